@@ -107,10 +107,13 @@ template <class Wiz> int importFirmyUlozit(Wiz& wiz, int kod, CAoImportLog* log,
     return ulozit && wiz.Save(1) != 0 ? kImportFirmyNeulozeno : 0;
 }
 
-// A form controller run without a window: loaded from the record and checked.
-template <class Wiz> int importFirmyFormular(const CAoVeta& veta, CAoImportLog* log, bool ulozit)
+// A form controller run without a window, in the document's context: loaded from the record
+// and checked.
+template <class Wiz>
+int importFirmyFormular(const CAoVeta& veta, CAoImportLog* log, bool ulozit,
+                        const CBoFormKontext& kontext)
 {
-    Wiz wiz(nullptr, 0, CAoParamDDX());
+    Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext));
     wiz.LoadFromVeta(veta);
     return importFirmyUlozit(wiz, wiz.Validate(1), log, ulozit);
 }
@@ -189,11 +192,11 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
         return importFirmyUlozit(organizace, organizace.ValidateAll(1), log, ulozit);
     }
     case 101:
-        return importFirmyFormular<CBoKUtvarWiz>(veta, log, ulozit);
+        return importFirmyFormular<CBoKUtvarWiz>(veta, log, ulozit, GetKontext());
     case 102:
-        return importFirmyFormular<CBoKStrcinzakWiz>(veta, log, ulozit);
+        return importFirmyFormular<CBoKStrcinzakWiz>(veta, log, ulozit, GetKontext());
     case 107:
-        return importFirmyFormular<CBoKDivizeStredWiz>(veta, log, ulozit);
+        return importFirmyFormular<CBoKDivizeStredWiz>(veta, log, ulozit, GetKontext());
     case 106: {
         const std::optional<COleDateTime> datum =
             importFirmySvatek(veta, m_stav->GetAktualni().rok);

@@ -15,9 +15,7 @@
 # No source outside app/ calls the program's form context (CBoFormKontext::Programu): the
 # document makes it once and hands it down, and a caller passes on the context it was handed.
 # And no signature of any folder defaults a context parameter ("const CBoFormKontext& k = ..."):
-# each caller says which context it works in. The sources listed in context_pending still take
-# the program's context where their openers hand none; a source leaves the list once its openers
-# hand it one, and a source the list names that no longer needs it fails the check as well.
+# each caller says which context it works in.
 # And no source outside db/, the tests' included, includes the whole data-access class
 # (db/CDaoZulpasData.h): it includes the headers of the parts whose members it calls and reaches
 # them through DataCast, unless it derives a class of its own from the whole class.
@@ -72,19 +70,12 @@ function(is_window_file source result)
   set(${result} FALSE PARENT_SCOPE)
 endfunction()
 
-# The controllers' fallback for a controller nothing has handed a context, and the validation
-# map's for controls that carry none: the product hands every controller its context, but the
-# tests still build controllers and headless controls on the program's period state.
-set(context_pending
-    forms/CAoKontrolaData.cpp
-    forms/CAoKontrolaMapa.cpp)
 # Where the program's context is defined.
 set(context_definition payroll/core/CBoFormKontext.cpp)
 set(context_default_regex
     "[(,][ \t\r\n]*(const[ \t\r\n]+)?CBoFormKontext[ \t\r\n]*&?[ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*=[^=]")
 
 set(faults "")
-set(pending_used "")
 foreach(top IN LISTS top_folders)
   file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
   foreach(source IN LISTS sources)
@@ -99,22 +90,13 @@ foreach(top IN LISTS top_folders)
       endif()
     endif()
     file(READ ${ROOT}/${source} text)
-    set(context_faults "")
     if(NOT top STREQUAL "app" AND NOT source STREQUAL context_definition
        AND text MATCHES "CBoFormKontext::Programu[ \t]*\\(")
-      list(APPEND context_faults "calls CBoFormKontext::Programu(): pass the context it was handed")
+      list(APPEND faults
+           "${source}: calls CBoFormKontext::Programu(): pass the context it was handed")
     endif()
     if(text MATCHES "${context_default_regex}")
-      list(APPEND context_faults "defaults a CBoFormKontext parameter: its callers pass one")
-    endif()
-    if(source IN_LIST context_pending)
-      if(context_faults)
-        list(APPEND pending_used ${source})
-      endif()
-    else()
-      foreach(fault IN LISTS context_faults)
-        list(APPEND faults "${source}: ${fault}")
-      endforeach()
+      list(APPEND faults "${source}: defaults a CBoFormKontext parameter: its callers pass one")
     endif()
     file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
     set(window FALSE)
@@ -161,12 +143,6 @@ foreach(top IN LISTS top_folders)
       endif()
     endforeach()
   endforeach()
-endforeach()
-
-foreach(source IN LISTS context_pending)
-  if(NOT source IN_LIST pending_used)
-    list(APPEND faults "${source}: takes no program's context any more: remove it from context_pending")
-  endif()
 endforeach()
 
 set(whole_class_users "")

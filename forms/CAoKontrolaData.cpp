@@ -14,6 +14,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -36,7 +37,7 @@ CAoKontrolaData::CAoKontrolaData(CAoKontrolaData* vlastnik, qint32 id, const CAo
     : m_pVlastnik(vlastnik), m_nId(id), m_param(KontrolaDataParam(param))
 {
     const auto* sKontextem = dynamic_cast<const CAoParamKontextDDX*>(&param);
-    if (sKontextem && sKontextem->GetKontext().GetCasovyStav())
+    if (sKontextem)
         m_kontext = sKontextem->GetKontext();
 }
 
@@ -232,10 +233,12 @@ const CBoFormKontext& CAoKontrolaData::GetKontext() const
         return m_pVlastnik->GetKontext();
     if (m_pKontextZdroj)
         return m_pKontextZdroj->GetKontext();
-    if (m_kontext)
-        return *m_kontext;
-    m_kontextProgramu = CBoFormKontext::Programu();
-    return m_kontextProgramu;
+    // A controller nothing has handed a context to is a programming error: it must not go on
+    // in whatever state the program happens to be.
+    Q_ASSERT_X(m_kontext, "CAoKontrolaData::GetKontext", "the controller was handed no context");
+    if (!m_kontext)
+        throw std::logic_error("CAoKontrolaData::GetKontext: the controller was handed no context");
+    return *m_kontext;
 }
 
 void CAoKontrolaData::AddChild(CAoKontrolaData* child)

@@ -146,8 +146,8 @@ public:
     void SetMapa(const CAoKontrolaMapa* mapa) { m_pMapa = mapa; }
     // The form context the controller works in: its owner's, else that of the controller it is
     // a part of (SetKontextZdroj), else the one it was handed (with its parameters, by its map,
-    // which hands its window's, or by the code that builds it on its own). Until one is handed,
-    // the program's as it is when asked.
+    // which hands its window's, or by the code that builds it on its own). A controller with
+    // none of these is a programming error: an assertion, else std::logic_error.
     const CBoFormKontext& GetKontext() const;
     void SetKontext(const CBoFormKontext& kontext) { m_kontext = kontext; }
     // A block another controller holds without making it its child (an address or organisation
@@ -175,8 +175,6 @@ private:
     const CAoKontrolaMapa* m_pMapa = nullptr;
     const CAoKontrolaData* m_pKontextZdroj = nullptr;
     std::optional<CBoFormKontext> m_kontext;
-    // The program's context as GetKontext last answered it, while none was handed.
-    mutable CBoFormKontext m_kontextProgramu;
 
     // ---- form windows ----
 public:

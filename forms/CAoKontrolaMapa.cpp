@@ -7,6 +7,8 @@
 #include "forms/KontrolaKody.h"
 #include "platform/StringTable.h"
 
+#include <stdexcept>
+
 namespace {
 
 // Controls that a delete-mode form keeps enabled: OK, Cancel and the delete button.
@@ -35,8 +37,7 @@ QString KontrolaMapaShownText(const CAoKontrolaPrvek& prvek, int typ)
 } // namespace
 
 CAoKontrolaMapa::CAoKontrolaMapa(IKontrolaOkno* okno, CAoKontrolaData* kontroler)
-    : m_pOkno(okno), m_pKontroler(kontroler),
-      m_kontext(KontextOkna(okno))
+    : m_pOkno(okno), m_pKontroler(kontroler), m_kontext(KontextOkna(okno))
 {
     if (m_pKontroler) {
         m_pKontroler->SetMapa(this);
@@ -46,7 +47,13 @@ CAoKontrolaMapa::CAoKontrolaMapa(IKontrolaOkno* okno, CAoKontrolaData* kontroler
 
 CBoFormKontext CAoKontrolaMapa::KontextOkna(const IKontrolaOkno* okno)
 {
-    return okno && okno->GetKontext() ? *okno->GetKontext() : CBoFormKontext::Programu();
+    // Controls without a context are a programming error: the map must not bind its controller
+    // to whatever state the program happens to be in.
+    const CBoFormKontext* kontext = okno ? okno->GetKontext() : nullptr;
+    Q_ASSERT_X(kontext, "CAoKontrolaMapa::KontextOkna", "the controls carry no context");
+    if (!kontext)
+        throw std::logic_error("CAoKontrolaMapa::KontextOkna: the controls carry no context");
+    return *kontext;
 }
 
 // The map's owner (the template) destroys the controller before this runs.

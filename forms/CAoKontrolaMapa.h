@@ -40,8 +40,8 @@ struct CAoKontrolaPravidlo
 // The validation map of one form: binds the form's controls to the controller's fields by
 // rules, fills the controls and reads them back, and keeps the rule states the form's updates
 // set. It works on the controls' values (IKontrolaOkno), so an import drives it as a window
-// does. It takes the form context of its window (the program's for controls that carry none) and
-// hands it to its controller.
+// does. It takes the form context of its window and hands it to its controller; controls that
+// carry none are a programming error.
 class CAoKontrolaMapa
 {
 public:
@@ -54,7 +54,7 @@ public:
     CAoKontrolaData* GetKontroler() const { return m_pKontroler; }
     // The form context the map hands its controller: its window's.
     const CBoFormKontext& GetKontext() const { return m_kontext; }
-    // The context of the controls: the program's when they carry none.
+    // The context of the controls; an assertion, else std::logic_error, when they carry none.
     static CBoFormKontext KontextOkna(const IKontrolaOkno* okno);
 
     // The control that gets the focus when the message is answered No or shown as a fault.

@@ -41,8 +41,8 @@ public:
     virtual ~IKontrolaOkno() = default;
     // Every control and label in window (tab) order.
     virtual QList<CAoKontrolaPrvek*> GetPrvky() = 0;
-    // The form context of the window the controls belong to; none for controls held in memory,
-    // whose map takes the program's.
+    // The form context of the window the controls belong to; none for controls held in memory
+    // until their run hands one (a map needs it).
     virtual const CBoFormKontext* GetKontext() const { return nullptr; }
 
     // The control with the id; none for -1 or an id the form does not have.
@@ -64,7 +64,7 @@ public:
 
     QList<CAoKontrolaPrvek*> GetPrvky() override;
     // The form context a map built over these controls takes (a headless run's, which outlives
-    // the map); none: the program's.
+    // the map); a map cannot be built over controls without one.
     void SetKontext(const CBoFormKontext* kontext) { m_pKontext = kontext; }
     const CBoFormKontext* GetKontext() const override { return m_pKontext; }
 

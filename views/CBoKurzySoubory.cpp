@@ -9,7 +9,7 @@
 #include "payroll/base/CAoMesValutyInfo.h"
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoZemePKInfo.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
@@ -45,10 +45,11 @@ QString radek(const QStringList& pole)
     return text;
 }
 
-// Runs the controller of a record: filled, validated, stored when valid; the validation result.
-template <class Kontroler> int zpracovat(const QStringList& pole)
+// Runs the controller of a record in the import's context: filled, validated, stored when
+// valid; the validation result.
+template <class Kontroler> int zpracovat(const QStringList& pole, const CBoFormKontext& kontext)
 {
-    Kontroler kontroler(nullptr, 0, CAoParamDDX());
+    Kontroler kontroler(nullptr, 0, CAoParamKontextDDX(CAoParamDDX(), kontext));
     kontroler.LoadFromVeta(pole);
     const int kod = kontroler.Validate(0);
     if (kod != 0)
@@ -118,14 +119,15 @@ bool CBoKurzySoubory::Zapsat(const QString& cesta, const QStringList& radky)
 
 CBoKurzySoubory::Vysledek CBoKurzySoubory::Import(Druh druh, QIODevice& vstup, CAoImportLog& log,
                                                   const COleDateTime& od,
-                                                  const COleDateTime& doDatum)
+                                                  const COleDateTime& doDatum,
+                                                  const CBoFormKontext& kontext)
 {
     const int veta = druh == kKurzy ? kVetaKurzu : kVetaKoeficientu;
     const int pocetPoli = druh == kKurzy ? 7 : 6;
     Vysledek vysledek;
     QStringDecoder dekoder("windows-1250");
     const QString text = dekoder.decode(vstup.readAll());
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi aktualni = kontext.GetAktualniObdobi();
     for (QString r : text.split(u'\n')) {
         if (r.endsWith(u'\r'))
             r.chop(1);
@@ -153,8 +155,8 @@ CBoKurzySoubory::Vysledek CBoKurzySoubory::Import(Druh druh, QIODevice& vstup, C
             continue;
         }
         ++vysledek.zpracovano;
-        const int kod =
-            druh == kKurzy ? zpracovat<CBoKValutaWiz>(pole) : zpracovat<CBoKZemeWiz>(pole);
+        const int kod = druh == kKurzy ? zpracovat<CBoKValutaWiz>(pole, kontext)
+                                       : zpracovat<CBoKZemeWiz>(pole, kontext);
         if (ZapsatVysledekImportu(log, kod, r) != 0)
             vysledek.problem = true;
         else

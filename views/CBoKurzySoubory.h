@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class CAoImportLog;
+class CBoFormKontext;
 class CAoObdobi;
 class CBoValutyStav;
 class QIODevice;
@@ -49,8 +50,8 @@ public:
     static bool Zapsat(const QString& cesta, const QStringList& radky);
 
     // Reads every line of the device: each record of the kind whose date passes the check
-    // against the current period and the range goes to its controller; every line's result is
-    // logged.
+    // against the context's current period and the range goes to its controller, which works
+    // in that context; every line's result is logged.
     static Vysledek Import(Druh druh, QIODevice& vstup, CAoImportLog& log, const COleDateTime& od,
-                           const COleDateTime& doDatum);
+                           const COleDateTime& doDatum, const CBoFormKontext& kontext);
 };

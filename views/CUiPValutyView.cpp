@@ -341,7 +341,7 @@ void CUiPValutyView::importovat(bool kurzy)
     if (const std::optional<QString> chyba = ChybaDat([&] {
             vysledek = CBoKurzySoubory::Import(
                 kurzy ? CBoKurzySoubory::kKurzy : CBoKurzySoubory::kKoeficienty, soubory->vstup,
-                soubory->zapis, soubory->volba.od, soubory->volba.doDatum);
+                soubory->zapis, soubory->volba.od, soubory->volba.doDatum, Kontext());
         })) {
         soubory->log.Commit();
         Dokument().ReloadFirma();

@@ -5,6 +5,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 TEST_F(PpredWizTest, TheFormStartsFromTheLoggedInClerkAndTheEmployee)
 {
     vytvoritOkno();
-    CBoKPpredWiz w(nullptr, 0, {});
+    CBoKPpredWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromStroj(stroj());
     const CBoUzivatel& prihlaseny = casovyStav.GetUzivatelRef();
     EXPECT_EQ(w.m_predavajici, prihlaseny.GetId());
@@ -45,7 +46,7 @@ TEST_F(PpredWizTest, TheFormStartsFromTheLoggedInClerkAndTheEmployee)
 TEST_F(PpredWizTest, TheReceivingClerkDecidesTheTargetDepartments)
 {
     vytvoritOkno();
-    CBoKPpredWiz w(nullptr, 0, {});
+    CBoKPpredWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromStroj(stroj());
     pripravit(w);
 
@@ -73,7 +74,7 @@ TEST_F(PpredWizTest, TheReceivingClerkDecidesTheTargetDepartments)
 TEST_F(PpredWizTest, ThePasswordOfTheReceivingClerkIsChecked)
 {
     vytvoritOkno();
-    CBoKPpredWiz w(nullptr, 0, {});
+    CBoKPpredWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromStroj(stroj());
     pripravit(w);
     vybrat(w, marie);
@@ -101,7 +102,7 @@ TEST_F(PpredWizTest, ThePasswordOfTheReceivingClerkIsChecked)
 TEST_F(PpredWizTest, GuessedPasswordsAreMetByTheLoginsWait)
 {
     vytvoritOkno();
-    CBoKPpredWiz w(nullptr, 0, {});
+    CBoKPpredWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromStroj(stroj());
     pripravit(w);
     vybrat(w, marie);
@@ -129,7 +130,7 @@ TEST_F(PpredWizTest, GuessedPasswordsAreMetByTheLoginsWait)
 TEST_F(PpredWizTest, TheHandOverMovesTheEmployeeIntoTheTargetDepartment)
 {
     vytvoritOkno();
-    CBoKPpredWiz w(nullptr, 0, {});
+    CBoKPpredWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromStroj(stroj());
     pripravit(w);
     vybrat(w, marie);
@@ -167,7 +168,7 @@ Zarazeni zarazeniMesice(CBoMzdyStroj& stroj)
 // whole month, a split one too, into its target; the group mark follows the second department.
 TEST_F(PpredWizTest, AnImmediateHandOverMovesASplitMonthWhole)
 {
-    CBoKUtvarWiz skupina1(nullptr, 0, {});
+    CBoKUtvarWiz skupina1(nullptr, 0, ParamKontextu(casovyStav));
     skupina1.m_nazev = QStringLiteral("Útvar3");
     skupina1.m_uzivatel = marie;
     skupina1.m_zeme = 1;
@@ -201,7 +202,7 @@ TEST_F(PpredWizTest, AnImmediateHandOverMovesASplitMonthWhole)
     };
     for (const auto& k : kroky) {
         SCOPED_TRACE(k.krok);
-        CBoKPpredWiz w(nullptr, 0, {});
+        CBoKPpredWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitFromStroj(stroj());
         pripravit(w);
         vybrat(w, marie);
@@ -230,7 +231,7 @@ TEST_F(PpredWizTest, AnImmediateHandOverMovesASplitMonthWhole)
 TEST_F(PpredWizTest, AReadOnlyFormHandsNothingOver)
 {
     vytvoritOkno();
-    CBoKPpredWiz w(nullptr, 0, {});
+    CBoKPpredWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromStroj(stroj());
     pripravit(w);
     vybrat(w, marie);

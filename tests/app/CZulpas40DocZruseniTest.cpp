@@ -20,6 +20,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/SettingsStore.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
@@ -134,8 +135,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
             const qint32 eva = uzivatel(data, QStringLiteral("Eva"), QStringLiteral("eva"));
             const qint32 marie = uzivatel(data, QStringLiteral("Marie"), QStringLiteral("Heslo-2"));
-            m_utvar1 = utvar(QStringLiteral("Útvar1"), eva);
-            m_utvar2 = utvar(QStringLiteral("Útvar2"), marie);
+            m_utvar1 = utvar(stav, QStringLiteral("Útvar1"), eva);
+            m_utvar2 = utvar(stav, QStringLiteral("Útvar2"), marie);
             ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav));
         });
     }
@@ -154,9 +155,9 @@ protected:
     }
 
     // "Útvar1" made by the set-up gets its clerk; another department is made.
-    qint32 utvar(const QString& nazev, qint32 spravce)
+    qint32 utvar(CBoCasovyStav& stav, const QString& nazev, qint32 spravce)
     {
-        CBoKUtvarWiz wiz(nullptr, 0, {});
+        CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(stav));
         const qint32 existujici =
             CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->FindUtvarId(nazev);
         if (existujici != 0)
@@ -173,7 +174,7 @@ protected:
     {
         CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
         stroj.NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(stav));
         w.ClearForNew();
         w.m_rodneCislo = QStringLiteral("8555120002");
         w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
@@ -189,7 +190,7 @@ protected:
         ASSERT_EQ(w.Validate(0), 0);
         ASSERT_EQ(w.Save(0), 0);
         for (int i = 0; i < 2; ++i) {
-            CBoKXPomerWiz p(nullptr, 0, {});
+            CBoKXPomerWiz p(nullptr, 0, ParamKontextu(stav));
             p.NovyPomer(stroj);
             p.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
             p.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);

@@ -27,6 +27,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
+#include "support/KontextTestu.h"
 #include "support/PsaniDoPole.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
@@ -465,10 +466,10 @@ protected:
         CBoCasovyStav::GetCasovyStav()->SetMeziUzaverkami(true);
     }
 
-    void vytvoritFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) override
+    void vytvoritFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
-        CBoKUtvarWiz utvar(nullptr, 0, {});
+        CBoKUtvarWiz utvar(nullptr, 0, ParamKontextu(stav));
         data.LoadUtvarCache(m_firma);
         utvar.LoadUtvar(data.FindUtvarId(QStringLiteral("Útvar1")));
         ASSERT_NE(utvar.m_id, 0);
@@ -478,16 +479,17 @@ protected:
 
     // The relation from `zacatek` (1 February unless given) with its 40-hour week, as its
     // steps store them, for the employee the sequence enters.
-    static void pomerOdUnora(CBoMzdyStroj& stroj,
+    static void pomerOdUnora(CBoCasovyStav& stav,
                              const COleDateTime& zacatek = COleDateTime(2010, 2, 1, 0, 0, 0))
     {
-        CBoKXPomerWiz pomer(nullptr, 0, {});
+        CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+        CBoKXPomerWiz pomer(nullptr, 0, ParamKontextu(stav));
         pomer.NovyPomer(stroj);
         pomer.m_zacatek = pomer.m_zpracovaniOd = zacatek;
         pomer.m_cinnostPoj = pomer.m_cinnostPoj09 = 1;
         ASSERT_EQ(pomer.Validate(0), 0);
         ASSERT_EQ(pomer.Save(0), 0);
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
+        CBoKXPuvazWiz uvazek(nullptr, 0, ParamKontextu(stav));
         ASSERT_EQ(uvazek.LoadPomer(stroj, stroj.GetPomer(1)), 0);
         uvazek.m_rozvrh = 1;
         uvazek.m_rezimMinut = uvazek.m_uvazekMinut = uvazek.m_pracDobaMinut = 2400;
@@ -505,8 +507,7 @@ protected:
         CZulpas40Main* okno = m_instance->GetMainWindow();
         ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
         CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-        ASSERT_NO_FATAL_FAILURE(
-            pomerOdUnora(stav.GetMzdyStrojRef(), COleDateTime(2010, 1, 4, 0, 0, 0)));
+        ASSERT_NO_FATAL_FAILURE(pomerOdUnora(stav, COleDateTime(2010, 1, 4, 0, 0, 0)));
         ASSERT_TRUE(okno->RunCommand(44020));
         ASSERT_EQ(stav.GetAktualni(), kLeden);
         ASSERT_FALSE(stav.GetMzdyStrojRef().IsOtevren());
@@ -547,7 +548,7 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, TheEmployeeEnteredAMonthAheadIsStoredAnd
     EXPECT_EQ(stav.GetAktualni(), CAoObdobi(2, 2010));
     EXPECT_TRUE(stav.IsDalsiMesic());
 
-    ASSERT_NO_FATAL_FAILURE(pomerOdUnora(stroj));
+    ASSERT_NO_FATAL_FAILURE(pomerOdUnora(stav));
 
     m_clerk->zpravy.clear();
     ASSERT_TRUE(okno->RunCommand(44020));

@@ -28,6 +28,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/KontextTestu.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiExportTiskDlg.h"
 #include "ui/DlgItem.h"
@@ -72,7 +73,7 @@ protected:
         if (HasFatalFailure())
             return;
         // The tax office entered on the firm's office page: saved, it becomes the firm's.
-        CBoKOrganizaceWiz urad(nullptr, 0, {});
+        CBoKOrganizaceWiz urad(nullptr, 0, ParamKontextu(stav));
         urad.InitNew(CBoKOrgdataWiz::kDruhFinancniUrad);
         urad.GetOrganizace().misto = QStringLiteral("Brno");
         urad.GetAdresa().ucet = QStringLiteral("77628031");

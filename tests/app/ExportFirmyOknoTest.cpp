@@ -53,13 +53,15 @@ QStringList exportFirmyPole(const QString& radek)
 class ExportFirmyOknoTest : public UrednikTest
 {
 protected:
-    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) override
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         ASSERT_NE(ZalozitOsszBrno(data, m_firma), 0);
         CAoImportLog log;
-        ASSERT_EQ(ImportovatZaznamy<CBoKUtvarWiz>({kExportFirmyUtvar}, log), 0)
+        ASSERT_EQ(ImportovatZaznamy<CBoKUtvarWiz>({kExportFirmyUtvar}, log, CBoFormKontext(stav)),
+                  0)
             << log.GetRadky().join(u'\n').toStdString();
-        ASSERT_EQ(ImportovatZaznamy<CBoKStrcinzakWiz>({kExportFirmyZdroj}, log), 0)
+        ASSERT_EQ(
+            ImportovatZaznamy<CBoKStrcinzakWiz>({kExportFirmyZdroj}, log, CBoFormKontext(stav)), 0)
             << log.GetRadky().join(u'\n').toStdString();
     }
 

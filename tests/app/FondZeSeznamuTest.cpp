@@ -68,7 +68,7 @@ protected:
 
     void doplnitPomer(CBoMzdyStroj& s) override
     {
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
+        CBoKXPuvazWiz uvazek(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
         uvazek.m_odmenovani = m_odmenovani;
         if (m_odmenovani == CBoKXPuvazWiz::kOdmenaBezUvazku) {

@@ -30,6 +30,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -141,19 +142,19 @@ protected:
         qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
         // Two firms of the new-firm set-up, each with its head, in one data set.
         ASSERT_NO_FATAL_FAILURE(
-            ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav&) {
+            ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) {
                 ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_pila));
                 qint32 vedouci = 0;
                 ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_pila, vedouci));
-                ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty());
-                ASSERT_NO_FATAL_FAILURE(zalozitFond());
+                ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty(stav));
+                ASSERT_NO_FATAL_FAILURE(zalozitFond(stav));
                 InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Hora"),
                               QStringLiteral("Jihlava"), QStringLiteral("C 4321"), 0, 1, 1, 2010, 1,
                               2010);
                 m_hora = CBoCasovyStav::GetFirmaId();
                 ASSERT_NE(m_hora, m_pila);
                 ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_hora, vedouci));
-                ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty());
+                ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty(stav));
             }));
         // The data set's archive folder, where settings files go.
         m_archiv = m_folder.file("archiv");
@@ -171,15 +172,15 @@ protected:
 
     // The chosen firm's division and one cost source, centre, activity and job order, stored
     // by their forms' controllers; an accounting medium names one of each.
-    static void zalozitNakladoveObjekty()
+    static void zalozitNakladoveObjekty(CBoCasovyStav& stav)
     {
-        CBoKDivizeStredWiz divize(nullptr, 0, {});
+        CBoKDivizeStredWiz divize(nullptr, 0, ParamKontextu(stav));
         divize.m_nazev = QStringLiteral("Provoz");
         ASSERT_EQ(divize.Validate(0), 0);
         ASSERT_EQ(divize.Save(0), 0);
         for (const quint8 druh : {CBoKStrcinzakWiz::kDruhZdroj, CBoKStrcinzakWiz::kDruhStred,
                                   CBoKStrcinzakWiz::kDruhCinnost, CBoKStrcinzakWiz::kDruhZakazka}) {
-            CBoKStrcinzakWiz wiz(nullptr, 0, {});
+            CBoKStrcinzakWiz wiz(nullptr, 0, ParamKontextu(stav));
             wiz.NovyDruh(druh);
             wiz.m_nazev = QStringLiteral("Objekt %1").arg(QChar(druh));
             wiz.m_divize = divize.m_id;
@@ -190,9 +191,9 @@ protected:
 
     // The pension fund a collecting medium pays, with its account, stored by its form's
     // controller.
-    static void zalozitFond()
+    static void zalozitFond(CBoCasovyStav& stav)
     {
-        CBoKOrgdataWiz fond(nullptr, 0, {});
+        CBoKOrgdataWiz fond(nullptr, 0, ParamKontextu(stav));
         fond.InitNew(7, QStringLiteral("Fond Jistota"));
         fond.GetOrganizace().misto = QStringLiteral("Praha");
         fond.GetAdresa().obec = QStringLiteral("Praha");

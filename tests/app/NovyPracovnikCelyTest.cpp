@@ -58,7 +58,7 @@ namespace novy_pracovnik_cely {
 using namespace urednik;
 
 // What the steps leave of an employee, one line each, read from the payroll engine.
-QStringList obraz(CBoMzdyStroj& stroj)
+QStringList obraz(CBoMzdyStroj& stroj, const CBoFormKontext& kontext)
 {
     QStringList o;
     const CAoPracovnik& p = stroj.m_pracovnik;
@@ -83,7 +83,7 @@ QStringList obraz(CBoMzdyStroj& stroj)
                 o << QStringLiteral("položka úvazku %1 %2").arg(uvazek->pocjed).arg(uvazek->sazba);
     }
     // The working time as its form reads it.
-    CBoKXPuvazWiz uvazky(nullptr, 0, {});
+    CBoKXPuvazWiz uvazky(nullptr, 0, CAoParamKontextDDX({}, kontext));
     if (uvazky.LoadPomer(stroj, stroj.GetPomer(1)) == 0)
         o << QStringLiteral("rozvrh %1 režim %2 úvazek %3")
                  .arg(uvazky.m_rozvrh)
@@ -138,6 +138,8 @@ protected:
 
     CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
     CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
+    // The running document's context, which the forms the clerk opens work in.
+    CBoFormKontext kontext() { return m_instance->GetDocument()->GetKontext(); }
 
     // Picks the command with its button on a bar where one shows it, else from its menu.
     void zvolit(int prikaz) { urednik::zvolit(okno(), prikaz); }
@@ -268,7 +270,7 @@ TEST_F(NovyPracovnikCelyTest, EveryStepLeadsToAStoredEmployeeWithHerRelation)
     const qint32 id = stroj().GetPracovnikId();
     ASSERT_GT(id, 0);
     ASSERT_EQ(stroj().GetPocetPomeru(), 1);
-    const QStringList poKrocich = obraz(stroj());
+    const QStringList poKrocich = obraz(stroj(), kontext());
     const QStringList ocekavane = {
         QStringLiteral("jméno Nováková Jana"),
         QStringLiteral("rodné číslo 8555120002"),
@@ -310,7 +312,7 @@ TEST_F(NovyPracovnikCelyTest, EveryStepLeadsToAStoredEmployeeWithHerRelation)
     vyckat([this] { return stroj().IsOtevren(); });
     ASSERT_TRUE(stroj().IsOtevren());
     EXPECT_EQ(stroj().GetPracovnikId(), id);
-    EXPECT_EQ(obraz(stroj()), poKrocich);
+    EXPECT_EQ(obraz(stroj(), kontext()), poKrocich);
     ASSERT_NE(stroj().FindAdresaTrvala(), nullptr);
     EXPECT_EQ(stroj().FindAdresaTrvala()->obec, QStringLiteral("Brno"));
     EXPECT_EQ(stroj().FindAdresaTrvala()->ulice, QStringLiteral("Lesní"));
@@ -391,8 +393,8 @@ TEST_F(NovyPracovnikCelyTest, ANewRelationOfAStoredEmployee)
     vyckat([this] { return stroj().IsOtevren(); });
     ASSERT_TRUE(stroj().IsOtevren());
     ASSERT_EQ(stroj().GetPocetPomeru(), 2);
-    EXPECT_EQ(obraz(stroj()).filter(QStringLiteral("poměr 2 od 01.01.2010 ")).size(), 1)
-        << obraz(stroj()).join(u'\n').toStdString();
+    EXPECT_EQ(obraz(stroj(), kontext()).filter(QStringLiteral("poměr 2 od 01.01.2010 ")).size(), 1)
+        << obraz(stroj(), kontext()).join(u'\n').toStdString();
     ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44140));
     EXPECT_EQ(GetAppStav().GetViewParam(), 2);
 

@@ -56,7 +56,7 @@ protected:
     // The pension fund the medium pays, with its account, stored by its form's controller.
     void doplnitFirmu(CDaoZulpasDataPrihlaseni&, CBoCasovyStav&) override
     {
-        CBoKOrgdataWiz fond(nullptr, 0, {});
+        CBoKOrgdataWiz fond(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         fond.InitNew(7, QStringLiteral("Fond Jistota"));
         fond.GetOrganizace().misto = QStringLiteral("Praha");
         fond.GetAdresa().obec = QStringLiteral("Praha");

@@ -38,9 +38,9 @@ protected:
     }
 
     // Relation 2 begins on 1 February, as the clerk moves its start in the relation form.
-    static void posunoutNaUnor(CBoMzdyStroj& s)
+    void posunoutNaUnor(CBoMzdyStroj& s)
     {
-        CBoKXPomerWiz pomer(nullptr, 0, {});
+        CBoKXPomerWiz pomer(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         ASSERT_EQ(pomer.LoadPomer(s, s.GetPomer(2)), 0);
         pomer.m_zacatek = COleDateTime(2010, 2, 1, 0, 0, 0);
         pomer.m_zpracovaniOd = COleDateTime(2010, 2, 1, 0, 0, 0);

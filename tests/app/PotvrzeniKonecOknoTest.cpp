@@ -90,7 +90,7 @@ protected:
         if (s.IsOtevren())
             s.ClosePracovnik();
         ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-        CBoKPracNepritWiz nemoc(nullptr, 0, {});
+        CBoKPracNepritWiz nemoc(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         nemoc.SetDefaults();
         nemoc.m_kod = 2300;
         nemoc.m_cisloPp = 1;

@@ -246,7 +246,7 @@ protected:
             if (s.IsOtevren())
                 s.ClosePracovnik();
             ASSERT_EQ(s.OpenPracovnik(m_pracovnici[r.pracovnik]), 0);
-            CBoKPojistOZPWiz ozp(nullptr, 0, {});
+            CBoKPojistOZPWiz ozp(nullptr, 0, CAoParamKontextDDX({}, kontext()));
             ozp.m_zdravStav = quint16(1 * 256 + r.zdravi);
             ozp.m_kategorie = quint16(15 * 256 + r.kategorie);
             ozp.m_platiOd = r.od;

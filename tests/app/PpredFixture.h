@@ -7,6 +7,7 @@
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/PracovFixture.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
         marie = uzivatel(QStringLiteral("Marie"), 0x02, QStringLiteral("Heslo-2"));
         petr = uzivatel(QStringLiteral("Petr"), 0x02, QStringLiteral("petr"));
         uzivatel(QStringLiteral("Host"), 0x00, QStringLiteral("host"));
-        CBoKUtvarWiz wiz(nullptr, 0, {});
+        CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_nazev = QStringLiteral("Útvar2");
         wiz.m_uzivatel = marie;
         wiz.m_zeme = 1;
@@ -32,7 +33,7 @@ protected:
         ASSERT_NE(utvar2, 0);
 
         stroj().NovyPracovnik();
-        CBoKPracovWiz p(nullptr, 0, {});
+        CBoKPracovWiz p(nullptr, 0, ParamKontextu(casovyStav));
         p.ClearForNew();
         p.m_rodneCislo = QStringLiteral("8555120002");
         p.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);

@@ -17,11 +17,13 @@
 #include "forms/CBoKXPomerWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/CodePage.h"
 #include "platform/SettingsStore.h"
+#include "support/KontextTestu.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 
@@ -71,6 +73,22 @@ inline void ZapsatRadky1250(const QString& cesta, const QStringList& radky)
 // The firm "Pila" (January 2010) of the new-firm set-up, its head "Vedoucí" (password
 // "tajne") and three employees in the order of their personal numbers, each with one relation
 // from January 2010.
+// Points the fixture at the period state the data set is filled in, while it lives.
+class StavZalozeni
+{
+public:
+    StavZalozeni(CBoCasovyStav*& ukazatel, CBoCasovyStav& stav) : m_ukazatel(ukazatel)
+    {
+        m_ukazatel = &stav;
+    }
+    ~StavZalozeni() { m_ukazatel = nullptr; }
+    StavZalozeni(const StavZalozeni&) = delete;
+    StavZalozeni& operator=(const StavZalozeni&) = delete;
+
+private:
+    CBoCasovyStav*& m_ukazatel;
+};
+
 class TriPracovniciTest : public ::testing::Test
 {
 protected:
@@ -140,6 +158,7 @@ protected:
     void zalozitFirmu()
     {
         ZalozitDataSet([this](CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) {
+            const StavZalozeni zalozeni(m_stavZalozeni, stav);
             ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma, m_rok));
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
@@ -171,7 +190,7 @@ protected:
     {
         CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
         stroj.NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(stav));
         w.ClearForNew();
         w.m_rodneCislo = rodneCislo;
         const QString rc = w.m_rodneCislo;
@@ -199,9 +218,9 @@ protected:
 
     // The unit stored through its wizard (a new one while `id` is 0, which then receives its
     // id) with its department user and its personnel clerk.
-    static void ulozitUtvar(qint32& id, const QString& nazev, qint32 uzivatel, qint32 personal = 0)
+    void ulozitUtvar(qint32& id, const QString& nazev, qint32 uzivatel, qint32 personal = 0)
     {
-        CBoKUtvarWiz utvar(nullptr, 0, {});
+        CBoKUtvarWiz utvar(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         if (id != 0)
             utvar.LoadUtvar(id);
         utvar.m_nazev = nazev;
@@ -214,10 +233,10 @@ protected:
     }
 
     // The employee moved into the unit, as his master data form does.
-    static void presunout(CBoMzdyStroj& stroj, qint32 pracovnik, qint32 utvar)
+    void presunout(CBoMzdyStroj& stroj, qint32 pracovnik, qint32 utvar)
     {
         ASSERT_EQ(stroj.OpenPracovnik(pracovnik, false), 0);
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         w.LoadFromStroj(stroj);
         w.m_utvar = utvar;
         ASSERT_EQ(w.Save(0), 0);
@@ -228,9 +247,9 @@ protected:
 
     // A new relation of the open employee from `zacatek`, taking part in the insurances, as
     // the relation form stores it.
-    static void pridatPomer(CBoMzdyStroj& stroj, const COleDateTime& zacatek)
+    void pridatPomer(CBoMzdyStroj& stroj, const COleDateTime& zacatek)
     {
-        CBoKXPomerWiz p(nullptr, 0, {});
+        CBoKXPomerWiz p(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         p.NovyPomer(stroj);
         p.m_zacatek = zacatek;
         p.m_zpracovaniOd = zacatek;
@@ -242,9 +261,9 @@ protected:
 
     // The working regime of a full forty-hour week of the relation `cislo` on the schedule
     // `rozvrh` (1 "Týden-Zkrácený" unless given), as its working-time form stores it.
-    static void tydenCtyricetHodin(CBoMzdyStroj& s, quint16 cislo = 1, quint8 rozvrh = 1)
+    void tydenCtyricetHodin(CBoMzdyStroj& s, quint16 cislo = 1, quint8 rozvrh = 1)
     {
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
+        CBoKXPuvazWiz uvazek(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(cislo)), 0);
         uvazek.m_rozvrh = rozvrh;
         uvazek.m_rezimMinut = 2400;
@@ -278,14 +297,20 @@ protected:
     virtual void doplnitFirmu(CDaoZulpasDataPrihlaseni&, CBoCasovyStav&) {}
 
     CZulpas40Doc& doc() { return *m_instance->GetDocument(); }
+    // The context of the period state the fixture works on: the one the data set is filled in
+    // while it is made, then the running document's.
+    CBoFormKontext kontext()
+    {
+        return m_stavZalozeni ? CBoFormKontext(*m_stavZalozeni) : doc().GetKontext();
+    }
     CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
 
     // The amounts (sazba, in hundredths) of the employee's stored items of the code in his
     // first relation, read after opening him afresh from the database.
     // A monthly salary (component 1000) of the open employee, entered through the wage form.
-    static void zadatMesicniMzdu(double castka)
+    void zadatMesicniMzdu(double castka)
     {
-        CBoKMzdaWiz mzda(nullptr, 0, {});
+        CBoKMzdaWiz mzda(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         mzda.NewItem(1000, 1, nullptr);
         mzda.m_castka = castka;
         mzda.ApplyInputs();
@@ -319,6 +344,8 @@ protected:
     RecordingHandler m_handler;
     TempFolder m_folder;
     std::unique_ptr<CZulpas40Instance> m_instance;
+    // The period state the data set is filled in, while it is made.
+    CBoCasovyStav* m_stavZalozeni = nullptr;
     qint32 m_firma = 0;
     qint32 m_utvar = 0;
     qint32 m_pojistovna = 0; // the general health insurer, once pojistitUVzp made it

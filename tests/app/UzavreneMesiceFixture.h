@@ -52,7 +52,7 @@ protected:
         if (s.IsOtevren())
             s.ClosePracovnik();
         ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-        CBoKXPomerWiz pomer(nullptr, 0, {});
+        CBoKXPomerWiz pomer(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         ASSERT_EQ(pomer.LoadPomer(s, &s.m_pomery.front()), 0);
         pomer.m_konec = konec;
         ASSERT_EQ(pomer.Validate(0), 0);

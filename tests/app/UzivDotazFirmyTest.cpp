@@ -71,7 +71,7 @@ protected:
     QStringList spustit(const QString& sql)
     {
         const quint16 kod = m_dalsiKod++;
-        CBoKUsestavaWiz w(nullptr, 0, {});
+        CBoKUsestavaWiz w(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         w.InitNew(kod, CBoKUsestavaWiz::kSkupinaSql);
         w.m_nazev = QStringLiteral("Dotaz %1").arg(kod);
         w.m_sql = sql;

@@ -58,7 +58,7 @@ protected:
                        quint8 druh = kDruhUzavreneCtvrtleti)
     {
         CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
-        CBoKUsestavaWiz w(nullptr, 0, {});
+        CBoKUsestavaWiz w(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         w.InitNew(kSestava, CBoKUsestavaWiz::kSkupinaUzivatelske);
         w.m_nazev = nazev;
         w.m_druh = druh;

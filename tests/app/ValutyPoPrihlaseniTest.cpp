@@ -41,9 +41,9 @@ class ValutyPoPrihlaseniTest : public UrednikTest
 {
 protected:
     // The currency saved through its form's controller for January; its number.
-    static quint16 ulozitValutu(const QString& kod, const QString& nazev, double kurz)
+    quint16 ulozitValutu(const QString& kod, const QString& nazev, double kurz)
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         wiz.m_obdobi = kLeden;
         wiz.m_kod = kod;
         wiz.m_nazev = nazev;
@@ -86,14 +86,14 @@ TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
     QString nazev;
     EXPECT_TRUE(valuty.GetValutaText(1, zkratka, nazev));
     EXPECT_EQ(zkratka + u'|' + nazev, QStringLiteral("CZK|Koruna česká"));
-    CBoKZemeWiz domaci(nullptr, 0, CAoParamDDX());
+    CBoKZemeWiz domaci(nullptr, 0, CAoParamKontextDDX({}, kontext()));
     domaci.LoadZeme(1, kLeden);
     EXPECT_EQ(domaci.m_nazev, QStringLiteral("Česká republika"));
     EXPECT_EQ(domaci.m_valuta, 1);
     EXPECT_EQ(domaci.Validate(0), 0);
 
     EXPECT_EQ(ulozitValutu(QStringLiteral("EUR"), QStringLiteral("euro"), 25.5), 2);
-    CBoKZemeWiz zeme(nullptr, 0, CAoParamDDX());
+    CBoKZemeWiz zeme(nullptr, 0, CAoParamKontextDDX({}, kontext()));
     zeme.m_obdobi = kLeden;
     zeme.m_nazev = QStringLiteral("Německo");
     zeme.m_mesto = QStringLiteral("Berlín");
@@ -120,7 +120,7 @@ TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
     const CBoValutyStav& poPrihlaseni = CBoCasovyStav::GetValutyStav();
     EXPECT_TRUE(poPrihlaseni.GetValutaText(2, zkratka, nazev));
     EXPECT_EQ(zkratka + u'|' + nazev, QStringLiteral("EUR|euro"));
-    CBoKZemeWiz stara(nullptr, 0, CAoParamDDX());
+    CBoKZemeWiz stara(nullptr, 0, CAoParamKontextDDX({}, kontext()));
     stara.LoadZeme(2, kLeden);
     EXPECT_EQ(stara.m_nazev, QStringLiteral("Německo"));
     EXPECT_EQ(stara.m_mesto, QStringLiteral("Berlín"));

@@ -42,7 +42,7 @@ TEST_F(VymenaDetiTest, AnExportedChildIsImportedWithItsDeclarationMonths)
     CAoDanRok* rok = s.GetDanRokPlatce(m_rok, 1);
     ASSERT_NE(rok, nullptr);
     // The child as the declaration's dialog enters her.
-    CBoKRodprisWiz dite(nullptr, 0, {});
+    CBoKRodprisWiz dite(nullptr, 0, CAoParamKontextDDX({}, kontext()));
     dite.InitProhlaseni(nullptr, nullptr, CAoRodinaS::kDite, CAoObdobi(3, m_rok));
     dite.m_strRodCislo = QStringLiteral("0851010006");
     dite.m_strPrijmeni = QStringLiteral("Absolonová");

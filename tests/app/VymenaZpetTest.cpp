@@ -28,9 +28,9 @@ protected:
 
     // The euro with the rate of the firm's January, saved through the currency form; its
     // number.
-    static quint16 zalozitEuro()
+    quint16 zalozitEuro()
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         wiz.m_obdobi = CAoObdobi(1, 2010);
         wiz.m_kod = QStringLiteral("EUR");
         wiz.m_nazev = QStringLiteral("euro");
@@ -42,10 +42,10 @@ protected:
 
     // A new deduction component of the method, saved as the component sheet saves it; its
     // code.
-    static quint16 zalozitSrazku(const QString& nazev, const QString& zkratka, quint8 vypocet)
+    quint16 zalozitSrazku(const QString& nazev, const QString& zkratka, quint8 vypocet)
     {
         CAoSlozPopisData sdilena;
-        CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
+        CBoKSlozPopis1Wiz zakladni(&sdilena, 0, CAoParamKontextDDX({}, kontext()));
         zakladni.InitNew(CAoObdobi(1, 2010), 5, 0);
         CAoKontrolaOkno okno;
         CAoKontrolaPrvek& skupina = okno.AddPrvek(CBoKSlozPopis1Wiz::kIdNovyKod);
@@ -68,7 +68,7 @@ protected:
     // month; `vyplnit` types its values.
     void ulozitSrazku(quint16 kod, const std::function<void(CAoKSrazkaSData&)>& vyplnit)
     {
-        CBoKSrazkaWiz wiz(nullptr, 0, {});
+        CBoKSrazkaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         wiz.InitNew(kod, stroj().GetPracMes());
         vyplnit(wiz.GetData());
         ASSERT_EQ(wiz.Validate(0), 0) << kod;

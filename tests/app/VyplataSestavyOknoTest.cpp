@@ -31,6 +31,7 @@
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiKZpvyplFrm.h"
+#include "support/KontextTestu.h"
 #include "views/CUiVPraxeView.h"
 #include "views/CUiVSestavView.h"
 
@@ -868,7 +869,7 @@ protected:
         CDaoTransScopeGuard zapis(data.GetTransScope());
         data.SaveKonfigUrady(m_firma, {brno1, 0, 0, 0, 0, 0});
         zapis.Commit();
-        CBoKUtvarWiz utvar(nullptr, 0, {});
+        CBoKUtvarWiz utvar(nullptr, 0, ParamKontextu(stav));
         utvar.m_nazev = QStringLiteral("Útvar2");
         QString vedouci = QStringLiteral("Vedoucí");
         utvar.m_uzivatel = data.FindUzivatelIdByName(m_firma, vedouci);
@@ -881,7 +882,7 @@ protected:
         // Bílý moves to it on his personnel card.
         CBoMzdyStroj& s = stav.GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(m_pracovnici[1]), 0);
-        CBoKPracovWiz karta(nullptr, 0, {});
+        CBoKPracovWiz karta(nullptr, 0, ParamKontextu(stav));
         karta.LoadFromStroj(s);
         karta.m_utvar = utvar.m_id;
         ASSERT_EQ(karta.Validate(0), 0);

@@ -26,7 +26,7 @@ protected:
         CBoMzdyStroj& s = stroj();
         ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
         ASSERT_NO_FATAL_FAILURE(zadatMesicniMzdu(20000.0));
-        CBoKSrazkaWiz srazka(nullptr, 0, {});
+        CBoKSrazkaWiz srazka(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         srazka.InitNew(5010, s.GetPracMes());
         srazka.GetData().m_srazka = 500;
         ASSERT_EQ(srazka.Validate(0), 0);

@@ -25,6 +25,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/SettingsStore.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 #include "views/CUiVPracovView.h"
 
@@ -96,7 +97,7 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(ZalozitPilu(firma));
                 qint32 vedouci = 0;
                 ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, firma, vedouci));
-                CBoKUtvarWiz utvar(nullptr, 0, {});
+                CBoKUtvarWiz utvar(nullptr, 0, ParamKontextu(stav));
                 if (const qint32 id = data.FindUtvarId(QStringLiteral("Útvar1")); id != 0)
                     utvar.LoadUtvar(id);
                 utvar.m_nazev = QStringLiteral("Útvar1");
@@ -135,7 +136,7 @@ protected:
     {
         CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
         stroj.NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(stav));
         w.ClearForNew();
         w.m_rodneCislo = benchRodneCislo(i, w.m_datumNarozeni);
         w.m_pohlavi = 1;
@@ -148,7 +149,7 @@ protected:
         w.GetAdresa().cisdom_hod = 12;
         ASSERT_EQ(w.Validate(0), 0) << i;
         ASSERT_EQ(w.Save(0), 0) << i;
-        CBoKXPomerWiz p(nullptr, 0, {});
+        CBoKXPomerWiz p(nullptr, 0, ParamKontextu(stav));
         p.NovyPomer(stroj);
         p.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
         p.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);

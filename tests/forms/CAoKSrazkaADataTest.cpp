@@ -20,7 +20,10 @@ namespace {
 class Kontroler : public CAoKontrolaData
 {
 public:
-    Kontroler() : CAoKontrolaData(nullptr, 0, {}) {}
+    explicit Kontroler(const CBoFormKontext& kontext)
+        : CAoKontrolaData(nullptr, 0, CAoParamKontextDDX({}, kontext))
+    {
+    }
     void SetDefaults() override {}
     void AfterLoad() override {}
     int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
@@ -161,8 +164,7 @@ TEST_F(SrazkaADataTest, TheBlocksWorkInTheContextTheyAreHanded)
     const QString zkratka = data.GetUzivCiselnikZkratka(CBoCasovyStav::GetFirmaId(), cesko);
     ASSERT_FALSE(zkratka.isEmpty());
     const CBoFormKontext kontext(casovyStav);
-    Kontroler kontroler;
-    kontroler.SetKontext(kontext);
+    Kontroler kontroler(kontext);
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
@@ -193,7 +195,7 @@ TEST_F(SrazkaADataTest, TheBlocksWorkInTheContextTheyAreHanded)
 // is left to the form that owns it.
 TEST_F(SrazkaADataTest, SaveWritesTheBankConnectionButNoAddress)
 {
-    Kontroler kontroler;
+    Kontroler kontroler{CBoFormKontext(casovyStav)};
     CAoKSrazkaAData a;
     a.obec = QStringLiteral("Brno");
     a.ucet = QStringLiteral("19-123457");

@@ -21,6 +21,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 namespace {
@@ -111,7 +112,7 @@ protected:
 TEST_F(SrazkaSDataTest, StoredItemsConvertToEditingFieldsAndBackByMethod)
 {
     CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
-    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    CBoKSrazkaWiz wiz(data, ParamKontextu(*m_stav));
 
     // An advance returned: `hodnota` 500 shows as -500 and is stored back as 500.
     CBoSrazkaS vracena(srazkaPolozka(4011, 1, 500));
@@ -181,7 +182,7 @@ TEST_F(SrazkaSDataTest, CourtOrderCountsDependantsNotExcluded)
 TEST_F(SrazkaSDataTest, ChecksAnswerInTheirOrder)
 {
     CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
-    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    CBoKSrazkaWiz wiz(data, ParamKontextu(*m_stav));
     // A cancel with no item to cancel.
     data.InitSrazka(5010, &mesic());
     data.m_bZrusit = 1;
@@ -224,7 +225,7 @@ TEST_F(SrazkaSDataTest, ChecksAnswerInTheirOrder)
 TEST_F(SrazkaSDataTest, EngineWarningIsAQuestionAndTheAcceptedItemIsSaved)
 {
     CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
-    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    CBoKSrazkaWiz wiz(data, ParamKontextu(*m_stav));
     // A negative employer contribution in cash: the engine queues its warning 10205.
     wiz.InitNew(4014, &mesic());
     data.m_srazka = -50;
@@ -242,7 +243,7 @@ TEST_F(SrazkaSDataTest, EngineWarningIsAQuestionAndTheAcceptedItemIsSaved)
 TEST_F(SrazkaSDataTest, SavedDeductionIsTakenFromTheNetWage)
 {
     CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
-    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    CBoKSrazkaWiz wiz(data, ParamKontextu(*m_stav));
     wiz.InitNew(5010, &mesic());
     data.m_srazka = 700;
     ASSERT_EQ(wiz.Validate(1), 0);
@@ -280,7 +281,7 @@ TEST_F(SrazkaSDataTest, TheMonthEndCarriesCurrentMaintenanceOnAndEndsPaidArrears
 {
     const auto zadat = [&](quint8 druh, quint8 trida, qint32 mesicne, qint32 celkem) {
         CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
-        CBoKSrazkaWiz wiz(data, CAoParamDDX());
+        CBoKSrazkaWiz wiz(data, ParamKontextu(*m_stav));
         wiz.InitNew(5030, &mesic());
         data.m_bTrvale = 1;
         data.m_druhSrazky = druh;
@@ -334,7 +335,9 @@ TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)
     zruseni[15] = QStringLiteral("X"); // matches no item by amount and total
     zruseni[6] = QStringLiteral("99900");
     CAoImportLog log;
-    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({kratka, dobra, zruseni}, log), 2);
+    EXPECT_EQ(
+        ImportovatZaznamy<CBoKSrazkaWiz>({kratka, dobra, zruseni}, log, CBoFormKontext(*m_stav)),
+        2);
     const CBoSrazkaS* srazka = mesic().FindSrazkaPodleKodu(0, 5010, 1);
     ASSERT_NE(srazka, nullptr);
     EXPECT_EQ(srazka->sazba, 450);
@@ -428,7 +431,7 @@ TEST_F(SrazkaSDataTest, PayOutRecordStoresTheBankConnectionAsTheTarget)
 
     // A record of 17 fields is refused without touching the pay-out item.
     CAoImportLog log;
-    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta.mid(0, 17)}, log), 1);
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta.mid(0, 17)}, log, CBoFormKontext(*m_stav)), 1);
     ASSERT_FALSE(log.GetRadky().isEmpty());
     EXPECT_TRUE(log.GetRadky().front().startsWith(
         QStringLiteral(">>>Error:   \tChybný počet parametrů v řádce (@2;;;3;")));
@@ -436,7 +439,7 @@ TEST_F(SrazkaSDataTest, PayOutRecordStoresTheBankConnectionAsTheTarget)
 
     // The accepted record makes the pay-out item, paid to the connection it brought, which
     // joins the employee's bank connections.
-    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta}, log), 0);
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta}, log, CBoFormKontext(*m_stav)), 0);
     const CBoSrazkaS* vyplata = mesic().FindSrazkaPodleKodu(0, 5099, 0);
     ASSERT_NE(vyplata, nullptr);
     EXPECT_EQ(vyplata->zpusob, 3);
@@ -470,7 +473,7 @@ TEST_F(SrazkaSDataTest, NoteRecordFindsTheCashDeductionOfItsAmount)
     CAoImportLog log;
     CAoVeta jina = veta;
     jina[6] = QStringLiteral("30000"); // no cash deduction of 300: passed over
-    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta, jina}, log), 0);
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta, jina}, log, CBoFormKontext(*m_stav)), 0);
     const CBoSrazkaS* srazka = mesic().FindSrazkaPodleKodu(0, 5010, 1);
     ASSERT_NE(srazka, nullptr);
     EXPECT_EQ(srazka->poznamka, QStringLiteral("Nájem 3/2009"));
@@ -495,7 +498,7 @@ TEST_F(SrazkaSDataTest, MealVoucherRecordSplitsVouchersBeyondTheEntitledDays)
                  QStringLiteral("5050"),  QStringLiteral("1000"),
                  QStringLiteral("24000"), QStringLiteral("5051"),
                  QStringLiteral("6000"),  QStringLiteral("30000")};
-    CBoKSrazkaWiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKSrazkaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
 
     // A record dated in another month changes nothing.
     CAoImportLog log;
@@ -624,7 +627,7 @@ TEST_F(SrazkaSDataTest, TheItemWorksInTheContextItIsHanded)
 TEST_F(SrazkaSDataTest, PaymentMethodFormBoxesAndCallbacks)
 {
     CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
-    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    CBoKSrazkaWiz wiz(data, ParamKontextu(*m_stav));
     wiz.InitNew(5099, &mesic());
     CAoKontrolaOkno okno;
     okno.AddPrvek(4148);
@@ -669,7 +672,7 @@ TEST_F(SrazkaSDataTest, CancellingTheGuidedSequenceClosesTheEmployee)
     KrokPristup pristup;
     SetKontrolaPristup(&pristup);
     CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
-    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    CBoKSrazkaWiz wiz(data, ParamKontextu(*m_stav));
     wiz.InitNew(5010, &mesic());
     data.m_srazka = 500;
     // Outside the sequence only the form's data go back to their defaults.

@@ -8,6 +8,7 @@
 #include "forms/CBoKZuctRok2Wiz.h"
 #include "forms/CUiKZuctRok1Ppg.h"
 #include "forms/CUiKZuctRok2Ppg.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +111,8 @@ TEST_F(ZuctRokDataTest, TheItemIsWrittenOnceAndLoadsBack)
 {
     rok2009();
     D d;
-    CBoKZuctRok1Wiz zaklad(&d, 0, {});
-    CBoKZuctRok2Wiz vypocet(&d, 0, {});
+    CBoKZuctRok1Wiz zaklad(&d, 0, ParamKontextu(casovyStav));
+    CBoKZuctRok2Wiz vypocet(&d, 0, ParamKontextu(casovyStav));
     d.InitNew(kZuctovani, CBoFormKontext(casovyStav));
     d.m_oprava = 250;
     d.m_opravaBonusu = 1;
@@ -128,7 +129,7 @@ TEST_F(ZuctRokDataTest, TheItemIsWrittenOnceAndLoadsBack)
 
     p->informace |= 0x200;
     D znovu;
-    CBoKZuctRok2Wiz vypocet2(&znovu, 0, {});
+    CBoKZuctRok2Wiz vypocet2(&znovu, 0, ParamKontextu(casovyStav));
     znovu.InitFromItem(p, CBoFormKontext(casovyStav));
     EXPECT_EQ(znovu.m_oprava, 250);
     EXPECT_EQ(znovu.m_opravaBonusu, 1);
@@ -150,7 +151,7 @@ TEST_F(ZuctRokDataTest, ChecksQuestionsAndCancel)
 {
     rok2009(false);
     D d;
-    CBoKZuctRok2Wiz vypocet(&d, 0, {});
+    CBoKZuctRok2Wiz vypocet(&d, 0, ParamKontextu(casovyStav));
     d.InitNew(kZuctovani, CBoFormKontext(casovyStav));
     stroj().ClearVarovani();
     EXPECT_EQ(vypocet.Validate(1), 0);
@@ -217,7 +218,7 @@ TEST_F(ZuctRokDataTest, TheItemWorksInTheContextItIsHanded)
     rok2009();
     const CBoFormKontext kontext(casovyStav);
     D d;
-    CBoKZuctRok2Wiz vypocet(&d, 0, {});
+    CBoKZuctRok2Wiz vypocet(&d, 0, ParamKontextu(casovyStav));
     vypocet.SetKontext(kontext);
     StavProgramu jiny(nullptr);
     jiny.SetKonfigObdobi(1, 2015, 1, 2015, 1, 2015, 0, 0, 0, 0, 0, 0);

@@ -2,13 +2,17 @@
 #include "common/CAoParamDDX.h"
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "payroll/core/CBoFormKontext.h"
 
 namespace {
 
 // The controls of a form held in memory, as an import fills them: a label before the count.
 TEST(CAoKontrolaMapaFormWindowsTest, TheLabelOfAnUnlockedControlIsShownAgain)
 {
+    // The form works with no data set open.
+    const CBoFormKontext kontext;
     CAoKontrolaOkno okno;
+    okno.SetKontext(&kontext);
     CAoKontrolaPrvek& popis = okno.AddPrvek(-1);
     okno.AddPrvek(1001);
     okno.AddPrvek(1002);

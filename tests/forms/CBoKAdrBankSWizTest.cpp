@@ -8,6 +8,7 @@
 #include "SrazkaFixture.h"
 #include "forms/CAoKSrazkaAData.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ using AdrBankSWizTest = SrazkaTest;
 TEST_F(AdrBankSWizTest, TheButtonImageAndTheCountryListAreLeftToTheFormsThatHaveThem)
 {
     CAoKSrazkaAData data;
-    CBoKAdrBankSWiz wiz(data, nullptr, {});
+    CBoKAdrBankSWiz wiz(data, nullptr, ParamKontextu(casovyStav));
     CAoKontrolaOkno okno;
     okno.AddPrvek(kTlacitko);
     okno.AddPrvek(kStaty);
@@ -58,7 +59,7 @@ TEST_F(AdrBankSWizTest, TheBankListIsFilledAgainOnlyAfterTheBankCodeChanged)
     const qint32 banka = organizace(5, QStringLiteral("Banka"), false, false);
     ASSERT_NE(banka, 0);
     CAoKSrazkaAData data;
-    CBoKAdrBankSWiz wiz(data, nullptr, {});
+    CBoKAdrBankSWiz wiz(data, nullptr, ParamKontextu(casovyStav));
     wiz.SetControlIds(0, 0, kBanky);
     CAoKontrolaOkno okno;
     okno.AddPrvek(kBanky);
@@ -86,7 +87,7 @@ TEST_F(AdrBankSWizTest, TheBankListIsFilledAgainOnlyAfterTheBankCodeChanged)
 TEST_F(AdrBankSWizTest, ClearingTheStreetClearsTheOrientationNumber)
 {
     CAoKSrazkaAData data;
-    CBoKAdrBankSWiz wiz(data, nullptr, {});
+    CBoKAdrBankSWiz wiz(data, nullptr, ParamKontextu(casovyStav));
     data.ulice = QStringLiteral("Holzova");
     data.cisor.m_wCislo = 3;
     data.cisor.m_cPismeno = u'a';

@@ -8,6 +8,7 @@
 #include "forms/IKontrolaZpravy.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/KontextTestu.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ protected:
         (w.*zpetne)(CAoKontrolaData::kSmerSave, prvek, 80, KontrolaPole(&pole));
     }
 
-    CBoKDanPPomWiz w{nullptr, 0, {}};
+    CBoKDanPPomWiz w{nullptr, 0, ParamKontextu(casovyStav)};
     DanPPomZpravy zpravy;
 };
 
@@ -156,7 +157,7 @@ namespace {
 TEST_F(DanPPomWizTest, APastPeriodWritesTheMonthsItemOnly)
 {
     // The relation's working regime, entered as the clerk does: 40 hours a week in full.
-    CBoKXPuvazWiz uvazek(nullptr, 0, {});
+    CBoKXPuvazWiz uvazek(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(uvazek.LoadPomer(stroj(), pomer()), 0);
     uvazek.m_rozvrh = 1;
     uvazek.m_rezimMinut = 2400;
@@ -172,7 +173,7 @@ TEST_F(DanPPomWizTest, APastPeriodWritesTheMonthsItemOnly)
     const quint16 redukce = pomer()->GetProcMm();
 
     casovyStav.SelectMinuleObdobi(CAoObdobi(12, 2009));
-    CBoKDanPPomWiz minuly(nullptr, 0, {});
+    CBoKDanPPomWiz minuly(nullptr, 0, ParamKontextu(casovyStav));
     minuly.SetPracMes(mesic);
     minuly.LoadPomer(stroj(), 1);
     minuly.m_zdravotni = 0;

@@ -10,6 +10,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "support/KontextTestu.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(CBoKDanpojZakladTest, StatePaidHealthBaseByMonth)
 TEST_F(CBoKDanpojWizTest, ChecksAndFlagWord)
 {
     mesic();
-    CBoKDanpojWiz wiz(nullptr, 0, {});
+    CBoKDanpojWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(0);
     EXPECT_EQ(wiz.Validate(0), 15484);
 
@@ -125,7 +126,7 @@ TEST_F(CBoKDanpojWizTest, ChecksAndFlagWord)
 TEST_F(CBoKDanpojWizTest, StatePaidIntervalGoesToTheMonthAndIsStored)
 {
     CBoMzdyStroj& s = mesic();
-    CBoKDanpojWiz wiz(nullptr, 0, {});
+    CBoKDanpojWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kStatPojistenec);
     wiz.m_od1 = InitDatum(2009, 3, 2);
     wiz.m_do1 = InitDatum(2009, 3, 20);
@@ -150,7 +151,7 @@ TEST_F(CBoKDanpojWizTest, StatePaidIntervalGoesToTheMonthAndIsStored)
     overit(dan(s, kStatPojistenec));
 
     // Loaded again, the item gives back its interval and reason.
-    CBoKDanpojWiz znovu(nullptr, 0, {});
+    CBoKDanpojWiz znovu(nullptr, 0, ParamKontextu(*m_stav));
     znovu.LoadItem(const_cast<CBoMzdaS*>(dan(s, kStatPojistenec)));
     EXPECT_EQ(znovu.m_duvod1, 3);
     EXPECT_EQ(znovu.m_od1.GetDay(), 2);
@@ -160,8 +161,8 @@ TEST_F(CBoKDanpojWizTest, StatePaidIntervalGoesToTheMonthAndIsStored)
 TEST_F(CBoKDanpojWizTest, ImportedRecords)
 {
     CBoMzdyStroj& s = mesic();
-    const auto importuj = [](const QStringList& v) {
-        CBoKDanpojWiz wiz(nullptr, 0, {});
+    const auto importuj = [this](const QStringList& v) {
+        CBoKDanpojWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         wiz.ImportVeta(v);
         int kod = wiz.Validate(0);
         if (kod == 0)
@@ -202,7 +203,7 @@ TEST_F(CBoKDanpojWizTest, InsuranceCorrectionShowsTheYearsBases)
     radek(2009, 2, 2000);
     CBoMzdaS oprava = celyPolozka(3016, 0, 0);
     oprava.pocjed = 500;
-    CBoKDanpojWiz wiz(nullptr, 0, {});
+    CBoKDanpojWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.LoadItem(&oprava);
     EXPECT_EQ(wiz.m_zakladDrive, 3000);
     EXPECT_EQ(wiz.m_zakladMesic, 500);
@@ -216,7 +217,7 @@ TEST_F(CBoKDanpojWizTest, StatePaidBaseFollowsTheFirmOptionAndTheDisability)
 {
     CBoMzdyStroj& s = mesic();
     CBoCasovyStav::GetKonfig().informace |= 0x2;
-    CBoKDanpojWiz wiz(nullptr, 0, {});
+    CBoKDanpojWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kStatPojistenec);
     EXPECT_EQ(wiz.m_pocjed, 0);
     s.m_pracovnik.zdrav_kod = 15 * 256 + 2;
@@ -227,7 +228,7 @@ TEST_F(CBoKDanpojWizTest, StatePaidBaseFollowsTheFirmOptionAndTheDisability)
 TEST_F(CBoKDanpojWizTest, CallbacksKeepIntervalsAndBonusOptionsConsistent)
 {
     mesic();
-    CBoKDanpojWiz wiz(nullptr, 0, {});
+    CBoKDanpojWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kStatPojistenec);
     wiz.m_od1 = InitDatum(2009, 3, 2);
     wiz.m_do1 = InitDatum(2009, 3, 10);
@@ -277,7 +278,7 @@ TEST_F(CBoKDanpojWizTest, ForeignAmountsConvertedAtTheMonthsRate)
     valuty.AddValuta(kEuro, QStringLiteral("EUR"), QStringLiteral("Euro"), false);
     valuty.SetValutaMes(kEuro, GetObdobiKod(CAoObdobi(3, 2009)), 0, 26500000, false);
 
-    CBoKDanpojWiz oprava(nullptr, 0, {});
+    CBoKDanpojWiz oprava(nullptr, 0, ParamKontextu(*m_stav));
     oprava.NewItem(kPrijemPoj);
     oprava.m_mena = kEuro;
     oprava.m_ciziOprava = -12.34;
@@ -293,7 +294,7 @@ TEST_F(CBoKDanpojWizTest, ForeignAmountsConvertedAtTheMonthsRate)
     EXPECT_EQ(oprava.m_cisloStred, -1234);
     EXPECT_EQ(oprava.m_cisloObj, kEuro);
 
-    CBoKDanpojWiz doplatek(nullptr, 0, {});
+    CBoKDanpojWiz doplatek(nullptr, 0, ParamKontextu(*m_stav));
     doplatek.NewItem(kDoplatek);
     doplatek.m_mena = kEuro;
     doplatek.m_pocdalD = 100.0;

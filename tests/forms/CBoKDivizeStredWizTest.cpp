@@ -5,6 +5,7 @@
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/ImportZaznamu.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ protected:
 TEST_F(DivizeTest, TheDivisionIsKeptInTheContextHanded)
 {
     const CBoFormKontext kontext(casovyStav);
-    CBoKDivizeStredWiz wiz(nullptr, 0, {});
-    CBoKDivizeStredWiz znovu(nullptr, 0, {});
+    CBoKDivizeStredWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
+    CBoKDivizeStredWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(kontext);
     znovu.SetKontext(kontext);
     StavProgramu jiny(nullptr);
@@ -47,7 +48,7 @@ TEST_F(DivizeTest, TheDivisionIsKeptInTheContextHanded)
 
 TEST_F(DivizeTest, ANewDivisionIsCheckedStoredAndLoadedAgain)
 {
-    CBoKDivizeStredWiz wiz(nullptr, 0, {});
+    CBoKDivizeStredWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(wiz.m_druhZar, 5376); // list 21, item 0: 21 x 256
     EXPECT_EQ(wiz.Validate(0), CBoKDivizeStredWiz::kChybaNazev);
     wiz.m_nazev = QStringLiteral("Výroba");
@@ -69,7 +70,7 @@ TEST_F(DivizeTest, ANewDivisionIsCheckedStoredAndLoadedAgain)
               "Výroba|V;1|CZ0101|5376|-|2009-12-31");
 
     // Loaded again, the LAU1 code is derived: CZ0101 -> CZ0100.
-    CBoKDivizeStredWiz znovu(nullptr, 0, {});
+    CBoKDivizeStredWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.InitEdit(wiz.m_id);
     EXPECT_EQ(znovu.m_nazev, "Výroba");
     EXPECT_EQ(znovu.m_lau1, "CZ0100");
@@ -123,7 +124,7 @@ TEST_F(DivizeTest, ImportRecordsAreCheckedFirstAndUpdateByExactName)
         {"@107", "1", "Obchod", "O1", "", "20100101", ""},
     };
     CAoImportLog log;
-    EXPECT_EQ(ImportovatZaznamy<CBoKDivizeStredWiz>(vety, log), 2);
+    EXPECT_EQ(ImportovatZaznamy<CBoKDivizeStredWiz>(vety, log, CBoFormKontext(casovyStav)), 2);
     EXPECT_EQ(log.GetRadky(),
               QStringList({">>>Error:   \tNení zadán název divize!", ">>>Error:   \třádek 3",
                            ">>>Error:   \tDatum do nesmí být menší nebo stejné než datum od!",

@@ -2,6 +2,7 @@
 
 #include "ZruseniFixture.h"
 #include "common/CAoPracPomerS.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(DuplppWizTest, TheAnswerFollowsKindsAndDates)
         {"after the candidate ended", 1, den(2010, 8, 1), den(2010, 9, 30), {2}, 1, false, 2},
     };
     for (const auto& p : pripady) {
-        DuplppW w(nullptr, 0, {});
+        DuplppW w(nullptr, 0, ParamKontextu(casovyStav));
         w.LoadDuplicita(stroj(), importovany(p.druh, p.od, p.do_), p.kandidati);
         EXPECT_EQ(w.m_odpoved, p.odpoved) << p.pripad;
         EXPECT_EQ(w.m_zeptat, p.zeptat) << p.pripad;
@@ -83,7 +84,7 @@ TEST_F(DuplppWizTest, TheMergedColumnFollowsTheMode)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    DuplppW w(nullptr, 0, {});
+    DuplppW w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadDuplicita(stroj(), importovany(1, den(2010, 3, 1), den(2010, 9, 30)), {2});
     EXPECT_EQ(w.m_prijmeni, QStringLiteral("Nováková"));
     EXPECT_EQ(w.m_pocetText, QStringLiteral("1"));
@@ -106,7 +107,7 @@ TEST_F(DuplppWizTest, TheMergedColumnFollowsTheMode)
     EXPECT_EQ(w.m_slouceny.konec, den(2010, 6, 30));
 
     // With relation 1, which has no end, the combined relation stays open.
-    DuplppW otevreny(nullptr, 0, {});
+    DuplppW otevreny(nullptr, 0, ParamKontextu(casovyStav));
     otevreny.LoadDuplicita(stroj(), importovany(1, den(2010, 3, 1), den(2010, 9, 30)), {1});
     EXPECT_EQ(otevreny.m_slouceny.konec.GetStatus(), InitDatumNull().GetStatus());
     EXPECT_EQ(otevreny.m_slouceny.zacatek, den(2010, 1, 1));
@@ -117,7 +118,7 @@ TEST_F(DuplppWizTest, PagingAndCancel)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    DuplppW w(nullptr, 0, {});
+    DuplppW w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadDuplicita(stroj(), importovany(4, den(2011, 1, 1), InitDatumNull()), {1, 2});
     EXPECT_EQ(w.GetVybrany(), 1);
     w.m_index = 2;

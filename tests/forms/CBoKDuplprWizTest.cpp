@@ -1,6 +1,7 @@
 #include "forms/CBoKDuplprWiz.h"
 
 #include "DuplprFixture.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST_F(DuplprTest, TheFirstStoredEmployeeStandsBesideThePerson)
     CAoAdresa adresa;
     adresa.Set(512, QStringLiteral("Ostrava"), QString(), 5, 1, QStringLiteral("Dlouhá"), 0,
                QChar(), QStringLiteral("70000"), QString(), true);
-    DuplprW w(nullptr, 0, {});
+    DuplprW w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadDuplicita(novy(), &adresa, ids), 0);
     EXPECT_FALSE(stroj().IsOtevren());
     EXPECT_EQ(w.m_pocet, 3);
@@ -41,7 +42,7 @@ TEST_F(DuplprTest, TheFirstStoredEmployeeStandsBesideThePerson)
 // The moves of the index over three entries, from the first and from the last.
 TEST_F(DuplprTest, TheIndexMovesWithinTheEntries)
 {
-    DuplprW w(nullptr, 0, {});
+    DuplprW w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadDuplicita(novy(), nullptr, triPracovnice()), 0);
     const struct
     {
@@ -66,7 +67,7 @@ TEST_F(DuplprTest, TheIndexMovesWithinTheEntries)
 TEST_F(DuplprTest, ALoadShowsTheEmployeeAtTheIndex)
 {
     const QList<qint32> ids = triPracovnice();
-    DuplprW w(nullptr, 0, {});
+    DuplprW w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadDuplicita(novy(), nullptr, ids), 0);
     w.m_index = 3;
     w.AfterLoad();
@@ -81,7 +82,7 @@ TEST_F(DuplprTest, ALoadShowsTheEmployeeAtTheIndex)
 // An id that names no employee is reported; cancelling returns to the defaults.
 TEST_F(DuplprTest, AMissingEmployeeAndCancel)
 {
-    DuplprW w(nullptr, 0, {});
+    DuplprW w(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(w.LoadDuplicita(novy(), nullptr, {987654}), 15490);
     EXPECT_EQ(w.GetVybrany(), 0);
     ASSERT_EQ(w.LoadDuplicita(novy(), nullptr,

@@ -10,6 +10,7 @@
 #include "forms/CBoKOrgdataWiz.h"
 #include "payroll/PayrollTestSupport.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "support/ZabitiPrikazu.h"
 
@@ -63,7 +64,7 @@ void vyplnit(CBoKFirDataWiz& wiz)
 // The firm of `vyplnit` created through a controller on the period state.
 void zalozitFirmu(CBoCasovyStav& stav)
 {
-    CBoKFirDataWiz nova(nullptr, 0, {});
+    CBoKFirDataWiz nova(nullptr, 0, ParamKontextu(stav));
     nova.LoadFromStav(stav);
     vyplnit(nova);
     ASSERT_EQ(nova.Save(1), 0);
@@ -71,7 +72,7 @@ void zalozitFirmu(CBoCasovyStav& stav)
 
 TEST_F(FirDataTest, ValidationStopsAtTheOrganisationThenTheStartThenTheShortName)
 {
-    CBoKFirDataWiz wiz(nullptr, 0, {});
+    CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadFromStav(casovyStav);
     // A new firm starts in this year with no month chosen.
     const quint16 letos = quint16(QDateTime::currentDateTimeUtc().date().year());
@@ -112,21 +113,21 @@ TEST_F(FirDataTest, ValidationStopsAtTheOrganisationThenTheStartThenTheShortName
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
-        CBoKFirDataWiz pokus(nullptr, 0, {});
+        CBoKFirDataWiz pokus(nullptr, 0, ParamKontextu(casovyStav));
         pokus.LoadFromStav(casovyStav);
         vyplnit(pokus);
         p.zmena(pokus);
         EXPECT_EQ(pokus.Validate(1), p.kod);
     }
     // A read-only controller passes whatever it holds.
-    CBoKFirDataWiz prazdny(nullptr, 0, {});
+    CBoKFirDataWiz prazdny(nullptr, 0, ParamKontextu(casovyStav));
     prazdny.SetReadOnly(true);
     EXPECT_EQ(prazdny.Validate(1), 0);
 }
 
 TEST_F(FirDataTest, TheShortNameFillsAnEmptyNameAndTheStartMovesTheProcessedPeriod)
 {
-    CBoKFirDataWiz wiz(nullptr, 0, {});
+    CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadFromStav(casovyStav);
     CAoKontrolaPrvek zkratka(5024);
     zkratka.m_text = QStringLiteral("Pila");
@@ -161,7 +162,7 @@ TEST_F(FirDataTest, SavingANewFirmCreatesItWithItsOrganisationAndGoesOnToTheNext
 {
     novaFirmaVKroku();
     demo(QStringLiteral("@900|x\n"));
-    CBoKFirDataWiz wiz(nullptr, 0, {});
+    CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadFromStav(casovyStav);
     vyplnit(wiz);
     ASSERT_EQ(wiz.Validate(1), 0);
@@ -188,7 +189,7 @@ TEST_F(FirDataTest, SavingANewFirmCreatesItWithItsOrganisationAndGoesOnToTheNext
 TEST_F(FirDataTest, WithoutTheDemoFileNothingIsImported)
 {
     novaFirmaVKroku();
-    CBoKFirDataWiz wiz(nullptr, 0, {});
+    CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_FALSE(wiz.NacistDemo(casovyStav));
     wiz.LoadFromStav(casovyStav);
     vyplnit(wiz);
@@ -205,7 +206,7 @@ TEST_F(FirDataTest, TheDemoFilePreFillsTheFirmsOwnOrganisationOnly)
         "\n"
         "@100 | 0 | 1 | Demo s.r.o. | Brno | | | 87654321 | CZ87654321 | Brno | Žabovřesky | 5 "
         "| 1 | Minská | 61600 | Brno 16 | 3 | # | 19-2000145399 | 0710 | | | \n"));
-    CBoKFirDataWiz wiz(nullptr, 0, {});
+    CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_TRUE(wiz.NacistDemo(casovyStav));
     const CAoKSrazkaOData& org = wiz.GetOrganizace().GetOrganizace();
     EXPECT_EQ(org.nazev, "Demo s.r.o.");
@@ -219,19 +220,19 @@ TEST_F(FirDataTest, TheDemoFilePreFillsTheFirmsOwnOrganisationOnly)
     EXPECT_TRUE(adr.varsymb.isEmpty());
 
     demo(QStringLiteral("@100|0|5|Banka|Praha|KB|||0100||\n@100|0|8|Jiná|Brno\n"));
-    CBoKFirDataWiz jine(nullptr, 0, {});
+    CBoKFirDataWiz jine(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_FALSE(jine.NacistDemo(casovyStav));
     EXPECT_TRUE(jine.GetOrganizace().GetOrganizace().nazev.isEmpty());
 }
 
 TEST_F(FirDataTest, SavingAnOpenFirmWritesItsNamesButNeverItsPeriods)
 {
-    CBoKFirDataWiz nova(nullptr, 0, {});
+    CBoKFirDataWiz nova(nullptr, 0, ParamKontextu(casovyStav));
     nova.LoadFromStav(casovyStav);
     vyplnit(nova);
     ASSERT_EQ(nova.Save(1), 0);
 
-    CBoKFirDataWiz wiz(nullptr, 0, {});
+    CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadFromStav(casovyStav);
     // The set-up stamps the data version of the program's data sets, 1000 (10.00).
     EXPECT_EQ(wiz.m_verze, "10.00");
@@ -256,7 +257,7 @@ TEST_F(FirDataTest, SavingAnOpenFirmWritesItsNamesButNeverItsPeriods)
 
 TEST_F(FirDataTest, CancellingTheFirstStepLeavesNoFirmOpen)
 {
-    CBoKFirDataWiz nova(nullptr, 0, {});
+    CBoKFirDataWiz nova(nullptr, 0, ParamKontextu(casovyStav));
     nova.LoadFromStav(casovyStav);
     vyplnit(nova);
     ASSERT_EQ(nova.Save(1), 0);
@@ -273,7 +274,7 @@ TEST_F(FirDataTest, CancellingTheFirstStepLeavesNoFirmOpen)
 
 TEST_F(FirDataTest, APeriodChangeOffersTheOldestElevenMonthsAndMovesFirmAndEmployees)
 {
-    CBoKFirDataWiz nova(nullptr, 0, {});
+    CBoKFirDataWiz nova(nullptr, 0, ParamKontextu(casovyStav));
     nova.LoadFromStav(casovyStav);
     vyplnit(nova);
     ASSERT_EQ(nova.Save(1), 0);
@@ -326,13 +327,13 @@ TEST_F(FirDataTest, TheControllerWorksInTheContextItIsHanded)
     const qint32 firmaId = CBoCasovyStav::GetFirmaId();
     ASSERT_NE(firmaId, 0);
     CBoCasovyStav::GetStavMes().EnsureMonth(false, GetObdobiKod(CAoObdobi(4, 2010)));
-    CBoKFirDataWiz wiz(nullptr, 0, {});
+    CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
     EXPECT_FALSE(wiz.IsNovaFirma());
-    CBoKFirDataWiz programu(nullptr, 0, {});
+    CBoKFirDataWiz programu(nullptr, 0, ParamKontextu(jiny));
     EXPECT_TRUE(programu.IsNovaFirma());
     EXPECT_TRUE(CBoKFirDataWiz::GetNabidkaObdobi(casovyStav).contains(CAoObdobi(4, 2010)));
     EXPECT_TRUE(CBoKFirDataWiz::GetNabidkaObdobi(jiny).isEmpty());
@@ -350,7 +351,7 @@ TEST_F(FirDataTest, AFirmWhoseOrganisationIsRefusedLeavesNothingAndCanBeSavedAga
     // The database refuses the firm's own organisation (kind 1), written after the firm.
     Exec(QStringLiteral("CREATE TRIGGER odmitnout_vlastni BEFORE INSERT ON ORGANIZACE WHEN "
                         "NEW.druh = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    CBoKFirDataWiz wiz(nullptr, 0, {});
+    CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadFromStav(casovyStav);
     vyplnit(wiz);
     ASSERT_EQ(wiz.Validate(1), 0);
@@ -388,13 +389,18 @@ const char* const kNovaCommit = "ZULPAS_NOVA_FIRMA_COMMIT";
 class NovaFirmaDokument : public FirDataDokument
 {
 public:
+    explicit NovaFirmaDokument(CBoCasovyStav& stav) : m_stav(stav) {}
+
     void ImportDatFirmy(const QString& cesta) override
     {
         FirDataDokument::ImportDatFirmy(cesta);
-        CBoKOrgdataWiz banka(nullptr, 0, {});
+        CBoKOrgdataWiz banka(nullptr, 0, ParamKontextu(m_stav));
         banka.LoadFromVeta(5, CAoVeta{"@100", "0", "5", "Banka", "Praha", "KB", "", "", "0100"}, 7);
         banka.SaveShown(1);
     }
+
+private:
+    CBoCasovyStav& m_stav;
 };
 
 // The other program: creates the new firm through the form, killed before the statement or
@@ -412,7 +418,7 @@ TEST(NovaFirmaJinyProgram, DISABLED_ZalozitFirmu)
     data.SetCasovyStav(&firma);
     StavProgramu stav(&DataCelek(data));
     stav.SetFirma(0, 0);
-    NovaFirmaDokument dokument;
+    NovaFirmaDokument dokument(stav);
     dokument.krok = 'P';
     FirDataPristup pristup;
     pristup.krok = true;
@@ -424,7 +430,7 @@ TEST(NovaFirmaJinyProgram, DISABLED_ZalozitFirmu)
     zabijeni.prikaz = qEnvironmentVariableIntValue(kNovaPrikaz);
     zabijeni.commit = qEnvironmentVariableIntValue(kNovaCommit);
     zabijeni.sledovat(data.GetDatabase().GetSqliteHandle());
-    CBoKFirDataWiz wiz(nullptr, 0, {});
+    CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(stav));
     wiz.LoadFromStav(stav);
     vyplnit(wiz);
     zabijeni.aktivni = true;

@@ -4,6 +4,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "support/KontextTestu.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
 TEST_F(FirParaWizTest, AYearWithoutARowShowsTheDefaultsAndSavingCreatesIt)
 {
     ASSERT_EQ(Pocet(QStringLiteral("STAV_DEFAULT")), 0);
-    CBoKFirParaWiz wiz(nullptr, 0, {});
+    CBoKFirParaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadRok(CAoObdobi(3, 2010));
     EXPECT_TRUE(wiz.IsModified());
     EXPECT_EQ(wiz.m_velkaOrg, 1);
@@ -63,7 +64,7 @@ TEST_F(FirParaWizTest, AYearWithoutARowShowsTheDefaultsAndSavingCreatesIt)
 
 TEST_F(FirParaWizTest, SavedValuesComeBackAndPercentagesRoundToHundredths)
 {
-    CBoKFirParaWiz wiz(nullptr, 0, {});
+    CBoKFirParaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadRok(CAoObdobi(1, 2011));
     wiz.m_velkaOrg = 0;
     // 36 hours 40 minutes a week: 2200 / 5 = 440 minutes a day.
@@ -92,7 +93,7 @@ TEST_F(FirParaWizTest, SavedValuesComeBackAndPercentagesRoundToHundredths)
     ASSERT_EQ(wiz.Save(1), 0);
     EXPECT_EQ(rok(2011, QStringLiteral("velkaorg")), "0");
 
-    CBoKFirParaWiz znovu(nullptr, 0, {});
+    CBoKFirParaWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.LoadRok(CAoObdobi(7, 2011));
     EXPECT_FALSE(znovu.IsModified());
     EXPECT_EQ(znovu.m_pracDoba, 2200);
@@ -114,7 +115,7 @@ TEST_F(FirParaWizTest, SavedValuesComeBackAndPercentagesRoundToHundredths)
 
 TEST_F(FirParaWizTest, PercentagesOutsideTheRangeAreRefusedAndShiftRulesExcludeEachOther)
 {
-    CBoKFirParaWiz wiz(nullptr, 0, {});
+    CBoKFirParaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadRok(CAoObdobi(3, 2010));
     const auto procento = &CBoKFirParaWiz::OnProcento;
     EXPECT_EQ(napsat(wiz, procento, 10, &wiz.m_procNahrSv, QStringLiteral("100,5")), 15320);
@@ -146,7 +147,7 @@ TEST_F(FirParaWizTest, PercentagesOutsideTheRangeAreRefusedAndShiftRulesExcludeE
 TEST_F(FirParaWizTest, ARefusedRowLeavesNoYearInMemory)
 {
     OdmitatVlozeni(QStringLiteral("STAV_DEFAULT"));
-    CBoKFirParaWiz wiz(nullptr, 0, {});
+    CBoKFirParaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadRok(CAoObdobi(3, 2010));
     wiz.m_krokovyRezim = true;
     // The data layer has shown the refusal; the save does not pass and writes nothing else.
@@ -160,7 +161,7 @@ TEST_F(FirParaWizTest, ARefusedRowLeavesNoYearInMemory)
 
 TEST_F(FirParaWizTest, AGuidedStepMovesTheFirmToStageThreeAndCancellingDropsIt)
 {
-    CBoKFirParaWiz wiz(nullptr, 0, {});
+    CBoKFirParaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.m_krokovyRezim = true;
     wiz.LoadRok(CAoObdobi(3, 2010));
     ASSERT_EQ(wiz.Save(1), 0);

@@ -9,6 +9,7 @@
 #include "forms/CBoPreplatkyDanePrepocet.h"
 #include "forms/IFirPrepoctyDokument.h"
 #include "forms/PreplatkyDaneSumy.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ using FirPrepWizTest = PreplatkyDaneTest;
 TEST_F(FirPrepWizTest, TheTaxStateIsRebuiltFromTheStoredMonths)
 {
     ulozeneMesice();
-    CBoKFirPrepWiz wiz(nullptr, 0, {});
+    CBoKFirPrepWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     QStringList denik;
     wiz.SetProgressFactory([&] { return std::make_unique<TestProgress>(denik); });
     ASSERT_EQ(wiz.Prepocet(CBoKFirPrepWiz::kIdPreplatky), QString());
@@ -136,7 +137,7 @@ TEST_F(FirPrepWizTest, AFailedRebuildLeavesTheTaxStateAsItWas)
     ASSERT_TRUE(StavTabulky::LoadStavMes(CBoCasovyStav::GetStavMes()));
     const QString pred = radek(901, kSprava) + radek(901, kFinUrad);
 
-    CBoKFirPrepWiz wiz(nullptr, 0, {});
+    CBoKFirPrepWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.SetProgressFactory([] { return std::make_unique<TestProgress>(); });
     const QString chyba = wiz.Prepocet(CBoKFirPrepWiz::kIdPreplatky);
     EXPECT_TRUE(chyba.contains(QStringLiteral("preplslv"))) << chyba.toStdString();
@@ -167,7 +168,7 @@ TEST_F(FirPrepWizTest, TheRebuildStartsAtTheFirstAvailableMonthOfTheYear)
 
 TEST_F(FirPrepWizTest, TheSpareRowsDoNothingAndThePageStoresNothing)
 {
-    CBoKFirPrepWiz wiz(nullptr, 0, {});
+    CBoKFirPrepWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     QStringList denik;
     wiz.SetProgressFactory([&] { return std::make_unique<TestProgress>(denik); });
     for (const int id :
@@ -180,7 +181,7 @@ TEST_F(FirPrepWizTest, TheSpareRowsDoNothingAndThePageStoresNothing)
 
 TEST_F(FirPrepWizTest, TheSicknessRecalculationComputesAndSavesEveryEmployee)
 {
-    CBoKFirPrepWiz wiz(nullptr, 0, {});
+    CBoKFirPrepWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     QStringList denik;
     wiz.SetProgressFactory([&] { return std::make_unique<TestProgress>(denik); });
     ASSERT_EQ(wiz.Prepocet(CBoKFirPrepWiz::kIdNemocenske), QString());
@@ -199,7 +200,7 @@ TEST_F(FirPrepWizTest, TheIncomeRecalculationsWalkEveryEmployeeInOneScope)
     for (const int id :
          {CBoKFirPrepWiz::kIdDanAktualni, CBoKFirPrepWiz::kIdDanMinuly, CBoKFirPrepWiz::kIdSsp}) {
         SCOPED_TRACE(id);
-        CBoKFirPrepWiz wiz(nullptr, 0, {});
+        CBoKFirPrepWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         QStringList denik;
         wiz.SetProgressFactory([&] { return std::make_unique<TestProgress>(denik); });
         ASSERT_EQ(wiz.Prepocet(id), QString());
@@ -233,7 +234,7 @@ TEST_F(FirPrepWizTest, TheEmployeeRecomputationsAreTheDocuments)
 {
     PrepocetDokument dokument;
     SetFirPrepoctyDokument(&dokument);
-    CBoKFirPrepWiz wiz(nullptr, 0, {});
+    CBoKFirPrepWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_EQ(wiz.Prepocet(CBoKFirPrepWiz::kIdPritomnost), QString());
     EXPECT_EQ(wiz.Prepocet(CBoKFirPrepWiz::kIdMinulost), QString());
     SetFirPrepoctyDokument(nullptr);

@@ -3,6 +3,7 @@
 #include "NastavFirmaFixture.h"
 #include "db/TestProgress.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(FirnastTest, PremiumSetUpCreatesTheMissingForeignComponentsAndStoresFiveW
     const qint64 pred3005 = sloupec("informace", 3005);
     const qint64 pred3007 = sloupec("informace", 3007);
 
-    CBoKFirnastWiz wiz(nullptr, 0, {});
+    CBoKFirnastWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.NastavSlozkyPojistne();
 
     EXPECT_EQ(sloupec("informace", 3005), pred3005 | 0x01);
@@ -63,7 +64,7 @@ TEST_F(FirnastTest, TheSetUpWorksInTheContextItIsHanded)
     Exec("DELETE FROM POPIS_SLOZKA WHERE ppsloz_kod = 3032");
     nactiKatalog();
     const CBoFormKontext kontext(casovyStav);
-    CBoKFirnastWiz wiz(nullptr, 0, {});
+    CBoKFirnastWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(kontext);
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
@@ -84,7 +85,7 @@ TEST_F(FirnastTest, ReversedSignPostingIsSwitchedOffInTheRangeOnly)
     const qint64 pred1100 = sloupec("informace", 1100);
     ASSERT_EQ(pred1100 & 0x20, 0x20);
 
-    CBoKFirnastWiz wiz(nullptr, 0, {});
+    CBoKFirnastWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.VypniObracenouUcetni();
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "psloz_kod BETWEEN 1000 AND 6999 AND (informace & 32) <> 0"),
               0);
@@ -104,7 +105,7 @@ TEST_F(FirnastTest, RestoreOfTheBuiltInSettingsKeepsTheFirmsOwnBits)
     Exec("UPDATE POPIS_SLOZKA_H SET danzapocet = 7 WHERE psloz_kod IN (2210, 2211)");
     nactiKatalog();
 
-    CBoKFirnastWiz wiz(nullptr, 0, {});
+    CBoKFirnastWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     TestProgress progress;
     ASSERT_TRUE(wiz.ObnovNastaveniSlozek(progress));
     EXPECT_EQ(sloupec("infkategor", 1100), kategor);
@@ -117,7 +118,7 @@ TEST_F(FirnastTest, RestoreOfTheBuiltInSettingsKeepsTheFirmsOwnBits)
 
 TEST_F(FirnastTest, ReportListWithSortingThenWithoutLeavesNoSortingKeys)
 {
-    CBoKFirnastWiz wiz(nullptr, 0, {});
+    CBoKFirnastWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     CBoCasovyStav::GetUzivatel().SetZmeneno(false);
     wiz.AktualizujSestavy(true);
     // Report 12 belongs to the pay group "01.vyp".

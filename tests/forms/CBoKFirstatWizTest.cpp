@@ -2,6 +2,7 @@
 
 #include "FirstatFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 TEST_F(FirstatTest, AYearsRowIsLoadedWithItsLau1Code)
 {
     radek(2009);
-    CBoKFirstatWiz wiz(nullptr, 0, {});
+    CBoKFirstatWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadRok(CAoObdobi(1, 2009));
     EXPECT_FALSE(wiz.IsModified());
     EXPECT_EQ(wiz.m_vlast, 2);
@@ -32,7 +33,7 @@ TEST_F(FirstatTest, AYearsRowIsLoadedWithItsLau1Code)
 TEST_F(FirstatTest, AYearWithoutARowOffersTheShownValuesAndSavingCreatesIt)
 {
     radek(2009);
-    CBoKFirstatWiz wiz(nullptr, 0, {});
+    CBoKFirstatWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadRok(CAoObdobi(1, 2009));
     wiz.LoadRok(CAoObdobi(1, 2010));
     EXPECT_TRUE(wiz.IsModified());
@@ -60,7 +61,7 @@ TEST_F(FirstatTest, AYearWithoutARowOffersTheShownValuesAndSavingCreatesIt)
 TEST_F(FirstatTest, AReadOnlyControllerWritesNothing)
 {
     radek(2010);
-    CBoKFirstatWiz wiz(nullptr, 0, {});
+    CBoKFirstatWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadRok(CAoObdobi(1, 2010));
     wiz.m_icz = QStringLiteral("999999");
     wiz.SetReadOnly(true);
@@ -73,12 +74,12 @@ TEST_F(FirstatTest, TheEndOfTheGuidedSetUpClearsTheStageAndCancellingDropsTheFir
     const qint32 firma = novaFirma();
     {
         // Outside the guided set-up the stage stays.
-        CBoKFirstatWiz wiz(nullptr, 0, {});
+        CBoKFirstatWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.LoadRok(CAoObdobi(1, 2010));
         ASSERT_EQ(wiz.Save(0), 0);
         EXPECT_EQ(data.GetVerzeFirmy(firma), (8 << 16) + 412);
     }
-    CBoKFirstatWiz wiz(nullptr, 0, {});
+    CBoKFirstatWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetPruvodce(true);
     wiz.LoadRok(CAoObdobi(1, 2010));
     ASSERT_EQ(wiz.Save(0), 0);

@@ -8,6 +8,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/KontextTestu.h"
 
 #include <QList>
 #include <QString>
@@ -92,7 +93,7 @@ TEST_F(FirudajWizTest, ValidationGivesTheCodesOfThePayDaysInTheirOrder)
                          .arg(r.predMes)
                          .arg(r.zaloha)
                          .toStdString());
-        CBoKFirudajWiz wiz(nullptr, 0, {});
+        CBoKFirudajWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_denVyplaty = quint8(r.vyplata);
         wiz.m_vpocMesV = quint8(r.vyplataMes);
         wiz.m_denVyplPred = quint8(r.pred);
@@ -111,7 +112,7 @@ TEST_F(FirudajWizTest, SavingWritesTheConfigurationAndBudgetTextsAndALoadGivesTh
     Exec(QStringLiteral("UPDATE STAV_KONFIG SET nekratit_pvq = 1, neprepoc_ppv = 1, "
                         "fin_urad = 7"));
     nacistKonfig();
-    CBoKFirudajWiz wiz(nullptr, 0, {});
+    CBoKFirudajWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     nacist(wiz);
     EXPECT_EQ(wiz.m_denVyplaty, 10);
     EXPECT_EQ(wiz.m_denZaloh, 25);
@@ -167,7 +168,7 @@ TEST_F(FirudajWizTest, SavingWritesTheConfigurationAndBudgetTextsAndALoadGivesTh
     EXPECT_EQ(konfig(QStringLiteral("informace || '/' || rozobdob_ppv")), "20/6");
 
     nacistKonfig();
-    CBoKFirudajWiz znovu(nullptr, 0, {});
+    CBoKFirudajWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     nacist(znovu);
     EXPECT_EQ(znovu.m_denVyplaty, 12);
     EXPECT_EQ(znovu.m_denVyplPred, 5);
@@ -206,7 +207,7 @@ TEST_F(FirudajWizTest, TheWorkingTimeChoiceAndRemunerationGiveTheStoredRegime)
     };
     for (const Radek& r : radky) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(r.odmena).arg(r.volba).toStdString());
-        CBoKFirudajWiz wiz(nullptr, 0, {});
+        CBoKFirudajWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         nacist(wiz);
         wiz.m_zpusOdmen = r.odmena;
         wiz.m_volbaUvazku = r.volba;
@@ -214,7 +215,7 @@ TEST_F(FirudajWizTest, TheWorkingTimeChoiceAndRemunerationGiveTheStoredRegime)
         EXPECT_EQ(konfig(QStringLiteral("zpusodmen || '/' || pracuvazek")),
                   QStringLiteral("%1/%2").arg(r.ulozenaOdmena).arg(r.uvazek));
         nacistKonfig();
-        CBoKFirudajWiz znovu(nullptr, 0, {});
+        CBoKFirudajWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
         nacist(znovu);
         EXPECT_EQ(znovu.m_volbaUvazku, r.volbaPoNacteni);
     }
@@ -222,7 +223,7 @@ TEST_F(FirudajWizTest, TheWorkingTimeChoiceAndRemunerationGiveTheStoredRegime)
 
 TEST_F(FirudajWizTest, AFirmBeingSetUpMovesToStageTwoAndAFinishedOneStaysAtZero)
 {
-    CBoKFirudajWiz wiz(nullptr, 0, {});
+    CBoKFirudajWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     nacist(wiz);
     ASSERT_EQ(wiz.Save(1), 0);
     // Stage 2 in the high word, the data version 1000 kept.
@@ -237,7 +238,7 @@ TEST_F(FirudajWizTest, ClearingThePreliminaryDayIsRefusedWhileAUnitSettlesOnIt)
 {
     Exec(QStringLiteral("UPDATE STAV_KONFIG SET denvyplpred = 5"));
     nacistKonfig();
-    CBoKFirudajWiz wiz(nullptr, 0, {});
+    CBoKFirudajWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     nacist(wiz);
     ASSERT_EQ(wiz.m_denVyplPred, 5);
 
@@ -261,7 +262,7 @@ TEST_F(FirudajWizTest, ClearingThePreliminaryDayIsRefusedWhileAUnitSettlesOnIt)
 
 TEST_F(FirudajWizTest, ReadOnlyWritesNothingAndCancellingAGuidedStepDropsTheFirm)
 {
-    CBoKFirudajWiz wiz(nullptr, 0, {});
+    CBoKFirudajWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     nacist(wiz);
     wiz.m_denVyplaty = 0;
     wiz.SetReadOnly(true);
@@ -284,7 +285,7 @@ TEST_F(FirudajWizTest, ARefusedBudgetWriteLeavesTheConfigurationAsItWas)
 {
     Exec(QStringLiteral("CREATE TRIGGER odmitnout_firma BEFORE UPDATE OF rozp_kapitola ON FIRMA "
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    CBoKFirudajWiz wiz(nullptr, 0, {});
+    CBoKFirudajWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     nacist(wiz);
     wiz.m_denVyplaty = 15;
     wiz.m_rozpocet.m_sKapitola = QStringLiteral("313");
@@ -297,7 +298,7 @@ TEST_F(FirudajWizTest, ARefusedBudgetWriteLeavesTheConfigurationAsItWas)
 
 TEST_F(FirudajWizTest, TheLeaveButtonAsksWithThePagesUnsavedValues)
 {
-    CBoKFirudajWiz wiz(nullptr, 0, {});
+    CBoKFirudajWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     nacist(wiz);
     FirudajZpravy zpravy;
     wiz.SetZpravy(&zpravy);

@@ -6,6 +6,7 @@
 #include "payroll/core/CAoStavZpsSPD.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoStavZps.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST_F(FiruzpsPrepocetTest, TheYearIsBuiltAgainFromTheEmployeesWithoutItsOldGrou
     }
     ASSERT_EQ(skupinyRoku(2010), "0,240");
 
-    CBoKFiruzpsWiz wiz(nullptr, 0, {});
+    CBoKFiruzpsWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadYear(0, CAoObdobi(1, 2010), false);
     QStringList denik;
     TestProgress progress(denik);

@@ -5,6 +5,7 @@
 #include "payroll/core/CAoStavZpsSPD.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoStavZps.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(FiruzpsTest, HeadcountsOfTheYearGiveTheObligationAndItsFulfilment)
     // R(100 x 3 013 205 / 120 480) = R(2501.0001) = 2501. One disabled and one severely
     // disabled person worked the whole fund each.
     skupina(2009, 480, 3013205, kFond2009, kFond2009);
-    CBoKFiruzpsWiz wiz(nullptr, 0, {});
+    CBoKFiruzpsWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadYear(0, CAoObdobi(1, 2009), false);
     EXPECT_EQ(wiz.m_maxSkupina, 0);
     EXPECT_EQ(wiz.m_skupinaHodnoty[CBoKFiruzpsWiz::kPracDoba], 480);
@@ -73,7 +74,7 @@ TEST_F(FiruzpsTest, HeadcountsOfTheYearGiveTheObligationAndItsFulfilment)
 
     // Exactly 25.00 employees (25 x 121 440 minutes in 2008) oblige to nothing.
     skupina(2008, 480, 25 * kFond2008, 0, 0);
-    CBoKFiruzpsWiz rok2008(nullptr, 0, {});
+    CBoKFiruzpsWiz rok2008(nullptr, 0, ParamKontextu(casovyStav));
     rok2008.LoadYear(0, CAoObdobi(1, 2008), false);
     EXPECT_DOUBLE_EQ(rok2008.m_povinnyPocet, 0.0);
 }
@@ -83,7 +84,7 @@ TEST_F(FiruzpsTest, TheLevyFollowsTheUnmetPartAndPurchasesReduceIt)
     // 37.50 employees: 37.5 x 120 480 = 4 518 000 minutes; R(3750 x 0.04) = 150, 1.50
     // persons, none employed: c) = 1.50.
     skupina(2009, 480, 4518000, 0, 0);
-    CBoKFiruzpsWiz wiz(nullptr, 0, {});
+    CBoKFiruzpsWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadYear(0, CAoObdobi(1, 2009), false);
     EXPECT_DOUBLE_EQ(wiz.m_bodyC, 1.50);
     // R(22 896.00 x 2.5) = 57 240.00 a person; x 1.5 = 85 860 CZK.
@@ -104,7 +105,7 @@ TEST_F(FiruzpsTest, TheLevyFollowsTheUnmetPartAndPurchasesReduceIt)
               "10000000|62|88|5037200|2289600");
 
     // Read-only: the inputs are not stored.
-    CBoKFiruzpsWiz cteni(nullptr, 0, {});
+    CBoKFiruzpsWiz cteni(nullptr, 0, ParamKontextu(casovyStav));
     cteni.LoadYear(0, CAoObdobi(1, 2009), false);
     EXPECT_DOUBLE_EQ(cteni.m_nakupyKc, 100000.00);
     cteni.SetReadOnly(true);
@@ -117,7 +118,7 @@ TEST_F(FiruzpsTest, BeforeTwoThousandSixThePersonsCoveredByPurchasesAreEntered)
 {
     // 2005 at 8 hours: 37.50 employees' worth of minutes; only the headcount matters here.
     skupina(2005, 480, 4518000, 0, 0);
-    CBoKFiruzpsWiz wiz(nullptr, 0, {});
+    CBoKFiruzpsWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadYear(0, CAoObdobi(1, 2005), false);
     EXPECT_FALSE(wiz.IsNakupVKc());
     const double povinny = wiz.m_povinnyPocet;
@@ -135,7 +136,7 @@ TEST_F(FiruzpsTest, TheGroupsAreBrowsedOneAtATime)
     skupina(2009, 480, 4518000, kFond2009, 0);
     // The 4-hour group: its own fund, half the 8-hour one.
     skupina(2009, 240, 60240, 0, 0, 1200);
-    CBoKFiruzpsWiz wiz(nullptr, 0, {});
+    CBoKFiruzpsWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadYear(1, CAoObdobi(1, 2009), false);
     EXPECT_EQ(wiz.m_maxSkupina, 1);
     // Groups in the order of the daily time: 240 first.

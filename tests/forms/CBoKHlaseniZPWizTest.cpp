@@ -2,6 +2,7 @@
 
 #include "HlaseniZPFixture.h"
 #include "common/CAoHlaseniZPS.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 TEST_F(HlaseniZPTest, ANewNoticeTakesTheEmployeesInsurerAndNumber)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QString(), false, false));
-    CBoKHlaseniZPWiz w(0, {});
+    CBoKHlaseniZPWiz w(0, ParamKontextu(casovyStav));
     w.InitNovy(stroj());
     EXPECT_EQ(w.m_pojistovna, pojistovna);
     EXPECT_EQ(w.m_organizace.zkratka, QStringLiteral("VZP"));
@@ -29,14 +30,14 @@ TEST_F(HlaseniZPTest, ANewNoticeTakesTheEmployeesInsurerAndNumber)
     EXPECT_EQ(w.GetHlaseni(), nullptr);
 
     ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QString(), true, false));
-    CBoKHlaseniZPWiz cizinec(0, {});
+    CBoKHlaseniZPWiz cizinec(0, ParamKontextu(casovyStav));
     cizinec.InitNovy(stroj());
     EXPECT_EQ(cizinec.m_cislo, QStringLiteral("Z12051985"));
     EXPECT_EQ(cizinec.m_cizinec, 1);
     EXPECT_EQ(cizinec.m_cizinec1, 0);
 
     ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QStringLiteral("123"), true, false));
-    CBoKHlaseniZPWiz sCislem(0, {});
+    CBoKHlaseniZPWiz sCislem(0, ParamKontextu(casovyStav));
     sCislem.InitNovy(stroj());
     EXPECT_EQ(sCislem.m_cislo, QStringLiteral("123"));
 }
@@ -47,7 +48,7 @@ TEST_F(HlaseniZPTest, ANewNoticeWorksInTheContextItIsHanded)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QString(), false, false));
     CBoMzdyStroj& s = stroj();
-    CBoKHlaseniZPWiz w(0, {});
+    CBoKHlaseniZPWiz w(0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     StavProgramu jiny(nullptr);
     jiny.SetKonfigObdobi(1, 2015, 1, 2015, 3, 2015, 0, 0, 0, 0, 0, 0);
@@ -63,7 +64,7 @@ TEST_F(HlaseniZPTest, ANewNoticeWorksInTheContextItIsHanded)
 // controller checks nothing.
 TEST_F(HlaseniZPTest, ValidateWantsAnInsurerAKindAndADate)
 {
-    CBoKHlaseniZPWiz w(0, {});
+    CBoKHlaseniZPWiz w(0, ParamKontextu(casovyStav));
     w.InitNovy(stroj());
     EXPECT_EQ(w.Validate(0), CBoKHlaseniZPWiz::kChybaPojistovna);
     w.SetPojistovna(pojistovna);
@@ -86,7 +87,7 @@ TEST_F(HlaseniZPTest, ANewNoticeIsNumberedAfterTheLastAndStored)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QStringLiteral("8555120002"), false, false));
     const auto ulozit = [this](quint16 druh, quint16 druhDatumu) {
-        CBoKHlaseniZPWiz w(0, {});
+        CBoKHlaseniZPWiz w(0, ParamKontextu(casovyStav));
         w.InitNovy(stroj());
         w.m_druh = druh;
         w.m_druhDatumu = druhDatumu;
@@ -132,7 +133,7 @@ TEST_F(HlaseniZPTest, EditingANoticeChangesItInPlace)
     stroj().m_hlaseni.clear();
     CAoHlaseniZPS& h = generovane(3, QStringLiteral("#"));
     h.informace = 0x02;
-    CBoKHlaseniZPWiz w(0, {});
+    CBoKHlaseniZPWiz w(0, ParamKontextu(casovyStav));
     w.InitOprava(stroj(), h);
     EXPECT_EQ(w.m_cislo, QStringLiteral("777"));
     EXPECT_EQ(w.m_druh, 6);

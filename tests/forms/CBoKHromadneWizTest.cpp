@@ -6,6 +6,7 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "forms/CAoHromadneParam.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <QString>
@@ -16,7 +17,14 @@ namespace {
 class HromadneWizTest : public CelyMesicFixture
 {
 protected:
-    CBoKHromadneWiz wiz{nullptr, 0, CAoParamDDX()};
+    // The controller is made before the fixture opens its period state, and works in it.
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        wiz.SetKontext(CBoFormKontext(*m_stav));
+    }
+
+    CBoKHromadneWiz wiz{nullptr, 0, CAoParamKontextDDX({}, CBoFormKontext())};
     CAoHromadneParam param;
 };
 
@@ -79,13 +87,13 @@ TEST_F(HromadneWizTest, TheItemIsNamedInTheContextHanded)
     definuj(3016, 101);
     CBoCasovyStav::GetSlozkyStav().SetText(3016, QString(), QStringLiteral("Sociální pojištění"),
                                            QString(), QChar());
-    CBoKHromadneWiz vlastni(nullptr, 0, CAoParamDDX());
+    CBoKHromadneWiz vlastni(nullptr, 0, ParamKontextu(*m_stav));
     vlastni.SetKontext(CBoFormKontext(*m_stav));
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     vlastni.SetPolozka(63016);
     EXPECT_EQ(vlastni.m_text, "Sociální pojištění");
-    CBoKHromadneWiz programu(nullptr, 0, CAoParamDDX());
+    CBoKHromadneWiz programu(nullptr, 0, ParamKontextu(jiny));
     programu.SetPolozka(63016);
     EXPECT_TRUE(programu.m_text.isEmpty());
 }

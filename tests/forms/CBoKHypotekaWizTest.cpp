@@ -6,6 +6,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/MesicniPriznaky.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
 // it is one text again.
 TEST_F(HypotekaTest, ContractNumberIsSplitIntoItsLastTenCharactersAndTheRest)
 {
-    CBoKHypotekaWiz w(nullptr, 0, {});
+    CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
     vyplnit(w, QStringLiteral("ABCD0123456789"));
     ASSERT_EQ(w.Validate(0), 0);
     ASSERT_EQ(w.Save(0), 0);
@@ -62,7 +63,7 @@ TEST_F(HypotekaTest, ContractNumberIsSplitIntoItsLastTenCharactersAndTheRest)
     EXPECT_EQ(zaznam->sniz_dan.rok, 2010);
     EXPECT_EQ(zaznam->sniz_dan.mesic, 12);
 
-    CBoKHypotekaWiz znovu(nullptr, 0, {});
+    CBoKHypotekaWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.InitProhlaseni(nullptr, nullptr, zaznam, CAoObdobi(4, 2010));
     EXPECT_EQ(znovu.m_strSmlouva, QStringLiteral("ABCD0123456789"));
     EXPECT_EQ(znovu.m_konec, COleDateTime(2010, 12, 1, 0, 0, 0));
@@ -80,7 +81,7 @@ TEST_F(HypotekaTest, ContractNumberIsSplitIntoItsLastTenCharactersAndTheRest)
 // annual mode off and on again brings the participants back to one.
 TEST_F(HypotekaTest, NewLoanStartsInAnnualModeWithOneParticipant)
 {
-    CBoKHypotekaWiz w(nullptr, 0, {});
+    CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitProhlaseni(nullptr, nullptr, nullptr, CAoObdobi(4, 2010));
     w.AfterLoad();
     EXPECT_EQ(w.m_bRocne, 1);
@@ -115,7 +116,7 @@ TEST_F(HypotekaTest, AnnualModeComputesTheMonthlyDeductionByTheYearsLimit)
     };
     for (const Pripad p : {Pripad{2005, 5000.0}, Pripad{2010, 0.0}}) {
         SCOPED_TRACE(p.rok);
-        CBoKHypotekaWiz w(nullptr, 0, {});
+        CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitProhlaseni(nullptr, nullptr, nullptr, CAoObdobi(4, p.rok));
         w.m_dRocne = 120000.0;
         w.m_nMesicu = 12;
@@ -138,7 +139,7 @@ TEST_F(HypotekaTest, DeclarationReadsTheYearsInterestInWholeCrowns)
     uver.rodcislo_ico = QStringLiteral("111");
     const quint16 cislo = stroj().AddRodina(uver)->cislo_prisl;
     CAoProhlaseniPolozka polozka{7, 1, qint16(cislo), SetMesicniPriznaky(0, 1, 4, 1)};
-    CBoKHypotekaWiz w(nullptr, 0, {});
+    CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitProhlaseni(rok, &polozka, rodina(cislo), CAoObdobi(4, 2010));
     EXPECT_EQ(w.m_dRocne, 1234.0);
     EXPECT_EQ(w.m_nMesicu, 10);
@@ -168,7 +169,7 @@ TEST_F(HypotekaTest, ClaimRewritesTheMonthsFromThePeriodToTheClaimEnd)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.konec.GetYear());
         CAoProhlaseniPolozka polozka{7, 1, 1, SetMesicniPriznaky(0, 1, 12, 1)};
-        CBoKHypotekaWiz w(nullptr, 0, {});
+        CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitProhlaseni(nullptr, &polozka, nullptr, CAoObdobi(4, 2010));
         w.m_konec = p.konec;
         w.AfterLoad();
@@ -203,7 +204,7 @@ TEST_F(HypotekaTest, ValidationRefusesWhatTheStatuteNeeds)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        CBoKHypotekaWiz w(nullptr, 0, {});
+        CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
         vyplnit(w, p.smlouva);
         w.m_konec = p.konec;
         w.m_dRocne = p.rocne;
@@ -240,7 +241,7 @@ TEST_F(HypotekaTest, SettlementLimitsTheInterestOrTakesItDirectly)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(int(p.ucastnici));
-        CBoKHypotekaWiz w(nullptr, 0, {});
+        CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitZuctovani(rodina(cislo), 40000000, p.mesice, p.ucastnici, 2009);
         w.AfterLoad();
         EXPECT_EQ(w.m_bPrimo, p.primo);
@@ -249,7 +250,7 @@ TEST_F(HypotekaTest, SettlementLimitsTheInterestOrTakesItDirectly)
         EXPECT_EQ(w.GetPocetMesicu(), p.pocetMesicu);
         EXPECT_EQ(w.m_konec, COleDateTime(2009, 12, 1, 0, 0, 0));
     }
-    CBoKHypotekaWiz w(nullptr, 0, {});
+    CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitZuctovani(rodina(cislo), 40000000, 6, 0, 2009);
     w.m_nUcastniku = 0;
     CAoKontrolaPrvek prvek(8079);
@@ -264,7 +265,7 @@ TEST_F(HypotekaTest, SettlementLimitsTheInterestOrTakesItDirectly)
 // year can no longer be changed.
 TEST_F(HypotekaTest, NewSettlementLoanStartsFromDefaults)
 {
-    CBoKHypotekaWiz w(nullptr, 0, {});
+    CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitZuctovani(nullptr, 40000000, 6, 2, 2009);
     w.AfterLoad();
     EXPECT_EQ(w.m_dRocne, 0.0);
@@ -302,7 +303,7 @@ TEST_F(HypotekaTest, PastMonthReadsTheMonthsItemAndSavesNothing)
         CBoMzdaS mzda;
         mzda.SetAll(0, 1234567, 9, 0, 0, 0, 0, 0, 0, 0, 0, cislo, p.ucastnici, 0);
         CAoProhlaseniPolozka polozka{7, 1, qint16(cislo), SetMesicniPriznaky(0, 2, 2, 1)};
-        CBoKHypotekaWiz w(nullptr, 0, {});
+        CBoKHypotekaWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitMesic(nullptr, &polozka, rodina(cislo), CAoObdobi(2, 2010), &mzda);
         EXPECT_EQ(w.GetCislo(), cislo);
         EXPECT_EQ(w.m_nMesicu, 9);

@@ -3,6 +3,7 @@
 #include "KonfMsgFixture.h"
 #include "common/Datum.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(KonfMsgTest, NewMessagesAreNumberedAfterTheHighestAlsoAfterADeletion)
     CAoStavMessageList list = nacist();
     const auto nova = [&](const char* nazev) {
         const CAoStavMessageList snimek = list;
-        CBoKKonfMsgWiz wiz(nullptr, 0, {});
+        CBoKKonfMsgWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.InitNew(list, 7);
         wiz.m_nazev = QString::fromUtf8(nazev);
         EXPECT_EQ(wiz.Validate(0), 0);
@@ -94,7 +95,7 @@ TEST_F(KonfMsgTest, AnEditedMessageKeepsItsNumberAndAnUnchangedOneIsNotWritten)
         // Confirmed without a change: the row is not written (another user's change stays).
         Exec(QStringLiteral("UPDATE STAV_MESSAGE SET msg_text = 'jinde' WHERE cislo = 1"));
         const CAoStavMessageList snimek = list;
-        CBoKKonfMsgWiz wiz(nullptr, 0, {});
+        CBoKKonfMsgWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_TRUE(wiz.LoadZprava(list, 1));
         EXPECT_EQ(wiz.m_typ, 3);
         ASSERT_EQ(wiz.Save(0), 0);
@@ -102,7 +103,7 @@ TEST_F(KonfMsgTest, AnEditedMessageKeepsItsNumberAndAnUnchangedOneIsNotWritten)
         EXPECT_EQ(Value(QStringLiteral("SELECT msg_text FROM STAV_MESSAGE")).toString(), "jinde");
     }
     const CAoStavMessageList snimek = list;
-    CBoKKonfMsgWiz wiz(nullptr, 0, {});
+    CBoKKonfMsgWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_TRUE(wiz.LoadZprava(list, 1));
     wiz.m_nazev = QStringLiteral("Uzávěrka mezd");
     wiz.m_platnost = 0;
@@ -116,7 +117,7 @@ TEST_F(KonfMsgTest, AnEditedMessageKeepsItsNumberAndAnUnchangedOneIsNotWritten)
               "0/3/5/Do pátku");
 
     // A read-only controller changes nothing in the list.
-    CBoKKonfMsgWiz jenCteni(nullptr, 0, {});
+    CBoKKonfMsgWiz jenCteni(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_TRUE(jenCteni.LoadZprava(list, 1));
     jenCteni.SetReadOnly(true);
     jenCteni.m_nazev = QStringLiteral("Jinak");

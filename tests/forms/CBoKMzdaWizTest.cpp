@@ -13,6 +13,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <QStringList>
@@ -108,7 +109,7 @@ protected:
 TEST_F(CBoKMzdaWizTest, ChecksInTheirOrder)
 {
     mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     // No relation 7: the relation check comes before everything else.
     wiz.NewItem(2100, 7, nullptr);
     EXPECT_EQ(wiz.Validate(0), 15490);
@@ -150,7 +151,7 @@ TEST_F(CBoKMzdaWizTest, ChecksInTheirOrder)
 TEST_F(CBoKMzdaWizTest, TheItemIsCheckedInTheContextItIsHanded)
 {
     mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.SetKontext(CBoFormKontext(*m_stav));
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
@@ -162,7 +163,7 @@ TEST_F(CBoKMzdaWizTest, TheItemIsCheckedInTheContextItIsHanded)
 TEST_F(CBoKMzdaWizTest, InputsGoWhereTheMethodKeepsThem)
 {
     mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kOdmena, 1, nullptr);
     // Method 4 keeps the amount in `sazba`, in hundredths rounded half away from zero.
     wiz.StoreInput(CBoKMzdaWiz::kCastka, 0, 12.345);
@@ -186,7 +187,7 @@ TEST_F(CBoKMzdaWizTest, InputsGoWhereTheMethodKeepsThem)
 TEST_F(CBoKMzdaWizTest, NewItemIsAddedAndTheMonthComputedAgain)
 {
     CBoMzdyStroj& s = mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kOdmena, 1, nullptr);
     wiz.m_castka = 5000.0;
     wiz.ApplyInputs();
@@ -201,7 +202,7 @@ TEST_F(CBoKMzdaWizTest, NewItemIsAddedAndTheMonthComputedAgain)
     EXPECT_EQ(hodnota(m, 3025), 1125);
 
     // Changing it to 1 000 Kč: gross 21 000, social 6.5 % = 1 365, health 4.5 % = 945.
-    CBoKMzdaWiz zmena(nullptr, 0, {});
+    CBoKMzdaWiz zmena(nullptr, 0, ParamKontextu(*m_stav));
     zmena.LoadItem(polozkaKodu(s, kOdmena), 1, nullptr);
     EXPECT_DOUBLE_EQ(zmena.m_castka, 5000.0);
     zmena.m_castka = 1000.0;
@@ -213,7 +214,7 @@ TEST_F(CBoKMzdaWizTest, NewItemIsAddedAndTheMonthComputedAgain)
     EXPECT_EQ(hodnota(m, 3025), 945);
 
     // Removing it brings the month back to 20 000: social 1 300, health 900.
-    CBoKMzdaWiz zruseni(nullptr, 0, {});
+    CBoKMzdaWiz zruseni(nullptr, 0, ParamKontextu(*m_stav));
     zruseni.LoadItem(polozkaKodu(s, kOdmena), 1, nullptr);
     zruseni.SetDeleteMode(true);
     ASSERT_EQ(zruseni.Validate(0), 0);
@@ -229,7 +230,7 @@ TEST_F(CBoKMzdaWizTest, NewItemIsAddedAndTheMonthComputedAgain)
 TEST_F(CBoKMzdaWizTest, AQuarterlyBonusCreditsTheAverageBaseOfEachOfItsQuarters)
 {
     CBoMzdyStroj& s = mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kCtvrtletni, 1, nullptr);
     wiz.m_castka = 4000.0;
     wiz.m_procento = 100.0;
@@ -252,7 +253,7 @@ TEST_F(CBoKMzdaWizTest, ImportedRecords)
 {
     CBoMzdyStroj& s = mesic();
     const auto importuj = [&](const QStringList& v) {
-        CBoKMzdaWiz wiz(nullptr, 0, {});
+        CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         wiz.ImportVeta(v, nullptr);
         int kod = wiz.Validate(0);
         if (kod == 0)
@@ -270,7 +271,7 @@ TEST_F(CBoKMzdaWizTest, ImportedRecords)
 
     // The yearly amount 1 000.00 gives the rate 1 000 / 12 = 83.33 and the validity 515 the
     // days 5 to 15.
-    CBoKMzdaWiz rocni(nullptr, 0, {});
+    CBoKMzdaWiz rocni(nullptr, 0, ParamKontextu(*m_stav));
     rocni.ImportVeta(veta(QString::number(kRocni), "515", "100000"), nullptr);
     EXPECT_DOUBLE_EQ(rocni.m_sazbaKc, 83.33);
     EXPECT_EQ(rocni.m_platnostOd, 5);
@@ -313,7 +314,7 @@ TEST_F(CBoKMzdaWizTest, ImportedRecordTakesTheItemOverOrAddsOne)
     QStringList v = veta("0", "", "150000", "", "#");
     v[5] = QStringLiteral("DOH");
     v[6] = QStringLiteral("600");
-    CBoKMzdaWiz nova(nullptr, 0, {});
+    CBoKMzdaWiz nova(nullptr, 0, ParamKontextu(*m_stav));
     nova.ImportVeta(v, nullptr);
     EXPECT_EQ(nova.m_kod, kDohoda);
     EXPECT_DOUBLE_EQ(nova.m_castka, 1500.0);
@@ -325,7 +326,7 @@ TEST_F(CBoKMzdaWizTest, ImportedRecordTakesTheItemOverOrAddsOne)
 
     QStringList zmena = veta(QString::number(kDohoda), "", "", "", " A");
     zmena[6] = QStringLiteral("#");
-    CBoKMzdaWiz prevzata(nullptr, 0, {});
+    CBoKMzdaWiz prevzata(nullptr, 0, ParamKontextu(*m_stav));
     prevzata.ImportVeta(zmena, nullptr);
     EXPECT_EQ(prevzata.m_pPolozka, polozkaKodu(s, kDohoda));
     EXPECT_FALSE(prevzata.m_novy);
@@ -333,7 +334,7 @@ TEST_F(CBoKMzdaWizTest, ImportedRecordTakesTheItemOverOrAddsOne)
     EXPECT_EQ(prevzata.m_hodiny, 600);
 
     zmena[4] = QString::number(kOdmena);
-    CBoKMzdaWiz pridana(nullptr, 0, {});
+    CBoKMzdaWiz pridana(nullptr, 0, ParamKontextu(*m_stav));
     pridana.ImportVeta(zmena, nullptr);
     EXPECT_EQ(pridana.m_pPolozka, nullptr);
     EXPECT_TRUE(pridana.m_novy);
@@ -361,7 +362,7 @@ TEST(CBoKMzdaRulesTest, BuiltInFiguresByDate)
 TEST_F(CBoKMzdaWizTest, TariffClassNormalised)
 {
     mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.m_tabulka = 7;
     wiz.m_trida = 7 * 256 + 5;
     wiz.m_stupen = 3;
@@ -378,7 +379,7 @@ TEST_F(CBoKMzdaWizTest, TariffClassNormalised)
 TEST_F(CBoKMzdaWizTest, CallbacksKeepTheirInputs)
 {
     mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     // The yearly amount 1 000 Kč gives the monthly rate 1 000 / 12 = 83.33, 83 whole crowns;
     // the method keeps the amount in `sazba` and the rate in `pocdal`.
     wiz.NewItem(kRocni, 1, nullptr);
@@ -422,7 +423,7 @@ TEST_F(CBoKMzdaWizTest, CallbacksKeepTheirInputs)
 TEST_F(CBoKMzdaWizTest, HealthInsurancePayerBitsGoWithTheCommit)
 {
     CBoMzdyStroj& s = mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kDoplatekZp, 1, nullptr);
     wiz.m_trvale = false;
     wiz.m_platce = 3;
@@ -433,7 +434,7 @@ TEST_F(CBoKMzdaWizTest, HealthInsurancePayerBitsGoWithTheCommit)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->informace & 0x410, 0x410);
 
-    CBoKMzdaWiz zmena(nullptr, 0, {});
+    CBoKMzdaWiz zmena(nullptr, 0, ParamKontextu(*m_stav));
     zmena.LoadItem(p, 1, nullptr);
     EXPECT_EQ(zmena.m_platce, 3);
     zmena.m_platce = 0;
@@ -452,7 +453,7 @@ TEST_F(CBoKMzdaWizTest, HealthInsurancePayerBitsGoWithTheCommit)
 TEST_F(CBoKMzdaWizTest, CancelResetsEveryField)
 {
     CBoMzdyStroj& s = mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.LoadItem(s.GetPracMes()->FindPomer(1)->FindPolozka(0, 1000, 1), 1, nullptr);
     wiz.m_castka = 5.0;
     wiz.m_trvale = false;
@@ -478,7 +479,7 @@ TEST_F(CBoKMzdaWizTest, CancelResetsEveryField)
 TEST_F(CBoKMzdaWizTest, AgreementWorkHasItsYearlyLimit)
 {
     mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kDohoda, 1, nullptr);
     EXPECT_FALSE(wiz.m_dohoda);
     EXPECT_EQ(wiz.m_rokLimit, 9000);
@@ -505,7 +506,7 @@ TEST_F(CBoKMzdaWizTest, ImportedCurrencyItem)
                                              false);
     QStringList v = veta(QString::number(kValuta), "", "12345");
     v[19] = QStringLiteral("EUR");
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.ImportVeta(v, nullptr);
     // Method 41 keeps the foreign amount in `pocdal` and the currency in the object number.
     EXPECT_EQ(wiz.m_pocdal, 12345);
@@ -547,7 +548,7 @@ TEST_F(CBoKMzdaWizTest, TariffItemsArePreFilledFromTheRelation)
                             // the highest step 18 000 with the increase, in step 1
                             Pripad{kTarifNejvyssi, 18000.0 + 1800.0, 1}}) {
         SCOPED_TRACE(p.kod);
-        CBoKMzdaWiz wiz(nullptr, 0, {});
+        CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         wiz.NewItem(p.kod, 1, nullptr);
         EXPECT_EQ(wiz.m_tabulka, 0);
         EXPECT_EQ(wiz.m_trida, 5);
@@ -562,14 +563,14 @@ TEST_F(CBoKMzdaWizTest, TariffItemsArePreFilledFromTheRelation)
         EXPECT_EQ(wiz.m_pocjed >> 16, 5 | (p.stupen << 8));
     }
     // The hourly tariff: one hundredth of the tariff 17 800, 178.00 Kč an hour.
-    CBoKMzdaWiz hodinovy(nullptr, 0, {});
+    CBoKMzdaWiz hodinovy(nullptr, 0, ParamKontextu(*m_stav));
     hodinovy.NewItem(kTarifHodinovy, 1, nullptr);
     EXPECT_DOUBLE_EQ(hodinovy.m_sazbaKc, 178.0);
     EXPECT_EQ(hodinovy.m_sazba, 17800);
 
     // The new tariff item is added to the month: gross 20 000 + 17 800 = 37 800, social 6.5 %
     // = 2 457, health 4.5 % = 1 701.
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kTarif, 1, nullptr);
     ASSERT_EQ(wiz.Validate(0), 0);
     ASSERT_EQ(wiz.Save(0), 0);
@@ -586,7 +587,7 @@ TEST_F(CBoKMzdaWizTest, ChangingTheTariffRefreshesTheAmountAndTheBoxes)
 {
     CBoMzdyStroj& s = mesic();
     tarify(s);
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kTarif, 1, nullptr);
     CAoKontrolaOkno okno;
     okno.AddPrvek(4237);
@@ -651,7 +652,7 @@ TEST_F(CBoKMzdaWizTest, ImportedTariffRecord)
     v[15] = QStringLiteral("5. třída");
     v[16] = QStringLiteral("3");
     v[17] = QStringLiteral("0");
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.ImportVeta(v, nullptr);
     EXPECT_EQ(wiz.m_trida, 5);
     EXPECT_EQ(wiz.m_stupen, 3);
@@ -668,7 +669,7 @@ TEST_F(CBoKMzdaWizTest, ImportedTariffRecord)
 
     // A class the tariff does not know becomes class 1 (step 3 of it has no amount).
     v[15] = QStringLiteral("9. třída");
-    CBoKMzdaWiz neznama(nullptr, 0, {});
+    CBoKMzdaWiz neznama(nullptr, 0, ParamKontextu(*m_stav));
     neznama.ImportVeta(v, nullptr);
     EXPECT_EQ(neznama.m_trida, 1);
     EXPECT_DOUBLE_EQ(neznama.m_castka, 0.0);
@@ -702,7 +703,7 @@ TEST_F(CBoKMzdaWizTest, AnImportedTariffTopUpKeepsItsClass)
 TEST_F(CBoKMzdaWizTest, HolidayDaysGiveTheirHours)
 {
     mesic();
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kDovolenaHodiny, 1, nullptr);
     CAoKontrolaPrvek dny(4019);
     dny.m_text = QStringLiteral("2");
@@ -745,7 +746,7 @@ TEST_F(CBoKMzdaWizTest, AdditionalSalaryPreFilled)
     katalog.SetPopis(kPlat, plat);
     CBoCasovyStav::GetStavDefault().SetProcenta(false, 2009, 0, 0, 0, 0, 1250);
 
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kDalsiPlat, 1, nullptr);
     EXPECT_DOUBLE_EQ(wiz.m_castka, 10000.0);
     EXPECT_DOUBLE_EQ(wiz.m_procento, 12.0);
@@ -757,7 +758,7 @@ TEST_F(CBoKMzdaWizTest, AdditionalSalaryPreFilled)
     EXPECT_EQ(wiz.Validate(0), 0);
 
     // A record of the additional salary without an amount is filled the same way.
-    CBoKMzdaWiz zVety(nullptr, 0, {});
+    CBoKMzdaWiz zVety(nullptr, 0, ParamKontextu(*m_stav));
     zVety.ImportVeta(veta(QString::number(kDalsiPlat), "", ""), nullptr);
     EXPECT_DOUBLE_EQ(zVety.m_castka, 10000.0);
     EXPECT_DOUBLE_EQ(zVety.m_procento, 12.0);
@@ -772,7 +773,7 @@ TEST_F(CBoKMzdaWizTest, MinimumWageShareFromTheMonth)
 {
     CBoMzdyStroj& s = mesic();
     s.GetPracMes()->FindPomer(1)->FindPolozka6000()->pocdal = 2500;
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kDoMinimalni, 1, nullptr);
     EXPECT_DOUBLE_EQ(wiz.m_procento, 75.0);
     EXPECT_EQ(wiz.m_sazba, 7500);
@@ -789,7 +790,7 @@ TEST_F(CBoKMzdaWizTest, ForeignCurrencyConvertedAtTheMonthsRate)
     CBoMzdaS stara = celyPolozka(kValuta, 0);
     stara.pocdal = 12345;
     stara.cislo_obj = kEuro;
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.LoadItem(&stara, 1, nullptr);
     EXPECT_EQ(wiz.m_mena, kEuro);
     EXPECT_EQ(wiz.m_menaKod, QStringLiteral("EUR"));
@@ -802,7 +803,7 @@ TEST_F(CBoKMzdaWizTest, ForeignCurrencyConvertedAtTheMonthsRate)
     EXPECT_EQ(wiz.m_pocdal, 12345);
 
     // Hours paid in the currency: the rate 10 EUR an hour is 265 Kč.
-    CBoKMzdaWiz hodiny(nullptr, 0, {});
+    CBoKMzdaWiz hodiny(nullptr, 0, ParamKontextu(*m_stav));
     hodiny.NewItem(kValutaHodiny, 1, nullptr);
     hodiny.m_mena = kEuro;
     hodiny.m_valutaCastka = 10.0;

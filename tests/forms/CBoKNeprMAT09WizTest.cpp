@@ -10,6 +10,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,14 @@ protected:
         wiz.AfterLoad();
     }
 
-    CBoKNeprMAT09Wiz wiz{nullptr, 0, CAoParamDDX()};
+    // The controller is made before the fixture opens its period state, and works in it.
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        wiz.SetKontext(CBoFormKontext(*m_stav));
+    }
+
+    CBoKNeprMAT09Wiz wiz{nullptr, 0, CAoParamKontextDDX({}, CBoFormKontext())};
 };
 
 } // namespace
@@ -145,7 +153,7 @@ TEST_F(CBoKNeprMAT09WizTest, AMaternityIsEnteredWithTheBirthDate)
     ASSERT_NE(ulozena, nullptr);
     CBoInterval09* znovu = nullptr;
     ASSERT_EQ(s.GetNeprInterval09(znovu, kMaterska, 1, ulozena), 0);
-    CBoKNeprMAT09Wiz druhy(nullptr, 0, CAoParamDDX());
+    CBoKNeprMAT09Wiz druhy(nullptr, 0, ParamKontextu(*m_stav));
     druhy.SetInterval(znovu);
     druhy.AfterLoad();
     EXPECT_TRUE(IsDatumEqual(druhy.m_datumPorodu, InitDatum(2009, 3, 20)));
@@ -195,7 +203,7 @@ TEST_F(CBoKNeprMAT09WizTest, AnIntervalRecordIsImportedAndSaved)
     EXPECT_EQ(polozka(s.m_mesic, 1, kPlat)->hodnota, 10000);
 
     // A record of another employee's relation leaves no interval.
-    CBoKNeprMAT09Wiz jiny(nullptr, 0, CAoParamDDX());
+    CBoKNeprMAT09Wiz jiny(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_EQ(jiny.ImportInterval({"20", "", "", ":7", "2350", "", "20090317"}), 0);
     EXPECT_EQ(jiny.Validate(1), 15490);
 }

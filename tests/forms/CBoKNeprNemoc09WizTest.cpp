@@ -10,6 +10,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,14 @@ protected:
         wiz.AfterLoad();
     }
 
-    CBoKNeprNemoc09Wiz wiz{nullptr, 0, CAoParamDDX()};
+    // The controller is made before the fixture opens its period state, and works in it.
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        wiz.SetKontext(CBoFormKontext(*m_stav));
+    }
+
+    CBoKNeprNemoc09Wiz wiz{nullptr, 0, CAoParamKontextDDX({}, CBoFormKontext())};
 };
 
 struct ZakladPripad
@@ -211,7 +219,7 @@ TEST_F(CBoKNeprNemoc09WizTest, TheChoicesOfASicknessAreKeptWithIt)
     ASSERT_NE(ulozena, nullptr);
     CBoInterval09* znovu = nullptr;
     ASSERT_EQ(s.GetNeprInterval09(znovu, kNemoc, 1, ulozena), 0);
-    CBoKNeprNemoc09Wiz druhy(nullptr, 0, CAoParamDDX());
+    CBoKNeprNemoc09Wiz druhy(nullptr, 0, ParamKontextu(*m_stav));
     druhy.SetInterval(znovu);
     druhy.AfterLoad();
     EXPECT_EQ(druhy.m_neplatit, 1);

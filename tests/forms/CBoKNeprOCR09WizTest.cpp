@@ -10,6 +10,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -53,7 +54,14 @@ protected:
         return vysledek;
     }
 
-    CBoKNeprOCR09Wiz wiz{nullptr, 0, CAoParamDDX()};
+    // The controller is made before the fixture opens its period state, and works in it.
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        wiz.SetKontext(CBoFormKontext(*m_stav));
+    }
+
+    CBoKNeprOCR09Wiz wiz{nullptr, 0, CAoParamKontextDDX({}, CBoFormKontext())};
 };
 
 struct DelkaPripad
@@ -146,7 +154,7 @@ TEST_F(CBoKNeprOCR09WizTest, ACareTypeOutsideTheOfferIsRefused)
                                    "pobírání dávek (6000) nebo neplacenou dobu (0)."));
     wiz.ClearResults();
 
-    CBoKNeprOCR09Wiz importovany(nullptr, 0, CAoParamDDX());
+    CBoKNeprOCR09Wiz importovany(nullptr, 0, ParamKontextu(*m_stav));
     const CAoVeta veta{"20",       "", "", ":1", "2306", "", "20090302",
                        "20090316", "", "", "",   "5000", "", "1111111"};
     EXPECT_EQ(importovany.ImportInterval(veta), CBoKNeprOCR09Wiz::kChybaTypOcr);
@@ -180,7 +188,7 @@ TEST_F(CBoKNeprOCR09WizTest, AnIntervalRecordIsImportedAndSaved)
     // The same days again as an unpaid period, a new case after the first.
     const CAoVeta neplacene{"20",       "", "", ":1", "2306", "", "20090323",
                             "20090327", "", "", "",   "0",    "", "2222222"};
-    CBoKNeprOCR09Wiz druhy(nullptr, 0, CAoParamDDX());
+    CBoKNeprOCR09Wiz druhy(nullptr, 0, ParamKontextu(*m_stav));
     ASSERT_LT(druhy.ImportInterval(neplacene), 15000);
     EXPECT_EQ(druhy.m_typOcr, 0);
     ASSERT_EQ(druhy.Validate(1), 0);

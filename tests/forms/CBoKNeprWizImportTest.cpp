@@ -11,6 +11,7 @@
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -97,9 +98,9 @@ protected:
     }
 
     // A holiday entered through the controller as the clerk does, whole days.
-    static void zadejDovolenou(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_)
+    void zadejDovolenou(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_)
     {
-        CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         CBoInterval* interval = nullptr;
         ASSERT_EQ(s.GetNeprInterval(interval, kDovolena, 1, nullptr), 0);
         wiz.SetInterval(interval);
@@ -144,7 +145,7 @@ TEST_F(CBoKNeprWizImportTest, TheDaysOfAMonthReplaceTheEnteredAbsences)
         dny(kDovolena, {{4, h}, {5, h}, {8, h}, {11, h}, {12, QStringLiteral("240")}, {31, h}});
     const std::vector<CAoVeta> vety = zapisACti({radek});
     ASSERT_EQ(vety.size(), 1u);
-    CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     bool problem = true;
     const QStringList log =
         logZeSouboru([&](CAoImportLog& l) { problem = wiz.ImportDny(vety[0], radek, l); });
@@ -190,7 +191,7 @@ TEST_F(CBoKNeprWizImportTest, ABadDayLeavesTheStoredAbsencesAsTheyWere)
         const QString h = QStringLiteral("480");
         const QString radek = dny(kDovolena, {{3, h}, {4, h}, {p.den, p.minuty}, {15, h}});
         const std::vector<CAoVeta> vety = zapisACti({radek});
-        CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         bool problem = false;
         const QStringList log =
             logZeSouboru([&](CAoImportLog& l) { problem = wiz.ImportDny(vety[0], radek, l); });
@@ -222,7 +223,7 @@ TEST_F(CBoKNeprWizImportTest, ARecordOfNoAbsenceIsRefusedAndAnEmptyOneRemoves)
     const QString mzda = dny(kPlat, {{3, QStringLiteral("480")}});
     const std::vector<CAoVeta> vety = zapisACti({bezPomeru, mzda});
     ASSERT_EQ(vety.size(), 2u);
-    CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     const QStringList log = logZeSouboru([&](CAoImportLog& l) {
         EXPECT_TRUE(wiz.ImportDny(vety[0], bezPomeru, l));
         EXPECT_TRUE(wiz.ImportDny(vety[1], mzda, l));
@@ -282,8 +283,9 @@ TEST_F(CBoKNeprWizImportTest, AnIntervalRecordOfASicknessIsStoredWithItsBenefit)
                             {{12, QStringLiteral("61100")}, {13, QStringLiteral("1234567")}})});
     ASSERT_EQ(vety.size(), 2u);
     int odmitnute = -1;
-    const QStringList log =
-        logZeSouboru([&](CAoImportLog& l) { odmitnute = ImportovatZaznamy<CBoKNeprWiz>(vety, l); });
+    const QStringList log = logZeSouboru([&](CAoImportLog& l) {
+        odmitnute = ImportovatZaznamy<CBoKNeprWiz>(vety, l, CBoFormKontext(*m_stav));
+    });
     EXPECT_EQ(odmitnute, 1);
     EXPECT_EQ(log, QStringList({chyba(QStringLiteral("Neznámý kód složky: (1000)")),
                                 chyba(QStringLiteral("řádek 1"))}));
@@ -323,7 +325,7 @@ TEST_F(CBoKNeprWizImportTest, AHolidayRecordTakesItsHalfDays)
                                                : std::map<int, QString>{{8, "2"}, {9, "1"}};
         const std::vector<CAoVeta> vety = zapisACti(
             {interval(QStringLiteral(":1"), kDovolena, QStringLiteral("20100310"), konec, dny)});
-        CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         wiz.LoadFromVeta(vety[0]);
         ASSERT_NE(wiz.GetInterval(), nullptr);
         EXPECT_EQ(wiz.GetInterval()->m_minutyPrvniDen, p.minutyPrvni);
@@ -347,13 +349,14 @@ TEST_F(CBoKNeprWizImportTest, AnInsertRecordOfAnEnteredAbsenceIsAWarning)
     const std::vector<CAoVeta> vety = zapisACti(
         {interval(QStringLiteral("/20100301/20100331"), kDovolena, QStringLiteral("20100315"),
                   QStringLiteral("20100316"), {{18, QStringLiteral("I")}})});
-    CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_EQ(wiz.ImportInterval(vety[0]), 0);
     EXPECT_EQ(wiz.m_existujici, 1);
     wiz.ClearResults();
     int odmitnute = -1;
-    const QStringList log =
-        logZeSouboru([&](CAoImportLog& l) { odmitnute = ImportovatZaznamy<CBoKNeprWiz>(vety, l); });
+    const QStringList log = logZeSouboru([&](CAoImportLog& l) {
+        odmitnute = ImportovatZaznamy<CBoKNeprWiz>(vety, l, CBoFormKontext(*m_stav));
+    });
     EXPECT_EQ(odmitnute, 0);
     EXPECT_EQ(log, QStringList({varovani(QStringLiteral("Zadaná složka již existuje"))}));
     const std::vector<const CBoNeprS*> dovolene = polozkyKodu(s.m_mesic, kDovolena);
@@ -377,7 +380,7 @@ TEST_F(CBoKNeprWizImportTest, NonWorkingDaysOfALaterCodeAreWarnedAndXClosesTheIn
     const QString h = QStringLiteral("480");
     const QString radek = dny(2510, {{5, h}, {8, h}, {19, h}, {20, QStringLiteral("X")}, {22, h}});
     const std::vector<CAoVeta> vety = zapisACti({radek});
-    CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     const QStringList log =
         logZeSouboru([&](CAoImportLog& l) { EXPECT_FALSE(wiz.ImportDny(vety[0], radek, l)); });
     const auto nepracovni = [](int den) {
@@ -410,7 +413,7 @@ TEST_F(CBoKNeprWizImportTest, AnEditRecordKeepsOrDropsTheEnteredBase)
     ASSERT_EQ(
         ImportovatZaznamy<CBoKNeprWiz>(zapisACti({interval(QStringLiteral(":1"), 2400, od, do_,
                                                            {{12, QStringLiteral("61100")}})}),
-                                       log),
+                                       log, CBoFormKontext(*m_stav)),
         0);
     struct Pripad
     {
@@ -424,7 +427,7 @@ TEST_F(CBoKNeprWizImportTest, AnEditRecordKeepsOrDropsTheEnteredBase)
         const std::vector<CAoVeta> vety =
             zapisACti({interval(QStringLiteral("/20081101/20081130"), 2400, od, do_,
                                 {{12, p.pole12}, {18, QStringLiteral("E")}})});
-        CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         ASSERT_EQ(wiz.ImportInterval(vety[0]), 0);
         ASSERT_NE(wiz.GetInterval(), nullptr);
         EXPECT_NE(wiz.GetInterval()->m_neprit, nullptr); // it continues the stored sickness
@@ -445,14 +448,14 @@ TEST_F(CBoKNeprWizImportTest, HolidayCompensationNeedsTheRelationsSwitch)
     definuj(2105, 65, 0, CAoObdobi(3, 2010)); // INT_SV_MINZK
     zadejDovolenou(s, InitDatum(2010, 3, 10), InitDatum(2010, 3, 11));
     const QString radek = dny(2105, {{3, QStringLiteral("480")}});
-    CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     CAoImportLog log;
     EXPECT_FALSE(wiz.ImportDny(zapisACti({radek})[0], radek, log));
     EXPECT_TRUE(log.GetRadky().isEmpty());
     EXPECT_EQ(ImportovatZaznamy<CBoKNeprWiz>(
                   zapisACti({interval(QStringLiteral(":1"), 2105, QStringLiteral("20100303"),
                                       QStringLiteral("20100303"))}),
-                  log),
+                  log, CBoFormKontext(*m_stav)),
               1);
     EXPECT_EQ(log.GetRadky(),
               QStringList({chyba(QStringLiteral(
@@ -476,7 +479,7 @@ TEST_F(CBoKNeprWizImportTest, APartialDayEndsASicknessTheDayBefore)
     const QString h = QStringLiteral("480");
     const QString pul = QStringLiteral("240");
     const QString radek = dny(2400, {{3, pul}, {4, h}, {5, h}, {6, pul}});
-    CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     const QStringList log = logZeSouboru(
         [&](CAoImportLog& l) { EXPECT_FALSE(wiz.ImportDny(zapisACti({radek})[0], radek, l)); });
     const QString doklad = varovani(QStringLiteral(

@@ -41,7 +41,14 @@ protected:
         wiz.AfterLoad();
     }
 
-    CBoKNeprWiz wiz{nullptr, 0, CAoParamDDX()};
+    // The controller is made before the fixture opens its period state, and works in it.
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        wiz.SetKontext(CBoFormKontext(*m_stav));
+    }
+
+    CBoKNeprWiz wiz{nullptr, 0, CAoParamKontextDDX({}, CBoFormKontext())};
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "forms/CBoKOdpracWiz.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
 TEST_F(CBoKOdpracWizTest, ManualModeWritesTheTimeSummaryAndKeepsItAfterReopening)
 {
     CBoMzdyStroj& s = mesic(true);
-    CBoKOdpracWiz wiz(nullptr, 0, {});
+    CBoKOdpracWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     EXPECT_EQ(wiz.m_rezim, 50);
     zadej(wiz);
@@ -80,7 +81,7 @@ TEST_F(CBoKOdpracWizTest, ManualModeWritesTheTimeSummaryAndKeepsItAfterReopening
 TEST_F(CBoKOdpracWizTest, OtherModesStoreNothing)
 {
     CBoMzdyStroj& s = mesic(false);
-    CBoKOdpracWiz wiz(nullptr, 0, {});
+    CBoKOdpracWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     EXPECT_NE(wiz.m_rezim, 50);
     const CBoMzdaS* pred = souhrn(s);
@@ -93,7 +94,7 @@ TEST_F(CBoKOdpracWizTest, OtherModesStoreNothing)
     EXPECT_EQ(po ? po->sazba : -1, sazbaPred);
 
     // After InitNew the mode is not the manual one either.
-    CBoKOdpracWiz novy(nullptr, 0, {});
+    CBoKOdpracWiz novy(nullptr, 0, ParamKontextu(*m_stav));
     novy.InitNew(1, 0);
     zadej(novy);
     EXPECT_EQ(novy.Save(0), 0);
@@ -107,7 +108,7 @@ TEST_F(CBoKOdpracWizTest, ManualModeWithoutSummaryAddsAPermanentItem)
     if (CBoMzdaS* p = souhrn(s))
         s.GetPracMes()->FindPomer(1)->RemoveMzda(*p);
     ASSERT_EQ(souhrn(s), nullptr);
-    CBoKOdpracWiz wiz(nullptr, 0, {});
+    CBoKOdpracWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     zadej(wiz);
     ASSERT_EQ(wiz.Save(0), 0);
@@ -122,7 +123,7 @@ TEST_F(CBoKOdpracWizTest, ManualModeWithoutSummaryAddsAPermanentItem)
 TEST_F(CBoKOdpracWizTest, Errors)
 {
     CBoMzdyStroj& s = mesic(false);
-    CBoKOdpracWiz wiz(nullptr, 0, {});
+    CBoKOdpracWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s, 7);
     // A relation the employee does not have, even outside the manual mode.
     EXPECT_EQ(wiz.Save(0), 15490);

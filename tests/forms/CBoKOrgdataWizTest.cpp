@@ -5,6 +5,7 @@
 #include "forms/CAoKSrazkaOData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKOrgDataSWiz.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -109,7 +110,7 @@ TEST(CBoKOrgdataWizTest, TaxNumberSymbol)
 
 TEST_F(OrgdataTest, ANewHealthInsurerTakesItsSymbolsFromTheFirm)
 {
-    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.InitNew(2);
     // No list entry has key 1: no insurer is chosen yet.
     EXPECT_EQ(wiz.m_volba, 1);
@@ -120,7 +121,7 @@ TEST_F(OrgdataTest, ANewHealthInsurerTakesItsSymbolsFromTheFirm)
     // A 10-character company number gets no workplace number.
     Exec(QStringLiteral("UPDATE ORGANIZACE SET ico_kod = '1234567890' WHERE org_id = %1")
              .arg(firmaOrg));
-    CBoKOrgdataWiz dlouhe(nullptr, 0, {});
+    CBoKOrgdataWiz dlouhe(nullptr, 0, ParamKontextu(casovyStav));
     dlouhe.InitNew(2);
     EXPECT_EQ(dlouhe.GetAdresa().varsymb, "1234567890");
 
@@ -139,7 +140,7 @@ TEST_F(OrgdataTest, ANewHealthInsurerTakesItsSymbolsFromTheFirm)
 
 TEST_F(OrgdataTest, ANewTaxOfficeIsNamedAfterTheFirmsPlace)
 {
-    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.InitNew(4);
     EXPECT_EQ(wiz.GetOrganizace().nazev, "Finanční úřad pro Brno");
     EXPECT_EQ(wiz.GetAdresa().varsymb, "12345678");
@@ -148,7 +149,7 @@ TEST_F(OrgdataTest, ANewTaxOfficeIsNamedAfterTheFirmsPlace)
 
 TEST_F(OrgdataTest, ASocialSecurityOfficeTakesItsTypeFromItsCode)
 {
-    CBoKOrgdataWiz nova(nullptr, 0, {});
+    CBoKOrgdataWiz nova(nullptr, 0, ParamKontextu(casovyStav));
     nova.InitNew(3);
     EXPECT_EQ(nova.GetAdresa().konsymb, "7617");
     EXPECT_EQ(nova.m_volba, 0);
@@ -162,7 +163,7 @@ TEST_F(OrgdataTest, ASocialSecurityOfficeTakesItsTypeFromItsCode)
     EXPECT_EQ(nova.GetOrganizace().nazev, "Pražská správa sociálního zabezpečení");
 
     const qint32 org = organizace(3, QStringLiteral("Správa"), QString(), QStringLiteral("PSSZ"));
-    CBoKOrgdataWiz ulozena(nullptr, 0, {});
+    CBoKOrgdataWiz ulozena(nullptr, 0, ParamKontextu(casovyStav));
     ulozena.LoadOrganizace(org, 0);
     EXPECT_EQ(ulozena.m_volba, 2);
 }
@@ -172,7 +173,7 @@ TEST_F(OrgdataTest, AStoredInsurerTakesTheListsNamesAndATaxOfficeItsNameFromTheF
     // A stored VZP under an old name is shown with the list's names and counts as changed.
     const qint32 vzp = organizace(2, QStringLiteral("VZP stará"), QString(), QStringLiteral("111"),
                                   QString(), QStringLiteral("V"));
-    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadOrganizace(vzp, 0);
     EXPECT_EQ(wiz.m_volba, 1110);
     EXPECT_EQ(wiz.GetOrganizace().nazev, "Všeobecná zdravotní pojišťovna ČR");
@@ -182,7 +183,7 @@ TEST_F(OrgdataTest, AStoredInsurerTakesTheListsNamesAndATaxOfficeItsNameFromTheF
     // A code the list does not have keeps the stored names and chooses no insurer.
     const qint32 jina = organizace(2, QStringLiteral("Zahraniční"), QString(),
                                    QStringLiteral("999"), QString(), QStringLiteral("Z"));
-    CBoKOrgdataWiz nezname(nullptr, 0, {});
+    CBoKOrgdataWiz nezname(nullptr, 0, ParamKontextu(casovyStav));
     nezname.LoadOrganizace(jina, 0);
     EXPECT_EQ(nezname.GetOrganizace().nazev, "Zahraniční");
     EXPECT_EQ(nezname.GetOrganizace().zkratka, "Z");
@@ -199,7 +200,7 @@ TEST_F(OrgdataTest, AStoredInsurerTakesTheListsNamesAndATaxOfficeItsNameFromTheF
     SetAdresarCiselniku(slozka.path());
     const qint32 fu =
         organizace(4, QStringLiteral("FÚ"), QStringLiteral("Brno"), QStringLiteral("451"));
-    CBoKOrgdataWiz urad(nullptr, 0, {});
+    CBoKOrgdataWiz urad(nullptr, 0, ParamKontextu(casovyStav));
     urad.LoadOrganizace(fu, 1);
     EXPECT_EQ(urad.m_nazevFU, "Finanční úřad pro Jihomoravský kraj");
     EXPECT_EQ(urad.m_stavZobrazeni, 1);
@@ -214,7 +215,7 @@ TEST_F(OrgdataTest, AStoredInsurerTakesTheListsNamesAndATaxOfficeItsNameFromTheF
 
 TEST_F(OrgdataTest, ANewOrganisationIsStoredWithAddressAndBankAndReadBack)
 {
-    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.InitNew(4);
     // The bank connection is checked before the organisation: an empty account stops first.
     wiz.GetOrganizace().misto.clear();
@@ -242,7 +243,7 @@ TEST_F(OrgdataTest, ANewOrganisationIsStoredWithAddressAndBankAndReadBack)
     // A tax office gets its row of the month's tax state.
     EXPECT_EQ(Pocet(QStringLiteral("STAV_MES_DAN"), QStringLiteral("fuorg_id = %1").arg(org)), 1);
 
-    CBoKOrgdataWiz znovu(nullptr, 0, {});
+    CBoKOrgdataWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.LoadOrganizace(org, 0);
     EXPECT_EQ(znovu.GetOrganizace().nazev, "Finanční úřad pro Brno");
     EXPECT_EQ(znovu.GetAdresa().ulice, "Kounicova");
@@ -260,7 +261,7 @@ TEST_F(OrgdataTest, ANewOrganisationIsStoredWithAddressAndBankAndReadBack)
 TEST_F(OrgdataTest, SavingAnOrganisationWithoutAddressRowInsertsOne)
 {
     const qint32 org = organizace(6, QStringLiteral("Kooperativa"), QStringLiteral("Praha"));
-    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadOrganizace(org, 0);
     wiz.GetAdresa().obec = QStringLiteral("Praha");
     wiz.GetAdresa().ucet = QStringLiteral("19-2000145399");
@@ -274,7 +275,7 @@ TEST_F(OrgdataTest, SavingAnOrganisationWithoutAddressRowInsertsOne)
 
 TEST_F(OrgdataTest, AnotherFirmsBankConnectionIsUsedOnlyWhenItsFieldsAreFilled)
 {
-    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.InitNew(8, QStringLiteral("Dodavatel"));
     EXPECT_EQ(wiz.m_bBankaPouzita, 0);
     wiz.GetOrganizace().misto = QStringLiteral("Ostrava");
@@ -286,7 +287,7 @@ TEST_F(OrgdataTest, AnotherFirmsBankConnectionIsUsedOnlyWhenItsFieldsAreFilled)
     EXPECT_EQ(Pocet(QStringLiteral("ADRESA"), QStringLiteral("org_id = %1").arg(org)), 1);
 
     // Loaded with a bank field filled, the connection counts and its account is required.
-    CBoKOrgdataWiz znovu(nullptr, 0, {});
+    CBoKOrgdataWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.LoadOrganizace(org, 0);
     EXPECT_EQ(znovu.m_bBankaPouzita, 0);
     znovu.GetAdresa().ustav = QStringLiteral("0710");
@@ -305,7 +306,7 @@ TEST_F(OrgdataTest, AnImportedInsurerGetsTheDefaultSymbolsOnlyWhenItHasNone)
             "Praha",         "",     "12", "1",          "Orlická", "13000", "Praha 3", "4", "#",
             "19-2000145399", "0710", "",   varsymb,      ""};
     };
-    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadFromVeta(2, veta(QString()), 7);
     // The built-in list names the insurer of code 201 (entry 5909).
     EXPECT_EQ(wiz.GetOrganizace().nazev, "Vojenská zdravotní pojišťovna");
@@ -317,20 +318,20 @@ TEST_F(OrgdataTest, AnImportedInsurerGetsTheDefaultSymbolsOnlyWhenItHasNone)
     EXPECT_EQ(wiz.GetAdresa().konsymb, "3558");
     EXPECT_EQ(wiz.GetAdresa().varsymb, "1234567805");
 
-    CBoKOrgdataWiz sSymbolem(nullptr, 0, {});
+    CBoKOrgdataWiz sSymbolem(nullptr, 0, ParamKontextu(casovyStav));
     sSymbolem.LoadFromVeta(2, veta(QStringLiteral("999")), 7);
     EXPECT_EQ(sSymbolem.GetAdresa().varsymb, "999");
     EXPECT_TRUE(sSymbolem.GetAdresa().konsymb.isEmpty());
 
     // The first entry of the list (code 111) cannot be told from "not found": the imported
     // names stay.
-    CBoKOrgdataWiz prvni(nullptr, 0, {});
+    CBoKOrgdataWiz prvni(nullptr, 0, ParamKontextu(casovyStav));
     prvni.LoadFromVeta(2, veta(QString(), QStringLiteral("111")), 7);
     EXPECT_EQ(prvni.GetOrganizace().nazev, "Pojišťovna");
     EXPECT_EQ(prvni.GetOrganizace().zkratka, "XX");
 
     // A social-security office is imported as a district office.
-    CBoKOrgdataWiz sprava(nullptr, 0, {});
+    CBoKOrgdataWiz sprava(nullptr, 0, ParamKontextu(casovyStav));
     sprava.LoadFromVeta(3, veta(QString()), 7);
     EXPECT_EQ(sprava.GetOrganizace().ico_kod, "OSSZ");
 }
@@ -381,7 +382,7 @@ TEST_F(OrgdataTest, LoadingAMissingOrganisationKeepsTheEarlierTexts)
 TEST_F(OrgdataTest, ARefusedRowLeavesNothingAndIsNotReportedAsSaved)
 {
     OdmitatVlozeni(QStringLiteral("BANK_SPOJ"));
-    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.InitNew(6, QStringLiteral("Pojišťovna"));
     wiz.GetOrganizace().misto = QStringLiteral("Praha");
     wiz.GetAdresa().obec = QStringLiteral("Praha");
@@ -399,7 +400,7 @@ TEST_F(OrgdataTest, TheListsOfTheFormAreFilledOnceAndTheBankListFollowsTheBankCo
                QString(), QStringLiteral("KB"));
     const qint32 csob = organizace(5, QStringLiteral("ČSOB"), QStringLiteral("Praha"),
                                    QStringLiteral("0300"), QString(), QStringLiteral("ČSOB"));
-    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetControlIds(0, 7021, 7029, 7011);
     wiz.InitNew(3);
     CAoKontrolaOkno okno;

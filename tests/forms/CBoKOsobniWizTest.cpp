@@ -16,6 +16,7 @@
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/IKontrolaZpravy.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "support/TestData.h"
 
@@ -92,7 +93,7 @@ TEST_F(OsobniWizTest, ARecipientWithoutTheAccountOrAddressTheMethodNeedsIsRefuse
     const qint32 firma = organizace(8, QStringLiteral("Spořitelna klientů"), true, true);
     const qint32 osoba = organizace(9, QStringLiteral("Jan Novák"), true, false);
     const qint32 bezAdresy = organizace(8, QStringLiteral("Bez adresy"), false, true);
-    CBoKSrazkaWiz w(nullptr, 0, {});
+    CBoKSrazkaWiz w(nullptr, 0, ParamKontextu(casovyStav));
     CAoKSrazkaSData& d = w.GetData();
     w.InitNew(CAoKSrazkaSData::kKodVyplata, stroj().GetPracMes());
     d.zpusob = 5;
@@ -141,7 +142,7 @@ TEST_F(OsobniWizTest, ARecipientWithoutTheAccountOrAddressTheMethodNeedsIsRefuse
 // engine; outside the sequence the controller only clears its data.
 TEST_F(OsobniWizTest, CancellingTheGuidedStepClosesTheEmployee)
 {
-    CBoKSrazkaWiz w(nullptr, 0, {});
+    CBoKSrazkaWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitNew(CAoKSrazkaSData::kKodVyplata, stroj().GetPracMes());
     w.GetData().zpusob = 3;
     w.ClearResults();
@@ -158,7 +159,7 @@ TEST_F(OsobniWizTest, CancellingTheGuidedStepClosesTheEmployee)
 TEST_F(OsobniWizTest, TheAddressDialogWritesFilledOrExistingAddressesOnly)
 {
     const std::size_t pred = stroj().m_adresy.size();
-    CBoKPracAdresaWiz w(nullptr, 0, {});
+    CBoKPracAdresaWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadAdresa(stroj(), 987654, 1);
     EXPECT_FALSE(w.IsNalezena());
     EXPECT_FALSE(w.IsVyplnena());
@@ -186,7 +187,7 @@ TEST_F(OsobniWizTest, TheAddressDialogWritesFilledOrExistingAddressesOnly)
     EXPECT_EQ(nova->cisdom_typ, 2);
     EXPECT_FALSE(nova->trv_adr_prac);
 
-    CBoKPracAdresaWiz znovu(nullptr, 0, {});
+    CBoKPracAdresaWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.LoadAdresa(stroj(), id, 1);
     EXPECT_TRUE(znovu.IsNalezena());
     EXPECT_EQ(znovu.GetAdresa().ulice, "Krátká");
@@ -224,7 +225,7 @@ TEST_F(OsobniWizTest, APracticePeriodIsCreditedAndWrittenIntoItsRelation)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.pripad);
-        CBoKPraxeWiz w(nullptr, 0, {});
+        CBoKPraxeWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitNew(1, false);
         w.m_od = c.od;
         w.m_do = c.do_;
@@ -235,7 +236,7 @@ TEST_F(OsobniWizTest, APracticePeriodIsCreditedAndWrittenIntoItsRelation)
         EXPECT_EQ(w.m_zbytekDnu, c.dny % 365);
     }
 
-    CBoKPraxeWiz w(nullptr, 0, {});
+    CBoKPraxeWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitNew(1, true);
     EXPECT_EQ(w.m_kraceni, 22 * 256 + 100);
     EXPECT_EQ(w.m_zamestnavatel, "Pila");
@@ -247,7 +248,7 @@ TEST_F(OsobniWizTest, APracticePeriodIsCreditedAndWrittenIntoItsRelation)
     pomer.praczac = COleDateTime(2010, 1, 1, 0, 0, 0);
     pomer.funkce = QStringLiteral("Pilař");
     stroj().InsertPomer(pomer);
-    CBoKPraxeWiz nova(nullptr, 0, {});
+    CBoKPraxeWiz nova(nullptr, 0, ParamKontextu(casovyStav));
     nova.InitNew(1, true);
     EXPECT_EQ(nova.m_pozice, "Pilař");
     EXPECT_TRUE(IsDatumEqual(nova.m_od, pomer.praczac));
@@ -264,7 +265,7 @@ TEST_F(OsobniWizTest, APracticePeriodIsCreditedAndWrittenIntoItsRelation)
 
     // A second period is checked against the first: its end on or before its start, and a
     // shared day with the stored period, are refused.
-    CBoKPraxeWiz druha(nullptr, 0, {});
+    CBoKPraxeWiz druha(nullptr, 0, ParamKontextu(casovyStav));
     druha.InitNew(1, false);
     druha.m_od = COleDateTime(2008, 1, 1, 0, 0, 0);
     druha.m_do = COleDateTime(2008, 1, 1, 0, 0, 0);
@@ -275,7 +276,7 @@ TEST_F(OsobniWizTest, APracticePeriodIsCreditedAndWrittenIntoItsRelation)
     druha.m_od = COleDateTime(2008, 1, 1, 0, 0, 0);
     EXPECT_EQ(druha.Validate(0), 0);
 
-    CBoKPraxeWiz zmena(nullptr, 0, {});
+    CBoKPraxeWiz zmena(nullptr, 0, ParamKontextu(casovyStav));
     zmena.InitFromRecord(1, ulozeny->praxe.front(), false);
     EXPECT_EQ(zmena.m_bEditovatelny, 0);
     EXPECT_EQ(zmena.m_roky, 2);
@@ -300,7 +301,7 @@ TEST_F(OsobniWizTest, TheEmployeesPagesWorkInTheContextTheyAreHanded)
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
-    CBoKPraxeWiz praxe(nullptr, 0, {});
+    CBoKPraxeWiz praxe(nullptr, 0, ParamKontextu(casovyStav));
     praxe.SetKontext(kontext);
     praxe.InitNew(1, true);
     EXPECT_EQ(praxe.m_zamestnavatel, "Pila");
@@ -313,7 +314,7 @@ TEST_F(OsobniWizTest, TheEmployeesPagesWorkInTheContextTheyAreHanded)
     ASSERT_EQ(stroj().GetPomer(1)->praxe.size(), 1u);
     EXPECT_EQ(stroj().GetPomer(1)->praxe.front().delka_dny, 730);
 
-    CBoKPersonWiz osobni(nullptr, 0, {});
+    CBoKPersonWiz osobni(nullptr, 0, ParamKontextu(casovyStav));
     osobni.SetKontext(kontext);
     osobni.LoadFromStroj(stroj());
     osobni.m_predchozi = QStringLiteral("Malá");
@@ -328,7 +329,7 @@ TEST_F(OsobniWizTest, TheEmployeesPagesWorkInTheContextTheyAreHanded)
 TEST_F(OsobniWizTest, PersonalDataAndTheCreditOfServiceReachTheEmployee)
 {
     OsobniZpravy zpravy;
-    CBoKPersonWiz w(nullptr, 0, {});
+    CBoKPersonWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetZpravy(&zpravy);
     w.LoadFromStroj(stroj());
     const std::size_t adresy = stroj().m_adresy.size();

@@ -1,6 +1,7 @@
 #include "forms/CBoKPPomDovWiz.h"
 
 #include "DovolFixture.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ class PPomDovWizTest : public DovolTest
 TEST_F(PPomDovWizTest, TheRowOfTheYearBeforeIsLoadedAndDecoded)
 {
     radek2009();
-    CBoKPPomDovWiz w(nullptr, 0, {});
+    CBoKPPomDovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadDovRok(stroj(), 1, 2010);
     ASSERT_TRUE(w.HasPomer());
     // 103 = flag 100 + 3 twelfths; 107 = flag 100 + 7.
@@ -30,7 +31,7 @@ TEST_F(PPomDovWizTest, TheRowOfTheYearBeforeIsLoadedAndDecoded)
     EXPECT_TRUE(w.GetPuvodni().IsEqual(w.GetOprava()));
 
     // A relation the open employee does not have keeps the defaults.
-    CBoKPPomDovWiz bez(nullptr, 0, {});
+    CBoKPPomDovWiz bez(nullptr, 0, ParamKontextu(casovyStav));
     bez.LoadDovRok(stroj(), 7, 2010);
     EXPECT_FALSE(bez.HasPomer());
     EXPECT_EQ(bez.GetOprava().letosni, 0);
@@ -41,7 +42,7 @@ TEST_F(PPomDovWizTest, TheRowOfTheYearBeforeIsLoadedAndDecoded)
 TEST_F(PPomDovWizTest, CorrectionsAreAppliedAndTheInitialRowPutBack)
 {
     radek2009();
-    CBoKPPomDovWiz w(nullptr, 0, {});
+    CBoKPPomDovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadDovRok(stroj(), 1, 2010);
     w.m_dvanactOpr = 5;
     w.m_ddvanactOpr = 12;
@@ -72,7 +73,7 @@ TEST_F(PPomDovWizTest, CorrectionsAreAppliedAndTheInitialRowPutBack)
     EXPECT_EQ(pomer()->FindDovRok(2009)->dvanact, 105);
     EXPECT_EQ(pomer()->FindDovRok(2009)->letosni, 30);
 
-    CBoKPPomDovWiz zpet(nullptr, 0, {});
+    CBoKPPomDovWiz zpet(nullptr, 0, ParamKontextu(casovyStav));
     zpet.LoadDovRok(stroj(), 1, 2010);
     zpet.GetOprava().letosni = 12;
     // The initial copy is what the row held when this dialog opened.
@@ -108,7 +109,7 @@ TEST_F(PPomDovWizTest, TwelfthsOutsideTheYearAreRefused)
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripad);
         radek2009();
-        CBoKPPomDovWiz w(nullptr, 0, {});
+        CBoKPPomDovWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.LoadDovRok(stroj(), 1, 2010);
         w.m_dvanactOpr = p.dvanact;
         w.m_ddvanactOpr = p.ddvanact;
@@ -123,7 +124,7 @@ TEST_F(PPomDovWizTest, TwelfthsOutsideTheYearAreRefused)
 TEST_F(PPomDovWizTest, ConfirmedCorrectionsAreWritten)
 {
     radek2009();
-    CBoKPPomDovWiz w(nullptr, 0, {});
+    CBoKPPomDovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadDovRok(stroj(), 1, 2010);
     w.GetOprava().jina = 9;
     EXPECT_EQ(w.Validate(0), CBoKPPomDovWiz::kOtazkaNevratne);
@@ -135,7 +136,7 @@ TEST_F(PPomDovWizTest, ConfirmedCorrectionsAreWritten)
 TEST_F(PPomDovWizTest, NothingIsWrittenReadOnlyOrWithoutTheRow)
 {
     radek2009();
-    CBoKPPomDovWiz w(nullptr, 0, {});
+    CBoKPPomDovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadDovRok(stroj(), 1, 2010);
     w.SetReadOnly(true);
     w.GetOprava().letosni = 2;
@@ -143,7 +144,7 @@ TEST_F(PPomDovWizTest, NothingIsWrittenReadOnlyOrWithoutTheRow)
     EXPECT_EQ(w.Validate(0), 0);
     EXPECT_EQ(pomer()->FindDovRok(2009)->letosni, 40);
 
-    CBoKPPomDovWiz bezRadku(nullptr, 0, {});
+    CBoKPPomDovWiz bezRadku(nullptr, 0, ParamKontextu(casovyStav));
     bezRadku.LoadDovRok(stroj(), 1, 2009);
     EXPECT_TRUE(bezRadku.HasPomer());
     EXPECT_EQ(bezRadku.GetOprava().letosni, 0);

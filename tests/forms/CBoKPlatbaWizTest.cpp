@@ -2,6 +2,7 @@
 #include "common/PlatbyKody.h"
 #include "forms/CBoKPlatbykonfigWiz.h"
 #include "forms/CBoKPlatbyutvaryWiz.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ using W = CBoKPlatbaZaklad;
 TEST_F(PlatbaTest, FirmRowLoadsDueKindNameAndTheFirmsMainAccount)
 {
     konfig(3000, kPlatbaZHlavnihoUctu, -3, 14);
-    CBoKPlatbykonfigWiz wiz(nullptr, 0, {});
+    CBoKPlatbykonfigWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadPlatba(3000);
     EXPECT_EQ(wiz.m_nazev, "Zálohová daň");
     EXPECT_EQ(wiz.m_zpusob, kPlatbaZHlavnihoUctu);
@@ -51,7 +52,7 @@ TEST_F(PlatbaTest, DueKindAndDaysAreStoredSignedAndReadBack)
     };
     konfig(3002, kPlatbaZHlavnihoUctu, 7, 3);
     for (const Pripad& p : pripady) {
-        CBoKPlatbykonfigWiz wiz(nullptr, 0, {});
+        CBoKPlatbykonfigWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.LoadPlatba(3002);
         wiz.m_splatnost = p.splatnost;
         wiz.m_dny = p.dny;
@@ -67,7 +68,7 @@ TEST_F(PlatbaTest, DueKindAndDaysAreStoredSignedAndReadBack)
 TEST_F(PlatbaTest, AnotherAccountIsInsertedAndBecomesTheRowsConnection)
 {
     konfig(3100, kPlatbaZHlavnihoUctu, 0, 9);
-    CBoKPlatbykonfigWiz wiz(nullptr, 0, {});
+    CBoKPlatbykonfigWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadPlatba(3100);
     wiz.m_zpusob = kPlatbaZJinehoUctu;
     wiz.m_bankaWiz.SetDefaults();
@@ -96,7 +97,7 @@ TEST_F(PlatbaTest, NotPayingKeepsTheStoredConnection)
 {
     konfig(3500, kPlatbaZJinehoUctu, 0, 9, hlavniBspoj);
     const qint32 spojeni = Pocet("BANK_SPOJ");
-    CBoKPlatbykonfigWiz wiz(nullptr, 0, {});
+    CBoKPlatbykonfigWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadPlatba(3500);
     EXPECT_EQ(wiz.m_banka.ucet, "19");
     wiz.m_zpusob = kPlatbaNeplatit;
@@ -111,7 +112,7 @@ TEST_F(PlatbaTest, NotPayingKeepsTheStoredConnection)
 TEST_F(PlatbaTest, ReadOnlyOrMissingRowWritesNothing)
 {
     konfig(4000, kPlatbaZJinehoUctu, 2, 5);
-    CBoKPlatbykonfigWiz wiz(nullptr, 0, {});
+    CBoKPlatbykonfigWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadPlatba(4000);
     wiz.SetReadOnly(true);
     wiz.m_priorita = 0;
@@ -120,7 +121,7 @@ TEST_F(PlatbaTest, ReadOnlyOrMissingRowWritesNothing)
     EXPECT_EQ(konfigSloupce(4000, "platba_priorita"), "5");
 
     // A code without a row keeps its name; saving it says that the row does not exist.
-    CBoKPlatbykonfigWiz chybi(nullptr, 0, {});
+    CBoKPlatbykonfigWiz chybi(nullptr, 0, ParamKontextu(casovyStav));
     chybi.LoadPlatba(4001);
     EXPECT_EQ(chybi.m_nazev, GetPlatbaKodNazev(4001));
     chybi.m_zpusob = kPlatbaZJinehoUctu;
@@ -136,8 +137,8 @@ TEST_F(PlatbaTest, ReadOnlyOrMissingRowWritesNothing)
 TEST_F(PlatbaTest, ASaveOverAnotherUsersChangeIsRefusedAndTheRowCanBeReopened)
 {
     konfig(4000, kPlatbaZHlavnihoUctu, 2, 5);
-    CBoKPlatbykonfigWiz prvni(nullptr, 0, {});
-    CBoKPlatbykonfigWiz druhy(nullptr, 0, {});
+    CBoKPlatbykonfigWiz prvni(nullptr, 0, ParamKontextu(casovyStav));
+    CBoKPlatbykonfigWiz druhy(nullptr, 0, ParamKontextu(casovyStav));
     prvni.LoadPlatba(4000);
     druhy.LoadPlatba(4000);
 
@@ -168,8 +169,8 @@ TEST_F(PlatbaTest, ASaveOverAnotherUsersChangeIsRefusedAndTheRowCanBeReopened)
 
 TEST_F(PlatbaTest, AUnitRowChangedOrDeletedMeanwhileIsNotWritten)
 {
-    CBoKPlatbyutvaryWiz prvni(nullptr, 0, {});
-    CBoKPlatbyutvaryWiz druhy(nullptr, 0, {});
+    CBoKPlatbyutvaryWiz prvni(nullptr, 0, ParamKontextu(casovyStav));
+    CBoKPlatbyutvaryWiz druhy(nullptr, 0, ParamKontextu(casovyStav));
     prvni.LoadPlatba(5100, sklad);
     druhy.LoadPlatba(5100, sklad);
     druhy.m_cinnost = dilna;
@@ -198,7 +199,7 @@ TEST_F(PlatbaTest, TheRowsAreReadAndStoredInTheContextTheyAreHanded)
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
-    CBoKPlatbykonfigWiz firmy(nullptr, 0, {});
+    CBoKPlatbykonfigWiz firmy(nullptr, 0, ParamKontextu(casovyStav));
     firmy.SetKontext(kontext);
     firmy.LoadPlatba(3000);
     EXPECT_EQ(firmy.m_priorita, 14);
@@ -209,7 +210,7 @@ TEST_F(PlatbaTest, TheRowsAreReadAndStoredInTheContextTheyAreHanded)
     ASSERT_EQ(firmy.Save(0), 0);
     EXPECT_EQ(konfigSloupce(3000, "splat_dny").toInt(), -5);
 
-    CBoKPlatbyutvaryWiz utvaru(nullptr, 0, {});
+    CBoKPlatbyutvaryWiz utvaru(nullptr, 0, ParamKontextu(casovyStav));
     utvaru.SetKontext(kontext);
     utvaru.LoadPlatba(5100, sklad);
     EXPECT_TRUE(utvaru.m_utvarText.contains("Sklad")) << utvaru.m_utvarText.toStdString();
@@ -222,7 +223,7 @@ TEST_F(PlatbaTest, TheRowsAreReadAndStoredInTheContextTheyAreHanded)
 
 TEST_F(PlatbaTest, UnitRowDefersToTheFirmWith100)
 {
-    CBoKPlatbyutvaryWiz wiz(nullptr, 0, {});
+    CBoKPlatbyutvaryWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(wiz.m_priorita, CBoKPlatbyutvaryWiz::kVychoziPriorita);
     // A new unit's rows defer everything to the firm.
     wiz.LoadPlatba(5100, sklad);
@@ -258,7 +259,7 @@ TEST_F(PlatbaTest, UnitRowDefersToTheFirmWith100)
 TEST_F(PlatbaTest, UnitPayeeLinesAndClearing)
 {
     const qint32 pojistovna = prijemce(3, QStringLiteral("Pojišťovna ABC"));
-    CBoKPlatbyutvaryWiz wiz(nullptr, 0, {});
+    CBoKPlatbyutvaryWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadPlatba(3100, sklad);
     wiz.SetPrijemce(pojistovna);
     // Name; town, street and number; postcode. Account/bank; variable symbol.
@@ -268,7 +269,7 @@ TEST_F(PlatbaTest, UnitPayeeLinesAndClearing)
     EXPECT_EQ(utvarSloupce(3100, "org_id").toInt(), pojistovna);
 
     // Reopened, the lines are built again from the stored payee.
-    CBoKPlatbyutvaryWiz znovu(nullptr, 0, {});
+    CBoKPlatbyutvaryWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.LoadPlatba(3100, sklad);
     EXPECT_EQ(znovu.m_prijemce1, "Pojišťovna ABC; Brno, Údolní 7; 60200");
     znovu.SetPrijemce(0);

@@ -2,6 +2,7 @@
 
 #include "MediaFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -128,14 +129,14 @@ TEST_F(PmediaWizTest, ValidationReportsTheFirstFailingCheckInOrder)
         {"bank code with a letter", [](CBoKPmediaWiz& w) { w.m_medium.ustav = "08A0"; }, 10083},
     };
     for (const Pripad& p : pripady) {
-        CBoKPmediaWiz wiz(nullptr, 0, {});
+        CBoKPmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         platny(wiz);
         p.zmena(wiz);
         EXPECT_EQ(wiz.Validate(0), p.kod) << p.popis;
     }
 
     // "08 00" loses its blank and passes as 0800.
-    CBoKPmediaWiz wiz(nullptr, 0, {});
+    CBoKPmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     platny(wiz);
     wiz.m_medium.ustav = "08 00";
     EXPECT_EQ(wiz.Validate(0), 0);
@@ -166,7 +167,7 @@ TEST_F(PmediaWizTest, HandOverModesEncodeAndDecode)
 
 TEST_F(PmediaWizTest, LayoutItemsInsertMoveAndRemoveKeepTheNumberingGapFree)
 {
-    CBoKPmediaWiz wiz(nullptr, 0, {});
+    CBoKPmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     for (quint8 i = 1; i <= 3; ++i)
         wiz.PridatPolozku(polozka(2, i, QString(QChar(u'a' + i - 1))));
     EXPECT_EQ(nadpisy(wiz.m_detail), "a1b2c3");
@@ -186,7 +187,7 @@ TEST_F(PmediaWizTest, LayoutItemsInsertMoveAndRemoveKeepTheNumberingGapFree)
 
 TEST_F(PmediaWizTest, ChoosingAPartCodeClearsTheFirstOtherComboHoldingIt)
 {
-    CBoKPmediaWiz wiz(nullptr, 0, {});
+    CBoKPmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     CAoKontrolaPrvek prvek(CBoKPmediaWiz::kIdPolCis2);
     prvek.m_polozky = {"<. . .>", "Předání - Měsíc"};
     prvek.m_data = {0, 2};
@@ -210,7 +211,7 @@ TEST_F(PmediaWizTest, ChoosingAPartCodeClearsTheFirstOtherComboHoldingIt)
 
 TEST_F(PmediaWizTest, SavingANewMediumWritesItsLayoutAndASecondSaveOnlyTheChanges)
 {
-    CBoKPmediaWiz wiz(nullptr, 0, {});
+    CBoKPmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     platny(wiz);
     wiz.m_oddelovac = 2;
     wiz.m_rezimPredani = CBoKPmediaWiz::kPredaniPred;
@@ -229,7 +230,7 @@ TEST_F(PmediaWizTest, SavingANewMediumWritesItsLayoutAndASecondSaveOnlyTheChange
     // The report-list entry takes the first number of the payment range, 16000.
     EXPECT_EQ(count(QStringLiteral("SESTAVY_LST"), QStringLiteral("kod_lst = 16000")), 1);
 
-    CBoKPmediaWiz nacteny(nullptr, 0, {});
+    CBoKPmediaWiz nacteny(nullptr, 0, ParamKontextu(casovyStav));
     nacteny.LoadMedium(id);
     EXPECT_EQ(nacteny.m_typMedia, 1);
     EXPECT_EQ(nacteny.m_oddelovac, 2);
@@ -253,7 +254,7 @@ TEST_F(PmediaWizTest, AMediumIsStoredInTheContextItIsHanded)
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
-    CBoKPmediaWiz wiz(nullptr, 0, {});
+    CBoKPmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(kontext);
     platny(wiz);
     wiz.PridatPolozku(polozka(2, 1, "D1"));
@@ -263,7 +264,7 @@ TEST_F(PmediaWizTest, AMediumIsStoredInTheContextItIsHanded)
     ASSERT_NE(id, 0);
     EXPECT_EQ(count(QStringLiteral("DETAIL_MEDIA"), QStringLiteral("pmedium_id = %1").arg(id)), 1);
 
-    CBoKPmediaWiz nacteny(nullptr, 0, {});
+    CBoKPmediaWiz nacteny(nullptr, 0, ParamKontextu(casovyStav));
     nacteny.SetKontext(kontext);
     nacteny.LoadMedium(id);
     EXPECT_EQ(nadpisy(nacteny.m_detail), "D11");

@@ -8,6 +8,7 @@
 #include "forms/CBoKSocSlevaWiz.h"
 #include "forms/CBoKSoczdrWiz.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST_F(CBoKPojPolozkyWizTest, InsuranceItemFlagWords)
     // 0x00F3 without the settlement (0x02) and with the bits 0x10, 0x20, 0x40 dropped, the
     // permanent flag kept: 0x81.
     CBoMzdaS p = polozka(kSocialni, 10, 0, 20, 0x00F3, 0);
-    CBoKSoczdrWiz wiz(nullptr, 0, {});
+    CBoKSoczdrWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.InitEdit(&p);
     EXPECT_EQ(wiz.m_zuctovatZaporne, 1);
     EXPECT_EQ(wiz.m_trvale, 1);
@@ -87,14 +88,14 @@ TEST_F(CBoKPojPolozkyWizTest, InsuranceItemFlagWords)
 
     // A new item of the relation with both flags: 0x82.
     const quint16 cisloPP = s.m_pomery.front().cislo_pp;
-    CBoKSoczdrWiz nova(nullptr, 0, {});
+    CBoKSoczdrWiz nova(nullptr, 0, ParamKontextu(*m_stav));
     nova.InitNewPomer(&s.m_pomery, s.FindPomer(cisloPP), kSocialni);
     EXPECT_TRUE(nova.IsPomer());
     nova.m_zuctovatZaporne = 1;
     EXPECT_EQ(nova.SestavInformace(), 0x82);
 
     // Read-only: nothing is checked or stored.
-    CBoKSoczdrWiz jenCist(nullptr, 0, {});
+    CBoKSoczdrWiz jenCist(nullptr, 0, ParamKontextu(*m_stav));
     jenCist.InitEdit(&p);
     jenCist.SetReadOnly(true);
     jenCist.m_sazba = 999;
@@ -111,7 +112,7 @@ TEST_F(CBoKPojPolozkyWizTest, BaseCorrectionSplitsTheTotalsBack)
     CBoMzdyStroj& s = mesic();
     const quint16 cisloPP = s.m_pomery.front().cislo_pp;
     CBoMzdaS oprava = polozka(kZakladPom, 300, 10000, 0, 0x80, 0);
-    CBoKPojZaklWiz wiz(nullptr, 0, {});
+    CBoKPojZaklWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.InitEdit(&s.m_pomery, s.FindPomer(cisloPP), &oprava);
     EXPECT_EQ(wiz.m_zakladCelkem, 10300);
     EXPECT_EQ(wiz.m_opravaCelkem, 0);
@@ -125,14 +126,14 @@ TEST_F(CBoKPojPolozkyWizTest, BaseCorrectionSplitsTheTotalsBack)
 
     // A new correction is added to the relation's month; without a relation nothing is
     // stored.
-    CBoKPojZaklWiz nova(nullptr, 0, {});
+    CBoKPojZaklWiz nova(nullptr, 0, ParamKontextu(*m_stav));
     nova.InitNew(&s.m_pomery, s.FindPomer(cisloPP), 3018);
     nova.m_opravaCelkem = 700;
     ASSERT_EQ(nova.Save(0), 0);
     const CBoMzdaS* n = pomerova(s, cisloPP, 3018);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->pocdal, 700);
-    CBoKPojZaklWiz bezPomeru(nullptr, 0, {});
+    CBoKPojZaklWiz bezPomeru(nullptr, 0, ParamKontextu(*m_stav));
     bezPomeru.InitNew(&s.m_pomery, s.m_pomery.end(), 3018);
     bezPomeru.m_opravaCelkem = 900;
     EXPECT_EQ(bezPomeru.Save(0), 0);
@@ -145,7 +146,7 @@ TEST_F(CBoKPojPolozkyWizTest, EmployeeBaseIsStoredAsItWasRead)
     CBoMzdyStroj& s = mesic();
     CBoMzdaS* p = vlozit(s, kZakladPrac, 250, 21000, 40, 0, 60);
     ASSERT_NE(p, nullptr);
-    CBoKPracPojZaklWiz wiz(nullptr, 0, {});
+    CBoKPracPojZaklWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.InitEdit(p);
     // 21 000 + 250 and 40 + 60.
     EXPECT_EQ(wiz.m_zakladCelkem, 21250);
@@ -177,7 +178,7 @@ TEST_F(CBoKPojPolozkyWizTest, PremiumReliefFollowsItsBase)
         CBoMzdaS* p = vlozit(s, kSleva, 0, -123456, c.zakladSlevy, 0, 30000);
         ASSERT_NE(p, nullptr);
         const CBoMzdaS pred = *p;
-        CBoKSocSlevaWiz wiz(nullptr, 0, {});
+        CBoKSocSlevaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         wiz.SetKontext(CBoFormKontext(*m_stav));
         wiz.InitEdit(p);
         EXPECT_EQ(wiz.m_vymerovaciZaklad, 30000);

@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
 #include "forms/CBoKPojistOZPWiz.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <QApplication>
@@ -73,9 +74,9 @@ protected:
 // New records start with the code lists' first items.
 TEST_F(PojistitelWizTest, NewRecordsStartWithTheFirstItems)
 {
-    CBoKPojistitelWiz cizi(nullptr, 0, {});
+    CBoKPojistitelWiz cizi(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(cizi.m_stat, 512);
-    CBoKPojistOZPWiz ozp(nullptr, 0, {});
+    CBoKPojistOZPWiz ozp(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(ozp.m_stat, 512);
     EXPECT_EQ(ozp.m_zdravStav, 256);
     EXPECT_EQ(ozp.m_kategorie, 3840);
@@ -107,7 +108,7 @@ TEST_F(PojistitelWizTest, ValidationChecksTheDatesThenTheOrganisation)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripad);
-        CBoKPojistitelWiz w(nullptr, 0, {});
+        CBoKPojistitelWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.m_platiOd = p.od;
         w.m_platiDo = p.do_;
         w.SetPojistovna(p.org);
@@ -123,7 +124,7 @@ TEST_F(PojistitelWizTest, TheInsurerIsReadFromTheContextItIsHanded)
     const qint32 org = pojistovna();
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKPojistitelWiz w(nullptr, 0, {});
+    CBoKPojistitelWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.SetPojistovna(org);
     EXPECT_EQ(w.m_nazevOrganizace, QStringLiteral("Allgemeine Ortskrankenkasse"));
@@ -136,7 +137,7 @@ TEST_F(PojistitelWizTest, TheInsurerIsReadFromTheContextItIsHanded)
 TEST_F(PojistitelWizTest, AForeignInsuranceIsStoredAndLoadsBack)
 {
     const qint32 org = pojistovna();
-    CBoKPojistitelWiz w(nullptr, 0, {});
+    CBoKPojistitelWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.m_stat = 2 * 256 + 3;
     w.m_cisloPojisteni = QStringLiteral("AT-123456");
     w.m_platiOd = COleDateTime(2010, 1, 1, 0, 0, 0);
@@ -157,7 +158,7 @@ TEST_F(PojistitelWizTest, AForeignInsuranceIsStoredAndLoadsBack)
     EXPECT_EQ(r->zpsst_kod, 3840);
 
     // A change goes into the same registration.
-    CBoKPojistitelWiz z(nullptr, 0, {});
+    CBoKPojistitelWiz z(nullptr, 0, ParamKontextu(casovyStav));
     z.LoadPojistitel(*r);
     EXPECT_EQ(z.m_nazevOrganizace, QStringLiteral("Allgemeine Ortskrankenkasse"));
     z.m_platiDo = COleDateTime(2010, 12, 31, 0, 0, 0);
@@ -184,7 +185,7 @@ TEST_F(PojistitelWizTest, ADecisionInThePastOffersARecomputation)
         SCOPED_TRACE(p.pripad);
         CAoKontrolaZpravyZaznam zpravy;
         zpravy.AddOdpovedi({true});
-        CBoKPojistOZPWiz w(nullptr, 0, {});
+        CBoKPojistOZPWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.SetZpravy(&zpravy);
         w.m_platiOd = p.od;
         w.m_zdravStav = 256 + 2;

@@ -9,6 +9,7 @@
 #include "common/Datum.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/KontextTestu.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -64,7 +65,14 @@ protected:
         wiz.OnDatum(CAoKontrolaData::kSmerSave, prvek, 11, pole);
     }
 
-    CBoKPracNepritWiz wiz{nullptr, 0, CAoParamDDX()};
+    // The controller is made before the fixture opens its period state, and works in it.
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        wiz.SetKontext(CBoFormKontext(*m_stav));
+    }
+
+    CBoKPracNepritWiz wiz{nullptr, 0, CAoParamKontextDDX({}, CBoFormKontext())};
 };
 
 } // namespace
@@ -90,7 +98,7 @@ TEST_F(CBoKPracNepritWizTest, AnIntervalOverThreeMonthsIsStoredAsASeries)
                   .toInt(),
               3);
 
-    CBoKPracNepritWiz jeden{nullptr, 0, CAoParamDDX()};
+    CBoKPracNepritWiz jeden{nullptr, 0, ParamKontextu(*m_stav)};
     jeden.InitNew(kNeplacene);
     jeden.m_zacat = InitDatum(2009, 4, 6);
     jeden.m_konec = InitDatum(2009, 4, 8);
@@ -118,7 +126,7 @@ TEST_F(CBoKPracNepritWizTest, EditingARecordOfASeriesReplacesTheSeries)
     ASSERT_EQ(s.m_pracNeprit.size(), 3U);
 
     CAoPracNepritS* unor = &*std::next(s.m_pracNeprit.begin());
-    CBoKPracNepritWiz zmena{nullptr, 0, CAoParamDDX()};
+    CBoKPracNepritWiz zmena{nullptr, 0, ParamKontextu(*m_stav)};
     zmena.InitEditInterval(unor, spojit(s));
     EXPECT_TRUE(IsDatumEqual(zmena.m_zacat, InitDatum(2009, 1, 20)));
     EXPECT_TRUE(IsDatumEqual(zmena.m_konec, InitDatum(2009, 3, 10)));

@@ -3,6 +3,7 @@
 #include "PracovFixture.h"
 #include "common/CAoPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ protected:
     qint32 ulozitNovou(const std::function<void(CBoKPracovWiz&)>& uprava = {})
     {
         stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.ClearForNew();
         vyplnit(w);
         if (uprava)
@@ -92,7 +93,7 @@ TEST_F(PracovWizTest, ValidationGivesTheFirstFaultOfTheRecord)
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripad);
         stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.ClearForNew();
         vyplnit(w);
         p.uprava(w);
@@ -106,7 +107,7 @@ TEST_F(PracovWizTest, ValidationCollectsTheQuestions)
 {
     ulozitNovou();
     stroj().NovyPracovnik();
-    CBoKPracovWiz w(nullptr, 0, {});
+    CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.ClearForNew();
     vyplnit(w);
     w.m_rodneCislo = QStringLiteral("8555120003"); // the check digit is 2
@@ -125,7 +126,7 @@ TEST_F(PracovWizTest, ValidationCollectsTheQuestions)
 TEST_F(PracovWizTest, ANewEmployeeIsSavedAndReadBack)
 {
     stroj().NovyPracovnik();
-    CBoKPracovWiz w(nullptr, 0, {});
+    CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.ClearForNew();
     vyplnit(w);
     w.m_titulPred = QStringLiteral("Ing.");
@@ -148,7 +149,7 @@ TEST_F(PracovWizTest, ANewEmployeeIsSavedAndReadBack)
     stroj().ClosePracovnik();
 
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKPracovWiz nacteny(nullptr, 0, {});
+    CBoKPracovWiz nacteny(nullptr, 0, ParamKontextu(casovyStav));
     nacteny.LoadFromStroj(stroj());
     EXPECT_EQ(nacteny.m_prijmeni, "Nováková");
     EXPECT_EQ(nacteny.m_titulPred, "Ing.");
@@ -179,7 +180,7 @@ TEST_F(PracovWizTest, ANewEmployeeIsSavedAndReadBack)
 // A blank employee keeps the state of birth, the pension settings and the holiday flag.
 TEST_F(PracovWizTest, ClearingForANewEmployeeKeepsTheSettings)
 {
-    CBoKPracovWiz w(nullptr, 0, {});
+    CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     // After construction: item 0 of the state list (kind 2: 2 x 256).
     EXPECT_EQ(w.m_statNarozeni, 512);
     vyplnit(w);
@@ -211,7 +212,7 @@ TEST_F(PracovWizTest, ClearingForANewEmployeeKeepsTheSettings)
 // 15017 names the open firm.
 TEST_F(PracovWizTest, TheDuplicateMessageNamesTheFirm)
 {
-    CBoKPracovWiz w(nullptr, 0, {});
+    CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     QString text;
     w.GetMessageText(text, CBoKPracovWiz::kDuplicitaRodnePrijmeni, {});
     EXPECT_EQ(text, "Pracovník s tímto rodným příjmením a rodným číslem již ve firmě <<Pila>> "
@@ -225,7 +226,7 @@ TEST_F(PracovWizTest, TheMasterRecordWorksInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKPracovWiz w(nullptr, 0, {});
+    CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     CAoKontrolaOkno okno;
     const CAoKontrolaPrvek& utvary = okno.AddPrvek(CBoKPracovWiz::kIdUtvar);

@@ -7,6 +7,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKXPomerWiz.h"
 #include "forms/CUiCalendarList.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <array>
@@ -32,7 +33,7 @@ std::array<quint8, 12> mesiceRadku(const CBoKProhlaseniWiz& w, int radek)
 // withholding choice shows ticked; the labels follow the year.
 TEST_F(ProhlaseniTest, LoadingARecordWithoutDeclarationAddsAnUnsignedOne)
 {
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     nacist(w);
     ASSERT_NE(prohlaseni(), nullptr);
     EXPECT_EQ(prohlaseni()->obdobi, 0);
@@ -51,7 +52,7 @@ TEST_F(ProhlaseniTest, LoadingARecordWithoutDeclarationAddsAnUnsignedOne)
 TEST_F(ProhlaseniTest, NewEmployeeIsSignedFromTheMonthInUse)
 {
     stroj().SetStav(5);
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadNovy(stroj());
     w.AfterLoad();
     ASSERT_NE(prohlaseni(), nullptr);
@@ -88,7 +89,7 @@ TEST_F(ProhlaseniTest, DroppingTheGuidedDeclarationDropsTheNewEmployee)
 // nothing. The relief on the taxpayer follows the run of signed months.
 TEST_F(ProhlaseniTest, DeclarationChoicesRewriteTheRestOfTheYear)
 {
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     nacist(w);
     // January to March signed without the relief (2), as a clerk entered them.
     prohlaseni()->obdobi = SetMesicniPriznaky(0, 1, 3, 2);
@@ -124,7 +125,7 @@ TEST_F(ProhlaseniTest, DeclarationChoicesRewriteTheRestOfTheYear)
 // clears the months after it; an entry left without a month goes.
 TEST_F(ProhlaseniTest, InvalidityReliefFollowsTheTaxpayersRun)
 {
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     nacist(w);
     // Signed with the relief April to September, without it October to December.
     prohlaseni()->obdobi = SetMesicniPriznaky(SetMesicniPriznaky(0, 4, 9, 3), 10, 12, 2);
@@ -142,7 +143,7 @@ TEST_F(ProhlaseniTest, InvalidityReliefFollowsTheTaxpayersRun)
 // Children fill a window of four rows; the first free row adds a child.
 TEST_F(ProhlaseniTest, ChildRowsAreAWindowOverTheChildEntries)
 {
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     nacist(w);
     prohlaseni()->obdobi = SetMesicniPriznaky(0, 1, 12, 3);
     for (const char* jmeno : {"Adam", "Bára", "Cyril", "Dana", "Eva"}) {
@@ -175,7 +176,7 @@ TEST_F(ProhlaseniTest, ChildRowsAreAWindowOverTheChildEntries)
 // nothing.
 TEST_F(ProhlaseniTest, TheEngineRefusesEntriesTheDeclarationCannotHold)
 {
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     nacist(w);
     const auto pos = stroj().FindDanRokPos(2010);
     const quint16 cislo = dite(QStringLiteral("Adam"));
@@ -213,7 +214,7 @@ TEST_F(ProhlaseniTest, TheEngineRefusesEntriesTheDeclarationCannotHold)
 // applicable, a child row without an entry wholly not applicable.
 TEST_F(ProhlaseniTest, MonthRowsShowTheStartAndTheMonthInUse)
 {
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     nacist(w);
     prohlaseni()->obdobi = SetMesicniPriznaky(0, 4, 12, 3);
     w.AfterLoad();
@@ -231,7 +232,7 @@ TEST_F(ProhlaseniTest, TheMonthRowsTakeTheContextTheyAreHanded)
     stroj().AddDanRokVlastni(2010, true);
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.LoadRok(stroj(), stroj().FindDanRokPos(2010));
     w.AfterLoad();
@@ -245,7 +246,7 @@ TEST_F(ProhlaseniTest, TheMonthRowsTakeTheContextTheyAreHanded)
 // the yearly interest in crowns and, with participants, the monthly reduction.
 TEST_F(ProhlaseniTest, TheMortgageRowShowsTheRecordsAmounts)
 {
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     nacist(w);
     prohlaseni()->obdobi = SetMesicniPriznaky(0, 1, 12, 3);
     CAoRodinaS veritel;
@@ -290,7 +291,7 @@ TEST_F(ProhlaseniTest, APastMonthsLoanSetsTheMonthsInterestItem)
                                         SetMesicniPriznaky(0, 1, 2, 1), false, false),
               0);
     casovyStav.SelectMinuleObdobi(CAoObdobi(3, 2005));
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadRok(stroj(), pos);
     CAoProhlaseniPolozka* polozka = pos->FindPolozkaKod2(CBoKProhlaseniWiz::kKodHypoteka, cislo);
     ASSERT_NE(polozka, nullptr);

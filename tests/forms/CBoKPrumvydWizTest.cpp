@@ -13,6 +13,7 @@
 #include "forms/ImportZaznamu.h"
 #include "forms/StavVydelku.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -85,7 +86,7 @@ protected:
 TEST_F(CBoKPrumvydWizTest, TheComputedAverageOfTheQuarterIsShown)
 {
     CBoMzdyStroj& s = leden2009();
-    CBoKPrumvydWiz wiz(nullptr, 0, {});
+    CBoKPrumvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     ASSERT_NE(wiz.m_pPrumer, nullptr);
     EXPECT_EQ(wiz.GetStav(wiz.m_pPrumer), 1);
@@ -115,7 +116,7 @@ TEST_F(CBoKPrumvydWizTest, AnEnteredAverageIsStoredReadBackAndReturnedToTheCompu
 {
     CBoMzdyStroj& s = leden2009();
     {
-        CBoKPrumvydWiz wiz(nullptr, 0, {});
+        CBoKPrumvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         nacti(wiz, s);
         wiz.m_zadany = 150.25;
         ASSERT_EQ(wiz.Validate(1), 0);
@@ -125,7 +126,7 @@ TEST_F(CBoKPrumvydWizTest, AnEnteredAverageIsStoredReadBackAndReturnedToTheCompu
     EXPECT_EQ(prumer(s)->informace & 0x0014, 0x0014);
     znovu(s);
 
-    CBoKPrumvydWiz wiz(nullptr, 0, {});
+    CBoKPrumvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     ASSERT_NE(wiz.m_pPrumer, nullptr);
     EXPECT_EQ(wiz.m_pPrumer->informace & 0x0016, 0x0016);
@@ -152,7 +153,7 @@ TEST_F(CBoKPrumvydWizTest, ReturningAnAverageEnteredEarlierAsksFirst)
     CBoMzdaS* p = prumer(s);
     p->hodnota = 17000;
     p->informace = quint16((p->informace | 0x0004) & ~0x0010);
-    CBoKPrumvydWiz wiz(nullptr, 0, {});
+    CBoKPrumvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     EXPECT_EQ(wiz.m_zadanTentoMesic, 0);
     EXPECT_DOUBLE_EQ(wiz.m_zadany, 170.0);
@@ -169,14 +170,14 @@ TEST_F(CBoKPrumvydWizTest, ReturningAnAverageEnteredEarlierAsksFirst)
 TEST_F(CBoKPrumvydWizTest, ZeroIsAnAverageAndAClearedOneIsNothing)
 {
     CBoMzdyStroj& s = leden2009();
-    CBoKPrumvydWiz prazdny(nullptr, 0, {});
+    CBoKPrumvydWiz prazdny(nullptr, 0, ParamKontextu(*m_stav));
     nacti(prazdny, s);
     prazdny.m_zadany = -1.0;
     ASSERT_EQ(prazdny.Save(1), 0);
     EXPECT_EQ(prumer(s)->hodnota, 19048);
     EXPECT_EQ(prumer(s)->informace & 0x0004, 0);
 
-    CBoKPrumvydWiz nula(nullptr, 0, {});
+    CBoKPrumvydWiz nula(nullptr, 0, ParamKontextu(*m_stav));
     nacti(nula, s);
     nula.m_zadany = 0.0;
     ASSERT_EQ(nula.Save(1), 0);
@@ -189,7 +190,7 @@ TEST_F(CBoKPrumvydWizTest, ZeroIsAnAverageAndAClearedOneIsNothing)
 TEST_F(CBoKPrumvydWizTest, ARelationThatIsGoneIsRefused)
 {
     CBoMzdyStroj& s = leden2009();
-    CBoKPrumvydWiz wiz(nullptr, 0, {});
+    CBoKPrumvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.Init(&s, s.m_pomery.end(), nullptr);
     EXPECT_EQ(wiz.m_textPrumeru, QStringLiteral("Neexistuje"));
     wiz.m_zadany = 100.0;
@@ -205,7 +206,7 @@ TEST_F(CBoKPrumvydWizTest, AConfirmedNewPeriodIsCarriedOutOverAnEnteredAverage)
 {
     CBoMzdyStroj& s = leden2009();
     s.SetPrumerPomeru(s.FindPomer(1), 15025, nullptr);
-    CBoKPrumvydWiz wiz(nullptr, 0, {});
+    CBoKPrumvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     ASSERT_NE(wiz.m_pPrumer, nullptr);
     ASSERT_EQ(wiz.m_pPrumer->informace & 0x0006, 0x0006);
@@ -300,8 +301,9 @@ TEST_F(CBoKPrumvydWizTest, TheImportChecksEveryRecordAndStoresTheGoodOne)
                  QStringLiteral("@58;;;:1;12x;"), QStringLiteral("@58;;;:1;16000;")});
     ASSERT_EQ(vety.size(), 4u);
     int odmitnute = -1;
-    const QStringList log = prumvydLog(
-        slozka, [&](CAoImportLog& l) { odmitnute = ImportovatZaznamy<CBoKPrumvydWiz>(vety, l); });
+    const QStringList log = prumvydLog(slozka, [&](CAoImportLog& l) {
+        odmitnute = ImportovatZaznamy<CBoKPrumvydWiz>(vety, l, CBoFormKontext(*m_stav));
+    });
     EXPECT_EQ(odmitnute, 3);
     const QString chyba = QString::fromUtf16(CAoImportLog::kChyba);
     EXPECT_EQ(log, (QStringList{
@@ -324,13 +326,13 @@ TEST_F(CBoKPrumvydWizTest, ARecordCarriesTheAssessableEarningsInWholeCrowns)
 {
     // October 2008: the engine keeps assessable earnings only for months before 2009.
     CBoMzdyStroj& s = spocitej(10, 2008, {Pomer{}});
-    CBoKPrumvydWiz prazdna(nullptr, 0, {});
+    CBoKPrumvydWiz prazdna(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_EQ(prazdna.ImportVeta({"@58", "", "", ":1", "", ""}), 0);
     EXPECT_TRUE(prazdna.IsPomerVazan());
     EXPECT_EQ(prazdna.m_textPrumeru, QStringLiteral("Neexistuje"));
     EXPECT_EQ(s.GetPracMes()->FindPomer(1)->GetMzdaSazba(), nullptr);
 
-    CBoKPrumvydWiz wiz(nullptr, 0, {});
+    CBoKPrumvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_EQ(wiz.ImportVeta({"@58", "", "", ":1", "", "250"}), 0);
     const CBoMzdaS* zapvyd = s.GetPracMes()->FindPomer(1)->GetMzdaSazba();
     ASSERT_NE(zapvyd, nullptr);
@@ -339,7 +341,7 @@ TEST_F(CBoKPrumvydWizTest, ARecordCarriesTheAssessableEarningsInWholeCrowns)
     EXPECT_EQ(s.GetPracMes()->FindPomer(1)->GetMzdaPlat(), nullptr);
 
     // A negative value is refused and stores nothing.
-    CBoKPrumvydWiz zaporna(nullptr, 0, {});
+    CBoKPrumvydWiz zaporna(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_EQ(zaporna.ImportVeta({"@58", "", "", ":1", "", "-1"}),
               CBoKPrumvydWiz::kChybaImportZapvyd);
     EXPECT_EQ(s.GetPracMes()->FindPomer(1)->GetMzdaSazba()->GetHodnota4(), 2500000);
@@ -369,14 +371,14 @@ TEST_F(CBoKPrumvydWizTest, CancellingTheGuidedStep)
     PrumvydKrok krok;
     SetKontrolaPristup(&krok);
     krok.krok = '<';
-    CBoKPrumvydWiz pomer(nullptr, 0, {});
+    CBoKPrumvydWiz pomer(nullptr, 0, ParamKontextu(*m_stav));
     pomer.Init(&s, s.FindPomer(2), nullptr);
     EXPECT_EQ(pomer.ClearResults(), 0);
     EXPECT_FALSE(s.IsPomerPos(s.FindPomer(2)));
     EXPECT_TRUE(s.IsPomerPos(s.FindPomer(1)));
 
     krok.krok = ';';
-    CBoKPrumvydWiz pracovnik(nullptr, 0, {});
+    CBoKPrumvydWiz pracovnik(nullptr, 0, ParamKontextu(*m_stav));
     pracovnik.Init(&s, s.FindPomer(1), nullptr);
     EXPECT_EQ(pracovnik.ClearResults(), 0);
     SetKontrolaPristup(nullptr);

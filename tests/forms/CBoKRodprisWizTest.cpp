@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(RodprisTest, ANewChildIsStoredWithItsClaim)
     for (const Pripad p : {Pripad{0, CAoRodinaS::kDite, 1}, Pripad{1, CAoRodinaS::kDiteZtpp, 2}}) {
         SCOPED_TRACE(p.ztpp);
         stroj().m_rodina.clear();
-        CBoKRodprisWiz w(nullptr, 0, {});
+        CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitProhlaseni(nullptr, nullptr, CAoRodinaS::kDite, CAoObdobi(4, 2010));
         EXPECT_EQ(w.m_bUplatnit, 1);
         EXPECT_EQ(w.m_konec, COleDateTime(2010, 12, 1, 0, 0, 0));
@@ -73,7 +74,7 @@ TEST_F(RodprisTest, ANewChildIsStoredWithItsClaim)
 // A child without a surname is refused by the engine's check (15002) and nothing is stored.
 TEST_F(RodprisTest, AChildWithoutASurnameIsRefused)
 {
-    CBoKRodprisWiz w(nullptr, 0, {});
+    CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitProhlaseni(nullptr, nullptr, CAoRodinaS::kDite, CAoObdobi(4, 2010));
     vyplnitDite(w, QStringLiteral("0506010010"));
     w.m_strPrijmeni.clear();
@@ -99,7 +100,7 @@ TEST_F(RodprisTest, TheClaimEndGivesTheLastMonth)
         {COleDateTime(2010, 8, 1, 0, 0, 0), 1, 8},
     };
     for (const Pripad& p : pripady) {
-        CBoKRodprisWiz w(nullptr, 0, {});
+        CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.m_bUplatnit = 1;
         w.m_konec = p.konec;
         EXPECT_EQ(w.IsUplatnit(), p.uplatnit) << p.mesicDo;
@@ -113,7 +114,7 @@ TEST_F(RodprisTest, TheClaimEndIsReadInTheYearOfTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKRodprisWiz w(nullptr, 0, {});
+    CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.m_bUplatnit = 1;
     w.m_konec = COleDateTime(2010, 8, 1, 0, 0, 0);
@@ -151,7 +152,7 @@ TEST_F(RodprisTest, TheClaimEndCannotEndBeforeTheMonthsAlreadyClaimed)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.konec.GetMonth());
-        CBoKRodprisWiz w(nullptr, 0, {});
+        CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitProhlaseni(&polozka, &dite, CAoRodinaS::kDite, CAoObdobi(4, 2010));
         ASSERT_EQ(w.m_konec, prosinec);
         // The clerk's text of the month and year, as the control shows that date.
@@ -168,7 +169,7 @@ TEST_F(RodprisTest, TheClaimEndCannotEndBeforeTheMonthsAlreadyClaimed)
 // the month in which the child turns 18; an end already set stays.
 TEST_F(RodprisTest, TickingTheClaimProposesTheMonthTheChildTurns18)
 {
-    CBoKRodprisWiz w(nullptr, 0, {});
+    CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitProhlaseni(nullptr, nullptr, CAoRodinaS::kDite, CAoObdobi(4, 2010));
     vyplnitDite(w, QStringLiteral("0556010004"));
     w.AfterLoad();
@@ -191,7 +192,7 @@ TEST_F(RodprisTest, TickingTheClaimProposesTheMonthTheChildTurns18)
 // own; the claim to August 2010 gives April to August claimed and the rest of the year off.
 TEST_F(RodprisTest, ASchoolIsStoredWithItsAddress)
 {
-    CBoKRodprisWiz w(nullptr, 0, {});
+    CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitProhlaseni(nullptr, nullptr, CAoRodinaS::kSkola, CAoObdobi(4, 2010));
     w.m_strPrijmeni = QStringLiteral("Gymnázium");
     w.m_strJmeno = QStringLiteral("Brno");
@@ -208,7 +209,7 @@ TEST_F(RodprisTest, ASchoolIsStoredWithItsAddress)
     EXPECT_EQ(pos->jmeno, QStringLiteral("Brno"));
 
     // Opened again, it shows what was stored.
-    CBoKRodprisWiz znovu(nullptr, 0, {});
+    CBoKRodprisWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.InitProhlaseni(nullptr, &*pos, 0, CAoObdobi(4, 2010));
     EXPECT_EQ(znovu.m_nDruh, CAoRodinaS::kSkola);
     EXPECT_EQ(znovu.m_strPsc, QStringLiteral("60200"));
@@ -268,7 +269,7 @@ TEST_F(RodprisTest, ShiftExtendsAMonthClickToTheMonthsBetween)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        CBoKRodprisWiz w(nullptr, 0, {});
+        CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
         bool shift = false;
         w.SetShift([&shift] { return shift; });
         w.InitZuctovani(nullptr, CAoRodinaS::kDite, 0, 0, 2009, true);
@@ -295,7 +296,7 @@ TEST_F(RodprisTest, TheSettlementShowsTheIncomesMonthsAndStartsFromTheCorrection
     qint32 vysledek = SetMesicniPriznaky(0, 1, 6, 1);
     vysledek = SetMesicniPriznaky(vysledek, 7, 7, 2);
     const qint32 oprava = SetMesicniPriznaky(0, 3, 4, 1);
-    CBoKRodprisWiz w(nullptr, 0, {});
+    CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitZuctovani(nullptr, CAoRodinaS::kDite, vysledek, oprava, 2009, true);
     EXPECT_EQ(w.m_nVarianta, CBoKRodprisWiz::kZuctovani);
     EXPECT_EQ(w.m_nVolba, CBoKRodprisWiz::kVolbaOprava);
@@ -312,10 +313,10 @@ TEST_F(RodprisTest, TheSettlementShowsTheIncomesMonthsAndStartsFromTheCorrection
         EXPECT_EQ(w.GetObrazekMesice(i, true), CBoKRodprisWiz::kBmpBezZtpp);
     }
 
-    CBoKRodprisWiz bezOpravy(nullptr, 0, {});
+    CBoKRodprisWiz bezOpravy(nullptr, 0, ParamKontextu(casovyStav));
     bezOpravy.InitZuctovani(nullptr, CAoRodinaS::kSkola, vysledek, 0, 2009, false);
     EXPECT_EQ(bezOpravy.m_nVolba, CBoKRodprisWiz::kVolbaVysledek);
-    CBoKRodprisWiz manzel(nullptr, 0, {});
+    CBoKRodprisWiz manzel(nullptr, 0, ParamKontextu(casovyStav));
     manzel.InitZuctovani(nullptr, CAoRodinaS::kManzel, 0, oprava, 2009, true);
     EXPECT_EQ(manzel.m_nVolba, CBoKRodprisWiz::kVolbaVysledek);
     EXPECT_EQ(mesice(manzel.GetMaskaMesicu()), (Mesice{0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));

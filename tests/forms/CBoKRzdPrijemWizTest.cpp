@@ -2,6 +2,7 @@
 
 #include "ProhlaseniFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -92,7 +93,7 @@ TEST_F(RzdPrijemWizTest, TaxBasesAndAllowancesFollowTheYear)
         pos->AddPolozka({CBoKRzdPrijemWiz::kStudium, 1, 3, maska(rozsah({{1, 3, 1}}))});
         pos->AddPolozka({CBoKRzdPrijemWiz::kStudium, 2, 4, maska(rozsah({{3, 4, 1}}))});
         pos->AddPolozka({CBoKRzdPrijemWiz::kInvalidita, 1, 0, maska(rozsah({{5, 6, 1}}))});
-        CBoKRzdPrijemWiz w(nullptr, 0, {});
+        CBoKRzdPrijemWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitFromRecord(stroj(), pos);
         w.AfterLoad();
         EXPECT_DOUBLE_EQ(w.m_dZalZaklad, p.zaklad) << p.rok;
@@ -117,7 +118,7 @@ TEST_F(RzdPrijemWizTest, TaxBasesAndAllowancesFollowTheYear)
 // not signed. Cancelling removes the record never confirmed.
 TEST_F(RzdPrijemWizTest, TheMonthRangeKeepsTheDeclarationAndEntriesInStep)
 {
-    CBoKRzdPrijemWiz w(nullptr, 0, {});
+    CBoKRzdPrijemWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitNew(stroj(), 2009);
     ASSERT_NE(w.GetRok(), nullptr);
     EXPECT_GE(w.m_cPlatce, CAoDanRok::kPrvniJinyPlatce);
@@ -162,7 +163,7 @@ TEST_F(RzdPrijemWizTest, TheMonthRangeKeepsTheDeclarationAndEntriesInStep)
 TEST_F(RzdPrijemWizTest, ARecordWithoutItsDeclarationGetsOneAndIsSaved)
 {
     const auto pos = cizi(2010, maska(rozsah({{1, 6, 1}})));
-    CBoKRzdPrijemWiz w(nullptr, 0, {});
+    CBoKRzdPrijemWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromRecord(stroj(), pos);
     w.AfterLoad();
     EXPECT_EQ(w.m_nMesicOd, 0);
@@ -184,7 +185,7 @@ TEST_F(RzdPrijemWizTest, ARecordWithoutItsDeclarationGetsOneAndIsSaved)
     EXPECT_EQ(pos->zaloha, 21000);
     EXPECT_EQ(mesice(pos->obdobi), rozsah({{1, 9, 1}}));
 
-    CBoKRzdPrijemWiz dalsi(nullptr, 0, {});
+    CBoKRzdPrijemWiz dalsi(nullptr, 0, ParamKontextu(casovyStav));
     dalsi.InitFromRecord(stroj(), pos);
     dalsi.AfterLoad();
     dalsi.SetEditorMesicu([](qint32, qint32, quint8) -> std::optional<qint32> {
@@ -196,7 +197,7 @@ TEST_F(RzdPrijemWizTest, ARecordWithoutItsDeclarationGetsOneAndIsSaved)
     dalsi.ClearResults();
     EXPECT_EQ(mesice(pos->FindPolozka(1)->obdobi), rozsah({{4, 9, 2}}));
 
-    CBoKRzdPrijemWiz cteni(nullptr, 0, {});
+    CBoKRzdPrijemWiz cteni(nullptr, 0, ParamKontextu(casovyStav));
     cteni.InitFromRecord(stroj(), pos);
     cteni.SetReadOnly(true);
     cteni.m_nZalPrijem = 1;
@@ -216,7 +217,7 @@ TEST_F(RzdPrijemWizTest, ChildrenArePickedStoredAndScrolled)
     const auto pos = cizi(2009, maska(rozsah({{1, 12, 1}})));
     pos->AddPolozka({CBoKRzdPrijemWiz::kProhlaseni, 0, 0, maska(rozsah({{1, 12, 2}}))});
     pos->AddPolozka({CBoKRzdPrijemWiz::kDite, 0, qint16(prvni), maska(rozsah({{1, 12, 1}}))});
-    CBoKRzdPrijemWiz w(nullptr, 0, {});
+    CBoKRzdPrijemWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromRecord(stroj(), pos);
     w.AfterLoad();
     EXPECT_EQ(w.m_astrRadek[0], QStringLiteral("Jan Novák"));

@@ -8,6 +8,7 @@
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "views/ParamFixture.h"
 
@@ -50,7 +51,7 @@ protected:
     // A 2009 row through the controller; its key. Amount 1 in crowns, amount 4 a count.
     qint32 Radek(qint32 stredisko, quint16 druh, double limit, qint32 pocet)
     {
-        SRozpocetWizW w(nullptr, 0, {});
+        SRozpocetWizW w(nullptr, 0, ParamKontextu(casovyStav));
         w.InitNew(nullptr, stredisko);
         EXPECT_EQ(w.m_druhRozpoctu, druh);
         w.m_castkyDesetinne[0] = limit;
@@ -74,7 +75,7 @@ TEST_F(SRozpocetWizTest, TheFirstRowOfACostObjectIsTheApprovedBudgetAndTheNextAC
             .toInt(),
         1);
 
-    SRozpocetWizW w(nullptr, 0, {});
+    SRozpocetWizW w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitNew(nullptr, vyroba);
     EXPECT_EQ(w.m_rok, 2009);
     EXPECT_EQ(w.m_druh, 101);
@@ -97,7 +98,7 @@ TEST_F(SRozpocetWizTest, TheFirstRowOfACostObjectIsTheApprovedBudgetAndTheNextAC
 TEST_F(SRozpocetWizTest, MovingARowToAnotherCostObjectDecidesItsKindAgain)
 {
     // The change row moved to "Sklad", which has no row in 2009, becomes approved.
-    SRozpocetWizW w(nullptr, 0, {});
+    SRozpocetWizW w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromRow(zmena1, SRozpocetWizW::kModeRadek);
     ASSERT_EQ(w.m_druhRozpoctu, SRozpocetWizW::kZmena);
     CAoKontrolaPrvek prvek;
@@ -116,7 +117,7 @@ TEST_F(SRozpocetWizTest, MovingARowToAnotherCostObjectDecidesItsKindAgain)
     // The approved row of "Sklad" made now; the approved row of "Dílna" moved to "Sklad"
     // becomes a change.
     Radek(sklad, 0, 10, 1);
-    SRozpocetWizW schvaleny(nullptr, 0, {});
+    SRozpocetWizW schvaleny(nullptr, 0, ParamKontextu(casovyStav));
     schvaleny.InitFromRow(zaklad, SRozpocetWizW::kModeRadek);
     schvaleny.m_strcinzak = sklad;
     schvaleny.RefreshStredCinnZak(nullptr);
@@ -131,7 +132,7 @@ TEST_F(SRozpocetWizTest, MovingARowToAnotherCostObjectDecidesItsKindAgain)
 
 TEST_F(SRozpocetWizTest, AmountsOneToThreeAreStoredInThousandths)
 {
-    SRozpocetWizW w(nullptr, 0, {});
+    SRozpocetWizW w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitNew(nullptr, sklad);
     w.m_castkyDesetinne = {12.3456, -0.0005, 2.0};
     w.m_castky[0] = 42;
@@ -145,7 +146,7 @@ TEST_F(SRozpocetWizTest, AmountsOneToThreeAreStoredInThousandths)
                   .toString(),
               "12346/-1/2000/42/5120");
 
-    SRozpocetWizW znovu(nullptr, 0, {});
+    SRozpocetWizW znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.InitFromRow(w.m_id, SRozpocetWizW::kModeRadek);
     EXPECT_DOUBLE_EQ(znovu.m_castkyDesetinne[0], 12.346);
     EXPECT_EQ(znovu.m_castky[0], 42);
@@ -156,7 +157,7 @@ TEST_F(SRozpocetWizTest, AmountsOneToThreeAreStoredInThousandths)
 TEST_F(SRozpocetWizTest, TheSummarySumsTheYearsRowsOfTheCostObject)
 {
     // 1500 + 250 - 100 = 1650 crowns; 7 + 3 + 1 = 11.
-    SRozpocetWizW w(nullptr, 0, {});
+    SRozpocetWizW w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitFromRow(zmena1, SRozpocetWizW::kModeSouhrn);
     EXPECT_DOUBLE_EQ(w.m_castkyDesetinne[0], 1650.0);
     EXPECT_EQ(w.m_castky[0], 11);
@@ -176,7 +177,7 @@ TEST_F(SRozpocetWizTest, ARowWorksInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    SRozpocetWizW w(nullptr, 0, {});
+    SRozpocetWizW w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.InitNew(nullptr, dilna);
     EXPECT_EQ(w.m_rok, 2009);
@@ -188,7 +189,7 @@ TEST_F(SRozpocetWizTest, ARowWorksInTheContextItIsHanded)
 
 TEST_F(SRozpocetWizTest, AYearBeforeTheStartOfUseIsRefused)
 {
-    SRozpocetWizW w(nullptr, 0, {});
+    SRozpocetWizW w(nullptr, 0, ParamKontextu(casovyStav));
     const CAoObdobi predtim(12, 2007);
     w.InitNew(&predtim, sklad);
     EXPECT_EQ(w.Validate(0), SRozpocetWizW::kChybaRok);

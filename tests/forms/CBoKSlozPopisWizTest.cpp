@@ -5,6 +5,7 @@
 #include "common/CAoUcet.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "platform/StringTable.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ TEST_F(SlozPopisTest, ANewComponentStartsWithTheTreatmentOfItsClass)
     const Pripad pripady[] = {{1, 0, 0, 1, 1}, {2, 1, 1, 1, 1}, {4, 0, 1, 0, 0}, {5, 0, 0, 0, 0}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(int(p.trida));
-        CBoKSlozPopis1Wiz wiz(&sdilena, 0, {});
+        CBoKSlozPopis1Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
         wiz.InitNew(obdobi, p.trida, p.podskupina);
         EXPECT_EQ(wiz.m_stalost, p.stalost);
         EXPECT_EQ(wiz.m_danTrida, p.danTrida);
@@ -44,7 +45,7 @@ TEST_F(SlozPopisTest, ANewComponentStartsWithTheTreatmentOfItsClass)
 
 TEST_F(SlozPopisTest, TheBasicPageReportsWhatIsMissingInOrder)
 {
-    CBoKSlozPopis1Wiz wiz(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     wiz.InitNew(obdobi, 1, 0);
     EXPECT_EQ(wiz.Validate(1), 15313);
     wiz.m_vypocet = 1;
@@ -60,11 +61,11 @@ TEST_F(SlozPopisTest, TheBasicPageReportsWhatIsMissingInOrder)
 
     // A relation parameter (above 5999) needs no method; a read-only page checks nothing.
     CAoPopisSlozka parametr;
-    CBoKSlozPopis1Wiz existujici(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz existujici(&sdilena, 0, ParamKontextu(casovyStav));
     existujici.InitFromPopis(obdobi, 6000, parametr);
     existujici.m_nazev = existujici.m_zkratka = QStringLiteral("P");
     EXPECT_EQ(existujici.Validate(1), 0);
-    CBoKSlozPopis1Wiz prazdna(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz prazdna(&sdilena, 0, ParamKontextu(casovyStav));
     prazdna.InitNew(obdobi, 1, 0);
     prazdna.SetReadOnly(true);
     EXPECT_EQ(prazdna.Validate(1), 0);
@@ -74,7 +75,7 @@ TEST_F(SlozPopisTest, SkupinaOffersTheLowestFreeCodeOfEachBlock)
 {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(novaSlozka(1, 0, QStringLiteral("Mzda %1").arg(i), 1), 1040 + i);
-    CBoKSlozPopis1Wiz wiz(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     wiz.InitNew(obdobi, 1, 0);
     CAoKontrolaOkno okno;
     CAoKontrolaPrvek& skupina = okno.AddPrvek(CBoKSlozPopis1Wiz::kIdNovyKod);
@@ -101,7 +102,7 @@ TEST_F(SlozPopisTest, TheBasicPageWorksInTheContextItIsHanded)
     EXPECT_EQ(novaSlozka(1, 0, QStringLiteral("Mzda"), 1), 1040);
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKSlozPopis1Wiz wiz(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     wiz.InitNew(obdobi, 1, 0);
     EXPECT_EQ(wiz.m_mesicText, QStringLiteral("Březen"));
@@ -114,7 +115,7 @@ TEST_F(SlozPopisTest, TheBasicPageWorksInTheContextItIsHanded)
 
 TEST_F(SlozPopisTest, ANewComponentIsStoredWithItsTreatmentAndTexts)
 {
-    CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz zakladni(&sdilena, 0, ParamKontextu(casovyStav));
     zakladni.InitNew(obdobi, 1, 5);
     zakladni.m_novyKod = 1540;
     zakladni.m_vypocet = 1;
@@ -125,7 +126,7 @@ TEST_F(SlozPopisTest, ANewComponentIsStoredWithItsTreatmentAndTexts)
     zakladni.m_danTrida = 4;
     zakladni.m_sazba = 0.125;
     zakladni.m_prumer = 0;
-    CBoKSlozPopis4Wiz statistiky(&sdilena, 0, {});
+    CBoKSlozPopis4Wiz statistiky(&sdilena, 0, ParamKontextu(casovyStav));
     statistiky.InitNew(obdobi, 1, 5, false);
     statistiky.m_volby[0] = 0x20;
     CBoSlozPopisZapis::Stranky stranky;
@@ -161,22 +162,22 @@ TEST_F(SlozPopisTest, AnExistingComponentKeepsWhatNoPageEdits)
     data.LoadPopisSlozkaH(kFirma, CBoCasovyStav::GetSlozkyStav());
     const CAoPopisSlozka stara = definice(kod);
 
-    CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz zakladni(&sdilena, 0, ParamKontextu(casovyStav));
     zakladni.InitFromPopis(obdobi, kod, stara);
     EXPECT_EQ(zakladni.m_nazev, QStringLiteral("Náhrada"));
     EXPECT_EQ(zakladni.m_stalost, 0);
     // Kind 1 carries no rate of its own, whatever is stored.
     EXPECT_EQ(zakladni.m_sazba, 0.0);
-    CBoKSlozPopis2Wiz ucetnictvi(&sdilena, 0, {});
+    CBoKSlozPopis2Wiz ucetnictvi(&sdilena, 0, ParamKontextu(casovyStav));
     ucetnictvi.InitFromPopis(obdobi, kod, stara);
     ucetnictvi.m_distribuce = 1;
-    CBoKSlozPopis4Wiz statistiky(&sdilena, 0, {});
+    CBoKSlozPopis4Wiz statistiky(&sdilena, 0, ParamKontextu(casovyStav));
     statistiky.InitFromPopis(obdobi, kod, stara);
     // Bit order, not list order: "Osobní příplatek" (bit 0) before "Zúčtovaná základní mzda".
     EXPECT_EQ(statistiky.m_volby[0], 0x1);
     EXPECT_EQ(statistiky.m_volby[1], 0x20000000);
     EXPECT_EQ(statistiky.m_volby[2], 0);
-    CBoKSlozPopis5Wiz zapocty(&sdilena, 0, {});
+    CBoKSlozPopis5Wiz zapocty(&sdilena, 0, ParamKontextu(casovyStav));
     zapocty.InitFromPopis(obdobi, kod, stara);
     EXPECT_EQ(zapocty.Sumace(0x01), 1);
     EXPECT_EQ(zapocty.Sumace(0x02), 1);
@@ -203,7 +204,7 @@ TEST_F(SlozPopisTest, AMethodTheClassMayNotUseIsShownAloneAndLocked)
     CAoPopisSlozka dan;
     dan.vypocet = 1;
     dan.danzapocet = 0x20 | 0x01;
-    CBoKSlozPopis1Wiz wiz(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     wiz.InitFromPopis(obdobi, 3100, dan);
     EXPECT_EQ(wiz.m_vypocetPovolen, 0);
     CAoKontrolaOkno okno;
@@ -218,7 +219,7 @@ TEST_F(SlozPopisTest, AMethodTheClassMayNotUseIsShownAloneAndLocked)
     CAoPopisSlozka ctvrtletni;
     ctvrtletni.vypocet = 42;
     ctvrtletni.danzapocet = 0x21;
-    CBoKSlozPopis1Wiz mzda(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz mzda(&sdilena, 0, ParamKontextu(casovyStav));
     mzda.InitFromPopis(obdobi, 1500, ctvrtletni);
     EXPECT_EQ(mzda.m_prumer, 0);
     CAoKontrolaOkno mzdy;
@@ -230,7 +231,7 @@ TEST_F(SlozPopisTest, AMethodTheClassMayNotUseIsShownAloneAndLocked)
 
 TEST_F(SlozPopisTest, TheStatisticsListsFollowTheFixedIndicatorOrder)
 {
-    CBoKSlozPopis7Wiz wiz(&sdilena, 0, {});
+    CBoKSlozPopis7Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     CAoKontrolaOkno okno;
     CAoKontrolaPrvek& prvni = okno.AddPrvek(CBoKSlozPopis7Wiz::kIdPrvniVolba);
     wiz.SetupControl(&okno, CBoKSlozPopis7Wiz::kIdPrvniVolba, 53);
@@ -259,7 +260,7 @@ TEST_F(SlozPopisTest, InclusionsKeepTheBitsThePageDoesNotShow)
     CAoPopisSlozka popis;
     popis.infsumace = 0x02;
     popis.infkategor = 0x04;
-    CBoKSlozPopis5Wiz wiz(&sdilena, 0, {});
+    CBoKSlozPopis5Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     wiz.InitFromPopis(obdobi, 2100, popis);
     EXPECT_EQ(wiz.ApplyInfSumace(0x200), 0x203u);
     EXPECT_EQ(wiz.ApplyInfKategor(0x04), 0x04);
@@ -281,7 +282,7 @@ TEST_F(SlozPopisTest, UntickingTheGroupBoxEmptiesThePageAndKeepsTheGroupMode)
     popis.rozp_kapitola = QStringLiteral("313");
     popis.rozp_kompetent = QStringLiteral("ORJ1");
     popis.rozp_akce = QStringLiteral("AKCE");
-    CBoKSlozPopis3Wiz rozpocet(&sdilena, 0, {});
+    CBoKSlozPopis3Wiz rozpocet(&sdilena, 0, ParamKontextu(casovyStav));
     rozpocet.InitFromPopis(obdobi, 1000, popis);
     EXPECT_EQ(rozpocet.m_texty.m_sKompetent, QStringLiteral("ORJ1"));
     CAoPopisSlozka zpet;
@@ -318,7 +319,7 @@ TEST_F(SlozPopisTest, AccountsAreListedInTheChosenOrder)
     CBoCasovyStav::GetSlozkyStav().SetUcet(12, 1, zamestnanci);
     CBoCasovyStav::GetSlozkyStav().SetUcet(21, 2, bezNazvu);
 
-    CBoKSlozPopis2Wiz wiz(&sdilena, 0, {});
+    CBoKSlozPopis2Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     CAoKontrolaOkno okno;
     CAoKontrolaPrvek& md = okno.AddPrvek(CBoKSlozPopis2Wiz::kIdUcetMd);
     CAoKontrolaPrvek& dal = okno.AddPrvek(CBoKSlozPopis2Wiz::kIdUcetDal);
@@ -354,7 +355,7 @@ TEST_F(SlozPopisTest, TheDefaultValuesPageTakesTheMethodFromTheContextItIsHanded
     const auto popis = definice(cele);
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKSlozPopis6Wiz wiz(&sdilena, 0, {});
+    CBoKSlozPopis6Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     wiz.InitFromPopis(obdobi, cele, popis);
     EXPECT_TRUE(wiz.IsPoleAktivni(cele, 0x8));
@@ -366,7 +367,7 @@ TEST_F(SlozPopisTest, DefaultValuesArePackedIntoTheTwoWordsByTheMethodLayout)
 {
     const quint16 cele = novaSlozka(1, 0, QStringLiteral("Celé"), kMetodaCele);
     const quint16 pulky = novaSlozka(1, 0, QStringLiteral("Půlky"), kMetodaPulky);
-    CBoKSlozPopis6Wiz wiz(&sdilena, 0, {});
+    CBoKSlozPopis6Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     wiz.InitFromPopis(obdobi, cele, definice(cele));
     EXPECT_TRUE(wiz.IsPoleAktivni(cele, 0x8));
     EXPECT_TRUE(wiz.IsPoleAktivni(cele, 0x20));
@@ -387,7 +388,7 @@ TEST_F(SlozPopisTest, DefaultValuesArePackedIntoTheTwoWordsByTheMethodLayout)
 
     // Halves: 90 minutes low, 30 high is 30 x 65 536 + 90 = 1 966 170; each change keeps the
     // other half. A stored quarter 7 is shown modulo 5.
-    CBoKSlozPopis6Wiz pul(&sdilena, 0, {});
+    CBoKSlozPopis6Wiz pul(&sdilena, 0, ParamKontextu(casovyStav));
     pul.InitFromPopis(obdobi, pulky, definice(pulky));
     EXPECT_EQ(pul.SetHodnotaPole(pulky, 0x8, 90), 8u);
     EXPECT_EQ(pul.SetHodnotaPole(pulky, 0x10, 30), 16u);
@@ -399,14 +400,14 @@ TEST_F(SlozPopisTest, DefaultValuesArePackedIntoTheTwoWordsByTheMethodLayout)
     EXPECT_EQ(pul.m_ctvrtleti, 2);
 
     CBoSlozPopisZapis::Stranky stranky;
-    CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz zakladni(&sdilena, 0, ParamKontextu(casovyStav));
     zakladni.InitFromPopis(obdobi, cele, definice(cele));
     stranky.zakladni = &zakladni;
     stranky.vychozi = &wiz;
     ASSERT_TRUE(CBoSlozPopisZapis(stranky).UlozitSlozku());
     EXPECT_EQ(sloupec(cele, "default_sazba").toInt(), 1250050);
     EXPECT_EQ(sloupec(cele, "default_pocjed").toInt(), 450);
-    CBoKSlozPopis6Wiz znovu(&sdilena, 0, {});
+    CBoKSlozPopis6Wiz znovu(&sdilena, 0, ParamKontextu(casovyStav));
     znovu.InitFromPopis(obdobi, cele, definice(cele));
     EXPECT_DOUBLE_EQ(znovu.m_mesicniSazba, 12500.5);
     EXPECT_EQ(znovu.m_hodiny, 450);
@@ -455,19 +456,19 @@ TEST_F(SlozPopisTest, AGroupChangeWritesOnlyTheTickedPages)
                         "rozp_kapitola = 'X'"));
     data.LoadPopisSlozkaH(kFirma, CBoCasovyStav::GetSlozkyStav());
 
-    CBoKSlozPopis3Wiz rozpocet(&sdilena, 0, {});
+    CBoKSlozPopis3Wiz rozpocet(&sdilena, 0, ParamKontextu(casovyStav));
     rozpocet.InitNew(obdobi, 1, 0, true);
     rozpocet.m_texty.m_sKapitola = QStringLiteral("313");
     rozpocet.m_celaSkupina = 1;
-    CBoKSlozPopis4Wiz statistiky(&sdilena, 0, {});
+    CBoKSlozPopis4Wiz statistiky(&sdilena, 0, ParamKontextu(casovyStav));
     statistiky.InitNew(obdobi, 1, 0, true);
     statistiky.m_volby[0] = 0x8000;
     statistiky.m_celaSkupina = 0;
-    CBoKSlozPopis5Wiz zapocty(&sdilena, 0, {});
+    CBoKSlozPopis5Wiz zapocty(&sdilena, 0, ParamKontextu(casovyStav));
     zapocty.InitNew(obdobi, 1, 0, true);
     zapocty.m_celaSkupina = 1;
     zapocty.Sumace(0x40) = 1;
-    CBoKSlozPopis2Wiz ucetnictvi(&sdilena, 0, {});
+    CBoKSlozPopis2Wiz ucetnictvi(&sdilena, 0, ParamKontextu(casovyStav));
     ucetnictvi.InitNew(obdobi, 1, 0, true);
 
     CBoSlozPopisZapis::Stranky stranky;
@@ -502,7 +503,7 @@ TEST_F(SlozPopisTest, TheDefinitionIsStoredInTheContextOfThePages)
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
-    CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
+    CBoKSlozPopis1Wiz zakladni(&sdilena, 0, ParamKontextu(casovyStav));
     zakladni.SetKontext(kontext);
     zakladni.InitNew(obdobi, 1, 5);
     zakladni.m_novyKod = 1540;

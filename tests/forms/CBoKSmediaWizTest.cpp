@@ -8,6 +8,7 @@
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <functional>
@@ -104,7 +105,7 @@ TEST_F(SmediaWizTest, ValidationReportsTheFirstFailingCheckInOrder)
          0},
     };
     for (const Pripad& p : pripady) {
-        CBoKSmediaWiz wiz(nullptr, 0, {});
+        CBoKSmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         platny(wiz);
         p.zmena(wiz);
         EXPECT_EQ(wiz.Validate(0), p.kod) << p.popis;
@@ -113,7 +114,7 @@ TEST_F(SmediaWizTest, ValidationReportsTheFirstFailingCheckInOrder)
 
 TEST_F(SmediaWizTest, ANewMediumIsSavedWithItsAccountFeesAndDefaultLayout)
 {
-    CBoKSmediaWiz wiz(nullptr, 0, {});
+    CBoKSmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     platny(wiz);
     // The first validity start is 1 January 1999, the only one of a new medium.
     EXPECT_EQ(wiz.m_platnost, 19990101);
@@ -142,7 +143,7 @@ TEST_F(SmediaWizTest, ANewMediumIsSavedWithItsAccountFeesAndDefaultLayout)
             << skupina;
     EXPECT_EQ(count("DETAIL_MEDIA", QStringLiteral("smedium_id <> %1").arg(id)), 0);
 
-    CBoKSmediaWiz nacteny(nullptr, 0, {});
+    CBoKSmediaWiz nacteny(nullptr, 0, ParamKontextu(casovyStav));
     nacteny.LoadMedium(id);
     EXPECT_EQ(nacteny.m_prevod, 5);
     EXPECT_EQ(nacteny.m_dnyPrevodu, 3);
@@ -153,7 +154,7 @@ TEST_F(SmediaWizTest, ANewMediumIsSavedWithItsAccountFeesAndDefaultLayout)
 // account, while the program holds another period state, one without a data set.
 TEST_F(SmediaWizTest, AMediumIsReadFromTheContextItIsHanded)
 {
-    CBoKSmediaWiz ulozeny(nullptr, 0, {});
+    CBoKSmediaWiz ulozeny(nullptr, 0, ParamKontextu(casovyStav));
     platny(ulozeny);
     ASSERT_EQ(ulozeny.Save(0), 0);
     const qint32 id = ulozeny.m_medium.smedium_id;
@@ -161,7 +162,7 @@ TEST_F(SmediaWizTest, AMediumIsReadFromTheContextItIsHanded)
 
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKSmediaWiz nacteny(nullptr, 0, {});
+    CBoKSmediaWiz nacteny(nullptr, 0, ParamKontextu(casovyStav));
     nacteny.SetKontext(CBoFormKontext(casovyStav));
     nacteny.LoadMedium(id);
     EXPECT_EQ(nacteny.m_medium.smedium_id, id);
@@ -171,7 +172,7 @@ TEST_F(SmediaWizTest, AMediumIsReadFromTheContextItIsHanded)
 
 TEST_F(SmediaWizTest, FeeRowsOpenOnTheLatestStartAndOnlyTheirDifferencesAreWritten)
 {
-    CBoKSmediaWiz wiz(nullptr, 0, {});
+    CBoKSmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     platny(wiz);
     ASSERT_EQ(wiz.Save(0), 0);
     const qint32 id = wiz.m_medium.smedium_id;
@@ -183,7 +184,7 @@ TEST_F(SmediaWizTest, FeeRowsOpenOnTheLatestStartAndOnlyTheirDifferencesAreWritt
             r.DbInsert(store, id);
         data.GetTransScope().CommitTrans();
     }
-    CBoKSmediaWiz nacteny(nullptr, 0, {});
+    CBoKSmediaWiz nacteny(nullptr, 0, ParamKontextu(casovyStav));
     nacteny.LoadMedium(id);
     EXPECT_EQ(nacteny.m_platnost, 20080101);
     ASSERT_EQ(nacteny.GetPlatnosti().size(), 3u);
@@ -214,7 +215,7 @@ TEST_F(SmediaWizTest, ARefusedNewMediumLeavesNothingAndTheNextSaveStoresItsAccou
 {
     exec(QStringLiteral("CREATE TRIGGER odmitnout BEFORE INSERT ON SBERNE_MEDIUM BEGIN "
                         "SELECT RAISE(ABORT, 'refused'); END"));
-    CBoKSmediaWiz wiz(nullptr, 0, {});
+    CBoKSmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     platny(wiz);
     EXPECT_NE(wiz.Save(0), 0);
     EXPECT_EQ(wiz.m_medium.smedium_id, 0);

@@ -3,6 +3,7 @@
 #include "SocpojFixture.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using SocpojWizTest = SocpojTest;
 // with the post office "60200 Brno 2").
 TEST_F(SocpojWizTest, LoadsTheEmptyItemAndShowsTheChosenOffice)
 {
-    CBoKSocpojWiz w(0, {});
+    CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
     w.LoadPracovnik(&stroj());
     EXPECT_EQ(w.m_cisloPojistence, QString());
     EXPECT_EQ(w.GetSprava(), 0);
@@ -52,7 +53,7 @@ TEST_F(SocpojWizTest, SavesTheOfficeAndThePackedNumberIntoTheStoredItem)
         {"", "", "%1:0:0:0"},
     };
     for (const auto& p : pripady) {
-        CBoKSocpojWiz w(0, {});
+        CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
         w.LoadPracovnik(&stroj());
         w.VybratSpravu(brno);
         w.m_cisloPojistence = QString::fromUtf8(p.zadano);
@@ -61,7 +62,7 @@ TEST_F(SocpojWizTest, SavesTheOfficeAndThePackedNumberIntoTheStoredItem)
         const qint32 id = ulozitAOtevrit();
         EXPECT_EQ(ulozenaPolozka(id), QString::fromUtf8(p.polozka).arg(brno)) << p.zadano;
         EXPECT_EQ(cislo(), QString::fromUtf8(p.ulozeno)) << p.zadano;
-        CBoKSocpojWiz znovu(0, {});
+        CBoKSocpojWiz znovu(0, ParamKontextu(casovyStav));
         znovu.LoadPracovnik(&stroj());
         EXPECT_EQ(znovu.GetSprava(), brno);
         EXPECT_EQ(znovu.m_cisloPojistence, QString::fromUtf8(p.ulozeno));
@@ -74,7 +75,7 @@ TEST_F(SocpojWizTest, TheGuidedStepNeedsAnOfficeAndMovesOn)
 {
     stroj().SetStav(4);
     pristup.krok = 'd';
-    CBoKSocpojWiz w(0, {});
+    CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
     EXPECT_EQ(w.Validate(0), CBoKSocpojWiz::kChybaBezSpravy);
     w.VybratSpravu(praha);
     w.VybratSpravu(0);
@@ -88,7 +89,7 @@ TEST_F(SocpojWizTest, TheGuidedStepNeedsAnOfficeAndMovesOn)
     EXPECT_EQ(cislo(), QStringLiteral("8555120002"));
 
     pristup.krok = 0;
-    CBoKSocpojWiz bezKroku(0, {});
+    CBoKSocpojWiz bezKroku(0, ParamKontextu(casovyStav));
     bezKroku.LoadPracovnik(&stroj());
     bezKroku.VybratSpravu(0);
     ASSERT_EQ(bezKroku.Validate(0), 0);
@@ -101,7 +102,7 @@ TEST_F(SocpojWizTest, TheGuidedStepNeedsAnOfficeAndMovesOn)
 // Resetting the form drops the employee being entered only in the guided sequence.
 TEST_F(SocpojWizTest, ResetInTheGuidedStepDropsTheNewEmployee)
 {
-    CBoKSocpojWiz w(0, {});
+    CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
     w.m_cisloPojistence = QStringLiteral("123");
     EXPECT_EQ(w.ClearResults(), 0);
     EXPECT_EQ(w.m_cisloPojistence, QString());
@@ -132,7 +133,7 @@ TEST_F(SocpojWizTest, AnImportRecordSetsTheOfficeAndKeepsTheStoredNumber)
         {{"@4", "6", "101", "#", "#"}, &praha},
     };
     for (const auto& p : pripady) {
-        CBoKSocpojWiz w(0, {});
+        CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
         w.LoadVeta(p.veta);
         ASSERT_EQ(w.Validate(1), 0);
         ASSERT_EQ(w.Save(1), 0);
@@ -141,7 +142,7 @@ TEST_F(SocpojWizTest, AnImportRecordSetsTheOfficeAndKeepsTheStoredNumber)
     }
 
     CBoCasovyStav::GetKonfig().soc_sprava = 0;
-    CBoKSocpojWiz w(0, {});
+    CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
     w.LoadVeta({"@5", "6", "101", "999", "Brno"});
     ASSERT_EQ(w.Save(1), 0);
     EXPECT_EQ(urad(), 0);
@@ -155,7 +156,7 @@ TEST_F(SocpojWizTest, AnImportRecordTakesTheOfficeOfTheContextItIsHanded)
     CBoCasovyStav::GetKonfig().soc_sprava = praha;
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKSocpojWiz w(0, {});
+    CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.LoadVeta({"@1", "6", "101", "713", "Brno"});
     EXPECT_EQ(w.GetSprava(), brno);
@@ -168,7 +169,7 @@ TEST_F(SocpojWizTest, ReadOnlyWritesNothing)
 {
     stroj().SetStav(4);
     pristup.krok = 'd';
-    CBoKSocpojWiz w(0, {});
+    CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
     w.SetReadOnly(true);
     w.VybratSpravu(brno);
     EXPECT_EQ(w.Validate(0), 0);

@@ -11,6 +11,7 @@
 #include "forms/CBoKSrazkaVyWiz.h"
 #include "forms/CBoKSrazkaZpWiz.h"
 #include "forms/CBoKontrolaMapa.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ using SrazkaMapa = CBoKontrolaMapa<CBoKSrazkaSrWiz, CAoKSrazkaSData>;
 // The controls of the maintenance page held in memory, bound as the amount page binds them.
 struct OsrFormular
 {
-    explicit OsrFormular(CAoKSrazkaSData& data) : mapa(&okno, &data, 0, {})
+    OsrFormular(CAoKSrazkaSData& data, const CBoFormKontext& kontext)
+        : mapa(SKontextem(okno, kontext), &data, 0, {})
     {
         CAoKSrazkaSData& d = data;
         okno.AddPrvek(SrazkaWizW::kIdDruh);
@@ -57,6 +59,8 @@ struct OsrFormular
 
 class SrazkaStrankaTest : public SrazkaTest
 {
+protected:
+    const CBoFormKontext kontext{casovyStav};
 };
 
 } // namespace
@@ -84,8 +88,8 @@ TEST_F(SrazkaStrankaTest, MaintenanceKindSetsTheAmountModeItImplies)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(int(c.stary) * 100 + c.novy);
-        CAoKSrazkaSData data{CBoFormKontext::Programu()};
-        OsrFormular f(data);
+        CAoKSrazkaSData data{kontext};
+        OsrFormular f(data, kontext);
         f.mapa.GetData().InitNew(kKodOsr, &mesic());
         data.m_druhSrazky = c.stary;
         data.m_tridaSrazky = c.staraTrida;
@@ -111,8 +115,8 @@ TEST_F(SrazkaStrankaTest, MaintenanceKindSetsTheAmountModeItImplies)
 // again changes nothing.
 TEST_F(SrazkaStrankaTest, AmountModeListFollowsTheKindAndTheStatutoryAmountIsNotEntered)
 {
-    CAoKSrazkaSData data{CBoFormKontext::Programu()};
-    OsrFormular f(data);
+    CAoKSrazkaSData data{kontext};
+    OsrFormular f(data, kontext);
     f.mapa.GetData().InitNew(kKodOsr, &mesic());
     // A new maintenance deduction is current maintenance, capped.
     EXPECT_EQ(data.m_druhSrazky, 2);
@@ -143,8 +147,9 @@ TEST_F(SrazkaStrankaTest, AmountModeListFollowsTheKindAndTheStatutoryAmountIsNot
 // quarterly codes, and the currency list that starts with "<nezadáno>".
 TEST_F(SrazkaStrankaTest, AmountPageListsCarryTheirCodes)
 {
-    CAoKSrazkaSData data{CBoFormKontext::Programu()};
+    CAoKSrazkaSData data{kontext};
     CAoKontrolaOkno okno;
+    okno.SetKontext(&kontext);
     SrazkaMapa mapa(&okno, &data, 0, {});
     for (const int id : {SrazkaWizW::kIdTypPujcky, SrazkaWizW::kIdMesic, SrazkaWizW::kIdMena})
         okno.AddPrvek(id);
@@ -169,8 +174,9 @@ TEST_F(SrazkaStrankaTest, AmountPageListsCarryTheirCodes)
 // touches neither the other box nor the rate.
 TEST_F(SrazkaStrankaTest, ThreeAndTwoPerCentBoxesExcludeEachOther)
 {
-    CAoKSrazkaSData data{CBoFormKontext::Programu()};
+    CAoKSrazkaSData data{kontext};
     CAoKontrolaOkno okno;
+    okno.SetKontext(&kontext);
     SrazkaMapa mapa(&okno, &data, 0, {});
     mapa.GetData().InitNew(kKodPenzZam, &mesic());
     okno.AddPrvek(4115);
@@ -201,8 +207,9 @@ TEST_F(SrazkaStrankaTest, ThreeAndTwoPerCentBoxesExcludeEachOther)
 // with 15272 and emptied, Monday 11 January is taken.
 TEST_F(SrazkaStrankaTest, PayoutDateOnADayOffIsRefusedAndEmptied)
 {
-    CAoKSrazkaSData data{CBoFormKontext::Programu()};
+    CAoKSrazkaSData data{kontext};
     CAoKontrolaOkno okno;
+    okno.SetKontext(&kontext);
     SrazkaMapa mapa(&okno, &data, 0, {});
     mapa.GetData().InitNew(kKodDatPlus, &mesic());
     okno.AddPrvek(4176);
@@ -220,8 +227,8 @@ TEST_F(SrazkaStrankaTest, PayoutDateOnADayOffIsRefusedAndEmptied)
 // deduction is stored so.
 TEST_F(SrazkaStrankaTest, DeductionWithoutTotalBecomesAOneOffOnYes)
 {
-    CAoKSrazkaSData data{CBoFormKontext::Programu()};
-    CBoKSrazkaSrWiz wiz(&data, 0, {});
+    CAoKSrazkaSData data{kontext};
+    CBoKSrazkaSrWiz wiz(&data, 0, ParamKontextu(casovyStav));
     SrazkaZpravy zpravy;
     wiz.SetZpravy(&zpravy);
     wiz.InitNew(kKodZbyva, &mesic());
@@ -273,10 +280,10 @@ TEST_F(SrazkaStrankaTest, EachPageChecksOnlyWhatItShows)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
-        CAoKSrazkaSData data{CBoFormKontext::Programu()};
-        CBoKSrazkaSrWiz castka(&data, 0, {});
-        CBoKSrazkaZpWiz zpusob(&data, 0, {});
-        CBoKSrazkaVyWiz prijemce(&data, 0, {});
+        CAoKSrazkaSData data{kontext};
+        CBoKSrazkaSrWiz castka(&data, 0, ParamKontextu(casovyStav));
+        CBoKSrazkaZpWiz zpusob(&data, 0, ParamKontextu(casovyStav));
+        CBoKSrazkaVyWiz prijemce(&data, 0, ParamKontextu(casovyStav));
         castka.InitNew(c.kod, &mesic());
         data.m_srazka = c.srazka;
         data.zpusob = c.zpusob;
@@ -296,8 +303,8 @@ TEST_F(SrazkaStrankaTest, EachPageChecksOnlyWhatItShows)
 // code.
 TEST_F(SrazkaStrankaTest, TheAmountPageChecksTheCodeInTheContextItIsHanded)
 {
-    CAoKSrazkaSData data{CBoFormKontext::Programu()};
-    CBoKSrazkaSrWiz castka(&data, 0, {});
+    CAoKSrazkaSData data{kontext};
+    CBoKSrazkaSrWiz castka(&data, 0, ParamKontextu(casovyStav));
     castka.InitNew(kKodKc, &mesic());
     data.m_srazka = -300;
     data.zpusob = 3;
@@ -312,9 +319,9 @@ TEST_F(SrazkaStrankaTest, TheAmountPageChecksTheCodeInTheContextItIsHanded)
 TEST_F(SrazkaStrankaTest, TwoPagesStoreTheDeductionOnceAndReadOnlyPagesNothing)
 {
     {
-        CAoKSrazkaSData data{CBoFormKontext::Programu()};
-        CBoKSrazkaSrWiz castka(&data, 0, {});
-        CBoKSrazkaZpWiz zpusob(&data, 0, {});
+        CAoKSrazkaSData data{kontext};
+        CBoKSrazkaSrWiz castka(&data, 0, ParamKontextu(casovyStav));
+        CBoKSrazkaZpWiz zpusob(&data, 0, ParamKontextu(casovyStav));
         castka.InitNew(kKodKc, &mesic());
         data.m_srazka = 400;
         ASSERT_EQ(castka.Validate(1), 0);
@@ -325,8 +332,8 @@ TEST_F(SrazkaStrankaTest, TwoPagesStoreTheDeductionOnceAndReadOnlyPagesNothing)
         EXPECT_EQ(pocet(kKodKc), 1);
     }
     {
-        CAoKSrazkaSData data{CBoFormKontext::Programu()};
-        CBoKSrazkaSrWiz castka(&data, 0, {});
+        CAoKSrazkaSData data{kontext};
+        CBoKSrazkaSrWiz castka(&data, 0, ParamKontextu(casovyStav));
         castka.SetReadOnly(true);
         castka.InitNew(kKodZbyva, &mesic());
         data.m_srazka = -100;
@@ -341,8 +348,8 @@ TEST_F(SrazkaStrankaTest, TwoPagesStoreTheDeductionOnceAndReadOnlyPagesNothing)
 // stays open; in the guided sequence of a new employee the open employee is closed.
 TEST_F(SrazkaStrankaTest, CancelClearsTheDeductionOrClosesTheEmployeeInTheSequence)
 {
-    CAoKSrazkaSData data{CBoFormKontext::Programu()};
-    CBoKSrazkaZpWiz wiz(&data, 0, {});
+    CAoKSrazkaSData data{kontext};
+    CBoKSrazkaZpWiz wiz(&data, 0, ParamKontextu(casovyStav));
     wiz.InitNew(kKodKc, &mesic());
     data.m_srazka = 250;
     EXPECT_EQ(wiz.ClearResults(), 0);

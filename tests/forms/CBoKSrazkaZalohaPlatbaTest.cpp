@@ -9,6 +9,7 @@
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ protected:
 
 TEST_F(ZalohaPlatbaTest, AnExtraordinaryAdvanceIsPaidOnTheDateEnteredInTheForm)
 {
-    CAoKSrazkaSData zadani{CBoFormKontext::Programu()};
-    CBoKSrazkaSrWiz wiz(&zadani, 0, {});
+    CAoKSrazkaSData zadani{CBoFormKontext(casovyStav)};
+    CBoKSrazkaSrWiz wiz(&zadani, 0, ParamKontextu(casovyStav));
     SrazkaZpravy zpravy;
     wiz.SetZpravy(&zpravy);
     wiz.InitNew(kKodDatPlus, &mesic());

@@ -4,6 +4,7 @@
 #include "common/Datum.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 TEST_F(StrcinzakTest, ANewCategoryIsCheckedAndStoredWithItsKind)
 {
-    CBoKStrcinzakWiz wiz(nullptr, 0, {});
+    CBoKStrcinzakWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(wiz.m_druhZar, 5376);
     wiz.NovyDruh('d');
     EXPECT_EQ(wiz.m_druhNazev, "Středisko");
@@ -37,7 +38,7 @@ TEST_F(StrcinzakTest, ANewCategoryIsCheckedAndStoredWithItsKind)
               "100|Dílna|CZ0101|-|5376");
 
     // Loaded again: the LAU1 code follows the NUTS code and the kind name the kind.
-    CBoKStrcinzakWiz znovu(nullptr, 0, {});
+    CBoKStrcinzakWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.LoadStredCinnZak(wiz.m_id);
     EXPECT_EQ(znovu.m_nazev, "Dílna");
     EXPECT_EQ(znovu.m_lau1, "CZ0100");
@@ -47,7 +48,7 @@ TEST_F(StrcinzakTest, ANewCategoryIsCheckedAndStoredWithItsKind)
     // The other kinds are stored without a division; the kind is never rewritten.
     const qint32 zdroj = kategorie('n', QStringLiteral("Dotace"));
     EXPECT_EQ(sloupce(zdroj, "druh || '|' || ifnull(divize_id, 'NULL')"), "110|NULL");
-    CBoKStrcinzakWiz zmena(nullptr, 0, {});
+    CBoKStrcinzakWiz zmena(nullptr, 0, ParamKontextu(casovyStav));
     zmena.LoadStredCinnZak(zdroj);
     EXPECT_EQ(zmena.m_druhNazev, "Zdroj");
     zmena.m_druh = 'f';
@@ -76,7 +77,7 @@ TEST_F(StrcinzakTest, TheCombosOfferFacilityKindsDivisionsAndAccounts)
     for (int id : {CBoKStrcinzakWiz::kIdDruhZar, CBoKStrcinzakWiz::kIdDivize,
                    CBoKStrcinzakWiz::kIdUcetMd, CBoKStrcinzakWiz::kIdUcetDal})
         okno.AddPrvek(id);
-    CBoKStrcinzakWiz wiz(nullptr, 0, {});
+    CBoKStrcinzakWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.NovyDruh('d');
     for (int id : {CBoKStrcinzakWiz::kIdDruhZar, CBoKStrcinzakWiz::kIdDivize,
                    CBoKStrcinzakWiz::kIdUcetMd, CBoKStrcinzakWiz::kIdUcetDal})
@@ -100,7 +101,7 @@ TEST_F(StrcinzakTest, TheCombosOfferFacilityKindsDivisionsAndAccounts)
     // Other kinds list no divisions.
     CAoKontrolaOkno jine;
     jine.AddPrvek(CBoKStrcinzakWiz::kIdDivize);
-    CBoKStrcinzakWiz cinnost(nullptr, 0, {});
+    CBoKStrcinzakWiz cinnost(nullptr, 0, ParamKontextu(casovyStav));
     cinnost.NovyDruh('e');
     cinnost.SetupControl(&jine, CBoKStrcinzakWiz::kIdDivize, 53);
     EXPECT_TRUE(jine.FindPrvek(CBoKStrcinzakWiz::kIdDivize)->m_polozky.isEmpty());
@@ -118,7 +119,7 @@ TEST_F(StrcinzakTest, TheDivisionComboTakesTheContextItIsHanded)
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     CAoKontrolaOkno okno;
     okno.AddPrvek(CBoKStrcinzakWiz::kIdDivize);
-    CBoKStrcinzakWiz wiz(nullptr, 0, {});
+    CBoKStrcinzakWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     wiz.NovyDruh('d');
     EXPECT_EQ(wiz.SetupControl(&okno, CBoKStrcinzakWiz::kIdDivize, 53), 1);
@@ -128,13 +129,13 @@ TEST_F(StrcinzakTest, TheDivisionComboTakesTheContextItIsHanded)
 
 // The firm import: every record loaded and checked first, refused ones logged with their
 // line, then the accepted ones saved.
-void importovat(const std::vector<CAoVeta>& vety, CAoImportLog& log)
+void importovat(const std::vector<CAoVeta>& vety, CAoImportLog& log, CBoCasovyStav& stav)
 {
     std::vector<std::unique_ptr<CBoKStrcinzakWiz>> prijate;
     int radek = 0;
     for (const CAoVeta& veta : vety) {
         ++radek;
-        auto wiz = std::make_unique<CBoKStrcinzakWiz>(nullptr, 0, CAoParamDDX());
+        auto wiz = std::make_unique<CBoKStrcinzakWiz>(nullptr, 0, ParamKontextu(stav));
         wiz->LoadFromVeta(veta);
         if (wiz->WriteLog(wiz->Validate(0), log, {}) != 0) {
             log.WriteChyba(QStringLiteral("řádek %1").arg(radek));
@@ -172,7 +173,7 @@ TEST_F(StrcinzakTest, ImportRecordsUpdateByKindAndNameAndARefusedOneIsLogged)
         {"@102", "1", "", "", "101", "", "", "", ""},
     };
     CAoImportLog log;
-    importovat(vety, log);
+    importovat(vety, log, casovyStav);
     EXPECT_EQ(
         log.GetRadky(),
         QStringList({">>>Error:   \tNení vybraná divize!", ">>>Error:   \třádek 2",

@@ -8,6 +8,7 @@
 #include "forms/CAoUSestSloupecData.h"
 #include "forms/CBoKUSestSloupecEWiz.h"
 #include "forms/CBoKUSestSloupecZWiz.h"
+#include "support/KontextTestu.h"
 
 #include <QList>
 #include <cstddef>
@@ -38,7 +39,8 @@ constexpr int kEIds[] = {E::kIdNadpis,   E::kIdPoradi,      E::kIdDelka,    E::k
 template <class W, std::size_t N> class Stranka
 {
 public:
-    Stranka(Data& data, const int (&ids)[N]) : mapa(&okno, &data, 0, {})
+    Stranka(Data& data, const int (&ids)[N], const CBoFormKontext& kontext)
+        : m_kontext(kontext), mapa(SKontextem(okno, m_kontext), &data, 0, {})
     {
         for (const int id : ids)
             okno.AddPrvek(id);
@@ -82,6 +84,7 @@ public:
     bool zakazany(int id) const { return (stav(id) & kStavDisabled) != 0; }
     bool povinny(int id) const { return mapa.FindRule(id)->required; }
 
+    CBoFormKontext m_kontext;
     CAoKontrolaOkno okno;
     typename W::Mapa mapa;
 
@@ -107,7 +110,7 @@ TEST_F(SloupecTest, TheValueChoiceFollowsGroupTypeAndValue)
 {
     auto v = sloupce({"A", "B"});
     Data d;
-    StrankaZ s(d, kZIds);
+    StrankaZ s(d, kZIds, CBoFormKontext(casovyStav));
     d.InitNew(&v, 1, 3, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     // Nothing but the groups before a group is chosen; "Firma" (mask 1) first.
@@ -160,7 +163,7 @@ TEST_F(SloupecTest, TheXmlGroupChoosesItsOnlyFormatAndDropsTheReportLayout)
 {
     auto v = sloupce({"A"});
     Data d;
-    StrankaZ s(d, kZIds);
+    StrankaZ s(d, kZIds, CBoFormKontext(casovyStav));
     d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     s.vybrat(Z::kIdSkupina, Z::kSkupinaXml);
@@ -184,7 +187,7 @@ TEST_F(SloupecTest, TheTextConstantAndTheRefinementFollowTheValue)
 {
     auto v = sloupce({"A"});
     Data d;
-    StrankaZ s(d, kZIds);
+    StrankaZ s(d, kZIds, CBoFormKontext(casovyStav));
     d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     s.vybrat(Z::kIdSkupina, 1);
@@ -231,7 +234,7 @@ TEST_F(SloupecTest, AUserLabelValueOffersTheLabelsAndNamesTheHeading)
 {
     auto v = sloupce({"A"});
     Data d;
-    StrankaZ s(d, kZIds);
+    StrankaZ s(d, kZIds, CBoFormKontext(casovyStav));
     d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     s.vybrat(Z::kIdSkupina, 2);
@@ -258,13 +261,13 @@ TEST_F(SloupecTest, TheReferredColumnOffersTheReportsColumns)
 {
     auto v = sloupce({"A", "B", "C", "D", "E"});
     Data editace;
-    StrankaZ s(editace, kZIds);
+    StrankaZ s(editace, kZIds, CBoFormKontext(casovyStav));
     editace.InitFromColumn(&v, 1, 3, 6, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     EXPECT_EQ(s.polozky(Z::kIdTestovany), QStringList({" 1.", " 2.", " 3.", " 4.", " 5."}));
     EXPECT_EQ(s.data(Z::kIdTestovany), QList<qint32>({1, 2, 3, 4, 5}));
     Data novy;
-    StrankaZ n(novy, kZIds);
+    StrankaZ n(novy, kZIds, CBoFormKontext(casovyStav));
     novy.InitNew(&v, 1, 6, -1, -1, CBoFormKontext(casovyStav));
     n.nacist();
     EXPECT_EQ(n.data(Z::kIdTestovany), QList<qint32>({1, 2, 3, 4, 5, 6}));
@@ -277,7 +280,7 @@ TEST_F(SloupecTest, TheBasicPageChecksTheColumnInOrder)
 {
     auto v = sloupce({"A", "B", "C"});
     Data d;
-    StrankaZ s(d, kZIds);
+    StrankaZ s(d, kZIds, CBoFormKontext(casovyStav));
     d.InitNew(&v, 1, 4, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     Z& w = s.kontroler();
@@ -304,7 +307,7 @@ TEST_F(SloupecTest, TheBasicPageChecksTheColumnInOrder)
     EXPECT_EQ(v.GetSize(), 4u);
 
     Data ulozeny;
-    StrankaZ u(ulozeny, kZIds);
+    StrankaZ u(ulozeny, kZIds, CBoFormKontext(casovyStav));
     ulozeny.InitFromColumn(&v, 1, 2, 5, -1, -1, CBoFormKontext(casovyStav));
     u.nacist();
     ulozeny.m_poradi = 9;
@@ -318,7 +321,7 @@ TEST_F(SloupecTest, SortingGroupingAndConditionsDependOnEachOther)
 {
     auto v = sloupce({"A", "B"});
     Data d;
-    StrankaZ s(d, kZIds);
+    StrankaZ s(d, kZIds, CBoFormKontext(casovyStav));
     d.InitFromColumn(&v, 1, 2, 3, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     EXPECT_TRUE(s.zakazany(Z::kIdVytvoritSkupinu));
@@ -354,14 +357,14 @@ TEST_F(SloupecTest, TheExportPageFollowsTheReportTypeAndTheNames)
 {
     auto v = sloupce({"A"});
     Data excel;
-    StrankaE x(excel, kEIds);
+    StrankaE x(excel, kEIds, CBoFormKontext(casovyStav));
     excel.InitNew(&v, E::kTypExcel, 2, -1, -1, CBoFormKontext(casovyStav));
     x.nacist();
     EXPECT_TRUE(x.skryty(E::kIdAtribut));
     EXPECT_FALSE(x.skryty(E::kIdBunka));
 
     Data d;
-    StrankaE s(d, kEIds);
+    StrankaE s(d, kEIds, CBoFormKontext(casovyStav));
     d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     EXPECT_FALSE(s.skryty(E::kIdAtribut));
@@ -406,7 +409,7 @@ TEST_F(SloupecTest, TheExportPageChecksTheXmlStructure)
 {
     auto v = sloupce({"A"});
     Data d;
-    StrankaE s(d, kEIds);
+    StrankaE s(d, kEIds, CBoFormKontext(casovyStav));
     d.InitNew(&v, 1, 2, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     E& w = s.kontroler();
@@ -465,7 +468,7 @@ TEST_F(SloupecTest, TheNodeChoiceCollectsTheReportsNodes)
     pridat(kCisloRadku, "jmeno", "osoba");
     pridat(kCisloRadku, "", "");
     Data d;
-    StrankaE s(d, kEIds);
+    StrankaE s(d, kEIds, CBoFormKontext(casovyStav));
     d.InitFromColumn(&v, 1, 4, 7, -1, -1, CBoFormKontext(casovyStav));
     s.nacist();
     s.kontroler().CollectNodeNames();

@@ -5,6 +5,7 @@
 #include "MediaFixture.h"
 #include "forms/CBoUmediaNastaveni.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
@@ -51,7 +52,7 @@ TEST_F(UmediaWizTest, ValidationReportsTheFirstFailingCheckInOrder)
         {"no job", [](CAoUcetniMedium& m) { m.korekce_zak = 0; }, 15453},
     };
     for (const Pripad& p : pripady) {
-        CBoKUmediaWiz wiz(nullptr, 0, {});
+        CBoKUmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         platny(wiz, 1);
         p.zmena(wiz.m_medium);
         EXPECT_EQ(wiz.Validate(0), p.kod) << p.popis;
@@ -61,7 +62,7 @@ TEST_F(UmediaWizTest, ValidationReportsTheFirstFailingCheckInOrder)
 TEST_F(UmediaWizTest, SavedMediaKeepTheirFormatSeparatorAndAccountMode)
 {
     // SAP R/3 without a chosen record format: neither bit 4 nor bit 6, that is format 1.
-    CBoKUmediaWiz sap(nullptr, 0, {});
+    CBoKUmediaWiz sap(nullptr, 0, ParamKontextu(casovyStav));
     platny(sap, 1);
     EXPECT_EQ(sap.m_formatVety, 0);
     sap.m_oddelovac = 8;
@@ -70,7 +71,7 @@ TEST_F(UmediaWizTest, SavedMediaKeepTheirFormatSeparatorAndAccountMode)
     ASSERT_NE(sap.m_medium.umedium_id, 0);
     const qint32 info = value(QStringLiteral("SELECT info_medium FROM UCETNI_MEDIUM")).toInt();
     EXPECT_EQ(info & 0x50, 0);
-    CBoKUmediaWiz nacteny(nullptr, 0, {});
+    CBoKUmediaWiz nacteny(nullptr, 0, ParamKontextu(casovyStav));
     nacteny.LoadMedium(sap.m_medium.umedium_id);
     EXPECT_EQ(nacteny.m_formatVety, 1);
     // Separator "~" (8) comes back without touching the current-account mode.
@@ -78,7 +79,7 @@ TEST_F(UmediaWizTest, SavedMediaKeepTheirFormatSeparatorAndAccountMode)
     EXPECT_EQ(nacteny.m_beznyUcet, 1);
 
     // TWIST Inspire: its defaults and default layout, written with the new medium's id.
-    CBoKUmediaWiz twist(nullptr, 0, {});
+    CBoKUmediaWiz twist(nullptr, 0, ParamKontextu(casovyStav));
     twist.SetTypMedia(3);
     EXPECT_EQ(twist.m_medium.GetMaskaSouboru(), "TWISTMMRRRR.TXT");
     EXPECT_EQ(twist.m_oddelovac, 4);
@@ -96,7 +97,7 @@ TEST_F(UmediaWizTest, SavedMediaKeepTheirFormatSeparatorAndAccountMode)
 TEST_F(UmediaWizTest, TheSettingsFileTravelsAndShortRecordsAreRefused)
 {
     TempFolder archiv;
-    CBoKUmediaWiz zdroj(nullptr, 0, {});
+    CBoKUmediaWiz zdroj(nullptr, 0, ParamKontextu(casovyStav));
     platny(zdroj, 2);
     CAoVetnaPolozka p;
     p.Set(0, 2, 1, 100, 0, 10, 10, 1, QStringLiteral(" X "), QStringLiteral("Castka"),
@@ -108,7 +109,7 @@ TEST_F(UmediaWizTest, TheSettingsFileTravelsAndShortRecordsAreRefused)
     EXPECT_EQ(cesta, QDir(archiv.path()).filePath("UCTO.TXT.TXT"));
     ASSERT_TRUE(CBoUmediaNastaveni::Export(zdroj, cesta));
 
-    CBoKUmediaWiz cil(nullptr, 0, {});
+    CBoKUmediaWiz cil(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(CBoUmediaNastaveni::Import(cesta, cil, archiv.path()), 0);
     EXPECT_EQ(cil.m_system, 2);
     EXPECT_EQ(cil.m_formatVety, 2);
@@ -130,7 +131,7 @@ TEST_F(UmediaWizTest, TheSettingsFileTravelsAndShortRecordsAreRefused)
         QString radek = QStringLiteral("@210||/x|");
         for (int pole = 3; pole < pr.pocet; ++pole)
             radek += u'|';
-        CBoKUmediaWiz wiz(nullptr, 0, {});
+        CBoKUmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_spojovaciUcet = 1;
         int rozdil = 0;
         EXPECT_EQ(CBoUmediaNastaveni::CtiRadek(radek, wiz, rozdil), pr.kod) << pr.pocet;
@@ -152,7 +153,7 @@ TEST_F(UmediaWizTest, TheControllerWorksInTheContextItIsHanded)
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
-    CBoKUmediaWiz twist(nullptr, 0, {});
+    CBoKUmediaWiz twist(nullptr, 0, ParamKontextu(casovyStav));
     twist.SetKontext(kontext);
     twist.SetTypMedia(3);
     twist.m_medium.korekce_zdr = twist.m_medium.korekce_str = 1;
@@ -165,7 +166,7 @@ TEST_F(UmediaWizTest, TheControllerWorksInTheContextItIsHanded)
         count("DETAIL_MEDIA", QStringLiteral("umedium_id = %1").arg(twist.m_medium.umedium_id)),
         polozek);
 
-    CBoKUmediaWiz nacteny(nullptr, 0, {});
+    CBoKUmediaWiz nacteny(nullptr, 0, ParamKontextu(casovyStav));
     nacteny.SetKontext(kontext);
     nacteny.LoadMedium(twist.m_medium.umedium_id);
     EXPECT_EQ(nacteny.m_medium.doklad_druh, "MZDY");

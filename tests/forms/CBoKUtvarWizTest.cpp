@@ -6,6 +6,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/ImportZaznamu.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ bool maVysledek(const CBoKUtvarWiz& wiz, int kod)
 TEST_F(UtvarTest, ANewDepartmentIsCheckedInOrderAndStored)
 {
     const qint32 mzdova = uzivatel(QStringLiteral("Mzdová"), 0x02);
-    CBoKUtvarWiz wiz(nullptr, 0, {});
+    CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(wiz.m_druhZar, 5376); // list 21, item 0: 21 x 256
     EXPECT_EQ(wiz.Validate(0), CBoKUtvarWiz::kChybaNazev);
     wiz.m_nazev = QStringLiteral("Výroba");
@@ -61,7 +62,7 @@ TEST_F(UtvarTest, ANewDepartmentIsCheckedInOrderAndStored)
 
     // Loaded again: the LAU1 code follows the NUTS code (CZ0612 -> CZ0632), the currency text
     // the country (Rakousko pays in EUR).
-    CBoKUtvarWiz znovu(nullptr, 0, {});
+    CBoKUtvarWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.LoadUtvar(wiz.m_id);
     EXPECT_EQ(znovu.m_nazev, "Výroba");
     EXPECT_EQ(znovu.m_ucetniKod, "V01");
@@ -82,7 +83,7 @@ TEST_F(UtvarTest, ANewDepartmentIsCheckedInOrderAndStored)
     EXPECT_EQ(sloupce(wiz.m_id, "utvnazev"), "Výroba");
 
     // A missing row leaves the defaults.
-    CBoKUtvarWiz chybi(nullptr, 0, {});
+    CBoKUtvarWiz chybi(nullptr, 0, ParamKontextu(casovyStav));
     chybi.LoadUtvar(4711);
     EXPECT_TRUE(chybi.m_nazev.isEmpty());
     EXPECT_EQ(chybi.m_zeme, 0);
@@ -105,7 +106,7 @@ TEST_F(UtvarTest, ChangingTheSettlementGroupMovesThisMonthsAssignmentsOnly)
     };
 
     // Without a preliminary pay-out day the group cannot change.
-    CBoKUtvarWiz wiz(nullptr, 0, {});
+    CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadUtvar(dilna);
     EXPECT_FALSE(wiz.IsVyuctGrZmenitelna());
     CBoCasovyStav::GetKonfig().denvyplpred = 10;
@@ -128,7 +129,7 @@ TEST_F(UtvarTest, ChangingTheSettlementGroupMovesThisMonthsAssignmentsOnly)
     EXPECT_EQ(informace(103), 3);
     EXPECT_EQ(informace(104), 3);
     // 1 -> 0 clears it again.
-    CBoKUtvarWiz zpet(nullptr, 0, {});
+    CBoKUtvarWiz zpet(nullptr, 0, ParamKontextu(casovyStav));
     zpet.LoadUtvar(dilna);
     EXPECT_EQ(zpet.m_vyuctGrNactena, 1);
     zpet.m_vyuctGr = 0;
@@ -139,7 +140,7 @@ TEST_F(UtvarTest, ChangingTheSettlementGroupMovesThisMonthsAssignmentsOnly)
 
     // An employee moved from the store into the workshop this month freezes both groups.
     zarazeni(105, kBrezen, sklad, dilna, 0);
-    CBoKUtvarWiz presun(nullptr, 0, {});
+    CBoKUtvarWiz presun(nullptr, 0, ParamKontextu(casovyStav));
     presun.LoadUtvar(dilna);
     EXPECT_EQ(presun.m_presuny, 1);
     EXPECT_FALSE(presun.IsVyuctGrZmenitelna());
@@ -157,7 +158,7 @@ TEST_F(UtvarTest, TheCombosOfferUsersByRoleCountriesGroupsAndCostObjects)
                        CBoKUtvarWiz::kIdVyuctGr,   CBoKUtvarWiz::kIdZdroj};
     for (int id : ids)
         okno.AddPrvek(id);
-    CBoKUtvarWiz wiz(nullptr, 0, {});
+    CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     for (int id : ids)
         EXPECT_EQ(wiz.SetupControl(&okno, id, 53), 1) << id;
     const auto polozky = [&](int id) { return okno.FindPrvek(id)->m_polozky; };
@@ -191,7 +192,7 @@ TEST_F(UtvarTest, TheCombosOfferUsersByRoleCountriesGroupsAndCostObjects)
     CBoCasovyStav::GetKonfig().informace = 0;
     CAoKontrolaOkno jediny;
     jediny.AddPrvek(CBoKUtvarWiz::kIdUzivatel);
-    CBoKUtvarWiz novy(nullptr, 0, {});
+    CBoKUtvarWiz novy(nullptr, 0, ParamKontextu(casovyStav));
     novy.SetupControl(&jediny, CBoKUtvarWiz::kIdUzivatel, 53);
     EXPECT_EQ(novy.m_uzivatel, mzdova);
 }
@@ -224,7 +225,7 @@ TEST_F(UtvarTest, ImportRecordsAreCheckedFirstAndUpdateByExactName)
         {"@101", "1", "Expedice", "E2", "druhá", "Atlantida", "#", "#", "#"},
     };
     CAoImportLog log;
-    EXPECT_EQ(ImportovatZaznamy<CBoKUtvarWiz>(vety, log), 2);
+    EXPECT_EQ(ImportovatZaznamy<CBoKUtvarWiz>(vety, log, CBoFormKontext(casovyStav)), 2);
     EXPECT_EQ(log.GetRadky(),
               QStringList({">>>Error:   \tNení zadán název útvaru!", ">>>Error:   \třádek 3",
                            ">>>Error:   \tDatum do nesmí být menší nebo stejné než datum od!",
@@ -258,7 +259,7 @@ TEST_F(UtvarTest, TheControllerWorksInTheContextItIsHanded)
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
 
-    CBoKUtvarWiz wiz(nullptr, 0, {});
+    CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     wiz.m_nazev = QStringLiteral("Sklad");
     wiz.m_zeme = 2;

@@ -4,6 +4,7 @@
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ std::vector<int> Cisla(const CBoKUzivcisWiz& wiz)
 
 TEST_F(UzivcisTest, NewItemsAreNumberedFrom101AndAfterTheHighest)
 {
-    CBoKUzivcisWiz rodinny(nullptr, 0, {});
+    CBoKUzivcisWiz rodinny(nullptr, 0, ParamKontextu(casovyStav));
     rodinny.SetDruh(13);
     EXPECT_EQ(rodinny.m_nazev, QStringLiteral("Rodinný stav"));
     EXPECT_EQ(Cisla(rodinny), (std::vector<int>{0, 1, 2, 3, 4, 5}));
@@ -55,7 +56,7 @@ TEST_F(UzivcisTest, NewItemsAreNumberedFrom101AndAfterTheHighest)
     EXPECT_EQ(rodinny.AddPolozka(QStringLiteral("znovu"), {}, {}, 0), 3430);
 
     // The country list's built-in numbers run up to 242: the next one is 243 (512 + 243).
-    CBoKUzivcisWiz staty(nullptr, 0, {});
+    CBoKUzivcisWiz staty(nullptr, 0, ParamKontextu(casovyStav));
     staty.SetDruh(2);
     EXPECT_EQ(staty.GetPolozky().size(), 235u);
     EXPECT_EQ(staty.AddPolozka(QStringLiteral("Kosovo"), QStringLiteral("XK"), {}, 0), 755);
@@ -68,7 +69,7 @@ TEST_F(UzivcisTest, NewItemsAreNumberedFrom101AndAfterTheHighest)
 
 TEST_F(UzivcisTest, LockingOfItemsAndFixedLists)
 {
-    CBoKUzivcisWiz wiz(nullptr, 0, {});
+    CBoKUzivcisWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetDruh(13);
     EXPECT_TRUE(wiz.IsPolozkaZamcena(-1));
     EXPECT_TRUE(wiz.IsPolozkaZamcena(3328)); // item 0
@@ -77,7 +78,7 @@ TEST_F(UzivcisTest, LockingOfItemsAndFixedLists)
     wiz.SetReadOnly(true);
     EXPECT_TRUE(wiz.IsPolozkaZamcena(3329));
     for (quint8 druh : {19, 22}) {
-        CBoKUzivcisWiz pevny(nullptr, 0, {});
+        CBoKUzivcisWiz pevny(nullptr, 0, ParamKontextu(casovyStav));
         pevny.SetDruh(druh);
         EXPECT_TRUE(pevny.IsPevnyDruh()) << int(druh);
     }
@@ -95,7 +96,7 @@ TEST_F(UzivcisTest, SaveWritesOnlyTheDifferencesAndReloadsTheCache)
     // Number 4 (3332) is held by a worker, number 5 (3333) by nobody.
     Exec("INSERT INTO PRAC (firma_id, ppracovnik_id, rodst_kod) VALUES (1, 1, 3332)");
 
-    CBoKUzivcisWiz wiz(nullptr, 0, {});
+    CBoKUzivcisWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetDruh(13);
     CAoUzivCiselnik* svobodny = wiz.FindPolozka(3329);
     ASSERT_NE(svobodny, nullptr);
@@ -138,7 +139,7 @@ TEST_F(UzivcisTest, TheListIsReadAndStoredInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKUzivcisWiz rodinny(nullptr, 0, {});
+    CBoKUzivcisWiz rodinny(nullptr, 0, ParamKontextu(casovyStav));
     rodinny.SetKontext(CBoFormKontext(casovyStav));
     rodinny.SetDruh(13);
     EXPECT_EQ(Cisla(rodinny), (std::vector<int>{0, 1, 2, 3, 4, 5}));

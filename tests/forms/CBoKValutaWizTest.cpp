@@ -11,6 +11,7 @@
 #include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/rules/ValutyXDbf.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
@@ -37,7 +38,7 @@ protected:
 
     std::unique_ptr<CBoKValutaWiz> novy()
     {
-        return std::make_unique<CBoKValutaWiz>(nullptr, 0, CAoParamDDX());
+        return std::make_unique<CBoKValutaWiz>(nullptr, 0, ParamKontextu(casovyStav));
     }
 
     // A currency saved through the form; its number.
@@ -221,13 +222,14 @@ TEST_F(ValutaWizTest, TheUnitComboOffersOneToAThousandPieces)
 // An import as the rate list runs it: every record is loaded and checked first, refused ones
 // go to the log with their line, then the accepted ones are saved.
 template <class Zaznam, class Nacist>
-void importovat(const std::vector<Zaznam>& zaznamy, Nacist nacist, CAoImportLog& log)
+void importovat(const std::vector<Zaznam>& zaznamy, Nacist nacist, CAoImportLog& log,
+                CBoCasovyStav& stav)
 {
     std::vector<std::unique_ptr<CBoKValutaWiz>> prijate;
     int radek = 0;
     for (const Zaznam& zaznam : zaznamy) {
         ++radek;
-        auto wiz = std::make_unique<CBoKValutaWiz>(nullptr, 0, CAoParamDDX());
+        auto wiz = std::make_unique<CBoKValutaWiz>(nullptr, 0, ParamKontextu(stav));
         nacist(*wiz, zaznam);
         const int kod = wiz->Validate(0);
         if (wiz->WriteLog(kod, log, {}) != 0) {
@@ -263,7 +265,7 @@ TEST_F(ValutaWizTest, RateFileRecordsAreTakenAndARefusedOneIsLogged)
 
     CAoImportLog log;
     importovat(
-        veta, [](CBoKValutaWiz& wiz, const CAoVeta& v) { wiz.LoadFromVeta(v); }, log);
+        veta, [](CBoKValutaWiz& wiz, const CAoVeta& v) { wiz.LoadFromVeta(v); }, log, casovyStav);
     EXPECT_EQ(
         log.GetRadky(),
         QStringList({">>>Error:   \tPočet jednotek valuty může být jen 1, 10, 100 nebo 1 000!",
@@ -320,7 +322,8 @@ TEST_F(ValutaWizTest, DbfRateRowsAreTakenForTheCurrentPeriod)
 
     CAoImportLog log;
     importovat(
-        radky, [](CBoKValutaWiz& wiz, const CAoValutyXDbfStru& r) { wiz.LoadFromDbf(r); }, log);
+        radky, [](CBoKValutaWiz& wiz, const CAoValutyXDbfStru& r) { wiz.LoadFromDbf(r); }, log,
+        casovyStav);
     EXPECT_EQ(
         log.GetRadky(),
         QStringList({">>>Error:   \tPočet jednotek valuty může být jen 1, 10, 100 nebo 1 000!",
@@ -352,7 +355,7 @@ TEST_F(ValutaWizTest, TheCurrencyAndCountryFormsWorkInTheContextTheyAreHanded)
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
-    CBoKValutaWiz valuta(nullptr, 0, {});
+    CBoKValutaWiz valuta(nullptr, 0, ParamKontextu(casovyStav));
     valuta.SetKontext(kontext);
     valuta.SetDefaults();
     EXPECT_EQ(valuta.m_obdobi, kWizBrezen);
@@ -361,7 +364,7 @@ TEST_F(ValutaWizTest, TheCurrencyAndCountryFormsWorkInTheContextTheyAreHanded)
     EXPECT_EQ(valuta.m_cislo, 1);
     EXPECT_EQ(valuta.m_nazev, QStringLiteral("euro"));
 
-    CBoKZemeWiz zeme(nullptr, 0, {});
+    CBoKZemeWiz zeme(nullptr, 0, ParamKontextu(casovyStav));
     zeme.SetKontext(kontext);
     zeme.SetDefaults();
     EXPECT_EQ(zeme.m_obdobi, kWizBrezen);

@@ -6,6 +6,7 @@
 #include "forms/CBoKXPPlatWiz.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
 // Without a relation the titles say so; a relation's year shows its settings and twelfths.
 TEST_F(XDovolWizTest, TheYearOfThePeriodInUseIsLoaded)
 {
-    CBoKXDovolWiz w(nullptr, 0, {});
+    CBoKXDovolWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPomer(stroj(), nullptr);
     EXPECT_EQ(w.m_textDovolena, QStringLiteral("Údaje o nároku na dovolenou za rok"));
     EXPECT_FALSE(w.HasPomer());
@@ -67,7 +68,7 @@ TEST_F(XDovolWizTest, TheBasicEntitlementIsCappedAtThisYears)
 {
     CAoPomerDovRok& r0 = pomer()->GetDovRok(2010);
     r0.letosni = r0.letuvaz = r0.letzakl = 50;
-    CBoKXDovolWiz w(nullptr, 0, {});
+    CBoKXDovolWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPomer(stroj(), pomer());
     ASSERT_EQ(w.m_letzakl, 50);
     CAoKontrolaPrvek letos = dny("20");
@@ -79,7 +80,7 @@ TEST_F(XDovolWizTest, TheBasicEntitlementIsCappedAtThisYears)
     EXPECT_EQ(pomer()->FindDovRok(2010)->letzakl, 40);
 
     ulozitAOtevrit();
-    CBoKXDovolWiz r(nullptr, 0, {});
+    CBoKXDovolWiz r(nullptr, 0, ParamKontextu(casovyStav));
     r.LoadPomer(stroj(), pomer());
     EXPECT_EQ(r.m_letosni, 40);
     EXPECT_EQ(r.m_letzakl, 40);
@@ -91,7 +92,7 @@ TEST_F(XDovolWizTest, TheBasicEntitlementIsCappedAtThisYears)
 // first, Labour Code: the older leave is taken before the current one).
 TEST_F(XDovolWizTest, TheStateFollowsTheEntitlementAndTheDaysTaken)
 {
-    CBoKXDovolWiz w(nullptr, 0, {});
+    CBoKXDovolWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPomer(stroj(), pomer());
     CAoKontrolaPrvek letos = dny("20");
     ASSERT_EQ(w.OnNarokLetos(kUlozit, letos, 27, &w.m_letosni), 0);
@@ -121,7 +122,7 @@ TEST_F(XDovolWizTest, TheStateFollowsTheEntitlementAndTheDaysTaken)
 // In January the year before last is recognised only up to its rest (none here).
 TEST_F(XDovolWizTest, TheYearBeforeLastIsCappedAtItsRest)
 {
-    CBoKXDovolWiz w(nullptr, 0, {});
+    CBoKXDovolWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPomer(stroj(), pomer());
     ASSERT_EQ(w.m_predlonska, 0);
     CAoKontrolaPrvek uznana = dny("5");
@@ -133,7 +134,7 @@ TEST_F(XDovolWizTest, TheYearBeforeLastIsCappedAtItsRest)
 // No entitlement clears the year's figures; taking it back brings the firm's defaults.
 TEST_F(XDovolWizTest, NoEntitlementResetsTheYear)
 {
-    CBoKXDovolWiz w(nullptr, 0, {});
+    CBoKXDovolWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPomer(stroj(), pomer());
     CAoKontrolaPrvek letos = dny("20");
     ASSERT_EQ(w.OnNarokLetos(kUlozit, letos, 27, &w.m_letosni), 0);
@@ -157,7 +158,7 @@ TEST_F(XDovolWizTest, NoEntitlementResetsTheYear)
 // Closing the year's row is asked; No keeps it open.
 TEST_F(XDovolWizTest, ClosingTheRowIsAsked)
 {
-    CBoKXDovolWiz w(nullptr, 0, {});
+    CBoKXDovolWiz w(nullptr, 0, ParamKontextu(casovyStav));
     CAoKontrolaZpravyZaznam zpravy;
     w.SetZpravy(&zpravy);
     w.LoadPomer(stroj(), pomer());
@@ -184,7 +185,7 @@ TEST_F(XDovolWizTest, CancellingTheSequenceDropsWhatItAdded)
     const auto zrusit = [&](char krok, quint8 stav) {
         pristup.krok = krok;
         stroj().SetStav(stav);
-        CBoKXDovolWiz w(nullptr, 0, {});
+        CBoKXDovolWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.LoadPomer(stroj(), pomer());
         w.MarkModified();
         w.ClearResults();
@@ -216,13 +217,13 @@ TEST_F(XDovolWizTest, TheRelationPagesWorkInTheContextTheyAreHanded)
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
-    CBoKXPomerWiz novy(nullptr, 0, {});
+    CBoKXPomerWiz novy(nullptr, 0, ParamKontextu(casovyStav));
     novy.SetKontext(kontext);
     novy.NovyPomer(stroj());
     EXPECT_EQ(novy.GetHodnoty().narokdovol, 50);
     EXPECT_EQ(novy.GetHodnoty().narokzakld, 40);
 
-    CBoKXDovolWiz dovolena(nullptr, 0, {});
+    CBoKXDovolWiz dovolena(nullptr, 0, ParamKontextu(casovyStav));
     dovolena.SetKontext(kontext);
     dovolena.LoadPomer(stroj(), pomer());
     EXPECT_EQ(dovolena.m_textDovolena, QStringLiteral("Dovolená za rok 2010"));
@@ -230,7 +231,7 @@ TEST_F(XDovolWizTest, TheRelationPagesWorkInTheContextTheyAreHanded)
     EXPECT_EQ(dovolena.m_narokDovol, 50);
     EXPECT_EQ(dovolena.m_narokZakld, 40);
 
-    CBoKXPPlatWiz plat(nullptr, 0, {});
+    CBoKXPPlatWiz plat(nullptr, 0, ParamKontextu(casovyStav));
     plat.SetKontext(kontext);
     ASSERT_EQ(plat.LoadPomer(stroj(), pomer()), 0);
     CAoKontrolaOkno okno;

@@ -2,6 +2,7 @@
 
 #include "PomerFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ class XPPlatWizTest : public PomerTest
 TEST_F(XPPlatWizTest, ANewRelationHasNoTableAndTheFirstItems)
 {
     novyPomer();
-    CBoKXPPlatWiz w(nullptr, 0, {});
+    CBoKXPPlatWiz w(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(w.m_tabulka, 7);
     EXPECT_EQ(w.m_zakon, 2816);       // kind 11 x 256
     EXPECT_EQ(w.m_zvyseni, 3072);     // kind 12 x 256
@@ -42,7 +43,7 @@ TEST_F(XPPlatWizTest, ANewRelationHasNoTableAndTheFirstItems)
 TEST_F(XPPlatWizTest, PayDataAreStoredWithTheRelationAndLoadBack)
 {
     novyPomer();
-    CBoKXPPlatWiz w(nullptr, 0, {});
+    CBoKXPPlatWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     w.m_funkce = QStringLiteral("Účetní");
     w.m_kzam = QStringLiteral("41211");
@@ -68,7 +69,7 @@ TEST_F(XPPlatWizTest, PayDataAreStoredWithTheRelationAndLoadBack)
                      id),
               "Účetní|41211|121|2051|1281|5|100|129|4096");
 
-    CBoKXPPlatWiz r(nullptr, 0, {});
+    CBoKXPPlatWiz r(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(r.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     EXPECT_EQ(r.m_funkce, QStringLiteral("Účetní"));
     EXPECT_EQ(r.m_czIcse, QStringLiteral("121"));
@@ -85,7 +86,7 @@ TEST_F(XPPlatWizTest, PayDataAreStoredWithTheRelationAndLoadBack)
 TEST_F(XPPlatWizTest, TableAndClassChangesClearWhatDependsOnThem)
 {
     novyPomer();
-    CBoKXPPlatWiz w(nullptr, 0, {});
+    CBoKXPPlatWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     w.m_tabulka = 1;
     w.m_trida = 0x0105;
@@ -123,7 +124,7 @@ TEST_F(XPPlatWizTest, TableAndClassChangesClearWhatDependsOnThem)
 TEST_F(XPPlatWizTest, AMissingRelationIsRefused)
 {
     novyPomer();
-    CBoKXPPlatWiz w(nullptr, 0, {});
+    CBoKXPPlatWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     stroj().RemovePomer(1);
     EXPECT_EQ(w.Validate(1), 15490);
@@ -136,7 +137,7 @@ TEST_F(XPPlatWizTest, AMissingRelationIsRefused)
 TEST_F(XPPlatWizTest, TheGradeFollowsThePracticeTheSwitchesChoose)
 {
     novyPomer();
-    CBoKXPPlatWiz w(nullptr, 0, {});
+    CBoKXPPlatWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     CAoKontrolaOkno okno;
     okno.AddPrvek(CBoKXPPlatWiz::kIdTrida);

@@ -10,6 +10,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/KontextTestu.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ protected:
 TEST_F(XPomerWizTest, ANewRelationIsDescribedWithTheNextNumber)
 {
     novyPracovnik();
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.NovyPomer(stroj());
     EXPECT_EQ(w.m_popis, QStringLiteral("(1) Pracovní poměr"));
     EXPECT_EQ(w.m_druhPomeru, 1024);   // kind 4 x 256, item 0
@@ -52,7 +53,7 @@ TEST_F(XPomerWizTest, ANewRelationIsNumberedAboveTheHighestNumberInUse)
     ASSERT_NO_FATAL_FAILURE(dalsiPomer(3));
     ASSERT_EQ(stroj().DeletePomer(stroj().GetPomer(2), false, false), 0);
     ASSERT_EQ(stroj().GetPocetPomeru(), 2);
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.NovyPomer(stroj());
     EXPECT_EQ(w.m_popis, QStringLiteral("(4) Pracovní poměr"));
     ASSERT_NO_FATAL_FAILURE(dalsiPomer(4));
@@ -63,7 +64,7 @@ TEST_F(XPomerWizTest, ANewRelationIsNumberedAboveTheHighestNumberInUse)
 TEST_F(XPomerWizTest, AControllerShownByNoFormKeepsItsNumberWithoutLoadingAgain)
 {
     novyPracovnik();
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetNezobrazeny();
     vyplnit(w);
     w.m_popis = QStringLiteral("Zedník");
@@ -103,7 +104,7 @@ TEST_F(XPomerWizTest, ValidationGivesTheFirstFaultInOrder)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripad);
-        CBoKXPomerWiz w(nullptr, 0, {});
+        CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
         vyplnit(w);
         p.uprava(w);
         EXPECT_EQ(w.Validate(0), p.kod);
@@ -114,7 +115,7 @@ TEST_F(XPomerWizTest, ValidationGivesTheFirstFaultInOrder)
 TEST_F(XPomerWizTest, SavedRelationLoadsBackFromTheStoredEmployee)
 {
     novyPracovnik();
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     vyplnit(w);
     w.m_konec = COleDateTime(2010, 6, 30, 0, 0, 0);
     w.m_minMzda = 75.0;
@@ -135,7 +136,7 @@ TEST_F(XPomerWizTest, SavedRelationLoadsBackFromTheStoredEmployee)
         2500);
 
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKXPomerWiz r(nullptr, 0, {});
+    CBoKXPomerWiz r(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(r.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     EXPECT_EQ(r.GetCisloPP(), 1);
     EXPECT_EQ(r.m_popis, QStringLiteral("(1) Pracovní poměr"));
@@ -158,7 +159,7 @@ TEST_F(XPomerWizTest, SavedRelationLoadsBackFromTheStoredEmployee)
 // A relation that is not there loads nothing.
 TEST_F(XPomerWizTest, LoadingNoRelationKeepsTheDefaults)
 {
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(w.LoadPomer(stroj(), nullptr), 0);
     EXPECT_EQ(w.GetCisloPP(), 0);
     EXPECT_TRUE(w.m_popis.isEmpty());
@@ -184,7 +185,7 @@ protected:
 TEST_F(XPomerUcastTest, AttributesAndCategoryAreStoredAndTheVerdictsFollow)
 {
     novyPomer();
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     EXPECT_EQ(w.m_kategorie, 0);
     EXPECT_EQ(w.m_vypocitatUcast, 1);
@@ -203,7 +204,7 @@ TEST_F(XPomerUcastTest, AttributesAndCategoryAreStoredAndTheVerdictsFollow)
                      id),
               "84|1|6");
 
-    CBoKXPomerWiz r(nullptr, 0, {});
+    CBoKXPomerWiz r(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(r.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     EXPECT_EQ(r.m_kategorie, 2);
     EXPECT_EQ(r.m_vypocitatUcast, 0);
@@ -224,7 +225,7 @@ TEST_F(XPomerUcastTest, AttributesAndCategoryAreStoredAndTheVerdictsFollow)
 TEST_F(XPomerUcastTest, PensionInsuranceOffIsAskedAndSavedAtOnce)
 {
     novyPomer();
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     CAoKontrolaZpravyZaznam zpravy;
     w.SetZpravy(&zpravy);
@@ -273,7 +274,7 @@ TEST_F(XPomerUcastTest, TheEarlierRelationOfTheLowestNumberGivesTheParticipation
     ASSERT_NO_FATAL_FAILURE(dalsiPomer(2));
     ASSERT_NO_FATAL_FAILURE(dalsiPomer(3));
     {
-        CBoKXPomerWiz w(nullptr, 0, {});
+        CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(2)), 0);
         CAoKontrolaZpravyZaznam zpravy;
         w.SetZpravy(&zpravy);
@@ -290,7 +291,7 @@ TEST_F(XPomerUcastTest, TheEarlierRelationOfTheLowestNumberGivesTheParticipation
     } pripady[] = {{3, " ANO"}, {1, " NE, MALÝ PŘÍJEM"}};
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.cislo);
-        CBoKXPomerWiz w(nullptr, 0, {});
+        CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(pripad.cislo)), 0);
         ASSERT_GE(w.m_kategorie, 0);
         EXPECT_EQ(w.m_verdikt[2], QString::fromUtf8(pripad.verdikt));
@@ -304,7 +305,7 @@ TEST_F(XPomerUcastTest, TheYearsHolidayFiguresSurviveAChangeUnlessReset)
     novyPomer();
     stroj().GetPomer(1)->dovRoky[2010].letosni = 40;
     stroj().GetPomer(1)->dovRoky[2010].kraceno = 2;
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     w.m_popis = QStringLiteral("Dělník");
     ASSERT_EQ(w.UlozitZmenu(), 0);
@@ -334,7 +335,7 @@ TEST_F(XPomerUcastTest, TheYearsHolidayFiguresSurviveAChangeUnlessReset)
 TEST_F(XPomerUcastTest, TheAgreedLengthProposesTheDiscountsThreeMonthBox)
 {
     novyPomer();
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     const auto datum = [](const char* text) {
         CAoKontrolaPrvek prvek;
@@ -381,7 +382,7 @@ TEST_F(XPomerUcastTest, TheAgreedLengthProposesTheDiscountsThreeMonthBox)
 TEST_F(XPomerUcastTest, TheActivityListsFollowTheirTables)
 {
     novyPomer();
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     CAoKontrolaOkno okno;
     okno.AddPrvek(CBoKXPomerWiz::kIdCinnostPoj);
@@ -402,7 +403,7 @@ TEST_F(XPomerUcastTest, TheActivityListsFollowTheirTables)
     EXPECT_EQ(novy->m_polozky.at(23), QStringLiteral("S - společník"));
 
     // The start in 2007 brings code 5 back.
-    CBoKXPomerWiz s(nullptr, 0, {});
+    CBoKXPomerWiz s(nullptr, 0, ParamKontextu(casovyStav));
     s.m_zacatek = COleDateTime(2007, 3, 1, 0, 0, 0);
     CAoKontrolaOkno okno2;
     okno2.AddPrvek(CBoKXPomerWiz::kIdCinnostPoj);
@@ -447,7 +448,7 @@ protected:
     // soc. zdrav. poj.)", taxed and insured where the relation takes part in the insurance.
     void odmena(double castka)
     {
-        CBoKMzdaWiz wiz(nullptr, 0, {});
+        CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         CBoMzdaS* polozka = stroj().GetPracMes()->FindPomer(1)->FindPolozka(0, kOdmena, 1);
         if (polozka)
             wiz.LoadItem(polozka, 1, nullptr);
@@ -484,7 +485,7 @@ TEST_F(XPomerDohodaTest, TheActivityWithoutParticipationStartsANewRelationUninsu
 {
     novyPracovnik();
     pristup.krok = 'd';
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     CAoKontrolaZpravyZaznam zpravy;
     w.SetZpravy(&zpravy);
     w.NovyPomer(stroj());
@@ -521,7 +522,7 @@ TEST_F(XPomerDohodaTest, AnAgreementWithoutInsuranceIsTaxedByTheStatute)
 {
     novyPomer();
     stroj().AddDanRokVlastni(2010, true);
-    CBoKProhlaseniWiz prohlaseni(nullptr, 0, {});
+    CBoKProhlaseniWiz prohlaseni(nullptr, 0, ParamKontextu(casovyStav));
     prohlaseni.LoadRok(stroj(), stroj().FindDanRokPos(2010));
     prohlaseni.AfterLoad();
     ASSERT_EQ(prohlaseni.m_anHodnota[1], 1);
@@ -532,7 +533,7 @@ TEST_F(XPomerDohodaTest, AnAgreementWithoutInsuranceIsTaxedByTheStatute)
     EXPECT_EQ(hodnota(3009), 1005);
     EXPECT_EQ(hodnota(3008), 0);
 
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     CAoKontrolaZpravyZaznam zpravy;
     w.SetZpravy(&zpravy);
@@ -581,7 +582,7 @@ TEST_F(XPomerDohodaTest, AnAgreementWithoutInsuranceIsTaxedByTheStatute)
 TEST_F(XPomerDohodaTest, AnAgreementToCompleteAJobLooksLikeOne)
 {
     novyPracovnik();
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.NovyPomer(stroj());
     w.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
     w.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
@@ -601,11 +602,11 @@ TEST_F(XPomerDohodaTest, AnAgreementToCompleteAJobLooksLikeOne)
     const CAoObdobi leden(1, 2010);
     EXPECT_EQ(pomer->GetDovNarokCelkemMes(leden), 0);
 
-    CBoKMzdaWiz dohoda(nullptr, 0, {});
+    CBoKMzdaWiz dohoda(nullptr, 0, ParamKontextu(casovyStav));
     dohoda.NewItem(kOdmena, 1, nullptr);
     EXPECT_EQ(dohoda.m_trvale, 0);
     dalsiPomer(2);
-    CBoKMzdaWiz pomerova(nullptr, 0, {});
+    CBoKMzdaWiz pomerova(nullptr, 0, ParamKontextu(casovyStav));
     pomerova.NewItem(kOdmena, 2, nullptr);
     EXPECT_EQ(pomerova.m_trvale != 0, CBoCasovyStav::GetSlozkyStav().IsInformace80(kOdmena));
 }
@@ -613,7 +614,7 @@ TEST_F(XPomerDohodaTest, AnAgreementToCompleteAJobLooksLikeOne)
 TEST_F(XPomerDohodaTest, TheKindAndTheActivityOfferTheirParticipation)
 {
     novyPomer();
-    CBoKXPomerWiz w(nullptr, 0, {});
+    CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     CAoKontrolaZpravyZaznam zpravy;
     w.SetZpravy(&zpravy);
@@ -708,11 +709,11 @@ TEST_F(XPomerUcastTest, AnEndedRelationStoresTheDeclarationChosenFromTheNextMont
         akce.volba = p.volba;
         SetKontrolaPristup(&akce);
         novyPomer();
-        CBoKProhlaseniWiz prohlaseni(nullptr, 0, {});
+        CBoKProhlaseniWiz prohlaseni(nullptr, 0, ParamKontextu(casovyStav));
         prohlaseni.LoadNovy(stroj());
         ASSERT_NE(stroj().GetDanRok(2010), nullptr);
 
-        CBoKXPomerWiz w(nullptr, 0, {});
+        CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         CAoKontrolaPrvek konec;
         konec.m_text = QStringLiteral("31.3.2010");

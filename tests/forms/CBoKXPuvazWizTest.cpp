@@ -3,6 +3,7 @@
 #include "PomerFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
+#include "support/KontextTestu.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
 TEST_F(XPuvazWizTest, AShortenedWeekIsStoredAndLoadsBackWithTheMonthFigures)
 {
     novyPomer();
-    CBoKXPuvazWiz w(nullptr, 0, {});
+    CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     EXPECT_EQ(w.GetCisloPP(), 1);
     zkracenyTyden(w);
@@ -53,7 +54,7 @@ TEST_F(XPuvazWizTest, AShortenedWeekIsStoredAndLoadsBackWithTheMonthFigures)
     EXPECT_EQ(polozka6000(id), "480|400|65537");
     EXPECT_EQ(ppomer(QStringLiteral("stan_pdoba"), id), "450");
 
-    CBoKXPuvazWiz r(nullptr, 0, {});
+    CBoKXPuvazWiz r(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(r.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     EXPECT_EQ(r.m_rozvrh, 1);
     EXPECT_EQ(r.m_rezimMinut, 2400);
@@ -88,7 +89,7 @@ TEST_F(XPuvazWizTest, AControllerShownByNoFormStoresWhatAFormsDoesWithoutTheMont
 {
     novyPomer();
     {
-        CBoKXPuvazWiz w(nullptr, 0, {});
+        CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.SetNezobrazeny();
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         zkracenyTyden(w);
@@ -102,9 +103,9 @@ TEST_F(XPuvazWizTest, AControllerShownByNoFormStoresWhatAFormsDoesWithoutTheMont
     EXPECT_EQ(polozka6000(id), "480|400|65537");
     EXPECT_EQ(ppomer(QStringLiteral("stan_pdoba"), id), "450");
 
-    CBoKXPuvazWiz formular(nullptr, 0, {});
+    CBoKXPuvazWiz formular(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(formular.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
-    CBoKXPuvazWiz r(nullptr, 0, {});
+    CBoKXPuvazWiz r(nullptr, 0, ParamKontextu(casovyStav));
     r.SetNezobrazeny();
     ASSERT_EQ(r.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     EXPECT_EQ(r.m_rozvrh, 1);
@@ -129,7 +130,7 @@ TEST_F(XPuvazWizTest, TheImmediateSaveRefusesWhatCannotBeSplitOverFiveDays)
 {
     novyPomer();
     {
-        CBoKXPuvazWiz w(nullptr, 0, {});
+        CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         w.m_rozvrh = 1;
         w.m_uvazekMinut = 2100;
@@ -163,7 +164,7 @@ TEST_F(XPuvazWizTest, TheImmediateSaveRefusesWhatCannotBeSplitOverFiveDays)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripad);
-        CBoKXPuvazWiz w(nullptr, 0, {});
+        CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         p.uprava(w);
         EXPECT_EQ(w.UlozitZmenu(), p.kod);
@@ -176,7 +177,7 @@ TEST_F(XPuvazWizTest, TheImmediateSaveRefusesWhatCannotBeSplitOverFiveDays)
         EXPECT_EQ(uvazek, 420);
     }
     // Remuneration without a calendar keeps month minutes, which need not split over a week.
-    CBoKXPuvazWiz w(nullptr, 0, {});
+    CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     w.m_odmenovani = 3;
     w.m_rozvrh = 41;
@@ -197,7 +198,7 @@ TEST_F(XPuvazWizTest, TheImmediateSaveRefusesWhatCannotBeSplitOverFiveDays)
 TEST_F(XPuvazWizTest, TheListsChooseKindsAndItems)
 {
     novyPomer();
-    CBoKXPuvazWiz w(nullptr, 0, {});
+    CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
     CAoKontrolaZpravyZaznam zpravy;
     w.SetZpravy(&zpravy);
@@ -242,7 +243,7 @@ TEST_F(XPuvazWizTest, TheListsChooseKindsAndItems)
 TEST_F(XPuvazWizTest, ARelationWithoutParticipationStartsWithoutWorkLoad)
 {
     novyPomer(40);
-    CBoKXPuvazWiz w(nullptr, 0, {});
+    CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitNovy(stroj());
     EXPECT_EQ(w.m_odmenovani, 0);
     w.SetPomer(stroj(), *stroj().GetPomer(1));

@@ -7,6 +7,7 @@
 
 #include "forms/IKontrolaPristup.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST_F(CBoKZapvydWizTest, TheValuesInUseAndComputedWithFourDecimals)
     CBoMzdyStroj& s = rijen2008();
     CBoMzdaS& p = pridejZapvyd(s, 0x0006);
     {
-        CBoKZapvydWiz wiz(nullptr, 0, {});
+        CBoKZapvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         nacti(wiz, s);
         EXPECT_EQ(wiz.GetStav(wiz.m_pZapvyd), 4);
         EXPECT_DOUBLE_EQ(wiz.m_vypocteny, 510.25);
@@ -97,14 +98,14 @@ TEST_F(CBoKZapvydWizTest, TheValuesInUseAndComputedWithFourDecimals)
         SCOPED_TRACE(c.informace);
         p.informace = c.informace;
         p.sazba = c.sazba;
-        CBoKZapvydWiz wiz(nullptr, 0, {});
+        CBoKZapvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         nacti(wiz, s);
         EXPECT_EQ(wiz.m_textZapvyd, QString::fromUtf16(c.text));
         EXPECT_EQ(wiz.m_zadany, -1.0);
     }
     // Not computed: the period dates stay empty.
     p.informace = 0x0004;
-    CBoKZapvydWiz zadany(nullptr, 0, {});
+    CBoKZapvydWiz zadany(nullptr, 0, ParamKontextu(*m_stav));
     nacti(zadany, s);
     EXPECT_EQ(zadany.GetStav(zadany.m_pZapvyd), 5);
     EXPECT_EQ(zadany.m_vypocteny, 0.0);
@@ -116,7 +117,7 @@ TEST_F(CBoKZapvydWizTest, TheValuesInUseAndComputedWithFourDecimals)
 TEST_F(CBoKZapvydWizTest, AnEnteredValueCreatesTheItemInTenThousandths)
 {
     CBoMzdyStroj& s = rijen2008();
-    CBoKZapvydWiz wiz(nullptr, 0, {});
+    CBoKZapvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     EXPECT_EQ(wiz.m_pZapvyd, nullptr);
     EXPECT_EQ(wiz.m_textZapvyd, QStringLiteral("Neexistuje"));
@@ -135,7 +136,7 @@ TEST_F(CBoKZapvydWizTest, ReturningAValueEnteredEarlierAsksFirst)
 {
     CBoMzdyStroj& s = rijen2008();
     CBoMzdaS& p = pridejZapvyd(s, 0x0006);
-    CBoKZapvydWiz wiz(nullptr, 0, {});
+    CBoKZapvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     wiz.m_zpetVypocteny = 1;
     EXPECT_EQ(wiz.Validate(1), CBoKZapvydWiz::kOtazkaZrusitMinuly);
@@ -153,14 +154,14 @@ TEST_F(CBoKZapvydWizTest, ReturningAValueEnteredEarlierAsksFirst)
 TEST_F(CBoKZapvydWizTest, ANewPeriodGoesBeforeAnEnteredValue)
 {
     CBoMzdyStroj& s = rijen2008();
-    CBoKZapvydWiz bez(nullptr, 0, {});
+    CBoKZapvydWiz bez(nullptr, 0, ParamKontextu(*m_stav));
     nacti(bez, s);
     bez.m_noveObdobi = 1;
     ASSERT_EQ(bez.Save(1), 0);
     EXPECT_EQ(pomerMes(s).GetMzdaSazba(), nullptr);
 
     pridejZapvyd(s, 0x0002);
-    CBoKZapvydWiz wiz(nullptr, 0, {});
+    CBoKZapvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     nacti(wiz, s);
     wiz.m_noveObdobi = 1;
     wiz.m_zadany = 400.0;
@@ -179,7 +180,7 @@ TEST_F(CBoKZapvydWizTest, CancellingTheGuidedStep)
     ZapvydKrok krok;
     SetKontrolaPristup(&krok);
 
-    CBoKZapvydWiz mimo(nullptr, 0, {});
+    CBoKZapvydWiz mimo(nullptr, 0, ParamKontextu(*m_stav));
     nacti(mimo, s, 2);
     ASSERT_EQ(mimo.ClearResults(), 0);
     EXPECT_FALSE(mimo.IsPomerVazan());
@@ -187,19 +188,19 @@ TEST_F(CBoKZapvydWizTest, CancellingTheGuidedStep)
 
     // The last relation is never removed: 15059, and relation 1 stays.
     krok.krok = '>';
-    CBoKZapvydWiz posledni(nullptr, 0, {});
+    CBoKZapvydWiz posledni(nullptr, 0, ParamKontextu(*m_stav));
     nacti(posledni, s, 2);
     ASSERT_EQ(posledni.ClearResults(), 0);
     EXPECT_FALSE(s.IsPomerPos(s.FindPomer(2)));
     EXPECT_TRUE(s.IsPomerPos(s.FindPomer(1)));
-    CBoKZapvydWiz jediny(nullptr, 0, {});
+    CBoKZapvydWiz jediny(nullptr, 0, ParamKontextu(*m_stav));
     nacti(jediny, s, 1);
     ASSERT_EQ(jediny.ClearResults(), 0);
     EXPECT_TRUE(s.IsPomerPos(s.FindPomer(1)));
 
     krok.krok = '=';
     const qint32 id = s.GetPracovnikId();
-    CBoKZapvydWiz pracovnik(nullptr, 0, {});
+    CBoKZapvydWiz pracovnik(nullptr, 0, ParamKontextu(*m_stav));
     nacti(pracovnik, s, 1);
     ASSERT_EQ(pracovnik.ClearResults(), 0);
     EXPECT_FALSE(s.IsOtevren());
@@ -213,7 +214,7 @@ TEST_F(CBoKZapvydWizTest, ARelationThatIsGoneIsRefused)
 {
     CBoMzdyStroj& s = rijen2008();
     pridejZapvyd(s, 0x0006);
-    CBoKZapvydWiz wiz(nullptr, 0, {});
+    CBoKZapvydWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.Init(&s, s.m_pomery.end(), nullptr);
     EXPECT_EQ(wiz.m_textZapvyd, QStringLiteral("Neexistuje"));
     wiz.m_zadany = 100.0;

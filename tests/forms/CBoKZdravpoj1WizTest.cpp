@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "forms/CBoKZdravpoj2Wiz.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 #include <list>
@@ -77,7 +78,7 @@ using Zdravpoj1WizTest = ZdravpojTest;
 TEST_F(Zdravpoj1WizTest, WithoutAChangeThePageShowsTheCurrentInsurerAndItsRegistration)
 {
     vztah().praczac = den(2010, 1, 15);
-    CBoKZdravpoj1Wiz w(0, {});
+    CBoKZdravpoj1Wiz w(0, ParamKontextu(casovyStav));
     w.LoadPracovnik(&stroj());
     EXPECT_EQ(w.GetPojistovna(), prvni);
     EXPECT_EQ(w.m_organizace.nazev, QStringLiteral("Pojišťovna 901"));
@@ -92,7 +93,7 @@ TEST_F(Zdravpoj1WizTest, WithoutAChangeThePageShowsTheCurrentInsurerAndItsRegist
     EXPECT_EQ(w.m_registrace, CBoKZdravpoj1Wiz::kOdhlasit);
     EXPECT_EQ(GetDatumInt(w.m_datumRegistrace), 20100120);
 
-    CBoKZdravpoj2Wiz zmena(0, {});
+    CBoKZdravpoj2Wiz zmena(0, ParamKontextu(casovyStav));
     zmena.LoadPracovnik(&stroj());
     EXPECT_EQ(zmena.GetPojistovna(), 0);
     EXPECT_TRUE(zmena.m_popisek.isEmpty());
@@ -105,7 +106,7 @@ TEST_F(Zdravpoj1WizTest, WithoutAChangeThePageShowsTheCurrentInsurerAndItsRegist
 TEST_F(Zdravpoj1WizTest, AChangeFromThisMonthMovesThePagesToTheMonthBefore)
 {
     ASSERT_TRUE(stroj().SetZdravPojZmena(druha, QStringLiteral("456"), true, true, false));
-    CBoKZdravpoj1Wiz w(0, {});
+    CBoKZdravpoj1Wiz w(0, ParamKontextu(casovyStav));
     w.LoadPracovnik(&stroj());
     EXPECT_TRUE(w.IsZmenaVMesici());
     EXPECT_TRUE(w.IsNovaPojistovnaVMesici());
@@ -114,7 +115,7 @@ TEST_F(Zdravpoj1WizTest, AChangeFromThisMonthMovesThePagesToTheMonthBefore)
     EXPECT_EQ(w.m_registrace, CBoKZdravpoj1Wiz::kOdhlasen);
     EXPECT_EQ(GetDatumInt(w.m_datumRegistrace), 20091231);
 
-    CBoKZdravpoj2Wiz zmena(0, {});
+    CBoKZdravpoj2Wiz zmena(0, ParamKontextu(casovyStav));
     zmena.LoadPracovnik(&stroj());
     EXPECT_EQ(zmena.GetPojistovna(), druha);
     EXPECT_EQ(zmena.m_organizace.nazev, QStringLiteral("Pojišťovna 902"));
@@ -131,13 +132,13 @@ TEST_F(Zdravpoj1WizTest, AChangeFromThisMonthMovesThePagesToTheMonthBefore)
 TEST_F(Zdravpoj1WizTest, AChangeFromNextMonthLeavesTheCurrentInsurerToCorrect)
 {
     ASSERT_TRUE(stroj().SetZdravPojZmena(druha, QStringLiteral("456"), false, false, false));
-    CBoKZdravpoj2Wiz zmena(0, {});
+    CBoKZdravpoj2Wiz zmena(0, ParamKontextu(casovyStav));
     zmena.LoadPracovnik(&stroj());
     EXPECT_FALSE(zmena.IsTentoMesic());
     EXPECT_EQ(zmena.m_popisek, QStringLiteral("Pojišťovna platná od následujícího měsíce"));
     EXPECT_EQ(GetDatumInt(zmena.m_datumZmeny), 20100201);
 
-    CBoKZdravpoj1Wiz w(0, {});
+    CBoKZdravpoj1Wiz w(0, ParamKontextu(casovyStav));
     w.LoadPracovnik(&stroj());
     EXPECT_FALSE(w.IsZmenaVMesici());
     EXPECT_EQ(w.m_popisek, QStringLiteral("Pojišťovna platná pro tento měsíc"));
@@ -159,7 +160,7 @@ TEST_F(Zdravpoj1WizTest, AChangeFromNextMonthLeavesTheCurrentInsurerToCorrect)
     EXPECT_EQ(zdravpoj::GetZmena(&stroj()).pojistovna, druha);
 
     // A read-only page writes nothing.
-    CBoKZdravpoj1Wiz jenCist(0, {});
+    CBoKZdravpoj1Wiz jenCist(0, ParamKontextu(casovyStav));
     jenCist.LoadPracovnik(&stroj());
     jenCist.SetReadOnly(true);
     jenCist.SetPojistovna(prvni);

@@ -3,6 +3,7 @@
 #include "ZdravpojFixture.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ protected:
 // the choice becomes the current insurer, its number cut to 10 characters.
 TEST_F(ZdravpojWizTest, TheFormViewSetsTheFirstInsurer)
 {
-    CBoKZdravpojWiz w(0, {});
+    CBoKZdravpojWiz w(0, ParamKontextu(casovyStav));
     w.LoadPracovnik(&stroj());
     EXPECT_EQ(w.GetNactenaPojistovna(), 0);
     EXPECT_EQ(w.Validate(0), CBoKZdravpojWiz::kChybaBezPojistovny);
@@ -48,7 +49,7 @@ TEST_F(ZdravpojWizTest, TheFormViewSetsTheFirstInsurer)
 TEST_F(ZdravpojWizTest, AnotherInsurerIsAChangeAndTheCurrentOneCancelsIt)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("123"), false, false));
-    CBoKZdravpojWiz w(0, {});
+    CBoKZdravpojWiz w(0, ParamKontextu(casovyStav));
     w.LoadPracovnik(&stroj());
     EXPECT_EQ(w.GetNactenaPojistovna(), prvni);
     EXPECT_EQ(w.m_cisloPojistence, QStringLiteral("123"));
@@ -57,7 +58,7 @@ TEST_F(ZdravpojWizTest, AnotherInsurerIsAChangeAndTheCurrentOneCancelsIt)
     ASSERT_EQ(w.Save(1), 0);
     EXPECT_EQ(polozky(), QStringLiteral("%1/123/0 %2/123/1 1").arg(prvni).arg(druha));
 
-    CBoKZdravpojWiz znovu(0, {});
+    CBoKZdravpojWiz znovu(0, ParamKontextu(casovyStav));
     znovu.LoadPracovnik(&stroj());
     EXPECT_EQ(znovu.GetNactenaPojistovna(), druha);
     EXPECT_EQ(znovu.m_druhPojistence, 1);
@@ -87,7 +88,7 @@ TEST_F(ZdravpojWizTest, ImportRecordsChangeOrCorrectTheInsurer)
         {{"@45", "101", "x", "902", "Brno", "XYZ", "1"}, "%2/XYZ/1 %1/ABC/0 1"},
     };
     for (const auto& pr : pripady) {
-        CBoKZdravpojWiz w(0, {});
+        CBoKZdravpojWiz w(0, ParamKontextu(casovyStav));
         w.LoadVeta(pr.veta, 1, pr.veta.front() == QStringLiteral("@5") ? &stroj() : nullptr);
         ASSERT_EQ(w.Validate(1), 0);
         ASSERT_EQ(w.Save(1), 0);
@@ -102,7 +103,7 @@ TEST_F(ZdravpojWizTest, ImportRecordsChangeOrCorrectTheInsurer)
 TEST_F(ZdravpojWizTest, AnUnknownInsurerWithoutADefaultIsRefused)
 {
     CBoCasovyStav::GetKonfig().zdr_pojist = 0;
-    CBoKZdravpojWiz w(0, {});
+    CBoKZdravpojWiz w(0, ParamKontextu(casovyStav));
     w.LoadVeta({"@5", "101", "x", "999", "Brno", "#", "#"}, 1, &stroj());
     EXPECT_EQ(w.Validate(1), CBoKZdravpojWiz::kChybaBezPojistovny);
 }
@@ -113,7 +114,7 @@ TEST_F(ZdravpojWizTest, AnEmployeeBeingEnteredGetsTheDefaultOffice)
 {
     CBoCasovyStav::GetKonfig().soc_sprava = brno;
     stroj().SetStav(3);
-    CBoKZdravpojWiz w(0, {});
+    CBoKZdravpojWiz w(0, ParamKontextu(casovyStav));
     w.LoadVeta({"@5", "101", "x", "902", "Brno", "555", "#"}, 0, nullptr);
     EXPECT_EQ(w.GetSprava(), brno);
     ASSERT_EQ(w.Validate(1), 0);
@@ -136,12 +137,12 @@ TEST_F(ZdravpojWizTest, TheFormWorksInTheContextItIsHanded)
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
-    CBoKZdravpojWiz vychozi(0, {});
+    CBoKZdravpojWiz vychozi(0, ParamKontextu(casovyStav));
     vychozi.SetKontext(kontext);
     vychozi.LoadVeta({"@5", "101", "x", "#", "#", "#", "#"}, 0, nullptr);
     EXPECT_EQ(vychozi.GetNactenaPojistovna(), prvni);
 
-    CBoKZdravpojWiz w(0, {});
+    CBoKZdravpojWiz w(0, ParamKontextu(casovyStav));
     w.SetKontext(kontext);
     w.LoadVeta({"@5", "101", "x", "902", "Brno", "555", "#"}, 0, nullptr);
     EXPECT_EQ(w.GetSprava(), brno);

@@ -8,6 +8,7 @@
 #include "forms/CBoKValutaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
     void valuta(const QString& kod, const QString& nazev, double kurz, qint32 jednotky,
                 const CAoObdobi& obdobi = kZemeBrezen)
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_obdobi = obdobi;
         wiz.m_kod = kod;
         wiz.m_nazev = nazev;
@@ -47,7 +48,7 @@ protected:
 
     std::unique_ptr<CBoKZemeWiz> novy()
     {
-        return std::make_unique<CBoKZemeWiz>(nullptr, 0, CAoParamDDX());
+        return std::make_unique<CBoKZemeWiz>(nullptr, 0, ParamKontextu(casovyStav));
     }
 
     // A country saved through the form; its number.

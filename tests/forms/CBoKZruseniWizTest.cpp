@@ -4,6 +4,7 @@
 #include "forms/CBoKZppomWiz.h"
 #include "forms/CBoKZpracWiz.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <QList>
@@ -33,7 +34,7 @@ TEST_F(ZruseniWizTest, EmployeeRemovalShowsEveryQuestionAndRemovesTheRows)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKZpracWiz w(nullptr, 0, {});
+    CBoKZpracWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPracovnik(stroj());
     EXPECT_EQ(w.m_poznamka, kOtazkaPomer + u'\r' + kOtazkaPomer + u'\r' + kOtazkaPracovnik);
     EXPECT_TRUE(stroj().GetVarovani().empty()) << "the engine's list is emptied after the note";
@@ -61,7 +62,7 @@ TEST_F(ZruseniWizTest, RelationRemovalRemovesOnlyThatRelation)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKZppomWiz w(nullptr, 0, {});
+    CBoKZppomWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPomer(stroj(), 2);
     EXPECT_EQ(w.m_cisloPP, 2);
     EXPECT_EQ(w.m_popis, QStringLiteral("Brigáda"));
@@ -90,7 +91,7 @@ TEST_F(ZruseniWizTest, TheOnlyRelationGoesOnlyWithTheEmployee)
 {
     const qint32 id = ulozitPracovnika(1);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKZppomWiz pomer(nullptr, 0, {});
+    CBoKZppomWiz pomer(nullptr, 0, ParamKontextu(casovyStav));
     pomer.LoadPomer(stroj(), 1);
     EXPECT_EQ(pomer.m_poznamka,
               QStringLiteral("Pracovní poměr nelze zrušit!\rPracovník musí mít alespoň jeden "
@@ -101,7 +102,7 @@ TEST_F(ZruseniWizTest, TheOnlyRelationGoesOnlyWithTheEmployee)
     EXPECT_EQ(pomer.Save(1), 15059) << "a refused removal is reported to the caller";
     EXPECT_EQ(stroj().GetPocetPomeru(), 1);
 
-    CBoKZpracWiz pracovnik(nullptr, 0, {});
+    CBoKZpracWiz pracovnik(nullptr, 0, ParamKontextu(casovyStav));
     pracovnik.LoadPracovnik(stroj());
     EXPECT_EQ(pracovnik.m_poznamka, kOtazkaPomer + u'\r' + kOtazkaPracovnik);
     EXPECT_EQ(pracovnik.Validate(1), 0);
@@ -117,12 +118,12 @@ TEST_F(ZruseniWizTest, APastPeriodRefusesBothRemovals)
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
     casovyStav.SelectMinuleObdobi(CAoObdobi(12, 2009));
 
-    CBoKZppomWiz pomer(nullptr, 0, {});
+    CBoKZppomWiz pomer(nullptr, 0, ParamKontextu(casovyStav));
     pomer.LoadPomer(stroj(), 2);
     EXPECT_EQ(pomer.m_poznamka, QStringLiteral("V minulosti nelze rušit pracovní poměr!"));
     EXPECT_EQ(pomer.Validate(1), 15070);
 
-    CBoKZpracWiz pracovnik(nullptr, 0, {});
+    CBoKZpracWiz pracovnik(nullptr, 0, ParamKontextu(casovyStav));
     pracovnik.LoadPracovnik(stroj());
     EXPECT_EQ(pracovnik.m_poznamka, QStringLiteral("V minulosti nelze rušit pracovníka!"));
     EXPECT_EQ(pracovnik.Validate(1), 15020);
@@ -137,7 +138,7 @@ TEST_F(ZruseniWizTest, AMissingRelationCannotBeConfirmed)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKZppomWiz w(nullptr, 0, {});
+    CBoKZppomWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPomer(stroj(), 7);
     EXPECT_EQ(w.m_cisloPP, 7);
     EXPECT_TRUE(w.m_popis.isEmpty());
@@ -154,7 +155,7 @@ TEST_F(ZruseniWizTest, ReadOnlyFormsRemoveNothing)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKZppomWiz pomer(nullptr, 0, {});
+    CBoKZppomWiz pomer(nullptr, 0, ParamKontextu(casovyStav));
     pomer.LoadPomer(stroj(), 2);
     pomer.SetReadOnly(true);
     EXPECT_EQ(pomer.Validate(1), 0);
@@ -162,7 +163,7 @@ TEST_F(ZruseniWizTest, ReadOnlyFormsRemoveNothing)
     EXPECT_EQ(pomer.Save(1), 0);
     EXPECT_EQ(stroj().GetPocetPomeru(), 2);
 
-    CBoKZpracWiz pracovnik(nullptr, 0, {});
+    CBoKZpracWiz pracovnik(nullptr, 0, ParamKontextu(casovyStav));
     pracovnik.LoadPracovnik(stroj());
     pracovnik.SetReadOnly(true);
     EXPECT_EQ(pracovnik.Validate(1), 0);
@@ -176,7 +177,7 @@ TEST_F(ZruseniWizTest, CancelRestoresTheDefaults)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKZppomWiz w(nullptr, 0, {});
+    CBoKZppomWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPomer(stroj(), 2);
     w.ClearResults();
     EXPECT_EQ(w.m_cisloPP, 0);
@@ -192,7 +193,7 @@ TEST_F(ZruseniWizTest, ListsOfTheRelationForm)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKZppomWiz w(nullptr, 0, {});
+    CBoKZppomWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPomer(stroj(), 2);
     CAoKontrolaOkno okno;
     okno.AddPrvek(CBoKZppomWiz::kIdUtvar);
@@ -231,7 +232,7 @@ TEST_F(ZruseniWizTest, TheNoBirthNumberFlagIsLoaded)
 {
     const qint32 id = ulozitPracovnika(1, true);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CBoKZpracWiz w(nullptr, 0, {});
+    CBoKZpracWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadPracovnik(stroj());
     EXPECT_EQ(w.m_nemaRodCis, 1);
 }
@@ -245,7 +246,7 @@ TEST_F(ZruseniWizTest, TheListsComeFromTheContextTheFormIsHanded)
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKZppomWiz w(nullptr, 0, {});
+    CBoKZppomWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.LoadPomer(stroj(), 2);
     CAoKontrolaOkno okno;

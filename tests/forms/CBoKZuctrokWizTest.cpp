@@ -10,6 +10,7 @@
 #include "common/CAoRodinaS.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
         w.OnDuchod(CAoKontrolaData::kSmerSave, prvek, 80, KontrolaPole(&w.m_bDuchod));
     }
 
-    W w{nullptr, 0, {}};
+    W w{nullptr, 0, ParamKontextu(casovyStav)};
     SrazkaZpravy zpravy;
 };
 

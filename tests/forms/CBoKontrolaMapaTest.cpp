@@ -117,6 +117,7 @@ class CBoKMapaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        okno.SetKontext(&kontext);
         okno.AddPrvek(-1).m_text = u"Jméno:"_qs;
         okno.AddPrvek(1001);
         okno.AddPrvek(1002);
@@ -164,6 +165,8 @@ protected:
     }
 
     CAoParamDDX param;
+    // The form works with no data set open.
+    const CBoFormKontext kontext;
     CAoKontrolaOkno okno;
     CAoKontrolaZpravyZaznam zpravy;
     std::unique_ptr<CBoKMapaTestMapa> mapa;
@@ -416,6 +419,7 @@ TEST_F(CBoKMapaTest, RuleStatesOfSingleControlsAndRuns)
 TEST_F(CBoKMapaTest, RunsSkipLabelsAndStopAtAControlWithoutARule)
 {
     CAoKontrolaOkno run;
+    run.SetKontext(&kontext);
     for (int id : {10, -1, 11, -1, -1, 12, 13, 14, 15})
         run.AddPrvek(id);
     CBoKMapaTestMapa runMapa(&run, nullptr, 0, param);

@@ -9,6 +9,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "forms/CBoKSmediaWiz.h"
 #include "platform/CodePage.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 #include "tests/app/ZaznamPrubehu.h"
 
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(SmediaNastaveniTest, TheExportShowsEachRecordAndAFeeRowAsPoplatek)
 {
-    CBoKSmediaWiz wiz(nullptr, 0, {});
+    CBoKSmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     platny(wiz);
     wiz.m_poplatky.Insert(CAoPoplatek(5000, 0, 250, 0, InitDatum(2008, 1, 1), InitDatumNull()));
     QStringList zaznam;
@@ -68,7 +69,7 @@ TEST_F(SmediaNastaveniTest, TheExportShowsEachRecordAndAFeeRowAsPoplatek)
 
 TEST_F(SmediaNastaveniTest, TheSettingsRecordCarriesTheFormsValuesInFieldOrder)
 {
-    CBoKSmediaWiz wiz(nullptr, 0, {});
+    CBoKSmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     platny(wiz);
     wiz.m_poplatky.Insert(CAoPoplatek(5000, 0, 250, 0, InitDatum(2008, 1, 1), InitDatumNull()));
     CBoSmediaNastaveni::Obsah obsah;
@@ -114,14 +115,14 @@ TEST_F(SmediaNastaveniTest, EachRecordKindIsReadOrRefusedByItsFieldCount)
         {"unknown record", QStringLiteral("@224||x|"), 15475, 0},
     };
     for (const Pripad& p : pripady) {
-        CBoKSmediaWiz wiz(nullptr, 0, {});
+        CBoKSmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_prevod = 3;
         CBoSmediaNastaveni::Obsah obsah;
         int rozdil = 0;
         EXPECT_EQ(CBoSmediaNastaveni::CtiRadek(p.radek, wiz, obsah, rozdil), p.kod) << p.popis;
         EXPECT_EQ(rozdil, p.rozdil) << p.popis;
     }
-    CBoKSmediaWiz wiz(nullptr, 0, {});
+    CBoKSmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.m_prevod = 3;
     CBoSmediaNastaveni::Obsah obsah;
     int rozdil = 0;
@@ -146,7 +147,7 @@ TEST_F(SmediaNastaveniTest, EachRecordKindIsReadOrRefusedByItsFieldCount)
 
 TEST_F(SmediaNastaveniTest, AnImportIsSavedOnlyWhenItsAccountAndFolderChangesAreConfirmed)
 {
-    CBoKSmediaWiz wiz(nullptr, 0, {});
+    CBoKSmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     platny(wiz);
     wiz.m_poplatky.Insert(CAoPoplatek(5000, 0, 250, 0, InitDatum(2008, 1, 1), InitDatumNull()));
     ASSERT_EQ(wiz.Save(0), 0);

@@ -6,6 +6,7 @@
 #include "forms/CUiKColviewpracdefDlg.h"
 
 #include "SloupecFixture.h"
+#include "support/KontextTestu.h"
 #include "support/ModalAnswers.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
@@ -50,7 +51,7 @@ protected:
     }
 
     W::Sloupce sloupce;
-    CAoParamDDX param;
+    CAoParamKontextDDX param = ParamKontextu(casovyStav);
 };
 
 // The value lists and the component's name come from the context the controller is handed,
@@ -116,7 +117,7 @@ TEST_F(ColviewTest, TheDialogKeepsAnIncompleteColumnAndEmptiesOnlyTheCurrentOne)
 {
     for (const bool potvrdit : {false, true}) {
         SCOPED_TRACE(potvrdit);
-        D dialog(&sloupce, CBoFormKontext::Programu());
+        D dialog(&sloupce, CBoFormKontext(casovyStav));
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QApplication::setActiveWindow(&dialog);

@@ -60,7 +60,7 @@ TEST_F(DanPPomDlgTest, ControlsFollowTheYearOfThePeriodInUse)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.rok);
         obdobi(6, p.rok);
-        CUiKDanPPomDlg dlg(stroj(), 1, nullptr, CBoFormKontext::Programu(), nullptr);
+        CUiKDanPPomDlg dlg(stroj(), 1, nullptr, CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         EXPECT_EQ(viditelne(&dlg, CUiKDanPPomDlg::kIdSocialni), p.socialni);
@@ -87,7 +87,7 @@ TEST_F(DanPPomDlgTest, ControlsFollowTheYearOfThePeriodInUse)
 TEST_F(DanPPomDlgTest, TheClerksInputReachesTheRelation)
 {
     DovolOdpovedi odpovedi({true, true, true});
-    CUiKDanPPomDlg dlg(stroj(), 1, nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKDanPPomDlg dlg(stroj(), 1, nullptr, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QApplication::setActiveWindow(&dlg);

@@ -41,7 +41,7 @@ using DivizeDlgTest = StrcinzakTest;
 
 TEST_F(DivizeDlgTest, ANewDivisionIsTypedAndStored)
 {
-    CUiKDivizeStredDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKDivizeStredDlg dlg(CBoFormKontext(casovyStav), nullptr);
     EXPECT_TRUE(dlg.IsNova());
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -87,7 +87,7 @@ TEST_F(DivizeDlgTest, ANewDivisionIsTypedAndStored)
 TEST_F(DivizeDlgTest, AStoredDivisionIsRenamedInPlace)
 {
     const qint32 id = divize(QStringLiteral("Sprava"));
-    CUiKDivizeStredDlg dlg(id, CBoFormKontext::Programu(), nullptr);
+    CUiKDivizeStredDlg dlg(id, CBoFormKontext(casovyStav), nullptr);
     EXPECT_FALSE(dlg.IsNova());
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));

@@ -50,7 +50,7 @@ TEST_F(DuplppDlgTest, TheProposedMergeHasTheFocusAndTheModeRedrawsTheMergedColum
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CUiKDuplppDlg dlg(stroj(), delnik(1), {2, 1}, CBoFormKontext::Programu(), nullptr);
+    CUiKDuplppDlg dlg(stroj(), delnik(1), {2, 1}, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     QCoreApplication::processEvents();
@@ -82,7 +82,7 @@ TEST_F(DuplppDlgTest, ANewRelationIsProposedForAnotherKind)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CUiKDuplppDlg dlg(stroj(), delnik(4), {2}, CBoFormKontext::Programu(), nullptr);
+    CUiKDuplppDlg dlg(stroj(), delnik(4), {2}, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     QCoreApplication::processEvents();

@@ -37,7 +37,7 @@ protected:
 TEST_F(DuplprDlgTest, TheScrollBarPagesAndAttachChoosesTheEmployeeShown)
 {
     const QList<qint32> ids = triPracovnice();
-    CUiKDuplprDlg dlg(novy(), nullptr, ids, CBoFormKontext::Programu(), nullptr);
+    CUiKDuplprDlg dlg(novy(), nullptr, ids, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Duplicitní rodné číslo"));
@@ -72,7 +72,7 @@ TEST_F(DuplprDlgTest, TheScrollBarPagesAndAttachChoosesTheEmployeeShown)
 TEST_F(DuplprDlgTest, OneStoredEmployeeNeedsNoScrollBar)
 {
     const qint32 id = ulozit(QStringLiteral("Malá"), QStringLiteral("Ida"), 1);
-    CUiKDuplprDlg dlg(novy(), nullptr, {id}, CBoFormKontext::Programu(), nullptr);
+    CUiKDuplprDlg dlg(novy(), nullptr, {id}, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKDuplprDlg::kIdPosuvnik)->isVisible());

@@ -2,6 +2,7 @@
 
 #include "FirDataFixture.h"
 #include "VychoziOdpovedi.h"
+#include "support/KontextTestu.h"
 #include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
@@ -49,7 +50,7 @@ using FirDataFrmTest = FirDataTest;
 TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
 {
     novaFirmaVKroku();
-    CUiKFirDataFrm view(CBoFormKontext::Programu());
+    CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
     view.resize(900, 700);
     view.show();
     view.OnInitialUpdate();
@@ -123,7 +124,7 @@ TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
 TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
 {
     {
-        CBoKFirDataWiz nova(nullptr, 0, {});
+        CBoKFirDataWiz nova(nullptr, 0, ParamKontextu(casovyStav));
         nova.LoadFromStav(casovyStav);
         nova.m_zkratka = QStringLiteral("Pila");
         nova.m_zacatekMesic = nova.m_mesic = 3;
@@ -136,7 +137,7 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
         nova.GetOrganizace().GetAdresa().ustav = QStringLiteral("0710");
         ASSERT_EQ(nova.Save(1), 0);
     }
-    CUiKFirDataFrm view(CBoFormKontext::Programu());
+    CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
     view.resize(900, 700);
     view.show();
     view.OnInitialUpdate();

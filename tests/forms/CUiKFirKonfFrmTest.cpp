@@ -5,6 +5,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
@@ -72,7 +73,7 @@ TEST_F(FirKonfTest, TheControllerSplitsAndRebuildsTheWordKeepingTheHiddenBits)
 {
     // 29 = bits 0, 2, 3 and 4; the decisive period stays with bit 4.
     ulozeno(29, 6);
-    CBoKFirKonfWiz wiz(nullptr, 0, {});
+    CBoKFirKonfWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadKonfig(casovyStav);
     EXPECT_EQ(wiz.m_informace, 29);
     const qint32 ocekavane[] = {1, 0, 1, 1, 1};
@@ -112,7 +113,7 @@ TEST_F(FirKonfTest, TheControllerSplitsAndRebuildsTheWordKeepingTheHiddenBits)
 TEST_F(FirKonfTest, ThePageShowsTheStoredSwitchesAndAClickIsSavedOnLeaving)
 {
     ulozeno(5, 0);
-    CUiKFirKonfFrm view(CBoFormKontext::Programu());
+    CUiKFirKonfFrm view{CBoFormKontext(casovyStav)};
     view.resize(700, 300);
     view.show();
     view.OnInitialUpdate();
@@ -145,7 +146,7 @@ TEST_F(FirKonfTest, AGuidedStepSavesUnchangedAndReadOnlyAccessSavesNothing)
     Exec(QStringLiteral("UPDATE STAV_KONFIG SET informace = 0"));
     {
         pristup.m_pristup = 1;
-        CUiKFirKonfFrm view(CBoFormKontext::Programu());
+        CUiKFirKonfFrm view{CBoFormKontext(casovyStav)};
         view.show();
         view.OnInitialUpdate();
         EXPECT_FALSE(box(&view, CUiKFirKonfFrm::kIdSouhlas)->isEnabled());
@@ -155,7 +156,7 @@ TEST_F(FirKonfTest, AGuidedStepSavesUnchangedAndReadOnlyAccessSavesNothing)
     }
     pristup.m_pristup = 0;
     pristup.m_krok = true;
-    CUiKFirKonfFrm view(CBoFormKontext::Programu());
+    CUiKFirKonfFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     EXPECT_TRUE(view.ValidateAndSave());

@@ -59,7 +59,7 @@ protected:
 TEST_F(FirParaFrmTest, TypedValuesAndChosenTimesReachTheYearsRow)
 {
     // The firm works in March 2010: the page shows 2010, which has no row yet.
-    CUiKFirParaFrm view(CBoFormKontext::Programu());
+    CUiKFirParaFrm view{CBoFormKontext(casovyStav)};
     zobrazit(view);
     EXPECT_EQ(view.GetZobrazeneObdobi().rok, 2010);
     EXPECT_TRUE(
@@ -103,7 +103,7 @@ TEST_F(FirParaFrmTest, TypedValuesAndChosenTimesReachTheYearsRow)
 
 TEST_F(FirParaFrmTest, APercentageOver100IsRefusedAndTheFieldGetsItsValueBack)
 {
-    CUiKFirParaFrm view(CBoFormKontext::Programu());
+    CUiKFirParaFrm view{CBoFormKontext(casovyStav)};
     zobrazit(view);
     QString text;
     QTimer::singleShot(0, [&text] {
@@ -127,7 +127,7 @@ TEST_F(FirParaFrmTest, HistoryCommandsShowEarlierYears)
                         "limit_pohmimo) VALUES (1, 2008, 1, 450, 450, 9900, 10000, 6000, 0, 0, 0, "
                         "180, 0, 9000, 24960, 24000, 24000)"));
     CBoCasovyStav::GetStavDefault().Load();
-    CUiKFirParaFrm view(CBoFormKontext::Programu());
+    CUiKFirParaFrm view{CBoFormKontext(casovyStav)};
     zobrazit(view);
     bool povolen = false;
     bool zaskrtnut = false;
@@ -156,7 +156,7 @@ TEST_F(FirParaFrmTest, HistoryCommandsShowEarlierYears)
 TEST_F(FirParaFrmTest, UpTo2006TheStandByLimitAtTheWorkplaceIsEdited)
 {
     CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(12, 2006);
-    CUiKFirParaFrm view(CBoFormKontext::Programu());
+    CUiKFirParaFrm view{CBoFormKontext(casovyStav)};
     zobrazit(view);
     EXPECT_EQ(view.GetZobrazeneObdobi().rok, 2006);
     firParaPsat(&view, CUiKFirParaFrm::kIdPohotovostNa, QStringLiteral("300:00"));

@@ -57,7 +57,7 @@ using FirPrepFrmTest = PreplatkyDaneTest;
 TEST_F(FirPrepFrmTest, TheTaxRebuildRunsAfterTheQuestionAndEndsWithItsMessage)
 {
     ulozeneMesice();
-    CUiKFirPrepFrm view(CBoFormKontext::Programu());
+    CUiKFirPrepFrm view{CBoFormKontext(*m_stav)};
     QStringList denik;
     view.GetKontroler().SetProgressFactory([&] { return std::make_unique<TestProgress>(denik); });
     view.show();
@@ -103,7 +103,7 @@ TEST_F(FirPrepFrmTest, AFailedRunSaysSoInsteadOfTheClosingMessage)
     sql(QStringLiteral("UPDATE DAN SET hodnota = -10000 WHERE mesic = 901 AND kod = 3008"));
     CBoCasovyStav::GetStavMes().Clear();
     ASSERT_TRUE(StavTabulky::LoadStavMes(CBoCasovyStav::GetStavMes()));
-    CUiKFirPrepFrm view(CBoFormKontext::Programu());
+    CUiKFirPrepFrm view{CBoFormKontext(*m_stav)};
     view.GetKontroler().SetProgressFactory([] { return std::make_unique<TestProgress>(); });
     view.show();
     view.OnInitialUpdate();

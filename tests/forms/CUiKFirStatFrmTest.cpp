@@ -49,17 +49,17 @@ protected:
 
 TEST_F(FirStatFrmTest, EachPageShowsOnlyItsActiveRows)
 {
-    CUiKFiripamFrm skoly(CBoFormKontext::Programu());
+    CUiKFiripamFrm skoly{CBoFormKontext(casovyStav)};
     otevri(skoly);
     EXPECT_EQ(viditelne(&skoly), QList<int>({5055, 5056, 5057}));
     snimek(&skoly, QStringLiteral("zulpas-firipam.png"));
-    CUiKFirisopFrm isp(CBoFormKontext::Programu());
+    CUiKFirisopFrm isp{CBoFormKontext(casovyStav)};
     otevri(isp);
     EXPECT_EQ(viditelne(&isp), QList<int>({5055}));
-    CUiKFirispvFrm ispv(CBoFormKontext::Programu());
+    CUiKFirispvFrm ispv{CBoFormKontext(casovyStav)};
     otevri(ispv);
     EXPECT_EQ(viditelne(&ispv), QList<int>({5055, 5056}));
-    CUiKFirisrpFrm isropo(CBoFormKontext::Programu());
+    CUiKFirisrpFrm isropo{CBoFormKontext(casovyStav)};
     otevri(isropo);
     EXPECT_EQ(viditelne(&isropo), QList<int>({5055, 5056}));
     EXPECT_FALSE(tlacitko(&isropo, 5057)->isEnabled());
@@ -67,7 +67,7 @@ TEST_F(FirStatFrmTest, EachPageShowsOnlyItsActiveRows)
 
 TEST_F(FirStatFrmTest, TheSchoolButtonsRebuildTheListsAndSetTheP104Groups)
 {
-    CUiKFiripamFrm view(CBoFormKontext::Programu());
+    CUiKFiripamFrm view{CBoFormKontext(casovyStav)};
     otevri(view);
     // A user item of kind 3 (id 3 x 256 + 101 = 869) goes with the rebuild.
     Ulozit(
@@ -124,12 +124,12 @@ TEST_F(FirStatFrmTest, TheIsropoGroupsButtonGivesTheIspvWordsAndReadOnlyRunsNoth
 {
     const qint32 pocet = Pocet("POPIS_SLOZKA_H");
     NastavOdpovedi odpovedi;
-    CUiKFirispvFrm ispv(CBoFormKontext::Programu());
+    CUiKFirispvFrm ispv{CBoFormKontext(casovyStav)};
     otevri(ispv);
     QTest::mouseClick(tlacitko(&ispv, 5056), Qt::LeftButton);
     const QString slovaIspv = slova("infstatist");
     Exec("UPDATE POPIS_SLOZKA_H SET infstatist = 0");
-    CUiKFirisrpFrm isropo(CBoFormKontext::Programu());
+    CUiKFirisrpFrm isropo{CBoFormKontext(casovyStav)};
     otevri(isropo);
     QTest::mouseClick(tlacitko(&isropo, 5056), Qt::LeftButton);
     EXPECT_EQ(slova("infstatist"), slovaIspv);
@@ -143,7 +143,7 @@ TEST_F(FirStatFrmTest, TheIsropoGroupsButtonGivesTheIspvWordsAndReadOnlyRunsNoth
 
     pristup.m_pristup = 1;
     Exec("UPDATE POPIS_SLOZKA_H SET infstatist = 0");
-    CUiKFirisopFrm isp(CBoFormKontext::Programu());
+    CUiKFirisopFrm isp{CBoFormKontext(casovyStav)};
     otevri(isp);
     EXPECT_FALSE(tlacitko(&isp, 5055)->isEnabled());
     isp.Klik(5055);

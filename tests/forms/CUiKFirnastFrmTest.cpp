@@ -19,7 +19,7 @@ TEST_F(FirnastFrmTest, OnlyTheListedRowsShowAndAConfirmedClickRepairsTheRows)
 {
     Exec("UPDATE POPIS_SLOZKA_H SET informace = informace | 32 WHERE psloz_kod = 1100");
     nactiKatalog();
-    CUiKFirnastFrm view(CBoFormKontext::Programu());
+    CUiKFirnastFrm view{CBoFormKontext(casovyStav)};
     view.resize(900, 600);
     view.show();
     view.OnInitialUpdate();
@@ -60,7 +60,7 @@ TEST_F(FirnastFrmTest, OnlyTheListedRowsShowAndAConfirmedClickRepairsTheRows)
 TEST_F(FirnastFrmTest, ReadOnlyAccessDisablesEveryButtonAndNothingRuns)
 {
     pristup.m_pristup = 1;
-    CUiKFirnastFrm view(CBoFormKontext::Programu());
+    CUiKFirnastFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     EXPECT_FALSE(tlacitko(&view, CUiKFirnastFrm::kIdSestavy)->isEnabled());

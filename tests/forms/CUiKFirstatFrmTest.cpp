@@ -41,7 +41,7 @@ protected:
 
     std::unique_ptr<CUiKFirstatFrm> otevrit()
     {
-        auto view = std::make_unique<CUiKFirstatFrm>(CBoFormKontext::Programu());
+        auto view = std::make_unique<CUiKFirstatFrm>(CBoFormKontext(casovyStav));
         view->resize(700, 600);
         view->show();
         view->OnInitialUpdate();

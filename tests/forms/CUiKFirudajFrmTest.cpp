@@ -65,7 +65,7 @@ protected:
 
 TEST_F(FirudajFrmTest, TypedDaysChosenMethodsAndBudgetTextsReachTheRows)
 {
-    CUiKFirudajFrm view(CBoFormKontext::Programu());
+    CUiKFirudajFrm view{CBoFormKontext(casovyStav)};
     zobrazit(view);
     // The new firm's row: pay on the 10th of the following month, advance on the 25th, which
     // then falls in the processed month; no preliminary day, so its month is hidden.
@@ -126,7 +126,7 @@ TEST_F(FirudajFrmTest, TypedDaysChosenMethodsAndBudgetTextsReachTheRows)
 
 TEST_F(FirudajFrmTest, AWrongPayDayIsShownOnItsFieldAndNothingIsWritten)
 {
-    CUiKFirudajFrm view(CBoFormKontext::Programu());
+    CUiKFirudajFrm view{CBoFormKontext(casovyStav)};
     zobrazit(view);
     firudajPsat(&view, CUiKFirudajFrm::kIdDenVyplaty, QStringLiteral("32"));
     QString text;
@@ -149,7 +149,7 @@ TEST_F(FirudajFrmTest, BetweenClosingsThePayDaysAreLockedAndAGuidedStepSavesUnch
     Exec(QStringLiteral("UPDATE STAV_KONFIG SET denvyplpred = 5"));
     nacistKonfig();
     {
-        CUiKFirudajFrm view(CBoFormKontext::Programu());
+        CUiKFirudajFrm view{CBoFormKontext(casovyStav)};
         zobrazit(view);
         for (int id : {CUiKFirudajFrm::kIdDenVyplaty, CUiKFirudajFrm::kIdDenPred})
             EXPECT_TRUE(firudajPole(&view, id)->isReadOnly()) << id;
@@ -162,7 +162,7 @@ TEST_F(FirudajFrmTest, BetweenClosingsThePayDaysAreLockedAndAGuidedStepSavesUnch
         EXPECT_EQ(verze(), (1 << 16) + 1000);
     }
     pristup.m_krok = true;
-    CUiKFirudajFrm view(CBoFormKontext::Programu());
+    CUiKFirudajFrm view{CBoFormKontext(casovyStav)};
     zobrazit(view);
     EXPECT_TRUE(view.ValidateAndSave());
     EXPECT_EQ(verze(), (2 << 16) + 1000);

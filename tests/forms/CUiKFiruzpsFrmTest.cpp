@@ -33,7 +33,7 @@ TEST_F(FiruzpsFrmTest, PurchasesTypedInReduceTheLevyAtOnce)
     // 2009: 37.50 employees at 8 hours (37.5 x 120 480 minutes) and a 4-hour group.
     skupina(2009, 480, 4518000);
     skupina(2009, 240, 60240);
-    CUiKFiruzpsFrm view(CBoFormKontext::Programu());
+    CUiKFiruzpsFrm view{CBoFormKontext(casovyStav)};
     // The page starts in January of the current year; the history commands choose 2009.
     EXPECT_EQ(view.GetKontroler().m_obdobi.rok, 2010);
     view.show();

@@ -46,7 +46,7 @@ TEST_F(HlaseniZPDlgTest, TheClerkEntersANewNotice)
     ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QStringLiteral("8555120002"), false, false));
     stroj().m_hlaseni.clear();
     generovane(7, QStringLiteral("8555120002"));
-    CUiKHlaseniZPDlg dlg(stroj(), CBoFormKontext::Programu(), nullptr);
+    CUiKHlaseniZPDlg dlg(stroj(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QApplication::setActiveWindow(&dlg);
@@ -93,7 +93,7 @@ TEST_F(HlaseniZPDlgTest, AGeneratedNoticeLetsOnlyItsMarksChange)
 {
     stroj().m_hlaseni.clear();
     CAoHlaseniZPS& h = generovane(3, QStringLiteral("123"));
-    CUiKHlaseniZPDlg dlg(stroj(), h, CBoFormKontext::Programu(), nullptr);
+    CUiKHlaseniZPDlg dlg(stroj(), h, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QApplication::setActiveWindow(&dlg);

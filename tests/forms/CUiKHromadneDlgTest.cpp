@@ -132,7 +132,7 @@ protected:
 TEST_F(HromadneDlgTest, AnItemChosenFromTheMenuIsConfirmedIntoTheParameters)
 {
     leden2009();
-    Dlg dlg(&param, 44141, CBoFormKontext::Programu(), nullptr);
+    Dlg dlg(&param, 44141, CBoFormKontext(*m_stav), nullptr);
     QList<quint16> vlozeni;
     dlg.GetKontroler().SetPrava(
         [&vlozeni](quint16 kod) {
@@ -180,7 +180,7 @@ TEST_F(HromadneDlgTest, AnItemChosenFromTheMenuIsConfirmedIntoTheParameters)
 TEST_F(HromadneDlgTest, TheChoiceIsCheckedAndAnotherGroupClearsTheItem)
 {
     leden2009();
-    Dlg dlg(&param, 0, CBoFormKontext::Programu(), nullptr);
+    Dlg dlg(&param, 0, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     EXPECT_TRUE(hromadneStisknuta(dlg, 1));
     {
@@ -239,7 +239,7 @@ TEST_F(HromadneDlgTest, WithoutRightsOnlyViewingIsLeft)
 {
     leden2009();
     param.m_nOperace = 4;
-    Dlg dlg(&param, 44140, CBoFormKontext::Programu(), nullptr);
+    Dlg dlg(&param, 44140, CBoFormKontext(*m_stav), nullptr);
     const auto nic = [](quint16) { return 1; };
     dlg.GetKontroler().SetPrava(nic, nic, nic);
     otevrit(dlg);
@@ -270,7 +270,7 @@ TEST_F(HromadneDlgTest, TheBarShowsTheRunAndStopsIt)
     sloupec->addWidget(pole);
     otevrit(hostitel);
     const int vyska = hostitel.height();
-    auto* lista = new CUiHromadneDlgBar(CBoFormKontext::Programu());
+    auto* lista = new CUiHromadneDlgBar(CBoFormKontext(*m_stav));
     ASSERT_TRUE(lista->CreateBar(&hostitel, HromadneInfoSlozky(lista->Kontext(), 1010), &param));
     hostitel.adjustSize();
     QTest::qWait(10);
@@ -289,7 +289,7 @@ TEST_F(HromadneDlgTest, TheBarShowsTheRunAndStopsIt)
     param.m_nOperace = 5;
     QDialog beh;
     new QVBoxLayout(&beh);
-    auto* listaBehu = new CUiHromadneDlgBar(CBoFormKontext::Programu());
+    auto* listaBehu = new CUiHromadneDlgBar(CBoFormKontext(*m_stav));
     ASSERT_TRUE(listaBehu->CreateBar(&beh, QString(), &param));
     otevrit(beh);
     EXPECT_EQ(hromadneText(listaBehu, CUiHromadneDlgBar::kIdText), "Rušení/Ing. Jana Nováková");

@@ -76,7 +76,7 @@ protected:
 TEST_F(HypotekaDlgTest, TheClerkRecordsANewLoanThroughToTheStoredRecord)
 {
     stroj().AddDanRokVlastni(2010, true);
-    CUiKHypotekaDlg dlg(rok2010(), nullptr, nullptr, CAoObdobi(4, 2010), CBoFormKontext::Programu(),
+    CUiKHypotekaDlg dlg(rok2010(), nullptr, nullptr, CAoObdobi(4, 2010), CBoFormKontext(casovyStav),
                         nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -133,7 +133,7 @@ TEST_F(HypotekaDlgTest, TheClerkRecordsANewLoanThroughToTheStoredRecord)
 // the focus on it and writes nothing.
 TEST_F(HypotekaDlgTest, AnEmptyContractKeepsTheDialogOpen)
 {
-    CUiKHypotekaDlg dlg(nullptr, nullptr, nullptr, CAoObdobi(4, 2010), CBoFormKontext::Programu(),
+    CUiKHypotekaDlg dlg(nullptr, nullptr, nullptr, CAoObdobi(4, 2010), CBoFormKontext(casovyStav),
                         nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -160,7 +160,7 @@ TEST_F(HypotekaDlgTest, AnUnclaimedLoanCanBeRemoved)
     uver.pomer = CAoRodinaS::kVeritel;
     uver.rodcislo_ico = QStringLiteral("111");
     const CAoRodinaS* zaznam = &*stroj().AddRodina(uver);
-    CUiKHypotekaDlg dlg(nullptr, nullptr, zaznam, CAoObdobi(4, 2010), CBoFormKontext::Programu(),
+    CUiKHypotekaDlg dlg(nullptr, nullptr, zaznam, CAoObdobi(4, 2010), CBoFormKontext(casovyStav),
                         nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -179,7 +179,7 @@ TEST_F(HypotekaDlgTest, SettlementSwitchesBetweenComputedAndDirectAmounts)
     uver.pomer = CAoRodinaS::kVeritel;
     uver.rodcislo_ico = QStringLiteral("111");
     const CAoRodinaS* zaznam = &*stroj().AddRodina(uver);
-    CUiKHypotekaDlg dlg(zaznam, 40000000, 6, 0, 2009, CBoFormKontext::Programu(), nullptr);
+    CUiKHypotekaDlg dlg(zaznam, 40000000, 6, 0, 2009, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(GetDlgItem(&dlg, CUiKHypotekaDlg::kIdMesice), nullptr);
@@ -209,7 +209,7 @@ TEST_F(HypotekaDlgTest, TheDeclarationPageRecordsANewLoanForTheYear)
     ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2005), 1, 0, 0,
                                         SetMesicniPriznaky(0, 1, 12, 3), false, false),
               0);
-    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+    CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.OnInitialUpdate();
@@ -277,7 +277,7 @@ TEST_F(HypotekaDlgTest, AnUnclaimedLoanIsOfferedBeforeANewOne)
     uver.rodcislo_ico = QStringLiteral("555");
     uver.jmeno = QStringLiteral("Banka");
     const quint16 cislo = stroj().AddRodina(uver)->cislo_prisl;
-    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+    CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.OnInitialUpdate();

@@ -45,7 +45,7 @@ protected:
 TEST_F(KonfMsgDlgTest, ANewMessageIsTypedConfirmedAndWritten)
 {
     CAoStavMessageList list = nacist();
-    CUiKKonfMsgDlg dlg(list, qint32(0), CBoFormKontext::Programu(), nullptr);
+    CUiKKonfMsgDlg dlg(list, qint32(0), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dlg.GetKontroler().SetZpravy(&zpravy);
@@ -108,7 +108,7 @@ TEST_F(KonfMsgDlgTest, AStoredMessageIsShownWithTheRowButtonsAndCancellingKeepsI
                             QStringLiteral("Inventura"), QStringLiteral("Sklad")));
     ASSERT_TRUE(UlozitZmenyZprav(list, CAoStavMessageList()));
 
-    CUiKKonfMsgDlg dlg(list, qint16(1), CBoFormKontext::Programu(), nullptr);
+    CUiKKonfMsgDlg dlg(list, qint16(1), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_NE(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdDalsi), nullptr);

@@ -12,6 +12,7 @@
 #include "forms/CUiKalendarWnd.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/KontextTestu.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,7 +63,7 @@ class MesKalendDlgTest : public PomerTest
 // May 2010 begins on a Saturday and has 31 days: cells 5 to 35, the sixth row in use.
 TEST_F(MesKalendDlgTest, AMonthFromSaturdayUsesTheSixthRowAndTypedDaysComeBack)
 {
-    CUiKMesKalendDlg dlg(1, CAoObdobi(5, 2010), kalendKveten(), CBoFormKontext::Programu(),
+    CUiKMesKalendDlg dlg(1, CAoObdobi(5, 2010), kalendKveten(), CBoFormKontext(casovyStav),
                          nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -126,7 +127,7 @@ TEST_F(MesKalendDlgTest, ClearingThenCancelOrConfirm)
     CBoKMesKalendWiz::Dny dny;
     dny.fill(480);
     {
-        CUiKMesKalendDlg dlg(1, unor, dny, CBoFormKontext::Programu(), nullptr);
+        CUiKMesKalendDlg dlg(1, unor, dny, CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         EXPECT_TRUE(kalendPole(&dlg, 27)->isVisible());
@@ -145,7 +146,7 @@ TEST_F(MesKalendDlgTest, ClearingThenCancelOrConfirm)
             kalendKlik(dlg, CUiKMesKalendDlg::kIdVymazat);
             kalendKlik(dlg, tlacitko);
         });
-        return UpravitMesicniKalendar(1, unor, dny, CBoFormKontext::Programu(), nullptr);
+        return UpravitMesicniKalendar(1, unor, dny, CBoFormKontext(casovyStav), nullptr);
     };
     EXPECT_FALSE(spustit(CUiXKontrolaDlg::kIdCancel).has_value());
     const auto potvrzene = spustit(CUiXKontrolaDlg::kIdOk);
@@ -162,14 +163,14 @@ TEST_F(MesKalendDlgTest, TheWorkingTimeFormTakesTheTypedDaysIntoTheRelation)
 {
     novyPomer();
     {
-        CBoKXPuvazWiz w(nullptr, 0, {});
+        CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         w.m_rozvrh = 10;
         ASSERT_EQ(w.UlozitZmenu(), 0);
     }
     Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.resize(1000, 800);
     view.show();
     view.OnInitialUpdate();
@@ -218,14 +219,14 @@ TEST_F(MesKalendDlgTest, TheRotaIsLaidOverTheMonthFromItsStartDayAndKept)
 {
     novyPomer();
     {
-        CBoKXPuvazWiz w(nullptr, 0, {});
+        CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         w.m_rozvrh = 10;
         ASSERT_EQ(w.UlozitZmenu(), 0);
     }
     Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.resize(1000, 800);
     view.show();
     view.OnInitialUpdate();

@@ -6,6 +6,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/KontextTestu.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ protected:
 
 TEST_F(NavestiUzivFrmTest, ANewLabelListsEveryComponentOfClassesOneToSixAndIsSavedByItsName)
 {
-    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
+    CUiKNavestiUzivFrm view{CBoFormKontext(casovyStav)};
     std::vector<qint16> predane;
     view.GetKontroler().SetNoveNavesti([&predane](qint16 kod) { predane.push_back(kod); });
     otevrit(view);
@@ -148,7 +149,7 @@ TEST_F(NavestiUzivFrmTest, ALabelWithoutANameOrWithAnotherLabelsNameIsRefused)
 {
     navesti(QStringLiteral("Premie"));
     // The controller's own checks, as every caller meets them.
-    CBoKNavestiUzivWiz wiz(nullptr, 0, {});
+    CBoKNavestiUzivWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     EXPECT_EQ(wiz.Validate(1), CBoKNavestiUzivWiz::kChybaNazev);
     wiz.m_nazev = QStringLiteral("   ");
     EXPECT_EQ(wiz.Validate(1), CBoKNavestiUzivWiz::kChybaNazev);
@@ -172,7 +173,7 @@ TEST_F(NavestiUzivFrmTest, ALabelWithoutANameOrWithAnotherLabelsNameIsRefused)
               CBoKNavestiUzivWiz::kChybaNazev);
 
     // In the form the empty required name keeps the form open with the focus on it.
-    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
+    CUiKNavestiUzivFrm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     EXPECT_FALSE(view.ValidateAndSave());
     EXPECT_EQ(GetDlgCtrlID(view.focusWidget()), CUiKNavestiUzivFrm::kIdNazev);
@@ -188,7 +189,7 @@ TEST_F(NavestiUzivFrmTest, ALabelWithoutANameOrWithAnotherLabelsNameIsRefused)
 
 TEST_F(NavestiUzivFrmTest, ExportSavesTheLabelFirstAndImportReadsItsFiltersAgain)
 {
-    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
+    CUiKNavestiUzivFrm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     QList<qint16> vyvezene;
     QList<qint16> dovezene;
@@ -251,7 +252,7 @@ TEST_F(NavestiUzivFrmTest, AStoredLabelListsOnlyWhatItsFiltersTake)
         data.InsertNavestiFiltr(kFirma, bez);
     });
 
-    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
+    CUiKNavestiUzivFrm view{CBoFormKontext(casovyStav)};
     view.SetNavesti(kod);
     otevrit(view);
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdNazev))->text(),
@@ -262,7 +263,7 @@ TEST_F(NavestiUzivFrmTest, AStoredLabelListsOnlyWhatItsFiltersTake)
 
 TEST_F(NavestiUzivFrmTest, ADoubleClickShowsTheDefinitionAndTheRecordButtonsBrowseTheList)
 {
-    CUiKNavestiUzivFrm view(CBoFormKontext::Programu());
+    CUiKNavestiUzivFrm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     auto* list = qobject_cast<QTreeWidget*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdSeznam));
     ASSERT_EQ(list->topLevelItemCount(), 4);

@@ -50,7 +50,7 @@ protected:
 TEST_F(CUiKNepr09DlgTest, ASicknessTypedInTheWindowIsCommittedIntoTheMonth)
 {
     CBoMzdyStroj& s = mesic(3, 2009);
-    CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), CBoFormKontext::Programu(), nullptr);
+    CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), CBoFormKontext(*m_stav), nullptr);
     EXPECT_EQ(dlg.GetTemplateId(), 14096);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -118,7 +118,7 @@ TEST_F(CUiKNepr09DlgTest, ASicknessTypedInTheWindowIsCommittedIntoTheMonth)
 TEST_F(CUiKNepr09DlgTest, ConfirmingWithoutTheCertificateAsksWhy)
 {
     CBoMzdyStroj& s = mesic(3, 2009);
-    CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), CBoFormKontext::Programu(), nullptr);
+    CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdOd, FormatDatum(InitDatum(2009, 3, 23)));
@@ -153,7 +153,7 @@ TEST_F(CUiKNepr09DlgTest, TheCompensationHoursNeedARelationEntitledToThem)
         s.GetPomer(1)->plzak_kod = zakon;
         // The engine's questions about the dates are answered Yes.
         DovolOdpovedi odpovedi({true, true, true});
-        CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), CBoFormKontext::Programu(), nullptr);
+        CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), CBoFormKontext(*m_stav), nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         EXPECT_FALSE(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdHodiny1)->isVisible());
@@ -173,7 +173,7 @@ TEST_F(CUiKNepr09DlgTest, EscapeInATypedFieldClosesWithoutAMessage)
     CBoMzdyStroj& s = mesic(3, 2009);
     const std::size_t pred = s.GetPracMes()->FindPomer(1)->m_neprit.size();
     DovolOdpovedi odpovedi;
-    CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), CBoFormKontext::Programu(), nullptr);
+    CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QWidget* doklad = GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdDoklad);
@@ -198,7 +198,7 @@ TEST_F(CUiKNepr09DlgTest, CareAndMaternityWaitForTheDates)
     // The engine's questions about the dates are answered Yes.
     DovolOdpovedi odpovedi({true, true, true, true, true, true});
     {
-        CUiKNeprOCR09Dlg dlg(interval(s, 2310), CBoFormKontext::Programu(), nullptr);
+        CUiKNeprOCR09Dlg dlg(interval(s, 2310), CBoFormKontext(*m_stav), nullptr);
         dlg.SetPriloha(true);
         EXPECT_EQ(dlg.GetTemplateId(), 14100);
         dlg.show();
@@ -212,7 +212,7 @@ TEST_F(CUiKNepr09DlgTest, CareAndMaternityWaitForTheDates)
         dlg.reject();
     }
     {
-        CUiKNeprMAT09Dlg dlg(interval(s, 2320), CBoFormKontext::Programu(), nullptr);
+        CUiKNeprMAT09Dlg dlg(interval(s, 2320), CBoFormKontext(*m_stav), nullptr);
         EXPECT_EQ(dlg.GetTemplateId(), 14102);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -249,7 +249,7 @@ TEST_F(CUiKNepr09DlgTest, PartLabelsFollowTheMethodAndThePart)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
-        CUiNepr09PrumetList list(p.kod, CBoFormKontext::Programu());
+        CUiNepr09PrumetList list(p.kod, CBoFormKontext(*m_stav));
         CAoIntervalCast cast;
         cast.druh = p.druh;
         cast.sazba = p.sazba;

@@ -78,7 +78,7 @@ TEST_F(OdpracDlgTest, ManualModeStoresTheTypedFundAndTimeWorked)
 {
     CBoMzdyStroj& s = mesic(true);
     CUiKOdpracDlg dlg(1, pomer(s)->FindPolozka(0, 6000, 1), souhrn(s), nullptr,
-                      CBoFormKontext::Programu(), nullptr);
+                      CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     EXPECT_EQ(dlg.windowTitle(), "Pracovní fond a odpracovaná doba");
     // The entered time worked stands in place of the computed one.
@@ -130,7 +130,7 @@ TEST_F(OdpracDlgTest, OtherModesShowTheComputedFiguresReadOnlyAndStoreNothing)
     const qint32 sazbaPred = pred ? pred->sazba : -1;
     const qint32 pocdalPred = pred ? pred->pocdal : -1;
     CUiKOdpracDlg dlg(1, pomer(s)->FindPolozka(0, 6000, 1), souhrn(s), nullptr,
-                      CBoFormKontext::Programu(), nullptr);
+                      CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKOdpracDlg::kIdZadaneHodiny)->isVisible());
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKOdpracDlg::kIdOdpracHodiny)->isVisible());

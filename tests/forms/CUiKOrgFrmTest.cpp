@@ -7,6 +7,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/OrgdataOvladace.h"
 #include "forms/defaults/VychoziOrganizace.h"
+#include "support/KontextTestu.h"
 #include "support/ModalAnswers.h"
 #include "support/StavProgramu.h"
 #include "support/TempFolder.h"
@@ -112,7 +113,7 @@ TEST_F(UradyTest, SavingAnOfficeNamesItInTheConfigurationAndRaisesTheSetUpStage)
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.pred);
         verze(pripad.pred);
-        CBoKOrganizaceWiz wiz(nullptr, 0, {});
+        CBoKOrganizaceWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         novyUrad(wiz, CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
         ASSERT_EQ(wiz.Validate(1), 0);
         ASSERT_EQ(wiz.Save(1), 0);
@@ -140,7 +141,7 @@ TEST_F(UradyTest, SavingTheSocialFundsPayeeNamesItAndLeavesTheOtherReferencesAnd
     urady({0, sprava, 0, 0, 0, urad});
     verze(4 << 16);
     pristup.m_krok = true;
-    CBoKOrganizaceWiz wiz(nullptr, 0, {});
+    CBoKOrganizaceWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     novyUrad(wiz, CBoKOrgdataWiz::kDruhPrijemceFksp, QStringLiteral("Fond FKSP"));
     ASSERT_EQ(wiz.Validate(1), 0);
     ASSERT_EQ(wiz.Save(1), 0);
@@ -165,7 +166,7 @@ TEST_F(UradyTest, AChosenStoredOfficeIsUpdatedNotDoubledAndTheInsurerIsCheckedBy
                                    QStringLiteral("Brno"), QStringLiteral("MSSZ"));
     urady({0, stara, 0, 0, 0, 0});
     pristup.m_krok = true;
-    CBoKOrganizaceWiz wiz(nullptr, 0, {});
+    CBoKOrganizaceWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadOrganizace(stara, 0);
     wiz.VybratOrganizaci(nova);
     EXPECT_TRUE(wiz.IsModified());
@@ -179,7 +180,7 @@ TEST_F(UradyTest, AChosenStoredOfficeIsUpdatedNotDoubledAndTheInsurerIsCheckedBy
 
     // A health insurer with an empty name passes (its names come from the list); an empty
     // municipality does not.
-    CBoKOrganizaceWiz pojistovna(nullptr, 0, {});
+    CBoKOrganizaceWiz pojistovna(nullptr, 0, ParamKontextu(casovyStav));
     pojistovna.InitNew(CBoKOrgdataWiz::kDruhZdravotniPojistovna);
     adresaBanka(pojistovna);
     EXPECT_EQ(pojistovna.Validate(1), 0);
@@ -189,14 +190,14 @@ TEST_F(UradyTest, AChosenStoredOfficeIsUpdatedNotDoubledAndTheInsurerIsCheckedBy
 
 TEST_F(UradyTest, CancellingAPageOfTheNewFirmSequenceDropsTheFirm)
 {
-    CBoKOrganizaceWiz mimo(nullptr, 0, {});
+    CBoKOrganizaceWiz mimo(nullptr, 0, ParamKontextu(casovyStav));
     mimo.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
     EXPECT_EQ(mimo.ClearResults(), 0);
     EXPECT_EQ(mimo.GetOrganizace().nazev, "");
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), kFirma);
 
     pristup.m_krok = true;
-    CBoKOrganizaceWiz krok(nullptr, 0, {});
+    CBoKOrganizaceWiz krok(nullptr, 0, ParamKontextu(casovyStav));
     krok.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
     EXPECT_EQ(krok.ClearResults(), 0);
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
@@ -211,7 +212,7 @@ TEST_F(UradyTest, TheOfficePageWorksInTheContextItIsHanded)
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     verze(4 << 16);
-    CBoKOrganizaceWiz wiz(nullptr, 0, {});
+    CBoKOrganizaceWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(kontext);
     novyUrad(wiz, CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
     ASSERT_EQ(wiz.Validate(1), 0);
@@ -276,7 +277,7 @@ TEST_F(UradyFrmTest, TheGuidedTaxOfficePageStartsFromTheDemoFirmAndNamesTheNewOf
     verze(3 << 16);
     pristup.m_krok = true;
 
-    CUiKOrgFin1Frm view(CBoFormKontext::Programu());
+    CUiKOrgFin1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     EXPECT_EQ(pole(&view, kIdNazev)->text(), "Finanční úřad pro Jihomoravský kraj");
     EXPECT_EQ(pole(&view, kIdUlice)->text(), "Příkop");
@@ -324,7 +325,7 @@ TEST_F(UradyFrmTest, WithoutTheTaxOfficesListTheMessageNamesItsFolderAndATypedNu
     verze(3 << 16);
     pristup.m_krok = true;
 
-    CUiKOrgFin1Frm view(CBoFormKontext::Programu());
+    CUiKOrgFin1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     QString zprava;
     ModalAnswers odpovedi;
@@ -361,7 +362,7 @@ TEST_F(UradyFrmTest, TheHealthInsurerPageShowsTheFirmsInsurerUntilAnotherIsCreat
     const qint32 vzp = organizace(2, QStringLiteral("VZP"), QString(), QStringLiteral("111"),
                                   QString(), QStringLiteral("VZP"));
     urady({0, 0, vzp, 0, 0, 0});
-    CUiKOrgZdr1Frm view(CBoFormKontext::Programu());
+    CUiKOrgZdr1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     auto* nazev = qobject_cast<QComboBox*>(GetDlgItem(&view, kIdPojistovna));
     EXPECT_EQ(nazev->currentText(), "Všeobecná zdravotní pojišťovna ČR");
@@ -404,7 +405,7 @@ TEST_F(UradyFrmTest, TheGuidedInsurerPageTakesOverTheInsurerTheNewFirmAlreadySto
         Value(QStringLiteral("SELECT org_id FROM ORGANIZACE WHERE ") + vzp).toInt();
     const int pojistoven = Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 2"));
     pristup.m_krok = true;
-    CUiKOrgZdr1Frm view(CBoFormKontext::Programu());
+    CUiKOrgZdr1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     ASSERT_EQ(view.GetKontroler().GetOrganizace().org_id, 0);
     auto* nazev = qobject_cast<QComboBox*>(GetDlgItem(&view, kIdPojistovna));
@@ -436,7 +437,7 @@ TEST_F(UradyFrmTest, TheGuidedQuotaOfficePageLoadsTheFirmsOfficeOrStartsANewOne)
 {
     pristup.m_krok = true;
     {
-        CUiKOrgSpr1Frm view(CBoFormKontext::Programu());
+        CUiKOrgSpr1Frm view{CBoFormKontext(casovyStav)};
         otevrit(view);
         EXPECT_EQ(view.GetKontroler().GetOrganizace().druh, CBoKOrgdataWiz::kDruhUradOzp);
         EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, 0);
@@ -444,7 +445,7 @@ TEST_F(UradyFrmTest, TheGuidedQuotaOfficePageLoadsTheFirmsOfficeOrStartsANewOne)
     }
     const qint32 urad = organizace(10, QStringLiteral("Úřad práce"), QStringLiteral("Brno"));
     urady({0, 0, 0, 0, 0, urad});
-    CUiKOrgSpr1Frm view(CBoFormKontext::Programu());
+    CUiKOrgSpr1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     EXPECT_EQ(pole(&view, kIdNazev)->text(), "Úřad práce");
     EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, urad);
@@ -453,7 +454,7 @@ TEST_F(UradyFrmTest, TheGuidedQuotaOfficePageLoadsTheFirmsOfficeOrStartsANewOne)
 TEST_F(UradyFrmTest, VyberChoosesAnotherStoredOfficeThatSavingMakesTheFirmsReference)
 {
     const auto ulozit = [this](const QString& nazev) {
-        CBoKOrgdataWiz wiz(nullptr, 0, {});
+        CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.InitNew(CBoKOrgdataWiz::kDruhUradOzp, nazev);
         wiz.GetOrganizace().misto = QStringLiteral("Brno");
         adresaBanka(wiz);
@@ -464,7 +465,7 @@ TEST_F(UradyFrmTest, VyberChoosesAnotherStoredOfficeThatSavingMakesTheFirmsRefer
     const qint32 prace = ulozit(QStringLiteral("Úřad práce"));
     const qint32 celni = ulozit(QStringLiteral("Celní úřad"));
     urady({0, 0, 0, 0, 0, prace});
-    CUiKOrgSpr1Frm view(CBoFormKontext::Programu());
+    CUiKOrgSpr1Frm view{CBoFormKontext(casovyStav)};
     otevrit(view);
     ASSERT_EQ(pole(&view, kIdNazev)->text(), "Úřad práce");
     auto* vyber = qobject_cast<QPushButton*>(GetDlgItem(&view, kIdVyber));

@@ -84,7 +84,7 @@ protected:
 TEST_F(OrgdataDlgTest, ANewTaxOfficeIsPickedFromTheAuthoritiesListAndStored)
 {
     financniUrady();
-    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhFinancniUrad, QString(), CBoFormKontext::Programu(),
+    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhFinancniUrad, QString(), CBoFormKontext(casovyStav),
                        nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -133,7 +133,7 @@ TEST_F(OrgdataDlgTest, ANewTaxOfficeIsPickedFromTheAuthoritiesListAndStored)
 TEST_F(OrgdataDlgTest, AHealthInsurerIsChosenFromTheBuiltInListWithItsCodeLocked)
 {
     CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhZdravotniPojistovna, QString(),
-                       CBoFormKontext::Programu(), nullptr);
+                       CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Údaje o zdravotní pojišťovně");
@@ -185,7 +185,7 @@ TEST_F(OrgdataDlgTest, TheKindChoosesTheTemplateCaptionAndGroups)
     };
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.druh);
-        CUiKOrgdataDlg dlg(pripad.druh, QString(), CBoFormKontext::Programu(), nullptr);
+        CUiKOrgdataDlg dlg(pripad.druh, QString(), CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         EXPECT_EQ(dlg.GetTemplateId(), pripad.sablona);
@@ -194,19 +194,19 @@ TEST_F(OrgdataDlgTest, TheKindChoosesTheTemplateCaptionAndGroups)
     }
     // The social-security office's code comes from the chosen type; the carrier abroad has
     // its state; the pension fund has the employer's symbols beside the employee's.
-    CUiKOrgdataDlg sprava(3, QString(), CBoFormKontext::Programu(), nullptr);
+    CUiKOrgdataDlg sprava(3, QString(), CBoFormKontext(casovyStav), nullptr);
     sprava.show();
     EXPECT_TRUE(orgPole(&sprava, kIdKod)->isReadOnly());
     EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&sprava, kIdSprava))->count(), 5);
-    CUiKOrgdataDlg cizi(12, QString(), CBoFormKontext::Programu(), nullptr);
+    CUiKOrgdataDlg cizi(12, QString(), CBoFormKontext(casovyStav), nullptr);
     EXPECT_NE(qobject_cast<QComboBox*>(GetDlgItem(&cizi, kIdStat)), nullptr);
-    CUiKOrgdataDlg fond(7, QString(), CBoFormKontext::Programu(), nullptr);
+    CUiKOrgdataDlg fond(7, QString(), CBoFormKontext(casovyStav), nullptr);
     EXPECT_NE(GetDlgItem(&fond, kIdSymbolKZ), nullptr);
 }
 
 TEST_F(OrgdataDlgTest, AnotherFirmWithoutBankDataIsStoredWithoutABankConnection)
 {
-    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhJinaFirma, QString(), CBoFormKontext::Programu(),
+    CUiKOrgdataDlg dlg(CBoKOrgdataWiz::kDruhJinaFirma, QString(), CBoFormKontext(casovyStav),
                        nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -236,7 +236,7 @@ TEST_F(OrgdataDlgTest, AnotherFirmWithoutBankDataIsStoredWithoutABankConnection)
     EXPECT_EQ(Pocet(QStringLiteral("BANK_SPOJ"), QStringLiteral("org_id = %1").arg(org)), 0);
 
     // Opened again, the stored organisation has the record buttons and is changed in place.
-    CUiKOrgdataDlg znovu(org, CBoKOrgdataWiz::kDruhJinaFirma, 0, CBoFormKontext::Programu(),
+    CUiKOrgdataDlg znovu(org, CBoKOrgdataWiz::kDruhJinaFirma, 0, CBoFormKontext(casovyStav),
                          nullptr);
     znovu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&znovu));

@@ -52,7 +52,7 @@ class OsobniDlgTest : public PracovniceVBrneTest
 TEST_F(OsobniDlgTest, TheAddressDialogAddsTheTypedAddress)
 {
     const std::size_t pred = stroj().m_adresy.size();
-    CUiKPracAdresaDlg dlg(stroj(), 987654, 1, CBoFormKontext::Programu(), nullptr);
+    CUiKPracAdresaDlg dlg(stroj(), 987654, 1, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* obec = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKPracAdresaDlg::kIdObec));
@@ -96,7 +96,7 @@ TEST_F(OsobniDlgTest, ThePracticeDialogCreditsThePeriodAndAddsIt)
     pomer.funkce = QStringLiteral("Pilař");
     stroj().InsertPomer(pomer);
 
-    CUiKPraxeDlg dlg(1, true, CBoFormKontext::Programu(), nullptr);
+    CUiKPraxeDlg dlg(1, true, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKPraxeDlg::kIdFirma))->text(), "Pila");
@@ -126,7 +126,7 @@ TEST_F(OsobniDlgTest, ThePracticeDialogCreditsThePeriodAndAddsIt)
     // A second period typed over the end of the first is refused as soon as its end is typed,
     // and the dialog is not confirmed with it; from the day after the first one's end it is.
     {
-        CUiKPraxeDlg druha(1, false, CBoFormKontext::Programu(), nullptr);
+        CUiKPraxeDlg druha(1, false, CBoFormKontext(casovyStav), nullptr);
         CAoKontrolaZpravyZaznam zpravy;
         druha.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&druha));
@@ -148,7 +148,7 @@ TEST_F(OsobniDlgTest, ThePracticeDialogCreditsThePeriodAndAddsIt)
         EXPECT_EQ(stroj().GetPomer(1)->praxe.size(), 2u);
     }
 
-    CUiKPraxeDlg zamceny(1, ulozeny->praxe.front(), false, CBoFormKontext::Programu(), nullptr);
+    CUiKPraxeDlg zamceny(1, ulozeny->praxe.front(), false, CBoFormKontext(casovyStav), nullptr);
     zamceny.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&zamceny));
     for (const int id : {CUiKPraxeDlg::kIdFirma, CUiKPraxeDlg::kIdPozice, CUiKPraxeDlg::kIdOd,
@@ -164,7 +164,7 @@ TEST_F(OsobniDlgTest, ThePracticeDialogCreditsThePeriodAndAddsIt)
 
     // A user with read-only access opens the stored period: it cannot be confirmed, but the
     // record buttons step on.
-    CUiKPraxeDlg cteni(1, ulozeny->praxe.front(), true, CBoFormKontext::Programu(), nullptr);
+    CUiKPraxeDlg cteni(1, ulozeny->praxe.front(), true, CBoFormKontext(casovyStav), nullptr);
     cteni.GetKontroler().SetReadOnly(true);
     cteni.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cteni));

@@ -3,6 +3,7 @@
 #include "DovolFixture.h"
 #include "DovolOkna.h"
 #include "forms/CBoKXDovolWiz.h"
+#include "support/KontextTestu.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,11 +27,11 @@ protected:
 TEST_F(PPomDovDlgTest, AppliedCorrectionsAreTakenBackByStorno)
 {
     radek2009();
-    CBoKXDovolWiz dovolena(nullptr, 0, {});
+    CBoKXDovolWiz dovolena(nullptr, 0, ParamKontextu(casovyStav));
     dovolena.LoadPomer(stroj(), pomer());
     const qint16 lonskaPred = dovolena.m_lonska;
 
-    CUiKPPomDovDlg dlg(stroj(), &dovolena, 1, 2010, CBoFormKontext::Programu(), nullptr);
+    CUiKPPomDovDlg dlg(stroj(), &dovolena, 1, 2010, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Pracovní poměr - Dovolená");
@@ -79,7 +80,7 @@ TEST_F(PPomDovDlgTest, AppliedCorrectionsAreTakenBackByStorno)
 TEST_F(PPomDovDlgTest, ConfirmedCorrectionsAreWrittenByTheOpener)
 {
     radek2009();
-    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext::Programu(), nullptr);
+    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dovolPsat(&dlg, kJinaOpr, QStringLiteral("3,5"));
@@ -110,7 +111,7 @@ TEST_F(PPomDovDlgTest, ConfirmedCorrectionsAreWrittenByTheOpener)
 TEST_F(PPomDovDlgTest, AnEmptiedTwelfthsFieldIsRefused)
 {
     radek2009();
-    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext::Programu(), nullptr);
+    CUiKPPomDovDlg dlg(stroj(), nullptr, 1, 2010, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dovolPsat(&dlg, kDvanactOpr, QString());

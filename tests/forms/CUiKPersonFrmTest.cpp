@@ -69,7 +69,7 @@ TEST_F(PersonFrmTest, TheFileButtonsAndTheTemporaryAddressFollowWhatIsTyped)
         soubor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    CUiKPersonFrm form(CBoFormKontext::Programu());
+    CUiKPersonFrm form{CBoFormKontext(casovyStav)};
     QString vybrany = dokument;
     QStringList otazky;
     QStringList otevrene;
@@ -161,7 +161,7 @@ TEST_F(PersonFrmTest, TheFileButtonsAndTheTemporaryAddressFollowWhatIsTyped)
 TEST_F(PersonFrmTest, ThePickedCodeAndTheCreditFromTheBirthDate)
 {
     stroj().m_person.osd_jkov = QStringLiteral("111");
-    CUiKPersonFrm form(CBoFormKontext::Programu());
+    CUiKPersonFrm form{CBoFormKontext(casovyStav)};
     QStringList kody;
     form.SetVyberKlasifikace([&](const QString& cesta, const QString& kod, KlasifikaceVyber& v) {
         EXPECT_TRUE(cesta.endsWith(QStringLiteral("klasjkov.xml")));

@@ -74,7 +74,7 @@ using U = CUiKPlatbyutvaryDlg;
 TEST_F(PlatbyDlgTest, FirmDialogMovesFromTheMainAccountToAnotherOne)
 {
     konfig(3000, kPlatbaZHlavnihoUctu, 0, 9);
-    CUiKPlatbykonfigDlg dlg(3000, CBoFormKontext::Programu(), nullptr);
+    CUiKPlatbykonfigDlg dlg(3000, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Závazky");
@@ -124,7 +124,7 @@ TEST_F(PlatbyDlgTest, FirmDialogMovesFromTheMainAccountToAnotherOne)
 TEST_F(PlatbyDlgTest, FirmDialogNotPayingLocksThePaymentAndTheDueKindZeroesTheDays)
 {
     konfig(3001, kPlatbaZHlavnihoUctu, 4, 9);
-    CUiKPlatbykonfigDlg dlg(3001, CBoFormKontext::Programu(), nullptr);
+    CUiKPlatbykonfigDlg dlg(3001, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(platbaCombo(&dlg, kIdPlatbaSplatnost)->currentText(), "Po datu výplaty");
@@ -150,7 +150,7 @@ TEST_F(PlatbyDlgTest, UnitDialogPicksAndClearsThePayee)
 {
     const qint32 pojistovna = prijemce(3, QStringLiteral("Pojišťovna ABC"));
     {
-        CUiKPlatbyutvaryDlg dlg(3100, sklad, CBoFormKontext::Programu(), nullptr);
+        CUiKPlatbyutvaryDlg dlg(3100, sklad, CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         EXPECT_TRUE(platbaPole(&dlg, U::kIdUtvar)->text().contains("Sklad"));
@@ -192,7 +192,7 @@ TEST_F(PlatbyDlgTest, UnitDialogPicksAndClearsThePayee)
                                      "platba_priorita || ';' || org_id"),
                   QStringLiteral("100;100;14;%1").arg(pojistovna));
     }
-    CUiKPlatbyutvaryDlg dlg(3100, sklad, CBoFormKontext::Programu(), nullptr);
+    CUiKPlatbyutvaryDlg dlg(3100, sklad, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     platbaKlik(&dlg, U::kIdPrijemceNezadano);
@@ -205,7 +205,7 @@ TEST_F(PlatbyDlgTest, UnitDialogPicksAndClearsThePayee)
 
 TEST_F(PlatbyDlgTest, UnitDialogWithoutPayeeLocksThePayeeControls)
 {
-    CUiKPlatbyutvaryDlg dlg(5100, sklad, CBoFormKontext::Programu(), nullptr);
+    CUiKPlatbyutvaryDlg dlg(5100, sklad, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     for (const int id : {U::kIdPrijemce, U::kIdPrijemceNezadano, U::kIdPrijemce1, U::kIdPrijemce2})

@@ -5,6 +5,7 @@
 #include "forms/CBoPmediaNastaveni.h"
 #include "forms/CUiKSmediaFrm.h"
 #include "platform/SettingsStore.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -36,7 +37,7 @@ class PmediaFrmTest : public MediaFrmTest
 
 TEST_F(PmediaFrmTest, ANewMediumTypedAndGivenABodyItemIsStoredOnLeaving)
 {
-    CUiKPmediaFrm view(CBoFormKontext::Programu());
+    CUiKPmediaFrm view{CBoFormKontext(casovyStav)};
     // The item dialog confirms a body field "Castka" with the proposed number.
     QList<qint32> navrzene;
     view.SetPolozkaDialog([&](CAoVetnaPolozka& p, bool nova, qint32 dalsi) {
@@ -106,7 +107,7 @@ TEST_F(PmediaFrmTest, ANewMediumTypedAndGivenABodyItemIsStoredOnLeaving)
 
 TEST_F(PmediaFrmTest, FormatSevenHidesTheClientFieldsAndAnEmptyNameKeepsThePage)
 {
-    CUiKPmediaFrm view(CBoFormKontext::Programu());
+    CUiKPmediaFrm view{CBoFormKontext(casovyStav)};
     view.OtevritNovy(7);
     view.show();
     view.OnInitialUpdate();
@@ -128,7 +129,7 @@ TEST_F(PmediaFrmTest, FormatSevenHidesTheClientFieldsAndAnEmptyNameKeepsThePage)
 TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
 {
     TempFolder archiv;
-    CUiKPmediaFrm zdroj(CBoFormKontext::Programu());
+    CUiKPmediaFrm zdroj{CBoFormKontext(casovyStav)};
     zdroj.SetArchivSlozka(archiv.path());
     zdroj.OtevritNovy(4);
     zdroj.resize(900, 640);
@@ -152,7 +153,7 @@ TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
     EXPECT_EQ(*text,
               QStringLiteral("Struktura platebního média byla exportována do souboru:\n") + cesta);
 
-    CUiKPmediaFrm cil(CBoFormKontext::Programu());
+    CUiKPmediaFrm cil{CBoFormKontext(casovyStav)};
     cil.SetVyberSouboru([cesta] { return cesta; });
     cil.OtevritNovy(4);
     cil.resize(900, 640);
@@ -167,7 +168,7 @@ TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
 
 TEST_F(PmediaFrmTest, TheLayoutMenuFollowsSelectionAndRightsAndFiltersNeedASavedMedium)
 {
-    CUiKPmediaFrm view(CBoFormKontext::Programu());
+    CUiKPmediaFrm view{CBoFormKontext(casovyStav)};
     view.SetPolozkaDialog([](CAoVetnaPolozka& p, bool, qint32 dalsi) {
         p.Set(p.m_lMediumId, p.m_bSkupina, quint8(dalsi), 100, 0, 12, 20, 2, {},
               QStringLiteral("Ucet"), CAoVetnaPolozka::kPlatebniMedium);
@@ -257,7 +258,7 @@ TEST_F(PmediaFrmTest, TheBankListOfAFirmWithoutBanksSaysWhereBanksAreEntered)
         return texty;
     };
     {
-        CUiKPmediaFrm view(CBoFormKontext::Programu());
+        CUiKPmediaFrm view{CBoFormKontext(casovyStav)};
         view.OtevritNovy(2);
         view.show();
         view.OnInitialUpdate();
@@ -269,7 +270,7 @@ TEST_F(PmediaFrmTest, TheBankListOfAFirmWithoutBanksSaysWhereBanksAreEntered)
         EXPECT_EQ(banka->currentIndex(), 0);
     }
 
-    CBoKOrgdataWiz bankaWiz(nullptr, 0, {});
+    CBoKOrgdataWiz bankaWiz(nullptr, 0, ParamKontextu(casovyStav));
     bankaWiz.InitNew(CBoKOrgdataWiz::kDruhBanka, QStringLiteral("Banka Jistota"));
     bankaWiz.GetOrganizace().ico_kod = QStringLiteral("0800");
     bankaWiz.GetOrganizace().zkratka = QStringLiteral("BJ");
@@ -278,7 +279,7 @@ TEST_F(PmediaFrmTest, TheBankListOfAFirmWithoutBanksSaysWhereBanksAreEntered)
     ASSERT_EQ(bankaWiz.Validate(1), 0);
     ASSERT_EQ(bankaWiz.Save(1), 0);
 
-    CUiKPmediaFrm view(CBoFormKontext::Programu());
+    CUiKPmediaFrm view{CBoFormKontext(casovyStav)};
     view.OtevritNovy(2);
     view.show();
     view.OnInitialUpdate();
@@ -313,16 +314,16 @@ TEST_F(PmediaFrmTest, TheFolderPickerStartsInTheDataSetAndRemembersTheLastFolder
         QTest::mouseClick(prvek<QPushButton>(&view, tlacitko), Qt::LeftButton);
     };
     {
-        CUiKPmediaFrm prvni(CBoFormKontext::Programu());
+        CUiKPmediaFrm prvni{CBoFormKontext(casovyStav)};
         zvolit(prvni, CUiKPmediaFrm::kIdAdresar);
         EXPECT_EQ(prvek<QLineEdit>(&prvni, CUiKPmediaFrm::kIdExpCesta)->text(), vystup.path());
     }
     {
-        CUiKPmediaFrm druhe(CBoFormKontext::Programu());
+        CUiKPmediaFrm druhe{CBoFormKontext(casovyStav)};
         zvolit(druhe, CUiKPmediaFrm::kIdAdresar);
     }
     {
-        CUiKSmediaFrm sberne(CBoFormKontext::Programu());
+        CUiKSmediaFrm sberne{CBoFormKontext(casovyStav)};
         zvolit(sberne, CUiKSmediaFrm::kIdAdresar);
     }
     const QString dataSet = QFileInfo(path).absolutePath();

@@ -86,7 +86,7 @@ TEST_F(CUiKPojZaklDlgTest, PremiumReliefShowsHowItFollowsFromItsBase)
     mesic();
     CBoMzdaS polozka(0, 0, -123456, 20000, 0, 0, 0, 0, 0, 0, 0, 0, 30000, 0, 0, 0, 3100, 1);
     const CBoMzdaS pred = polozka;
-    CUiKSocSlevaDlg dlg(&polozka, CBoFormKontext::Programu(), nullptr);
+    CUiKSocSlevaDlg dlg(&polozka, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(text(&dlg, CUiKSocSlevaDlg::kIdVypoctena), QStringLiteral("660"));

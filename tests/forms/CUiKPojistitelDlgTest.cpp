@@ -53,7 +53,7 @@ protected:
 // with the insurer picked through the button.
 TEST_F(PojistitelDlgTest, AForeignInsuranceIsTypedAndStored)
 {
-    CUiKPojistitelDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKPojistitelDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(vybrano(&dlg, CUiKPojistitelDlg::kIdStat).toInt(), 512);
@@ -104,7 +104,7 @@ TEST_F(PojistitelDlgTest, AForeignInsuranceIsTypedAndStored)
 // issuers under their bold title, here a holder of foreign insurance (kind 12).
 TEST_F(PojistitelDlgTest, TheDisabilityIssuerIsChosenByKind)
 {
-    CUiKPojistOZPDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKPojistOZPDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Evidence osob se zdravotním postižením");

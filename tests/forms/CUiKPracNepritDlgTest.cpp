@@ -125,7 +125,7 @@ protected:
 TEST_F(PracNepritDlgTest, ATypedIntervalIsCheckedAndStored)
 {
     CBoMzdyStroj& s = leden2009();
-    Dlg dlg(kNemoc, CBoFormKontext::Programu(), nullptr);
+    Dlg dlg(kNemoc, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     EXPECT_EQ(dlg.windowTitle(), "Zadání intervalu nepřítomnosti");
     auto* typ = qobject_cast<QComboBox*>(GetDlgItem(&dlg, Dlg::kIdTyp));
@@ -177,7 +177,7 @@ TEST_F(PracNepritDlgTest, TheBirthDateShowsForMaternityOnly)
         {kMaterstvi, true}, {kMaterstvi07, true}, {kNemoc, false}, {kNeplacene, false}};
     for (const auto& [kod, videt] : pripady) {
         SCOPED_TRACE(kod);
-        Dlg dlg(kod, CBoFormKontext::Programu(), nullptr);
+        Dlg dlg(kod, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         EXPECT_EQ(pracNepritVidet(&dlg, Dlg::kIdPorod), videt);
         QWidget* popisek = pracNepritPopisek(&dlg, Dlg::kIdPorod);
@@ -191,7 +191,7 @@ TEST_F(PracNepritDlgTest, TheBirthDateShowsForMaternityOnly)
 TEST_F(PracNepritDlgTest, ThePrintButtonNeedsComponent2800AndARelation)
 {
     leden2009();
-    Dlg dlg(kPriloha, CBoFormKontext::Programu(), nullptr);
+    Dlg dlg(kPriloha, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     EXPECT_FALSE(pracNepritVidet(&dlg, CUiXKontrolaDlg::kIdPriloha));
     pracNepritVybrat(&dlg, Dlg::kIdPomer, 1);
@@ -222,14 +222,14 @@ TEST_F(PracNepritDlgTest, AMonthsUnpaidLeaveRecordKeepsAllButTheChoice)
     const int pole[] = {Dlg::kIdZacatek,       Dlg::kIdKonec, Dlg::kIdDny,  Dlg::kIdDoklad,
                         Dlg::kIdZamestnavatel, Dlg::kIdIc,    Dlg::kIdPomer};
     {
-        Dlg dlg(bezMesice, CBoFormKontext::Programu(), nullptr);
+        Dlg dlg(bezMesice, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         for (const int id : pole)
             EXPECT_TRUE(pracNepritUpravitelne(&dlg, id)) << id;
         EXPECT_TRUE(pracNepritUpravitelne(&dlg, Dlg::kIdVyloucena));
     }
     {
-        Dlg dlg(sMesicem, CBoFormKontext::Programu(), nullptr);
+        Dlg dlg(sMesicem, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         for (const int id : pole)
             EXPECT_FALSE(pracNepritUpravitelne(&dlg, id)) << id;
@@ -239,7 +239,7 @@ TEST_F(PracNepritDlgTest, AMonthsUnpaidLeaveRecordKeepsAllButTheChoice)
     // The choice confirmed on the record without a month. The commit recomputes the month,
     // which makes the month's own records anew (the one above, which no item of the month
     // makes, goes): the record is looked for again, never through a pointer held across it.
-    Dlg dlg(bezMesice, CBoFormKontext::Programu(), nullptr);
+    Dlg dlg(bezMesice, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     // "<nezadáno>", "ANO, ...", "NEPOSUZOVAT ...": two steps down.
     pracNepritVybrat(&dlg, Dlg::kIdVyloucena, 2);

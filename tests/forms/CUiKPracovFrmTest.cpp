@@ -5,6 +5,7 @@
 #include "forms/CBoKUtvarWiz.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/KontextTestu.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -48,7 +49,7 @@ protected:
     {
         stroj().NovyPracovnik();
         {
-            CBoKPracovWiz w(nullptr, 0, {});
+            CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
             w.ClearForNew();
             w.m_rodneCislo = QStringLiteral("8505120008"); // 850512000 = 11 x 77319272 + 8
             w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
@@ -73,7 +74,7 @@ protected:
 // engine when the clerk goes on; the engine then stores the new employee.
 TEST_F(PracovFrmTest, ANewEmployeeIsTypedIntoTheFirstStep)
 {
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 900, 900));
 
     EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text().isEmpty());
@@ -154,7 +155,7 @@ TEST_F(PracovFrmTest, WithoutABirthNumberTheBirthDateAndSexAreTyped)
 {
     pristup.krok = 'd';
     stroj().NovyPracovnik();
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -179,7 +180,7 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
     ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -199,7 +200,7 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
 // each name is shown whole in its field, and every field stays inside the form.
 TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
 {
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
     const struct
     {
@@ -231,7 +232,7 @@ TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
 // wheel moves its choice.
 TEST_F(PracovFrmTest, TheWheelChangesOnlyTheFocusedComboBox)
 {
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
     QApplication::setActiveWindow(&view);
     auto* stav = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdRodinnyStav));
@@ -269,7 +270,7 @@ TEST_F(PracovFrmTest, TheWheelChangesOnlyTheFocusedComboBox)
 // department keeps its place and the box stands beside it.
 TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayoutFlagIsSet)
 {
-    CBoKUtvarWiz novy(nullptr, 0, {});
+    CBoKUtvarWiz novy(nullptr, 0, ParamKontextu(casovyStav));
     novy.m_nazev = QStringLiteral("Útvar2");
     novy.m_uzivatel = CBoCasovyStav::GetUzivatel().GetId();
     novy.m_zeme = 1;
@@ -277,7 +278,7 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
     ASSERT_EQ(novy.Save(0), 0);
     stroj().NovyPracovnik();
     {
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.ClearForNew();
         vyplnitPracovnici(w);
         w.GetAdresa().obec = QStringLiteral("Brno");
@@ -298,7 +299,7 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
     const auto x = [](QWidget& view, int ctrl) {
         return GetDlgItem(&view, ctrl)->mapTo(&view, QPoint(0, 0)).x();
     };
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     view.resize(900, 700);
     view.show();
     view.OnInitialUpdate();
@@ -334,7 +335,7 @@ TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
     ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
 
-    CUiKPracovFrm view(CBoFormKontext::Programu());
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -406,7 +407,7 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
         const QString predtim = ulozene();
         {
             ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-            CUiKPracovFrm view(CBoFormKontext::Programu());
+            CUiKPracovFrm view{CBoFormKontext(casovyStav)};
             view.show();
             view.OnInitialUpdate();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -425,7 +426,7 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
         // Opened again, another field changed and saved.
         {
             ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-            CUiKPracovFrm view(CBoFormKontext::Programu());
+            CUiKPracovFrm view{CBoFormKontext(casovyStav)};
             view.show();
             view.OnInitialUpdate();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -444,7 +445,7 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
         // Back to a plain name and the old place for the next case.
         {
             ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-            CUiKPracovFrm view(CBoFormKontext::Programu());
+            CUiKPracovFrm view{CBoFormKontext(casovyStav)};
             view.show();
             view.OnInitialUpdate();
             pomer_okno::Odpovedi odpovedi;

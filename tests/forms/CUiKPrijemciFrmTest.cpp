@@ -2,6 +2,7 @@
 
 #include "OrgdataFixture.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
+#include "support/KontextTestu.h"
 #include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
@@ -21,7 +22,7 @@ class PrijemciFrmTest : public OrgdataTest
 protected:
     std::unique_ptr<CUiKPrijemciFrm> otevrit(quint8 druh, qint32 org = 0)
     {
-        auto view = std::make_unique<CUiKPrijemciFrm>(druh, org, CBoFormKontext::Programu());
+        auto view = std::make_unique<CUiKPrijemciFrm>(druh, org, CBoFormKontext(casovyStav));
         view->resize(700, 700);
         view->show();
         view->OnInitialUpdate();
@@ -87,7 +88,7 @@ TEST_F(PrijemciFrmTest, ANewBankIsTypedInAndStoredWhenTheViewIsLeft)
 TEST_F(PrijemciFrmTest, AStoredRecipientIsShownAndChangedInPlace)
 {
     // Another firm as the organisation controller stores it, without bank data.
-    CBoKOrgdataWiz ulozeni(nullptr, 0, {});
+    CBoKOrgdataWiz ulozeni(nullptr, 0, ParamKontextu(casovyStav));
     ulozeni.InitNew(CBoKOrgdataWiz::kDruhJinaFirma, QStringLiteral("Dodavatel"));
     ulozeni.GetOrganizace().misto = QStringLiteral("Ostrava");
     ulozeni.GetOrganizace().ico_kod = QStringLiteral("87654321");

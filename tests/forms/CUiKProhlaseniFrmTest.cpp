@@ -45,7 +45,7 @@ TEST_F(ProhlaseniFrmTest, TheClerkSignsTheDeclarationAndClaimsAReliefByClicking)
 {
     stroj().SetStav(5);
     pristup.krok = 'e';
-    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+    CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
     form.resize(1000, 900);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -115,7 +115,7 @@ TEST_F(ProhlaseniFrmTest, TheClerkSignsTheDeclarationAndClaimsAReliefByClicking)
 TEST_F(ProhlaseniFrmTest, AnotherYearIsShownLocked)
 {
     stroj().AddDanRokVlastni(2009, true);
-    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+    CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.OnInitialUpdate();
@@ -146,7 +146,7 @@ TEST_F(ProhlaseniFrmTest, TheViewsParameterChoosesTheYear)
     for (const auto& [parametr, rokFormulare] :
          {std::pair{2009, 2009}, std::pair{2010, 2010}, std::pair{0, 2010}}) {
         pohled.rok = qint16(parametr);
-        CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+        CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.OnInitialUpdate();
@@ -165,7 +165,7 @@ TEST_F(ProhlaseniFrmTest, TheResidencyAddressIsEnteredOrTheStoredOneKept)
 {
     stroj().AddDanRokVlastni(2010, true);
     {
-        CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+        CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.OnInitialUpdate();
@@ -200,7 +200,7 @@ TEST_F(ProhlaseniFrmTest, TheResidencyAddressIsEnteredOrTheStoredOneKept)
     ASSERT_NE(trvala, nullptr);
     const QString obecTrvale = trvala->obec;
     rok2010()->rezidadr_id = trvala->adresa_id;
-    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+    CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.OnInitialUpdate();

@@ -102,7 +102,7 @@ protected:
 TEST_F(CUiKPrumvydDlgTest, ShowsTheComputedAverageAndStoresATypedOne)
 {
     CBoMzdyStroj& s = leden2009();
-    CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dlg.activateWindow();
@@ -145,7 +145,7 @@ TEST_F(CUiKPrumvydDlgTest, ShowsTheComputedAverageAndStoresATypedOne)
 TEST_F(CUiKPrumvydDlgTest, AMonthWithoutAnAverageShowsOnlyTheEnteredOne)
 {
     CBoMzdyStroj& s = leden2009(false);
-    CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     EXPECT_EQ(edit(&dlg, CUiKPrumvydDlg::kIdPouzivany)->text(), QStringLiteral("Neexistuje"));
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdZadany)->isVisible());
@@ -176,7 +176,7 @@ TEST_F(CUiKPrumvydDlgTest, ANewPeriodIsAskedBeforeItIsRequested)
     constexpr qint32 kPrijato = 10096;
     s.PridejPotvrzeneVarovani(kPrijato);
     ASSERT_NE(s.IsVarovaniPotvrzeno(kPrijato), 0);
-    CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdNoveObdobi)->isVisible());
     QString text;
@@ -206,7 +206,7 @@ TEST_F(CUiKPrumvydDlgTest, ANewPeriodIsAskedBeforeItIsRequested)
     EXPECT_EQ(dlg.GetKontroler().m_noveObdobiKod, 6);
 
     // Opened from the month list with its month, the period commands are not offered.
-    CUiKPrumvydDlg zMesice(&s, s.FindPomer(1), s.GetPracMes(), CBoFormKontext::Programu(), nullptr);
+    CUiKPrumvydDlg zMesice(&s, s.FindPomer(1), s.GetPracMes(), CBoFormKontext(*m_stav), nullptr);
     zMesice.show();
     EXPECT_FALSE(GetDlgItem(&zMesice, CUiKPrumvydDlg::kIdNoveObdobi)->isVisible());
     EXPECT_FALSE(GetDlgItem(&zMesice, CUiKPrumvydDlg::kIdNoveObdobiMenu)->isVisible());
@@ -219,14 +219,14 @@ TEST_F(CUiKPrumvydDlgTest, TheGuidedStepCommitsATypedZero)
 {
     CBoMzdyStroj& s = leden2009(false);
     {
-        CUiKPrumvydFrm mimo(CBoFormKontext::Programu());
+        CUiKPrumvydFrm mimo{CBoFormKontext(*m_stav)};
         mimo.OnInitialUpdate();
         EXPECT_EQ(edit(&mimo, CUiKPrumvydFrm::kIdPouzivany)->text(), QString());
         EXPECT_EQ(edit(&mimo, CUiKPrumvydFrm::kIdZadany)->text(), QString());
     }
     PrumvydKrok krok;
     SetKontrolaPristup(&krok);
-    CUiKPrumvydFrm frm(CBoFormKontext::Programu());
+    CUiKPrumvydFrm frm{CBoFormKontext(*m_stav)};
     frm.SetCisloPomeru(1);
     frm.resize(500, 200);
     frm.show();
@@ -253,7 +253,7 @@ TEST_F(CUiKPrumvydDlgTest, TheKeptEarlierAverageSwitchesTheTwoCommands)
     CBoMzdyStroj& s = leden2009();
     s.GetPracMes()->FindPomer(1)->AddPolozka(celyPolozka(6002, 17000, 17000, 0x0002, 2));
     {
-        CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+        CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
         dlg.show();
         EXPECT_TRUE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdPrepocet440)->isEnabled());
         EXPECT_TRUE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdZpetPuvodni)->isVisible());
@@ -265,7 +265,7 @@ TEST_F(CUiKPrumvydDlgTest, TheKeptEarlierAverageSwitchesTheTwoCommands)
     const CBoMzdaS* druha = s.GetPracMes()->FindPomer(1)->GetMzdaPlat2();
     ASSERT_NE(druha, nullptr);
     EXPECT_EQ(druha->informace & 0x0200, 0x0200);
-    CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdPrepocet440)->isEnabled());
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdZpetPuvodni)->isEnabled());

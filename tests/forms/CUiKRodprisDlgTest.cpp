@@ -69,7 +69,7 @@ protected:
 TEST_F(RodprisDlgTest, TheClerkEntersANewChildThroughToTheStoredRecord)
 {
     CUiKRodprisDlg dlg(nullptr, nullptr, CAoRodinaS::kDite, CAoObdobi(4, 2010),
-                       CBoFormKontext::Programu(), nullptr);
+                       CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.GetTemplateId(), CUiKRodprisDlg::kIddOsoba);
@@ -129,7 +129,7 @@ TEST_F(RodprisDlgTest, TheClerkEntersANewChildThroughToTheStoredRecord)
 TEST_F(RodprisDlgTest, AGirlsBirthNumberShowsHerSexAndBirthDate)
 {
     CUiKRodprisDlg dlg(nullptr, nullptr, CAoRodinaS::kDite, CAoObdobi(4, 2010),
-                       CBoFormKontext::Programu(), nullptr);
+                       CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     psat(&dlg, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Novakova"));
@@ -164,7 +164,7 @@ TEST_F(RodprisDlgTest, OnlyAnUnclaimedChildCanBeRemoved)
     uplatnene.obdobi = SetMesicniPriznaky(0, 4, 12, 1);
     for (const bool uplatneno : {false, true}) {
         CUiKRodprisDlg dlg(uplatneno ? &uplatnene : nullptr, zaznam, 0, CAoObdobi(4, 2010),
-                           CBoFormKontext::Programu(), nullptr);
+                           CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         ASSERT_EQ(povolene(&dlg, CUiKRodprisDlg::kIdOdstranit), !uplatneno);
@@ -186,7 +186,7 @@ TEST_F(RodprisDlgTest, TheDeclarationPageAddsAChildWithItsEntry)
     ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
                                         SetMesicniPriznaky(0, 4, 12, 3), false, false),
               0);
-    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+    CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.OnInitialUpdate();
@@ -231,7 +231,7 @@ TEST_F(RodprisDlgTest, AChildWithoutAnEntryGetsOneThroughThePicker)
               0);
     const quint16 cislo = dite(QStringLiteral("Jan"));
     stroj().FindPolozkaId(cislo)->rodcislo_ico = QStringLiteral("0506010010");
-    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+    CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.OnInitialUpdate();
@@ -292,7 +292,7 @@ TEST_F(RodprisDlgTest, APastMonthClaimsTheChildForThatMonthOnly)
                                         SetMesicniPriznaky(0, 4, 12, 1), false, false),
               0);
     casovyStav.SelectMinuleObdobi(CAoObdobi(3, 2010));
-    CUiKProhlaseniFrm form(CBoFormKontext::Programu());
+    CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.OnInitialUpdate();

@@ -52,7 +52,7 @@ protected:
 TEST_F(RzdPlatceDlgTest, TheClerkEntersANewPayersIncome)
 {
     DovolOdpovedi odpovedi({false});
-    CUiKRzdPlatceDlg dlg(nullptr, 2010, CBoFormKontext::Programu());
+    CUiKRzdPlatceDlg dlg(nullptr, 2010, CBoFormKontext(casovyStav));
     const quint8 platce = dlg.GetKontroler().m_cPlatce;
     ASSERT_NE(stroj().GetDanRokPlatce(2010, platce), nullptr);
     QTimer::singleShot(0, [&dlg] {
@@ -98,7 +98,7 @@ TEST_F(RzdPlatceDlgTest, CancelAndDeleteRemoveThePayer)
 {
     quint8 platce = 0;
     {
-        CUiKRzdPlatceDlg dlg(nullptr, 2010, CBoFormKontext::Programu());
+        CUiKRzdPlatceDlg dlg(nullptr, 2010, CBoFormKontext(casovyStav));
         platce = dlg.GetKontroler().m_cPlatce;
         QTimer::singleShot(0, [&dlg] { dovolKlik(&dlg, 2); });
         dlg.exec();
@@ -109,7 +109,7 @@ TEST_F(RzdPlatceDlgTest, CancelAndDeleteRemoveThePayer)
     u.platce = QStringLiteral("Obchod a.s.");
     u.obdobi = SetMesicniPriznak(0, 2, 1);
     ASSERT_EQ(stroj().AddPrijemPlatce(platce, 2010, u, false, false), 0);
-    CUiKRzdPlatceDlg dlg(stroj().GetDanRokPlatce(2010, platce), 2010, CBoFormKontext::Programu());
+    CUiKRzdPlatceDlg dlg(stroj().GetDanRokPlatce(2010, platce), 2010, CBoFormKontext(casovyStav));
     QTimer::singleShot(0, [&dlg] { dovolKlik(&dlg, CUiKRzdZakladDlg::kIdSmazat); });
     EXPECT_EQ(dlg.exec(), CUiKRzdZakladDlg::kVysledekSmazano);
     EXPECT_EQ(stroj().GetDanRokPlatce(2010, platce), nullptr);
@@ -124,7 +124,7 @@ TEST_F(RzdPlatceDlgTest, TheOwnIncomeIsShownOnly)
     ASSERT_NE(vlastni, nullptr);
     vlastni->obdobi = SetMesicniPriznak(0, 4, 1);
     const qint32 pred = vlastni->FindPolozka(1) ? vlastni->FindPolozka(1)->obdobi : -1;
-    CUiKRzdPrijemDlg dlg(*vlastni, CBoFormKontext::Programu());
+    CUiKRzdPrijemDlg dlg(*vlastni, CBoFormKontext(casovyStav));
     EXPECT_TRUE(dlg.GetKontroler().IsReadOnly());
     QTimer::singleShot(0, [&dlg] {
         EXPECT_FALSE(GetDlgItem(&dlg, 1)->isEnabled());
@@ -146,7 +146,7 @@ TEST_F(RzdPlatceDlgTest, AChildIsClaimedInTheMonthsOfThePayersDeclaration)
     quint8 platce = 0;
     ASSERT_NO_FATAL_FAILURE(platceSProhlasenim(platce));
     const auto pos = stroj().FindDanRokPlatcePos(2010, platce);
-    CUiKRzdPlatceDlg dlg(&*pos, 2010, CBoFormKontext::Programu());
+    CUiKRzdPlatceDlg dlg(&*pos, 2010, CBoFormKontext(casovyStav));
     bool vyplneno = false;
     QTimer::singleShot(0, [&dlg, &vyplneno] {
         QApplication::setActiveWindow(&dlg);
@@ -199,7 +199,7 @@ TEST_F(RzdPlatceDlgTest, EscapeInTheChildrensPickerOpensNothing)
     dite.prijmeni_nazev = QStringLiteral("Novák");
     dite.jmeno = QStringLiteral("Jan");
     const quint16 cislo = stroj().AddRodina(dite)->cislo_prisl;
-    CUiKRzdPlatceDlg dlg(&*pos, 2010, CBoFormKontext::Programu());
+    CUiKRzdPlatceDlg dlg(&*pos, 2010, CBoFormKontext(casovyStav));
     int nabidnuto = -1;
     bool otevreno = false;
     QTimer::singleShot(0, [&] {

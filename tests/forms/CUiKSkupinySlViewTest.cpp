@@ -55,7 +55,7 @@ protected:
 
 TEST_F(SkupinySlViewTest, EnterOnAComponentTogglesItsP104MarkAndStoresIt)
 {
-    CUiKon104SlView list(stav, &host, CBoFormKontext::Programu());
+    CUiKon104SlView list(stav, &host, CBoFormKontext(casovyStav));
     host.route = [&list](int prikaz) {
         if (prikaz == CUiKSkupinySlView::kCmdOprava && list.IsOpravaEnabled())
             list.OnOprava();
@@ -91,7 +91,7 @@ TEST_F(SkupinySlViewTest, EnterOnAComponentTogglesItsP104MarkAndStoresIt)
 
 TEST_F(SkupinySlViewTest, AnIndicatorAndAGroupSetReachTheStatisticsList)
 {
-    CUiKonfigSlView list(stav, &host, CBoFormKontext::Programu());
+    CUiKonfigSlView list(stav, &host, CBoFormKontext(casovyStav));
     host.view = 44103;
     list.resize(1000, 500);
     list.show();
@@ -118,7 +118,7 @@ TEST_F(SkupinySlViewTest, AnIndicatorAndAGroupSetReachTheStatisticsList)
 // chosen, since it changes no data.
 TEST_F(SkupinySlViewTest, AReaderChangesNoMask)
 {
-    CUiKon104SlView list(stav, &host, CBoFormKontext::Programu());
+    CUiKon104SlView list(stav, &host, CBoFormKontext(casovyStav));
     list.SetZapis([] { return false; });
     host.route = [&list](int prikaz) { list.OnCommand(prikaz); };
     list.resize(1000, 500);

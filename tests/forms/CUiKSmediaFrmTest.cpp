@@ -39,7 +39,7 @@ protected:
 
 TEST_F(SmediaFrmTest, ANewPostMediumIsTypedGivenAPayeeAndAFeeAndStored)
 {
-    CUiKSmediaFrm view(CBoFormKontext::Programu());
+    CUiKSmediaFrm view{CBoFormKontext(casovyStav)};
     QList<quint8> druhy;
     view.SetVyberOrganizace([&druhy](quint8 druh) {
         druhy << druh;

@@ -4,6 +4,7 @@
 #include "common/CAoRodinaS.h"
 #include "common/CBoMzdaS.h"
 #include "forms/CUiCalendarList.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
@@ -65,7 +66,7 @@ TEST_F(SnizdetiTest, ChildItemShowsTheChildAndItsMonths)
     };
     for (const Pripad p : {Pripad{1, 0}, Pripad{2, 1}, Pripad{7, 0}}) {
         SCOPED_TRACE(p.pocjed);
-        CBoKSnizdetiWiz w(nullptr, 0, {});
+        CBoKSnizdetiWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.SetPolozka(stroj(), polozka(0, p.pocjed, cislo, 0), 3065);
         EXPECT_EQ(w.m_nVariantaDitete, p.varianta);
         EXPECT_EQ(w.m_strJmeno, QStringLiteral("Eva Nováková"));
@@ -98,11 +99,11 @@ TEST_F(SnizdetiTest, TextsFollowTheProcessedYear)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.rok);
         obdobi(p.rok);
-        CBoKSnizdetiWiz poplatnik(nullptr, 0, {});
+        CBoKSnizdetiWiz poplatnik(nullptr, 0, ParamKontextu(casovyStav));
         poplatnik.SetPolozka(stroj(), polozka(0, 0, 0, 0), 3035);
         EXPECT_EQ(poplatnik.m_strZalohova, QString::fromUtf16(p.zalohova));
         EXPECT_TRUE(poplatnik.m_strRok.isEmpty());
-        CBoKSnizdetiWiz invalidita(nullptr, 0, {});
+        CBoKSnizdetiWiz invalidita(nullptr, 0, ParamKontextu(casovyStav));
         invalidita.SetPolozka(stroj(), polozka(0, 0, 4, 0), 3062);
         EXPECT_TRUE(invalidita.m_strNadpis.endsWith(QString::fromUtf16(p.stupen)))
             << invalidita.m_strNadpis.toStdString();
@@ -121,11 +122,11 @@ TEST_F(SnizdetiTest, TextsFollowTheYearOfTheContextTheyAreHanded)
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
-    CBoKSnizdetiWiz poplatnik(nullptr, 0, {});
+    CBoKSnizdetiWiz poplatnik(nullptr, 0, ParamKontextu(casovyStav));
     poplatnik.SetKontext(kontext);
     poplatnik.SetPolozka(stroj(), polozka(0, 0, 0, 0), 3035);
     EXPECT_EQ(poplatnik.m_strZalohova, QStringLiteral("Nepodepsal, zálohově 15%"));
-    CBoKSnizdetiWiz invalidita(nullptr, 0, {});
+    CBoKSnizdetiWiz invalidita(nullptr, 0, ParamKontextu(casovyStav));
     invalidita.SetKontext(kontext);
     invalidita.SetPolozka(stroj(), polozka(0, 0, 4, 0), 3062);
     const QString stupen = QStringLiteral(", invalidita 3. stupně");
@@ -150,7 +151,7 @@ TEST_F(SnizdetiTest, MortgageInterestShowsOnlyWithParticipants)
     };
     for (const Pripad p : {Pripad{0, 0.0}, Pripad{2, 12345.67}}) {
         SCOPED_TRACE(p.ucastnici);
-        CBoKSnizdetiWiz w(nullptr, 0, {});
+        CBoKSnizdetiWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.SetPolozka(stroj(), polozka(1234567, 9, cislo, p.ucastnici), 3039);
         EXPECT_EQ(w.m_strSmlouva, QStringLiteral("0123456789"));
         EXPECT_EQ(w.m_strBanka, QStringLiteral("Banka"));
@@ -167,7 +168,7 @@ TEST_F(SnizdetiTest, MortgageInterestShowsOnlyWithParticipants)
 TEST_F(SnizdetiTest, TheWindowShowsTheChildReadOnly)
 {
     const quint16 cislo = diteSProhlasenim();
-    CUiKSnizdetiDlg dlg(stroj(), polozka(0, 2, cislo, 0), 3065, CBoFormKontext::Programu(),
+    CUiKSnizdetiDlg dlg(stroj(), polozka(0, 2, cislo, 0), 3065, CBoFormKontext(casovyStav),
                         nullptr);
     dlg.GetKontroler().SetReadOnly(true);
     dlg.show();

@@ -42,7 +42,7 @@ protected:
 // confirms the page: the office and the number reach the employee's stored item 6101.
 TEST_F(SocpojFrmTest, TheClerkPicksAnOfficeAndTypesTheNumber)
 {
-    CUiKSocpojFrm form(CBoFormKontext::Programu());
+    CUiKSocpojFrm form{CBoFormKontext(casovyStav)};
     form.resize(800, 600);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -79,7 +79,7 @@ TEST_F(SocpojFrmTest, TheClerkPicksAnOfficeAndTypesTheNumber)
     EXPECT_EQ(ulozenaPolozka(id), QStringLiteral("%1:892679480:808464945:12848").arg(brno));
 
     // Opened again, the page shows the stored office and number.
-    CUiKSocpojFrm znovu(CBoFormKontext::Programu());
+    CUiKSocpojFrm znovu{CBoFormKontext(casovyStav)};
     znovu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&znovu));
     znovu.OnInitialUpdate();
@@ -91,7 +91,7 @@ TEST_F(SocpojFrmTest, TheClerkPicksAnOfficeAndTypesTheNumber)
 // cancelled form changes nothing.
 TEST_F(SocpojFrmTest, ANewOfficeIsChosenAtOnce)
 {
-    CUiKSocpojFrm form(CBoFormKontext::Programu());
+    CUiKSocpojFrm form{CBoFormKontext(casovyStav)};
     form.resize(800, 600);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

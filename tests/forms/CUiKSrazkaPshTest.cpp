@@ -16,6 +16,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
+#include "support/KontextTestu.h"
 #include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
@@ -317,8 +318,8 @@ TEST_F(SrazkaPshTest, MaintenanceKindAndDependantsDecideWhatMayBeTyped)
 TEST_F(SrazkaPshTest, ANewAccountReplacesThePayoutsAccountOnTheMethodPage)
 {
     {
-        CAoKSrazkaSData data{CBoFormKontext::Programu()};
-        SrazkaWizW vyplata(data, {});
+        CAoKSrazkaSData data{CBoFormKontext(casovyStav)};
+        SrazkaWizW vyplata(data, ParamKontextu(casovyStav));
         vyplata.InitNew(CAoKSrazkaSData::kKodVyplata, &mesic());
         data.zpusob = 3;
         data.m_adresa.ucet = QStringLiteral("19");

@@ -6,6 +6,7 @@
 #include "forms/KontrolaKody.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/KontextTestu.h"
 #include "support/PsaniDoPole.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
@@ -73,7 +74,7 @@ protected:
 TEST_F(StavMesTest, TheControllerReadsTheBitsAndWritesThemBackRounded)
 {
     ASSERT_EQ(radek(), "203/1050/1200");
-    CBoKStavMesWiz wiz(nullptr, 0, {});
+    CBoKStavMesWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadStavMes(kStavMesBrezen, mesic());
     EXPECT_FALSE(wiz.IsReadOnly());
     EXPECT_EQ(wiz.m_procNorm, 10.5);
@@ -104,7 +105,7 @@ TEST_F(StavMesTest, TheControllerReadsTheBitsAndWritesThemBackRounded)
     EXPECT_EQ(mesic().GetHodnoty().informace, 181);
 
     // A month the table does not hold writes nothing.
-    CBoKStavMesWiz jiny(nullptr, 0, {});
+    CBoKStavMesWiz jiny(nullptr, 0, ParamKontextu(casovyStav));
     jiny.LoadStavMes(CAoObdobi(2, 2010), mesic());
     jiny.m_procNorm = 1.0;
     ASSERT_EQ(jiny.Save(1), 0);
@@ -119,11 +120,11 @@ TEST_F(StavMesTest, TheReadOnlyMonthsFollowTheContextItIsHanded)
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
-    CBoKStavMesWiz loni(nullptr, 0, {});
+    CBoKStavMesWiz loni(nullptr, 0, ParamKontextu(casovyStav));
     loni.SetKontext(kontext);
     loni.LoadStavMes(CAoObdobi(3, 2009), mesic());
     EXPECT_TRUE(loni.IsReadOnly());
-    CBoKStavMesWiz letos(nullptr, 0, {});
+    CBoKStavMesWiz letos(nullptr, 0, ParamKontextu(casovyStav));
     letos.SetKontext(kontext);
     letos.LoadStavMes(kStavMesBrezen, mesic());
     EXPECT_FALSE(letos.IsReadOnly());
@@ -133,7 +134,7 @@ TEST_F(StavMesTest, TheReadOnlyMonthsFollowTheContextItIsHanded)
 // 3 and bits 0 and 7 stay, bit 6 goes: 203 - 64 = 139.
 TEST_F(StavMesTest, PercentagesRoundToHundredthsOfAPercent)
 {
-    CBoKStavMesWiz wiz(nullptr, 0, {});
+    CBoKStavMesWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadStavMes(kStavMesBrezen, mesic());
     wiz.m_procNorm = 33.999;
     wiz.m_procSml = 52.5;
@@ -145,17 +146,17 @@ TEST_F(StavMesTest, PercentagesRoundToHundredthsOfAPercent)
 TEST_F(StavMesTest, AMonthBeyondTheReadOnlyLimitIsNotSaved)
 {
     // March 2009 is twelve months before the current March 2010.
-    CBoKStavMesWiz wiz(nullptr, 0, {});
+    CBoKStavMesWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadStavMes(CAoObdobi(3, 2009), mesic());
     EXPECT_TRUE(wiz.IsReadOnly());
-    CUiKStavMesDlg dlg(CAoObdobi(3, 2009), mesic(), CBoFormKontext::Programu(), nullptr);
+    CUiKStavMesDlg dlg(CAoObdobi(3, 2009), mesic(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     EXPECT_FALSE(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdOk)->isEnabled());
 }
 
 TEST_F(StavMesTest, TheDialogShowsTheMonthAndATypedPercentageReachesTheRow)
 {
-    CUiKStavMesDlg dlg(kStavMesBrezen, mesic(), CBoFormKontext::Programu(), nullptr);
+    CUiKStavMesDlg dlg(kStavMesBrezen, mesic(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dlg.activateWindow();
@@ -208,7 +209,7 @@ TEST_F(StavMesTest, TheDialogShowsTheMonthAndATypedPercentageReachesTheRow)
 TEST_F(StavMesTest, TheUpgradeRoadHidesDatesAndPercentagesAnd2009OffersTheSwitch)
 {
     {
-        CUiKStavMesDlg dlg(mesic(), CBoFormKontext::Programu(), nullptr);
+        CUiKStavMesDlg dlg(mesic(), CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         EXPECT_FALSE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdVyuct)->isVisible());
         EXPECT_FALSE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdProcSml)->isVisible());
@@ -218,12 +219,12 @@ TEST_F(StavMesTest, TheUpgradeRoadHidesDatesAndPercentagesAnd2009OffersTheSwitch
     }
     // A year of 1990 is no valid period either.
     {
-        CUiKStavMesDlg dlg(CAoObdobi(5, 1990), mesic(), CBoFormKontext::Programu(), nullptr);
+        CUiKStavMesDlg dlg(CAoObdobi(5, 1990), mesic(), CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         EXPECT_FALSE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdProcNorm)->isVisible());
     }
     CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(12, 2009);
-    CUiKStavMesDlg dlg(CAoObdobi(8, 2009), mesic(), CBoFormKontext::Programu(), nullptr);
+    CUiKStavMesDlg dlg(CAoObdobi(8, 2009), mesic(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdSleva)->isEnabled());
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdVyuct)->isVisible());

@@ -55,7 +55,7 @@ using StrcinzakDlgTest = StrcinzakTest;
 TEST_F(StrcinzakDlgTest, ANewCostCentreIsTypedAndTakesItsOnlyDivision)
 {
     const qint32 vyroba = divize(QStringLiteral("Výroba"));
-    CUiKStrcinzakDlg dlg(quint8('d'), CBoFormKontext::Programu(), nullptr);
+    CUiKStrcinzakDlg dlg(quint8('d'), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Účetní kategorie");
@@ -106,7 +106,7 @@ TEST_F(StrcinzakDlgTest, AnActivityHidesTheDivisionAndIsChangedInPlace)
 {
     divize(QStringLiteral("Výroba"));
     const qint32 id = kategorie('e', QStringLiteral("Montáž"));
-    CUiKStrcinzakDlg dlg(id, CBoFormKontext::Programu(), nullptr);
+    CUiKStrcinzakDlg dlg(id, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKStrcinzakDlg::kIdDruh))->currentText(),
@@ -149,7 +149,7 @@ TEST_F(StrcinzakDlgTest, TheNutsCodeIsPickedFromTheCodeListAndGivesItsLau1)
 {
     const NutsSoubor nuts;
     const qint32 id = kategorie('e', QStringLiteral("Montáž"));
-    CUiKStrcinzakDlg dlg(id, CBoFormKontext::Programu(), nullptr);
+    CUiKStrcinzakDlg dlg(id, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* vyber = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKStrcinzakDlg::kIdNutsVyber));

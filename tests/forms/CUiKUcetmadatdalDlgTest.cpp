@@ -6,6 +6,7 @@
 #include "PracovFixture.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
@@ -79,7 +80,7 @@ bool ucetPovoleno(QWidget* dlg, int id)
 
 TEST_F(UcetmadatdalTest, ANewAccountStoresItsTextLinesAndJoinsItsSide)
 {
-    UcetW w(nullptr, 0, {});
+    UcetW w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitNew(1);
     // Name, synthetic and analytic part are required, in this order.
     EXPECT_EQ(w.Validate(0), UcetW::kChybaNazev);
@@ -103,7 +104,7 @@ TEST_F(UcetmadatdalTest, ANewAccountStoresItsTextLinesAndJoinsItsSide)
     EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().FindUcetDal(id), nullptr);
 
     // Opened again from the catalogue, changed and saved: the same row.
-    UcetW z(nullptr, 0, {});
+    UcetW z(nullptr, 0, ParamKontextu(casovyStav));
     z.InitFromUcet(1, id, ucet);
     EXPECT_EQ(z.m_synteticka, QStringLiteral("521"));
     z.m_kapitola = QStringLiteral("123");
@@ -120,7 +121,7 @@ TEST_F(UcetmadatdalTest, TheAccountIsStoredInTheContextItIsHanded)
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
-    UcetW w(nullptr, 0, {});
+    UcetW w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(kontext);
     w.InitNew(2);
     w.m_nazev = QStringLiteral("Závazky");
@@ -137,7 +138,7 @@ TEST_F(UcetmadatdalTest, TheAccountIsStoredInTheContextItIsHanded)
 
 TEST_F(UcetmadatdalTest, TheDeductionRowsAreCodedIntoTheirRuleBytes)
 {
-    UcetW w(nullptr, 0, {});
+    UcetW w(nullptr, 0, ParamKontextu(casovyStav));
     w.InitNew(2);
     w.m_nazev = QStringLiteral("Srážky");
     w.m_synteticka = QStringLiteral("331");
@@ -154,7 +155,7 @@ TEST_F(UcetmadatdalTest, TheDeductionRowsAreCodedIntoTheirRuleBytes)
               QStringLiteral("3|148|0|49|AB|77"));
 
     // Read back, the rows come out as they went in; mode 1 then drops every deduction row.
-    UcetW z(nullptr, 0, {});
+    UcetW z(nullptr, 0, ParamKontextu(casovyStav));
     z.InitFromUcet(2, w.m_id, CBoCasovyStav::GetSlozkyStav().FindUcetDal(w.m_id));
     EXPECT_EQ(z.m_neuctovat[0], 1);
     EXPECT_EQ(z.m_srazka[0].synteticka.text, QStringLiteral("AB"));
@@ -173,14 +174,14 @@ TEST_F(UcetmadatdalTest, TheDeductionRowsAreCodedIntoTheirRuleBytes)
 TEST_F(UcetmadatdalTest, AnAccountIsTypedIntoTheDialog)
 {
     // A credit account already there, to be offered as the expenditure account.
-    UcetW prvni(nullptr, 0, {});
+    UcetW prvni(nullptr, 0, ParamKontextu(casovyStav));
     prvni.InitNew(2);
     prvni.m_nazev = QStringLiteral("Výdaje");
     prvni.m_synteticka = QStringLiteral("501");
     prvni.m_analyticka = QStringLiteral("9");
     ASSERT_EQ(prvni.Save(0), 0);
 
-    UcetD dlg(2, CBoFormKontext::Programu(), nullptr);
+    UcetD dlg(2, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* druh = qobject_cast<QComboBox*>(GetDlgItem(&dlg, UcetD::kIdDruh));

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(UmediaFrmTest, ANewTwistMediumKeepsItsDefaultsLosesOneItemAndIsStored)
 {
-    CUiKUmediaFrm view(CBoFormKontext::Programu());
+    CUiKUmediaFrm view{CBoFormKontext(casovyStav)};
     QStringList polozky;
     view.SetSpustitMenu([&polozky](QMenu& menu) {
         polozky.clear();

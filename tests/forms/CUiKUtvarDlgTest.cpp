@@ -91,7 +91,7 @@ TEST_F(UtvarDlgTest, ANewDepartmentIsTypedChosenAndStored)
     const qint32 mzdova = uzivatel(QStringLiteral("Mzdova"), 0x02);
     const qint32 druha = uzivatel(QStringLiteral("Druha"), 0x02);
     const qint32 personal = uzivatel(QStringLiteral("Personal"), 0x01);
-    CUiKUtvarDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKUtvarDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Útvar");
@@ -172,7 +172,7 @@ TEST_F(UtvarDlgTest, AStoredDepartmentMovesToThePreliminaryGroup)
     const qint32 id = utvar(QStringLiteral("Dilna"), mzdova);
     zarazeni(101, kBrezen, id, id, 3);
     CBoCasovyStav::GetKonfig().denvyplpred = 10;
-    CUiKUtvarDlg dlg(id, CBoFormKontext::Programu(), nullptr);
+    CUiKUtvarDlg dlg(id, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_NE(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdDalsi), nullptr);
@@ -192,7 +192,7 @@ TEST_F(UtvarDlgTest, WithUsersLimitedToTheirDepartmentsNoPayrollUserIsAskedAbout
 {
     uzivatel(QStringLiteral("Mzdova"), 0x02);
     CBoCasovyStav::GetKonfig().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
-    CUiKUtvarDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKUtvarDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     // "<nezadáno>" comes first and stays chosen.

@@ -103,7 +103,7 @@ TEST_F(UzivcisFrmTest, AddEditAndRemoveReachTheTableWhenTheViewIsLeft)
 {
     // Number 1 "Svobodný(á)" (3329) is held by a worker.
     Exec("INSERT INTO PRAC (firma_id, ppracovnik_id, rodst_kod) VALUES (1, 1, 3329)");
-    CUiKUzivcisFrm view(13, CBoFormKontext::Programu());
+    CUiKUzivcisFrm view(13, CBoFormKontext(casovyStav));
     view.resize(900, 420);
     view.show();
     view.OnInitialUpdate();
@@ -190,7 +190,7 @@ TEST_F(UzivcisFrmTest, FixedListsOfferNoAddOrRemoveAndTheCountryListIsByName)
 {
     for (quint8 druh : {19, 22}) {
         SCOPED_TRACE(int(druh));
-        CUiKUzivcisFrm view(druh, CBoFormKontext::Programu());
+        CUiKUzivcisFrm view(druh, CBoFormKontext(casovyStav));
         view.show();
         view.OnInitialUpdate();
         vybrat(view.GetSeznam(), view.GetSeznam()->topLevelItem(1)->text(0));
@@ -210,7 +210,7 @@ TEST_F(UzivcisFrmTest, FixedListsOfferNoAddOrRemoveAndTheCountryListIsByName)
 
     // Practice crediting (kind 22): the text and the flag cannot be changed, the codes can.
     {
-        CUiKUzivcisFrm view(22, CBoFormKontext::Programu());
+        CUiKUzivcisFrm view(22, CBoFormKontext(casovyStav));
         view.show();
         view.OnInitialUpdate();
         vybrat(view.GetSeznam(), QStringLiteral("Plně - zápočet celé praxe"));
@@ -224,7 +224,7 @@ TEST_F(UzivcisFrmTest, FixedListsOfferNoAddOrRemoveAndTheCountryListIsByName)
         EXPECT_FALSE(view.GetKontroler().IsModified());
     }
 
-    CUiKUzivcisFrm staty(2, CBoFormKontext::Programu());
+    CUiKUzivcisFrm staty(2, CBoFormKontext(casovyStav));
     staty.show();
     staty.OnInitialUpdate();
     QTreeWidget* seznam = staty.GetSeznam();

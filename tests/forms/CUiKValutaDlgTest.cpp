@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
@@ -73,7 +74,7 @@ protected:
     void zalozit(const QString& kod, const QString& nazev, double kurz, const CAoObdobi& obdobi,
                  quint16 cislo = 0)
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         if (cislo)
             wiz.LoadValuta(cislo, obdobi);
         wiz.m_obdobi = obdobi;
@@ -95,7 +96,7 @@ protected:
 
 TEST_F(ValutaDlgTest, ANewCurrencyIsTypedAndStoredForTheCurrentMonth)
 {
-    CUiKValutaDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKValutaDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Valuta");
@@ -140,7 +141,7 @@ TEST_F(ValutaDlgTest, AnExistingCurrencyShowsItsHistoryAndRefusesOrAsksBeforeSav
     zalozit("EUR", "euro", 26.125, CAoObdobi(1, 2010), 1);
     zalozit("USD", "dolar", 18.5, kDlgBrezen);
 
-    CUiKValutaDlg dlg(1, kDlgBrezen, CBoFormKontext::Programu(), nullptr);
+    CUiKValutaDlg dlg(1, kDlgBrezen, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(valutaDlgPole(&dlg, CUiKValutaDlg::kIdKod)->text(), "EUR");
@@ -188,7 +189,7 @@ TEST_F(ValutaDlgTest, AnExistingCurrencyShowsItsHistoryAndRefusesOrAsksBeforeSav
 TEST_F(ValutaDlgTest, BetweenClosingsTheRateIsKeptAndANewCurrencyCannotBeConfirmed)
 {
     casovyStav.SetMeziUzaverkami(true);
-    CUiKValutaDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKValutaDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QLineEdit* kurz = valutaDlgPole(&dlg, CUiKValutaDlg::kIdKurz);
@@ -225,14 +226,14 @@ TEST_F(ValutaDlgTest, AnEarlierMonthListsTwelveMonthsBackAndMovesOnToTheNextReco
     for (const CAoObdobi& obdobi : {CAoObdobi(1, 2009), CAoObdobi(1, 2010)})
         zalozit("JPY", "jen", 41.0, obdobi, 1);
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.LoadValuta(1, CAoObdobi(6, 2009));
         wiz.m_kurz = 25.5;
         wiz.m_jednotky = 2; // quoted for 100 yen
         ASSERT_EQ(wiz.Save(0), 0);
     }
 
-    CUiKValutaDlg dlg(1, CAoObdobi(1, 2010), CBoFormKontext::Programu(), nullptr);
+    CUiKValutaDlg dlg(1, CAoObdobi(1, 2010), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     // The caption names the current month, whichever month is edited.

@@ -42,7 +42,7 @@ protected:
 TEST_F(XPDovolFrmTest, TheEntitlementIsTypedAndStored)
 {
     radek2010();
-    F view(CBoFormKontext::Programu());
+    F view{CBoFormKontext(casovyStav)};
     view.SetCisloPomeru(1);
     view.resize(1000, 800);
     view.show();
@@ -101,7 +101,7 @@ TEST_F(XPDovolFrmTest, TheEntitlementIsTypedAndStored)
 TEST_F(XPDovolFrmTest, TheCorrectionDialogOpensFromTheForm)
 {
     radek2009();
-    F view(CBoFormKontext::Programu());
+    F view{CBoFormKontext(casovyStav)};
     view.SetCisloPomeru(1);
     view.show();
     view.OnInitialUpdate();
@@ -164,7 +164,7 @@ TEST_F(XPDovolFrmTest, TheFormFollowsEachCorrectionWhileTheDialogIsOpen)
 TEST_F(XPDovolFrmTest, TheGuidedSequenceGoesOnWithTheNewRelation)
 {
     pristup.krok = 'd';
-    F view(CBoFormKontext::Programu());
+    F view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -181,7 +181,7 @@ TEST_F(XPDovolFrmTest, TheGuidedSequenceGoesOnWithTheNewRelation)
 TEST_F(XPDovolFrmTest, NoEntitlementLastYearHidesTheCorrection)
 {
     pomer()->GetDovRok(2009).flg_dovolena = 0x01;
-    F view(CBoFormKontext::Programu());
+    F view{CBoFormKontext(casovyStav)};
     view.SetCisloPomeru(1);
     view.show();
     view.OnInitialUpdate();
@@ -210,14 +210,14 @@ TEST_F(XPDovolFrmTest, TheGroupCommandsSetTheDisplayFlags)
         return true;
     };
     {
-        F view(CBoFormKontext::Programu(), nullptr, pohledy);
+        F view(CBoFormKontext(casovyStav), nullptr, pohledy);
         EXPECT_EQ(view.GetPriznaky(), 0x22);
         EXPECT_TRUE(view.IsPomerDovolena());
         view.OnPomerZaklUdaje();
         view.OnPomerDovolena();
     }
     param = 0x03;
-    F view(CBoFormKontext::Programu(), nullptr, pohledy);
+    F view(CBoFormKontext(casovyStav), nullptr, pohledy);
     view.OnPomerDovolena();
     view.OnPomerDovolena();
     EXPECT_EQ(prepnuto, (std::vector<std::pair<int, int>>{

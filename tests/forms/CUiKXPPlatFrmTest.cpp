@@ -32,7 +32,7 @@ TEST_F(XPPlatFrmTest, JobDataAreTypedAndStored)
     novyPomer();
     Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPPlatFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPPlatFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.resize(900, 900);
     view.show();
     view.OnInitialUpdate();
@@ -97,7 +97,7 @@ TEST_F(XPPlatFrmTest, MissingClassificationFilesAreReported)
     pristup.krok = 'd';
     Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPPlatFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPPlatFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

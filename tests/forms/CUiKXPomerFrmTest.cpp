@@ -31,7 +31,7 @@ TEST_F(XPomerFrmTest, ANewRelationIsTypedAndStored)
 {
     novyPracovnik();
     pristup.krok = 'd';
-    CUiKXPomerFrm view(CBoFormKontext::Programu());
+    CUiKXPomerFrm view{CBoFormKontext(casovyStav)};
     view.resize(800, 800);
     view.show();
     view.OnInitialUpdate();
@@ -111,7 +111,7 @@ TEST_F(XPomerFrmTest, TheActivityWithoutParticipationClearsTheInsurance)
 {
     novyPracovnik();
     pristup.krok = 'd';
-    CUiKXPomerFrm view(CBoFormKontext::Programu());
+    CUiKXPomerFrm view{CBoFormKontext(casovyStav)};
     view.resize(1100, 900);
     view.show();
     view.OnInitialUpdate();
@@ -158,7 +158,7 @@ TEST_F(XPomerKategorieTest, AShortEmploymentChoosesItsCategory)
     novyPomer();
     pomer_okno::Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPomerFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPomerFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.resize(1100, 900);
     view.show();
     view.OnInitialUpdate();
@@ -218,7 +218,7 @@ TEST_F(XPomerKategorieTest, WithoutSicknessInsuranceNoCategoryApplies)
     stroj().GetPomer(1)->zapoc_mesice |= 0x20;
     pomer_okno::Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPomerFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPomerFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -242,7 +242,7 @@ TEST_F(XPomerKategorieTest, AnEndBeforeAStartAsksForTheStart)
 {
     novyPracovnik();
     pristup.krok = 'd';
-    CUiKXPomerFrm view(CBoFormKontext::Programu());
+    CUiKXPomerFrm view{CBoFormKontext(casovyStav)};
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

@@ -1,6 +1,7 @@
 #include "forms/CUiKXPuvazFrm.h"
 
 #include "PomerOknoFixture.h"
+#include "support/KontextTestu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +29,7 @@ TEST_F(XPuvazFrmTest, AnIndividualWeekIsTypedAndAnUndividableRegimeRefused)
     novyPomer();
     {
         // A shortened week of 35 hours in a regime of 40 to start from.
-        CBoKXPuvazWiz w(nullptr, 0, {});
+        CBoKXPuvazWiz w(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         w.m_rozvrh = 1;
         w.m_uvazekMinut = 2100;
@@ -36,7 +37,7 @@ TEST_F(XPuvazFrmTest, AnIndividualWeekIsTypedAndAnUndividableRegimeRefused)
     }
     Pohledy pohledy;
     pohledy.pomer = 1;
-    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.resize(1000, 800);
     view.show();
     view.OnInitialUpdate();
@@ -126,7 +127,7 @@ TEST_F(XPuvazFrmTest, TheGuidedSequenceBindsTheNewRelation)
     Pohledy pohledy;
     pohledy.pomer = 1;
     pohledy.parametry.insert(44136, 0x03);
-    CUiKXPuvazFrm view(CBoFormKontext::Programu(), nullptr, pohledy.Get());
+    CUiKXPuvazFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

@@ -106,7 +106,7 @@ TEST_F(CUiKZapvydDlgTest, ShowsTheComputedValueAndStoresATypedOne)
 {
     CBoMzdyStroj& s = rijen2008();
     pridejZapvyd(s, 0x0002);
-    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dlg.activateWindow();
@@ -149,7 +149,7 @@ TEST_F(CUiKZapvydDlgTest, ShowsTheComputedValueAndStoresATypedOne)
 TEST_F(CUiKZapvydDlgTest, AMonthWithoutTheItemShowsOnlyTheEnteredValue)
 {
     CBoMzdyStroj& s = rijen2008();
-    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     dlg.activateWindow();
@@ -186,7 +186,7 @@ TEST_F(CUiKZapvydDlgTest, TheReturnAndTheNewPeriodAreAskedFirst)
 {
     CBoMzdyStroj& s = rijen2008();
     pridejZapvyd(s, 0x0006);
-    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(edit(&dlg, CUiKZapvydDlg::kIdPouzivany)->text(), QStringLiteral("Zadaný"));
@@ -221,7 +221,7 @@ TEST_F(CUiKZapvydDlgTest, AValueEnteredThisMonthReturnsWithoutAQuestion)
 {
     CBoMzdyStroj& s = rijen2008();
     pridejZapvyd(s, 0x0016);
-    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     klik(&dlg, CUiKZapvydDlg::kIdZpetVypocteny);
     ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
@@ -241,7 +241,7 @@ TEST_F(CUiKZapvydDlgTest, TheKeptEarlierValueSwitchesTheTwoCommands)
     pridejZapvyd(s, 0x0002);
     pomerMes(s).AddPolozka(celyPolozka(6003, 480, 480, 0x0002, 2));
     {
-        CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+        CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
         dlg.show();
         EXPECT_TRUE(GetDlgItem(&dlg, CUiKZapvydDlg::kIdPrepocet440)->isEnabled());
         EXPECT_TRUE(viditelny(&dlg, CUiKZapvydDlg::kIdZpetPuvodni));
@@ -253,12 +253,12 @@ TEST_F(CUiKZapvydDlgTest, TheKeptEarlierValueSwitchesTheTwoCommands)
     const CBoMzdaS* druha = pomerMes(s).GetMzdaSazba2();
     ASSERT_NE(druha, nullptr);
     EXPECT_EQ(druha->informace & 0x0200, 0x0200);
-    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext::Programu(), nullptr);
+    CUiKZapvydDlg dlg(&s, s.FindPomer(1), nullptr, CBoFormKontext(*m_stav), nullptr);
     dlg.show();
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKZapvydDlg::kIdPrepocet440)->isEnabled());
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKZapvydDlg::kIdZpetPuvodni)->isEnabled());
 
-    CUiKZapvydDlg zMesice(&s, s.FindPomer(1), s.GetPracMes(), CBoFormKontext::Programu(), nullptr);
+    CUiKZapvydDlg zMesice(&s, s.FindPomer(1), s.GetPracMes(), CBoFormKontext(*m_stav), nullptr);
     zMesice.show();
     EXPECT_FALSE(viditelny(&zMesice, CUiKZapvydDlg::kIdPrepocet440));
     EXPECT_FALSE(viditelny(&zMesice, CUiKZapvydDlg::kIdZpetPuvodni));
@@ -271,14 +271,14 @@ TEST_F(CUiKZapvydDlgTest, TheGuidedStepCommitsATypedZero)
 {
     CBoMzdyStroj& s = rijen2008();
     {
-        CUiKZapvydFrm mimo(CBoFormKontext::Programu());
+        CUiKZapvydFrm mimo{CBoFormKontext(*m_stav)};
         mimo.OnInitialUpdate();
         EXPECT_EQ(edit(&mimo, CUiKZapvydFrm::kIdPouzivany)->text(), QString());
         EXPECT_EQ(edit(&mimo, CUiKZapvydFrm::kIdZadany)->text(), QString());
     }
     ZapvydKrokOkna krok;
     SetKontrolaPristup(&krok);
-    CUiKZapvydFrm frm(CBoFormKontext::Programu());
+    CUiKZapvydFrm frm{CBoFormKontext(*m_stav)};
     frm.SetCisloPomeru(1);
     frm.resize(500, 200);
     frm.show();

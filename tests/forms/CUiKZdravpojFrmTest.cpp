@@ -81,7 +81,7 @@ protected:
 TEST_F(ZdravpojFrmTest, TheClerkChangesTheInsurer)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
-    CUiKZdravpojFrm form(CBoFormKontext::Programu());
+    CUiKZdravpojFrm form{CBoFormKontext(casovyStav)};
     otevrit(form);
 
     CUiListCtrlEx* seznam = form.GetSeznam();
@@ -125,7 +125,7 @@ TEST_F(ZdravpojFrmTest, AnInsuredNumberWithACzechLetterComesBackAsTyped)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
     {
-        CUiKZdravpojFrm form(CBoFormKontext::Programu());
+        CUiKZdravpojFrm form{CBoFormKontext(casovyStav)};
         otevrit(form);
         kliknoutRadek(form.GetSeznam(), QStringLiteral("902"));
         QLineEdit* cislo = edit(&form, CUiKZdravpojFrm::kIdCislo);
@@ -147,7 +147,7 @@ TEST_F(ZdravpojFrmTest, AnInsuredNumberWithACzechLetterComesBackAsTyped)
                         .arg(id))
                   .toInt(),
               3289816);
-    CUiKZdravpojFrm form(CBoFormKontext::Programu());
+    CUiKZdravpojFrm form{CBoFormKontext(casovyStav)};
     otevrit(form);
     EXPECT_EQ(form.GetSeznam()->GetVyberId(), druha);
     EXPECT_EQ(edit(&form, CUiKZdravpojFrm::kIdCislo)->text(), QStringLiteral("Ř22"));

@@ -6,6 +6,7 @@
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKValutaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
@@ -66,7 +67,7 @@ protected:
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
         CBoCasovyStav::GetObdobi() = kZemeDlgBrezen;
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_kod = "EUR";
         wiz.m_nazev = "euro";
         wiz.m_kurz = 25.0;
@@ -78,7 +79,7 @@ protected:
 
 TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)
 {
-    CUiKZemeDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Země");
@@ -127,7 +128,7 @@ TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)
 TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
 {
     {
-        CBoKZemeWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKZemeWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_obdobi = CAoObdobi(2, 2010);
         wiz.m_nazev = "Německo";
         wiz.m_mesto = "Berlín";
@@ -136,7 +137,7 @@ TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
         wiz.m_relace = 0.048;
         ASSERT_EQ(wiz.Save(0), 0);
     }
-    CUiKZemeDlg dlg(1, kZemeDlgBrezen, CBoFormKontext::Programu(), nullptr);
+    CUiKZemeDlg dlg(1, kZemeDlgBrezen, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(zemeDlgPole(&dlg, CUiKZemeDlg::kIdNazev)->text(), "Německo");
@@ -165,7 +166,7 @@ TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
 TEST_F(ZemeDlgTest, BetweenClosingsANewCountryIsConfirmedWithItsFiguresOfOne)
 {
     casovyStav.SetMeziUzaverkami(true);
-    CUiKZemeDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     for (int id : {CUiKZemeDlg::kIdKoeficient, CUiKZemeDlg::kIdRelace}) {
@@ -192,14 +193,14 @@ TEST_F(ZemeDlgTest, BetweenClosingsANewCountryIsConfirmedWithItsFiguresOfOne)
 TEST_F(ZemeDlgTest, VypocetDividesByTheRateOfOnePieceOfAHundredQuoted)
 {
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_kod = "JPY";
         wiz.m_nazev = "jen";
         wiz.m_kurz = 400.0;
         wiz.m_jednotky = 2; // 400 crowns for 100 yen
         ASSERT_EQ(wiz.Save(0), 0);
     }
-    CUiKZemeDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdObdobi))->title(),

@@ -86,7 +86,7 @@ protected:
 // its bank text. "Příjemce..." only for the recipient methods.
 TEST_F(ZpvyplFrmTest, ThePaymentMethodDecidesWhichPayeeFieldsShowAndTakeInput)
 {
-    CUiKZpvyplFrm form(CBoFormKontext::Programu());
+    CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
     form.resize(1000, 800);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -160,7 +160,7 @@ TEST_F(ZpvyplFrmTest, ARecipientWithoutAccountIsRefusedAndThePreviousOneStays)
 {
     const qint32 firma = organizace(8, QStringLiteral("Spořitelna klientů"), true);
     const qint32 osoba = organizace(9, QStringLiteral("Jan Novák"), false);
-    CUiKZpvyplFrm form(CBoFormKontext::Programu());
+    CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
     qint32 vybrana = firma;
     QList<int> druhy;
     form.SetVyberOrganizace([&](quint8 druh, bool naUcet) {

@@ -82,7 +82,7 @@ TEST_F(ZruseniDlgTest, TheEmployeeIsRemovedAfterEveryQuestionIsAnsweredYes)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CUiKZpracDlg dlg(stroj(), CBoFormKontext::Programu(), nullptr);
+    CUiKZpracDlg dlg(stroj(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Zrušení pracovníka"));
@@ -123,7 +123,7 @@ TEST_F(ZruseniDlgTest, AnsweringNoKeepsTheDialogAndTheEmployee)
 {
     const qint32 id = ulozitPracovnika(1);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CUiKZpracDlg dlg(stroj(), CBoFormKontext::Programu(), nullptr);
+    CUiKZpracDlg dlg(stroj(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     {
@@ -143,7 +143,7 @@ TEST_F(ZruseniDlgTest, TheOnlyRelationIsRefusedAndTheDialogStays)
 {
     const qint32 id = ulozitPracovnika(1);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CUiKZppomDlg dlg(stroj(), 1, CBoFormKontext::Programu(), nullptr);
+    CUiKZppomDlg dlg(stroj(), 1, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     const QString odmitnuti = QStringLiteral("Pracovní poměr nelze zrušit!\nPracovník musí mít "
@@ -171,7 +171,7 @@ TEST_F(ZruseniDlgTest, ARelationIsShownAndRemoved)
 {
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CUiKZppomDlg dlg(stroj(), 2, CBoFormKontext::Programu(), nullptr);
+    CUiKZppomDlg dlg(stroj(), 2, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Zrušení pracovního poměru"));
@@ -205,7 +205,7 @@ TEST_F(ZruseniDlgTest, NoBirthNumberShowsThePlainText)
 {
     const qint32 id = ulozitPracovnika(1, true);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-    CUiKZpracDlg dlg(stroj(), CBoFormKontext::Programu(), nullptr);
+    CUiKZpracDlg dlg(stroj(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QLineEdit* rodneCislo = zruseniEdit(&dlg, CUiKZpracDlg::kIdRodneCislo);

@@ -158,7 +158,7 @@ TEST_F(ZuctrokFrmTest, TheClerkMakesTheSettlementAndPrintsItsComputation)
 {
     rok2009();
     stroj().SetStav(CBoMzdyStroj::kStavHotovo);
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     EXPECT_EQ(form.GetTemplateId(), F::kIdd2006);
     auto* rok = qobject_cast<QLabel*>(GetDlgItem(&form, F::kIdRok));
@@ -236,7 +236,7 @@ TEST_F(ZuctrokFrmTest, AnEmptiedAmountIsZero)
 {
     stroj().AddDanRokVlastni(2007, true);
     stroj().SetStav(CBoMzdyStroj::kStavHotovo);
-    F form(2007, CBoFormKontext::Programu());
+    F form(2007, CBoFormKontext(casovyStav));
     otevrit(form);
     EXPECT_EQ(text(&form, F::kIdDar), QString());
     EXPECT_EQ(text(&form, 3185), QString());
@@ -275,7 +275,7 @@ TEST_F(ZuctrokFrmTest, WithoutASettlementItemNothingIsPrinted)
     EXPECT_EQ(tisk.Tisk(2009, nullptr), IZuctRokTisk::Vysledek::BezZuctovani);
     EXPECT_FALSE(QFile::exists(pdf));
 
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     bool povolen = true;
     bool zaskrtnut = false;
@@ -302,7 +302,7 @@ TEST_F(ZuctrokFrmTest, TheTemplateAndItsLinesFollowTheYear)
                             Pripad{2009, F::kIdd2006, true, true, false, true}}) {
         SCOPED_TRACE(p.rok);
         stroj().AddDanRokVlastni(p.rok, true);
-        F form(p.rok, CBoFormKontext::Programu());
+        F form(p.rok, CBoFormKontext(casovyStav));
         otevrit(form);
         EXPECT_EQ(form.GetTemplateId(), p.idd);
         EXPECT_EQ(GetDlgItem(&form, F::kIdProvest) != nullptr, p.provest);
@@ -319,7 +319,7 @@ TEST_F(ZuctrokFrmTest, OnlySmazatRemovesTheSettlementItem)
 {
     ASSERT_NO_FATAL_FAILURE(sZuctovanim2009());
     ASSERT_EQ(zuctovani().size(), 1u);
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     ASSERT_TRUE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
 
@@ -377,7 +377,7 @@ TEST_F(ZuctrokFrmTest, TheSettlementSheetFollowsTheRightsToItsItem)
     } prava;
     IKontrolaPristup* dosavadni = GetKontrolaPristup();
     SetKontrolaPristup(&prava);
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     ASSERT_TRUE(GetDlgItem(&form, F::kIdProvest)->isEnabled());
     for (const int pravo : {1, 0}) {
@@ -407,7 +407,7 @@ TEST_F(ZuctrokFrmTest, TheSettlementSheetFollowsTheRightsToItsItem)
 TEST_F(ZuctrokFrmTest, StornoInTheStatusWindowStopsThePrint)
 {
     ASSERT_NO_FATAL_FAILURE(sZuctovanim2009());
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     const QString pdf = slozka() + QStringLiteral("/zulpas-vypocet-storno.pdf");
     QFile::remove(pdf);
@@ -440,7 +440,7 @@ TEST_F(ZuctrokFrmTest, WithoutADefaultPrinterThePrintSaysItCouldNotStart)
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     ASSERT_NO_FATAL_FAILURE(sZuctovanim2009());
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     QString zprava;
     naOkno<QMessageBox>(&form, [&zprava](QMessageBox* box) {
@@ -459,7 +459,7 @@ TEST_F(ZuctrokFrmTest, WithoutADefaultPrinterThePrintSaysItCouldNotStart)
 TEST_F(ZuctrokFrmTest, ADisabilityReliefIsCorrectedForTheSettlementByClicking)
 {
     rok2009();
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     const auto& radek = F::kIdUlevy[CBoKZuctrokWiz::kSlotInvalidita12];
     bool potvrzeno = false;
@@ -548,7 +548,7 @@ TEST_F(ZuctrokFrmTest, TheChildRowCorrectsTheMonthsOfTheChildEntered)
                                     false, false),
               0);
     stroj().GetDanRok(2009)->polozky.front().cislo_prisl = qint16(cislo);
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     EXPECT_EQ(text(&form, 3151), QStringLiteral("10680"));
     bool potvrzeno = false;
@@ -616,7 +616,7 @@ TEST_F(ZuctrokFrmTest, TheSpouseRowOffersTheUnclaimedSpousesInThePicker)
                                     false, false),
               0);
     const std::size_t clenu = stroj().m_rodina.size();
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
 
     bool storno = false;
@@ -682,7 +682,7 @@ TEST_F(ZuctrokFrmTest, ThePayerRowsOpenTheirIncomeDialogs)
     u.platce = QStringLiteral("Obchod a.s.");
     u.obdobi = SetMesicniPriznaky(0, 1, 3, 1);
     ASSERT_EQ(stroj().AddPrijemPlatce(platce, 2009, u, false, false), 0);
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     EXPECT_EQ(text(&form, F::kIdPlatci[1][1]), QStringLiteral("Obchod a.s."));
 
@@ -728,7 +728,7 @@ TEST_F(ZuctrokFrmTest, ThePreviewCountsItsPagesAndLocksTheMainMenu)
     ZaznamMenu menu;
     IKontrolaPristup* puvodni = GetKontrolaPristup();
     SetKontrolaPristup(&menu);
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     QString stranky;
     std::vector<bool> behem;

@@ -28,7 +28,7 @@ protected:
 TEST_F(KalendarWndTest, TheMonthShowsItsHoursAndDayStyles)
 {
     CBoCasovyStav::GetKonfig().AddSvatek(COleDateTime(2010, 1, 2, 0, 0, 0), 0);
-    CUiKalendarWnd kalendar(CBoFormKontext::Programu());
+    CUiKalendarWnd kalendar{CBoFormKontext(casovyStav)};
     kalendar.resize(420, 320);
     kalendar.show();
     kalendar.NastavStyly();
@@ -70,7 +70,7 @@ TEST_F(KalendarWndTest, OnlyTheDaysOfTheMonthAreRead)
 {
     const CAoObdobi puvodni = CBoCasovyStav::GetAktualniObdobi();
     CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(2, 2009);
-    CUiKalendarWnd kalendar(CBoFormKontext::Programu());
+    CUiKalendarWnd kalendar{CBoFormKontext(casovyStav)};
     kalendar.NastavStyly();
     kalendar.NastavMesic();
     kalendar.NaplnDny(dny(480));

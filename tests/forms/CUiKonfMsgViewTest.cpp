@@ -75,7 +75,7 @@ protected:
 TEST_F(KonfMsgViewTest, TheListShowsTheMessagesWithShortenedTexts)
 {
     ulozit();
-    CUiKonfMsgView view(&host, 0, CBoFormKontext::Programu());
+    CUiKonfMsgView view(&host, 0, CBoFormKontext(casovyStav));
     view.resize(900, 300);
     view.show();
     view.OnInitialUpdate();
@@ -110,7 +110,7 @@ TEST_F(KonfMsgViewTest, TheListShowsTheMessagesWithShortenedTexts)
 TEST_F(KonfMsgViewTest, NewEditAndDeleteAreWrittenAtOnce)
 {
     ulozit();
-    CUiKonfMsgView view(&host, 0, CBoFormKontext::Programu());
+    CUiKonfMsgView view(&host, 0, CBoFormKontext(casovyStav));
     view.show();
     view.OnInitialUpdate();
 
@@ -165,7 +165,7 @@ TEST_F(KonfMsgViewTest, NewEditAndDeleteAreWrittenAtOnce)
 TEST_F(KonfMsgViewTest, WithoutEditAccessTheDialogChangesNothing)
 {
     ulozit();
-    CUiKonfMsgView view(&host, 0, CBoFormKontext::Programu());
+    CUiKonfMsgView view(&host, 0, CBoFormKontext(casovyStav));
     view.show();
     view.OnInitialUpdate();
     view.setCurrentItem(view.topLevelItem(0));

@@ -4,6 +4,7 @@
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/OrgdataOvladace.h"
+#include "support/KontextTestu.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
@@ -30,7 +31,7 @@ protected:
     // account is given, its bank connection.
     qint32 ulozit(quint8 druh, const QString& nazev, const QString& obec, const QString& ucet = {})
     {
-        CBoKOrgdataWiz wiz(nullptr, 0, {});
+        CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.InitNew(druh, nazev);
         wiz.GetOrganizace().misto = obec;
         wiz.GetAdresa().obec = obec;

@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKXPomerWiz.h"
+#include "support/KontextTestu.h"
 
 // The firm of PracovTest (January 2010, the first month of its data) with a new employee and
 // one relation from 1 January 2010, both entered through their own controllers and left open
@@ -16,7 +17,7 @@ protected:
         PracovTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(zadatPracovnici());
 
-        CBoKXPomerWiz p(nullptr, 0, {});
+        CBoKXPomerWiz p(nullptr, 0, ParamKontextu(casovyStav));
         p.NovyPomer(stroj());
         p.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
         p.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "platform/SettingsStore.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "ui/SlozkaVystupu.h"
 
@@ -99,10 +100,10 @@ TEST_F(FormKontextTest, TheMapHandsItsControllerTheContextOfItsControls)
     EXPECT_EQ(mapa.GetData().GetKontext().GetCasovyStav(), m_stav.get());
     EXPECT_EQ(mapa.GetData().m_blok.GetKontext().GetData(), &DataCelek(m_data));
 
-    // Controls that carry none give the map the program's.
+    // Controls that carry none are a programming error: the map does not fall back on the
+    // program's period state.
     CAoKontrolaOkno bezKontextu;
-    KontextMapa programu(&bezKontextu, nullptr, 0, CAoParamDDX());
-    EXPECT_EQ(programu.GetData().GetKontext().GetCasovyStav(), m_jiny.get());
+    EXPECT_DEATH(KontextMapa(&bezKontextu, nullptr, 0, CAoParamDDX()), "carry no context");
 }
 
 TEST_F(FormKontextTest, AWindowHandsItsContextToItsMapAndController)
@@ -120,17 +121,22 @@ TEST_F(FormKontextTest, AWindowHandsItsContextToItsMapAndController)
     EXPECT_EQ(sKontextem.m_stavPriVzniku, m_stav.get());
     EXPECT_EQ(sKontextem.m_blok.GetKontext().GetFirmaId(), 1);
 
-    // A controller without a map works in what it was handed.
-    KontextWiz samostatny(nullptr, 0, CAoParamDDX());
+    // A controller without a map works in what it was handed, and in what it is handed later.
+    KontextWiz samostatny(nullptr, 0, ParamKontextu(*m_jiny));
     EXPECT_EQ(samostatny.GetKontext().GetCasovyStav(), m_jiny.get());
     samostatny.SetKontext(m_kontext);
     EXPECT_EQ(samostatny.GetKontext().GetCasovyStav(), m_stav.get());
     EXPECT_EQ(samostatny.m_blok.GetKontext().GetCasovyStav(), m_stav.get());
+
+    // One handed none has none, whatever state the program holds: asking is a programming
+    // error.
+    const KontextBlokWiz bezKontextu(nullptr, CAoParamDDX());
+    EXPECT_DEATH(bezKontextu.GetKontext(), "handed no context");
 }
 
 TEST_F(FormKontextTest, ABlockThatIsNoChildWorksInTheContextOfItsController)
 {
-    KontextWiz kontroler(nullptr, 0, CAoParamDDX());
+    KontextWiz kontroler(nullptr, 0, ParamKontextu(*m_jiny));
     KontextBlokWiz blok(nullptr, CAoParamDDX());
     blok.SetKontextZdroj(&kontroler);
     EXPECT_EQ(blok.GetKontext().GetCasovyStav(), m_jiny.get());
@@ -148,7 +154,7 @@ TEST_F(FormKontextTest, ADeductionsItemIsEditedInTheContextOfItsFormOrOfItsImpor
     const CAoKSrazkaSData listu(m_kontext);
     EXPECT_EQ(listu.GetKontext().GetCasovyStav(), m_stav.get());
     // The item an import's controller holds follows the context the controller is handed.
-    CBoKSrazkaWiz importu(nullptr, 0, CAoParamDDX());
+    CBoKSrazkaWiz importu(nullptr, 0, ParamKontextu(*m_jiny));
     EXPECT_EQ(importu.GetData().GetKontext().GetCasovyStav(), m_jiny.get());
     importu.SetKontext(m_kontext);
     EXPECT_EQ(importu.GetData().GetKontext().GetCasovyStav(), m_stav.get());
@@ -165,7 +171,7 @@ TEST_F(FormKontextTest, AnOutputFolderStartsAtTheDataSetOfTheContext)
     EXPECT_EQ(QDir(slozky.Start(QString())), QDir(m_folder.path()));
     EXPECT_EQ(QDir(CSlozkaVystupu::SlozkaDataSetu(m_kontext)), QDir(m_folder.path()));
     // Without a data set the user's home folder.
-    EXPECT_TRUE(CSlozkaVystupu::SlozkaDataSetu(CBoFormKontext::Programu()).isEmpty());
+    EXPECT_TRUE(CSlozkaVystupu::SlozkaDataSetu(CBoFormKontext(*m_jiny)).isEmpty());
     const CSlozkaVystupu bezDat(store, QStringLiteral("PlatebniMedium"), CBoFormKontext());
     EXPECT_EQ(bezDat.Start(QString()), QDir::homePath());
 }

@@ -10,6 +10,7 @@
 #include "forms/ImportVysledek09.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
+#include "support/KontextTestu.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ protected:
     // A care absence of 23 and 24 March entered through the form.
     void zadejOsetrovne()
     {
-        CBoKNeprOCR09Wiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKNeprOCR09Wiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         CBoInterval09* interval = nullptr;
         ASSERT_EQ(CBoCasovyStav::GetMzdyStroj().GetNeprInterval09(interval, kOsetrovne, 1, nullptr),
                   0);
@@ -107,7 +108,7 @@ TEST_F(ImportDnu09Test, ACareAbsenceRunsOverTheWeekend)
     QBuffer soubor;
     soubor.open(QIODevice::WriteOnly);
     CAoImportLog log(&soubor);
-    CBoKNeprOCR09Wiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprOCR09Wiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     const CAoVeta veta = zaznam(
         QStringLiteral(":1"), kOsetrovne,
         {{2, kPlny}, {3, kPlny}, {4, kPlny}, {5, kPlny}, {6, QStringLiteral("480 Ošetřování")}});
@@ -142,7 +143,7 @@ TEST_F(ImportDnu09Test, PartialAndLastDaysCloseTheIntervals)
 {
     CBoMzdyStroj& s = mesic();
     CAoImportLog log;
-    CBoKNeprOCR09Wiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprOCR09Wiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     const CAoVeta veta = zaznam(QStringLiteral(":1"), kOsetrovne,
                                 {{2, kPlny},
                                  {3, kPlny},
@@ -175,7 +176,7 @@ TEST_F(ImportDnu09Test, ARefusedRecordLeavesTheMonthAsItWas)
     CBoMzdyStroj& s = mesic();
     zadejOsetrovne();
     CAoImportLog log;
-    CBoKNeprOCR09Wiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprOCR09Wiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_TRUE(wiz.ImportDny(
         zaznam(QStringLiteral(":1"), kOsetrovne, {{2, kPlny}, {10, QStringLiteral("600")}}), radek,
         log));
@@ -203,7 +204,7 @@ TEST_F(ImportDnu09Test, ARecordWithoutMinutesRemovesTheEnteredAbsences)
     CBoMzdyStroj& s = mesic();
     zadejOsetrovne();
     CAoImportLog log;
-    CBoKNeprOCR09Wiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKNeprOCR09Wiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_FALSE(wiz.ImportDny(zaznam(QStringLiteral(":1"), kOsetrovne, {}), radek, log));
     EXPECT_TRUE(log.GetRadky().isEmpty());
     EXPECT_TRUE(ulozene(s, kOsetrovne).empty());
@@ -216,7 +217,7 @@ TEST_F(ImportDnu09Test, SicknessAndMaternityArriveByDays)
 {
     CBoMzdyStroj& s = mesic();
     CAoImportLog log;
-    CBoKNeprNemoc09Wiz nemoc(nullptr, 0, CAoParamDDX());
+    CBoKNeprNemoc09Wiz nemoc(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_FALSE(nemoc.ImportDny(
         zaznam(
             QStringLiteral(":1"), kNemoc,
@@ -232,7 +233,7 @@ TEST_F(ImportDnu09Test, SicknessAndMaternityArriveByDays)
         dny[d] = QStringLiteral("N");
     for (const int d : {16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 30, 31})
         dny[d] = kPlny;
-    CBoKNeprMAT09Wiz materska(nullptr, 0, CAoParamDDX());
+    CBoKNeprMAT09Wiz materska(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_FALSE(materska.ImportDny(zaznam(QStringLiteral(":1"), kMaterska, dny), QString(), log));
     casti = ulozene(s, kMaterska);
     ASSERT_EQ(casti.size(), 1u);
@@ -247,7 +248,7 @@ TEST_F(ImportDnu09Test, AnIntervalRecordThatPassesItsCheckIsStored)
 {
     CBoMzdyStroj& s = mesic();
     CAoImportLog log;
-    CBoKNeprMAT09Wiz materska(nullptr, 0, CAoParamDDX());
+    CBoKNeprMAT09Wiz materska(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_FALSE(ImportujInterval09(
         materska,
         CAoVeta{"@20", "", "", ":1", "2350", "", "20090316", "20090331", "", "", "", "", "", ""},
@@ -258,7 +259,7 @@ TEST_F(ImportDnu09Test, AnIntervalRecordThatPassesItsCheckIsStored)
     ASSERT_EQ(ulozene(s, kMaterska).size(), 1u);
 
     CAoImportLog odmitnuti;
-    CBoKNeprOCR09Wiz osetrovne(nullptr, 0, CAoParamDDX());
+    CBoKNeprOCR09Wiz osetrovne(nullptr, 0, ParamKontextu(*m_stav));
     EXPECT_TRUE(ImportujInterval09(osetrovne,
                                    CAoVeta{"@20", "", "", ":1", "2306", "", "20090302", "20090306",
                                            "", "", "", "5000", "", "1111111"},

@@ -5,6 +5,7 @@
 #include "db/CDaoUtvarHodnoty.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKStrcinzakWiz.h"
+#include "support/KontextTestu.h"
 
 #include <QString>
 
@@ -31,7 +32,7 @@ protected:
         Ulozit([&] { sklad = data.InsertUtvar(true, kFirma, utvar); });
         ASSERT_NE(sklad, 0);
 
-        CBoKStrcinzakWiz stred(nullptr, 0, {});
+        CBoKStrcinzakWiz stred(nullptr, 0, ParamKontextu(casovyStav));
         stred.NovyDruh(CBoKStrcinzakWiz::kDruhCinnost);
         stred.m_nazev = QStringLiteral("Dílna");
         ASSERT_EQ(stred.Validate(0), 0);
@@ -50,7 +51,7 @@ protected:
     // address in Brno and the account 27/0100 with constant symbol 0558 and variable symbol 77.
     qint32 prijemce(quint8 druh, const QString& nazev)
     {
-        CBoKOrgdataWiz wiz(nullptr, 0, {});
+        CBoKOrgdataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.InitNew(druh, nazev);
         wiz.GetOrganizace().misto = QStringLiteral("Brno");
         wiz.GetAdresa().obec = QStringLiteral("Brno");

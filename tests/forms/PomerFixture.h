@@ -3,6 +3,7 @@
 #include "PracovFixture.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKXPomerWiz.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     void dalsiPomer(quint16 cislo, quint8 cinnost09 = 1,
                     const COleDateTime& zacatek = COleDateTime(2010, 1, 1, 0, 0, 0))
     {
-        CBoKXPomerWiz w(nullptr, 0, {});
+        CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.NovyPomer(stroj());
         w.m_zacatek = zacatek;
         w.m_zpracovaniOd = zacatek;

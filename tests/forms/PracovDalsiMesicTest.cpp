@@ -11,6 +11,7 @@
 #include "forms/CBoKXPuvazWiz.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/KontextTestu.h"
 
 #include <QList>
 #include <functional>
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         PomerTest::SetUp();
-        CBoKUtvarWiz wiz(nullptr, 0, {});
+        CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_nazev = QStringLiteral("Dílna");
         wiz.m_uzivatel = casovyStav.GetUzivatelRef().GetId();
         wiz.m_zeme = 1;
@@ -45,7 +46,7 @@ protected:
     int zadat(qint32 utvarPracovnice, const std::function<void(CBoKPracovWiz&)>& uprava = {})
     {
         stroj().NovyPracovnikUrednika();
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.ClearForNew();
         vyplnitPracovnici(w);
         w.m_utvar = utvarPracovnice;
@@ -68,7 +69,7 @@ protected:
     // regime, load and working time.
     void uvazekTydne(int minut)
     {
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
+        CBoKXPuvazWiz uvazek(nullptr, 0, ParamKontextu(casovyStav));
         ASSERT_EQ(uvazek.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
         uvazek.m_rozvrh = 1;
         uvazek.m_rezimMinut = minut;
@@ -196,7 +197,7 @@ TEST_F(PracovDalsiMesicTest, OtherDepartmentsAndImportsStayInTheFirmsMonth)
     stroj().ResetPracovnik();
 
     stroj().NovyPracovnik();
-    CBoKPracovWiz w(nullptr, 0, {});
+    CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.ClearForNew();
     vyplnitPracovnici(w);
     w.m_utvar = skupina1;
@@ -222,7 +223,7 @@ TEST_F(PracovDalsiMesicTest, TheFirmIsBackInItsMonthOnEveryWayOut)
 {
     // No birth surname: 15001, refused before the employee reaches the engine.
     stroj().NovyPracovnikUrednika();
-    CBoKPracovWiz w(nullptr, 0, {});
+    CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.ClearForNew();
     vyplnitPracovnici(w);
     w.m_utvar = skupina1;

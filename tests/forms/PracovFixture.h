@@ -7,6 +7,7 @@
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <functional>
@@ -68,7 +69,7 @@ protected:
     void zadatPracovnici(const std::function<void(CBoKPracovWiz&)>& uprava = {})
     {
         stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.ClearForNew();
         vyplnitPracovnici(w);
         if (uprava)

@@ -7,6 +7,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKProhlaseniWiz.h"
 #include "forms/CBoKXPomerWiz.h"
+#include "support/KontextTestu.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
         PracovTest::SetUp();
         casovyStav.SetKonfigObdobi(1, 2010, 1, 2010, 4, 2010, 0, 0, 0, 0, 0, 0);
         ASSERT_NO_FATAL_FAILURE(zadatPracovnici());
-        CBoKXPomerWiz p(nullptr, 0, {});
+        CBoKXPomerWiz p(nullptr, 0, ParamKontextu(casovyStav));
         p.NovyPomer(stroj());
         p.m_zacatek = COleDateTime(2010, 4, 1, 0, 0, 0);
         p.m_zpracovaniOd = COleDateTime(2010, 4, 1, 0, 0, 0);

@@ -15,6 +15,7 @@
 #include "forms/CBoSlozPopisZapis.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ protected:
     quint16 novaSlozka(quint8 trida, quint8 podskupina, const QString& nazev, quint8 vypocet,
                        int blok = 0, quint8 danTrida = 1, double sazba = 0.0)
     {
-        CBoKSlozPopis1Wiz zakladni(&sdilena, 0, {});
+        CBoKSlozPopis1Wiz zakladni(&sdilena, 0, ParamKontextu(casovyStav));
         zakladni.InitNew(obdobi, trida, podskupina);
         CAoKontrolaOkno okno;
         CAoKontrolaPrvek& skupina = okno.AddPrvek(CBoKSlozPopis1Wiz::kIdNovyKod);

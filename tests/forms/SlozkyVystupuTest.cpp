@@ -99,7 +99,7 @@ TEST_F(SlozkyVystupuTest, TheConversionAndTheArchivePageKeepTheirOwnKindAndStart
 
     QStringList starty;
     {
-        CUiKonverzeCSASDlg dialog(CBoFormKontext::Programu());
+        CUiKonverzeCSASDlg dialog{CBoFormKontext(casovyStav)};
         dialog.SetVyberAdresare([&](const QString& od) {
             starty << od;
             return QString();

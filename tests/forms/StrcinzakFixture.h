@@ -6,6 +6,7 @@
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKStrcinzakWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 // A data set whose open firm works in March 2010, with divisions, facility kinds, accounts and
@@ -36,7 +37,7 @@ protected:
     // A category saved through the controller; its id.
     qint32 kategorie(quint8 druh, const QString& nazev, qint32 divizeId = 0)
     {
-        CBoKStrcinzakWiz wiz(nullptr, 0, {});
+        CBoKStrcinzakWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.NovyDruh(druh);
         wiz.m_nazev = nazev;
         wiz.m_divize = divizeId;

@@ -7,6 +7,7 @@
 #include "forms/CBoKUtvarWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
 // A data set whose open firm works in March 2010, with users, countries and departments made
@@ -47,7 +48,7 @@ protected:
     // A department saved through the controller; its id.
     qint32 utvar(const QString& nazev, qint32 spravce, quint16 zeme = 1)
     {
-        CBoKUtvarWiz wiz(nullptr, 0, {});
+        CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_nazev = nazev;
         wiz.m_uzivatel = spravce;
         wiz.m_zeme = zeme;

@@ -3,6 +3,7 @@
 #include "PracovFixture.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKXPomerWiz.h"
+#include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ protected:
     qint32 ulozitPracovnika(int pomery, bool bezRodnehoCisla = false)
     {
         stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.ClearForNew();
         w.m_rodneCislo = QStringLiteral("8555120002");
         w.m_nemaRodCis = bezRodnehoCisla ? 1 : 0;
@@ -31,7 +32,7 @@ protected:
         EXPECT_EQ(w.Validate(0), 0);
         EXPECT_EQ(w.Save(0), 0);
         for (int i = 0; i < pomery; ++i) {
-            CBoKXPomerWiz p(nullptr, 0, {});
+            CBoKXPomerWiz p(nullptr, 0, ParamKontextu(casovyStav));
             p.NovyPomer(stroj());
             p.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
             p.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);

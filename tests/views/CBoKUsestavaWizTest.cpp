@@ -7,6 +7,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(platform::encode(text, platform::CodePage::Windows1250));
     }
-    CAoParamDDX param;
+    CAoParamKontextDDX param = ParamKontextu(casovyStav);
     TempFolder slozka;
 };
 

@@ -141,7 +141,7 @@ protected:
 
     template <class Seznam> std::unique_ptr<Seznam> otevrit()
     {
-        auto seznam = std::make_unique<Seznam>(&host, CBoFormKontext::Programu());
+        auto seznam = std::make_unique<Seznam>(&host, CBoFormKontext(casovyStav));
         host.seznam = seznam.get();
         host.view = Seznam::kView;
         seznam->resize(900, 240);

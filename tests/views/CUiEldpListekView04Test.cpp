@@ -50,7 +50,7 @@ TEST_F(CUiEldpListekView04Test, TheViewDrawsMakesAnewAndPrintsTheOlderSheets)
     ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
     SestavHost host;
     host.viewId = CUiEldpListekView::kView2004;
-    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
+    CUiEldpListekView listek(&host, CBoFormKontext(*m_stav));
     TempFolder slozka;
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
@@ -113,7 +113,7 @@ TEST_F(CUiEldpListekView04Test, TheKeysOfTheEmployeeScreensPageTheSheetAndReachT
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
     EldpKlavesyHost host;
-    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
+    CUiEldpListekView listek(&host, CBoFormKontext(*m_stav));
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     listek.SetSluzby(sluzby);
@@ -157,8 +157,8 @@ TEST_F(CUiEldpListekView04Test, ThePageKeysPageTheWorkViewsSheetsWithTheViewsOwn
     EldpKlavesyHost host;
     QWidget okno;
     auto* rozlozeni = new QVBoxLayout(&okno);
-    CUiEldpListekView prace(&host, CBoFormKontext::Programu());
-    CUiEldpListekView druhy(&host, CBoFormKontext::Programu());
+    CUiEldpListekView prace(&host, CBoFormKontext(*m_stav));
+    CUiEldpListekView druhy(&host, CBoFormKontext(*m_stav));
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     for (CUiEldpListekView* v : {&prace, &druhy}) {
@@ -211,7 +211,7 @@ TEST_F(CUiEldpListekView04Test, InJanuary2009OnlyThe2009ViewMakesTheLastYearsShe
     m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 1, 2009, 0, 0, 0, 0, 0, 0);
 
     SestavHost host;
-    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
+    CUiEldpListekView listek(&host, CBoFormKontext(*m_stav));
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     sluzby.beh = [this] {
@@ -247,7 +247,7 @@ TEST_F(CUiEldpListekView04Test, WithoutARunTheViewStillEmptiesTheEmployeesLines)
     m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2008, 0, 0, 0, 0, 0, 0);
     SestavHost host;
     host.viewId = CUiEldpListekView::kView2004;
-    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
+    CUiEldpListekView listek(&host, CBoFormKontext(*m_stav));
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     sluzby.beh = [] { return std::unique_ptr<CZulpasZdrojeSestav>(); };

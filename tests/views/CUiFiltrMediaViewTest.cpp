@@ -66,7 +66,7 @@ protected:
 
 TEST_F(FiltrMediaViewTest, ChangesAreKeptInMemoryAndWrittenWhenTheListIsLeft)
 {
-    CUiFiltrSMediaView seznam(&host, host, kFiltrMedium, CBoFormKontext::Programu(), nullptr);
+    CUiFiltrSMediaView seznam(&host, host, kFiltrMedium, CBoFormKontext(casovyStav), nullptr);
     Zobrazit(seznam, FiltrSMediaDruh::kView);
     ASSERT_EQ(seznam.topLevelItemCount(), 3);
     // Keys 1, 2, 3 in the order read; the blank pattern shows as underscores.
@@ -110,7 +110,7 @@ TEST_F(FiltrMediaViewTest, ChangesAreKeptInMemoryAndWrittenWhenTheListIsLeft)
 TEST_F(FiltrMediaViewTest, AMediumNotSavedYetOffersNoNewFilterAndWritesNone)
 {
     // Filters of medium 0 would be lost: any save of a collecting medium removes them.
-    CUiFiltrSMediaView seznam(&host, host, 0, CBoFormKontext::Programu(), nullptr);
+    CUiFiltrSMediaView seznam(&host, host, 0, CBoFormKontext(casovyStav), nullptr);
     Zobrazit(seznam, FiltrSMediaDruh::kView);
     EXPECT_EQ(seznam.topLevelItemCount(), 0);
     EXPECT_EQ(seznam.GetCommandState(CZulpasList::kCmdInsert), 0);
@@ -129,7 +129,7 @@ TEST_F(FiltrMediaViewTest, APaymentFilterIsEditedInItsDialogAndBrowsedToTheNext)
             f.DbInsert(store, 5);
         }
     });
-    CUiFiltrPMediaView seznam(&host, host, 5, CBoFormKontext::Programu(), nullptr);
+    CUiFiltrPMediaView seznam(&host, host, 5, CBoFormKontext(casovyStav), nullptr);
     Zobrazit(seznam, FiltrPMediaDruh::kView);
     ASSERT_EQ(seznam.topLevelItemCount(), 2);
     EXPECT_EQ(seznam.topLevelItem(0)->text(3), "<nezadáno>");

@@ -138,7 +138,7 @@ protected:
     void otevrit(bool novy)
     {
         m_form = std::make_unique<F>(qint32((quint32(kFrmKod) << 16) | 4u), novy, kFrmKod * 65537u,
-                                     CBoFormKontext::Programu());
+                                     CBoFormKontext(casovyStav));
         F::Sluzby sluzby;
         sluzby.souborImportu = [this] { return m_soubor; };
         sluzby.archiv = [this] { return m_slozka.filePath(QStringLiteral("archiv")); };

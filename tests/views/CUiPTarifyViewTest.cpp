@@ -23,7 +23,7 @@ using TarifyOknoTest = ParamOknoTest;
 
 TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
 {
-    CUiPTarifyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPTarifyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, 44117);
     EXPECT_EQ(seznam.topLevelItemCount(), 0);
     EXPECT_EQ(seznam.columnCount(), 16);
@@ -64,7 +64,7 @@ TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
 
 TEST_F(TarifyOknoTest, ALinkPlantedUnderTheImportLogsNameIsRefused)
 {
-    CUiPTarifyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPTarifyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, 44117);
     QFile cizi(slozka.file("cizi.txt"));
     ASSERT_TRUE(cizi.open(QIODevice::WriteOnly));
@@ -88,7 +88,7 @@ TEST_F(TarifyOknoTest, ALinkPlantedUnderTheImportLogsNameIsRefused)
 
 TEST_F(TarifyOknoTest, AFileOfSkippedClassesSaysThatNothingWasTaken)
 {
-    CUiPTarifyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPTarifyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, 44112);
     host.volba =
         IParamSeznamDokument::ImportVolba{Soubor("tarify.txt", {tarifVeta("0", "Třída 25", 10000)}),
@@ -102,7 +102,7 @@ TEST_F(TarifyOknoTest, AFileOfSkippedClassesSaysThatNothingWasTaken)
 
 TEST_F(TarifyOknoTest, ThePeriodAndTheRightsDecideTheImport)
 {
-    CUiPTarifyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPTarifyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, 44124);
     // March 2009: kind 1, variant 102.
     EXPECT_EQ(seznam.GetVyber(), (CAoTarifVyber{1, 102}));

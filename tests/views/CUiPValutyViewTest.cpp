@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ValutyOknoTest, RowsOfTheMonthAreRedWhereAValueChanged)
 {
-    CUiPValutyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiPValutyView::kViewValuty);
     ASSERT_EQ(seznam.topLevelItemCount(), 2);
     EXPECT_EQ(seznam.headerItem()->text(2), "Aktuální kurz");
@@ -87,7 +87,7 @@ TEST_F(ValutyOknoTest, RowsOfTheMonthAreRedWhereAValueChanged)
 TEST_F(ValutyOknoTest, DeleteAsksAndRemovesAFreeCurrencyAndRefusesOneInUse)
 {
     const quint16 gbp = Valuta("GBP", "libra", 30.0, 0, kOknoBrezen);
-    CUiPValutyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiPValutyView::kViewValuty);
     const int libra = Radek(seznam, "GBP");
     ASSERT_GE(libra, 0);
@@ -121,7 +121,7 @@ TEST_F(ValutyOknoTest, DeleteRefusesACountryADepartmentUses)
 {
     Utvar(QStringLiteral("Pobočka Berlín"), nemecko);
     host.viewId = CUiPValutyView::kViewZeme;
-    CUiPValutyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiPValutyView::kViewZeme);
 
     Kliknout(seznam, Radek(seznam, "Německo"));
@@ -140,7 +140,7 @@ TEST_F(ValutyOknoTest, DeleteRefusesACountryADepartmentUses)
 
 TEST_F(ValutyOknoTest, ADoubleClickOpensTheFormWhoseRateIsStored)
 {
-    CUiPValutyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiPValutyView::kViewValuty);
     Obslouzit([](QWidget* okno) {
         auto* dlg = dynamic_cast<CUiKValutaDlg*>(okno);
@@ -172,7 +172,7 @@ TEST_F(ValutyOknoTest, ADoubleClickOpensTheFormWhoseRateIsStored)
 
 TEST_F(ValutyOknoTest, TheNextRecordButtonWalksDownTheList)
 {
-    CUiPValutyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiPValutyView::kViewValuty);
     QStringList kody;
     // The form of each row in turn: the euro's ends with the next-record button, the forint's
@@ -209,7 +209,7 @@ TEST_F(ValutyOknoTest, TheNextRecordButtonWalksDownTheList)
 
 TEST_F(ValutyOknoTest, WithAnArchiveYearBothMonthGroupsReferToIt)
 {
-    CUiPValutyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiPValutyView::kViewValuty);
     // 44054: December of the year before the current one.
     ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdArchivPrvni));
@@ -227,7 +227,7 @@ TEST_F(ValutyOknoTest, WithAnArchiveYearBothMonthGroupsReferToIt)
 
 TEST_F(ValutyOknoTest, APastMonthAllowsOnlyTheFilesExportAndImport)
 {
-    CUiPValutyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiPValutyView::kViewValuty);
     Kliknout(seznam, 0);
     EXPECT_EQ(seznam.GetCommandState(CUiPValutyView::kCmdDelete), 1);
@@ -278,7 +278,7 @@ TEST_F(ValutyOknoTest, TheContextMenuCommandsCarryTheirPrompts)
     };
     for (const int pohled : {CUiPValutyView::kViewValuty, CUiPValutyView::kViewZeme}) {
         SCOPED_TRACE(pohled);
-        CUiPValutyView seznam(&host, host, CBoFormKontext::Programu());
+        CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
         Zobrazit(seznam, pohled);
         // The prompts of the commands the menu holds, its submenus included.
         std::map<int, QString> nalezene;
@@ -316,7 +316,7 @@ TEST_F(ValutyOknoTest, TheContextMenuCommandsCarryTheirPrompts)
 
 TEST_F(ValutyOknoTest, AnImportThatTakesNothingSaysSoAndAsksNoRecomputation)
 {
-    CUiPValutyView seznam(&host, host, CBoFormKontext::Programu());
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiPValutyView::kViewValuty);
     host.volba = IParamSeznamDokument::ImportVolba{
         Soubor("KV022009.TXT", {"@231|20090228||Euro|1|EUR|26500000|"}), InitDatumNull(),

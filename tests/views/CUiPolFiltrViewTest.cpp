@@ -14,6 +14,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/CAoMapTypVecFiltr.h"
+#include "support/KontextTestu.h"
 #include "support/ModalAnswers.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
@@ -49,7 +50,7 @@ protected:
     // A controller of a new item of the type for label A, over the set.
     std::unique_ptr<CBoKPolfiltrWiz> nova(quint8 typ, CAoMapTypVecFiltr& filtry)
     {
-        auto wiz = std::make_unique<CBoKPolfiltrWiz>(nullptr, 0, CAoParamDDX());
+        auto wiz = std::make_unique<CBoKPolfiltrWiz>(nullptr, 0, ParamKontextu(casovyStav));
         wiz->SetNova(1, m_a, typ, &filtry);
         return wiz;
     }
@@ -125,7 +126,7 @@ TEST_F(PolFiltrTest, TheLabelItemWorksInTheContextItIsHanded)
     CAoMapTypVecFiltr filtry;
     StavProgramu jiny(nullptr);
     ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
-    CBoKPolfiltrWiz wiz(nullptr, 0, CAoParamDDX());
+    CBoKPolfiltrWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     wiz.SetNova(1, m_a, 3, &filtry);
     CAoKontrolaOkno okno;
@@ -151,7 +152,7 @@ TEST_F(PolFiltrTest, TheSpecialTaxRateAndTheNegationAreStoredAsTheyAreMeant)
     EXPECT_EQ(filtry.pracovni[2][0].sazba_pr, 1550);
     // Reopened it shows the choice and the rate; the social check ticked and unticked again
     // leaves no social bit.
-    CBoKPolfiltrWiz znovu(nullptr, 0, CAoParamDDX());
+    CBoKPolfiltrWiz znovu(nullptr, 0, ParamKontextu(casovyStav));
     znovu.SetPolozka(&filtry.pracovni[2][0], &filtry);
     EXPECT_EQ(znovu.m_danVolba, 3);
     EXPECT_DOUBLE_EQ(znovu.m_sazba, 15.5);
@@ -169,7 +170,7 @@ TEST_F(PolFiltrTest, TheSpecialTaxRateAndTheNegationAreStoredAsTheyAreMeant)
         ASSERT_EQ(k->Validate(0), 0);
         k->Save(0);
     }
-    CBoKPolfiltrWiz negace(nullptr, 0, CAoParamDDX());
+    CBoKPolfiltrWiz negace(nullptr, 0, ParamKontextu(casovyStav));
     negace.SetPolozka(&filtry.pracovni[1][0], &filtry);
     negace.m_negace = 1;
     ASSERT_EQ(negace.Validate(0), 0);
@@ -187,7 +188,7 @@ TEST_F(PolFiltrTest, ItemsTypedIntoTheirFormsAreWrittenWhenTheListIsLeft)
 {
     host.viewId = CUiPolFiltrView::kViewNavesti;
     CUiPolFiltrView seznam(&host, host, CUiPolFiltrView::kViewNavesti, m_a,
-                           CBoFormKontext::Programu(), nullptr);
+                           CBoFormKontext(casovyStav), nullptr);
     Zobrazit(seznam, CUiPolFiltrView::kViewNavesti);
     EXPECT_EQ(seznam.topLevelItemCount(), 0);
     EXPECT_EQ(seznam.headerItem()->text(0), QStringLiteral("Typ filtru"));
@@ -293,7 +294,7 @@ TEST_F(PolFiltrTest, ADoubleClickInTheCheckListShowsTheComponentsDefinitions)
     CAoMapTypVecFiltr filtry;
     CAoFiltrPolozka odkaz(1, m_c, 1, 3, 0, 0, 0, m_a, 0, 0, 0, 0);
     filtry.pracovni[3].Add(odkaz);
-    CUiKPolfiltrDlg dialog(&filtry.pracovni[3][0], &filtry, CBoFormKontext::Programu(), nullptr);
+    CUiKPolfiltrDlg dialog(&filtry.pracovni[3][0], &filtry, CBoFormKontext(casovyStav), nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTreeWidget* seznam = dialog.GetSeznam();

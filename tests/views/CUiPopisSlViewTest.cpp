@@ -154,7 +154,7 @@ protected:
     }
 
     PopisHost host;
-    CUiPopisSlView view{rozbaleni, &host, CBoFormKontext::Programu()};
+    CUiPopisSlView view{rozbaleni, &host, CBoFormKontext(casovyStav)};
     QStringList texty;
 };
 

@@ -64,7 +64,7 @@ protected:
                                               bool po2008 = false)
     {
         auto sheet =
-            std::make_unique<CUiPracPredvyber>(hodnoty, po2008, CBoFormKontext::Programu());
+            std::make_unique<CUiPracPredvyber>(hodnoty, po2008, CBoFormKontext(casovyStav));
         sheet->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
         return sheet;

@@ -37,7 +37,7 @@ class PreplatViewTest : public PreplatkyDaneTest
 protected:
     std::unique_ptr<CUiPreplatView> otevrit()
     {
-        auto seznam = std::make_unique<CUiPreplatView>(&host, CBoFormKontext::Programu());
+        auto seznam = std::make_unique<CUiPreplatView>(&host, CBoFormKontext(*m_stav));
         host.seznam = seznam.get();
         seznam->resize(900, 300);
         seznam->show();

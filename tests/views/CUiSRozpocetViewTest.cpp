@@ -109,7 +109,7 @@ protected:
 
 TEST_F(RozpocetOknoTest, HeadersAndAmountsLineUpAndTheSummarySumsTheYear)
 {
-    CUiSRozpocetView seznam(&host, host, 0, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 0, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     // Only the active items 1 to 15 make columns, before the note.
     EXPECT_EQ(Hlavicka(seznam), QStringList({"Název", "Datum", "Platí od", "Platí do", "Limit",
@@ -139,7 +139,7 @@ TEST_F(RozpocetOknoTest, HeadersAndAmountsLineUpAndTheSummarySumsTheYear)
 
 TEST_F(RozpocetOknoTest, TheYearCommandsChooseTheYearShown)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdPritomnost), 0);
     EXPECT_TRUE(seznam.IsCommandChecked(CUiSRozpocetView::kCmdPritomnost));
@@ -158,7 +158,7 @@ TEST_F(RozpocetOknoTest, TheYearCommandsChooseTheYearShown)
 
 TEST_F(RozpocetOknoTest, ABaseRowGoesOnlyAfterItsChangeRows)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     Kliknout(seznam, 0);
     Odpovedet(QMessageBox::Ok);
@@ -195,7 +195,7 @@ void rozpocetPsat(QWidget* dlg, int id, const QString& text)
 
 TEST_F(RozpocetOknoTest, ANewRowIsTypedIntoTheBudgetFormAndBecomesAChange)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     // The selected row's cost centre "Sklad" is offered; it has its approved row, so the new
     // row is a change.
@@ -237,7 +237,7 @@ TEST_F(RozpocetOknoTest, ANewRowIsTypedIntoTheBudgetFormAndBecomesAChange)
 
 TEST_F(RozpocetOknoTest, ARowIsChangedInTheFormAndTheSummaryIsShownOnly)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     Kliknout(seznam, 1);
     Obslouzit([&](QWidget* okno) {
@@ -280,7 +280,7 @@ TEST_F(RozpocetOknoTest, ARowIsChangedInTheFormAndTheSummaryIsShownOnly)
 // opens the form at once for the row below, Sklad's base row of 4 000 Kč.
 TEST_F(RozpocetOknoTest, TheRecordButtonStoresTheRowAndOpensTheNextOne)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     Kliknout(seznam, 1);
     Obslouzit([&](QWidget* okno) {
@@ -337,7 +337,7 @@ TEST_F(RozpocetOknoTest, TheCaptionsFollowTheColumnItemsAndAnApprovedRowKeepsIts
     } pripady[] = {{zaklad, false}, {zmena, true}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.radek);
-        CUiKSRozpocetDlg dlg(p.radek, CBoKSRozpocetWiz::kModeRadek, CBoFormKontext::Programu(),
+        CUiKSRozpocetDlg dlg(p.radek, CBoKSRozpocetWiz::kModeRadek, CBoFormKontext(casovyStav),
                              nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -360,7 +360,7 @@ TEST_F(RozpocetOknoTest, TheCaptionsFollowTheColumnItemsAndAnApprovedRowKeepsIts
 
 TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     host.archiv = slozka.path() + u'/';
     Odpovedet(QMessageBox::Ok);
@@ -387,7 +387,7 @@ TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
 
 TEST_F(RozpocetOknoTest, TheBudgetFileIsWrittenAndReadWithItsProgress)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     const QString cesta = slozka.file("RZ122009.TXT");
     QStringList zaznam;
@@ -405,7 +405,7 @@ TEST_F(RozpocetOknoTest, TheBudgetFileIsWrittenAndReadWithItsProgress)
     ASSERT_TRUE(logBuffer.open(QIODevice::WriteOnly));
     CAoImportLog log(&logBuffer);
     const RozpocetImportVysledek vysledek =
-        RozpocetSouborImport(vstup, log, CAoObdobi(1, 2009), CBoFormKontext::Programu(), &prubeh);
+        RozpocetSouborImport(vstup, log, CAoObdobi(1, 2009), CBoFormKontext(casovyStav), &prubeh);
     EXPECT_FALSE(vysledek.problem);
     EXPECT_EQ(zaznam, QStringList({"range 0 5", "step", "msg Import rozpočtu (2009)", "step",
                                    "step", "step", "step"}));
@@ -413,7 +413,7 @@ TEST_F(RozpocetOknoTest, TheBudgetFileIsWrittenAndReadWithItsProgress)
 
 TEST_F(RozpocetOknoTest, AnImportedFileWithFaultyRecordsStoresNothingAndLogsEachOfThem)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     host.volba = IParamSeznamDokument::ImportVolba{
         Soubor("RZ122010.TXT",
@@ -443,7 +443,7 @@ TEST_F(RozpocetOknoTest, AnImportedFileWithFaultyRecordsStoresNothingAndLogsEach
 
 TEST_F(RozpocetOknoTest, OneFaultyRecordKeepsTheWholeFileOutAndTheCleanFileIsStoredWhole)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     const QStringList radky = {"@300||2010|", "@301||100|Sklad|20100315|0|3|nový|12,346|0|0|5|",
                                "@301||100|Sklad|15.3.2010|1|0||12.346|"};
@@ -477,7 +477,7 @@ TEST_F(RozpocetOknoTest, OneFaultyRecordKeepsTheWholeFileOutAndTheCleanFileIsSto
 
 TEST_F(RozpocetOknoTest, AnAmountBeyondThirtyTwoBitsIsRefusedWithItsLineAndNothingIsStored)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     struct Pripad
     {
@@ -524,7 +524,7 @@ TEST_F(RozpocetOknoTest, AnAmountBeyondThirtyTwoBitsIsRefusedWithItsLineAndNothi
 
 TEST_F(RozpocetOknoTest, ARowWhoseDateGivesNoDateIsRefusedWithItsLine)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     const QString nula = "@301||100|Sklad|00000000|0|0||1|";
     const QString text = "@301||100|Sklad|x|0|0||1|";
@@ -542,7 +542,7 @@ TEST_F(RozpocetOknoTest, ARowWhoseDateGivesNoDateIsRefusedWithItsLine)
 
 TEST_F(RozpocetOknoTest, TheSameFileImportedAgainLeavesTheSameRows)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     // The approved budget of "Sklad" and two equal changes of 1 March (two changes of one day
     // and kind are two rows), plus a change of "Dílna".
@@ -588,7 +588,7 @@ TEST_F(RozpocetOknoTest, TheSameFileImportedAgainLeavesTheSameRows)
 
 TEST_F(RozpocetOknoTest, ACleanImportShowsTheFilesYear)
 {
-    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext::Programu());
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
     host.volba = IParamSeznamDokument::ImportVolba{
         Soubor("RZ122011.TXT", {"@300||2011|", "@301||100|Dílna|01.01.2011|0|0|plán|1|2|3|4|"}),

@@ -90,7 +90,7 @@ protected:
     }
 
     FormHost host;
-    CUiSeznKonfView view{&host, CBoFormKontext::Programu()};
+    CUiSeznKonfView view{&host, CBoFormKontext(casovyStav)};
 };
 
 TEST_F(KonfFormTest, TheRecordButtonsWalkTheListAndInsertAddsADivision)

@@ -106,7 +106,7 @@ protected:
     }
 
     KonfHost host;
-    CUiSeznKonfView view{&host, CBoFormKontext::Programu()};
+    CUiSeznKonfView view{&host, CBoFormKontext(casovyStav)};
     QStringList zpravy;
 };
 

@@ -60,7 +60,7 @@ protected:
             }
         }
         // The list starts at the current period of the period state.
-        seznam = std::make_unique<CUiSeznStavView>(&host, CBoFormKontext::Programu());
+        seznam = std::make_unique<CUiSeznStavView>(&host, CBoFormKontext(casovyStav));
         host.list = seznam.get();
         seznam->resize(900, 400);
         seznam->show();

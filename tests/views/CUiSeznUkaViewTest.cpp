@@ -125,7 +125,7 @@ protected:
     {
         m_dokument.viewId = viewId;
         m_seznam =
-            std::make_unique<CUiSeznUkaView>(&m_dokument, m_dokument, CBoFormKontext::Programu());
+            std::make_unique<CUiSeznUkaView>(&m_dokument, m_dokument, CBoFormKontext(*m_stav));
         m_seznam->SetPane(pane);
         m_dokument.seznam = m_seznam.get();
         // The sheet of the test commits as the column sheet does: a new column by its order

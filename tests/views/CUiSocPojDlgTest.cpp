@@ -61,7 +61,7 @@ TEST_F(SocPojDlgTest, TheNumberAndThePickedOfficeAreStored)
     CBoMzdyStroj& s = mesicS6101(0x02);
     const qint32 org = urad();
     ASSERT_NE(org, 0);
-    CUiSocPojDlg dlg(s, CBoFormKontext::Programu());
+    CUiSocPojDlg dlg(s, CBoFormKontext(*m_stav));
     dlg.SetVyberUradu([org](QWidget*) { return org; });
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -84,7 +84,7 @@ TEST_F(SocPojDlgTest, StornoAfterPickingKeepsTheItem)
 {
     CBoMzdyStroj& s = mesicS6101(0x02);
     const qint32 org = urad();
-    CUiSocPojDlg dlg(s, CBoFormKontext::Programu());
+    CUiSocPojDlg dlg(s, CBoFormKontext(*m_stav));
     dlg.SetVyberUradu([org](QWidget*) { return org; });
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -100,7 +100,7 @@ TEST_F(SocPojDlgTest, StornoAfterPickingKeepsTheItem)
 TEST_F(SocPojDlgTest, AUserWithoutRightsOnlySeesTheOffice)
 {
     CBoMzdyStroj& s = mesicS6101(0x01);
-    CUiSocPojDlg dlg(s, CBoFormKontext::Programu());
+    CUiSocPojDlg dlg(s, CBoFormKontext(*m_stav));
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_FALSE(GetDlgItem(&dlg, CUiSocPojDlg::kIdCislo)->isEnabled());
@@ -115,7 +115,7 @@ TEST_F(SocPojDlgTest, AUserWithoutRightsOnlySeesTheOffice)
 TEST_F(SocPojDlgTest, TheBarAtTheTopExplainsTheOffice)
 {
     CBoMzdyStroj& s = mesicS6101(0x02);
-    CUiSocPojDlg dlg(s, CBoFormKontext::Programu());
+    CUiSocPojDlg dlg(s, CBoFormKontext(*m_stav));
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     CUiHromadneDlgBar* bar = dlg.GetBar();

@@ -7,6 +7,7 @@
 #include "forms/PracovFixture.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
+#include "support/KontextTestu.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
@@ -102,7 +103,7 @@ protected:
     {
         static const char* const kontrola[] = {"2", "1", "0"};
         stroj().NovyPracovnik();
-        CBoKPracovWiz w(nullptr, 0, {});
+        CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
         w.ClearForNew();
         w.m_rodneCislo = QStringLiteral("8555") + QString::number(den) + QStringLiteral("000") +
                          QString::fromLatin1(kontrola[den - 12]);
@@ -115,7 +116,7 @@ protected:
         EXPECT_EQ(w.Validate(0), 0);
         EXPECT_EQ(w.Save(0), 0);
         for (const AnalyzPomer& pomer : pomery) {
-            CBoKXPomerWiz p(nullptr, 0, {});
+            CBoKXPomerWiz p(nullptr, 0, ParamKontextu(casovyStav));
             p.NovyPomer(stroj());
             p.m_zacatek = pomer.zacatek;
             p.m_zpracovaniOd = pomer.zacatek;
@@ -139,7 +140,7 @@ protected:
     // `zruseni`: for each run in turn, the poll from which Cancel counts as pressed (none: -1).
     std::unique_ptr<CUiVAnalyzView> otevrit(QList<int> zruseni = {})
     {
-        auto seznam = std::make_unique<CUiVAnalyzView>(&host, CBoFormKontext::Programu());
+        auto seznam = std::make_unique<CUiVAnalyzView>(&host, CBoFormKontext(casovyStav));
         seznam->SetProgressFactory([zruseni]() mutable {
             return std::make_unique<AnalyzProgress>(zruseni.isEmpty() ? -1 : zruseni.takeFirst());
         });

@@ -121,7 +121,7 @@ TEST_F(HlaseniZPViewTest, DeleteRemovesHandEnteredNoticesAndCancelsComputedOnes)
     const CAoHlaseniZPS predem = hlaseniZP(unor, 9, 0x300, 0, leden);
     for (const CAoHlaseniZPS& h : {rucni, starsi, predem})
         stroj().m_hlaseni.push_back(h);
-    CUiVHlaseniZPView seznam(&host, CBoFormKontext::Programu());
+    CUiVHlaseniZPView seznam(&host, CBoFormKontext(casovyStav));
     host.seznam = &seznam;
     seznam.resize(800, 240);
     seznam.show();
@@ -198,7 +198,7 @@ TEST_F(HlaseniZPViewTest, InsertOpensTheNoticeDialogAndSelectsTheNewNotice)
     ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QStringLiteral("123"), false, false));
     stroj().m_hlaseni.clear();
     stroj().m_hlaseni.push_back(hlaseniZP(prosinec, 7, 0x106, 0, prosinec));
-    CUiVHlaseniZPView seznam(&host, CBoFormKontext::Programu());
+    CUiVHlaseniZPView seznam(&host, CBoFormKontext(casovyStav));
     host.seznam = &seznam;
     seznam.resize(800, 240);
     seznam.show();
@@ -250,7 +250,7 @@ TEST_F(HlaseniZPViewTest, TheNextButtonOfAnEditMovesToTheRowBelowAndEditsItThere
     stroj().m_hlaseni.clear();
     stroj().m_hlaseni.push_back(prvni);
     stroj().m_hlaseni.push_back(druhe);
-    CUiVHlaseniZPView seznam(&host, CBoFormKontext::Programu());
+    CUiVHlaseniZPView seznam(&host, CBoFormKontext(casovyStav));
     host.seznam = &seznam;
     seznam.resize(800, 240);
     seznam.show();

@@ -11,6 +11,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoStavMes.h"
 #include "platform/StringTable.h"
+#include "support/KontextTestu.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 #include "views/CUiVPracovObdobiDlg.h"
@@ -153,7 +154,7 @@ protected:
     // The list shown and filled, as the frame shows a new view.
     std::unique_ptr<CUiVPracovView> otevrit()
     {
-        auto seznam = std::make_unique<CUiVPracovView>(&host, CBoFormKontext::Programu());
+        auto seznam = std::make_unique<CUiVPracovView>(&host, CBoFormKontext(casovyStav));
         host.seznam = seznam.get();
         seznam->resize(1000, 300);
         seznam->show();
@@ -536,7 +537,7 @@ TEST_F(PracovViewTest, AUserColumnShowsTheIdentifierOfTheMasterData)
 {
     const qint32 id = ulozitPracovnika(1);
     ASSERT_EQ(stroj().OpenPracovnik(id, false), 0);
-    CBoKPracovWiz w(nullptr, 0, {});
+    CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.LoadFromStroj(stroj());
     w.m_identifikator = QStringLiteral("EV-2010/07");
     ASSERT_EQ(w.Save(0), 0);

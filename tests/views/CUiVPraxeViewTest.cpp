@@ -101,7 +101,7 @@ protected:
 
     std::unique_ptr<CUiVPraxeView> otevrit(quint16 pomer = 1)
     {
-        auto seznam = std::make_unique<CUiVPraxeView>(&host, pomer, CBoFormKontext::Programu());
+        auto seznam = std::make_unique<CUiVPraxeView>(&host, pomer, CBoFormKontext(casovyStav));
         host.seznam = seznam.get();
         seznam->resize(900, 240);
         seznam->show();

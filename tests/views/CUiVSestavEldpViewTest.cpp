@@ -63,7 +63,7 @@ protected:
 
         RegisterSestavyReldp09(m_tisky, &m_sestavy);
         m_host.viewId = CUiVSestavEldpView::kViewDavky;
-        m_view = std::make_unique<CUiVSestavEldpView>(&m_host, CBoFormKontext::Programu());
+        m_view = std::make_unique<CUiVSestavEldpView>(&m_host, CBoFormKontext(*m_stav));
         m_host.view = m_view.get();
         CUiVSestavView::Sluzby sluzby;
         sluzby.tovarna = [this](quint16 kod, const CAoSestParam& param) {
@@ -204,7 +204,7 @@ TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsT
     ASSERT_EQ(stroj.OpenPracovnik(m_ids[1]), 0);
     SestavHost host;
     host.viewId = CUiEldpListekView::kView2009;
-    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
+    CUiEldpListekView listek(&host, CBoFormKontext(*m_stav));
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     sluzby.beh = [this] {

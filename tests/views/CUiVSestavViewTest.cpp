@@ -58,7 +58,7 @@ protected:
         registrovat(kDesigner, kKodSoucty, 4, 7, 5336, {});
         CBoCasovyStav::GetUzivatel().SetZmeneno(true);
 
-        m_view = std::make_unique<CUiVSestavView>(&m_host, CBoFormKontext::Programu());
+        m_view = std::make_unique<CUiVSestavView>(&m_host, CBoFormKontext(*m_stav));
         m_host.view = m_view.get();
         CUiVSestavView::Sluzby sluzby;
         sluzby.beh = [this] {

@@ -85,7 +85,7 @@ TEST_F(VetnePolozkyTest, InsertAndMoveRenumberTheSection)
 
 TEST_F(VetnePolozkyTest, DeletingItemTwoOfFourRenumbersTheRestAndIsWrittenWhenLeaving)
 {
-    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext::Programu());
+    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
     ASSERT_EQ(seznam.topLevelItemCount(), 7);
     EXPECT_EQ(seznam.headerItem()->text(7), "CRLF");
@@ -120,7 +120,7 @@ TEST_F(VetnePolozkyTest, DeletingItemTwoOfFourRenumbersTheRestAndIsWrittenWhenLe
 
 TEST_F(VetnePolozkyTest, APastedItemGoesToTheEndOfItsOwnSection)
 {
-    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext::Programu());
+    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
     EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdVlozitSchranku), 0);
 
@@ -165,7 +165,7 @@ void vetneOk(QWidget* dlg)
 
 TEST_F(VetnePolozkyTest, ANewBodyItemTypedInTheFormIsInsertedAtItsNumber)
 {
-    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext::Programu());
+    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
     // The label column shows the label's text.
     EXPECT_EQ(seznam.topLevelItem(0)->text(3), "Počet položek v médiu");
@@ -200,7 +200,7 @@ TEST_F(VetnePolozkyTest, ANewBodyItemTypedInTheFormIsInsertedAtItsNumber)
 
 TEST_F(VetnePolozkyTest, AnEditedItemMovesToItsNewNumber)
 {
-    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext::Programu());
+    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
     // Body item 1 (label 21) gets the heading "Novy" and becomes item 3.
     Kliknout(seznam, 2);
@@ -233,7 +233,7 @@ TEST_F(VetnePolozkyTest, AnEditedItemMovesToItsNewNumber)
 // row below, body item 2 (label 22).
 TEST_F(VetnePolozkyTest, TheRecordButtonKeepsTheEditAndOpensTheNextItem)
 {
-    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext::Programu());
+    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
     Kliknout(seznam, 2);
     Obslouzit([&](QWidget* okno) {

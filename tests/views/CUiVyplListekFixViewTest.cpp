@@ -48,7 +48,7 @@ TEST_F(CUiVyplListekFixViewTest, ShowsAndPrintsTheGridOfTheOpenEmployee)
 {
     // The monthly advance is the tax method the grid looks for.
     mesic(3, 2009, [](CBoMzdyStroj&) { definuj(3008, 100, 0, CAoObdobi(3, 2009)); });
-    CUiVyplListekFixView view(CBoFormKontext::Programu());
+    CUiVyplListekFixView view{CBoFormKontext(*m_stav)};
     view.resize(900, 500);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

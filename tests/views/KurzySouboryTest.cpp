@@ -30,7 +30,7 @@ protected:
     {
         QFile soubor(Soubor(QStringLiteral("vstup.txt"), radky));
         EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
-        return CBoKurzySoubory::Import(druh, soubor, log, od, doDatum);
+        return CBoKurzySoubory::Import(druh, soubor, log, od, doDatum, CBoFormKontext(casovyStav));
     }
 
     CBoValutyStav& Valuty() { return CBoCasovyStav::GetValutyStav(); }
@@ -75,8 +75,9 @@ TEST_F(KurzySouboryTest, AnExportedFileImportsBackUnchangedInTheSameMonth)
 
     QFile kurzy(kv);
     ASSERT_TRUE(kurzy.open(QIODevice::ReadOnly));
-    const auto vysledek = CBoKurzySoubory::Import(CBoKurzySoubory::kKurzy, kurzy, log,
-                                                  InitDatumNull(), InitDatumNull());
+    const auto vysledek =
+        CBoKurzySoubory::Import(CBoKurzySoubory::kKurzy, kurzy, log, InitDatumNull(),
+                                InitDatumNull(), CBoFormKontext(casovyStav));
     EXPECT_EQ(vysledek.prevzato, 2);
     EXPECT_FALSE(vysledek.problem);
     ASSERT_EQ(log.GetRadky().size(), 2);
@@ -84,8 +85,9 @@ TEST_F(KurzySouboryTest, AnExportedFileImportsBackUnchangedInTheSameMonth)
 
     QFile koeficienty(pk);
     ASSERT_TRUE(koeficienty.open(QIODevice::ReadOnly));
-    const auto zeme = CBoKurzySoubory::Import(CBoKurzySoubory::kKoeficienty, koeficienty, log,
-                                              InitDatumNull(), InitDatumNull());
+    const auto zeme =
+        CBoKurzySoubory::Import(CBoKurzySoubory::kKoeficienty, koeficienty, log, InitDatumNull(),
+                                InitDatumNull(), CBoFormKontext(casovyStav));
     EXPECT_EQ(zeme.prevzato, 2);
     // The same countries and values: nothing new was made.
     EXPECT_EQ(Pocet("VALUTA_KURZ"), 2);
@@ -108,7 +110,7 @@ TEST_F(KurzySouboryTest, ACoefficientWithMoreThanEightDecimalsComesBackUnchanged
     QFile koeficienty(pk);
     ASSERT_TRUE(koeficienty.open(QIODevice::ReadOnly));
     EXPECT_EQ(CBoKurzySoubory::Import(CBoKurzySoubory::kKoeficienty, koeficienty, log,
-                                      InitDatumNull(), InitDatumNull())
+                                      InitDatumNull(), InitDatumNull(), CBoFormKontext(casovyStav))
                   .prevzato,
               2);
     CAoZemePKInfo zeme;
@@ -202,8 +204,9 @@ TEST_F(KurzySouboryTest, TheHomeCountryWithABlankAfterItsCityIsImportedOntoItsOw
             pk, CBoKurzySoubory::RadkyKoeficientu(Valuty(), kSouboryBrezen)));
         QFile soubor(pk);
         ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-        const auto vysledek = CBoKurzySoubory::Import(CBoKurzySoubory::kKoeficienty, soubor, log,
-                                                      InitDatumNull(), InitDatumNull());
+        const auto vysledek =
+            CBoKurzySoubory::Import(CBoKurzySoubory::kKoeficienty, soubor, log, InitDatumNull(),
+                                    InitDatumNull(), CBoFormKontext(casovyStav));
         EXPECT_EQ(vysledek.prevzato, 2);
         EXPECT_EQ(Pocet("ZEME_PLATKOEF"), zemi);
     }

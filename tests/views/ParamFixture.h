@@ -12,6 +12,7 @@
 #include "forms/CBoKValutaWiz.h"
 #include "forms/CBoKZemeWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
@@ -43,7 +44,7 @@ protected:
     quint16 Valuta(const QString& kod, const QString& nazev, double kurz, quint16 jednotky,
                    const CAoObdobi& obdobi, quint16 cislo = 0)
     {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         if (cislo)
             wiz.LoadValuta(cislo, obdobi);
         wiz.m_obdobi = obdobi;
@@ -61,7 +62,7 @@ protected:
     quint16 Zeme(const QString& nazev, const QString& mesto, quint16 valuta, double koef,
                  double relace, const CAoObdobi& obdobi, quint16 cislo = 0)
     {
-        CBoKZemeWiz wiz(nullptr, 0, CAoParamDDX());
+        CBoKZemeWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         if (cislo)
             wiz.LoadZeme(cislo, obdobi);
         wiz.m_obdobi = obdobi;
@@ -86,7 +87,7 @@ protected:
             novy.funkce = 0x07;
             spravce = data.InsertUzivatel(novy);
         }
-        CBoKUtvarWiz wiz(nullptr, 0, {});
+        CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_nazev = nazev;
         wiz.m_uzivatel = spravce;
         wiz.m_zeme = zeme;

@@ -50,7 +50,7 @@ protected:
         CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
         RegisterSestavyCssz(m_tovarnaSestav, &m_sestavy);
 
-        m_view = std::make_unique<CUiVSestavView>(&m_host, CBoFormKontext::Programu());
+        m_view = std::make_unique<CUiVSestavView>(&m_host, CBoFormKontext(*m_stav));
         m_host.view = m_view.get();
         CUiVSestavView::Sluzby sluzby;
         sluzby.beh = [this] {

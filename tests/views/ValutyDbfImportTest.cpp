@@ -67,7 +67,7 @@ protected:
 
     CBoValutyDbfImport::Vysledek Importovat(const QString& cesta)
     {
-        return CBoValutyDbfImport(data, CBoFormKontext::Programu())
+        return CBoValutyDbfImport(data, CBoFormKontext(casovyStav))
             .Import(ReadValutyXDbf(cesta), log, InitDatumNull(), InitDatumNull());
     }
 
