@@ -248,6 +248,34 @@ TEST_F(SlozPopisPshTest, AComponentInUseWithASpecialRateKeepsItsRateEditable)
     }
 }
 
+TEST_F(SlozPopisPshTest, ANewComponentListsTheMethodItHoldsAlsoWhereItsKindAdmitsNone)
+{
+    // Tax items admit no method: a new one lists only the "none" it starts with, which leaves
+    // the combo open (nothing is locked on a new component) and still asks for a method.
+    const auto metody = [this](quint8 trida) {
+        CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Nova{}, obdobi, trida, 0,
+                               CUiKSlozPopisPsh::kIdTitulek, 0, nullptr,
+                               CBoFormKontext(casovyStav));
+        sheet.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        const auto* seznam =
+            qobject_cast<QComboBox*>(GetDlgItem(&sheet.GetStranka1(), W1::kIdVypocet));
+        QList<qint32> data;
+        for (int i = 0; seznam && i < seznam->count(); ++i)
+            data.append(seznam->itemData(i).toInt());
+        EXPECT_TRUE(seznam && seznam->isEnabled());
+        EXPECT_EQ(seznam ? seznam->currentData().toInt() : -1, 0);
+        return data;
+    };
+    EXPECT_EQ(metody(3), QList<qint32>({0}));
+    // Wages list their own methods and, last, the "none" held.
+    const QList<qint32> mzdy = metody(1);
+    ASSERT_GT(mzdy.size(), 1);
+    EXPECT_TRUE(mzdy.contains(1));
+    EXPECT_EQ(mzdy.count(0), 1);
+    EXPECT_EQ(mzdy.back(), 0);
+}
+
 TEST_F(SlozPopisPshTest, GroupSettingsOfferEachPageToTheWholeGroup)
 {
     const quint16 prvni = novaSlozka(2, 1, QStringLiteral("Náhrada A"), 1);
