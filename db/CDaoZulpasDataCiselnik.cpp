@@ -315,12 +315,3 @@ int CDaoZulpasDataFirma::FillListUzivCiselniky(CListRowSink* list, int image) co
     }
     return radek;
 }
-
-int CDaoZulpasDataFirma::AddComboUzivCiselnikItem(CItemSink* combo, qint32 firma, quint16 id)
-{
-    // Also a cancelled item: a record that still holds it shows it.
-    const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
-    if (!polozka)
-        return 0;
-    return AddComboItemTextWord(combo, polozka->GetNazev(), id);
-}

@@ -506,9 +506,6 @@ public:
     // the id as item data (the cache is loaded first); the id when exactly one item was added,
     // else 0.
     int FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8 druh);
-    // One item of a user code list by its id, also a cancelled one, with the id as item data;
-    // 1 when it was added, 0 when there is no such item.
-    int AddComboUzivCiselnikItem(CItemSink* combo, qint32 firma, quint16 id);
 
     // The living memory of organisation look-ups, if any; see PametOrganizaci.
     PametOrganizaci* m_pametOrganizaci = nullptr;

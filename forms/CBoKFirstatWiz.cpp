@@ -175,7 +175,7 @@ int CBoKFirstatWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         data->FillComboUzivCiselnik(&sink, firma, kCiselnikPravniForem);
         // A cancelled legal form that is still stored stays shown.
         if (!prvek->m_data.contains(qint32(m_prfor)))
-            data->AddComboUzivCiselnikItem(&sink, firma, m_prfor);
+            data->AddComboUzivCiselnik(&sink, kCiselnikPravniForem, m_prfor);
         return 1;
     }
     default:

@@ -21,8 +21,9 @@ qint32 polovina(qint32 slovo, bool horni, qint32 hodnota)
 } // namespace
 
 CBoKSlozPopis6Wiz::CBoKSlozPopis6Wiz(CAoSlozPopisData* data, qint32 id, const CAoParamDDX& param)
-    : CBoKSlozPopisZaklad(data, id, param)
+    : CBoKSlozPopisZaklad(data, id, param), m_adresaWiz(m_adresa, nullptr, param)
 {
+    m_adresaWiz.SetKontextZdroj(this);
     CBoKSlozPopis6Wiz::SetDefaults();
 }
 
@@ -234,10 +235,13 @@ void CBoKSlozPopis6Wiz::SetPrijemce(qint32 organizace)
     m_prijemce = organizace;
     m_prijemceText.clear();
     m_bankaText.clear();
+    m_adresaWiz.SetDefaults();
     if (organizace == 0 || !GetKontext().GetCasovyStav() || !GetKontext().GetData())
         return;
     const CAoOrganAdresa& org =
         GetKontext().GetData<CDaoZulpasDataFirma>()->GetOrganAdresa(organizace);
     m_prijemceText = org.organizace.GetNazev() + QStringLiteral("; ") + org.adresa.FormatUlice() +
                      QStringLiteral("; ") + org.adresa.FormatObec();
+    m_adresaWiz.LoadAdresa(organizace);
+    m_bankaText = m_adresaWiz.FormatUcet() + QStringLiteral("; ") + m_adresaWiz.FormatSymboly();
 }

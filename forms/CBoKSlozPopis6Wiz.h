@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/CAoKSrazkaAData.h"
+#include "forms/CBoKAdrBankSWiz.h"
 #include "forms/CBoKSlozPopisZaklad.h"
 
 #include <QString>
@@ -60,7 +62,8 @@ public:
     // The callback of every value field: a changed value goes into its word at once.
     int OnZmenaPole(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
-    // The payee: an organisation of the firm, or 0 for none; its texts follow.
+    // The payee: an organisation of the firm, or 0 for none; its two lines follow (name and
+    // address; bank account and payment symbols).
     void SetPrijemce(qint32 organizace);
 
     quint8 m_ctvrtleti = 0;
@@ -86,6 +89,10 @@ public:
     QString m_bankaText;
 
 private:
+    // The payee's address and bank connection, from which its lines are made.
+    CAoKSrazkaAData m_adresa;
+    CBoKAdrBankSWiz m_adresaWiz;
+
     quint32 MaskaPole(const KontrolaPole& pole) const;
     quint8 Vypocet(quint16 kod) const;
 };

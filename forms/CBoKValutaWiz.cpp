@@ -43,7 +43,8 @@ CBoKValutaWiz::CBoKValutaWiz(void*, qint32 id, const CAoParamDDX& param)
 
 void CBoKValutaWiz::SetDefaults()
 {
-    m_obdobi = GetKontext().GetCasovyStav() ? GetKontext().GetObdobi() : CAoObdobi();
+    // A new currency's rate belongs to the processed month, which the caption names.
+    m_obdobi = GetKontext().GetCasovyStav() ? GetKontext().GetAktualniObdobi() : CAoObdobi();
     m_kod.clear();
     m_nazev.clear();
     m_nazevUlozeny.clear();

@@ -20,7 +20,8 @@ CBoKZemeWiz::CBoKZemeWiz(void*, qint32 id, const CAoParamDDX& param)
 
 void CBoKZemeWiz::SetDefaults()
 {
-    m_obdobi = GetKontext().GetCasovyStav() ? GetKontext().GetObdobi() : CAoObdobi();
+    // A new country's values belong to the processed month, which the caption names.
+    m_obdobi = GetKontext().GetCasovyStav() ? GetKontext().GetAktualniObdobi() : CAoObdobi();
     m_cislo = 0;
     m_nazev.clear();
     m_mesto.clear();

@@ -75,7 +75,8 @@ void NadpisMesice(const CBoFormKontext& kontext, QWidget* okno, int id)
     auto* skupina = qobject_cast<QGroupBox*>(GetDlgItem(okno, id));
     if (!skupina)
         return;
-    const CAoObdobi obdobi = kontext.GetCasovyStav() ? kontext.GetObdobi() : CAoObdobi();
+    // The processed month, also while a past period is being looked at.
+    const CAoObdobi obdobi = kontext.GetCasovyStav() ? kontext.GetAktualniObdobi() : CAoObdobi();
     skupina->setTitle(
         platform::formatPrintf(textRetezce(kIdNadpisMesice, QStringLiteral("Aktuální měsíc: %s")),
                                {obdobi.FormatNazevMesice()}));

@@ -248,6 +248,34 @@ TEST_F(SlozPopisPshTest, AComponentInUseWithASpecialRateKeepsItsRateEditable)
     }
 }
 
+TEST_F(SlozPopisPshTest, ANewComponentListsTheMethodItHoldsAlsoWhereItsKindAdmitsNone)
+{
+    // Tax items admit no method: a new one lists only the "none" it starts with, which leaves
+    // the combo open (nothing is locked on a new component) and still asks for a method.
+    const auto metody = [this](quint8 trida) {
+        CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Nova{}, obdobi, trida, 0,
+                               CUiKSlozPopisPsh::kIdTitulek, 0, nullptr,
+                               CBoFormKontext(casovyStav));
+        sheet.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        const auto* seznam =
+            qobject_cast<QComboBox*>(GetDlgItem(&sheet.GetStranka1(), W1::kIdVypocet));
+        QList<qint32> data;
+        for (int i = 0; seznam && i < seznam->count(); ++i)
+            data.append(seznam->itemData(i).toInt());
+        EXPECT_TRUE(seznam && seznam->isEnabled());
+        EXPECT_EQ(seznam ? seznam->currentData().toInt() : -1, 0);
+        return data;
+    };
+    EXPECT_EQ(metody(3), QList<qint32>({0}));
+    // Wages list their own methods and, last, the "none" held.
+    const QList<qint32> mzdy = metody(1);
+    ASSERT_GT(mzdy.size(), 1);
+    EXPECT_TRUE(mzdy.contains(1));
+    EXPECT_EQ(mzdy.count(0), 1);
+    EXPECT_EQ(mzdy.back(), 0);
+}
+
 TEST_F(SlozPopisPshTest, GroupSettingsOfferEachPageToTheWholeGroup)
 {
     const quint16 prvni = novaSlozka(2, 1, QStringLiteral("Náhrada A"), 1);
@@ -314,9 +342,15 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
 {
     const CAoOrganizace exekutor(8, 0, {}, QStringLiteral("EÚ"), QStringLiteral("Exekutorský úřad"),
                                  QStringLiteral("Brno"), {}, {}, 0);
+    CAoBankSpojeni ucet;
+    ucet.SetUcet(QStringLiteral("123456789"), QStringLiteral("0100"), QStringLiteral("2024001"),
+                 QStringLiteral("0558"), QStringLiteral("77"));
     qint32 org = 0;
-    Ulozit([&] { org = data.InsertOrganizace(kFirma, false, false, exekutor, 0, {}, {}); });
+    Ulozit([&] { org = data.InsertOrganizace(kFirma, false, true, exekutor, 0, {}, ucet); });
     ASSERT_GT(org, 0);
+    // The second line: account "/" bank " KS:" constant symbol, "; ", "VS:" variable symbol
+    // ", SS:" specific symbol.
+    const QString banka = QStringLiteral("123456789/0100 KS:0558; VS:2024001, SS:77");
     const quint16 kod = novaSlozka(5, 0, QStringLiteral("Exekuce"), kMetodaCele);
     CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr,
                            CBoFormKontext(casovyStav));
@@ -354,6 +388,7 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
     // The name, the street line and the town line of a payee without an address.
     EXPECT_EQ(KontrolaOknaText(vychozi, CBoKSlozPopis6Wiz::kIdPrijemceText),
               QStringLiteral("Exekutorský úřad; ; "));
+    EXPECT_EQ(KontrolaOknaText(vychozi, CBoKSlozPopis6Wiz::kIdBankaText), banka);
     snimekSlozek(&sheet, QStringLiteral("CUiKSlozPopisPsh_vychozi.png"));
     QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
     ASSERT_EQ(sheet.result(), 1);
@@ -368,10 +403,12 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
     QWidget* stranka = &znovu.GetStranka6();
     EXPECT_EQ(KontrolaOknaText(stranka, CBoKSlozPopis6Wiz::kIdPrijemceText),
               QStringLiteral("Exekutorský úřad; ; "));
+    EXPECT_EQ(KontrolaOknaText(stranka, CBoKSlozPopis6Wiz::kIdBankaText), banka);
     QTest::mouseClick(
         qobject_cast<QPushButton*>(GetDlgItem(stranka, CBoKSlozPopis6Wiz::kIdNezadano)),
         Qt::LeftButton);
     EXPECT_TRUE(KontrolaOknaText(stranka, CBoKSlozPopis6Wiz::kIdPrijemceText).isEmpty());
+    EXPECT_TRUE(KontrolaOknaText(stranka, CBoKSlozPopis6Wiz::kIdBankaText).isEmpty());
     QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&znovu, 1)), Qt::LeftButton);
     ASSERT_TRUE(CBoSlozPopisZapis(znovu.GetStranky()).UlozitSlozku());
     EXPECT_EQ(sloupec(kod, "default_org").toInt(), 0);

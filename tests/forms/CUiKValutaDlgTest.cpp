@@ -135,6 +135,29 @@ TEST_F(ValutaDlgTest, ANewCurrencyIsTypedAndStoredForTheCurrentMonth)
               1);
 }
 
+TEST_F(ValutaDlgTest, WhileAPastMonthIsLookedAtTheDialogNamesAndKeepsTheProcessedMonth)
+{
+    // The clerk looks at January; March is still the month being processed.
+    CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(CAoObdobi(1, 2010));
+    ASSERT_EQ(CBoFormKontext::Programu().GetObdobi().mesic, 1);
+    CUiKValutaDlg dlg(CBoFormKontext::Programu(), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKValutaDlg::kIdObdobi))->title(),
+              "Aktuální měsíc: Březen 2010");
+    valutaDlgPsat(&dlg, CUiKValutaDlg::kIdKod, "HUF");
+    valutaDlgPsat(&dlg, CUiKValutaDlg::kIdNazev, "forint");
+    valutaDlgPsat(&dlg, CUiKValutaDlg::kIdKurz, "7");
+    valutaDlgOk(&dlg);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    // The rate is March's (month key 1003), not January's.
+    EXPECT_EQ(Pocet("VALUTA_KURZ_MES", "valuta_cislo = 1 AND mesic = 1003 AND "
+                                       "valuta_kurz = 7000000"),
+              1);
+    EXPECT_EQ(Pocet("VALUTA_KURZ_MES", "valuta_cislo = 1 AND mesic = 1001"), 0);
+}
+
 TEST_F(ValutaDlgTest, AnExistingCurrencyShowsItsHistoryAndRefusesOrAsksBeforeSaving)
 {
     zalozit("EUR", "euro", 26.465, kDlgBrezen);

@@ -125,6 +125,30 @@ TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)
               1);
 }
 
+TEST_F(ZemeDlgTest, WhileAPastMonthIsLookedAtANewCountryIsStoredForTheProcessedMonth)
+{
+    CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(CAoObdobi(1, 2010));
+    CUiKZemeDlg dlg(CBoFormKontext::Programu(), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdObdobi))->title(),
+              "Aktuální měsíc: Březen 2010");
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdNazev, "Německo");
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdMesto, "Berlín");
+    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdValuta));
+    valuta->setFocus();
+    QTest::keyClick(valuta, Qt::Key_Down);
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "1,25");
+    zemeDlgKlik(&dlg, CUiKZemeDlg::kIdVypocet);
+    zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    // March's month key 1003, not January's 1001.
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "zeme_cislo = 1 AND mesic = 1003 AND plat_koef = 1.25"),
+              1);
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "zeme_cislo = 1 AND mesic = 1001"), 0);
+}
+
 TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
 {
     {
