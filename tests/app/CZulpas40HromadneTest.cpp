@@ -287,7 +287,7 @@ TEST_F(HromadneTest, ViewingAReliefShowsTheReliefsDetail)
     CBoMzdyStroj& s = stroj();
     ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
     s.AddDanRokVlastni(2010, true);
-    CBoKProhlaseniWiz prohlaseni(nullptr, 0, {});
+    CBoKProhlaseniWiz prohlaseni(nullptr, 0, CAoParamKontextDDX({}, kontext()));
     prohlaseni.LoadRok(s, s.FindDanRokPos(2010));
     prohlaseni.AfterLoad();
     CAoKontrolaPrvek podepsal(3038);

@@ -686,7 +686,7 @@ TEST_F(CBoKMzdaWizTest, AnImportedTariffTopUpKeepsItsClass)
     v[15] = QStringLiteral("5. třída");
     v[16] = QStringLiteral("3");
     v[17] = QStringLiteral("0");
-    CBoKMzdaWiz wiz(nullptr, 0, {});
+    CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.ImportVeta(v, nullptr);
     EXPECT_EQ(wiz.m_pocjed >> 16, 5 | (3 << 8));
     EXPECT_EQ(wiz.m_pocdal, 1880000);

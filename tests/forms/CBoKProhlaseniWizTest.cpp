@@ -70,7 +70,7 @@ TEST_F(ProhlaseniTest, NewEmployeeIsSignedFromTheMonthInUse)
 // it the employee stays open.
 TEST_F(ProhlaseniTest, DroppingTheGuidedDeclarationDropsTheNewEmployee)
 {
-    CBoKProhlaseniWiz w(nullptr, 0, {});
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     nacist(w);
     w.m_strDic = QStringLiteral("CZ8555120002");
     EXPECT_EQ(w.ClearResults(), 0);
@@ -79,7 +79,7 @@ TEST_F(ProhlaseniTest, DroppingTheGuidedDeclarationDropsTheNewEmployee)
 
     stroj().SetStav(5);
     pristup.krok = 'e';
-    CBoKProhlaseniWiz novy(nullptr, 0, {});
+    CBoKProhlaseniWiz novy(nullptr, 0, ParamKontextu(casovyStav));
     novy.LoadNovy(stroj());
     EXPECT_EQ(novy.ClearResults(), 0);
     EXPECT_FALSE(stroj().IsOtevren());
