@@ -2,6 +2,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
 #include "common/CBoMzdaS.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr quint8 kZuctrokCiselnikStaty = 2;
+constexpr quint8 kZuctrokDruhFirmy = 1;
 // Questions of the engine's checks are counted below this; errors start at 15000.
 constexpr int kZuctrokMaxOtazek = 254;
 constexpr int kZuctrokPrvniChyba = 15000;
@@ -150,10 +152,19 @@ void CBoKZuctrokWiz::Load(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos)
     m_strDic = r.dic_drezid;
     SetAdresa(stroj, r.rezidadr_id);
 
-    QString firma;
-    if (const CBoCasovyStav* stav = GetKontext().GetCasovyStav())
-        firma = stav->GetFirmaNazev();
-    m_astrPlatce[0] = firma;
+    // The employer's row bears the name of the firm's own organisation, as the own-income
+    // dialog shows it; the firm's short name is another field, shown only for a firm whose
+    // organisation is not stored.
+    CAoOrganizace firma;
+    if (const CBoCasovyStav* stav = GetKontext().GetCasovyStav()) {
+        firma.nazev = stav->GetFirmaNazev();
+        if (CDaoZulpasDataFirma* data = GetKontext().GetData<CDaoZulpasDataFirma>()) {
+            const qint32 firmaId = GetKontext().GetFirmaId();
+            if (const qint32 org = data->FindOrganizaceIdByDruh(firmaId, kZuctrokDruhFirmy))
+                data->LoadOrganizace(firmaId, org, &firma);
+        }
+    }
+    m_astrPlatce[0] = firma.nazev;
     m_apPlatce[0] = &*pos;
     m_adZaklad[0] = double(r.GetZakladDaneZal()) / 100.0;
     m_anMesicePlatce[0] = r.obdobi;

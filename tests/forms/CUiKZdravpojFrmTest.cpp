@@ -1,6 +1,8 @@
 #include "forms/CUiKZdravpojFrm.h"
 
 #include "SocpojFixture.h"
+#include "VychoziOdpovedi.h"
+#include "payroll/core/CBoPracMes.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 
@@ -151,6 +153,42 @@ TEST_F(ZdravpojFrmTest, AnInsuredNumberWithACzechLetterComesBackAsTyped)
     otevrit(form);
     EXPECT_EQ(form.GetSeznam()->GetVyberId(), druha);
     EXPECT_EQ(edit(&form, CUiKZdravpojFrm::kIdCislo)->text(), QStringLiteral("Ř22"));
+}
+
+// The clerk takes back the selected row (Ctrl and a click): the insurer's code, name and address
+// empty, and leaving the view is refused with the message that no insurer is chosen; the month
+// keeps its insurer.
+TEST_F(ZdravpojFrmTest, TakingBackTheRowLeavesNoInsurerToSave)
+{
+    ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
+    CUiKZdravpojFrm form(CBoFormKontext::Programu());
+    otevrit(form);
+    CUiListCtrlEx* seznam = form.GetSeznam();
+    ASSERT_EQ(seznam->GetVyberId(), prvni);
+    const QList<QTreeWidgetItem*> radky =
+        seznam->findItems(QStringLiteral("901"), Qt::MatchExactly, 0);
+    ASSERT_EQ(radky.size(), 1);
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      seznam->visualItemRect(radky.front()).center());
+    ASSERT_EQ(seznam->GetVyberIndex(), -1);
+    for (const int id : {CUiKZdravpojFrm::kIdKod, CUiKZdravpojFrm::kIdZkratka,
+                         CUiKZdravpojFrm::kIdNazev, CUiKZdravpojFrm::kIdAdresa}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(edit(&form, id)->text().isEmpty());
+    }
+    {
+        VychoziOdpovedi odpovedi;
+        EXPECT_FALSE(form.ValidateAndSave());
+        EXPECT_EQ(odpovedi.texty,
+                  QStringList{QStringLiteral("Není vybraná žádná zdravotní pojišťovna!")});
+    }
+    qint32 pojistovna = 0;
+    QString cislo;
+    bool cizinec = true;
+    ASSERT_NE(stroj().GetPracMes()->GetZarazeniInfo(pojistovna, cislo, cizinec), nullptr);
+    EXPECT_EQ(pojistovna, prvni);
+    EXPECT_EQ(cislo, QStringLiteral("111"));
+    EXPECT_FALSE(cizinec);
 }
 
 } // namespace

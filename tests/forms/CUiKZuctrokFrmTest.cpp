@@ -13,6 +13,7 @@
 #include "common/MesicniPriznaky.h"
 #include "common/Transliterace.h"
 #include "forms/CAoKZuctRokData.h"
+#include "forms/CBoKFirDataWiz.h"
 #include "forms/CBoKSetflagWiz.h"
 #include "forms/CUiCalendarList.h"
 #include "forms/CUiKRodprisDlg.h"
@@ -718,6 +719,23 @@ TEST_F(ZuctrokFrmTest, ThePayerRowsOpenTheirIncomeDialogs)
     kliknout(&form, F::kIdPlatci[2][0]);
     EXPECT_TRUE(novy);
     EXPECT_EQ(stroj().m_danRoky.size(), zaznamu);
+}
+
+// The firm's data keep a short name ("Pila") and the name of its own organisation: the
+// employer's income row of the settlement bears the organisation's name.
+TEST_F(ZuctrokFrmTest, TheEmployersRowBearsTheFirmsOrganisationName)
+{
+    {
+        CBoKFirDataWiz firma(nullptr, 0, {});
+        firma.LoadFromStav(casovyStav);
+        firma.GetOrganizace().GetOrganizace().nazev = QStringLiteral("Pila Praskačka s.r.o.");
+        ASSERT_EQ(firma.Save(1), 0);
+        ASSERT_EQ(casovyStav.GetFirmaNazev(), QStringLiteral("Pila"));
+    }
+    rok2009();
+    F form(2009, CBoFormKontext::Programu());
+    otevrit(form);
+    EXPECT_EQ(text(&form, F::kIdPlatci[0][1]), QStringLiteral("Pila Praskačka s.r.o."));
 }
 
 // The preview of the computation sheet: the page number reads with " z " and the sheet's one
