@@ -726,14 +726,14 @@ TEST_F(ZuctrokFrmTest, ThePayerRowsOpenTheirIncomeDialogs)
 TEST_F(ZuctrokFrmTest, TheEmployersRowBearsTheFirmsOrganisationName)
 {
     {
-        CBoKFirDataWiz firma(nullptr, 0, {});
+        CBoKFirDataWiz firma(nullptr, 0, CAoParamKontextDDX({}, CBoFormKontext(casovyStav)));
         firma.LoadFromStav(casovyStav);
         firma.GetOrganizace().GetOrganizace().nazev = QStringLiteral("Pila Praskačka s.r.o.");
         ASSERT_EQ(firma.Save(1), 0);
         ASSERT_EQ(casovyStav.GetFirmaNazev(), QStringLiteral("Pila"));
     }
     rok2009();
-    F form(2009, CBoFormKontext::Programu());
+    F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
     EXPECT_EQ(text(&form, F::kIdPlatci[0][1]), QStringLiteral("Pila Praskačka s.r.o."));
 }
