@@ -92,6 +92,19 @@ protected:
         datumyVyplat();
         definice(kLstSlevy, CBoZdrojSlevaSP::kKodData);
     }
+
+    // The rows of the run's one office.
+    std::vector<CAoSlevaSPRadek> radkySpravy()
+    {
+        std::vector<qint32> spravy;
+        CDBSestavySlevaSP(m_sestavy).ListSlevaSPSpravy(CBoZdrojSlevaSP::kKodData, spravy);
+        std::vector<CAoSlevaSPRadek> radky;
+        EXPECT_EQ(spravy.size(), 1u);
+        if (!spravy.empty())
+            CDBSestavySlevaSP(m_sestavy).ReadSlevaSP(CBoZdrojSlevaSP::kKodData, spravy[0], radky, 0,
+                                                     10, false, false);
+        return radky;
+    }
 };
 
 // In 2010 no discount is claimed: the row carries the month's assessment base, 20 000, and no
@@ -132,12 +145,7 @@ TEST_F(CBoZdrojSlevaSPTest, TheNameCarriesTheTitlesWhereTheyStand)
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
     spustit({kLstSlevy});
-    std::vector<qint32> spravy;
-    CDBSestavySlevaSP(m_sestavy).ListSlevaSPSpravy(CBoZdrojSlevaSP::kKodData, spravy);
-    ASSERT_EQ(spravy.size(), 1u);
-    std::vector<CAoSlevaSPRadek> radky;
-    CDBSestavySlevaSP(m_sestavy).ReadSlevaSP(CBoZdrojSlevaSP::kKodData, spravy[0], radky, 0, 10,
-                                             false, false);
+    const std::vector<CAoSlevaSPRadek> radky = radkySpravy();
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].uplne_jmeno, QStringLiteral("Ing. Novák Jan, CSc."));
 }
