@@ -139,8 +139,8 @@ TEST_F(ValutaDlgTest, WhileAPastMonthIsLookedAtTheDialogNamesAndKeepsTheProcesse
 {
     // The clerk looks at January; March is still the month being processed.
     CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(CAoObdobi(1, 2010));
-    ASSERT_EQ(CBoFormKontext::Programu().GetObdobi().mesic, 1);
-    CUiKValutaDlg dlg(CBoFormKontext::Programu(), nullptr);
+    ASSERT_EQ(CBoFormKontext(casovyStav).GetObdobi().mesic, 1);
+    CUiKValutaDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKValutaDlg::kIdObdobi))->title(),

@@ -131,7 +131,7 @@ TEST_F(XPDovolFrmTest, TheCorrectionDialogOpensFromTheForm)
 TEST_F(XPDovolFrmTest, TheFormFollowsEachCorrectionWhileTheDialogIsOpen)
 {
     radek2009();
-    F view(CBoFormKontext::Programu());
+    F view{CBoFormKontext(casovyStav)};
     view.SetCisloPomeru(1);
     view.show();
     view.OnInitialUpdate();

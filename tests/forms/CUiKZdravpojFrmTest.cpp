@@ -161,7 +161,7 @@ TEST_F(ZdravpojFrmTest, AnInsuredNumberWithACzechLetterComesBackAsTyped)
 TEST_F(ZdravpojFrmTest, TakingBackTheRowLeavesNoInsurerToSave)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("111"), false, false));
-    CUiKZdravpojFrm form(CBoFormKontext::Programu());
+    CUiKZdravpojFrm form{CBoFormKontext(casovyStav)};
     otevrit(form);
     CUiListCtrlEx* seznam = form.GetSeznam();
     ASSERT_EQ(seznam->GetVyberId(), prvni);

@@ -128,7 +128,7 @@ TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)
 TEST_F(ZemeDlgTest, WhileAPastMonthIsLookedAtANewCountryIsStoredForTheProcessedMonth)
 {
     CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(CAoObdobi(1, 2010));
-    CUiKZemeDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdObdobi))->title(),

@@ -124,7 +124,7 @@ TEST_F(PrijmySSPTiskTest, TheClerkPicksTheYearInTheDialogOfTheStoredYears)
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
     definiceTexty(kLstRok, CBoZdrojPrijmySSP::kKodData, QString(), QString());
-    CUiVolbyZdroju volby(CBoFormKontext::Programu(), nullptr);
+    CUiVolbyZdroju volby(CBoFormKontext(*m_stav), nullptr);
     CBoZdrojeTovarna tovarna;
     RegisterZdrojePrijmySSP(tovarna, &volby);
     ModalAnswers odpovedi(10000);
@@ -160,7 +160,7 @@ TEST_F(PrijmySSPTiskTest, TheYearDialogClosedWithEscapeConfirmsNothing)
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
     definiceTexty(kLstRok, CBoZdrojPrijmySSP::kKodData, QString(), QString());
-    CUiVolbyZdroju volby(CBoFormKontext::Programu(), nullptr);
+    CUiVolbyZdroju volby(CBoFormKontext(*m_stav), nullptr);
     CBoZdrojeTovarna tovarna;
     RegisterZdrojePrijmySSP(tovarna, &volby);
     ModalAnswers odpovedi(10000);

@@ -262,7 +262,7 @@ TEST_F(SestavEldpViewTest, DISABLED_OnAnEightHundredPixelDesktopTheSheetIsEnlarg
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 800);
     SestavHost host;
     host.viewId = CUiEldpListekView::kView2009;
-    CUiEldpListekView listek(&host, CBoFormKontext::Programu());
+    CUiEldpListekView listek(&host, CBoFormKontext(*m_stav));
     CUiEldpListekView::Sluzby sluzby;
     sluzby.data = &m_sestavy;
     listek.SetSluzby(sluzby);
