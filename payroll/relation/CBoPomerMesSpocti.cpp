@@ -139,6 +139,13 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
             const bool pevne = (p->informace & 0x0004) != 0;
             const qint32 castka = p->hodnota;
             const bool drzetPevne = (p->informace & 0x0010) != 0;
+            // The stored reference period and its options: the refill computes from the
+            // stored month rows of the period that follows them.
+            const CAoObdobi konec =
+                (p->informace & 0x0002) ? spoctiObdobiSlova(p->cislo_cinnost) : CAoObdobi();
+            const bool vlastni = (p->informace & 0x0040) != 0;
+            const int mesicu = int(p->cislo_zdroj & 0xFF);
+            const int odstup = int((p->cislo_zdroj >> 16) & 0xFF);
             if (p->informace & 0x0100) {
                 if (p->informace & 0x0040) {
                     p->hodnota = p->sazba = p->pocjed = p->pocdal = 0;
@@ -151,7 +158,7 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
                     p = nullptr;
                 }
             }
-            ComputeMzdaPlat(p, nullptr, obdobi, true);
+            FillMzdaPlat(p, obdobi, konec, vlastni, mesicu, odstup, false, minuly);
             if (pevne)
                 SetMzdaPlatPevne(castka, drzetPevne);
         }
@@ -173,11 +180,9 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
         const qint64 hodnota =
             p6003->hodnota < 0 ? -1
                                : qint64(p6003->hodnota) * 10000 + (quint32(p6003->pocdal) & 0xFFFF);
-        if (p6003->informace & 0x0100) {
+        if (p6003->informace & 0x0100)
             spoctiOdeber(m_polozky, 6003, p6003->cislo);
-            p6003 = nullptr;
-        }
-        ComputeMzdaSazba(p6003, nullptr, obdobi, true, nullptr, true);
+        FillMzdaSazba(obdobi, nemoc);
         if (pevne)
             SetMzdaSazbaPevne(hodnota, drzetPevne);
     }

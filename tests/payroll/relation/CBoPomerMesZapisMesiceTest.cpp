@@ -481,6 +481,45 @@ TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitl
     EXPECT_EQ(mes.GetDnyKratitDovOdhad(rijen, CAoObdobi(12, 2009)), 3);
 }
 
+// An average of the stored quarter (October to December 2008: 96 000 crowns over 504 hours,
+// 190.48 an hour, 63 days worked) that the month's computation refills: each computation of
+// March 2009 writes it again from the stored rows with the marks of a refilled average, so a
+// second computation keeps it.
+TEST_F(ZapisMesiceStrojTest, TheMonthsComputationRefillsTheStoredAverageAndKeepsIt)
+{
+    ulozenyPracovnik(InitDatumNull());
+    CBoMzdyStroj& s = stroj();
+    CAoPracPomerS& pomer = s.m_pomery.front();
+    for (const auto& [mesic, vydelek, minut, dny] :
+         {std::tuple<quint8, qint32, qint16, quint8>{10, 30000, 10080, 21},
+          {11, 30000, 9600, 20},
+          {12, 36000, 10560, 22}}) {
+        CAoPomerMesS radek;
+        radek.mesic = MakeObdobiKod(mesic, 2008);
+        radek.prum_vydelek = vydelek;
+        radek.prum_rozhodhod = minut;
+        radek.prum_uvazekhod = minut;
+        radek.prum_rozhoddny = dny;
+        radek.prum_odpracdny = dny;
+        pomer.SetMesPrumer(radek.mesic, radek);
+    }
+    CBoMzdaS prumer = zapisMesPolozka(6002, 0);
+    prumer.informace = 0x0102;
+    prumer.cislo_stred = qint32(2008U | (10U << 16) | (1U << 24));
+    prumer.cislo_cinnost = qint32(2008U | (12U << 16) | (31U << 24));
+    prumer.cislo_zdroj = 0x10000;
+    s.m_mesic.FindPomer(1)->AddPolozka(prumer);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        const CBoMzdaS* p = s.m_mesic.FindPomer(1)->GetMzdaPlat();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->hodnota, 19048);
+        EXPECT_EQ(p->informace, 0x0182);
+        EXPECT_EQ(p->cislo_zakazka, 30240u);
+    }
+}
+
 // A relation without regime and load has no shift calendar to expect days from: its later
 // months bring no days, whatever half-days the current month's time summary holds (42, which
 // the month itself counts as 21 days).
