@@ -381,6 +381,13 @@ QStringList vymenaNesenyRadky(const QStringList& radky, int mesic)
         // year's row while the year is not closed, is not carried either.
         if (tabulka == u"PPOMER_DOV")
             radek.remove(QRegularExpression(QStringLiteral("\\|lonska=-?\\d+")));
+        // The average the month computes again from the closed months' rows (item 6002 with
+        // its computed mark 0x02, not typed): those rows stay in the data set that paid them,
+        // so the new firm has no quarter to compute it from.
+        if (tabulka == u"MZDA" && cislo(radek, QStringLiteral("kod")) == 6002)
+            if (const std::optional<int> f = cislo(radek, QStringLiteral("informace"));
+                f && (*f & 0x0002) && !(*f & 0x0004))
+                continue;
         // The date from which the relation's health insurance is reported, which the engine
         // sets in the firm's first computed month of the relation.
         if (tabulka == u"PPOMER")

@@ -141,7 +141,8 @@ protected:
             egerova.jmeno = "Eva";
             pojistenec(egerova);
             ASSERT_NO_FATAL_FAILURE(upravit("Adam", [](CBoMzdyStroj& s) {
-                s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+                // As the average form stores an average the clerk types.
+                EXPECT_EQ(s.SetPrumerPomeru(s.FindPomer(1), 12000, nullptr), 0);
                 zadejNemoc09(s, InitDatum(2009, 4, 6), InitDatum(2009, 4, 24));
             }));
         } else if (obdobi == CAoObdobi(10, 2009)) {
