@@ -15,6 +15,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "payroll/core/ZakonneHodnoty.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -319,8 +320,7 @@ void CBoKDanpojWiz::LoadItem(CBoMzdaS* polozka)
                     pomer.SumMesRadky(vyber, obdobi.GetRok(), 1, obdobi.GetMesic() - 1);
         m_zakladMesic = m_pocjed;
         m_zakladCelkem = m_zakladDrive + m_zakladMesic;
-        const int rok = obdobi.GetRok();
-        m_zakladMax = rok >= 2010 ? 1707048 : rok == 2009 ? 1130640 : rok == 2008 ? 1034880 : 0;
+        m_zakladMax = GetMaxVymerovaciZaklad(obdobi.GetRok());
     }
     if (danpojSazbaDane(m_kod))
         m_sazbaDane = m_sazba / 100.0;

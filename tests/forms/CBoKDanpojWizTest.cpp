@@ -26,10 +26,10 @@ constexpr quint16 kEuro = 5;
 class CBoKDanpojWizTest : public CelyMesicFixture
 {
 protected:
-    CBoMzdyStroj& mesic()
+    CBoMzdyStroj& mesic(int rok = 2009)
     {
-        return spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj&) {
-            const CAoObdobi obdobi(3, 2009);
+        return spocitej(3, rok, {Pomer{}}, [rok](CBoMzdyStroj&) {
+            const CAoObdobi obdobi(3, rok);
             definuj(kStatPojistenec, 112, 0, obdobi);
             definuj(kZadanaDan, 104, 0, obdobi);
             definuj(3008, 100, 0, obdobi);
@@ -209,6 +209,19 @@ TEST_F(CBoKDanpojWizTest, InsuranceCorrectionShowsTheYearsBases)
     EXPECT_EQ(wiz.m_zakladMesic, 500);
     EXPECT_EQ(wiz.m_zakladCelkem, 3500);
     EXPECT_EQ(wiz.m_zakladMax, 1130640);
+}
+
+// The year's maximum follows the statute of the correction's year: 72 times the average wage,
+// 72 x 24 740 = 1 781 280 Kč in 2011 (not 2010's 1 707 048).
+TEST_F(CBoKDanpojWizTest, InsuranceCorrectionShowsTheMaximumOfItsOwnYear)
+{
+    mesic(2011);
+    CBoMzdaS oprava = celyPolozka(3016, 0, 0);
+    oprava.pocjed = 500;
+    CBoKDanpojWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
+    wiz.LoadItem(&oprava);
+    EXPECT_EQ(wiz.m_zakladMesic, 500);
+    EXPECT_EQ(wiz.m_zakladMax, 1781280);
 }
 
 // With the firm option for employers of mostly disabled staff, a disabled employee's new
