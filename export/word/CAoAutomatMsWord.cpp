@@ -31,19 +31,17 @@ QString CAoAutomatMsWord::GetCestaDokumentu(const QString& sablona, const QStrin
     return slozka + QDir::separator() + CleanExportName(info.completeBaseName(), jmeno, pripona);
 }
 
-bool CAoAutomatMsWord::OpenDoc(const QString& cesta, CAoDocx& dokument)
+bool CAoAutomatMsWord::OpenDoc(const QString& cesta, CAoDocx& dokument, QString& chyba)
 {
     // A binary document of the older format is not read: the clerk is told to save the
     // template as .docx.
     if (!CAoDocx::IsDocx(cesta)) {
-        m_strError += QStringLiteral("m_app.OpenDoc\n") +
-                      platform::formatPrintf(platform::tr(kWordNeniDocx), {cesta});
+        chyba = platform::formatPrintf(platform::tr(kWordNeniDocx), {cesta});
         return false;
     }
-    QString chyba;
-    if (!dokument.Load(cesta, chyba)) {
-        m_strError += QStringLiteral("m_app.OpenDoc\n") +
-                      platform::formatPrintf(platform::tr(kWordNelzeCist), {cesta, chyba});
+    QString duvod;
+    if (!dokument.Load(cesta, duvod)) {
+        chyba = platform::formatPrintf(platform::tr(kWordNelzeCist), {cesta, duvod});
         return false;
     }
     return true;
@@ -61,12 +59,14 @@ int CAoAutomatMsWord::CreateDocument(const CAoSestParam* definice, const CAoAuto
     // The template is read whole and the document written whole: a failure leaves no
     // half-filled copy, and an existing document stays until the new one is complete.
     CAoDocx dokument;
-    if (!OpenDoc(sablona, dokument))
+    QString chyba;
+    if (!OpenDoc(sablona, dokument, chyba)) {
+        m_strError += QStringLiteral("m_app.OpenDoc\n") + chyba;
         return 0;
+    }
     dokument.SetVlastnosti([prac](const QString& nazev) { return prac->GetTextProNazev(nazev); });
     dokument.SetAktualizovatPole();
     QDir().mkpath(slozka);
-    QString chyba;
     if (!dokument.Save(cesta, chyba)) {
         m_strError += QStringLiteral("doc.Save\n") +
                       platform::formatPrintf(platform::tr(kWordNelzeUlozit), {cesta, chyba});

@@ -25,8 +25,9 @@ public:
     // a step failed (the reason in `m_strError`). `cesta` is the document's path in any case.
     int CreateDocument(const CAoSestParam* definice, const CAoAutomatPrac* prac, QString& cesta);
 
-    // The template opened as a document; false with the labelled reason in `m_strError`.
-    bool OpenDoc(const QString& cesta, CAoDocx& dokument);
+    // The template opened as a document; false with the reason in `chyba`, which each
+    // caller puts after its own label.
+    static bool OpenDoc(const QString& cesta, CAoDocx& dokument, QString& chyba);
 
     // The path of the employee document: the folder, then the template's name, "-", the
     // employee's full name and the template's extension, the name cleaned.

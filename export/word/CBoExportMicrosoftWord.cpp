@@ -119,14 +119,13 @@ int CBoExportMicrosoftWord::ExportTxt(bool disketa, CDaoProgress* prubeh)
         return 0;
     }
     SetFilePath(QString(), false, 0);
-    CAoAutomatMsWord word;
     CAoDocx dokument;
-    if (!word.OpenDoc(m_strTemplate, dokument)) {
-        m_chyba += word.m_strError;
+    QString chyba;
+    if (!CAoAutomatMsWord::OpenDoc(m_strTemplate, dokument, chyba)) {
+        m_chyba += QStringLiteral("OpenDoc\n") + chyba;
         return 0;
     }
     std::vector<MsWordRadek> radky;
-    QString chyba;
     if (!msWordRadky(m_strDatabase, radky, chyba)) {
         m_chyba +=
             QStringLiteral("OpenDataSource\n") +

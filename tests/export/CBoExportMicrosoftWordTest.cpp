@@ -206,6 +206,9 @@ TEST_F(CBoExportMicrosoftWordTest, TheSuffixNamesTheDocumentAndAFailureWritesNot
     CBoExportTxtInfo info2 = nastaveni();
     const std::unique_ptr<CBoExport> stara = zapisovac(info2);
     EXPECT_EQ(stara->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(stara->m_chyba.startsWith(
+        QStringLiteral("Export dokumentu textového editoru <Dohoda> nebyl proveden.OpenDoc\n")))
+        << stara->m_chyba.toStdString();
     EXPECT_TRUE(stara->m_chyba.contains(QStringLiteral("(.docx)"))) << stara->m_chyba.toStdString();
     EXPECT_FALSE(QFile::exists(stara->m_cesta));
 
