@@ -100,51 +100,51 @@ public:
 
     // Sets the column of every row of the table to the value under the standard triage; false
     // only when the error stops the step.
-    bool SetColumnValue(const QString& tabulka, const QString& sloupec, qint32 hodnota);
+    bool SetColumnBatched(const QString& tabulka, const QString& sloupec, qint32 hodnota);
     // The same for several columns of the table in one pass over its rows.
-    bool SetColumnValue(const QString& tabulka, const QStringList& sloupce, qint32 hodnota);
+    bool SetColumnBatched(const QString& tabulka, const QStringList& sloupce, qint32 hodnota);
     // Runs the assignments on the rows of the table that meet the condition, likewise.
     bool UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
                             const QString& podminka);
     // Whether the wage component has a description in some firm.
-    bool SlozkaExists(int kod);
+    bool ExistsSlozka(int kod);
     // Moves the wage component to the new code with its descriptions, the report definitions'
     // references and the items of the wage and tax tables, of the absences or of the
     // deductions; nothing when the old code has no description.
-    bool MoveSlozka(int stary, int novy);
-    bool MoveSlozkaNeprit(int stary, int novy);
-    bool MoveSlozkaSrazka(int stary, int novy);
+    bool RenumberSlozkaMzdaDan(int stary, int novy);
+    bool RenumberSlozkaNeprit(int stary, int novy);
+    bool RenumberSlozkaSrazka(int stary, int novy);
     // Adds the employer's counterpart of a deduction component under the new code with the
     // calculation kind, in every firm or in one, with the deductions it carries.
-    bool AddSlozkaZamestnavatel(int stary, int novy, int vypocet);
-    bool AddSlozkaZamestnavatelFirma(qint32 firma, int stary, int novy, int vypocet);
+    bool SplitPrispevekFromSrazka(int stary, int novy, int vypocet);
+    bool SplitPrispevekFromSrazkaFirma(qint32 firma, int stary, int novy, int vypocet);
     // Splits off into the new code the wage and tax items of the component whose information
     // word holds the flag (less the flag), with a copy of its descriptions.
-    bool SplitSlozkaByFlag(int kod, int priznak, int novy);
+    bool SplitSlozkaByInformace(int kod, int priznak, int novy);
     // Moves the tax items of the component to the new code as items of the given number, with
     // its descriptions (Move) or into a component that has its own (Merge).
-    bool MoveDanSlozkaAsItem(int kod, int novy, int polozka);
-    bool MergeDanSlozkaAsItem(int kod, int novy, int polozka);
+    bool MergeSlozkaDan(int kod, int novy, int polozka);
+    bool MergeSlozkaDanItems(int kod, int novy, int polozka);
     // Moves only the tax items of the component to the new code, with a copy of its
     // descriptions.
-    bool MoveSlozkaDan(int stary, int novy);
+    bool CopySlozkaDan(int stary, int novy);
     // Gives every tax item of the source component a twin of the new code that carries its
     // cost centre and amount as numbers; the source item's cost centre goes.
-    bool DeriveDanSlozka(int zdroj, int novy);
+    bool SplitSlozkaDan(int zdroj, int novy);
     // Moves the firm's wage items of the component from the month key on into the tax items,
     // summed per employee, month, source and number.
-    bool MoveMzdaToDan(int kod, qint32 firma, int od);
+    bool MoveSlozkaMzdaToDan(int kod, qint32 firma, int od);
     // Sets the assignments on every row of the table (on those that meet the condition when
     // one is given: the rows that need writing).
-    bool UpdateTableBatched(const QString& tabulka, const QString& prirazeni,
-                            const QString& podminka = {});
+    bool UpdateAllBatched(const QString& tabulka, const QString& prirazeni,
+                          const QString& podminka = {});
     // Sets the columns of every row of the table to the value, writing only the rows that do
     // not hold it yet.
-    bool UpdateTableBatched(const QString& tabulka, const QStringList& sloupce, qint32 hodnota);
+    bool UpdateAllBatched(const QString& tabulka, const QStringList& sloupce, qint32 hodnota);
     // Removes the wage component's descriptions when no item of any month uses it.
-    bool DeleteSlozkaIfFree(int kod);
+    bool DeleteSlozkaWithoutItems(int kod);
     // The same for each of the components in turn, with one reading of each item table.
-    void DeleteSlozkyIfFree(const QList<int>& kody);
+    void DeleteSlozkyWithoutItems(const QList<int>& kody);
     // Splits the packed column of the rows that meet the condition into its low 16 bits and
     // the bits above them.
     bool SplitPackedColumn(const QString& tabulka, const QString& zdroj, const QString& dolni,
@@ -179,9 +179,9 @@ private:
     void deleteSlozkaPopis(int kod);
     // Removes the component's descriptions when `pouzita` tells that no item uses it.
     bool deleteSlozkaIfUnused(int kod, const std::function<bool()>& pouzita);
-    bool moveSlozkaIn(int stary, int novy, std::initializer_list<const char*> tabulky);
-    bool addSlozkaZamestnavatel(int stary, int novy, int vypocet, const QString& firma);
-    bool moveDanSlozkaAsItem(int kod, int novy, int polozka, bool popis);
+    bool renumberSlozkaIn(int stary, int novy, std::initializer_list<const char*> tabulky);
+    bool splitPrispevekFromSrazka(int stary, int novy, int vypocet, const QString& firma);
+    bool mergeSlozkaDan(int kod, int novy, int polozka, bool popis);
     // The saved-query phase of the steps to 5.04 and 6.00: the same ten queries.
     bool queryPhase504();
     // The data-update phase of the step to 6.00.

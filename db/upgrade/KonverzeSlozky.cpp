@@ -46,7 +46,7 @@ bool CKonverzeAccessDB::sluzba(const std::function<void()>& prace)
     return true;
 }
 
-bool CKonverzeAccessDB::SlozkaExists(int kod)
+bool CKonverzeAccessDB::ExistsSlozka(int kod)
 {
     QSqlQuery pocet = m_database.Run(
         CDaoSqlText(QStringLiteral("SELECT count(ppsloz_kod) AS pocet FROM POPIS_SLOZKA WHERE "
@@ -105,7 +105,7 @@ void CKonverzeAccessDB::deleteSlozkaPopis(int kod)
         CDaoSqlText(QStringLiteral("DELETE FROM POPIS_SLOZKA   WHERE ppsloz_kod= ") + k));
 }
 
-bool CKonverzeAccessDB::DeleteSlozkaIfFree(int kod)
+bool CKonverzeAccessDB::DeleteSlozkaWithoutItems(int kod)
 {
     return deleteSlozkaIfUnused(kod, [&] {
         for (const char* tabulka : kTabulkySlozek)
@@ -133,7 +133,7 @@ bool CKonverzeAccessDB::deleteSlozkaIfUnused(int kod, const std::function<bool()
     return true;
 }
 
-void CKonverzeAccessDB::DeleteSlozkyIfFree(const QList<int>& kody)
+void CKonverzeAccessDB::DeleteSlozkyWithoutItems(const QList<int>& kody)
 {
     // One reading of each item table tells which of the components some item uses (instead of
     // one per component); where a reading fails, each component is looked at on its own, so
@@ -152,17 +152,17 @@ void CKonverzeAccessDB::DeleteSlozkyIfFree(const QList<int>& kody)
         }
     } catch (const CDaoException&) {
         for (const int kod : kody)
-            DeleteSlozkaIfFree(kod);
+            DeleteSlozkaWithoutItems(kod);
         return;
     }
     for (const int kod : kody)
         deleteSlozkaIfUnused(kod, [&] { return pouzite.contains(kod); });
 }
 
-bool CKonverzeAccessDB::moveSlozkaIn(int stary, int novy,
-                                     std::initializer_list<const char*> tabulky)
+bool CKonverzeAccessDB::renumberSlozkaIn(int stary, int novy,
+                                         std::initializer_list<const char*> tabulky)
 {
-    if (!SlozkaExists(stary))
+    if (!ExistsSlozka(stary))
         return true;
     return sluzba([&] {
         copySlozkaPopis(stary, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
@@ -180,25 +180,25 @@ bool CKonverzeAccessDB::moveSlozkaIn(int stary, int novy,
     });
 }
 
-bool CKonverzeAccessDB::MoveSlozka(int stary, int novy)
+bool CKonverzeAccessDB::RenumberSlozkaMzdaDan(int stary, int novy)
 {
-    return moveSlozkaIn(stary, novy, {"MZDA", "DAN"});
+    return renumberSlozkaIn(stary, novy, {"MZDA", "DAN"});
 }
 
-bool CKonverzeAccessDB::MoveSlozkaNeprit(int stary, int novy)
+bool CKonverzeAccessDB::RenumberSlozkaNeprit(int stary, int novy)
 {
-    return moveSlozkaIn(stary, novy, {"NEPRIT"});
+    return renumberSlozkaIn(stary, novy, {"NEPRIT"});
 }
 
-bool CKonverzeAccessDB::MoveSlozkaSrazka(int stary, int novy)
+bool CKonverzeAccessDB::RenumberSlozkaSrazka(int stary, int novy)
 {
-    return moveSlozkaIn(stary, novy, {"SRAZKA"});
+    return renumberSlozkaIn(stary, novy, {"SRAZKA"});
 }
 
-bool CKonverzeAccessDB::addSlozkaZamestnavatel(int stary, int novy, int vypocet,
-                                               const QString& firma)
+bool CKonverzeAccessDB::splitPrispevekFromSrazka(int stary, int novy, int vypocet,
+                                                 const QString& firma)
 {
-    if (!SlozkaExists(stary))
+    if (!ExistsSlozka(stary))
         return true;
     const QString s = FormatInt(stary);
     return sluzba([&] {
@@ -220,15 +220,16 @@ bool CKonverzeAccessDB::addSlozkaZamestnavatel(int stary, int novy, int vypocet,
     });
 }
 
-bool CKonverzeAccessDB::AddSlozkaZamestnavatel(int stary, int novy, int vypocet)
+bool CKonverzeAccessDB::SplitPrispevekFromSrazka(int stary, int novy, int vypocet)
 {
-    return addSlozkaZamestnavatel(stary, novy, vypocet, {});
+    return splitPrispevekFromSrazka(stary, novy, vypocet, {});
 }
 
-bool CKonverzeAccessDB::AddSlozkaZamestnavatelFirma(qint32 firma, int stary, int novy, int vypocet)
+bool CKonverzeAccessDB::SplitPrispevekFromSrazkaFirma(qint32 firma, int stary, int novy,
+                                                      int vypocet)
 {
-    return addSlozkaZamestnavatel(stary, novy, vypocet,
-                                  QStringLiteral(" AND firma_id = ") + FormatInt(firma));
+    return splitPrispevekFromSrazka(stary, novy, vypocet,
+                                    QStringLiteral(" AND firma_id = ") + FormatInt(firma));
 }
 
 namespace {
@@ -242,9 +243,9 @@ const QString kSloupceDane = QStringLiteral(
 
 } // namespace
 
-bool CKonverzeAccessDB::SplitSlozkaByFlag(int kod, int priznak, int novy)
+bool CKonverzeAccessDB::SplitSlozkaByInformace(int kod, int priznak, int novy)
 {
-    if (!SlozkaExists(kod))
+    if (!ExistsSlozka(kod))
         return true;
     const QString k = FormatInt(kod);
     const QString n = FormatInt(novy);
@@ -275,9 +276,9 @@ bool CKonverzeAccessDB::SplitSlozkaByFlag(int kod, int priznak, int novy)
     });
 }
 
-bool CKonverzeAccessDB::moveDanSlozkaAsItem(int kod, int novy, int polozka, bool popis)
+bool CKonverzeAccessDB::mergeSlozkaDan(int kod, int novy, int polozka, bool popis)
 {
-    if (!SlozkaExists(kod))
+    if (!ExistsSlozka(kod))
         return true;
     const QString k = FormatInt(kod);
     const QString p = FormatInt(polozka);
@@ -297,19 +298,19 @@ bool CKonverzeAccessDB::moveDanSlozkaAsItem(int kod, int novy, int polozka, bool
     });
 }
 
-bool CKonverzeAccessDB::MoveDanSlozkaAsItem(int kod, int novy, int polozka)
+bool CKonverzeAccessDB::MergeSlozkaDan(int kod, int novy, int polozka)
 {
-    return moveDanSlozkaAsItem(kod, novy, polozka, true);
+    return mergeSlozkaDan(kod, novy, polozka, true);
 }
 
-bool CKonverzeAccessDB::MergeDanSlozkaAsItem(int kod, int novy, int polozka)
+bool CKonverzeAccessDB::MergeSlozkaDanItems(int kod, int novy, int polozka)
 {
-    return moveDanSlozkaAsItem(kod, novy, polozka, false);
+    return mergeSlozkaDan(kod, novy, polozka, false);
 }
 
-bool CKonverzeAccessDB::MoveSlozkaDan(int stary, int novy)
+bool CKonverzeAccessDB::CopySlozkaDan(int stary, int novy)
 {
-    if (!SlozkaExists(stary))
+    if (!ExistsSlozka(stary))
         return true;
     return sluzba([&] {
         copySlozkaPopis(stary, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
@@ -320,9 +321,9 @@ bool CKonverzeAccessDB::MoveSlozkaDan(int stary, int novy)
     });
 }
 
-bool CKonverzeAccessDB::DeriveDanSlozka(int zdroj, int novy)
+bool CKonverzeAccessDB::SplitSlozkaDan(int zdroj, int novy)
 {
-    if (!SlozkaExists(zdroj))
+    if (!ExistsSlozka(zdroj))
         return true;
     const QString z = FormatInt(zdroj);
     return sluzba([&] {
@@ -344,9 +345,9 @@ bool CKonverzeAccessDB::DeriveDanSlozka(int zdroj, int novy)
     });
 }
 
-bool CKonverzeAccessDB::MoveMzdaToDan(int kod, qint32 firma, int od)
+bool CKonverzeAccessDB::MoveSlozkaMzdaToDan(int kod, qint32 firma, int od)
 {
-    if (!SlozkaExists(kod))
+    if (!ExistsSlozka(kod))
         return true;
     const QString vyber = QStringLiteral(" WHERE kod = ") + FormatInt(kod) +
                           QStringLiteral(" AND firma_id = ") + FormatInt(firma) +
@@ -368,8 +369,8 @@ bool CKonverzeAccessDB::MoveMzdaToDan(int kod, qint32 firma, int od)
     });
 }
 
-bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString& prirazeni,
-                                           const QString& podminka)
+bool CKonverzeAccessDB::UpdateAllBatched(const QString& tabulka, const QString& prirazeni,
+                                         const QString& podminka)
 {
     return sluzba([&] {
         if (hasRows(tabulka))
@@ -379,12 +380,12 @@ bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QString
     });
 }
 
-bool CKonverzeAccessDB::UpdateTableBatched(const QString& tabulka, const QStringList& sloupce,
-                                           qint32 hodnota)
+bool CKonverzeAccessDB::UpdateAllBatched(const QString& tabulka, const QStringList& sloupce,
+                                         qint32 hodnota)
 {
     if (holdsValue(tabulka, sloupce, hodnota))
         return true;
-    return UpdateTableBatched(tabulka, setToValue(sloupce, hodnota), notYetValue(sloupce, hodnota));
+    return UpdateAllBatched(tabulka, setToValue(sloupce, hodnota), notYetValue(sloupce, hodnota));
 }
 
 bool CKonverzeAccessDB::holdsValue(const QString& tabulka, const QStringList& sloupce,

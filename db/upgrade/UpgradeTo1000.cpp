@@ -175,14 +175,14 @@ QString kdeKodFirmy1000(int kod, int firma)
 
 } // namespace
 
-bool CKonverzeAccessDB::SetColumnValue(const QString& tabulka, const QString& sloupec,
-                                       qint32 hodnota)
+bool CKonverzeAccessDB::SetColumnBatched(const QString& tabulka, const QString& sloupec,
+                                         qint32 hodnota)
 {
-    return SetColumnValue(tabulka, QStringList{sloupec}, hodnota);
+    return SetColumnBatched(tabulka, QStringList{sloupec}, hodnota);
 }
 
-bool CKonverzeAccessDB::SetColumnValue(const QString& tabulka, const QStringList& sloupce,
-                                       qint32 hodnota)
+bool CKonverzeAccessDB::SetColumnBatched(const QString& tabulka, const QStringList& sloupce,
+                                         qint32 hodnota)
 {
     CommitTrans();
     BeginTrans();
@@ -280,10 +280,10 @@ bool CKonverzeAccessDB::dataPhase1000()
         CommitTrans();
         BeginTrans();
         const QString nazev = QString::fromLatin1(tabulka);
-        sekce(SetColumnValue(nazev,
-                             QStringList{QStringLiteral("sazba_mes"), QStringLiteral("sazba_hod"),
-                                         QStringLiteral("sazba_ext")},
-                             0));
+        sekce(SetColumnBatched(nazev,
+                               QStringList{QStringLiteral("sazba_mes"), QStringLiteral("sazba_hod"),
+                                           QStringLiteral("sazba_ext")},
+                               0));
     }
     CommitTrans();
     BeginTrans();

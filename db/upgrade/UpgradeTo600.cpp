@@ -710,13 +710,13 @@ void CKonverzeAccessDB::dataPhase600()
     // takes; a move that fails ends the renumbering (and the phase, which still succeeds).
     const auto dolu = [&](int od, int po, int posun) {
         for (int kod = od; kod >= po; --kod)
-            if (!MoveSlozka(kod, kod + posun))
+            if (!RenumberSlozkaMzdaDan(kod, kod + posun))
                 return false;
         return true;
     };
     const auto dvojice = [&](std::initializer_list<std::pair<int, int>> presuny) {
         for (const auto& [stary, novy] : presuny)
-            if (!MoveSlozka(stary, novy))
+            if (!RenumberSlozkaMzdaDan(stary, novy))
                 return false;
         return true;
     };
@@ -727,9 +727,9 @@ void CKonverzeAccessDB::dataPhase600()
                     {3042, 3066},
                     {3041, 3065},
                     {3040, 3055}}) &&
-           dolu(3032, 3027, 8) && MoveDanSlozkaAsItem(3024, 3034, 3) &&
-           MergeDanSlozkaAsItem(3025, 3034, 4) && MergeDanSlozkaAsItem(3026, 3034, 5) &&
-           dolu(3023, 3021, 10) && dolu(3019, 3009, 11) && MoveSlozka(3050, 3011) &&
-           SplitSlozkaByFlag(3008, 4, 3010) && MoveSlozka(3008, 3009) && dolu(3007, 3001, 1) &&
-           SplitSlozkaByFlag(3000, 4, 3001));
+           dolu(3032, 3027, 8) && MergeSlozkaDan(3024, 3034, 3) &&
+           MergeSlozkaDanItems(3025, 3034, 4) && MergeSlozkaDanItems(3026, 3034, 5) &&
+           dolu(3023, 3021, 10) && dolu(3019, 3009, 11) && RenumberSlozkaMzdaDan(3050, 3011) &&
+           SplitSlozkaByInformace(3008, 4, 3010) && RenumberSlozkaMzdaDan(3008, 3009) &&
+           dolu(3007, 3001, 1) && SplitSlozkaByInformace(3000, 4, 3001));
 }

@@ -233,8 +233,8 @@ bool CKonverzeAccessDB::dataPhase700(int verze)
             // The service tells a stop itself; it ends the section like the group's own.
             bool zastaveno = false;
             if (!standardGroup([&] {
-                    zastaveno = !SetColumnValue(QString::fromLatin1(tabulka),
-                                                QStringLiteral("infoauto"), 0);
+                    zastaveno = !SetColumnBatched(QString::fromLatin1(tabulka),
+                                                  QStringLiteral("infoauto"), 0);
                 }) ||
                 zastaveno)
                 return false;
@@ -307,12 +307,12 @@ bool CKonverzeAccessDB::dataPhase700(int verze)
         BeginTrans();
         bool konec = false;
         if (!standardGroup([&] {
-                if (!MoveSlozkaSrazka(4050, 4020) || !MoveSlozkaSrazka(4051, 4025)) {
+                if (!RenumberSlozkaSrazka(4050, 4020) || !RenumberSlozkaSrazka(4051, 4025)) {
                     konec = true;
                     return;
                 }
-                AddSlozkaZamestnavatel(4020, 4021, 87);
-                AddSlozkaZamestnavatel(4025, 4026, 88);
+                SplitPrispevekFromSrazka(4020, 4021, 87);
+                SplitPrispevekFromSrazka(4025, 4026, 88);
                 zamestnavatelFirem700();
             }))
             vysledek = false;
@@ -353,12 +353,12 @@ bool CKonverzeAccessDB::dataPhase700(int verze)
     };
     const auto nahoru = [&](int od, int po, int posunuti) {
         for (int kod = od; kod >= po; --kod)
-            if (!MoveSlozka(kod, kod + posunuti))
+            if (!RenumberSlozkaMzdaDan(kod, kod + posunuti))
                 return false;
         return true;
     };
-    constexpr auto mzda = &CKonverzeAccessDB::MoveSlozka;
-    constexpr auto neprit = &CKonverzeAccessDB::MoveSlozkaNeprit;
+    constexpr auto mzda = &CKonverzeAccessDB::RenumberSlozkaMzdaDan;
+    constexpr auto neprit = &CKonverzeAccessDB::RenumberSlozkaNeprit;
     if (!posun("MZDA - POJISTNÉ", false, [&] {
             return presunout({{3011, 3018},
                               {3010, 3017},
@@ -392,20 +392,20 @@ bool CKonverzeAccessDB::dataPhase700(int verze)
                            neprit))
                 return false;
             for (int i = 0; i <= 7; ++i)
-                if (!MoveSlozkaNeprit(2200 + i, 2400 + i))
+                if (!RenumberSlozkaNeprit(2200 + i, 2400 + i))
                     return false;
-            DeleteSlozkaIfFree(2009);
-            return MoveSlozkaNeprit(2008, 2210);
+            DeleteSlozkaWithoutItems(2009);
+            return RenumberSlozkaNeprit(2008, 2210);
         }))
         return vysledek;
     posun("MZDA - DALSI", true, [&] {
         if (!presunout({{6024, 6070}, {6025, 6071}, {6026, 6072}}, mzda))
             return false;
         for (int i = 0; i <= 4; ++i)
-            if (!MoveSlozka(6019 + i, 6060 + i))
+            if (!RenumberSlozkaMzdaDan(6019 + i, 6060 + i))
                 return false;
         for (int i = 0; i <= 6; ++i)
-            if (!MoveSlozka(6012 + i, 6050 + i))
+            if (!RenumberSlozkaMzdaDan(6012 + i, 6050 + i))
                 return false;
         return presunout({{6011, 6023}, {6010, 6022}, {6009, 6021}, {6008, 6020}, {6007, 6008}},
                          mzda);
@@ -445,6 +445,6 @@ void CKonverzeAccessDB::zamestnavatelFirem700()
         }
     }
     for (const auto& [klic, puvodni] : prirazeni)
-        AddSlozkaZamestnavatelFirma(klic.first, puvodni.first, klic.second,
-                                    puvodni.second == 85 ? 87 : 88);
+        SplitPrispevekFromSrazkaFirma(klic.first, puvodni.first, klic.second,
+                                      puvodni.second == 85 ? 87 : 88);
 }

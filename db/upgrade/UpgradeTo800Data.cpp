@@ -267,11 +267,11 @@ bool CKonverzeAccessDB::dataPhase800()
         });
         CommitTrans();
         BeginTrans();
-        DeleteSlozkaIfFree(2211);
+        DeleteSlozkaWithoutItems(2211);
         CommitTrans();
         for (const char* tabulka : {"MZDA", "NEPRIT", "DAN", "SRAZKA"}) {
             m_zpravy.ShowDetail(QString::fromLatin1(tabulka));
-            UpdateTableBatched(
+            UpdateAllBatched(
                 QString::fromLatin1(tabulka),
                 QStringList{QStringLiteral("cislo_zdroj"), QStringLiteral("relace_info")}, 0);
         }
@@ -297,7 +297,7 @@ bool CKonverzeAccessDB::dataPhase800()
         skupina("", [&] {
             const auto dolu = [&](int od, int po, int posun) {
                 for (int kod = od; kod >= po; --kod)
-                    if (!MoveSlozka(kod, kod + posun))
+                    if (!RenumberSlozkaMzdaDan(kod, kod + posun))
                         return false;
                 return true;
             };
@@ -308,13 +308,13 @@ bool CKonverzeAccessDB::dataPhase800()
                 {3008, 3017}, {3016, 3025}, {3007, 3016}, {3005, 3008}, {1108, 1115}};
             const auto presuny = [&] {
                 for (const auto& [stary, novy] : dvojice)
-                    if (!MoveSlozka(stary, novy))
+                    if (!RenumberSlozkaMzdaDan(stary, novy))
                         return false;
                 return true;
             };
             konec = !(dolu(3086, 3050, 10) && dolu(3041, 3030, 15) && dolu(3024, 3020, 15) &&
-                      presuny() && MoveSlozkaDan(3024, 3014) && DeriveDanSlozka(3016, 6006) &&
-                      DeriveDanSlozka(3019, 6007) && DeriveDanSlozka(3025, 6008));
+                      presuny() && CopySlozkaDan(3024, 3014) && SplitSlozkaDan(3016, 6006) &&
+                      SplitSlozkaDan(3019, 6007) && SplitSlozkaDan(3025, 6008));
         });
     });
 
@@ -328,7 +328,7 @@ bool CKonverzeAccessDB::dataPhase800()
                   [&](QSqlQuery& q) {
                       BeginTrans();
                       for (const int kod : {3017, 3020, 3026})
-                          if (!MoveMzdaToDan(kod, q.value(0).toInt(), 800)) {
+                          if (!MoveSlozkaMzdaToDan(kod, q.value(0).toInt(), 800)) {
                               konec = true;
                               return false;
                           }

@@ -263,7 +263,7 @@ bool CKonverzeAccessDB::UpgradeTo900(int)
     showPhase(QStringLiteral("Aktualizace tabulek..."));
     CommitTrans();
     BeginTrans();
-    DeleteSlozkyIfFree({2307, 2212, 2250, 2251});
+    DeleteSlozkyWithoutItems({2307, 2212, 2250, 2251});
     // The groups of the data phase: a failing one is passed over and fails the step at the
     // phase's end, after the others have run. A service that stops ends its group.
     bool vysledek = true;
@@ -284,7 +284,7 @@ bool CKonverzeAccessDB::UpgradeTo900(int)
         for (const char* sloupec : sloupce)
             jmena.append(QString::fromLatin1(sloupec));
         return [this, tabulka, jmena, hodnota] {
-            return SetColumnValue(QString::fromLatin1(tabulka), jmena, hodnota);
+            return SetColumnBatched(QString::fromLatin1(tabulka), jmena, hodnota);
         };
     };
     skupina([&] {

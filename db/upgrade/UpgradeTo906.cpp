@@ -60,11 +60,11 @@ bool CKonverzeAccessDB::UpgradeTo906(int)
     showPhase(QStringLiteral("Aktualizace tabulek..."));
     bool vysledek = true;
     dataSection(vysledek, [&] {
-        return SetColumnValue(QStringLiteral("PRAC_NEPRIT"), QStringLiteral("cislo_ser"), 0) &&
-               SetColumnValue(QStringLiteral("PRAC_NEPRIT"), QStringLiteral("inforauto"), 0);
+        return SetColumnBatched(QStringLiteral("PRAC_NEPRIT"), QStringLiteral("cislo_ser"), 0) &&
+               SetColumnBatched(QStringLiteral("PRAC_NEPRIT"), QStringLiteral("inforauto"), 0);
     });
     dataSection(vysledek, [&] {
-        return SetColumnValue(QStringLiteral("PPOMER_MES"), QStringLiteral("prum_rozhodzac"), 0);
+        return SetColumnBatched(QStringLiteral("PPOMER_MES"), QStringLiteral("prum_rozhodzac"), 0);
     });
     dataSection(vysledek, [&] {
         for (const char* pojisteni : {"spoj", "dpoj", "zpoj"}) {
