@@ -46,31 +46,17 @@ constexpr qint16 kPoUpgradeOkres = 4608;   // the district code beside the new i
 constexpr qint32 kPoUpgradeKategorieNahrad = 0x02 | 0x04 | 0x08 | 0x10;
 
 // A new health insurer of the firm from its code-list text (code, cancellation date, short
-// name, name) with its address and bank connection; its variable symbol is the firm's own
-// number, followed by the firm's workplace number where that leaves room.
+// name, name) with its address and bank connection, made after the firm's own organisation:
+// its place, and its number (with the workplace number where that leaves room) as the
+// variable symbol.
 void poUpgradePridatPojistovnu(CDaoZulpasData& data, CDaoPoUpgrade& sluzby, int textId,
                                quint16 stat, const CAoAdresa& adresa, const QString& ucet)
 {
-    const qint32 firma = sluzby.GetFirma();
     const QStringList radky = platform::tr(textId).split(u'\n');
-    CAoOrganizace vlastni;
-    data.LoadOrganizace(firma, sluzby.GetOrganizaceFirmy(), &vlastni);
-    CAoOrganizace pojistovna;
-    pojistovna.druh = CAoOrganizace::kZdravotniPojistovna;
-    pojistovna.nazev = radky.value(3);
-    pojistovna.zkratka = radky.value(2);
-    pojistovna.ico_kod = radky.value(0).left(3);
-    pojistovna.misto = vlastni.misto;
-    pojistovna.stat_kod = stat;
-    QString symbol = vlastni.ico_kod;
-    if (symbol.size() <= 8)
-        symbol += QString::asprintf("%2.2i", int(sluzby.GetCisloPracFirmy()));
-    symbol = symbol.left(10);
-    if (symbol.isEmpty())
-        symbol = QStringLiteral("00000000");
-    const CAoBankSpojeni spojeni(0, ucet, QStringLiteral("0300"), symbol, QStringLiteral("0558"),
-                                 QString(), 0, QString(), QString(), QString(), 0, 0);
-    data.InsertOrganizace(firma, true, true, pojistovna, kPoUpgradeOkres, adresa, spojeni);
+    data.CreateOrganizace(sluzby.GetOrganizaceFirmy(), CAoOrganizace::kZdravotniPojistovna, stat,
+                          QString(), radky.value(3), QString(), radky.value(0).left(3),
+                          radky.value(2), adresa, ucet, QStringLiteral("0300"),
+                          QStringLiteral("0558"));
 }
 
 constexpr PoUpgradeSlozka kSlozky806[] = {

@@ -44,6 +44,10 @@ protected:
             data.InsertOrganizace(1, false, false, firma, 0, CAoAdresa(), CAoBankSpojeni());
         ASSERT_GT(sluzby.organizace, 0);
         sluzby.cisloPrac = 3;
+        // The period state of the opened firm holds the same.
+        stav.firma = 1;
+        stav.org = sluzby.organizace;
+        stav.cisloPrac = 3;
     }
     void nastavVerzi(qint32 v) { exec(QStringLiteral("UPDATE FIRMA SET verze=%1").arg(v)); }
 
