@@ -149,10 +149,7 @@ void CBoZdrojZdrPoj::projdiNepritomnosti(CBoMzdyStroj::PomerPos pomer, std::set<
         // Military service: a month it covers whole has no health-insurance row.
         if (vypocet != Vypocet::INT_VOJ_MINNE && vypocet != Vypocet::INT_VOJPR_MINNE)
             continue;
-        const QDate konec = naDatum(n.konec).isValid() ? naDatum(n.konec) : od;
-        delka += static_cast<int>(od.daysTo(konec)) + 1;
-        for (QDate d = std::max(od, prvni); d <= std::min(konec, posledni); d = d.addDays(1))
-            dny |= 1u << (d.day() - 1);
+        delka += n.GetDnyVMesici(m_obdobi, dny);
     }
 }
 

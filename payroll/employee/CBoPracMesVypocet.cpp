@@ -5,7 +5,6 @@
 #include "payroll/core/ZakonneHodnoty.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -15,17 +14,6 @@ constexpr qint32 kVypocetStavStrojePripraven = 50;
 constexpr qint8 kVypocetZadnyPomer = -2;
 // A foster parent's relation (remuneration-law code), whose second health base counts.
 constexpr quint16 kVypocetPestounZakon = 7;
-
-// Removes the last item of origin 0 with the code from a relation month's result items.
-void vypocetOdeberPosledni(std::list<CBoMzdaS>& vysledky, quint16 kod)
-{
-    const auto posledni =
-        std::find_if(vysledky.rbegin(), vysledky.rend(), [kod](const CBoMzdaS& polozka) {
-            return polozka.odkud == 0 && polozka.kod == kod;
-        });
-    if (posledni != vysledky.rend())
-        vysledky.erase(std::next(posledni).base());
-}
 
 bool vypocetPlatnyPomer(const CBoPomerMes& pomer, const CAoObdobi& obdobi)
 {
@@ -136,7 +124,7 @@ qint32 CBoPracMes::ComputePruchod(CBoMzdyStrojKroky& kroky, CBoPozadavekPruchodu
         if (!minuly) {
             // The employer-contribution items are formed anew by the pass.
             for (const quint16 kod : {quint16(3000), quint16(3001), quint16(3002)})
-                vypocetOdeberPosledni(pomer.m_vysledky, kod);
+                pomer.ZrusMzdu(kod, 0);
         }
         if (pozadavek.pomer && pomer.GetPomer() == pozadavek.pomer) {
             quint8 druh = pozadavek.druhCile;

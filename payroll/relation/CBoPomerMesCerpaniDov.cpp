@@ -33,9 +33,11 @@ void CBoPomerMes::SpoctiCerpaniDovolene(CBoPracMes&, const CAoObdobi& obdobi, bo
         if (n.odkud == 0) {
             if (!GetObdobiDatumu(n.zacatek).IsEqual(obdobi))
                 continue;
-            // The interval's days are the item's own: its first and last day with the minutes
-            // worked on them (-1 a whole day). The older-rules interval engine that would set
-            // them up (CBoInterval::Napln) is not part of the relation month yet.
+            // The half days are counted over the item's own first and last day with its own
+            // minutes (-1 a whole day), not over the whole interval of its case: the interval
+            // takes a one-day record's first-day minutes for its last day as well, so a
+            // half-day holiday would count both halves off and book nothing, and its last day
+            // may lie in a later month whose minutes do not belong to this month's last day.
             const quint16 pul = GetPulDnyDovolene(obdobi, n.zacatek, n.minzac, n.konec, n.minkon);
             n.sazba = pul;
         }

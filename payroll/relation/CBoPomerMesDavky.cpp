@@ -37,12 +37,6 @@ qint64 davkyNahoru(qint64 citatel, qint64 jmenovatel)
     return -((-citatel + jmenovatel - 1) / jmenovatel);
 }
 
-// The paid days are kept doubled in the high half of `pocdal`.
-void davkySetDnyProplacene(CBoNeprS& n, qint32 dny)
-{
-    n.pocdal = qint32((quint32(n.pocdal) & 0xFFFFu) | (quint32(dny * 2) << 16));
-}
-
 // A first day worked in part is paid pro rata under the older laws' markers (bits 0x1000 and
 // 0x2000, with or without 0x0400), which the older sickness codes carry by their start year.
 bool davkyPrvniDenPomerne(const CBoNeprS& n)
@@ -145,7 +139,7 @@ void CBoPomerMes::SpoctiDavky(const CAoObdobi& obdobi, bool priznak)
                 if (n.zacatek.GetYear() > 2007 && n.minzac != -1)
                     --dny;
             }
-            davkySetDnyProplacene(n, dny);
+            n.SetDnyProplacene(dny);
         } else if (n.kod == 2407) {
         } else if (n.kod >= 2500 && n.kod <= 2504) {
             n.hodnota = 0;

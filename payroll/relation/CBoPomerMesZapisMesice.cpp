@@ -469,10 +469,13 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
     const auto trida = [](quint8 kategorie) { return kategorie <= 2 ? int(kategorie) : 0; };
     const int tridaMesice = stroj ? trida(stroj->GetKategorieOzpObdobi(obdobi)) : 0;
     quint8 druh = 0;
+    quint8 zdroj = 0;
     quint8 volby = 0;
-    GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
+    GetUvazek(&druh, nullptr, nullptr, &zdroj, &volby);
     const bool zvlastni = IsRozvrhZvlastni(druh) && HasPriznak1(volby);
-    const bool zeSouhrnu = druh == 1 || druh == 3 || druh == 50;
+    // Where the worked time is taken from the time summary itself, a public holiday is not in
+    // it; the worked-time source decides that, not the working-time kind.
+    const bool zeSouhrnu = zdroj == 1 || zdroj == 3 || zdroj == 50;
     const CAoStavKonfig& konfig = GetKontext().GetKonfig();
 
     qint32 absence = 0;

@@ -188,20 +188,19 @@ TEST_F(PotvrzeniMesicuOknoTest, TheDisabledEmployeesNoticeOfTheYear)
 // By hand (Act 435/2004 §81 and §82, decree 518/2004): 2009 has 22 weekdays in January, of
 // which 1 January is a public holiday, 20 in February and 22 in March. The fund of a
 // forty-hour week over the three months leaves the holiday out: (21 + 20 + 22) x 8 = 504 h.
-// Everybody works every working day; the month's worked time of a monthly salary keeps the
-// holiday, for which the salary is not cut, so each employee has (22 + 20 + 22) x 8 = 512 h
-// and counts 512 / 504 (the hours keep the holiday, the fund does not: so the program's rules
-// have it).
-//   A: 26 x 512 / 504 = 26.413, 26.41 (it was 27.19 while a disabled employee's hours counted
-//      again among all employees: (26 x 512 + 336 + 56) / 504);
-//   26.41 is over 25, so the share of 4 % applies: 26.41 x 4 % = 1.0564, 1.06;
+// Everybody works every working day. The month's worked time of a monthly salary follows from
+// the fund and keeps the holiday, for which the salary is not cut; the day counts of the notice
+// take the holiday out of it again, so each employee has the fund's (21 + 20 + 22) x 8 = 504 h
+// and counts one person.
+//   A: 26 x 504 / 504 = 26.00;
+//   26.00 is over 25, so the share of 4 % applies: 26.00 x 4 % = 1.04;
 //   B.1: Absolon from 1 February, (20 + 22) x 8 = 336 h, 336 / 504 = 0.667, 0.67; Bílý from
 //      23 March, 23 to 27 and 30, 31 March, 7 x 8 = 56 h, 56 / 504 = 0.111, 0.11, counted
 //      three times; 0.67 + 3 x 0.11 = 1.00;
 //   B.2: no purchases, 0.00; B.3: 1.00 + 0.00 = 1.00;
-//   C.1: 1.06 - 1.00 = 0.06;
+//   C.1: 1.04 - 1.00 = 0.04;
 //   per person: 2.5 times the base amount of 2009, 22 896.00, 57 240.00;
-//   C.2: 0.06 x 57 240 = 3 434.40, rounded up to whole crowns, 3 435.
+//   C.2: 0.04 x 57 240 = 2 289.60, rounded up to whole crowns, 2 290.
 class PotvrzeniZpsOknoTest : public PotvrzeniMesicuOknoTest
 {
 protected:
@@ -273,16 +272,16 @@ TEST_F(PotvrzeniZpsOknoTest, TheNoticeCountsTheDisabledEmployeesAgainstTheShare)
     const QStringList strany = oznameniZps();
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
     obsahuje(strany[0], {QStringLiteral("Oznameni za rok 2009"),
-                         QStringLiteral("vyhl.c.518/2004 Sb.) 26.41 osob"),
-                         QStringLiteral("povinny podil4.00% 1.06 osob"),
+                         QStringLiteral("vyhl.c.518/2004 Sb.) 26.00 osob"),
+                         QStringLiteral("povinny podil4.00% 1.04 osob"),
                          QStringLiteral("1. zamestnanim u zamestnavatele 1.00 osob"),
                          QStringLiteral("zadanim zakazek 0.00 osob"),
                          QStringLiteral("3. soucet (r.1 + r.2) 1.00 osob"),
-                         QStringLiteral("1. odvod do statniho rozpoctu za 0.06 osob"),
-                         QStringLiteral("(57 240,00 Kc x r.1) 3 435 ")});
+                         QStringLiteral("1. odvod do statniho rozpoctu za 0.04 osob"),
+                         QStringLiteral("(57 240,00 Kc x r.1) 2 290 ")});
 
     // The year's stored totals, summed afresh from the months by each closing: 26 employees
-    // in each of the 3 months, 78 x 100; their 26 x 512 h = 13 312 h, of which 336 h of the
+    // in each of the 3 months, 78 x 100; their 26 x 504 h = 13 104 h, of which 336 h of the
     // disabled employee and 56 h of the severely disabled one, in minutes.
     EXPECT_EQ(sql(QStringLiteral("SELECT meszacat || ' ' || meskonec || ' ' || pocetprac_fpd || "
                                  "' ' || (odprachod_ph + neodovhod_ph + neoprehod_ph + "
@@ -290,7 +289,7 @@ TEST_F(PotvrzeniZpsOknoTest, TheNoticeCountsTheDisabledEmployeesAgainstTheShare)
                                  "' ' || pocetzame_ppz || ' ' || pocetboda_bod || ' ' || "
                                  "pocetbodc_bod || ' ' || rplatbakc_kc FROM STAV_OZP WHERE rok = "
                                  "2009 AND coalesce(stan_pdoba, 0) = 0")),
-              QStringLiteral("1 3 7800 798720 20160 3360 2641 100 6 343500"));
+              QStringLiteral("1 3 7800 786240 20160 3360 2600 100 4 229000"));
 }
 
 } // namespace

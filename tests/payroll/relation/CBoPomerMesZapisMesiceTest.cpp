@@ -654,6 +654,36 @@ TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
     EXPECT_EQ(pocty[1], 0);
 }
 
+// Wednesday 4 March 2009 made a public holiday: the plan leaves the day out. The worked time of
+// the summary counts the holiday's 480 minutes unless the worked time comes from the summary
+// itself (worked-time source 1, 3 or 50 in bits 8 to 15 of item 6000's `pocjed`); the working-time
+// kind in bits 16 to 23 does not decide it.
+TEST_F(ZapisMesiceStrojTest, PublicHolidayLeavesTheWorkedTimeUnlessTheSourceIsTheSummary)
+{
+    CBoMzdyStroj& s = stroj();
+    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 3, 4), 0);
+    CBoPomerMes& mes = zapisMesPomerBrezen(s);
+    const CAoObdobi brezen(3, 2009);
+
+    struct Pripad
+    {
+        quint8 druh;
+        quint8 zdroj;
+        qint32 planovano;
+    };
+    const Pripad pripady[] = {
+        {0, 0, 21 * 480}, {3, 0, 21 * 480}, {0, 1, 22 * 480}, {0, 3, 22 * 480}, {0, 50, 22 * 480},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(p.druh) << ", source " << int(p.zdroj));
+        mes.FindPolozka6000()->pocjed = qint32((quint32(p.druh) << 16) | (quint32(p.zdroj) << 8));
+        qint32 minutyDne = 0;
+        std::array<qint32, 15> pocty{};
+        mes.GetMesicniDny(brezen, minutyDne, pocty, false);
+        EXPECT_EQ(pocty[1], p.planovano);
+    }
+}
+
 // The quota figures computed afresh from the same month: 22 weekdays of 480 minutes in March
 // 2009, all worked (10 560 minutes), one person. Without a disability they go to the totals
 // alone; with health code 6 (severe disability) to the totals and to the severe part.
