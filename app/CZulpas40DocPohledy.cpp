@@ -258,8 +258,8 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44100, 0, 5234, "CUiKNavestiUzivFrm", "Uživatelské návěští", kMenuKonfigurace},
     // One user code list, opened from the overview of the lists (44176).
     {44101, 0, 5205, "CUiKUzivcisFrm", "Uživatelský číselník", kMenuZadne},
-    {44095, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb", kMenuKonfigurace},
-    {44096, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb - organizace", kMenuKonfigurace},
+    {44095, 0, 0, "CUiKPrijemciFrm", "Příjemci plateb - formulář", kMenuKonfigurace},
+    {44096, 0, 0, "CUiKPrijemciFrm", "Banky - formulář", kMenuKonfigurace},
     {44194, 0, 0, "CUiKonfMsgView", "Události", kMenuKonfigurace},
     {44098, 0, 5203, "CUiKPmediaFrm", "Platební médium", kMenuKonfigurace},
     {44097, 0, 5226, "CUiKSmediaFrm", "Sběrné médium", kMenuKonfigurace},

@@ -375,7 +375,8 @@ TEST_F(UrednikOrientaceTest, ThePastPeriodCommandsHaveTheirPrompts)
 
 // The configuration menu names each firm page as the clerk looks for it: the year's defaults
 // are the annual parameters and the firm-wide ones the firm parameters, so the two are told
-// apart; the page's window carries the same name.
+// apart, and the form of a payment recipient is told from the form of a bank; the page's window
+// carries the same name.
 TEST_F(UrednikOrientaceTest, TheConfigurationMenuNamesTheFirmPages)
 {
     const struct
@@ -385,7 +386,8 @@ TEST_F(UrednikOrientaceTest, TheConfigurationMenuNamesTheFirmPages)
     } pripady[] = {{44154, "&Identifikace firmy"}, {44167, "&Nastavení firmy"},
                    {44466, "Parametry &roční"},    {44168, "Parametry &firmy"},
                    {44467, "Parametry &měsíční"},  {44164, "&Statistické údaje"},
-                   {44177, "&Podíl občanů OZP"}};
+                   {44177, "&Podíl občanů OZP"},   {44095, "Příjemci plateb - formulář"},
+                   {44096, "Banky - formulář"}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.prikaz);
         QAction* akce = okno()->FindAction(p.prikaz);
