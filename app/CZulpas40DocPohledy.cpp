@@ -252,9 +252,9 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44105, 0, 5228, "CUiKonfigSlView", "&Složky daň a pojištění", kMenuKonfigurace},
     {44106, 0, 5228, "CUiKonfigSlView", "&Složky zálohy a srážky", kMenuKonfigurace},
     {44506, 0, 5228, "CUiKon104SlView", "&P 1-04 mzdy", kMenuKonfigurace},
-    {44507, 0, 5228, "CUiKon104SlView", "P 1-04 náhrady a dávky", kMenuKonfigurace},
-    {44508, 0, 5228, "CUiKon104SlView", "P 1-04 daň a pojištění", kMenuKonfigurace},
-    {44509, 0, 5228, "CUiKon104SlView", "P 1-04 zálohy a srážky", kMenuKonfigurace},
+    {44507, 0, 5228, "CUiKon104SlView", "&P 1-04 náhrady a dávky", kMenuKonfigurace},
+    {44508, 0, 5228, "CUiKon104SlView", "&P 1-04 daň a pojištění", kMenuKonfigurace},
+    {44509, 0, 5228, "CUiKon104SlView", "&P 1-04 zálohy a srážky", kMenuKonfigurace},
     {44100, 0, 5234, "CUiKNavestiUzivFrm", "Uživatelské návěští", kMenuKonfigurace},
     // One user code list, opened from the overview of the lists (44176).
     {44101, 0, 5205, "CUiKUzivcisFrm", "Uživatelský číselník", kMenuZadne},
