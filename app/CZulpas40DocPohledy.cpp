@@ -255,7 +255,8 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44507, 0, 5228, "CUiKon104SlView", "&P 1-04 náhrady a dávky", kMenuKonfigurace},
     {44508, 0, 5228, "CUiKon104SlView", "&P 1-04 daň a pojištění", kMenuKonfigurace},
     {44509, 0, 5228, "CUiKon104SlView", "&P 1-04 zálohy a srážky", kMenuKonfigurace},
-    {44100, 0, 5234, "CUiKNavestiUzivFrm", "Uživatelské návěští", kMenuKonfigurace},
+    {44100, 0, 5234, "CUiKNavestiUzivFrm", "Uživatelské návěští", kMenuKonfigurace,
+     "Uživatelské návěští - formulář"},
     // One user code list, opened from the overview of the lists (44176).
     {44101, 0, 5205, "CUiKUzivcisFrm", "Uživatelský číselník", kMenuZadne},
     {44095, 0, 0, "CUiKPrijemciFrm", "Příjemci plateb - formulář", kMenuKonfigurace},

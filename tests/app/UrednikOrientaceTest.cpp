@@ -389,7 +389,7 @@ TEST_F(UrednikOrientaceTest, TheConfigurationMenuNamesTheFirmPages)
                    {44177, "&Podíl občanů OZP"},       {44095, "Příjemci plateb - formulář"},
                    {44096, "Banky - formulář"},        {44506, "&P 1-04 mzdy"},
                    {44507, "&P 1-04 náhrady a dávky"}, {44508, "&P 1-04 daň a pojištění"},
-                   {44509, "&P 1-04 zálohy a srážky"}};
+                   {44509, "&P 1-04 zálohy a srážky"}, {44100, "Uživatelské návěští - formulář"}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.prikaz);
         QAction* akce = okno()->FindAction(p.prikaz);
