@@ -2,12 +2,12 @@
 
 #include "common/CAoObdobi.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "payroll/rules/SlevaPojistneho.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr quint16 kSlevaRok = 2009;
 constexpr qint64 kSlevaDesetitisiciny = 10000;
 
 // A non-negative amount times ten-thousandths, rounded up to a whole number.
@@ -17,43 +17,7 @@ qint32 slevaPodil(qint32 castka, qint32 desetitisiciny)
     return qint32((soucin + kSlevaDesetitisiciny - 1) / kSlevaDesetitisiciny);
 }
 
-// The relief months run from January to December 2009, told apart at August.
-quint16 slevaRok(const CAoObdobi& obdobi)
-{
-    return JeRok2009PredSrpnem(obdobi) || JeRok2009OdSrpna(obdobi) ? kSlevaRok : 0;
-}
-
 } // namespace
-
-qint32 CBoKSocSlevaWiz::GetSlevaSazba(quint16 rok)
-{
-    return rok == kSlevaRok ? 330 : 0;
-}
-
-qint32 CBoKSocSlevaWiz::GetSlevaMaxPodil(quint16 rok)
-{
-    return rok == kSlevaRok ? 2500 : 0;
-}
-
-qint32 CBoKSocSlevaWiz::GetSlevaMaxZaklad(quint16 rok)
-{
-    return rok == kSlevaRok ? 27100 : 0;
-}
-
-qint32 CBoKSocSlevaWiz::GetSlevaSazba(const CAoObdobi& obdobi)
-{
-    return GetSlevaSazba(slevaRok(obdobi));
-}
-
-qint32 CBoKSocSlevaWiz::GetSlevaMaxPodil(const CAoObdobi& obdobi)
-{
-    return GetSlevaMaxPodil(slevaRok(obdobi));
-}
-
-qint32 CBoKSocSlevaWiz::GetSlevaMaxZaklad(const CAoObdobi& obdobi)
-{
-    return GetSlevaMaxZaklad(slevaRok(obdobi));
-}
 
 void CBoKSocSlevaWiz::SetDefaults()
 {
@@ -78,11 +42,11 @@ void CBoKSocSlevaWiz::InitEdit(CBoMzdaS* polozka)
 
 void CBoKSocSlevaWiz::Spocitat()
 {
-    const quint16 rok = GetKontext().GetCasovyStav() ? GetKontext().GetRok() : 0;
+    const CAoObdobi obdobi = GetKontext().GetCasovyStav() ? GetKontext().GetObdobi() : CAoObdobi();
     m_vymerovaciZaklad = m_cisloStred;
     m_zakladSlevy = m_pocdal;
-    m_vypoctenaSleva = slevaPodil(m_zakladSlevy, GetSlevaSazba(rok));
+    m_vypoctenaSleva = slevaPodil(m_zakladSlevy, SlevaSPSazba(obdobi));
     m_uplatnenaSleva = -(m_pocjed / 100);
-    m_maxZaklad = GetSlevaMaxZaklad(rok);
-    m_maxSleva = slevaPodil(m_vymerovaciZaklad, GetSlevaMaxPodil(rok));
+    m_maxZaklad = qint32(SlevaSPMaxZaklad(obdobi));
+    m_maxSleva = slevaPodil(m_vymerovaciZaklad, SlevaSPMaxSazba(obdobi));
 }

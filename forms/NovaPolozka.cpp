@@ -5,6 +5,7 @@
 #include "forms/CUiKPojZaklDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKZuctRokPsh.h"
 #include "forms/NeprOtevreni.h"
 #include "forms/SpustitFormular.h"
 #include "payroll/base/Vypocet.h"
@@ -105,6 +106,7 @@ int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent,
     case NovaPolozkaFormular::Srazka:
         return CUiKSrazkaPsh::OtevritNovou(kod, mesic, parent, kontext);
     case NovaPolozkaFormular::RocniZuctovani:
+        return CUiKZuctRokPsh::OtevritNovou(kod, parent, kontext);
     case NovaPolozkaFormular::Zadny:
         break;
     }

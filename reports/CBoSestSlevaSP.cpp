@@ -160,7 +160,7 @@ void CBoSestSlevaSP::DrawSeznam(CAoSestStrana& s, QPoint o)
     }
     if (sidlo.isEmpty())
         sidlo = ossz.misto;
-    const QString limit = FormatCastka(GetLimitSlevyPojistne(Param().obdobiOd));
+    const QString limit = FormatCastka(SlevaSPMaxZaklad(Param().obdobiOd));
 
     std::vector<CAoSlevaSPRadek> radky;
     CAoSlevaSPRadek soucty;

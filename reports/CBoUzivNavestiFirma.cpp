@@ -10,6 +10,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavStat.h"
+#include "payroll/rules/KodyKlasifikace.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/UvodniCislo.h"
 #include "reports/variables/StatKodyPomeru.h"
@@ -269,7 +270,7 @@ std::span<const CBoUzivNavesti::RadekFirmy> CBoUzivNavesti::GetRadkyStatFirmy()
         {17179,
          [](S& s) {
              if (s.stat)
-                 s.v = NormalizujNutsKod(s.stat->GetHodnoty().texty.stat_nuts);
+                 s.v = PrevedKodOkresu(s.stat->GetHodnoty().texty.stat_nuts);
              return true;
          }},
         {17226,

@@ -15,6 +15,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavStat.h"
+#include "payroll/rules/KodyKlasifikace.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/variables/SlozkaValue.h"
 #include "reports/variables/StatKodyPomeru.h"
@@ -164,7 +165,7 @@ std::span<const CBoUzivNavesti::RadekStatPomeru> CBoUzivNavesti::GetRadkyStatPom
              const CBoCasovyStav* stav = s.n.GetCasovyStav();
              if (const CAoStavStat* stat =
                      stav ? stav->GetStavStatRef().Find(s.obdobi.rok) : nullptr)
-                 s.v = NormalizujNutsKod(stat->GetHodnoty().texty.stat_nuts);
+                 s.v = PrevedKodOkresu(stat->GetHodnoty().texty.stat_nuts);
              CDaoZulpasDataFirma* data = s.GetKontext().GetData<CDaoZulpasDataFirma>();
              const CBoPracMes* mesic = VyberPracMes(s.stroj, s.n.m_mesicFlag, s.a.seznam);
              const CAoUtvaryInfo* utvar =

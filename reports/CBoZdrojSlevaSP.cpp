@@ -50,7 +50,7 @@ CBoZdrojSlevaSP::CBoZdrojSlevaSP(CDBSestavy* sestavy, const CAoZdrojParam& param
 qint32 CBoZdrojSlevaSP::GetMaximum(qint32 zaklad, const CAoObdobi& obdobi)
 {
     // The statutory rate of the period (3.3 % in 2009, none in other years).
-    const qint64 sazba = GetSazbaSlevyPojistne(obdobi);
+    const qint64 sazba = SlevaSPSazba(obdobi);
     const qint64 soucin = qint64(std::max(zaklad, 0)) * sazba;
     return static_cast<qint32>((soucin + 9999) / 10000);
 }

@@ -11,7 +11,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavStat.h"
 #include "payroll/core/CBoUzivatel.h"
-#include "payroll/rules/NutsLau.h"
+#include "payroll/rules/KodyKlasifikace.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDateTime>
@@ -239,7 +239,7 @@ void CBoUSExportXML::FillHeaderValues()
             else if (stat && n == QLatin1String("nuts4"))
                 r.hodnota = stat->texty.stat_nuts;
             else if (stat && n == QLatin1String("lau1"))
-                r.hodnota = NutsToLau1(stat->texty.stat_nuts);
+                r.hodnota = PrevedKodOkresu(stat->texty.stat_nuts);
             else if (stat && n == QLatin1String("okec"))
                 r.hodnota = stat->texty.stat_okec;
             else if (stat && n == QLatin1String("finkont"))

@@ -309,7 +309,7 @@ bool CBoPracMes::ComputeSlevaCastka(const SlevaMapa& mapa, qint64& prvni, qint64
         druhy += zaznam.druhy;
         treti += zaznam.treti;
     }
-    const qint64 limit = GetLimitSlevyPojistne(m_obdobi);
+    const qint64 limit = SlevaSPMaxZaklad(m_obdobi);
     nevycerpano = std::max<qint64>(limit - prvni, 0);
     sleva = 0;
     if (prvni < 1 || nevycerpano < 1)

@@ -5,19 +5,29 @@
 
 #include <algorithm>
 
-qint64 GetLimitSlevyPojistne(const CAoObdobi& obdobi)
+namespace {
+
+// The discount months run from January to December 2009, told apart at August.
+bool jeRokSlevy(const CAoObdobi& obdobi)
 {
-    return obdobi.GetRok() == 2009 ? 27100 : 0;
+    return JeRok2009PredSrpnem(obdobi) || JeRok2009OdSrpna(obdobi);
 }
 
-qint32 GetSazbaSlevyPojistne(const CAoObdobi& obdobi)
+} // namespace
+
+qint64 SlevaSPMaxZaklad(const CAoObdobi& obdobi)
 {
-    return obdobi.GetRok() == 2009 ? 330 : 0;
+    return jeRokSlevy(obdobi) ? 27100 : 0;
 }
 
-qint32 GetSazbaSlevyPojistne2(const CAoObdobi& obdobi)
+qint32 SlevaSPSazba(const CAoObdobi& obdobi)
 {
-    return obdobi.GetRok() == 2009 ? 2500 : 0;
+    return jeRokSlevy(obdobi) ? 330 : 0;
+}
+
+qint32 SlevaSPMaxSazba(const CAoObdobi& obdobi)
+{
+    return jeRokSlevy(obdobi) ? 2500 : 0;
 }
 
 bool JeObdobiSlevyPojistneho(const CAoObdobi& obdobi)
@@ -27,7 +37,7 @@ bool JeObdobiSlevyPojistneho(const CAoObdobi& obdobi)
 
 qint64 ComputeSlevaPojistneho(qint64 a, qint64 b, const CAoObdobi& obdobi)
 {
-    const qint64 x1 = NasobekSazbyNahoru(std::max<qint64>(a, 0), GetSazbaSlevyPojistne(obdobi));
-    const qint64 x2 = NasobekSazbyNahoru(std::max<qint64>(b, 0), GetSazbaSlevyPojistne2(obdobi));
+    const qint64 x1 = NasobekSazbyNahoru(std::max<qint64>(a, 0), SlevaSPSazba(obdobi));
+    const qint64 x2 = NasobekSazbyNahoru(std::max<qint64>(b, 0), SlevaSPMaxSazba(obdobi));
     return 100 * (x1 < x2 ? x1 : x2);
 }

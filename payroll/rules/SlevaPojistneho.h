@@ -9,9 +9,9 @@ class CAoObdobi;
 bool JeObdobiSlevyPojistneho(const CAoObdobi& obdobi);
 // The statutory constants of the discount, for the months of 2009 (0 for any other month):
 // the limit 27 100 and the rates 3.30 % and 25.00 % (per ten thousand).
-qint64 GetLimitSlevyPojistne(const CAoObdobi& obdobi);
-qint32 GetSazbaSlevyPojistne(const CAoObdobi& obdobi);
-qint32 GetSazbaSlevyPojistne2(const CAoObdobi& obdobi);
+qint64 SlevaSPMaxZaklad(const CAoObdobi& obdobi);
+qint32 SlevaSPSazba(const CAoObdobi& obdobi);
+qint32 SlevaSPMaxSazba(const CAoObdobi& obdobi);
 // The discount of the month in hundredths: the smaller of the two rates' amounts of A and B
 // (negative amounts count as 0), each rounded up to whole crowns. 0 for a month whose rates
 // are 0 (any month outside 2009).

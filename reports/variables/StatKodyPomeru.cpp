@@ -6,30 +6,13 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "payroll/rules/KodyKlasifikace.h"
 
 #include <algorithm>
 
-QString NormalizujNutsKod(const QString& kod)
-{
-    if (kod == QLatin1String("CZ010"))
-        return QStringLiteral("CZ0100");
-    if (kod.size() != 6 || !kod.startsWith(QLatin1String("CZ0")))
-        return kod;
-    const QChar posledni = kod.at(5);
-    if (kod.startsWith(QLatin1String("CZ010")) &&
-        ((posledni >= u'1' && posledni <= u'9') || (posledni >= u'A' && posledni <= u'F')))
-        return QStringLiteral("CZ0100");
-    // Two regions renumbered their districts: CZ061x became CZ063x, CZ062x CZ064x.
-    if (kod.startsWith(QLatin1String("CZ061")) && posledni >= u'1' && posledni <= u'5')
-        return QStringLiteral("CZ063") + posledni;
-    if (kod.startsWith(QLatin1String("CZ062")) && posledni >= u'1' && posledni <= u'7')
-        return QStringLiteral("CZ064") + posledni;
-    return kod;
-}
-
 QString GetUtvarNutsKod(const CAoUtvaryInfo& utvar)
 {
-    return NormalizujNutsKod(GetSubString(utvar.stat_nuts, 0, u'\n'));
+    return PrevedKodOkresu(GetSubString(utvar.stat_nuts, 0, u'\n'));
 }
 
 qint32 GetDobaLetSetiny(const COleDateTime& od, const COleDateTime& do_)

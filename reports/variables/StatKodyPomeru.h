@@ -11,10 +11,6 @@ class CAoUtvaryInfo;
 
 // The codes of the salary-statistics survey that describe one employment relation.
 
-// The survey's place-of-work code: Prague's district codes ("CZ010", "CZ0101" to "CZ010F")
-// become "CZ0100", and the older codes of two regions (CZ0611-CZ0615, CZ0621-CZ0627) their
-// current ones (CZ0631-CZ0635, CZ0641-CZ0647); any other text stays as it is.
-QString NormalizujNutsKod(const QString& kod);
 // The place-of-work code of a department: the first line of its statistical text, normalised.
 QString GetUtvarNutsKod(const CAoUtvaryInfo& utvar);
 // Whole years from `od` to `do_` by anniversaries, and the days left over as 100/365 of a

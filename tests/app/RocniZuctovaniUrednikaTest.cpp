@@ -54,6 +54,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -323,6 +324,34 @@ TEST_F(RocniZuctovaniTest, TheClerkSettlesThePreviousYearAndPrintsTheComputation
     EXPECT_TRUE(zeSeznamu.contains(RemoveDiakritika(QStringLiteral("VÝPOČET DANĚ"))))
         << zeSeznamu.toStdString();
     EXPECT_TRUE(zeSeznamu.contains(QStringLiteral("22 740"))) << zeSeznamu.toStdString();
+}
+
+// The settlement typed into the month's tax list by its code, 3013: the settlement sheet of
+// 2009 opens on its computation page, and confirmed it makes the month's settlement item. The
+// employee had no income in 2009 (the own record of the year is empty), so there is nothing to
+// settle: the item holds a difference of 0.
+TEST_F(RocniZuctovaniTest, TheSettlementCodeTypedIntoTheTaxListOpensTheSettlementSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    CUiSeznamyView* dane = ukazat(CUiSeznamyView::kDane);
+    ASSERT_NE(dane, nullptr);
+    ASSERT_TRUE(zuctovani().empty());
+    QString titulek;
+    QString stranka;
+    EXPECT_TRUE(vlozitKodem(dane, QStringLiteral("3013"), [&](QWidget* w) {
+        auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(w);
+        if (!sheet)
+            return false;
+        titulek = sheet->windowTitle();
+        stranka = sheet->GetTabs()->tabText(sheet->GetTabs()->currentIndex());
+        m_ruce->stisknout(tlacitko(sheet, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(titulek.endsWith(QStringLiteral(" ( 2009 ) "))) << titulek.toStdString();
+    EXPECT_EQ(stranka, QStringLiteral("Výpočet daně"));
+    ASSERT_EQ(zuctovani().size(), 1u);
+    EXPECT_EQ(zuctovani().front()->odkud, 0);
+    EXPECT_EQ(zuctovani().front()->hodnota, 0);
 }
 
 // A child typed into the declaration's subject dialog, claimed until the end of 2010.

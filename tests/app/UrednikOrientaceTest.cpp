@@ -375,17 +375,21 @@ TEST_F(UrednikOrientaceTest, ThePastPeriodCommandsHaveTheirPrompts)
 
 // The configuration menu names each firm page as the clerk looks for it: the year's defaults
 // are the annual parameters and the firm-wide ones the firm parameters, so the two are told
-// apart; the page's window carries the same name.
+// apart, the form of a payment recipient is told from the form of a bank, and each list of the
+// P 1-04 groups has its mnemonic; the page's window carries the same name.
 TEST_F(UrednikOrientaceTest, TheConfigurationMenuNamesTheFirmPages)
 {
     const struct
     {
         int prikaz;
         const char* text;
-    } pripady[] = {{44154, "&Identifikace firmy"}, {44167, "&Nastavení firmy"},
-                   {44466, "Parametry &roční"},    {44168, "Parametry &firmy"},
-                   {44467, "Parametry &měsíční"},  {44164, "&Statistické údaje"},
-                   {44177, "&Podíl občanů OZP"}};
+    } pripady[] = {{44154, "&Identifikace firmy"},     {44167, "&Nastavení firmy"},
+                   {44466, "Parametry &roční"},        {44168, "Parametry &firmy"},
+                   {44467, "Parametry &měsíční"},      {44164, "&Statistické údaje"},
+                   {44177, "&Podíl občanů OZP"},       {44095, "Příjemci plateb - formulář"},
+                   {44096, "Banky - formulář"},        {44506, "&P 1-04 mzdy"},
+                   {44507, "&P 1-04 náhrady a dávky"}, {44508, "&P 1-04 daň a pojištění"},
+                   {44509, "&P 1-04 zálohy a srážky"}, {44100, "Uživatelské návěští - formulář"}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.prikaz);
         QAction* akce = okno()->FindAction(p.prikaz);

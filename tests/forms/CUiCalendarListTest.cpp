@@ -1,7 +1,7 @@
 #include "forms/CUiCalendarList.h"
 
 #include "common/CAoObdobi.h"
-#include "forms/CBoKSocSlevaWiz.h"
+#include "payroll/rules/SlevaPojistneho.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -168,9 +168,9 @@ TEST(SlevaSPTest, DiscountParametersOnlyIn2009)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(QString("%1/%2").arg(p.mesic).arg(p.rok).toStdString());
         const CAoObdobi obdobi(p.mesic, p.rok);
-        EXPECT_EQ(CBoKSocSlevaWiz::GetSlevaMaxZaklad(obdobi), p.zaklad);
-        EXPECT_EQ(CBoKSocSlevaWiz::GetSlevaSazba(obdobi), p.sazba);
-        EXPECT_EQ(CBoKSocSlevaWiz::GetSlevaMaxPodil(obdobi), p.maxSazba);
+        EXPECT_EQ(SlevaSPMaxZaklad(obdobi), p.zaklad);
+        EXPECT_EQ(SlevaSPSazba(obdobi), p.sazba);
+        EXPECT_EQ(SlevaSPMaxSazba(obdobi), p.maxSazba);
     }
 }
 

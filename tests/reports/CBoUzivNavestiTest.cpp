@@ -16,6 +16,7 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoStavStat.h"
+#include "payroll/rules/KodyKlasifikace.h"
 #include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/StatKodyPomeru.h"
 
@@ -1770,15 +1771,14 @@ TEST_F(CBoUzivNavestiTest, SurveyCodesOfARelation)
 
 // The place-of-work codes the survey knows: Prague's districts read as Prague, two regions'
 // old district codes as their current ones; anything else as it stands.
-TEST(NormalizujNutsKodTest, OldAndDistrictCodes)
+TEST(PlaceOfWorkCodeTest, OldAndDistrictCodes)
 {
     const std::pair<const char*, const char*> pripady[] = {
         {"CZ010", "CZ0100"},  {"CZ0101", "CZ0100"}, {"CZ010F", "CZ0100"}, {"CZ010G", "CZ010G"},
         {"CZ0611", "CZ0631"}, {"CZ0615", "CZ0635"}, {"CZ0616", "CZ0616"}, {"CZ0621", "CZ0641"},
         {"CZ0627", "CZ0647"}, {"CZ0628", "CZ0628"}, {"CZ0100", "CZ0100"}, {"", ""}};
     for (const auto& [kod, ocekavano] : pripady)
-        EXPECT_EQ(NormalizujNutsKod(QString::fromLatin1(kod)), QString::fromLatin1(ocekavano))
-            << kod;
+        EXPECT_EQ(PrevedKodOkresu(QString::fromLatin1(kod)), QString::fromLatin1(ocekavano)) << kod;
 }
 
 // The accounted gross wage of a relation month is its salary (relation 1: 20 000, relation 2:

@@ -1,8 +1,8 @@
-#include "payroll/rules/NutsLau.h"
+#include "payroll/rules/KodyKlasifikace.h"
 
 #include <gtest/gtest.h>
 
-TEST(NutsToLau1Test, PragueAndTheRenumberedDistricts)
+TEST(Lau1CodeTest, PragueAndTheRenumberedDistricts)
 {
     for (const auto& [nuts, lau] : {std::pair{"CZ010", "CZ0100"}, std::pair{"CZ0101", "CZ0100"},
                                     std::pair{"CZ0109", "CZ0100"}, std::pair{"CZ010A", "CZ0100"},
@@ -11,5 +11,5 @@ TEST(NutsToLau1Test, PragueAndTheRenumberedDistricts)
                                     std::pair{"CZ0616", "CZ0616"}, std::pair{"CZ0621", "CZ0641"},
                                     std::pair{"CZ0627", "CZ0647"}, std::pair{"CZ0628", "CZ0628"},
                                     std::pair{"CZ0642", "CZ0642"}, std::pair{"", ""}})
-        EXPECT_EQ(NutsToLau1(QString::fromLatin1(nuts)), QLatin1String(lau)) << nuts;
+        EXPECT_EQ(PrevedKodOkresu(QString::fromLatin1(nuts)), QLatin1String(lau)) << nuts;
 }
