@@ -63,10 +63,10 @@ CAoMlPracovnikRadek CBoZdrojPrac::NaplnRadek(quint16 rok) const
     r.stav = ciselnik(p.rodst_kod);
     // The credited service carried to the report's year; the second set as it stands when the
     // first has no date.
-    int roky = 0;
-    int dny = 0;
-    stroj.GetZapocetLet(rok, p.zapocet_datum, p.zapocet_roku, p.zapocet_dnu, r.zapocet_datum, roky,
-                        dny);
+    quint8 roky = 0;
+    qint16 dny = 0;
+    stroj.GetPraxeKonecRoku(rok, p.zapocet_datum, p.zapocet_roku, p.zapocet_dnu, r.zapocet_datum,
+                            roky, dny);
     if (r.zapocet_datum.GetStatus() == COleDateTime::valid) {
         r.zapocet_roku = FormatRokyDny(roky, dny);
     } else {

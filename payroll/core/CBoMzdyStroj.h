@@ -539,8 +539,8 @@ public:
     // the number of months and one line and step per month.
     void PrepocetOzp(CDaoProgress* progress, CAoObdobi od, CAoObdobi do_, const CAoObdobi& navrat);
     // Practice counted to `datum` carried forward to the end of the employment in `rok`: its
-    // last relation's end in that year (or before it), else 31 December. Without relations, or
-    // when that end is not after `datum`, the outputs are the inputs.
+    // last relation's end in that year (or before it), else 31 December. Without relations, with
+    // an empty `datum`, or when that end is not after `datum`, the outputs are the inputs.
     void GetPraxeKonecRoku(quint16 rok, const COleDateTime& datum, quint8 roky, qint16 dny,
                            COleDateTime& datumDo, quint8& rokyDo, qint16& dnyDo) const;
     // ---- relation record and master record ----

@@ -181,7 +181,9 @@ void CBoMzdyStroj::GetPraxeKonecRoku(quint16 rok, const COleDateTime& datum, qui
     const COleDateTime konec = GetKonecPomeru();
     const COleDateTime koncovy =
         praxePlatny(konec) && konec.GetYear() <= rok ? konec : InitDatum(rok, 12, 31);
-    if (praxePlatny(datum) && !(koncovy > datum))
+    // Practice counted to no date has nothing to carry from: the caller falls back to what it
+    // keeps beside it.
+    if (!praxePlatny(datum) || !(koncovy > datum))
         return;
     int r = 0;
     int d = 0;

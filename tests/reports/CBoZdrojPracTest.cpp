@@ -115,4 +115,23 @@ TEST_F(CBoZdrojPracTest, TheSecondSetStandsWhenTheFirstHasNoDate)
     EXPECT_EQ(r.zapocet_datum, InitDatum(2008, 6, 30));
 }
 
+// Service counted to a date after the report year's end is not carried back: the end of the
+// employment in 2010 (31 December 2010, the relation runs on) is not after 31 December 2011,
+// so the block shows the 12 years and 40 days counted to 31 December 2011 as they stand.
+TEST_F(CBoZdrojPracTest, ServiceCountedBeyondTheYearStandsAsCounted)
+{
+    const qint32 id = cerny();
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+    stroj.m_pracovnik.zapocet_datum = InitDatum(2011, 12, 31);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    stroj.ClosePracovnik();
+    definice(45, CBoZdrojPrac::kKod);
+    spustit({45});
+    CAoMlPracovnikRadek r;
+    ASSERT_TRUE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id, r));
+    EXPECT_EQ(r.zapocet_roku, FormatRokyDny(12, 40));
+    EXPECT_EQ(r.zapocet_datum, InitDatum(2011, 12, 31));
+}
+
 } // namespace
