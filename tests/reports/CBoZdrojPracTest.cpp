@@ -5,11 +5,13 @@
 
 #include "VyplatniceFixture.h"
 #include "common/CAoPerson.h"
+#include "common/CAoPracovnik.h"
 #include "common/FormatPocty.h"
 #include "db/recordsets/CAoMlPracovnikRadek.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavyMzdList.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,20 @@ protected:
         EXPECT_TRUE(stroj.SavePracovnik());
         stroj.ClosePracovnik();
         return id;
+    }
+    // Černý's block of 2010 after `zmena` changed his master record, saved as the employee
+    // forms save it.
+    void blokPoZmene(const std::function<void(CAoPracovnik&)>& zmena, CAoMlPracovnikRadek& r)
+    {
+        const qint32 id = cerny();
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        zmena(stroj.m_pracovnik);
+        ASSERT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+        definice(45, CBoZdrojPrac::kKod);
+        spustit({45});
+        ASSERT_TRUE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id, r));
     }
 };
 
@@ -98,19 +114,15 @@ TEST_F(CBoZdrojPracTest, TheEmployeesBlockOfTheYearReplacesThePreviousRun)
 // Without a date of the credited service the block shows the second set as it is stored.
 TEST_F(CBoZdrojPracTest, TheSecondSetStandsWhenTheFirstHasNoDate)
 {
-    const qint32 id = cerny();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
-    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
-    stroj.m_pracovnik.zapocet_datum = InitDatumNull();
-    stroj.m_pracovnik.zap_puv_datum = InitDatum(2008, 6, 30);
-    stroj.m_pracovnik.zap_puv_roku = 5;
-    stroj.m_pracovnik.zap_puv_dnu = 10;
-    ASSERT_TRUE(stroj.SavePracovnik());
-    stroj.ClosePracovnik();
-    definice(45, CBoZdrojPrac::kKod);
-    spustit({45});
     CAoMlPracovnikRadek r;
-    ASSERT_TRUE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id, r));
+    ASSERT_NO_FATAL_FAILURE(blokPoZmene(
+        [](CAoPracovnik& p) {
+            p.zapocet_datum = InitDatumNull();
+            p.zap_puv_datum = InitDatum(2008, 6, 30);
+            p.zap_puv_roku = 5;
+            p.zap_puv_dnu = 10;
+        },
+        r));
     EXPECT_EQ(r.zapocet_roku, FormatRokyDny(5, 10));
     EXPECT_EQ(r.zapocet_datum, InitDatum(2008, 6, 30));
 }
@@ -120,16 +132,9 @@ TEST_F(CBoZdrojPracTest, TheSecondSetStandsWhenTheFirstHasNoDate)
 // so the block shows the 12 years and 40 days counted to 31 December 2011 as they stand.
 TEST_F(CBoZdrojPracTest, ServiceCountedBeyondTheYearStandsAsCounted)
 {
-    const qint32 id = cerny();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
-    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
-    stroj.m_pracovnik.zapocet_datum = InitDatum(2011, 12, 31);
-    ASSERT_TRUE(stroj.SavePracovnik());
-    stroj.ClosePracovnik();
-    definice(45, CBoZdrojPrac::kKod);
-    spustit({45});
     CAoMlPracovnikRadek r;
-    ASSERT_TRUE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id, r));
+    ASSERT_NO_FATAL_FAILURE(
+        blokPoZmene([](CAoPracovnik& p) { p.zapocet_datum = InitDatum(2011, 12, 31); }, r));
     EXPECT_EQ(r.zapocet_roku, FormatRokyDny(12, 40));
     EXPECT_EQ(r.zapocet_datum, InitDatum(2011, 12, 31));
 }
