@@ -967,7 +967,8 @@ bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoIm
     }
     const std::optional<ImportDatPocet> pocet = importDatPocet(id);
     if (id == 0 || veta.value(2).isEmpty()) {
-        SetPosledniKlic(veta.value(2));
+        // A record without its "@" header names nobody: its third field is no personal number.
+        SetPosledniKlic(QString());
         OdmitnoutVetu(kImportDatBezPracovnika, radek, log);
         return false;
     }

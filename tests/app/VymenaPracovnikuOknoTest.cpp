@@ -501,6 +501,7 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
         QStringLiteral("@19||999|(1) Pracovní poměr|1000||0|0|0|100000|0||||1||#|#|"),
         QStringLiteral("x|y|"),
         QStringLiteral("@19||201|:3|1000||0|0|0|100000|0||||1||#|#|"),
+        QStringLiteral("19||201|x|"),
     };
     // His temporary address.
     radky << QStringLiteral("@31||201|Olomouc||7|1|Dlouhá|77900||||");
@@ -524,6 +525,8 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
         chyba + chybne[1],
         chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()"),
         chyba + chybne[3],
+        chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()"),
+        chyba + chybne[5],
         ok + radky[0],
         ok + radky[1],
         ok + radky[2],
