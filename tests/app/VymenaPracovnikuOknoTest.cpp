@@ -826,6 +826,24 @@ TEST_F(VymenaPracovnikuOknoTest, ANewEmployeeNamedAgainAfterAnotherIsTheOneTheIm
     EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1200000}));
 }
 
+// Another system's file writes its texts as they are: a backslash in a note (a folder of the
+// employee's contract) reaches the person's note unchanged.
+TEST_F(VymenaPracovnikuOknoTest, ABackslashInAnotherSystemsTextIsImportedAsItStands)
+{
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("403"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    radky << QStringLiteral("@4||403|Smlouva C:\\Smlouvy\\2010\\403.pdf|");
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral(
+        "SELECT o.poznamka FROM OSDATA o JOIN PRAC r ON r.ppracovnik_id = o.pracovnik_id WHERE "
+        "r.osobni_cislo LIKE '%403'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Smlouva C:\\Smlouvy\\2010\\403.pdf"));
+}
+
 // The recompute the clerk agrees to after an import settles the import marks of the personal
 // numbers of the employees the import stored, and of no one else: the new employee's "#N401"
 // becomes "401", while Černý's "#K103", which the clerk typed so, stays.
