@@ -614,9 +614,10 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         CAoPracPomerS* pomer =
             klicPomeru.startsWith(u'/') ? nullptr : importDatPomer(stroj, klicPomeru);
         // A key that names no relation of the employee makes a new one, unless the employee
-        // has relations that may be the same: then the clerk decides.
-        if (pomer &&
-            (klicPomeru.startsWith(u':') || pomer->pompopis == klicPomeru || klicPomeru == u"$")) {
+        // has relations that may be the same: then the clerk decides. "$" names the current
+        // relation only when the clerk asked to combine the relations' data.
+        if (pomer && (klicPomeru.startsWith(u':') || pomer->pompopis == klicPomeru ||
+                      (klicPomeru == u"$" && m_volbyPomeru.kombinovat))) {
             wiz.LoadPomer(stroj, pomer);
             wiz.LoadFromVeta(veta, &m_importParam);
         } else if (klicPomeru.startsWith(u':')) {

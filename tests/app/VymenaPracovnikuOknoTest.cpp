@@ -844,6 +844,50 @@ TEST_F(VymenaPracovnikuOknoTest, ABackslashInAnotherSystemsTextIsImportedAsItSta
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Smlouva C:\\Smlouvy\\2010\\403.pdf"));
 }
 
+// A relation named "$" (the employee's current one) takes the record's data only when the clerk
+// ticks "Kombinovat údaje pracovních poměrů"; otherwise a relation of its own time, which
+// overlaps none of the employee's, is a new relation beside them. Each case returns Absolon's
+// relations as "start year-end year" in their order.
+class VymenaSoucasnyPomerTest : public VymenaPracovnikuOknoTest
+{
+protected:
+    QString importovatSoucasnyPomer(bool kombinovat)
+    {
+        const QString vstup = m_folder.file("pracovnici.txt");
+        vymenaZapsat(vstup, {QStringLiteral("@17||101|$| 1. 1.%1|31.12.%1|1|1|1|1|0|0|#|||#|0|0|"
+                                            "|0|0|||||||40|0|0|40|0|0|0|1|")
+                                 .arg(m_rok - 2)});
+        importovatSDuplicitou(
+            vstup,
+            [kombinovat](CUiArchivImportPsh& sheet) {
+                if (kombinovat)
+                    QTest::mouseClick(qobject_cast<QCheckBox*>(
+                                          GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdVolba3)),
+                                      Qt::LeftButton);
+            },
+            [](CUiKDuplprDlg&) {});
+        VymenaSpojeni db(databaze());
+        QSqlQuery q = db.dotaz(QStringLiteral(
+            "SELECT group_concat(strftime('%Y', p.praczac) || '-' || "
+            "ifnull(strftime('%Y', p.prackon), ''), ', ') FROM (SELECT * FROM PPOMER ORDER BY "
+            "cislo_pp) p JOIN PRAC r ON r.ppracovnik_id = p.pracovnik_id WHERE r.osobni_cislo = "
+            "'101'"));
+        return q.next() ? q.value(0).toString() : QString();
+    }
+};
+
+TEST_F(VymenaSoucasnyPomerTest, WithoutCombiningTheRecordIsANewRelation)
+{
+    EXPECT_EQ(importovatSoucasnyPomer(false), QStringLiteral("2010-, 2008-2008"))
+        << vymenaLog(m_folder.file("pracovnici.log")).join(u'\n').toStdString();
+}
+
+TEST_F(VymenaSoucasnyPomerTest, CombiningTheCurrentRelationTakesTheRecord)
+{
+    EXPECT_EQ(importovatSoucasnyPomer(true), QStringLiteral("2008-2008"))
+        << vymenaLog(m_folder.file("pracovnici.log")).join(u'\n').toStdString();
+}
+
 // The recompute the clerk agrees to after an import settles the import marks of the personal
 // numbers of the employees the import stored, and of no one else: the new employee's "#N401"
 // becomes "401", while Černý's "#K103", which the clerk typed so, stays.
