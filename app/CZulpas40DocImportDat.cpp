@@ -926,6 +926,8 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     case 23: {
         CBoKSrazkaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadFromVeta(veta);
+        if (wiz.IsPreskocen())
+            return 0;
         return UlozitKontroler(wiz, radek, log);
     }
     case 22: {

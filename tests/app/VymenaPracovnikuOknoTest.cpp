@@ -888,6 +888,22 @@ TEST_F(VymenaSoucasnyPomerTest, CombiningTheCurrentRelationTakesTheRecord)
         << vymenaLog(m_folder.file("pracovnici.log")).join(u'\n').toStdString();
 }
 
+// A note for a cash deduction the employee has not got is passed over: the log names only the
+// records that did something.
+TEST_F(VymenaPracovnikuOknoTest, ANoteForACashDeductionTheEmployeeHasNotGotLeavesNoLogLine)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    const QStringList radky{
+        QStringLiteral("@19||101|(1) Pracovní poměr|1000||0|0|0|1500000|0||||1||#|#|"),
+        QStringLiteral("@23||101|5300||1000|10000|||||||||||||||||||Půjčka|")};
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    m_zpravy.clear();
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    EXPECT_EQ(vymenaLog(m_folder.file("pracovnici.log")),
+              QStringList{QStringLiteral(">>>OK:      \t") + radky[0]});
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+}
+
 // The recompute the clerk agrees to after an import settles the import marks of the personal
 // numbers of the employees the import stored, and of no one else: the new employee's "#N401"
 // becomes "401", while Černý's "#K103", which the clerk typed so, stays.
