@@ -851,12 +851,13 @@ TEST_F(VymenaPracovnikuOknoTest, ABackslashInAnotherSystemsTextIsImportedAsItSta
 class VymenaSoucasnyPomerTest : public VymenaPracovnikuOknoTest
 {
 protected:
-    QString importovatSoucasnyPomer(bool kombinovat)
+    QString importovatSoucasnyPomer(bool kombinovat, const QString& klic = QStringLiteral("$"))
     {
         const QString vstup = m_folder.file("pracovnici.txt");
-        vymenaZapsat(vstup, {QStringLiteral("@17||101|$| 1. 1.%1|31.12.%1|1|1|1|1|0|0|#|||#|0|0|"
+        vymenaZapsat(vstup, {QStringLiteral("@17||101|%2| 1. 1.%1|31.12.%1|1|1|1|1|0|0|#|||#|0|0|"
                                             "|0|0|||||||40|0|0|40|0|0|0|1|")
-                                 .arg(m_rok - 2)});
+                                 .arg(m_rok - 2)
+                                 .arg(klic)});
         importovatSDuplicitou(
             vstup,
             [kombinovat](CUiArchivImportPsh& sheet) {
@@ -885,6 +886,14 @@ TEST_F(VymenaSoucasnyPomerTest, WithoutCombiningTheRecordIsANewRelation)
 TEST_F(VymenaSoucasnyPomerTest, CombiningTheCurrentRelationTakesTheRecord)
 {
     EXPECT_EQ(importovatSoucasnyPomer(true), QStringLiteral("2008-2008"))
+        << vymenaLog(m_folder.file("pracovnici.log")).join(u'\n').toStdString();
+}
+
+// A relation named by its dates is the current one as "$" is.
+TEST_F(VymenaSoucasnyPomerTest, ARelationNamedByItsDatesCombinesAsTheCurrentOne)
+{
+    EXPECT_EQ(importovatSoucasnyPomer(true, QStringLiteral("/20080101/20081231")),
+              QStringLiteral("2008-2008"))
         << vymenaLog(m_folder.file("pracovnici.log")).join(u'\n').toStdString();
 }
 
