@@ -611,12 +611,14 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
             GetVetaPole(veta, 3) = klicPomeru;
         CBoKXPomerWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.SetNezobrazeny();
-        CAoPracPomerS* pomer =
-            klicPomeru.startsWith(u'/') ? nullptr : importDatPomer(stroj, klicPomeru);
+        // A relation named by its dates counts as the current one here.
+        const QString klic = klicPomeru.startsWith(u'/') ? QStringLiteral("$") : klicPomeru;
+        CAoPracPomerS* pomer = importDatPomer(stroj, klic);
         // A key that names no relation of the employee makes a new one, unless the employee
-        // has relations that may be the same: then the clerk decides.
-        if (pomer &&
-            (klicPomeru.startsWith(u':') || pomer->pompopis == klicPomeru || klicPomeru == u"$")) {
+        // has relations that may be the same: then the clerk decides. "$" names the current
+        // relation only when the clerk asked to combine the relations' data.
+        if (pomer && (klic.startsWith(u':') || pomer->pompopis == klic ||
+                      (klic == u"$" && m_volbyPomeru.kombinovat))) {
             wiz.LoadPomer(stroj, pomer);
             wiz.LoadFromVeta(veta, &m_importParam);
         } else if (klicPomeru.startsWith(u':')) {
@@ -925,6 +927,8 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     case 23: {
         CBoKSrazkaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadFromVeta(veta);
+        if (wiz.IsPreskocen())
+            return 0;
         return UlozitKontroler(wiz, radek, log);
     }
     case 22: {
@@ -967,7 +971,8 @@ bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoIm
     }
     const std::optional<ImportDatPocet> pocet = importDatPocet(id);
     if (id == 0 || veta.value(2).isEmpty()) {
-        SetPosledniKlic(veta.value(2));
+        // A record without its "@" header names nobody: its third field is no personal number.
+        SetPosledniKlic(QString());
         OdmitnoutVetu(kImportDatBezPracovnika, radek, log);
         return false;
     }

@@ -60,6 +60,8 @@ public:
     // A record of the exchange format into the open employee's month: 2 the payment method of
     // the pay-out, 21 a deduction item, 23 the note of a cash deduction.
     void LoadFromVeta(const CAoVeta& veta);
+    // A record 23 that found no cash deduction for its note: nothing to store or to log.
+    bool IsPreskocen() const { return m_bPreskocit; }
     // Record 22, the month's meal vouchers, which checks and saves its items itself.
     int ImportStravenky(const CAoVeta& veta, CAoImportLog& log);
     void GetMessageText(QString& text, int kod, const QString& argument) const override;

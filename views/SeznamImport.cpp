@@ -129,7 +129,10 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
             hodnota = pred.sliced(zacatekTextu).toString();
             qsizetype chranene = 0;
             while (p != konec && *p != kOddelovac && *p != u'\n') {
-                if (*p == kEscape && p + 1 != konec) {
+                // Only what the writers escape is an escape: a backslash before any other
+                // character is a file's own text (a folder in a note of another system).
+                if (*p == kEscape && p + 1 != konec &&
+                    (p[1] == kOddelovac || p[1] == kEscape || p[1] == u'n' || p[1] == u'r')) {
                     const char16_t znak = *++p;
                     hodnota += znak == u'n'   ? QChar(u'\n')
                                : znak == u'r' ? QChar(u'\r')

@@ -50,7 +50,8 @@ struct SeznamImportVysledek
 QString EscapeVetaPole(const QString& text);
 // Splits a line into its fields (numbered from 1 in the text, from 0 in the list): a separator
 // at the very start opens no field and the separator that ends the line closes none; a
-// backslash takes the next character as text ("n" and "r" are the line breaks). `orezat`
+// backslash before the separator or another backslash takes it as text, before "n" and "r" it
+// is a line break, before anything else it is text itself. `orezat`
 // removes white space around each field; a line without fields gives an empty list.
 QStringList RozdelitVetu(QStringView radek, bool orezat);
 // A line of an exchange file as the imports read it: the text without the CR of a CR LF end,

@@ -508,6 +508,7 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
         QStringLiteral("@19||999|(1) Pracovní poměr|1000||0|0|0|100000|0||||1||#|#|"),
         QStringLiteral("x|y|"),
         QStringLiteral("@19||201|:3|1000||0|0|0|100000|0||||1||#|#|"),
+        QStringLiteral("19||201|x|"),
     };
     // His temporary address.
     radky << QStringLiteral("@31||201|Olomouc||7|1|Dlouhá|77900||||");
@@ -531,6 +532,8 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
         chyba + chybne[1],
         chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()"),
         chyba + chybne[3],
+        chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()"),
+        chyba + chybne[5],
         ok + radky[0],
         ok + radky[1],
         ok + radky[2],
@@ -828,6 +831,93 @@ TEST_F(VymenaPracovnikuOknoTest, ANewEmployeeNamedAgainAfterAnotherIsTheOneTheIm
     // The file's 15 000 Kč, then its 11 000 Kč; 12 000 Kč went to Adam.
     EXPECT_EQ(ulozene(novy, 1000), (QList<qint32>{1500000, 1100000}));
     EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1200000}));
+}
+
+// Another system's file writes its texts as they are: a backslash in a note (a folder of the
+// employee's contract) reaches the person's note unchanged.
+TEST_F(VymenaPracovnikuOknoTest, ABackslashInAnotherSystemsTextIsImportedAsItStands)
+{
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("403"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    radky << QStringLiteral("@4||403|Smlouva C:\\Smlouvy\\2010\\403.pdf|");
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral(
+        "SELECT o.poznamka FROM OSDATA o JOIN PRAC r ON r.ppracovnik_id = o.pracovnik_id WHERE "
+        "r.osobni_cislo LIKE '%403'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Smlouva C:\\Smlouvy\\2010\\403.pdf"));
+}
+
+// A relation named "$" (the employee's current one) takes the record's data only when the clerk
+// ticks "Kombinovat údaje pracovních poměrů"; otherwise a relation of its own time, which
+// overlaps none of the employee's, is a new relation beside them. Each case returns Absolon's
+// relations as "start year-end year" in their order.
+class VymenaSoucasnyPomerTest : public VymenaPracovnikuOknoTest
+{
+protected:
+    QString importovatSoucasnyPomer(bool kombinovat, const QString& klic = QStringLiteral("$"))
+    {
+        const QString vstup = m_folder.file("pracovnici.txt");
+        vymenaZapsat(vstup, {QStringLiteral("@17||101|%2| 1. 1.%1|31.12.%1|1|1|1|1|0|0|#|||#|0|0|"
+                                            "|0|0|||||||40|0|0|40|0|0|0|1|")
+                                 .arg(m_rok - 2)
+                                 .arg(klic)});
+        importovatSDuplicitou(
+            vstup,
+            [kombinovat](CUiArchivImportPsh& sheet) {
+                if (kombinovat)
+                    QTest::mouseClick(qobject_cast<QCheckBox*>(
+                                          GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdVolba3)),
+                                      Qt::LeftButton);
+            },
+            [](CUiKDuplprDlg&) {});
+        VymenaSpojeni db(databaze());
+        QSqlQuery q = db.dotaz(QStringLiteral(
+            "SELECT group_concat(strftime('%Y', p.praczac) || '-' || "
+            "ifnull(strftime('%Y', p.prackon), ''), ', ') FROM (SELECT * FROM PPOMER ORDER BY "
+            "cislo_pp) p JOIN PRAC r ON r.ppracovnik_id = p.pracovnik_id WHERE r.osobni_cislo = "
+            "'101'"));
+        return q.next() ? q.value(0).toString() : QString();
+    }
+};
+
+TEST_F(VymenaSoucasnyPomerTest, WithoutCombiningTheRecordIsANewRelation)
+{
+    EXPECT_EQ(importovatSoucasnyPomer(false), QStringLiteral("2010-, 2008-2008"))
+        << vymenaLog(m_folder.file("pracovnici.log")).join(u'\n').toStdString();
+}
+
+TEST_F(VymenaSoucasnyPomerTest, CombiningTheCurrentRelationTakesTheRecord)
+{
+    EXPECT_EQ(importovatSoucasnyPomer(true), QStringLiteral("2008-2008"))
+        << vymenaLog(m_folder.file("pracovnici.log")).join(u'\n').toStdString();
+}
+
+// A relation named by its dates is the current one as "$" is.
+TEST_F(VymenaSoucasnyPomerTest, ARelationNamedByItsDatesCombinesAsTheCurrentOne)
+{
+    EXPECT_EQ(importovatSoucasnyPomer(true, QStringLiteral("/20080101/20081231")),
+              QStringLiteral("2008-2008"))
+        << vymenaLog(m_folder.file("pracovnici.log")).join(u'\n').toStdString();
+}
+
+// A note for a cash deduction the employee has not got is passed over: the log names only the
+// records that did something.
+TEST_F(VymenaPracovnikuOknoTest, ANoteForACashDeductionTheEmployeeHasNotGotLeavesNoLogLine)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    const QStringList radky{
+        QStringLiteral("@19||101|(1) Pracovní poměr|1000||0|0|0|1500000|0||||1||#|#|"),
+        QStringLiteral("@23||101|5300||1000|10000|||||||||||||||||||Půjčka|")};
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    m_zpravy.clear();
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    EXPECT_EQ(vymenaLog(m_folder.file("pracovnici.log")),
+              QStringList{QStringLiteral(">>>OK:      \t") + radky[0]});
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
 }
 
 // The recompute the clerk agrees to after an import settles the import marks of the personal

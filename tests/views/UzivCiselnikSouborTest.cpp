@@ -59,8 +59,8 @@ TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
     // A field with nothing between its separators is null; one of blanks, trimmed, is an empty
     // text; a field with an escape loses the blanks written around it, never an escaped
     // character (an escaped line end at its edge stays, as the text it was written from had it).
-    const QStringList prazdna = RozdelitVetu(u"@1||  |\\n a\\| |  b\\n\\  ", true);
-    ASSERT_EQ(prazdna, (QStringList{"@1", "", "", "\n a|", "b\n "}));
+    const QStringList prazdna = RozdelitVetu(u"@1||  |\\n a\\| |  b\\n\\\\  ", true);
+    ASSERT_EQ(prazdna, (QStringList{"@1", "", "", "\n a|", "b\n\\"}));
     EXPECT_TRUE(prazdna[1].isNull());
     EXPECT_FALSE(prazdna[2].isNull());
     EXPECT_TRUE(RozdelitVetu(u"@1||x", false)[1].isNull());
