@@ -176,6 +176,9 @@ CAoEldp04List& CAoEldp04Sber::GetList(const CAoEldp04Vstup& v)
         if (otevrit)
             nalezeny->slotO = OpenRadek(*nalezeny, v);
     }
+    // A sheet begun by a relation that was not chosen has no employed-since date; the first
+    // chosen relation that joins it gives it its own, so that the printed sheet does not go
+    // without the date of employment its relations have. A valid date is only lowered.
     if (eldp04SberPlatne(zacatek) &&
         (!eldp04SberPlatne(nalezeny->zacatek) || IsDatumLessOd(zacatek, nalezeny->zacatek)))
         nalezeny->zacatek = zacatek;

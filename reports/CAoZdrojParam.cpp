@@ -162,12 +162,9 @@ void CAoZdrojParam::SetObdobiDleDruhu(const CAoObdobiZdroje& stav, IVolbaObdobi*
             po = od;
         if (po.IsBefore(od))
             std::swap(od, po);
-    } else if (od.IsAfter(po)) {
-        // No month of the kind lies in the firm's data (its first month, before any month is
-        // closed): the range is empty, so that no source is made for it.
-        od.Clear();
-        po.Clear();
     }
+    // In the firm's first month of data a range that ends with the last closed month starts at
+    // that first month and ends before it; it is kept as it is, and its source finds no month.
     obdobi_od = od;
     obdobi_do = po;
 }

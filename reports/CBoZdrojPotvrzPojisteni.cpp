@@ -62,6 +62,8 @@ CBoZdrojPotvrzPojisteni::CBoZdrojPotvrzPojisteni(CDBSestavy* sestavy, const CAoZ
     // Without an options provider the base asks nothing: the definition's months stand.
     : CBoZdrojPotvrzObdobi(sestavy, param, pracovnici, nullptr)
 {
+    // The certificate covers every employee of the run, whatever the unit selection.
+    m_filtrJednotek = 0;
     if (sestavy)
         m_potvrzPoj.emplace(*sestavy);
 }

@@ -128,8 +128,16 @@ void CDBSestavy::ZapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantL
 
 qint32 CDBSestavy::QueryCount(const CDaoSqlText& sql)
 {
+    // A caller may hand the FROM and WHERE part alone: what selects nothing itself is counted.
+    const QString horni = sql.text().toUpper();
+    const bool vybira = horni.contains(QLatin1String("SELECT")) ||
+                        horni.contains(QLatin1String("SUM(")) ||
+                        horni.contains(QLatin1String("MAX("));
+    CDaoSqlText pocitani("SELECT COUNT(*) as pocet ");
+    if (!vybira)
+        pocitani += sql;
     CDaoODBCRecordset rs(m_database);
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, vybira ? sql : pocitani);
     qint32 pocet = 0;
     if (!rs.IsEOF())
         rs.GetFieldLong(QStringLiteral("pocet"), pocet);

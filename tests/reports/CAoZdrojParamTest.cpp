@@ -141,13 +141,15 @@ TEST(CAoZdrojParamTest, RangesStartNoEarlierThanTheFirstMonthOfData)
                               {14, CAoObdobi(5, 2009), CAoObdobi(1, 2010)},
                           });
     // The first month of the data (F = C = May 2009, L = April 2009): kind 7 is not moved to
-    // F; the kinds whose range would start at F and end before it get no range at all.
+    // F; the kinds whose range would start before F start at F and still end with L, so that
+    // the range starts after its end and is kept so (2: January 2009 -> May 2009 to April
+    // 2009; 13: F to L; 5: February 2009 -> May 2009 to April 2009).
     zdrojParamOveritDruhy(zdrojParamStav(CAoObdobi(5, 2009), CAoObdobi(5, 2009)),
                           {
                               {7, CAoObdobi(4, 2009), CAoObdobi(4, 2009)},
-                              {2, CAoObdobi(), CAoObdobi()},
-                              {13, CAoObdobi(), CAoObdobi()},
-                              {5, CAoObdobi(), CAoObdobi()},
+                              {2, CAoObdobi(5, 2009), CAoObdobi(4, 2009)},
+                              {13, CAoObdobi(5, 2009), CAoObdobi(4, 2009)},
+                              {5, CAoObdobi(5, 2009), CAoObdobi(4, 2009)},
                               {1, CAoObdobi(5, 2009), CAoObdobi(5, 2009)},
                               {16, CAoObdobi(5, 2009), CAoObdobi(5, 2009)},
                           });

@@ -168,6 +168,15 @@ TEST_F(CDBSestavyTest, QueryCountRunsACountAndAnAggregate)
     EXPECT_EQ(CDBSestavyPrijemSSP(m_sestavy).SumVzSpoj(2009, 3, 4), 0);
     // A failing statement is passed on.
     EXPECT_THROW(count("FROM NO_SUCH_TABLE"), CDaoException);
+    // The FROM and WHERE part alone is counted; a text that selects or sums itself (also in
+    // lower case) runs as it is: 1000 + 2500 + 700 + 9000 = 13 200, the largest 9000.
+    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText("FROM PRIJMY_SSP WHERE firma_id=1")), 4);
+    EXPECT_EQ(m_sestavy.QueryCount(
+                  CDaoSqlText("select sum(vzspoj) as pocet from PRIJMY_SSP where firma_id=1")),
+              13200);
+    EXPECT_EQ(m_sestavy.QueryCount(
+                  CDaoSqlText("SELECT MAX(vzspoj) AS pocet FROM PRIJMY_SSP WHERE firma_id=1")),
+              9000);
 }
 
 TEST_F(CDBSestavyTest, QueryDoubleAndCastkyShowAFailureAndGiveZero)
