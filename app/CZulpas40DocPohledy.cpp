@@ -274,7 +274,8 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44162, 0, 0, "CUiPopisSlView", "Popis složek - náhrady a dávky", kMenuKonfigurace},
     {44160, 0, 0, "CUiPopisSlView", "Popis složek - daň a pojištění", kMenuKonfigurace},
     {44165, 0, 0, "CUiPopisSlView", "Popis složek - zálohy a srážky", kMenuKonfigurace},
-    {44108, 0, 0, "CUiSeznKonfView", "Organizace", kMenuCiselniky},
+    // A liability's per-unit settings: opened from the liabilities with "Platby - útvary".
+    {44108, 0, 0, "CUiSeznKonfView", "Platby za útvary", kMenuZadne},
     {44115, 0, 0, "CUiSeznKonfView", "Uživatelská návěští", kMenuCiselniky},
     {44153, 0, 0, "CUiSeznKonfView", "Banky", kMenuCiselniky},
     {44156, 0, 0, "CUiSeznKonfView", "Účetní osnova", kMenuCiselniky},

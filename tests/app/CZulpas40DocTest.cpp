@@ -325,6 +325,22 @@ TEST_F(Zulpas40DocTest, MenuEntriesOfViewsWithoutWindowsAreGreyedUntilTheirClass
     CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiPolFiltrView"), nullptr);
 }
 
+// A liability's per-unit settings are reached from the liabilities, not from a menu entry of
+// a name of their own, and their window says what they are.
+TEST_F(Zulpas40DocTest, TheLiabilitysPerUnitSettingsAreNamedAndOfferedOnlyFromTheLiabilities)
+{
+    EXPECT_EQ(m_doc->GetViewTitle(44108), QStringLiteral("Platby za útvary"));
+    bool pohled = false;
+    bool prikaz = false;
+    for (const CZulpasMenu& menu : m_doc->GetMenu())
+        for (const CZulpasMenuPolozka& polozka : menu.polozky) {
+            pohled = pohled || polozka.prikaz == 44108;
+            prikaz = prikaz || polozka.prikaz == 44242;
+        }
+    EXPECT_FALSE(pohled);
+    EXPECT_TRUE(prikaz);
+}
+
 TEST_F(Zulpas40DocTest, CommandsOutsideTheSwitchesHaveNoEffect)
 {
     setPrava(0xFF, false);
