@@ -325,11 +325,22 @@ TEST_F(Zulpas40DocTest, MenuEntriesOfViewsWithoutWindowsAreGreyedUntilTheirClass
     CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiPolFiltrView"), nullptr);
 }
 
-// A liability's per-unit settings are reached from the liabilities, not from a menu entry of
-// a name of their own, and their window says what they are.
-TEST_F(Zulpas40DocTest, TheLiabilitysPerUnitSettingsAreNamedAndOfferedOnlyFromTheLiabilities)
+// The configuration lists carry their own names; a liability's per-unit settings are reached
+// from the liabilities, not from a menu entry of a name of their own.
+TEST_F(Zulpas40DocTest,
+       TheConfigurationListsCarryTheirNamesAndThePerUnitSettingsComeFromTheLiabilities)
 {
     EXPECT_EQ(m_doc->GetViewTitle(44108), QStringLiteral("Platby za útvary"));
+    // The lists of the configuration and of the wage components carry their own names.
+    const std::pair<int, const char*> nazvy[] = {{44156, "Účty"},
+                                                 {44166, "Platební média"},
+                                                 {44169, "Účetní jednotky"},
+                                                 {44161, "Složky mzdy"},
+                                                 {44162, "Složky náhrady a dávky"},
+                                                 {44160, "Složky daň a pojištění"},
+                                                 {44165, "Složky zálohy a srážky"}};
+    for (const auto& [pohled, nazev] : nazvy)
+        EXPECT_EQ(m_doc->GetViewTitle(pohled), QString::fromUtf8(nazev)) << pohled;
     bool pohled = false;
     bool prikaz = false;
     for (const CZulpasMenu& menu : m_doc->GetMenu())
