@@ -6,6 +6,7 @@
 #include "app/CUiRegDataList.h"
 #include "app/CZulpasDoc.h"
 #include "app/DataSetFolder.h"
+#include "common/CAoAppRegData.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -419,6 +422,66 @@ TEST_F(RegdataDlgTest, TheListAddsARegistrationThroughTheFormAndShowsItAtOnce)
     EXPECT_EQ(radek->text(0), QStringLiteral("CTYRI"));
     EXPECT_EQ(radek->text(2), soubor);
     EXPECT_TRUE(QFile::exists(soubor));
+    // The Delete key on the chosen row removes the registration, as "Zrušit" does.
+    auto* list = qobject_cast<QTreeWidget*>(GetDlgItem(&seznam, CUiRegDataList::kIdSeznam));
+    list->setCurrentItem(list->topLevelItem(0));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(seznam.GetPocetRadku(), 0);
+    EXPECT_EQ(CUiRegDataList(&doc, QStringLiteral("ZULPAS"), nullptr).GetPocetRadku(), 0);
+}
+
+// The clerk puts the launchers in a folder of his own in the list: "V adresáři" and the
+// folder picked with "..." are kept at once, and the next data set registered from the list
+// gets its launcher there, not on the desktop. "Na ploše" turns the folder's button off.
+TEST_F(RegdataDlgTest, TheListChoosesTheFolderThatNewRegistrationsPutTheirLaunchersIn)
+{
+    const QString slozka = folder.file("zastupci");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), nullptr);
+    seznam.SetVyberSlozky([slozka](QString& vybrana) {
+        vybrana = slozka;
+        return true;
+    });
+    seznam.show();
+    auto* naPlose = qobject_cast<QRadioButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdNaPlose));
+    auto* vAdresari =
+        qobject_cast<QRadioButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdVAdresari));
+    auto* vybrat = qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdVybratSlozku));
+    ASSERT_NE(naPlose, nullptr);
+    ASSERT_NE(vAdresari, nullptr);
+    ASSERT_NE(vybrat, nullptr);
+    EXPECT_TRUE(naPlose->isChecked());
+    EXPECT_FALSE(vybrat->isEnabled());
+    vAdresari->click();
+    ASSERT_TRUE(vybrat->isEnabled());
+    vybrat->click();
+    EXPECT_EQ(
+        qobject_cast<QLineEdit*>(GetDlgItem(&seznam, CUiRegDataList::kIdSlozkaZastupcu))->text(),
+        slozka);
+
+    const QString soubor = folder.file("data/pet.db");
+    QTimer::singleShot(0, [soubor] {
+        auto* form = dynamic_cast<CUiKRegdataDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        regdataDlgPsat(form, CUiKRegdataDlg::kIdNazev, QStringLiteral("pet"));
+        regdataDlgPsat(form, CUiKRegdataDlg::kIdSoubor, soubor);
+        qobject_cast<QCheckBox*>(GetDlgItem(form, CUiKRegdataDlg::kIdZastupce))->setChecked(true);
+        qobject_cast<QPushButton*>(GetDlgItem(form, CUiXKontrolaDlg::kIdOk))->click();
+    });
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdPridatDesktop))->click();
+    ASSERT_EQ(seznam.GetPocetRadku(), 1);
+    EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("/Zulpas PET.desktop")));
+
+    // Opened again, the list shows the choice kept.
+    CUiRegDataList znovu(&doc, QStringLiteral("ZULPAS"), nullptr);
+    EXPECT_TRUE(
+        qobject_cast<QRadioButton*>(GetDlgItem(&znovu, CUiRegDataList::kIdVAdresari))->isChecked());
+    qobject_cast<QRadioButton*>(GetDlgItem(&znovu, CUiRegDataList::kIdNaPlose))->click();
+    EXPECT_FALSE(GetDlgItem(&znovu, CUiRegDataList::kIdVybratSlozku)->isEnabled());
+    EXPECT_EQ(
+        CAoAppRegData(QStringLiteral("ZULPAS")).ReadAppDword(QStringLiteral("Shortcut Desktop"), 9),
+        0u);
 }
 
 // A data set of 9.00 registered for the desktop: the clerk presses "Konvertovat 9.00" in its
