@@ -37,7 +37,7 @@ CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QW
     m_pSeznam->setRootIsDecorated(false);
     m_pSeznam->setAllColumnsShowFocus(true);
     m_pSeznam->setHeaderLabels({QStringLiteral("Název"), QStringLiteral("Typ"),
-                                QStringLiteral("Databázový soubor / zdroj dat ODBC")});
+                                QStringLiteral("Databázový soubor / ODBC Data Source Name")});
     m_pSeznam->header()->resizeSection(0, 110);
     m_pSeznam->header()->resizeSection(1, 200);
     m_pSeznam->header()->resizeSection(2, 350);

@@ -419,6 +419,8 @@ TEST_F(RegdataDlgTest, TheListAddsARegistrationThroughTheFormAndShowsItAtOnce)
     ASSERT_EQ(seznam.GetPocetRadku(), 1);
     const QTreeWidgetItem* radek =
         qobject_cast<QTreeWidget*>(GetDlgItem(&seznam, CUiRegDataList::kIdSeznam))->topLevelItem(0);
+    EXPECT_EQ(radek->treeWidget()->headerItem()->text(2),
+              QStringLiteral("Databázový soubor / ODBC Data Source Name"));
     EXPECT_EQ(radek->text(0), QStringLiteral("CTYRI"));
     EXPECT_EQ(radek->text(2), soubor);
     EXPECT_TRUE(QFile::exists(soubor));
