@@ -332,13 +332,15 @@ TEST_F(Zulpas40DocTest,
 {
     EXPECT_EQ(m_doc->GetViewTitle(44108), QStringLiteral("Platby za útvary"));
     // The lists of the configuration and of the wage components carry their own names.
-    const std::pair<int, const char*> nazvy[] = {{44156, "Účty"},
-                                                 {44166, "Platební média"},
-                                                 {44169, "Účetní jednotky"},
-                                                 {44161, "Složky mzdy"},
-                                                 {44162, "Složky náhrady a dávky"},
-                                                 {44160, "Složky daň a pojištění"},
-                                                 {44165, "Složky zálohy a srážky"}};
+    const std::pair<int, const char*> nazvy[] = {
+        {44156, "Účty"},
+        {44166, "Platební média"},
+        {44169, "Účetní jednotky"},
+        {44161, "Složky mzdy"},
+        {44162, "Složky náhrady a dávky"},
+        {44160, "Složky daň a pojištění"},
+        {44165, "Složky zálohy a srážky"},
+        {44476, "Výběr neaktivních pracovníků k odstranění"}};
     for (const auto& [pohled, nazev] : nazvy)
         EXPECT_EQ(m_doc->GetViewTitle(pohled), QString::fromUtf8(nazev)) << pohled;
     bool pohled = false;
