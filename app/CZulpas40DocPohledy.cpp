@@ -1036,6 +1036,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                        prikaz(kPrikazExportFirmy, "Export dat firmy..."),
                        prikaz(kPrikazExportPracovniku, "&Export pracovníků"),
                        oddelovac,
+                       prikaz(kPrikazHesloUzivatele, "&Heslo uživatele"),
+                       oddelovac,
                        prikaz(57665, "&Konec")};
     menu[kMenuPracovnik].nazev = QStringLiteral("&Pracovník");
     menu[kMenuMesic].nazev = QStringLiteral("&Měsíc");
