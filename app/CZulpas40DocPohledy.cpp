@@ -1068,7 +1068,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                                  << prikaz(kPrikazPredvyber, "Před&výběr pracovníků...")
                                  << prikaz(44481, "Změna počítaného období")
                                  << prikaz(44487, "Nastavení - Nárok na &dovolenou")
-                                 << prikaz(44253, "Definice sloupců v seznamu pracovníků");
+                                 << prikaz(44253, "&Sloupec výpisu")
+                                 << prikaz(44533, "&Aktualizace sloupců výpisu");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

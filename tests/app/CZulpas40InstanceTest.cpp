@@ -17,6 +17,7 @@
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoColViewPrac.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPrepocet.h"
 #include "common/Datum.h"
@@ -46,6 +47,7 @@
 #include "support/TempFolder.h"
 #include "support/VyplataArchivStranka.h"
 #include "ui/DlgItem.h"
+#include "views/CUiVPracovView.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -732,6 +734,29 @@ TEST_F(Zulpas40InstanceTest, TheLoggedInUserChangesHisPasswordAfterGivingTheOldO
     }
     EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("nove1"), ulozene()));
     EXPECT_FALSE(CBoHesloUzivatele::Overit(QStringLiteral("tajne"), ulozene()));
+}
+
+// "Aktualizace sloupců výpisu" of the Pracovník menu recomputes the user columns of the
+// employee selection shown and shows the list again under its second view.
+TEST_F(Zulpas40InstanceTest, TheUserColumnsAreRecomputedFromTheEmployeeMenu)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    m_instance->GetDocument()->GetSloupcePrac()[0] =
+        CAoColViewPrac(QStringLiteral("Poměr"), 12181, 2, 3, 0, 0, 0, 0);
+    ASSERT_TRUE(okno->RunCommand(CUiVPracovView::kView));
+    ASSERT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kView);
+    okno->UpdateCommandStates();
+    QAction* aktualizace = okno->FindAction(CUiVPracovView::kCmdAktualizaceSloupcu);
+    ASSERT_NE(aktualizace, nullptr);
+    EXPECT_EQ(aktualizace->text(), QStringLiteral("&Aktualizace sloupců výpisu"));
+    ASSERT_TRUE(aktualizace->isEnabled());
+    aktualizace->trigger();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kViewUkonceni);
 }
 
 TEST_F(Zulpas40InstanceTest, ThePreselectionRunsOnTheDataSetsSelectionView)
