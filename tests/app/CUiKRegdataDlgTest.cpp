@@ -58,6 +58,23 @@ void regdataDlgPsat(QWidget* form, int id, const QString& text)
     edit->setText(text);
 }
 
+// The clerk adds a desktop data set from the list ("Přidat SQLite") and types its name and
+// file into the registration form, with or without a launcher.
+void regdataPridatZeSeznamu(CUiRegDataList& seznam, const QString& nazev, const QString& soubor,
+                            bool zastupce)
+{
+    QTimer::singleShot(0, [nazev, soubor, zastupce] {
+        auto* form = dynamic_cast<CUiKRegdataDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        regdataDlgPsat(form, CUiKRegdataDlg::kIdNazev, nazev);
+        regdataDlgPsat(form, CUiKRegdataDlg::kIdSoubor, soubor);
+        qobject_cast<QCheckBox*>(GetDlgItem(form, CUiKRegdataDlg::kIdZastupce))
+            ->setChecked(zastupce);
+        qobject_cast<QPushButton*>(GetDlgItem(form, CUiXKontrolaDlg::kIdOk))->click();
+    });
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdPridatDesktop))->click();
+}
+
 class RegdataDlgTest : public ::testing::Test
 {
 protected:
@@ -408,14 +425,7 @@ TEST_F(RegdataDlgTest, TheListAddsARegistrationThroughTheFormAndShowsItAtOnce)
     EXPECT_FALSE(GetDlgItem(&seznam, CUiRegDataList::kIdOpravit)->isEnabled());
     EXPECT_FALSE(GetDlgItem(&seznam, CUiRegDataList::kIdZrusit)->isEnabled());
     const QString soubor = folder.file("ctyri.db");
-    QTimer::singleShot(0, [soubor] {
-        auto* form = dynamic_cast<CUiKRegdataDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        regdataDlgPsat(form, CUiKRegdataDlg::kIdNazev, QStringLiteral("ctyri"));
-        regdataDlgPsat(form, CUiKRegdataDlg::kIdSoubor, soubor);
-        qobject_cast<QPushButton*>(GetDlgItem(form, CUiXKontrolaDlg::kIdOk))->click();
-    });
-    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdPridatDesktop))->click();
+    regdataPridatZeSeznamu(seznam, QStringLiteral("ctyri"), soubor, false);
     ASSERT_EQ(seznam.GetPocetRadku(), 1);
     const QTreeWidgetItem* radek =
         qobject_cast<QTreeWidget*>(GetDlgItem(&seznam, CUiRegDataList::kIdSeznam))->topLevelItem(0);
@@ -462,16 +472,7 @@ TEST_F(RegdataDlgTest, TheListChoosesTheFolderThatNewRegistrationsPutTheirLaunch
         qobject_cast<QLineEdit*>(GetDlgItem(&seznam, CUiRegDataList::kIdSlozkaZastupcu))->text(),
         slozka);
 
-    const QString soubor = folder.file("data/pet.db");
-    QTimer::singleShot(0, [soubor] {
-        auto* form = dynamic_cast<CUiKRegdataDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        regdataDlgPsat(form, CUiKRegdataDlg::kIdNazev, QStringLiteral("pet"));
-        regdataDlgPsat(form, CUiKRegdataDlg::kIdSoubor, soubor);
-        qobject_cast<QCheckBox*>(GetDlgItem(form, CUiKRegdataDlg::kIdZastupce))->setChecked(true);
-        qobject_cast<QPushButton*>(GetDlgItem(form, CUiXKontrolaDlg::kIdOk))->click();
-    });
-    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdPridatDesktop))->click();
+    regdataPridatZeSeznamu(seznam, QStringLiteral("pet"), folder.file("data/pet.db"), true);
     ASSERT_EQ(seznam.GetPocetRadku(), 1);
     EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("/Zulpas PET.desktop")));
 
