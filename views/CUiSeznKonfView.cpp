@@ -3,7 +3,6 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoUcet.h"
 #include "common/CListRowSink.h"
-#include "db/CDaoProgress.h"
 #include "forms/CUiKDivizeStredDlg.h"
 #include "forms/CUiKPlatbykonfigDlg.h"
 #include "forms/CUiKPlatbyutvaryDlg.h"
