@@ -11,11 +11,18 @@
 #include "ui/DlgItem.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -30,7 +37,7 @@ CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QW
     m_pSeznam->setRootIsDecorated(false);
     m_pSeznam->setAllColumnsShowFocus(true);
     m_pSeznam->setHeaderLabels({QStringLiteral("Název"), QStringLiteral("Typ"),
-                                QStringLiteral("Databázový soubor / zdroj dat ODBC")});
+                                QStringLiteral("Databázový soubor / ODBC Data Source Name")});
     m_pSeznam->header()->resizeSection(0, 110);
     m_pSeznam->header()->resizeSection(1, 200);
     m_pSeznam->header()->resizeSection(2, 350);
@@ -58,6 +65,29 @@ CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QW
     radek->addWidget(zavrit);
     sloupec->addLayout(radek);
 
+    // Where the registration form puts the launcher of a new data set.
+    auto* zastupci = new QGroupBox(QStringLiteral("Umístění zástupců pro spuštění"), this);
+    auto* umisteni = new QHBoxLayout(zastupci);
+    m_pNaPlose = new QRadioButton(QStringLiteral("Na ploše"), zastupci);
+    SetDlgCtrlID(m_pNaPlose, kIdNaPlose);
+    m_pVAdresari = new QRadioButton(QStringLiteral("V adresáři"), zastupci);
+    SetDlgCtrlID(m_pVAdresari, kIdVAdresari);
+    auto* volba = new QButtonGroup(zastupci);
+    volba->addButton(m_pNaPlose, 0);
+    volba->addButton(m_pVAdresari, 1);
+    m_pSlozka = new QLineEdit(zastupci);
+    SetDlgCtrlID(m_pSlozka, kIdSlozkaZastupcu);
+    m_pSlozka->setReadOnly(true);
+    m_pSlozka->setMaxLength(255);
+    m_pVybratSlozku = new QPushButton(QStringLiteral("..."), zastupci);
+    SetDlgCtrlID(m_pVybratSlozku, kIdVybratSlozku);
+    m_pVybratSlozku->setAutoDefault(false);
+    umisteni->addWidget(m_pNaPlose);
+    umisteni->addWidget(m_pVAdresari);
+    umisteni->addWidget(m_pSlozka, 1);
+    umisteni->addWidget(m_pVybratSlozku);
+    sloupec->addWidget(zastupci);
+
     const CAoAppRegData regData(m_skupina);
     m_bZapisovat = regData.OpenAppKey(true).has_value();
     m_pPridat->setEnabled(m_bZapisovat && m_pDoc);
@@ -70,7 +100,86 @@ CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QW
     connect(importTlacitko, &QPushButton::clicked, this, [this] { OnImport(); });
     connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pSeznam, &QTreeWidget::itemSelectionChanged, this, [this] { OnVyber(); });
+    // A double click edits the row it is on; on no row it adds a connection.
+    connect(m_pSeznam, &QTreeWidget::itemDoubleClicked, this, [this] {
+        OnOpravit();
+        m_pOpravit->setEnabled(false);
+        m_pZrusit->setEnabled(false);
+    });
+    m_pSeznam->viewport()->installEventFilter(this);
+    m_pSeznam->installEventFilter(this);
+    connect(volba, &QButtonGroup::idClicked, this, [this](int id) { OnUmisteni(quint32(id)); });
+    connect(m_pVybratSlozku, &QPushButton::clicked, this, [this] { OnVybratSlozku(); });
+    NacistZastupce();
     NaplnitSeznam();
+}
+
+bool CUiRegDataList::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (objekt == m_pSeznam->viewport() && udalost->type() == QEvent::MouseButtonDblClick &&
+        !m_pSeznam->itemAt(static_cast<QMouseEvent*>(udalost)->pos())) {
+        if (m_pPridat->isEnabled())
+            OnPridat(0);
+        return true;
+    }
+    if (objekt == m_pSeznam && udalost->type() == QEvent::KeyPress) {
+        const bool vybrano = m_pSeznam->currentItem() && !m_pSeznam->selectedItems().isEmpty();
+        switch (static_cast<QKeyEvent*>(udalost)->key()) {
+        case Qt::Key_Insert:
+            if (m_pPridat->isEnabled())
+                OnPridat(0);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (vybrano)
+                OnOpravit();
+            return true;
+        case Qt::Key_Delete:
+            if (vybrano && m_bZapisovat)
+                OnZrusit();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+void CUiRegDataList::NacistZastupce()
+{
+    const CAoAppRegData regData(m_skupina);
+    const bool vAdresari = regData.ReadAppDword(QStringLiteral("Shortcut Desktop"), 0) == 1;
+    (vAdresari ? m_pVAdresari : m_pNaPlose)->setChecked(true);
+    m_pSlozka->setText(regData.ReadAppString(QStringLiteral("Shortcut Folder")));
+    m_pNaPlose->setEnabled(m_bZapisovat);
+    m_pVAdresari->setEnabled(m_bZapisovat);
+    m_pVybratSlozku->setEnabled(m_bZapisovat && vAdresari);
+}
+
+void CUiRegDataList::OnUmisteni(quint32 vAdresari)
+{
+    const CAoAppRegData regData(m_skupina);
+    if (std::optional<CAoRegKey> klic = regData.OpenAppKey(true))
+        klic->writeDword(QStringLiteral("Shortcut Desktop"), vAdresari);
+    m_pVybratSlozku->setEnabled(m_bZapisovat && vAdresari == 1);
+}
+
+void CUiRegDataList::OnVybratSlozku()
+{
+    QString slozka = m_pSlozka->text();
+    const bool vybrano = m_vyberSlozky ? m_vyberSlozky(slozka) : [this, &slozka] {
+        const QString zvolena = QFileDialog::getExistingDirectory(this, platform::tr(6724), slozka);
+        if (zvolena.isEmpty())
+            return false;
+        slozka = zvolena;
+        return true;
+    }();
+    if (!vybrano)
+        return;
+    const CAoAppRegData regData(m_skupina);
+    if (std::optional<CAoRegKey> klic = regData.OpenAppKey(true);
+        klic && klic->writeString(QStringLiteral("Shortcut Folder"), slozka))
+        m_pSlozka->setText(slozka);
 }
 
 int CUiRegDataList::NaplnitSeznam()

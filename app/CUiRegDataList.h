@@ -2,15 +2,19 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class CZulpasDoc;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTreeWidget;
 
 // The data sets registered for the program: one row each with its name, the kind of its
 // database and the database file or data source. Registrations are added and edited in the
 // registration form (only with a document, whose cipher keeps their passwords) and removed
-// here.
+// here. The placement of the launchers that new registrations make is chosen here too, and
+// stored as soon as it is chosen.
 class CUiRegDataList : public QDialog
 {
 public:
@@ -23,6 +27,10 @@ public:
     static constexpr int kIdZavrit = 1;
     static constexpr int kIdExport = 1007;
     static constexpr int kIdImport = 1011;
+    static constexpr int kIdNaPlose = 1073;
+    static constexpr int kIdVAdresari = 1074;
+    static constexpr int kIdSlozkaZastupcu = 1071;
+    static constexpr int kIdVybratSlozku = 1072;
 
     // `skupina` is the application key whose data sets are listed.
     CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QWidget* parent);
@@ -30,8 +38,20 @@ public:
     // Empties the list and fills it from the settings; the number of rows.
     int NaplnitSeznam();
     int GetPocetRadku() const { return m_pocet; }
+    // Chooses the launchers' folder, starting at the folder given; the folder picker without.
+    void SetVyberSlozky(std::function<bool(QString& slozka)> vyber)
+    {
+        m_vyberSlozky = std::move(vyber);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    // The launchers on the desktop (0) or in a folder (1), and that folder.
+    void NacistZastupce();
+    void OnUmisteni(quint32 vAdresari);
+    void OnVybratSlozku();
     void OnPridat(int mode);
     void OnOpravit();
     void OnZrusit();
@@ -47,6 +67,11 @@ private:
     QPushButton* m_pPridatDesktop = nullptr;
     QPushButton* m_pOpravit = nullptr;
     QPushButton* m_pZrusit = nullptr;
+    QRadioButton* m_pNaPlose = nullptr;
+    QRadioButton* m_pVAdresari = nullptr;
+    QLineEdit* m_pSlozka = nullptr;
+    QPushButton* m_pVybratSlozku = nullptr;
+    std::function<bool(QString&)> m_vyberSlozky;
     bool m_bZapisovat = false;
     int m_pocet = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/CUiUzivHesloDlg.h"
 
+#include "app/CBoHesloUzivatele.h"
 #include "common/Language.h"
 #include "ui/DlgItem.h"
 
@@ -22,6 +23,7 @@ CUiUzivHesloDlg::CUiUzivHesloDlg(QWidget* parent) : QDialog(parent)
     SetDlgCtrlID(m_pDuvod, kIdDuvod);
     sloupec->addWidget(m_pDuvod);
     auto* formular = new QFormLayout;
+    m_pFormular = formular;
     m_pJmeno = new QLineEdit(this);
     m_pJmeno->setReadOnly(true);
     m_pHeslo = new QLineEdit(this);
@@ -50,6 +52,20 @@ void CUiUzivHesloDlg::SetDuvod(const QString& duvod)
     m_pDuvod->setVisible(!duvod.isEmpty());
 }
 
+void CUiUzivHesloDlg::SetZmena(const QString& ulozene)
+{
+    m_ulozene = ulozene;
+    setWindowTitle(QStringLiteral("Změna hesla"));
+    if (!m_pStare) {
+        m_pStare = new QLineEdit(this);
+        m_pStare->setEchoMode(QLineEdit::Password);
+        SetDlgCtrlID(m_pStare, kIdStareHeslo);
+        m_pFormular->insertRow(1, QStringLiteral("&Staré heslo:"), m_pStare);
+        setTabOrder(m_pStare, m_pHeslo);
+    }
+    m_pStare->setFocus();
+}
+
 void CUiUzivHesloDlg::SetJmeno(const QString& jmeno)
 {
     m_pJmeno->setText(jmeno);
@@ -72,6 +88,16 @@ QString CUiUzivHesloDlg::Chyba(const QString& heslo, const QString& overeni,
 
 void CUiUzivHesloDlg::accept()
 {
+    if (m_ulozene && !CBoHesloUzivatele::Overit(m_pStare->text(), *m_ulozene)) {
+        QString text;
+        LoadStringJazyk(text, kSpatneStare, 1);
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text,
+                        QMessageBox::Ok, this);
+        box.exec();
+        m_pStare->selectAll();
+        m_pStare->setFocus();
+        return;
+    }
     const QString chyba = Chyba(m_pHeslo->text(), m_pOvereni->text(), m_nahrazuje);
     if (!chyba.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), chyba,

@@ -4,13 +4,16 @@
 #include <QString>
 #include <optional>
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
 // Sets a user's password: the user's name (read only), the new password and its verification,
 // both hidden. The two entries must agree (15440). A password that must be replaced can be
-// given to the dialog: then an empty password and that one are refused as well. Every refusal
-// is shown and the dialog stays open; the caller stores the password.
+// given to the dialog: then an empty password and that one are refused as well. In the change
+// of one's own password ("Změna hesla") the old password is asked first and must match the
+// stored one (15439). Every refusal is shown and the dialog stays open; the caller stores the
+// password.
 class CUiUzivHesloDlg : public QDialog
 {
 public:
@@ -18,10 +21,13 @@ public:
     static constexpr int kIdJmeno = 2446;
     static constexpr int kIdHeslo = 2440;
     static constexpr int kIdOvereni = 2442;
+    static constexpr int kIdStareHeslo = 2444;
     // The line that says why a new password is asked for (hidden when nothing is said).
     static constexpr int kIdDuvod = 2447;
     // "Nově zadané heslo neodpovídá zadanému heslu pro ověření!"
     static constexpr int kNeshoda = 15440;
+    // "Chybně zadané staré heslo!"
+    static constexpr int kSpatneStare = 15439;
 
     explicit CUiUzivHesloDlg(QWidget* parent);
 
@@ -29,6 +35,9 @@ public:
     // Why the user must choose a password now, shown above the entries.
     void SetDuvod(const QString& duvod);
     void SetNahrazuje(const QString& stareHeslo) { m_nahrazuje = stareHeslo; }
+    // The change of a password kept in its stored form: the old password is asked for and
+    // checked against it.
+    void SetZmena(const QString& ulozene);
     QString GetHeslo() const { return m_heslo; }
 
     // Why the entries are not taken; empty when they are.
@@ -39,9 +48,12 @@ public:
 
 private:
     std::optional<QString> m_nahrazuje;
+    std::optional<QString> m_ulozene;
     QString m_heslo;
     QLabel* m_pDuvod = nullptr;
     QLineEdit* m_pJmeno = nullptr;
+    QLineEdit* m_pStare = nullptr;
     QLineEdit* m_pHeslo = nullptr;
     QLineEdit* m_pOvereni = nullptr;
+    QFormLayout* m_pFormular = nullptr;
 };

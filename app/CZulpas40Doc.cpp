@@ -332,6 +332,9 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
         ExportPracovniku();
         UpdateAllViews();
         return true;
+    case kPrikazHesloUzivatele:
+        ZmenitHesloUzivatele();
+        return true;
     case kPrikazPredvyber: {
         QString chyba;
         if (!Predvyber(&chyba) && !chyba.isEmpty() && m_pLoginZpravy)
@@ -555,6 +558,8 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
                    : 0;
     case kPrikazExportPracovniku:
         return firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz) ? 1 : 0;
+    case kPrikazHesloUzivatele:
+        return firma ? 1 : 0;
     case kPrikazPredvyber:
         return m_predvyberDialog && firma && !m_appStav.IsStepMode() ? 1 : 0;
     case 44041:

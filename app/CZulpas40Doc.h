@@ -529,6 +529,10 @@ public:
     // "&Export pracovníků" (44469): the selected employees written as exchange records into
     // the archive folder, with a companion file of the firm records they name.
     static constexpr int kPrikazExportPracovniku = 44469;
+    // "Heslo uživatele" (44043): the logged-in user changes his own password after giving the
+    // old one; false when nothing was changed.
+    static constexpr int kPrikazHesloUzivatele = 44043;
+    bool ZmenitHesloUzivatele();
     int ExportPracovniku();
     // "Zrušení složek v seznamech pracovníka": the items that the choice names removed from
     // the monthly lists of the month in use of the employees it names, each employee's month

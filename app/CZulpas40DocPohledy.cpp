@@ -217,7 +217,8 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44180, 0, 0, "CUiVSestavView", "Sestavy - Měsíční přehledy", kMenuZadne},
     {44178, 0, 0, "CUiVSestavView", "Sestavy - Roční sestavy", kMenuZadne},
     {44179, 0, 0, "CUiVSestavView", "Sestavy - Uživatelské přehledy", kMenuZadne},
-    {44476, 0, 0, "CUiVAnalyzView", "Analýzy", kMenuSestavy},
+    {44476, 0, 0, "CUiVAnalyzView", "Výběr neaktivních pracovníků k odstranění", kMenuSestavy,
+     "Analýzy"},
     {44116, 0, 0, "CUiPolFiltrView", "Filtr uživatelského návěští", kMenuSestavy},
     {44151, 0, 0, "CUiPolFiltrView", "Filtr položek uživatelské sestavy", kMenuSestavy},
     {44090, 0, 0, "CUiKUsestavaFrm", "Uživatelská sestava", kMenuZadne},
@@ -271,19 +272,20 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44130, 0, 5237, "CUiSeznUkaView", "Uživatelské ukazatele", kMenuKonfigurace},
     // Each entry names the groups its list shows: 44161 the wages, 44162 the compensations
     // and benefits, 44160 the tax and insurance (with the sixth group).
-    {44161, 0, 0, "CUiPopisSlView", "Popis složek - mzdy", kMenuKonfigurace},
-    {44162, 0, 0, "CUiPopisSlView", "Popis složek - náhrady a dávky", kMenuKonfigurace},
-    {44160, 0, 0, "CUiPopisSlView", "Popis složek - daň a pojištění", kMenuKonfigurace},
-    {44165, 0, 0, "CUiPopisSlView", "Popis složek - zálohy a srážky", kMenuKonfigurace},
-    {44108, 0, 0, "CUiSeznKonfView", "Organizace", kMenuCiselniky},
+    {44161, 0, 0, "CUiPopisSlView", "Složky mzdy", kMenuKonfigurace},
+    {44162, 0, 0, "CUiPopisSlView", "Složky náhrady a dávky", kMenuKonfigurace},
+    {44160, 0, 0, "CUiPopisSlView", "Složky daň a pojištění", kMenuKonfigurace},
+    {44165, 0, 0, "CUiPopisSlView", "Složky zálohy a srážky", kMenuKonfigurace},
+    // A liability's per-unit settings: opened from the liabilities with "Platby - útvary".
+    {44108, 0, 0, "CUiSeznKonfView", "Platby za útvary", kMenuZadne},
     {44115, 0, 0, "CUiSeznKonfView", "Uživatelská návěští", kMenuCiselniky},
     {44153, 0, 0, "CUiSeznKonfView", "Banky", kMenuCiselniky},
-    {44156, 0, 0, "CUiSeznKonfView", "Účetní osnova", kMenuCiselniky},
+    {44156, 0, 0, "CUiSeznKonfView", "Účty", kMenuCiselniky},
     {44157, 0, 0, "CUiSeznKonfView", "Závazky", kMenuCiselniky},
     {44158, 0, 0, "CUiSeznKonfView", "Příjemci plateb", kMenuCiselniky},
     {44159, 0, 0, "CUiSeznKonfView", "Sběrné účty", kMenuCiselniky},
-    {44166, 0, 0, "CUiSeznKonfView", "Transakce", kMenuCiselniky},
-    {44169, 0, 0, "CUiSeznKonfView", "Zdroje,Střed.,Činn.,Zakázky", kMenuCiselniky},
+    {44166, 0, 0, "CUiSeznKonfView", "Platební média", kMenuCiselniky},
+    {44169, 0, 0, "CUiSeznKonfView", "Účetní jednotky", kMenuCiselniky},
     {44170, 0, 0, "CUiSeznKonfView", "Útvary", kMenuCiselniky},
     {44171, 0, 0, "CUiSeznKonfView", "Uživatelé", kMenuCiselniky},
     {44173, 0, 0, "CUiSeznKonfView", "Divize", kMenuCiselniky},
@@ -1035,6 +1037,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                        prikaz(kPrikazExportFirmy, "Export dat firmy..."),
                        prikaz(kPrikazExportPracovniku, "&Export pracovníků"),
                        oddelovac,
+                       prikaz(kPrikazHesloUzivatele, "&Heslo uživatele"),
+                       oddelovac,
                        prikaz(57665, "&Konec")};
     menu[kMenuPracovnik].nazev = QStringLiteral("&Pracovník");
     menu[kMenuMesic].nazev = QStringLiteral("&Měsíc");
@@ -1065,7 +1069,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                                  << prikaz(kPrikazPredvyber, "Před&výběr pracovníků...")
                                  << prikaz(44481, "Změna počítaného období")
                                  << prikaz(44487, "Nastavení - Nárok na &dovolenou")
-                                 << prikaz(44253, "Definice sloupců v seznamu pracovníků");
+                                 << prikaz(44253, "&Sloupec výpisu")
+                                 << prikaz(44533, "&Aktualizace sloupců výpisu");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

@@ -221,7 +221,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             m_doc->ZrusitPomer(m_main.get());
     });
     for (const int prikaz : {CUiVPracovView::kCmdNacist, CUiVPracovView::kCmdZmenaObdobi,
-                             CUiVPracovView::kCmdNarokDovolene, CUiVPracovView::kCmdSloupce})
+                             CUiVPracovView::kCmdNarokDovolene, CUiVPracovView::kCmdSloupce,
+                             CUiVPracovView::kCmdAktualizaceSloupcu})
         m_doc->SetCommandHandler(prikaz, [seznamPracovniku, prikaz] {
             if (CUiVPracovView* seznam = seznamPracovniku())
                 seznam->OnCommand(prikaz);

@@ -386,9 +386,17 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
         c1 = p.kod == 3013 || p.kod == 3045 || p.kod == 3046 ? P(p.sazba) : QString();
         break;
     case Vypocet::DANE_SNIZENI_POJ:
-        // The state-insured person shows the count of its month; the periods of the
-        // employee's relations are already applied when the item is computed.
-        c1 = p.kod == 3014 ? S(p.pocjed) : S(sazbaSoucet);
+        if (p.kod != 3014)
+            c1 = S(sazbaSoucet);
+        else if (oprava)
+            c1 = S(p.pocjed);
+        else
+            // The state's base counts only while its period meets the employee's employment
+            // in the month, as the month's computation takes it.
+            c1 = S(p.PlatiVObdobi(m_mesic.GetObdobi(), m_mesic.GetZacatekPomeru(),
+                                  m_mesic.GetZacatekUcastiZdr(), m_mesic.GetKonecPomeru())
+                       ? p.pocjed
+                       : 0);
         break;
     case Vypocet::DANE_SLEVAUL:
     case Vypocet::DANE_SLEVASN:
@@ -892,17 +900,11 @@ void CBoSeznamyRadky::nahrady()
     if (!pm || !pm->GetPomer())
         return;
     uvazekRadek(*pm);
-    const CBoMzdaS* prumer = nullptr;
-    const CBoMzdaS* vydelek = nullptr;
-    for (const CBoMzdaS& p : pm->m_polozky) {
-        if (p.odkud == 0 && p.kod == 6002 && !prumer && p.cislo != 2)
-            prumer = &p;
-        if (p.odkud == 0 && p.kod == 6003 && !vydelek && p.cislo != 2)
-            vydelek = &p;
-    }
-    prumerRadek(6002, prumer);
+    // The averages the relation uses, as the engine and their forms find them: a kept earlier
+    // average stands here while it is in use, and not once it is set aside.
+    prumerRadek(6002, pm->GetMzdaPlat());
     if (CBoCasovyStav::GetRok() <= 2008)
-        prumerRadek(6003, vydelek);
+        prumerRadek(6003, pm->GetMzdaSazba());
     // The relation month keeps its absences and its compensation items in one list; the
     // absences (codes with intervals) come first, then the compensations.
     for (const CBoNeprS& n : pm->m_neprit)

@@ -100,6 +100,13 @@ char prumVydPismeno(int polozka)
     return char('A' + polozka - 65);
 }
 
+// The working days of a month of the statistics: its row keeps the fund, the set daily
+// working time times the days, from which the converted head counts are taken.
+int prumVydPracovniDny(const CAoPomerOzpS& radek)
+{
+    return radek.stan_pdoba > 0 ? int(radek.fpracdhod_fpd / radek.stan_pdoba) : 0;
+}
+
 // The value of an item in the month row of the period key, as text; a month without a row
 // shows the text of 0.
 QString prumVydMesic(const CAoPracPomerS& pomer, quint8 skupina, int polozka, quint16 klic)
@@ -122,15 +129,25 @@ QString prumVydMesic(const CAoPracPomerS& pomer, quint8 skupina, int polozka, qu
                                           : CAoPomerDovS(klic).FormatHodnota(polozka);
     }
     default: {
-        // The shares of a month's working-time fund need the firm's calendar, which the
-        // working records do not hold; they read 0 here.
         const auto it = pomer.ozpRadky.find(klic);
-        CAoPomerOzpS prazdny;
-        prazdny.mesic = klic;
-        return (it != pomer.ozpRadky.end() ? it->second : prazdny)
-            .FormatHodnota(prumVydPismeno(polozka), 0);
+        if (it == pomer.ozpRadky.end())
+            return FormatOzpHodnota(prumVydPismeno(polozka), 0);
+        return it->second.FormatHodnota(prumVydPismeno(polozka), prumVydPracovniDny(it->second));
     }
     }
+}
+
+// The converted head counts (items 68 to 70) over the months of the key range, each month by
+// its own fund; the other items as the relation sums them.
+qint32 prumVydOzpSuma(const CAoPracPomerS& pomer, int polozka, quint16 od, quint16 doKlic)
+{
+    if (polozka < 68 || polozka > 70)
+        return pomer.SumOzpRadky(polozka, od, doKlic);
+    qint64 suma = 0;
+    for (auto it = pomer.ozpRadky.lower_bound(od);
+         it != pomer.ozpRadky.end() && IsKlicDo(it->first, doKlic); ++it)
+        suma += it->second.GetHodnota(prumVydPismeno(polozka), prumVydPracovniDny(it->second));
+    return qint32(suma);
 }
 
 } // namespace
@@ -233,7 +250,7 @@ std::vector<CUiPrumVydView::Radek> CUiPrumVydView::Radky(const CAoPracPomerS& po
                 r.texty << prumVydMesic(pomer, s.priznak, p, klicDo);
             } else {
                 r.texty << FormatOzpHodnota(prumVydPismeno(p),
-                                            pomer.SumOzpRadky(p, klicOd, klicDo));
+                                            prumVydOzpSuma(pomer, p, klicOd, klicDo));
             }
             CAoObdobi m = obdobi;
             for (int i = 0; i < 13; ++i) {

@@ -121,8 +121,10 @@ std::optional<int> CUiSRozpocetView::GetListCommandState(int commandId) const
                    : 0;
     case kCmdInsert:
         return detail && Dokument().GetInsertAccess() == 0 && MaPravoZmen() ? 1 : 0;
+    // The budgets leave the firm in the file: for who administers the firm, and only when
+    // there are budgets to write.
     case kCmdExportSouboru:
-        return 1;
+        return MaPravoZmen() && Kontext().GetStavRozp().GetList().GetCount() != 0 ? 1 : 0;
     case kCmdImportSouboru:
         return Dokument().GetInsertAccess() == 0 && MaPravoZmen() ? 1 : 0;
     // Without the right to change, the form shows the row only.
@@ -267,7 +269,8 @@ bool CUiSRozpocetView::potvrdit(CUiKSRozpocetDlg& dlg)
 
 void CUiSRozpocetView::onExport()
 {
-    if (Kontext().GetCasovyStav() == nullptr)
+    // The rule is asked again: the command may have been enabled under other rights.
+    if (Kontext().GetCasovyStav() == nullptr || !MaPravoZmen())
         return;
     const QString slozka = Dokument().GetArchivSlozka();
     const quint16 rok = GetRok();

@@ -20,6 +20,7 @@
 #include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CZulpasListHost.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/ListView.h"
 #include "views/KonfUzivatelZruseni.h"
 #include "views/NavestiUzivSoubor.h"
@@ -37,6 +38,7 @@
 #include <QTreeWidgetItem>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -812,7 +814,21 @@ QString CUiSeznKonfView::ExportUzivNavesti()
 
 bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
 {
-    const KcImportVysledek vysledek = ImportovatKcSoubor(cesta);
+    KcImportVysledek vysledek;
+    {
+        // "Import dat pracovníků do firmy %s" with the open firm, while the file is read.
+        constexpr int kTitulImportu = 6219;
+        constexpr int kTextImportu = 5164;
+        std::unique_ptr<CDaoProgress> prubeh =
+            m_prubeh ? m_prubeh() : std::make_unique<CZulpasProgDlg>(0, QString(), window());
+        prubeh->Create(kTitulImportu, Kontext().GetCasovyStav()
+                                          ? Kontext().GetCasovyStav()->GetFirmaNazev()
+                                          : QString());
+        prubeh->SetMessage(platform::tr(kTextImportu));
+        prubeh->BeginWaitCursor();
+        vysledek = ImportovatKcSoubor(cesta, prubeh.get());
+        prubeh->EndWaitCursor();
+    }
     switch (vysledek.stav) {
     case KcImportVysledek::kNelzeOtevrit:
         Oznamit(kSouborNelze, vysledek.cesta);

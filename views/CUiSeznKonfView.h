@@ -8,9 +8,11 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
+class CDaoProgress;
 class CZulpasListHost;
 class QWidget;
 
@@ -60,6 +62,11 @@ public:
     void SetVyberSouboru(std::function<QString(const QString& slozka)> vyber)
     {
         m_vyberSouboru = std::move(vyber);
+    }
+    // The progress window of an import of code lists; the program's progress window without.
+    void SetPrubeh(std::function<std::unique_ptr<CDaoProgress>()> prubeh)
+    {
+        m_prubeh = std::move(prubeh);
     }
     // Whether an import of labels replaces the filters of labels the firm has (the option
     // 5853); none cancels the import. The default asks with a check box.
@@ -156,6 +163,7 @@ private:
     QString m_archiv;
     std::function<QString(const QString&)> m_vyberSouboru;
     std::function<std::optional<bool>()> m_volbaPrepsat;
+    std::function<std::unique_ptr<CDaoProgress>()> m_prubeh;
     OtevritFormular m_otevritFormular;
     OtevritSeznam m_otevritSeznam;
     DialogUzivatele m_dialogUzivatele;

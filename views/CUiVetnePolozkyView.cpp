@@ -82,7 +82,7 @@ QList<std::pair<int, QString>> CUiVetnePolozkyView::GetPrikazy() const
             {kCmdEdit, QStringLiteral("Oprava")},
             {kCmdDelete, QStringLiteral("Zrušení")},
             {0, QString()},
-            {kCmdPrednastaveni, QStringLiteral("Přednastavená struktura")},
+            {kCmdPrednastaveni, QStringLiteral("Přednastavené hodnoty")},
             {0, QString()},
             {kCmdKopirovat, QStringLiteral("&Kopírovat\tCtrl+C")},
             {kCmdVyjmout, QStringLiteral("&Vyjmout\tCtrl+X")},

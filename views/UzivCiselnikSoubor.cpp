@@ -1,6 +1,7 @@
 #include "views/UzivCiselnikSoubor.h"
 
 #include "common/VetaPole.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "db/CDaoZulpasDataZaklad.h"
@@ -103,13 +104,17 @@ bool ZapsatKcSoubor(const QString& cesta, const QString& text)
     return soubor.Commit();
 }
 
-KcImportVysledek ImportovatKcSoubor(const QString& cesta)
+KcImportVysledek ImportovatKcSoubor(const QString& cesta, CDaoProgress* prubeh)
 {
     CDaoZulpasData& data = *CBoCasovyStav::GetData();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     DataCast<CDaoZulpasDataFirma>(&data)->LoadUzivCiselniky(firma);
     CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
-    const SeznamImportVysledek cteni = ImportovatSeznam(cesta, import, false);
+    const SeznamImportVysledek cteni =
+        ImportovatSeznam(cesta, import, false, [prubeh](const QString& text) {
+            if (prubeh)
+                prubeh->SetMessage(text);
+        });
     KcImportVysledek vysledek;
     if (cteni.stav == SeznamImportVysledek::kNelzeOtevrit)
         return {KcImportVysledek::kNelzeOtevrit, cteni.chybaCesta, {}};

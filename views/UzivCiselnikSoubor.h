@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class CDaoProgress;
 class CDaoZulpasData;
 
 // The exchange file of the firm's user code lists (a KC file): per list a header record 270
@@ -48,7 +49,8 @@ struct KcImportVysledek
     QString cesta;
     QString chyba;
 };
-KcImportVysledek ImportovatKcSoubor(const QString& cesta);
+// The progress window, when one is given, shows the code list of each line read.
+KcImportVysledek ImportovatKcSoubor(const QString& cesta, CDaoProgress* prubeh = nullptr);
 // Writes the KC file of list `ciselnik` (-1 every list) of the open firm; false when it could
 // not be written.
 bool ExportovatKcSoubor(const QString& cesta, int ciselnik);

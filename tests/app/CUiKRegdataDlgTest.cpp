@@ -6,6 +6,7 @@
 #include "app/CUiRegDataList.h"
 #include "app/CZulpasDoc.h"
 #include "app/DataSetFolder.h"
+#include "common/CAoAppRegData.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -53,6 +56,23 @@ void regdataDlgPsat(QWidget* form, int id, const QString& text)
     auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(form, id));
     ASSERT_NE(edit, nullptr);
     edit->setText(text);
+}
+
+// The clerk adds a desktop data set from the list ("Přidat SQLite") and types its name and
+// file into the registration form, with or without a launcher.
+void regdataPridatZeSeznamu(CUiRegDataList& seznam, const QString& nazev, const QString& soubor,
+                            bool zastupce)
+{
+    QTimer::singleShot(0, [nazev, soubor, zastupce] {
+        auto* form = dynamic_cast<CUiKRegdataDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        regdataDlgPsat(form, CUiKRegdataDlg::kIdNazev, nazev);
+        regdataDlgPsat(form, CUiKRegdataDlg::kIdSoubor, soubor);
+        qobject_cast<QCheckBox*>(GetDlgItem(form, CUiKRegdataDlg::kIdZastupce))
+            ->setChecked(zastupce);
+        qobject_cast<QPushButton*>(GetDlgItem(form, CUiXKontrolaDlg::kIdOk))->click();
+    });
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdPridatDesktop))->click();
 }
 
 class RegdataDlgTest : public ::testing::Test
@@ -405,20 +425,66 @@ TEST_F(RegdataDlgTest, TheListAddsARegistrationThroughTheFormAndShowsItAtOnce)
     EXPECT_FALSE(GetDlgItem(&seznam, CUiRegDataList::kIdOpravit)->isEnabled());
     EXPECT_FALSE(GetDlgItem(&seznam, CUiRegDataList::kIdZrusit)->isEnabled());
     const QString soubor = folder.file("ctyri.db");
-    QTimer::singleShot(0, [soubor] {
-        auto* form = dynamic_cast<CUiKRegdataDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        regdataDlgPsat(form, CUiKRegdataDlg::kIdNazev, QStringLiteral("ctyri"));
-        regdataDlgPsat(form, CUiKRegdataDlg::kIdSoubor, soubor);
-        qobject_cast<QPushButton*>(GetDlgItem(form, CUiXKontrolaDlg::kIdOk))->click();
-    });
-    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdPridatDesktop))->click();
+    regdataPridatZeSeznamu(seznam, QStringLiteral("ctyri"), soubor, false);
     ASSERT_EQ(seznam.GetPocetRadku(), 1);
     const QTreeWidgetItem* radek =
         qobject_cast<QTreeWidget*>(GetDlgItem(&seznam, CUiRegDataList::kIdSeznam))->topLevelItem(0);
+    EXPECT_EQ(radek->treeWidget()->headerItem()->text(2),
+              QStringLiteral("Databázový soubor / ODBC Data Source Name"));
     EXPECT_EQ(radek->text(0), QStringLiteral("CTYRI"));
     EXPECT_EQ(radek->text(2), soubor);
     EXPECT_TRUE(QFile::exists(soubor));
+    // The Delete key on the chosen row removes the registration, as "Zrušit" does.
+    auto* list = qobject_cast<QTreeWidget*>(GetDlgItem(&seznam, CUiRegDataList::kIdSeznam));
+    list->setCurrentItem(list->topLevelItem(0));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(seznam.GetPocetRadku(), 0);
+    EXPECT_EQ(CUiRegDataList(&doc, QStringLiteral("ZULPAS"), nullptr).GetPocetRadku(), 0);
+}
+
+// The clerk puts the launchers in a folder of his own in the list: "V adresáři" and the
+// folder picked with "..." are kept at once, and the next data set registered from the list
+// gets its launcher there, not on the desktop. "Na ploše" turns the folder's button off.
+TEST_F(RegdataDlgTest, TheListChoosesTheFolderThatNewRegistrationsPutTheirLaunchersIn)
+{
+    const QString slozka = folder.file("zastupci");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), nullptr);
+    seznam.SetVyberSlozky([slozka](QString& vybrana) {
+        vybrana = slozka;
+        return true;
+    });
+    seznam.show();
+    auto* naPlose = qobject_cast<QRadioButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdNaPlose));
+    auto* vAdresari =
+        qobject_cast<QRadioButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdVAdresari));
+    auto* vybrat = qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdVybratSlozku));
+    ASSERT_NE(naPlose, nullptr);
+    ASSERT_NE(vAdresari, nullptr);
+    ASSERT_NE(vybrat, nullptr);
+    EXPECT_TRUE(naPlose->isChecked());
+    EXPECT_FALSE(vybrat->isEnabled());
+    vAdresari->click();
+    ASSERT_TRUE(vybrat->isEnabled());
+    vybrat->click();
+    EXPECT_EQ(
+        qobject_cast<QLineEdit*>(GetDlgItem(&seznam, CUiRegDataList::kIdSlozkaZastupcu))->text(),
+        slozka);
+
+    regdataPridatZeSeznamu(seznam, QStringLiteral("pet"), folder.file("data/pet.db"), true);
+    ASSERT_EQ(seznam.GetPocetRadku(), 1);
+    EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("/Zulpas PET.desktop")));
+
+    // Opened again, the list shows the choice kept.
+    CUiRegDataList znovu(&doc, QStringLiteral("ZULPAS"), nullptr);
+    EXPECT_TRUE(
+        qobject_cast<QRadioButton*>(GetDlgItem(&znovu, CUiRegDataList::kIdVAdresari))->isChecked());
+    qobject_cast<QRadioButton*>(GetDlgItem(&znovu, CUiRegDataList::kIdNaPlose))->click();
+    EXPECT_FALSE(GetDlgItem(&znovu, CUiRegDataList::kIdVybratSlozku)->isEnabled());
+    EXPECT_EQ(
+        CAoAppRegData(QStringLiteral("ZULPAS")).ReadAppDword(QStringLiteral("Shortcut Desktop"), 9),
+        0u);
 }
 
 // A data set of 9.00 registered for the desktop: the clerk presses "Konvertovat 9.00" in its

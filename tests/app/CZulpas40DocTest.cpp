@@ -325,6 +325,35 @@ TEST_F(Zulpas40DocTest, MenuEntriesOfViewsWithoutWindowsAreGreyedUntilTheirClass
     CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiPolFiltrView"), nullptr);
 }
 
+// The configuration lists carry their own names; a liability's per-unit settings are reached
+// from the liabilities, not from a menu entry of a name of their own.
+TEST_F(Zulpas40DocTest,
+       TheConfigurationListsCarryTheirNamesAndThePerUnitSettingsComeFromTheLiabilities)
+{
+    EXPECT_EQ(m_doc->GetViewTitle(44108), QStringLiteral("Platby za útvary"));
+    // The lists of the configuration and of the wage components carry their own names.
+    const std::pair<int, const char*> nazvy[] = {
+        {44156, "Účty"},
+        {44166, "Platební média"},
+        {44169, "Účetní jednotky"},
+        {44161, "Složky mzdy"},
+        {44162, "Složky náhrady a dávky"},
+        {44160, "Složky daň a pojištění"},
+        {44165, "Složky zálohy a srážky"},
+        {44476, "Výběr neaktivních pracovníků k odstranění"}};
+    for (const auto& [pohled, nazev] : nazvy)
+        EXPECT_EQ(m_doc->GetViewTitle(pohled), QString::fromUtf8(nazev)) << pohled;
+    bool pohled = false;
+    bool prikaz = false;
+    for (const CZulpasMenu& menu : m_doc->GetMenu())
+        for (const CZulpasMenuPolozka& polozka : menu.polozky) {
+            pohled = pohled || polozka.prikaz == 44108;
+            prikaz = prikaz || polozka.prikaz == 44242;
+        }
+    EXPECT_FALSE(pohled);
+    EXPECT_TRUE(prikaz);
+}
+
 TEST_F(Zulpas40DocTest, CommandsOutsideTheSwitchesHaveNoEffect)
 {
     setPrava(0xFF, false);

@@ -10,12 +10,14 @@
 #include "app/CUiAppStav.h"
 #include "app/CUiKLoginDlg.h"
 #include "app/CUiLoginZpravy.h"
+#include "app/CUiUzivHesloDlg.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoColViewPrac.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPrepocet.h"
 #include "common/Datum.h"
@@ -45,6 +47,7 @@
 #include "support/TempFolder.h"
 #include "support/VyplataArchivStranka.h"
 #include "ui/DlgItem.h"
+#include "views/CUiVPracovView.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -52,6 +55,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -665,6 +669,94 @@ TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinition
     doc->NastavInfStatist(Zulpas40InstanceHodnota());
     EXPECT_EQ(strana.value(dotaz).toString(), QStringLiteral("1000:6,2010:1,6100:3,6500:4"));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+}
+
+// "Heslo uživatele" of the Soubor menu: the logged-in head changes his own password. A wrong
+// old password is said (15439) and changes nothing; the right one with a new password and its
+// verification stores the new password, with which the head then logs in.
+TEST_F(Zulpas40InstanceTest, TheLoggedInUserChangesHisPasswordAfterGivingTheOldOne)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    ASSERT_NE(firma, 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    okno->UpdateCommandStates();
+    QAction* heslo = okno->FindAction(CZulpas40Doc::kPrikazHesloUzivatele);
+    ASSERT_NE(heslo, nullptr);
+    ASSERT_TRUE(heslo->isEnabled());
+    const auto vyplnit = [](QWidget* dialog, const QString& stare, const QString& nove) {
+        for (const auto& [id, text] : {std::pair{CUiUzivHesloDlg::kIdStareHeslo, stare},
+                                       std::pair{CUiUzivHesloDlg::kIdHeslo, nove},
+                                       std::pair{CUiUzivHesloDlg::kIdOvereni, nove}}) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dialog, id));
+            ASSERT_NE(pole, nullptr) << id;
+            pole->setText(text);
+        }
+        auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ok->click();
+    };
+    const auto ulozene = [this, firma] {
+        return m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>().GetUzivatelHeslo(
+            firma, CBoCasovyStav::GetUzivatel().GetId());
+    };
+    QString zprava;
+    QString titulek;
+    {
+        ModalAnswers odpovedi;
+        odpovedi
+            .then([&](QWidget* dialog) {
+                titulek = dialog->windowTitle();
+                vyplnit(dialog, QStringLiteral("spatne"), QStringLiteral("nove1"));
+            })
+            .then([&](QWidget* box) {
+                zprava = qobject_cast<QMessageBox*>(box)->text();
+                qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+                // The dialog stays open after the refusal: the clerk gives up.
+                QTimer::singleShot(0, [] {
+                    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                        dialog->reject();
+                });
+            });
+        heslo->trigger();
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(titulek, QStringLiteral("Změna hesla"));
+    EXPECT_EQ(zprava, QStringLiteral("Chybně zadané staré heslo!"));
+    EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("tajne"), ulozene()));
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([&](QWidget* dialog) {
+            vyplnit(dialog, QStringLiteral("tajne"), QStringLiteral("nove1"));
+        });
+        heslo->trigger();
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("nove1"), ulozene()));
+    EXPECT_FALSE(CBoHesloUzivatele::Overit(QStringLiteral("tajne"), ulozene()));
+}
+
+// "Aktualizace sloupců výpisu" of the Pracovník menu recomputes the user columns of the
+// employee selection shown and shows the list again under its second view.
+TEST_F(Zulpas40InstanceTest, TheUserColumnsAreRecomputedFromTheEmployeeMenu)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    m_instance->GetDocument()->GetSloupcePrac()[0] =
+        CAoColViewPrac(QStringLiteral("Poměr"), 12181, 2, 3, 0, 0, 0, 0);
+    ASSERT_TRUE(okno->RunCommand(CUiVPracovView::kView));
+    ASSERT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kView);
+    okno->UpdateCommandStates();
+    QAction* aktualizace = okno->FindAction(CUiVPracovView::kCmdAktualizaceSloupcu);
+    ASSERT_NE(aktualizace, nullptr);
+    EXPECT_EQ(aktualizace->text(), QStringLiteral("&Aktualizace sloupců výpisu"));
+    ASSERT_TRUE(aktualizace->isEnabled());
+    aktualizace->trigger();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kViewUkonceni);
 }
 
 TEST_F(Zulpas40InstanceTest, ThePreselectionRunsOnTheDataSetsSelectionView)

@@ -259,10 +259,10 @@ protected:
     template <class Frm> Frm* novyFormular(int seznam, int formular, const QString& druh)
     {
         // The menu names each list after the media it shows.
-        const QString nazev = seznam == CUiSeznKonfView::kViewPlatebni ? QStringLiteral("Transakce")
-                              : seznam == CUiSeznKonfView::kViewSberna
-                                  ? QStringLiteral("Sběrné účty")
-                                  : QStringLiteral("Účetní médium");
+        const QString nazev =
+            seznam == CUiSeznKonfView::kViewPlatebni ? QStringLiteral("Platební média")
+            : seznam == CUiSeznKonfView::kViewSberna ? QStringLiteral("Sběrné účty")
+                                                     : QStringLiteral("Účetní médium");
         EXPECT_EQ(okno()->FindAction(seznam)->text(), nazev);
         zvolit(seznam);
         vyckat([seznam] { return GetAppStav().GetActiveView() == seznam; });

@@ -95,7 +95,7 @@ protected:
     }
 
     // The bank's payment medium for the firm's orders, defined by the clerk in its form
-    // ("Konfigurace" → "Transakce", Insert, the layout "GEMINI"): name PILA, file extension
+    // ("Číselníky" → "Platební média", Insert, the layout "GEMINI"): name PILA, file extension
     // TXT, currency CZK, client Pila, branch 0710, a body line of the payee's account and the
     // amount; a filter taking the payments from the firm's bank 0710.
     void definovatMedium()

@@ -163,7 +163,7 @@ TEST_F(UrednikOrientaceTest, TheRemovalQuestionHasTheButtonsZrusitAndStorno)
     }
 }
 
-// Each "Popis složek" entry of the configuration menu, picked with the mouse, lists the code
+// Each "Složky" entry of the configuration menu, picked with the mouse, lists the code
 // groups it names: the wages 1xxx, the compensations and benefits 2xxx, the tax and insurance
 // 3xxx with 6xxx, the advances and deductions 4xxx and 5xxx.
 TEST_F(UrednikOrientaceTest, EachComponentListEntryShowsTheGroupsItNames)
@@ -171,10 +171,10 @@ TEST_F(UrednikOrientaceTest, EachComponentListEntryShowsTheGroupsItNames)
     okno()->resize(1366, 768);
     okno()->activateWindow();
     const std::pair<QString, QList<int>> polozky[] = {
-        {QStringLiteral("Popis složek - mzdy"), {1}},
-        {QStringLiteral("Popis složek - náhrady a dávky"), {2}},
-        {QStringLiteral("Popis složek - daň a pojištění"), {3, 6}},
-        {QStringLiteral("Popis složek - zálohy a srážky"), {4, 5}}};
+        {QStringLiteral("Složky mzdy"), {1}},
+        {QStringLiteral("Složky náhrady a dávky"), {2}},
+        {QStringLiteral("Složky daň a pojištění"), {3, 6}},
+        {QStringLiteral("Složky zálohy a srážky"), {4, 5}}};
     for (const auto& [text, skupiny] : polozky) {
         SCOPED_TRACE(text.toStdString());
         QAction* akce = nullptr;

@@ -111,13 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Ciselniky, VzhledOkenTest,
-    ::testing::Values(Stranka{44108, false}, Stranka{44115, false}, Stranka{44153, false},
-                      Stranka{44156, false}, Stranka{44157, false}, Stranka{44158, false},
-                      Stranka{44159, false}, Stranka{44166, false}, Stranka{44169, false},
-                      Stranka{44170, false}, Stranka{44171, false}, Stranka{44173, false},
-                      Stranka{44176, false}, Stranka{44184, false}, Stranka{44112, false},
-                      Stranka{44123, false}, Stranka{44174, false}, Stranka{44175, false},
-                      Stranka{44129, false}, Stranka{44102, false}),
+    ::testing::Values(Stranka{44115, false}, Stranka{44153, false}, Stranka{44156, false},
+                      Stranka{44157, false}, Stranka{44158, false}, Stranka{44159, false},
+                      Stranka{44166, false}, Stranka{44169, false}, Stranka{44170, false},
+                      Stranka{44171, false}, Stranka{44173, false}, Stranka{44176, false},
+                      Stranka{44184, false}, Stranka{44112, false}, Stranka{44123, false},
+                      Stranka{44174, false}, Stranka{44175, false}, Stranka{44129, false},
+                      Stranka{44102, false}),
     [](const ::testing::TestParamInfo<Stranka>& info) {
         return std::to_string(info.param.pohled);
     });

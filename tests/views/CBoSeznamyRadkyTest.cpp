@@ -268,6 +268,58 @@ TEST_F(SeznamyRadkyTest, MissingAverageReadsNeexistujeAnd2008HasAssessableEarnin
     EXPECT_EQ(r[2].texty.value(6), "(Zadaný)");
 }
 
+// The average row shows the average the relation uses, as its form does: a kept earlier
+// average (sequence 2) in use stands there; once set aside, the one computed beside it.
+TEST_F(SeznamyRadkyTest, TheAverageRowShowsTheAverageInUse)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    CBoPomerMes& pm = *s.GetPracMes()->FindPomer(1);
+    pm.m_polozky.remove_if([](const CBoMzdaS& p) { return p.kod == 6002; });
+    pm.AddPolozka(celyPolozka(6002, 17000, 17000, 0x0002, 2));
+    std::vector<SeznamyRadek> r = radky(CBoSeznamyRadky::kNahrady);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[1].zaznam.kod, 6002);
+    EXPECT_EQ(r[1].zaznam.cislo, 2);
+    // 17000 hundredths: 170,00 Kč an hour
+    EXPECT_TRUE(r[1].texty.value(5).startsWith("170,00")) << r[1].texty.value(5).toStdString();
+
+    pm.ParkMzdaPlat2();
+    pm.AddPolozka(celyPolozka(6002, 15050, 15050, 0x0002, 1));
+    r = radky(CBoSeznamyRadky::kNahrady);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[1].zaznam.cislo, 1);
+    EXPECT_TRUE(r[1].texty.value(5).startsWith("150,50")) << r[1].texty.value(5).toStdString();
+}
+
+// A state-insured person's item shows its base only while its period meets the employee's
+// employment in the month: a period that ended before the month shows the base 0.
+TEST_F(SeznamyRadkyTest, TheStateInsuredBaseShowsOnlyWhileItsPeriodMeetsTheMonth)
+{
+    struct Pripad
+    {
+        COleDateTime od;
+        COleDateTime konec;
+        bool plati;
+    };
+    for (const Pripad& c : {Pripad{InitDatum(2009, 2, 1), InitDatum(2009, 4, 30), true},
+                            Pripad{InitDatum(2008, 1, 1), InitDatum(2008, 12, 31), false}}) {
+        CBoMzdyStroj& s = mesic(3, 2009, [](CBoMzdyStroj&) {
+            definuj(3014, 112, 0, CAoObdobi(3, 2009));
+            pojmenuj(3014, "Stát");
+        });
+        CBoMzdaS stat = celyPolozka(3014, CBoMzdyStroj::PackDatum3014(c.konec), 0x01);
+        stat.cislo_stred = CBoMzdyStroj::PackDatum3014(c.od);
+        stat.pocjed = 600000;
+        ASSERT_NE(s.GetPracMes()->InsertPolozka(stat), nullptr);
+        const std::vector<SeznamyRadek> dane = radky(CBoSeznamyRadky::kDane);
+        const SeznamyRadek* r = najdi(dane, 3014, 0);
+        ASSERT_NE(r, nullptr);
+        const QString zaklad = r->texty.value(1);
+        EXPECT_EQ(zaklad.contains(QStringLiteral("600")), c.plati) << zaklad.toStdString();
+        s.ResetPracovnik();
+    }
+}
+
 // A currency item (method 41) names its currency and the month's rate; currency 1 does not.
 TEST_F(SeznamyRadkyTest, CurrencyWageItemShowsTheRate)
 {

@@ -8,6 +8,7 @@
 #include "SeznamyFixture.h"
 #include "SeznamyTestStav.h"
 #include "common/CAoPomerMesS.h"
+#include "common/CAoPomerOzpS.h"
 #include "common/CAoPracPomerS.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,23 @@ TEST_F(PrumVydViewTest, GroupCommandsAndTheirSettings)
     EXPECT_EQ(znovu.GetRozpeti(), CUiPrumVydView::kCtvrtleti);
     m_pohled->OnCommand(CUiPrumVydView::kCmdVse);
     EXPECT_EQ(m_pohled->GetSkupiny(), CUiPrumVydView::kVse);
+}
+
+// The converted head count of the disabled-employees statistics comes from the month's hours
+// and the fund stored in the month's row: the relation worked its whole March, one full-time
+// person (1,00), and only March has a row, so the year's sum is the same.
+TEST_F(PrumVydViewTest, TheConvertedHeadCountComesFromTheMonthsOwnFund)
+{
+    mesic(3, 2009);
+    otevrit();
+    constexpr int kPrepocteny = 68;
+    const int radek = m_pohled->FindRowByData(kPrepocteny);
+    ASSERT_GE(radek, 0);
+    const QTreeWidgetItem* polozka = m_pohled->topLevelItem(radek);
+    EXPECT_EQ(polozka->text(3), FormatOzpHodnota('D', 100));
+    EXPECT_EQ(polozka->text(2), FormatOzpHodnota('D', 100));
+    // February has no row: 0.
+    EXPECT_EQ(polozka->text(4), FormatOzpHodnota('D', 0));
 }
 
 // A relation number that the engine does not hold leaves the list empty.

@@ -385,6 +385,24 @@ TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
                                nuly + "|"}));
 }
 
+// The export is the firm administrator's: a clerk without that right has it disabled and,
+// running it anyway from a stale menu, writes no file. A year without rows is still exported
+// while other years have some.
+TEST_F(RozpocetOknoTest, OnlyTheFirmsAdministratorExportsTheBudgets)
+{
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.archiv = slozka.path() + u'/';
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdMesicPrvni + 2)); // 2006: no rows
+    EXPECT_EQ(seznam.topLevelItemCount(), 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdExportSouboru), 1);
+    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x01);
+    EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdExportSouboru), 0);
+    EXPECT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdExportSouboru));
+    EXPECT_TRUE(zpravy.isEmpty());
+    EXPECT_FALSE(QFile::exists(slozka.file("RZ122006.TXT")));
+}
+
 TEST_F(RozpocetOknoTest, TheBudgetFileIsWrittenAndReadWithItsProgress)
 {
     CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));

@@ -14,6 +14,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "tests/app/ZaznamPrubehu.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"
@@ -186,12 +187,18 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
     EXPECT_TRUE(zpravy.last().contains(QStringLiteral("neobsahuje žádný záznam")));
     EXPECT_EQ(polozekSeznamu(13), 6);
 
-    // The list replaced by one item.
+    // The list replaced by one item, the progress window naming the code list of each line.
     view.SetVyberSouboru([this](const QString&) {
         return soubor(QStringLiteral("jeden.txt"), "@270||13|\r\n@271||13|0|nic|0|0||\r\n");
     });
+    QStringList prubeh;
+    view.SetPrubeh([&prubeh] { return std::make_unique<ZaznamPrubehu>(prubeh); });
     view.OnCommand(CUiSeznKonfView::kCmdImport);
     EXPECT_EQ(polozekSeznamu(13), 1);
+    ASSERT_GE(prubeh.size(), 3);
+    EXPECT_TRUE(prubeh[0].startsWith(QStringLiteral("create 6219 "))) << prubeh[0].toStdString();
+    EXPECT_EQ(prubeh[1], QStringLiteral("msg Import uživatelských číselníků"));
+    EXPECT_EQ(prubeh.last(), QStringLiteral("msg Import uživatelského číselníku (Rodinný stav)"));
     EXPECT_EQ(view.topLevelItem(view.FindRowByData(13))->text(1), "1");
 
     // The exported file read back restores the list.

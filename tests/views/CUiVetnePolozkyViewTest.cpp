@@ -88,6 +88,9 @@ TEST_F(VetnePolozkyTest, DeletingItemTwoOfFourRenumbersTheRestAndIsWrittenWhenLe
     CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
     ASSERT_EQ(seznam.topLevelItemCount(), 7);
+    // The preset layout is offered under the system's own text.
+    EXPECT_TRUE(seznam.GetPrikazy().contains(std::pair<int, QString>(
+        CUiVetnePolozkyView::kCmdPrednastaveni, QStringLiteral("Přednastavené hodnoty"))));
     EXPECT_EQ(seznam.headerItem()->text(7), "CRLF");
     const QTreeWidgetItem* druha = seznam.topLevelItem(3);
     EXPECT_EQ(druha->text(0), "2");
