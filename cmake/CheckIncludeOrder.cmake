@@ -14,6 +14,8 @@
 # (QWidget, QDialog, QMainWindow, ...).
 # No source outside app/ calls the program's form context (CBoFormKontext::Programu): the
 # document makes it once and hands it down, and a caller passes on the context it was handed.
+# Nor does a test, but the one that tests the program's context itself: a test hands the window
+# it builds the context of its own period state, or of the document it drives.
 # And no signature of any folder defaults a context parameter ("const CBoFormKontext& k = ..."):
 # each caller says which context it works in.
 # And no source outside db/, the tests' included, includes the whole data-access class
@@ -70,8 +72,10 @@ function(is_window_file source result)
   set(${result} FALSE PARENT_SCOPE)
 endfunction()
 
-# Where the program's context is defined.
+# Where the program's context is defined, and the one test that calls it.
 set(context_definition payroll/core/CBoFormKontext.cpp)
+set(context_test tests/app/KontextProgramuTest.cpp)
+set(context_call_regex "CBoFormKontext::Programu[ \t]*\\(")
 set(context_default_regex
     "[(,][ \t\r\n]*(const[ \t\r\n]+)?CBoFormKontext[ \t\r\n]*&?[ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*=[^=]")
 
@@ -91,7 +95,7 @@ foreach(top IN LISTS top_folders)
     endif()
     file(READ ${ROOT}/${source} text)
     if(NOT top STREQUAL "app" AND NOT source STREQUAL context_definition
-       AND text MATCHES "CBoFormKontext::Programu[ \t]*\\(")
+       AND text MATCHES "${context_call_regex}")
       list(APPEND faults
            "${source}: calls CBoFormKontext::Programu(): pass the context it was handed")
     endif()
@@ -143,6 +147,18 @@ foreach(top IN LISTS top_folders)
       endif()
     endforeach()
   endforeach()
+endforeach()
+
+file(GLOB_RECURSE test_sources RELATIVE ${ROOT} ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)
+foreach(source IN LISTS test_sources)
+  if(source STREQUAL context_test)
+    continue()
+  endif()
+  file(READ ${ROOT}/${source} text)
+  if(text MATCHES "${context_call_regex}")
+    list(APPEND faults
+         "${source}: calls CBoFormKontext::Programu(): hand its own period state's context")
+  endif()
 endforeach()
 
 set(whole_class_users "")

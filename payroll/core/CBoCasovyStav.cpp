@@ -29,7 +29,7 @@ CBoCasovyStav* CBoCasovyStav::s_casovyStav = nullptr;
 CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data)
     : m_data(data), m_slozky(std::make_unique<CBoSlozkyStav>()),
       m_konfig(std::make_unique<CAoStavKonfig>()), m_tarify(std::make_unique<CBoTTarifStav>()),
-      m_valuty(std::make_unique<CBoValutyStav>()), m_uzivatel(std::make_unique<CBoUzivatel>()),
+      m_valuty(std::make_unique<CBoValutyStav>(*this)), m_uzivatel(std::make_unique<CBoUzivatel>()),
       m_stavStat(std::make_unique<CBoStavStat>()),
       m_stavDefault(std::make_unique<CBoStavDefault>()), m_stavMes(std::make_unique<CBoStavMes>()),
       m_stavZps(std::make_unique<CBoStavZps>()), m_stavRozp(std::make_unique<CBoStavRozp>())
@@ -189,10 +189,8 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
     DataCast<CDaoZulpasDataFirma>(m_data)->LoadStavKonfig(firma, *this);
     LoadSestText(firma);
     // The currencies and countries serve every form and list of the firm from its opening on;
-    // opened again after a failed job, memory may hold rates that the rollback took back. They
-    // are read through the period state in use, which is this one.
-    if (s_casovyStav == this)
-        m_valuty->Load();
+    // opened again after a failed job, memory may hold rates that the rollback took back.
+    m_valuty->Load();
     if (druh == Otevreni::Plne) {
         StavTabulky::LoadStavOzp(*m_stavZps);
         m_stavDefault->Load();

@@ -18,11 +18,6 @@
 
 namespace {
 
-qint32 firma()
-{
-    return CBoCasovyStav::GetFirmaId();
-}
-
 // Case-insensitive order of text keys; the first entry of equal keys stays.
 struct PodleKlice
 {
@@ -41,10 +36,22 @@ void CBoValutyStav::Reset()
     m_zeme.clear();
 }
 
+CDaoZulpasDataFirma* CBoValutyStav::zapis() const
+{
+    return m_stav ? DataCast<CDaoZulpasDataFirma>(&ZapisStavu(*m_stav)) : nullptr;
+}
+
+qint32 CBoValutyStav::firma() const
+{
+    return m_stav->GetFirma();
+}
+
 void CBoValutyStav::Load()
 {
     Reset();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    if (!m_stav)
+        return;
+    CDaoZulpasData& data = *m_stav->GetDataRef();
     std::vector<CDaoValutaRow> valuty;
     DataCast<CDaoZulpasDataFirma>(&data)->LoadValuty(firma(), valuty);
     for (const CDaoValutaRow& r : valuty)
@@ -84,7 +91,8 @@ void CBoValutyStav::AddValuta(quint16 cislo, const QString& zkratka, const QStri
     m_kurzy.try_emplace(cislo);
     // A number held already has its row; a second insert would only fail on the key.
     if (ulozit && nova)
-        DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->InsertValuta(firma(), cislo, nazev, zkratka);
+        if (CDaoZulpasDataFirma* data = zapis())
+            data->InsertValuta(firma(), cislo, nazev, zkratka);
 }
 
 void CBoValutyStav::UpdateValutaText(quint16 cislo, const QString& zkratka, const QString& nazev)
@@ -93,27 +101,28 @@ void CBoValutyStav::UpdateValutaText(quint16 cislo, const QString& zkratka, cons
     if (it == m_texty.end())
         return;
     it->second.Set(zkratka, nazev);
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->UpdateValuta(firma(), cislo, nazev, zkratka);
+    if (CDaoZulpasDataFirma* data = zapis())
+        data->UpdateValuta(firma(), cislo, nazev, zkratka);
 }
 
 void CBoValutyStav::DeleteValuta(quint16 cislo)
 {
     m_texty.erase(cislo);
     m_kurzy.erase(cislo);
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->DeleteValuta(firma(), cislo);
+    if (CDaoZulpasDataFirma* data = zapis())
+        data->DeleteValuta(firma(), cislo);
 }
 
 void CBoValutyStav::SetValutaMes(quint16 cislo, quint16 mesic, quint8 jednotky, qint32 kurz,
                                  bool ulozit)
 {
     const bool novyMesic = m_kurzy[cislo].SetKurz(mesic, jednotky, kurz);
-    if (!ulozit)
+    CDaoZulpasDataFirma* data = ulozit ? zapis() : nullptr;
+    if (!data)
         return;
-    CDaoZulpasData& data = ZapisStavu();
     if (novyMesic)
-        DataCast<CDaoZulpasDataFirma>(&data)->InsertValutaKurzMes(firma(), cislo, mesic);
-    DataCast<CDaoZulpasDataFirma>(&data)->UpdateValutaKurzMes(firma(), cislo, mesic, jednotky,
-                                                              kurz);
+        data->InsertValutaKurzMes(firma(), cislo, mesic);
+    data->UpdateValutaKurzMes(firma(), cislo, mesic, jednotky, kurz);
 }
 
 void CBoValutyStav::CarryOverKurzy(const CAoObdobi& od, const CAoObdobi& do_)
@@ -244,8 +253,8 @@ void CBoValutyStav::AddZeme(quint16 cislo, const QString& nazev, const QString& 
 {
     const bool nova = m_zeme.try_emplace(cislo, nazev, mesto, valuta).second;
     if (ulozit && nova)
-        DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-            ->InsertZeme(firma(), cislo, nazev, mesto, valuta);
+        if (CDaoZulpasDataFirma* data = zapis())
+            data->InsertZeme(firma(), cislo, nazev, mesto, valuta);
 }
 
 void CBoValutyStav::UpdateZeme(quint16 cislo, const QString& nazev, const QString& mesto,
@@ -255,13 +264,15 @@ void CBoValutyStav::UpdateZeme(quint16 cislo, const QString& nazev, const QStrin
     if (it == m_zeme.end())
         return;
     it->second.Set(nazev, mesto, valuta);
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->UpdateZeme(firma(), cislo, nazev, mesto, valuta);
+    if (CDaoZulpasDataFirma* data = zapis())
+        data->UpdateZeme(firma(), cislo, nazev, mesto, valuta);
 }
 
 void CBoValutyStav::DeleteZeme(quint16 cislo)
 {
     m_zeme.erase(cislo);
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->DeleteZeme(firma(), cislo);
+    if (CDaoZulpasDataFirma* data = zapis())
+        data->DeleteZeme(firma(), cislo);
 }
 
 void CBoValutyStav::SetZemeMes(quint16 cislo, quint16 mesic, double koef, double relace,
@@ -272,12 +283,12 @@ void CBoValutyStav::SetZemeMes(quint16 cislo, quint16 mesic, double koef, double
     if (it == m_zeme.end())
         return;
     const bool novyMesic = it->second.SetMes(mesic, koef, relace);
-    if (!ulozit)
+    CDaoZulpasDataFirma* data = ulozit ? zapis() : nullptr;
+    if (!data)
         return;
-    CDaoZulpasData& data = ZapisStavu();
     if (novyMesic)
-        DataCast<CDaoZulpasDataFirma>(&data)->InsertZemeKoefMes(firma(), cislo, mesic);
-    DataCast<CDaoZulpasDataFirma>(&data)->UpdateZemeKoefMes(firma(), cislo, mesic, koef, relace);
+        data->InsertZemeKoefMes(firma(), cislo, mesic);
+    data->UpdateZemeKoefMes(firma(), cislo, mesic, koef, relace);
 }
 
 void CBoValutyStav::CarryOverKoeficienty(const CAoObdobi& od, const CAoObdobi& do_)

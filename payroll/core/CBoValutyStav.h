@@ -10,17 +10,23 @@
 #include <map>
 
 class CAoObdobi;
+class CBoCasovyStav;
+class CDaoZulpasDataFirma;
 class CItemSink;
 class CListRowSink;
 
 // The currency state of the open firm: its currencies with their monthly exchange rates
 // (VALUTA_KURZ, VALUTA_KURZ_MES) and the countries of postings abroad with their monthly pay
 // coefficients and relations (ZEME_PLATKOEF, ZEME_PLATKOEF_MES). Changes with the save flag are
-// written at once through the data-access object of the period state for the open firm;
-// without it (loading) only memory changes.
+// written at once, in the transaction of the period state it belongs to, through that state's
+// data-access object for that state's firm; without it (loading) only memory changes.
 class CBoValutyStav : public CDaoValutyTexty
 {
 public:
+    // The currency state of the period state, which reads and stores through it.
+    explicit CBoValutyStav(CBoCasovyStav& stav) : m_stav(&stav) {}
+    // A table in memory of no period state, for the rates a caller holds itself: it reads
+    // nothing and stores nothing.
     CBoValutyStav() = default;
     // A snapshot of the three maps for a computation of its own; it is not written back.
     CBoValutyStav(const CBoValutyStav&) = default;
@@ -92,10 +98,15 @@ public:
     QString GetValutaText(qint16 valuta) const override;
 
 private:
+    // The firm part of the period state's data, its transaction opened; null without one.
+    CDaoZulpasDataFirma* zapis() const;
+    // The period state's firm (the period state must be there).
+    qint32 firma() const;
     const CAoValutyInfo* kurzy(quint16 cislo) const;
     QString zkratkaValuty(quint16 cislo) const;
 
     std::map<quint16, CAoValutyText> m_texty;
     std::map<quint16, CAoValutyInfo> m_kurzy;
     std::map<quint16, CAoZemePKInfo> m_zeme;
+    CBoCasovyStav* m_stav = nullptr;
 };

@@ -4,10 +4,16 @@
 
 class CDaoZulpasData;
 
-// The data-access object of the period state for a write of the open firm: every write first
+// The data-access object of the period state for a write of its open firm: every write first
 // makes sure the period state's transaction is open.
+inline CDaoZulpasData& ZapisStavu(CBoCasovyStav& stav)
+{
+    stav.BeginTrans();
+    return *stav.GetDataRef();
+}
+
+// The same for the program's period state.
 inline CDaoZulpasData& ZapisStavu()
 {
-    CBoCasovyStav::GetCasovyStav()->BeginTrans();
-    return *CBoCasovyStav::GetData();
+    return ZapisStavu(*CBoCasovyStav::GetCasovyStav());
 }

@@ -91,7 +91,7 @@ protected:
 // Marie, with one department, opens them with that department chosen.
 TEST_F(PpredDlgTest, TheTargetOpensForAClerkWithADepartment)
 {
-    CUiKPpredDlg dlg(stroj(), CBoFormKontext::Programu(), nullptr);
+    CUiKPpredDlg dlg(stroj(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Předání pracovníka jiné účetní"));
@@ -124,7 +124,7 @@ TEST_F(PpredDlgTest, TheTargetOpensForAClerkWithADepartment)
 // one ends the dialog, and CommitData moves the employee into Marie's department.
 TEST_F(PpredDlgTest, TheRightPasswordHandsTheEmployeeOver)
 {
-    CUiKPpredDlg dlg(stroj(), CBoFormKontext::Programu(), nullptr);
+    CUiKPpredDlg dlg(stroj(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     ppredVybrat(&dlg, CUiKPpredDlg::kIdPrebirajici, QStringLiteral("Marie"));

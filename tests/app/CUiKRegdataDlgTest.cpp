@@ -122,7 +122,7 @@ protected:
 // it offers picked in turn: nothing overlaps or is cut short, the buttons lie on the screen.
 TEST_F(RegdataDlgTest, TheFormOfEachKindOfDatabaseFitsTheLaptopScreen)
 {
-    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext::Programu(), nullptr);
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* druh = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdDruh));
@@ -142,7 +142,7 @@ TEST_F(RegdataDlgTest, TheFormOfEachKindOfDatabaseFitsTheLaptopScreen)
 TEST_F(RegdataDlgTest, ANewDesktopDataSetGetsItsDatabaseACipheredPasswordAndALauncher)
 {
     const QString soubor = folder.file("data/nova/zulpas.db");
-    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext::Programu(), nullptr);
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext{}, nullptr);
     dlg.GetKontroler().SetSlozkaZastupce(folder.file("plocha"));
     dlg.show();
     EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdDruh))->currentData(),
@@ -181,7 +181,7 @@ TEST_F(RegdataDlgTest, TheDatabaseFileIsPickedWithTheButtonBesideItsPath)
     ASSERT_TRUE(QDir().mkpath(folder.file("data")));
     ASSERT_TRUE(prazdny.open(QIODevice::WriteOnly));
     prazdny.close();
-    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext::Programu(), nullptr);
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext{}, nullptr);
     dlg.show();
     auto* cesta = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdSoubor));
     auto* vyber = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdSouborVyber));
@@ -223,8 +223,8 @@ TEST_F(RegdataDlgTest, EditingKeepsTheNameAndAStoredPasswordThatIsNotRetyped)
         reg.SetDatabasePsw(doc.EncryptString(QStringLiteral("heslo")));
         ASSERT_TRUE(reg.Save(true));
     }
-    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), QStringLiteral("SERVER"),
-                       CBoFormKontext::Programu(), nullptr);
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), QStringLiteral("SERVER"), CBoFormKontext{},
+                       nullptr);
     dlg.show();
     auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdNazev));
     EXPECT_EQ(nazev->text(), QStringLiteral("SERVER"));
@@ -304,8 +304,7 @@ TEST_F(RegdataDlgTest, AChangedAccountIsChangedInTheWorkgroupFileFirst)
     };
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.nazev.toStdString() + " " + pripad.uzivatel.toStdString());
-        CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), pripad.nazev, CBoFormKontext::Programu(),
-                           nullptr);
+        CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), pripad.nazev, CBoFormKontext{}, nullptr);
         dlg.show();
         regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdUzivatel, pripad.uzivatel);
         regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdHeslo, pripad.heslo);
@@ -357,8 +356,7 @@ TEST_F(RegdataDlgTest, IncompleteOrCollidingRegistrationsAreRefusedAndNothingIsS
     };
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.nazev.toStdString());
-        CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), pripad.mode, CBoFormKontext::Programu(),
-                           nullptr);
+        CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), pripad.mode, CBoFormKontext{}, nullptr);
         dlg.show();
         regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdNazev, pripad.nazev);
         if (pripad.mode == 1)
@@ -380,7 +378,7 @@ TEST_F(RegdataDlgTest, IncompleteOrCollidingRegistrationsAreRefusedAndNothingIsS
 TEST_F(RegdataDlgTest, ARelativeDatabasePathLiesInTheDataFolderKeptForItsOwner)
 {
     qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
-    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext::Programu(), nullptr);
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext{}, nullptr);
     dlg.show();
     regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdNazev, QStringLiteral("Relativni"));
     regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdSoubor, QStringLiteral("firma/./mzdy.db"));
@@ -401,7 +399,7 @@ TEST_F(RegdataDlgTest, ALauncherThatCannotBeWrittenIsReportedWith15527AfterTheRe
     QFile prekazka(folder.file("soubor"));
     ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
     prekazka.close();
-    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext::Programu(), nullptr);
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext{}, nullptr);
     // A folder below a plain file cannot exist.
     dlg.GetKontroler().SetSlozkaZastupce(folder.file("soubor/plocha"));
     dlg.show();
@@ -521,8 +519,8 @@ TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonAfterTheQuestionA
     const auto snimek = [&](QWidget* w, const char* nazev) {
         EXPECT_TRUE(w->grab().save(slozka + u'/' + QLatin1String(nazev)));
     };
-    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), QStringLiteral("STARA"),
-                       CBoFormKontext::Programu(), nullptr);
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), QStringLiteral("STARA"), CBoFormKontext{},
+                       nullptr);
     dlg.show();
     auto* tlacitko =
         qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdKonvertovat900));
@@ -600,7 +598,7 @@ TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonAfterTheQuestionA
         SideConnection(zaloha).value(QStringLiteral("SELECT count(*) FROM ZSEST_ZAD_NEM")).toInt(),
         1);
 
-    CUiKRegdataDlg nova(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext::Programu(), nullptr);
+    CUiKRegdataDlg nova(doc, QStringLiteral("ZULPAS"), 1, CBoFormKontext{}, nullptr);
     nova.show();
     EXPECT_FALSE(GetDlgItem(&nova, CUiKRegdataDlg::kIdKonvertovat900)->isEnabled());
 }

@@ -131,7 +131,7 @@ protected:
 TEST_F(UzivatelDlgTest, TheHeadInsertsAUserOfTheRoleWithItsPassword)
 {
     prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("sef"));
-    CUiKUzivatelDlg dlg(data, *stav, quint8(0x01), CBoFormKontext::Programu(), nullptr);
+    CUiKUzivatelDlg dlg(data, *stav, quint8(0x01), CBoFormKontext(*stav), nullptr);
     dlg.show();
     // The role's right is ticked, the others are not.
     EXPECT_TRUE(uzivatelDlgPravo(&dlg, 0x01)->isChecked());
@@ -165,7 +165,7 @@ TEST_F(UzivatelDlgTest, TheHeadInsertsAUserOfTheRoleWithItsPassword)
 TEST_F(UzivatelDlgTest, AUserWithoutTheAdministratorsRightIsRefusedAndNothingIsStored)
 {
     prihlasit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
-    CUiKUzivatelDlg dlg(data, *stav, quint8(0x01), CBoFormKontext::Programu(), nullptr);
+    CUiKUzivatelDlg dlg(data, *stav, quint8(0x01), CBoFormKontext(*stav), nullptr);
     dlg.show();
     uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdJmeno, QStringLiteral("Mzdová"));
     QString text;
@@ -188,7 +188,7 @@ TEST_F(UzivatelDlgTest, EditingAUserRefusesAnotherUsersNameAndDifferingPasswords
                                                "uuzivatel_id=%1")
                                     .arg(ucetni))
                               .toString();
-    CUiKUzivatelDlg dlg(data, *stav, qint32(ucetni), CBoFormKontext::Programu(), nullptr);
+    CUiKUzivatelDlg dlg(data, *stav, qint32(ucetni), CBoFormKontext(*stav), nullptr);
     dlg.show();
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKUzivatelDlg::kIdJmeno))->text(),
               QStringLiteral("Účetní"));

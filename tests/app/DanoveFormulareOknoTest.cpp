@@ -86,7 +86,7 @@ protected:
         ASSERT_EQ(urad.Save(1), 0);
         ASSERT_NE(urad.GetOrganizace().org_id, 0);
         ASSERT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhFinancniUrad,
-                                                  CBoFormKontext::Programu()),
+                                                  CBoFormKontext(stav)),
                   urad.GetOrganizace().org_id);
     }
 

@@ -291,7 +291,7 @@ TEST_F(MesicniPolozkyTest, AShortcutLetterOfTheComponentSheetInsertsFromTheWageL
     ASSERT_TRUE(CBoCasovyStav::GetSlozkyStav().FindPopis(kOdmena, definice));
     {
         CUiKSlozPopisPsh sheet(CBoCasovyStav::GetAktualniObdobi(), kOdmena, definice,
-                               CUiKSlozPopisPsh::kIdTitulek, 0, okno(), CBoFormKontext::Programu());
+                               CUiKSlozPopisPsh::kIdTitulek, 0, okno(), kontext());
         sheet.show();
         psat(&sheet.GetStranka1(), CBoKSlozPopis1Wiz::kIdKlavesa, QStringLiteral("O"));
         QTest::mouseClick(qobject_cast<QAbstractButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);

@@ -205,7 +205,7 @@ TEST_F(VyplatniListekTest, InsertTypesACodeIntoTheItemFormOfTheSlip)
 TEST_F(VyplatniListekTest, PageDownMovesTheSlipOfTheSecondPane)
 {
     okno()->resize(900, 420);
-    auto* druhy = new CUiVyplListekView(nullptr, nullptr, CBoFormKontext::Programu());
+    auto* druhy = new CUiVyplListekView(nullptr, nullptr, kontext());
     okno()->SetSecondPane(druhy);
     vyckat([&] { return druhy->isVisible() && druhy->verticalScrollBar()->maximum() > 0; });
     CUiVyplListekView* prvni = listek();

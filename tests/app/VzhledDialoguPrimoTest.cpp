@@ -71,6 +71,7 @@
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/rules/CAoMapTypVecFiltr.h"
 #include "platform/COleDateTime.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -123,11 +124,13 @@
 namespace vzhled_primo {
 
 // What a row builds its dialog with: the open employee's engine, the main window as the parent,
-// and the data the dialog works on, kept until the dialog is closed.
+// the context of the document the window shows, and the data the dialog works on, kept until
+// the dialog is closed.
 struct Prostredi
 {
     CBoMzdyStroj& stroj;
     QWidget* rodic;
+    CBoFormKontext kontext;
     std::vector<std::shared_ptr<void>> drzene;
 
     template <class T, class... A> T& drzet(A&&... argumenty)
@@ -149,7 +152,7 @@ template <class D, class... A> auto jen(A... argumenty)
     return [=](Prostredi& p) -> std::unique_ptr<QDialog> {
         // A form window works in the context of the data set it shows; the rest need none.
         if constexpr (std::is_constructible_v<D, A..., const CBoFormKontext&, QWidget*>)
-            return std::make_unique<D>(argumenty..., CBoFormKontext::Programu(), p.rodic);
+            return std::make_unique<D>(argumenty..., p.kontext, p.rodic);
         else
             return std::make_unique<D>(argumenty..., p.rodic);
     };
@@ -158,7 +161,7 @@ template <class D, class... A> auto jen(A... argumenty)
 template <class D> auto seStrojem()
 {
     return [](Prostredi& p) -> std::unique_ptr<QDialog> {
-        return std::make_unique<D>(p.stroj, CBoFormKontext::Programu(), p.rodic);
+        return std::make_unique<D>(p.stroj, p.kontext, p.rodic);
     };
 }
 
@@ -215,15 +218,14 @@ const Dialog kDialogy[] = {
     {"novaOrganizace", jen<CUiKOrgdataDlg>(quint8(0), QString())},
     {"vyberOrganizace",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiOrganVyberDlg>(quint8(0), qint32(0), CBoFormKontext::Programu(),
-                                                   p.rodic);
+         return std::make_unique<CUiOrganVyberDlg>(quint8(0), qint32(0), p.kontext, p.rodic);
      }},
     {"mesice", jen<CUiKSetflagDlg>(qint32(0xFFF), qint32(0xFFF), quint8(1))},
     {"strediskoZakazka", jen<CUiKStrcinzakDlg>(quint8(1))},
     {"praxe", jen<CUiKPraxeDlg>(quint16(1), true)},
     {"zmenaPojistovny",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiZpojZmenaDlg>(&p.stroj, CBoFormKontext::Programu(), p.rodic);
+         return std::make_unique<CUiZpojZmenaDlg>(&p.stroj, p.kontext, p.rodic);
      }},
     {"socialniPojisteni", seStrojem<CUiSocPojDlg>()},
     {"zpracovani", seStrojem<CUiKZpracDlg>()},
@@ -233,13 +235,12 @@ const Dialog kDialogy[] = {
     {"hromadne",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKHromadneDlg>(&p.drzet<CAoHromadneParam>(),
-                                                  int(CUiSeznamyView::kMzdy),
-                                                  CBoFormKontext::Programu(), p.rodic);
+                                                  int(CUiSeznamyView::kMzdy), p.kontext, p.rodic);
      }},
     {"stavMesice",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKStavMesDlg>(CBoCasovyStav::GetAktualniObdobi(), mesic(),
-                                                 CBoFormKontext::Programu(), p.rodic);
+                                                 p.kontext, p.rodic);
      }},
     {"stavMesiceDane",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
@@ -247,7 +248,7 @@ const Dialog kDialogy[] = {
          const CAoStavDan* urad = m.items.IsEmpty() ? nullptr : &*m.items.begin();
          const CAoStavDan& dan = urad ? *urad : p.drzet<CAoStavDan>(1, quint8(1));
          return std::make_unique<CUiStavMesDanDlg>(CBoCasovyStav::GetAktualniObdobi(), dan.key, m,
-                                                   dan, CBoFormKontext::Programu(), p.rodic);
+                                                   dan, p.kontext, p.rodic);
      }},
     // An imported relation and an imported employee that match stored ones.
     {"duplicitniPomer",
@@ -257,14 +258,14 @@ const Dialog kDialogy[] = {
          novy.SetDruhy(1, 1);
          novy.praczac = COleDateTime(2010, 3, 1, 0, 0, 0);
          novy.prackon = COleDateTime(2010, 9, 30, 0, 0, 0);
-         return std::make_unique<CUiKDuplppDlg>(p.stroj, novy, QList<quint16>{1},
-                                                CBoFormKontext::Programu(), p.rodic);
+         return std::make_unique<CUiKDuplppDlg>(p.stroj, novy, QList<quint16>{1}, p.kontext,
+                                                p.rodic);
      }},
     {"duplicitniPracovnik",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKDuplprDlg>(p.stroj.m_pracovnik, nullptr,
                                                 QList<qint32>{p.stroj.m_pracovnik.ppracovnik_id},
-                                                CBoFormKontext::Programu(), p.rodic);
+                                                p.kontext, p.rodic);
      }},
     // The end of a relation with a holiday overdrawn by one and a half days, changed in March.
     {"konecPomeru",
@@ -301,7 +302,7 @@ const Dialog kDialogy[] = {
          for (std::size_t i = 0; i < 10; ++i)
              dny[i] = i < 8 ? 480 : 360;
          return std::make_unique<CUiKTurnusDlg>(quint16(1), dny, quint8(5), qint32(0), quint8(10),
-                                                CBoFormKontext::Programu(), p.rodic);
+                                                p.kontext, p.rodic);
      }},
     {"mesicniKalendar",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
@@ -309,32 +310,31 @@ const Dialog kDialogy[] = {
          dny.fill(0);
          for (std::size_t den = 1; den <= 31; ++den)
              dny[den - 1] = (den % 7 == 1 || den % 7 == 2) ? 0 : 480;
-         return std::make_unique<CUiKMesKalendDlg>(quint16(1), CAoObdobi(5, 2010), dny,
-                                                   CBoFormKontext::Programu(), p.rodic);
+         return std::make_unique<CUiKMesKalendDlg>(quint16(1), CAoObdobi(5, 2010), dny, p.kontext,
+                                                   p.rodic);
      }},
     {"pracovniNepritomnost", jen<CUiKPracNepritDlg>(quint16(0))},
     {"rozpocet",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiKSRozpocetDlg>(CBoCasovyStav::GetAktualniObdobi(), 0,
-                                                   CBoFormKontext::Programu(), p.rodic);
+         return std::make_unique<CUiKSRozpocetDlg>(CBoCasovyStav::GetAktualniObdobi(), 0, p.kontext,
+                                                   p.rodic);
      }},
     // The media's fee scale, filters and record items.
     {"poplatek",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          auto& sazebnik = p.drzet<CBoKPoplatekWiz::Sazebnik>();
          sazebnik.Insert(CAoPoplatek(100, 7, 150, 0, InitDatum(2010, 1, 1), InitDatumNull()));
-         return std::make_unique<CUiKPoplatekDlg>(20100101, &sazebnik, 7,
-                                                  CBoFormKontext::Programu(), p.rodic);
+         return std::make_unique<CUiKPoplatekDlg>(20100101, &sazebnik, 7, p.kontext, p.rodic);
      }},
     {"filtrSbernehoMedia",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKFiltrmediaDlg>(&p.drzet<CBoKFiltrmediaWiz::Seznam>(), 7,
-                                                    CBoFormKontext::Programu(), p.rodic);
+                                                    p.kontext, p.rodic);
      }},
     {"filtrPlatebnihoMedia",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKFiltrPmediaDlg>(&p.drzet<CBoKFiltrPmediaWiz::Seznam>(), 7,
-                                                     CBoFormKontext::Programu(), p.rodic);
+                                                     p.kontext, p.rodic);
      }},
     {"vetnaPolozka",
      jen<CUiKVetnapolozkaDlg>(quint8(2), qint32(5), qint32(7), CAoVetnaPolozka::kSberneMedium)},
@@ -343,14 +343,13 @@ const Dialog kDialogy[] = {
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKSlozPopisPsh>(
              CUiKSlozPopisPsh::Nova{}, CBoCasovyStav::GetAktualniObdobi(), quint8(1), quint8(0),
-             CUiKSlozPopisPsh::kIdTitulek, 0, p.rodic, CBoFormKontext::Programu());
+             CUiKSlozPopisPsh::kIdTitulek, 0, p.rodic, p.kontext);
      }},
     {"sloupecSestavy",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKUSestSloupecPsh>(
              &p.drzet<CBoVector<CAoUSestSloupec>>(), quint8(0), qint32(1),
-             CUiKUSestSloupecPsh::kIdTitulekSloupec, p.rodic, 0, -1, -1,
-             CBoFormKontext::Programu());
+             CUiKUSestSloupecPsh::kIdTitulekSloupec, p.rodic, 0, -1, -1, p.kontext);
      }},
     // The import's waiting batches and the choice of a user label for an imported one.
     {"importDavky",
@@ -409,29 +408,29 @@ const Dialog kDialogy[] = {
     {"zapocitatelnyVydelek",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
-                              return std::make_unique<CUiKZapvydDlg>(
-                                  &p.stroj, p.stroj.FindPomer(1), p.stroj.GetPracMes(),
-                                  CBoFormKontext::Programu(), p.rodic);
+                              return std::make_unique<CUiKZapvydDlg>(&p.stroj, p.stroj.FindPomer(1),
+                                                                     p.stroj.GetPracMes(),
+                                                                     p.kontext, p.rodic);
                           }},
     {"pojistneZaklady",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiKPojZaklDlg>(
-                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3015),
-                                  CBoFormKontext::Programu(), p.rodic);
+                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3015), p.kontext,
+                                  p.rodic);
                           }},
     {"pojistneSocialniZdravotni",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiKSoczdrDlg>(
-                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3016),
-                                  CBoFormKontext::Programu(), p.rodic);
+                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), quint16(3016), p.kontext,
+                                  p.rodic);
                           }},
     {"pojistneZamestnance",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
-                              return std::make_unique<CUiKSoczdrDlg>(
-                                  quint16(3016), CBoFormKontext::Programu(), p.rodic);
+                              return std::make_unique<CUiKSoczdrDlg>(quint16(3016), p.kontext,
+                                                                     p.rodic);
                           }},
     {"slevaNaPojistnem",
      [](Prostredi& p) -> std::
@@ -439,45 +438,44 @@ const Dialog kDialogy[] = {
                               CBoMzdaS& polozka = p.drzet<CBoMzdaS>();
                               polozka.SetKod(3026);
                               return std::make_unique<CUiKSocSlevaDlg>(
-                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), &polozka,
-                                  CBoFormKontext::Programu(), p.rodic);
+                                  &p.stroj.m_pomery, p.stroj.FindPomer(1), &polozka, p.kontext,
+                                  p.rodic);
                           }},
     {"pojistneZakladyZamestnance",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
                               CBoMzdaS& polozka = p.drzet<CBoMzdaS>();
                               polozka.SetKod(3027);
-                              return std::make_unique<CUiKPracPojZaklDlg>(
-                                  &polozka, CBoFormKontext::Programu(), p.rodic);
+                              return std::make_unique<CUiKPracPojZaklDlg>(&polozka, p.kontext,
+                                                                          p.rodic);
                           }},
     {"slevaNaDite",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
                               CBoMzdaS& polozka = p.drzet<CBoMzdaS>();
                               polozka.SetKod(3036);
-                              return std::make_unique<CUiKSnizdetiDlg>(
-                                  p.stroj, polozka, 3036, CBoFormKontext::Programu(), p.rodic);
+                              return std::make_unique<CUiKSnizdetiDlg>(p.stroj, polozka, 3036,
+                                                                       p.kontext, p.rodic);
                           }},
     // The other payer's income of the annual settlement, the relation's health insurance and the
     // columns of the employees' list.
     {"prijemOdJinehoPlatce",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
-                              return std::make_unique<CUiKRzdPrijemDlg>(
-                                  p.drzet<CAoDanRok>(), CBoFormKontext::Programu(), p.rodic);
+                              return std::make_unique<CUiKRzdPrijemDlg>(p.drzet<CAoDanRok>(),
+                                                                        p.kontext, p.rodic);
                           }},
     {"zdravotniPojisteniPomeru",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
-                              return std::make_unique<CUiKZppomDlg>(
-                                  p.stroj, quint16(1), CBoFormKontext::Programu(), p.rodic);
+                              return std::make_unique<CUiKZppomDlg>(p.stroj, quint16(1), p.kontext,
+                                                                    p.rodic);
                           }},
     {"sloupcePracovniku",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiKColviewpracdefDlg>(
-                                  &p.drzet<CBoKColviewpracdefWiz::Sloupce>(),
-                                  CBoFormKontext::Programu(), p.rodic);
+                                  &p.drzet<CBoKColviewpracdefWiz::Sloupce>(), p.kontext, p.rodic);
                           }},
     // A new social security insurer, the items' filter of a component, a payment of a unit.
     {"pojistitel", jen<CUiKPojistitelDlg>()},
@@ -486,7 +484,7 @@ const Dialog kDialogy[] = {
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiKPolfiltrDlg>(
                                   0, quint16(1000), quint8(0), &p.drzet<CAoMapTypVecFiltr>(),
-                                  CBoFormKontext::Programu(), p.rodic);
+                                  p.kontext, p.rodic);
                           }},
     {"platbaUtvaru", jen<CUiKPlatbyutvaryDlg>(quint16(1), qint32(0))},
     // The classification picker over a code list, the export to a printer or a file, the pension
@@ -497,15 +495,14 @@ const Dialog kDialogy[] = {
                               return std::make_unique<CUiKHCisXMLDlg>(
                                   QString(),
                                   testDataFolder() + QStringLiteral("/codelist_picker.xml"), false,
-                                  CBoFormKontext::Programu(), p.rodic);
+                                  p.kontext, p.rodic);
                           }},
     {"exportTisk",
      [](Prostredi& p) -> std::
                           unique_ptr<QDialog> {
                               return std::make_unique<CUiExportTiskDlg>(
                                   p.drzet<CBoExportTxtInfo>(quint16(9), quint8(1), 1), QString(),
-                                  [](const QString&) {}, QString(), CBoFormKontext::Programu(),
-                                  p.rodic);
+                                  [](const QString&) {}, QString(), p.kontext, p.rodic);
                           }},
     {"eldp04",
      [](Prostredi& p) -> std::
@@ -547,7 +544,7 @@ TEST_P(VzhledDialoguPrimoTest, NothingOverlapsOrIsCutAndTheButtonsLieOnTheScreen
     okno()->resize(1366, 768);
     okno()->activateWindow();
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
-    Prostredi prostredi{stroj(), okno(), {}};
+    Prostredi prostredi{stroj(), okno(), kontext(), {}};
     std::unique_ptr<QDialog> dialog = d.vytvorit(prostredi);
     ASSERT_NE(dialog, nullptr);
     dialog->show();

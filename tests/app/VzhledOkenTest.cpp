@@ -541,15 +541,14 @@ TEST_F(VzhledSedychSeznamuTest, TheStatisticsGroupsAndTheEventsShowEveryTitleWho
     SedyHost host;
     for (const int pohled : {44103, 44104, 44105, 44106}) {
         host.pohled = pohled;
-        CUiKonfigSlView seznam(vyber, &host, CBoFormKontext::Programu());
+        CUiKonfigSlView seznam(vyber, &host, kontext());
         const QStringList chyby =
             zkontrolovat(seznam, QStringLiteral("vzhled-sedy-%1").arg(pohled));
         EXPECT_TRUE(chyby.isEmpty()) << pohled << "\n" << chyby.join(u'\n').toStdString();
     }
 
     host.pohled = CUiKonfMsgView::kView;
-    CUiKonfMsgView udalosti(&host, CBoCasovyStav::GetUzivatel().GetId(),
-                            CBoFormKontext::Programu());
+    CUiKonfMsgView udalosti(&host, CBoCasovyStav::GetUzivatel().GetId(), kontext());
     const QStringList chyby = zkontrolovat(udalosti, QStringLiteral("vzhled-sedy-44194"));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
     // Its dialog of a new event, closed unsaved.

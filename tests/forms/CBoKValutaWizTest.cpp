@@ -92,7 +92,7 @@ TEST_F(ValutaWizTest, NewAndEditedCurrenciesReachTheTablesMonthByMonth)
               1);
 
     // What another opening of the firm reads back.
-    CBoValutyStav nacteny;
+    CBoValutyStav nacteny(casovyStav);
     nacteny.Load();
     EXPECT_DOUBLE_EQ(nacteny.GetKurz(2, kWizBrezen), 0.07123456);
     EXPECT_EQ(nacteny.FindValutaByZkodNazev("EUR", "Euro"), 1);

@@ -49,8 +49,7 @@ class HCisXMLDlgTest : public ::testing::Test
 protected:
     void otevrit(const QString& kod, const QString& cesta = picker(), bool plochy = false)
     {
-        m_dlg = std::make_unique<CUiKHCisXMLDlg>(kod, cesta, false, CBoFormKontext::Programu(),
-                                                 nullptr);
+        m_dlg = std::make_unique<CUiKHCisXMLDlg>(kod, cesta, false, CBoFormKontext{}, nullptr);
         ASSERT_TRUE(m_dlg->IsLoaded());
         if (plochy) {
             const QString nazev = QStringLiteral("NAZEV");
@@ -349,14 +348,13 @@ TEST(HCisXMLSouborTest, AFileThatCannotBeReadIsReportedByTheCaller)
     for (const QString& cesta :
          QStringList{QString(), slozka.file(QStringLiteral("chybi.xml")), vadny}) {
         SCOPED_TRACE(cesta.toStdString());
-        EXPECT_FALSE(CUiKHCisXMLDlg(QString(), cesta, false, CBoFormKontext::Programu(), nullptr)
-                         .IsLoaded());
+        EXPECT_FALSE(CUiKHCisXMLDlg(QString(), cesta, false, CBoFormKontext{}, nullptr).IsLoaded());
         QString text;
         odpovedetBox(&text);
         KlasifikaceVyber vyber{QStringLiteral("puvodni"), {}, {}};
-        EXPECT_FALSE(
-            VybratKlasifikaci(CBoFormKontext::Programu(), nullptr, cesta, QStringLiteral("1"),
-                              QStringLiteral("Chyba při načítání XML souboru czNuts.xml"), vyber));
+        EXPECT_FALSE(VybratKlasifikaci(CBoFormKontext{}, nullptr, cesta, QStringLiteral("1"),
+                                       QStringLiteral("Chyba při načítání XML souboru czNuts.xml"),
+                                       vyber));
         // The caller's message, then the folder the authorities' file belongs in.
         EXPECT_TRUE(text.contains(u"|Chyba při načítání XML souboru czNuts.xml\n\nČíselníky úřadů "
                                   u"program nedodává: soubor "))

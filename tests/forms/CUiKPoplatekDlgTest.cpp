@@ -76,7 +76,7 @@ protected:
 
 TEST_F(PoplatekDlgTest, AFurtherAmountRowIsTypedIntoTheScale)
 {
-    CUiKPoplatekDlg dlg(20100101, &sazebnik, 7, CBoFormKontext::Programu(), nullptr);
+    CUiKPoplatekDlg dlg(20100101, &sazebnik, 7, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Sazba");
@@ -120,7 +120,7 @@ TEST_F(PoplatekDlgTest, AFurtherAmountRowIsTypedIntoTheScale)
 
 TEST_F(PoplatekDlgTest, ATypedAmountOfTheScaleIsRefusedWithItsMessage)
 {
-    CUiKPoplatekDlg dlg(20100101, &sazebnik, 7, CBoFormKontext::Programu(), nullptr);
+    CUiKPoplatekDlg dlg(20100101, &sazebnik, 7, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     poplatekPsat(&dlg, CUiKPoplatekDlg::kIdCastka, "100");
@@ -137,7 +137,7 @@ TEST_F(PoplatekDlgTest, ATypedAmountOfTheScaleIsRefusedWithItsMessage)
 TEST_F(PoplatekDlgTest, AStoredRowKeepsItsKind)
 {
     CAoPoplatek& radek = *sazebnik.begin();
-    CUiKPoplatekDlg dlg(&radek, CBoFormKontext::Programu(), nullptr);
+    CUiKPoplatekDlg dlg(&radek, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKPoplatekDlg::kIdDruh)->isEnabled());

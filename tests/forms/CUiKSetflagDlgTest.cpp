@@ -58,7 +58,7 @@ QString stisknute(QWidget* dlg)
 // back as 0x2A (binary 10 10 10), every pressed month re-coded. Storno gives 2.
 TEST(CUiKSetflagDlgTest, PressedMonthsGoBackWithTheOpenersCode)
 {
-    CUiKSetflagDlg dlg(0x15, kVsechnyMesice, 2, CBoFormKontext::Programu(), nullptr);
+    CUiKSetflagDlg dlg(0x15, kVsechnyMesice, 2, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(stisknute(&dlg), QStringLiteral("111000000000"));
@@ -71,7 +71,7 @@ TEST(CUiKSetflagDlgTest, PressedMonthsGoBackWithTheOpenersCode)
     ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
     EXPECT_EQ(dlg.GetMesice(), 0x2A);
 
-    CUiKSetflagDlg storno(0x15, kVsechnyMesice, 2, CBoFormKontext::Programu(), nullptr);
+    CUiKSetflagDlg storno(0x15, kVsechnyMesice, 2, CBoFormKontext{}, nullptr);
     storno.show();
     klikMesic(&storno, 5);
     klik(&storno, CUiXKontrolaDlg::kIdCancel);
@@ -85,7 +85,7 @@ TEST(CUiKSetflagDlgTest, PressedMonthsGoBackWithTheOpenersCode)
 TEST(CUiKSetflagDlgTest, AMonthThatCannotBeChangedKeepsItsState)
 {
     const qint32 bezKvetna = kVsechnyMesice & ~(3 << 8);
-    CUiKSetflagDlg dlg(0x155, bezKvetna, 3, CBoFormKontext::Programu(), nullptr);
+    CUiKSetflagDlg dlg(0x155, bezKvetna, 3, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(stisknute(&dlg), QStringLiteral("111110000000"));
@@ -108,7 +108,7 @@ TEST(CUiKSetflagDlgTest, AMonthThatCannotBeChangedKeepsItsState)
 // is left out of a range.
 TEST(CUiKSetflagDlgTest, ShiftPressesTheMonthsBetween)
 {
-    CUiKSetflagDlg dlg(0, kVsechnyMesice, 1, CBoFormKontext::Programu(), nullptr);
+    CUiKSetflagDlg dlg(0, kVsechnyMesice, 1, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     klikMesic(&dlg, 3);
@@ -128,13 +128,13 @@ TEST(CUiKSetflagDlgTest, ShiftPressesTheMonthsBetween)
 
     // A month that cannot be changed stays as it came, inside a range too: May (bits 8 and 9)
     // not pressed, March then July with Shift presses April and June only.
-    CUiKSetflagDlg bezKvetna(0, kVsechnyMesice & ~(3 << 8), 1, CBoFormKontext::Programu(), nullptr);
+    CUiKSetflagDlg bezKvetna(0, kVsechnyMesice & ~(3 << 8), 1, CBoFormKontext{}, nullptr);
     bezKvetna.show();
     klikMesic(&bezKvetna, 3);
     klikMesic(&bezKvetna, 7, Qt::ShiftModifier);
     EXPECT_EQ(stisknute(&bezKvetna), QStringLiteral("001101100000"));
 
-    CUiKSetflagDlg prvni(0, kVsechnyMesice, 1, CBoFormKontext::Programu(), nullptr);
+    CUiKSetflagDlg prvni(0, kVsechnyMesice, 1, CBoFormKontext{}, nullptr);
     prvni.show();
     klikMesic(&prvni, 8, Qt::ShiftModifier);
     EXPECT_EQ(stisknute(&prvni), QStringLiteral("000000010000"));
@@ -147,7 +147,7 @@ TEST(CUiKSetflagDlgTest, ShiftPressesTheMonthsBetween)
 TEST(CUiKSetflagDlgTest, TheTaxReliefFormShowsTheRowOnlyForTheCorrection)
 {
     const qint32 prijmy = 1 | (2 << 2) | (3 << 4);
-    CUiKSetflagDlg dlg(0x15, kVsechnyMesice, prijmy, 2, 0, CBoFormKontext::Programu(), nullptr);
+    CUiKSetflagDlg dlg(0x15, kVsechnyMesice, prijmy, 2, 0, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     const int obrazky[] = {CBoKSetflagWiz::kObrazekStisknuty, CBoKSetflagWiz::kObrazekPrijemZ,

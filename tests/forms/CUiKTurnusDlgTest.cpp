@@ -85,7 +85,7 @@ protected:
 
 TEST_F(TurnusDlgTest, TheDaysFollowTheLengthAndTheChecksCutBack)
 {
-    CUiKTurnusDlg dlg(1, desetDni(), 5, 0, 10, CBoFormKontext::Programu(), nullptr);
+    CUiKTurnusDlg dlg(1, desetDni(), 5, 0, 10, CBoFormKontext(stav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Zadávání turnusu");
@@ -152,7 +152,7 @@ TEST_F(TurnusDlgTest, TheButtonsDecideHowTheCalendarIsChanged)
             turnusPsat(dlg, CUiKTurnusDlg::kIdZacatek, "4");
             turnusKlik(dlg, tlacitko);
         });
-        return UpravitTurnus(1, dny, 1, 0, 2, kalendar, CBoFormKontext::Programu(), nullptr);
+        return UpravitTurnus(1, dny, 1, 0, 2, kalendar, CBoFormKontext(stav), nullptr);
     };
     CBoKTurnusWiz::Kalendar kalendar;
     kalendar.fill(111);

@@ -70,8 +70,7 @@ void vetnaSnimek(QWidget* okno, const QString& nazev)
 TEST(VetnapolozkaDlgTest, AConstantItemIsTypedAtTheEndOfItsGroup)
 {
     // A body group of 4 items of a collecting medium: the new item is proposed as number 5.
-    CUiKVetnapolozkaDlg dlg(2, 5, 7, CAoVetnaPolozka::kSberneMedium, CBoFormKontext::Programu(),
-                            nullptr);
+    CUiKVetnapolozkaDlg dlg(2, 5, 7, CAoVetnaPolozka::kSberneMedium, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Větná položka");
@@ -157,7 +156,7 @@ TEST(VetnapolozkaDlgTest, AnEditedItemTurnedEmptyAndWithoutFixedLength)
     // A payment-medium item, number 2 of 4, label "Měna" with prefix "M:" and fixed length.
     CAoVetnaPolozka polozka(40, 9, 2, 2, 12, 0x2 | (2 << 4), 8, 0, 1, QStringLiteral("M:"),
                             QStringLiteral("Měna"), CAoVetnaPolozka::kPlatebniMedium);
-    CUiKVetnapolozkaDlg dlg(polozka, 5, CBoFormKontext::Programu(), nullptr);
+    CUiKVetnapolozkaDlg dlg(polozka, 5, CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_FALSE(GetDlgItem(&dlg, VetnapolozkaW::kIdBezOddelovace)->isHidden());

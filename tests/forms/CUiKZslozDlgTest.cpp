@@ -101,7 +101,7 @@ void zslozKlik(QWidget* dlg, int id)
 
 TEST(ZslozDlgTest, TheChoiceIsTypedAndAnInvalidCodeListRefused)
 {
-    CUiKZslozDlg dlg(CBoFormKontext::Programu(), nullptr);
+    CUiKZslozDlg dlg(CBoFormKontext{}, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Zrušení složek v seznamech pracovníka");

@@ -26,7 +26,7 @@ TEST(KonverzeCSASDlgTest, TheOrdererIsTheFirmNameAndAddressCutToThirtyCharacters
 
 TEST(KonverzeCSASDlgTest, AnEmptyFolderKeepsTheDialogOpenAndTheChoicesAreRead)
 {
-    CUiKonverzeCSASDlg dlg(CBoFormKontext::Programu());
+    CUiKonverzeCSASDlg dlg(CBoFormKontext{});
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* objednatel =

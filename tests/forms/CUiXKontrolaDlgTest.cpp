@@ -17,8 +17,7 @@ class KontrolaDlgTestDlg : public CUiXKontrolaDlg
 {
 public:
     KontrolaDlgTestDlg()
-        : CUiXKontrolaDlg(5000, nullptr, CBoFormKontext::Programu()),
-          m_mapa(GetOkno(), nullptr, 0, {})
+        : CUiXKontrolaDlg(5000, nullptr, CBoFormKontext{}), m_mapa(GetOkno(), nullptr, 0, {})
     {
         BuildKontrolaOknaTestControls(this, true);
     }

@@ -14,8 +14,7 @@ class KontrolaFrmTestFrm : public CUiXKontrolaFrm
 {
 public:
     KontrolaFrmTestFrm()
-        : CUiXKontrolaFrm(7000, nullptr, CBoFormKontext::Programu()),
-          m_mapa(GetOkno(), nullptr, 0, {})
+        : CUiXKontrolaFrm(7000, nullptr, CBoFormKontext{}), m_mapa(GetOkno(), nullptr, 0, {})
     {
         BuildKontrolaOknaTestControls(this, false);
     }
@@ -121,8 +120,7 @@ class KontrolaFrmTestPovinne : public CUiXKontrolaFrm
 {
 public:
     KontrolaFrmTestPovinne()
-        : CUiXKontrolaFrm(7000, nullptr, CBoFormKontext::Programu()),
-          m_mapa(GetOkno(), nullptr, 0, {})
+        : CUiXKontrolaFrm(7000, nullptr, CBoFormKontext{}), m_mapa(GetOkno(), nullptr, 0, {})
     {
         auto* sloupec = new QVBoxLayout(this);
         const auto pridej = [&](const QString& popis, QWidget* widget, int id) {

@@ -43,7 +43,7 @@ QLineEdit* poleNastaveni(CUiExportTiskDlg& dialog, int id)
 TEST(CUiExportOknoTest, TheSettingsDialogConfirmsTheFileAndRemembersTheDisketteFolder)
 {
     TempFolder slozka;
-    CUiExportOkno okno(CBoFormKontext::Programu());
+    CUiExportOkno okno{CBoFormKontext{}};
     CBoExportTxtInfo info(5, 0, 1);
     info.SetTarget(CBoExportTxtInfo::kSoubor, QStringLiteral("Rekapitulace.TXT"), slozka.path(), 0,
                    0);

@@ -59,7 +59,7 @@ class ZulpasListTestList : public CZulpasList
 {
 public:
     explicit ZulpasListTestList(CZulpasListHost* host)
-        : CZulpasList(host, nullptr, CBoFormKontext::Programu())
+        : CZulpasList(host, nullptr, CBoFormKontext{})
     {
     }
 

@@ -60,7 +60,7 @@ TEST_F(Eldp04VyberOknoTest, TheTypePickedAndTheRelationUntickedInTheDialogReachT
         QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
     });
     casovac.start();
-    CUiVolbyZdroju volby(CBoFormKontext::Programu());
+    CUiVolbyZdroju volby{CBoFormKontext(*m_stav)};
     spustit(&volby);
     casovac.stop();
     ASSERT_TRUE(zodpovezeno);

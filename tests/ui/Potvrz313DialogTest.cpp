@@ -31,7 +31,7 @@ TEST_F(Potvrz313DialogTest, TheClerkChoosesEveryEmployeeInTheDialog)
     definice(76, CBoZdrojPotvrz313::kKodData);
 
     QWidget okno;
-    CUiVolbyZapList volby(nullptr, CBoFormKontext::Programu(), &okno);
+    CUiVolbyZapList volby(nullptr, CBoFormKontext(*m_stav), &okno);
     bool videno = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<CUiVyberZapList*>(QApplication::activeModalWidget());
@@ -60,7 +60,7 @@ TEST_F(Potvrz313DialogTest, EscapeClosesTheDialogAndNothingIsWritten)
     const qint32 dvorak = odchazejici();
     definice(76, CBoZdrojPotvrz313::kKodData);
     QWidget okno;
-    CUiVolbyZapList volby(nullptr, CBoFormKontext::Programu(), &okno);
+    CUiVolbyZapList volby(nullptr, CBoFormKontext(*m_stav), &okno);
     QTimer::singleShot(0, [] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);

@@ -53,6 +53,38 @@ protected:
     quint16 euro = 0, forint = 0, nemecko = 0, madarsko = 0;
 };
 
+// A second data set with a period state of its own beside the program's: firm 1 working in
+// March 2009, its user with the rights to change the firm's tables, no currency yet.
+struct JinyDataSet
+{
+    JinyDataSet()
+    {
+        CreateDataSetDatabase(path);
+        settings.provider = 1;
+        settings.name = path;
+        data.SetSettings(&settings);
+        otevreno = data.OpenWorkspace(false) == 1 && data.OpenDatabase() == 1;
+        stav.SetFirma(1, 0);
+        stav.SetKonfigObdobi(3, 2009, 3, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
+        stav.GetUzivatelRef().SetUzivFunkce(0x07);
+    }
+
+    qint32 Pocet(const QString& table, const QString& condition)
+    {
+        return SideConnection(path)
+            .value(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, condition))
+            .toInt();
+    }
+
+    TempFolder folder;
+    QString path = folder.file(QStringLiteral("jiny.db"));
+    TestSettings settings;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
+    bool otevreno = false;
+    CBoCasovyStav stav{&DataCelek(data)};
+};
+
 TEST_F(ValutyOknoTest, RowsOfTheMonthAreRedWhereAValueChanged)
 {
     CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
@@ -335,6 +367,58 @@ TEST_F(ValutyOknoTest, AnImportThatTakesNothingSaysSoAndAsksNoRecomputation)
     EXPECT_TRUE(zpravy.value(1).startsWith("Pro uplatnění importem provedených změn"));
     EXPECT_EQ(host.prepocty, std::vector<int>{0});
     EXPECT_EQ(seznam.topLevelItem(0)->text(2), "27,000000");
+}
+
+// A list window working in another period state than the program's imports into that state's
+// firm: its data set and memory take the file, the program's stay as they were.
+TEST_F(ValutyOknoTest, AnImportStoresIntoThePeriodStateOfItsWindow)
+{
+    JinyDataSet jiny;
+    ASSERT_TRUE(jiny.otevreno);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &casovyStav);
+    const QString kurzyProgramu = UlozeneRadky(QStringLiteral("VALUTA_KURZ_MES"), "1=1");
+    const QString valutyProgramu = UlozeneRadky(QStringLiteral("VALUTA_KURZ"), "1=1");
+    const double euroProgramu =
+        CBoFormKontext(casovyStav).GetValutyStav().GetKurz(euro, kOknoBrezen);
+
+    CUiPValutyView seznam(&host, host, CBoFormKontext(jiny.stav));
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    EXPECT_EQ(seznam.topLevelItemCount(), 0);
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("KV032009.TXT", {"@231|20090331||Euro|1|EUR|27000000|"}), InitDatumNull(),
+        InitDatumNull()};
+    // The recomputation the import asks for is declined; a failure would be said with Ok.
+    Obslouzit([this](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        if (!box)
+            return false;
+        zpravy << box->text();
+        (box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok))
+            ->click();
+        return true;
+    });
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdImportKurzu));
+    EXPECT_TRUE(zpravy.value(0).startsWith("Pro uplatnění importem provedených změn"))
+        << zpravy.join(u'\n').toStdString();
+
+    EXPECT_EQ(jiny.Pocet(QStringLiteral("VALUTA_KURZ"), "valuta_zkod = 'EUR'"), 1);
+    EXPECT_EQ(
+        jiny.Pocet(
+            QStringLiteral("VALUTA_KURZ_MES"),
+            QStringLiteral("mesic = %1 AND valuta_kurz = 27000000").arg(GetObdobiKod(kOknoBrezen))),
+        1);
+    const CBoFormKontext kontext(jiny.stav);
+    const quint16 novaEura = kontext.GetValutyStav().FindValutaByZkod("EUR");
+    ASSERT_NE(novaEura, 0);
+    EXPECT_DOUBLE_EQ(kontext.GetValutyStav().GetKurz(novaEura, kOknoBrezen), 27.0);
+    ASSERT_EQ(seznam.topLevelItemCount(), 1);
+    EXPECT_EQ(seznam.topLevelItem(0)->text(2), "27,000000");
+
+    EXPECT_EQ(UlozeneRadky(QStringLiteral("VALUTA_KURZ_MES"), "1=1"), kurzyProgramu);
+    EXPECT_EQ(UlozeneRadky(QStringLiteral("VALUTA_KURZ"), "1=1"), valutyProgramu);
+    EXPECT_DOUBLE_EQ(CBoFormKontext(casovyStav).GetValutyStav().GetKurz(euro, kOknoBrezen),
+                     euroProgramu);
+    EXPECT_EQ(CBoFormKontext(casovyStav).GetValutyStav().GetMaxValutaCislo(), forint);
 }
 
 } // namespace

@@ -94,7 +94,8 @@ protected:
     void otevrit()
     {
         m_stav.view = CUiPrumVydView::kView;
-        m_pohled = std::make_unique<CUiPrumVydView>(&m_stav, m_stav, CBoFormKontext::Programu());
+        m_pohled = std::make_unique<CUiPrumVydView>(&m_stav, m_stav,
+                                                    CBoFormKontext(*SeznamyFixture::m_stav));
         m_stav.pohled = m_pohled.get();
         m_pohled->resize(900, 400);
         m_pohled->show();
@@ -130,7 +131,7 @@ TEST_F(PrumVydViewTest, GroupCommandsAndTheirSettings)
     EXPECT_EQ(m_pohled->headerItem()->text(2), "Čtvrtletí");
     EXPECT_EQ(m_stav.nastaveni[CUiPrumVydView::kView], qint16(0x28 | (1 << 8)));
 
-    CUiPrumVydView znovu(&m_stav, m_stav, CBoFormKontext::Programu());
+    CUiPrumVydView znovu(&m_stav, m_stav, CBoFormKontext(*SeznamyFixture::m_stav));
     EXPECT_EQ(znovu.GetSkupiny(), 0x28);
     EXPECT_EQ(znovu.GetRozpeti(), CUiPrumVydView::kCtvrtleti);
     m_pohled->OnCommand(CUiPrumVydView::kCmdVse);

@@ -270,7 +270,7 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
               QStringLiteral("1\n2\n3\n4\n1\n1\n102\n0\n105\n103\n"));
     {
         CBoSestParametry s(56, jednotky, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
@@ -296,7 +296,7 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
         zdroje.kod_data = 75;
         zdroje.lst_param = QStringLiteral("3\n4\n");
         CBoSestParametry s(75, zdroje, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
@@ -343,7 +343,7 @@ TEST(SestParametryOkno, PayoutListAndPaymentOrderPagesReopenEqual)
     qint32 tisknout = 0;
     {
         CBoSestParametry s(32, d, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             tabem(okno, 1);
@@ -371,7 +371,7 @@ TEST(SestParametryOkno, PayoutListAndPaymentOrderPagesReopenEqual)
     {
         CBoSestParametry s(32, d, 0x04, 0);
         EXPECT_FALSE(s.IsZmeneno());
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             tabem(okno, 1);
@@ -389,7 +389,7 @@ TEST(SestParametryOkno, PayoutListAndPaymentOrderPagesReopenEqual)
     CAoSestParam prikazy;
     prikazy.lst_param = QStringLiteral("0\n10\n0\n0\n");
     CBoSestParametry s(10, prikazy, 0x04, 0);
-    CUiSestParametry sheet(s, CBoFormKontext::Programu());
+    CUiSestParametry sheet(s, CBoFormKontext{});
     ModalAnswers odpovedi;
     odpovedi.then([&](QWidget* okno) {
         tabem(okno, 1);
@@ -417,7 +417,7 @@ TEST(SestParametryOkno, TheDeductionsLayoutRestoresItsDefaultsAndRefusesWidthsOv
     CAoSestParam d;
     d.lst_param = QStringLiteral("66\n");
     CBoSestParametry s(9, d, 0x04, 0);
-    CUiSestParametry sheet(s, CBoFormKontext::Programu());
+    CUiSestParametry sheet(s, CBoFormKontext{});
     QString zprava;
     bool zustal = false;
     ModalAnswers odpovedi;
@@ -491,7 +491,7 @@ TEST(SestParametryOkno, StoredWidthsThatBreakARuleAreSaidAsTheirPageOpens)
         CAoSestParam d;
         d.lst_param = QString::fromUtf16(p.lst);
         CBoSestParametry s(p.kod, d, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         QString zprava;
         QString hodnota;
         ModalAnswers odpovedi;
@@ -534,7 +534,7 @@ TEST(SestParametryOkno, PaySlipPagesShareTheirLinesAndKeepAnUnopenedPagesLines)
     EXPECT_EQ(s.GetLstParam(), ulozeno);
     EXPECT_EQ(s.GetTxtParam(), QStringLiteral("Zpráva"));
     EXPECT_FALSE(s.IsZmeneno());
-    CUiSestParametry sheet(s, CBoFormKontext::Programu());
+    CUiSestParametry sheet(s, CBoFormKontext{});
     ModalAnswers odpovedi;
     odpovedi.then([&](QWidget* okno) {
         QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
@@ -572,7 +572,7 @@ TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
         CAoSestParam d;
         d.lst_param = lst;
         CBoSestParametry s(kod, d, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             krok(okno);
@@ -628,7 +628,7 @@ TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
     {
         CAoSestParam d;
         CBoSestParametry s(79, d, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             tabem(okno, QStringLiteral("Potvrzení zaměstnavatele"));
@@ -653,7 +653,7 @@ TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
     vykaz.lst_param = QStringLiteral("0\n");
     for (int kolo = 0; kolo < 2; ++kolo) {
         CBoSestParametry s(2, vykaz, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             tabem(okno, QStringLiteral("Výkazy o pojištění"));
@@ -694,7 +694,7 @@ TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
     d.kod_data = 62;
     d.lst_param = QStringLiteral("0\n0\n0\n0\n41\n1\n");
     CBoSestParametry s(62, d, 0x04, 0);
-    CUiSestParametry sheet(s, CBoFormKontext::Programu());
+    CUiSestParametry sheet(s, CBoFormKontext{});
     QString zprava;
     ModalAnswers odpovedi;
     odpovedi
@@ -741,7 +741,7 @@ TEST(SestParametryOkno, ThePayrollSheetsPagesLieAcrossUnlessItsFrontPageIsUprigh
         d.kod_data = 18;
         d.lst_param = QString::fromLatin1(lst);
         CBoSestParametry s(18, d, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         QString ikony;
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
@@ -911,7 +911,7 @@ TEST(SestParametryOkno, TheSmallPagesReopenEqual)
         QString lst, txt;
         {
             CBoSestParametry s(p.kod, d, 0x04, 0);
-            CUiSestParametry sheet(s, CBoFormKontext::Programu());
+            CUiSestParametry sheet(s, CBoFormKontext{});
             ModalAnswers odpovedi;
             odpovedi.then([&](QWidget* okno) {
                 ASSERT_TRUE(zalozka(okno, QString::fromUtf8(p.zalozka)));
@@ -937,7 +937,7 @@ TEST(SestParametryOkno, TheSmallPagesReopenEqual)
         d.lst_param = lst;
         d.txt_param = txt;
         CBoSestParametry s(p.kod, d, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         ModalAnswers znovu;
         znovu.then([&](QWidget* okno) {
             ASSERT_TRUE(zalozka(okno, QString::fromUtf8(p.zalozka)));
@@ -963,7 +963,7 @@ TEST(SestParametryOkno, TaxSettlementPagesReopenEqual)
         d.kod_data = kodData;
         d.lst_param = lst;
         CBoSestParametry s(kod, d, 0x04, 0);
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext{});
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
@@ -1063,7 +1063,7 @@ TEST(SestParametryOkno, TaxSettlementPagesReopenEqual)
     CAoSestParam d;
     d.kod_data = 64;
     CBoSestParametry s(301, d, 0x04, 0);
-    CUiSestParametry sheet(s, CBoFormKontext::Programu());
+    CUiSestParametry sheet(s, CBoFormKontext{});
     QString zprava;
     ModalAnswers odpovedi;
     odpovedi
@@ -1146,7 +1146,7 @@ protected:
     void otevrit(int viewId)
     {
         m_host.viewId = viewId;
-        m_view = std::make_unique<CUiVSestavView>(&m_host, CBoFormKontext::Programu());
+        m_view = std::make_unique<CUiVSestavView>(&m_host, CBoFormKontext(*m_stav));
         m_host.view = m_view.get();
         CUiVSestavView::Sluzby sluzby;
         sluzby.zrusitSestavu = [this](quint16 kod) { return m_data.DeleteSestava(kod) == 1; };
@@ -1429,7 +1429,7 @@ TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
         d.txt_param = txt;
         CBoSestParametry s(99, d, 0x04, 0,
                            CUiVSestavView::KontextParametru(CBoFormKontext(*m_stav)));
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext(*m_stav));
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
@@ -1505,7 +1505,7 @@ TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
         d.lst_param = lst;
         CBoSestParametry s(95, d, 0x04, 0,
                            CUiVSestavView::KontextParametru(CBoFormKontext(*m_stav)));
-        CUiSestParametry sheet(s, CBoFormKontext::Programu());
+        CUiSestParametry sheet(s, CBoFormKontext(*m_stav));
         ModalAnswers odpovedi;
         odpovedi.then([&](QWidget* okno) {
             QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();

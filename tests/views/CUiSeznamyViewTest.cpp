@@ -45,7 +45,8 @@ protected:
     void otevrit(int viewId)
     {
         m_stav.view = viewId;
-        m_pohled = std::make_unique<CUiSeznamyView>(&m_stav, m_stav, CBoFormKontext::Programu());
+        m_pohled = std::make_unique<CUiSeznamyView>(&m_stav, m_stav,
+                                                    CBoFormKontext(*SeznamyFixture::m_stav));
         m_stav.pohled = m_pohled.get();
         m_pohled->resize(900, 300);
         m_pohled->show();

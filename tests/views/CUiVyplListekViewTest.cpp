@@ -33,8 +33,8 @@ protected:
     // The slip of the test's UI state, shown in its own active window.
     std::unique_ptr<CUiVyplListekView> otevrit(QSize velikost)
     {
-        auto view =
-            std::make_unique<CUiVyplListekView>(&m_stav, &m_stav, CBoFormKontext::Programu());
+        auto view = std::make_unique<CUiVyplListekView>(&m_stav, &m_stav,
+                                                        CBoFormKontext(*SeznamyFixture::m_stav));
         view->resize(velikost);
         view->show();
         view->activateWindow();
@@ -63,7 +63,7 @@ TEST_F(CUiVyplListekViewTest, ShowsTheComputedMonthOfTheOpenEmployee)
         CBoCasovyStav::GetSlozkyStav().SetText(kPlat, QString(), QStringLiteral("Plat"),
                                                QStringLiteral("Plat"), QChar());
     });
-    CUiVyplListekView view(nullptr, nullptr, CBoFormKontext::Programu());
+    CUiVyplListekView view(nullptr, nullptr, CBoFormKontext(*SeznamyFixture::m_stav));
     view.resize(900, 500);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -122,7 +122,7 @@ TEST_F(CUiVyplListekViewTest, ShowsTheComputedMonthOfTheOpenEmployee)
 TEST_F(CUiVyplListekViewTest, APrintedSlipHasThePageHeader)
 {
     mesic(3, 2009, [](CBoMzdyStroj&) {});
-    CUiVyplListekView view(nullptr, nullptr, CBoFormKontext::Programu());
+    CUiVyplListekView view(nullptr, nullptr, CBoFormKontext(*SeznamyFixture::m_stav));
     view.resize(900, 500);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -144,7 +144,7 @@ TEST_F(CUiVyplListekViewTest, APrintedSlipHasThePageHeader)
 // Without an open employee the window draws an empty slip: no lines and no frame.
 TEST_F(CUiVyplListekViewTest, NoOpenEmployeeDrawsNothing)
 {
-    CUiVyplListekView view(nullptr, nullptr, CBoFormKontext::Programu());
+    CUiVyplListekView view(nullptr, nullptr, CBoFormKontext(*SeznamyFixture::m_stav));
     view.resize(600, 400);
     view.OnUpdate();
     EXPECT_TRUE(view.Radky().Radky().empty());

@@ -35,31 +35,6 @@ TEST_F(FormKontextTest, AnswersFromItsPeriodStateWhileTheProgramHoldsAnother)
     EXPECT_EQ(kontext.GetObdobi(), Mesic(3, 2009));
     EXPECT_EQ(kontext.GetMesic().GetFirmaId(), 1);
     EXPECT_EQ(kontext.GetMesic().GetData(), &DataCelek(m_data));
-
-    // Where no window hands one, a window takes the program's.
-    const CBoFormKontext programu = CBoFormKontext::Programu();
-    EXPECT_EQ(programu.GetCasovyStav(), &jiny);
-    EXPECT_EQ(programu.GetData(), nullptr);
-    EXPECT_EQ(programu.GetFirmaId(), 0);
-}
-
-TEST_F(FormKontextTest, ConstructedPeriodStatesLeaveTheProgramsAsItWas)
-{
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
-    ASSERT_EQ(CBoMzdyStroj::GetMzdyStroj(), &m_stav->GetMzdyStrojRef());
-    {
-        CBoCasovyStav prvni(nullptr);
-        CBoCasovyStav druhy(nullptr);
-        EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
-        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 1);
-        EXPECT_EQ(CBoFormKontext::Programu().GetCasovyStav(), m_stav.get());
-        // The engines they make are theirs, not the program's.
-        EXPECT_EQ(CBoMzdyStroj::GetMzdyStroj(), &m_stav->GetMzdyStrojRef());
-    }
-    // Their end leaves it too.
-    EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
-    EXPECT_EQ(CBoFormKontext::Programu().GetObdobi(), Mesic(3, 2009));
-    EXPECT_EQ(CBoMzdyStroj::GetMzdyStroj(), &m_stav->GetMzdyStrojRef());
 }
 
 TEST_F(FormKontextTest, FollowsTheClerkBetweenPeriods)
@@ -81,13 +56,4 @@ TEST_F(FormKontextTest, FollowsTheClerkBetweenPeriods)
     EXPECT_EQ(kontext.GetObdobi(), Mesic(3, 2009));
     EXPECT_FALSE(kontext.GetMesic().IsJenProCteni());
     EXPECT_EQ(kontext.GetRokZuctovani(), 2008);
-}
-
-TEST(FormKontextBezStavu, NoPeriodStateNoContext)
-{
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), nullptr);
-    const CBoFormKontext programu = CBoFormKontext::Programu();
-    EXPECT_EQ(programu.GetCasovyStav(), nullptr);
-    EXPECT_EQ(programu.GetData(), nullptr);
-    EXPECT_EQ(CBoFormKontext().GetCasovyStav(), nullptr);
 }

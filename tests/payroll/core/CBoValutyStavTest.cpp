@@ -178,7 +178,7 @@ protected:
     }
 
     StavProgramu casovyStav{&DataCelek(data)};
-    CBoValutyStav stav;
+    CBoValutyStav stav{casovyStav};
 };
 
 TEST_F(CBoValutyStavDbTest, StoredChangesReachTheTablesAndLoadBack)
@@ -208,7 +208,7 @@ TEST_F(CBoValutyStavDbTest, StoredChangesReachTheTablesAndLoadBack)
     EXPECT_EQ(Pocet("VALUTA_KURZ_MES", "mesic = 1004 AND valuta_cislo = 2"), 1);
     EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "mesic = 1004 AND plat_koef = 1.25"), 1);
 
-    CBoValutyStav nacteny;
+    CBoValutyStav nacteny(casovyStav);
     nacteny.Load();
     EXPECT_EQ(nacteny.PrepocetNaKc(1, CAoObdobi(4, 2010), 100), 2650);
     EXPECT_EQ(nacteny.GetZemeTextFull(4, false), "Německo [Berlín] /<EUR>");

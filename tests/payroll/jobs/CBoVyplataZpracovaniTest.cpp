@@ -404,7 +404,7 @@ TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
 
     // In April 100 EUR are 100 x 26.50 = 2 650 Kč, in memory and as read back from the tables.
     EXPECT_EQ(valuty.PrepocetNaKc(1, CAoObdobi(4, 2009), 100), 2650);
-    CBoValutyStav nactene;
+    CBoValutyStav nactene(*m_stav);
     nactene.Load();
     EXPECT_EQ(nactene.PrepocetNaKc(1, CAoObdobi(4, 2009), 100), 2650);
     CAoZemePKInfo zeme;
