@@ -4,8 +4,7 @@
 
 // The form context a window holds: what it shows of the open data set (the firm, the month, the
 // engine, the data services, the user's rights) it takes from here, never from the period state
-// itself. A window is handed its context when it is built, by the window that opens it, or takes
-// the program's when its opener has none to hand.
+// itself. A window is handed its context when it is built, by the window that opens it.
 class CUiKontextOkna
 {
 public:

@@ -148,6 +148,7 @@ public:
     CAoStavKonfig& GetKonfigZmeny() { return *m_konfig; }
     const CBoSlozkyStav& GetSlozkyStavRef() const { return *m_slozky; }
     CBoTTarifStav& GetTarifStavRef() { return *m_tarify; }
+    CBoValutyStav& GetValutyStavRef() { return *m_valuty; }
     const CBoUzivatel& GetUzivatelRef() const { return *m_uzivatel; }
     CBoUzivatel& GetUzivatelRef() { return *m_uzivatel; }
     const CBoStavStat& GetStavStatRef() const { return *m_stavStat; }

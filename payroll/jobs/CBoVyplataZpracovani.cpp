@@ -313,7 +313,7 @@ void CBoVyplataZpracovani::vyuctovaniZacatek(const COleDateTime& datum)
     // closing after a first settlement finds them carried already.
     if (isPredem() || !m_stav.IsMeziUzaverkamiFlag()) {
         // What is carried is what the firm has stored, whatever this run has read so far.
-        CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+        CBoValutyStav& valuty = m_stav.GetValutyStavRef();
         valuty.Load();
         valuty.CarryOverKurzy(m_obdobi, dalsi);
         valuty.CarryOverKoeficienty(m_obdobi, dalsi);
