@@ -149,7 +149,11 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     // registered so that the login form offers it, on the first start alone: a name that is
     // not registered never becomes a new data set.
     const QString dataSet = prikazovyRadek.m_strData;
-    auto regData = std::make_unique<CAoZulRegData>(prikazovyRadek.m_strFileName);
+    auto regData = std::make_unique<CAoZulRegData>(CZulpasCommandLineInfo::kDefaultDocument);
+    // The document named on the command line gives the application key by the last part of its
+    // path, upper-cased, as the data set's name does: "mzdy" and "dokumenty/Mzdy" both mean the
+    // key "MZDY", under which the data sets of that document are registered.
+    regData->SetAppNazev(prikazovyRadek.m_strFileName);
     regData->SetDataNazev(dataSet);
     // A new data set whose creation was cut short left its half-built files.
     DataSetFolder::removeCreationLeftovers(RegistrovaneDatabaze(*regData));

@@ -34,8 +34,8 @@ public:
     // (exclude), separated by "+", "-", "," or ";"; the empty text is valid.
     static bool IsSeznamKodu(const QString& text);
     // Whether the code passes the code text under the code filter: with "only the listed
-    // codes" when it is listed, with "all except the listed codes" when it is not. A code is
-    // listed when an included item covers it and no excluded item does.
+    // codes" when the first item that covers it includes it, with "all except the listed
+    // codes" when no item covers it.
     bool IsKodVybran(quint16 kod) const;
     // The access check the removal asks for each item; none: the user's rights are not limited.
     void SetPravoZruseni(PravoZruseni pravo) { m_pravo = std::move(pravo); }
@@ -63,7 +63,5 @@ public:
     qint32 m_dalsiPomer = 0;
 
 private:
-    bool IsKodVSeznamu(quint16 kod) const;
-
     PravoZruseni m_pravo;
 };

@@ -1248,6 +1248,26 @@ TEST_F(Zulpas40InstanceTest, ADataSetThatIsNotRegisteredIsRefused)
     EXPECT_FALSE(QFile::exists(DataSetFolder::databasePath(QStringLiteral("DATA_DEMO"))));
 }
 
+// The document of the command line names the key of its data sets by the last part of its
+// path, upper-cased: the data set registered for "ZULPAS" opens when the program is started on
+// "programy/zulpas", and one registered for no document of that name is refused.
+TEST_F(Zulpas40InstanceTest, TheCommandLinesDocumentIsTheLastPartOfItsPathUpperCased)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    ASSERT_NE(firma, 0);
+    ASSERT_TRUE(spustit({QStringLiteral("programy/zulpas"), QStringLiteral("/user"),
+                         QStringLiteral("Vedoucí"), QStringLiteral("/data"),
+                         QStringLiteral("DATA_START")}));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    m_instance.reset();
+
+    EXPECT_FALSE(spustit(
+        {QStringLiteral("programy/mzdy"), QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_TRUE(m_zpravy.first().contains(QStringLiteral("„DATA_START“ není zaregistrována")));
+}
+
 // A second run on a data set that the first holds alone ("Database Exclusive" 1) is told so in
 // Czech at the login form, where another data set could be chosen; no database error shows.
 TEST_F(Zulpas40InstanceTest, ADataSetHeldByAnotherRunIsSaidAtTheLoginForm)

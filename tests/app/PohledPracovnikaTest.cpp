@@ -2,6 +2,7 @@
 // fields at the main window's starting size.
 
 #include "TriPracovniciFixture.h"
+#include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "common/Datum.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QRect>
@@ -201,6 +203,47 @@ TEST_F(PohledPracovnikaTest, TheRelationPageAddsItsRelationsTextsToTheDocument)
     ASSERT_NE(lista, nullptr);
     EXPECT_TRUE(lista->actions().contains(dokumenty));
     EXPECT_TRUE(dokumenty->isEnabled());
+    CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
+}
+
+// "Nový poměr" begins a relation: a document made from its page while the relation is being
+// entered takes the start the clerk has just typed there (the page hands each change to the
+// open employee at once) and no end.
+TEST_F(PohledPracovnikaTest, ARelationStillBeingEnteredGivesTheDocumentItsStart)
+{
+    TempFolder slozka;
+    ASSERT_NO_FATAL_FAILURE(definovatSmlouvu(slozka, slozka.path()));
+    ASSERT_NE(ukazat(), nullptr);
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    QAction* novy = okno->FindAction(44247);
+    ASSERT_NE(novy, nullptr);
+    ASSERT_TRUE(novy->isEnabled());
+    novy->trigger();
+    for (int i = 0; i < 20 && doc().GetAppStavRef().GetActiveView() != 44139; ++i)
+        QTest::qWait(50);
+    auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno->GetViewWidget());
+    ASSERT_NE(pomer, nullptr);
+    ASSERT_TRUE(doc().GetAppStavRef().IsStepMode());
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.4.2009")));
+    okno->UpdateCommandStates();
+    QAction* dokumenty = okno->FindAction(44473);
+    ASSERT_NE(dokumenty, nullptr);
+    ASSERT_TRUE(dokumenty->isEnabled());
+    QTimer::singleShot(200, [] {
+        if (auto* dialog = qobject_cast<CUiMsgFileDlg*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    Q_EMIT dokumenty->menu()->aboutToShow();
+    ASSERT_EQ(dokumenty->menu()->actions().size(), 1);
+    dokumenty->menu()->actions().front()->trigger();
+    const QString jmeno = stroj().m_pracovnik.FormatJmenoTituly().replace(u' ', u'_');
+    CAoDocx docx;
+    QString chyba;
+    ASSERT_TRUE(docx.Load(slozka.file(QStringLiteral("Smlouva-") + jmeno + QStringLiteral(".docx")),
+                          chyba));
+    EXPECT_EQ(docx.GetVlastnost(QStringLiteral("ZULPPOM_ZACDATUM")), QStringLiteral(" 1. 4.2009"));
+    EXPECT_EQ(docx.GetVlastnost(QStringLiteral("ZULPPOM_KONDATUM")), QString());
     CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
 }
 

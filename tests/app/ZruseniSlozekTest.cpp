@@ -20,6 +20,9 @@ namespace {
 class ZruseniSlozekTest : public TriPracovniciTest
 {
 protected:
+    // The check box of the deductions, the last of the six categories after the wages.
+    static constexpr int kIdSrazky = CUiKZslozDlg::kIdMzdy + 5;
+
     // A monthly salary of 20 000 Kč and a deduction of 500 Kč, entered through their forms.
     void mzdaASrazka(qint32 pracovnik)
     {
@@ -105,4 +108,34 @@ TEST_F(ZruseniSlozekTest, TheChosenComponentsLeaveTheMonthsOfTheChosenEmployees)
     EXPECT_EQ(ulozene(m_pracovnici[2], 1000).size(), 0);
     for (const qint32 id : m_pracovnici)
         EXPECT_EQ(srazek(id), 1) << id;
+}
+
+// "All except the listed codes" with the list "-5010": the deduction 5010 is listed (as an
+// excluded item) and so stays, while the salaries go.
+TEST_F(ZruseniSlozekTest, AllExceptTheListedCodesKeepsACodeListedAsExcluded)
+{
+    for (const qint32 id : m_pracovnici)
+        ASSERT_NO_FATAL_FAILURE(mzdaASrazka(id));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    okno->UpdateCommandStates();
+    QAction* akce = okno->FindAction(CZulpas40Doc::kPrikazZrusitSlozky);
+    ASSERT_NE(akce, nullptr);
+    ModalAnswers odpovedi;
+    odpovedi.then([](QWidget* dlg) {
+        ASSERT_NE(dynamic_cast<CUiKZslozDlg*>(dlg), nullptr);
+        klik(dlg, CUiKZslozDlg::kIdNovyVyber);
+        klik(dlg, CUiKZslozDlg::kIdMzdy);
+        klik(dlg, kIdSrazky);
+        klik(dlg, CUiKZslozDlg::kIdKromeKodu);
+        PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKZslozDlg::kIdKody)),
+                   QStringLiteral("-5010"), CUiKZslozDlg::kIdKody);
+        klik(dlg, CUiXKontrolaDlg::kIdOk);
+    });
+    akce->trigger();
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    for (const qint32 id : m_pracovnici) {
+        EXPECT_EQ(ulozene(id, 1000).size(), 0) << id;
+        EXPECT_EQ(srazek(id), 1) << id;
+    }
 }

@@ -53,17 +53,18 @@ TEST(ZslozWizTest, TheCodeListGrammar)
 TEST(ZslozWizTest, TheCodesAChoiceTakesAndTheDeleteRight)
 {
     CBoKZslozWiz wiz(nullptr, 0, {});
-    // "1000:1010" and "1500" listed, 1005 excluded from the range.
-    wiz.m_kody = QStringLiteral("1000:1010,1500-1005");
+    // "1000:1010" and "1500" listed; the first item that covers a code decides, so 1005 stays
+    // in the range and 2005 is excluded before the range that follows.
+    wiz.m_kody = QStringLiteral("1000:1010,1500-1005-2005,2000:2010");
     wiz.m_filtrKodu = 1;
-    for (const quint16 kod : {1000, 1004, 1010, 1500})
+    for (const quint16 kod : {1000, 1004, 1005, 1010, 1500, 2000, 2010})
         EXPECT_TRUE(wiz.IsKodVybran(kod)) << kod;
-    for (const quint16 kod : {999, 1005, 1011, 2100})
+    for (const quint16 kod : {999, 1011, 2005, 2100})
         EXPECT_FALSE(wiz.IsKodVybran(kod)) << kod;
-    // All except the listed ones.
+    // All except the listed ones: a code that any item covers, excluded or not, is kept.
     wiz.m_filtrKodu = 0;
-    EXPECT_FALSE(wiz.IsKodVybran(1000));
-    EXPECT_TRUE(wiz.IsKodVybran(1005));
+    for (const quint16 kod : {1000, 1005, 2005})
+        EXPECT_FALSE(wiz.IsKodVybran(kod)) << kod;
     EXPECT_TRUE(wiz.IsKodVybran(2100));
     // An empty list lists nothing: all codes, or none with "only the listed".
     wiz.m_kody.clear();
