@@ -530,7 +530,7 @@ void CBoSestSocPoj::DrawHodnotyPrehled(CAoSestStrana& s)
         ico = zam->organizace.ico_kod;
         ulice = zam->adresa.FormatBlokRadek();
         psc = FormatPsc(zam->adresa.GetPsc());
-        posta = zam->adresa.FormatPosta();
+        posta = zam->adresa.GetNazevPosty();
     }
     const COleDateTime vyplata = GetDatumVyplaty(m_rezimVyplaty);
     const int den = vyplata.GetStatus() == COleDateTime::valid ? vyplata.GetDay() : 0;
@@ -704,7 +704,7 @@ void CBoSestSocPoj::DrawHodnotyDavky(CAoSestStrana& s)
         s.TextLeft(180, -270, zam->organizace.GetNazev(), 1250);
         s.TextLeft(180, -320, zam->adresa.FormatBlokRadek(), 1250);
         s.TextLeft(180, -370, FormatPsc(zam->adresa.GetPsc()), 150);
-        s.TextLeft(330, -370, zam->adresa.FormatPosta(), 1100);
+        s.TextLeft(330, -370, zam->adresa.GetNazevPosty(), 1100);
     }
     s.TextLeft(460, -135, Param().obdobiOd.FormatNazevMesice(0));
     s.TextLeft(810, -145, QString::number(Param().obdobiOd.rok));

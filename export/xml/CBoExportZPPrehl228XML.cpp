@@ -175,7 +175,10 @@ QString CBoExportZPPrehl228XML::NazevAdresaFirmy() const
 {
     QString nazev;
     if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
-        nazev = hlavicka->organizace.GetNazev() + QLatin1Char('\n') + hlavicka->adresa.FormatBlok();
+        // The insurer reads the address as its lines (municipality, part, street with the
+        // number), then the postal line.
+        nazev =
+            hlavicka->organizace.GetNazev() + QLatin1Char('\n') + hlavicka->adresa.FormatRadkyPsc();
         while (nazev.endsWith(QLatin1Char('\n')) || nazev.endsWith(QLatin1Char('\r')))
             nazev.chop(1);
     }

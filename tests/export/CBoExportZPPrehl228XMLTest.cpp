@@ -144,10 +144,10 @@ protected:
             d << QStringLiteral("</") + nazev + QLatin1Char('>') << QStringLiteral("#n");
         };
         prvek(QStringLiteral("regular"), QStringLiteral("řádný"));
-        // The name, then the address block: street, municipality, and the postal code (the
-        // address names no post office).
+        // The name, then the address lines: the municipality, the street with its number
+        // written on without a blank, and the postal code (the address names no post office).
         prvek(QStringLiteral("companyName"),
-              QStringLiteral("Firma s.r.o.\nNádražní 5\nBrno\n602 00"));
+              QStringLiteral("Firma s.r.o.\nBrno\nNádražní5\n602 00"));
         prvek(QStringLiteral("ic"), QStringLiteral("123456"));
         prvek(QStringLiteral("ic2"), ic2);
         prvek(QStringLiteral("month"), QStringLiteral(" 3"));
@@ -378,7 +378,7 @@ TEST_F(CBoExportZPPrehl228XMLTest, ChangeNoticesAreAFilePerInsurerAndMonthOfChan
                 d << QLatin1Char('#') + QString(text).replace(QLatin1Char('\n'), QLatin1Char('n'));
             d << QStringLiteral("</%1>").arg(QLatin1String(nazev)) << QStringLiteral("#n");
         };
-        prvek("nameAndAdr", QStringLiteral("Firma s.r.o.\nNádražní 5\nBrno\n602 00"));
+        prvek("nameAndAdr", QStringLiteral("Firma s.r.o.\nBrno\nNádražní5\n602 00"));
         prvek("ic", QStringLiteral("123456"));
         prvek("ic2", QStringLiteral("90"));
         // "c|n|l|f|d|a" per change.

@@ -13,6 +13,9 @@
 #include "PdfStrany.h"
 #include "PrvkyStrany.h"
 #include "SocialFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "db/CDaoException.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
@@ -299,4 +302,43 @@ TEST_F(CBoSestSocPojTest, TheRateFollowsTheReportsLastMonthAndTheEditionItsFirst
     EXPECT_EQ(t.GetRezimVyplaty(), 0);
     // With the flag every office of the firm gets a page, with or without rows.
     EXPECT_EQ(t.PreparePages(1), 2);
+}
+
+// The employer block prints the firm's post office only when its address names one: an
+// address without it leaves the post-office place empty, not filled with the municipality.
+TEST_F(CBoSestSocPojTest, TheFirmsPostOfficeStandsOnlyWhenTheAddressNamesOne)
+{
+    struct Pripad
+    {
+        const char* posta;
+        const char* tisk;
+    };
+    for (const Pripad& p : {Pripad{"", ""}, Pripad{"Brno 2", "Brno 2"}}) {
+        SCOPED_TRACE(p.posta);
+        m_stav->AddTransRef();
+        sql("DELETE FROM ORGANIZACE WHERE druh = 1");
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QString(),
+                                  QStringLiteral("123456"), QString(), 512);
+        const CAoAdresa sidlo(0, 512, QStringLiteral("Brno"), QString(), 5, 1,
+                              QStringLiteral("Nádražní"), 0, QChar(), QStringLiteral("60200"),
+                              QString::fromUtf8(p.posta), false, 1);
+        ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+        m_stav->CommitTrans();
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
+        brezen2007();
+
+        CBoSestSocPoj davky(CBoSestSocPoj::kDruhDavky, &m_sestavy, param(2));
+        ASSERT_EQ(davky.PreparePages(1), 2);
+        const auto a = prvky::Nakreslit(davky, 1);
+        EXPECT_EQ(textNa(a, -1, 180, -370), QStringLiteral("602 00"));
+        EXPECT_EQ(textNa(a, -1, 330, -370), QString::fromUtf8(p.tisk));
+
+        CBoSestSocPoj prehled(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+        ASSERT_EQ(prehled.PreparePages(1), 3);
+        const auto b = prvky::Nakreslit(prehled, 1);
+        EXPECT_EQ(textNa(b, -1, 50, -385), QStringLiteral("602 00"));
+        EXPECT_EQ(textNa(b, -1, 200, -385), QString::fromUtf8(p.tisk));
+    }
 }
