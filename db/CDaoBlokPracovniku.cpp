@@ -334,7 +334,10 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
     Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
     if (ulozeny.pracovnika && ulozeny.vhodny) {
         ulozeny.zmeneni = &m_zmeneno[ulozeny.jmeno];
-        m_tvaryTabulek[ulozeny.jmeno].push_back(&ulozeny);
+        const auto [tabulka, nova] = m_tvaryTabulek.try_emplace(ulozeny.jmeno);
+        tabulka->second.push_back(&ulozeny);
+        if (nova)
+            std::erase_if(m_znameTabulky, [](const ZnamaTabulka& z) { return !z.tvary; });
     }
     return ulozeny;
 }
@@ -352,17 +355,25 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
     // The callers name the table in capitals and the column in small letters, as the block
     // keeps them.
     const std::vector<const Tvar*>* tvary = nullptr;
-    for (const PosledniTabulka& posledni : m_posledniTabulky)
-        if (posledni.tvary && posledni.tabulka == tabulka)
-            tvary = posledni.tvary;
-    if (!tvary) {
-        const auto nalezene = m_tvaryTabulek.find(tabulka);
-        if (nalezene == m_tvaryTabulek.end())
-            return -1;
-        tvary = &nalezene->second;
-        m_posledniTabulky[m_dalsiPosledni] = {nalezene->first, tvary};
-        m_dalsiPosledni = (m_dalsiPosledni + 1) % m_posledniTabulky.size();
+    // The walk asks in the same order for every employee: the table after the last one
+    // answered is looked at first.
+    std::size_t znama = 0;
+    const std::size_t znamych = m_znameTabulky.size();
+    while (znama < znamych && m_znameTabulky[(m_dalsiZnama + znama) % znamych].tabulka != tabulka)
+        ++znama;
+    if (znama < znamych) {
+        znama = (m_dalsiZnama + znama) % znamych;
+        tvary = m_znameTabulky[znama].tvary;
+        m_dalsiZnama = znama + 1;
+    } else {
+        if (const auto nalezene = m_tvaryTabulek.find(tabulka); nalezene != m_tvaryTabulek.end())
+            tvary = &nalezene->second;
+        if (znamych < kZnamychTabulek)
+            m_znameTabulky.push_back({std::string(tabulka), tvary});
+        m_dalsiZnama = 0;
     }
+    if (!tvary)
+        return -1;
     const bool podleMesice = mesic >= 0;
     for (const Tvar* t : *tvary) {
         if (t->mesic != podleMesice || !t->vhodny || t->sloupec != sloupec)

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -238,16 +237,19 @@ private:
     void dohnatZapisy();
     // Whether the employee's rows of the select's table were changed while the block lives.
     bool isZmeneno(const Tvar& tvar, qint32 pracovnik) const;
-    // The selects of one employee's rows of the tables a walk counted rows of last, by the
-    // name it gave (held by m_tvaryTabulek): the walk asks of the same few tables, employee
-    // after employee, and a look-up by the name cost more than its answer.
-    struct PosledniTabulka
+    // The tables a walk counted rows of, by the name it gave, each with its selects of one
+    // employee's rows (held by m_tvaryTabulek), or none for a table the block has no such
+    // select of: the walk asks of the same tables, some twenty of them, employee after
+    // employee, and a look-up by the name cost more than its answer. Those without a select go
+    // when a select of a table new to the block comes.
+    struct ZnamaTabulka
     {
-        std::string_view tabulka;
+        std::string tabulka;
         const std::vector<const Tvar*>* tvary = nullptr;
     };
-    std::array<PosledniTabulka, 8> m_posledniTabulky{};
-    std::size_t m_dalsiPosledni = 0;
+    static constexpr std::size_t kZnamychTabulek = 64;
+    std::vector<ZnamaTabulka> m_znameTabulky;
+    std::size_t m_dalsiZnama = 0; // where the next look-up begins
     // The tables written while the block lives.
     std::unordered_set<std::string> m_zapsane;
     // The table of the last row written, as SQLite named it, with its employee columns and its

@@ -24,6 +24,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -211,11 +212,21 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
 
 bool CDaoODBCRecordset::bindsAs(const Shape& shape)
 {
+#ifdef NDEBUG
+    // A class of the same bindings has one shape, which is any shape kept for it.
+    if (m_stejneVazby)
+        return true;
+#endif
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Verify);
     fx.m_kept = &shape.kept;
     fx.m_base = reinterpret_cast<const char*>(this);
     DoFieldExchange(fx);
-    return fx.m_matches && std::size_t(fx.m_index) == shape.kept.bindings.size();
+    const bool stejne = fx.m_matches && std::size_t(fx.m_index) == shape.kept.bindings.size();
+    if (m_stejneVazby && !stejne)
+        qFatal("The recordset class %s binds otherwise than it did: it cannot keep the same "
+               "bindings for all its objects.",
+               typeid(*this).name());
+    return stejne;
 }
 
 std::vector<std::shared_ptr<CDaoODBCRecordset::Shape>>& CDaoODBCRecordset::classShapes() const

@@ -166,6 +166,15 @@ public:
     int m_nFields = 0;
     int m_nDefaultType = dbOpenDynaset;
 
+protected:
+    // Set by a class whose every object binds the same columns, types and widths to the same
+    // members of itself at every open: no binding depends on the object's state and no member
+    // lies outside the object, and no class derives from it. Its opens then take the class's
+    // shape without checking the bindings against it again, a pass over every binding that
+    // cost a share of each open of the employees' rows. Builds with assertions check them all
+    // the same and stop on a difference.
+    bool m_stejneVazby = false;
+
 private:
     struct Row
     {
@@ -273,8 +282,8 @@ private:
         // object of the class opens the same source the same way, as a rule.
         Composition composed;
     };
-    std::shared_ptr<Shape> m_shape;            // the shape of the last description; none before it
-    Composition m_composed;                    // the SELECT this object composed last
+    std::shared_ptr<Shape> m_shape; // the shape of the last description; none before it
+    Composition m_composed;         // the SELECT this object composed last
     // The values of the current row HodnotaSloupce made into QVariants, of the row at
     // `m_variantyRadku` (-1: none); they go when the rows change.
     mutable std::vector<QVariant> m_varianty;

@@ -2,6 +2,7 @@
 
 CDaoUzivCiselnik::CDaoUzivCiselnik(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 7;
     m_nDefaultType = dbOpenDynaset;
 }

@@ -178,6 +178,7 @@ void CDaoOrganizaceStart::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoAdresa::CDaoAdresa(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 15;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -208,6 +209,7 @@ void CDaoAdresa::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoBankSpoj::CDaoBankSpoj(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 10;
     m_nDefaultType = dbOpenDynaset;
 }

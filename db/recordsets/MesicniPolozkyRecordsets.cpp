@@ -29,7 +29,10 @@ void CDaoMesicniPolozka::DoFieldExchangePolozky(CDaoFieldExchange& fx)
     fx.Short("relace_info", m_relace_info);
 }
 
-CDaoMzda::CDaoMzda(CDaoODBCDatabase* database) : CDaoMesicniPolozka(database, 22) {}
+CDaoMzda::CDaoMzda(CDaoODBCDatabase* database) : CDaoMesicniPolozka(database, 22)
+{
+    m_stejneVazby = true;
+}
 
 QString CDaoMzda::GetDefaultSQL() const
 {
@@ -45,7 +48,10 @@ void CDaoMzda::DoFieldExchange(CDaoFieldExchange& fx)
     DoFieldExchangePolozky(fx);
 }
 
-CDaoDan::CDaoDan(CDaoODBCDatabase* database) : CDaoMesicniPolozka(database, 21) {}
+CDaoDan::CDaoDan(CDaoODBCDatabase* database) : CDaoMesicniPolozka(database, 21)
+{
+    m_stejneVazby = true;
+}
 
 QString CDaoDan::GetDefaultSQL() const
 {
@@ -62,6 +68,7 @@ void CDaoDan::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoNeprit::CDaoNeprit(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 36;
     m_zacatek.SetStatus(COleDateTime::null);
     m_konec.SetStatus(COleDateTime::null);
@@ -115,6 +122,7 @@ void CDaoNeprit::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoSrazka::CDaoSrazka(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 30;
     m_nDefaultType = dbOpenDynaset;
 }

@@ -2,6 +2,7 @@
 
 CDaoPPomerDovRok::CDaoPPomerDovRok(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 34;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -51,6 +52,7 @@ void CDaoPPomerDovRok::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoPPomerDov::CDaoPPomerDov(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 19;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -85,6 +87,7 @@ void CDaoPPomerDov::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoPPomerPrax::CDaoPPomerPrax(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 13;
     m_nDefaultType = dbOpenDynaset;
 }

@@ -2,6 +2,7 @@
 
 CDaoPPomerOzp::CDaoPPomerOzp(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 20;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -37,6 +38,7 @@ void CDaoPPomerOzp::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoPPomerSum::CDaoPPomerSum(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 25;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -77,6 +79,7 @@ void CDaoPPomerSum::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoPPomerMes::CDaoPPomerMes(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 34;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -126,6 +129,7 @@ void CDaoPPomerMes::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoUvazek::CDaoUvazek(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 12;
     m_nDefaultType = dbOpenDynaset;
 }

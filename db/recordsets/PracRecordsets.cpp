@@ -98,6 +98,7 @@ void CDaoPracJmeno::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoOsdata::CDaoOsdata(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 18;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -168,6 +169,7 @@ void CDaoPojistitel::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoHlaseniZP::CDaoHlaseniZP(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 19;
     m_nDefaultType = dbOpenDynaset;
 }

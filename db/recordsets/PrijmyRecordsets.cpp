@@ -26,6 +26,7 @@ void CDaoPrijmySSP::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoPrijmy::CDaoPrijmy(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 40;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -81,6 +82,7 @@ void CDaoPrijmy::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoPrijmyMes::CDaoPrijmyMes(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 19;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -115,6 +117,7 @@ void CDaoPrijmyMes::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoRodina::CDaoRodina(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 17;
     m_nDefaultType = dbOpenDynaset;
 }
@@ -147,6 +150,7 @@ void CDaoRodina::DoFieldExchange(CDaoFieldExchange& fx)
 
 CDaoProhlaseni::CDaoProhlaseni(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {
+    m_stejneVazby = true;
     m_nFields = 8;
     m_nDefaultType = dbOpenDynaset;
 }

@@ -421,3 +421,37 @@ TEST(TextWidthIndexTest, TheWidthOfAColumnIsFoundInAnyLetterCase)
         EXPECT_EQ(TextColumnWidth(c.table, c.column), c.width);
     }
 }
+
+#ifndef NDEBUG
+namespace {
+
+// A class that claims the same bindings for all its objects but binds by its object's state.
+class FalselySameRow : public ChangingRow
+{
+public:
+    explicit FalselySameRow(CDaoODBCDatabase* database) : ChangingRow(database)
+    {
+        m_stejneVazby = true;
+    }
+};
+
+} // namespace
+
+// Opens of a class that keeps its bindings for all its objects take its shape unchecked; a
+// build with assertions checks them all the same and stops at the first that differs, so
+// that a class that claims so wrongly never reads into the wrong members.
+TEST_F(RecordsetReuseTest, AClassThatBindsOtherwiseThanItClaimedStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    addRow(1, 10, QStringLiteral("a"));
+    FalselySameRow prvni(&database);
+    prvni.Open();
+    EXPECT_EQ(prvni.m_kod, 10);
+    FalselySameRow stejny(&database);
+    stejny.Open();
+    EXPECT_EQ(stejny.m_nazev, QStringLiteral("a"));
+    FalselySameRow uzky(&database);
+    uzky.narrow = true;
+    EXPECT_DEATH(uzky.Open(), "binds otherwise than it did");
+}
+#endif
