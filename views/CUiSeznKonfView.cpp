@@ -606,6 +606,7 @@ void CUiSeznKonfView::OnEdit()
         const int radek = GetSelectedRow();
         const auto id = qint32(GetRowData(radek));
         int vysledek = 0;
+        bool prepsano = false;
         switch (GetActiveView()) {
         case kViewNavesti:
             Formular(kFormNavesti, id, id);
@@ -648,7 +649,12 @@ void CUiSeznKonfView::OnEdit()
         }
         case kViewUtvary: {
             CUiKUtvarDlg dlg(id, Kontext(), window());
-            PotvrditDialog(dlg, vysledek, true);
+            // A stored unit has its own row rewritten where it stands; the list is not
+            // filled again.
+            if (PotvrditDialog(dlg, vysledek, true) != 0) {
+                CTreeWidgetRows radky(this);
+                prepsano = SeznKonfData::PrepsatUtvar(radky, id, radek);
+            }
             break;
         }
         case kViewDivize: {
@@ -674,7 +680,8 @@ void CUiSeznKonfView::OnEdit()
         default:
             return;
         }
-        OnUpdate();
+        if (!prepsano)
+            OnUpdate();
         VybratZaznam(id);
         // The record buttons open the neighbouring row's form; the walk ends at the list's end.
         const int znovu = FindRowByData(id);

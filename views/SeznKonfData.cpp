@@ -104,6 +104,14 @@ void NaplnitSeznam(int seznam, CListRowSink& radky, quint16 zapamatovany)
     }
 }
 
+bool PrepsatUtvar(CListRowSink& radky, qint32 id, int radek)
+{
+    if (!JeOtevrena())
+        return false;
+    return CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->SetListUtvarRow(
+               &radky, id, kObrazekUtvar, radek, &CBoCasovyStav::GetValutyStav()) != 0;
+}
+
 std::vector<CBoUzivatelHodnoty> NacistUzivatele()
 {
     std::vector<CBoUzivatelHodnoty> uzivatele;

@@ -32,6 +32,9 @@ bool JeOtevrena();
 // Fills the rows of a list the data set fills itself (not the users' and the accounts'): the
 // liabilities of list kPlatbyUtvary as the unit `zapamatovany` has them.
 void NaplnitSeznam(int seznam, CListRowSink& radky, quint16 zapamatovany);
+// Rewrites row `radek` of the unit list from the stored unit `id`; false when the unit is gone
+// (the row then stays as it was).
+bool PrepsatUtvar(CListRowSink& radky, qint32 id, int radek);
 // The firm's users as the data set keeps them, in the order of the list (function, name,
 // full name).
 std::vector<CBoUzivatelHodnoty> NacistUzivatele();

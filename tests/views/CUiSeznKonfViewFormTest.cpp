@@ -1,7 +1,9 @@
 #include "forms/CUiKDivizeStredDlg.h"
 #include "forms/CUiKUcetmadatdalDlg.h"
+#include "forms/CUiKUtvarDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/StrcinzakFixture.h"
+#include "forms/UtvarFixture.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "ui/CZulpasListHost.h"
@@ -35,16 +37,21 @@ public:
     CUiSeznKonfView* list = nullptr;
 };
 
+// The head, who may change the configuration, works with the lists.
+void prihlasitVedouciho()
+{
+    CBoUzivatelHodnoty vedouci;
+    vedouci.uzivfunkce = 0x04;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(vedouci);
+}
+
 class KonfFormTest : public StrcinzakTest
 {
 protected:
-    // The head, who may change the configuration, works with the lists.
     void SetUp() override
     {
         StrcinzakTest::SetUp();
-        CBoUzivatelHodnoty vedouci;
-        vedouci.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(vedouci);
+        prihlasitVedouciho();
     }
 
     void otevrit()
@@ -188,3 +195,60 @@ TEST_F(KonfFormTest, TheChartOfAccountsAddsAndCorrectsAccountsInTheirDialog)
 }
 
 } // namespace
+
+// The unit list over a data set with users and countries, its units made by the unit form's
+// controller.
+class KonfUtvaryTest : public UtvarTest
+{
+protected:
+    void SetUp() override
+    {
+        UtvarTest::SetUp();
+        prihlasitVedouciho();
+        host.view = CUiSeznKonfView::kViewUtvary;
+        host.list = &view;
+    }
+
+    FormHost host;
+    CUiSeznKonfView view{&host, CBoFormKontext(casovyStav)};
+};
+
+TEST_F(KonfUtvaryTest, AnEditedUnitHasItsOwnRowRewrittenWhereItStands)
+{
+    const qint32 spravce = uzivatel(QStringLiteral("Mzdová"), 0x02);
+    utvar(QStringLiteral("Alfa"), spravce);
+    utvar(QStringLiteral("Beta"), spravce);
+    view.resize(700, 300);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    ASSERT_EQ(view.topLevelItem(0)->text(0), "Alfa");
+    // The list filled whole leaves the count of a unit nobody is assigned to empty.
+    EXPECT_EQ(view.topLevelItem(0)->text(3), "");
+
+    // Alfa renamed to Zeta stays in the first row, which now counts its assignments (none).
+    bool otevreno = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* okno = QApplication::activeModalWidget();
+        ASSERT_NE(okno, nullptr);
+        otevreno = true;
+        auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiKUtvarDlg::kIdNazev));
+        ASSERT_NE(nazev, nullptr);
+        nazev->selectAll();
+        QTest::keyClicks(nazev, QStringLiteral("Zeta"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+    });
+    QTreeWidgetItem* prvni = view.topLevelItem(0);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(prvni).center());
+    ASSERT_TRUE(otevreno);
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(utvnazev, ',') FROM (SELECT utvnazev "
+                                   "FROM UTVAR ORDER BY utvnazev)"))
+                  .toString(),
+              "Beta,Zeta");
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "Zeta");
+    EXPECT_EQ(view.topLevelItem(0)->text(3), "0");
+    EXPECT_EQ(view.topLevelItem(1)->text(0), "Beta");
+}
