@@ -416,7 +416,7 @@ bool CKonverzeAccessDB::dataPhase700(int verze)
 void CKonverzeAccessDB::zamestnavatelFirem700()
 {
     // Each firm's deduction components of kinds U and V (85, 86) between 4040 and 4999 get the
-    // first free code ten or more above them, below the code's hundred plus 90.
+    // first free code ten or more above them, below the code's thousand plus 90.
     std::map<std::pair<qint32, int>, int> druhy;
     {
         QSqlQuery q = m_database.Run(CDaoSqlText(QStringLiteral(

@@ -318,7 +318,8 @@ bool CKonverzeAccessDB::dataPhase800()
         });
     });
 
-    // The overpayments live among the tax items from 2008 on, for every firm.
+    // The overpayments live among the tax items from 2008 on: a firm's items of the months
+    // from its computing month on move, those of the months it has already closed stay.
     showPhase(QStringLiteral("Posun složek..."));
     sekce([&] {
         m_zpravy.ShowDetail(QStringLiteral("DAN - Přeplatky"));
@@ -326,9 +327,14 @@ bool CKonverzeAccessDB::dataPhase800()
         skupina("", [&] {
             radky(QStringLiteral("SELECT firma_id,pocitanymes,pocitanyrok FROM STAV_KONFIG"),
                   [&](QSqlQuery& q) {
+                      // The month key before January 2008 is the least.
+                      constexpr int kPred2008 = 800;
+                      const int mesic =
+                          qint16(q.value(1).toInt()) + 100 * (qint16(q.value(2).toInt()) % 100);
+                      const int od = std::max(mesic, kPred2008);
                       BeginTrans();
                       for (const int kod : {3017, 3020, 3026})
-                          if (!MoveSlozkaMzdaToDan(kod, q.value(0).toInt(), 800)) {
+                          if (!MoveSlozkaMzdaToDan(kod, q.value(0).toInt(), od)) {
                               konec = true;
                               return false;
                           }

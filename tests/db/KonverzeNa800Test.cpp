@@ -213,6 +213,30 @@ TEST(KonverzeNa800Test, AFirmWithoutAStatisticalColumnFailsTheStepAndLeavesSeven
               QStringList{"4"});
 }
 
+// The overpayment items go to the tax items from each firm's computing month on: a firm that
+// computes March 2008 keeps its items of January 2008 among the wage items, one that still
+// computes 2007 moves every item of 2008.
+TEST(KonverzeNa800Test, OverpaymentsMoveToTheTaxItemsFromEachFirmsComputingMonth)
+{
+    RecordingHandler handler;
+    Data704 data;
+    data.exec("UPDATE STAV_KONFIG SET pocitanymes = 3");
+    data.exec("INSERT INTO FIRMA (ffirma_id, stat_vlast) VALUES (2, 1)");
+    data.exec("INSERT INTO STAV_KONFIG (firma_id, pocitanyrok, pocitanymes) VALUES (2, 2007, 11)");
+    data.exec("INSERT INTO MZDA (firma_id, pracovnik_id, mesic, kod, cislo, hodnota) VALUES "
+              "(1, 7, 803, 3008, 1, 600), (2, 9, 712, 3008, 1, 10), (2, 9, 801, 3008, 1, 20)");
+    ZpravyKonverze zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    ASSERT_TRUE(konverze.Convert(704, 800));
+    EXPECT_TRUE(zpravy.zpravy.isEmpty()) << zpravy.kody.join(u',').toStdString();
+    EXPECT_EQ(data.rows("SELECT firma_id, mesic, hodnota FROM MZDA WHERE kod = 3017 ORDER BY "
+                        "firma_id, mesic"),
+              (QStringList{"1 712 400", "1 801 500", "2 712 10"}));
+    EXPECT_EQ(data.rows("SELECT firma_id, mesic, hodnota FROM DAN WHERE kod = 3017 ORDER BY "
+                        "firma_id, mesic"),
+              (QStringList{"1 803 600", "2 801 20"}));
+}
+
 namespace {
 
 // Ends the program in the middle of the step's data phase, with its transaction open.
