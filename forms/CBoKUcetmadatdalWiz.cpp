@@ -252,10 +252,11 @@ int CBoKUcetmadatdalWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     }
     if (controlId == kIdVydajovy) {
         const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+        // The expenditure account is chosen by its name as well as its designation.
         if (m_druh == 1)
-            NaplnitUcty(*prvek, 5318, slozky.GetUctyMd());
+            NaplnitUcty(*prvek, 5318, slozky.GetUctyMd(), true);
         else if (m_druh == 2)
-            NaplnitUcty(*prvek, 5319, slozky.GetUctyDal());
+            NaplnitUcty(*prvek, 5319, slozky.GetUctyDal(), true);
         return 1;
     }
     if (controlId >= kIdPolozkaPrvni && controlId <= kIdPolozkaPosledni) {

@@ -135,7 +135,12 @@ QString CBoUmediaNastaveni::CestaSouboru(const QString& archiv, const CBoKUmedia
 bool CBoUmediaNastaveni::Export(const CBoKUmediaWiz& wiz, const QString& cesta,
                                 CDaoProgress* prubeh)
 {
-    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz), prubeh);
+    // The medium's own line is named by its file-name pattern, an item's by its heading.
+    const QString maska = wiz.m_medium.GetMaskaSouboru();
+    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz), prubeh, [&maska](const QString& radek) {
+        return radek.startsWith(QStringLiteral("@210|")) ? maska
+                                                         : NastaveniSoubor::NazevZaznamu(radek);
+    });
 }
 
 QString CBoUmediaNastaveni::CestaLogu(const QString& cesta)

@@ -259,6 +259,19 @@ CUiKSmediaFrm::CUiKSmediaFrm(const CBoFormKontext& kontext, QWidget* parent)
     connect(m_seznam, &CUiListCtrlEx::OwnerUpdateData, this, [this] { LoadControls(); });
     connect(m_seznam, &QWidget::customContextMenuRequested, this,
             [this](const QPoint&) { OnRClickPoplatky(); });
+    // Fees switched on show the selected start's rows again; switched off, the list is emptied
+    // (the rows stay in the scale). Once the framework has taken the switch.
+    connect(zaPoplatky, &QCheckBox::clicked, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_mapa.GetData().m_zaPoplatky)
+                    FillPoplatky();
+                else
+                    m_seznam->clear();
+            },
+            Qt::QueuedConnection);
+    });
     // A change of the validity start shows its fee rows, once the framework has taken it.
     connect(platnost, &QComboBox::activated, this, [this] {
         QMetaObject::invokeMethod(

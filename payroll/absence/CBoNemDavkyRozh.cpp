@@ -203,7 +203,9 @@ bool CBoNemDavkyRozh::NaplnZNepr(const CBoNeprS* neprit, const CAoObdobi& mesic)
     const CBoNeprS zacatek = pomerMes->GetZacatekNemoci(*neprit);
     const bool navazuje = !(neprit->informace & 0x0002) && rozhPlatne(zacatek.zacatek) &&
                           zacatek.zacatek < neprit->zacatek;
-    if (navazuje && i.GetOdpracZac() == 0)
+    // A sickness that only goes on, its first day not worked, is no new claim; the engine
+    // shows a whole day away as -1, which is nothing worked as well.
+    if (navazuje && i.GetOdpracZac() <= 0)
         return false;
     COleDateTime referencni = neprit->GetSkutecnyZacatek();
     if (navazuje)

@@ -3,6 +3,7 @@
 #include "forms/CBoKUmediaWiz.h"
 
 #include "MediaFixture.h"
+#include "db/TestProgress.h"
 #include "forms/CBoUmediaNastaveni.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "support/KontextTestu.h"
@@ -107,7 +108,10 @@ TEST_F(UmediaWizTest, TheSettingsFileTravelsAndShortRecordsAreRefused)
     zdroj.m_bezne.Add(p);
     const QString cesta = CBoUmediaNastaveni::CestaSouboru(archiv.path(), zdroj);
     EXPECT_EQ(cesta, QDir(archiv.path()).filePath("UCTO.TXT.TXT"));
-    ASSERT_TRUE(CBoUmediaNastaveni::Export(zdroj, cesta));
+    TestProgress prubeh;
+    ASSERT_TRUE(CBoUmediaNastaveni::Export(zdroj, cesta, &prubeh));
+    // The medium's line is shown by its file-name pattern, an item's by its heading.
+    EXPECT_EQ(prubeh.zaznam, QStringList({"range 0-2", "UCTO.TXT", "step", "Castka", "step"}));
 
     CBoKUmediaWiz cil(nullptr, 0, ParamKontextu(casovyStav));
     ASSERT_EQ(CBoUmediaNastaveni::Import(cesta, cil, archiv.path()), 0);

@@ -4,6 +4,7 @@
 #include "forms/CUiKSmediaFrm.h"
 
 #include "MediaFixture.h"
+#include "common/Datum.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 
@@ -118,6 +119,42 @@ TEST_F(SmediaFrmTest, ANewPostMediumIsTypedGivenAPayeeAndAFeeAndStored)
               QStringList{"82|60|Firma"});
     EXPECT_EQ(rows(QStringLiteral("SELECT castka_do, sazba, smedium_id FROM POPLATKY")),
               QStringList{QStringLiteral("2000|1550|%1").arg(id)});
+}
+
+TEST_F(SmediaFrmTest, TurningFeesOffEmptiesTheFeeListAndClearsTheFeeAccountsOnAgainRefillsIt)
+{
+    CUiKSmediaFrm view{CBoFormKontext(casovyStav)};
+    view.SetPoplatekDialog([&view](CBoKSmediaWiz::Poplatky::iterator, qint32& castkaDo) {
+        view.GetKontroler().m_poplatky.Insert(
+            CAoPoplatek(3000, 0, 900, 0, InitDatum(1999, 1, 1), COleDateTime()));
+        castkaDo = 3000;
+        return true;
+    });
+    view.OtevritNovy(1);
+    view.resize(1100, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.OnInitialUpdate();
+
+    auto* poplatky = prvek<QCheckBox>(&view, CUiKSmediaFrm::kIdZaPoplatky);
+    QTest::mouseClick(poplatky, Qt::LeftButton, {}, QPoint(8, 10));
+    QTest::mouseClick(prvek<QPushButton>(&view, CUiKSmediaFrm::kIdPridat), Qt::LeftButton);
+    ASSERT_EQ(view.GetSeznam()->topLevelItemCount(), 1);
+    prvek<QTabBar>(&view, CUiKSmediaFrm::kIdZalozky)->setCurrentIndex(1);
+    QTest::mouseClick(prvek<QCheckBox>(&view, CUiKSmediaFrm::kIdJinyPoplatky), Qt::LeftButton, {},
+                      QPoint(8, 10));
+    ASSERT_EQ(view.GetKontroler().m_jinyUcetPoplatku, 1);
+
+    QTest::mouseClick(poplatky, Qt::LeftButton, {}, QPoint(8, 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.GetSeznam()->topLevelItemCount(), 0);
+    EXPECT_EQ(view.GetKontroler().m_jinyUcetPoplatku, 0);
+    EXPECT_FALSE(prvek<QCheckBox>(&view, CUiKSmediaFrm::kIdJinyPoplatky)->isChecked());
+    // The row stays in the scale: switching fees on again shows it.
+    QTest::mouseClick(poplatky, Qt::LeftButton, {}, QPoint(8, 10));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.GetSeznam()->topLevelItemCount(), 1);
+    EXPECT_EQ(view.GetSeznam()->topLevelItem(0)->text(0), "3000");
 }
 
 } // namespace

@@ -192,11 +192,13 @@ TEST_F(UcetmadatdalTest, AnAccountIsTypedIntoTheDialog)
     ASSERT_NE(vydajovy, nullptr);
     ASSERT_EQ(vydajovy->count(), 2);
     EXPECT_EQ(vydajovy->itemText(0), QStringLiteral("<Nezadaný účet       Dal - neúčtuje se>"));
+    // An account is offered by its designation and its name.
+    EXPECT_EQ(vydajovy->itemText(1), QStringLiteral("501 / 9   [ Výdaje ] "));
 
     ucetPsat(&dlg, UcetD::kIdNazev, QStringLiteral("Odvody SP"));
     ucetPsat(&dlg, UcetD::kIdSynteticka, QStringLiteral("336"));
     ucetPsat(&dlg, UcetD::kIdAnalyticka, QStringLiteral("100"));
-    ucetVybrat(&dlg, UcetD::kIdVydajovy, prvni.m_synteticka + QStringLiteral(" / 9"));
+    ucetVybrat(&dlg, UcetD::kIdVydajovy, QStringLiteral("501 / 9   [ Výdaje ] "));
 
     // Name and personal number only for an itemised account; clearing it clears them.
     EXPECT_FALSE(ucetPovoleno(&dlg, UcetD::kIdJmeno));

@@ -4,8 +4,10 @@
 
 #include "CelyMesicFixture.h"
 #include "common/CAoPomerDovRok.h"
+#include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/core/CBoInterval.h"
+#include "payroll/core/CBoInterval09.h"
 
 #include <algorithm>
 #include <set>
@@ -133,6 +135,36 @@ TEST_F(PrevodNepritomnostiTest, ASicknessOfThreePartsGoesOnIntoJuneOnce)
     ASSERT_TRUE(s.m_mesic.FindPomer(1)->m_pNavazNepr.has_value());
     EXPECT_TRUE(
         IsDatumEqual(s.m_mesic.FindPomer(1)->m_pNavazNepr->zacatek, InitDatum(2009, 5, 20)));
+}
+
+// The claim data of the sickness, made for each of its items as the claim's report source
+// makes them: May gives one claim, from the first day of the case, 20 May; June, where the
+// sickness only goes on (its first day not worked), gives none.
+TEST_F(PrevodNepritomnostiTest, ASicknessGoingOnIntoJuneIsClaimedOnceInMay)
+{
+    CBoMzdyStroj& s = kveten();
+    nemoc(s, InitDatum(2009, 5, 20), InitDatum(2009, 6, 10));
+    const auto naroky = [&s](const CAoObdobi& obdobi) {
+        std::vector<COleDateTime> zacatky;
+        CAoPracPomerS& pomer = s.m_pomery.front();
+        for (CBoNeprS& n : s.GetPomerNeprit(*s.m_mesic.FindPomer(1))) {
+            if (n.odkud != 0 || n.kod != kNemoc)
+                continue;
+            CBoInterval09* interval = nullptr;
+            if (s.GetNeprInterval09(interval, n.kod, pomer.cislo_pp, &n) != 0 || !interval)
+                continue;
+            CBoNemDavkyRozh data(&s, &pomer, interval, nullptr);
+            if (data.NaplnZNepr(&n, obdobi))
+                zacatky.push_back(data.m_zacatekNeschopnosti);
+        }
+        return zacatky;
+    };
+    const std::vector<COleDateTime> kveten = naroky(CAoObdobi(5, 2009));
+    ASSERT_EQ(kveten.size(), 1u);
+    EXPECT_TRUE(IsDatumEqual(kveten[0], InitDatum(2009, 5, 20)));
+    doCervna(s);
+    ASSERT_FALSE(cerven(s, kNemoc).empty());
+    EXPECT_TRUE(naroky(CAoObdobi(6, 2009)).empty());
 }
 
 // What is carried and what is not: a sickness that ended in May, an older-rules unpaid leave
