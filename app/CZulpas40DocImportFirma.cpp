@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -69,13 +70,15 @@ QString importFirmyPopis(int id, const CAoVeta& veta)
 // A record the import passes over as its rule says, without a log line.
 constexpr int kImportFirmyPreskocena = -1;
 
-// The field count of each firm record, and whether more fields may follow (100 may lack its
-// last, 104 its last four text lines).
+// The field count of each firm record. An organisation and an account entry need only their
+// first fields (100 may lack its last, 104 its last four text lines); whatever another
+// system writes after them is not read.
 bool importFirmyPocetOk(int id, qsizetype pocet, qsizetype& rozdil)
 {
+    constexpr int kBezKonce = std::numeric_limits<int>::max();
     static const QMap<int, std::pair<int, int>> rozsahy{
-        {100, {22, 23}}, {101, {9, 9}}, {102, {9, 9}}, {103, {20, 20}},
-        {104, {24, 28}}, {105, {8, 8}}, {106, {8, 8}}, {107, {7, 7}}};
+        {100, {22, kBezKonce}}, {101, {9, 9}}, {102, {9, 9}}, {103, {20, 20}},
+        {104, {24, kBezKonce}}, {105, {8, 8}}, {106, {8, 8}}, {107, {7, 7}}};
     const auto [od, do_] = rozsahy.value(id, {0, 0});
     rozdil = pocet < od ? pocet - od : (pocet > do_ ? pocet - do_ : 0);
     return rozdil == 0;

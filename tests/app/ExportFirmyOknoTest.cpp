@@ -387,6 +387,40 @@ TEST_F(ExportFirmyOknoTest, AnAssignmentAfterItsDefinitionFindsTheCodeTheDefinit
     EXPECT_NE(cizi.left(4), QStringLiteral("1045"));
 }
 
+// An organisation needs 22 fields and an account entry 24; another system's file may carry
+// more after them, which the import passes over: both are stored, and the log has no error.
+TEST_F(ExportFirmyOknoTest, FieldsAfterAnOrganisationsOrAccountsLastAreLeftUnread)
+{
+    const QString vstup = m_folder.file("delsi.txt");
+    const QStringList radky{
+        QStringLiteral("@100||6|Kooperativa a.s.|Praha|KOOP||47116617||Praha|Karlín|1|1|"
+                       "Pobřežní|18600|Praha 8|||19-2000145399|0800|3558|99999||navíc|"),
+        QStringLiteral("@104||M|0|0|0|0|0|0|0||524|300|Pojistné|0|0|0|0|||||||||||navíc|"),
+    };
+    {
+        QFile soubor(vstup);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(
+            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                             platform::CodePage::Windows1250));
+    }
+    m_zpravy.clear();
+    doc().ImportFirmaFile(vstup);
+    EXPECT_EQ(m_zpravy, QStringList{}) << m_zpravy.join(u'\n').toStdString();
+    const auto radek = [&](const QString& dotaz) { return hodnota(dotaz.arg(m_firma)); };
+    EXPECT_EQ(
+        radek(QStringLiteral("SELECT count(*) || '|' || ico_kod || '|' || misto FROM "
+                             "ORGANIZACE WHERE firma_id = %1 AND nazev = 'Kooperativa a.s.'")),
+        QStringLiteral("1|47116617|Praha"));
+    EXPECT_EQ(radek(QStringLiteral("SELECT count(*) || '|' || druh_uctu FROM UCETNI_OSNOVA WHERE "
+                                   "firma_id = %1 AND ucet_synt = '524' AND ucet_anal = '300'")),
+              QStringLiteral("1|1"));
+    QFile log(m_folder.file("delsi.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_FALSE(text.contains(QStringLiteral("Error"))) << text.toStdString();
+}
+
 // Closed without Finish, the firm import imports nothing and reads the firm again: what another
 // run changed while the sheet was open is what the program shows afterwards.
 TEST_F(ExportFirmyOknoTest, ACancelledFirmImportReadsTheFirmAgain)
