@@ -47,6 +47,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -160,11 +161,31 @@ quint32 importDatSloucit(quint32 a, quint32 b)
     return vysledek;
 }
 
+// The engine's position of a yearly record of the open employee.
+CBoMzdyStroj::DanRokPos importDatPos(CBoMzdyStroj& stroj, const CAoDanRok& r)
+{
+    return std::find_if(stroj.m_danRoky.begin(), stroj.m_danRoky.end(),
+                        [&r](const CAoDanRok& jiny) { return &jiny == &r; });
+}
+
+// A relief item goes through the engine's store, so that the items of the processed year
+// follow the months of the declaration at once.
+void importDatUlozit(CBoMzdyStroj& stroj, CAoDanRok& r, CAoProhlaseniPolozka* p, quint16 kod,
+                     quint32 maska)
+{
+    const CBoMzdyStroj::DanRokPos pos = importDatPos(stroj, r);
+    if (p)
+        stroj.StoreRocniPolozkaKod(pos, *p, 0, qint32(maska), false, true);
+    else
+        stroj.StoreRocniPolozka(pos, kod, 0, 0, qint32(maska), false, true);
+}
+
 // The relief items of kinds 1, 3, 4 and 5 of a yearly record from the month masks of four
 // fields from `prvniPole` on: the declaration (kind 1) merged into the stored one; the other
 // kinds only by a mask of some month, which replaces the stored one (`nahradit`) or keeps only
 // the months both have.
-void importDatUlevy(CAoDanRok& r, const CAoVeta& veta, int prvniPole, bool nahradit)
+void importDatUlevy(CBoMzdyStroj& stroj, CAoDanRok& r, const CAoVeta& veta, int prvniPole,
+                    bool nahradit)
 {
     for (const quint16 kod : {quint16(1), quint16(3), quint16(4), quint16(5)}) {
         const int pole = prvniPole + (kod == 1 ? 0 : kod - 2);
@@ -175,14 +196,12 @@ void importDatUlevy(CAoDanRok& r, const CAoVeta& veta, int prvniPole, bool nahra
         if (kod == 1) {
             // A declaration of no month is no declaration: none is added for it.
             if (p)
-                p->obdobi = qint32(importDatSloucit(quint32(p->obdobi), nova));
+                importDatUlozit(stroj, r, p, kod, importDatSloucit(quint32(p->obdobi), nova));
             else if (nova != 0)
-                r.polozky.push_back({kod, 1, 0, qint32(nova)});
+                importDatUlozit(stroj, r, nullptr, kod, nova);
         } else if (nova != 0) {
-            if (p)
-                p->obdobi = qint32(nahradit ? nova : quint32(p->obdobi) & nova);
-            else
-                r.polozky.push_back({kod, 1, 0, qint32(nova)});
+            importDatUlozit(stroj, r, p, kod,
+                            p ? (nahradit ? nova : quint32(p->obdobi) & nova) : nova);
         }
     }
 }
@@ -791,7 +810,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
             GetVetaPoleLong(r->deti_bonus, veta, 15, &m_importParam, 0);
             GetVetaPoleLong(r->penzppr, veta, 16, &m_importParam, 0);
             GetVetaPoleLong(r->kzivppr, veta, 17, &m_importParam, 0);
-            importDatUlevy(*r, veta, 5, false);
+            importDatUlevy(stroj, *r, veta, 5, false);
         }
         log.WriteOk(radek);
         return 0;
@@ -821,7 +840,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         CAoDanRok* r = stroj.GetDanRokPlatce(rok, pos->cislo_platce);
         if (!r)
             return 0;
-        importDatUlevy(*r, veta, 7, true);
+        importDatUlevy(stroj, *r, veta, 7, true);
         log.WriteOk(radek);
         return 0;
     }
@@ -839,16 +858,16 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
             if (kodPolozky == 1) {
                 // The month's value that the computation proposed gives way to the file's.
                 if (p && !m_importRokyDane.contains(r->rok))
-                    p->obdobi = SetMesicniPriznak(p->obdobi, obdobi.mesic, stav & 0x03);
+                    importDatUlozit(
+                        stroj, *r, p, 1,
+                        quint32(SetMesicniPriznak(p->obdobi, obdobi.mesic, stav & 0x03)));
                 else if (p)
-                    p->obdobi = qint32(importDatSloucit(quint32(p->obdobi), nova));
+                    importDatUlozit(stroj, *r, p, 1, importDatSloucit(quint32(p->obdobi), nova));
                 else if (nova != 0)
-                    r->polozky.push_back({1, 1, 0, qint32(nova)});
+                    importDatUlozit(stroj, *r, nullptr, 1, nova);
             } else if (nova != 0) {
-                if (p)
-                    p->obdobi = qint32(quint32(p->obdobi) | nova);
-                else
-                    r->polozky.push_back({quint16(kodPolozky), 1, 0, qint32(nova)});
+                importDatUlozit(stroj, *r, p, quint16(kodPolozky),
+                                p ? quint32(p->obdobi) | nova : nova);
             }
         }
         log.WriteOk(radek);

@@ -193,6 +193,12 @@ bool CBoMzdyStroj::IsPomerDavky(PomerPos pomer, bool prvni)
         if (neprit.kod >= 2400 && neprit.kod <= 2599 && (neprit.hodnota != 0 || neprit.odkud == 0))
             davky = true;
     }
+    // The benefit items 2800 to 2899 are entered as absences or, by the one-off benefit's
+    // template, among the wage items: either list counts.
+    for (const CBoNeprS& neprit : pomerMes->m_neprit) {
+        if (neprit.kod >= 2800 && neprit.kod <= 2899 && neprit.hodnota != 0)
+            davky = true;
+    }
     for (const CBoMzdaS& mzda : pomerMes->m_mzdy) {
         if (mzda.kod >= 2800 && mzda.kod <= 2899 && mzda.hodnota != 0)
             davky = true;

@@ -22,29 +22,17 @@ constexpr quint16 kKodDite = 2;
 constexpr quint16 kKodStudium = 6;
 constexpr quint16 kKodHypoteka = 7;
 
-// The highest month value of an item code: the declaration's four states, a child's relief
-// (2 with a ZTP/P card), the yes/no reliefs; the spouse's item is not cut or limited here.
-int rocniPolozkyMaxHodnota(quint16 kod)
-{
-    switch (kod) {
-    case CAoDanRok::kKodProhlaseni:
-    case CAoDanRok::kKodNeupravovany:
-        return 3;
-    case kKodDite:
-        return 2;
-    default:
-        return 1;
-    }
-}
-
-// Every month within its code's values, and no bit above the past-month mark.
+// Every month within its code's values, and no bit above the past-month mark: a child's
+// relief knows 2 (with a ZTP/P card) at most; the declaration and the reliefs that the
+// exchange files carry month by month use all four values.
 bool rocniPolozkyHodnotyPlati(quint16 kod, qint32 maska)
 {
     if ((quint32(maska) & ~quint32(0x00FFFFFF | CAoDanRok::kMinulyMesic)) != 0)
         return false;
-    const int max = rocniPolozkyMaxHodnota(kod);
+    if (kod != kKodDite)
+        return true;
     for (int mesic = 1; mesic <= 12; ++mesic)
-        if (GetMesicniPriznak(maska, mesic) > max)
+        if (GetMesicniPriznak(maska, mesic) > 2)
             return false;
     return true;
 }

@@ -191,7 +191,6 @@ TEST_F(ProhlaseniTest, TheEngineRefusesEntriesTheDeclarationCannotHold)
     const Pripad pripady[] = {
         {"a second declaration", 1, 0, 3, 15988},
         {"a child's value 3", 2, qint16(cislo), SetMesicniPriznaky(0, 4, 4, 3), 15986},
-        {"an invalidity value 2", 3, 0, SetMesicniPriznaky(0, 4, 4, 2), 15986},
         {"a bit above the past-month mark", 3, 0, 1 << 25, 15986},
         {"a child without its family member", 2, 99, 1, 15987},
         {"studies of a child, not a school", 6, qint16(cislo), 1, 15987},

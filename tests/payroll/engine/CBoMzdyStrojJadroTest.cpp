@@ -1038,6 +1038,15 @@ TEST_F(MzdyStrojJadroTest, InsuranceOfTheRelationsInThePeriodInUse)
     EXPECT_TRUE(s.IsPomerDavky(druhy)) << "a sickness item of origin 0 counts without a value";
     EXPECT_TRUE(s.IsPomerSocPoj(druhy)) << "benefits make social insurance";
     EXPECT_FALSE(s.IsPomerZdrPoj(druhy)) << "but not health insurance";
+    mesic2.m_neprit.clear();
+    mesic2.AddNeprit(CBoNeprS(jadroPolozka(2801, 1, 0)));
+    EXPECT_FALSE(s.IsPomerDavky(druhy)) << "a benefit absence without a value does not count";
+    mesic2.m_neprit.clear();
+    mesic2.AddNeprit(CBoNeprS(jadroPolozka(2801, 1, 150000)));
+    EXPECT_TRUE(s.IsPomerDavky(druhy)) << "a benefit absence with a value counts";
+    EXPECT_TRUE(s.IsPomerSocPoj(druhy));
+    mesic2.m_neprit.clear();
+    mesic2.AddNeprit(CBoNeprS(jadroPolozka(2400, 1, 0)));
     mesic2.AddPolozka(jadroPolozka(3025, 1, 0, 100));
     EXPECT_TRUE(s.IsPomerZdrPoj(druhy));
     EXPECT_TRUE(s.IsDavky());
