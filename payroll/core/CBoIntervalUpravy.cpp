@@ -121,30 +121,19 @@ qint32 upravyKonecPomeru(const CBoInterval& i, const COleDateTime& t, bool& varo
     return 15233;
 }
 
-// Whether the absences of other cases in the relation month leave the interval free.
-// Stands in for the relation month's own collision check until that is available: it reports
-// another case sharing a day and takes the calendar minutes of the first and last day.
+// Whether the absences of other cases in the relation month leave the interval free, by the
+// relation month's own check: absences that may lie over each other pass, a shared first or
+// last day passes while the day's working time is not used up, and a collision of exactly one
+// unpaid leave is a question. It also fills the working and remaining minutes of the first and
+// last day and the dates of the colliding absence.
 qint32 upravyKolize(CBoInterval& i, const COleDateTime& od, const COleDateTime& do_)
 {
-    if (GetRozdilDnu(do_, od) > 36525)
-        return 15242;
-    if (i.m_pomerMes != nullptr) {
-        i.m_minutyKalendarPrvni = qint16(i.m_pomerMes->GetHodinyDne(od, i.m_kod));
-        i.m_minutyKalendarPosledni = qint16(i.m_pomerMes->GetHodinyDne(do_, i.m_kod));
-        i.m_minutyZbyvaPrvni = i.m_minutyKalendarPrvni;
-        i.m_minutyZbyvaPosledni = i.m_minutyKalendarPosledni;
-        for (const CBoNeprS& n : i.m_pomerMes->m_neprit) {
-            if (n.odkud != 0 || (i.m_cisloObj != 0 && n.cislo_obj == i.m_cisloObj) ||
-                !upravyPlatne(n.zacatek))
-                continue;
-            if (IsDatumGreaterDo(n.zacatek, do_) || IsDatumLessOd(n.konec, od))
-                continue;
-            i.m_koliceOd = n.zacatek;
-            i.m_koliceDo = n.konec;
-            return 15204;
-        }
-    }
-    return 0;
+    if (i.m_pomerMes == nullptr || i.m_pracMes == nullptr)
+        return GetRozdilDnu(do_, od) > 36524 ? 15242 : 0;
+    return i.m_pomerMes->KontrolaIntervalu(*i.m_pracMes, i.m_pracMes->GetObdobi(), i.m_kod,
+                                           i.m_cisloObj, od, do_, i.m_minutyKalendarPrvni,
+                                           i.m_minutyKalendarPosledni, i.m_minutyZbyvaPrvni,
+                                           i.m_minutyZbyvaPosledni, &i.m_koliceOd, &i.m_koliceDo);
 }
 
 // The end every change of the interval's dates shares: the collision check, the public-holiday

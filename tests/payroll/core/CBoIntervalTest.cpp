@@ -485,6 +485,34 @@ TEST_F(IntervalEngineTest, AnotherCaseOnTheSameDaysCollides)
     EXPECT_EQ(i.SetDo(InitDatum(2008, 3, 9)), 0);
 }
 
+// The relation month decides which absences may lie over the new one: parental leave may lie
+// under a sickness, and unpaid leave over a sickness is a question for the clerk.
+TEST_F(IntervalEngineTest, TheRelationMonthDecidesWhichAbsencesMayOverlap)
+{
+    metoda(2502, Vypocet::INT_RODP_MINNE);
+    CBoMzdaS rodicovska;
+    rodicovska.cislo_obj = 3;
+    pomerMes.PridejNepr(InitDatum(2008, 3, 10), -1, InitDatum(2008, 3, 12), -1, -1, 0, 0, 10000,
+                        rodicovska, 0, 0, 0, 0, QString(), 0, 2502, 1);
+    CBoInterval& nemoc = novy(2400);
+    ASSERT_EQ(nemoc.SetOd(InitDatum(2008, 3, 5)), 0);
+    EXPECT_EQ(nemoc.SetDo(InitDatum(2008, 3, 11)), 0);
+
+    // Unpaid leave over a sickness is asked about, not refused.
+    CBoMzdaS nemocenska;
+    nemocenska.cislo_obj = 5;
+    pomerMes.PridejNepr(InitDatum(2008, 3, 18), -1, InitDatum(2008, 3, 19), -1, -1, 0, 0, 10000,
+                        nemocenska, 0, 0, 0, 0, QString(), 0, 2400, 1);
+    metoda(2105, Vypocet::INT_NEPL_MINZK);
+    stroj.GetVarovani().clear();
+    CBoInterval& volno = novy(2105);
+    ASSERT_EQ(volno.SetOd(InitDatum(2008, 3, 17)), 0);
+    EXPECT_EQ(volno.SetDo(InitDatum(2008, 3, 19)), 1);
+    EXPECT_EQ(stroj.GetVarovani(), std::vector<qint32>{10123});
+    EXPECT_EQ(GetDatumInt(volno.m_koliceOd), 20080318);
+    EXPECT_EQ(GetDatumInt(volno.m_do), 20080319);
+}
+
 TEST_F(IntervalEngineTest, APublicHolidayCompensationTakesTheMonthsHoliday)
 {
     metoda(2020, Vypocet::INT_SV_MINZK);
