@@ -57,16 +57,11 @@ bool CBoExportTxt::OpenFile()
     // The target may have changed in the settings dialog after the writer was made.
     m_konecRadku = IsTiskarna() ? QStringLiteral("\r\n") : QStringLiteral("\n");
     if (IsTiskarna()) {
-        auto port = std::make_unique<QFile>(m_nastaveni->GetPortDevice());
-        // A port is a device that is there: nothing is created in its place, and what an
-        // earlier output of the run sent stays sent (a file standing for it is not emptied).
-        if (!port->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly |
-                        QIODevice::Unbuffered)) {
-            m_chybaSouboru =
-                platform::formatPrintf(platform::tr(kNelzeOtevrit), {m_cesta, port->errorString()});
+        // What an earlier output of the run sent stays sent (a file standing for the port is
+        // not emptied).
+        m_port = m_nastaveni->OpenPort(m_cesta, m_chybaSouboru);
+        if (!m_port)
             return false;
-        }
-        m_port = std::move(port);
         WritePrinterInit();
         return true;
     }

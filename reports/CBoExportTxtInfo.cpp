@@ -1,8 +1,11 @@
 #include "reports/CBoExportTxtInfo.h"
 
 #include "common/NazevSouboru.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -186,6 +189,18 @@ bool CBoExportTxtInfo::IsStranaVybrana(int strana) const
 QString CBoExportTxtInfo::GetPortDevice() const
 {
     return IsTiskarna() ? m_zarizeni[static_cast<size_t>(m_cil - kLpt1)] : QString();
+}
+
+std::unique_ptr<QFile> CBoExportTxtInfo::OpenPort(const QString& cesta, QString& chyba) const
+{
+    constexpr int kNelzeOtevrit = 6175;
+    auto port = std::make_unique<QFile>(GetPortDevice());
+    if (!port->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly |
+                    QIODevice::Unbuffered)) {
+        chyba = platform::formatPrintf(platform::tr(kNelzeOtevrit), {cesta, port->errorString()});
+        return nullptr;
+    }
+    return port;
 }
 
 void CBoExportTxtInfo::SetPortDevice(int cil, const QString& zarizeni)

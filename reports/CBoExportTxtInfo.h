@@ -7,6 +7,9 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <memory>
+
+class QFile;
 
 // The settings of one export: where it goes (a file, the diskette folder, a printer port, an
 // XML or a PDF file), under which name, which pages, the printer kind, its density and the
@@ -80,6 +83,10 @@ public:
 
     // The device a printer port writes to (target kLpt1 to kLpt3).
     QString GetPortDevice() const;
+    // The printer port's device opened for writing: only a device that is there (nothing is
+    // created in its place), and what an earlier output sent to it stays sent. Null, with the
+    // message for the output `cesta`, when it cannot be opened.
+    std::unique_ptr<QFile> OpenPort(const QString& cesta, QString& chyba) const;
     void SetPortDevice(int cil, const QString& zarizeni);
 
     // The note line that keeps this printer target for the report: the report id, target,

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -86,20 +87,20 @@ void CBoExportXML::SaveDocument() const
         m_xml.Save(m_cesta);
         return;
     }
-    QFile port(m_info.GetPortDevice());
-    const auto chyba = [&] {
+    const auto chyba = [this](const QString& duvod) {
         return std::runtime_error(
-            platform::formatPrintf(platform::tr(kZpravaNelzeOtevrit), {m_cesta, port.errorString()})
+            platform::formatPrintf(platform::tr(kZpravaNelzeOtevrit), {m_cesta, duvod})
                 .toStdString());
     };
-    // A port is a device that is there: nothing is created in its place, and what was sent to
-    // it before stays sent.
-    if (!m_xml.GetDocument() || !port.open(QIODevice::WriteOnly | QIODevice::Append |
-                                           QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        throw chyba();
+    if (!m_xml.GetDocument())
+        throw chyba(QString());
+    QString zprava;
+    const std::unique_ptr<QFile> port = m_info.OpenPort(m_cesta, zprava);
+    if (!port)
+        throw std::runtime_error(zprava.toStdString());
     const QByteArray obsah = WriteXmlTree(*m_xml.GetDocument());
-    if (port.write(obsah) != obsah.size())
-        throw chyba();
+    if (port->write(obsah) != obsah.size())
+        throw chyba(port->errorString());
 }
 
 void CBoExportXML::AppendLineBreak(const CAoXMLNodePtr& element)
