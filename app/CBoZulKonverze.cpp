@@ -108,7 +108,7 @@ public:
             if (!mesic)
                 continue;
             // Over the login's window, which is the active one while the firm is opened.
-            CUiKStavMesDlg dlg(*mesic, CBoFormKontext::Programu(), QApplication::activeWindow());
+            CUiKStavMesDlg dlg(*mesic, CBoFormKontext(m_stav), QApplication::activeWindow());
             if (!IsPosunNeboOkKod(dlg.exec()))
                 return std::nullopt;
             qint32 kategorie = 0;

@@ -296,7 +296,7 @@ void CUiKLoginDlg::OnObnova()
 
 void CUiKLoginDlg::OnNastaveni()
 {
-    CUiRegDataList seznam(m_pDoc, m_regData.GetAppNazev(), this);
+    CUiRegDataList seznam(m_pDoc, m_regData.GetAppNazev(), CBoFormKontext(m_stav), this);
     seznam.exec();
     LoadDataSady();
 }

@@ -27,8 +27,9 @@
 #include <QVBoxLayout>
 #include <optional>
 
-CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QWidget* parent)
-    : QDialog(parent), m_pDoc(doc), m_skupina(skupina)
+CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina,
+                               const CBoFormKontext& kontext, QWidget* parent)
+    : QDialog(parent), m_pDoc(doc), m_kontext(kontext), m_skupina(skupina)
 {
     setWindowTitle(QStringLiteral("Seznam nastavených databázových připojení"));
     auto* sloupec = new QVBoxLayout(this);
@@ -215,7 +216,7 @@ void CUiRegDataList::OnPridat(int mode)
 {
     if (!m_pDoc)
         return;
-    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, mode, CBoFormKontext::Programu(), this);
+    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, mode, m_kontext, this);
     if (dialog.exec() == CUiXKontrolaDlg::kIdOk) {
         dialog.CommitData();
         NaplnitSeznam();
@@ -232,7 +233,7 @@ void CUiRegDataList::OnOpravit()
     }
     if (!m_pDoc)
         return;
-    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, radek->text(0), CBoFormKontext::Programu(), this);
+    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, radek->text(0), m_kontext, this);
     if (dialog.exec() == CUiXKontrolaDlg::kIdOk) {
         dialog.CommitData();
         NaplnitSeznam();

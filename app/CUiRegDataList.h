@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -32,8 +34,10 @@ public:
     static constexpr int kIdSlozkaZastupcu = 1071;
     static constexpr int kIdVybratSlozku = 1072;
 
-    // `skupina` is the application key whose data sets are listed.
-    CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QWidget* parent);
+    // `skupina` is the application key whose data sets are listed; `kontext` is the one the
+    // registration form opens in.
+    CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, const CBoFormKontext& kontext,
+                   QWidget* parent);
 
     // Empties the list and fills it from the settings; the number of rows.
     int NaplnitSeznam();
@@ -61,6 +65,7 @@ private:
     void OnImport();
 
     const CZulpasDoc* m_pDoc = nullptr;
+    CBoFormKontext m_kontext;
     QString m_skupina;
     QTreeWidget* m_pSeznam = nullptr;
     QPushButton* m_pPridat = nullptr;

@@ -81,8 +81,8 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
         ->SetInitProcedure(QString::fromLatin1(CBoExportSestDWH::kBalik),
                            QString::fromLatin1(CBoExportSestDWH::kInitProcedura));
     m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
-    // The document's period state is the program's, the one the program's form context and the
-    // static look-ups answer.
+    // The document's period state is the program's, the one the static look-ups answer; its
+    // context is the one the document hands to every view, window and controller.
     m_stav->SetStavProgramu();
     m_kontext = CBoFormKontext(*m_stav);
     m_stav->ResetBezFirmy();

@@ -12,11 +12,7 @@
 # source of one of these folders whose name starts with the window classes' prefix "CUi", or
 # whose class (in the file or in the header of the same name) derives from a Qt widget class
 # (QWidget, QDialog, QMainWindow, ...).
-# No source outside app/ calls the program's form context (CBoFormKontext::Programu): the
-# document makes it once and hands it down, and a caller passes on the context it was handed.
-# Nor does a test, but the one that tests the program's context itself: a test hands the window
-# it builds the context of its own period state, or of the document it drives.
-# And no signature of any folder defaults a context parameter ("const CBoFormKontext& k = ..."):
+# No signature of any folder defaults a context parameter ("const CBoFormKontext& k = ..."):
 # each caller says which context it works in.
 # And no source outside db/, the tests' included, includes the whole data-access class
 # (db/CDaoZulpasData.h): it includes the headers of the parts whose members it calls and reaches
@@ -72,10 +68,6 @@ function(is_window_file source result)
   set(${result} FALSE PARENT_SCOPE)
 endfunction()
 
-# Where the program's context is defined, and the one test that calls it.
-set(context_definition payroll/core/CBoFormKontext.cpp)
-set(context_test tests/app/KontextProgramuTest.cpp)
-set(context_call_regex "CBoFormKontext::Programu[ \t]*\\(")
 set(context_default_regex
     "[(,][ \t\r\n]*(const[ \t\r\n]+)?CBoFormKontext[ \t\r\n]*&?[ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*=[^=]")
 
@@ -94,11 +86,6 @@ foreach(top IN LISTS top_folders)
       endif()
     endif()
     file(READ ${ROOT}/${source} text)
-    if(NOT top STREQUAL "app" AND NOT source STREQUAL context_definition
-       AND text MATCHES "${context_call_regex}")
-      list(APPEND faults
-           "${source}: calls CBoFormKontext::Programu(): pass the context it was handed")
-    endif()
     if(text MATCHES "${context_default_regex}")
       list(APPEND faults "${source}: defaults a CBoFormKontext parameter: its callers pass one")
     endif()
@@ -149,18 +136,6 @@ foreach(top IN LISTS top_folders)
   endforeach()
 endforeach()
 
-file(GLOB_RECURSE test_sources RELATIVE ${ROOT} ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp)
-foreach(source IN LISTS test_sources)
-  if(source STREQUAL context_test)
-    continue()
-  endif()
-  file(READ ${ROOT}/${source} text)
-  if(text MATCHES "${context_call_regex}")
-    list(APPEND faults
-         "${source}: calls CBoFormKontext::Programu(): hand its own period state's context")
-  endif()
-endforeach()
-
 set(whole_class_users "")
 foreach(top IN LISTS top_folders ITEMS tests)
   if(NOT top STREQUAL "db")
@@ -184,7 +159,7 @@ if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR
           "Folders include a later folder, a window the data layer or the period state, a source "
-          "the program's context or a defaulted one, or a source the whole data-access "
+          "a defaulted context, or a source the whole data-access "
           "class:\n  ${text}")
 endif()
 list(LENGTH payroll_folders count)

@@ -9,12 +9,6 @@ CBoFormKontext::CBoFormKontext(CBoCasovyStav& stav)
 {
 }
 
-CBoFormKontext CBoFormKontext::Programu()
-{
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? CBoFormKontext(*stav) : CBoFormKontext();
-}
-
 CBoMesicKontext CBoFormKontext::GetMesic() const
 {
     return CBoMesicKontext::VUziti(*m_stav);

@@ -24,9 +24,6 @@ public:
     // No period state.
     CBoFormKontext() = default;
     explicit CBoFormKontext(CBoCasovyStav& stav);
-    // The context of the program's period state, the one the running document opened (empty
-    // while there is none): where a window is not handed one by the window that opens it.
-    static CBoFormKontext Programu();
 
     // The period state; null while no data set is open.
     CBoCasovyStav* GetCasovyStav() const { return m_stav; }

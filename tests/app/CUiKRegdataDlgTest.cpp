@@ -416,7 +416,7 @@ TEST_F(RegdataDlgTest, ALauncherThatCannotBeWrittenIsReportedWith15527AfterTheRe
 
 TEST_F(RegdataDlgTest, TheListAddsARegistrationThroughTheFormAndShowsItAtOnce)
 {
-    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), nullptr);
+    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), CBoFormKontext{}, nullptr);
     seznam.show();
     EXPECT_EQ(seznam.GetPocetRadku(), 0);
     // Nothing is chosen: editing and removing are off.
@@ -438,7 +438,9 @@ TEST_F(RegdataDlgTest, TheListAddsARegistrationThroughTheFormAndShowsItAtOnce)
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(seznam.GetPocetRadku(), 0);
-    EXPECT_EQ(CUiRegDataList(&doc, QStringLiteral("ZULPAS"), nullptr).GetPocetRadku(), 0);
+    EXPECT_EQ(
+        CUiRegDataList(&doc, QStringLiteral("ZULPAS"), CBoFormKontext{}, nullptr).GetPocetRadku(),
+        0);
 }
 
 // The clerk puts the launchers in a folder of his own in the list: "V adresáři" and the
@@ -448,7 +450,7 @@ TEST_F(RegdataDlgTest, TheListChoosesTheFolderThatNewRegistrationsPutTheirLaunch
 {
     const QString slozka = folder.file("zastupci");
     ASSERT_TRUE(QDir().mkpath(slozka));
-    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), nullptr);
+    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), CBoFormKontext{}, nullptr);
     seznam.SetVyberSlozky([slozka](QString& vybrana) {
         vybrana = slozka;
         return true;
@@ -475,7 +477,7 @@ TEST_F(RegdataDlgTest, TheListChoosesTheFolderThatNewRegistrationsPutTheirLaunch
     EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("/Zulpas PET.desktop")));
 
     // Opened again, the list shows the choice kept.
-    CUiRegDataList znovu(&doc, QStringLiteral("ZULPAS"), nullptr);
+    CUiRegDataList znovu(&doc, QStringLiteral("ZULPAS"), CBoFormKontext{}, nullptr);
     EXPECT_TRUE(
         qobject_cast<QRadioButton*>(GetDlgItem(&znovu, CUiRegDataList::kIdVAdresari))->isChecked());
     qobject_cast<QRadioButton*>(GetDlgItem(&znovu, CUiRegDataList::kIdNaPlose))->click();
