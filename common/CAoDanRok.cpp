@@ -291,11 +291,7 @@ CAoProhlaseniPolozka& CAoDanRok::AddPolozka(const CAoProhlaseniPolozka& polozka)
     while (position != polozky.end() && !position->IsAfter(polozka))
         ++position;
     CAoProhlaseniPolozka copy = polozka;
-    if (copy.cislo == 0) {
-        const bool predchoziTehozKodu =
-            position != polozky.begin() && std::prev(position)->kod == copy.kod;
-        copy.cislo = predchoziTehozKodu ? quint8(std::prev(position)->cislo + 1) : 1;
-    }
+    copy.NumberFrom(position != polozky.begin() ? &*std::prev(position) : nullptr);
     for (CAoProhlaseniPolozka& existing : polozky) {
         if (existing.IsStejnyKlic(copy))
             return existing;

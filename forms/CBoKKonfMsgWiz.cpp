@@ -3,7 +3,7 @@
 #include "common/CAoStavMessage.h"
 #include "payroll/core/StavMessages.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -93,19 +93,20 @@ int CBoKKonfMsgWiz::Save(int)
 {
     if (IsReadOnly() || !m_pList)
         return 0;
-    CAoStavMessage zprava(m_bEditace ? qint16(m_cislo) : qint16(0), qint16(m_platnost),
-                          qint16(m_typ), m_uzivatel, m_platiOd, m_platiDo, m_nazev, m_popis);
+    CAoStavMessage zprava;
     if (m_bEditace) {
-        // The message keeps its number and its place in the list.
-        m_pList->Remove(zprava.cislo);
-        m_pList->Add(zprava);
-        return 0;
+        // The edited message keeps its number and its place in the list.
+        zprava.cislo = qint16(m_cislo);
+    } else {
+        // The list is in number order: a new message follows its last one.
+        const std::vector<CAoStavMessage>& polozky = m_pList->GetItems();
+        NumberFrom(zprava, polozky.empty() ? nullptr : &polozky.back());
     }
+    SetMessageValues(zprava, qint16(m_platnost), qint16(m_typ), m_platiOd, m_platiDo, m_nazev,
+                     m_popis, m_uzivatel);
+    if (m_bEditace)
+        m_pList->Remove(zprava.cislo);
     m_pList->Add(zprava);
-    // The number the list gave the new message: the highest.
-    qint16 posledni = 0;
-    for (const CAoStavMessage& polozka : m_pList->GetItems())
-        posledni = std::max(posledni, polozka.cislo);
-    m_cislo = posledni;
+    m_cislo = zprava.cislo;
     return 0;
 }
