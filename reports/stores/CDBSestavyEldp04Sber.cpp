@@ -558,8 +558,9 @@ void CDBSestavyEldp04::FillEldp04Zaznam(CAoEldp04Zaznam& r, CBoMzdyStroj& stroj,
     if (m_rozsah->GetData() && stat != 0 && stat != CAoAdresa::kStatNezadan &&
         stat != CAoAdresa::kStatNezadan + 1) {
         CDaoZulpasDataFirma& data = *DataCast<CDaoZulpasDataFirma>(m_rozsah->GetData());
+        // The country's numeric code tells a Czech birth; the sheet names a foreign country.
         const QString kod = data.GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 1);
-        const QString nazev = data.GetUzivCiselnikCast(m_rozsah->GetFirmaId(), stat, 0);
+        const QString nazev = data.GetUzivCiselnikText(m_rozsah->GetFirmaId(), stat);
         if (!nazev.isEmpty() && kod != u"203" && kod != u"CZ" && kod != u"CZE")
             misto += (misto.isEmpty() ? QString() : QStringLiteral(" ")) + nazev;
     }

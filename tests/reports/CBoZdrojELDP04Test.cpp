@@ -76,6 +76,33 @@ TEST_F(CBoZdrojELDP04Test, TheComputedMonthBecomesTheRowsOfTheWorkTable)
     EXPECT_EQ(sloupec(konecny, "zaklVym02", "eldpKod=101"), QStringLiteral("0"));
 }
 
+TEST_F(CBoZdrojELDP04Test, AForeignCountryOfBirthFollowsThePlaceOfBirthByItsName)
+{
+    // The country list as the firm keeps it: Czechia (item 1) and Germany (item 14).
+    m_data.InsertUzivCiselnik(1, 2, 1, QStringLiteral("Česko"), QStringLiteral("CZ;203;CZ;061"),
+                              QString(), 0);
+    m_data.InsertUzivCiselnik(1, 2, 14, QStringLiteral("Německo"), QStringLiteral("DE;276;DE;004"),
+                              QString(), 0);
+    constexpr qint16 kCesko = 2 * 256 + 1;
+    constexpr qint16 kNemecko = 2 * 256 + 14;
+    Eldp04Zamestnanec v{"Drážďanský", "8001011234", InitDatum(2005, 1, 1)};
+    v.mistoNarozeni = "Drážďany";
+    v.statNarozeni = kNemecko;
+    const qint32 vDrazdanech = zamestnanec(v);
+    Eldp04Zamestnanec bez{"Bezmístný", "8002021236", InitDatum(2005, 1, 1)};
+    bez.statNarozeni = kNemecko;
+    const qint32 bezMista = zamestnanec(bez);
+    Eldp04Zamestnanec doma{"Brněnský", "8003031232", InitDatum(2005, 1, 1)};
+    doma.mistoNarozeni = "Brno";
+    doma.statNarozeni = kCesko;
+    const qint32 vBrne = zamestnanec(doma);
+    spustit();
+
+    EXPECT_EQ(sloupec(vDrazdanech, "misto_narozeni"), QStringLiteral("Drážďany Německo"));
+    EXPECT_EQ(sloupec(bezMista, "misto_narozeni"), QStringLiteral("Německo"));
+    EXPECT_EQ(sloupec(vBrne, "misto_narozeni"), QStringLiteral("Brno"));
+}
+
 TEST_F(CBoZdrojELDP04Test, TheSheetImageCountsTheDaysOfTheRows)
 {
     const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});

@@ -52,6 +52,8 @@ struct Eldp04Zamestnanec
     COleDateTime vekDuchodu = InitDatumNull();
     qint32 platDruheho = 0;   // a second relation beside the first; 0 for none
     quint16 nepritKod = 2400; // the absence from `nemocOd` (2450: maternity)
+    const char* mistoNarozeni = "";
+    qint16 statNarozeni = 0; // the country of birth, an item of the country list (kind 2)
 };
 
 class Eldp04Fixture : public VyplatniceFixture
@@ -88,6 +90,8 @@ protected:
         s.m_pracovnik.nema_rodcis = 0;
         s.m_pracovnik.duchod_nar = z.vekDuchodu;
         s.m_pracovnik.datum_narozeni = InitDatum(1980, 1, 1);
+        s.m_pracovnik.misto_narozeni = QString::fromUtf8(z.mistoNarozeni);
+        s.m_pracovnik.stat_narozeni = z.statNarozeni;
         s.m_pomery.clear();
         CAoPracPomerS pomer(1);
         pomer.praczac = z.zacatek;
