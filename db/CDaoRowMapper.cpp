@@ -356,11 +356,6 @@ CDaoRowFilter& CDaoRowFilter::NotText(const QString& column, const QString& v)
     return add(comparison<const QString&>(column, v, &CDaoZulpasSQL::AddWhereNotString));
 }
 
-CDaoRowFilter& CDaoRowFilter::MoreShort(const QString& column, qint16 value)
-{
-    return add(comparison<qint16>(column, value, &CDaoZulpasSQL::AddWhereMoreShort));
-}
-
 CDaoRowFilter& CDaoRowFilter::MoreText(const QString& column, const QString& v)
 {
     return add(comparison<const QString&>(column, v, &CDaoZulpasSQL::AddWhereMoreString));
@@ -374,11 +369,6 @@ CDaoRowFilter& CDaoRowFilter::LessShort(const QString& column, qint16 value)
 CDaoRowFilter& CDaoRowFilter::LessText(const QString& column, const QString& v)
 {
     return add(comparison<const QString&>(column, v, &CDaoZulpasSQL::AddWhereLessString));
-}
-
-CDaoRowFilter& CDaoRowFilter::LessDate(const QString& column, const COleDateTime& value)
-{
-    return add(comparison<const COleDateTime&>(column, value, &CDaoZulpasSQL::AddWhereLessDatum));
 }
 
 CDaoRowFilter& CDaoRowFilter::MinShort(const QString& column, qint16 value)
@@ -411,21 +401,6 @@ CDaoRowFilter& CDaoRowFilter::BetweenLong(const QString& column, qint32 low, qin
     return add([c = bracketed(column), low, high](const CDaoZulpasSQL& sql, CDaoSqlText& s,
                                                   const QString& joiner) {
         sql.AddWhereBetweenLong(s, joiner, c, low, high);
-    });
-}
-
-CDaoRowFilter& CDaoRowFilter::BetweenDate(const QString& column, const COleDateTime& low,
-                                          const COleDateTime& high)
-{
-    return add([c = bracketed(column), low, high](const CDaoZulpasSQL& sql, CDaoSqlText& s,
-                                                  const QString& joiner) {
-        // The composer builds the range in a part of its own, which it empties when a bound
-        // has no date; such a range selects nothing.
-        CDaoSqlText range;
-        sql.AddWhereBetweenDatum(range, joiner, c, low, high);
-        if (range.isEmpty())
-            range = CDaoSqlText(QStringLiteral("1=0") + joiner + u' ');
-        s += range;
     });
 }
 

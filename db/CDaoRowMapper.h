@@ -109,20 +109,16 @@ public:
     CDaoRowFilter& Equal(const CDaoRowValues& key);
     CDaoRowFilter& NotLong(const QString& column, qint32 value);      // "<>"
     CDaoRowFilter& NotText(const QString& column, const QString& v);  // "<>", IS NOT NULL
-    CDaoRowFilter& MoreShort(const QString& column, qint16 value);    // ">"
     CDaoRowFilter& MoreText(const QString& column, const QString& v); // ">"
     CDaoRowFilter& LessShort(const QString& column, qint16 value);    // "<"
     CDaoRowFilter& LessText(const QString& column, const QString& v); // "<"
-    CDaoRowFilter& LessDate(const QString& column, const COleDateTime& value);
-    CDaoRowFilter& MinShort(const QString& column, qint16 value); // ">="
+    CDaoRowFilter& MinShort(const QString& column, qint16 value);     // ">="
     CDaoRowFilter& MinText(const QString& column, const QString& v);
     CDaoRowFilter& MinDate(const QString& column, const COleDateTime& value);
     CDaoRowFilter& MaxShort(const QString& column, qint16 value); // "<="
     CDaoRowFilter& MaxDate(const QString& column, const COleDateTime& value);
     // " BETWEEN low AND high", or "=" when both bounds are equal.
     CDaoRowFilter& BetweenLong(const QString& column, qint32 low, qint32 high);
-    CDaoRowFilter& BetweenDate(const QString& column, const COleDateTime& low,
-                               const COleDateTime& high);
     // A condition the caller composed with the composer (an OR group in parentheses, say);
     // its values stay bound parameters.
     CDaoRowFilter& Condition(const CDaoSqlText& condition);

@@ -10,23 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <algorithm>
-
-namespace {
-
-// The edit that has the focus inside the view, if any: the line edit of a combo counts.
-QLineEdit* FrmLineEdit(QWidget* fokus)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(fokus))
-        return edit;
-    if (auto* combo = qobject_cast<QComboBox*>(fokus))
-        return combo->lineEdit();
-    return nullptr;
-}
-
-} // namespace
 
 CUiXKontrolaFrm::CUiXKontrolaFrm(int templateId, QWidget* parent, const CBoFormKontext& kontext)
     : QWidget(parent), CUiKontextOkna(kontext), m_nTemplateId(templateId), m_vazba(this)
@@ -171,59 +155,4 @@ void CUiXKontrolaFrm::DropChanges()
     if (CAoKontrolaData* kontroler = GetKontroler())
         kontroler->ClearResults();
     m_bZahozeno = true;
-}
-
-void CUiXKontrolaFrm::OnEditCut()
-{
-    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
-        edit->cut();
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
-        text->cut();
-    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
-        rich->cut();
-}
-
-void CUiXKontrolaFrm::OnEditCopy()
-{
-    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
-        edit->copy();
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
-        text->copy();
-    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
-        rich->copy();
-}
-
-void CUiXKontrolaFrm::OnEditPaste()
-{
-    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
-        edit->paste();
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
-        text->paste();
-    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
-        rich->paste();
-}
-
-void CUiXKontrolaFrm::OnEditUndo()
-{
-    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
-        edit->undo();
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
-        text->undo();
-    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
-        rich->undo();
-}
-
-void CUiXKontrolaFrm::OnEditSelectAll()
-{
-    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
-        edit->selectAll();
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
-        text->selectAll();
-    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
-        rich->selectAll();
-}
-
-void CUiXKontrolaFrm::OnNextControl()
-{
-    focusNextChild();
 }

@@ -72,14 +72,6 @@ public:
     // text typed, no button of it clicked.
     bool IsNetknuty() const;
 
-    // The edit commands on the control with the focus, and the move to the next control.
-    void OnEditCut();
-    void OnEditCopy();
-    void OnEditPaste();
-    void OnEditUndo();
-    void OnEditSelectAll();
-    void OnNextControl();
-
     IKontrolaOkno* GetOkno() { return &m_vazba.GetOkno(); }
     CUiKontrolaVazba& GetVazba() { return m_vazba; }
     bool IsRequiredColoured(int controlId) const { return m_vazba.IsRequiredColoured(controlId); }

@@ -1,18 +1,6 @@
 #include "payroll/core/CBoStavZps.h"
 
-#include "common/Datum.h"
 #include "payroll/core/OdvodOZP.h"
-
-namespace {
-
-// Hundredths to whole units, half away from zero.
-qint32 stavZpsCelych(qint32 setiny)
-{
-    const qint64 x = setiny;
-    return qint32(x >= 0 ? (x + 50) / 100 : -((-x + 50) / 100));
-}
-
-} // namespace
 
 void CBoStavZps::Vyprazdnit()
 {
@@ -85,75 +73,4 @@ CAoStavZpsSum::Hodnoty CBoStavZps::GetRokHodnoty(quint16 rok) const
 {
     const CAoStavZpsSum* row = Find(rok);
     return row ? row->GetHodnoty() : CAoStavZpsSum::Hodnoty();
-}
-
-CBoStavZps::Prumery CBoStavZps::GetSoucetPrumeru(quint16 rok) const
-{
-    const CAoStavZpsSum* row = Find(rok);
-    return row ? row->SumItemCounts() : Prumery();
-}
-
-double CBoStavZps::GetPocetZamestnancu(quint16 rok) const
-{
-    return GetRokHodnoty(rok).prumery.pocetzame_ppz / 100.0;
-}
-
-double CBoStavZps::GetBodyA(quint16 rok) const
-{
-    return GetRokHodnoty(rok).pocetboda_bod / 100.0;
-}
-
-double CBoStavZps::GetBodyB(quint16 rok) const
-{
-    return GetRokHodnoty(rok).pocetbodb_bod / 100.0;
-}
-
-double CBoStavZps::GetBodyC(quint16 rok) const
-{
-    return GetRokHodnoty(rok).pocetbodc_bod / 100.0;
-}
-
-double CBoStavZps::GetBodyAB(quint16 rok) const
-{
-    const CAoStavZpsSum::Hodnoty h = GetRokHodnoty(rok);
-    return (qint64(h.pocetbodb_bod) + h.pocetboda_bod) / 100.0;
-}
-
-qint32 CBoStavZps::GetPrumMzdaKc(quint16 rok) const
-{
-    return stavZpsCelych(GetRokHodnoty(rok).mzda1az3q_pm);
-}
-
-qint32 CBoStavZps::GetPlatbaKc(quint16 rok) const
-{
-    return stavZpsCelych(GetRokHodnoty(rok).rplatbakc_kc);
-}
-
-double CBoStavZps::GetPodilProcent(quint16 rok) const
-{
-    const CAoStavZpsSum* row = Find(rok);
-    return row ? row->GetQuotaPercent() : 0;
-}
-
-qint32 CBoStavZps::GetPovinnyPocet(quint16 rok) const
-{
-    const CAoStavZpsSum* row = Find(rok);
-    return row ? row->GetRequiredCount() : 0;
-}
-
-double CBoStavZps::GetPovinnyPocetCislo(quint16 rok) const
-{
-    return GetPovinnyPocet(rok) / 100.0;
-}
-
-qint32 CBoStavZps::GetOdvodOsobaRoku(quint16 rok) const
-{
-    const CAoStavZpsSum* row = Find(rok);
-    return row ? row->GetContributionPerEmployee() : 0;
-}
-
-COleDateTime CBoStavZps::GetSplatnost(quint16 rok) const
-{
-    const CAoStavZpsSum* row = Find(rok);
-    return row ? row->GetPaymentDueDate() : InitDatumNull();
 }

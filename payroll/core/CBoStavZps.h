@@ -4,7 +4,6 @@
 #include "payroll/core/CAoStavZpsSPD.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoStavSez1Two.h"
-#include "platform/COleDateTime.h"
 
 #include <QtGlobal>
 
@@ -52,27 +51,4 @@ public:
     // ---- read access by year; every value is 0 (empty) when the year has no row ----
     // Every stored value of the year row.
     CAoStavZpsSum::Hodnoty GetRokHodnoty(quint16 rok) const;
-    // The sums of the items' average numbers of employees, ZPS and ZTP employees (hundredths).
-    Prumery GetSoucetPrumeru(quint16 rok) const;
-    // The year row's average number of employees and its points as numbers (hundredths / 100).
-    double GetPocetZamestnancu(quint16 rok) const;
-    double GetBodyA(quint16 rok) const;
-    double GetBodyB(quint16 rok) const;
-    double GetBodyC(quint16 rok) const;
-    double GetBodyAB(quint16 rok) const;
-    // The average wage and the payment in whole crowns, half away from zero.
-    qint32 GetPrumMzdaKc(quint16 rok) const;
-    qint32 GetPlatbaKc(quint16 rok) const;
-    // The statutory share of the year in per cent.
-    double GetPodilProcent(quint16 rok) const;
-    // The required number of disabled employees from the items' average employees, in
-    // hundredths and as a number.
-    qint32 GetPovinnyPocet(quint16 rok) const;
-    double GetPovinnyPocetCislo(quint16 rok) const;
-    // The levy per missing employee at the year row's average wage (the statutory base amount
-    // when it is 0), hundredths.
-    qint32 GetOdvodOsobaRoku(quint16 rok) const;
-    // The due date of the year's payment; empty when the year has no row or the payment
-    // configuration has no entry for the quota.
-    COleDateTime GetSplatnost(quint16 rok) const;
 };

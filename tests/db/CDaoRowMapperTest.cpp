@@ -140,7 +140,6 @@ TEST_F(RowMapperTest, RowsOfDifferentDatesRunOnOneStatement)
               "1:2011-12-01 2:2010-02-28");
     const COleDateTime unor(2010, 2, 28, 0, 0, 0);
     EXPECT_EQ(ids(CDaoRowFilter().MinDate("datum", unor)), QList<qint32>({1, 2}));
-    EXPECT_EQ(ids(CDaoRowFilter().LessDate("datum", unor)), QList<qint32>());
 }
 
 TEST_F(RowMapperTest, FiltersSelectTheExpectedRows)
@@ -148,9 +147,6 @@ TEST_F(RowMapperTest, FiltersSelectTheExpectedRows)
     rows("(1, 1, 0, NULL, '2009-01-31'), (2, 1, 5, 'a', '2009-02-01'), (3, 1, 9, 'b', NULL), "
          "(4, 2, 0, 'a', '2009-03-01')");
     const COleDateTime feb(2009, 2, 1, 0, 0, 0);
-    const COleDateTime mar(2009, 3, 1, 0, 0, 0);
-    COleDateTime none;
-    none.SetStatus(COleDateTime::null);
     struct Case
     {
         const char* name;
@@ -161,15 +157,12 @@ TEST_F(RowMapperTest, FiltersSelectTheExpectedRows)
         {"zero compared as =0", CDaoRowValues().Short("kod", 0), {1, 4}},
         {"empty text is NULL", CDaoRowValues().Long("firma_id", 1).Text("nazev", ""), {1}},
         {"key and more",
-         CDaoRowFilter(CDaoRowValues().Long("firma_id", 1)).MoreShort("kod", 0),
+         CDaoRowFilter(CDaoRowValues().Long("firma_id", 1)).MinShort("kod", 1),
          {2, 3}},
         {"not", CDaoRowFilter().NotLong("firma_id", 1), {4}},
         {"range", CDaoRowFilter().BetweenLong("kod", 9, 1), {2, 3}},
         {"range of one", CDaoRowFilter().BetweenLong("kod", 5, 5), {2}},
         {"dates from", CDaoRowFilter().MinDate("datum", feb), {2, 4}},
-        {"dates before", CDaoRowFilter().LessDate("datum", feb), {1}},
-        {"date range", CDaoRowFilter().BetweenDate("datum", mar, feb), {2, 4}},
-        {"date range without a bound", CDaoRowFilter().BetweenDate("datum", none, mar), {}},
         {"no filter", CDaoRowFilter(), {1, 2, 3, 4}},
     };
     for (const Case& c : cases) {

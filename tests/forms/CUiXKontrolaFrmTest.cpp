@@ -236,30 +236,3 @@ TEST_F(CUiXKontrolaFrmTest, ADialogWithoutControllerKeepsItsRequiredControlsFill
 }
 
 } // namespace
-
-namespace {
-
-TEST_F(CUiXKontrolaFrmTest, EditCommandsActOnTheControlWithTheFocus)
-{
-    KontrolaFrmTestFrm view;
-    view.Data().m_jmeno = QStringLiteral("Novák");
-    view.show();
-    view.OnInitialUpdate();
-    view.activateWindow();
-    auto* jmeno = qobject_cast<QLineEdit*>(GetDlgItem(&view, 1001));
-    auto* pocet = qobject_cast<QLineEdit*>(GetDlgItem(&view, 1002));
-    jmeno->setFocus();
-    view.OnEditSelectAll();
-    view.OnEditCut();
-    EXPECT_TRUE(jmeno->text().isEmpty());
-    view.OnEditUndo();
-    EXPECT_EQ(jmeno->text(), QStringLiteral("Novák"));
-    view.OnEditCopy();
-    view.OnNextControl();
-    EXPECT_EQ(view.focusWidget(), pocet);
-    view.OnEditSelectAll();
-    view.OnEditPaste();
-    EXPECT_EQ(pocet->text(), QStringLiteral("Novák"));
-}
-
-} // namespace

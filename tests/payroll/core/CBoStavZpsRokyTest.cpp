@@ -137,42 +137,28 @@ TEST_F(QuotaYearsTest, YearSettersCreateOrUpdateTheRow)
     EXPECT_EQ(zps().Find(2009)->meszacat, 1);
 }
 
+// A year without a row reads as zeros; a year's row gives the figures that the quota form and
+// the statement show.
 TEST_F(QuotaYearsTest, ReadAccessByYear)
 {
-    // A year without a row reads as zeros.
     EXPECT_EQ(zps().GetRokHodnoty(2009), CAoStavZpsSum::Hodnoty());
-    EXPECT_EQ(zps().GetPovinnyPocet(2009), 0);
-    EXPECT_EQ(zps().GetOdvodOsobaRoku(2009), 0);
-    EXPECT_EQ(zps().GetPodilProcent(2009), 0);
-    EXPECT_EQ(zps().GetSplatnost(2009).GetStatus(), COleDateTime::null);
 
     CAoStavZpsSum::Hodnoty h;
     h.mzda1az3q_pm = 2289650; // 22 896.50 crowns
-    h.rplatbakc_kc = 3434449;
-    h.prumery.pocetzame_ppz = 6150;
-    h.pocetboda_bod = 125;
-    h.pocetbodb_bod = 10;
     h.pocetbodc_bod = 111;
     zps().SetRok(false, 2009, h);
     CAoStavZpsSum* rok = zps().Find(2009);
+    ASSERT_NE(rok, nullptr);
     CAoStavZpsSPD::Prumery a{3000, 50, 10};
     CAoStavZpsSPD::Prumery b{3151, 25, 0};
     rok->SetItem(false, 800, 1, 12, 0, 0, {}, a);
     rok->SetItem(false, 400, 1, 12, 0, 0, {}, b);
 
     EXPECT_EQ(zps().GetRokHodnoty(2009).pocetbodc_bod, 111);
-    EXPECT_EQ(zps().GetSoucetPrumeru(2009), (CAoStavZpsSPD::Prumery{6151, 75, 10}));
-    EXPECT_DOUBLE_EQ(zps().GetPocetZamestnancu(2009), 61.5);
-    EXPECT_DOUBLE_EQ(zps().GetBodyA(2009), 1.25);
-    EXPECT_DOUBLE_EQ(zps().GetBodyB(2009), 0.1);
-    EXPECT_DOUBLE_EQ(zps().GetBodyC(2009), 1.11);
-    EXPECT_DOUBLE_EQ(zps().GetBodyAB(2009), 1.35);
-    EXPECT_EQ(zps().GetPrumMzdaKc(2009), 22897);
-    EXPECT_EQ(zps().GetPlatbaKc(2009), 34344);
-    EXPECT_DOUBLE_EQ(zps().GetPodilProcent(2009), 4.0);
-    EXPECT_EQ(zps().GetPovinnyPocet(2009), 246); // 61.51 x 4 % = 2.4604
-    EXPECT_DOUBLE_EQ(zps().GetPovinnyPocetCislo(2009), 2.46);
-    EXPECT_EQ(zps().GetOdvodOsobaRoku(2009), 5724125); // 2.5 x 22 896.50 crowns
+    EXPECT_EQ(rok->SumItemCounts(), (CAoStavZpsSPD::Prumery{6151, 75, 10}));
+    EXPECT_DOUBLE_EQ(rok->GetQuotaPercent(), 4.0);
+    EXPECT_EQ(rok->GetRequiredCount(), 246);               // 61.51 x 4 % = 2.4604
+    EXPECT_EQ(rok->GetContributionPerEmployee(), 5724125); // 2.5 x 22 896.50 crowns
 }
 
 // The statutory figures of the quota by year, in integer arithmetic with half away from zero.
