@@ -82,6 +82,12 @@ public:
     int GetInsertAccess() const override { return appStav().GetInsertAccess(0, false); }
     int GetEditAccess() const override { return appStav().GetViewAccess(); }
     int GetDeleteAccess() const override { return appStav().GetViewAccess(); }
+    int GetKonfigPristup() const override
+    {
+        // Without the document nothing may be changed.
+        const CZulpas40Doc* doc = GetZulpasDoc();
+        return doc ? doc->GetKonfigPristup() : 3;
+    }
     void SetGroupParam(int groupId, qint16 param) override
     {
         appStav().SetViewParam(groupId, param);

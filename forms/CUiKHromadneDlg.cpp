@@ -6,20 +6,23 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
+#include "ui/CZulpasTool.h"
 #include "ui/DlgItem.h"
+#include "ui/ImageList.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <QStyle>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
@@ -163,23 +166,27 @@ CUiKHromadneDlg::CUiKHromadneDlg(CAoHromadneParam* param, int aktivniPohled,
     setWindowTitle(QStringLiteral("Hromadné zpracování pracovníků"));
     auto* sloupec = new QVBoxLayout(this);
 
-    m_pToolBar = new QToolBar(this);
-    m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_pToolBar = new CZulpasTool(this);
     SetDlgCtrlID(m_pToolBar, kIdToolBar);
     static constexpr QStyle::StandardPixmap kObrazky[] = {
         QStyle::SP_FileIcon, QStyle::SP_DialogApplyButton, QStyle::SP_FileDialogDetailedView,
         QStyle::SP_ArrowDown};
+    QList<QIcon> obrazky;
+    for (const QStyle::StandardPixmap obrazek : kObrazky)
+        obrazky.append(style()->standardIcon(obrazek));
+    SetImageList(m_pToolBar, obrazky);
     for (int i = 0; i < 4; ++i) {
-        QAction* akce = m_pToolBar->addAction(style()->standardIcon(kObrazky[i]),
-                                              platform::tr(kHromadneTextSkupiny + i));
+        m_pToolBar->SetButton(i, kPrvniPrikazSkupiny + i, CZulpasTool::kCheck, i,
+                              kHromadneTextSkupiny + i, true);
+        QAction* akce = m_pToolBar->GetButtonAction(i);
         // The caption as it stands, "Náhrady..." included.
         akce->setIconText(akce->text());
-        akce->setCheckable(true);
         akce->setToolTip(platform::tr(kHromadneTipSkupiny + i));
-        akce->setData(kPrvniPrikazSkupiny + i);
-        connect(akce, &QAction::triggered, this, [this, i] { OnSkupina(kPrvniPrikazSkupiny + i); });
         m_skupiny[i] = akce;
     }
+    // The captions stand under their images.
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    connect(m_pToolBar, &CZulpasTool::Command, this, [this](int prikaz) { OnSkupina(prikaz); });
     sloupec->addWidget(m_pToolBar);
     auto* cara = new QFrame(this);
     cara->setFrameShape(QFrame::HLine);

@@ -7,9 +7,9 @@
 #include <QtGlobal>
 
 struct CAoHromadneParam;
+class CZulpasTool;
 class QAction;
 class QMenu;
-class QToolBar;
 class QWidget;
 
 // "Hromadné zpracování pracovníků": the clerk chooses the group of items on the tool bar, the
@@ -58,12 +58,12 @@ public:
     // Whether the component is offered for bulk processing, by its calculation method.
     static bool IsSlozkaNabizena(quint16 kod, const CBoFormKontext& kontext);
 
-    QToolBar* GetToolBar() const { return m_pToolBar; }
+    CZulpasTool* GetToolBar() const { return m_pToolBar; }
 
 private:
     void ObnovitToolBar();
 
-    QToolBar* m_pToolBar = nullptr;
+    CZulpasTool* m_pToolBar = nullptr;
     QAction* m_skupiny[4] = {};
     CBoKontrolaMapa<CBoKHromadneWiz, CAoKontrolaData> m_mapa;
 };

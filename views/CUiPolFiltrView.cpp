@@ -183,12 +183,20 @@ CAoFiltrPolozka* CUiPolFiltrView::vybrana()
     return it == polozky->end() ? nullptr : &*it;
 }
 
+void CUiPolFiltrView::nastavitPristup(CUiKPolfiltrDlg& dlg) const
+{
+    // The filter belongs to the configuration: a user without the administration right, or a
+    // read-only past period, sees the item and changes nothing.
+    dlg.GetKontroler().SetReadOnly(Dokument().GetKonfigPristup() != 0);
+}
+
 void CUiPolFiltrView::novaPolozka(quint8 typ)
 {
     if (m_vlastnik == 0 || Dokument().GetEditAccess() != 0)
         return;
     CUiKPolfiltrDlg dlg(m_view == kViewNavesti ? 1 : 0, quint16(m_vlastnik), typ, &m_filtry,
                         Kontext(), window());
+    nastavitPristup(dlg);
     if (m_spustit(dlg) != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
         return;
     const CBoKPolfiltrWiz& wiz = dlg.GetKontroler();
@@ -206,6 +214,7 @@ void CUiPolFiltrView::opravit()
             return 0;
         Dokument().SetLookForId(m_view, qint32(GetRowData(GetSelectedRow())));
         CUiKPolfiltrDlg dlg(polozka, &m_filtry, Kontext(), window());
+        nastavitPristup(dlg);
         const int vysledek = m_spustit(dlg);
         if (vysledek != CUiXKontrolaDlg::kIdOk && vysledek != CUiXKontrolaDlg::kIdDalsi &&
             vysledek != CUiXKontrolaDlg::kIdPredchozi)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+class CUiKPolfiltrDlg;
 class QDialog;
 
 // The item filter of a user label (view 44116, NAVESTI_FILTR) or of a user-defined report
@@ -61,6 +62,8 @@ protected:
 
 private:
     void nacist();
+    // The item form's read-only flag from the document's configuration access.
+    void nastavitPristup(CUiKPolfiltrDlg& dlg) const;
     void novaPolozka(quint8 typ);
     void opravit();
     void zrusit();

@@ -33,6 +33,9 @@ public:
     virtual int GetInsertAccess() const = 0;
     virtual int GetEditAccess() const = 0;
     virtual int GetDeleteAccess() const = 0;
+    // The access of the configuration forms: 3 in a read-only past period, else 0 for a user
+    // with the administration right and 1 for any other.
+    virtual int GetKonfigPristup() const = 0;
     // The parameter the UI state keeps for a view group (a list's display mode).
     virtual void SetGroupParam(int groupId, qint16 param) = 0;
     // The import file of an exchange file kind (by its file filter); none when cancelled.

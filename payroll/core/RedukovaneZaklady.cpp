@@ -97,14 +97,6 @@ qint32 ComputeDavkaZDennihoZakladu(const CAoObdobi& obdobi, qint64 denniZaklad, 
     return davkaZRedukovaneho(ComputeRedukovanyDenniZaklad100(obdobi, denniZaklad), procento);
 }
 
-qint32 ComputeDavkaZRedukovanehoDenniho90(const CAoObdobi& obdobi, qint64 denniZaklad,
-                                          qint32 procento)
-{
-    if (procento <= 0)
-        return 0;
-    return davkaZRedukovaneho(ComputeRedukovanyDenniZaklad90(obdobi, denniZaklad), procento);
-}
-
 qint32 ComputeRedukovanaHodSazba(const CAoObdobi& obdobi, qint32 hodinovyVydelek)
 {
     const qint64 h = hodinovyVydelek;

@@ -30,12 +30,9 @@ qint64 ComputeRedukovanyDenniZaklad90(const CAoObdobi& obdobi, qint64 denniZakla
 // The daily base unchanged, for callers to which no reduction applies.
 qint64 GetNeredukovanyDenniZaklad(const CAoObdobi& obdobi, qint64 denniZaklad);
 // Daily benefit in whole crowns from the base reduced with 100 % up to the first threshold.
-// That reduction belongs to the maternity benefit only: a sickness benefit must be computed
-// from ComputeRedukovanyDenniZaklad90 (see ComputeDavkaZRedukovanehoDenniho90).
+// That reduction belongs to the maternity benefit only: a sickness benefit is computed from
+// ComputeRedukovanyDenniZaklad90.
 qint32 ComputeDavkaZDennihoZakladu(const CAoObdobi& obdobi, qint64 denniZaklad, qint32 procento);
-// Daily benefit in whole crowns from ComputeRedukovanyDenniZaklad90, for sickness benefits.
-qint32 ComputeDavkaZRedukovanehoDenniho90(const CAoObdobi& obdobi, qint64 denniZaklad,
-                                          qint32 procento);
 
 // Reduced hourly earnings in hundredths: 90 %, 60 % and 30 % of the parts up to the three
 // hourly thresholds, half away from zero; 0 before the thresholds exist.

@@ -4,6 +4,7 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Main.h"
 #include "forms/CUiKHromadneDlg.h"
+#include "ui/CZulpasTool.h"
 
 #include <QAction>
 #include <QApplication>

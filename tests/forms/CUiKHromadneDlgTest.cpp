@@ -9,6 +9,7 @@
 #include "VychoziOdpovedi.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiHromadneDlgBar.h"
+#include "ui/CZulpasTool.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -231,6 +232,35 @@ TEST_F(HromadneDlgTest, TheChoiceIsCheckedAndAnotherGroupClearsTheItem)
     };
     EXPECT_FALSE(nabizene(1800)); // no information bit
     EXPECT_TRUE(nabizene(3100));  // method 119, always
+}
+
+// The group buttons are the program's tool bar: each carries its command, its caption under
+// its image and the command's text as its tip; a click chooses its group alone.
+TEST_F(HromadneDlgTest, TheGroupButtonsAreTheProgramsToolBar)
+{
+    leden2009();
+    Dlg dlg(&param, 0, CBoFormKontext(*m_stav), nullptr);
+    otevrit(dlg);
+    auto* lista = qobject_cast<CZulpasTool*>(GetDlgItem(&dlg, Dlg::kIdToolBar));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->GetButtonCount(), 4);
+    const QStringList popisy{"Mzda", "Náhrady...", "Daň", "Srážky"};
+    const QStringList tipy{"Složky mzdy", "Náhrady a dávky", "Daň a pojištění", "Zálohy a srážky"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lista->GetItemID(i), 44196 + i);
+        QAction* akce = lista->GetButtonAction(i);
+        EXPECT_EQ(akce->iconText(), popisy[i]);
+        EXPECT_EQ(akce->toolTip(), tipy[i]);
+        EXPECT_FALSE(akce->icon().isNull());
+        auto* tlacitko = qobject_cast<QToolButton*>(lista->widgetForAction(akce));
+        ASSERT_NE(tlacitko, nullptr);
+        EXPECT_EQ(tlacitko->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    }
+    hromadneSkupina(dlg, 4);
+    EXPECT_EQ(dlg.GetKontroler().m_skupina, 4);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(hromadneStisknuta(dlg, i), i == 4) << i;
 }
 
 // A user who may neither insert, change nor delete the item gets "Prohlížení" preset, the

@@ -277,6 +277,69 @@ TEST_F(PolFiltrTest, ItemsTypedIntoTheirFormsAreWrittenWhenTheListIsLeft)
     EXPECT_EQ(radky(), QStringLiteral("2/1:0,0,0-0,128,1550 103/1:0,%1,0-0,0,0").arg(m_c));
 }
 
+// The filter is configuration: a user without the administration right (or a read-only past
+// period) opens the item forms read-only, so neither a typed change nor a new item is stored.
+TEST_F(PolFiltrTest, WithoutTheConfigurationRightTheItemFormsChangeNothing)
+{
+    host.viewId = CUiPolFiltrView::kViewNavesti;
+    CUiPolFiltrView seznam(&host, host, CUiPolFiltrView::kViewNavesti, m_a,
+                           CBoFormKontext(casovyStav), nullptr);
+    Zobrazit(seznam, CUiPolFiltrView::kViewNavesti);
+    // An interval typed while the right was there.
+    Obslouzit([](QWidget* okno) {
+        auto* interval =
+            qobject_cast<QAbstractButton*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdVyberIntervalu));
+        auto* od = qobject_cast<QLineEdit*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdKodOd));
+        auto* po = qobject_cast<QLineEdit*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdKodDo));
+        if (!interval || !od || !po)
+            return false;
+        QTest::mouseClick(interval, Qt::LeftButton);
+        od->setFocus();
+        QTest::keyClicks(od, QStringLiteral("4000"));
+        po->setFocus();
+        QTest::keyClicks(po, QStringLiteral("4999"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Insert);
+    ASSERT_EQ(seznam.topLevelItemCount(), 1);
+
+    host.konfigPristup = 1;
+    // Edit: confirming is not offered.
+    bool okPovoleno = true;
+    Obslouzit([&okPovoleno](QWidget* okno) {
+        auto* ok = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiXKontrolaDlg::kIdOk));
+        if (!ok)
+            return false;
+        okPovoleno = ok->isEnabled();
+        QTest::keyClick(okno, Qt::Key_Escape);
+        return true;
+    });
+    Kliknout(seznam, 0);
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_FALSE(okPovoleno);
+    // A new item's form is read-only too: the tax chosen and confirmed adds nothing.
+    okPovoleno = true;
+    Obslouzit([&okPovoleno](QWidget* okno) {
+        auto* dan = qobject_cast<QAbstractButton*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdDan));
+        auto* ok = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiXKontrolaDlg::kIdOk));
+        if (!dan || !ok)
+            return false;
+        okPovoleno = ok->isEnabled();
+        QTest::mouseClick(dan, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        if (okno->isVisible())
+            QTest::keyClick(okno, Qt::Key_Escape);
+        return true;
+    });
+    ASSERT_TRUE(seznam.OnCommand(CUiPolFiltrView::kCmdZapocet));
+    EXPECT_FALSE(okPovoleno);
+    EXPECT_EQ(seznam.topLevelItemCount(), 1);
+    EXPECT_TRUE(seznam.SaveChanges());
+    EXPECT_EQ(radky(), QStringLiteral("1/1:2,0,4000-4999,0,0"));
+}
+
 // The check list of a reference to label A, which takes the components 1000 to 1099 (1000 and
 // 1050 of the three defined): a double click on its first row shows that component's
 // definition read-only; "next" shows the second row's and selects it.

@@ -56,6 +56,7 @@ public:
     int GetInsertAccess() const override { return pristup; }
     int GetEditAccess() const override { return pristup; }
     int GetDeleteAccess() const override { return pristup; }
+    int GetKonfigPristup() const override { return konfigPristup; }
     void SetGroupParam(int groupId, qint16 param) override { skupiny[groupId] = param; }
     std::optional<ImportVolba> VybratImport(QWidget*, const QString&) override { return volba; }
     QString GetArchivSlozka() const override { return archiv; }
@@ -67,6 +68,7 @@ public:
     int viewId = 0;
     QHash<int, ParamOknoLocator> locators;
     int pristup = 0;
+    int konfigPristup = 0;
     QHash<int, qint16> skupiny;
     std::optional<ImportVolba> volba;
     QString archiv;

@@ -56,12 +56,10 @@ TEST(RedukovaneZakladyTest, DailyBenefitRoundsOnlyTheBenefit)
     EXPECT_EQ(ComputeDavkaZRedukovaneho(p2008, rzKc(700), 6900), 442);
     EXPECT_EQ(ComputeDavkaZRedukovaneho(p2008, rzKc(700), -1), 0);
 
-    // Maternity (100 % up to the first threshold) and sickness (90 %) differ: in 2010 a base
-    // of 1000 gives 916.40 and 837.30 crowns, 70 % and 60 % of them 641.48 and 502.38.
+    // The maternity benefit's base is reduced with 100 % up to the first threshold: in 2010 a
+    // base of 1000 gives 916.40 crowns, 70 % of it 641.48.
     const CAoObdobi p2010(5, 2010);
     EXPECT_EQ(ComputeDavkaZDennihoZakladu(p2010, rzKc(1000), 7000), 642);
-    EXPECT_EQ(ComputeDavkaZRedukovanehoDenniho90(p2010, rzKc(1000), 6000), 503);
-    EXPECT_EQ(ComputeDavkaZRedukovanehoDenniho90(p2010, rzKc(1000), 0), 0);
     EXPECT_EQ(ComputeDavkaZDennihoZakladu(CAoObdobi(5, 2008), rzKc(1000), 7000), 0);
 }
 
