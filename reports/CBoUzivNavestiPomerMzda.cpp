@@ -427,7 +427,7 @@ std::span<const CBoUzivNavesti::RadekPlatu> CBoUzivNavesti::GetRadkyPlatu()
              // The accounted gross wage of the relation month: the first of its partial sums,
              // which the employee month's accounted gross adds up over its relations.
              std::array<qint64, 8> t{};
-             s.mes.GetSoucty(s.slozky, 0, t, s.obdobi, s.a.oprava == 1 || s.a.oprava == 4);
+             s.mes.RozdelPrijmy(s.slozky, 0, t, s.obdobi, s.a.oprava == 1 || s.a.oprava == 4);
              return s.Cislo(qint32(t[0]));
          }},
         {12112,

@@ -196,14 +196,13 @@ void CBoMzdyStrojKroky::PrepareZarazeniPenz(CBoPracMes& mesic)
 
 void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
 {
-    // From 2009 each relation month records the insurance bases it accounted; a past month
-    // computed again records only the differences.
+    // From 2009 the month records the insurance bases it accounted, the employee's totals and
+    // each relation's; a past month computed again records only the differences.
     if (mesic.GetObdobi().GetRok() >= 2009) {
         const CBoSlozkyStav prazdny;
         const CBoSlozkyStav& slozky =
             m_stroj.FindKontext() ? m_stroj.GetKontext().GetSlozkyStav() : prazdny;
-        for (CBoPomerMes& pomer : mesic.m_pomery)
-            pomer.ZapisZuctZaklady(minuly, mesic.GetObdobi(), slozky, 0);
+        mesic.NastavZuctZaklady(slozky, minuly);
     }
 }
 

@@ -132,9 +132,11 @@ public:
     // items (hundreds digit 1). `t` receives the eight partial sums T1 to T8 (wage items,
     // items of components with information flag 0x4000, benefits, compensations, non-wage
     // items, items without tax-treatment bit 0x40, in-kind items, non-wage items without flag
-    // 0x4000). An excluded relation gives 0 everywhere.
-    qint64 GetSoucty(const CBoSlozkyStav& slozky, int druh, std::array<qint64, 8>& t,
-                     const CAoObdobi& obdobi, bool vse) const;
+    // 0x4000). The settlements 2607 to 2613 and the compensations of method 190 are
+    // compensations unless the relation's pay-law code is 6 or 10. An excluded relation gives
+    // 0 everywhere.
+    qint64 RozdelPrijmy(const CBoSlozkyStav& slozky, int druh, std::array<qint64, 8>& t,
+                        const CAoObdobi& obdobi, bool vse) const;
     // ---- insurance figures of the month for the report sources ----
     // Each adds up one column of the items of one code whose origin the filter counts: `vlastni`
     // the month's own items (origin 0), `jine` the others, all of them with origin 0 or only
@@ -178,7 +180,7 @@ public:
     // `hodnota` of the result items 3016, 3019 and 3025.
     qint64 SumaPojistneZamestnance(int druh, bool vse) const;
     // `hodnota` of the items 1115.
-    qint64 SumaPolozky1115(int druh, bool vse) const;
+    qint64 SumaPrijemNemPoj(int druh, bool vse) const;
     // For a foster parent's relation (remuneration-law code 7) the items 1120 and the premiums
     // 3016, 3019 and 3025 (`pojistneVse` for the premiums' origins); 0 for any other relation.
     void GetPrijmyPestouna(int druh, qint64& suma1120, qint64& pojistne, bool vse,

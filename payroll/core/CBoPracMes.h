@@ -792,6 +792,15 @@ public:
     qint64 SumaZakladZdrMes(int nepouzito = 0) const;
     qint64 SumaZakladZdrOrgMes(int nepouzito = 0) const;
     qint64 SumaZakladZdrPracMes(int nepouzito = 0) const;
+    // From 2009 the wages in the social or the health base summed over the relation months
+    // (each relation month's own sum, `priznak` handed on); 0 before 2009.
+    qint64 SumaMzdySocZaklad(const CBoSlozkyStav& slozky, quint8 priznak) const;
+    qint64 SumaMzdyZdrZaklad(const CBoSlozkyStav& slozky, quint8 priznak) const;
+    // From 2009 the accounted insurance bases of the month (items 6015 to 6019): the
+    // employee's own items from the month's totals, then each relation month's from its own
+    // figures. `oprava` (a past month computed again) keeps the accounted values and records
+    // the differences. Nothing before 2009.
+    void NastavZuctZaklady(const CBoSlozkyStav& slozky, bool oprava);
     // The 2008-form bases of the code over the relations begun by the month.
     qint64 SumaZaklad2008(quint16 kod) const;
     // From 2008 (CZulpasException before): the 2008-form bases 3021, 3022, 3023 and the parts

@@ -1,8 +1,11 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DruhPomeru.h"
+#include "common/Money.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/rules/ZakladyPolozek.h"
 #include "platform/COleDateTime.h"
 
 qint64 CBoPracMes::GetVymZaklad2008() const
@@ -141,4 +144,55 @@ bool CBoPracMes::GetStatniZaklad(const CAoObdobi& obdobi, const COleDateTime& da
             return true;
     }
     return false;
+}
+
+qint64 CBoPracMes::SumaMzdySocZaklad(const CBoSlozkyStav& slozky, quint8 priznak) const
+{
+    qint64 suma = 0;
+    for (const CBoPomerMes& pomerMes : m_pomery)
+        suma += pomerMes.GetMzdySocZaklad(m_obdobi, slozky, priznak);
+    return suma;
+}
+
+qint64 CBoPracMes::SumaMzdyZdrZaklad(const CBoSlozkyStav& slozky, quint8 priznak) const
+{
+    qint64 suma = 0;
+    for (const CBoPomerMes& pomerMes : m_pomery)
+        suma += pomerMes.GetMzdyZdrZaklad(m_obdobi, slozky, priznak);
+    return suma;
+}
+
+void CBoPracMes::NastavZuctZaklady(const CBoSlozkyStav& slozky, bool oprava)
+{
+    if (!IsObdobiOd2009(m_obdobi))
+        return;
+    // The employee's own items hold the month's totals: the employer's premium bases, the
+    // wages in the bases and the bases of the relations that take part.
+    const auto parA = [&](quint16 kod, qint64 hodnota) {
+        SetMzdaPocJed(m_zarazeni, oprava, kod, CheckedInt32(hodnota));
+    };
+    parA(6015, GetSocPojOrgSazba(true, false, 0));
+    parA(6016, GetDuchPojOrgSazba(true, false, 0));
+    parA(6017, GetZdrPojOrgSazba(true, false, 0));
+    parA(6019, GetZdrPojOrgCinnost(true, false, 0));
+    parA(6018, GetZdrPojOrgStred(true, false, 0));
+
+    const qint32 mzdySoc = CheckedInt32(SumaMzdySocZaklad(slozky, 0));
+    const qint32 mzdyZdr = CheckedInt32(SumaMzdyZdrZaklad(slozky, 0));
+    for (quint16 kod : {6015, 6016})
+        SetMzdaPocDal(m_zarazeni, oprava, kod, mzdySoc);
+    for (quint16 kod : {6017, 6019, 6018})
+        SetMzdaPocDal(m_zarazeni, oprava, kod, mzdyZdr);
+
+    const auto parC = [&](quint16 kod, qint64 hodnota) {
+        SetMzdaCisloZdroj(m_zarazeni, oprava, kod, CheckedInt32(hodnota));
+    };
+    parC(6015, SumaZakladSocMes());
+    parC(6016, SumaZakladDuchMes());
+    parC(6017, SumaZakladZdrMes());
+    parC(6019, SumaZakladZdrOrgMes());
+    parC(6018, SumaZakladZdrPracMes());
+
+    for (CBoPomerMes& pomerMes : m_pomery)
+        pomerMes.ZapisZuctZaklady(oprava, m_obdobi, slozky, 0);
 }

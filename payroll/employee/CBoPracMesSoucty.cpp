@@ -79,7 +79,7 @@ qint64 CBoPracMes::ComputeMesicSoucty(const CBoSlozkyStav& slozky, int druh, CBo
         if (!pracMesSouctyZahajen(pomerMes, m_obdobi))
             continue;
         std::array<qint64, 8> t{};
-        vysledek += pomerMes.GetSoucty(slozky, druh, t, m_obdobi, vse);
+        vysledek += pomerMes.RozdelPrijmy(slozky, druh, t, m_obdobi, vse);
         soucty.hruba += t[0];
         x += t[1];
         soucty.davky += t[2];
@@ -128,7 +128,7 @@ qint64 CBoPracMes::ComputeMesicSoucty(const CBoSlozkyStav& slozky, int druh, CBo
 
     for (const CBoPomerMes& pomerMes : m_pomery) {
         if (pracMesSouctyZahajen(pomerMes, m_obdobi))
-            soucty.proSrazky += pomerMes.SumaPolozky1115(druh, vse);
+            soucty.proSrazky += pomerMes.SumaPrijemNemPoj(druh, vse);
     }
 
     for (const CBoMzdaS& polozka : m_dane) {
@@ -214,7 +214,7 @@ qint64 CBoPracMes::GetMesicniSouhrn(const CBoSlozkyStav& slozky, CBoMesicniSouhr
         if (!pracMesSouctyZahajen(pomerMes, m_obdobi))
             continue;
         std::array<qint64, 8> t{};
-        pomerMes.GetSoucty(slozky, 0, t, m_obdobi, vse);
+        pomerMes.RozdelPrijmy(slozky, 0, t, m_obdobi, vse);
         // T1 wages, T2 items of flag 0x4000, T3 benefits, T4 compensations, T5 every non-wage
         // item (the compensations and benefits among them).
         souhrn.hruba += t[0] + t[1];

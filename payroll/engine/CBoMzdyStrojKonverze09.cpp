@@ -377,16 +377,6 @@ const std::list<CBoMzdaS>& zuctPrazdne()
     return prazdne;
 }
 
-// The accounted bases of the month's relation months from their bases: mode 0 (`oprava`
-// false) as the accounted figure, mode 1 as the correction against it.
-void NastavZuctovaneZaklady(CBoPracMes& mesic, bool oprava, const CBoSlozkyStav& slozky)
-{
-    if (mesic.GetObdobi().GetRok() < 2009)
-        return;
-    for (CBoPomerMes& pm : mesic.m_pomery)
-        pm.ZapisZuctZaklady(oprava, mesic.GetObdobi(), slozky, 0);
-}
-
 // Removes the accounted-base items of origin `mesic` (every origin 1-12 for another value)
 // from the month's lists.
 void OdeberRozdilyZakladu(CBoPracMes& cil, quint8 mesic)
@@ -455,7 +445,7 @@ void CBoMzdyStroj::ObnovZuctovaneZaklady()
         if (!LoadPracMes(s, p))
             continue;
         CBoPracMes n = s;
-        NastavZuctovaneZaklady(n, false, slozky);
+        n.NastavZuctZaklady(slozky, false);
         UlozZmenyZakladu(n, s, GetObdobiKod(p));
         zapsano(p, n);
         s = n;
@@ -470,7 +460,7 @@ void CBoMzdyStroj::ObnovZuctovaneZaklady()
                 continue;
             CBoPracMes w = l;
             ZapoctiRozdily(n, w, false);
-            NastavZuctovaneZaklady(n, true, slozky);
+            n.NastavZuctZaklady(slozky, true);
             OdeberRozdilyZakladu(w, p.mesic);
             PridejRozdilyZakladu(n, s, p.mesic, w);
             s = n;

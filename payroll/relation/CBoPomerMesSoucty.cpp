@@ -3,7 +3,6 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "payroll/rules/DruhPomeruKody.h"
 #include "payroll/rules/VyrovnaniNahrad.h"
 
 namespace {
@@ -76,14 +75,17 @@ bool CBoPomerMes::IsVyloucenDruh(int druh) const
     }
 }
 
-qint64 CBoPomerMes::GetSoucty(const CBoSlozkyStav& slozky, int druh, std::array<qint64, 8>& t,
-                              const CAoObdobi& obdobi, bool vse) const
+qint64 CBoPomerMes::RozdelPrijmy(const CBoSlozkyStav& slozky, int druh, std::array<qint64, 8>& t,
+                                 const CAoObdobi&, bool vse) const
 {
     t.fill(0);
     if (IsVyloucenDruh(druh))
         return 0;
-    const quint8 druhPomeru = m_pomer ? m_pomer->GetDruhKod(obdobi) : 0;
-    const bool druhSNahradou = druhPomeru != 6 && druhPomeru != 10;
+    // Judges (pay-law code 6) and constitutional officials (10) keep their salary in
+    // incapacity: what settles a compensation is wage to them. The code is the low byte of the
+    // relation's pay-law code list item.
+    const quint8 platovyZakon = m_pomer ? quint8(m_pomer->plzak_kod & 0xFF) : 0;
+    const bool druhSNahradou = platovyZakon != 6 && platovyZakon != 10;
     qint64 hruba = 0;
 
     // One counted item goes to its groups; T6 takes it unless it is in-kind or a benefit
@@ -169,7 +171,7 @@ qint64 CBoPomerMes::SumaPojistneZamestnance(int druh, bool vse) const
     return pomerSouctyHodnoty(m_vysledky, std::array<quint16, 3>{3016, 3019, 3025}, vse);
 }
 
-qint64 CBoPomerMes::SumaPolozky1115(int druh, bool vse) const
+qint64 CBoPomerMes::SumaPrijemNemPoj(int druh, bool vse) const
 {
     if (IsVyloucenDruh(druh))
         return 0;

@@ -101,15 +101,50 @@ TEST_F(CBoPracMesSouctyTest, RelationMonthSplitsItsItemsIntoGroups)
 {
     std::array<qint64, 8> t{};
     const qint64 hruba =
-        m_mesic.m_pomery.front().GetSoucty(m_slozky, 0, t, m_mesic.GetObdobi(), false);
+        m_mesic.m_pomery.front().RozdelPrijmy(m_slozky, 0, t, m_mesic.GetObdobi(), false);
     // Everything but the in-kind 1100 and 1115, the correction included.
     EXPECT_EQ(hruba, 3222000);
     const std::array<qint64, 8> ocekavane{3000000, 10000, 40000, 52000,
                                           112000,  20000, 58000, 20000};
     EXPECT_EQ(t, ocekavane);
 
-    m_mesic.m_pomery.front().GetSoucty(m_slozky, 0, t, m_mesic.GetObdobi(), true);
+    m_mesic.m_pomery.front().RozdelPrijmy(m_slozky, 0, t, m_mesic.GetObdobi(), true);
     EXPECT_EQ(t[0], 3100000);
+}
+
+// The settlement 2607 and the compensation of method 190 are compensations unless the
+// relation is paid by the law on judges (6) or on constitutional officials (10), whose code
+// the relation's pay-law code list item carries in its low byte (list kind 11 above it); the
+// relation's kind code has no say.
+TEST_F(CBoPracMesSouctyTest, CompensationsFollowThePayLawCodeNotTheRelationKind)
+{
+    struct Pripad
+    {
+        quint16 plzak;
+        quint8 druh07;
+        qint64 mzdy;
+        qint64 nahrady;
+        qint64 nepenezni;
+    };
+    // 2607 (40 000) and 2100 (12 000) are 52 000 of compensation; as wages they join the
+    // 3 000 000 of 1000 and leave in the non-wage sum (112 000) only 1900, 2800 and 2300
+    // (20 000 + 15 000 + 25 000).
+    const Pripad pripady[] = {
+        {0, 6, 3000000, 52000, 112000},
+        {0, 10, 3000000, 52000, 112000},
+        {11 * 256 + 6, 1, 3052000, 0, 60000},
+        {11 * 256 + 10, 1, 3052000, 0, 60000},
+        {11 * 256 + 7, 1, 3000000, 52000, 112000},
+    };
+    for (const Pripad& p : pripady) {
+        m_pomery[0].plzak_kod = p.plzak;
+        m_pomery[0].druh07 = p.druh07;
+        std::array<qint64, 8> t{};
+        m_mesic.m_pomery.front().RozdelPrijmy(m_slozky, 0, t, m_mesic.GetObdobi(), false);
+        EXPECT_EQ(t[0], p.mzdy) << p.plzak << " " << int(p.druh07);
+        EXPECT_EQ(t[3], p.nahrady) << p.plzak << " " << int(p.druh07);
+        EXPECT_EQ(t[4], p.nepenezni) << p.plzak << " " << int(p.druh07);
+    }
 }
 
 TEST_F(CBoPracMesSouctyTest, MonthTotalsOfOwnItems)

@@ -1,7 +1,9 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -393,4 +395,40 @@ TEST_F(CBoPracMesZakladyTest, TaxableContributionsOf2008GoToTheFirstSocialRelati
     prispevky();
     EXPECT_EQ(m_mesic.GetZdanPrispevky(true), 61111);
     EXPECT_EQ(m_mesic.GetZdanPrispevky2008(ucast, true), 0);
+}
+
+// The accounted bases are a rule of 2009: a month of 2008 gets none, neither on the employee
+// nor on its relations, while the same wages in 2009 are recorded (the wages in the social
+// base, pair B, over both relations: 15 000 + 5 000).
+TEST(CBoPracMesZuctZakladyTest, AMonthBefore2009RecordsNoAccountedBases)
+{
+    CBoSlozkyStav slozky;
+    CAoPopisSlozka popis;
+    popis.vypocet = 1;
+    popis.danzapocet = 0x18;
+    slozky.SetPopis(1000, popis);
+    std::array<CAoPracPomerS, 2> pomery{CAoPracPomerS(1), CAoPracPomerS(2)};
+    for (CAoPracPomerS& pomer : pomery)
+        pomer.praczac = InitDatum(2007, 1, 1);
+    for (const CAoObdobi& obdobi : {CAoObdobi(12, 2008), CAoObdobi(1, 2009)}) {
+        CBoPracMes mesic(obdobi);
+        for (CAoPracPomerS& pomer : pomery)
+            mesic.AddPomerMes(&pomer);
+        mesic.FindPomer(1)->AddPolozka(
+            CBoMzdaS(15000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 1));
+        mesic.FindPomer(2)->AddPolozka(
+            CBoMzdaS(5000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 1));
+        const std::size_t polozek1 = mesic.FindPomer(1)->m_polozky.size();
+        mesic.NastavZuctZaklady(slozky, false);
+        if (obdobi.GetRok() == 2008) {
+            EXPECT_TRUE(mesic.m_zarazeni.empty());
+            EXPECT_EQ(mesic.FindPomer(1)->m_polozky.size(), polozek1);
+            continue;
+        }
+        ASSERT_FALSE(mesic.m_zarazeni.empty());
+        const CBoMzdaS& z6015 = mesic.m_zarazeni.front();
+        EXPECT_EQ(z6015.kod, 6015);
+        EXPECT_EQ(z6015.pocdal, 20000);
+        EXPECT_EQ(z6015.hodnota, 0);
+    }
 }

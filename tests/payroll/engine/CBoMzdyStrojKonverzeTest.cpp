@@ -464,10 +464,10 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheSecondRunOfNineHundredWritesOlderSicknessUnd
 }
 
 // January and February 2009 computed with 20 000 Kč and paid out; March is the current month.
-// The older version kept no accounted bases of January (its rows 6015 to 6019 are gone). The
-// rebuild writes January's rows again from January's bases: the social base 20 000 Kč in
-// 6015; February, whose accounted bases were right, is not written, and no month gets
-// differences of January.
+// The older version kept no accounted bases of January (its rows 6015 to 6019 are gone, the
+// relation's and the employee's). The rebuild writes January's rows again from January's
+// bases: the social base 20 000 Kč in 6015 of the relation and of the employee; February,
+// whose accounted bases were right, is not written, and no month gets differences of January.
 TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesWritesAMonthThatLacksThem)
 {
     CBoMzdyStroj& s = spocitej(1, 2009, 20000);
@@ -484,6 +484,26 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesWritesAMonthThatLa
             .toInt();
     };
     ASSERT_GT(radky(1, QStringLiteral("odkud=0")), 0);
+    const auto danRadky = [&](quint8 mesic) {
+        return value(QStringLiteral("SELECT group_concat(kod || ':' || odkud || ':' || pocjed || "
+                                    "':' || sazba || ':' || pocdal || ':' || cislo_zdroj) FROM "
+                                    "(SELECT * FROM DAN WHERE pracovnik_id=%1 AND mesic=%2 AND "
+                                    "kod BETWEEN 6015 AND 6019 ORDER BY odkud, kod)")
+                         .arg(id)
+                         .arg(GetObdobiKod(CAoObdobi(mesic, 2009))))
+            .toString();
+    };
+    // One relation: the employee's totals are the relation's bases; it pays sickness
+    // insurance, so the pension-only base 6016 holds only the wages.
+    const QString lednovePrijmy =
+        QStringLiteral("6015:0:20000:0:20000:20000,6016:0:0:0:20000:0,6017:0:20000:0:20000:20000,"
+                       "6018:0:0:0:20000:0,6019:0:0:0:20000:0");
+    EXPECT_EQ(danRadky(1), lednovePrijmy);
+    const QString unorDanPred = danRadky(2);
+    sql(QStringLiteral("DELETE FROM DAN WHERE pracovnik_id=%1 AND mesic=%2 AND kod BETWEEN "
+                       "6015 AND 6019")
+            .arg(id)
+            .arg(GetObdobiKod(CAoObdobi(1, 2009))));
     const QString unorPred =
         value(QStringLiteral("SELECT group_concat(kod || ':' || pocjed || ':' || sazba) FROM "
                              "MZDA WHERE pracovnik_id=%1 AND mesic=%2 AND kod BETWEEN 6015 AND "
@@ -506,6 +526,8 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesWritesAMonthThatLa
                         .arg(GetObdobiKod(CAoObdobi(1, 2009))))
                   .toInt(),
               20000);
+    EXPECT_EQ(danRadky(1), lednovePrijmy);
+    EXPECT_EQ(danRadky(2), unorDanPred);
     EXPECT_EQ(radky(2, QStringLiteral("odkud=1")), 0);
     EXPECT_EQ(radky(3, QStringLiteral("odkud IN (1, 2)")), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(kod || ':' || pocjed || ':' || sazba) "
@@ -522,7 +544,7 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesWritesAMonthThatLa
 // bases among them. The rebuild folds March's corrections into January and posts the
 // difference of January's accounted social base, 22 000 - 20 000 = 2 000 Kč, as March's
 // correction of 6015 of origin 1 - one item, as often as the rebuild runs - and the other four
-// bases' corrections as the pay run's own carry wrote them.
+// bases' corrections as the pay run's own carry wrote them; the employee's totals alike.
 TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesPostsTheDifferencesOfALaterRaise)
 {
     CBoMzdyStroj& s = spocitej(1, 2009, 20000);
@@ -559,10 +581,27 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesPostsTheDifference
             .toString();
     };
     const QString carry = zaklady();
-    sql(QStringLiteral("DELETE FROM MZDA WHERE pracovnik_id=%1 AND mesic=%2 AND kod BETWEEN "
-                       "6015 AND 6019 AND odkud=1")
-            .arg(id)
-            .arg(brezen));
+    // The employee's own totals carry the same corrections.
+    const auto danZaklady = [&] {
+        return value(QStringLiteral("SELECT group_concat(kod || ':' || hodnota || ':' || sazba || "
+                                    "':' || pocjed || ':' || pocdal || ':' || cislo_zdroj || ':' "
+                                    "|| cislo_stred, ' ') FROM (SELECT * FROM DAN WHERE "
+                                    "pracovnik_id=%1 AND mesic=%2 AND odkud=1 AND kod BETWEEN "
+                                    "6015 AND 6019 ORDER BY kod)")
+                         .arg(id)
+                         .arg(brezen))
+            .toString();
+    };
+    const QString danCarry = danZaklady();
+    const QString danKde =
+        QStringLiteral("pracovnik_id=%1 AND mesic=%2 AND odkud=1 AND kod=6015").arg(id).arg(brezen);
+    EXPECT_EQ(value(QStringLiteral("SELECT sazba FROM DAN WHERE ") + danKde).toInt(), 2000);
+    for (const char* tabulka : {"MZDA", "DAN"})
+        sql(QStringLiteral("DELETE FROM %1 WHERE pracovnik_id=%2 AND mesic=%3 AND kod BETWEEN "
+                           "6015 AND 6019 AND odkud=1")
+                .arg(QLatin1String(tabulka))
+                .arg(id)
+                .arg(brezen));
 
     for (int beh = 0; beh < 2; ++beh) {
         s.ResetPracovnik();
@@ -573,6 +612,11 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheRebuildOfTheAccountedBasesPostsTheDifference
         EXPECT_EQ(value(QStringLiteral("SELECT sazba FROM MZDA WHERE ") + kde).toInt(), 2000)
             << beh;
         EXPECT_EQ(zaklady(), carry) << beh;
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM DAN WHERE ") + danKde).toInt(), 1)
+            << beh;
+        EXPECT_EQ(value(QStringLiteral("SELECT sazba FROM DAN WHERE ") + danKde).toInt(), 2000)
+            << beh;
+        EXPECT_EQ(danZaklady(), danCarry) << beh;
     }
 }
 

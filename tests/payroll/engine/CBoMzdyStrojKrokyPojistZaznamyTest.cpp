@@ -6,6 +6,9 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 CBoMzdaS zuctKrokyPolozka(quint16 kod, quint8 cislo, qint32 hodnota)
@@ -49,6 +52,35 @@ protected:
         PeriodStateTest::TearDown();
     }
     static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    // A new employee whose relations (number, wage 1000) work 8 hours a day in a month that
+    // pays social (0x0200) and health (0x0400) insurance; the engine computes the whole month
+    // (its tax does not enter the insurance looked at).
+    static CBoMzdyStroj& spocitej(const QString& prijmeni,
+                                  std::initializer_list<std::pair<quint16, qint32>> mzdy)
+    {
+        CBoMzdyStroj& s = stroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = prijmeni;
+        s.m_pracovnik.nema_rodcis = 1;
+        s.m_pomery.clear();
+        for (const auto& [cislo, mzda] : mzdy) {
+            CAoPracPomerS pomer(cislo);
+            pomer.praczac = InitDatum(2005, 1, 1);
+            s.m_pomery.push_back(pomer);
+        }
+        s.CreatePomerMesice(s.m_mesic);
+        for (const auto& [cislo, mzda] : mzdy) {
+            CBoPomerMes& mes = *s.m_mesic.FindPomer(cislo);
+            mes.AddPolozka(zuctKrokyPolozka(1000, 1, mzda));
+            CBoMzdaS uvazek = zuctKrokyPolozka(6000, 1, 480);
+            uvazek.sazba = 480;
+            uvazek.informace = 0x0600;
+            mes.AddPolozka(uvazek);
+        }
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_EQ(s.PrepocitatMesic(s.m_mesic), 0);
+        return s;
+    }
     static const CBoMzdaS* najdi(const std::list<CBoMzdaS>& seznam, quint16 kod)
     {
         for (const CBoMzdaS& p : seznam) {
@@ -63,23 +95,7 @@ protected:
 
 TEST_F(PojistZaznamyKrokyTest, ComputedMonthRecordsTheAccountedBases)
 {
-    CBoMzdyStroj& s = stroj();
-    s.NovyPracovnik();
-    s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
-    s.m_pracovnik.nema_rodcis = 1;
-    CAoPracPomerS pomer(1);
-    pomer.praczac = InitDatum(2005, 1, 1);
-    s.m_pomery = {pomer};
-    s.CreatePomerMesice(s.m_mesic);
-    s.m_mesic.FindPomer(1)->AddPolozka(zuctKrokyPolozka(1000, 1, 20000));
-    // Item 6000: 8 hours a day, the month pays social (0x0200) and health (0x0400) insurance.
-    CBoMzdaS uvazek = zuctKrokyPolozka(6000, 1, 480);
-    uvazek.sazba = 480;
-    uvazek.informace = 0x0600;
-    s.m_mesic.FindPomer(1)->AddPolozka(uvazek);
-    s.SetStav(CBoMzdyStroj::kStavHotovo);
-    // The engine computes the whole month; its tax does not enter the insurance looked at.
-    ASSERT_EQ(s.PrepocitatMesic(s.m_mesic), 0);
+    CBoMzdyStroj& s = spocitej(QStringLiteral("Nováková"), {{1, 20000}});
 
     CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
     // March 2009, a wage of 20 000: employer's social base 20 000 (25 % = 5 000), employee
@@ -114,4 +130,38 @@ TEST_F(PojistZaznamyKrokyTest, ComputedMonthRecordsTheAccountedBases)
     ASSERT_NE(z6015, nullptr);
     EXPECT_EQ(z6015->pocjed, 20000);
     EXPECT_EQ(z6015->sazba, 0);
+}
+
+// Two relations: each relation month records its own bases, and the employee's own items
+// record the month's totals over both.
+TEST_F(PojistZaznamyKrokyTest, EmployeeRecordsTheTotalsOfItsRelations)
+{
+    CBoMzdyStroj& s = spocitej(QStringLiteral("Dvořáková"), {{1, 20000}, {2, 12000}});
+
+    // Relation 1: 20 000 in every base; relation 2: 12 000.
+    const std::pair<quint16, qint32> pomery[] = {{1, 20000}, {2, 12000}};
+    for (const auto& [cislo, zaklad] : pomery) {
+        const CBoPomerMes& mes = *s.m_mesic.FindPomer(cislo);
+        for (quint16 kod : {6015, 6016, 6017}) {
+            const CBoMzdaS* z = najdi(mes.m_polozky, kod);
+            ASSERT_NE(z, nullptr) << cislo << " " << kod;
+            EXPECT_EQ(z->pocjed, kod == 6016 ? 0 : zaklad) << cislo << " " << kod;
+            EXPECT_EQ(z->pocdal, zaklad) << cislo << " " << kod;
+            EXPECT_EQ(qint32(z->cislo_zdroj), kod == 6016 ? 0 : zaklad) << cislo << " " << kod;
+        }
+    }
+    // The employee: 20 000 + 12 000 = 32 000. Both relations pay sickness insurance, so no
+    // pension-only base (6016 keeps only the wages); no part of the health base is paid by
+    // one side alone (6018 and 6019 the same).
+    for (quint16 kod : {6015, 6016, 6017, 6018, 6019}) {
+        const bool uplny = kod == 6015 || kod == 6017;
+        const CBoMzdaS* z = najdi(s.m_mesic.m_zarazeni, kod);
+        ASSERT_NE(z, nullptr) << kod;
+        EXPECT_EQ(z->pocjed, uplny ? 32000 : 0) << kod;
+        EXPECT_EQ(z->pocdal, 32000) << kod;
+        EXPECT_EQ(qint32(z->cislo_zdroj), uplny ? 32000 : 0) << kod;
+        EXPECT_EQ(z->sazba, 0) << kod;
+        EXPECT_EQ(z->hodnota, 0) << kod;
+        EXPECT_EQ(z->cislo_stred, 0) << kod;
+    }
 }
