@@ -62,7 +62,7 @@ CUiKDivizeStredDlg::CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* p
     edit(QStringLiteral("Platí od:"), kIdPlatiOd, 10);
     edit(QStringLiteral("Platí do:"), kIdPlatiDo, 10);
     sloupec->addLayout(formular);
-    sloupec->addLayout(RadekOkStorno(this));
+    sloupec->addLayout(RadekOkStorno(this, QStringLiteral("Cancel")));
 }
 
 CUiKDivizeStredDlg::CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* parent)

@@ -47,6 +47,7 @@ TEST_F(DivizeDlgTest, ANewDivisionIsTypedAndStored)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Divize");
+    EXPECT_EQ(qobject_cast<QPushButton*>(GetDlgItem(&dlg, 2))->text(), "Cancel");
     // The facility kind is shown only.
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKDivizeStredDlg::kIdDruhZar)->isEnabled());
 
