@@ -11,6 +11,7 @@
 #include "app/DataSetFolder.h"
 #include "app/PracPredvyberFiltr.h"
 #include "common/CAoAutomatPrac.h"
+#include "common/CAoStavMessage.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoHromadneParam.h"
@@ -25,6 +26,7 @@
 #include "forms/CUiKXPomerFrm.h"
 #include "forms/CUiKZslozDlg.h"
 #include "forms/CUiKonverzeCSASDlg.h"
+#include "forms/FirmaData.h"
 #include "forms/KontrolaText.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -37,7 +39,9 @@
 #include "views/CUiVPracovView.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QMessageBox>
+#include <QStringList>
 #include <optional>
 
 namespace {
@@ -419,7 +423,21 @@ bool CZulpas40Instance::Login()
     GetAppStav().SetViewMode(CUiAppStav::kModeBrowse);
     m_main->ShowView(0);
     m_doc->UpdateAllViews();
+    ukazatUdalosti();
     return true;
+}
+
+void CZulpas40Instance::ukazatUdalosti() const
+{
+    CAoStavMessageList zpravy;
+    FirmaData::NacistZpravyDne(m_doc->GetKontext(), QDate::currentDate(), zpravy);
+    QStringList texty;
+    for (const CAoStavMessage& zprava : zpravy.GetItems())
+        texty << (zprava.msg_text.isEmpty() ? zprava.msg_title
+                                            : zprava.msg_title + u'\n' + zprava.msg_text);
+    if (!texty.isEmpty())
+        QMessageBox::information(m_main.get(), QStringLiteral("Události"),
+                                 texty.join(QStringLiteral("\n\n")));
 }
 
 void CZulpas40Instance::Exit()

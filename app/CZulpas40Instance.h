@@ -38,6 +38,8 @@ public:
 
 private:
     void showMessage(const QString& text) const;
+    // The firm's active event messages valid today, one box for all; nothing without any.
+    void ukazatUdalosti() const;
     // The employee document of the command, and what the clerk is told about it.
     void VytvoritDokumentPracovnika(int prikaz);
 

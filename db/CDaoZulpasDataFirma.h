@@ -292,6 +292,10 @@ public:
 
     // -- events (STAV_MESSAGE) --
     void LoadStavMessages(qint32 firma, CAoStavMessageList& list);
+    // The same for the messages valid from before `prvni` to after `druhe`; an empty date of a
+    // message is an open end.
+    void LoadStavMessagesValid(qint32 firma, CAoStavMessageList& list, const COleDateTime& prvni,
+                               const COleDateTime& druhe);
     void InsertStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
                            const COleDateTime& platiOd, const COleDateTime& platiDo,
                            const QString& title, const QString& text, qint32 uzivatel);

@@ -38,6 +38,24 @@ void CDaoZulpasDataFirma::LoadStavMessages(qint32 firma, CAoStavMessageList& lis
         list.Add(tabulkaUdalosti().Nacti(rs));
 }
 
+void CDaoZulpasDataFirma::LoadStavMessagesValid(qint32 firma, CAoStavMessageList& list,
+                                                const COleDateTime& prvni,
+                                                const COleDateTime& druhe)
+{
+    const auto dany = [](const COleDateTime& datum) {
+        return datum.GetStatus() == COleDateTime::valid;
+    };
+    CAoStavMessageList vse;
+    LoadStavMessages(firma, vse);
+    for (const CAoStavMessage& zprava : vse.GetItems()) {
+        if (dany(zprava.plati_od) && !(zprava.plati_od < prvni))
+            continue;
+        if (dany(zprava.plati_do) && !(druhe < zprava.plati_do))
+            continue;
+        list.Add(zprava);
+    }
+}
+
 void CDaoZulpasDataFirma::InsertStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
                                             const COleDateTime& platiOd,
                                             const COleDateTime& platiDo, const QString& title,

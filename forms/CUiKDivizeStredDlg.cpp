@@ -1,5 +1,6 @@
 #include "forms/CUiKDivizeStredDlg.h"
 
+#include "forms/KlasifikaceVyber.h"
 #include "forms/KontrolaTlacitka.h"
 #include "ui/DlgItem.h"
 
@@ -48,9 +49,8 @@ CUiKDivizeStredDlg::CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* p
         label->setBuddy(pole);
         auto* vyber = new QPushButton(QStringLiteral("..."), this);
         vyber->setAutoDefault(false);
-        // The classification picker over the NUTS code list is not part of the program yet.
-        vyber->setEnabled(false);
         SetDlgCtrlID(vyber, kIdNutsVyber);
+        connect(vyber, &QPushButton::clicked, this, [this] { OnNutsVyber(); });
         auto* nuts = new QHBoxLayout;
         nuts->addWidget(pole);
         nuts->addWidget(vyber);
@@ -62,7 +62,7 @@ CUiKDivizeStredDlg::CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* p
     edit(QStringLiteral("Platí od:"), kIdPlatiOd, 10);
     edit(QStringLiteral("Platí do:"), kIdPlatiDo, 10);
     sloupec->addLayout(formular);
-    sloupec->addLayout(RadekOkStorno(this));
+    sloupec->addLayout(RadekOkStorno(this, QStringLiteral("Cancel")));
 }
 
 CUiKDivizeStredDlg::CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* parent)
@@ -92,4 +92,13 @@ void CUiKDivizeStredDlg::RegisterControls()
                    10);
     m_mapa.SetMessageControl(CBoKDivizeStredWiz::kChybaNazev, kIdNazev);
     m_mapa.SetMessageControl(CBoKDivizeStredWiz::kChybaDatumy, kIdPlatiDo);
+}
+
+void CUiKDivizeStredDlg::OnNutsVyber()
+{
+    CBoKDivizeStredWiz& data = m_mapa.GetData();
+    if (!VybratNuts(Kontext(), this, data.m_nuts, data.m_lau1))
+        return;
+    data.SetModified(true);
+    LoadControls();
 }

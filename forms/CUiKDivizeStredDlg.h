@@ -37,6 +37,8 @@ public:
     void RegisterControls() override;
 
 private:
+    // "...": the NUTS code picked from the territorial units' code list.
+    void OnNutsVyber();
     CUiKDivizeStredDlg(const CBoFormKontext& kontext, QWidget* parent, bool nova);
 
     CBoKontrolaMapa<CBoKDivizeStredWiz> m_mapa;

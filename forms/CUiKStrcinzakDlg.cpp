@@ -1,10 +1,8 @@
 #include "forms/CUiKStrcinzakDlg.h"
 
-#include "common/AdresarProgramu.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "payroll/rules/KodyKlasifikace.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -129,13 +127,8 @@ bool CUiKStrcinzakDlg::OnInitDialog()
 void CUiKStrcinzakDlg::OnNutsVyber()
 {
     CBoKStrcinzakWiz& data = m_mapa.GetData();
-    const QString soubor = QStringLiteral("czNuts.xml");
-    KlasifikaceVyber vyber;
-    if (!VybratKlasifikaci(Kontext(), this, GetCestaKlasifikace(soubor), data.m_nuts,
-                           QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber))
+    if (!VybratNuts(Kontext(), this, data.m_nuts, data.m_lau1))
         return;
-    data.m_nuts = vyber.kod;
-    data.m_lau1 = PrevedKodOkresu(vyber.kod);
     data.SetModified(true);
     LoadControls();
 }

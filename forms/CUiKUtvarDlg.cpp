@@ -1,5 +1,6 @@
 #include "forms/CUiKUtvarDlg.h"
 
+#include "forms/KlasifikaceVyber.h"
 #include "forms/KontrolaTlacitka.h"
 #include "ui/DlgItem.h"
 
@@ -56,9 +57,8 @@ CUiKUtvarDlg::CUiKUtvarDlg(const CBoFormKontext& kontext, QWidget* parent, bool)
         label->setBuddy(pole);
         auto* vyber = new QPushButton(QStringLiteral("..."), this);
         vyber->setAutoDefault(false);
-        // The classification picker over the NUTS code list is not part of the program yet.
-        vyber->setEnabled(false);
         SetDlgCtrlID(vyber, kIdNutsVyber);
+        connect(vyber, &QPushButton::clicked, this, [this] { OnNutsVyber(); });
         auto* nuts = new QHBoxLayout;
         nuts->addWidget(pole);
         nuts->addWidget(vyber);
@@ -138,4 +138,13 @@ void CUiKUtvarDlg::RegisterControls()
 void CUiKUtvarDlg::UpdateControls()
 {
     m_mapa.SetDisabled(kIdVyuctGr, !m_mapa.GetData().IsVyuctGrZmenitelna());
+}
+
+void CUiKUtvarDlg::OnNutsVyber()
+{
+    CBoKUtvarWiz& data = m_mapa.GetData();
+    if (!VybratNuts(Kontext(), this, data.m_nuts, data.m_lau1))
+        return;
+    data.SetModified(true);
+    LoadControls();
 }

@@ -51,6 +51,8 @@ public:
     void UpdateControls() override;
 
 private:
+    // "...": the NUTS code picked from the territorial units' code list.
+    void OnNutsVyber();
     CUiKUtvarDlg(const CBoFormKontext& kontext, QWidget* parent, bool);
 
     CBoKontrolaMapa<CBoKUtvarWiz> m_mapa;

@@ -6,6 +6,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPojistitelS.h"
 #include "common/CAoSberneMedium.h"
+#include "common/CAoStavMessage.h"
 #include "db/CDaoDataCache.h"
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasDataCasti.h"
@@ -14,12 +15,20 @@
 #include "forms/ChybaDat.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "platform/COleDateTime.h"
+
+#include <QDate>
 
 namespace {
 
 CDaoZulpasData* otevrenaData(const CBoFormKontext& kontext)
 {
     return kontext.GetCasovyStav() ? kontext.GetData() : nullptr;
+}
+
+COleDateTime datumDne(const QDate& den)
+{
+    return COleDateTime(den.year(), den.month(), den.day(), 0, 0, 0);
 }
 
 } // namespace
@@ -114,6 +123,20 @@ void NaplnitZpravy(const CBoFormKontext& kontext, const CAoStavMessageList& zpra
     if (CDaoZulpasData* data = otevrenaData(kontext))
         DataCast<CDaoZulpasDataFirma>(data)->FillStavMessageList(zpravy, &radky, obrazekAktivni,
                                                                  obrazekNeaktivni);
+}
+
+void NacistZpravyDne(const CBoFormKontext& kontext, const QDate& den, CAoStavMessageList& zpravy)
+{
+    CDaoZulpasData* data = otevrenaData(kontext);
+    if (!data)
+        return;
+    // Valid on the day: starting before the next day and ending after the day before.
+    CAoStavMessageList platne;
+    DataCast<CDaoZulpasDataFirma>(data)->LoadStavMessagesValid(
+        kontext.GetFirmaId(), platne, datumDne(den.addDays(1)), datumDne(den.addDays(-1)));
+    for (const CAoStavMessage& zprava : platne.GetItems())
+        if (zprava.platnost != 0)
+            zpravy.Add(zprava);
 }
 
 std::optional<QString> UlozitMedia(const CBoFormKontext& kontext,

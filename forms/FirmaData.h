@@ -19,6 +19,7 @@ class CAoFiltrPMedia;
 class CAoMediaStore;
 class CBoFormKontext;
 class CListRowSink;
+class QDate;
 
 // What the windows show of the open firm's data set and the few writes they start, read
 // through the data services of the form context a window hands, so that no window reaches into
@@ -56,6 +57,8 @@ bool JeCiselnikVolny(const CBoFormKontext& kontext, quint16 kod);
 void NacistZpravy(const CBoFormKontext& kontext, CAoStavMessageList& zpravy);
 void NaplnitZpravy(const CBoFormKontext& kontext, const CAoStavMessageList& zpravy,
                    CListRowSink& radky, int obrazekAktivni, int obrazekNeaktivni);
+// The active messages of the firm valid on the day, in number order.
+void NacistZpravyDne(const CBoFormKontext& kontext, const QDate& den, CAoStavMessageList& zpravy);
 
 // Runs `zapis` with the store of the media tables in one transaction of the period state: all
 // or nothing. The text of the database's refusal, nothing when it was saved.

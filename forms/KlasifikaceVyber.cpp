@@ -2,6 +2,7 @@
 
 #include "common/AdresarProgramu.h"
 #include "forms/CUiKHCisXMLDlg.h"
+#include "payroll/rules/KodyKlasifikace.h"
 #include "platform/StringTable.h"
 
 #include <QApplication>
@@ -37,5 +38,17 @@ bool VybratKlasifikaci(const CBoFormKontext& kontext, QWidget* parent, const QSt
         return false;
     const CBoKHCisXMLWiz& data = dlg.GetKontroler();
     vyber = {data.m_kod, data.m_text, data.m_zkratka};
+    return true;
+}
+
+bool VybratNuts(const CBoFormKontext& kontext, QWidget* parent, QString& nuts, QString& lau1)
+{
+    const QString soubor = QStringLiteral("czNuts.xml");
+    KlasifikaceVyber vyber;
+    if (!VybratKlasifikaci(kontext, parent, GetCestaKlasifikace(soubor), nuts,
+                           QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber))
+        return false;
+    nuts = vyber.kod;
+    lau1 = PrevedKodOkresu(vyber.kod);
     return true;
 }

@@ -29,3 +29,8 @@ enum class KlasifikaceDruh
 bool VybratKlasifikaci(const CBoFormKontext& kontext, QWidget* parent, const QString& cesta,
                        const QString& kod, const QString& chyba, KlasifikaceVyber& vyber,
                        KlasifikaceDruh druh = KlasifikaceDruh::Hierarchicka);
+
+// The territorial unit picked from "czNuts.xml" starting at `nuts`: on confirmation `nuts`
+// takes the chosen code and `lau1` the district code that follows from it. False when nothing
+// was chosen (the file could not be loaded, or the clerk cancelled).
+bool VybratNuts(const CBoFormKontext& kontext, QWidget* parent, QString& nuts, QString& lau1);

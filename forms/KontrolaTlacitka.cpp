@@ -91,7 +91,7 @@ QWidget* FindLeftmostButton(const QWidget* window, const int* ids, int count)
     return nejlevejsi;
 }
 
-QLayout* RadekOkStorno(QWidget* okno)
+QLayout* RadekOkStorno(QWidget* okno, const QString& storno)
 {
     auto* radek = new QHBoxLayout;
     radek->addStretch();
@@ -102,7 +102,7 @@ QLayout* RadekOkStorno(QWidget* okno)
         radek->addWidget(button);
     };
     tlacitko(QStringLiteral("OK"), 1);
-    tlacitko(QStringLiteral("Storno"), 2);
+    tlacitko(storno, 2);
     return radek;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QLayout;
@@ -16,9 +17,10 @@ bool InsertNavButtons(QWidget* anchor, QPushButton*& predchozi, QPushButton*& da
 // when the window has none of them.
 QWidget* FindLeftmostButton(const QWidget* window, const int* ids, int count);
 
-// The row of a window's closing buttons, right-aligned: "OK" (id 1) and "Storno" (id 2), neither
-// of them the default button, so that Enter in a field does not close the window.
-QLayout* RadekOkStorno(QWidget* okno);
+// The row of a window's closing buttons, right-aligned: "OK" (id 1) and "Storno" (id 2; a
+// window whose cancel button is labelled otherwise gives its text), neither of them the default
+// button, so that Enter in a field does not close the window.
+QLayout* RadekOkStorno(QWidget* okno, const QString& storno = QStringLiteral("Storno"));
 // A read-only list of a record's months (`model` with `hlavicky` as its columns), whole rows
 // selected, outside the tab order, with the control id `id`.
 QWidget* TabulkaHistorie(QWidget* okno, QStandardItemModel* model, const QStringList& hlavicky,

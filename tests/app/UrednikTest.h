@@ -1,19 +1,24 @@
 #pragma once
 
+#include "LoginFormTestSupport.h"
 #include "TriPracovniciFixture.h"
 #include "UrednikRuce.h"
 #include "UrednikVstup.h"
+#include "app/CZulpas40Instance.h"
 #include "app/CZulpas40Main.h"
+#include "app/CZulpasCommandLineInfo.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKPraxeDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/CZulpasList.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiVPraxeView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -192,6 +197,29 @@ protected:
         m_ruce->odpoved = nullptr;
         EXPECT_TRUE(hotovo);
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The program closed and started again, the head logging in as before; the texts of the
+    // message boxes the start showed. The clerk's hands come back with `volby`.
+    QStringList prihlasitZnovu(urednik::Ruce::Volby volby = {})
+    {
+        m_ruce.reset();
+        m_instance.reset();
+        CZulpasCommandLineInfo radek;
+        radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                              QStringLiteral("/data"), QStringLiteral("DATA_START")});
+        m_instance = std::make_unique<CZulpas40Instance>();
+        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        LoginFormClerk clerk(QStringLiteral("tajne"));
+        EXPECT_TRUE(m_instance->Init(radek, m_folder.path()));
+        vyckat([&] {
+            return CBoCasovyStav::GetFirmaId() == m_firma && !QApplication::activeModalWidget();
+        });
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        m_ruce = std::make_unique<urednik::Ruce>(volby);
+        return clerk.zpravy;
     }
 
     std::unique_ptr<urednik::Ruce> m_ruce;

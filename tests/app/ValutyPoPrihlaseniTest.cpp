@@ -1,12 +1,9 @@
 // The firm's currencies and countries after a login: the clerk finds what an earlier session
 // stored, a new currency takes the next number and the rate file lists them all.
 
-#include "LoginFormTestSupport.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
-#include "app/CZulpas40Instance.h"
 #include "app/CZulpas40Main.h"
-#include "app/CZulpasCommandLineInfo.h"
 #include "common/CAoObdobi.h"
 #include "forms/CBoKValutaWiz.h"
 #include "forms/CBoKZemeWiz.h"
@@ -17,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -31,7 +27,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -51,27 +46,6 @@ protected:
         EXPECT_EQ(wiz.Validate(0), 0) << kod.toStdString();
         EXPECT_EQ(wiz.Save(0), 0) << kod.toStdString();
         return wiz.m_cislo;
-    }
-
-    // The program closed and started again, the head logging in as before.
-    void prihlasitZnovu()
-    {
-        m_ruce.reset();
-        m_instance.reset();
-        CZulpasCommandLineInfo radek;
-        radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                              QStringLiteral("/data"), QStringLiteral("DATA_START")});
-        m_instance = std::make_unique<CZulpas40Instance>();
-        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-        auto clerk = std::make_unique<LoginFormClerk>(QStringLiteral("tajne"));
-        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
-        // The list's commands are in its context menu.
-        urednik::Ruce::Volby volby;
-        volby.popupy = true;
-        m_ruce = std::make_unique<urednik::Ruce>(volby);
     }
 };
 
@@ -115,7 +89,9 @@ TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
         reg.SetDatabaseArchiv(archiv);
         ASSERT_TRUE(reg.Save(true));
     }
-    ASSERT_NO_FATAL_FAILURE(prihlasitZnovu());
+    urednik::Ruce::Volby volby;
+    volby.popupy = true;
+    ASSERT_NO_FATAL_FAILURE(prihlasitZnovu(volby));
 
     const CBoValutyStav& poPrihlaseni = CBoCasovyStav::GetValutyStav();
     EXPECT_TRUE(poPrihlaseni.GetValutaText(2, zkratka, nazev));

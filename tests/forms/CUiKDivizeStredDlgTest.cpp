@@ -1,5 +1,6 @@
 #include "forms/CUiKDivizeStredDlg.h"
 
+#include "NutsSoubor.h"
 #include "StrcinzakFixture.h"
 #include "VychoziOdpovedi.h"
 #include "ui/DlgItem.h"
@@ -46,6 +47,7 @@ TEST_F(DivizeDlgTest, ANewDivisionIsTypedAndStored)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Divize");
+    EXPECT_EQ(qobject_cast<QPushButton*>(GetDlgItem(&dlg, 2))->text(), "Cancel");
     // The facility kind is shown only.
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKDivizeStredDlg::kIdDruhZar)->isEnabled());
 
@@ -100,6 +102,43 @@ TEST_F(DivizeDlgTest, AStoredDivisionIsRenamedInPlace)
                     QStringLiteral("ddivize_id = %1 AND diviznazev = 'Sprava II'").arg(id)),
               1);
     EXPECT_EQ(Pocet("DIVIZE_STRED"), 1);
+}
+
+// "..." beside the NUTS code: without the code list the clerk is told so and nothing changes;
+// with it the code picked in the picker is the division's, with its LAU1 code.
+TEST_F(DivizeDlgTest, TheNutsCodeIsPickedFromTheCodeListAndGivesItsLau1)
+{
+    const qint32 id = divize(QStringLiteral("Sprava"));
+    CUiKDivizeStredDlg dlg(id, CBoFormKontext(casovyStav), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* vyber = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKDivizeStredDlg::kIdNutsVyber));
+    ASSERT_NE(vyber, nullptr);
+    ASSERT_TRUE(vyber->isEnabled());
+    {
+        VychoziOdpovedi odpovedi;
+        QTest::mouseClick(vyber, Qt::LeftButton);
+        ASSERT_EQ(odpovedi.texty.size(), 1);
+        EXPECT_TRUE(odpovedi.texty[0].startsWith(
+            QStringLiteral("Chyba při načítání XML souboru czNuts.xml")))
+            << odpovedi.texty[0].toStdString();
+    }
+    EXPECT_EQ(divizePole(&dlg, CUiKDivizeStredDlg::kIdNuts)->text(), "");
+
+    const NutsSoubor nuts;
+    ZvolitVPickeru(QStringLiteral("CZ0611"));
+    QApplication::setActiveWindow(&dlg);
+    QTest::mouseClick(vyber, Qt::LeftButton);
+    EXPECT_EQ(divizePole(&dlg, CUiKDivizeStredDlg::kIdNuts)->text(), "CZ0611");
+    // The old Vysočina district codes 061x became 063x.
+    EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKDivizeStredDlg::kIdLau1))->text(),
+              "CZ0631");
+    divizeOk(&dlg);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(
+        Pocet("DIVIZE_STRED", QStringLiteral("ddivize_id = %1 AND stat_nuts = 'CZ0611'").arg(id)),
+        1);
 }
 
 } // namespace

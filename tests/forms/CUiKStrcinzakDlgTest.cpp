@@ -1,17 +1,15 @@
 #include "forms/CUiKStrcinzakDlg.h"
 
+#include "NutsSoubor.h"
 #include "StrcinzakFixture.h"
 #include "VychoziOdpovedi.h"
-#include "common/AdresarProgramu.h"
 #include "forms/CUiKHCisXMLDlg.h"
-#include "support/TestData.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,24 +124,6 @@ TEST_F(StrcinzakDlgTest, AnActivityHidesTheDivisionAndIsChangedInPlace)
               "101|Montaz II|druha linka|NULL");
     EXPECT_EQ(Pocet("STRED_CINZAK"), 1);
 }
-
-// The territorial units' code list in the code-list folder for the time of one test.
-class NutsSoubor
-{
-public:
-    NutsSoubor()
-    {
-        QDir().mkpath(GetAdresarCiselniku());
-        QFile::remove(m_cesta);
-        EXPECT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/codelist_nuts.xml"), m_cesta));
-    }
-    ~NutsSoubor() { QFile::remove(m_cesta); }
-    NutsSoubor(const NutsSoubor&) = delete;
-    NutsSoubor& operator=(const NutsSoubor&) = delete;
-
-private:
-    QString m_cesta = GetCestaKlasifikace(QStringLiteral("czNuts.xml"));
-};
 
 TEST_F(StrcinzakDlgTest, TheNutsCodeIsPickedFromTheCodeListAndGivesItsLau1)
 {

@@ -1,5 +1,6 @@
 #include "forms/CUiKUtvarDlg.h"
 
+#include "NutsSoubor.h"
 #include "UtvarFixture.h"
 #include "VychoziOdpovedi.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -219,6 +220,28 @@ TEST_F(UtvarDlgTest, WithUsersLimitedToTheirDepartmentsNoPayrollUserIsAskedAbout
     ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
     ASSERT_EQ(dlg.CommitData(), 0);
     EXPECT_EQ(Pocet("UTVAR", "utvnazev = 'Sklad' AND uzivatel_id = 0 AND zeme_cislo = 1"), 1);
+}
+
+// "..." beside the NUTS code: the code picked in the territorial units' code list is the
+// department's, with its LAU1 code.
+TEST_F(UtvarDlgTest, TheNutsCodeIsPickedFromTheCodeListAndGivesItsLau1)
+{
+    const NutsSoubor nuts;
+    const qint32 id = utvar(QStringLiteral("Dilna"), uzivatel(QStringLiteral("mzdova"), 0x02));
+    CUiKUtvarDlg dlg(id, CBoFormKontext(casovyStav), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* vyber = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKUtvarDlg::kIdNutsVyber));
+    ASSERT_NE(vyber, nullptr);
+    ASSERT_TRUE(vyber->isEnabled());
+    ZvolitVPickeru(QStringLiteral("CZ0611"));
+    QTest::mouseClick(vyber, Qt::LeftButton);
+    EXPECT_EQ(utvarPole(&dlg, CUiKUtvarDlg::kIdNuts)->text(), "CZ0611");
+    EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKUtvarDlg::kIdLau1))->text(), "CZ0631");
+    utvarOk(&dlg);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(sloupce(id, "stat_nuts"), "CZ0611");
 }
 
 } // namespace
