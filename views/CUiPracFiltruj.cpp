@@ -1,6 +1,7 @@
 #include "views/CUiPracFiltruj.h"
 
 #include "common/CItemSink.h"
+#include "forms/KontrolaTypy.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "platform/StringTable.h"
 #include "ui/CComboBoxItems.h"
@@ -217,26 +218,8 @@ bool CUiPracFiltruj::Ulozit()
 
 QString CUiPracFiltruj::FormatRodneCislo(const QString& text, int& kurzor)
 {
-    int cislicPredKurzorem = 0;
-    QString cislice;
-    for (int i = 0; i < text.size(); ++i) {
-        if (!text.at(i).isDigit())
-            continue;
-        if (cislice.size() < 10) {
-            cislice.append(text.at(i));
-            if (i < kurzor)
-                ++cislicPredKurzorem;
-        }
-    }
-    if (cislice.isEmpty()) {
-        kurzor = 0;
-        return QString();
-    }
-    QString vysledek = cislice.left(6);
-    if (cislice.size() >= 6)
-        vysledek += u'/' + cislice.mid(6);
-    kurzor = cislicPredKurzorem + (cislicPredKurzorem >= 6 && cislice.size() >= 6 ? 1 : 0);
-    return vysledek;
+    // The form framework's mask editor with the birth-number field type's mask.
+    return ApplyInputMask(text, GetInputMask(kTypRodneCislo), &kurzor);
 }
 
 void CUiPracFiltruj::onRodneCisloEdited(const QString& text)

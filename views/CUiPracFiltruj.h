@@ -37,6 +37,8 @@ public:
     static constexpr int kIdPomer2 = 5696;
     static constexpr int kIdOsCisla = 5726;
     static constexpr int kIdPkCisla = 5727;
+    // The field type of a birth number, whose mask the edit keeps.
+    static constexpr int kTypRodneCislo = 22;
 
     CUiPracFiltruj(CBoPracPredvyber& model, bool po2008, const CBoFormKontext& kontext,
                    QWidget* parent = nullptr);
@@ -47,7 +49,8 @@ public:
     bool Ulozit();
 
     // "999999/9990": six digits, the slash, three digits and an optional fourth; a text of
-    // nothing but the slash is empty. The caret stays after the same digits.
+    // nothing but the slash is empty. The caret stays after the same digits; the slash is
+    // added only before a seventh digit, so that it can be deleted.
     static QString FormatRodneCislo(const QString& text, int& kurzor);
 
 protected:

@@ -7,6 +7,7 @@
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "ui/AskWarning.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasProgDlg.h"
 #include "views/CBoKUsestavaWiz.h"
@@ -312,6 +313,7 @@ constexpr unsigned kNavIkonaVykricnik = 0x30;
 constexpr int kNavTextImport = 5852;
 constexpr int kNavTextPrepsatFiltry = 5853;
 constexpr int kNavOtazkaAutomaticky = 5854;
+// Asked with No as the default: Enter keeps the firm's label.
 constexpr int kNavOtazkaPrepsat = 10203;
 
 void navOznamit(QWidget* okno, int textId, const QString& argument, QMessageBox::Icon ikona)
@@ -453,12 +455,10 @@ int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
     CBoNavestiUzivImport& import = cteni.import;
     int pridane = 0;
     ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-        pridane = import.Ulozit(
-            *CBoCasovyStav::GetData<CDaoZulpasDataFirma>(), CBoCasovyStav::GetFirmaId(), prepsat,
-            [okno](const QString& nazev) {
-                return navAnoNe(
-                    okno, platform::tr(kNavOtazkaPrepsat).replace(QStringLiteral("%s"), nazev));
-            });
+        pridane = import.Ulozit(*CBoCasovyStav::GetData<CDaoZulpasDataFirma>(),
+                                CBoCasovyStav::GetFirmaId(), prepsat, [okno](const QString& nazev) {
+                                    return AskWarning(kNavOtazkaPrepsat, nazev, okno) == 0;
+                                });
         return true;
     });
     return pridane;
@@ -493,10 +493,8 @@ CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUziv
             // The label takes the name of the label it is put to; the label of its own name
             // is rewritten only when the clerk agrees.
             p.nazev = navesti.at(p.kod).nazev;
-            p.prepsat =
-                ptatSePrepsani && p.kod == nalezeny &&
-                navAnoNe(okno,
-                         platform::tr(kNavOtazkaPrepsat).replace(QStringLiteral("%s"), n.nazev));
+            p.prepsat = ptatSePrepsani && p.kod == nalezeny &&
+                        AskWarning(kNavOtazkaPrepsat, n.nazev, okno) == 0;
         }
         return p;
     };

@@ -57,13 +57,6 @@ void CAoPredchNesch::Sluc(const CAoPredchNesch& dalsi)
     dny += dalsi.dny;
 }
 
-CAoPredchNesch CAoPredchNesch::Slouceny(const CAoPredchNesch& dalsi) const
-{
-    CAoPredchNesch v = *this;
-    v.Sluc(dalsi);
-    return v;
-}
-
 std::vector<CAoPredchNesch>
 SpoctiPredchoziNeschopnosti(const std::vector<CAoPracNepritS>& zaznamy,
                             const COleDateTime& predDnem, const COleDateTime& zacatekNeschopnosti,

@@ -22,7 +22,6 @@ struct CAoPredchNesch
     // later end (an empty start counts as the earliest, an empty end as the latest), days
     // added.
     void Sluc(const CAoPredchNesch& dalsi);
-    CAoPredchNesch Slouceny(const CAoPredchNesch& dalsi) const;
 
     qint16 kod = 0;
     QString nazev;

@@ -15,11 +15,6 @@ void CAoPopisSlozkaText::SetAll(const QString& mnemo, const QString& nazev, cons
     this->zkrklav = zkrklav;
 }
 
-QChar CAoPopisSlozkaText::PismenoZeSloupce(const QString& zkrklav)
-{
-    return zkrklav.isEmpty() ? QChar() : zkrklav.front();
-}
-
 QString GetNazevZobraz(const CAoPopisSlozkaText& text, bool slozkaMkod)
 {
     if (slozkaMkod && !text.mnemo.isEmpty())

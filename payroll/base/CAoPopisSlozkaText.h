@@ -14,9 +14,6 @@ public:
 
     void SetAll(const QString& mnemo, const QString& nazev, const QString& zkratka, QChar zkrklav);
 
-    // The letter of a `[zkrklav]` column: its first character, 0 when the column is empty.
-    static QChar PismenoZeSloupce(const QString& zkrklav);
-
     bool operator==(const CAoPopisSlozkaText&) const = default;
 
     QString mnemo;

@@ -24,6 +24,7 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <list>
 #include <map>
 #include <stdexcept>
 #include <type_traits>
@@ -392,11 +393,24 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         }
         const qint32 id = m_pracovnikId;
 
+        // A stored address that a form emptied is deleted rather than kept as an empty row,
+        // and leaves the list, so that one typed again later is inserted anew.
         ulozeniRozdil(
             m_adresy, m_adresyRef, [](const CAoAdresa& a) { return a.adresa_id; },
             ulozeniStejne<CAoAdresa>, [](const CAoAdresa&) {},
-            [&](const CAoAdresa& a, const CAoAdresa& r) { data.UpdateAdresa(firma, a, &r); },
+            [&](const CAoAdresa& a, const CAoAdresa& r) {
+                if (a.MaObsah())
+                    data.UpdateAdresa(firma, a, &r);
+                else
+                    data.DeleteAdresa(firma, a);
+            },
             [&](const CAoAdresa& a) { data.DeleteAdresa(firma, a); });
+        std::erase_if(m_adresy, [&](const CAoAdresa& a) {
+            return !a.MaObsah() &&
+                   std::any_of(m_adresyRef.begin(), m_adresyRef.end(), [&](const CAoAdresa& r) {
+                       return r.adresa_id == a.adresa_id && !r.IsEqual(a);
+                   });
+        });
         for (CAoAdresa& adresa : m_adresy) {
             if (adresa.adresa_id <= 0 ||
                 !std::any_of(m_adresyRef.begin(), m_adresyRef.end(),

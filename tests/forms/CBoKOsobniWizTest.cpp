@@ -21,6 +21,7 @@
 #include "support/TestData.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -372,6 +373,51 @@ TEST_F(OsobniWizTest, PersonalDataAndTheCreditOfServiceReachTheEmployee)
     EXPECT_EQ(w.m_zapocet, 0u);
     EXPECT_EQ(stroj().m_pracovnik.zap_puv_roku, 0);
     EXPECT_EQ(stroj().m_pracovnik.zap_puv_dnu, 0);
+}
+
+// A temporary address the clerk empties in the personal data is deleted when the employee is
+// saved, not kept as an empty row; one typed again later becomes a new row.
+TEST_F(OsobniWizTest, AnEmptiedTemporaryAddressIsDeletedWhenTheEmployeeIsSaved)
+{
+    const auto adresyPracovnika = [&] {
+        return Value(QStringLiteral("SELECT count(*) FROM ADRESA WHERE pracovnik_id = %1")
+                         .arg(pracovnik))
+            .toInt();
+    };
+    const auto ulozit = [&](const std::function<void(CBoKPersonWiz&)>& uprava) {
+        CBoKPersonWiz w(nullptr, 0, ParamKontextu(casovyStav));
+        w.LoadFromStroj(stroj());
+        uprava(w);
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+        ASSERT_TRUE(stroj().SavePracovnik());
+        stroj().ClosePracovnik();
+        ASSERT_EQ(stroj().OpenPracovnik(pracovnik), 0);
+    };
+    ASSERT_EQ(adresyPracovnika(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(ulozit([](CBoKPersonWiz& w) {
+        w.GetAdresa().obec = QStringLiteral("Jihlava");
+        w.GetAdresa().cisdom_hod = 3;
+    }));
+    EXPECT_EQ(adresyPracovnika(), 2);
+    ASSERT_NE(stroj().FindAdresaOsoby(), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(ulozit([](CBoKPersonWiz& w) {
+        w.GetAdresa().obec.clear();
+        w.GetAdresa().cisdom_hod = 0;
+    }));
+    EXPECT_EQ(adresyPracovnika(), 1);
+    EXPECT_EQ(stroj().FindAdresaOsoby(), nullptr);
+    EXPECT_EQ(stroj().FindAdresaTrvala()->obec, "Brno");
+
+    ASSERT_NO_FATAL_FAILURE(ulozit([](CBoKPersonWiz& w) {
+        w.GetAdresa().obec = QStringLiteral("Třebíč");
+        w.GetAdresa().cisdom_hod = 8;
+    }));
+    EXPECT_EQ(adresyPracovnika(), 2);
+    ASSERT_NE(stroj().FindAdresaOsoby(), nullptr);
+    EXPECT_EQ(stroj().FindAdresaOsoby()->obec, "Třebíč");
 }
 
 // The text of an education field code is the first entry of the classification with that code;

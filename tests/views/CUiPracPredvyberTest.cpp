@@ -245,6 +245,28 @@ TEST_F(PredvyberTest, TheBirthNumberIsShapedAndStoredWithoutItsSlash)
     EXPECT_TRUE(sheet->HasTabIcon(CUiPracPredvyber::kStranaFiltr));
 }
 
+// Deleting a typed birth number with Backspace goes back over the slash like over any other
+// character: six digits alone get no slash that would come back after every key.
+TEST_F(PredvyberTest, BackspaceDeletesTheBirthNumberOverItsSlash)
+{
+    auto sheet = otevrit(predvyberPrazdne());
+    auto* rc = prvek<QLineEdit>(sheet.get(), CUiPracFiltruj::kIdRCislo);
+    rc->setFocus();
+    QTest::keyClicks(rc, QStringLiteral("8555120002"));
+    ASSERT_EQ(rc->text(), QStringLiteral("855512/0002"));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(rc, Qt::Key_Backspace);
+    EXPECT_EQ(rc->text(), QStringLiteral("855512/"));
+    QTest::keyClick(rc, Qt::Key_Backspace);
+    EXPECT_EQ(rc->text(), QStringLiteral("855512"));
+    QTest::keyClick(rc, Qt::Key_Backspace);
+    EXPECT_EQ(rc->text(), QStringLiteral("85551"));
+    QTest::keyClicks(rc, QStringLiteral("27"));
+    EXPECT_EQ(rc->text(), QStringLiteral("855512/7"));
+    naStranu(sheet.get(), CUiPracPredvyber::kStranaTrideni);
+    EXPECT_EQ(sheet->GetHodnoty().rCislo, QStringLiteral("8555127"));
+}
+
 // The shaping of typed text: digits only, at most ten, the slash after the sixth; the caret
 // stays after the same digits; nothing but a slash is empty.
 TEST(PracFiltrujRodneCisloTest, TypedTextIsShapedByTheMask)
@@ -262,6 +284,7 @@ TEST(PracFiltrujRodneCisloTest, TypedTextIsShapedByTheMask)
         {"85a5", 4, "855", 3},
         {"855512/0002", 3, "855512/0002", 3},
         {"8555", 2, "8555", 2},
+        {"855512", 6, "855512", 6},
     };
     for (const auto& p : pripady) {
         int kurzor = p.kurzor;

@@ -270,6 +270,44 @@ TEST_F(KonfViewTest, ALabelGoesToAFileIsDeletedAndComesBackFromIt)
     EXPECT_EQ(view.topLevelItem(0)->text(0), "Prémie");
 }
 
+// Importing a label whose name the firm already has asks whether to overwrite it with No as
+// the default button: Enter on that question keeps the firm's label as it was.
+TEST_F(KonfViewTest, EnterOnTheOverwriteQuestionKeepsTheFirmsLabel)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    prihlasit(vedouci, 0x04);
+    Ulozit([&] { data.InsertNavestiUziv(kFirma, QStringLiteral("Prémie"), {"stará"}, false); });
+    view.SetArchivSlozka(slozka.path());
+    otevrit(CUiSeznKonfView::kViewNavesti);
+    const QByteArray obsah =
+        platform::encode(QStringLiteral("@280||Prémie|nová|\r\n"), platform::CodePage::Windows1250);
+    view.SetVyberSouboru(
+        [this, obsah](const QString&) { return soubor(QStringLiteral("navesti.txt"), obsah); });
+    view.SetVolbaPrepsat([] { return std::optional<bool>(true); });
+    // The automatic assignment is accepted; the overwrite question gets Enter.
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || zpravy.contains(box->text()))
+            return;
+        zpravy << box->text();
+        if (zpravy.size() == 1)
+            box->button(QMessageBox::Yes)->click();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    hlidac.start(10);
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    hlidac.stop();
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
+    EXPECT_EQ(zpravy[1], "Uživatelské návěští s názvem <<Prémie>> již existuje!\nChcete jeho "
+                         "definici přepsat?");
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT poznamka FROM NAVESTI_UZIV WHERE firma_id = %1").arg(kFirma))
+            .toString(),
+        "stará");
+}
+
 // A label file with a faulty line takes nothing: neither the label before it nor its filter
 // is stored, no question is asked, and the log beside the file names the line.
 TEST_F(KonfViewTest, ALabelFileWithAFaultyLineStoresNoLabel)

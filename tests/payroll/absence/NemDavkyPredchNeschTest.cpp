@@ -114,13 +114,13 @@ TEST(NemDavkyPredchNeschTest, MergingKeepsTheWidestSpan)
     const CAoPredchNesch b(
         predchNeschZaznam(2401, predchNeschDen(5, 1, 2010), predchNeschDen(12, 1, 2010)),
         QStringLiteral("Úraz"));
-    const CAoPredchNesch ab = a.Slouceny(b);
+    CAoPredchNesch ab = a;
+    ab.Sluc(b);
     EXPECT_EQ(ab.kod, 0);
     EXPECT_TRUE(ab.nazev.isEmpty());
     EXPECT_TRUE(IsDatumEqual(ab.od, predchNeschDen(5, 1, 2010)));
     EXPECT_TRUE(IsDatumEqual(ab.doDne, predchNeschDen(20, 1, 2010)));
     EXPECT_EQ(ab.dny, 11 + 8);
-    EXPECT_EQ(a.kod, 2400); // Slouceny leaves this one as it is
 
     // An empty start is the earliest, an empty end the latest.
     CAoPredchNesch prazdny;

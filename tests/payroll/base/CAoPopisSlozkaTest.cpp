@@ -53,9 +53,6 @@ TEST(CAoPopisSlozkaTest, InformationAndStatisticsBits)
 
 TEST(CAoPopisSlozkaTest, TextsAndDisplayName)
 {
-    EXPECT_EQ(CAoPopisSlozkaText::PismenoZeSloupce(""), QChar());
-    EXPECT_EQ(CAoPopisSlozkaText::PismenoZeSloupce("Xy"), QChar(u'X'));
-
     CAoPopisSlozkaText text("MZ1", "Mzda", "Mz", u'M');
     EXPECT_EQ(GetNazevZobraz(text, true), "MZ1 Mzda");
     EXPECT_EQ(GetNazevZobraz(text, false), "Mzda");

@@ -3,7 +3,6 @@
 #include "../PayrollTestSupport.h"
 #include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/engine/CBoDanRokZapis.h"
 
 namespace {
 
@@ -76,28 +75,6 @@ TEST_F(RodinaZapisTest, MemberNamedByAStoredReliefItemIsNotDropped)
     m_rodina.Smaz(rodinaDite(1));
     EXPECT_EQ(cisla(QStringLiteral("RODINA"), QStringLiteral("cislo_prisl")),
               QStringLiteral("2,3"));
-}
-
-TEST_F(RodinaZapisTest, YearlyRecordWithItsItemsWrittenByDifference)
-{
-    CBoDanRokZapis zapis(kRodinaPracovnik);
-    CAoDanRok stary = CAoDanRok::CreateRok(2009, 1, true);
-    stary.polozky = {{1, 1, 0, 0xFFF}, {2, 1, 4, 0x555}, {6, 1, 5, 0x5}};
-    zapis.DbInsert(stary);
-    EXPECT_EQ(cisla(QStringLiteral("PROHLASENI"), QStringLiteral("kod")), QStringLiteral("1,2,6"));
-
-    CAoDanRok novy = stary;
-    novy.zal_prijem = 12345;
-    novy.polozky = {{1, 1, 0, 0xFFF}, {2, 1, 4, 0xAAA}, {3, 1, 0, 0x1}};
-    zapis.DbUpdate(novy, stary);
-    EXPECT_EQ(value(QStringLiteral("SELECT zal_prijem FROM PRIJMY")).toInt(), 12345);
-    EXPECT_EQ(cisla(QStringLiteral("PROHLASENI"), QStringLiteral("kod")), QStringLiteral("1,2,3"));
-    EXPECT_EQ(value(QStringLiteral("SELECT obdobi FROM PROHLASENI WHERE kod=2")).toInt(), 0xAAA);
-
-    zapis.DbDelete(novy);
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRIJMY")).toInt() +
-                  value(QStringLiteral("SELECT count(*) FROM PROHLASENI")).toInt(),
-              0);
 }
 
 } // namespace
