@@ -84,21 +84,3 @@ quint32 CBoNumIntervals::GetMax(quint32 defaultValue) const
         maximum = std::max(maximum, interval.second);
     return maximum;
 }
-
-std::optional<std::pair<quint32, quint32>> CBoNumIntervals::GetRozsahTisku(quint32 pageCount) const
-{
-    if (pageCount == 0)
-        return std::nullopt;
-    if (m_intervals.empty())
-        return std::make_pair(quint32{1}, pageCount);
-    quint32 od = 0xFFFFFFFFu;
-    quint32 po = 0;
-    for (const auto& [first, second] : m_intervals) {
-        od = std::min({od, first, second});
-        po = std::max({po, first, second});
-    }
-    po = std::min(po, pageCount);
-    if (od > po)
-        return std::nullopt;
-    return std::make_pair(od, po);
-}

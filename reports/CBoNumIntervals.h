@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,12 +20,6 @@ public:
     bool Contains(quint32 number) const;
     quint32 GetMin(quint32 defaultValue) const;
     quint32 GetMax(quint32 defaultValue) const;
-
-    // The from-page and to-page of a print job of pageCount pages: the span of every number
-    // named, clipped to the pages, so that the from-page never lies above the to-page (a range
-    // typed backwards, "5-3", names pages 3 to 5 even though it matches none of them); none when
-    // the text names no page of the report.
-    std::optional<std::pair<quint32, quint32>> GetRozsahTisku(quint32 pageCount) const;
 
     const std::vector<std::pair<quint32, quint32>>& Intervals() const { return m_intervals; }
 

@@ -139,7 +139,15 @@ qint32 CBoMzdyStrojKroky::GetZdrStatZaklad(CBoPracMes& mesic)
 
 qint64 CBoMzdyStrojKroky::GetZbyvaMinZaklad(CBoPracMes& mesic, qint64 zaklad)
 {
-    return mesic.GetZbyvaMinZaklad(zaklad);
+    // The minimum base stops at the employee's exemption date and counts the days on which one
+    // of the open employee's relations runs.
+    const CAoPracovnik& p = m_stroj.m_pracovnik;
+    CBoPracMes::MinZakladOsoba osoba;
+    osoba.osvobozeni = CBoPracMes::GetKonecMinZakladuZdr(p.duchod_nar, p.duchod_spl, p.duchod_pob);
+    osoba.stavDne = [this](const COleDateTime& den) {
+        return qint8(m_stroj.GetStavPomeruDne(den));
+    };
+    return mesic.GetZbyvaMinZaklad(zaklad, osoba);
 }
 
 qint64 CBoMzdyStrojKroky::GetDoplatekMinZakladZdr(CBoPracMes& mesic, qint64 zaklad)

@@ -1033,8 +1033,6 @@ public:
             [&zapis](K a) { zapis.Insert(*a); }, [&zapis](K a, K b) { zapis.Update(*a, *b); },
             [&zapis](K b) { zapis.Delete(*b); }, rezim);
     }
-    // Removes the first item of the wage-item list equal to it; nothing for none.
-    void OdeberMzdu(const CBoMzdaS* polozka);
 
     // The calendar of kind 0 and number 1 (the shift calendar) or 2; null when there is none.
     const CAoPomerKalendarS* GetKalendar() const;

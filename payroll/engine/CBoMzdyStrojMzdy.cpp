@@ -144,8 +144,7 @@ void CBoMzdyStroj::LoadPomerMzda(quint16 cisloPp, const CBoMzdaS& polozka, CBoPr
 {
     if (!GetPomer(cisloPp))
         return;
-    CBoPracMes* cil = GetPracMes(false, mesic);
-    cil->AddPomerMzda(cil->FindPomerIter(cisloPp), polozka, nullptr);
+    GetPracMes(false, mesic)->AddMzdaPomer(cisloPp, polozka);
 }
 
 qint32 CBoMzdyStroj::InsertMzdaPomeru(const CAoPracPomerS& pomer, const CBoMzdaS& polozka,

@@ -50,7 +50,7 @@ void CBoMzdyStrojNacteni::AddSrazka(const CBoSrazkaS& srazka)
 void CBoMzdyStrojNacteni::AddMzdaPomer(quint16 cisloPp, const CBoMzdaS& polozka)
 {
     if (m_mesic)
-        m_mesic->AddMzdaPomer(cisloPp, polozka);
+        m_stroj.LoadPomerMzda(cisloPp, polozka, m_mesic);
 }
 
 void CBoMzdyStrojNacteni::AddNeprit(quint16 cisloPp, const CBoNeprS& neprit)

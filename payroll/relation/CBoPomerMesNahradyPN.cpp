@@ -93,28 +93,6 @@ quint16 nahradyKod(const CBoMesicKontext* kontext, const CAoPracPomerS* pomer,
     return (informace & bit) ? quint16(kod + 200) : kod;
 }
 
-bool nahradyPokracovani(const CBoNeprS& r, const CBoNeprS& x)
-{
-    if (!PomerMesNeprit::IsPlatne(r.zacatek) || !PomerMesNeprit::IsPlatne(r.konec) ||
-        !PomerMesNeprit::IsPlatne(x.zacatek) || GetRozdilDnu(x.zacatek, r.konec) != 1 ||
-        x.predkal_dny != 0)
-        return false;
-    return !(x.informace & kNahradyBezNavaznosti) ||
-           (x.cislo_obj == r.cislo_obj && IsStejnyMesic(x.zacatek, r.konec));
-}
-
-void nahradyPripoj(CBoNeprS& r, const CBoNeprS& x)
-{
-    r.konec = x.konec;
-    r.kod = x.kod;
-    r.informace =
-        quint16((r.informace & ~kNahradyBezNavaznosti) | (x.informace & kNahradyBezNavaznosti));
-    r.cislo_obj = x.cislo_obj;
-    r.predkal_dny = x.predkal_dny;
-    r.predprac_dny = x.predprac_dny;
-    r.prac_dny = qint16(r.prac_dny + x.prac_dny);
-}
-
 // A compensation item's minutes, counted as paid or as at zero rate by its percentage.
 qint32 nahradyMinuty(const CBoNeprS& x)
 {
@@ -223,7 +201,7 @@ CBoNeprS nahradyPredchoziBeh(const std::list<CBoNeprS>& neprity, const CBoNeprS&
         if (!patri(*x))
             continue;
         if (!nahradyPrazdna(r) && IsStejnyKodNahrady(x->kod, r.kod) &&
-            (x->cislo_obj == r.cislo_obj || nahradyPokracovani(r, *x)))
+            (x->cislo_obj == r.cislo_obj || r.IsPokracovani(*x)))
             spoj(r, *x);
         else
             zacni(r, *x);
@@ -278,7 +256,7 @@ CBoNeprS CBoPomerMes::GetPredchoziNepr(const CBoNeprS& neprit, const CAoObdobi& 
     return nahradyPredchoziBeh(
         m_neprit, neprit, m_pNavazNepr, neprit.kod, obdobi,
         [this](const CBoNeprS& x) { return nahradyDavka09(FindKontext(), x.kod); },
-        [](CBoNeprS& r, const CBoNeprS& x) { nahradyPripoj(r, x); },
+        [](CBoNeprS& r, const CBoNeprS& x) { r.Prodluz(x); },
         [](CBoNeprS& r, const CBoNeprS& x) { r = x; });
 }
 
@@ -291,7 +269,7 @@ CBoNeprS CBoPomerMes::GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
             return nahradyPNVypocet(FindKontext(), x.kod) == Vypocet::INT_NES07_MINZK;
         },
         [](CBoNeprS& r, const CBoNeprS& x) {
-            nahradyPripoj(r, x);
+            r.Prodluz(x);
             nahradyPridejCitac(r, x);
         },
         [](CBoNeprS& r, const CBoNeprS& x) {
@@ -322,8 +300,8 @@ CBoNeprNavazS CBoPomerMes::GetPredchoziNeprDb(const CBoNeprS& neprit) const
             continue;
         if (nahradyPrazdna(r) || !IsStejnyKodNahrady(x.kod, r.kod))
             r = x;
-        else if (nahradyPokracovani(r, x))
-            nahradyPripoj(r, x);
+        else if (r.IsPokracovani(x))
+            r.Prodluz(x);
         else
             r = x;
     }

@@ -77,16 +77,6 @@ void CBoPomerMes::Clear()
     m_pDnyHodnoty.Uvolni();
 }
 
-void CBoPomerMes::OdeberMzdu(const CBoMzdaS* polozka)
-{
-    if (!polozka)
-        return;
-    const auto it = std::find_if(m_mzdy.begin(), m_mzdy.end(),
-                                 [polozka](const CBoMzdaS& p) { return p.IsEqualAll(*polozka); });
-    if (it != m_mzdy.end())
-        m_mzdy.erase(it);
-}
-
 const CAoPomerKalendarS* CBoPomerMes::FindKalendar(quint8 druh, quint16 cislo) const
 {
     for (const CAoPomerKalendarS& kalendar : m_kalendare) {

@@ -1,7 +1,6 @@
 #include "reports/CBoNumIntervals.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,33 +81,6 @@ TEST(CBoNumIntervalsTest, ParsingAddsToTheListUntilCleared)
     intervals.Clear();
     EXPECT_TRUE(intervals.Intervals().empty());
     EXPECT_FALSE(intervals.Contains(2));
-}
-
-// The job's page range never starts above its end: "5-3" on a report of 9 pages gives 3..5
-// (the text names pages 3 and 5), and a text naming only pages past the end gives nothing.
-TEST(CBoNumIntervalsTest, PrintRangeNeverStartsAboveItsEnd)
-{
-    struct Case
-    {
-        const char* text;
-        quint32 pages;
-        std::optional<std::pair<quint32, quint32>> range;
-    };
-    const Case cases[] = {
-        {"", 7, std::make_pair(1u, 7u)},    {"1,3-5", 10, std::make_pair(1u, 5u)},
-        {"5-3", 9, std::make_pair(3u, 5u)}, {"2-20", 6, std::make_pair(2u, 6u)},
-        {"8-9", 6, std::nullopt},           {"1", 0, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        CBoNumIntervals intervals;
-        ASSERT_EQ(intervals.Parse(QString::fromUtf8(c.text)), 0);
-        const auto range = intervals.GetRozsahTisku(c.pages);
-        EXPECT_EQ(range, c.range);
-        if (range) {
-            EXPECT_LE(range->first, range->second);
-        }
-    }
 }
 
 } // namespace

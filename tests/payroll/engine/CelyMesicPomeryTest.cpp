@@ -126,23 +126,28 @@ TEST_F(CelyMesicPomeryTest, QuarterTimeBelowTheMinimumHealthBaseOfMarch2009)
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 450);
 }
 
-// June 2010 (30 days), the same quarter-time relation of 5 000 Kč for an employee who reaches
-// the retirement date on Wednesday 16 June: the minimum health base applies to the 15 days
-// before it only, 8 000 x 15 / 30 = 4 000, which the base of 5 000 exceeds, so there is no
-// top-up. Health 13.5 % of 5 000 = 675, the employee's third 225, the employer 450.
+// June (30 days), the same quarter-time relation of 5 000 Kč for an employee who reaches the
+// retirement date on the 16th: the minimum health base (8 000, the minimum wage of 2008 and of
+// 2010) applies to the 15 days before it only, 8 000 x 15 / 30 = 4 000, which the base of 5 000
+// exceeds, so there is no top-up, under the 2009 rules (item 3027) as under those before: health
+// 13.5 % of 5 000 = 675, the employee's third 225, the employer 450. Counted over the whole
+// month, the difference of 3 000 would cost the employee 13.5 % = 405 more.
 TEST_F(CelyMesicPomeryTest, TheMinimumHealthBaseEndsAtTheRetirementDate)
 {
-    Pomer p;
-    p.sjednany = 120;
-    p.druh = 1;
-    CBoMzdyStroj& s = spocitej(6, 2010, {p}, [](CBoMzdyStroj& stroj) {
-        stroj.m_pracovnik.duchod_nar = InitDatum(2010, 6, 16);
-    });
-    CBoPracMes& m = s.m_mesic;
-    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 5000);
-    EXPECT_EQ(hodnota(m, 3025), 225);
-    EXPECT_EQ(m.FindPolozka6008()->hodnota, 450);
-    EXPECT_EQ(polozka(m, 1, 3027), nullptr);
+    for (const quint16 rok : {2010, 2008}) {
+        SCOPED_TRACE(rok);
+        Pomer p;
+        p.sjednany = 120;
+        p.druh = 1;
+        CBoMzdyStroj& s = spocitej(6, rok, {p}, [rok](CBoMzdyStroj& stroj) {
+            stroj.m_pracovnik.duchod_nar = InitDatum(rok, 6, 16);
+        });
+        CBoPracMes& m = s.m_mesic;
+        EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 5000);
+        EXPECT_EQ(hodnota(m, 3025), 225);
+        EXPECT_EQ(m.FindPolozka6008()->hodnota, 450);
+        EXPECT_EQ(polozka(m, 1, 3027), nullptr);
+    }
 }
 
 // March 2009, two full-time relations of 10 001 Kč each. The premiums are computed and rounded

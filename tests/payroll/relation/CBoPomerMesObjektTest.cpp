@@ -141,19 +141,6 @@ TEST(RelationMonthObjectTest, ClearEmptiesItemsSlotsAndDaysButKeepsRelationAndCa
     EXPECT_NE(mes.GetKalendar(), nullptr);
 }
 
-TEST(RelationMonthObjectTest, RemovesTheGivenWageItemOnly)
-{
-    CBoPomerMes mes;
-    mes.AddPolozka(objektPolozka(0, 1000, 1));
-    mes.AddPolozka(objektPolozka(0, 1000, 2));
-    mes.OdeberMzdu(nullptr);
-    EXPECT_EQ(mes.m_mzdy.size(), 2u);
-    const CBoMzdaS druha = mes.m_mzdy.back();
-    mes.OdeberMzdu(&druha);
-    ASSERT_EQ(mes.m_mzdy.size(), 1u);
-    EXPECT_EQ(mes.m_mzdy.front().cislo, 1);
-}
-
 // ---- accessors, interval numbering, calendars ----
 
 TEST(RelationMonthObjectTest, RelationNumbersStaySixteenBits)
