@@ -11,6 +11,11 @@ CBoZulSprava::CBoZulSprava(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& 
 {
 }
 
+std::function<bool(int)> CBoZulSprava::zeptat() const
+{
+    return [this](int otazka) { return m_zpravy && m_zpravy->AskQuestion(otazka); };
+}
+
 int CBoZulSprava::GetPristup() const
 {
     const quint8 prava = m_stav.GetUzivatelRef().GetPrava();
@@ -34,7 +39,7 @@ int CBoZulSprava::NovyUzivatel(CDaoZulpasDataPrihlaseni::NovyUzivatel uzivatel, 
         return kPristupOdepren;
     uzivatel.heslo = CBoHesloUzivatele::Vytvorit(QString());
     uzivatel.serial = CBoCasovyStav::GetSerialNum();
-    uzivatel.zeptat = [this](int otazka) { return m_zpravy && m_zpravy->AskQuestion(otazka); };
+    uzivatel.zeptat = zeptat();
     id = m_data.InsertUzivatel(uzivatel);
     return kPristupPlny;
 }

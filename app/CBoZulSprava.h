@@ -3,6 +3,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class CBoCasovyStav;
@@ -44,7 +45,8 @@ public:
     // ---- user dialog ----
 public:
     // The name, full name, telephone, language and rights byte of an existing user of the open
-    // firm (taken from `udaje`); 0 or 3.
+    // firm (taken from `udaje`); 0 or 3. A language other than Czech first gets the firm's
+    // component texts in it, as for a new user.
     int UlozitUzivatele(qint32 uzivatel, const CDaoZulpasDataPrihlaseni::NovyUzivatel& udaje);
     // Stores the user's new password as its salted hash; 0, or 3 when refused or the hash
     // could not be made (nothing changed). A password set for another user than the logged-in
@@ -56,6 +58,9 @@ public:
     int UlozitJmenoUzivatele(qint32 uzivatel, const QString& jmeno, const QString& prijmeni);
 
 private:
+    // Puts a question of the user administration; No without a message sink.
+    std::function<bool(int)> zeptat() const;
+
     CDaoZulpasDataPrihlaseni& m_data;
     const CBoCasovyStav& m_stav;
     CBoLoginZpravy* m_zpravy;

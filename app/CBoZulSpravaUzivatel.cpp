@@ -10,6 +10,7 @@ int CBoZulSprava::UlozitUzivatele(qint32 uzivatel,
 {
     if (GetPristup() != kPristupPlny)
         return kPristupOdepren;
+    m_data.PripravitTextyJazyka(m_stav.GetFirma(), udaje.jazyk, zeptat());
     CDaoScopeGuard scope(m_data.GetTransScope());
     CDaoUzivatel table(nullptr);
     CDaoRowMapper(m_data).Update(table,

@@ -218,13 +218,19 @@ void CDaoZulpasDataPrihlaseni::WriteDatabaseVersion(int verze)
     scope.Commit();
 }
 
+void CDaoZulpasDataPrihlaseni::PripravitTextyJazyka(qint32 firma, quint8 jazyk,
+                                                    const std::function<bool(int)>& zeptat)
+{
+    if (jazyk == 1)
+        return;
+    const bool zadne = CountPopisSlozkaTJazyk(firma, jazyk) <= 0;
+    if (zadne || (zeptat && zeptat(kLoginOtazkaJazyk)))
+        FillPopisSlozkaJazyky(firma, jazyk);
+}
+
 qint32 CDaoZulpasDataPrihlaseni::InsertUzivatel(const NovyUzivatel& u)
 {
-    if (u.jazyk != 1) {
-        const bool zadne = CountPopisSlozkaTJazyk(u.firma, u.jazyk) == 0;
-        if (zadne || (u.zeptat && u.zeptat(kLoginOtazkaJazyk)))
-            FillPopisSlozkaJazyky(u.firma, u.jazyk);
-    }
+    PripravitTextyJazyka(u.firma, u.jazyk, u.zeptat);
     CDaoScopeGuard scope(GetTransScope());
     const qint32 id =
         InsertSIdNeboUkaz<"UZIVATEL", "uuzivatel_id", VazbaNovehoUzivatele>(*this, {u.firma}, u);

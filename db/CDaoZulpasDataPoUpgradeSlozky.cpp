@@ -36,11 +36,12 @@ struct PoUpgradeSlozka
     const char* zkratka;
 };
 
-constexpr int kPoUpgradeCPZP = 5923;       // the code-list text of the insurer of 9.10
-constexpr int kPoUpgradeMedia = 5918;      // the code-list text of the insurer of 9.02
-constexpr quint16 kPoUpgradeStatCR = 512;  // the state code the organisations get
-constexpr quint16 kPoUpgradeStat902 = 513; // the state code of the insurer of 9.02
-constexpr qint16 kPoUpgradeOkres = 4608;   // the district code beside the new insurer
+constexpr int kPoUpgradeCPZP = 5923;          // the code-list text of the insurer of 9.10
+constexpr int kPoUpgradeMedia = 5918;         // the code-list text of the insurer of 9.02
+constexpr quint16 kPoUpgradeStatCR = 512;     // the state code the organisations get
+constexpr quint16 kPoUpgradeStat902 = 513;    // the state code of the insurer of 9.02
+constexpr qint16 kPoUpgradeOkres = 4608;      // the district code beside the new insurer
+constexpr qint16 kPoUpgradeZamekSestav = 400; // the lock of the work with reports
 // The bits of the month states' information word that hold the categories of the four
 // compensations during incapacity.
 constexpr qint32 kPoUpgradeKategorieNahrad = 0x02 | 0x04 | 0x08 | 0x10;
@@ -457,19 +458,9 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore600(qint32 stara, qint32, CDaoPoUpgr
         return;
     const qint32 firma = sluzby.GetFirma();
     {
-        // Every user of the firm gets the lock row of the work with reports (a row there
-        // already stays: a second one would break the table's key).
+        // Every user of the firm gets the lock row of the work with reports.
         CDaoTransScopeGuard scope(GetTransScope());
-        CDaoSqlText zamky(
-            QStringLiteral("INSERT INTO [STAV_SEMAFOR] ([firma_id], [uzivatel_id], [semaf_type], "
-                           "[semaf_flag], [server_sid], [serial_num], [pracov_id]) SELECT "
-                           "[firma_id], [uuzivatel_id], 400, 0, 0, %1, 0 FROM [UZIVATEL] u WHERE "
-                           "[firma_id] = %2 AND NOT EXISTS (SELECT 1 FROM [STAV_SEMAFOR] s WHERE "
-                           "s.[firma_id] = u.[firma_id] AND s.[uzivatel_id] = u.[uuzivatel_id] AND "
-                           "s.[semaf_type] = 400 AND s.[pracov_id] = 0)")
-                .arg(kSerialNum)
-                .arg(firma));
-        ExecuteSQL(zamky);
+        InsertSemaforAllUsers(firma, kPoUpgradeZamekSestav, kSerialNum);
         scope.Commit();
     }
     static const std::pair<quint16, std::pair<const char*, const char*>> texty[] = {

@@ -205,6 +205,10 @@ public:
     // gets the firm's component texts in that language: at once when the firm has none in it,
     // after question 10202 when it has some.
     qint32 InsertUzivatel(const NovyUzivatel& uzivatel);
+    // What creating or saving a user of the language does first: for a language other than
+    // Czech the firm's component texts in it, at once when the firm has none in it, after
+    // question 10202 (put by `zeptat`; none answers No) when it has some.
+    void PripravitTextyJazyka(qint32 firma, quint8 jazyk, const std::function<bool(int)>& zeptat);
     // The user of the firm with exactly this name: its id, stored password and (when asked)
     // rights byte; 0 when none.
     qint32 FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo,

@@ -582,8 +582,14 @@ void CDaoZulpasDataPrihlaseni::InsertSemaforAllUsers(qint32 firma, qint16 druh, 
     CDaoUzivStart rs(&GetDatabase());
     nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {},
                 [&] { uzivatele.push_back(rs.m_uuzivatel_id); });
-    for (const qint32 uzivatel : uzivatele)
-        InsertSemafor(firma, uzivatel, druh, serial);
+    CDaoStavSemafor semafor(nullptr);
+    CDaoRowMapper mapper(*this);
+    for (const qint32 uzivatel : uzivatele) {
+        // A user who has the row already keeps it: a second one would break the table's key
+        // and end the program at every login that repeats the update.
+        if (mapper.Count(semafor, radekUzivatele(firma, uzivatel, druh)) == 0)
+            InsertSemafor(firma, uzivatel, druh, serial);
+    }
 }
 
 void CDaoZulpasDataPrihlaseni::DeleteSemafor(qint32 firma, qint32 uzivatel, qint16 druh)

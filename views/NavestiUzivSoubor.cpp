@@ -178,9 +178,13 @@ void CBoNavestiUzivImport::Pouzit(int cislo, const QStringList& pole)
         navesti.poznamka = pole.at(3);
         navesti.dolni = cislo == kVetaNavestiDolni;
         if (!m_automaticky && m_volba) {
-            CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+            if (!m_existujici) {
+                m_existujici.emplace();
+                if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
+                    data->LoadNavestiUzivMap(*m_existujici, CBoCasovyStav::GetFirmaId());
+            }
             const qint16 nalezeny =
-                data ? data->FindNavestiUziv(CBoCasovyStav::GetFirmaId(), navesti.nazev) : 0;
+                CDaoZulpasDataFirma::FindNavestiInMap(*m_existujici, navesti.nazev);
             navesti.prirazeni = m_volba(navesti, nalezeny);
         }
         m_navesti.push_back(navesti);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoNavestiUziv.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "views/SeznamImport.h"
 
@@ -134,6 +135,8 @@ private:
     bool m_zeptano = false;
     bool m_automaticky = false;
     std::vector<NavestiImport> m_navesti;
+    // The firm's labels as they were when the file began to be read, for matching by name.
+    std::optional<std::map<qint16, CAoNavestiUziv>> m_existujici;
 };
 
 // How a label's file is named in the archive folder: the label list makes a new UZIV_NAV file

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <map>
 #include <vector>
 
 namespace {
@@ -111,9 +112,11 @@ CBoExportPM::CBoExportPM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     const qint32 id = m_subjektId;
     m_data.LoadDetailPlMedia(id, m_hlavicka, m_polozky, m_pata);
     if (CDaoZulpasDataMedia* dao = m_data.GetData<CDaoZulpasDataMedia>()) {
-        CBoVector<CAoFiltrPMedia> filtry;
-        dao->LoadFiltrPMediaList(m_data.GetFirmaId(), id, filtry);
-        m_filtrMedium = filtry.GetSize() > 0 ? id : 0;
+        // Only whether the medium has filters matters: a medium without any takes the payments
+        // that no filter gave to a medium.
+        std::map<qint32, CAoFiltrPMedia> filtry;
+        dao->LoadFiltrPMediaMap(id, filtry, false);
+        m_filtrMedium = filtry.empty() ? 0 : id;
     }
     m_medium.pmedium_id = id;
     m_data.LoadPlatebniMedium(m_medium);

@@ -6,6 +6,9 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulSprava.h"
 #include "app/DataSetFolder.h"
+#include "db/CDaoPopisSlozkaHodnoty.h"
+#include "db/CDaoPopisSlozkaTexty.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
@@ -248,6 +251,63 @@ TEST_F(UzivatelDlgTest, EditingAUserRefusesAnotherUsersNameAndDifferingPasswords
     const QString nove = value(QStringLiteral("SELECT heslo") + radek).toString();
     EXPECT_NE(nove, stare);
     EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("nove"), nove));
+}
+
+// Saving a user in another language gives the firm its component texts in that language:
+// without a question while the firm has none, later only when question 10202 is answered Yes.
+// Code 1000 is built in, so its English row takes the string table's text (the program's own
+// Czech one, as no English entry exists), not the firm's own Czech name.
+TEST_F(UzivatelDlgTest, SavingAUserInAnotherLanguageGivesTheFirmTheComponentTextsInIt)
+{
+    prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("sef"));
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        data.InsertPopisSlozka(firma, 1000, CDaoPopisSlozkaHodnoty{},
+                               {1, QStringLiteral("M1000"), QStringLiteral("Vlastní plat"),
+                                QStringLiteral("VP"), QChar(u'V')});
+        scope.Commit();
+    }
+    // Every question box is answered as `odpoved` says and its text kept.
+    QStringList otazky;
+    QMessageBox::StandardButton odpoved = QMessageBox::No;
+    QTimer odpovidac;
+    QObject::connect(&odpovidac, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            otazky.append(box->text());
+            box->button(odpoved)->click();
+        }
+    });
+    odpovidac.start(20);
+    const auto ulozitAnglicky = [&] {
+        CUiKUzivatelDlg dlg(data, *stav, qint32(ucetni), CBoFormKontext(*stav), nullptr);
+        dlg.show();
+        qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKUzivatelDlg::kIdJazyk))->setCurrentIndex(1);
+        dlg.OnOK();
+        ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.CommitData(), 0);
+    };
+    const QString anglicky = QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE firma_id=%1 "
+                                            "AND psloz_kod=1000 AND jazyk=2")
+                                 .arg(firma);
+
+    ASSERT_NO_FATAL_FAILURE(ulozitAnglicky());
+    EXPECT_TRUE(otazky.isEmpty());
+    EXPECT_EQ(value(anglicky).toString(), QStringLiteral("Základní plat"));
+
+    SideConnection(path).exec("UPDATE POPIS_SLOZKA_T SET nazev='upraveno' WHERE jazyk=2");
+    ASSERT_NO_FATAL_FAILURE(ulozitAnglicky());
+    ASSERT_EQ(otazky.size(), 1);
+    EXPECT_TRUE(otazky[0].startsWith(QStringLiteral("Chcete aktualizovat názvy a zkratky")))
+        << otazky[0].toStdString();
+    EXPECT_EQ(value(anglicky).toString(), QStringLiteral("upraveno"));
+
+    odpoved = QMessageBox::Yes;
+    ASSERT_NO_FATAL_FAILURE(ulozitAnglicky());
+    EXPECT_EQ(otazky.size(), 2);
+    EXPECT_EQ(value(anglicky).toString(), QStringLiteral("Základní plat"));
+    EXPECT_EQ(value(QStringLiteral("SELECT jazyk FROM UZIVATEL WHERE uuzivatel_id=%1").arg(ucetni))
+                  .toInt(),
+              2);
 }
 
 TEST(UzivatelDlgFunkce, TheFunctionFollowsTheHighestRoleOfTheRightsByte)

@@ -345,7 +345,8 @@ TEST_F(PoUpgradeTest, AFirmOfSixNineNineGetsTheComponentsAndTariffsOfSevenHundre
               5460);
 }
 
-// A firm of 5.99 with three users: three report locks (kind 400); its 3026 keeps its
+// A firm of 5.99 with three users, one of them with his report lock already: three report
+// locks (kind 400); its 3026 keeps its
 // definition and takes the new texts; 3037 counts by method 102; the employer's payment 6120
 // gains bit 8 (0x81 → 0x89), the created cost 6110 is not marked; the 2006 table carries no
 // guaranteed wage (class 1 grade 1: 5 120).
@@ -354,6 +355,9 @@ TEST_F(PoUpgradeTest, AFirmOfFiveNineNineGetsItsLocksComponentsAndTheTableOf2006
     nastavVerzi(599);
     exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, uzivfunkce) VALUES "
          "(1, 8, 'BERTA', 0), (1, 9, 'CYRIL', 0)");
+    // BERTA has her report lock already: she keeps the one row.
+    exec("INSERT INTO STAV_SEMAFOR (firma_id, uzivatel_id, semaf_type, semaf_flag, server_sid, "
+         "serial_num, pracov_id) VALUES (1, 8, 400, 0, 0, 1, 0)");
     exec("INSERT INTO POPIS_SLOZKA (firma_id, ppsloz_kod) VALUES (1, 3026), (1, 3037), "
          "(1, 6120)");
     exec("INSERT INTO POPIS_SLOZKA_H (firma_id, psloz_kod, vypocet, informace) VALUES "

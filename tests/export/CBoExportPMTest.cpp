@@ -1,6 +1,7 @@
 #include "export/text/CBoExportPM.h"
 
 #include "PlatebniMediumTest.h"
+#include "common/CAoFiltrPMedia.h"
 #include "support/FileBytes.h"
 
 #include <QDir>
@@ -62,6 +63,29 @@ TEST_F(CBoExportPMTest, WithoutSplittingOneFileUnderThePlainNameAndTheCounterWra
                                                 "    ;4\r\n"));
     EXPECT_EQ(soubory(), QStringList{"PLAT01.TXT"});
     EXPECT_EQ(ulozene().soubor_next, 1);
+}
+
+// A medium with a filter of its own writes only the payments that the payment run gave to it
+// (5002); without one it would take those that no medium's filter claimed (5001 and 5003).
+TEST_F(CBoExportPMTest, AMediumWithAFilterWritesOnlyThePaymentsGivenToIt)
+{
+    rozlozeni();
+    CDaoMediaStore store(DataCelek(m_data));
+    m_stav->AddTransRef();
+    CAoFiltrPMedia filtr;
+    filtr.cislo_uctu = QStringLiteral("2000145399");
+    filtr.DbInsert(store, m_medium);
+    m_stav->CommitTrans();
+    platba(5001, 1500, QStringLiteral("19-2000145399"), QStringLiteral("1234567"));
+    platba(5002, 22740, QStringLiteral("2000145399"), QStringLiteral("88"), m_medium);
+    platba(5003, 310, QStringLiteral("19-2000145399"), QString());
+    m_platby.FinishPlatby(0, 0);
+    CBoExportTxtInfo info = pmNastaveni();
+    const std::unique_ptr<CBoExport> pm = zapisovac(QStringLiteral("1\n0\n0\n"), info);
+    ASSERT_EQ(pm->ExportTxt(false, nullptr), 1) << pm->m_chyba.toStdString();
+    EXPECT_EQ(readFile(pm->m_cesta), QByteArray("001;2274000\r\n"
+                                                "01;\"2000145399\";2274000;VS88\r\n"
+                                                "    ;2\r\n"));
 }
 
 TEST_F(CBoExportPMTest, NothingToPayWritesNoFileKeepsTheCounterAndSaysSo)

@@ -79,10 +79,13 @@ protected:
         pole(3, 2, 51, kPmKonec | kPmBezOddelovace, 0, 2);
     }
 
-    void platba(qint32 kod, qint32 castka, const QString& ucet, const QString& vs)
+    // A bank transfer; `medium` is the payment medium whose filter the run matched it to.
+    void platba(qint32 kod, qint32 castka, const QString& ucet, const QString& vs,
+                qint32 medium = 0)
     {
         CAoPlatbaRadek p;
         p.kod = kod;
+        p.bkmedium = medium;
         p.zpusob = 3;
         p.uplne_jmeno = QStringLiteral("P%1").arg(kod);
         p.castka = castka;

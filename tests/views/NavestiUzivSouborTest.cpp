@@ -403,7 +403,7 @@ TEST_F(NavestiSouborTest, ALabelWithoutANameOrWithAByteUnknownToTheCodePageIsRef
 TEST_F(NavestiSouborTest, TheClerkAssignsEachLabelInTheAssignmentDialog)
 {
     const qint16 premie = navesti(QStringLiteral("Prémie"), QStringLiteral("roční"));
-    navesti(QStringLiteral("B"));
+    const qint16 b = navesti(QStringLiteral("B"));
     const QString text = QStringLiteral("@280||B|dílčí|\r\n@282||1|1|0|0|0|5|0|1300|1|2|\r\n"
                                         "@280||A|souhrn|\r\n@282||1|3|0|0|0|0|0|B|0|0|\r\n");
     CBoNavestiUzivImport import([] { return false; });
@@ -427,6 +427,10 @@ TEST_F(NavestiSouborTest, TheClerkAssignsEachLabelInTheAssignmentDialog)
     odpovedi
         .then([&](QWidget* okno) {
             // B: preset to the firm's B; put to "Prémie".
+            EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(okno, CUiImportUzivNavDlg::kIdNavesti))
+                          ->currentData()
+                          .toInt(),
+                      b);
             ASSERT_NO_FATAL_FAILURE(zvolit(okno, premie));
             poznamkaPremie = qobject_cast<QPlainTextEdit*>(
                                  GetDlgItem(okno, CUiImportUzivNavDlg::kIdPoznamkaNavesti))
