@@ -407,7 +407,9 @@ TEST_F(Eldp04Test, TheBatchesAndAStoredSheetLineKeepEveryColumn)
         r.eldpDny[std::size_t(m)] = m == 11 ? QString() : QString::number(28 + m % 3);
         r.zaklVym[std::size_t(m)] = 20000 + m;
     }
-    const QDateTime pred = eldpTed();
+    // The stores read the clock through std::time, which may trail Qt's clock by a tick: at a
+    // second's turn the issue date can be the second before the test's own reading.
+    const QDateTime pred = eldpTed().addSecs(-1);
     m_data.GetTransScope().AddTransRef();
     const qint32 davka04 = CDBSestavyEldp04(m_sestavy).CreateDavkaReldp04(1);
     CDBSestavyEldp04(m_sestavy).StoreReldp04Radek(davka04, r);
