@@ -37,6 +37,8 @@ void CAoXMLStream::WriteTo(const QString& path)
         throw CAoXMLError(CAoXMLError::kWriteFault,
                           QStringLiteral("%1: %2").arg(file->GetPath(), file->errorString()));
     m_file = std::move(file);
+    // A piece waits until it is a file piece long and a little more: room for it at once.
+    m_writer.Reserve(kFilePiece + kFilePiece / 4);
     // What another encoding put aside so far goes first.
     if (!m_bytes.isEmpty()) {
         if (!m_file->WriteThrough(m_bytes))

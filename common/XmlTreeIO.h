@@ -103,6 +103,9 @@ public:
     // what follows, and the bytes given stay valid until it writes again.
     QByteArrayView TakePiece();
     qsizetype WaitingSize() const { return m_pos - m_begin; }
+    // Room for `bytes` more at once: the bytes of a document known to wait that long are not
+    // copied again each time the room doubles.
+    void Reserve(qsizetype bytes) { room(bytes); }
     // Whether the bytes are written as they wait (UTF-8), with no encoding step in TakeBytes.
     bool WritesUtf8() const { return m_utf8; }
 

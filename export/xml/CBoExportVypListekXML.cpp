@@ -560,8 +560,7 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
         switch (blokVL(r)) {
         case kEmployer:
             AddCtyriSloupce(w, r, radky.Text(kTextVyplatniListek), radky.TextFirmy(),
-                            CAoRadkyVL::FormatTitulniRadek(r.text, radky.RezimTitulu()),
-                            CastiVL(r).c[4]);
+                            TitulniRadek(r.text, radky.RezimTitulu()), CastiVL(r).c[4]);
             break;
         case kEmployee: {
             const CastiVL c(r);
@@ -578,6 +577,13 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
         }
     }
     w.WriteEnd();
+}
+
+const QString& CBoExportVypListekXML::TitulniRadek(const QString& radek, int rezimTitulu)
+{
+    if (!m_titul || m_titul->radek != radek || m_titul->rezim != rezimTitulu)
+        m_titul = Titul{radek, rezimTitulu, CAoRadkyVL::FormatTitulniRadek(radek, rezimTitulu)};
+    return m_titul->text;
 }
 
 void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& radky)

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CAoRadkyVL;
@@ -84,6 +85,9 @@ private:
     void UkoncitRadkem(XmlNodeWriter& w);
     // A text attribute, trimmed on the right as every attribute of the statutory documents.
     void SetText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev, QStringView text);
+    // The title column of an employer line; the slips of one department have the same line, so
+    // the last one is kept.
+    const QString& TitulniRadek(const QString& radek, int rezimTitulu);
     // The employee's Paycheck from the stored lines with the run's texts after them.
     void AddPaycheckPracovnika(const CAoXMLNodePtr& root, qint32 pracovnik);
     // The output path's folder, name and extension, from which a mode names its files; the
@@ -116,6 +120,13 @@ private:
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;
     std::unique_ptr<const NazvyVL> m_nazvyVL;
+    struct Titul
+    {
+        QString radek;
+        int rezim = 0;
+        QString text;
+    };
+    std::optional<Titul> m_titul;
     // The slip whose lines each employee's Paycheck is built from.
     std::unique_ptr<CAoRadkyVL> m_radkyVL;
 };

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -487,6 +488,47 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerGroupOfThePrintOrder)
                            QStringLiteral("<Paycheck pid=23 mes=Březen 2010>")}));
     EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-B.XML"))),
               QStringList{QStringLiteral("<Paycheck pid=22 mes=Březen 2010>")});
+}
+
+// Slips of one file whose employer lines name other departments, the first one again after
+// another: each employer item shows its own slip's title parts 1 and 2.
+TEST_F(CBoExportVypListekXMLTest, EachSlipsEmployerItemShowsItsOwnDepartment)
+{
+    firma();
+    const std::pair<qint32, const char*> listky[] = {
+        {31, "Firma\nVýroba\nSklad\n\nBřezen 2010"},
+        {32, "Firma\nVýroba / sklad\n\n\nBřezen 2010"},
+        {33, "Firma\nVýroba\nSklad\n\nBřezen 2010"},
+        {34, "Firma\nVýroba\nExpedice\n\nBřezen 2010"},
+    };
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    for (const auto& [pracovnik, titul] : listky) {
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 1, 0x01,
+                                                         QString::fromUtf8(titul));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 2, 0x02,
+                                                         QStringLiteral("Novák Jan\n1"));
+    }
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+
+    const ZapisXml z = exportovat();
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    const QStringList c = casti(QStringLiteral("LISTKYW.XML"));
+    // By slip, whatever the print order: the third column after each employer item.
+    std::map<QString, QString> tituly;
+    QString pid;
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        if (c[i].startsWith(QStringLiteral("<Paycheck ")))
+            pid = c[i].section(u' ', 1, 1);
+        if (c[i] == QStringLiteral("<item index=1 position=HEADER type=EMPLOYER>"))
+            tituly[pid] =
+                c.value(c.indexOf(QRegularExpression(QStringLiteral("<column index=3 .*")), i));
+    }
+    const std::map<QString, QString> ocekavane{
+        {QStringLiteral("pid=31"), QStringLiteral("<column index=3 text=Výroba/Sklad>")},
+        {QStringLiteral("pid=32"), QStringLiteral("<column index=3 text=Výroba / sklad>")},
+        {QStringLiteral("pid=33"), QStringLiteral("<column index=3 text=Výroba/Sklad>")},
+        {QStringLiteral("pid=34"), QStringLiteral("<column index=3 text=Výroba/Expedice>")}};
+    EXPECT_EQ(tituly, ocekavane);
 }
 
 TEST_F(CBoExportVypListekXMLTest, WithoutSlipsNothingIsWrittenAndTheClerkIsTold)
