@@ -343,8 +343,8 @@ void CBoSestPotvrz313::DrawStrana2(CAoSestStrana& s, const CAoPotvrzHlav& h,
                vyzivne ? p.bezne_mesicni : p.celkem);
         castka(p313Rect(870, top, 1060, bottom), vyzivne ? p.dluzne > 0 : p.splatka != 0,
                vyzivne ? p.dluzne : p.splatka);
-        const qint32 splaceno = p.splaceno + p.srazeno;
-        castka(p313Rect(1060, top, 1240, bottom), splaceno != 0, splaceno);
+        // The stored column already holds what was deducted before the run.
+        castka(p313Rect(1060, top, 1240, bottom), p.splaceno != 0, p.splaceno);
         QString prijemce = p.ve_prospech;
         if (prijemce.endsWith(QLatin1Char('\n')))
             prijemce.chop(1);

@@ -67,6 +67,21 @@ TEST_F(Potvrz313TiskTest, BothPagesCarryTheEmploymentTheIncapacityAndTheDeductio
     EXPECT_TRUE(druha.contains(bezDiakritiky("Pavel Krátký, 602 111 222"))) << druha.toStdString();
 }
 
+// The loan had 700 deducted before March: "Splaceno" is the 1 000 of March and the 700
+// together, 1 700, counted once.
+TEST_F(Potvrz313TiskTest, TheRepaidColumnCountsWhatWasDeductedBeforeOnce)
+{
+    m_pujckaDrive = 700;
+    odchazejici();
+    definiceTexty(76, 76, QStringLiteral("0\n0\n"), QString());
+    spustitPotvrzeni(76, nullptr);
+    TempFolder slozka;
+    const QString cesta = tisknout(76, slozka);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString druha = PdfTextStrany(cesta, 2);
+    EXPECT_TRUE(druha.contains(bezDiakritiky("Půjčka 4000 1000 1700"))) << druha.toStdString();
+}
+
 // Only page 2 ticked off ("1" in line 1), the incapacity block and the register entry left out
 // ("1" in lines 2 and 8).
 TEST_F(Potvrz313TiskTest, TheOptionsLeaveOutThePageTheIncapacityBlockAndTheRegisterEntry)
