@@ -247,7 +247,7 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
          kUp12Tucne,
          "vykonávané práci \n@zvlášť hrubým způsobem\n# (např. § 55 odst. 1 písm. b) nebo § 52 "
          "písm. g) ZP)",
-         kUp12Tucne, hlavicka, kUp12Kurziva | podtrh},
+         kUp12Tucne, hlavicka, kUp12Kurziva},
         {-1980, "organizační důvody \n@(např. § 52 písm. a) až c) ZP)", kUp12Kurziva, nullptr, 0, 0,
          0},
         {-2050, "zdravotní důvody \n@(např. § 52 písm. d) a e), § 56 písm.a) ZP)", kUp12Kurziva,

@@ -179,11 +179,18 @@ void CBoSestPotvrz313::drawOsoba(CAoSestStrana& s, const CAoPotvrzHlav& h, bool 
         s.SetFont(kP313Font8);
         s.TextLeft(990, -655, p313Datum(h.datum_narozeni));
     }
-    // The birth number one character per 3.5 mm box, the boxes marked by ticks.
+    // The birth number one character per 3.5 mm box, the boxes marked by ticks: short ones
+    // inside the year, month and day pairs, long ones after them and between the last digits
+    // (not the cell's alternating ticks, which would shorten two of those).
     const SestRect rc = p313Rect(1560, -640, 1920, -700);
-    if (GetPriznak(4) || !jenSVolbou)
-        DrawSestCellOval(s, rc, -2, -40, -20, p313Text("Rodné číslo:"), kP313Font8,
-                         {30, 60, 40, 35}, kP313PeroRamu, kP313PeroTenke, kP313PeroTenke);
+    if (GetPriznak(4) || !jenSVolbou) {
+        DrawSestCellOval(s, rc, -2, -40, -20, p313Text("Rodné číslo:"), kP313Font8, {},
+                         kP313PeroRamu, 0, 0);
+        for (int x = 40; rc.right - rc.left - x >= 17; x += 35) {
+            const int vyska = x == 40 || x == 110 || x == 180 ? 30 : 60;
+            s.Line(rc.left + x, rc.bottom + vyska, 0, vyska, kP313PeroTenke);
+        }
+    }
     if (GetPriznak(4))
         DrawTextInRect(s, rc, -3, 5, h.rodne_cislo, kP313Font8, 35, 35, 0, 0);
     const SestRect adresa = p313Rect(340, -720, 1920, -780);
@@ -343,8 +350,8 @@ void CBoSestPotvrz313::DrawStrana2(CAoSestStrana& s, const CAoPotvrzHlav& h,
                vyzivne ? p.bezne_mesicni : p.celkem);
         castka(p313Rect(870, top, 1060, bottom), vyzivne ? p.dluzne > 0 : p.splatka != 0,
                vyzivne ? p.dluzne : p.splatka);
-        const qint32 splaceno = p.splaceno + p.srazeno;
-        castka(p313Rect(1060, top, 1240, bottom), splaceno != 0, splaceno);
+        // The stored column already holds what was deducted before the run.
+        castka(p313Rect(1060, top, 1240, bottom), p.splaceno != 0, p.splaceno);
         QString prijemce = p.ve_prospech;
         if (prijemce.endsWith(QLatin1Char('\n')))
             prijemce.chop(1);

@@ -114,6 +114,7 @@ protected:
         s.m_mesic.InsertSrazkaPodleKodu(vyzivne);
         CBoSrazkaS pujcka(celyPolozka(kPujcka, 0, 1000));
         pujcka.pocjed = 5000;
+        pujcka.minhod = m_pujckaDrive;
         s.m_mesic.InsertSrazkaPodleKodu(pujcka);
         CBoSrazkaS sporeni(celyPolozka(kSporeni, 0, 500));
         sporeni.zpusob = 1;
@@ -187,4 +188,6 @@ protected:
     // The leaving employee's names.
     QString m_prijmeni = QStringLiteral("Dvořák");
     QString m_jmeno = QStringLiteral("Petr");
+    // What the loan had deducted before March (its previous deduction).
+    qint32 m_pujckaDrive = 0;
 };

@@ -3,6 +3,8 @@
 // read back with pdftotext.
 
 #include "PotvrzeniTisk.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestPotvrzObdobi.h"
 #include "support/PdfText.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,41 @@ TEST_F(PotvUPTiskTest, TheFormCarriesTheEmploymentThePeriodTheEarningsAndTheReas
         EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n"
                                                                << text.toStdString();
     }
+}
+
+// The first reason's continuation: "zvlášť hrubým způsobem" in the heading's underlined font,
+// the parenthesis after it in 12-point italics without the underline.
+TEST_F(PotvUPTiskTest, OnlyTheHeadingFontOfTheFirstReasonIsUnderlined)
+{
+    odchazejici(12000);
+    definiceTexty(95, 95, QString(), QString());
+    VolbyZapListTest volby;
+    volby.m_volby = CAoVolbyZapList{CAoObdobi(3, 2010), CAoObdobi(3, 2010), false, {}};
+    spustitPotvrzeni(95, &volby);
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyPotvrzeni(tovarna, &m_sestavy);
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    const CAoSestParam* param = m_stav->FindUzivNastaveni(95);
+    ASSERT_NE(param, nullptr);
+    std::unique_ptr<CBoSestava> sestava = tovarna.CreateSestava(95, *param);
+    auto* formular = dynamic_cast<CBoSestPotvrzObdobi*>(sestava.get());
+    ASSERT_NE(formular, nullptr);
+    ASSERT_EQ(formular->PreparePages(1), 1);
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    formular->DrawPage(info);
+    const CAoSestStrana* strana = formular->FindCachedStrana(1);
+    ASSERT_NE(strana, nullptr);
+    int nalezeno = 0;
+    for (const CAoSestPrvek& p : strana->Prvky()) {
+        if (p.Kind() != -17 || !p.Text().startsWith(QStringLiteral("vykonávané práci")))
+            continue;
+        ++nalezeno;
+        // The "@" font in the low half, the "#" font in the high half.
+        EXPECT_EQ(p.B() & 0xFFFF, 268 | 0x2000);
+        EXPECT_EQ((p.B() >> 16) & 0xFFFF, 4108);
+    }
+    EXPECT_EQ(nalezeno, 1);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 
 #include "PotvrzeniTisk.h"
 #include "common/Transliterace.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestPotvrzObdobi.h"
 #include "support/PdfText.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -65,6 +68,52 @@ TEST_F(Potvrz313TiskTest, BothPagesCarryTheEmploymentTheIncapacityAndTheDeductio
     EXPECT_TRUE(druha.contains(bezDiakritiky("Půjčka 4000 1000 1000"))) << druha.toStdString();
     // The employer's contact from the free texts with the telephone joined.
     EXPECT_TRUE(druha.contains(bezDiakritiky("Pavel Krátký, 602 111 222"))) << druha.toStdString();
+}
+
+// The loan had 700 deducted before March: "Splaceno" is the 1 000 of March and the 700
+// together, 1 700, counted once.
+TEST_F(Potvrz313TiskTest, TheRepaidColumnCountsWhatWasDeductedBeforeOnce)
+{
+    m_pujckaDrive = 700;
+    odchazejici();
+    definiceTexty(76, 76, QStringLiteral("0\n0\n"), QString());
+    spustitPotvrzeni(76, nullptr);
+    TempFolder slozka;
+    const QString cesta = tisknout(76, slozka);
+    ASSERT_EQ(PdfPocetStran(cesta), 2);
+    const QString druha = PdfTextStrany(cesta, 2);
+    EXPECT_TRUE(druha.contains(bezDiakritiky("Půjčka 4000 1000 1700"))) << druha.toStdString();
+}
+
+// The birth number's boxes: short ticks only inside the year, month and day pairs, long ones
+// after the day and between the four digits that follow.
+TEST_F(Potvrz313TiskTest, TheBirthNumberBoxesAreMarkedByShortAndLongTicks)
+{
+    odchazejici();
+    definiceTexty(76, 76, QString(), QString());
+    spustitPotvrzeni(76, nullptr);
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyPotvrzeni(tovarna, &m_sestavy);
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    const CAoSestParam* param = m_stav->FindUzivNastaveni(76);
+    ASSERT_NE(param, nullptr);
+    std::unique_ptr<CBoSestava> sestava = tovarna.CreateSestava(76, *param);
+    auto* formular = dynamic_cast<CBoSestPotvrzObdobi*>(sestava.get());
+    ASSERT_NE(formular, nullptr);
+    ASSERT_EQ(formular->PreparePages(1), 2);
+    CAoTiskInfo info;
+    info.m_nCurPage = 1;
+    formular->DrawPage(info);
+    const CAoSestStrana* strana = formular->FindCachedStrana(1);
+    ASSERT_NE(strana, nullptr);
+    // The cell spans x 1560 to 1920 with its bottom edge at y -700.
+    std::map<int, int> rysky;
+    for (const CAoSestPrvek& p : strana->Prvky())
+        if (p.Kind() == -4 && p.A() == 0 && p.X() > 1560 && p.X() < 1920 && p.Y() - p.B() == -700)
+            rysky[p.X() - 1560] = p.B();
+    const std::map<int, int> ocekavane = {{40, 30},  {75, 60},  {110, 30}, {145, 60}, {180, 30},
+                                          {215, 60}, {250, 60}, {285, 60}, {320, 60}};
+    EXPECT_EQ(rysky, ocekavane);
 }
 
 // Only page 2 ticked off ("1" in line 1), the incapacity block and the register entry left out
