@@ -121,7 +121,6 @@ CAoPotvrzHlav CBoZdrojPotvrzObdobi::novaHlava(const CAoPracPomerS& pomer,
 
 void CBoZdrojPotvrzObdobi::BeginPracovnik(qint32 argument)
 {
-    Q_UNUSED(argument);
     if (!IsActive())
         return;
     SetObdobi(m_zvoleneOd, m_zvoleneDo);
@@ -129,7 +128,9 @@ void CBoZdrojPotvrzObdobi::BeginPracovnik(qint32 argument)
     m_konecPomeru.clear();
     CBoCasovyStav* stav = GetStavBehu();
     m_stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
-    if (!m_stroj || !m_stroj->IsOtevren() || !CheckVyberJednotek())
+    // The run's unit selection decides once per employee whether he is certified; the
+    // months are not filtered (the filter flag is 0), so a certificate covers them all.
+    if (!m_stroj || !m_stroj->IsOtevren() || !MatchesVyberJednotek(argument))
         return;
     const CAoAdresa* adresa = m_stroj->FindAdresaTrvala();
     CAoObdobi behOd;

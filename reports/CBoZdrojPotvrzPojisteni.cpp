@@ -70,13 +70,14 @@ CBoZdrojPotvrzPojisteni::CBoZdrojPotvrzPojisteni(CDBSestavy* sestavy, const CAoZ
 
 void CBoZdrojPotvrzPojisteni::BeginPracovnik(qint32 argument)
 {
-    Q_UNUSED(argument);
     m_hlavy.clear();
     if (!IsActive())
         return;
     CBoCasovyStav* stav = m_param.stav;
     m_stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
-    if (!m_stroj || !m_stroj->IsOtevren() || !CheckVyberJednotek())
+    // The run's unit selection decides once per employee whether he is certified; the
+    // months are not filtered (the filter flag is 0), so a certificate covers them all.
+    if (!m_stroj || !m_stroj->IsOtevren() || !MatchesVyberJednotek(argument))
         return;
     const CAoPracovnik& p = m_stroj->m_pracovnik;
     CAoPotvrzHlav h;

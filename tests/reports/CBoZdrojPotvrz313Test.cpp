@@ -115,6 +115,20 @@ TEST_F(CBoZdrojPotvrz313Test, TheLeavingEmployeesCertificateHoldsHisRelationPeri
     EXPECT_TRUE(cist(novak).pohl.empty());
 }
 
+TEST_F(CBoZdrojPotvrz313Test, ARunForAnotherUnitCertifiesNobody)
+{
+    // The leaving employee's month carries department kUtvar: a run made for another
+    // department writes him no certificate, one made for his own does.
+    const qint32 id = odchazejici();
+    spustitPotvrzeni(kLst313, nullptr, {3, kUtvar + 1});
+    EXPECT_TRUE(cist(id).hlava.uplne_jmeno.isEmpty());
+    EXPECT_TRUE(cist(id).pohl.empty());
+
+    spustitPotvrzeni(kLst313, nullptr, {3, kUtvar});
+    EXPECT_EQ(cist(id).hlava.uplne_jmeno, QStringLiteral("Petr Dvořák"));
+    EXPECT_EQ(cist(id).pohl.size(), 2u);
+}
+
 TEST_F(CBoZdrojPotvrz313Test, TheClerksChoiceCoversEveryRelationOrCancelsTheRun)
 {
     const qint32 id = odchazejici();

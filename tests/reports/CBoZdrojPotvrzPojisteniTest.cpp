@@ -166,22 +166,28 @@ TEST_F(CBoZdrojPotvrzPojisteniTest, TheSocialBasesAreSummedWithTheOfficeAndItsVa
     EXPECT_EQ(h.cislo_prukaz.section(QLatin1Char('\n'), 1, 1), QStringLiteral("7788990011"));
 }
 
-TEST_F(CBoZdrojPotvrzPojisteniTest, ARunForOtherUnitsStillCertifiesTheEmployee)
+TEST_F(CBoZdrojPotvrzPojisteniTest, ARunForUnitsCertifiesOnlyTheirEmployees)
 {
-    // A certificate is issued for an employee, whatever the units a run is made for: Novák's
-    // month carries department 5, the run is made for department 6 alone, and both
-    // certificates still hold his sheet (as the employment certificate's does).
+    // Novák's month carries department 5: a run made for department 6 alone certifies nobody,
+    // one made for department 5 holds his sheet in both certificates.
     const qint32 novak =
         pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
     definice(kLstZP, CBoZdrojPotvrzZP::kKodData);
     definice(kLstSP, CBoZdrojPotvrzSP::kKodData);
-    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-    beh.GetKriteria() = {3, kUtvar + 1};
-    beh.AddZdroj(kLstZP);
-    beh.AddZdroj(kLstSP);
-    beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
-    beh.ReleaseZdroje();
+    const auto spustitPro = [&](qint32 utvar) {
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.GetKriteria() = {3, utvar};
+        beh.AddZdroj(kLstZP);
+        beh.AddZdroj(kLstSP);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    };
 
+    spustitPro(kUtvar + 1);
+    EXPECT_TRUE(CDBSestavyPotvrz(m_sestavy).ListPotvrzStranky(false, novak).empty());
+    EXPECT_TRUE(CDBSestavyPotvrz(m_sestavy).ListPotvrzStranky(true, novak).empty());
+
+    spustitPro(kUtvar);
     EXPECT_EQ(CDBSestavyPotvrz(m_sestavy).ListPotvrzStranky(false, novak).size(), 1u);
     EXPECT_EQ(CDBSestavyPotvrz(m_sestavy).ListPotvrzStranky(true, novak).size(), 1u);
     for (const quint16 kodData : {CBoZdrojPotvrzZP::kKodData, CBoZdrojPotvrzSP::kKodData}) {

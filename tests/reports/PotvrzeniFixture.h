@@ -167,18 +167,22 @@ protected:
 
     // A run of the report `kodLst` (data code `kodData`) over March 2010 with the clerk's
     // options (null: no dialog, the defaults).
-    void spustitPotvrzeni(quint16 kodLst, IVolbyZapList* volby)
+    void spustitPotvrzeni(quint16 kodLst, IVolbyZapList* volby,
+                          const std::vector<qint32>& kriteria = {})
     {
         m_tovarna = CBoZdrojeTovarna();
         RegisterZdrojePotvrzeni(m_tovarna, volby);
-        spustitZTovarny(kodLst, m_tovarna);
+        spustitZTovarny(kodLst, m_tovarna, kriteria);
     }
 
-    // A run of the report `kodLst` over March 2010 with the sources the factory makes.
-    void spustitZTovarny(quint16 kodLst, const CBoZdrojeTovarna& tovarna)
+    // A run of the report `kodLst` over March 2010 with the sources the factory makes; the
+    // criteria limit it to units (the kind, then the ids), none for every employee.
+    void spustitZTovarny(quint16 kodLst, const CBoZdrojeTovarna& tovarna,
+                         const std::vector<qint32>& kriteria = {})
     {
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
         beh.SetTovarna(tovarna);
+        beh.GetKriteria() = kriteria;
         beh.AddZdroj(kodLst);
         beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
         beh.ReleaseZdroje();
