@@ -211,6 +211,8 @@ void CAoKSrazkaSData::InitSrazka(quint16 k, CBoPracMes* mesic)
         }
     }
     SetVychoziHodnoty(GetVypocet(), sazba, pocjed, 0);
+    // A new item starts without a currency: the clerk chooses it, and its rate and texts follow.
+    ClearValuta();
 }
 
 void CAoKSrazkaSData::SetVychoziHodnoty(quint8 v, qint32 s, qint32 pj, qint32 pd)

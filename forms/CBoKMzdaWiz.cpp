@@ -146,6 +146,7 @@ void CBoKMzdaWiz::SetDefaults()
     m_menaNazev.clear();
     m_obnovitTridy = m_obnovitKategorie = m_obnovitStupne = true;
     m_rokBez = m_rokPolozka = m_rokCelkem = m_rokLimit = 0;
+    m_rokSoucty = false;
     m_ctvrtleti = 0;
     m_dny = 0;
     m_hodiny = m_normohodiny = m_doklad = 0;
@@ -422,6 +423,7 @@ COleDateTime CBoKMzdaWiz::GetMesicPolozky() const
 void CBoKMzdaWiz::SpoctiRocniSoucty(qint32 tatoPolozka)
 {
     m_rokBez = m_rokPolozka = m_rokCelkem = m_rokLimit = 0;
+    m_rokSoucty = false;
     CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     if (!stroj.IsPomerPos(pos))
@@ -454,6 +456,7 @@ void CBoKMzdaWiz::SpoctiRocniSoucty(qint32 tatoPolozka)
     } else {
         return;
     }
+    m_rokSoucty = true;
     m_rokCelkem = soucet;
     if (bezPolozky) {
         m_rokBez = soucet;
@@ -500,7 +503,7 @@ int CBoKMzdaWiz::OnHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const Ko
         m_automaticky = false;
     StoreInput(kHodiny, m_hodiny, 0.0);
     // The year's total follows the hours typed.
-    if (m_rokLimit != 0 && GetVypocet() != Vypocet::PRPROC_PRUMV) {
+    if (m_rokSoucty && GetVypocet() != Vypocet::PRPROC_PRUMV) {
         m_rokPolozka = m_hodiny;
         m_rokCelkem = m_rokBez + m_hodiny;
     }
@@ -849,6 +852,10 @@ quint8 CBoKMzdaWiz::LoadItem(CBoMzdaS* polozka, qint32 cisloPp, CBoPracMes* mesi
     const quint8 vypocet = GetVypocet();
     m_trvale = (polozka->informace & 0x80) != 0;
     m_tridaZPomeru = (polozka->informace & 0x2) != 0;
+    // Every method whose flag word carries the option reads it back, the holiday pay-outs of
+    // last year and of the unused holiday among them: an automatic pay-out item is known by the
+    // bit, and an edit that dropped it would leave the item to the clerk and let the month add
+    // the automatic one again.
     if (IsVypocet(vypocet, VypocetSkupina::Automaticky))
         m_automaticky = (polozka->informace & 0x2) != 0;
     if (vypocet == Vypocet::KCS_RDALSIPL) {

@@ -171,6 +171,9 @@ public:
     qint32 m_rokPolozka = 0;
     qint32 m_rokCelkem = 0;
     qint32 m_rokLimit = 0;
+    // The item is of a kind that has a yearly limit: the hours typed keep its year sums current
+    // also in a year whose limit is 0.
+    bool m_rokSoucty = false;
 
     // Item values as stored.
     qint32 m_hodnota = 0;

@@ -421,6 +421,20 @@ TEST_F(MzdaDlgTest, OvertimeHoursFillTheYearRow)
         EXPECT_FALSE(viditelny(&bez, id)) << id;
 }
 
+// A year whose overtime limit is 0 still shows the overtime so far: the hours typed are this
+// item's part of the year and, with no overtime earlier, the whole of it.
+TEST_F(MzdaDlgTest, OvertimeHoursFillTheYearRowAlsoWithoutALimit)
+{
+    mesic();
+    CBoCasovyStav::GetStavDefault().SetLimity(false, 2009, 0, 0, 0, 0);
+    CUiKMzdaDlg dlg(1, kHodinovka, nullptr, CBoFormKontext(*m_stav), nullptr);
+    otevrit(dlg);
+    ASSERT_EQ(dlg.GetKontroler().m_rokLimit, 0);
+    dovolPsat(&dlg, CUiKMzdaDlg::kIdHodiny, QStringLiteral("9:30"));
+    EXPECT_EQ(dovolEdit(&dlg, CUiKMzdaDlg::kIdRokPolozka)->text(), "9:30");
+    EXPECT_EQ(dovolEdit(&dlg, CUiKMzdaDlg::kIdRokCelkem)->text(), "9:30");
+}
+
 // The label of the amount in a foreign currency names the chosen currency.
 TEST_F(MzdaDlgTest, CurrencyLabelFollowsTheChosenCurrency)
 {

@@ -11,6 +11,7 @@
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiKHromadnePpg.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -100,6 +101,17 @@ protected:
     {
         SrazkaTest::SetUp();
         SetKontrolaPristup(&m_pristup);
+    }
+
+    // A deduction component in a foreign currency, and the franc (300) that the firm knows at
+    // 21.50 Kč in January 2010.
+    void frankovaSrazka(quint16 kod)
+    {
+        metoda(kod, Vypocet::SRAZKY_VALUTA);
+        casovyStav.AddTransRef();
+        CBoCasovyStav::GetValutyStav().AddValuta(300, "CHF", "frank", true);
+        CBoCasovyStav::GetValutyStav().SetValutaMes(300, 1001, 0, 21500000, true);
+        casovyStav.CommitTrans();
     }
 
     // Shows the sheet with every page's messages recorded.
@@ -509,11 +521,7 @@ TEST_F(SrazkaPshTest, TemplatesFixWhatTheMethodComputes)
 TEST_F(SrazkaPshTest, AForeignAmountIsConvertedAtTheMonthsRate)
 {
     const quint16 kKodValuta = 5080;
-    metoda(kKodValuta, Vypocet::SRAZKY_VALUTA);
-    casovyStav.AddTransRef();
-    CBoCasovyStav::GetValutyStav().AddValuta(300, "CHF", "frank", true);
-    CBoCasovyStav::GetValutyStav().SetValutaMes(300, 1001, 0, 21500000, true);
-    casovyStav.CommitTrans();
+    frankovaSrazka(kKodValuta);
 
     CUiKSrazkaPsh sheet(kKodValuta, &mesic(), nullptr, CBoFormKontext(casovyStav));
     otevrit(sheet);
@@ -529,6 +537,28 @@ TEST_F(SrazkaPshTest, AForeignAmountIsConvertedAtTheMonthsRate)
     EXPECT_EQ(koruny->text(), "2150");
     EXPECT_EQ(sheet.GetData().m_srazka, 2150);
     srazkaSnimek(&sheet, QStringLiteral("zulpas-srazka-valuta.png"));
+}
+
+// A new deduction in a foreign currency starts without a currency, whatever the component's
+// default total holds: the amount is named in crowns until the clerk chooses one.
+TEST_F(SrazkaPshTest, ANewForeignAmountStartsWithoutACurrency)
+{
+    const quint16 kKodValuta = 5080;
+    frankovaSrazka(kKodValuta);
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka popis;
+    ASSERT_TRUE(katalog.FindPopis(kKodValuta, popis));
+    popis.default_pocjed = 300;
+    katalog.SetPopis(kKodValuta, popis);
+
+    CUiKSrazkaPsh sheet(kKodValuta, &mesic(), nullptr, CBoFormKontext(casovyStav));
+    otevrit(sheet);
+    CUiXKontrolaPpg* s = &sheet.GetCastka();
+    EXPECT_EQ(sheet.GetData().m_mena, 0);
+    auto* mena = qobject_cast<QComboBox*>(GetDlgItem(s, SrazkaWizW::kIdMena));
+    ASSERT_NE(mena, nullptr);
+    EXPECT_EQ(mena->currentData().toInt(), 0);
+    EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(s, Sr::kIdPopisMeny))->text(), "Srážka [Kč/Hal]:");
 }
 
 // An item opened from the month's list with the record buttons: a new monthly amount without
