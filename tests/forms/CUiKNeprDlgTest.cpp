@@ -373,15 +373,7 @@ TEST_F(CUiKNeprDlgTest, TheSicknessFormShowsItsChoicesAsTheClerkReadsThem)
             EXPECT_EQ(texty, (QStringList{QStringLiteral(" "), QStringLiteral("    0 %"),
                                           QStringLiteral("  25 %"), QStringLiteral("  60 %"),
                                           QStringLiteral("  66 %"), QStringLiteral("  72 %")}));
-            QWidget* hlaseni = GetDlgItem(&dlg, 4091);
-            ASSERT_NE(hlaseni, nullptr);
-            EXPECT_FALSE(hlaseni->font().bold());
-            QTest::mouseClick(hlaseni, Qt::LeftButton, {}, QPoint(6, hlaseni->height() / 2));
-            ASSERT_TRUE(i.m_hlaseniK);
-            EXPECT_TRUE(hlaseni->font().bold());
-            QTest::mouseClick(hlaseni, Qt::LeftButton, {}, QPoint(6, hlaseni->height() / 2));
-            ASSERT_FALSE(i.m_hlaseniK);
-            EXPECT_FALSE(hlaseni->font().bold());
+            dovolTucnePriZaskrtnuti(&dlg, 4091, i.m_hlaseniK);
         }
         dlg.reject();
         s.ResetPracovnik();
