@@ -4,6 +4,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "common/COleTimeSpan.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "common/Money.h"
@@ -99,6 +100,8 @@ void CBoKNeprWiz::SetDefaults()
     m_volbaZakladu = 1;
     m_denniZaklad = 0.0;
     m_denniZakladText.clear();
+    m_prumer = 0.0;
+    m_prumerText.clear();
     m_sazbaProcenta = 0.0;
     m_castka = 0;
     m_dovolenaZbyva = 0.0;
@@ -644,7 +647,12 @@ QString CBoKNeprWiz::FormatMinuty(qint32 minuty)
 
 void CBoKNeprWiz::GetMessageText(QString& text, int kod, const QString& argument) const
 {
-    const auto casText = [](qint16 minuty) { return FormatMinuty(minuty); };
+    // Hours as the firm shows times (hours and minutes, or decimal hours), in the narrow form.
+    const auto casText = [this](qint16 minuty) {
+        COleTimeSpan cas;
+        cas.SetMinuty(minuty);
+        return cas.FormatHodinyUzke(GetParamDDX());
+    };
     const QChar n(u'\n');
     const auto pracovnik = [this]() -> const CAoPracovnik& {
         return GetKontext().GetMzdyStroj().m_pracovnik;

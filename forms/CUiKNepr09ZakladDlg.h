@@ -12,10 +12,12 @@
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
+#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -62,6 +64,7 @@ public:
         m_pPrumet->SetIcons(1, 0, 2);
         m_pPrumet->SetImageLists(&m_ikony, &m_ikony);
         m_pPrumet->InsertColumns();
+        CreateDialogFonts(this, &m_tucnyFont, &m_obycejnyFont, 10);
         const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
         if (!m_pBar)
             m_pBar = CUiHromadneDlgBar::Pripojit(this, m_kod, this->Kontext());
@@ -84,6 +87,9 @@ public:
         else
             m_mapa.SetLocked(kIdDokladText, true);
         m_mapa.SetLocked(CUiXKontrolaDlg::kIdPriloha, !IsPriloha());
+        // The bold font marks a ticked report box.
+        if (QWidget* hlaseni = GetDlgItem(this, kIdHlaseni))
+            SetControlFont(hlaseni, &m_tucnyFont, &m_obycejnyFont, d.m_hlaseni != 0);
         UpdateVlastni(d);
         if (m_pPrumet->columnCount() > 0)
             m_pPrumet->Fill(i);
@@ -263,6 +269,9 @@ private:
     QString m_nazev;
     CUiNepr09PrumetList* m_pPrumet = nullptr;
     QList<QIcon> m_ikony;
+    // The fonts of the report box: the bold one when it is ticked, else the plain one.
+    QFont m_tucnyFont;
+    QFont m_obycejnyFont;
     QGridLayout* m_pMrizka = nullptr;
     int m_nRadek = 0;
 };

@@ -11,19 +11,20 @@
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "platform/PrintfFormat.h"
-#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
+#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -445,12 +446,14 @@ void CUiKNeprDlg::RegisterControls()
             kIdPosledniDen, 18, &d.m_posledniDen,
             [](K& k) { return k.ZmenPosledniDen(k.m_posledniDen); }, 0, kStavE);
     };
-    const auto priznak = [&](int id, qint32* pole, int (K::*zmena)(bool)) {
-        m.AddZmena(id, 80, pole, [pole, zmena, &d](K& k) {
-            const qint32 hodnota = *pole;
-            Q_UNUSED(d);
-            return (k.*zmena)(hodnota != 0);
-        });
+    const auto priznak = [&](int id, qint32* pole, int (K::*zmena)(bool), quint32 stav = 0) {
+        m.AddZmena(
+            id, 80, pole,
+            [pole, zmena](K& k) {
+                const qint32 hodnota = *pole;
+                return (k.*zmena)(hodnota != 0);
+            },
+            stav);
     };
     const auto doklad = [&] {
         m.AddZmena(
@@ -532,8 +535,10 @@ void CUiKNeprDlg::RegisterControls()
                 [this](K& k) { return k.ZmenTydny(qint16(m_tydnyVolba)); });
         }
         dny();
+        // Only the care of a child by a single worker offers the single-carer box.
         if (sablona == 14053)
-            priznak(kIdOsamely, &d.m_osamely, &K::ZmenOsamely);
+            priznak(kIdOsamely, &d.m_osamely, &K::ZmenOsamely,
+                    m_kod == kKodOsamely ? 0 : kStavLocked);
         if (!ztrata) {
             priznak(4055, &d.m_platiOrganizace, &K::ZmenPlatiOrganizace);
             priznak(4054, &d.m_navazuje, &K::ZmenNavazuje);
@@ -686,11 +691,11 @@ void CUiKNeprDlg::NaplnSazby()
         return;
     prvek->m_polozky.clear();
     prvek->m_data.clear();
+    // The rates are whole percents: "    0 %", "  60 %"; no rate is a blank line.
     for (const qint32 sazba : m_mapa.GetData().GetNabidkaSazeb()) {
-        prvek->m_polozky.append(
-            sazba == -1 ? QString()
-                        : platform::formatPrintf(platform::tr(CUiNeprPrumetList::kFormatSazba),
-                                                 {double(sazba) / 100.0}));
+        prvek->m_polozky.append(sazba == -1  ? QStringLiteral(" ")
+                                : sazba == 0 ? QStringLiteral("    0 %")
+                                             : QStringLiteral("%1 %").arg(sazba / 100, 4));
         prvek->m_data.append(sazba);
     }
 }
@@ -732,6 +737,11 @@ void CUiKNeprDlg::UpdateControls()
     const int sablona = GetTemplateId();
     if (sablona == 14053 || sablona == 14067)
         m_mapa.SetLocked(kIdNoveHlaseny, m_kod == kKodOsamely || !i->IsNoveHlaseniMozne());
+    // The bold font marks a ticked report or no-reduction box.
+    for (const auto& [id, priznak] :
+         {std::pair{4091, d.m_hlaseni}, std::pair{4092, d.m_nelzeKratit}})
+        if (QWidget* prvek = GetDlgItem(this, id))
+            SetControlFont(prvek, &m_prvniFont, &m_druhyFont, priznak != 0);
     NaplnSazby();
     NaplnSvatky();
     for (const int id : {kIdZdroj, kIdStredisko, kIdCinnost, kIdZakazka})
@@ -746,6 +756,7 @@ bool CUiKNeprDlg::OnInitDialog()
     if (const CBoSlozkyStav* s = neprDlgSlozky(Kontext()))
         m_nazev = s->GetNazev(m_kod);
     setWindowTitle(QStringLiteral("Zadání intervalu nepřítomnosti / ") + m_nazev);
+    CreateDialogFonts(this, &m_prvniFont, &m_druhyFont, 10);
     if (m_pPrumet) {
         // The first row, the parts, the continued rows.
         m_pPrumet->SetIcons(1, 0, 2);

@@ -4,6 +4,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/NeprMapa.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -81,6 +82,9 @@ private:
     // The combo boxes exchange unsigned or 32-bit values into these; the controller keeps
     // signed 16-bit ones, and -1 (none) must stay -1.
     quint16 m_tydnyVolba = 0;
+    // The fonts of the report and no-reduction boxes: the first when ticked, else the second.
+    QFont m_prvniFont;
+    QFont m_druhyFont;
     qint32 m_prvniDenVolba = -1;
     qint32 m_posledniDenVolba = -1;
 };

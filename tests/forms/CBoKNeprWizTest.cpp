@@ -62,8 +62,10 @@ TEST_F(CBoKNeprWizTest, WithoutAnIntervalNothingIsCheckedOrSaved)
     otevri(s, kDovolena);
     ASSERT_NE(wiz.GetInterval(), nullptr);
     CBoInterval* interval = wiz.GetInterval();
+    ASSERT_FALSE(wiz.m_prumerText.isEmpty());
     wiz.ClearResults();
     EXPECT_EQ(interval->m_kod, 0); // the engine's interval is free again
+    EXPECT_TRUE(wiz.m_prumerText.isEmpty()); // nothing of the released absence is shown
     EXPECT_EQ(wiz.Validate(1), CBoKNeprWiz::kChybaBezIntervalu);
     EXPECT_EQ(wiz.Save(1), CBoKNeprWiz::kChybaBezIntervalu);
     QString text;
@@ -365,4 +367,41 @@ TEST_F(CBoKNeprWizTest, TheIntervalsRefusalsAreWorded)
     EXPECT_EQ(prilis, 15218);
     wiz.GetMessageText(text, prilis, {});
     EXPECT_EQ(text, QStringLiteral("Zadaná doba nepřítomnosti první den přesahuje úvazek!"));
+}
+
+// A holiday and a compensation share Wednesday 10 March 2010: the holiday's half day leaves 4
+// of the 8 hours free, the compensation asks for 5 hours of it. The refusal quotes the day's
+// hours in the form the firm shows times: decimal hours here, "%5.2f" of 8 and of 4.
+TEST_F(CBoKNeprWizTest, TheWorkingTimeRefusalQuotesHoursAsTheFirmShowsThem)
+{
+    constexpr quint16 kNahrada = 2001;
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(kNahrada, 73, 0, CAoObdobi(3, 2010)); // INT_NAHR_MINZK
+        CAoPomerDovRok narok(2010);
+        narok.letosni = narok.letuvaz = 20;
+        narok.flg_dovolena = 0x02;
+        stroj.m_pomery.front().dovRoky.try_emplace(2010, narok);
+    });
+    otevri(s, kDovolena);
+    ASSERT_EQ(wiz.ZmenDatumOd(InitDatum(2010, 3, 8)), 0);
+    ASSERT_EQ(wiz.ZmenDatumDo(InitDatum(2010, 3, 10)), 0);
+    ASSERT_EQ(wiz.ZmenPosledniDen(1), 0);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+
+    CBoKNeprWiz desetinne{nullptr, 0,
+                          CAoParamKontextDDX(CAoParamDDX(0, 0), CBoFormKontext(*m_stav))};
+    CBoInterval* interval = nullptr;
+    ASSERT_EQ(s.GetNeprInterval(interval, kNahrada, 1, nullptr), 0);
+    desetinne.SetInterval(interval);
+    desetinne.AfterLoad();
+    ASSERT_LT(desetinne.ZmenDatumOd(InitDatum(2010, 3, 10)), 15000);
+    ASSERT_LT(desetinne.ZmenDatumDo(InitDatum(2010, 3, 12)), 15000);
+    const int vysledek = desetinne.ZmenPrvniDen(300);
+    ASSERT_EQ(vysledek, CBoKNeprWiz::kChybaUvazekPrvni);
+    QString text;
+    desetinne.GetMessageText(text, vysledek, {});
+    EXPECT_EQ(text, QStringLiteral("Překročen úvazek první den! Ke dni 10. 3.2010 z celkového "
+                                   "úvazku  8,00 hodin zbývá pouze  4,00 hodin! "));
+    desetinne.ClearResults();
 }

@@ -284,3 +284,18 @@ TEST_F(CUiKNepr09DlgTest, TheOpenerChoosesTheDialogByTheMethod)
 }
 
 } // namespace
+
+// Ticking "Generuj hlášení (K)" of a sickness by a click on its box marks it with the bold one
+// of the dialog's two fonts; unticking it gives the plain one back.
+TEST_F(CUiKNepr09DlgTest, ATickedReportBoxIsBold)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    CBoInterval09& i = interval(s, kNemoc);
+    CUiKNeprNemoc09Dlg dlg(i, CBoFormKontext(*m_stav), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdOd, FormatDatum(InitDatum(2009, 3, 23)));
+    dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdDo, FormatDatum(InitDatum(2009, 3, 27)));
+    dovolTucnePriZaskrtnuti(&dlg, CUiKNeprNemoc09Dlg::kIdHlaseni, i.m_hlaseniK);
+    dlg.reject();
+}

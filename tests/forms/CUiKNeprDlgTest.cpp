@@ -349,3 +349,33 @@ TEST_F(CUiKNeprDlgTest, NoCalendarDaysAreRefusedWithTheirMessage)
               QStringList{QStringLiteral("Počet kalendářních dnů musí být kladný!")});
     EXPECT_EQ(i.m_kalendarniDny, 2);
 }
+
+// A sickness benefit of 2010 (method 61). The single-parent care box belongs to component 2406
+// only; the rate list offers the rates of the code as whole percents; ticking "Generuj hlášení
+// (K)" by a click on its box puts the bold one of the dialog's two fonts on it, unticking the
+// plain one again.
+TEST_F(CUiKNeprDlgTest, TheSicknessFormShowsItsChoicesAsTheClerkReadsThem)
+{
+    for (const quint16 kod : {quint16(2400), quint16(2406)}) {
+        SCOPED_TRACE(kod);
+        CBoMzdyStroj& s = brezen2010();
+        definuj(kod, 61, 0, CAoObdobi(3, 2010));
+        CBoInterval& i = interval(s, kod);
+        CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
+        ASSERT_NO_FATAL_FAILURE(zadatDvaDny(dlg));
+        EXPECT_EQ(GetDlgItem(&dlg, CUiKNeprDlg::kIdOsamely)->isVisible(), kod == 2406);
+        if (kod == 2400) {
+            auto* sazby = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CBoKNeprWiz::kIdSazba));
+            ASSERT_NE(sazby, nullptr);
+            QStringList texty;
+            for (int r = 0; r < sazby->count(); ++r)
+                texty.append(sazby->itemText(r));
+            EXPECT_EQ(texty, (QStringList{QStringLiteral(" "), QStringLiteral("    0 %"),
+                                          QStringLiteral("  25 %"), QStringLiteral("  60 %"),
+                                          QStringLiteral("  66 %"), QStringLiteral("  72 %")}));
+            dovolTucnePriZaskrtnuti(&dlg, 4091, i.m_hlaseniK);
+        }
+        dlg.reject();
+        s.ResetPracovnik();
+    }
+}

@@ -38,6 +38,20 @@ inline void dovolKlik(QWidget* okno, int id)
     QTest::mouseClick(tlacitko, Qt::LeftButton);
 }
 
+// Ticks the check box by a click on its box and unticks it again: the value the box edits
+// follows each click, and the box's font is bold exactly while it is ticked.
+template <class Hodnota> void dovolTucnePriZaskrtnuti(QWidget* okno, int id, const Hodnota& hodnota)
+{
+    QWidget* policko = GetDlgItem(okno, id);
+    ASSERT_NE(policko, nullptr) << id;
+    EXPECT_FALSE(policko->font().bold());
+    for (const bool zaskrtnuto : {true, false}) {
+        QTest::mouseClick(policko, Qt::LeftButton, {}, QPoint(6, policko->height() / 2));
+        ASSERT_EQ(hodnota != 0, zaskrtnuto);
+        EXPECT_EQ(policko->font().bold(), zaskrtnuto);
+    }
+}
+
 inline void dovolSnimek(QWidget* okno, const QString& nazev)
 {
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
