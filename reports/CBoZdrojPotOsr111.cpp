@@ -4,7 +4,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoNeprS.h"
-#include "common/Datum.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -13,34 +12,9 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
 
-#include <bitset>
-
 namespace {
 
 using Radek = CAoPotOsr111Mesic;
-
-// The four kinds of days not worked: sickness and maternity benefits, half-day holidays,
-// excused absences and unexcused absence.
-bool osr111NepritDruh(const CBoSlozkyStav& slozky, int druh, quint16 kod)
-{
-    switch (druh) {
-    case 1:
-        return IsDavkaNemocenska(slozky, kod);
-    case 2:
-        return IsPuldenni(slozky, kod);
-    case 3:
-        return IsOmluvenaNepritomnost(slozky, kod);
-    case 4:
-        return IsNeomluvenaAbsence(kod);
-    default:
-        return false;
-    }
-}
-
-int osr111Den(const COleDateTime& d)
-{
-    return d.GetYear() * 10000 + d.GetMonth() * 100 + d.GetDay();
-}
 
 } // namespace
 
@@ -90,28 +64,6 @@ void CBoZdrojPotOsr111::AddPolozka(const CBoSlozkyStav& slozky, quint16 kod, qin
         h[Radek::kDelsiNezMesic] += castka;
 }
 
-qint32 CBoZdrojPotOsr111::GetPocetDnuNeodpracovanych(const CBoSlozkyStav& slozky,
-                                                     const CBoPracMes& mesic,
-                                                     const CAoObdobi& obdobi, int druh)
-{
-    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
-    const int zacatek = obdobi.GetRok() * 10000 + obdobi.GetMesic() * 100;
-    std::bitset<32> dny;
-    for (const CBoPomerMes& pomer : mesic.m_pomery) {
-        for (const CBoNeprS& n : pomer.m_neprit) {
-            if (!osr111NepritDruh(slozky, druh, n.kod) ||
-                n.zacatek.GetStatus() != COleDateTime::valid)
-                continue;
-            const int od = osr111Den(n.zacatek);
-            const int po = n.konec.GetStatus() == COleDateTime::valid ? osr111Den(n.konec) : od;
-            for (int d = 1; d <= dnu; ++d)
-                if (zacatek + d >= od && zacatek + d <= po)
-                    dny.set(std::size_t(d));
-        }
-    }
-    return qint32(dny.count());
-}
-
 bool CBoZdrojPotOsr111::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
                                      qint32 cast1, qint32 cast2)
 {
@@ -121,12 +73,11 @@ bool CBoZdrojPotOsr111::ProcessMonth(const CBoMesicKontext& kontext, qint32 argu
     const CBoSlozkyStav& slozky = GetSlozkyBehu();
     const CAoObdobi p = GetObdobiBehu();
     Radek r(p);
-    qint32 odpracovano = 0;
-    for (const CBoPomerMes& pm : prac->m_pomery)
-        odpracovano += pm.GetPocetOdpracDnu(p);
-    r.hodnoty[Radek::kOdpracovano] = odpracovano;
+    // The days are judged on the month's relations together, day by day: a day is worked or
+    // not worked for the reason that takes most of its absence time.
+    r.hodnoty[Radek::kOdpracovano] = prac->GetDnyOdpracPotvrzeni(slozky);
     for (int druh = 1; druh <= 4; ++druh)
-        r.hodnoty[Radek::kOdpracovano + druh] = GetPocetDnuNeodpracovanych(slozky, *prac, p, druh);
+        r.hodnoty[Radek::kOdpracovano + druh] = prac->GetDnyNeodpracPotvrzeni(slozky, druh);
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
         CBoPomerMes* mes = prac->FindPomer(pomer.cislo_pp);
         if (!mes)

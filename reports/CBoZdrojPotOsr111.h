@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-class CBoPracMes;
 class CBoSlozkyStav;
 class CBoZdrojeTovarna;
 
@@ -32,10 +31,6 @@ public:
     // insurance items (relation 0) count only for the longer-than-a-month row.
     static void AddPolozka(const CBoSlozkyStav& slozky, quint16 kod, qint32 castka, quint16 pomer,
                            CAoPotOsr111Mesic& radek);
-    // The days of the month not worked for absences of kind 1 to 4 over the month's relations,
-    // each calendar day once, the kinds read from the catalogue.
-    static qint32 GetPocetDnuNeodpracovanych(const CBoSlozkyStav& slozky, const CBoPracMes& mesic,
-                                             const CAoObdobi& obdobi, int druh);
 
     const std::vector<CAoPotOsr111Zapis>& GetZapisy() const { return m_zapisy; }
 

@@ -328,13 +328,12 @@ public:
 
 public:
     // ---- working time and absences of one day ----
-    // The planned minutes of a day come from the month's shift calendar (the calendar record
-    // of origin 0 and number 1, its minutes of the days of the month) on the days the relation
-    // covers; without a shift calendar the month has no day figures.
-    // One day of the month for the employer's certificate: planned minutes, the shift
-    // calendar's own minutes, and the absence minutes of the month's own absences (without
-    // codes 2407, 2502, 2503 and the methods 67, 190, 196 and 198), also by code. All 0 after
-    // the relation's end and without a shift calendar.
+    // One day of the month for the employer's certificate: the planned minutes of the month's
+    // first day array (the shift calendar's minutes on the relation's days less the time the
+    // absences take; the arrays are filled first when missing), the shift calendar's own
+    // minutes, and the absence minutes of the month's own absences (without codes 2407, 2502,
+    // 2503 and the methods 67, 190, 196 and 198), also by code. All 0 after the relation's end
+    // and without day arrays.
     struct DenMinuty
     {
         qint32 planovano = 0;

@@ -110,16 +110,22 @@ void CBoPomerMes::GetDenMinuty(const CBoSlozkyStav& slozky, const CAoObdobi& obd
                                DenMinuty& minuty) const
 {
     minuty = DenMinuty{};
-    const CAoPomerKalendarS* kalendar = pomerDenKalendar(*this);
+    // The plan is the month's day array: the calendar's minutes on the relation's days less
+    // the time the absences take, so a day taken whole by an absence has no plan left.
+    NaplnDnyPokudChybi(obdobi);
+    const auto* plan = m_pDnyMinuty.Get();
     const COleDateTime datum = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(den));
-    if (!kalendar || !m_pomer || pomerDenPoKonci(*m_pomer, datum))
+    if (!plan || !m_pomer || pomerDenPoKonci(*m_pomer, datum))
         return;
-    pomerDenPlan(*this, *kalendar, obdobi, den, minuty.kalendar, minuty.planovano);
+    const std::size_t i = std::size_t(den - 1);
+    minuty.planovano = (*plan)[i];
+    const CAoPomerKalendarS* kalendar = GetKalendar();
+    minuty.kalendar = kalendar ? kalendar->minden[i] : 0;
     for (const CBoNeprS& polozka : m_neprit) {
         if (polozka.odkud != 0 || pomerDenPotvrzeniVynechat(polozka, slozky))
             continue;
-        const qint32 m = pomerDenMinutyPolozky(polozka, datum, minuty.planovano);
-        if (m == 0)
+        const qint32 m = GetMinutyNepritPolozky(datum, polozka);
+        if (m <= 0)
             continue;
         minuty.nepritomnost += m;
         minuty.kody[polozka.kod] += m;

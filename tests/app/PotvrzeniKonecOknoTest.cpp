@@ -544,14 +544,15 @@ TEST_F(PotvrzeniNemocOknoTest, TheLoanConfirmationAveragesTheMonthsWithTheSickne
 // 15 652 and the compensation of 1 080 in the benefits' row, the tax 1 245, the premiums 1 018
 // and 705 and the net 13 764 worked out above, beside the two whole months; the five sick
 // working days as days not worked of the first kind. A day counts as worked while its absence
-// does not exceed its plan, so each month keeps its planned days as worked: January's 21 (its
-// holiday in the plan), February's 20, March's 23. The average net income (15 850 + 15 850 +
+// does not exceed what the absences leave of its plan: January keeps its 21 (its holiday in the
+// plan), February its 20, and March's 23 scheduled days lose the five sick days 22 to 26 March,
+// whose plan the sickness takes whole: 23 - 5 = 18. The average net income (15 850 + 15 850 +
 // 13 764) / 3 = 15 154.67, 15 155.
 TEST_F(PotvrzeniNemocOknoTest, TheCourtInquiryOfTheSickEmployee)
 {
     const QStringList strany = potvrzeni(kKonecSoudniDotaz);
     ASSERT_EQ(strany.size(), 3) << m_zpravy.join(u'|').toStdString();
-    obsahuje(strany[2], {dukaz::bez("Černý"), QStringLiteral("Pocet odpracovanych dnu 21 20 23"),
+    obsahuje(strany[2], {dukaz::bez("Černý"), QStringLiteral("Pocet odpracovanych dnu 21 20 18"),
                          QStringLiteral("N: 0 N: 0 N: 5"),
                          QStringLiteral("vcetne 20 000 20 000 15 652 naturalni mzdy"),
                          QStringLiteral("Davky nemocenskeho pojisteni 0 0 1 080"),

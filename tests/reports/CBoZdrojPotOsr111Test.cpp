@@ -158,36 +158,6 @@ TEST_F(CBoZdrojPotOsr111Test, ANewRunReplacesTheUsersMonthRows)
     EXPECT_EQ(mesice(id).size(), 1u);
 }
 
-TEST_F(CBoZdrojPotOsr111Test, DaysNotWorkedAreCountedByKindEachDayOnce)
-{
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-    s.NovyPracovnik();
-    s.m_pomery = {CAoPracPomerS(1), CAoPracPomerS(2)};
-    s.CreatePomerMesice(s.m_mesic);
-    const auto absence = [&s](quint16 pomer, quint16 kod, const COleDateTime& od,
-                              const COleDateTime& po) {
-        CBoNeprS n(celyPolozka(kod, 0));
-        n.zacatek = od;
-        n.konec = po;
-        s.m_mesic.FindPomer(pomer)->AddNeprit(n);
-    };
-    // Kind 1 by code 2450: 8 to 12 March in relation 1 and 11 to 13 March in relation 2, the
-    // days 8 to 13 once: 6. Kind 3 by code 2010 from 26 February: 1 and 2 March, 2. Kind 4 by
-    // code 2011 on 15 March: 1. No half-day holiday: kind 2 is 0.
-    absence(1, 2450, InitDatum(2010, 3, 8), InitDatum(2010, 3, 12));
-    absence(2, 2450, InitDatum(2010, 3, 11), InitDatum(2010, 3, 13));
-    absence(1, 2010, InitDatum(2010, 2, 26), InitDatum(2010, 3, 2));
-    absence(2, 2011, InitDatum(2010, 3, 15), InitDatum(2010, 3, 15));
-    const CAoObdobi brezen(3, 2010);
-    const qint32 ocekavane[] = {6, 0, 2, 1};
-    const CBoSlozkyStav& slozky = CBoMesicKontext::VUziti(*m_stav).GetSlozkyStav();
-    for (int druh = 1; druh <= 4; ++druh)
-        EXPECT_EQ(CBoZdrojPotOsr111::GetPocetDnuNeodpracovanych(slozky, s.m_mesic, brezen, druh),
-                  ocekavane[druh - 1])
-            << "kind " << druh;
-    s.ClosePracovnik();
-}
-
 namespace {
 
 // A run of the court inquiry over March 2010 admitting, by the run's two halves, the months

@@ -1,3 +1,4 @@
+#include "../PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
@@ -9,13 +10,18 @@
 
 namespace {
 
-// March 2010 begins on a Monday: 23 working days of 480 minutes.
+// March 2010 begins on a Monday: 23 working days of 480 minutes, a 7-day cycle from Monday 1st.
 CAoPomerKalendarS potvrzeniKalendar()
 {
     CAoPomerKalendarS k;
     k.odkud = 0;
     k.kod = 1;
     k.obdobi = CAoObdobi(3, 2010);
+    k.delkatur = 7;
+    k.zactur = 1;
+    k.delkames = 31;
+    for (int d = 0; d < 5; ++d)
+        k.minsmena[std::size_t(d)] = 480;
     for (int d = 1; d <= 31; ++d) {
         const int tyden = GetDenTydne(InitDatum(2010, 3, quint16(d)));
         k.minden[std::size_t(d - 1)] = tyden <= 5 ? 480 : 0;
@@ -34,11 +40,15 @@ CBoNeprS potvrzeniNeprit(quint16 kod, int od, int do_, qint16 minzac = -1, qint1
     return n;
 }
 
-class CBoPracMesPotvrzeniTest : public ::testing::Test
+// The catalogue is the period state's: the relation months take their context from the run,
+// as the month the report source is handed does.
+class CBoPracMesPotvrzeniTest : public PeriodStateTest
 {
 protected:
     void SetUp() override
     {
+        PeriodStateTest::SetUp();
+        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
         definuj(2100, 64);  // holiday
         definuj(2010, 76);  // excused leave without pay
         definuj(2450, 194); // maternity
@@ -52,7 +62,7 @@ protected:
     {
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
-        m_slozky.SetPopis(kod, popis);
+        slozky().SetPopis(kod, popis);
     }
 
     CBoPomerMes& pomer(const COleDateTime& od, const COleDateTime& do_ = InitDatumNull())
@@ -61,20 +71,26 @@ protected:
         p.praczac = od;
         p.prackon = do_;
         CBoPomerMes& pm = m_mesic.AddPomerMes(&p);
+        // Item 6000: a fixed week of 480 minutes a day.
+        CBoMzdaS uvazek;
+        uvazek.kod = 6000;
+        uvazek.hodnota = 480;
+        uvazek.sazba = 480;
+        pm.AddPolozka(uvazek);
         pm.AddUvazek(potvrzeniKalendar());
         return pm;
     }
 
     void ocekavat(int odprac, int d1, int d2, int d3, int d4)
     {
-        EXPECT_EQ(m_mesic.GetDnyOdpracPotvrzeni(m_slozky), odprac);
-        EXPECT_EQ(m_mesic.GetDnyNeodpracPotvrzeni(m_slozky, 1), d1);
-        EXPECT_EQ(m_mesic.GetDnyNeodpracPotvrzeni(m_slozky, 2), d2);
-        EXPECT_EQ(m_mesic.GetDnyNeodpracPotvrzeni(m_slozky, 3), d3);
-        EXPECT_EQ(m_mesic.GetDnyNeodpracPotvrzeni(m_slozky, 4), d4);
+        EXPECT_EQ(m_mesic.GetDnyOdpracPotvrzeni(slozky()), odprac);
+        EXPECT_EQ(m_mesic.GetDnyNeodpracPotvrzeni(slozky(), 1), d1);
+        EXPECT_EQ(m_mesic.GetDnyNeodpracPotvrzeni(slozky(), 2), d2);
+        EXPECT_EQ(m_mesic.GetDnyNeodpracPotvrzeni(slozky(), 3), d3);
+        EXPECT_EQ(m_mesic.GetDnyNeodpracPotvrzeni(slozky(), 4), d4);
     }
 
-    CBoSlozkyStav m_slozky;
+    static CBoSlozkyStav& slozky() { return CBoCasovyStav::GetSlozkyStav(); }
     std::list<CAoPracPomerS> m_pomery;
     CBoPracMes m_mesic{CAoObdobi(3, 2010)};
 };
@@ -94,18 +110,21 @@ TEST_F(CBoPracMesPotvrzeniTest, FullMonthWithoutAbsences)
     ocekavat(23, 0, 0, 0, 0);
 }
 
-// A day is not worked only when its absences exceed its plan; its reason is the kind with the
-// most minutes. 2 March: 300 min holiday and 300 min leave without pay, the tie goes to the
-// holiday. 3 March: a holiday equal to the plan is still worked. 4 March: maternity and an
+// The plan of a day is what its absences leave of the calendar's 480 minutes; a holiday given
+// in minutes is a half day of 240. 2 March: half a day of holiday and 240 minutes of leave
+// without pay leave no plan; the tie of 240 and 240 goes to the holiday. 3 March: a half-day
+// holiday equals the 240 minutes it leaves, so the day is worked. 4 March: maternity and an
 // hour unexcused; 5 March: unexcused and an hour of no reason; 8 March: only absences of no
-// reason (not worked, no kind). 9 March: sickness compensation and 2407 do not count, so the
-// full-day holiday alone leaves the day worked.
+// reason (not worked, no kind). 9 March: sickness compensation and 2407 neither count nor take
+// the plan: worked. 10 March: a whole day of holiday is a day of holiday, not worked.
+// Not worked: 2, 4, 5, 8 and 10 March, so 23 - 5 = 18 worked; kind 1 once, kind 2 on the 2nd
+// and the 10th, kind 4 once.
 TEST_F(CBoPracMesPotvrzeniTest, DaysByPrevailingReason)
 {
     CBoPomerMes& pm = pomer(InitDatum(2009, 1, 1));
-    pm.AddNeprit(potvrzeniNeprit(2100, 2, 2, 300, -1, 1));
-    pm.AddNeprit(potvrzeniNeprit(2010, 2, 2, 300, -1, 1));
-    pm.AddNeprit(potvrzeniNeprit(2100, 3, 3, 480, -1, 2));
+    pm.AddNeprit(potvrzeniNeprit(2100, 2, 2, 240, -1, 1));
+    pm.AddNeprit(potvrzeniNeprit(2010, 2, 2, 240, -1, 1));
+    pm.AddNeprit(potvrzeniNeprit(2100, 3, 3, 240, -1, 2));
     pm.AddNeprit(potvrzeniNeprit(2450, 4, 4));
     pm.AddNeprit(potvrzeniNeprit(2011, 4, 4, 60, -1, 1));
     pm.AddNeprit(potvrzeniNeprit(2011, 5, 5, -1, -1, 2));
@@ -114,23 +133,32 @@ TEST_F(CBoPracMesPotvrzeniTest, DaysByPrevailingReason)
     pm.AddNeprit(potvrzeniNeprit(2600, 8, 8, 60, -1, 3));
     pm.AddNeprit(potvrzeniNeprit(2207, 9, 9));
     pm.AddNeprit(potvrzeniNeprit(2407, 9, 9));
-    pm.AddNeprit(potvrzeniNeprit(2100, 9, 9, -1, -1, 3));
-    ocekavat(23 - 4, 1, 1, 0, 1);
+    pm.AddNeprit(potvrzeniNeprit(2100, 10, 10, -1, -1, 3));
+    ocekavat(18, 1, 2, 0, 1);
+    CBoPomerMes::DenMinuty minuty;
+    pm.GetDenMinuty(slozky(), CAoObdobi(3, 2010), 3, minuty);
+    EXPECT_EQ(minuty.planovano, 240);
+    EXPECT_EQ(minuty.nepritomnost, 240);
+    EXPECT_EQ(minuty.kalendar, 480);
 }
 
-// A holiday from Friday 12 to Tuesday 16 March takes the working days in between whole and
-// 240 minutes of its last day; an hour of unexcused absence on Monday 15 exceeds that day's
-// plan, and the holiday prevails.
+// A holiday from Friday 12 to Tuesday 16 March takes the working days 12 and 15 whole and half
+// of its last day; an hour of unexcused absence on Monday 15 changes nothing, the holiday
+// prevails. Tuesday's 240 minutes of holiday leave 240 of its plan: worked. 23 - 2 = 21.
 TEST_F(CBoPracMesPotvrzeniTest, AbsenceOverSeveralDays)
 {
     CBoPomerMes& pm = pomer(InitDatum(2009, 1, 1));
     pm.AddNeprit(potvrzeniNeprit(2100, 12, 16, -1, 240));
     pm.AddNeprit(potvrzeniNeprit(2011, 15, 15, 60, -1));
-    ocekavat(22, 0, 1, 0, 0);
+    ocekavat(21, 0, 2, 0, 0);
     CBoPomerMes::DenMinuty minuty;
-    pm.GetDenMinuty(m_slozky, CAoObdobi(3, 2010), 16, minuty);
+    pm.GetDenMinuty(slozky(), CAoObdobi(3, 2010), 16, minuty);
     EXPECT_EQ(minuty.nepritomnost, 240);
-    pm.GetDenMinuty(m_slozky, CAoObdobi(3, 2010), 13, minuty);
+    EXPECT_EQ(minuty.planovano, 240);
+    pm.GetDenMinuty(slozky(), CAoObdobi(3, 2010), 15, minuty);
+    EXPECT_EQ(minuty.planovano, 0);
+    EXPECT_EQ(minuty.nepritomnost, 480 + 60);
+    pm.GetDenMinuty(slozky(), CAoObdobi(3, 2010), 13, minuty);
     EXPECT_EQ(minuty.nepritomnost, 0);
     EXPECT_EQ(minuty.kalendar, 0);
 }
@@ -141,7 +169,7 @@ TEST_F(CBoPracMesPotvrzeniTest, TwoRelationsOneAfterTheOther)
 {
     CBoPomerMes& prvni = pomer(InitDatum(2009, 1, 1), InitDatum(2010, 3, 10));
     pomer(InitDatum(2010, 3, 11));
-    EXPECT_EQ(prvni.GetDnyOdpracPotvrzeni(m_slozky, CAoObdobi(3, 2010)), 8);
+    EXPECT_EQ(prvni.GetDnyOdpracPotvrzeni(slozky(), CAoObdobi(3, 2010)), 8);
     ocekavat(23, 0, 0, 0, 0);
     // On the 15th the second relation's absences exceed its plan.
     m_mesic.m_pomery.back().AddNeprit(potvrzeniNeprit(2011, 15, 15, -1, -1, 1));
