@@ -14,16 +14,6 @@
 
 namespace {
 
-// The shift calendar of the month: the calendar record of origin 0 and number 1.
-const CAoPomerKalendarS* pomerDenKalendar(const CBoPomerMes& pomerMes)
-{
-    for (const CAoPomerKalendarS& k : pomerMes.m_kalendare) {
-        if (k.odkud == 0 && k.kod == 1)
-            return &k;
-    }
-    return nullptr;
-}
-
 bool pomerDenPlatne(const COleDateTime& datum)
 {
     return datum.GetStatus() == COleDateTime::valid;
@@ -260,7 +250,7 @@ bool CBoPomerMes::GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den,
         IsDohodaDo2008(m_pomer->GetDruh()))
         return false;
     denniUvazek = pomerDenDenniUvazek(*this, obdobi);
-    const CAoPomerKalendarS* kalendar = pomerDenKalendar(*this);
+    const CAoPomerKalendarS* kalendar = GetKalendar();
     if (!kalendar || !IsDatumInObdobi(den, obdobi))
         return false;
     if (pomerDenPoKonci(*m_pomer, den))
