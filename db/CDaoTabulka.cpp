@@ -225,6 +225,7 @@ std::optional<CDaoSqlText> CDaoTabulka::prikazCteni(CDaoZulpasDataZaklad& data,
 
 bool CDaoTabulka::RadkyPracovnika(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika,
                                   qint32 firma, qint32 pracovnik,
+                                  std::vector<std::vector<CDaoHodnota>>& zBloku,
                                   std::vector<std::vector<QVariant>>& radky) const
 {
     const std::optional<CDaoSqlText> cteni = prikazCteni(data, sloupecPracovnika, firma, pracovnik);
@@ -233,10 +234,11 @@ bool CDaoTabulka::RadkyPracovnika(CDaoZulpasDataZaklad& data, const char* sloupe
     const CDaoSqlText& prikaz = *cteni;
     CDaoODBCDatabase& databaze = data.GetDatabase();
     QStringList sloupce;
+    zBloku.clear();
     radky.clear();
     try {
         CDaoZdrojRadku* zdroj = databaze.GetZdrojRadku();
-        if (!zdroj || !zdroj->Radky(prikaz, sloupce, radky))
+        if (!zdroj || !zdroj->RadkyHodnot(prikaz, sloupce, zBloku))
             databaze.RunRead(prikaz, sloupce, radky);
     } catch (const CDaoException& exception) {
         ReportDaoError(exception, nullptr, nullptr, 0, prikaz.text());

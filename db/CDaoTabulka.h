@@ -21,6 +21,8 @@
 // Key columns the struct does not hold (the firm, the employee, the relation) come with each
 // call as the leading values of the table's key.
 
+#include "db/CDaoHodnota.h"
+#include "db/CDaoRadekHodnot.h"
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoVazbaRadkuSloupce.h"
 #include "db/CDaoZapisRadku.h"
@@ -144,8 +146,11 @@ public:
     // where they serve; false elsewhere (the server kinds, a table whose reads name columns
     // outside the schema), where the caller opens its recordset. A failure is shown and
     // passed on, as every read of a table.
+    // The rows read ahead come into `zBloku` by their values' own types, those read from the
+    // database into `radky`; the other of the two is left empty.
     bool RadkyPracovnika(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika, qint32 firma,
-                         qint32 pracovnik, std::vector<std::vector<QVariant>>& radky) const;
+                         qint32 pracovnik, std::vector<std::vector<CDaoHodnota>>& zBloku,
+                         std::vector<std::vector<QVariant>>& radky) const;
     // The same rows read one after another from the database, each handed to `radek` while it
     // is the current one and kept nowhere (neither read ahead for a block nor gathered; a walk
     // over a block may step them from one select of the block held open,
@@ -493,9 +498,20 @@ public:
     bool NactiPracovnika(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika, qint32 firma,
                          qint32 pracovnik, F&& radek) const
     {
+        std::vector<std::vector<CDaoHodnota>> zBloku;
         std::vector<std::vector<QVariant>> radky;
-        if (!m_tabulka.RadkyPracovnika(data, sloupecPracovnika, firma, pracovnik, radky))
+        if (!m_tabulka.RadkyPracovnika(data, sloupecPracovnika, firma, pracovnik, zBloku, radky))
             return false;
+        // The rows read ahead are read as the current rows of a select: their whole numbers
+        // and texts without a QVariant of their row.
+        std::vector<QVariant> pomocne;
+        for (const std::vector<CDaoHodnota>& hodnoty : zBloku) {
+            const CDaoRadekHodnot aktualni(hodnoty);
+            Radek r{};
+            CDaoVazbaRadku::Cteni cteni{m_tabulka, aktualni, pomocne};
+            Vazba()(cteni, r);
+            radek(std::move(r));
+        }
         for (const std::vector<QVariant>& hodnoty : radky) {
             Radek r{};
             CDaoVazbaRadku::Cteni cteni{m_tabulka, hodnoty};
