@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -134,7 +135,7 @@ void CBoKSRozpocetWiz::InitNew(const CAoObdobi* obdobi, qint32 strcinzak)
     RefreshStredCinnZak(nullptr);
 }
 
-void CBoKSRozpocetWiz::InitFromRow(qint32 id, int mode)
+std::optional<QString> CBoKSRozpocetWiz::InitFromRow(qint32 id, int mode)
 {
     const CBoStavRozp* rozpocet =
         GetKontext().GetCasovyStav() ? &GetKontext().GetStavRozp() : nullptr;
@@ -142,17 +143,23 @@ void CBoKSRozpocetWiz::InitFromRow(qint32 id, int mode)
     if (!radek) {
         InitNew(nullptr, 0);
         LoadTypText();
-        return;
+        return std::nullopt;
     }
     CAoStavRozp kopie = *radek;
     if (mode == kModeSouhrn) {
-        kopie.rozp_data.fill(0);
-        for (const CAoStavRozp& r : rozpocet->GetList()) {
-            if (r.rok != kopie.rok || r.strcinzak_id != kopie.strcinzak_id ||
-                r.strcinzak_druh != kopie.strcinzak_druh)
-                continue;
-            for (int i = 0; i < kCastek; ++i)
-                kopie.rozp_data[std::size_t(i)] += r.rozp_data[std::size_t(i)];
+        // The year's rows of a cost object may together pass what a budget value holds; such a
+        // sum is refused, never shown cut.
+        try {
+            kopie.ClearRozpData(false);
+            for (const CAoStavRozp& r : rozpocet->GetList()) {
+                if (r.rok == kopie.rok && r.strcinzak_id == kopie.strcinzak_id &&
+                    r.strcinzak_druh == kopie.strcinzak_druh)
+                    kopie.AddRozpData(false, r.rozp_data);
+            }
+        } catch (const std::overflow_error& chyba) {
+            SetDefaults();
+            return QStringLiteral("Souhrn rozpočtu nelze zobrazit. %1")
+                .arg(QString::fromStdString(chyba.what()));
         }
     }
     m_radek = radek;
@@ -173,6 +180,7 @@ void CBoKSRozpocetWiz::InitFromRow(qint32 id, int mode)
     m_strcinzakNacteny = m_strcinzak;
     m_druhRozpoctuNacteny = m_druhRozpoctu;
     LoadTypText();
+    return std::nullopt;
 }
 
 void CBoKSRozpocetWiz::RefreshStredCinnZak(const CBoStavRozp* rozpocet)

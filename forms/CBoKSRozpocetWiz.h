@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 class CAoObdobi;
 class CBoStavRozp;
@@ -68,7 +69,9 @@ public:
 
     // A new row of the cost object (0 none) in the year of the period (none: the processed one).
     void InitNew(const CAoObdobi* obdobi, qint32 strcinzak);
-    void InitFromRow(qint32 id, int mode);
+    // The row, or with mode 2 the sum of its cost object's rows of the year: the refusal when
+    // that sum does not fit a budget value (the controller is then left empty).
+    std::optional<QString> InitFromRow(qint32 id, int mode);
     // Reads the cost object's kind and validity and decides the budget kind against the
     // collection (none: the period state's).
     void RefreshStredCinnZak(const CBoStavRozp* rozpocet);

@@ -69,7 +69,7 @@ CUiKSRozpocetDlg::CUiKSRozpocetDlg(qint32 id, int mode, const CBoFormKontext& ko
                                    QWidget* parent)
     : CUiKSRozpocetDlg(kontext, parent)
 {
-    m_mapa.GetData().InitFromRow(id, mode);
+    m_chybaNacteni = m_mapa.GetData().InitFromRow(id, mode);
     m_souhrn = mode == RozW::kModeSouhrn;
     // An approved budget stays with its cost object; a change may move to another one.
     m_jednotkaZamcena = m_mapa.GetData().m_druhRozpoctu == RozW::kSchvaleny;

@@ -4,7 +4,9 @@
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaDlg.h"
 
+#include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class CAoObdobi;
 class QWidget;
@@ -25,6 +27,8 @@ public:
     CUiKSRozpocetDlg(qint32 id, int mode, const CBoFormKontext& kontext, QWidget* parent);
 
     CBoKSRozpocetWiz& GetKontroler() { return m_mapa.GetData(); }
+    // Why the row or the summary could not be loaded; the dialog is then not to be shown.
+    const std::optional<QString>& GetChybaNacteni() const { return m_chybaNacteni; }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
@@ -38,6 +42,7 @@ private:
     CBoKontrolaMapa<CBoKSRozpocetWiz> m_mapa;
     // Amounts whose column the user withdrew, by number 1 to 15.
     quint16 m_zrusene = 0;
+    std::optional<QString> m_chybaNacteni;
     bool m_souhrn = false;
     bool m_jednotkaZamcena = false;
 };

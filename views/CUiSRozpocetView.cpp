@@ -236,6 +236,10 @@ void CUiSRozpocetView::onEdit()
                              m_mode == kModeSouhrn ? CBoKSRozpocetWiz::kModeSouhrn
                                                    : CBoKSRozpocetWiz::kModeRadek,
                              Kontext(), this);
+        if (const std::optional<QString>& chyba = dlg.GetChybaNacteni()) {
+            QMessageBox::warning(this, QApplication::applicationName(), *chyba);
+            return;
+        }
         if (Dokument().GetEditAccess() != 0 || !MaPravoZmen())
             dlg.GetKontroler().SetReadOnly(true);
         dlg.SetNavigace(true);

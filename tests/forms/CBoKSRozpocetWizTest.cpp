@@ -13,6 +13,7 @@
 #include "views/ParamFixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -168,6 +169,31 @@ TEST_F(SRozpocetWizTest, TheSummarySumsTheYearsRowsOfTheCostObject)
     w.InitFromRow(9999, SRozpocetWizW::kModeRadek);
     EXPECT_EQ(w.m_id, 0);
     EXPECT_EQ(w.m_strcinzak, 0);
+}
+
+// Sklad's approved 2 000 000 000 units and a change of 200 000 000 sum to 2 200 000 000, past
+// the 2 147 483 647 a budget value holds: the summary is refused, not shown wrapped, and the
+// rows stay as they were.
+TEST_F(SRozpocetWizTest, ASummaryThatABudgetValueCannotHoldIsRefused)
+{
+    Radek(sklad, 0, 0, 2000000000);
+    const qint32 zmena = Radek(sklad, 1, 0, 200000000);
+    SRozpocetWizW w(nullptr, 0, ParamKontextu(casovyStav));
+    const std::optional<QString> chyba = w.InitFromRow(zmena, SRozpocetWizW::kModeSouhrn);
+    ASSERT_TRUE(chyba.has_value());
+    EXPECT_TRUE(chyba->contains(QStringLiteral("2200000000"))) << chyba->toStdString();
+    EXPECT_EQ(w.m_id, 0);
+    EXPECT_EQ(w.m_castky[0], 0);
+    EXPECT_FALSE(w.InitFromRow(zmena, SRozpocetWizW::kModeRadek).has_value());
+    EXPECT_EQ(w.m_castky[0], 200000000);
+    EXPECT_EQ(Value(QStringLiteral("SELECT sum(rozp_data4) FROM STRED_ROZPOCET WHERE "
+                                   "strcinzak_id = %1")
+                        .arg(sklad))
+                  .toLongLong(),
+              2200000000LL);
+    // Dílna's year still sums: 7 + 3 + 1 = 11.
+    EXPECT_FALSE(w.InitFromRow(zmena1, SRozpocetWizW::kModeSouhrn).has_value());
+    EXPECT_EQ(w.m_castky[0], 11);
 }
 
 // Handed the form context of its data set, a new row takes the year of that firm's current

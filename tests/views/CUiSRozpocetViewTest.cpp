@@ -276,6 +276,41 @@ TEST_F(RozpocetOknoTest, ARowIsChangedInTheFormAndTheSummaryIsShownOnly)
     EXPECT_EQ(Pocet("STRED_ROZPOCET"), 4);
 }
 
+// Sklad's approved 2 units and a change of 2 147 483 647 pass what a budget value holds: the
+// summary tells the clerk so and opens no form.
+TEST_F(RozpocetOknoTest, ASummaryPastTheRangeOfABudgetValueIsToldAndNotShown)
+{
+    Radek(sklad, 2009, 1, 0, 2147483647);
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdSouhrn));
+    int radek = -1;
+    for (int i = 0; i < seznam.topLevelItemCount(); ++i)
+        if (seznam.topLevelItem(i)->text(0) == "Sklad")
+            radek = i;
+    ASSERT_GE(radek, 0);
+    Kliknout(seznam, radek);
+    bool formular = false;
+    Obslouzit([&](QWidget* okno) {
+        if (auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno)) {
+            formular = true;
+            dlg->reject();
+            return true;
+        }
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        if (!box)
+            return false;
+        zpravy << box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_FALSE(formular);
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("2147483649"))) << zpravy[0].toStdString();
+    EXPECT_EQ(Pocet("STRED_ROZPOCET"), 5);
+}
+
 // The form's "next" record button stores the change row (300 Kč: 300 000 thousandths) and
 // opens the form at once for the row below, Sklad's base row of 4 000 Kč.
 TEST_F(RozpocetOknoTest, TheRecordButtonStoresTheRowAndOpensTheNextOne)
