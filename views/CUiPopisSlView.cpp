@@ -184,10 +184,14 @@ void CUiPopisSlView::OnEdit()
             Kontext().GetSlozkyStav().FindPopis(kod, definice);
             CUiKSlozPopisPsh sheet(obdobi, kod, definice, CUiKSlozPopisPsh::kIdTitulek, m_stranka,
                                    window(), Kontext());
+            // A user who may only look steps through the definitions and writes none.
+            const bool jenCteni = Pristup(kCmdEdit, kod) != 0;
+            sheet.SetReadOnly(jenCteni);
             vysledek = sheet.exec();
             if (IsPosunNeboOk(vysledek)) {
                 m_stranka = sheet.GetActiveIndex();
-                CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku();
+                if (!jenCteni)
+                    CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku();
             }
             Obnovit(data);
         } else {
@@ -202,11 +206,14 @@ void CUiPopisSlView::OnEdit()
             CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Skupina{}, obdobi, skupina, blok,
                                    CUiKSlozPopisPsh::kIdTitulek, intervaly ? 1 : 0, m_stranka,
                                    window(), Kontext());
+            const bool jenCteni = Pristup(kCmdEdit, od) != 0;
+            sheet.SetReadOnly(jenCteni);
             vysledek = sheet.exec();
             if (IsPosunNeboOk(vysledek)) {
                 m_stranka = sheet.GetActiveIndex();
                 // Nothing ticked "Nastavit v celé skupině": nothing is written or refreshed.
-                if (CBoSlozPopisZapis(sheet.GetStranky()).UlozitSkupinu(od, do_, intervaly))
+                if (!jenCteni &&
+                    CBoSlozPopisZapis(sheet.GetStranky()).UlozitSkupinu(od, do_, intervaly))
                     Obnovit(data);
             }
         }

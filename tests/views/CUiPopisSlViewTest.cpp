@@ -1,6 +1,9 @@
 #include "views/CUiPopisSlView.h"
 
+#include "forms/CBoKSlozPopis1Wiz.h"
 #include "forms/CBoKonfigSlStav.h"
+#include "forms/CUiKSlozPopisPsh.h"
+#include "forms/CUiXKontrolaDlg.h"
 #include "forms/SlozPopisFixture.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"
@@ -11,11 +14,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <functional>
 
 namespace {
 
@@ -172,6 +178,57 @@ TEST_F(PopisSlViewTest, AGroupSheetConfirmedWithNothingTickedWritesNothing)
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     ASSERT_TRUE(QDir().mkpath(slozka));
     EXPECT_TRUE(view.grab().save(slozka + QStringLiteral("/zulpas-popis-slozek.png")));
+}
+
+// A user who may only look at the definitions opens "Plat", types a new name and moves on with
+// the "next" record button to the row below, then leaves that sheet with "Storno": he stepped
+// through the list and wrote nothing.
+TEST_F(PopisSlViewTest, AViewerStepsOnWithTheRecordButtonsAndWritesNothing)
+{
+    view.SetPristup([](int, quint16) { return 1; });
+    otevrit();
+    const QString pred = definice();
+    const auto texty = [this] {
+        return Value(QStringLiteral("SELECT group_concat(psloz_kod || ':' || nazev || ':' || "
+                                    "zkratka, ',') FROM (SELECT * FROM POPIS_SLOZKA_T ORDER BY "
+                                    "psloz_kod)"))
+            .toString();
+    };
+    const QString textyPred = texty();
+    const int radek = view.FindRowByData(plat);
+    ASSERT_GE(radek, 0);
+    ASSERT_LT(radek + 1, view.topLevelItemCount());
+    const qint64 dalsi = view.GetRowData(radek + 1);
+    QList<qint64> otevrene;
+    // The sheet that opens after the first one, for the row below.
+    std::function<void()> druhy;
+    druhy = [&] {
+        auto* okno = dynamic_cast<CUiKSlozPopisPsh*>(QApplication::activeModalWidget());
+        if (!okno || view.GetRowData(view.GetSelectedRow()) == plat) {
+            QTimer::singleShot(10, druhy);
+            return;
+        }
+        otevrene << view.GetRowData(view.GetSelectedRow());
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, 2)), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, [&] {
+        auto* sheet = dynamic_cast<CUiKSlozPopisPsh*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        otevrene << view.GetRowData(view.GetSelectedRow());
+        auto* nazev = qobject_cast<QLineEdit*>(
+            GetDlgItem(&sheet->GetStranka1(), CBoKSlozPopis1Wiz::kIdNazev));
+        ASSERT_NE(nazev, nullptr);
+        nazev->setFocus();
+        nazev->selectAll();
+        QTest::keyClicks(nazev, QStringLiteral("Prepsano"));
+        QTimer::singleShot(10, druhy);
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(sheet, CUiXKontrolaDlg::kIdDalsi)),
+                          Qt::LeftButton);
+    });
+    dvojklik(plat);
+    EXPECT_EQ(otevrene, (QList<qint64>{plat, dalsi}));
+    EXPECT_EQ(definice(), pred);
+    EXPECT_EQ(texty(), textyPred);
 }
 
 TEST_F(PopisSlViewTest, DeleteAsksAndRemovesAnUnusedComponent)
