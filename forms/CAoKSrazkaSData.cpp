@@ -490,11 +490,10 @@ void CAoKSrazkaSData::Refresh()
         for (int i = m_pocetVyzivovanych; i < 8; ++i)
             m_vylouceni[size_t(i)] = 0;
         if (m_pracMes && GetKontext().GetCasovyStav()) {
-            // The net income counted for deductions: the month's net income less tax and
-            // premiums, in whole crowns.
-            qint64 zaklad = 0, cisty = 0, davky = 0, jine = 0;
-            m_pracMes->SumCistyPrijem(GetKontext().GetSlozkyStav(), zaklad, cisty, davky, jine);
-            m_posuzovanyPrijem = qint32(cisty);
+            // The income the month's court-ordered deductions are assessed from, in whole
+            // crowns, so that the form shows what the pay run seizes.
+            m_posuzovanyPrijem =
+                qint32(m_pracMes->GetCistyPrijemSrazky(GetKontext().GetSlozkyStav()));
             // Before 2009 the rules are those of the month in which the month is paid out,
             // unless that month already falls under the rules from 2009.
             CAoObdobi obdobi = GetPracovniObdobi();

@@ -45,6 +45,11 @@ struct CBoMesicSoucty
     qint64 bezDane = 0;       // items whose component lacks tax-treatment bit 0x40
     qint64 naturalni = 0;     // in-kind items
     qint64 nepenezniBezX = 0; // non-wage items without information flag 0x4000
+
+    // The income from which deductions are taken (court orders and the income-based
+    // percentages): net for deductions with the benefits, the compensations and the non-wage
+    // items, less the items outside the tax.
+    qint64 GetZakladPrijmu() const { return proSrazky + davky + nahrady + nepenezniBezX - bezDane; }
 };
 
 // The month summary that pay slips, payroll sheets, certificates and report variables show.
@@ -253,6 +258,9 @@ public:
     qint64 GetMesicSoucty(int druh, qint64* hruba, qint64* cista, qint64* proSrazky,
                           qint64* bezDane, qint64* davky, qint64* nahrady, qint64* naturalni,
                           qint64* nepenezniBezX, bool vse) const;
+    // The month's net income for deductions, of every relation and items of every origin, at
+    // least 0: what the court-ordered deductions are assessed from.
+    qint64 GetCistyPrijemSrazky(const CBoSlozkyStav& slozky) const;
     // The values above 0 of every deduction item.
     qint64 GetSrazkySoucet() const;
     // The month summary over every relation that has begun by the month (`vse`: items of every

@@ -4,6 +4,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -204,6 +205,13 @@ qint64 CBoPracMes::GetMesicSoucty(int druh, qint64* hruba, qint64* cista, qint64
 {
     return GetMesicSoucty(GetKontext().GetSlozkyStav(), druh, hruba, cista, proSrazky, bezDane,
                           davky, nahrady, naturalni, nepenezniBezX, vse);
+}
+
+qint64 CBoPracMes::GetCistyPrijemSrazky(const CBoSlozkyStav& slozky) const
+{
+    CBoMesicSoucty soucty;
+    ComputeMesicSoucty(slozky, 0, soucty, true);
+    return std::max<qint64>(soucty.GetZakladPrijmu(), 0);
 }
 
 qint64 CBoPracMes::GetMesicniSouhrn(const CBoSlozkyStav& slozky, CBoMesicniSouhrn& souhrn,

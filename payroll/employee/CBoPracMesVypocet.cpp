@@ -98,8 +98,7 @@ qint32 CBoPracMes::ComputeMzda(CBoMzdyStrojKroky& kroky, qint32 tichy)
         CBoMesicSoucty vsechny;
         const qint64 vysledek = kroky.GetMesicSoucty(*this, false, vlastni);
         kroky.GetMesicSoucty(*this, true, vsechny);
-        const qint64 zakladPrijmu = vsechny.proSrazky + vsechny.davky + vsechny.nahrady +
-                                    vsechny.nepenezniBezX - vsechny.bezDane;
+        const qint64 zakladPrijmu = vsechny.GetZakladPrijmu();
         const qint64 zbyva = kroky.ComputeSrazkyOsr(*this, vysledek, zakladPrijmu);
         kroky.ComputeSrazky(*this, zbyva, zakladPrijmu, vysledek, vlastni.hruba, vlastni.cista,
                             vlastni.davky, vlastni.nahrady);

@@ -273,6 +273,33 @@ TEST_F(SrazkaSDataTest, SavedDeductionIsTakenFromTheNetWage)
     EXPECT_EQ(vyplata->hodnota, 15150);
 }
 
+// A month with a benefit: the court order's form assesses the income the pay run seizes from.
+// The 20 000 wage leaves 15 850 net (see above); the benefit of 2 000 is neither taxed nor
+// insured and adds to it, so the income assessed is 15 850 + 2 000 = 17 850, not the 15 850
+// of the net wage alone.
+TEST_F(SrazkaSDataTest, TheCourtOrderFormAssessesTheIncomeOfTheMonthsBenefitsToo)
+{
+    constexpr quint16 kDavka = 2850;
+    DefinujSlozku(kDavka, Vypocet::KCS_MES, 0, CAoObdobi(3, 2009));
+    CBoMzdaS davka = srazkaPolozka(kDavka, 1, 0, 200000);
+    davka.informace = 0;
+    mesic().FindPomer(1)->AddPolozka(davka);
+    ASSERT_EQ(stroj().PrepocitatMesic(mesic()), 0);
+    const CBoMzdaS* spoctena = nullptr;
+    for (const CBoMzdaS& p : mesic().FindPomer(1)->m_mzdy)
+        if (p.kod == kDavka)
+            spoctena = &p;
+    ASSERT_NE(spoctena, nullptr);
+    ASSERT_EQ(spoctena->hodnota, 2000);
+
+    CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
+    CBoKSrazkaWiz wiz(data, ParamKontextu(*m_stav));
+    wiz.InitNew(5030, &mesic());
+    data.Refresh();
+    EXPECT_EQ(data.m_posuzovanyPrijem, 17850);
+    EXPECT_EQ(data.m_zabavitelna, std::max(0, 17850 - data.m_nezabavitelna));
+}
+
 // The clerk enters two court orders and closes the month. Current maintenance (kind 2) has no
 // total to pay off: it goes on into the next month with its empty remainder, however much the
 // month took. Arrears of maintenance (kind 4) go on with their total less what the month took,
