@@ -310,7 +310,8 @@ void CBoMzdyStroj::ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vypra
         rozdilyZapoctiMzdy(kontext, pomerCil->m_mzdy, pomerZdroj->m_mzdy, mesic);
         ZapoctiRozdilyNepr(pomerCil->m_neprit, pomerZdroj->m_neprit, mesic);
         rozdilyZapoctiMzdy(kontext, pomerCil->m_vysledky, pomerZdroj->m_vysledky, mesic);
-        rozdilyZapoctiMzdy(kontext, pomerCil->m_polozky, pomerZdroj->m_polozky, mesic);
+        rozdilyZapoctiMzdy(kontext, cil.GetPomerPolozky6(pomer), zdroj.GetPomerPolozky6(pomer),
+                           mesic);
     }
     if (vyprazdnit)
         zdroj.Clear();
