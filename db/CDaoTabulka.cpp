@@ -726,11 +726,6 @@ void Hodnoty::operator()(const char*, double cislo)
     hodnoty.append(std::isfinite(cislo) ? QString::number(cislo, 'g', 15).toDouble() : cislo);
 }
 
-void Cteni::operator()(const char* sloupec, double& cislo)
-{
-    cislo = hodnota(sloupec).toDouble();
-}
-
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)
 {
     if (QVariant ulozena;

@@ -364,7 +364,6 @@ struct Cteni
     int pozice = 0;       // where the recordset's column is looked for first
     void operator()(const char* sloupec, QString& text);
     void operator()(const char* sloupec, COleDateTime& datum);
-    void operator()(const char* sloupec, double& cislo);
     template <class T> void operator()(const char* sloupec, T& cislo)
     {
         static_assert(std::is_integral_v<T>, "a numeric column");

@@ -29,7 +29,7 @@ struct PrijemCteny
     quint16 mesic = 0;
     qint32 vzspoj = 0;
     qint32 prijem = 0;
-    double dnp = 0;
+    qint64 dnp = 0;
     QString nahrzp;
     bool operator==(const PrijemCteny&) const = default;
 };
