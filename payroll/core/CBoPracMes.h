@@ -958,6 +958,8 @@ public:
     // absence, result and month items by the code's group.
     CBoMzdaS* AddPomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
                            CBoMzdyStrojKroky* prepocet = nullptr);
+    // Removes the wage item with the key of `polozka` from its list (a 2xxx item from the wage
+    // items, never an absence: RemovePomerNepr removes those).
     void RemovePomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
                          CBoMzdyStrojKroky* prepocet = nullptr);
     CBoNeprS* AddPomerNepr(Pomery::iterator pozice, const CBoNeprS& neprit,
