@@ -127,6 +127,45 @@ std::array<qint64, 3> finSumy(const std::list<CBoMzdaS>& seznam, quint16 kod, Po
     return v;
 }
 
+// A relation month's insurance figure for the three selections of the overview: the month's
+// own items, those of past periods and all.
+using FinFigura = qint32 (CBoPomerMes::*)(bool, bool, quint8) const;
+
+std::array<qint64, 3> finFigura(const CBoPomerMes& mesic, FinFigura figura)
+{
+    return {(mesic.*figura)(true, false, 0), (mesic.*figura)(false, true, 0),
+            (mesic.*figura)(true, true, 0)};
+}
+
+// The figures of the social or the pension insurance, the employee's (3016, 3019) and the
+// employer's (6006, 6007), and the part of a wage item in the employer's base.
+struct FinPojisteni
+{
+    FinFigura prijem;      // countable income
+    FinFigura zaklad;      // assessment base
+    FinFigura pojistne;    // employee premium
+    FinFigura opravy;      // employee premium corrections
+    FinFigura pojistneOrg; // employer premium
+    FinFigura opravyOrg;   // employer premium corrections
+    qint32 (CBoPomerMes::*polozka)(quint8, const CBoMzdaS&, const CBoSlozkyStav&) const;
+};
+
+constexpr FinPojisteni kFinSocialni{
+    &CBoPomerMes::GetSocPojPocJed,     &CBoPomerMes::GetSocPojOrgSazba,
+    &CBoPomerMes::GetSocPojHodnota,    &CBoPomerMes::GetSocPojSazba,
+    &CBoPomerMes::GetSocPojOrgHodnota, &CBoPomerMes::GetSocPojPocDal,
+    &CBoPomerMes::GetPolozkaSocPojOrg};
+constexpr FinPojisteni kFinDuchodove{
+    &CBoPomerMes::GetDuchPojPocJed,     &CBoPomerMes::GetDuchPojOrgSazba,
+    &CBoPomerMes::GetDuchPojHodnota,    &CBoPomerMes::GetDuchPojSazba,
+    &CBoPomerMes::GetDuchPojOrgHodnota, &CBoPomerMes::GetDuchPojPocDal,
+    &CBoPomerMes::GetPolozkaDuchPojOrg};
+
+const FinPojisteni& finPojisteni(quint16 kodDane)
+{
+    return kodDane == 3019 ? kFinDuchodove : kFinSocialni;
+}
+
 // The definitions of the cost groups: range, month, past and total keys, spacer, caption.
 CAoPrehVyuctRadek finSkupina(qint32 od, qint32 po, qint32 stovka, int popis)
 {
@@ -379,8 +418,8 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(const CBoMesicKontext& kontext, qint32 a
         const CAoZarazeniUcet pz = GetPomerZarazeni(*m_stroj, pomer.cislo_pp);
         m_klicPomeru = m_kontext.urovne.BuildKey(pz.zdroj, pz.stred, pz.cinnost, pz.zakazka);
         ProcessPomer(*mesic, obdobi);
-        ProcessPomerZaklad(*mesic, obdobi, m_pojistneSoc, 6006, 3016);
-        ProcessPomerZaklad(*mesic, obdobi, m_pojistneDuch, 6007, 3019);
+        ProcessPomerZaklad(*mesic, obdobi, m_pojistneSoc, 3016);
+        ProcessPomerZaklad(*mesic, obdobi, m_pojistneDuch, 3019);
     }
     m_klicPomeru = keyNaklady();
     ProcessPracovnik(*prac, obdobi);
@@ -563,29 +602,27 @@ void CBoZdrojPrehVyuctFin::BookHealth(CBoPomerMes& mesic, const CAoObdobi& obdob
                                       const CAoDistribuceNakladu& vychozi)
 {
     const std::list<CBoMzdaS>& vysledky = m_stroj->GetPomerDanpoj(mesic);
-    const std::list<CBoMzdaS>& parametry = m_stroj->GetPomerMzdyDalsi(mesic);
     const auto plus = [](std::array<qint64, 3> a, const std::array<qint64, 3>& b) {
         for (std::size_t i = 0; i < 3; ++i)
             a[i] += b[i];
         return a;
     };
-    const auto pocjed = [](const CBoMzdaS& m) { return m.GetPocJed(); };
-    const auto sazba = [](const CBoMzdaS& m) { return m.GetSazba(); };
-    const auto hodnota = [](const CBoMzdaS& m) { return m.hodnota; };
+    // The countable income takes both amounts of the minimum-base item in every selection.
     const std::array<qint64, 3> h1 =
-        plus(plus(finSumy(vysledky, 3025, pocjed), finSumy(vysledky, 3027, pocjed)),
-             finSumy(vysledky, 3027, sazba));
-    const std::array<qint64, 3> h5 = finSumy(vysledky, 3025, hodnota);
-    const std::array<qint64, 3> h6 = finSumy(parametry, 6008, hodnota);
+        plus(plus(finSumy(vysledky, 3025, [](const CBoMzdaS& m) { return m.GetPocJed(); }),
+                  finSumy(vysledky, 3027, [](const CBoMzdaS& m) { return m.GetPocJed(); })),
+             finSumy(vysledky, 3027, [](const CBoMzdaS& m) { return m.GetSazba(); }));
+    const std::array<qint64, 3> h5 = finFigura(mesic, &CBoPomerMes::GetZdrPojHodnota);
+    const std::array<qint64, 3> h6 = finFigura(mesic, &CBoPomerMes::GetZdrPojOrgHodnota);
     // The corrections of the employee's and the employer's premium are the 3025 item's
     // `sazba` and `pocdal`, as the social ones are those of 3016.
     const std::pair<std::array<qint64, 3>, quint16> figury[] = {
         {h1, 1},
-        {finSumy(parametry, 6008, sazba), 10},
-        {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloStred(); }), 13},
-        {finSumy(parametry, 6008, [](const CBoMzdaS& m) { return m.GetCisloCinnost(); }), 16},
-        {finSumy(vysledky, 3025, sazba), 22},
-        {finSumy(vysledky, 3025, [](const CBoMzdaS& m) { return m.GetPocDal(); }), 28}};
+        {finFigura(mesic, &CBoPomerMes::GetZdrPojOrgSazba), 10},
+        {finFigura(mesic, &CBoPomerMes::GetZdrPojOrgStred), 13},
+        {finFigura(mesic, &CBoPomerMes::GetZdrPojOrgCinnost), 16},
+        {finFigura(mesic, &CBoPomerMes::GetZdrPojSazba), 22},
+        {finFigura(mesic, &CBoPomerMes::GetZdrPojPocDal), 28}};
     for (const auto& [f, radek] : figury)
         for (int i = 0; i < 3; ++i)
             m_tabulky.AddSplit(kFinTabZdrav, obdobi, m_pojistovna, 3025, zaklady, quint16(i + 1),
@@ -650,36 +687,31 @@ void CBoZdrojPrehVyuctFin::ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obd
         fksp(m);
     for (const CBoNeprS& m : m_stroj->GetPomerNeprit(mesic))
         fksp(m);
-    BookSocial(mesic, obdobi, zaklady, rozdeleni, vychozi, 3016, 6006, kFinTabSocial);
-    BookSocial(mesic, obdobi, duchodove, rozdeleni, vychozi, 3019, 6007, kFinTabDuchod);
+    BookSocial(mesic, obdobi, zaklady, rozdeleni, vychozi, 3016, kFinTabSocial);
+    BookSocial(mesic, obdobi, duchodove, rozdeleni, vychozi, 3019, kFinTabDuchod);
     BookHealth(mesic, obdobi, zdravotni, rozdeleni, vychozi);
 }
 
 void CBoZdrojPrehVyuctFin::ProcessPomerZaklad(CBoPomerMes& mesic, const CAoObdobi& obdobi,
-                                              CAoTabKodu& tabulka, quint16 kodZakladu,
-                                              quint16 kodDane)
+                                              CAoTabKodu& tabulka, quint16 kodDane)
 {
     CAoDistribuceNakladu rozdeleni;
     BuildRozdeleniPomeru(rozdeleni, &m_stroj->GetPomerMzdyDalsi(mesic));
     CAoDistribuceNakladu vychozi;
     BuildRozdeleniPomeru(vychozi, nullptr);
     CAoNakladyKodu zaklady(&m_kontext, &GetSlozkyBehu());
-    const qint32 plzak = mesic.GetPomer() ? qint32(mesic.GetPomer()->GetPlzakKod()) : 0;
-    const std::list<CBoMzdaS>& parametry = m_stroj->GetPomerMzdyDalsi(mesic);
+    const FinPojisteni& f = finPojisteni(kodDane);
     // An item counts by its own origin when the month has the base item of that origin.
     const auto pridej = [&](const CBoMzdaS& m) {
         if (GetSlozkyBehu().GetVypocet(m.kod) == kFinDanePojisteni)
             return;
-        const bool maZaklad =
-            std::any_of(parametry.begin(), parametry.end(), [&](const CBoMzdaS& z) {
-                return z.kod == kodZakladu && z.GetOdkud() == m.GetOdkud();
-            });
-        if (!maZaklad || !GetSlozkyBehu().IsDanZapocet08(m.kod) || (plzak == 7 && m.kod != 1120))
+        const qint32 castka = (mesic.*f.polozka)(m.GetOdkud(), m, GetSlozkyBehu());
+        if (castka == 0)
             return;
         const bool podle = IsRozdeleniPodlePomeru(m.kod);
-        zaklady.AddWithKey(3, m.hodnota, GetKlicPolozky(m), m_klicPomeru, m_klicPracovnika,
+        zaklady.AddWithKey(3, castka, GetKlicPolozky(m), m_klicPomeru, m_klicPracovnika,
                            m_klicSestavy, podle ? &rozdeleni : nullptr, podle);
-        tabulka.AddTotal(obdobi, m_sprava, 3, m.hodnota, false);
+        tabulka.AddTotal(obdobi, m_sprava, 3, castka, false);
     };
     for (const CBoMzdaS& m : m_stroj->GetPomerMzdy(mesic))
         pridej(m);
@@ -687,15 +719,10 @@ void CBoZdrojPrehVyuctFin::ProcessPomerZaklad(CBoPomerMes& mesic, const CAoObdob
         pridej(m);
     for (const CBoNeprS& m : m_stroj->GetPomerNeprit(mesic))
         pridej(m);
-    for (const CBoMzdaS& m : parametry)
+    for (const CBoMzdaS& m : m_stroj->GetPomerMzdyDalsi(mesic))
         pridej(m);
-    qint64 zaklad = 0;
-    qint64 pojistne = 0;
-    for (const CBoMzdaS& p : parametry)
-        if (p.kod == kodZakladu) {
-            zaklad += p.GetSazba();
-            pojistne += p.hodnota;
-        }
+    const qint64 zaklad = (mesic.*f.zaklad)(true, true, 0);
+    const qint64 pojistne = (mesic.*f.pojistneOrg)(true, true, 0);
     for (const auto& [radek, castka] :
          {std::pair<quint16, qint64>{12, zaklad}, std::pair<quint16, qint64>{27, pojistne}}) {
         CAoRozdeleni casti;
@@ -708,30 +735,26 @@ void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdob
                                       const CAoNakladyKodu& zaklady,
                                       const CAoDistribuceNakladu& rozdeleni,
                                       const CAoDistribuceNakladu& vychozi, quint16 kodDane,
-                                      quint16 kodZakladu, int tabulka)
+                                      int tabulka)
 {
-    const auto hodnota = [](const CBoMzdaS& m) { return m.hodnota; };
-    const auto pocjed = [](const CBoMzdaS& m) { return m.GetPocJed(); };
-    const auto sazba = [](const CBoMzdaS& m) { return m.GetSazba(); };
-    const auto pocdal = [](const CBoMzdaS& m) { return m.GetPocDal(); };
-    const std::list<CBoMzdaS>& vysledky = m_stroj->GetPomerDanpoj(mesic);
-    const std::list<CBoMzdaS>& parametry = m_stroj->GetPomerMzdyDalsi(mesic);
+    const FinPojisteni& f = finPojisteni(kodDane);
     struct Figura
     {
         std::array<qint64, 3> sumy;
         qint32 radek;
     };
     const Figura figury[] = {
-        {finSumy(vysledky, kodDane, pocjed), 1},       {finSumy(parametry, kodZakladu, sazba), 10},
-        {finSumy(vysledky, kodDane, hodnota), 19},     {finSumy(vysledky, kodDane, sazba), 22},
-        {finSumy(parametry, kodZakladu, hodnota), 25}, {finSumy(vysledky, kodDane, pocdal), 28}};
+        {finFigura(mesic, f.prijem), 1},       {finFigura(mesic, f.zaklad), 10},
+        {finFigura(mesic, f.pojistne), 19},    {finFigura(mesic, f.opravy), 22},
+        {finFigura(mesic, f.pojistneOrg), 25}, {finFigura(mesic, f.opravyOrg), 28}};
     const auto rozdelit = [&](int t, quint16 druh, qint64 castka, quint16 radek) {
         m_tabulky.AddSplit(t, obdobi, m_sprava, kodDane, zaklady, druh, CheckedInt32(castka), radek,
                            rozdeleni, vychozi);
     };
-    for (const Figura& f : figury)
+    for (const Figura& figura : figury)
         for (int i = 0; i < 3; ++i)
-            rozdelit(tabulka, quint16(i + 1), f.sumy[std::size_t(i)], quint16(f.radek + i));
+            rozdelit(tabulka, quint16(i + 1), figura.sumy[std::size_t(i)],
+                     quint16(figura.radek + i));
     const qint64 pojistne = figury[2].sumy[2] + figury[4].sumy[2];
     rozdelit(tabulka, 3, pojistne, 33);
     // Both premiums into the insurance totals: the premium, after the discount, to pay over
@@ -742,16 +765,15 @@ void CBoZdrojPrehVyuctFin::BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdob
         return;
     // The discounts (whole crowns of the hundredths stored) and the relation's share of the
     // employee's head count for the discount.
-    const auto sto = [](const std::array<qint64, 3>& v) { return v[0] / 100; };
-    const qint64 sleva = sto(finSumy(vysledky, 3100, pocjed));
-    const qint64 mimoradna = sto(finSumy(vysledky, 3105, pocjed));
-    const qint64 vracena = sto(finSumy(vysledky, 3101, sazba));
-    const qint64 vracenaMim = sto(finSumy(vysledky, 3106, sazba));
+    const qint64 sleva = mesic.GetSlevaSoc(true, false, 0);
+    const qint64 mimoradna = mesic.GetMimSlevaSoc(true, false, 0);
+    const qint64 vracena = mesic.GetOpravaSlevySoc(true, false, 0);
+    const qint64 vracenaMim = mesic.GetOpravaMimSlevySoc(true, false, 0);
     for (const auto& [castka, radek] :
          {std::pair<qint64, quint16>{sleva, 4}, {mimoradna, 5}, {vracena, 2}, {vracenaMim, 2}})
         for (const quint16 r : {radek, quint16(6), quint16(12), quint16(13)})
             rozdelit(kFinTabCelkem, 3, castka, r);
-    const bool maSlevu = finSumy(vysledky, 3100, pocjed)[0] != 0;
+    const bool maSlevu = mesic.MaSlevuSoc(true, false, 0);
     rozdelit(kFinTabCelkem, 3, (maSlevu && m_pocetSlev > 0) ? 1000 / m_pocetSlev : 0, 3);
 }
 
@@ -770,37 +792,25 @@ void CBoZdrojPrehVyuctFin::ProcessPolozkaPomeru(const CBoMzdaS& m, const CAoObdo
     const bool nahrada = vypocet == kFinNahradaPN || finVyrovnani(c);
     if (vypocet != kFinDanePojisteni && !nahrada) {
         BookKod(obdobi, c, minule, m.hodnota, klic, &rozdeleni, radky);
-        // The item's part of the social and of the pension base, when the relation month
-        // has the base item of the same origin.
-        const auto zaklad = [&](quint16 kodZakladu) {
-            const std::list<CBoMzdaS>& p = m_stroj->GetPomerMzdyDalsi(mesic);
-            return std::any_of(p.begin(), p.end(),
-                               [&](const CBoMzdaS& z) {
-                                   return z.kod == kodZakladu && z.GetOdkud() == m.GetOdkud();
-                               }) &&
-                   GetSlozkyBehu().IsDanZapocet08(c) && (plzak != 7 || c == 1120);
-        };
+        // The item's parts of the social, the pension and the health base, and of the health
+        // bases that the employee and the employer pay alone, each when the relation month has
+        // the base item of the item's origin.
         const bool podlePomeru = IsRozdeleniPodlePomeru(c);
-        for (const auto& [kodZakladu, cil] :
-             {std::pair<quint16, CAoNakladyKodu*>{6006, &zaklady}, {6007, &duchodove}})
-            if (zaklad(kodZakladu))
-                for (const quint16 druh : {quint16(3), quint16(minule ? 2 : 1)})
-                    cil->AddWithKey(druh, m.hodnota, klic, m_klicPomeru, m_klicPracovnika,
-                                    m_klicSestavy, podlePomeru ? &rozdeleni : nullptr, podlePomeru);
-        // The part of the health base, with the health base item of the same origin.
-        const std::list<CBoMzdaS>& p = m_stroj->GetPomerMzdyDalsi(mesic);
-        if (std::any_of(p.begin(), p.end(), [&](const CBoMzdaS& z) {
-                return z.kod == 6008 && z.GetOdkud() == m.GetOdkud();
-            })) {
-            const qint32 w =
-                (vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE)
-                    ? m.GetSazba()
-                : GetSlozkyBehu().IsDanZapocet10(c) ? m.hodnota
-                                                    : 0;
-            for (const quint16 druh : {quint16(3), quint16(minule ? 2 : 1)})
-                zdravotni.AddWithKey(druh, w, klic, m_klicPomeru, m_klicPracovnika, m_klicSestavy,
-                                     podlePomeru ? &rozdeleni : nullptr, podlePomeru);
-        }
+        const auto pridat = [&](CAoNakladyKodu& cil, quint16 celkem, quint16 bezne,
+                                quint16 minulych, qint32 castka) {
+            if (castka == 0)
+                return;
+            for (const quint16 druh : {celkem, minule ? minulych : bezne})
+                cil.AddWithKey(druh, castka, klic, m_klicPomeru, m_klicPracovnika, m_klicSestavy,
+                               podlePomeru ? &rozdeleni : nullptr, podlePomeru);
+        };
+        const CBoSlozkyStav& slozky = GetSlozkyBehu();
+        const quint8 odkud = m.GetOdkud();
+        pridat(zaklady, 3, 1, 2, mesic.GetPolozkaSocPojOrg(odkud, m, slozky));
+        pridat(duchodove, 3, 1, 2, mesic.GetPolozkaDuchPojOrg(odkud, m, slozky));
+        pridat(zdravotni, 3, 1, 2, mesic.GetPolozkaZdrPojOrg(odkud, m, slozky));
+        pridat(zdravotni, 6, 4, 5, mesic.GetPolozkaZdrPojOrgA(obdobi, odkud, m, slozky));
+        pridat(zdravotni, 9, 7, 8, mesic.GetPolozkaZdrPojOrgB(obdobi, odkud, m, slozky));
     }
     BookZvyseniZakladu(m, vypocet, obdobi);
     // Sickness benefits and the sick-pay compensation in the insurance totals of the office.

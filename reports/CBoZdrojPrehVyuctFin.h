@@ -141,7 +141,7 @@ private:
     // insurance totals, with the social discounts and the discount head count.
     void BookSocial(CBoPomerMes& mesic, const CAoObdobi& obdobi, const CAoNakladyKodu& zaklady,
                     const CAoDistribuceNakladu& rozdeleni, const CAoDistribuceNakladu& vychozi,
-                    quint16 kodDane, quint16 kodZakladu, int tabulka);
+                    quint16 kodDane, int tabulka);
     // The relation's health figures into the health table under the employee's insurer, the
     // premiums spread by their weights.
     void BookHealth(CBoPomerMes& mesic, const CAoObdobi& obdobi, const CAoNakladyKodu& zaklady,
@@ -161,10 +161,10 @@ private:
     // running number.
     void WriteOfficeValues(const CAoTabKodu& tabulka, std::size_t index, qint32 zaklad,
                            qint32 posun, qint32 pracovnik);
-    // The relation's contributions to the social (6006) or the pension (6007) base: row 3 of
+    // The relation's contributions to the social (3016) or the pension (3019) base: row 3 of
     // the premium table, and its base and employer premium spread by them (rows 12 and 27).
     void ProcessPomerZaklad(CBoPomerMes& mesic, const CAoObdobi& obdobi, CAoTabKodu& tabulka,
-                            quint16 kodZakladu, quint16 kodDane);
+                            quint16 kodDane);
     // The employee's own rounding of the employer's social and pension premiums, of the
     // refundable halves of the sick-pay compensation and of the FKSP levy.
     void CorrectPracovnik(CBoPracMes& mesic, const CAoObdobi& obdobi);

@@ -1290,14 +1290,14 @@ public:
     // Folds the correction items of `zdroj` whose origin is the month number of `cil` into
     // `cil` (a later month's corrections into a past month); with `vyprazdnit` the source is
     // emptied afterwards. The list forms work on one ordered list each. The merge rule of a
-    // wage item follows the method of its component in the catalogue of the context of `cil`;
-    // the list form, which has no month, reads that of the engine of this run.
+    // wage item follows the method of its component in the catalogue of the context of `cil`,
+    // which the list form is handed (`kontext`, the target month's; null: no methods).
     void ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vyprazdnit);
     // False when no list of `zdroj` can hold an item of the month: ZapoctiRozdily then adds
     // nothing to a month of that month.
     static bool MaRozdily(const CBoPracMes& zdroj, quint8 mesic);
-    static void ZapoctiRozdilyMzdy(std::list<CBoMzdaS>& cil, const std::list<CBoMzdaS>& zdroj,
-                                   quint8 mesic);
+    static void ZapoctiRozdilyMzdy(const CBoMesicKontext* kontext, std::list<CBoMzdaS>& cil,
+                                   const std::list<CBoMzdaS>& zdroj, quint8 mesic);
     static void ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<CBoNeprS>& zdroj,
                                    quint8 mesic);
     // ---- pay run of one employee and the month-end carry-over ----

@@ -430,11 +430,11 @@ public:
     // ---- tax base and report values ----
     // Amounts: item values in hundredths; the tax base `zaklad` of the advance in whole
     // crowns where named so.
-    // The addition to the tax base and the total: `pripocet` = the month's own items 3005,
-    // 3006 and 3007 (the employer's premiums) + 100 x `zaklad` (whole crowns), `celkem` = the
-    // `pocdal` of the first own item 3004 + `pripocet`. A zero flag clears `zaklad` and
-    // `celkem`. Throws CZulpasException before 2008, whose rule needs the relation months'
-    // base deductions.
+    // The month's tax base from the taxable income `zaklad` (whole crowns): `pripocet` = 100 x
+    // `zaklad` + the amounts of the employer's premiums (GetCastkaOdpSoc, GetCastkaOdpDuch,
+    // GetCastkaOdpZdr) from 2008, (`zaklad` - the relation months' employee premiums 3016 and
+    // 3025) x 100 before; `celkem` = the `pocdal` of the first own item 3004 + `pripocet`. A
+    // zero flag clears `zaklad` and `celkem`.
     void ComputeZakladDane(bool priznak, qint64& zaklad, qint64& pripocet, qint64& celkem) const;
     // The tax-declaration state of the month's own items (read only with the flag): 3003 sets
     // the declaration kind (25 with `sazba`, else 1), 3008 gives `v` (its `sazba`) and bits 3
@@ -966,6 +966,8 @@ public:
     // absence, result and month items by the code's group.
     CBoMzdaS* AddPomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
                            CBoMzdyStrojKroky* prepocet = nullptr);
+    // Removes the wage item with the key of `polozka` from its list (a 2xxx item from the wage
+    // items, never an absence: RemovePomerNepr removes those).
     void RemovePomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
                          CBoMzdyStrojKroky* prepocet = nullptr);
     CBoNeprS* AddPomerNepr(Pomery::iterator pozice, const CBoNeprS& neprit,

@@ -1,5 +1,4 @@
 #include "common/CAoPracPomerS.h"
-#include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"
 #include "payroll/core/CBoPracMes.h"
@@ -9,19 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-// The sum of the values of the month's own items of the code.
-qint64 danSumaVlastnich(const CBoPracMes::Polozky& seznam, quint16 kod)
-{
-    qint64 suma = 0;
-    for (const CBoMzdaS& polozka : seznam) {
-        if (polozka.odkud != 0)
-            break;
-        if (polozka.kod == kod)
-            suma += polozka.hodnota;
-    }
-    return suma;
-}
 
 const CBoMzdaS* danPrvniVlastni(const CBoPracMes::Polozky& seznam, quint16 kod)
 {
@@ -100,12 +86,13 @@ qint32 OmezitBonus(qint32 castka, int rok)
 void CBoPracMes::ComputeZakladDane(bool priznak, qint64& zaklad, qint64& pripocet,
                                    qint64& celkem) const
 {
-    if (GetPasmoRoku(GetObdobi().GetRok()) == CAoPasmoRoku::Do2007)
-        ThrowZulpasException();
     const CBoMzdaS* prijem = danPrvniVlastni(m_dane, 3004);
     const qint64 x = prijem ? prijem->pocdal : 0;
-    pripocet = danSumaVlastnich(m_dane, 3005) + danSumaVlastnich(m_dane, 3006) +
-               danSumaVlastnich(m_dane, 3007) + 100 * zaklad;
+    // The employer's premium amounts keep the converted foreign amount in `pocdal` beside the
+    // own amount in `sazba`: both belong to the base.
+    pripocet = GetPasmoRoku(GetObdobi().GetRok()) == CAoPasmoRoku::Do2007
+                   ? (zaklad - SumPojisteniSoc() - SumPojisteniZdr()) * 100
+                   : 100 * zaklad + GetCastkaOdpSoc() + GetCastkaOdpDuch() + GetCastkaOdpZdr();
     celkem = x + pripocet;
     if (!priznak) {
         zaklad = 0;

@@ -285,16 +285,12 @@ void CBoPracMes::ComputeDanPojisteni(CBoDanPojisteniZdroje& zdroje, qint64 minZa
         ComputeCastkaOdpZdr09(zdroje);
     }
 
-    const qint64 zaklad =
-        pasmo == CAoPasmoRoku::Do2007
-            ? (prijem - SumPojisteniSoc() - SumPojisteniZdr()) * 100
-            : prijem * 100 + GetCastkaOdpSoc() + GetCastkaOdpDuch() + GetCastkaOdpZdr();
+    qint64 zaklad = 0;
+    qint64 zakladCelkem = 0;
+    ComputeZakladDane(zdanitelny, prijem, zaklad, zakladCelkem);
     CBoMzdaS* prijemPolozka = FindVlastniPolozka(m_dane, 3004);
     const qint64 x = prijemPolozka ? prijemPolozka->pocdal : 0;
-    qint64 zakladCelkem = zaklad + x;
     if (!zdanitelny) {
-        prijem = 0;
-        zakladCelkem = 0;
         // No relation is taxed here: the relief items of an earlier pass go, and the
         // annual-settlement items with them unless the month holds a settlement item.
         CBoMzdaS* hypoteka = nullptr;

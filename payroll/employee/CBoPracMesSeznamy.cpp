@@ -6,17 +6,18 @@
 namespace {
 
 // The list of a relation month that holds items of the code's group.
-std::list<CBoMzdaS>* seznamyPomeru(CBoPomerMes& pomerMes, quint16 kod)
+// The relation month's list that holds a wage item of the code, as the relation month files
+// it: results 3xxx, month items 6xxx, wage items otherwise. The 2xxx wage items (paid-out
+// leave, compensations) live among the wage items; the absences are a list of their own.
+std::list<CBoMzdaS>& seznamyPomeru(CBoPomerMes& pomerMes, quint16 kod)
 {
     switch (kod / 1000) {
     case 3:
-        return &pomerMes.m_vysledky;
+        return pomerMes.m_vysledky;
     case 6:
-        return &pomerMes.m_polozky;
-    case 2:
-        return nullptr; // absences are CBoNeprS items
+        return pomerMes.m_polozky;
     default:
-        return &pomerMes.m_mzdy;
+        return pomerMes.m_mzdy;
     }
 }
 
@@ -104,10 +105,7 @@ void CBoPracMes::RemovePomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozk
     klic.odkud = polozka.odkud;
     klic.kod = polozka.kod;
     klic.cislo = polozka.cislo;
-    if (std::list<CBoMzdaS>* seznam = seznamyPomeru(*pozice, klic.kod))
-        seznamyOdeber(*seznam, klic);
-    else
-        seznamyOdeber(pozice->m_neprit, klic);
+    seznamyOdeber(seznamyPomeru(*pozice, klic.kod), klic);
     if (prepocet)
         ComputeMzda(*prepocet, 0);
 }

@@ -212,9 +212,7 @@ qint32 CBoMzdyStroj::DeleteMzda(const CAoPracPomerS& pomer, const CBoMzdaS& polo
     const CBoMzdaS klic = polozka;
     if (CAoPracPomerS* zaznam = pozice->GetPomer(); zaznam && klic.odkud == 0)
         mzdyDovolenaUcinek(*zaznam, klic.kod, klic.sazba, cil->GetObdobi(), -1);
-    std::list<CBoMzdaS>& seznam = mzdySeznam(*pozice, klic.kod);
-    if (const auto it = mzdyNajdi(seznam, klic.odkud, klic.kod, klic.cislo); it != seznam.end())
-        seznam.erase(it);
+    cil->RemovePomerMzda(pozice, klic);
     if (prepocet)
         PrepocitatMesic(*cil);
     return 0;

@@ -263,20 +263,14 @@ bool rozdilyMaMesic(const CBoPracMes& zdroj, quint8 mesic)
     return false;
 }
 
-void rozdilyZapoctiMzdy(const CBoMesicKontext* kontext, std::list<CBoMzdaS>& cil,
-                        const std::list<CBoMzdaS>& zdroj, quint8 mesic)
+} // namespace
+
+void CBoMzdyStroj::ZapoctiRozdilyMzdy(const CBoMesicKontext* kontext, std::list<CBoMzdaS>& cil,
+                                      const std::list<CBoMzdaS>& zdroj, quint8 mesic)
 {
     rozdilyZapocti(cil, zdroj, mesic, [kontext](CBoMzdaS& j, const CBoMzdaS& i) {
         rozdilySloucit(j, i, rozdilyPravidlo(kontext, i.kod));
     });
-}
-
-} // namespace
-
-void CBoMzdyStroj::ZapoctiRozdilyMzdy(std::list<CBoMzdaS>& cil, const std::list<CBoMzdaS>& zdroj,
-                                      quint8 mesic)
-{
-    rozdilyZapoctiMzdy(CBoMesicKontext::FindPocitany(), cil, zdroj, mesic);
 }
 
 void CBoMzdyStroj::ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<CBoNeprS>& zdroj,
@@ -299,18 +293,18 @@ void CBoMzdyStroj::ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vypra
         return;
     }
     const CBoMesicKontext* kontext = cil.FindKontext();
-    rozdilyZapoctiMzdy(kontext, cil.m_dane, zdroj.m_dane, mesic);
-    rozdilyZapoctiMzdy(kontext, cil.m_zarazeni, zdroj.m_zarazeni, mesic);
+    ZapoctiRozdilyMzdy(kontext, cil.m_dane, zdroj.m_dane, mesic);
+    ZapoctiRozdilyMzdy(kontext, cil.m_zarazeni, zdroj.m_zarazeni, mesic);
     for (const CAoPracPomerS& pomer : m_pomery) {
         CBoPomerMes* pomerCil = cil.FindPomer(pomer.cislo_pp);
         const CBoPomerMes* pomerZdroj = zdroj.FindPomer(pomer.cislo_pp);
         if (!pomerCil || !pomerZdroj)
             continue;
         // The wage items and the absence-compensation items share one list here.
-        rozdilyZapoctiMzdy(kontext, pomerCil->m_mzdy, pomerZdroj->m_mzdy, mesic);
+        ZapoctiRozdilyMzdy(kontext, pomerCil->m_mzdy, pomerZdroj->m_mzdy, mesic);
         ZapoctiRozdilyNepr(pomerCil->m_neprit, pomerZdroj->m_neprit, mesic);
-        rozdilyZapoctiMzdy(kontext, pomerCil->m_vysledky, pomerZdroj->m_vysledky, mesic);
-        rozdilyZapoctiMzdy(kontext, cil.GetPomerPolozky6(pomer), zdroj.GetPomerPolozky6(pomer),
+        ZapoctiRozdilyMzdy(kontext, pomerCil->m_vysledky, pomerZdroj->m_vysledky, mesic);
+        ZapoctiRozdilyMzdy(kontext, cil.GetPomerPolozky6(pomer), zdroj.GetPomerPolozky6(pomer),
                            mesic);
     }
     if (vyprazdnit)

@@ -1,5 +1,4 @@
 #include "common/CAoPracPomerS.h"
-#include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/employee/CBoZakladDaneCasti.h"
@@ -113,25 +112,47 @@ TEST(CBoPracMesProhlaseniTest, OwnItemsLowerTheBaseAndAddReliefs)
 
 TEST(CBoPracMesZakladDaneTest, AdditionOfPremiumsAndTotal)
 {
+    // The employer's amounts as the month's pass forms them: `hodnota` = `sazba` = the amount,
+    // `pocdal` the converted foreign amount (250.00 Kc on 3005), which belongs to the base too.
     CBoPracMes mesic(CAoObdobi(3, 2009));
     mesic.InsertPolozka(danPolozka(0, 3004, 0, 0, 0, 1500000));
     mesic.InsertPolozka(danPolozka(0, 3004, 0, 0, 0, 7777)); // only the first counts
-    mesic.InsertPolozka(danPolozka(0, 3005, 100000));
-    mesic.InsertPolozka(danPolozka(0, 3007, 45000));
-    mesic.InsertPolozka(danPolozka(1, 3005, 999));
+    mesic.InsertPolozka(danPolozka(0, 3005, 100000, 100000, 4000, 25000));
+    mesic.InsertPolozka(danPolozka(0, 3007, 45000, 45000));
+    mesic.InsertPolozka(danPolozka(1, 3005, 999, 999));
     qint64 zaklad = 12000, pripocet = 0, celkem = 0;
     mesic.ComputeZakladDane(true, zaklad, pripocet, celkem);
     EXPECT_EQ(zaklad, 12000);
-    EXPECT_EQ(pripocet, 145000 + 1200000);
-    EXPECT_EQ(celkem, 1500000 + 1345000);
+    // 12 000 Kc x 100 + 1 000.00 + 250.00 + 450.00.
+    EXPECT_EQ(pripocet, 1200000 + 100000 + 25000 + 45000);
+    EXPECT_EQ(celkem, 1500000 + 1370000);
 
     mesic.ComputeZakladDane(false, zaklad, pripocet, celkem);
     EXPECT_EQ(zaklad, 0);
     EXPECT_EQ(celkem, 0);
-    EXPECT_EQ(pripocet, 1345000);
+    EXPECT_EQ(pripocet, 1370000);
+}
 
-    CBoPracMes rok2007(CAoObdobi(12, 2007));
-    EXPECT_THROW(rok2007.ComputeZakladDane(true, zaklad, pripocet, celkem), CZulpasException);
+TEST(CBoPracMesZakladDaneTest, Before2008TheEmployeePremiumsComeOff)
+{
+    // 2007: no employer amounts; the base is the income less the employee's social (8 %) and
+    // health (4.5 %) premiums of the relations begun: 20 000 - 1 600 - 900 = 17 500 Kc.
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2006, 1, 1);
+    CAoPracPomerS budouci(2);
+    budouci.praczac = InitDatum(2008, 1, 1);
+    CBoPracMes mesic(CAoObdobi(12, 2007));
+    for (CAoPracPomerS* p : {&pomer, &budouci}) {
+        CBoPomerMes& pm = mesic.AddPomerMes(p);
+        pm.AddPolozka(danPolozka(0, 3016, 1600));
+        pm.AddPolozka(danPolozka(0, 3025, 900));
+    }
+    mesic.InsertPolozka(danPolozka(0, 3004, 0, 0, 0, 5000));
+    mesic.InsertPolozka(danPolozka(0, 3005, 99900, 99900)); // not a part of the base in 2007
+    qint64 zaklad = 20000, pripocet = 0, celkem = 0;
+    mesic.ComputeZakladDane(true, zaklad, pripocet, celkem);
+    EXPECT_EQ(pripocet, 1750000);
+    EXPECT_EQ(celkem, 1755000);
 }
 
 TEST(CBoPracMesHraniceBonusuTest, HalfTheMinimumWageOrTheRelationsShare)

@@ -1,4 +1,5 @@
 #include "common/CAoPracPomerS.h"
+#include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -285,6 +286,18 @@ TEST(CBoPracMesSeznamyTest, ItemsOfTheMonthByCodeGroup)
     EXPECT_EQ(mesic.GetPomerPojisteniSocOrg(5, true), 0);
     mesic.RemovePomerMzda(mesic.m_pomery.begin(), *org);
     EXPECT_EQ(mesic.GetPomerPojisteniSocOrg(4, false), 50);
+
+    // A 2xxx wage item (paid-out leave) leaves the wage items; an absence with the same key
+    // is no wage item and stays.
+    CBoPomerMes& pomerMes = *mesic.FindPomer(4);
+    const CBoMzdaS proplacena = pomerMes.AddPolozka(rozdeleniPolozka(2600, 300));
+    CBoNeprS nemoc;
+    nemoc.kod = 2600;
+    nemoc.cislo = 1;
+    pomerMes.AddNeprit(nemoc);
+    mesic.RemovePomerMzda(mesic.m_pomery.begin(), proplacena);
+    EXPECT_TRUE(pomerMes.m_mzdy.empty());
+    EXPECT_EQ(pomerMes.m_neprit.size(), 1u);
     EXPECT_EQ(mesic.AddPomerMzda(mesic.m_pomery.end(), rozdeleniPolozka(6006, 1)), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "support/StavProgramu.h"
@@ -50,6 +51,8 @@ protected:
     }
 
     StavProgramu stav{nullptr};
+    // The target month's context, whose catalogue gives the merge rules of the wage items.
+    const CBoMesicKontext kontext = CBoMesicKontext::Aktualni(stav);
     RozdilySeznam cil;
     RozdilySeznam zdroj;
 };
@@ -60,13 +63,13 @@ TEST_F(RozdilyI8Test, OnlyCorrectionsOfTheMonthAreFolded)
     rozdilyI8Vloz(zdroj, rozdilyI8Polozka(0, 1000, 1, 0x01, 7));  // own item of the later month
     rozdilyI8Vloz(zdroj, rozdilyI8Polozka(2, 1000, 1, 0x01, 11)); // another month's correction
     const RozdilySeznam puvodni = cil;
-    CBoMzdyStroj::ZapoctiRozdilyMzdy(cil, zdroj, 3);
+    CBoMzdyStroj::ZapoctiRozdilyMzdy(&kontext, cil, zdroj, 3);
     ASSERT_EQ(cil.size(), 1u);
     EXPECT_EQ(cil.front().hodnota, 100);
     // Nothing of origin 3 at all: the first item lies above it.
     zdroj.clear();
     rozdilyI8Vloz(zdroj, rozdilyI8Polozka(4, 1000, 1, 0x01, 11));
-    CBoMzdyStroj::ZapoctiRozdilyMzdy(cil, zdroj, 3);
+    CBoMzdyStroj::ZapoctiRozdilyMzdy(&kontext, cil, zdroj, 3);
     EXPECT_TRUE(cil.front().IsEqualAll(puvodni.front()));
 }
 
@@ -84,7 +87,7 @@ TEST_F(RozdilyI8Test, AdditionsCancellationsAndNewItems)
     rozdilyI8Vloz(zdroj, rozdilyI8Polozka(3, 1000, 2, 0x00, -50)); // cancels
     rozdilyI8Vloz(zdroj, rozdilyI8Polozka(3, 1050, 1, 0x00, -8));  // cancels what is not there
     rozdilyI8Vloz(zdroj, rozdilyI8Polozka(3, 1200, 1, 0x01, 30));  // new
-    CBoMzdyStroj::ZapoctiRozdilyMzdy(cil, zdroj, 3);
+    CBoMzdyStroj::ZapoctiRozdilyMzdy(&kontext, cil, zdroj, 3);
 
     std::vector<std::tuple<int, int, int, int>> klice;
     for (const CBoMzdaS& p : cil)
@@ -110,7 +113,7 @@ TEST_F(RozdilyI8Test, APastMonthsOwnCorrectionIsNoCounterpart)
     rozdilyI8Vloz(cil, rozdilyI8Polozka(0, 1000, 1, 0, 100));
     rozdilyI8Vloz(cil, rozdilyI8Polozka(2, 1500, 1, 0, 40));
     rozdilyI8Vloz(zdroj, rozdilyI8Polozka(3, 1500, 1, 0x01, 9));
-    CBoMzdyStroj::ZapoctiRozdilyMzdy(cil, zdroj, 3);
+    CBoMzdyStroj::ZapoctiRozdilyMzdy(&kontext, cil, zdroj, 3);
     std::vector<std::tuple<int, int, int>> klice;
     for (const CBoMzdaS& p : cil)
         klice.emplace_back(p.odkud, p.kod, p.hodnota);
@@ -126,7 +129,7 @@ TEST_F(RozdilyI8Test, TwoCorrectionsOfOneItem)
     // with the key of the first but after it in the source.
     zdroj.push_back(rozdilyI8Polozka(3, 1000, 1, 0x01, 10));
     zdroj.push_back(rozdilyI8Polozka(3, 1000, 1, 0x01, 20));
-    CBoMzdyStroj::ZapoctiRozdilyMzdy(cil, zdroj, 3);
+    CBoMzdyStroj::ZapoctiRozdilyMzdy(&kontext, cil, zdroj, 3);
     // The first is added; the position has moved past the item, so the second is new and
     // InsertMzda finds its key taken: nothing more is inserted.
     ASSERT_EQ(cil.size(), 1u);
@@ -169,7 +172,7 @@ TEST_F(RozdilyI8Test, FieldRulesByCode)
         i.SetSazby(1, 1, 1);
         rozdilyI8Vloz(cil, j);
         rozdilyI8Vloz(zdroj, i);
-        CBoMzdyStroj::ZapoctiRozdilyMzdy(cil, zdroj, 5);
+        CBoMzdyStroj::ZapoctiRozdilyMzdy(&kontext, cil, zdroj, 5);
         ASSERT_EQ(cil.size(), 1u);
         const CBoMzdaS& v = cil.front();
         EXPECT_EQ(v.hodnota, p.hodnota);
@@ -193,7 +196,7 @@ TEST_F(RozdilyI8Test, HalfwordSumsWrapEachHalf)
         rozdilyI8Vloz(cil, rozdilyI8Polozka(0, kod, 1, 0, 0, 0, rozdilyI8Pulky(1, 65535)));
         rozdilyI8Vloz(zdroj, rozdilyI8Polozka(7, kod, 1, 0x01, 0, 0, rozdilyI8Pulky(2, 1)));
     }
-    CBoMzdyStroj::ZapoctiRozdilyMzdy(cil, zdroj, 7);
+    CBoMzdyStroj::ZapoctiRozdilyMzdy(&kontext, cil, zdroj, 7);
     ASSERT_EQ(cil.size(), 3u);
     auto it = cil.begin();
     EXPECT_EQ(it->pocjed, rozdilyI8Pulky(3, 0));
