@@ -105,6 +105,9 @@ public:
     // Binds `value` to the next placeholder of a text composed once with its placeholders (a
     // numbered head run again and again), which is then not copied for each run.
     void bindValue(const QVariant& value) { m_values.append(value); }
+    // Room for `count` more bound values, for a part that binds a number known beforehand:
+    // growing the list one value at a time reallocates it.
+    void reserveValues(qsizetype count) { m_values.reserve(m_values.size() + count); }
 
     // The table an INSERT or UPDATE writes (set by its statement head), so that the texts
     // it writes can be checked against the table's column widths; empty for other parts.
