@@ -351,21 +351,42 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
             kept.source = source.text();
             kept.openSerial = openSerial;
             kept.odbc = odbc;
+            kept.statement = CDaoSqlText();
             m_shape->composed = kept;
         }
         m_tableName = kept.tableName;
         m_keepsRowId = kept.keepsRowId;
-        statement = CDaoSqlText(kept.select, kept.selectId);
+        // Most opens of a class filter and sort as its last one did: the whole text is then
+        // the one composed then, not copied and appended to again.
+        if (kept.statement.isEmpty() || kept.filter != m_strFilter.text() ||
+            kept.sort != m_strSort) {
+            CDaoSqlText whole(kept.select, kept.selectId);
+            appendFilterAndSort(whole);
+            kept.statement = std::move(whole);
+            kept.filter = m_strFilter.text();
+            kept.sort = m_strSort;
+            m_shape->composed = kept;
+        }
+        statement = kept.statement;
+        statement.bindValuesOf(m_strFilter);
+        return statement;
     }
+    appendFilterAndSort(statement);
+    statement.bindValuesOf(m_strFilter);
+    return statement;
+}
+
+void CDaoODBCRecordset::appendFilterAndSort(CDaoSqlText& statement) const
+{
     if (!m_strFilter.isEmpty()) {
-        statement += QStringLiteral(" WHERE ");
-        statement += m_strFilter;
+        statement += QStringView(u" WHERE ");
+        statement += m_strFilter.text();
     }
     if (!m_strSort.isEmpty()) {
         requireColumnSort(m_strSort);
-        statement += QStringLiteral(" ORDER BY ") + m_strSort;
+        statement += QStringView(u" ORDER BY ");
+        statement += m_strSort;
     }
-    return statement;
 }
 
 bool CDaoODBCRecordset::CtiCisla(const qint32* member, bool jenPrvni, std::vector<qint32>& cisla)

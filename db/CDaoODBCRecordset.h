@@ -193,6 +193,8 @@ private:
 
     void openStatement(int openType, const CDaoSqlText& sql, int options, bool odbc);
     CDaoSqlText composeSelect(const CDaoSqlText& source, bool odbc);
+    // Appends the texts of the filter (its values not) and the sort to a statement.
+    void appendFilterAndSort(CDaoSqlText& statement) const;
     // The bound columns, described once per binding shape of the class (see CDaoColumnCache):
     // each call checks the bindings against the kept ones and describes them afresh only when
     // they differ.
@@ -267,6 +269,11 @@ private:
         quint64 selectId = 0; // the number of the SELECT as a statement's head
         QString tableName;
         bool keepsRowId = false;
+        // The whole statement (its values not bound) composed last over the SELECT, with the
+        // filter text and sort it was composed for; empty until composed.
+        CDaoSqlText statement;
+        QString filter;
+        QString sort;
     };
     // What a class's opens describe, once for all its objects (most recordsets live for one
     // read): collecting the bindings, looking the columns up by them and composing the SELECT

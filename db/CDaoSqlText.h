@@ -90,10 +90,20 @@ public:
     CDaoSqlText& operator+=(const CDaoSqlText& other)
     {
         m_text += other.m_text;
-        m_values += other.m_values;
-        if (m_refusal.isEmpty())
-            m_refusal = other.m_refusal;
+        bindValuesOf(other);
         return *this;
+    }
+    // Binds the values of a part whose text this statement already holds (composed once with
+    // it and kept), and takes a refusal the part carries.
+    void bindValuesOf(const CDaoSqlText& part)
+    {
+        // A statement of no values yet shares the part's list rather than copying each value.
+        if (m_values.isEmpty())
+            m_values = part.m_values;
+        else
+            m_values += part.m_values;
+        if (m_refusal.isEmpty())
+            m_refusal = part.m_refusal;
     }
 
     // Appends a placeholder bound to `value`.
