@@ -114,6 +114,13 @@ bool comparesExactly(CDaoColumnType type)
                         QStringLiteral("Data type conversion error in column %1.").arg(column));
 }
 
+// A kept value of a field's state; one never set is a null QVariant.
+const QVariant& keptValue(const std::optional<QVariant>& value)
+{
+    static const QVariant none;
+    return value ? *value : none;
+}
+
 // A sort order is SQL text that callers pass along; it may name columns (bracketed, qualified
 // by a table alias, with ASC or DESC) and nothing else, so that no text from outside can
 // change what the statement does.
@@ -697,7 +704,7 @@ void CDaoODBCRecordset::setNull(int index, bool null)
 bool CDaoODBCRecordset::isNull(int index, const QVariantList& members) const
 {
     const FieldState& field = m_fields[index];
-    return field.null && members.value(index) == field.nullValue;
+    return field.null && members.value(index) == keptValue(field.nullValue);
 }
 
 bool CDaoODBCRecordset::IsFieldNull(const void* member)
@@ -816,7 +823,7 @@ bool CDaoODBCRecordset::isWritten(qsizetype index, const QVariantList& members) 
     if (m_editMode == dbEditAdd)
         return !isNull(int(index), members);
     const FieldState& field = m_fields[index];
-    return members[index] != field.cached || field.dirty;
+    return members[index] != keptValue(field.cached) || field.dirty;
 }
 
 void CDaoODBCRecordset::checkWidths(const QList<CDaoColumnInfo>& columns,

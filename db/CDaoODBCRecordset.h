@@ -13,6 +13,7 @@
 #include <QtContainerFwd>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class COleDateTime;
@@ -183,10 +184,15 @@ private:
         std::vector<CDaoHodnota> values;
         bool deleted = false;
     };
+    // The values are kept only once set (a null QVariant until then): most recordsets are
+    // opened for one read, and making and destroying two QVariants for each of their columns
+    // was a share of every open.
     struct FieldState
     {
-        QVariant cached;    // the member's value when the edit or the added row began
-        QVariant nullValue; // the member's value when it was loaded or marked NULL (while null)
+        // The member's value when the edit or the added row began.
+        std::optional<QVariant> cached;
+        // The member's value when it was loaded or marked NULL (while null).
+        std::optional<QVariant> nullValue;
         bool null = false;
         bool dirty = false; // marked NULL or not NULL since the edit began
     };
