@@ -713,6 +713,14 @@ bool CDaoODBCRecordset::IsFieldNull(const void* member)
     if (index < 0)
         return false;
     ensureFields();
+    // A column not marked NULL is not NULL whatever its member holds; of one that is, only its
+    // own member is read: reading every member into a list was most of the cost of asking.
+    const FieldState& field = m_fields[std::size_t(index)];
+    if (!field.null)
+        return false;
+    if (m_shape && std::size_t(index) < m_shape->kept.accesses.size())
+        return m_shape->kept.accesses[std::size_t(index)]->read(memberAt(std::size_t(index))) ==
+               keptValue(field.nullValue);
     return isNull(index, readMembers());
 }
 
