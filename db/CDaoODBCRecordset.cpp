@@ -177,7 +177,9 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
     // What this object composed belongs to its previous shape, which may go (and another take
     // its place in memory) once no object holds it: it is composed again for the new one.
     const auto adoptShape = [this](std::shared_ptr<Shape> shape) {
-        m_composed = Composition{};
+        // An object that composed nothing yet (most: they open once) has nothing to forget.
+        if (m_composed.shape)
+            m_composed = Composition{};
         m_shape = std::move(shape);
     };
     std::vector<std::shared_ptr<Shape>>& shapes = classShapes();
@@ -335,12 +337,15 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
         return c.shape == m_shape.get() && !c.select.isEmpty() && c.odbc == odbc &&
                c.openSerial == openSerial && c.source == source.text();
     };
-    Composition& kept = m_composed;
-    bool composed = composedFor(kept);
+    // The class's composition is taken where it lies, not copied into the object: most
+    // objects open once, with their class's last select.
+    Composition* keptFor = &m_composed;
+    bool composed = composedFor(m_composed);
     if (!composed && composedFor(m_shape->composed)) {
-        kept = m_shape->composed;
+        keptFor = &m_shape->composed;
         composed = true;
     }
+    Composition& kept = *keptFor;
     if (!composed && isCompleteStatement(source.text())) {
         statement = source;
     } else {
@@ -372,7 +377,8 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
             kept.statement = std::move(whole);
             kept.filter = m_strFilter.text();
             kept.sort = m_strSort;
-            m_shape->composed = kept;
+            if (keptFor != &m_shape->composed)
+                m_shape->composed = kept;
         }
         statement = kept.statement;
         statement.bindValuesOf(m_strFilter);
