@@ -114,6 +114,13 @@ bool comparesExactly(CDaoColumnType type)
                         QStringLiteral("Data type conversion error in column %1.").arg(column));
 }
 
+// A kept value of a field's state; one never set is a null QVariant.
+const QVariant& keptValue(const std::optional<QVariant>& value)
+{
+    static const QVariant none;
+    return value ? *value : none;
+}
+
 // A sort order is SQL text that callers pass along; it may name columns (bracketed, qualified
 // by a table alias, with ASC or DESC) and nothing else, so that no text from outside can
 // change what the statement does.
@@ -170,7 +177,9 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
     // What this object composed belongs to its previous shape, which may go (and another take
     // its place in memory) once no object holds it: it is composed again for the new one.
     const auto adoptShape = [this](std::shared_ptr<Shape> shape) {
-        m_composed = Composition{};
+        // An object that composed nothing yet (most: they open once) has nothing to forget.
+        if (m_composed.shape)
+            m_composed = Composition{};
         m_shape = std::move(shape);
     };
     std::vector<std::shared_ptr<Shape>>& shapes = classShapes();
@@ -328,12 +337,15 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
         return c.shape == m_shape.get() && !c.select.isEmpty() && c.odbc == odbc &&
                c.openSerial == openSerial && c.source == source.text();
     };
-    Composition& kept = m_composed;
-    bool composed = composedFor(kept);
+    // The class's composition is taken where it lies, not copied into the object: most
+    // objects open once, with their class's last select.
+    Composition* keptFor = &m_composed;
+    bool composed = composedFor(m_composed);
     if (!composed && composedFor(m_shape->composed)) {
-        kept = m_shape->composed;
+        keptFor = &m_shape->composed;
         composed = true;
     }
+    Composition& kept = *keptFor;
     if (!composed && isCompleteStatement(source.text())) {
         statement = source;
     } else {
@@ -351,21 +363,43 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
             kept.source = source.text();
             kept.openSerial = openSerial;
             kept.odbc = odbc;
+            kept.statement = CDaoSqlText();
             m_shape->composed = kept;
         }
         m_tableName = kept.tableName;
         m_keepsRowId = kept.keepsRowId;
-        statement = CDaoSqlText(kept.select, kept.selectId);
+        // Most opens of a class filter and sort as its last one did: the whole text is then
+        // the one composed then, not copied and appended to again.
+        if (kept.statement.isEmpty() || kept.filter != m_strFilter.text() ||
+            kept.sort != m_strSort) {
+            CDaoSqlText whole(kept.select, kept.selectId);
+            appendFilterAndSort(whole);
+            kept.statement = std::move(whole);
+            kept.filter = m_strFilter.text();
+            kept.sort = m_strSort;
+            if (keptFor != &m_shape->composed)
+                m_shape->composed = kept;
+        }
+        statement = kept.statement;
+        statement.bindValuesOf(m_strFilter);
+        return statement;
     }
+    appendFilterAndSort(statement);
+    statement.bindValuesOf(m_strFilter);
+    return statement;
+}
+
+void CDaoODBCRecordset::appendFilterAndSort(CDaoSqlText& statement) const
+{
     if (!m_strFilter.isEmpty()) {
-        statement += QStringLiteral(" WHERE ");
-        statement += m_strFilter;
+        statement += QStringView(u" WHERE ");
+        statement += m_strFilter.text();
     }
     if (!m_strSort.isEmpty()) {
         requireColumnSort(m_strSort);
-        statement += QStringLiteral(" ORDER BY ") + m_strSort;
+        statement += QStringView(u" ORDER BY ");
+        statement += m_strSort;
     }
-    return statement;
 }
 
 bool CDaoODBCRecordset::CtiCisla(const qint32* member, bool jenPrvni, std::vector<qint32>& cisla)
@@ -676,7 +710,7 @@ void CDaoODBCRecordset::setNull(int index, bool null)
 bool CDaoODBCRecordset::isNull(int index, const QVariantList& members) const
 {
     const FieldState& field = m_fields[index];
-    return field.null && members.value(index) == field.nullValue;
+    return field.null && members.value(index) == keptValue(field.nullValue);
 }
 
 bool CDaoODBCRecordset::IsFieldNull(const void* member)
@@ -685,6 +719,14 @@ bool CDaoODBCRecordset::IsFieldNull(const void* member)
     if (index < 0)
         return false;
     ensureFields();
+    // A column not marked NULL is not NULL whatever its member holds; of one that is, only its
+    // own member is read: reading every member into a list was most of the cost of asking.
+    const FieldState& field = m_fields[std::size_t(index)];
+    if (!field.null)
+        return false;
+    if (m_shape && std::size_t(index) < m_shape->kept.accesses.size())
+        return m_shape->kept.accesses[std::size_t(index)]->read(memberAt(std::size_t(index))) ==
+               keptValue(field.nullValue);
     return isNull(index, readMembers());
 }
 
@@ -795,7 +837,7 @@ bool CDaoODBCRecordset::isWritten(qsizetype index, const QVariantList& members) 
     if (m_editMode == dbEditAdd)
         return !isNull(int(index), members);
     const FieldState& field = m_fields[index];
-    return members[index] != field.cached || field.dirty;
+    return members[index] != keptValue(field.cached) || field.dirty;
 }
 
 void CDaoODBCRecordset::checkWidths(const QList<CDaoColumnInfo>& columns,

@@ -13,6 +13,7 @@
 #include <QtContainerFwd>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class COleDateTime;
@@ -183,16 +184,23 @@ private:
         std::vector<CDaoHodnota> values;
         bool deleted = false;
     };
+    // The values are kept only once set (a null QVariant until then): most recordsets are
+    // opened for one read, and making and destroying two QVariants for each of their columns
+    // was a share of every open.
     struct FieldState
     {
-        QVariant cached;    // the member's value when the edit or the added row began
-        QVariant nullValue; // the member's value when it was loaded or marked NULL (while null)
+        // The member's value when the edit or the added row began.
+        std::optional<QVariant> cached;
+        // The member's value when it was loaded or marked NULL (while null).
+        std::optional<QVariant> nullValue;
         bool null = false;
         bool dirty = false; // marked NULL or not NULL since the edit began
     };
 
     void openStatement(int openType, const CDaoSqlText& sql, int options, bool odbc);
     CDaoSqlText composeSelect(const CDaoSqlText& source, bool odbc);
+    // Appends the texts of the filter (its values not) and the sort to a statement.
+    void appendFilterAndSort(CDaoSqlText& statement) const;
     // The bound columns, described once per binding shape of the class (see CDaoColumnCache):
     // each call checks the bindings against the kept ones and describes them afresh only when
     // they differ.
@@ -267,6 +275,11 @@ private:
         quint64 selectId = 0; // the number of the SELECT as a statement's head
         QString tableName;
         bool keepsRowId = false;
+        // The whole statement (its values not bound) composed last over the SELECT, with the
+        // filter text and sort it was composed for; empty until composed.
+        CDaoSqlText statement;
+        QString filter;
+        QString sort;
     };
     // What a class's opens describe, once for all its objects (most recordsets live for one
     // read): collecting the bindings, looking the columns up by them and composing the SELECT

@@ -90,10 +90,20 @@ public:
     CDaoSqlText& operator+=(const CDaoSqlText& other)
     {
         m_text += other.m_text;
-        m_values += other.m_values;
-        if (m_refusal.isEmpty())
-            m_refusal = other.m_refusal;
+        bindValuesOf(other);
         return *this;
+    }
+    // Binds the values of a part whose text this statement already holds (composed once with
+    // it and kept), and takes a refusal the part carries.
+    void bindValuesOf(const CDaoSqlText& part)
+    {
+        // A statement of no values yet shares the part's list rather than copying each value.
+        if (m_values.isEmpty())
+            m_values = part.m_values;
+        else
+            m_values += part.m_values;
+        if (m_refusal.isEmpty())
+            m_refusal = part.m_refusal;
     }
 
     // Appends a placeholder bound to `value`.
@@ -105,6 +115,9 @@ public:
     // Binds `value` to the next placeholder of a text composed once with its placeholders (a
     // numbered head run again and again), which is then not copied for each run.
     void bindValue(const QVariant& value) { m_values.append(value); }
+    // Room for `count` more bound values, for a part that binds a number known beforehand:
+    // growing the list one value at a time reallocates it.
+    void reserveValues(qsizetype count) { m_values.reserve(m_values.size() + count); }
 
     // The table an INSERT or UPDATE writes (set by its statement head), so that the texts
     // it writes can be checked against the table's column widths; empty for other parts.

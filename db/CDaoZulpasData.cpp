@@ -291,6 +291,7 @@ CDaoSqlText CDaoZulpasDataZaklad::keyFilter(qint32 firma,
     // text, prepared once for the connection; the server kinds keep their composed text.
     if (GetDatabaseKind() == 1) {
         CDaoSqlText filter(textFiltruKlicu(keys));
+        filter.reserveValues(qsizetype(keys.size()) + 1);
         filter.bindValue(qlonglong(firma));
         for (const auto& [column, value] : keys)
             filter.bindValue(qlonglong(value));
