@@ -140,8 +140,10 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce,
         m_klicVRadku.push_back(sloupce.indexOf(m_popis->key[i]));
     for (const QString& sloupec : m_zmena.GetSloupce())
         m_hodnotyVRadku.push_back(sloupce.indexOf(sloupec));
-    for (const QString& sloupec : m_zmenaPrectene.GetPorovnane())
+    for (const QString& sloupec : m_zmenaPrectene.GetPorovnane()) {
         m_porovnaneVRadku.push_back(sloupce.indexOf(sloupec));
+        m_porovnaneTexty.push_back(m_popis->column(sloupec)->type == CDaoColumnType::Text);
+    }
     if (!m_popis->identity.isEmpty()) {
         m_identitaVRadku = sloupce.indexOf(m_popis->identity);
         m_identitaVKlici = m_popis->key.indexOf(m_popis->identity);
@@ -312,12 +314,11 @@ QVariantList CDaoTabulka::porovnaneRadku(const QVariantList& radek) const
 {
     // A value a binding writes as NULL (an empty "or null" number) was read as the empty
     // value of its column; an empty text stays a text, which the write compares as such.
-    const QStringList& sloupce = m_zmenaPrectene.GetPorovnane();
     QVariantList porovnane;
-    porovnane.reserve(sloupce.size());
-    for (qsizetype k = 0; k < sloupce.size(); ++k) {
-        const QVariant& hodnota = radek[m_porovnaneVRadku[size_t(k)]];
-        if (m_popis->column(sloupce[k])->type == CDaoColumnType::Text)
+    porovnane.reserve(qsizetype(m_porovnaneVRadku.size()));
+    for (std::size_t k = 0; k < m_porovnaneVRadku.size(); ++k) {
+        const QVariant& hodnota = radek[m_porovnaneVRadku[k]];
+        if (m_porovnaneTexty[k])
             porovnane.append(hodnota.toString());
         else
             porovnane.append(qint32(hodnota.toLongLong()));

@@ -268,6 +268,7 @@ private:
     std::vector<qsizetype> m_klicVRadku;      // the binding's index of each own key column
     std::vector<qsizetype> m_hodnotyVRadku;   // the binding's index of each value column
     std::vector<qsizetype> m_porovnaneVRadku; // and of each value column an update compares
+    std::vector<bool> m_porovnaneTexty;       // whether that column is one of texts
     qsizetype m_identitaVRadku = -1;          // the binding's index of the identity column
     qsizetype m_identitaVKlici = -1;          // and the key's, the insert's index of it
     // The binding names its own key columns first, in the key's order, then the others: the
