@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -392,6 +393,16 @@ void CDaoODBCDatabase::Finish(QSqlQuery& query)
 
 int CDaoODBCDatabase::RunWrite(const QString& text, const QVariantList& values)
 {
+    return runWrite(text, values);
+}
+
+int CDaoODBCDatabase::RunWriteTyped(const QString& text, const CDaoRadekZapisu& values)
+{
+    return runWrite(text, values);
+}
+
+template <class Hodnoty> int CDaoODBCDatabase::runWrite(const QString& text, const Hodnoty& values)
+{
     if (!m_open)
         throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
     if (m_kind != 1)
@@ -399,7 +410,11 @@ int CDaoODBCDatabase::RunWrite(const QString& text, const QVariantList& values)
                             QStringLiteral("Only the desktop kind writes through SQLite."));
     ++m_statementCount;
     bool prepared = false;
-    const int changed = sqlitePrikazy().Proved(text, values, prepared);
+    int changed = 0;
+    if constexpr (std::is_same_v<Hodnoty, CDaoRadekZapisu>)
+        changed = sqlitePrikazy().ProvedTypove(text, values, prepared);
+    else
+        changed = sqlitePrikazy().Proved(text, values, prepared);
     m_prepareCount += prepared ? 1 : 0;
     return changed;
 }

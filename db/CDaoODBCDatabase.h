@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoSqlText.h"
 
 #include <QHash>
@@ -90,6 +91,8 @@ public:
     // once on SQLite's own connection, its values bound through SQLite as Qt's driver would
     // bind them.
     int RunWrite(const QString& text, const QVariantList& values);
+    // The same with the values by their own types, bound without a QVariant each.
+    int RunWriteTyped(const QString& text, const CDaoRadekZapisu& values);
     // Runs a select of the desktop kind the same way and gives its column names and rows, each
     // value as Qt's driver would read it.
     void RunRead(const CDaoSqlText& statement, QStringList& columns,
@@ -182,6 +185,7 @@ public:
 private:
     void openConnection(QSqlDatabase& database, int kind);
     CDaoSqlitePrikazy& sqlitePrikazy();
+    template <class Hodnoty> int runWrite(const QString& text, const Hodnoty& values);
     template <class Radky>
     void runRead(const CDaoSqlText& statement, QStringList& columns, Radky& rows);
 

@@ -5,6 +5,14 @@
 
 #include <QSqlError>
 
+int CDaoPripravenePrikazy::ProvedTypove(CDaoODBCDatabase& databaze, const QString& text,
+                                        const CDaoRadekZapisu& hodnoty)
+{
+    if (databaze.GetDatabaseKind() == 1)
+        return databaze.RunWriteTyped(text, hodnoty);
+    return Proved(databaze, text, VariantyZapisu(hodnoty));
+}
+
 int CDaoPripravenePrikazy::Proved(CDaoODBCDatabase& databaze, const QString& text,
                                   const QVariantList& hodnoty)
 {

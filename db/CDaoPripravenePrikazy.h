@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/CDaoHodnotaZapisu.h"
+
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
@@ -16,6 +18,9 @@ public:
     // Runs the statement with the values bound in order and returns the number of rows it
     // changed. Raises CDaoException on a failure.
     int Proved(CDaoODBCDatabase& databaze, const QString& text, const QVariantList& hodnoty);
+    // The same with the values by their own types.
+    int ProvedTypove(CDaoODBCDatabase& databaze, const QString& text,
+                     const CDaoRadekZapisu& hodnoty);
 
 private:
     QString m_spojeni;

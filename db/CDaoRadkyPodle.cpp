@@ -57,15 +57,22 @@ void CDaoRadkyPodle::overitPodle(const QVariantList& podle) const
 void CDaoRadkyPodle::Update(CDaoZulpasDataZaklad& data, const QVariantList& podle,
                             const QVariantList& radek) const
 {
+    UpdateTypove(data, podle, RadekZapisu(radek));
+}
+
+void CDaoRadkyPodle::UpdateTypove(CDaoZulpasDataZaklad& data, const QVariantList& podle,
+                                  const CDaoRadekZapisu& radek) const
+{
     overitPodle(podle);
     if (m_zapsane.isEmpty())
         return;
-    QVariantList hodnoty;
-    hodnoty.reserve(qsizetype(m_zapsaneVRadku.size()) + podle.size());
+    CDaoRadekZapisu hodnoty;
+    hodnoty.reserve(m_zapsaneVRadku.size() + std::size_t(podle.size()));
     for (const qsizetype i : m_zapsaneVRadku)
-        hodnoty.append(radek[i]);
-    hodnoty.append(podle);
-    data.zapisRadek(*m_zmena, std::move(hodnoty));
+        hodnoty.push_back(radek[std::size_t(i)]);
+    for (const QVariant& hodnota : podle)
+        hodnoty.emplace_back(hodnota);
+    data.zapisTypovehoRadku(*m_zmena, std::move(hodnoty));
 }
 
 void CDaoRadkyPodle::Delete(CDaoZulpasDataZaklad& data, const QVariantList& podle) const

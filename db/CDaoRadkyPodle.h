@@ -36,6 +36,8 @@ public:
     // hold `podle`; no row chosen, nothing written.
     void Update(CDaoZulpasDataZaklad& data, const QVariantList& podle,
                 const QVariantList& radek) const;
+    void UpdateTypove(CDaoZulpasDataZaklad& data, const QVariantList& podle,
+                      const CDaoRadekZapisu& radek) const;
     // Every row whose choosing columns hold `podle`.
     void Delete(CDaoZulpasDataZaklad& data, const QVariantList& podle) const;
     // Opens the recordset of the table on the chosen rows in the order `razeni` ("[a],[b]";
@@ -73,7 +75,7 @@ public:
     {
         CDaoVazbaRadku::Hodnoty pruchod{m_radky.GetTabulka()};
         Vazba()(pruchod, radek);
-        m_radky.Update(data, podle, pruchod.hodnoty);
+        m_radky.UpdateTypove(data, podle, pruchod.hodnoty);
     }
     void Delete(CDaoZulpasDataZaklad& data, const QVariantList& podle) const
     {

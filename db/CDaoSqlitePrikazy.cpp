@@ -161,6 +161,36 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*&
     }
 }
 
+// sqliteMistoTextu of a row by its values' own types.
+std::size_t sqliteMistoTextu(const CDaoRadekZapisu& hodnoty)
+{
+    std::size_t bajtu = 0;
+    for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
+        if (const QString* text = hodnota.Text())
+            bajtu += std::size_t(text->size()) * 3;
+        else if (const QVariant* jina = hodnota.JakoPrisla();
+                 jina && jina->typeId() == QMetaType::QString)
+            bajtu += std::size_t(static_cast<const QString*>(jina->constData())->size()) * 3;
+    }
+    return bajtu;
+}
+
+// Binds a value as sqliteVazat binds the QVariant it stands for, the whole numbers, reals and
+// texts without one.
+int sqliteVazat(sqlite3_stmt* prikaz, int misto, const CDaoHodnotaZapisu& hodnota, char*& volne)
+{
+    if (const qint32* cislo = hodnota.Cele())
+        return sqlite3_bind_int(prikaz, misto, *cislo);
+    if (hodnota.IsNull())
+        return sqlite3_bind_null(prikaz, misto);
+    if (const QString* text = hodnota.Text())
+        return text->isNull() ? sqlite3_bind_null(prikaz, misto)
+                              : sqliteTextNaMiste(prikaz, misto, *text, volne);
+    if (const double* cislo = hodnota.Realne())
+        return sqlite3_bind_double(prikaz, misto, *cislo);
+    return sqliteVazat(prikaz, misto, *hodnota.JakoPrisla(), volne);
+}
+
 [[noreturn]] void sqliteSelhani(sqlite3* spojeni, const QString& popis, int kod)
 {
     const QString zprava =
@@ -389,21 +419,40 @@ sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const QVariantList& hodnot
     return svazat(kept.prikaz, hodnoty, kept.texty);
 }
 
-sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty,
-                                        std::string& texty)
+void CDaoSqlitePrikazy::pripravitVazbu(sqlite3_stmt* prikaz, qsizetype hodnot, std::size_t bajtu,
+                                       std::string& texty)
 {
-    // Every parameter is bound below, so the earlier values need no clearing first. Once the
-    // statement is reset, SQLite reads none of the texts it was last bound to until it is
+    // Every parameter is bound after this, so the earlier values need no clearing first. Once
+    // the statement is reset, SQLite reads none of the texts it was last bound to until it is
     // bound again, so their room can be taken again.
     sqlite3_reset(prikaz);
-    if (hodnoty.size() != sqlite3_bind_parameter_count(prikaz))
+    if (hodnot != sqlite3_bind_parameter_count(prikaz))
         throw CDaoException::fromSqlError(QSqlError(QStringLiteral("Parameter count mismatch"),
                                                     QString(), QSqlError::StatementError),
                                           QStringLiteral("QSQLITE"));
-    if (const std::size_t bajtu = sqliteMistoTextu(hodnoty); texty.size() < bajtu)
+    if (texty.size() < bajtu)
         texty.resize(bajtu);
+}
+
+sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty,
+                                        std::string& texty)
+{
+    pripravitVazbu(prikaz, hodnoty.size(), sqliteMistoTextu(hodnoty), texty);
     char* volne = texty.data();
     for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+        if (const int vysledek = sqliteVazat(prikaz, int(i + 1), hodnoty[i], volne);
+            vysledek != SQLITE_OK)
+            sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
+    }
+    return prikaz;
+}
+
+sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const CDaoRadekZapisu& hodnoty,
+                                        std::string& texty)
+{
+    pripravitVazbu(prikaz, qsizetype(hodnoty.size()), sqliteMistoTextu(hodnoty), texty);
+    char* volne = texty.data();
+    for (std::size_t i = 0; i < hodnoty.size(); ++i) {
         if (const int vysledek = sqliteVazat(prikaz, int(i + 1), hodnoty[i], volne);
             vysledek != SQLITE_OK)
             sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
@@ -427,13 +476,13 @@ int CDaoSqlitePrikazy::Proved(const CDaoSqlKey& text, const QVariantList& hodnot
     return provest(svazat(*najit(text, pripraven), hodnoty));
 }
 
-int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven)
+CDaoSqlitePrikazy::Prikaz& CDaoSqlitePrikazy::najitZapis(const QString& text, bool& pripraven)
 {
     if (const auto misto = m_podleZnaku.find(text.constData());
         misto != m_podleZnaku.end() && sdileji(misto->second->text.text(), text)) {
         m_prikazy.splice(m_prikazy.begin(), m_prikazy, misto->second);
         pripraven = false;
-        return provest(svazat(*misto->second, hodnoty));
+        return *misto->second;
     }
     const CDaoSqlKey klic(text);
     const Seznam::iterator nalezeny = najit(klic, pripraven);
@@ -445,7 +494,19 @@ int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, 
         }
         m_podleZnaku[text.constData()] = nalezeny;
     }
-    return provest(svazat(*nalezeny, hodnoty));
+    return *nalezeny;
+}
+
+int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven)
+{
+    return provest(svazat(najitZapis(text, pripraven), hodnoty));
+}
+
+int CDaoSqlitePrikazy::ProvedTypove(const QString& text, const CDaoRadekZapisu& hodnoty,
+                                    bool& pripraven)
+{
+    Prikaz& kept = najitZapis(text, pripraven);
+    return provest(svazat(kept.prikaz, hodnoty, kept.texty));
 }
 
 int CDaoSqlitePrikazy::provest(sqlite3_stmt* prikaz)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoSqlKey.h"
 
@@ -46,6 +47,8 @@ public:
     // The same for a text the program may keep and pass again (a write's fixed text): one
     // that shares its characters with a kept statement is found without reading it.
     int Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven);
+    // The same with the values by their own types, each bound as its QVariant would be.
+    int ProvedTypove(const QString& text, const CDaoRadekZapisu& hodnoty, bool& pripraven);
     // Runs a select the same way and gives the names of its columns and its rows, each value
     // as Qt's driver reads it (whole numbers as qlonglong, reals as double, bytes, texts as
     // stored, and NULL as a null text). A select that gives more than `nejvice` rows raises
@@ -98,10 +101,17 @@ private:
 
     // The statement of the text, prepared when it was not kept, made the most recently used.
     Seznam::iterator najit(const CDaoSqlKey& text, bool& pripraven);
+    // The same for a write's fixed text, found by its characters where a kept statement
+    // shares them.
+    Prikaz& najitZapis(const QString& text, bool& pripraven);
     // The statement bound to the values, left to be stepped.
     sqlite3_stmt* svazat(Prikaz& kept, const QVariantList& hodnoty);
     // The same into `texty`, which must stay unchanged while the statement may be stepped.
     sqlite3_stmt* svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty, std::string& texty);
+    sqlite3_stmt* svazat(sqlite3_stmt* prikaz, const CDaoRadekZapisu& hodnoty, std::string& texty);
+    // The parameter count checked, the statement reset and room made in `texty` for `bajtu`.
+    void pripravitVazbu(sqlite3_stmt* prikaz, qsizetype hodnot, std::size_t bajtu,
+                        std::string& texty);
     int provest(sqlite3_stmt* prikaz);
 
     friend class CDaoSqliteProud;

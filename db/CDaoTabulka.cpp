@@ -140,8 +140,10 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce,
         m_klicVRadku.push_back(sloupce.indexOf(m_popis->key[i]));
     for (const QString& sloupec : m_zmena.GetSloupce())
         m_hodnotyVRadku.push_back(sloupce.indexOf(sloupec));
-    for (const QString& sloupec : m_zmenaPrectene.GetPorovnane())
+    for (const QString& sloupec : m_zmenaPrectene.GetPorovnane()) {
         m_porovnaneVRadku.push_back(sloupce.indexOf(sloupec));
+        m_porovnaneTexty.push_back(m_popis->column(sloupec)->type == CDaoColumnType::Text);
+    }
     if (!m_popis->identity.isEmpty()) {
         m_identitaVRadku = sloupce.indexOf(m_popis->identity);
         m_identitaVKlici = m_popis->key.indexOf(m_popis->identity);
@@ -288,69 +290,85 @@ void CDaoTabulka::overitKlic(qsizetype klicu) const
                                        .arg(klicu));
 }
 
-QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek) const
+CDaoRadekZapisu CDaoTabulka::klicRadku(const QVariantList& klic, const CDaoRadekZapisu& radek) const
 {
     overitKlic(klic.size());
-    QVariantList cely;
-    cely.reserve(klic.size() + qsizetype(m_klicVRadku.size()));
-    cely.append(klic);
+    CDaoRadekZapisu cely;
+    cely.reserve(std::size_t(klic.size()) + m_klicVRadku.size());
+    for (const QVariant& hodnota : klic)
+        cely.emplace_back(hodnota);
     for (const qsizetype i : m_klicVRadku)
-        cely.append(radek[i]);
+        cely.push_back(radek[std::size_t(i)]);
     return cely;
 }
 
-QVariantList CDaoTabulka::hodnotyRadku(const QVariantList& radek) const
+CDaoRadekZapisu CDaoTabulka::hodnotyRadku(const CDaoRadekZapisu& radek) const
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(qsizetype(m_hodnotyVRadku.size()));
+    CDaoRadekZapisu hodnoty;
+    hodnoty.reserve(m_hodnotyVRadku.size());
     for (const qsizetype i : m_hodnotyVRadku)
-        hodnoty.append(radek[i]);
+        hodnoty.push_back(radek[std::size_t(i)]);
     return hodnoty;
 }
 
-QVariantList CDaoTabulka::porovnaneRadku(const QVariantList& radek) const
+CDaoRadekZapisu CDaoTabulka::porovnaneRadku(const CDaoRadekZapisu& radek) const
 {
     // A value a binding writes as NULL (an empty "or null" number) was read as the empty
     // value of its column; an empty text stays a text, which the write compares as such.
-    const QStringList& sloupce = m_zmenaPrectene.GetPorovnane();
-    QVariantList porovnane;
-    porovnane.reserve(sloupce.size());
-    for (qsizetype k = 0; k < sloupce.size(); ++k) {
-        const QVariant& hodnota = radek[m_porovnaneVRadku[size_t(k)]];
-        if (m_popis->column(sloupce[k])->type == CDaoColumnType::Text)
-            porovnane.append(hodnota.toString());
-        else
-            porovnane.append(qint32(hodnota.toLongLong()));
+    CDaoRadekZapisu porovnane;
+    porovnane.reserve(m_porovnaneVRadku.size());
+    for (std::size_t k = 0; k < m_porovnaneVRadku.size(); ++k) {
+        const CDaoHodnotaZapisu& hodnota = radek[std::size_t(m_porovnaneVRadku[k])];
+        if (m_porovnaneTexty[k]) {
+            const QString* text = hodnota.Text();
+            porovnane.emplace_back(text ? *text : hodnota.JakoVariant().toString());
+        } else {
+            const qint32* cislo = hodnota.Cele();
+            porovnane.emplace_back(cislo ? *cislo : qint32(hodnota.JakoVariant().toLongLong()));
+        }
     }
     return porovnane;
 }
 
-QVariantList CDaoTabulka::hodnotyVlozeni(RadekSKlicem radek) const
+CDaoRadekZapisu CDaoTabulka::hodnotyVlozeni(RadekSKlicem radek) const
 {
     overitKlic(radek.klicu);
-    if (radek.hodnoty.size() != radek.klicu + PocetVazanych())
+    const qsizetype pocet = qsizetype(radek.hodnoty.size());
+    if (pocet != radek.klicu + PocetVazanych())
         chybaPopisu(m_popis->name, QStringLiteral("a row of %1 values for %2 bound columns")
-                                       .arg(radek.hodnoty.size() - radek.klicu)
+                                       .arg(pocet - radek.klicu)
                                        .arg(PocetVazanych()));
     if (m_vlozeniVPoradi)
         return std::move(radek.hodnoty);
-    const QVariantList& cely = radek.hodnoty;
-    QVariantList hodnoty;
+    CDaoRadekZapisu& cely = radek.hodnoty;
+    CDaoRadekZapisu hodnoty;
     hodnoty.reserve(cely.size());
+    const auto vzit = [&](qsizetype i) { hodnoty.push_back(std::move(cely[std::size_t(i)])); };
     for (qsizetype i = 0; i < radek.klicu; ++i)
-        hodnoty.append(cely[i]);
+        vzit(i);
     for (const qsizetype i : m_klicVRadku)
-        hodnoty.append(cely[radek.klicu + i]);
+        vzit(radek.klicu + i);
     for (const qsizetype i : m_hodnotyVRadku)
-        hodnoty.append(cely[radek.klicu + i]);
+        vzit(radek.klicu + i);
     return hodnoty;
 }
 
 namespace {
 
+void tabulkaPripojit(CDaoRadekZapisu& hodnoty, CDaoRadekZapisu dalsi)
+{
+    hodnoty.insert(hodnoty.end(), std::make_move_iterator(dalsi.begin()),
+                   std::make_move_iterator(dalsi.end()));
+}
+
 CDaoTabulka::RadekSKlicem tabulkaSKlicem(const QVariantList& klic, const QVariantList& radek)
 {
-    return {klic.size(), klic + radek};
+    CDaoRadekZapisu cely;
+    cely.reserve(std::size_t(klic.size() + radek.size()));
+    for (const QVariantList* cast : {&klic, &radek})
+        for (const QVariant& hodnota : *cast)
+            cely.emplace_back(hodnota);
+    return {klic.size(), std::move(cely)};
 }
 
 // Runs the insert `vlozeni`; a refusal it throws as CDaoException is shown as a refused
@@ -378,7 +396,7 @@ void CDaoTabulka::Insert(CDaoZulpasDataZaklad& data, const QVariantList& klic,
 
 void CDaoTabulka::Insert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const
 {
-    data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)));
+    data.zapisTypovehoRadku(m_vlozeni, hodnotyVlozeni(std::move(radek)));
 }
 
 bool CDaoTabulka::TryInsert(CDaoZulpasDataZaklad& data, const QVariantList& klic,
@@ -390,7 +408,7 @@ bool CDaoTabulka::TryInsert(CDaoZulpasDataZaklad& data, const QVariantList& klic
 bool CDaoTabulka::TryInsert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const
 {
     try {
-        data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)), true);
+        data.zapisTypovehoRadku(m_vlozeni, hodnotyVlozeni(std::move(radek)), true);
         return true;
     } catch (const CDaoException&) {
         return false;
@@ -431,7 +449,7 @@ bool CDaoTabulka::InsertNeboUkaz(CDaoZulpasDataZaklad& data, RadekSKlicem radek)
     return tabulkaUkazatOdmitnuti(
         data, m_popis->name,
         [&] {
-            data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)), true);
+            data.zapisTypovehoRadku(m_vlozeni, hodnotyVlozeni(std::move(radek)), true);
             return true;
         },
         false);
@@ -459,14 +477,15 @@ qint32 CDaoTabulka::vlozitNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek, b
     const int druh = data.GetDatabaseKind();
     if (druh == 6) {
         const qint32 sekvence = CDaoODBCRecordset::NextSequenceValue(&databaze, m_popis->name);
-        if (radek.klicu + m_identitaVRadku < radek.hodnoty.size())
-            radek.hodnoty[radek.klicu + m_identitaVRadku] = sekvence;
-        data.zapisRadek(m_vlozeni, hodnotyVlozeni(std::move(radek)), odmitnutiVyjimkou);
+        if (radek.klicu + m_identitaVRadku < qsizetype(radek.hodnoty.size()))
+            radek.hodnoty[std::size_t(radek.klicu + m_identitaVRadku)] =
+                CDaoHodnotaZapisu(sekvence);
+        data.zapisTypovehoRadku(m_vlozeni, hodnotyVlozeni(std::move(radek)), odmitnutiVyjimkou);
         return sekvence;
     }
-    QVariantList hodnoty = hodnotyVlozeni(std::move(radek));
-    hodnoty.removeAt(m_identitaVKlici);
-    data.zapisRadek(m_vlozeniBezIdentity, std::move(hodnoty), odmitnutiVyjimkou);
+    CDaoRadekZapisu hodnoty = hodnotyVlozeni(std::move(radek));
+    hodnoty.erase(hodnoty.begin() + m_identitaVKlici);
+    data.zapisTypovehoRadku(m_vlozeniBezIdentity, std::move(hodnoty), odmitnutiVyjimkou);
     if (!zjistitId)
         return 0;
     if (druh == 1)
@@ -479,20 +498,47 @@ qint32 CDaoTabulka::vlozitNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek, b
 void CDaoTabulka::Update(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                          const QVariantList& radek) const
 {
-    data.zapisRadek(m_zmena, hodnotyRadku(radek) + klicRadku(klic, radek));
+    UpdateTypove(data, klic, RadekZapisu(radek));
+}
+
+void CDaoTabulka::UpdateTypove(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                               const CDaoRadekZapisu& radek) const
+{
+    CDaoRadekZapisu hodnoty = hodnotyRadku(radek);
+    tabulkaPripojit(hodnoty, klicRadku(klic, radek));
+    data.zapisTypovehoRadku(m_zmena, std::move(hodnoty));
 }
 
 void CDaoTabulka::UpdatePrecteny(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                                  const QVariantList& radek, const QVariantList& precteno) const
 {
-    data.zapisRadek(m_zmenaPrectene,
-                    hodnotyRadku(radek) + klicRadku(klic, radek) + porovnaneRadku(precteno));
+    UpdatePrectenyTypove(data, klic, RadekZapisu(radek), RadekZapisu(precteno));
+}
+
+void CDaoTabulka::UpdatePrectenyTypove(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                                       const CDaoRadekZapisu& radek,
+                                       const CDaoRadekZapisu& precteno) const
+{
+    CDaoRadekZapisu hodnoty = hodnotyRadku(radek);
+    tabulkaPripojit(hodnoty, klicRadku(klic, radek));
+    tabulkaPripojit(hodnoty, porovnaneRadku(precteno));
+    data.zapisTypovehoRadku(m_zmenaPrectene, std::move(hodnoty));
 }
 
 void CDaoTabulka::Delete(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                          const QVariantList& radek) const
 {
-    DeletePodle(data, klicRadku(klic, radek));
+    DeleteTypove(data, klic, RadekZapisu(radek));
+}
+
+void CDaoTabulka::DeleteTypove(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                               const CDaoRadekZapisu& radek) const
+{
+    CDaoRadekZapisu cely = klicRadku(klic, radek);
+    const qsizetype klicu = qsizetype(cely.size());
+    if (klicu < 1 || klicu > qsizetype(m_mazani.size()))
+        chybaPopisu(m_popis->name, QStringLiteral("a delete by %1 key values").arg(klicu));
+    data.zapisTypovehoRadku(m_mazani[size_t(klicu - 1)], std::move(cely));
 }
 
 void CDaoTabulka::DeletePodle(CDaoZulpasDataZaklad& data, const QVariantList& klic) const
@@ -693,13 +739,13 @@ namespace CDaoVazbaRadku {
 
 void Hodnoty::operator()(const char*, const TextDoSirkySloupce& text)
 {
-    const int sirka = tabulka.SirkaSloupce(hodnoty.size() - prvni);
-    hodnoty.append(sirka > 0 ? CutToWidth(text.text, sirka) : text.text);
+    const int sirka = tabulka.SirkaSloupce(qsizetype(hodnoty.size()) - prvni);
+    hodnoty.emplace_back(sirka > 0 ? CutToWidth(text.text, sirka) : text.text);
 }
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
 {
-    hodnoty.append(DateToWriteVariant(datum));
+    hodnoty.emplace_back(DateToWriteVariant(datum));
 }
 
 void Cteni::operator()(const char* sloupec, QString& text)
@@ -723,7 +769,7 @@ void Cteni::operator()(const char* sloupec, QString& text)
 
 void Hodnoty::operator()(const char*, double cislo)
 {
-    hodnoty.append(std::isfinite(cislo) ? QString::number(cislo, 'g', 15).toDouble() : cislo);
+    hodnoty.emplace_back(std::isfinite(cislo) ? QString::number(cislo, 'g', 15).toDouble() : cislo);
 }
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)

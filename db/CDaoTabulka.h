@@ -22,6 +22,7 @@
 // call as the leading values of the table's key.
 
 #include "db/CDaoHodnota.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoRadekHodnot.h"
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoVazbaRadkuSloupce.h"
@@ -94,6 +95,9 @@ public:
                              QVariantList radek) const;
     void Update(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                 const QVariantList& radek) const;
+    // The same with the binding's values by their own types (CDaoTabulkaRadku gives them so).
+    void UpdateTypove(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                      const CDaoRadekZapisu& radek) const;
     // The update of a row read before, `precteno` the binding's values as it was read: the
     // written columns that compare exactly (the numbers and the texts of a width; not dates,
     // reals or long texts) must still hold them, an empty value (0, an empty text) also NULL.
@@ -101,9 +105,13 @@ public:
     // CDaoException::kRowChanged is thrown, instead of overwriting that change.
     void UpdatePrecteny(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                         const QVariantList& radek, const QVariantList& precteno) const;
+    void UpdatePrectenyTypove(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                              const CDaoRadekZapisu& radek, const CDaoRadekZapisu& precteno) const;
     // The row of the whole key (the leading values and the row's own key columns).
     void Delete(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                 const QVariantList& radek) const;
+    void DeleteTypove(CDaoZulpasDataZaklad& data, const QVariantList& klic,
+                      const CDaoRadekZapisu& radek) const;
     // Every row whose leading key columns hold `klic` (one value up to the whole key).
     void DeletePodle(CDaoZulpasDataZaklad& data, const QVariantList& klic) const;
 
@@ -127,8 +135,17 @@ public:
     // its order (CDaoTabulkaRadku makes it so, in one pass, for every row it writes).
     struct RadekSKlicem
     {
+        RadekSKlicem() = default;
+        RadekSKlicem(qsizetype klicu_, CDaoRadekZapisu hodnoty_)
+            : klicu(klicu_), hodnoty(std::move(hodnoty_))
+        {
+        }
+        RadekSKlicem(qsizetype klicu_, const QVariantList& hodnoty_)
+            : klicu(klicu_), hodnoty(RadekZapisu(hodnoty_))
+        {
+        }
         qsizetype klicu = 0;
-        QVariantList hodnoty;
+        CDaoRadekZapisu hodnoty;
     };
     // The inserts above of such a row.
     void Insert(CDaoZulpasDataZaklad& data, RadekSKlicem radek) const;
@@ -237,7 +254,7 @@ private:
                                        qsizetype& poradi, int& pozice) const;
     // Raises the description's error unless a write gives `klicu` leading key values.
     void overitKlic(qsizetype klicu) const;
-    QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek) const;
+    CDaoRadekZapisu klicRadku(const QVariantList& klic, const CDaoRadekZapisu& radek) const;
     // CisloCtene of any other value, or by another name.
     qint64 cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
                            const char* sloupec) const;
@@ -248,10 +265,10 @@ private:
     std::optional<CDaoSqlText> prikazCteni(CDaoZulpasDataZaklad& data,
                                            const char* sloupecPracovnika, qint32 firma,
                                            qint32 pracovnik) const;
-    QVariantList hodnotyRadku(const QVariantList& radek) const;
+    CDaoRadekZapisu hodnotyRadku(const CDaoRadekZapisu& radek) const;
     // The values of the insert's statement, in its order, from the row with its key.
-    QVariantList hodnotyVlozeni(RadekSKlicem radek) const;
-    QVariantList porovnaneRadku(const QVariantList& radek) const;
+    CDaoRadekZapisu hodnotyVlozeni(RadekSKlicem radek) const;
+    CDaoRadekZapisu porovnaneRadku(const CDaoRadekZapisu& radek) const;
     qint32 vlozitNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek, bool zjistitId,
                       bool odmitnutiVyjimkou) const;
 
@@ -268,6 +285,7 @@ private:
     std::vector<qsizetype> m_klicVRadku;      // the binding's index of each own key column
     std::vector<qsizetype> m_hodnotyVRadku;   // the binding's index of each value column
     std::vector<qsizetype> m_porovnaneVRadku; // and of each value column an update compares
+    std::vector<bool> m_porovnaneTexty;       // whether that column is one of texts
     qsizetype m_identitaVRadku = -1;          // the binding's index of the identity column
     qsizetype m_identitaVKlici = -1;          // and the key's, the insert's index of it
     // The binding names its own key columns first, in the key's order, then the others: the
@@ -309,20 +327,20 @@ struct Hodnoty
     // The table whose widths cut the texts of TextDoSirky.
     explicit Hodnoty(const CDaoTabulka& tabulka_) : tabulka(tabulka_) {}
     const CDaoTabulka& tabulka;
-    QVariantList hodnoty;
+    CDaoRadekZapisu hodnoty;
     qsizetype prvni = 0; // the values before the binding's first (the leading key values)
-    void operator()(const char*, const QString& text) { hodnoty.append(text); }
+    void operator()(const char*, const QString& text) { hodnoty.emplace_back(text); }
     void operator()(const char*, const TextDoSirkySloupce& text);
     // A real number to 15 significant digits, as every composed statement writes it, so that
     // each kind of database and either road stores the same number.
     void operator()(const char*, double cislo);
     // A value the binding works out for a write alone (NULL as an invalid QVariant).
-    void operator()(const char*, const QVariant& hodnota) { hodnoty.append(hodnota); }
+    void operator()(const char*, const QVariant& hodnota) { hodnoty.emplace_back(hodnota); }
     void operator()(const char*, const COleDateTime& datum); // NULL for an empty date
     template <class T> void operator()(const char*, const T& cislo)
     {
         static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "a column of 32 bits or fewer");
-        hodnoty.append(qint32(cislo));
+        hodnoty.emplace_back(qint32(cislo));
     }
 };
 
@@ -458,20 +476,20 @@ public:
     }
     void Update(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek) const
     {
-        m_tabulka.Update(data, klic, hodnoty(radek));
+        m_tabulka.UpdateTypove(data, klic, hodnoty(radek));
     }
     // Without `precteno` the plain update above, else CDaoTabulka::UpdatePrecteny.
     void Update(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek,
                 const Radek* precteno) const
     {
         if (precteno)
-            m_tabulka.UpdatePrecteny(data, klic, hodnoty(radek), hodnoty(*precteno));
+            m_tabulka.UpdatePrectenyTypove(data, klic, hodnoty(radek), hodnoty(*precteno));
         else
-            m_tabulka.Update(data, klic, hodnoty(radek));
+            m_tabulka.UpdateTypove(data, klic, hodnoty(radek));
     }
     void Delete(CDaoZulpasDataZaklad& data, const QVariantList& klic, const Radek& radek) const
     {
-        m_tabulka.Delete(data, klic, hodnoty(radek));
+        m_tabulka.DeleteTypove(data, klic, hodnoty(radek));
     }
     void DeletePodle(CDaoZulpasDataZaklad& data, const QVariantList& klic) const
     {
@@ -550,10 +568,10 @@ public:
         Vazba()(pruchod, radek);
         return pruchod.sloupce;
     }
-    QVariantList hodnoty(const Radek& radek) const
+    CDaoRadekZapisu hodnoty(const Radek& radek) const
     {
         CDaoVazbaRadku::Hodnoty pruchod{m_tabulka};
-        pruchod.hodnoty.reserve(m_tabulka.PocetVazanych());
+        pruchod.hodnoty.reserve(std::size_t(m_tabulka.PocetVazanych()));
         Vazba()(pruchod, radek);
         return std::move(pruchod.hodnoty);
     }
@@ -561,8 +579,9 @@ public:
     CDaoTabulka::RadekSKlicem sKlicem(const QVariantList& klic, const Radek& radek) const
     {
         CDaoVazbaRadku::Hodnoty pruchod{m_tabulka};
-        pruchod.hodnoty.reserve(klic.size() + m_tabulka.PocetVazanych());
-        pruchod.hodnoty.append(klic);
+        pruchod.hodnoty.reserve(std::size_t(klic.size() + m_tabulka.PocetVazanych()));
+        for (const QVariant& hodnota : klic)
+            pruchod.hodnoty.emplace_back(hodnota);
         pruchod.prvni = klic.size();
         Vazba()(pruchod, radek);
         return {klic.size(), std::move(pruchod.hodnoty)};

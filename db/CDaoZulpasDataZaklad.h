@@ -4,6 +4,7 @@
 #include "common/CAoROPOParam.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/CAoUzivCiselnik.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoZulpasSQL.h"
 #include "db/KonfiguraceTypes.h"
@@ -173,6 +174,9 @@ protected:
     // binds the values in it, an empty text made NULL and a date its text in place.
     void zapisRadek(const class CDaoZapisRadku& prikaz, QVariantList hodnoty,
                     bool odmitnutiVyjimkou = false);
+    // The same with the values by their own types (CDaoHodnotaZapisu).
+    void zapisTypovehoRadku(const class CDaoZapisRadku& prikaz, CDaoRadekZapisu radek,
+                            bool odmitnutiVyjimkou = false);
     // The period state; raises std::logic_error when none was set.
     const CDaoCasovyStav& casovyStav() const;
 

@@ -1,6 +1,7 @@
 // Writing rows of a table with fixed columns: prepared on the desktop kind, composed otherwise.
 
 #include "db/CDaoException.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoPripravenePrikazy.h"
 #include "db/CDaoVariant.h"
@@ -42,53 +43,95 @@ CDaoVariant literal(const QVariant& hodnota)
     return v;
 }
 
+// The text of a value that is one (also one that came as a QVariant), else null.
+const QString* textZapisu(const CDaoHodnotaZapisu& hodnota)
+{
+    if (const QString* text = hodnota.Text())
+        return text;
+    const QVariant* jina = hodnota.JakoPrisla();
+    return jina && jina->typeId() == QMetaType::QString
+               ? static_cast<const QString*>(jina->constData())
+               : nullptr;
+}
+
+bool jeDatumZapisu(const CDaoHodnotaZapisu& hodnota)
+{
+    const QVariant* jina = hodnota.JakoPrisla();
+    return jina && jina->typeId() == QMetaType::QDateTime;
+}
+
+// jeNull of the value as a QVariant.
+bool jeNullZapisu(const CDaoHodnotaZapisu& hodnota)
+{
+    if (hodnota.IsNull())
+        return true;
+    if (const QString* text = hodnota.Text())
+        return text->isEmpty();
+    const QVariant* jina = hodnota.JakoPrisla();
+    return jina && jeNull(*jina);
+}
+
+// ToDatabaseValue of the value for the desktop kind: a date as its text, the rest as it is.
+CDaoHodnotaZapisu naDatabaziZapisu(const CDaoHodnotaZapisu& hodnota)
+{
+    return jeDatumZapisu(hodnota) ? CDaoHodnotaZapisu(ToDatabaseValue(*hodnota.JakoPrisla(), 1))
+                                  : hodnota;
+}
+
 } // namespace
 
 void CDaoZulpasDataZaklad::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList hodnoty,
                                       bool odmitnutiVyjimkou)
 {
+    zapisTypovehoRadku(prikaz, RadekZapisu(hodnoty), odmitnutiVyjimkou);
+}
+
+void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDaoRadekZapisu radek,
+                                              bool odmitnutiVyjimkou)
+{
     const QStringList& zapsane = prikaz.GetSloupce();
     const qsizetype porovnane = prikaz.GetPorovnane().size();
-    // The desktop kind binds a row's values as they come: the driver binds every other value as
-    // the database stores it, so only an empty text (stored as NULL) and a date (stored as its
-    // text) are changed, in the list itself, which is copied only when shared. Each value's type
-    // is looked at once, for that and for the width rule.
+    // The desktop kind binds a row's values as they come, each by its own type: only an empty
+    // text (stored as NULL) and a date (stored as its text) are changed, in the row itself.
+    // Each value's type is looked at once, for that and for the width rule.
     const bool naMiste = GetDatabaseKind() == 1 && porovnane == 0;
-    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
-        const QVariant& hodnota = hodnoty.at(i);
-        const int typ = hodnota.typeId();
-        if (typ == QMetaType::QString) {
-            const QString& text = *static_cast<const QString*>(hodnota.constData());
+    for (std::size_t i = 0; i < radek.size(); ++i) {
+        CDaoHodnotaZapisu& hodnota = radek[i];
+        if (const QString* text = textZapisu(hodnota)) {
             // The width rule of every write: a text wider than its column is refused to the
             // caller, never cut, and the program goes on.
-            if (i < zapsane.size()) {
-                const QString duvod = CheckTextWidth(prikaz.GetTabulka(), zapsane[i], text);
+            if (qsizetype(i) < zapsane.size()) {
+                const QString duvod = CheckTextWidth(prikaz.GetTabulka(), zapsane[i], *text);
                 if (!duvod.isEmpty())
                     throw TextTooLong(prikaz.GetTabulka(), duvod);
             }
-            if (naMiste && text.isEmpty())
-                hodnoty[i] = QVariant();
-        } else if (naMiste && typ == QMetaType::QDateTime) {
-            hodnoty[i] = jeNull(hodnota) ? QVariant() : ToDatabaseValue(hodnota, 1);
+            if (naMiste && text->isEmpty())
+                hodnota = CDaoHodnotaZapisu();
+        } else if (naMiste && jeDatumZapisu(hodnota)) {
+            hodnota = jeNullZapisu(hodnota) ? CDaoHodnotaZapisu() : naDatabaziZapisu(hodnota);
         }
     }
-    const qsizetype prvniPorovnana = hodnoty.size() - porovnane;
+    const qsizetype prvniPorovnana = qsizetype(radek.size()) - porovnane;
     const bool precteny = prikaz.GetDruh() == CDaoZapisRadku::Druh::UpdatePrecteneho;
     const auto tabulka = [&]() -> QString { return u'[' + prikaz.GetTabulka() + u']'; };
     if (GetDatabaseKind() == 1) {
-        QVariantList vazane;
+        CDaoRadekZapisu vazane;
         if (porovnane == 0) {
-            vazane = std::move(hodnoty);
+            vazane = std::move(radek);
         } else {
-            vazane.reserve(hodnoty.size() + porovnane);
-            for (qsizetype i = 0; i < prvniPorovnana; ++i)
-                vazane.append(jeNull(hodnoty.at(i)) ? QVariant()
-                                                    : ToDatabaseValue(hodnoty.at(i), 1));
-            for (qsizetype i = prvniPorovnana; i < hodnoty.size(); ++i) {
-                const bool text = hodnoty.at(i).typeId() == QMetaType::QString;
-                const QVariant prazdna = text ? QVariant(QStringLiteral("")) : QVariant(qint32(0));
-                vazane.append(prazdna);
-                vazane.append(jeNull(hodnoty.at(i)) ? prazdna : ToDatabaseValue(hodnoty.at(i), 1));
+            vazane.reserve(radek.size() + std::size_t(porovnane));
+            for (qsizetype i = 0; i < prvniPorovnana; ++i) {
+                const CDaoHodnotaZapisu& hodnota = radek[std::size_t(i)];
+                vazane.push_back(jeNullZapisu(hodnota) ? CDaoHodnotaZapisu()
+                                                       : naDatabaziZapisu(hodnota));
+            }
+            for (std::size_t i = std::size_t(prvniPorovnana); i < radek.size(); ++i) {
+                const CDaoHodnotaZapisu& hodnota = radek[i];
+                const CDaoHodnotaZapisu prazdna = textZapisu(hodnota)
+                                                      ? CDaoHodnotaZapisu(QStringLiteral(""))
+                                                      : CDaoHodnotaZapisu(qint32(0));
+                vazane.push_back(prazdna);
+                vazane.push_back(jeNullZapisu(hodnota) ? prazdna : naDatabaziZapisu(hodnota));
             }
         }
         if (!m_pripravenePrikazy)
@@ -99,8 +142,8 @@ void CDaoZulpasDataZaklad::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList
             WriteTrace(prikaz.GetPripravenyText());
         int zmeneno = 0;
         try {
-            zmeneno =
-                m_pripravenePrikazy->Proved(GetDatabase(), prikaz.GetPripravenyText(), vazane);
+            zmeneno = m_pripravenePrikazy->ProvedTypove(GetDatabase(), prikaz.GetPripravenyText(),
+                                                        vazane);
         } catch (const CDaoException& exception) {
             if (odmitnutiVyjimkou)
                 throw;
@@ -111,6 +154,7 @@ void CDaoZulpasDataZaklad::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList
         return;
     }
     // The other kinds get the literal text.
+    const QVariantList hodnoty = VariantyZapisu(radek);
     const QStringList& sloupce = prikaz.GetSloupce();
     if (prikaz.GetDruh() == CDaoZapisRadku::Druh::Insert) {
         CDaoSqlText seznam(QStringLiteral("INSERT INTO ") + tabulka() + QStringLiteral(" ("));

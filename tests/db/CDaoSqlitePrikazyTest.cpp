@@ -4,6 +4,7 @@
 #include "db/CDaoSqlitePrikazy.h"
 
 #include "db/CDaoException.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoSqlKey.h"
 #include "support/TempFolder.h"
@@ -125,17 +126,52 @@ TEST_F(SqlitePrikazyTest, EveryKindOfValueIsStoredAsQtsDriverStoresIt)
         EXPECT_EQ(m_prikazy->Proved(QString::fromLatin1(kVlozit),
                                     {QStringLiteral("sqlite"), h, h, h, h, h}, pripraven),
                   1);
+        // The same values by their own types, as the table writes bind them.
+        EXPECT_EQ(m_prikazy->ProvedTypove(QString::fromLatin1(kVlozit),
+                                          RadekZapisu({QStringLiteral("typed"), h, h, h, h, h}),
+                                          pripraven),
+                  1);
     }
     const QStringList qt = ulozeno(QStringLiteral("qt"));
     const QStringList sqlite = ulozeno(QStringLiteral("sqlite"));
+    const QStringList typed = ulozeno(QStringLiteral("typed"));
     ASSERT_EQ(qt.size(), qsizetype(std::size(hodnoty)));
-    for (qsizetype i = 0; i < qt.size(); ++i)
+    for (qsizetype i = 0; i < qt.size(); ++i) {
         EXPECT_EQ(sqlite.value(i), qt[i]) << hodnoty[i].typeName();
+        EXPECT_EQ(typed.value(i), qt[i]) << hodnoty[i].typeName();
+    }
     // Spot checks of what Qt does, so that a change of it shows here first.
     EXPECT_EQ(qt[1].section(u' ', 1, 1), QStringLiteral("nullNULL"));
     EXPECT_EQ(qt[2].section(u' ', 1, 1), QStringLiteral("text''"));
     EXPECT_EQ(qt[18].section(u' ', 1, 1), QStringLiteral("text'2009-03-31'"));
     EXPECT_EQ(qt[26].section(u' ', 1, 1), QStringLiteral("nullNULL"));
+}
+
+// The server kinds write a row's values as QVariants: a row by its values' own types gives back
+// each value of its type, null where it was null.
+TEST(CDaoHodnotaZapisu, ARowByItsValuesTypesGivesBackTheVariantsItWasMadeOf)
+{
+    const QVariantList hodnoty{QVariant(),
+                               QVariant(QString()),
+                               QVariant(QStringLiteral("")),
+                               QVariant(QStringLiteral("Kůň")),
+                               QVariant(qint32(-7)),
+                               QVariant(true),
+                               QVariant(qint64(-9000000000)),
+                               QVariant(2.5),
+                               QVariant(QDateTime(QDate(2009, 3, 31), QTime(12, 30, 5))),
+                               QVariant(QMetaType::fromType<qint32>()),
+                               QVariant(QMetaType::fromType<QString>())};
+    const QVariantList zpet = VariantyZapisu(RadekZapisu(hodnoty));
+    ASSERT_EQ(zpet.size(), hodnoty.size());
+    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+        EXPECT_EQ(zpet[i].metaType(), hodnoty[i].metaType()) << i;
+        EXPECT_EQ(zpet[i].isNull(), hodnoty[i].isNull()) << i;
+        EXPECT_EQ(zpet[i], hodnoty[i]) << i;
+    }
+    EXPECT_TRUE(CDaoHodnotaZapisu(QVariant()).IsNull());
+    EXPECT_EQ(*CDaoHodnotaZapisu(QVariant(qint32(-7))).Cele(), -7);
+    EXPECT_EQ(*CDaoHodnotaZapisu(QVariant(QStringLiteral("Kůň"))).Text(), QStringLiteral("Kůň"));
 }
 
 TEST_F(SqlitePrikazyTest, RowsAreReadAsQtsDriverReadsThem)

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// One value of a row written to a table with fixed columns, by its own type: the types a row
+// binding writes most (NULL, a whole number of 32 bits, a real, a text) without a QVariant
+// each, and any other value (a date, a 64-bit number) as the QVariant it came as. JakoVariant gives
+// the QVariant the value was or would have been, so a write that needs QVariants (the server kinds)
+// gets the same ones.
+class CDaoHodnotaZapisu
+{
+public:
+    CDaoHodnotaZapisu() = default;
+    explicit CDaoHodnotaZapisu(qint32 cislo) : m_hodnota(cislo) {}
+    explicit CDaoHodnotaZapisu(double cislo) : m_hodnota(cislo) {}
+    explicit CDaoHodnotaZapisu(QString text) : m_hodnota(std::move(text)) {}
+    // Any value: a type kept apart where the QVariant is a non-null one of it, NULL for an
+    // invalid one, every other value as it stands.
+    explicit CDaoHodnotaZapisu(const QVariant& hodnota)
+    {
+        if (!hodnota.isValid())
+            return;
+        const QVariant::Private& d = hodnota.data_ptr();
+        if (d.is_null) {
+            m_hodnota = hodnota;
+            return;
+        }
+        const QMetaType typ = d.type();
+        if (typ == QMetaType::fromType<int>())
+            m_hodnota = qint32(*static_cast<const int*>(hodnota.constData()));
+        else if (typ == QMetaType::fromType<double>())
+            m_hodnota = *static_cast<const double*>(hodnota.constData());
+        else if (typ == QMetaType::fromType<QString>())
+            m_hodnota = *static_cast<const QString*>(hodnota.constData());
+        else
+            m_hodnota = hodnota;
+    }
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(m_hodnota); }
+    const qint32* Cele() const { return std::get_if<qint32>(&m_hodnota); }
+    const double* Realne() const { return std::get_if<double>(&m_hodnota); }
+    const QString* Text() const { return std::get_if<QString>(&m_hodnota); }
+    const QVariant* JakoPrisla() const { return std::get_if<QVariant>(&m_hodnota); }
+
+    QVariant JakoVariant() const
+    {
+        switch (m_hodnota.index()) {
+        case 1:
+            return QVariant(std::get<qint32>(m_hodnota));
+        case 2:
+            return QVariant(std::get<double>(m_hodnota));
+        case 3:
+            return QVariant(std::get<QString>(m_hodnota));
+        case 4:
+            return std::get<QVariant>(m_hodnota);
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    std::variant<std::monostate, qint32, double, QString, QVariant> m_hodnota;
+};
+
+// The values of one write, in the statement's order.
+using CDaoRadekZapisu = std::vector<CDaoHodnotaZapisu>;
+
+inline CDaoRadekZapisu RadekZapisu(const QList<QVariant>& hodnoty)
+{
+    CDaoRadekZapisu radek;
+    radek.reserve(std::size_t(hodnoty.size()));
+    for (const QVariant& hodnota : hodnoty)
+        radek.emplace_back(hodnota);
+    return radek;
+}
+
+inline QList<QVariant> VariantyZapisu(const CDaoRadekZapisu& radek)
+{
+    QList<QVariant> hodnoty;
+    hodnoty.reserve(qsizetype(radek.size()));
+    for (const CDaoHodnotaZapisu& hodnota : radek)
+        hodnoty.append(hodnota.JakoVariant());
+    return hodnoty;
+}
