@@ -10,7 +10,9 @@
 #include "forms/CUiKKonfMsgDlg.h"
 #include "forms/CUiKUzivcisFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKXPuvazFrm.h"
 #include "forms/CUiKonfMsgView.h"
 #include "ui/CZuPreviewView.h"
 #include "views/CUiEldpListekView.h"
@@ -36,6 +38,11 @@ class PrikazyPohleduOknoTest : public UrednikTest
 {
 protected:
     PrikazyPohleduOknoTest() : UrednikTest(urednik::Ruce::Volby{true, true}) {}
+
+    template <class Formular> static bool je(QWidget* w)
+    {
+        return dynamic_cast<Formular*>(w) != nullptr;
+    }
 
     // Whether the view's bar offers the command (a long bar puts some behind its arrow).
     bool naListe(int prikaz) const
@@ -139,40 +146,61 @@ TEST_F(PrikazyPohleduOknoTest, TheEventMessagesAreKeptFromTheirMenuBarAndContext
     EXPECT_EQ(seznam->GetZpravy().GetCount(), 0);
 }
 
-// The relation's page offers "Poměr - zákl.údaje" and "Poměr - dovolená" on its bar, the shown
-// form's command marked; "Poměr - dovolená" shows the holiday form in its place, whose bar then
-// marks that command alone.
+// Each relation group's form offers its group's display commands on its bar, the shown form's
+// command marked: on the relation's page "Poměr - zákl.údaje" and "Poměr - dovolená", on the
+// working time's page "Údaje o úvazku" and "Platové náležitosti". The other command shows the
+// sister form in its place, whose bar then marks that command alone.
 TEST_F(PrikazyPohleduOknoTest, TheRelationGroupsDisplayCommandsAreOnTheBarWithTheirMarks)
 {
+    struct Skupina
+    {
+        int formular;
+        int oznaceny;
+        int druhy;
+        int druhyFormular;
+        bool (*jeFormular)(QWidget*);
+        bool (*jeDruhy)(QWidget*);
+    };
+    const Skupina skupiny[] = {
+        {CUiKXPomerFrm::kCmd, CUiKXPomerFrm::kCmdZaklUdaje, CUiKXPomerFrm::kCmdDovolena,
+         CUiKXPDovolFrm::kCmd, je<CUiKXPomerFrm>, je<CUiKXPDovolFrm>},
+        {CUiKXPuvazFrm::kCmd, CUiKXPuvazFrm::kCmdUvazek, CUiKXPuvazFrm::kCmdPlat,
+         CUiKXPPlatFrm::kCmd, je<CUiKXPuvazFrm>, je<CUiKXPPlatFrm>},
+    };
     okno()->resize(1280, 1000);
     okno()->activateWindow();
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
-    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), CUiKXPomerFrm::kCmd));
-    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget()), nullptr);
-    okno()->UpdateCommandStates();
-    QAction* zaklad = okno()->FindAction(CUiKXPomerFrm::kCmdZaklUdaje);
-    QAction* dovolena = okno()->FindAction(CUiKXPomerFrm::kCmdDovolena);
-    ASSERT_NE(zaklad, nullptr);
-    ASSERT_NE(dovolena, nullptr);
-    EXPECT_TRUE(naListe(CUiKXPomerFrm::kCmdZaklUdaje));
-    EXPECT_TRUE(naListe(CUiKXPomerFrm::kCmdDovolena));
-    EXPECT_TRUE(zaklad->isCheckable() && zaklad->isChecked());
-    EXPECT_TRUE(dovolena->isCheckable() && !dovolena->isChecked());
+    for (const Skupina& s : skupiny) {
+        SCOPED_TRACE(s.formular);
+        ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), s.formular));
+        ASSERT_TRUE(s.jeFormular(okno()->GetViewWidget()));
+        okno()->UpdateCommandStates();
+        QAction* oznaceny = okno()->FindAction(s.oznaceny);
+        QAction* druhy = okno()->FindAction(s.druhy);
+        ASSERT_NE(oznaceny, nullptr);
+        ASSERT_NE(druhy, nullptr);
+        EXPECT_TRUE(naListe(s.oznaceny));
+        EXPECT_TRUE(naListe(s.druhy));
+        EXPECT_TRUE(oznaceny->isCheckable() && oznaceny->isChecked());
+        EXPECT_TRUE(druhy->isCheckable() && !druhy->isChecked());
 
-    ASSERT_NO_FATAL_FAILURE(zvolit(CUiKXPomerFrm::kCmdDovolena));
-    vyckat([this] { return dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget()) != nullptr; });
-    ASSERT_NE(dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget()), nullptr);
-    okno()->UpdateCommandStates();
-    EXPECT_TRUE(naListe(CUiKXPomerFrm::kCmdZaklUdaje));
-    EXPECT_FALSE(zaklad->isChecked());
-    EXPECT_TRUE(dovolena->isChecked());
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(zvolit(s.druhy));
+        vyckat([&] { return GetAppStav().GetActiveView() == s.druhyFormular; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), s.druhyFormular);
+        ASSERT_TRUE(s.jeDruhy(okno()->GetViewWidget()));
+        okno()->UpdateCommandStates();
+        EXPECT_TRUE(naListe(s.oznaceny));
+        EXPECT_TRUE(naListe(s.druhy));
+        EXPECT_FALSE(oznaceny->isChecked());
+        EXPECT_TRUE(druhy->isChecked());
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
-    // Elsewhere the commands are not offered.
-    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
-    okno()->UpdateCommandStates();
-    EXPECT_FALSE(zaklad->isVisible());
-    EXPECT_FALSE(dovolena->isVisible());
+        // Elsewhere the commands are not offered.
+        ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
+        okno()->UpdateCommandStates();
+        EXPECT_FALSE(oznaceny->isVisible());
+        EXPECT_FALSE(druhy->isVisible());
+    }
 }
 
 // The analysis of inactive employees shows its four buttons; the analysis opens its period

@@ -224,6 +224,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     urednik::snimek(okno(), QStringLiteral("prvni-rok-ukonceni"));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // Leaving the form asked once what the end is to do, answered as offered.
+    EXPECT_EQ(m_ruce->dotazuNaZmenuPomeru, 1);
 
     // June by hand (docs/first-year.md, section 6):
     //   Dvořák: gross 25 000 + 10 000 = 35 000; social 6.5 % = 2 275, health 13.5 % = 4 725 of

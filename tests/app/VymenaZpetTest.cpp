@@ -9,6 +9,7 @@
 #include "forms/CAoKSrazkaSData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoSlozPopisData.h"
+#include "forms/CBoKNeprWiz.h"
 #include "forms/CBoKSlozPopis1Wiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKValutaWiz.h"
@@ -17,6 +18,9 @@
 #include <QRegularExpression>
 
 namespace {
+
+// "Omluvené pracovní volno", an excused unpaid leave.
+constexpr quint16 kVolno = 2010;
 
 class VymenaZpetTest : public TriPracovniciTest
 {
@@ -73,6 +77,22 @@ protected:
         vyplnit(wiz.GetData());
         ASSERT_EQ(wiz.Validate(0), 0) << kod;
         ASSERT_EQ(wiz.Save(0), 0) << kod;
+    }
+
+    // An absence of the code in relation 1 of the open employee's month over the days, entered
+    // through its form's controller.
+    void ulozitNepritomnost(quint16 kod, const COleDateTime& od, const COleDateTime& doDne)
+    {
+        CBoKNeprWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext()));
+        CBoInterval* interval = nullptr;
+        ASSERT_EQ(stroj().GetNeprInterval(interval, kod, 1, nullptr), 0) << kod;
+        wiz.SetInterval(interval);
+        wiz.AfterLoad();
+        ASSERT_LT(wiz.ZmenDatumOd(od), 15000);
+        ASSERT_LT(wiz.ZmenDatumDo(doDne), 15000);
+        wiz.AfterLoad();
+        ASSERT_EQ(wiz.Validate(1), 0) << kod;
+        ASSERT_EQ(wiz.Save(1), 0) << kod;
     }
 
     // The open employee's exported records, each as one line.
@@ -136,6 +156,9 @@ TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
         d.m_celkem = 30000;
         d.m_urok = 4.5;
     }));
+    // An excused unpaid leave from Monday 11 to Wednesday 13 January.
+    ASSERT_NO_FATAL_FAILURE(
+        ulozitNepritomnost(kVolno, InitDatum(2010, 1, 11), InitDatum(2010, 1, 13)));
     s.SetStav(CBoMzdyStroj::kStavHotovo);
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
@@ -148,8 +171,14 @@ TEST_F(VymenaZpetTest, EveryRecordOfTheEmployeeExportComesBackFromItsOwnFile)
     for (const QString& veta : puvodni)
         if (const QString druh = veta.section(u'|', 0, 0); !druhy.contains(druh))
             druhy << druh;
-    EXPECT_EQ(druhy,
-              (QStringList{"@1", "@2", "@3", "@5", "@6", "@7", "@8", "@17", "@18", "@19", "@21"}));
+    EXPECT_EQ(druhy, (QStringList{"@1", "@2", "@3", "@5", "@6", "@7", "@8", "@17", "@18", "@19",
+                                  "@20", "@21"}));
+    // The leave in relation 1 by its code, its first and last day.
+    const QStringList volno =
+        puvodni.filter(QRegularExpression(QStringLiteral("^@20\\|\\|101\\|")));
+    ASSERT_EQ(volno.size(), 1);
+    EXPECT_EQ(volno.front().split(u'|').mid(4, 4).join(u' '),
+              QStringLiteral("2010  11. 1.2010 13. 1.2010"));
     // The deduction in euros carries its 150.00 EUR in field 5 and the currency in field 30;
     // 150 EUR at 26.465 Kč are 3 969.75 Kč, deducted as 3 970 (in hundredths in field 6).
     const QStringList vMeneVety =
