@@ -25,6 +25,7 @@
 #include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -281,12 +282,16 @@ bool CBoZdrojDpzvZ2::ProcessMonth(const CBoMesicKontext& kontext, qint32 argumen
         jen[size_t(mes - 1)] = 1;
         const CAoDpzvZ2Sumy c = CAoDpzvZ2Sumy::Secti(m->m_dane, false, jen);
         const qint16 nespr = qint16(MakeObdobiKod(quint8(mes), p.rok));
-        const COleDateTime dm = datumOdvodu(CAoObdobi(quint8(mes), p.rok), g == 1, utvar);
+        // The earlier month's payment date only where a correction takes it: most months
+        // correct nothing.
+        std::optional<COleDateTime> dm;
         const auto oprava = [&](auto& tabulka, quint8 druh, qint64 castka) {
             if (castka == 0)
                 return;
+            if (!dm)
+                dm = datumOdvodu(CAoObdobi(quint8(mes), p.rok), g == 1, utvar);
             const CDBSestavyDpzv::keyDpzvE k(nespr, klicP, druh, fz, g);
-            tabulka.try_emplace(k, k).first->second.PridejOpravu(dm, dOdvod, dpzvZ2(castka));
+            tabulka.try_emplace(k, k).first->second.PridejOpravu(*dm, dOdvod, dpzvZ2(castka));
         };
         if (m_mesicPlatny[size_t(mes - 1)] == 0) {
             oprava(m_tabVetaE, 1, c.GetZalohaPoSleve());

@@ -312,14 +312,19 @@ CBoZdrojRELDP09::RozdelDavku(quint16 kod, const COleDateTime& s, const COleDateT
 
 qint32 CBoZdrojRELDP09::PocetDnu(const COleDateTime& od, const COleDateTime& do_)
 {
-    if (isPrazdne(od) || isPrazdne(do_) || od.GetYear() != do_.GetYear() ||
-        do_.GetMonth() < od.GetMonth())
+    if (isPrazdne(od) || isPrazdne(do_))
         return 0;
-    if (od.GetMonth() == do_.GetMonth())
+    // Each date taken apart once: the count is made for every row of every employee.
+    const int rok = od.GetYear();
+    const int mesicOd = od.GetMonth();
+    const int mesicDo = do_.GetMonth();
+    if (rok != do_.GetYear() || mesicDo < mesicOd)
+        return 0;
+    if (mesicOd == mesicDo)
         return do_.GetDay() - od.GetDay() + 1;
-    qint32 dny = GetPocetDnuMesice(od.GetYear(), od.GetMonth()) - od.GetDay() + 1;
-    for (int m = od.GetMonth() + 1; m < do_.GetMonth(); ++m)
-        dny += GetPocetDnuMesice(od.GetYear(), m);
+    qint32 dny = GetPocetDnuMesice(rok, mesicOd) - od.GetDay() + 1;
+    for (int m = mesicOd + 1; m < mesicDo; ++m)
+        dny += GetPocetDnuMesice(rok, m);
     return dny + do_.GetDay();
 }
 
@@ -335,6 +340,8 @@ QString CBoZdrojRELDP09::FormatKod(const CAoEldpObdobi& klic, const CAoEldpRadek
             kod = QChar(u'A' + (pismeno - 1));
     }
     kod = kod.left(1);
+    // The code's three characters in one text.
+    kod.reserve(3);
     switch (klic.druh) {
     case EldpDruh::kCinnostDuchod:
     case 111:

@@ -68,6 +68,9 @@ SestavyVlozeni::SestavyVlozeni(const QString& tabulka, const QStringList& sloupc
 
 void SestavyVlozeni::slozit()
 {
+    for (std::size_t i = 0; i < m_sirky.size() && qsizetype(i) < m_sloupce.size(); ++i)
+        if (m_sirky[i] > 0)
+            m_sirokeSloupce.push_back(qsizetype(i));
     QStringList otazniky;
     for (qsizetype i = 0; i < m_sloupce.size(); ++i)
         otazniky.append(QStringLiteral("?"));
@@ -108,15 +111,23 @@ void SestavyVlozeni::Zapsat(CDaoODBCDatabase& database, const QVariantList& hodn
 
 void SestavyVlozeni::zkontrolovatSirky(const QVariantList& hodnoty) const
 {
+    if (m_sirokeSloupce.empty())
+        return;
     const qsizetype sloupcu = m_sloupce.size();
-    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
-        if (hodnoty[i].typeId() != QMetaType::QString)
-            continue;
-        const qsizetype sloupec = i % sloupcu;
-        const QString duvod = CheckTextWidth(m_tabulka, m_sloupce[sloupec], hodnoty[i].toString(),
-                                             m_sirky[std::size_t(sloupec)]);
-        if (!duvod.isEmpty())
-            throw TextTooLong(m_tabulka, duvod);
+    // Row by row, the columns in their order: the first text too wide is the one refused.
+    for (qsizetype radek = 0; radek < hodnoty.size(); radek += sloupcu) {
+        for (const qsizetype sloupec : m_sirokeSloupce) {
+            const qsizetype i = radek + sloupec;
+            if (i >= hodnoty.size())
+                break;
+            if (hodnoty[i].typeId() != QMetaType::QString)
+                continue;
+            const QString duvod =
+                CheckTextWidth(m_tabulka, m_sloupce[sloupec], hodnoty[i].toString(),
+                               m_sirky[std::size_t(sloupec)]);
+            if (!duvod.isEmpty())
+                throw TextTooLong(m_tabulka, duvod);
+        }
     }
 }
 

@@ -135,6 +135,9 @@ private:
     QString m_tabulka;
     QStringList m_sloupce;
     std::vector<int> m_sirky; // the text width of each column, 0 where there is none
+    // The columns with a width, in their order: the rule has nothing to check in the others,
+    // and most columns of a work table are numbers.
+    std::vector<qsizetype> m_sirokeSloupce;
     QString m_hlava;
     QString m_prikaz;
     std::size_t m_radkuDavky = 1;

@@ -113,3 +113,35 @@ TEST_F(SestavyVlozeniTest, ATextWiderThanItsColumnIsRefusedBeforeTheWrite)
                   .toString(),
               QStringLiteral("12:255,13:5"));
 }
+
+// In a batch of rows the rule holds for every row: a name too wide in a later row refuses the
+// whole batch and nothing of it is written, while a long text in a later row's column without a
+// width is not refused.
+TEST_F(SestavyVlozeniTest, ATextTooWideInALaterRowOfABatchRefusesTheWholeBatch)
+{
+    const SestavyTabulka<VazbaVypDane> tabulka;
+    const SestavyVlozeni& vlozeni = tabulka.GetVlozeni();
+    const std::size_t radku = vlozeni.GetRadkuDavky();
+    ASSERT_GT(radku, 2U);
+    const auto davka = [&](std::size_t siroky, const QString& jmeno, const QString& datum) {
+        QVariantList hodnoty;
+        for (std::size_t i = 0; i < radku; ++i)
+            hodnoty << 1 << qint32(100 + i) << (i == siroky ? jmeno : QStringLiteral("Novák"))
+                    << (i == siroky ? datum : QStringLiteral("2010-12-31"));
+        vlozeni.ZapsatDavkuVeSirce(m_data.GetDatabase(), hodnoty);
+    };
+    try {
+        davka(radku - 2, QString(256, u'Ž'), QStringLiteral("2010-12-31"));
+        FAIL() << "a name of 256 characters was written in a batch";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kFieldTooSmall);
+        ASSERT_FALSE(e.m_errors.isEmpty());
+        EXPECT_TRUE(e.m_errors.first().description.contains(QStringLiteral("uplne_jmeno")));
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_VYP_DANE")).toInt(), 0);
+    davka(radku - 1, QString(255, u'Ž'), QString(300, u'9'));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) || ':' || max(length(uplne_jmeno)) FROM "
+                                   "ZSEST_VYP_DANE"))
+                  .toString(),
+              QStringLiteral("%1:255").arg(radku));
+}
