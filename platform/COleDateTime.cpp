@@ -147,10 +147,12 @@ inline const CivilSlot& civilDate(qint64 days)
     return slot;
 }
 
-// Whether the value is valid and in the range of dates.
 // Sunday 1 ... Saturday 7 of a day number in range; 30 December 1899, day 0, was a Saturday.
 int dayOfWeek(qint64 days)
 {
+    // From the epoch on the count needs no sign.
+    if (days >= 0)
+        return static_cast<int>((static_cast<quint64>(days) + 6) % 7) + 1;
     return static_cast<int>(((days + 6) % 7 + 7) % 7) + 1;
 }
 
