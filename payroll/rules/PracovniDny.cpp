@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumyMesice.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 
@@ -11,12 +12,12 @@ qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky)
                                       ? &CBoMesicKontext::GetPocitany().GetKonfig()
                                       : nullptr;
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
+    const DatumyMesice mesic(obdobi.rok, obdobi.mesic);
     qint32 suma = 0;
     for (int den = 1; den <= dnu; ++den) {
-        const COleDateTime datum = InitDatum(obdobi.rok, obdobi.mesic, den);
-        if (!svatky && konfig != nullptr && konfig->IsSvatek(datum))
+        if (!svatky && konfig != nullptr && konfig->IsSvatek(mesic.Den(quint16(den))))
             continue;
-        if (GetDenTydne(datum) <= 5)
+        if (mesic.DenTydne(quint16(den)) <= 5)
             suma += hodnota;
     }
     return suma;
