@@ -726,8 +726,11 @@ quint16 CBoPomerMes::GetPocetDnuPoPaVPomeru(const CAoObdobi& obdobi) const
     pracDobaOkno(*this, obdobi, prvni, posledni);
     quint16 n = 0;
     const DatumyMesice datumy(obdobi.GetRok(), obdobi.GetMesic());
-    for (int d = std::max(prvni, 1); d <= posledni; ++d)
-        n += IsPoPa(datumy.Den(quint16(d))) ? 1 : 0;
+    for (int d = std::max(prvni, 1); d <= posledni; ++d) {
+        // IsPoPa of the day: a day that is no date has no day of the week (0).
+        const int denTydne = datumy.DenTydne(quint16(d));
+        n += denTydne >= 1 && denTydne <= 5 ? 1 : 0;
+    }
     return n;
 }
 
