@@ -483,6 +483,8 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
     qint32 svatky = 0;
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
     const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
+    // The month's holidays at once, bit 0 the 1st.
+    const quint32 svatkyMesice = !zvlastni && !zeSouhrnu ? konfig.GetSvatkyMesice(obdobi) : 0U;
     for (int d = 1; d <= dnu; ++d) {
         const COleDateTime den = datumy.Den(quint16(d));
         const int k = stroj ? trida(stroj->GetKategorieOzpDne(den)) : 0;
@@ -497,7 +499,7 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
             skupina[4] += nemoc;
             absence += celkem;
         }
-        if (!zvlastni && !zeSouhrnu && konfig.IsSvatek(den)) {
+        if ((svatkyMesice >> (d - 1)) & 1U) {
             qint32 kPraci = 0, nepritomnost = 0, kalendar = 0;
             GetDenNepritRozpis(vsechnyPuvody, obdobi, den, kPraci, nepritomnost, kalendar);
             svatky += kPraci;

@@ -13,9 +13,12 @@ qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky)
                                       : nullptr;
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
     const DatumyMesice mesic(obdobi.rok, obdobi.mesic);
+    // The month's holidays at once, bit 0 the 1st.
+    const quint32 svatkyMesice =
+        !svatky && konfig != nullptr ? konfig->GetSvatkyMesice(obdobi) : 0U;
     qint32 suma = 0;
     for (int den = 1; den <= dnu; ++den) {
-        if (!svatky && konfig != nullptr && konfig->IsSvatek(mesic.Den(quint16(den))))
+        if ((svatkyMesice >> (den - 1)) & 1U)
             continue;
         if (mesic.DenTydne(quint16(den)) <= 5)
             suma += hodnota;
