@@ -23,9 +23,12 @@ int quarterOf(quint8 month)
 
 CAoObdobi CAoObdobi::InitFromDatum(const COleDateTime& datum)
 {
-    CAoObdobi obdobi;
-    obdobi.SetFromDatum(datum);
-    return obdobi;
+    // Read straight from the date: the computation takes the month of a great many dates.
+    int year = -1;
+    int month = -1;
+    if (!datum.GetYearMonth(year, month))
+        return {};
+    return {static_cast<quint8>(month), static_cast<quint16>(year)};
 }
 
 void CAoObdobi::Set(quint8 month, quint16 year)

@@ -118,7 +118,9 @@ void SetDatumFromText(COleDateTime& datum, const QString& text)
 
 COleDateTime InitDatum(quint16 rok, quint16 mesic, quint16 den)
 {
-    COleDateTime datum = InitDatumNull();
+    // Made in place: the computation makes the dates of whole months day by day.
+    COleDateTime datum(DATE(0.0));
+    datum.SetStatus(COleDateTime::null);
     if (rok != 0 && mesic != 0 && den != 0)
         datum.SetDate(rok, mesic, den);
     return datum;
@@ -209,8 +211,9 @@ int GetPocetDnuMesice(int rok, int mesic)
 
 int GetDenTydne(const COleDateTime& datum)
 {
-    const int nedele = GetDenTydneNedele(datum);
-    if (nedele == 0)
+    // The day of the week of a date that is not valid is -1, here 0.
+    const int nedele = datum.GetDayOfWeek();
+    if (nedele <= 0)
         return 0;
     return nedele == 1 ? 7 : nedele - 1;
 }

@@ -126,31 +126,83 @@ struct CivilSlot
 };
 
 constexpr quint32 kCivilSlots = 1024;
-thread_local CivilSlot recentDates[kCivilSlots] = {};
+// Reached at a fixed offset from the thread's own block: the program's libraries are linked
+// into its executables, and the general model would make every look-up a call.
+[[gnu::tls_model("initial-exec")]] thread_local CivilSlot recentDates[kCivilSlots] = {};
 
-// Kept out of line, so that the lookup of a date converted before stays short.
-[[gnu::noinline]] void convertIntoSlot(CivilSlot& slot, quint32 key, qint64 days)
+inline quint32 civilKey(qint64 days)
+{
+    return static_cast<quint32>(days - static_cast<qint64>(kMinDate) + 1);
+}
+
+// Kept out of line and called last, so that the look-up of a date converted before needs no
+// frame.
+[[gnu::noinline]] CivilSlot convertIntoSlot(qint64 days)
 {
     int year = 0;
     int month = 0;
     int day = 0;
     civilFromDays(days - kEpochOffset, year, month, day);
-    slot = {key, static_cast<qint16>(year), static_cast<qint8>(month), static_cast<qint8>(day)};
-}
-
-inline const CivilSlot& civilDate(qint64 days)
-{
-    const auto key = static_cast<quint32>(days - static_cast<qint64>(kMinDate) + 1);
+    const quint32 key = civilKey(days);
     CivilSlot& slot = recentDates[key % kCivilSlots];
-    if (slot.key != key)
-        convertIntoSlot(slot, key, days);
+    slot = {key, static_cast<qint16>(year), static_cast<qint8>(month), static_cast<qint8>(day)};
     return slot;
 }
 
-// Whether the value is valid and in the range of dates.
+inline CivilSlot civilDate(qint64 days)
+{
+    const quint32 key = civilKey(days);
+    const CivilSlot& slot = recentDates[key % kCivilSlots];
+    if (slot.key == key)
+        return slot;
+    return convertIntoSlot(days);
+}
+
+// The day number of the first day and the length of a month of the years of dates. Dates are
+// set for the days of one month after another, so recent months are kept, one slot for each
+// month counted modulo the size: neighbouring months never displace each other. A slot's key
+// is the month counted from January of year 0 plus one, so the zero-filled table holds no
+// month.
+struct MonthSlot
+{
+    qint32 key;
+    qint32 firstDay;
+    qint32 length;
+};
+
+constexpr quint32 kMonthSlots = 32;
+[[gnu::tls_model("initial-exec")]] thread_local MonthSlot recentMonths[kMonthSlots] = {};
+
+// A midnight of the month of the slot, as SetDate gives it: 0 when the day is not one of the
+// month's, the status then invalid and the value left as it was.
+inline int setDayOfMonth(COleDateTime& date, const MonthSlot& slot, int day)
+{
+    if (day < 1 || day > slot.length) {
+        date.SetStatus(COleDateTime::invalid);
+        return 0;
+    }
+    date.SetValue(double(slot.firstDay + day - 1));
+    date.SetStatus(COleDateTime::valid);
+    return 1;
+}
+
+// SetDate of a month not among the recent ones (year 100 to 9999, month 1 to 12); called last,
+// so that setting a day of a month kept needs no frame.
+[[gnu::noinline]] int setDayOfNewMonth(COleDateTime& date, int year, int month, int day)
+{
+    const qint32 key = year * 12 + month;
+    MonthSlot& slot = recentMonths[static_cast<quint32>(key) % kMonthSlots];
+    const auto firstDay = static_cast<qint32>(daysFromCivilOfDates(year, month, 1) + kEpochOffset);
+    slot = {key, firstDay, daysInMonth(year, month)};
+    return setDayOfMonth(date, slot, day);
+}
+
 // Sunday 1 ... Saturday 7 of a day number in range; 30 December 1899, day 0, was a Saturday.
 int dayOfWeek(qint64 days)
 {
+    // From the epoch on the count needs no sign.
+    if (days >= 0)
+        return static_cast<int>((static_cast<quint64>(days) + 6) % 7) + 1;
     return static_cast<int>(((days + 6) % 7 + 7) % 7) + 1;
 }
 
@@ -167,7 +219,7 @@ std::optional<Parts> partsFromDate(DATE value)
         return std::nullopt;
     const qint64 days = roundedDays(value);
     const qint64 secondsInDay = roundedSecondsInDay(value);
-    const CivilSlot& date = civilDate(days);
+    const CivilSlot date = civilDate(days);
 
     Parts parts;
     parts.year = date.year;
@@ -305,14 +357,15 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
 int COleDateTime::SetDate(int year, int month, int day)
 {
     // Midnight adds no fraction: the value is the day number, as SetDateTime would give it.
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > daysInMonth(year, month)) {
+    if (year < 100 || year > 9999 || month < 1 || month > 12) {
         m_status = invalid;
         return 0;
     }
-    m_dt = double(daysFromCivilOfDates(year, month, day) + kEpochOffset);
-    m_status = valid;
-    return 1;
+    const qint32 key = year * 12 + month;
+    const MonthSlot& slot = recentMonths[static_cast<quint32>(key) % kMonthSlots];
+    if (slot.key != key)
+        return setDayOfNewMonth(*this, year, month, day);
+    return setDayOfMonth(*this, slot, day);
 }
 
 int COleDateTime::SetTime(int hour, int minute, int second)
@@ -340,13 +393,27 @@ static std::optional<Parts> validParts(const COleDateTime& value)
     return partsFromDate(value.GetValue());
 }
 
+// The year and month of a day number not among the recent conversions; called last, so that
+// GetYearMonth of a date converted before needs no frame.
+[[gnu::noinline]] static bool convertedYearMonth(qint64 days, int& year, int& month)
+{
+    const CivilSlot date = convertIntoSlot(days);
+    year = date.year;
+    month = date.month;
+    return true;
+}
+
 bool COleDateTime::GetYearMonth(int& year, int& month) const
 {
     if (!IsValidDate()) {
         year = month = -1;
         return false;
     }
-    const CivilSlot& date = civilDate(roundedDays(m_dt));
+    const qint64 days = roundedDays(m_dt);
+    const quint32 key = civilKey(days);
+    const CivilSlot& date = recentDates[key % kCivilSlots];
+    if (date.key != key)
+        return convertedYearMonth(days, year, month);
     year = date.year;
     month = date.month;
     return true;

@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumyMesice.h"
 #include "payroll/absence/CBoNeprFiltr.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -415,7 +416,7 @@ qint32 CBoPomerMes::GetStanPracDobaDenne(const CAoObdobi& obdobi) const
     const qint32 stan = m_pomer ? m_pomer->stan_pdoba : 0;
     auto firemni = [this, &obdobi] {
         return FindKontext() ? qint32(GetKontext().GetStavDefault().GetPracDoba(obdobi.GetRok(),
-                                                                               kPracDobaVychozi))
+                                                                                kPracDobaVychozi))
                              : kPracDobaVychozi;
     };
     qint32 vysledek = stan;
@@ -724,8 +725,12 @@ quint16 CBoPomerMes::GetPocetDnuPoPaVPomeru(const CAoObdobi& obdobi) const
     int prvni = 0, posledni = 0;
     pracDobaOkno(*this, obdobi, prvni, posledni);
     quint16 n = 0;
-    for (int d = std::max(prvni, 1); d <= posledni; ++d)
-        n += IsPoPa(pracDobaDen(obdobi, d)) ? 1 : 0;
+    const DatumyMesice datumy(obdobi.GetRok(), obdobi.GetMesic());
+    for (int d = std::max(prvni, 1); d <= posledni; ++d) {
+        // IsPoPa of the day: a day that is no date has no day of the week (0).
+        const int denTydne = datumy.DenTydne(quint16(d));
+        n += denTydne >= 1 && denTydne <= 5 ? 1 : 0;
+    }
     return n;
 }
 
@@ -744,8 +749,9 @@ qint32 CBoPomerMes::GetFondVPomeru(const CAoObdobi& obdobi) const
     int prvni = 0, posledni = 0;
     pracDobaOkno(*this, obdobi, prvni, posledni);
     qint32 suma = 0;
+    const DatumyMesice datumy(obdobi.GetRok(), obdobi.GetMesic());
     for (int d = std::max(prvni, 1); d <= posledni; ++d)
-        suma += GetHodinyDne(pracDobaDen(obdobi, d), kPracDobaDovolena);
+        suma += GetHodinyDne(datumy.Den(quint16(d)), kPracDobaDovolena);
     return suma;
 }
 

@@ -1,6 +1,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumyMesice.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -143,8 +144,9 @@ int prumeryPracovniDny(const CAoObdobi& m)
 {
     int dny = 0;
     const int pocet = GetPocetDnu(m.mesic, m.rok);
+    const DatumyMesice datumy(m.rok, m.mesic);
     for (int d = 1; d <= pocet; ++d) {
-        const int den = InitDatum(m.rok, m.mesic, quint16(d)).GetDayOfWeek();
+        const int den = datumy.DenTydneNedele(quint16(d));
         if (den >= 2 && den <= 6)
             ++dny;
     }
@@ -767,8 +769,9 @@ qint16 CBoPomerMes::GetOdpracovaneDny(const CBoSlozkyStav& slozky, const CAoObdo
     const quint16 zakon = m_pomer->plzak_kod & 0xFF;
     qint16 dny = 0;
     auto start = m_neprit.begin();
+    const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
     for (int d = prvni; d <= posledni; ++d) {
-        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        const COleDateTime den = datumy.Den(quint16(d));
         qint32 h = prumeryMinutyDne(*this, den);
         if (h > 0) {
             bool prvniNeskonceny = false;

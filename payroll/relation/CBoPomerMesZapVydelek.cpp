@@ -1,6 +1,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumyMesice.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -291,8 +292,9 @@ qint64 CBoPomerMes::SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObd
 {
     qint64 minuty = 0;
     const int pocet = GetPocetDnu(obdobi.mesic, obdobi.rok);
+    const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
     for (int d = 1; d <= pocet; ++d) {
-        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        const COleDateTime den = datumy.Den(quint16(d));
         if (!(den < prvni) && !(posledni < den))
             minuty += PomerPrumery::HodinyDne(*this, den, 2000);
     }

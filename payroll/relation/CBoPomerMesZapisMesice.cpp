@@ -8,6 +8,7 @@
 #include "common/CAoPomerSumS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumyMesice.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -481,8 +482,11 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
     qint32 absence = 0;
     qint32 svatky = 0;
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
+    const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
+    // The month's holidays at once, bit 0 the 1st.
+    const quint32 svatkyMesice = !zvlastni && !zeSouhrnu ? konfig.GetSvatkyMesice(obdobi) : 0U;
     for (int d = 1; d <= dnu; ++d) {
-        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        const COleDateTime den = datumy.Den(quint16(d));
         const int k = stroj ? trida(stroj->GetKategorieOzpDne(den)) : 0;
         qint32 uvazek = 0, planovano = 0, dovolena = 0, prekazky = 0, nemoc = 0, celkem = 0;
         if (GetDenHodiny(obdobi, den, uvazek, planovano, dovolena, prekazky, nemoc, celkem,
@@ -495,7 +499,7 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
             skupina[4] += nemoc;
             absence += celkem;
         }
-        if (!zvlastni && !zeSouhrnu && konfig.IsSvatek(den)) {
+        if ((svatkyMesice >> (d - 1)) & 1U) {
             qint32 kPraci = 0, nepritomnost = 0, kalendar = 0;
             GetDenNepritRozpis(vsechnyPuvody, obdobi, den, kPraci, nepritomnost, kalendar);
             svatky += kPraci;
@@ -592,9 +596,10 @@ ZapisMesDny zapisMesPocetDnu(const CBoPomerMes& mes, int prvni, int posledni, qu
     quint8 druh = 0;
     quint8 volby = 0;
     mes.GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
+    const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
     if (druh == 50) {
         for (int d = prvni; d <= posledni; ++d) {
-            const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+            const COleDateTime den = datumy.Den(quint16(d));
             if (CBoPomerMes::IsPoPa(den) && (svatky || !jeSvatek(den))) {
                 ++dny.planovane;
                 ++dny.odpracovane;
@@ -608,7 +613,7 @@ ZapisMesDny zapisMesPocetDnu(const CBoPomerMes& mes, int prvni, int posledni, qu
         return dny;
     const bool zvlastni = IsRozvrhZvlastni(druh) && HasPriznak1(volby);
     for (int d = prvni; d <= posledni; ++d) {
-        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        const COleDateTime den = datumy.Den(quint16(d));
         if (!svatky && !zvlastni && jeSvatek(den))
             continue;
         const std::size_t i = std::size_t(d - 1);
@@ -661,9 +666,10 @@ void CBoPomerMes::AddMinutyKalendare(int prvni, int posledni, std::array<quint16
     if (posledni == 0)
         posledni = druh == 50 ? GetPocetDnu(obdobi.mesic, obdobi.rok) : (k ? k->delkames : 0);
     posledni = std::min(posledni, 31);
+    const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
     if (druh == 50) {
         for (int d = prvni; d <= posledni; ++d) {
-            const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+            const COleDateTime den = datumy.Den(quint16(d));
             if (IsPoPa(den) && (svatky || !jeSvatek(den))) {
                 odpracovano[std::size_t(d - 1)] += 480;
                 kalendar[std::size_t(d - 1)] += 480;
@@ -677,7 +683,7 @@ void CBoPomerMes::AddMinutyKalendare(int prvni, int posledni, std::array<quint16
         return;
     const bool vsechny = svatky || (IsRozvrhZvlastni(druh) && HasPriznak1(volby));
     for (int d = prvni; d <= posledni; ++d) {
-        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        const COleDateTime den = datumy.Den(quint16(d));
         if (!vsechny && jeSvatek(den))
             continue;
         const std::size_t i = std::size_t(d - 1);

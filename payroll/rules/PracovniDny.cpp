@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumyMesice.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 
@@ -11,12 +12,15 @@ qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky)
                                       ? &CBoMesicKontext::GetPocitany().GetKonfig()
                                       : nullptr;
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
+    const DatumyMesice mesic(obdobi.rok, obdobi.mesic);
+    // The month's holidays at once, bit 0 the 1st.
+    const quint32 svatkyMesice =
+        !svatky && konfig != nullptr ? konfig->GetSvatkyMesice(obdobi) : 0U;
     qint32 suma = 0;
     for (int den = 1; den <= dnu; ++den) {
-        const COleDateTime datum = InitDatum(obdobi.rok, obdobi.mesic, den);
-        if (!svatky && konfig != nullptr && konfig->IsSvatek(datum))
+        if ((svatkyMesice >> (den - 1)) & 1U)
             continue;
-        if (GetDenTydne(datum) <= 5)
+        if (mesic.DenTydne(quint16(den)) <= 5)
             suma += hodnota;
     }
     return suma;

@@ -94,6 +94,46 @@ TEST(COleDateTimeTest, ADateSetAgainIsTheDayItWasTheFirstTime)
     }
 }
 
+// The months set recently are kept, months 32 apart in one slot: each month set alternating
+// with one that shares its slot keeps its own first day and length (February 1900 has 28
+// days, February 1908 29), and so does the date read back alternating with one of its slot.
+TEST(COleDateTimeTest, AMonthSetAlternatingWithOneOfItsSlotKeepsItsOwnDays)
+{
+    const QDate epoch(1899, 12, 30);
+    const std::array<int, 2> pairs[][2] = {
+        {{1900, 2}, {1908, 2}}, {{2009, 2}, {2011, 10}}, {{1899, 12}, {1902, 8}}};
+    for (const auto& pair : pairs) {
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& [year, month] : pair) {
+                const QDate first(year, month, 1);
+                for (int day = 1; day <= 31; ++day) {
+                    SCOPED_TRACE(testing::Message() << day << "." << month << "." << year);
+                    COleDateTime date(DATE(0.5));
+                    const bool real = day <= first.daysInMonth();
+                    ASSERT_EQ(date.SetDate(year, month, day), real ? 1 : 0);
+                    if (!real) {
+                        ASSERT_EQ(date.GetValue(), 0.5);
+                        continue;
+                    }
+                    ASSERT_EQ(date.GetValue(), DATE(epoch.daysTo(first) + day - 1));
+                    // Read back alternating with the day 1024 later, which shares its slot.
+                    const COleDateTime other(date.GetValue() + 1024.0);
+                    const QDate otherDay = epoch.addDays(qint64(other.GetValue()));
+                    for (const auto& [read, expected] :
+                         {std::pair{date, first}, std::pair{other, otherDay},
+                          std::pair{date, first}}) {
+                        int readYear = 0;
+                        int readMonth = 0;
+                        ASSERT_TRUE(read.GetYearMonth(readYear, readMonth));
+                        EXPECT_EQ(readYear, expected.year());
+                        EXPECT_EQ(readMonth, expected.month());
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(COleDateTimeTest, EveryDayOfTheYearsOfDatesIsTheDayAfterTheOneBefore)
 {
     // From 1 January 100, day -657434, to 31 December 9999, day 2958465: each day set is one
