@@ -48,6 +48,16 @@ public:
     const double* Realne() const { return std::get_if<double>(&m_hodnota); }
     const QString* Text() const { return std::get_if<QString>(&m_hodnota); }
     const QVariant* JakoPrisla() const { return std::get_if<QVariant>(&m_hodnota); }
+    // The text of a value that is one, also of a null text that came as its QVariant; else null.
+    const QString* TextJakkoli() const
+    {
+        if (const QString* text = Text())
+            return text;
+        const QVariant* jina = JakoPrisla();
+        return jina && jina->typeId() == QMetaType::QString
+                   ? static_cast<const QString*>(jina->constData())
+                   : nullptr;
+    }
 
     QVariant JakoVariant() const
     {

@@ -165,13 +165,9 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*&
 std::size_t sqliteMistoTextu(const CDaoRadekZapisu& hodnoty)
 {
     std::size_t bajtu = 0;
-    for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
-        if (const QString* text = hodnota.Text())
+    for (const CDaoHodnotaZapisu& hodnota : hodnoty)
+        if (const QString* text = hodnota.TextJakkoli())
             bajtu += std::size_t(text->size()) * 3;
-        else if (const QVariant* jina = hodnota.JakoPrisla();
-                 jina && jina->typeId() == QMetaType::QString)
-            bajtu += std::size_t(static_cast<const QString*>(jina->constData())->size()) * 3;
-    }
     return bajtu;
 }
 

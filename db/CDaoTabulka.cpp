@@ -534,18 +534,20 @@ void CDaoTabulka::Delete(CDaoZulpasDataZaklad& data, const QVariantList& klic,
 void CDaoTabulka::DeleteTypove(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                                const CDaoRadekZapisu& radek) const
 {
-    CDaoRadekZapisu cely = klicRadku(klic, radek);
-    const qsizetype klicu = qsizetype(cely.size());
+    smazatKlicem(data, klicRadku(klic, radek));
+}
+
+void CDaoTabulka::smazatKlicem(CDaoZulpasDataZaklad& data, CDaoRadekZapisu klic) const
+{
+    const qsizetype klicu = qsizetype(klic.size());
     if (klicu < 1 || klicu > qsizetype(m_mazani.size()))
         chybaPopisu(m_popis->name, QStringLiteral("a delete by %1 key values").arg(klicu));
-    data.zapisTypovehoRadku(m_mazani[size_t(klicu - 1)], std::move(cely));
+    data.zapisTypovehoRadku(m_mazani[size_t(klicu - 1)], std::move(klic));
 }
 
 void CDaoTabulka::DeletePodle(CDaoZulpasDataZaklad& data, const QVariantList& klic) const
 {
-    if (klic.isEmpty() || klic.size() > qsizetype(m_mazani.size()))
-        chybaPopisu(m_popis->name, QStringLiteral("a delete by %1 key values").arg(klic.size()));
-    data.zapisRadek(m_mazani[size_t(klic.size() - 1)], klic);
+    smazatKlicem(data, RadekZapisu(klic));
 }
 
 namespace {

@@ -269,6 +269,8 @@ private:
     // The values of the insert's statement, in its order, from the row with its key.
     CDaoRadekZapisu hodnotyVlozeni(RadekSKlicem radek) const;
     CDaoRadekZapisu porovnaneRadku(const CDaoRadekZapisu& radek) const;
+    // The delete by the leading key values `klic`, one to all of the key's columns.
+    void smazatKlicem(CDaoZulpasDataZaklad& data, CDaoRadekZapisu klic) const;
     qint32 vlozitNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek, bool zjistitId,
                       bool odmitnutiVyjimkou) const;
 

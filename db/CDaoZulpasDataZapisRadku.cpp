@@ -43,17 +43,6 @@ CDaoVariant literal(const QVariant& hodnota)
     return v;
 }
 
-// The text of a value that is one (also one that came as a QVariant), else null.
-const QString* textZapisu(const CDaoHodnotaZapisu& hodnota)
-{
-    if (const QString* text = hodnota.Text())
-        return text;
-    const QVariant* jina = hodnota.JakoPrisla();
-    return jina && jina->typeId() == QMetaType::QString
-               ? static_cast<const QString*>(jina->constData())
-               : nullptr;
-}
-
 bool jeDatumZapisu(const CDaoHodnotaZapisu& hodnota)
 {
     const QVariant* jina = hodnota.JakoPrisla();
@@ -97,7 +86,7 @@ void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDao
     const bool naMiste = GetDatabaseKind() == 1 && porovnane == 0;
     for (std::size_t i = 0; i < radek.size(); ++i) {
         CDaoHodnotaZapisu& hodnota = radek[i];
-        if (const QString* text = textZapisu(hodnota)) {
+        if (const QString* text = hodnota.TextJakkoli()) {
             // The width rule of every write: a text wider than its column is refused to the
             // caller, never cut, and the program goes on.
             if (qsizetype(i) < zapsane.size()) {
@@ -127,7 +116,7 @@ void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDao
             }
             for (std::size_t i = std::size_t(prvniPorovnana); i < radek.size(); ++i) {
                 const CDaoHodnotaZapisu& hodnota = radek[i];
-                const CDaoHodnotaZapisu prazdna = textZapisu(hodnota)
+                const CDaoHodnotaZapisu prazdna = hodnota.TextJakkoli()
                                                       ? CDaoHodnotaZapisu(QStringLiteral(""))
                                                       : CDaoHodnotaZapisu(qint32(0));
                 vazane.push_back(prazdna);
