@@ -17,21 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
 constexpr quint16 kExportFirmyPrvniKod = 1000;
 constexpr quint16 kExportFirmyPosledniKod = 6199;
-
-// One record: the header "@<id>", the empty validity date, then each field; every field ends
-// with the separator.
-QString exportFirmyVeta(int id, const QStringList& pole)
-{
-    QString veta = QStringLiteral("@%1||").arg(id);
-    for (const QString& p : pole)
-        veta += CBoExportFirmy::Pole(p) + u'|';
-    return veta;
-}
 
 QString exportFirmyPriznak(bool zapnuto)
 {
@@ -55,7 +46,7 @@ QString exportFirmyVetaUctu(QChar strana, const CAoUcet& ucet)
          << QString::number(ucet.ucet_inf2) << QString::number(ucet.ucet_inf3) << ucet.ucet_syn1
          << ucet.ucet_ana1 << ucet.ucet_syn2 << ucet.ucet_ana2 << ucet.ucet_syn3 << ucet.ucet_ana3
          << radky[1] << radky[2] << radky[3] << radky[4];
-    return exportFirmyVeta(104, pole);
+    return CBoExportFirmy::Veta(104, pole);
 }
 
 // The decade of a code the user numbers himself: groups 1, 2 and 5, last two digits 40 to 90.
@@ -85,17 +76,45 @@ QString CBoExportFirmy::Pole(const QString& text)
 {
     QString pole;
     pole.reserve(text.size());
+    PridatPole(pole, text);
+    return pole;
+}
+
+void CBoExportFirmy::PridatPole(QString& veta, QStringView text)
+{
+    const auto zvlastni = [](char16_t c) {
+        return c == u'\\' || c == u'|' || c == u'\n' || c == u'\r';
+    };
+    // Most fields hold nothing to escape: they go in whole.
+    if (std::none_of(text.utf16(), text.utf16() + text.size(), zvlastni)) {
+        veta.append(text);
+        return;
+    }
     for (const QChar c : text) {
         if (c == u'\\' || c == u'|')
-            pole += u'\\';
+            veta += u'\\';
         if (c == u'\n')
-            pole += QStringLiteral("\\n");
+            veta += QLatin1StringView("\\n");
         else if (c == u'\r')
-            pole += QStringLiteral("\\r");
+            veta += QLatin1StringView("\\r");
         else
-            pole += c;
+            veta += c;
     }
-    return pole;
+}
+
+QString CBoExportFirmy::Veta(int id, const QStringList& pole)
+{
+    QString veta = QStringLiteral("@%1||").arg(id);
+    // Room for the fields and their separators at once; only escapes make a record longer.
+    qsizetype delka = veta.size();
+    for (const QString& p : pole)
+        delka += p.size() + 1;
+    veta.reserve(delka);
+    for (const QString& p : pole) {
+        PridatPole(veta, p);
+        veta += u'|';
+    }
+    return veta;
 }
 
 QList<qint32> CBoExportFirmy::ids(const char* tabulka, const char* sloupec,
@@ -121,7 +140,8 @@ QString CBoExportFirmy::vetaOrganizace(qint32 org) const
     const CAoAdresa a = m_data.LoadAdresaOrg(m_firma, org);
     CAoBankSpojeni b;
     m_data.LoadBankSpojOrg(m_firma, org, &b);
-    return exportFirmyVeta(100, QStringList{QString::number(o.druh),
+    return CBoExportFirmy::Veta(100,
+                                QStringList{QString::number(o.druh),
                                             o.nazev,
                                             o.misto,
                                             o.zkratka,
@@ -159,8 +179,8 @@ QString CBoExportFirmy::vetaUtvaru(qint32 utvar) const
         zeme = radek.value(0).toString();
     const QString uzivatel =
         u.uzivatel_id ? m_data.GetUzivatelJmeno(m_firma, u.uzivatel_id) : QString();
-    return exportFirmyVeta(101, QStringList{u.utvnazev, u.ucetni_kod, u.poznamka, zeme, uzivatel,
-                                            QString(), QString()});
+    return CBoExportFirmy::Veta(101, QStringList{u.utvnazev, u.ucetni_kod, u.poznamka, zeme,
+                                                 uzivatel, QString(), QString()});
 }
 
 QString CBoExportFirmy::vetaStredu(qint32 stred) const
@@ -169,8 +189,8 @@ QString CBoExportFirmy::vetaStredu(qint32 stred) const
     if (!m_data.LoadStredCinnZak(m_firma, stred, &s))
         return {};
     const QString divize = s.divize_id ? m_data.LookupDivizeText(s.divize_id) : QString();
-    return exportFirmyVeta(102, QStringList{s.nazev, s.ucetni_kod, QString::number(s.druh),
-                                            s.poznamka, divize, QString(), QString()});
+    return CBoExportFirmy::Veta(102, QStringList{s.nazev, s.ucetni_kod, QString::number(s.druh),
+                                                 s.poznamka, divize, QString(), QString()});
 }
 
 QString CBoExportFirmy::vetaSlozky(quint16 kod) const
@@ -179,7 +199,7 @@ QString CBoExportFirmy::vetaSlozky(quint16 kod) const
     m_slozky.FindText(kod, text);
     const CAoUcet* md = exportFirmyUcet(m_slozky.GetUctyMd(), m_slozky.GetUcetMd(kod));
     const CAoUcet* dal = exportFirmyUcet(m_slozky.GetUctyDal(), m_slozky.GetUcetDal(kod));
-    return exportFirmyVeta(
+    return CBoExportFirmy::Veta(
         103, QStringList{QString::number(kod), QString::number(exportFirmyDekada(kod)), text.mnemo,
                          QString::number(m_slozky.GetVypocet(kod)),
                          QString::number(m_slozky.GetDanTrida(kod)),
@@ -199,7 +219,7 @@ QString CBoExportFirmy::vetaUctuSlozky(quint16 kod) const
 {
     const CAoUcet* md = exportFirmyUcet(m_slozky.GetUctyMd(), m_slozky.GetUcetMd(kod));
     const CAoUcet* dal = exportFirmyUcet(m_slozky.GetUctyDal(), m_slozky.GetUcetDal(kod));
-    return exportFirmyVeta(
+    return CBoExportFirmy::Veta(
         105, QStringList{QString::number(kod), m_slozky.GetMnemo(kod),
                          md ? md->ucet_synt : QString(), md ? md->ucet_anal : QString(),
                          dal ? dal->ucet_synt : QString(), dal ? dal->ucet_anal : QString()});

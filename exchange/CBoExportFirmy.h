@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QtGlobal>
 #include <functional>
 
@@ -36,6 +37,11 @@ public:
     // A text as one field: the separator, line breaks and the backslash are escaped with a
     // backslash, so the text is read back whole.
     static QString Pole(const QString& text);
+    // The same field appended to `veta`.
+    static void PridatPole(QString& veta, QStringView text);
+    // One record: the header "@<id>", the empty validity date, then each field as Pole makes it;
+    // every field ends with the separator.
+    static QString Veta(int id, const QStringList& pole);
 
     // One record of an organisation (100), unit (101), cost object (102) or component's
     // definition (103); empty when the row or the texts are missing.
