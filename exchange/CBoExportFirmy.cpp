@@ -17,12 +17,40 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
-#include <algorithm>
 
 namespace {
 
 constexpr quint16 kExportFirmyPrvniKod = 1000;
 constexpr quint16 kExportFirmyPosledniKod = 6199;
+
+// The characters a field escapes with a backslash: the separator, the backslash and the line
+// breaks (written as "n" and "r").
+bool exportFirmyZvlastni(QChar c)
+{
+    return c == u'\\' || c == u'|' || c == u'\n' || c == u'\r';
+}
+
+// The length of a text as a field: one more for each character it escapes.
+qsizetype exportFirmyDelkaPole(QStringView text)
+{
+    qsizetype delka = text.size();
+    for (const QChar c : text)
+        delka += exportFirmyZvlastni(c);
+    return delka;
+}
+
+// The text as a field, written at `kam`, which it moves past it.
+void exportFirmyZapsatPole(QChar*& kam, QStringView text)
+{
+    for (const QChar c : text) {
+        if (exportFirmyZvlastni(c)) {
+            *kam++ = u'\\';
+            *kam++ = c == u'\n' ? QChar(u'n') : c == u'\r' ? QChar(u'r') : c;
+        } else {
+            *kam++ = c;
+        }
+    }
+}
 
 QString exportFirmyPriznak(bool zapnuto)
 {
@@ -72,48 +100,24 @@ CBoExportFirmy::CBoExportFirmy(CDaoZulpasDataFirma& data, const CBoSlozkyStav& s
 {
 }
 
-QString CBoExportFirmy::Pole(const QString& text)
-{
-    QString pole;
-    pole.reserve(text.size());
-    PridatPole(pole, text);
-    return pole;
-}
-
-void CBoExportFirmy::PridatPole(QString& veta, QStringView text)
-{
-    const auto zvlastni = [](char16_t c) {
-        return c == u'\\' || c == u'|' || c == u'\n' || c == u'\r';
-    };
-    // Most fields hold nothing to escape: they go in whole.
-    if (std::none_of(text.utf16(), text.utf16() + text.size(), zvlastni)) {
-        veta.append(text);
-        return;
-    }
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'|')
-            veta += u'\\';
-        if (c == u'\n')
-            veta += QLatin1StringView("\\n");
-        else if (c == u'\r')
-            veta += QLatin1StringView("\\r");
-        else
-            veta += c;
-    }
-}
-
 QString CBoExportFirmy::Veta(int id, const QStringList& pole)
 {
-    QString veta = QStringLiteral("@%1||").arg(id);
-    // Room for the fields and their separators at once; only escapes make a record longer.
-    qsizetype delka = veta.size();
+    const QString cislo = QString::number(id);
+    qsizetype delka = 1 + cislo.size() + 2;
     for (const QString& p : pole)
-        delka += p.size() + 1;
-    veta.reserve(delka);
+        delka += exportFirmyDelkaPole(p) + 1;
+    // The record is written into its room, made once at its exact length.
+    QString veta(delka, Qt::Uninitialized);
+    QChar* kam = veta.data();
+    *kam++ = u'@';
+    exportFirmyZapsatPole(kam, cislo);
+    *kam++ = u'|';
+    *kam++ = u'|';
     for (const QString& p : pole) {
-        PridatPole(veta, p);
-        veta += u'|';
+        exportFirmyZapsatPole(kam, p);
+        *kam++ = u'|';
     }
+    Q_ASSERT(kam == veta.constData() + veta.size());
     return veta;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <QtGlobal>
 #include <functional>
 
@@ -34,13 +33,9 @@ public:
     static bool Zapsat(const QString& cesta, const QStringList& vety);
     // The lines into an open file the same way; false when one cannot be written.
     static bool ZapsatRadky(QIODevice& soubor, const QStringList& vety);
-    // A text as one field: the separator, line breaks and the backslash are escaped with a
-    // backslash, so the text is read back whole.
-    static QString Pole(const QString& text);
-    // The same field appended to `veta`.
-    static void PridatPole(QString& veta, QStringView text);
-    // One record: the header "@<id>", the empty validity date, then each field as Pole makes it;
-    // every field ends with the separator.
+    // One record: the header "@<id>", the empty validity date, then each field; every field
+    // ends with the separator. In a field the separator, line breaks and the backslash are
+    // escaped with a backslash, so that its text is read back whole.
     static QString Veta(int id, const QStringList& pole);
 
     // One record of an organisation (100), unit (101), cost object (102) or component's
