@@ -21,6 +21,7 @@
 #include "ui/CZulpasProgDlg.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -119,6 +120,18 @@ int CZulpas40Doc::ExportPracovniku()
     // One writer for the whole file: the code list's keys it looks up serve every employee.
     CBoExportPracovnika writer(GetData<CDaoZulpasDataPracovnik>(), *m_stav);
     const QList<qint32> poradi(pracovnici.begin(), pracovnici.end());
+    // The Cancel button is polled at most once in the window's own interval of drained events,
+    // not after every employee: each poll draws the window, which cost about as much as writing
+    // the employee. A press is seen at the next poll, and once more after the last employee,
+    // before either file is put in place, so that every press during the walk still counts.
+    QElapsedTimer odDotazu;
+    const auto zrusena = [&](bool hned) {
+        if (!zruseni ||
+            (!hned && odDotazu.isValid() && odDotazu.elapsed() < CZulpasProgDlg::kPumpIntervalMs))
+            return false;
+        odDotazu.start();
+        return zruseni->CheckCancel();
+    };
     const qsizetype velikostBloku = std::max(1, m_exportPracBlok);
     for (qsizetype zacatek = 0; zacatek < poradi.size(); zacatek += velikostBloku) {
         // The rows of a block of employees are read ahead in one select per table, inside one
@@ -146,7 +159,7 @@ int CZulpas40Doc::ExportPracovniku()
                 return nelze(cesta, &soubor);
             // Cancelled, the export leaves neither file: what stood in their places stays,
             // and no file holds part of the selection as if it were the whole.
-            if (zruseni && zruseni->CheckCancel()) {
+            if (zrusena(false)) {
                 progress->EndWaitCursor();
                 return 0;
             }
@@ -155,6 +168,10 @@ int CZulpas40Doc::ExportPracovniku()
         // The block ends with its transaction, which it sees end.
         cteni.Commit();
         blok.reset();
+    }
+    if (zrusena(true)) {
+        progress->EndWaitCursor();
+        return 0;
     }
 
     const CBoExportFirmy firmy(GetData<CDaoZulpasDataPracovnik>(), m_stav->GetSlozkyStav(), firma);

@@ -23,14 +23,33 @@ namespace {
 constexpr quint16 kExportFirmyPrvniKod = 1000;
 constexpr quint16 kExportFirmyPosledniKod = 6199;
 
-// One record: the header "@<id>", the empty validity date, then each field; every field ends
-// with the separator.
-QString exportFirmyVeta(int id, const QStringList& pole)
+// The characters a field escapes with a backslash: the separator, the backslash and the line
+// breaks (written as "n" and "r").
+bool exportFirmyZvlastni(QChar c)
 {
-    QString veta = QStringLiteral("@%1||").arg(id);
-    for (const QString& p : pole)
-        veta += CBoExportFirmy::Pole(p) + u'|';
-    return veta;
+    return c == u'\\' || c == u'|' || c == u'\n' || c == u'\r';
+}
+
+// The length of a text as a field: one more for each character it escapes.
+qsizetype exportFirmyDelkaPole(QStringView text)
+{
+    qsizetype delka = text.size();
+    for (const QChar c : text)
+        delka += exportFirmyZvlastni(c);
+    return delka;
+}
+
+// The text as a field, written at `kam`, which it moves past it.
+void exportFirmyZapsatPole(QChar*& kam, QStringView text)
+{
+    for (const QChar c : text) {
+        if (exportFirmyZvlastni(c)) {
+            *kam++ = u'\\';
+            *kam++ = c == u'\n' ? QChar(u'n') : c == u'\r' ? QChar(u'r') : c;
+        } else {
+            *kam++ = c;
+        }
+    }
 }
 
 QString exportFirmyPriznak(bool zapnuto)
@@ -55,7 +74,7 @@ QString exportFirmyVetaUctu(QChar strana, const CAoUcet& ucet)
          << QString::number(ucet.ucet_inf2) << QString::number(ucet.ucet_inf3) << ucet.ucet_syn1
          << ucet.ucet_ana1 << ucet.ucet_syn2 << ucet.ucet_ana2 << ucet.ucet_syn3 << ucet.ucet_ana3
          << radky[1] << radky[2] << radky[3] << radky[4];
-    return exportFirmyVeta(104, pole);
+    return CBoExportFirmy::Veta(104, pole);
 }
 
 // The decade of a code the user numbers himself: groups 1, 2 and 5, last two digits 40 to 90.
@@ -81,21 +100,25 @@ CBoExportFirmy::CBoExportFirmy(CDaoZulpasDataFirma& data, const CBoSlozkyStav& s
 {
 }
 
-QString CBoExportFirmy::Pole(const QString& text)
+QString CBoExportFirmy::Veta(int id, const QStringList& pole)
 {
-    QString pole;
-    pole.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'|')
-            pole += u'\\';
-        if (c == u'\n')
-            pole += QStringLiteral("\\n");
-        else if (c == u'\r')
-            pole += QStringLiteral("\\r");
-        else
-            pole += c;
+    const QString cislo = QString::number(id);
+    qsizetype delka = 1 + cislo.size() + 2;
+    for (const QString& p : pole)
+        delka += exportFirmyDelkaPole(p) + 1;
+    // The record is written into its room, made once at its exact length.
+    QString veta(delka, Qt::Uninitialized);
+    QChar* kam = veta.data();
+    *kam++ = u'@';
+    exportFirmyZapsatPole(kam, cislo);
+    *kam++ = u'|';
+    *kam++ = u'|';
+    for (const QString& p : pole) {
+        exportFirmyZapsatPole(kam, p);
+        *kam++ = u'|';
     }
-    return pole;
+    Q_ASSERT(kam == veta.constData() + veta.size());
+    return veta;
 }
 
 QList<qint32> CBoExportFirmy::ids(const char* tabulka, const char* sloupec,
@@ -121,7 +144,8 @@ QString CBoExportFirmy::vetaOrganizace(qint32 org) const
     const CAoAdresa a = m_data.LoadAdresaOrg(m_firma, org);
     CAoBankSpojeni b;
     m_data.LoadBankSpojOrg(m_firma, org, &b);
-    return exportFirmyVeta(100, QStringList{QString::number(o.druh),
+    return CBoExportFirmy::Veta(100,
+                                QStringList{QString::number(o.druh),
                                             o.nazev,
                                             o.misto,
                                             o.zkratka,
@@ -159,8 +183,8 @@ QString CBoExportFirmy::vetaUtvaru(qint32 utvar) const
         zeme = radek.value(0).toString();
     const QString uzivatel =
         u.uzivatel_id ? m_data.GetUzivatelJmeno(m_firma, u.uzivatel_id) : QString();
-    return exportFirmyVeta(101, QStringList{u.utvnazev, u.ucetni_kod, u.poznamka, zeme, uzivatel,
-                                            QString(), QString()});
+    return CBoExportFirmy::Veta(101, QStringList{u.utvnazev, u.ucetni_kod, u.poznamka, zeme,
+                                                 uzivatel, QString(), QString()});
 }
 
 QString CBoExportFirmy::vetaStredu(qint32 stred) const
@@ -169,8 +193,8 @@ QString CBoExportFirmy::vetaStredu(qint32 stred) const
     if (!m_data.LoadStredCinnZak(m_firma, stred, &s))
         return {};
     const QString divize = s.divize_id ? m_data.LookupDivizeText(s.divize_id) : QString();
-    return exportFirmyVeta(102, QStringList{s.nazev, s.ucetni_kod, QString::number(s.druh),
-                                            s.poznamka, divize, QString(), QString()});
+    return CBoExportFirmy::Veta(102, QStringList{s.nazev, s.ucetni_kod, QString::number(s.druh),
+                                                 s.poznamka, divize, QString(), QString()});
 }
 
 QString CBoExportFirmy::vetaSlozky(quint16 kod) const
@@ -179,7 +203,7 @@ QString CBoExportFirmy::vetaSlozky(quint16 kod) const
     m_slozky.FindText(kod, text);
     const CAoUcet* md = exportFirmyUcet(m_slozky.GetUctyMd(), m_slozky.GetUcetMd(kod));
     const CAoUcet* dal = exportFirmyUcet(m_slozky.GetUctyDal(), m_slozky.GetUcetDal(kod));
-    return exportFirmyVeta(
+    return CBoExportFirmy::Veta(
         103, QStringList{QString::number(kod), QString::number(exportFirmyDekada(kod)), text.mnemo,
                          QString::number(m_slozky.GetVypocet(kod)),
                          QString::number(m_slozky.GetDanTrida(kod)),
@@ -199,7 +223,7 @@ QString CBoExportFirmy::vetaUctuSlozky(quint16 kod) const
 {
     const CAoUcet* md = exportFirmyUcet(m_slozky.GetUctyMd(), m_slozky.GetUcetMd(kod));
     const CAoUcet* dal = exportFirmyUcet(m_slozky.GetUctyDal(), m_slozky.GetUcetDal(kod));
-    return exportFirmyVeta(
+    return CBoExportFirmy::Veta(
         105, QStringList{QString::number(kod), m_slozky.GetMnemo(kod),
                          md ? md->ucet_synt : QString(), md ? md->ucet_anal : QString(),
                          dal ? dal->ucet_synt : QString(), dal ? dal->ucet_anal : QString()});

@@ -33,9 +33,10 @@ public:
     static bool Zapsat(const QString& cesta, const QStringList& vety);
     // The lines into an open file the same way; false when one cannot be written.
     static bool ZapsatRadky(QIODevice& soubor, const QStringList& vety);
-    // A text as one field: the separator, line breaks and the backslash are escaped with a
-    // backslash, so the text is read back whole.
-    static QString Pole(const QString& text);
+    // One record: the header "@<id>", the empty validity date, then each field; every field
+    // ends with the separator. In a field the separator, line breaks and the backslash are
+    // escaped with a backslash, so that its text is read back whole.
+    static QString Veta(int id, const QStringList& pole);
 
     // One record of an organisation (100), unit (101), cost object (102) or component's
     // definition (103); empty when the row or the texts are missing.

@@ -65,13 +65,11 @@ QStringList expPracNicKrat(int pocet)
 }
 
 // One record: "@<id>||" and every field followed by the separator; texts escaped so that a
-// "|" or a line break in a stored text stays inside its field.
+// "|" or a line break in a stored text stays inside its field (the mark of no value, "#", has
+// nothing to escape).
 QString expPracVeta(int id, const QStringList& pole)
 {
-    QString veta = QStringLiteral("@%1||").arg(id);
-    for (const QString& p : pole)
-        veta += (p == expPracNic() ? p : CBoExportFirmy::Pole(p)) + u'|';
-    return veta;
+    return CBoExportFirmy::Veta(id, pole);
 }
 
 // The low or high 16 bits of a 32-bit value as a signed number.

@@ -150,7 +150,11 @@ struct CBoExportVypListekXML::NazvyVL
           column(w.MakeName(QStringLiteral("column"))), text(w.MakeName(QStringLiteral("text"))),
           emplItem(w.MakeName(QStringLiteral("empl-item"))),
           emplDetails(w.MakeName(QStringLiteral("Empl-Details"))),
-          emplPayments(w.MakeName(QStringLiteral("Empl-Payments")))
+          emplPayments(w.MakeName(QStringLiteral("Empl-Payments"))),
+          period(w.MakeAttribute(label, u"Period")), summary(w.MakeAttribute(label, u"Summary")),
+          taxes(w.MakeAttribute(label, u"Taxes")),
+          contribution(w.MakeAttribute(label, u"Contribution")),
+          deduction(w.MakeAttribute(label, u"Deduction"))
     {
         for (const char* nazev : {"Header", "Employments", "Summary-Tax", "Deductions",
                                   "Summary-Deduction", "Summary-Payroll", "Message", "Signature"})
@@ -165,6 +169,8 @@ struct CBoExportVypListekXML::NazvyVL
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
         column, text, emplItem, emplDetails, emplPayments;
+    // The "label" of the paired items, the same on thousands of them.
+    XmlNodeWriter::Attribute period, summary, taxes, contribution, deduction;
     // The eight sections in their order.
     std::vector<XmlNodeWriter::Name> sekce;
     // "type" of each block kind, "position" of each position, "index" of the first columns:
@@ -240,6 +246,7 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_radkyPodpisu = radkyTextuVL(m_podpis);
     m_textFirmy.clear();
     m_mesic = QString();
+    m_mesicAtribut.reset();
     m_radkyVL.reset();
     if (CDaoZulpasData* db = m_data.GetData())
         DataCast<CDaoZulpasDataFirma>(db)->GetFirmaOrganizaceText(m_textFirmy);
@@ -442,15 +449,18 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
                                         const CAoRadkyVL& radky)
 {
     // Every slip of the run is of the same month.
+    const NazvyVL& n = *m_nazvyVL;
+    XmlNodeWriter& w = m_xml.WriteInside(root);
     if (m_mesic.isNull()) {
         const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
         m_mesic = m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul);
     }
-    const NazvyVL& n = *m_nazvyVL;
-    XmlNodeWriter& w = m_xml.WriteInside(root);
+    // Trimmed, escaped and checked once for the run, as SetText would for each Paycheck.
+    if (!m_mesicAtribut)
+        m_mesicAtribut = w.MakeAttribute(n.mes, TrimmedXmlValue(m_mesic, false, true));
     w.WriteElementStart(n.paycheck);
     w.WriteAttribute(n.pid, pracovnik);
-    SetText(w, n.mes, m_mesic);
+    w.WriteAttribute(*m_mesicAtribut);
     w.WriteText(u"\n");
     using Sestavovac = void (CBoExportVypListekXML::*)(XmlNodeWriter&, const CAoRadkyVL&);
     static constexpr Sestavovac kSekce[] = {
@@ -470,19 +480,19 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
 
 void CBoExportVypListekXML::AddLineItem(XmlNodeWriter& w, const CAoRadekVL& radek)
 {
-    AddLabelledLineItem(w, radek, {});
+    AddLabelledLineItem(w, radek, nullptr);
 }
 
 void CBoExportVypListekXML::AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek,
-                                                QStringView popis)
+                                                const XmlNodeWriter::Attribute* popis)
 {
     const NazvyVL& n = *m_nazvyVL;
     w.WriteElementStart(n.item);
     w.WriteAttribute(n.index, radek.radek);
     w.WriteAttribute(n.pozice[radek.typ >> 6]);
     w.WriteAttribute(n.bloky[radek.typ & kBlokMaska]);
-    if (!popis.isNull())
-        w.WriteAttribute(n.label, popis);
+    if (popis)
+        w.WriteAttribute(*popis);
     w.WriteText(u"\n");
     ZacitRadek(w, n.columns);
 }
@@ -531,15 +541,16 @@ void CBoExportVypListekXML::AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& 
 }
 
 void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
-                                       QStringView popis1, QStringView popis2)
+                                       const XmlNodeWriter::Attribute& popis1,
+                                       const XmlNodeWriter::Attribute& popis2)
 {
     const CastiVL c(radek);
-    AddLabelledLineItem(w, radek, popis1);
+    AddLabelledLineItem(w, radek, &popis1);
     AddColumn(w, 1, c.c[0]);
     AddColumn(w, 2, c.c[1]);
     UkoncitRadkem(w);
     w.WriteEnd();
-    AddLabelledLineItem(w, radek, popis2);
+    AddLabelledLineItem(w, radek, &popis2);
     AddColumn(w, 1, c.c[2]);
     AddColumn(w, 2, c.c[3]);
     UkoncitRadkem(w);
@@ -646,7 +657,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
         w.WriteText(u"\n");
         ZacitRadek(w, n.emplDetails);
         for (const CAoRadekVL* r : z.data)
-            AddDvojici(w, *r, u"Period", u"Summary");
+            AddDvojici(w, *r, m_nazvyVL->period, m_nazvyVL->summary);
         w.WriteEnd();
         if (!z.maPlatby) {
             w.WriteEnd();
@@ -682,12 +693,12 @@ void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& ra
             podtrzeno = true;
             break;
         case kSummaryData:
-            AddDvojici(w, r, u"Taxes", u"Summary");
+            AddDvojici(w, r, m_nazvyVL->taxes, m_nazvyVL->summary);
             podtrzeno = false;
             break;
         case kUnderlineRight:
             if (podtrzeno)
-                AddDvojici(w, r, u"Taxes", u"Summary");
+                AddDvojici(w, r, m_nazvyVL->taxes, m_nazvyVL->summary);
             podtrzeno = false;
             break;
         default:
@@ -715,7 +726,7 @@ void CBoExportVypListekXML::AddSummaryDeduction(XmlNodeWriter& w, const CAoRadky
     AddItems(w);
     for (const CAoRadekVL& r : radky.Radky())
         if (blokVL(r) == kContractData && paticeVL(r))
-            AddDvojici(w, r, u"Contribution", u"Deduction");
+            AddDvojici(w, r, m_nazvyVL->contribution, m_nazvyVL->deduction);
     w.WriteEnd();
 }
 

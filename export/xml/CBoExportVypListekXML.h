@@ -49,8 +49,9 @@ protected:
 
     // The element forms of the lines. An item's "columns" is left open for its columns.
     void AddLineItem(XmlNodeWriter& w, const CAoRadekVL& radek);
-    // Without `popis` the item has no label.
-    void AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView popis);
+    // Without `popis` (its "label" attribute) the item has no label.
+    void AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek,
+                             const XmlNodeWriter::Attribute* popis);
     void AddColumn(XmlNodeWriter& w, int index, QStringView text);
     void AddTextItem(XmlNodeWriter& w, int index, QStringView text);
 
@@ -74,8 +75,8 @@ private:
     void AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView s1, QStringView s2,
                          QStringView s3, QStringView s4);
     // The two labelled items of a line: parts 0 and 1, then parts 2 and 3.
-    void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView popis1,
-                    QStringView popis2);
+    void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
+                    const XmlNodeWriter::Attribute& popis1, const XmlNodeWriter::Attribute& popis2);
     // The "items" element of a section, left open for its items.
     void AddItems(XmlNodeWriter& w);
     // Every line of a text as numbered items.
@@ -114,8 +115,9 @@ private:
     QString m_zprava;
     // The firm's organisation text every slip's employer line shows.
     QString m_textFirmy;
-    // The month every Paycheck names, made at the first.
+    // The month every Paycheck names, made at the first, and its "mes" attribute.
     QString m_mesic;
+    std::optional<XmlNodeWriter::Attribute> m_mesicAtribut;
     // The lines of the message and of the signature, split once per run.
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;

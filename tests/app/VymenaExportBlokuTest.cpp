@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -90,36 +91,49 @@ TEST_F(VymenaExportBlokuTest, BlocksOfEmployeesGiveTheFileOfEmployeesReadOneByOn
 
 // The export's progress window has its Cancel button; pressed during the walk, the export
 // leaves both files as they stood before (here an earlier export's employee file, and no firm
-// file) and tells nothing.
+// file) and tells nothing. So also when the press comes only once the bar shows employees
+// written, after the walk's first poll of the button: the walk of three employees is shorter
+// than the window's interval of polls, and the press still counts before the files are put in
+// place.
 TEST_F(VymenaExportBlokuTest, CancelledTheExportLeavesTheFilesAsTheyWere)
 {
     const QString slozka = doc().GetArchivSlozka();
     ASSERT_TRUE(QDir().mkpath(slozka));
-    for (const QString& f : QDir(slozka).entryList({QStringLiteral("EXP0*.TXT")}, QDir::Files))
-        QFile::remove(QDir(slozka).filePath(f));
     const QString drivejsi = QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
-    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(drivejsi, {QStringLiteral("@1||drivejsi")}));
+    // The bar's value from which Cancel is pressed: at once, or after the first employee.
+    for (const int odHodnoty : {0, 1}) {
+        SCOPED_TRACE(odHodnoty);
+        for (const QString& f : QDir(slozka).entryList({QStringLiteral("EXP0*.TXT")}, QDir::Files))
+            QFile::remove(QDir(slozka).filePath(f));
+        ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(drivejsi, {QStringLiteral("@1||drivejsi")}));
 
-    bool stisknuto = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* okno : QApplication::topLevelWidgets()) {
-            auto* storno = qobject_cast<QPushButton*>(GetDlgItem(okno, CZulpasProgDlg::kIdcCancel));
-            if (!storno || !okno->isVisible())
-                continue;
-            ASSERT_TRUE(storno->isVisible());
-            QTest::mouseClick(storno, Qt::LeftButton);
-            stisknuto = true;
-        }
-    });
-    m_zpravy.clear();
-    EXPECT_EQ(doc().ExportPracovniku(), 0);
-    EXPECT_TRUE(stisknuto);
-    EXPECT_EQ(m_zpravy, QStringList{});
-    EXPECT_EQ(QDir(slozka).entryList({QStringLiteral("EXP0*")}, QDir::Files),
-              QStringList{QStringLiteral("EXP02_Pila_PRAC.TXT")});
-    QFile f(drivejsi);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("@1||drivejsi\r\n"));
+        bool stisknuto = false;
+        QTimer stisk;
+        QObject::connect(&stisk, &QTimer::timeout, [&] {
+            for (QWidget* okno : QApplication::topLevelWidgets()) {
+                auto* storno =
+                    qobject_cast<QPushButton*>(GetDlgItem(okno, CZulpasProgDlg::kIdcCancel));
+                auto* bar = qobject_cast<QProgressBar*>(GetDlgItem(okno, CZulpasProgDlg::kIdcBar));
+                if (!storno || !bar || !okno->isVisible() || bar->value() < odHodnoty)
+                    continue;
+                ASSERT_TRUE(storno->isVisible());
+                QTest::mouseClick(storno, Qt::LeftButton);
+                stisknuto = true;
+                stisk.stop();
+            }
+        });
+        stisk.start(0);
+        m_zpravy.clear();
+        EXPECT_EQ(doc().ExportPracovniku(), 0);
+        stisk.stop();
+        EXPECT_TRUE(stisknuto);
+        EXPECT_EQ(m_zpravy, QStringList{});
+        EXPECT_EQ(QDir(slozka).entryList({QStringLiteral("EXP0*")}, QDir::Files),
+                  QStringList{QStringLiteral("EXP02_Pila_PRAC.TXT")});
+        QFile f(drivejsi);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("@1||drivejsi\r\n"));
+    }
 
     // Not cancelled, the same export writes both.
     EXPECT_EQ(exportovat(500).count("\r\n@1||"), 2);

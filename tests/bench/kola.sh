@@ -289,7 +289,9 @@ SQLITE_VLOZENI = r"^(sqlite3_(step|bind_\w+|reset)|bench::SqlitePrikaz::krok\(\)
 # of the measured functions' names (their inclusive counts added up: calls that do not nest), of
 # the Qt-driver baseline's and of the SQLite baseline's (None where the baseline is no function
 # of its own). A benchmark that times several calls of one function, or its baseline inside its
-# own body, has no row here. A store's function is named without its class, which has moved.
+# own body, has no row here (several calls of one function are added up by callgrind's inclusive
+# count). A benchmark may have several rows, each measured call of its own printed on its line.
+# A store's function is named without its class, which has moved.
 MERENE = [
     (r"^VyuctovaniBench$", [r"CBoCasovyStav::RunVyuctovani\("], r"bench::vlozitPrimo\(",
      r"bench::sqliteVlozit\("),
@@ -304,6 +306,15 @@ MERENE = [
      r"::WriteZdrav\("], None, r"bench::sqliteVlozit\("),
     (r"^Konverze(Na800|Cela)Test\.", [r"CKonverzeAccessDB::Convert\("], None,
      r"bench::sqliteVlozit\("),
+    # The pay-slip exports: the twelve months' calls added up. Their baseline, the raw write of
+    # the same bytes, is the system's work, not instructions of its own.
+    (r"^VypListekXMLBenchmarkTest\.", [r"CBoExportVypListekXML::ExportXml\("], None, None),
+    (r"^VLExportTxtBenchmarkTest\.", [r"CBoVLExportTxt::ExportTxt\("], None, None),
+    # The exchange: its export of the file, and its two imports (into the same firm and into a
+    # new one) against the two runs of the SQLite baseline, one for each import.
+    (r"^VymenaBenchmarkTest\.", [r"CZulpas40Doc::ExportPracovniku\("], None, None),
+    (r"^VymenaBenchmarkTest\.", [r"CZulpas40Doc::ImportDatFile\("], None,
+     r"bench::sqliteVlozit\("),
 ]
 
 if sys.argv[1] == "toggles":
@@ -314,7 +325,6 @@ if sys.argv[1] == "toggles":
                 # A name without its class is any class's (the class has changed over time).
                 glob = vzor.replace("\\(", "(*").replace("\\", "")
                 print("*" + glob if glob.startswith("::") else glob)
-            break
     sys.exit(0)
 
 if instrukce:
@@ -333,8 +343,10 @@ if instrukce:
                     return None, None
                 kandidati = [(ir, j) for j, ir in funkce.items() if re.search(vzor, j)]
                 return max(kandidati) if kandidati else (None, None)
+            radku_benchmarku = 0
             for vzor_nazvu, program, qt, sq in MERENE:
                 if re.search(vzor_nazvu, nazev):
+                    radku_benchmarku += 1
                     nalezene = [najit(v) for v in program]
                     ir = sum(n[0] for n in nalezene if n[0]) or None
                     jmeno = " + ".join(n[1].split("(")[0] for n in nalezene if n[1])
@@ -351,8 +363,7 @@ if instrukce:
                     pomer = lambda z: f"{ir / z:.2f}" if ir and z else "-"
                     print(f"| {nazev} | {'before' if strom else 'after'} | {jmeno or '-'} | "
                           f"{ir or '-'} | {pomer(qir)} | {pomer(sir)}{odvozeno if ir else ''} |")
-                    break
-            else:
+            if not radku_benchmarku:
                 print(f"| {nazev} | {'before' if strom else 'after'} | no single measured call | "
                       "- | - | - |")
     sys.exit(0)

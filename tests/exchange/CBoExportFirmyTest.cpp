@@ -34,11 +34,24 @@ TEST(CBoExportFirmyTest, TheFileIsNamedAfterTheFirmAndStaysInTheFolder)
             << r.firma;
 }
 
+// Each field of a record ends with the separator; a separator, a backslash or a line break in
+// a field is escaped with a backslash, so that the field is read back whole.
 TEST(CBoExportFirmyTest, AFieldKeepsItsSeparatorsAndLineBreaksEscaped)
 {
-    EXPECT_EQ(CBoExportFirmy::Pole(QStringLiteral("a|b\\c\nd\re")),
-              QStringLiteral("a\\|b\\\\c\\nd\\re"));
-    EXPECT_EQ(CBoExportFirmy::Pole(QStringLiteral("Dílna")), QStringLiteral("Dílna"));
+    const struct
+    {
+        int id;
+        QStringList pole;
+        const char* veta;
+    } pripady[] = {
+        {7,
+         {QStringLiteral("a|b\\c\nd\re"), QString(), QStringLiteral("Dílna")},
+         "@7||a\\|b\\\\c\\nd\\re||Dílna|"},
+        {3, {QStringLiteral("\\|"), QStringLiteral("x")}, "@3||\\\\\\||x|"},
+        {104, {}, "@104||"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(CBoExportFirmy::Veta(p.id, p.pole), QString::fromUtf8(p.veta)) << p.veta;
 }
 
 TEST(CBoExportFirmyTest, TheLinesAreWrittenWholeInTheWindowsCodePage)
