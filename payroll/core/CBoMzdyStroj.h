@@ -584,8 +584,9 @@ public:
     bool LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi);
     // The cached month LoadPracMes copies, read as it reads it; null where it gives false.
     const CBoPracMes* NactiCacheMes(const CAoObdobi& obdobi);
-    // Leaves in `prace` the month of `zaklad`'s period, prepared.
-    void SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes& pomocny);
+    // Leaves in `prace` the month of `zaklad`'s period, prepared, and in `pomocny` (where given)
+    // the last of the later months whose changes it took.
+    void SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes* pomocny = nullptr);
     // The month of the period into `cil` as SestavHistorii leaves it, without the scratch
     // month; false (`cil` as it was) when LoadPracMes cannot have the month.
     bool LoadHistorii(CBoPracMes& cil, const CAoObdobi& obdobi);

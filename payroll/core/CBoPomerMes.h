@@ -1507,6 +1507,9 @@ public:
     qint8 GetStavVMesici(const CAoObdobi& obdobi) const;
     CAoPojPPInfo VytvorPojPPInfo(bool kod1, bool kod2, bool kod3, qint32 zaklad, qint32 podil3000,
                                  qint32 podil3001, qint32 podil3002, const CBoPracMes& mesic) const;
+    // The relation's entry in the employee month's lists with nothing decided: empty where
+    // VytvorPojPPInfo gives an empty record, else naming the relation alone.
+    CAoPojPPInfo GetPojPPInfoClen(const CBoPracMes& mesic) const;
     // The social and the health information of the relation for the employee month's lists;
     // unless `bezRozdeleni`, a relation that qualifies takes the running contribution amounts
     // (setting them to 0).

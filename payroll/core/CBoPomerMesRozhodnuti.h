@@ -33,6 +33,23 @@ public:
                                      const std::vector<CBoUcastPomeru>& seznam, bool jenPrvni,
                                      qint32& podil3000, qint32& podil3001, qint32& podil3002,
                                      CBoPracMes& mesic) = 0;
+    // The record of the first of a list's two passes, after which every relation month with a
+    // record is asked again with the whole first list: as GetUcastSoc (GetUcastZdr) with the
+    // shares handed out, unless a rule's second pass needs less of it.
+    virtual CAoPojPPInfo GetUcastSocPrvni(CBoPomerMes& pomerMes,
+                                          const std::vector<CBoUcastPomeru>& seznam,
+                                          qint32& podil3000, qint32& podil3001, qint32& podil3002,
+                                          CBoPracMes& mesic)
+    {
+        return GetUcastSoc(pomerMes, seznam, false, podil3000, podil3001, podil3002, mesic);
+    }
+    virtual CAoPojPPInfo GetUcastZdrPrvni(CBoPomerMes& pomerMes,
+                                          const std::vector<CBoUcastPomeru>& seznam,
+                                          qint32& podil3000, qint32& podil3001, qint32& podil3002,
+                                          CBoPracMes& mesic)
+    {
+        return GetUcastZdr(pomerMes, seznam, false, podil3000, podil3001, podil3002, mesic);
+    }
     // Bring the relation's first, second or third insurance date into line with the month's
     // decision.
     virtual void SetUcastSoc1(CBoPomerMes& pomerMes, bool ucast, const CAoObdobi& obdobi) = 0;

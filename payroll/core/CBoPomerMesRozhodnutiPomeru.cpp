@@ -33,6 +33,25 @@ CAoPojPPInfo CBoPomerMesRozhodnutiPomeru::GetUcastZdr(CBoPomerMes& pomerMes,
     return pomerMes.GetPojPPInfoZdr(seznam, jenPrvni, podil3000, podil3001, podil3002, mesic);
 }
 
+// The second pass of the relation month's lists reads of the first list only which relations
+// it names (the health list not even that), and the shares are still 0 in the first pass, so
+// that no relation can take them: the first pass only asks whether the month has a record.
+CAoPojPPInfo CBoPomerMesRozhodnutiPomeru::GetUcastSocPrvni(CBoPomerMes& pomerMes,
+                                                           const std::vector<CBoUcastPomeru>&,
+                                                           qint32&, qint32&, qint32&,
+                                                           CBoPracMes& mesic)
+{
+    return pomerMes.GetPojPPInfoClen(mesic);
+}
+
+CAoPojPPInfo CBoPomerMesRozhodnutiPomeru::GetUcastZdrPrvni(CBoPomerMes& pomerMes,
+                                                           const std::vector<CBoUcastPomeru>&,
+                                                           qint32&, qint32&, qint32&,
+                                                           CBoPracMes& mesic)
+{
+    return pomerMes.GetPojPPInfoClen(mesic);
+}
+
 void CBoPomerMesRozhodnutiPomeru::SetUcastSoc1(CBoPomerMes& pomerMes, bool ucast,
                                                const CAoObdobi& obdobi)
 {

@@ -17,6 +17,12 @@ public:
     CAoPojPPInfo GetUcastZdr(CBoPomerMes& pomerMes, const std::vector<CBoUcastPomeru>& seznam,
                              bool jenPrvni, qint32& podil3000, qint32& podil3001, qint32& podil3002,
                              CBoPracMes& mesic) override;
+    CAoPojPPInfo GetUcastSocPrvni(CBoPomerMes& pomerMes, const std::vector<CBoUcastPomeru>& seznam,
+                                  qint32& podil3000, qint32& podil3001, qint32& podil3002,
+                                  CBoPracMes& mesic) override;
+    CAoPojPPInfo GetUcastZdrPrvni(CBoPomerMes& pomerMes, const std::vector<CBoUcastPomeru>& seznam,
+                                  qint32& podil3000, qint32& podil3001, qint32& podil3002,
+                                  CBoPracMes& mesic) override;
     void SetUcastSoc1(CBoPomerMes& pomerMes, bool ucast, const CAoObdobi& obdobi) override;
     void SetUcastSoc2(CBoPomerMes& pomerMes, bool ucast, const CAoObdobi& obdobi) override;
     void SetUcastZdr(CBoPomerMes& pomerMes, bool ucast, const CAoObdobi& obdobi) override;

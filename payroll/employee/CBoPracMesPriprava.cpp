@@ -106,8 +106,11 @@ void CBoPracMes::BuildUcastSoc(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti
     for (CBoPomerMes& pomerMes : m_pomery) {
         if (zapsat)
             rozhodnuti.SetUcastSoc1(pomerMes, false, m_obdobi);
-        const CAoPojPPInfo info = rozhodnuti.GetUcastSoc(pomerMes, m_ucastSoc, jenPrvni, podil3000,
-                                                         podil3001, podil3002, *this);
+        const CAoPojPPInfo info =
+            jenPrvni ? rozhodnuti.GetUcastSoc(pomerMes, m_ucastSoc, jenPrvni, podil3000, podil3001,
+                                              podil3002, *this)
+                     : rozhodnuti.GetUcastSocPrvni(pomerMes, m_ucastSoc, podil3000, podil3001,
+                                                   podil3002, *this);
         if (!info.IsPrazdne())
             m_ucastSoc.push_back({info, &pomerMes});
     }
@@ -141,8 +144,11 @@ void CBoPracMes::BuildUcastZdr(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti
     qint32 podil3001 = 0;
     qint32 podil3002 = 0;
     for (CBoPomerMes& pomerMes : m_pomery) {
-        const CAoPojPPInfo info = rozhodnuti.GetUcastZdr(pomerMes, m_ucastZdr, jenPrvni, podil3000,
-                                                         podil3001, podil3002, *this);
+        const CAoPojPPInfo info =
+            jenPrvni ? rozhodnuti.GetUcastZdr(pomerMes, m_ucastZdr, jenPrvni, podil3000, podil3001,
+                                              podil3002, *this)
+                     : rozhodnuti.GetUcastZdrPrvni(pomerMes, m_ucastZdr, podil3000, podil3001,
+                                                   podil3002, *this);
         if (!info.IsPrazdne())
             m_ucastZdr.push_back({info, &pomerMes});
     }

@@ -52,8 +52,11 @@ CBoPracMes* CBoMzdyStroj::FindCacheMes(const CAoObdobi& obdobi)
 
 CBoPracMes& CBoMzdyStroj::CreateCacheMes(const CAoObdobi& obdobi, qint32 souhrnny)
 {
-    CBoPracMes& mesic = m_cache[GetObdobiKod(obdobi)];
-    mesic = CBoPracMes(obdobi, souhrnny);
+    // A new entry is made as the empty month at once; one already there is emptied so.
+    auto [it, novy] = m_cache.try_emplace(GetObdobiKod(obdobi), obdobi, souhrnny);
+    CBoPracMes& mesic = it->second;
+    if (!novy)
+        mesic = CBoPracMes(obdobi, souhrnny);
     mesic.SetStroj(this);
     return mesic;
 }
@@ -145,15 +148,15 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
     return posledni;
 }
 
-void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes& pomocny)
+void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes* pomocny)
 {
     const CAoObdobi obdobi = zaklad.GetObdobi();
     LoadPracMes(zaklad, obdobi);
     if (&prace != &zaklad)
         prace = zaklad;
     // The scratch month ends as the last of the later months, as the caller may look at it.
-    if (const CBoPracMes* posledni = minulostPozdejsi(*this, prace, obdobi))
-        pomocny = *posledni;
+    if (const CBoPracMes* posledni = minulostPozdejsi(*this, prace, obdobi); posledni && pomocny)
+        *pomocny = *posledni;
 }
 
 bool CBoMzdyStroj::LoadHistorii(CBoPracMes& cil, const CAoObdobi& obdobi)
@@ -194,9 +197,10 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         return;
     }
     if (spocitat) {
-        // The shown month passes as the scratch month and is then the second history month.
+        // The shown month starts as the second history month; the last later month is not
+        // copied into it first, as the copy would be overwritten at once.
         m_historie1.SetObdobi(obdobi);
-        SestavHistorii(m_historie1, m_historie2, m_minulyMesic);
+        SestavHistorii(m_historie1, m_historie2);
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
         if (const CBoCasovyStav* stav = minulostStav();
@@ -210,11 +214,10 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         CBoPomerMesRozhodnutiPomeru rozhodnuti;
         m_minulyMesic.PrepareUcastSeznamy(0, rozhodnuti);
     } else {
-        // The month shown keeps its period; the later months only pass through a scratch month.
+        // The month shown keeps its period; the later months are only read.
         m_minulyMesic.SetObdobi(obdobi);
         m_historie2.SetObdobi(obdobi);
-        CBoPracMes pomocny;
-        SestavHistorii(m_historie2, m_historie2, pomocny);
+        SestavHistorii(m_historie2, m_historie2);
     }
 }
 

@@ -66,6 +66,13 @@ CAoObdobi pojInfoDalsi(const CAoObdobi& obdobi)
     return CAoObdobi(quint8(obdobi.GetMesic() + 1), obdobi.GetRok());
 }
 
+// Whether the relation month has a participation record for the month at all: its relation
+// has begun by the month after.
+bool pojInfoMa(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi)
+{
+    return pomerMes.GetPomer() && pomerMes.GetStavVMesici(pojInfoDalsi(obdobi)) != -2;
+}
+
 // The part from which the relation may no longer claim a running contribution amount: 3000
 // with relation flag 0x0080, 3001 with 0x0100; 3002 is always open.
 struct PojInfoPodily
@@ -185,12 +192,23 @@ qint8 CBoPomerMes::GetStavVMesici(const CAoObdobi& obdobi) const
     }
 }
 
+CAoPojPPInfo CBoPomerMes::GetPojPPInfoClen(const CBoPracMes& mesic) const
+{
+    CAoPojPPInfo info;
+    if (!pojInfoMa(*this, mesic.GetObdobi()))
+        return info;
+    info.kod1 = 0;
+    info.kod2 = 0;
+    info.cisloPp = m_pomer->cislo_pp;
+    return info;
+}
+
 CAoPojPPInfo CBoPomerMes::VytvorPojPPInfo(bool kod1, bool kod2, bool kod3, qint32 zaklad,
                                           qint32 podil3000, qint32 podil3001, qint32 podil3002,
                                           const CBoPracMes& mesic) const
 {
     const CAoObdobi& obdobi = mesic.GetObdobi();
-    if (!m_pomer || GetStavVMesici(pojInfoDalsi(obdobi)) == -2)
+    if (!pojInfoMa(*this, obdobi))
         return CAoPojPPInfo();
     const qint32 cas = pojInfoCas(m_polozky);
 

@@ -1,6 +1,8 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPomerMesRozhodnuti.h"
+#include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/core/CBoPracMes.h"
 
 #include <QRegularExpression>
@@ -375,4 +377,112 @@ TEST_F(CBoPracMesPripravaTest, ParameterItemsMarkTheDecisionsOfTheListsUnlessQui
     EXPECT_EQ(znacky(), (std::vector<quint16>{0x0600, 0, 0x0201})); // the lists decide, not asked
     m_mesic.PrepareMesic(false, m_rozhodnuti, CAoObdobi(3, 2009));
     EXPECT_EQ(znacky(), (std::vector<quint16>{0, 0, 0x0201}));
+}
+
+namespace {
+
+// The relation months' own rule, asked the first pass's questions in full.
+class PripravaUplnyPrvniPruchod : public CBoPomerMesRozhodnutiPomeru
+{
+public:
+    CAoPojPPInfo GetUcastSocPrvni(CBoPomerMes& pomerMes, const std::vector<CBoUcastPomeru>& seznam,
+                                  qint32& podil3000, qint32& podil3001, qint32& podil3002,
+                                  CBoPracMes& mesic) override
+    {
+        return CBoPomerMesRozhodnuti::GetUcastSocPrvni(pomerMes, seznam, podil3000, podil3001,
+                                                       podil3002, mesic);
+    }
+    CAoPojPPInfo GetUcastZdrPrvni(CBoPomerMes& pomerMes, const std::vector<CBoUcastPomeru>& seznam,
+                                  qint32& podil3000, qint32& podil3001, qint32& podil3002,
+                                  CBoPracMes& mesic) override
+    {
+        return CBoPomerMesRozhodnuti::GetUcastZdrPrvni(pomerMes, seznam, podil3000, podil3001,
+                                                       podil3002, mesic);
+    }
+};
+
+// June 2009 of an employee with relations that began long before, in the month, on the first
+// of the next month and of the month after, and one that ended in April; each with its wage.
+struct PripravaPetPomeru
+{
+    PripravaPetPomeru()
+    {
+        const qint32 zacatky[5] = {20080101, 20090615, 20090701, 20090801, 20081101};
+        for (int i = 0; i < 5; ++i) {
+            pomery[i].praczac = InitDatumFromInt(zacatky[i]);
+            pomery[i].priorit = quint16(5 - i);
+        }
+        pomery[4].prackon = InitDatumFromInt(20090430);
+        for (CAoPracPomerS& pomer : pomery) {
+            CBoPomerMes& pomerMes = mesic.AddPomerMes(&pomer);
+            pomerMes.AddPolozka(
+                CBoMzdaS(20000, 20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 1));
+        }
+    }
+    CAoPracPomerS pomery[5] = {CAoPracPomerS(1), CAoPracPomerS(2), CAoPracPomerS(3),
+                               CAoPracPomerS(4), CAoPracPomerS(5)};
+    CBoPracMes mesic{CAoObdobi(6, 2009)};
+};
+
+std::vector<quint16> pripravaCisla(const CBoPracMes::Ucasti& seznam)
+{
+    std::vector<quint16> cisla;
+    for (const CBoUcastPomeru& u : seznam)
+        cisla.push_back(u.info.cisloPp);
+    return cisla;
+}
+
+// What the lists hold of each entry: the relation month's number and the whole record.
+QStringList pripravaSeznam(const CBoPracMes::Ucasti& seznam)
+{
+    QStringList radky;
+    for (const CBoUcastPomeru& u : seznam) {
+        const CAoPojPPInfo& i = u.info;
+        radky << QStringLiteral("%1:%2 %3%4%5 %6 %7 %8 %9 %10 %11 %12/%13/%14 %15")
+                     .arg(u.pomerMes ? u.pomerMes->GetCisloPomeru() : 0)
+                     .arg(i.cisloPp)
+                     .arg(i.kod1)
+                     .arg(i.kod2)
+                     .arg(i.kod3)
+                     .arg(i.hodnotaPp)
+                     .arg(i.druh)
+                     .arg(i.poloha)
+                     .arg(i.zaklad)
+                     .arg(i.dny)
+                     .arg(GetDatumInt(i.datumZac) * 100000000LL + GetDatumInt(i.datumKon))
+                     .arg(i.podil3000)
+                     .arg(i.podil3001)
+                     .arg(i.podil3002)
+                     .arg(i.hodnota4);
+    }
+    return radky;
+}
+
+} // namespace
+
+// The rule of the relation months answers the first pass only with whether a relation has a
+// record at all; the lists, and the insurance dates recorded from them, come out as when the
+// first pass asks in full.
+TEST(CBoPracMesPripravaPravidloTest, TheShortFirstPassGivesTheListsOfTheFullOne)
+{
+    for (const int priznak : {0, 1}) {
+        SCOPED_TRACE(priznak);
+        PripravaPetPomeru kratky;
+        CBoPomerMesRozhodnutiPomeru pravidlo;
+        kratky.mesic.PrepareUcastSeznamy(priznak, pravidlo);
+        PripravaPetPomeru uplny;
+        PripravaUplnyPrvniPruchod uplnePravidlo;
+        uplny.mesic.PrepareUcastSeznamy(priznak, uplnePravidlo);
+
+        // Relations 1 to 3 have begun by July and 5 has ended: each has a record; 4 begins
+        // only in August and has none.
+        EXPECT_EQ(pripravaCisla(kratky.mesic.m_ucastSoc), (std::vector<quint16>{1, 2, 3, 5}));
+        EXPECT_EQ(pripravaSeznam(kratky.mesic.m_ucastSoc), pripravaSeznam(uplny.mesic.m_ucastSoc));
+        EXPECT_EQ(pripravaSeznam(kratky.mesic.m_ucastZdr), pripravaSeznam(uplny.mesic.m_ucastZdr));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(GetDatumInt(kratky.pomery[i].nempzac), GetDatumInt(uplny.pomery[i].nempzac));
+            EXPECT_EQ(GetDatumInt(kratky.pomery[i].duchzac), GetDatumInt(uplny.pomery[i].duchzac));
+            EXPECT_EQ(GetDatumInt(kratky.pomery[i].zdrpzac), GetDatumInt(uplny.pomery[i].zdrpzac));
+        }
+    }
 }

@@ -359,7 +359,7 @@ TEST_F(RozdilyI8MinulostTest, HistoryOfAPastMonthFoldsTheLaterCorrections)
     CBoPracMes zaklad(CAoObdobi(3, 2009));
     CBoPracMes prace;
     CBoPracMes pomocny;
-    stroj.SestavHistorii(zaklad, prace, pomocny);
+    stroj.SestavHistorii(zaklad, prace, &pomocny);
     EXPECT_EQ(hodnota(zaklad, 1000), 100); // the stored month stays as stored
     EXPECT_EQ(hodnota(prace, 1000), 120);
     EXPECT_EQ(hodnota(prace, 1200), 5);
