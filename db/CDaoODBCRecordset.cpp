@@ -7,6 +7,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCQueryDef.h"
 #include "db/CDaoRadekSelectu.h"
+#include "db/CDaoSqlKey.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZdrojRadku.h"
@@ -374,6 +375,9 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
             kept.sort != m_strSort) {
             CDaoSqlText whole(kept.select, kept.selectId);
             appendFilterAndSort(whole);
+            // Each open's statement is a copy of this one: the statement caches find it by the
+            // hash worked out here once.
+            CDaoSqlKey::Keep(whole);
             kept.statement = std::move(whole);
             kept.filter = m_strFilter.text();
             kept.sort = m_strSort;
