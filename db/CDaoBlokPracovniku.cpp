@@ -504,7 +504,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
 
 CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVariantList& hodnoty)
 {
-    const qint64 mesic = tvar.mesic ? hodnoty[2].toLongLong() : -1;
+    const qint64 mesic = tvar.mesic ? CeleCisloZHodnoty(hodnoty[2]) : -1;
     if (const auto it = tvar.nacteni.find(mesic); it != tvar.nacteni.end())
         return &it->second;
     // A walk that only reads goes through each employee's months one after another: the
@@ -568,11 +568,22 @@ bool CDaoBlokPracovniku::RadkyHodnot(const CDaoSqlText& statement, QStringList& 
     if (t.vhodny && !t.pracovnika)
         return radkyTabulky(statement, t, sloupce, radky);
     const QVariantList& hodnoty = statement.values();
-    if (!t.vhodny || hodnoty.size() != (t.mesic ? 3 : 2) || hodnoty[0].toLongLong() != m_firma)
+    if (!t.vhodny || hodnoty.size() != (t.mesic ? 3 : 2) ||
+        CeleCisloZHodnoty(hodnoty[0]) != m_firma)
         return false;
-    const qint32 pracovnik = hodnoty[1].toInt();
-    if (!m_pracovnici.contains(pracovnik) || hodnoty[1].toLongLong() != pracovnik)
-        return false;
+    // The keys are bound as whole numbers, taken as they are; a value of another type is
+    // converted as QVariant converts it.
+    qint64 id = 0;
+    qint32 pracovnik = 0;
+    if (CeleCisloHodnoty(hodnoty[1], id)) {
+        pracovnik = qint32(id);
+        if (id != pracovnik || !m_pracovnici.contains(pracovnik))
+            return false;
+    } else {
+        pracovnik = hodnoty[1].toInt();
+        if (!m_pracovnici.contains(pracovnik) || hodnoty[1].toLongLong() != pracovnik)
+            return false;
+    }
     if (isZmeneno(t, pracovnik))
         return false;
     Nacteni* nacteni = nacti(t, hodnoty);
