@@ -34,6 +34,7 @@
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -302,12 +303,13 @@ void CDaoODBCRecordset::openStatement(int openType, const CDaoSqlText& sql, int 
         composeSelect(sql.text().trimmed().isEmpty() ? CDaoSqlText(GetDefaultSQL()) : sql, odbc);
     if (odbc)
         StripColumnBrackets(statement.text());
-    m_lastStatement = statement;
+    // The statement is the last one from here on, also when its read fails.
+    m_lastStatement = std::move(statement);
     try {
-        readRows(statement);
+        readRows(m_lastStatement);
     } catch (const CDaoException&) {
         if (odbc)
-            CDaoErrorHandler::Current().ShowStatement(statement.text());
+            CDaoErrorHandler::Current().ShowStatement(m_lastStatement.text());
         throw;
     }
     m_open = true;
