@@ -112,16 +112,23 @@ public:
             m_refusal = part.m_refusal;
     }
 
-    // Appends a placeholder bound to `value`.
+    // Appends a placeholder bound to `value`; a value made for the call is taken, not copied.
     void appendValue(const QVariant& value)
     {
         m_keyHash.reset();
         m_text += u'?';
         m_values.append(value);
     }
+    void appendValue(QVariant&& value)
+    {
+        m_keyHash.reset();
+        m_text += u'?';
+        m_values.append(std::move(value));
+    }
     // Binds `value` to the next placeholder of a text composed once with its placeholders (a
     // numbered head run again and again), which is then not copied for each run.
     void bindValue(const QVariant& value) { m_values.append(value); }
+    void bindValue(QVariant&& value) { m_values.append(std::move(value)); }
     // Room for `count` more bound values, for a part that binds a number known beforehand:
     // growing the list one value at a time reallocates it.
     void reserveValues(qsizetype count) { m_values.reserve(m_values.size() + count); }
