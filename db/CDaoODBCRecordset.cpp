@@ -299,8 +299,10 @@ void CDaoODBCRecordset::openStatement(int openType, const CDaoSqlText& sql, int 
     if (m_openType == dbOpenSnapshot)
         m_options |= dbReadOnly;
     m_openSql = sql;
-    CDaoSqlText statement =
-        composeSelect(sql.text().trimmed().isEmpty() ? CDaoSqlText(GetDefaultSQL()) : sql, odbc);
+    // A statement of white space alone is none (most opens give none at all).
+    const bool bezPrikazu = std::all_of(sql.text().begin(), sql.text().end(),
+                                        [](QChar znak) { return znak.isSpace(); });
+    CDaoSqlText statement = composeSelect(bezPrikazu ? CDaoSqlText(GetDefaultSQL()) : sql, odbc);
     if (odbc)
         StripColumnBrackets(statement.text());
     // The statement is the last one from here on, also when its read fails.
