@@ -5,11 +5,12 @@
 #include "db/CDaoSqlText.h"
 #include "db/CDaoSqlitePrikazy.h"
 #include "db/DaoValues.h"
+#include "db/RozborSelectu.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 
 #ifndef SQLITE_ENABLE_PREUPDATE_HOOK
@@ -287,48 +288,40 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
     // A select of the bound columns of one table by the firm, the employee and perhaps the
     // month, without an order of its own: its rows come in the order of the table's index it
     // looks them up by, which the block's select looks up employee by employee alike.
-    static const QRegularExpression vzor(
-        QStringLiteral(
-            R"(^SELECT ([\w\[\], ]+) FROM (\[?(\w+)\]?) WHERE \[firma_id\]\s*=\s*\?)"
-            R"(\s+AND\s+(\[p?pracovnik_id\])\s*=\s*\?(\s+AND\s+\[mesic\]\s*=\s*\?)?\s*$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    // A select of one table's rows without functions, subqueries or texts of its own: its
-    // rows change only when the table does.
-    static const QRegularExpression vzorTabulky(
-        QStringLiteral(R"(^SELECT [\w\[\], ]+ FROM \[?(\w+)\]?( WHERE [^()'";]*)?)"
-                       R"(( ORDER BY [\w\[\], ]+)?\s*$)"),
-        QRegularExpression::CaseInsensitiveOption);
     Tvar novy;
-    if (const QRegularExpressionMatch shoda = vzor.match(text); shoda.hasMatch()) {
+    if (const std::optional<SelectPracovnika> shoda = RozborSelectuPracovnika(text)) {
+        const QString sloupce = shoda->sloupce.toString();
+        const QString sloupecPracovnika = shoda->sloupecPracovnika.toString();
         novy.pracovnika = true;
-        novy.tabulka = shoda.captured(2);
-        novy.jmeno = blokKlicTabulky(shoda.captured(3).toUtf8().constData());
-        novy.mesic = shoda.hasCaptured(5) && !shoda.captured(5).isEmpty();
-        const QString sloupec = shoda.captured(4);
-        novy.sloupec = sloupec.mid(1, sloupec.size() - 2).toLower().toStdString();
+        novy.tabulka = shoda->tabulka.toString();
+        novy.jmeno = blokKlicTabulky(shoda->jmeno.toUtf8().constData());
+        novy.mesic = shoda->mesic;
+        novy.sloupec =
+            sloupecPracovnika.mid(1, sloupecPracovnika.size() - 2).toLower().toStdString();
         // Only a table whose writes the block sees (a view's would go to other tables).
         novy.vhodny = sloupcePracovnika(novy.jmeno) != nullptr;
         // The employee's id comes last, so that taking it off a row moves none of the values.
-        novy.blokText = QStringLiteral(") SELECT ") + shoda.captured(1) +
+        novy.blokText = QStringLiteral(") SELECT ") + sloupce +
                         QStringLiteral(",zulpas_blok.zulpas_blok_id FROM zulpas_blok CROSS JOIN ") +
-                        novy.tabulka + QStringLiteral(" WHERE ") + shoda.captured(4) +
+                        novy.tabulka + QStringLiteral(" WHERE ") + sloupecPracovnika +
                         QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
         // The same for a year of months: the month of each row before the employee.
-        novy.rokText = QStringLiteral(") SELECT ") + shoda.captured(1) + u',' + novy.tabulka +
+        novy.rokText = QStringLiteral(") SELECT ") + sloupce + u',' + novy.tabulka +
                        QStringLiteral(".[mesic],zulpas_blok.zulpas_blok_id FROM zulpas_blok "
                                       "CROSS JOIN ") +
-                       novy.tabulka + QStringLiteral(" WHERE ") + shoda.captured(4) +
+                       novy.tabulka + QStringLiteral(" WHERE ") + sloupecPracovnika +
                        QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
         // The same held open (RadkyPoRadcich): the block's employees walked in their order.
         // The employee of each row is read from the table's own index, not from the list.
-        novy.proudText = QStringLiteral("SELECT ") + shoda.captured(1) + u',' + novy.tabulka +
-                         u'.' + shoda.captured(4) +
+        novy.proudText = QStringLiteral("SELECT ") + sloupce + u',' + novy.tabulka + u'.' +
+                         sloupecPracovnika +
                          QStringLiteral(" FROM json_each(?) AS zulpas_blok CROSS JOIN ") +
-                         novy.tabulka + QStringLiteral(" WHERE ") + shoda.captured(4) +
+                         novy.tabulka + QStringLiteral(" WHERE ") + sloupecPracovnika +
                          QStringLiteral("=zulpas_blok.value AND [firma_id]=?");
-    } else if (const QRegularExpressionMatch tabulky = vzorTabulky.match(text);
-               tabulky.hasMatch()) {
-        novy.jmeno = blokKlicTabulky(tabulky.captured(1).toUtf8().constData());
+    } else if (const std::optional<QStringView> tabulka = RozborSelectuTabulky(text)) {
+        // A select of one table's rows without functions, subqueries or texts of its own: its
+        // rows change only when the table does.
+        novy.jmeno = blokKlicTabulky(tabulka->toUtf8().constData());
         novy.vhodny = m_tabulkyDatabaze->tabulky.count(novy.jmeno) > 0;
     }
     Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
@@ -504,7 +497,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
 
 CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVariantList& hodnoty)
 {
-    const qint64 mesic = tvar.mesic ? hodnoty[2].toLongLong() : -1;
+    const qint64 mesic = tvar.mesic ? CeleCisloZHodnoty(hodnoty[2]) : -1;
     if (const auto it = tvar.nacteni.find(mesic); it != tvar.nacteni.end())
         return &it->second;
     // A walk that only reads goes through each employee's months one after another: the
@@ -568,11 +561,22 @@ bool CDaoBlokPracovniku::RadkyHodnot(const CDaoSqlText& statement, QStringList& 
     if (t.vhodny && !t.pracovnika)
         return radkyTabulky(statement, t, sloupce, radky);
     const QVariantList& hodnoty = statement.values();
-    if (!t.vhodny || hodnoty.size() != (t.mesic ? 3 : 2) || hodnoty[0].toLongLong() != m_firma)
+    if (!t.vhodny || hodnoty.size() != (t.mesic ? 3 : 2) ||
+        CeleCisloZHodnoty(hodnoty[0]) != m_firma)
         return false;
-    const qint32 pracovnik = hodnoty[1].toInt();
-    if (!m_pracovnici.contains(pracovnik) || hodnoty[1].toLongLong() != pracovnik)
-        return false;
+    // The keys are bound as whole numbers, taken as they are; a value of another type is
+    // converted as QVariant converts it.
+    qint64 id = 0;
+    qint32 pracovnik = 0;
+    if (CeleCisloHodnoty(hodnoty[1], id)) {
+        pracovnik = qint32(id);
+        if (id != pracovnik || !m_pracovnici.contains(pracovnik))
+            return false;
+    } else {
+        pracovnik = hodnoty[1].toInt();
+        if (!m_pracovnici.contains(pracovnik) || hodnoty[1].toLongLong() != pracovnik)
+            return false;
+    }
     if (isZmeneno(t, pracovnik))
         return false;
     Nacteni* nacteni = nacti(t, hodnoty);

@@ -279,6 +279,7 @@ void CDaoODBCDatabase::Close()
         m_zdrojRadku->OdpojitDatabazi();
     m_zdrojRadku = nullptr;
     m_sqlitePrikazy.reset();
+    m_tableQuery.reset();
     m_prepareCount = 0;
     m_statementCount = 0;
     m_oneOffCount = 0;
@@ -542,11 +543,57 @@ bool CDaoODBCDatabase::IsTable(const QString& name)
     const auto cached = m_tables.constFind(key);
     if (cached != m_tables.constEnd())
         return *cached;
-    CDaoSqlText query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name="));
-    query.appendValue(name);
-    query += QStringLiteral(" COLLATE NOCASE");
-    QSqlQuery result = Run(query);
-    const bool table = result.next();
-    m_tables.insert(key, table);
+    std::optional<bool> table = tableInSchema(name);
+    if (table) {
+        ++m_statementCount;
+        ++m_oneOffCount;
+    } else {
+        // Where SQLite gave no answer, Qt's driver asks again and reports its failure.
+        CDaoSqlText query(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name="));
+        query.appendValue(name);
+        query += QStringLiteral(" COLLATE NOCASE");
+        QSqlQuery result = Run(query);
+        table = result.next();
+    }
+    m_tables.insert(key, *table);
+    return *table;
+}
+
+std::optional<bool> CDaoODBCDatabase::tableInSchema(const QString& name)
+{
+    // One statement for every table asked about: through Qt's driver each new table's question
+    // was a statement prepared, run and finalized, a share of the first open of each table.
+    auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());
+    if (!m_open || !spojeni)
+        return std::nullopt;
+    if (!m_tableQuery) {
+        static constexpr char kText[] =
+            "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE";
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v3(spojeni, kText, int(sizeof kText - 1), SQLITE_PREPARE_PERSISTENT,
+                               &prepared, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(prepared);
+            return std::nullopt;
+        }
+        m_tableQuery.reset(prepared);
+    }
+    sqlite3_stmt* query = m_tableQuery.get();
+    // Bound as Qt's driver binds a text, in UTF-16.
+    std::optional<bool> table;
+    if (sqlite3_bind_text16(query, 1, name.utf16(), int(name.size() * sizeof(char16_t)),
+                            SQLITE_STATIC) == SQLITE_OK) {
+        const int step = sqlite3_step(query);
+        if (step == SQLITE_ROW || step == SQLITE_DONE)
+            table = step == SQLITE_ROW;
+    }
+    // Reset, the statement holds no lock and no reference to the name.
+    sqlite3_reset(query);
+    sqlite3_clear_bindings(query);
     return table;
+}
+
+void CDaoODBCDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
 }

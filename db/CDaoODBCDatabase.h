@@ -12,6 +12,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -26,6 +27,7 @@ class CDaoRadekSelectu;
 class CDaoSqliteProud;
 class CDaoSqlitePrikazy;
 class QSqlQuery;
+struct sqlite3_stmt;
 
 // An open database of a data set: the desktop kind's SQLite file (kind 1) or a server reached
 // through ODBC (kinds 6 and 10). Failures raise CDaoException.
@@ -188,6 +190,9 @@ private:
     template <class Hodnoty> int runWrite(const QString& text, const Hodnoty& values);
     template <class Radky>
     void runRead(const CDaoSqlText& statement, QStringList& columns, Radky& rows);
+    // Whether the desktop kind's schema holds the table, asked through SQLite's own interface;
+    // none where SQLite gave no answer.
+    std::optional<bool> tableInSchema(const QString& name);
 
     CDaoODBCWorkspace* m_workspace = nullptr;
     CDaoZulpasSQL* m_owner = nullptr;
@@ -218,6 +223,13 @@ private:
     std::function<bool()> m_zrusitCteni;
     // The writes of RunWrite on the desktop kind; they go before the connection closes.
     std::unique_ptr<CDaoSqlitePrikazy> m_sqlitePrikazy;
+    // IsTable's question on the desktop kind, prepared once; it goes before the connection
+    // closes, as the writes do.
+    struct FinalizeStatement
+    {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unique_ptr<sqlite3_stmt, FinalizeStatement> m_tableQuery;
     CDaoZdrojRadku* m_zdrojRadku = nullptr;
     // The row writes by table name in capitals (see GetRowWrites), counted by SQLite's update
     // hook.

@@ -7,6 +7,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCQueryDef.h"
 #include "db/CDaoRadekSelectu.h"
+#include "db/CDaoSqlKey.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZdrojRadku.h"
@@ -33,6 +34,7 @@
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -112,13 +114,6 @@ bool comparesExactly(CDaoColumnType type)
 {
     throw CDaoException(CDaoException::kConversion, kSource,
                         QStringLiteral("Data type conversion error in column %1.").arg(column));
-}
-
-// A kept value of a field's state; one never set is a null QVariant.
-const QVariant& keptValue(const std::optional<QVariant>& value)
-{
-    static const QVariant none;
-    return value ? *value : none;
 }
 
 // A sort order is SQL text that callers pass along; it may name columns (bracketed, qualified
@@ -304,16 +299,19 @@ void CDaoODBCRecordset::openStatement(int openType, const CDaoSqlText& sql, int 
     if (m_openType == dbOpenSnapshot)
         m_options |= dbReadOnly;
     m_openSql = sql;
-    CDaoSqlText statement =
-        composeSelect(sql.text().trimmed().isEmpty() ? CDaoSqlText(GetDefaultSQL()) : sql, odbc);
+    // A statement of white space alone is none (most opens give none at all).
+    const bool bezPrikazu = std::all_of(sql.text().begin(), sql.text().end(),
+                                        [](QChar znak) { return znak.isSpace(); });
+    CDaoSqlText statement = composeSelect(bezPrikazu ? CDaoSqlText(GetDefaultSQL()) : sql, odbc);
     if (odbc)
         StripColumnBrackets(statement.text());
-    m_lastStatement = statement;
+    // The statement is the last one from here on, also when its read fails.
+    m_lastStatement = std::move(statement);
     try {
-        readRows(statement);
+        readRows(m_lastStatement);
     } catch (const CDaoException&) {
         if (odbc)
-            CDaoErrorHandler::Current().ShowStatement(statement.text());
+            CDaoErrorHandler::Current().ShowStatement(m_lastStatement.text());
         throw;
     }
     m_open = true;
@@ -374,6 +372,9 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
             kept.sort != m_strSort) {
             CDaoSqlText whole(kept.select, kept.selectId);
             appendFilterAndSort(whole);
+            // Each open's statement is a copy of this one: the statement caches find it by the
+            // hash worked out here once.
+            CDaoSqlKey::Keep(whole);
             kept.statement = std::move(whole);
             kept.filter = m_strFilter.text();
             kept.sort = m_strSort;
@@ -583,6 +584,20 @@ const CDaoODBCRecordset::Row& CDaoODBCRecordset::currentRow() const
 
 // ---- bound members ----
 
+void CDaoODBCRecordset::KeptValues::set(std::size_t index, std::size_t columns, QVariant value)
+{
+    if (m_values.size() < columns)
+        m_values.resize(columns);
+    m_values[index] = std::move(value);
+}
+
+const QVariant& CDaoODBCRecordset::KeptValues::at(std::size_t index) const
+{
+    // A value never set is a null QVariant.
+    static const QVariant none;
+    return index < m_values.size() && m_values[index] ? *m_values[index] : none;
+}
+
 void CDaoODBCRecordset::ensureFields()
 {
     if (m_pocetVazeb < 0)
@@ -592,6 +607,8 @@ void CDaoODBCRecordset::ensureFields()
         // Made in place: copies of an empty state were a share of every open.
         m_fields.clear();
         m_fields.resize(std::size_t(count));
+        m_cached.clear();
+        m_nullValue.clear();
     }
 }
 
@@ -615,7 +632,7 @@ void CDaoODBCRecordset::cacheFields()
 {
     const QVariantList members = readMembers();
     for (qsizetype i = 0; i < members.size() && i < qsizetype(m_fields.size()); ++i) {
-        m_fields[i].cached = members[i];
+        m_cached.set(std::size_t(i), m_fields.size(), members[i]);
         m_fields[i].dirty = false;
     }
 }
@@ -647,7 +664,8 @@ void CDaoODBCRecordset::loadRow(const Row& row)
             if (i >= count)
                 field.null = i < row.values.size() && row.values[i].IsNull();
             if (field.null)
-                field.nullValue = i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant();
+                m_nullValue.set(i, m_fields.size(),
+                                i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant());
             field.dirty = false;
         }
         return;
@@ -659,8 +677,8 @@ void CDaoODBCRecordset::loadRow(const Row& row)
     for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i) {
         FieldState& field = m_fields[i];
         field.null = i < qsizetype(row.values.size()) && row.values[i].IsNull();
-        field.nullValue = members.value(i);
-        field.cached = members.value(i);
+        m_nullValue.set(std::size_t(i), m_fields.size(), members.value(i));
+        m_cached.set(std::size_t(i), m_fields.size(), members.value(i));
         field.dirty = false;
     }
 }
@@ -701,7 +719,7 @@ void CDaoODBCRecordset::setNull(int index, bool null)
         CDaoFieldExchange fx(CDaoFieldExchange::Operation::Assign);
         fx.m_assignIndex = index;
         DoFieldExchange(fx); // a null value clears the member
-        field.nullValue = readMembers().value(index);
+        m_nullValue.set(std::size_t(index), m_fields.size(), readMembers().value(index));
     }
     field.null = null;
     field.dirty = true;
@@ -710,7 +728,7 @@ void CDaoODBCRecordset::setNull(int index, bool null)
 bool CDaoODBCRecordset::isNull(int index, const QVariantList& members) const
 {
     const FieldState& field = m_fields[index];
-    return field.null && members.value(index) == keptValue(field.nullValue);
+    return field.null && members.value(index) == m_nullValue.at(std::size_t(index));
 }
 
 bool CDaoODBCRecordset::IsFieldNull(const void* member)
@@ -726,7 +744,7 @@ bool CDaoODBCRecordset::IsFieldNull(const void* member)
         return false;
     if (m_shape && std::size_t(index) < m_shape->kept.accesses.size())
         return m_shape->kept.accesses[std::size_t(index)]->read(memberAt(std::size_t(index))) ==
-               keptValue(field.nullValue);
+               m_nullValue.at(std::size_t(index));
     return isNull(index, readMembers());
 }
 
@@ -760,8 +778,11 @@ void CDaoODBCRecordset::AddNew()
     DoFieldExchange(fx);
     ensureFields();
     const QVariantList members = readMembers();
-    for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i)
-        m_fields[i] = FieldState{members.value(i), members.value(i), false, false};
+    for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i) {
+        m_fields[i] = FieldState{false, false};
+        m_cached.set(std::size_t(i), m_fields.size(), members.value(i));
+        m_nullValue.set(std::size_t(i), m_fields.size(), members.value(i));
+    }
     m_pending.clear();
     m_editMode = dbEditAdd;
 }
@@ -837,7 +858,7 @@ bool CDaoODBCRecordset::isWritten(qsizetype index, const QVariantList& members) 
     if (m_editMode == dbEditAdd)
         return !isNull(int(index), members);
     const FieldState& field = m_fields[index];
-    return members[index] != keptValue(field.cached) || field.dirty;
+    return members[index] != m_cached.at(std::size_t(index)) || field.dirty;
 }
 
 void CDaoODBCRecordset::checkWidths(const QList<CDaoColumnInfo>& columns,

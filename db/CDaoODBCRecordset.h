@@ -184,17 +184,26 @@ private:
         std::vector<CDaoHodnota> values;
         bool deleted = false;
     };
-    // The values are kept only once set (a null QVariant until then): most recordsets are
-    // opened for one read, and making and destroying two QVariants for each of their columns
-    // was a share of every open.
+    // The state of a bound member's column. The values an edit and a NULL column keep lie
+    // apart (KeptValues), made only once one is set: most recordsets are opened for one read,
+    // and making and destroying the room of two values for each of their columns was a share
+    // of every open.
     struct FieldState
     {
-        // The member's value when the edit or the added row began.
-        std::optional<QVariant> cached;
-        // The member's value when it was loaded or marked NULL (while null).
-        std::optional<QVariant> nullValue;
         bool null = false;
         bool dirty = false; // marked NULL or not NULL since the edit began
+    };
+    // A value kept for each column (a null QVariant until set), with room for every column
+    // once one is set.
+    class KeptValues
+    {
+    public:
+        void set(std::size_t index, std::size_t columns, QVariant value);
+        const QVariant& at(std::size_t index) const;
+        void clear() { m_values.clear(); }
+
+    private:
+        std::vector<std::optional<QVariant>> m_values;
     };
 
     void openStatement(int openType, const CDaoSqlText& sql, int options, bool odbc);
@@ -260,6 +269,8 @@ private:
     qsizetype m_position = 0; // index into m_rows; -1 before the first, size() after the last
     int m_editMode = dbEditNone;
     std::vector<FieldState> m_fields;
+    KeptValues m_cached;    // each member's value when the edit or the added row began
+    KeptValues m_nullValue; // each member's value when it was loaded or marked NULL (while null)
     // The number of bound members, described at each open (-1 before the first): the rows
     // of one open all have the same bindings.
     qsizetype m_pocetVazeb = -1;

@@ -20,11 +20,17 @@ class CDaoSqlKey
 public:
     explicit CDaoSqlKey(const CDaoSqlText& statement)
         : m_text(statement.text()), m_headId(statement.headId()),
-          m_headLength(statement.headLength()), m_hash(qHashMulti(0, m_headId, tail()))
+          m_headLength(statement.headLength()),
+          m_hash(statement.m_keyHash ? *statement.m_keyHash : hashOf())
     {
+        Q_ASSERT(m_hash == hashOf());
     }
     // A text without a numbered head, as the program's other statements are.
-    CDaoSqlKey(const QString& text) : m_text(text), m_hash(qHashMulti(0, m_headId, tail())) {}
+    CDaoSqlKey(const QString& text) : m_text(text), m_hash(hashOf()) {}
+
+    // Keeps the statement's hash with it, for a statement composed once and run many times:
+    // its keys (and those of its copies) then take the hash as it stands.
+    static void Keep(CDaoSqlText& statement) { statement.m_keyHash = CDaoSqlKey(statement).m_hash; }
 
     const QString& text() const { return m_text; }
 
@@ -41,6 +47,7 @@ public:
 
 private:
     QStringView tail() const { return QStringView(m_text).mid(m_headLength); }
+    std::size_t hashOf() const { return qHashMulti(0, m_headId, tail()); }
 
     QString m_text;
     quint64 m_headId = 0;

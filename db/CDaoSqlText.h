@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 // A statement (or a part of one: a filter, a column list) being composed: the SQL text and
@@ -68,27 +69,32 @@ public:
     // Appends raw SQL.
     CDaoSqlText& operator+=(QStringView sql)
     {
+        m_keyHash.reset();
         m_text += sql;
         return *this;
     }
     CDaoSqlText& operator+=(const QString& sql)
     {
+        m_keyHash.reset();
         m_text += sql;
         return *this;
     }
     CDaoSqlText& operator+=(const char* sql)
     {
+        m_keyHash.reset();
         m_text += QString::fromUtf8(sql);
         return *this;
     }
     template <typename A, typename B> CDaoSqlText& operator+=(const QStringBuilder<A, B>& sql)
     {
+        m_keyHash.reset();
         m_text += QString(sql);
         return *this;
     }
     // Appends another part with its bound values (and a refusal it carries).
     CDaoSqlText& operator+=(const CDaoSqlText& other)
     {
+        m_keyHash.reset();
         m_text += other.m_text;
         bindValuesOf(other);
         return *this;
@@ -106,15 +112,23 @@ public:
             m_refusal = part.m_refusal;
     }
 
-    // Appends a placeholder bound to `value`.
+    // Appends a placeholder bound to `value`; a value made for the call is taken, not copied.
     void appendValue(const QVariant& value)
     {
+        m_keyHash.reset();
         m_text += u'?';
         m_values.append(value);
+    }
+    void appendValue(QVariant&& value)
+    {
+        m_keyHash.reset();
+        m_text += u'?';
+        m_values.append(std::move(value));
     }
     // Binds `value` to the next placeholder of a text composed once with its placeholders (a
     // numbered head run again and again), which is then not copied for each run.
     void bindValue(const QVariant& value) { m_values.append(value); }
+    void bindValue(QVariant&& value) { m_values.append(std::move(value)); }
     // Room for `count` more bound values, for a part that binds a number known beforehand:
     // growing the list one value at a time reallocates it.
     void reserveValues(qsizetype count) { m_values.reserve(m_values.size() + count); }
@@ -141,8 +155,12 @@ public:
     }
 
 private:
+    // Keeps the hash the caches of statements find the text by.
+    friend class CDaoSqlKey;
+
     void forgetHead()
     {
+        m_keyHash.reset();
         m_headId = 0;
         m_headLength = 0;
     }
@@ -153,6 +171,10 @@ private:
     QString m_refusal;
     quint64 m_headId = 0;
     qsizetype m_headLength = 0;
+    // The hash the caches of statements find the text by (CDaoSqlKey::Keep), kept with a
+    // text composed once and run again and again so that it is not hashed at each run. Any
+    // change of the text forgets it; a copy takes it along.
+    std::optional<std::size_t> m_keyHash;
 };
 
 // A statement from a literal of the program's own SQL: "SELECT ..."_sql.

@@ -225,6 +225,47 @@ TEST_F(BlokPracovnikuTest, AnEmployeeOrFirmOutsideTheBlockIsReadFromTheDatabase)
     EXPECT_EQ(prikazu() - pred, 2);
 }
 
+// The block answers a select by the employee's value bound to it, whatever the value's type: a
+// whole number wider than an employee's id (which cut to 32 bits would be a block employee's)
+// and a text read what the database gives for them.
+TEST_F(BlokPracovnikuTest, AnEmployeeBoundAsAnotherValueGetsWhatTheDatabaseGives)
+{
+    const struct
+    {
+        const char* what;
+        QVariant pracovnik;
+        bool rows;
+    } cases[] = {
+        {"a whole number", QVariant(qlonglong(100)), true},
+        {"an int", QVariant(int(101)), true},
+        {"wider than 32 bits", QVariant((qlonglong(1) << 32) + 100), false},
+        {"a text", QVariant(QStringLiteral("102")), true},
+        {"a real", QVariant(100.0), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BlokDotaz dotaz{"MZDA of March", [&c](CDaoZulpasDataPrihlaseni& d, qint32) {
+                                  auto rs = std::make_unique<CDaoMzda>(&d.GetDatabase());
+                                  CDaoSqlText filtr(
+                                      QStringLiteral("[firma_id]=? AND [pracovnik_id]=? AND "
+                                                     "[mesic]=? "));
+                                  filtr.bindValue(qlonglong(1));
+                                  filtr.bindValue(c.pracovnik);
+                                  filtr.bindValue(qlonglong(kBrezen));
+                                  rs->m_strFilter = filtr;
+                                  rs->Open();
+                                  return std::unique_ptr<CDaoODBCRecordset>(std::move(rs));
+                              }};
+        const QStringList ocekavane = radky(dotaz, 0);
+        EXPECT_EQ(!ocekavane.isEmpty(), c.rows);
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        m_data.GetTransScope().BeginTrans();
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+        radky(kBlokDotazy[0], 103);
+        EXPECT_EQ(radky(dotaz, 0), ocekavane);
+    }
+}
+
 TEST_F(BlokPracovnikuTest, RowsWrittenAfterTheBlockWasReadComeFromTheDatabase)
 {
     CDaoTransScopeGuard transakce(m_data.GetTransScope());

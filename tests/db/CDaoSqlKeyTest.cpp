@@ -76,3 +76,49 @@ TEST(CDaoSqlKeyTest, AChangedHeadLosesItsNumber)
     EXPECT_EQ(cleared.headId(), 0u);
     EXPECT_TRUE(CDaoSqlKey(cleared) == CDaoSqlKey(original.text()));
 }
+
+// A statement whose hash was kept is found as the same text composed afresh, its copies too;
+// a change of the text after the hash was kept makes the key of the changed text.
+TEST(CDaoSqlKeyTest, AKeptHashGoesWithCopiesAndAChangedTextForgetsIt)
+{
+    const quint64 id = CDaoSqlText::NewHeadId();
+    CDaoSqlText kept = withHead("SELECT [id] FROM [T]", id, " WHERE [id]=?");
+    CDaoSqlKey::Keep(kept);
+    CDaoSqlText copy = kept;
+    copy.bindValue(7);
+    const CDaoSqlText fresh = withHead("SELECT [id] FROM [T]", id, " WHERE [id]=?");
+    EXPECT_TRUE(CDaoSqlKey(copy) == CDaoSqlKey(fresh));
+    EXPECT_EQ(CDaoSqlKey::Hash{}(CDaoSqlKey(copy)), CDaoSqlKey::Hash{}(CDaoSqlKey(fresh)));
+
+    const CDaoSqlText longer = withHead("SELECT [id] FROM [T]", id, " WHERE [id]=? AND [kod]=?");
+    const struct
+    {
+        const char* what;
+        void (*change)(CDaoSqlText&);
+        CDaoSqlText expected;
+    } cases[] = {
+        {"appended text", [](CDaoSqlText& s) { s += " AND [kod]=?"; }, longer},
+        {"appended value",
+         [](CDaoSqlText& s) {
+             s += " AND [kod]=";
+             s.appendValue(1);
+         },
+         longer},
+        {"changed in place", [](CDaoSqlText& s) { s.text() = QStringLiteral("SELECT 1"); },
+         CDaoSqlText("SELECT 1")},
+        {"cleared and written again",
+         [](CDaoSqlText& s) {
+             s.clear();
+             s += "SELECT 1";
+         },
+         CDaoSqlText("SELECT 1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDaoSqlText changed = kept;
+        c.change(changed);
+        EXPECT_TRUE(CDaoSqlKey(changed) == CDaoSqlKey(c.expected));
+        EXPECT_EQ(CDaoSqlKey::Hash{}(CDaoSqlKey(changed)),
+                  CDaoSqlKey::Hash{}(CDaoSqlKey(c.expected)));
+    }
+}

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -420,6 +421,45 @@ TEST(TextWidthIndexTest, TheWidthOfAColumnIsFoundInAnyLetterCase)
                      QString::fromUtf16(c.column).toStdString());
         EXPECT_EQ(TextColumnWidth(c.table, c.column), c.width);
     }
+}
+
+// Whether a name is a table is asked of the schema as it stands when the name is first asked
+// about, in any letter case, a view or an index being no table; a table made after the first
+// question is found, and a database opened again asks its own schema. Each question is one
+// statement of its own, prepared apart from the kept ones.
+TEST_F(RecordsetReuseTest, ATableIsToldApartFromOtherNamesAsTheSchemaStands)
+{
+    database.Execute(
+        CDaoSqlText(QStringLiteral("CREATE VIEW TEST_VIEW AS SELECT id FROM TEST_ROW")));
+    database.Execute(CDaoSqlText(QStringLiteral("CREATE INDEX TEST_INDEX ON TEST_ROW (kod)")));
+    const qint64 statements = database.GetStatementCount();
+    const qint64 oneOff = database.GetOneOffCount();
+    const qint64 prepared = database.GetPrepareCount();
+    const struct
+    {
+        const char* name;
+        bool table;
+    } cases[] = {
+        {"TEST_ROW", true},    {"test_Row", true}, {"TEST_VIEW", false},
+        {"TEST_INDEX", false}, {"NO_SUCH", false}, {"TEST_ROW' OR '1'='1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(database.IsTable(QString::fromLatin1(c.name)), c.table);
+    }
+    // The two spellings of TEST_ROW are one question.
+    const qint64 asked = qint64(std::size(cases)) - 1;
+    EXPECT_EQ(database.GetStatementCount() - statements, asked);
+    EXPECT_EQ(database.GetOneOffCount() - oneOff, asked);
+    EXPECT_EQ(database.GetPrepareCount(), prepared);
+
+    database.Execute(CDaoSqlText(QStringLiteral("CREATE TABLE TEST_LATER (id INTEGER)")));
+    EXPECT_TRUE(database.IsTable(QStringLiteral("TEST_LATER")));
+    database.Close();
+    database.Open(path, false, false);
+    database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE TEST_LATER")));
+    EXPECT_FALSE(database.IsTable(QStringLiteral("test_later")));
+    EXPECT_TRUE(database.IsTable(QStringLiteral("TEST_ROW")));
 }
 
 #ifndef NDEBUG
