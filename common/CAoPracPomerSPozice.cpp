@@ -9,22 +9,35 @@ bool pomerPozPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
+// The month of a date as a number ordered as the periods are (by year, then month): the year
+// times 256 plus the month; 0, the number of the empty period, for a date that is no real date.
+int pomerPozMesic(const COleDateTime& datum)
+{
+    int rok = 0;
+    int mesic = 0;
+    if (!datum.GetYearMonth(rok, mesic))
+        return 0;
+    return rok * 256 + mesic;
+}
+
 // The month position of the interval from `od` to `do_`. The end is tested first, so an
 // interval ending before its start counts as ended; an empty start is earlier than any month.
-// Each date's month is worked out once.
+// Each date's month is worked out once, and months are compared as numbers: the relations'
+// positions are asked for at every step of the computation.
 qint8 pomerPozMesice(const CAoObdobi& obdobi, const COleDateTime& od, const COleDateTime& do_)
 {
+    const int mesic = obdobi.rok * 256 + obdobi.mesic;
     const bool maZacatek = pomerPozPlatne(od);
-    const CAoObdobi mesicOd = maZacatek ? GetObdobiDatumu(od) : CAoObdobi();
-    const bool zacinaVMesici = maZacatek && obdobi.IsEqual(mesicOd);
+    const int mesicOd = maZacatek ? pomerPozMesic(od) : 0;
+    const bool zacinaVMesici = maZacatek && mesic == mesicOd;
     if (pomerPozPlatne(do_)) {
-        const CAoObdobi mesicDo = GetObdobiDatumu(do_);
-        if (obdobi.IsAfter(mesicDo))
+        const int mesicDo = pomerPozMesic(do_);
+        if (mesic > mesicDo)
             return -1;
-        if (obdobi.IsEqual(mesicDo))
+        if (mesic == mesicDo)
             return zacinaVMesici ? 3 : 2;
     }
-    if (maZacatek && obdobi.IsBefore(mesicOd))
+    if (maZacatek && mesic < mesicOd)
         return -2;
     return zacinaVMesici ? 1 : 0;
 }

@@ -79,6 +79,10 @@ TEST(CAoPracPomerSTest, PositionAgainstAMonthGoesByMonths)
         {InitDatum(2009, 3, 2), InitDatum(2009, 5, 1), 1},
         // An end before the start is ended, never not yet begun.
         {InitDatum(2009, 5, 1), InitDatum(2009, 2, 1), -1},
+        // Months of other years are ordered by the year first.
+        {InitDatum(2010, 1, 4), prazdne, -2},
+        {InitDatum(2008, 1, 1), InitDatum(2008, 12, 31), -1},
+        {InitDatum(2008, 12, 31), InitDatum(2010, 1, 1), 0},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(GetDatumInt(p.od) * 100000000LL + GetDatumInt(p.konec));
