@@ -93,4 +93,32 @@ TEST(CAoPracPomerSTest, PositionAgainstAMonthGoesByMonths)
     }
 }
 
+TEST(CAoPracPomerSTest, PositionFollowsTheDatesSetBetweenTheQuestions)
+{
+    const CAoObdobi brezen(3, 2009);
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2009, 3, 2);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 1);
+    // The field set in place, to a day of the next month and then of the same month.
+    pomer.praczac.SetDate(2009, 4, 1);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), -2);
+    pomer.praczac.SetDate(2009, 3, 31);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 1);
+    // The empty date made valid is 30 December 1899, before any month asked.
+    pomer.praczac = InitDatumNull();
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 0);
+    pomer.praczac.SetStatus(COleDateTime::valid);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 0);
+    pomer.prackon = InitDatum(2009, 3, 20);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 2);
+    pomer.prackon.SetValue(InitDatum(2009, 2, 27).GetValue());
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), -1);
+
+    // A copy asked after the original's dates change keeps its own.
+    const CAoPracPomerS kopie = pomer;
+    pomer.prackon = InitDatumNull();
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 0);
+    EXPECT_EQ(kopie.GetStavObdobi(brezen), -1);
+}
+
 } // namespace
