@@ -151,8 +151,8 @@ public:
     std::map<quint16, CAoPomerSumS, PoradiKlicu> sumRadky; // PPOMER_SUM
     std::map<quint16, CAoPomerDovS, PoradiKlicu> dovRadky; // PPOMER_DOV
     std::map<quint16, CAoPomerOzpS, PoradiKlicu> ozpRadky; // PPOMER_OZP
-    std::list<CAoPomerPraxS> praxe;            // PPOMER_PRAXE by number
-    CAoPomerDovRoky dovRoky;                   // PPOMER_DOV_ROK by year
+    std::list<CAoPomerPraxS> praxe;                        // PPOMER_PRAXE by number
+    CAoPomerDovRoky dovRoky;                               // PPOMER_DOV_ROK by year
     quint8 druh = 0;
     quint8 druh07 = 0;
     quint16 zapoc_mesice = 0;
@@ -670,6 +670,22 @@ public:
 
 private:
     ZivotZaznamu m_zivot;
+
+    // The month of a date as GetStavObdobi compares it, with the value and status it was worked
+    // out from: the computation asks for the relation's position at every step, and a date set
+    // since (by any means) no longer matches, so its month is worked out again.
+    class MesicDatumu
+    {
+    public:
+        int Mesic(const COleDateTime& datum);
+
+    private:
+        DATE m_hodnota = 0.0;
+        int m_stav = -1; // no status: nothing worked out yet
+        int m_mesic = 0;
+    };
+    mutable MesicDatumu m_mesicZacatku;
+    mutable MesicDatumu m_mesicKonce;
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone

@@ -6,6 +6,11 @@
 
 namespace {
 
+using ole_datum::civilDate;
+using ole_datum::CivilSlot;
+using ole_datum::dayOfWeek;
+using ole_datum::roundedDays;
+
 constexpr double kHalfSecond = 1.0 / 172800.0;
 constexpr qint64 kSecondsPerDay = 86400;
 // 1 January 100 and 31 December 9999, the range of the DATE values that form a date.
@@ -99,111 +104,11 @@ std::optional<DATE> dateFromParts(int year, int month, int day, int hour, int mi
     return days >= 0 ? double(days) + time : double(days) - time;
 }
 
-// The day number of a DATE in range, rounded to the second as the framework reads it.
-qint64 roundedDays(DATE value)
-{
-    return static_cast<qint64>(value + (value > 0.0 ? kHalfSecond : -kHalfSecond));
-}
-
 // The seconds into its day of a DATE in range, rounded to the second.
 qint64 roundedSecondsInDay(DATE value)
 {
     const double time = std::fabs(value + (value > 0.0 ? kHalfSecond : -kHalfSecond));
     return static_cast<qint64>((time - std::floor(time)) * double(kSecondsPerDay));
-}
-
-// The calendar date of a day number in range. The computation reads the same few dates
-// again and again, often part by part (year, then month, then day), so recent conversions
-// are kept, one slot for each day number modulo the size: consecutive days never displace
-// each other. A slot's key is the day number counted from the first day of the range plus
-// one, so the zero-filled table holds no date.
-struct CivilSlot
-{
-    quint32 key;
-    qint16 year;
-    qint8 month;
-    qint8 day;
-};
-
-constexpr quint32 kCivilSlots = 1024;
-// Reached at a fixed offset from the thread's own block: the program's libraries are linked
-// into its executables, and the general model would make every look-up a call.
-[[gnu::tls_model("initial-exec")]] thread_local CivilSlot recentDates[kCivilSlots] = {};
-
-inline quint32 civilKey(qint64 days)
-{
-    return static_cast<quint32>(days - static_cast<qint64>(kMinDate) + 1);
-}
-
-// Kept out of line and called last, so that the look-up of a date converted before needs no
-// frame.
-[[gnu::noinline]] CivilSlot convertIntoSlot(qint64 days)
-{
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    civilFromDays(days - kEpochOffset, year, month, day);
-    const quint32 key = civilKey(days);
-    CivilSlot& slot = recentDates[key % kCivilSlots];
-    slot = {key, static_cast<qint16>(year), static_cast<qint8>(month), static_cast<qint8>(day)};
-    return slot;
-}
-
-inline CivilSlot civilDate(qint64 days)
-{
-    const quint32 key = civilKey(days);
-    const CivilSlot& slot = recentDates[key % kCivilSlots];
-    if (slot.key == key)
-        return slot;
-    return convertIntoSlot(days);
-}
-
-// The day number of the first day and the length of a month of the years of dates. Dates are
-// set for the days of one month after another, so recent months are kept, one slot for each
-// month counted modulo the size: neighbouring months never displace each other. A slot's key
-// is the month counted from January of year 0 plus one, so the zero-filled table holds no
-// month.
-struct MonthSlot
-{
-    qint32 key;
-    qint32 firstDay;
-    qint32 length;
-};
-
-constexpr quint32 kMonthSlots = 32;
-[[gnu::tls_model("initial-exec")]] thread_local MonthSlot recentMonths[kMonthSlots] = {};
-
-// A midnight of the month of the slot, as SetDate gives it: 0 when the day is not one of the
-// month's, the status then invalid and the value left as it was.
-inline int setDayOfMonth(COleDateTime& date, const MonthSlot& slot, int day)
-{
-    if (day < 1 || day > slot.length) {
-        date.SetStatus(COleDateTime::invalid);
-        return 0;
-    }
-    date.SetValue(double(slot.firstDay + day - 1));
-    date.SetStatus(COleDateTime::valid);
-    return 1;
-}
-
-// SetDate of a month not among the recent ones (year 100 to 9999, month 1 to 12); called last,
-// so that setting a day of a month kept needs no frame.
-[[gnu::noinline]] int setDayOfNewMonth(COleDateTime& date, int year, int month, int day)
-{
-    const qint32 key = year * 12 + month;
-    MonthSlot& slot = recentMonths[static_cast<quint32>(key) % kMonthSlots];
-    const auto firstDay = static_cast<qint32>(daysFromCivilOfDates(year, month, 1) + kEpochOffset);
-    slot = {key, firstDay, daysInMonth(year, month)};
-    return setDayOfMonth(date, slot, day);
-}
-
-// Sunday 1 ... Saturday 7 of a day number in range; 30 December 1899, day 0, was a Saturday.
-int dayOfWeek(qint64 days)
-{
-    // From the epoch on the count needs no sign.
-    if (days >= 0)
-        return static_cast<int>((static_cast<quint64>(days) + 6) % 7) + 1;
-    return static_cast<int>(((days + 6) % 7 + 7) % 7) + 1;
 }
 
 // The day of the year, 1 for 1 January, of a day number in range.
@@ -240,6 +145,42 @@ QString padded(int value, int width, bool dropZeros)
 }
 
 } // namespace
+
+namespace ole_datum {
+
+constinit thread_local CivilSlot recentDates[kCivilSlots] = {};
+constinit thread_local MonthSlot recentMonths[kMonthSlots] = {};
+
+CivilSlot convertIntoSlot(qint64 days)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    civilFromDays(days - kEpochOffset, year, month, day);
+    const quint32 key = civilKey(days);
+    CivilSlot& slot = recentDates[key % kCivilSlots];
+    slot = {key, static_cast<qint16>(year), static_cast<qint8>(month), static_cast<qint8>(day)};
+    return slot;
+}
+
+bool convertedYearMonth(qint64 days, int& year, int& month)
+{
+    const CivilSlot date = convertIntoSlot(days);
+    year = date.year;
+    month = date.month;
+    return true;
+}
+
+int setDayOfNewMonth(COleDateTime& date, int year, int month, int day)
+{
+    const qint32 key = year * 12 + month;
+    MonthSlot& slot = recentMonths[static_cast<quint32>(key) % kMonthSlots];
+    const auto firstDay = static_cast<qint32>(daysFromCivilOfDates(year, month, 1) + kEpochOffset);
+    slot = {key, firstDay, daysInMonth(year, month)};
+    return setDayOfMonth(date, slot, day);
+}
+
+} // namespace ole_datum
 
 // ---------------------------------------------------------------------------------------------
 
@@ -354,20 +295,6 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
     return 1;
 }
 
-int COleDateTime::SetDate(int year, int month, int day)
-{
-    // Midnight adds no fraction: the value is the day number, as SetDateTime would give it.
-    if (year < 100 || year > 9999 || month < 1 || month > 12) {
-        m_status = invalid;
-        return 0;
-    }
-    const qint32 key = year * 12 + month;
-    const MonthSlot& slot = recentMonths[static_cast<quint32>(key) % kMonthSlots];
-    if (slot.key != key)
-        return setDayOfNewMonth(*this, year, month, day);
-    return setDayOfMonth(*this, slot, day);
-}
-
 int COleDateTime::SetTime(int hour, int minute, int second)
 {
     return SetDateTime(1899, 12, 30, hour, minute, second);
@@ -393,49 +320,6 @@ static std::optional<Parts> validParts(const COleDateTime& value)
     return partsFromDate(value.GetValue());
 }
 
-// The year and month of a day number not among the recent conversions; called last, so that
-// GetYearMonth of a date converted before needs no frame.
-[[gnu::noinline]] static bool convertedYearMonth(qint64 days, int& year, int& month)
-{
-    const CivilSlot date = convertIntoSlot(days);
-    year = date.year;
-    month = date.month;
-    return true;
-}
-
-bool COleDateTime::GetYearMonth(int& year, int& month) const
-{
-    if (!IsValidDate()) {
-        year = month = -1;
-        return false;
-    }
-    const qint64 days = roundedDays(m_dt);
-    const quint32 key = civilKey(days);
-    const CivilSlot& date = recentDates[key % kCivilSlots];
-    if (date.key != key)
-        return convertedYearMonth(days, year, month);
-    year = date.year;
-    month = date.month;
-    return true;
-}
-
-// Each part reads only what it needs of the value: the comparisons of dates ask for the
-// year of both sides to tell a real date, so that is the path to keep short.
-int COleDateTime::GetYear() const
-{
-    return IsValidDate() ? civilDate(roundedDays(m_dt)).year : -1;
-}
-
-int COleDateTime::GetMonth() const
-{
-    return IsValidDate() ? civilDate(roundedDays(m_dt)).month : -1;
-}
-
-int COleDateTime::GetDay() const
-{
-    return IsValidDate() ? civilDate(roundedDays(m_dt)).day : -1;
-}
-
 int COleDateTime::GetHour() const
 {
     return IsValidDate() ? static_cast<int>(roundedSecondsInDay(m_dt) / 3600) : -1;
@@ -449,11 +333,6 @@ int COleDateTime::GetMinute() const
 int COleDateTime::GetSecond() const
 {
     return IsValidDate() ? static_cast<int>(roundedSecondsInDay(m_dt) % 60) : -1;
-}
-
-int COleDateTime::GetDayOfWeek() const
-{
-    return IsValidDate() ? dayOfWeek(roundedDays(m_dt)) : -1;
 }
 
 int COleDateTime::GetDayOfYear() const

@@ -6,6 +6,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/relation/PomerDenHodiny.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "payroll/rules/KlasifikaceSlozek.h"
 #include "payroll/rules/PracovniDoba.h"
@@ -236,36 +237,47 @@ bool pomerDenZvlastniRozvrh(const CBoPomerMes& pomerMes)
 
 } // namespace
 
-bool CBoPomerMes::GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den,
-                               qint32& denniUvazek, qint32& planovano, qint32& dovolena,
-                               qint32& prekazky, qint32& nemoc, qint32& celkem, bool vsechnyPuvody,
+PomerDenHodiny::PomerDenHodiny(const CBoPomerMes& mes, const CAoObdobi& obdobi, bool vsechnyPuvody,
                                const CBoSlozkyStav& slozky,
-                               const std::function<bool(const COleDateTime&)>& svatek) const
+                               const std::function<bool(const COleDateTime&)>& svatek)
+    : m_mes(mes), m_obdobi(obdobi), m_vsechnyPuvody(vsechnyPuvody), m_slozky(slozky),
+      m_svatek(svatek)
+{
+    const CAoPracPomerS* pomer = mes.GetPomer();
+    if (!pomer)
+        return;
+    const quint16 trvale = pomer->zapoc_trvale;
+    if ((obdobi.GetRok() < 2005 && (trvale & 0x08) != 0) || (trvale & 0x04) != 0 ||
+        IsDohodaDo2008(pomer->GetDruh()))
+        return;
+    m_vedeDobu = true;
+    m_denniUvazek = pomerDenDenniUvazek(mes, obdobi);
+    m_kalendar = mes.GetKalendar();
+    m_zvlastniRozvrh = pomerDenZvlastniRozvrh(mes);
+}
+
+bool PomerDenHodiny::Den(const COleDateTime& den, qint32& denniUvazek, qint32& planovano,
+                         qint32& dovolena, qint32& prekazky, qint32& nemoc, qint32& celkem) const
 {
     planovano = dovolena = prekazky = nemoc = celkem = 0;
-    if (!m_pomer)
+    if (!m_vedeDobu)
         return false;
-    const quint16 trvale = m_pomer->zapoc_trvale;
-    if ((obdobi.GetRok() < 2005 && (trvale & 0x08) != 0) || (trvale & 0x04) != 0 ||
-        IsDohodaDo2008(m_pomer->GetDruh()))
+    denniUvazek = m_denniUvazek;
+    if (!m_kalendar || !IsDatumInObdobi(den, m_obdobi))
         return false;
-    denniUvazek = pomerDenDenniUvazek(*this, obdobi);
-    const CAoPomerKalendarS* kalendar = GetKalendar();
-    if (!kalendar || !IsDatumInObdobi(den, obdobi))
-        return false;
-    if (pomerDenPoKonci(*m_pomer, den))
+    if (pomerDenPoKonci(*m_mes.GetPomer(), den))
         return false;
     qint32 kalendarMinut = 0;
-    pomerDenPlan(*this, *kalendar, obdobi, den.GetDay(), kalendarMinut, planovano);
-    if (!pomerDenZvlastniRozvrh(*this) && svatek && svatek(den))
+    pomerDenPlan(m_mes, *m_kalendar, m_obdobi, den.GetDay(), kalendarMinut, planovano);
+    if (!m_zvlastniRozvrh && m_svatek && m_svatek(den))
         planovano = 0;
-    for (const CBoNeprS& polozka : m_neprit) {
-        if (!vsechnyPuvody && polozka.odkud != 0)
+    for (const CBoNeprS& polozka : m_mes.m_neprit) {
+        if (!m_vsechnyPuvody && polozka.odkud != 0)
             continue;
         // On a public holiday of an ordinary schedule no absence takes time either.
         const qint32 m = pomerDenMinutyPolozky(polozka, den, planovano);
         celkem += m;
-        switch (pomerDenDruhHodin(polozka, obdobi.GetRok(), slozky)) {
+        switch (pomerDenDruhHodin(polozka, m_obdobi.GetRok(), m_slozky)) {
         case PomerDenDruh::Dovolena:
             dovolena += m;
             break;
@@ -280,6 +292,16 @@ bool CBoPomerMes::GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den,
         }
     }
     return planovano + dovolena + prekazky + nemoc != 0 || celkem != 0;
+}
+
+bool CBoPomerMes::GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den,
+                               qint32& denniUvazek, qint32& planovano, qint32& dovolena,
+                               qint32& prekazky, qint32& nemoc, qint32& celkem, bool vsechnyPuvody,
+                               const CBoSlozkyStav& slozky,
+                               const std::function<bool(const COleDateTime&)>& svatek) const
+{
+    return PomerDenHodiny(*this, obdobi, vsechnyPuvody, slozky, svatek)
+        .Den(den, denniUvazek, planovano, dovolena, prekazky, nemoc, celkem);
 }
 
 bool CBoPomerMes::GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den,

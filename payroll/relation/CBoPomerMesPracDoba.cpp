@@ -488,18 +488,47 @@ double CBoPomerMes::GetPomerUvazku4() const
     return pracDobaPomer(*this, true);
 }
 
+namespace {
+
+// GetHodinyDne for the days of a walk over a month: the schedule, the agreed minutes and the
+// component's rule are read once. The relation month must not change while the walk lasts.
+class PracDobaHodinyDnu
+{
+public:
+    PracDobaHodinyDnu(const CBoPomerMes& pm, quint16 kod)
+    {
+        quint8 druh = 0;
+        pm.GetUvazek(&druh, nullptr, &m_uvazek);
+        m_podleTydne = druh == 0 || druh == 1;
+        if (m_podleTydne)
+            m_kazdyDen = pracDobaKazdyDen(pm, kod);
+        else
+            m_kalendar = pracDobaKalendar(pm);
+    }
+
+    // GetHodinyDne(datum, kod); `denTydne` is GetDenTydne(datum) (Monday 1 ... Sunday 7, 0
+    // when not a valid date), which a walk knows already.
+    qint32 Den(const COleDateTime& datum, int denTydne) const
+    {
+        if (m_podleTydne) {
+            const bool poPa = pracDobaPlatne(datum) && denTydne <= 5;
+            return m_kazdyDen || poPa ? m_uvazek : 0;
+        }
+        return m_kalendar ? pracDobaMinutyKalendare(*m_kalendar, datum) : 0;
+    }
+
+private:
+    qint32 m_uvazek = 0;
+    bool m_podleTydne = false;
+    bool m_kazdyDen = false;
+    const CAoPomerKalendarS* m_kalendar = nullptr;
+};
+
+} // namespace
+
 qint32 CBoPomerMes::GetHodinyDne(const COleDateTime& datum, quint16 kod) const
 {
-    quint8 druh = 0;
-    qint32 uvazek = 0;
-    GetUvazek(&druh, nullptr, &uvazek);
-    if (druh == 0 || druh == 1) {
-        if (pracDobaKazdyDen(*this, kod))
-            return uvazek;
-        return IsPoPa(datum) ? uvazek : 0;
-    }
-    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
-    return k ? pracDobaMinutyKalendare(*k, datum) : 0;
+    return PracDobaHodinyDnu(*this, kod).Den(datum, GetDenTydne(datum));
 }
 
 bool CBoPomerMes::IsPoPa(const COleDateTime& datum)
@@ -750,8 +779,9 @@ qint32 CBoPomerMes::GetFondVPomeru(const CAoObdobi& obdobi) const
     pracDobaOkno(*this, obdobi, prvni, posledni);
     qint32 suma = 0;
     const DatumyMesice datumy(obdobi.GetRok(), obdobi.GetMesic());
+    const PracDobaHodinyDnu hodiny(*this, kPracDobaDovolena);
     for (int d = std::max(prvni, 1); d <= posledni; ++d)
-        suma += GetHodinyDne(datumy.Den(quint16(d)), kPracDobaDovolena);
+        suma += hodiny.Den(datumy.Den(quint16(d)), datumy.DenTydne(quint16(d)));
     return suma;
 }
 

@@ -723,12 +723,14 @@ namespace {
 // Planned minutes of a day without a component: the agreed daily minutes on Monday to Friday
 // for the week kinds (and without item 6000), the shift calendar's minutes for the calendar
 // kinds, none for the month kinds and without working time.
-qint32 prumeryMinutyDne(const CBoPomerMes& mes, const COleDateTime& den)
+// `p6000` is the month's item 6000 (FindPolozka6000) and `denTydneNedele` the day's
+// GetDayOfWeek, both of which the walk over the days has at hand.
+qint32 prumeryMinutyDne(const CBoPomerMes& mes, const CBoMzdaS* p6000, const COleDateTime& den,
+                        int denTydneNedele)
 {
-    const CBoMzdaS* p6000 = mes.FindPolozka6000();
     const int rozvrh = prumeryRozvrh(p6000);
     if (rozvrh == 0 || rozvrh == 1) {
-        const int t = den.GetDayOfWeek();
+        const int t = denTydneNedele;
         return p6000 && t >= 2 && t <= 6 ? p6000->sazba : 0;
     }
     if (rozvrh == 40 || rozvrh == 41 || rozvrh == 50)
@@ -772,7 +774,7 @@ qint16 CBoPomerMes::GetOdpracovaneDny(const CBoSlozkyStav& slozky, const CAoObdo
     const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
     for (int d = prvni; d <= posledni; ++d) {
         const COleDateTime den = datumy.Den(quint16(d));
-        qint32 h = prumeryMinutyDne(*this, den);
+        qint32 h = prumeryMinutyDne(*this, p6000, den, datumy.DenTydneNedele(quint16(d)));
         if (h > 0) {
             bool prvniNeskonceny = false;
             for (auto it = start; it != m_neprit.end(); ++it) {
@@ -815,26 +817,37 @@ qint16 CBoPomerMes::GetOdpracovaneDny(const CBoSlozkyStav& slozky, const CAoObdo
 
 namespace PomerPrumery {
 
-qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
+HodinyDnu::HodinyDnu(const CBoPomerMes& mes, quint16 kod) : m_mes(mes)
+{
+    const CBoMzdaS* p6000 = mes.FindPolozka6000();
+    const int rozvrh = prumeryRozvrh(p6000);
+    m_podleTydne = rozvrh == 0 || rozvrh == 1;
+    if (!m_podleTydne)
+        return;
+    m_uvazek = p6000 ? p6000->sazba : 0;
+    const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
+    const quint8 vypocet = mes.FindKontext() ? mes.GetKontext().GetSlozkyStav().GetVypocet(kod) : 0;
+    m_kazdyDen = prumeryKazdyDen(zakon, vypocet);
+}
+
+qint32 HodinyDnu::Den(const COleDateTime& den, int denTydneNedele) const
 {
     if (den.GetStatus() != COleDateTime::valid)
         return 0;
-    const CBoMzdaS* p6000 = mes.FindPolozka6000();
-    const int rozvrh = prumeryRozvrh(p6000);
-    if (rozvrh == 0 || rozvrh == 1) {
-        const qint32 uvazek = p6000 ? p6000->sazba : 0;
-        const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
-        const quint8 vypocet =
-            mes.FindKontext() ? mes.GetKontext().GetSlozkyStav().GetVypocet(kod) : 0;
-        const bool kazdyDen = prumeryKazdyDen(zakon, vypocet);
-        const int t = den.GetDayOfWeek();
-        return kazdyDen || (t >= 2 && t <= 6) ? uvazek : 0;
-    }
-    for (const CAoPomerKalendarS& k : mes.m_kalendare) {
+    if (m_podleTydne)
+        return m_kazdyDen || (denTydneNedele >= 2 && denTydneNedele <= 6) ? m_uvazek : 0;
+    for (const CAoPomerKalendarS& k : m_mes.m_kalendare) {
         if (k.odkud == 0 && k.kod == 1 && k.obdobi.IsEqualDatum(den))
             return k.minden[std::size_t(den.GetDay() - 1)];
     }
     return 0;
+}
+
+qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
+{
+    if (den.GetStatus() != COleDateTime::valid)
+        return 0;
+    return HodinyDnu(mes, kod).Den(den, den.GetDayOfWeek());
 }
 
 } // namespace PomerPrumery

@@ -15,4 +15,22 @@ namespace PomerPrumery {
 // kinds, none for the month kinds and without working time.
 qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod);
 
+// HodinyDne for the days of a walk over a month: what does not depend on the day (item 6000,
+// the schedule kind, the component's rule) is read once. The relation month must not change
+// while the walk lasts.
+class HodinyDnu
+{
+public:
+    HodinyDnu(const CBoPomerMes& mes, quint16 kod);
+    // HodinyDne(mes, den, kod); `denTydneNedele` is den.GetDayOfWeek() (Sunday 1 ... Saturday
+    // 7), which a walk knows already.
+    qint32 Den(const COleDateTime& den, int denTydneNedele) const;
+
+private:
+    const CBoPomerMes& m_mes;
+    bool m_podleTydne = false;
+    bool m_kazdyDen = false;
+    qint32 m_uvazek = 0;
+};
+
 } // namespace PomerPrumery

@@ -293,10 +293,11 @@ qint64 CBoPomerMes::SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObd
     qint64 minuty = 0;
     const int pocet = GetPocetDnu(obdobi.mesic, obdobi.rok);
     const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
+    const PomerPrumery::HodinyDnu hodiny(*this, 2000);
     for (int d = 1; d <= pocet; ++d) {
         const COleDateTime den = datumy.Den(quint16(d));
         if (!(den < prvni) && !(posledni < den))
-            minuty += PomerPrumery::HodinyDne(*this, den, 2000);
+            minuty += hodiny.Den(den, datumy.DenTydneNedele(quint16(d)));
     }
     qint32 uvazek = 0;
     GetOdpracovano(nullptr, &uvazek, nullptr, nullptr, nullptr, nullptr);

@@ -17,11 +17,13 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/PoziceIntervalu.h"
+#include "payroll/relation/PomerDenHodiny.h"
 #include "payroll/relation/ZakladyPojistnehoPomeru.h"
 #include "payroll/rules/PracovniDny.h"
 #include "payroll/rules/PracovniDoba.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -485,12 +487,17 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
     const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
     // The month's holidays at once, bit 0 the 1st.
     const quint32 svatkyMesice = !zvlastni && !zeSouhrnu ? konfig.GetSvatkyMesice(obdobi) : 0U;
+    // The day figures' components, holidays and month settings, made once for the whole walk.
+    const std::function<bool(const COleDateTime&)> svatek = [&konfig](const COleDateTime& den) {
+        return konfig.IsSvatek(den);
+    };
+    const PomerDenHodiny hodinyDne(*this, obdobi, vsechnyPuvody, GetKontext().GetSlozkyStav(),
+                                   svatek);
     for (int d = 1; d <= dnu; ++d) {
         const COleDateTime den = datumy.Den(quint16(d));
         const int k = stroj ? trida(stroj->GetKategorieOzpDne(den)) : 0;
         qint32 uvazek = 0, planovano = 0, dovolena = 0, prekazky = 0, nemoc = 0, celkem = 0;
-        if (GetDenHodiny(obdobi, den, uvazek, planovano, dovolena, prekazky, nemoc, celkem,
-                         vsechnyPuvody)) {
+        if (hodinyDne.Den(den, uvazek, planovano, dovolena, prekazky, nemoc, celkem)) {
             qint32* skupina = pocty.data() + 5 * k;
             skupina[0] += 1;
             skupina[1] += planovano;

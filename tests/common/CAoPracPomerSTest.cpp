@@ -79,6 +79,10 @@ TEST(CAoPracPomerSTest, PositionAgainstAMonthGoesByMonths)
         {InitDatum(2009, 3, 2), InitDatum(2009, 5, 1), 1},
         // An end before the start is ended, never not yet begun.
         {InitDatum(2009, 5, 1), InitDatum(2009, 2, 1), -1},
+        // Months of other years are ordered by the year first.
+        {InitDatum(2010, 1, 4), prazdne, -2},
+        {InitDatum(2008, 1, 1), InitDatum(2008, 12, 31), -1},
+        {InitDatum(2008, 12, 31), InitDatum(2010, 1, 1), 0},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(GetDatumInt(p.od) * 100000000LL + GetDatumInt(p.konec));
@@ -87,6 +91,34 @@ TEST(CAoPracPomerSTest, PositionAgainstAMonthGoesByMonths)
         pomer.prackon = p.konec;
         EXPECT_EQ(pomer.GetStavObdobi(CAoObdobi(3, 2009)), p.stav);
     }
+}
+
+TEST(CAoPracPomerSTest, PositionFollowsTheDatesSetBetweenTheQuestions)
+{
+    const CAoObdobi brezen(3, 2009);
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2009, 3, 2);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 1);
+    // The field set in place, to a day of the next month and then of the same month.
+    pomer.praczac.SetDate(2009, 4, 1);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), -2);
+    pomer.praczac.SetDate(2009, 3, 31);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 1);
+    // The empty date made valid is 30 December 1899, before any month asked.
+    pomer.praczac = InitDatumNull();
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 0);
+    pomer.praczac.SetStatus(COleDateTime::valid);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 0);
+    pomer.prackon = InitDatum(2009, 3, 20);
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 2);
+    pomer.prackon.SetValue(InitDatum(2009, 2, 27).GetValue());
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), -1);
+
+    // A copy asked after the original's dates change keeps its own.
+    const CAoPracPomerS kopie = pomer;
+    pomer.prackon = InitDatumNull();
+    EXPECT_EQ(pomer.GetStavObdobi(brezen), 0);
+    EXPECT_EQ(kopie.GetStavObdobi(brezen), -1);
 }
 
 } // namespace
