@@ -32,13 +32,15 @@ TEST(RozborSelectuTest, ASelectOfOneEmployeesRowsIsToldWithItsParts)
          "[pracovnik_id]", false},
         {"SELECT a FROM [T WHERE [firma_id]=?\tAND\n[ppracovnik_id] =?\n", "a", "[T", "T",
          "[ppracovnik_id]", false},
-        {"SELECT a FROM T WHERE [firma_id]=? AND [pracovnik_id]=? AND [mesic]=? AND [kod]=?", ""},
-        {"SELECT a FROM T WHERE [firma_id]=? AND[pracovnik_id]=?", ""},
-        {"SELECT a FROM T WHERE [firma_id]=? AND [pracovnik_id]=? ORDER BY a", ""},
-        {"SELECT a FROM T WHERE [firma_id]=? AND [pracovnici_id]=?", ""},
-        {"SELECT count(a) FROM T WHERE [firma_id]=? AND [pracovnik_id]=?", ""},
-        {"SELECT FROM T WHERE [firma_id]=? AND [pracovnik_id]=?", ""},
-        {" SELECT a FROM T WHERE [firma_id]=? AND [pracovnik_id]=?", ""},
+        {"SELECT a FROM T WHERE [firma_id]=? AND [pracovnik_id]=? AND [mesic]=? AND [kod]=?", "",
+         "", "", "", false},
+        {"SELECT a FROM T WHERE [firma_id]=? AND[pracovnik_id]=?", "", "", "", "", false},
+        {"SELECT a FROM T WHERE [firma_id]=? AND [pracovnik_id]=? ORDER BY a", "", "", "", "",
+         false},
+        {"SELECT a FROM T WHERE [firma_id]=? AND [pracovnici_id]=?", "", "", "", "", false},
+        {"SELECT count(a) FROM T WHERE [firma_id]=? AND [pracovnik_id]=?", "", "", "", "", false},
+        {"SELECT FROM T WHERE [firma_id]=? AND [pracovnik_id]=?", "", "", "", "", false},
+        {" SELECT a FROM T WHERE [firma_id]=? AND [pracovnik_id]=?", "", "", "", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -80,7 +82,8 @@ TEST(RozborSelectuTest, ASelectOfATablesRowsWithoutFunctionsOrTextsIsToldByItsTa
         const QString text = QString::fromLatin1(c.text);
         const std::optional<QStringView> tabulka = RozborSelectuTabulky(text);
         ASSERT_EQ(tabulka.has_value(), *c.tabulka != '\0');
-        if (tabulka)
+        if (tabulka) {
             EXPECT_EQ(*tabulka, QLatin1String(c.tabulka));
+        }
     }
 }
