@@ -241,13 +241,21 @@ inline QAbstractButton* tlacitko(QWidget* okno, int id)
     return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
 }
 
-// Lets the program run until the condition holds, at most `ms` milliseconds.
+// Lets the program run until the condition holds, at most `ms` milliseconds. The events are
+// handled as they come and the condition asked after each of them (at least every
+// millisecond), rather than in turns of a fixed sleep: a step that the program ends at once
+// costs no more than its own work.
 inline void vyckat(const std::function<bool()>& podminka, int ms = 5000)
 {
     QElapsedTimer cas;
     cas.start();
-    while (!podminka() && cas.elapsed() < ms)
-        QTest::qWait(10);
+    QTimer buzeni;
+    buzeni.setTimerType(Qt::PreciseTimer);
+    buzeni.start(1);
+    while (!podminka() && cas.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Picks the command with its button on a bar where one shows it, else from its menu (through
