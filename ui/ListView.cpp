@@ -4,6 +4,8 @@
 #include "ui/ImageList.h"
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QList>
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
@@ -40,10 +42,15 @@ void SetColumnFormat(QTreeWidget* list, int column, int format)
         list->topLevelItem(row)->setTextAlignment(column, AlignmentOf(format));
 }
 
-void SetImage(QTreeWidget* list, QTreeWidgetItem* item, int column, int image)
+void SetImage(QTreeWidgetItem* item, int column, int image, const QList<QIcon>& images)
 {
     item->setData(column, kListImageRole, image);
-    item->setIcon(column, GetImageListIcon(list, image));
+    item->setIcon(column, image >= 0 && image < images.size() ? images.at(image) : QIcon());
+}
+
+void SetImage(QTreeWidget* list, QTreeWidgetItem* item, int column, int image)
+{
+    SetImage(item, column, image, GetImageList(list));
 }
 
 // Text, image and overlay of one cell, and for column 0 the item data and the indent.
@@ -190,6 +197,33 @@ int SetListItem(QTreeWidget* list, int row, int subItem, const std::optional<QSt
     for (int column = 1; column < list->columnCount(); ++column) {
         const int format = list->headerItem()->data(column, kListColumnFormatRole).toInt();
         item->setTextAlignment(column, AlignmentOf(format));
+    }
+    list->insertTopLevelItem(row, item.release()); // the list owns the item from here
+    return row;
+}
+
+int InsertListRow(QTreeWidget* list, int row, const std::vector<ListCell>& cells, qint64 itemData)
+{
+    if (list == nullptr || list->columnCount() == 0 || row < 0)
+        return -1;
+    row = qMin(row, list->topLevelItemCount());
+    // The image list is read once for the row: finding it by name costs more than a cell.
+    const QList<QIcon> images = GetImageList(list);
+    auto item = std::make_unique<QTreeWidgetItem>();
+    const QTreeWidgetItem* header = list->headerItem();
+    const int columns = list->columnCount();
+    for (int column = 0; column < columns; ++column) {
+        const int format = header->data(column, kListColumnFormatRole).toInt();
+        item->setTextAlignment(column, AlignmentOf(format));
+        if (column >= qsizetype(cells.size()))
+            continue;
+        const ListCell& cell = cells[size_t(column)];
+        if (cell.text)
+            item->setText(column, *cell.text);
+        if (column == 0 && itemData != 0)
+            item->setData(0, kListItemDataRole, itemData);
+        if (cell.image >= 0)
+            SetImage(item.get(), column, cell.image, images);
     }
     list->insertTopLevelItem(row, item.release()); // the list owns the item from here
     return row;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 class QTreeWidget;
 
@@ -52,6 +53,18 @@ bool SetListColumnImage(QTreeWidget* list, int column, int image);
 // above 0, the indent only for sub-item 0 and when above 0.
 int SetListItem(QTreeWidget* list, int row, int subItem, const std::optional<QString>& text,
                 qint64 itemData = 0, int image = -1, int overlay = 0, int indent = 0);
+// One cell of a row for InsertListRow: its text when given, its image when 0 or more.
+struct ListCell
+{
+    std::optional<QString> text;
+    int image = -1;
+};
+// Inserts a row at `row` whose cells are `cells`, column 0 first (cells beyond the columns are
+// left out), with `itemData` as its item data when not 0: the row SetListItem for sub-item 0
+// and then for each further cell would make, but filled before it enters the list, so that
+// the list takes one insertion and not a change for each cell. The row's index, -1 on failure.
+int InsertListRow(QTreeWidget* list, int row, const std::vector<ListCell>& cells,
+                  qint64 itemData = 0);
 // As SetListItem, but always changes an existing row or cell, also for sub-item 0; 1 or 0.
 int UpdateListItem(QTreeWidget* list, int row, int subItem, const std::optional<QString>& text,
                    qint64 itemData = 0, int image = -1, int overlay = 0, int indent = 0);

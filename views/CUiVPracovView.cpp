@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,7 @@ void CUiVPracovView::FillRows(int /*viewId*/)
     const CBoDatabaseCache& vyber = m_pDokument->GetVyber();
     const std::vector<CAoIdPracPomerSort>& poradi = vyber.GetPoradi();
     int citac = 0;
+    std::vector<ListCell> bunky(static_cast<size_t>(columnCount()));
     for (qsizetype misto = 0; misto < qsizetype(poradi.size()); ++misto) {
         const CAoDatabaseCache* radek = vyber.GetRow(misto);
         // An entry whose row is gone takes no row of the list.
@@ -141,14 +143,14 @@ void CUiVPracovView::FillRows(int /*viewId*/)
             continue;
         if (misto == vyber.GetCurrent())
             SetVyberIndex(citac);
-        const int ikona = GetIkona(*radek);
-        const int row = SetListItem(this, citac, 0, radek->GetCell(GetTextIndex(0)),
-                                    poradi[size_t(misto)].GetPracId(), ikona);
-        if (row < 0)
+        for (int sloupec = 0; sloupec < int(bunky.size()); ++sloupec) {
+            bunky[size_t(sloupec)].text = radek->GetCell(GetTextIndex(sloupec));
+            bunky[size_t(sloupec)].image = sloupec == 0 ? GetIkona(*radek) : kIkonaPracovnik;
+        }
+        // The row enters the list whole: a list of thousands of employees takes one change
+        // for each row, not one for each cell.
+        if (InsertListRow(this, citac, bunky, poradi[size_t(misto)].GetPracId()) < 0)
             continue;
-        for (int sloupec = 1; sloupec < columnCount(); ++sloupec)
-            SetListItem(this, row, sloupec, radek->GetCell(GetTextIndex(sloupec)), 0,
-                        kIkonaPracovnik);
         ++citac;
     }
     m_bStavim = false;

@@ -112,14 +112,15 @@ TEST_F(UrednikOrientaceTest, AnUnknownCodeIsSaidSo)
     CUiSeznamyView* mzdy = mzdyAbsolona();
     ASSERT_NE(mzdy, nullptr);
     bool formular = false;
-    // Nothing confirms a form here: the insert ends once the message is answered.
+    // Nothing confirms a form here: the insert ends once the message is answered. A form
+    // would open within the key press, so a short wait after it is enough to see none came.
     vlozitKodem(
         mzdy, QStringLiteral("1999"),
         [&](QWidget* w) {
             formular = formular || !qobject_cast<QMessageBox*>(w);
             return false;
         },
-        2000);
+        300);
     EXPECT_FALSE(formular);
     EXPECT_EQ(m_ruce->zpravy, QStringList{QStringLiteral("Neznámý kód složky: (1999)")});
 }

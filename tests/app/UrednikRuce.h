@@ -241,13 +241,21 @@ inline QAbstractButton* tlacitko(QWidget* okno, int id)
     return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
 }
 
-// Lets the program run until the condition holds, at most `ms` milliseconds.
+// Lets the program run until the condition holds, at most `ms` milliseconds. The events are
+// handled as they come and the condition asked after each of them (at least every
+// millisecond), rather than in turns of a fixed sleep: a step that the program ends at once
+// costs no more than its own work.
 inline void vyckat(const std::function<bool()>& podminka, int ms = 5000)
 {
     QElapsedTimer cas;
     cas.start();
-    while (!podminka() && cas.elapsed() < ms)
-        QTest::qWait(10);
+    QTimer buzeni;
+    buzeni.setTimerType(Qt::PreciseTimer);
+    buzeni.start(1);
+    while (!podminka() && cas.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Picks the command with its button on a bar where one shows it, else from its menu (through
@@ -320,7 +328,12 @@ inline void zobrazit(CZulpas40Main* okno, int pohled)
     ASSERT_NO_FATAL_FAILURE(zvolit(okno, pohled));
     vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
     ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
-    QTest::qWait(50);
+    // What showing the view queued (its layout, its header's sizes, its paint) runs from
+    // posted events and zero timers: a few turns of the event loop finish it, no fixed wait.
+    for (int tah = 0; tah < 5; ++tah) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The list view picked by its command; null when the view shown is not a list.

@@ -92,10 +92,12 @@ TEST_P(VzhledSlozekTest, EveryComponentsFormFitsTheScreenWithNothingHidden)
         QApplication::setActiveWindow(okno());
         seznam->setFocus();
         QTest::keyClick(seznam, Qt::Key_Insert);
-        // A code the list takes no form for is answered by a message, which the hands confirm.
+        // A code the list takes no form for is answered by a message, which the hands confirm,
+        // or by nothing. The form of a code opens within the key press; the margin after it
+        // lets work the press queued run and open a form too.
         vyckat([&] {
             return kodZadan && !QApplication::activeModalWidget() &&
-                   (formular || odZadani.elapsed() > 500);
+                   (formular || odZadani.elapsed() > 100);
         });
         m_ruce->odpoved = nullptr;
     }

@@ -1,14 +1,18 @@
 #include "ui/CUiListCtrlEx.h"
 
+#include "ui/ImageList.h"
 #include "ui/ListView.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -297,4 +301,82 @@ TEST(CUiListCtrlExTest, NoHandlerOfTheListOutlivesItsDestructor)
     const QList<int> plain = ConnectionsAtTeardown(std::make_unique<QTreeWidget>());
     ASSERT_EQ(plain.size(), 3); // the reset was seen
     EXPECT_EQ(ConnectionsAtTeardown(std::make_unique<CUiListCtrlEx>()), plain);
+}
+
+// A row inserted whole is the row that SetListItem makes cell by cell: every role of every
+// cell, the item data, the icons of the image list, the place of the row; cells beyond the
+// columns are left out and the columns without a cell keep only their alignment.
+TEST(CUiListCtrlExTest, ARowInsertedWholeEqualsTheRowMadeCellByCell)
+{
+    QPixmap cervena(8, 8);
+    cervena.fill(Qt::red);
+    QPixmap modra(8, 8);
+    modra.fill(Qt::blue);
+    const QList<QIcon> obrazky{QIcon(cervena), QIcon(modra)};
+    CUiListCtrlEx poBunkach;
+    CUiListCtrlEx cele;
+    for (CUiListCtrlEx* list : {&poBunkach, &cele}) {
+        SetImageList(list, obrazky);
+        InsertListColumn(list, 0, -1, QStringLiteral("Jméno"));
+        InsertListColumn(list, 1, -1, QStringLiteral("Číslo"), -1, kColFmtRight, 60);
+        InsertListColumn(list, 2, -1, QStringLiteral("Stav"), -1, kColFmtCenter, 40);
+        InsertListColumn(list, 3, -1, QStringLiteral("Poznámka"));
+    }
+    SetListItem(&poBunkach, 0, 0, QStringLiteral("Novák"), 7, 1);
+    SetListItem(&poBunkach, 0, 1, QStringLiteral("12"), 0, 0);
+    SetListItem(&poBunkach, 0, 2, QStringLiteral("A"));
+    SetListItem(&poBunkach, 1, 0, QStringLiteral("Svoboda"), 0, 5);
+    SetListItem(&poBunkach, 1, 1, QString(), 0, 1);
+    SetListItem(&poBunkach, 1, 2, std::nullopt, 0, 0);
+    SetListItem(&poBunkach, 0, 0, QStringLiteral("Dvořák"), 9, 0); // before the first row
+
+    EXPECT_EQ(
+        InsertListRow(
+            &cele, 0,
+            {{QStringLiteral("Novák"), 1}, {QStringLiteral("12"), 0}, {QStringLiteral("A"), -1}},
+            7),
+        0);
+    EXPECT_EQ(InsertListRow(&cele, 5,
+                            {{QStringLiteral("Svoboda"), 5},
+                             {QString(), 1},
+                             {std::nullopt, 0},
+                             {QStringLiteral("x"), 1},
+                             {QStringLiteral("beyond the columns"), 0}}),
+              1); // appended
+    EXPECT_EQ(InsertListRow(&cele, 0, {{QStringLiteral("Dvořák"), 0}}, 9), 0);
+    // Only the second row was given its fourth cell.
+    SetListItem(&poBunkach, 2, 3, QStringLiteral("x"), 0, 1);
+
+    ASSERT_EQ(cele.topLevelItemCount(), poBunkach.topLevelItemCount());
+    ASSERT_EQ(cele.columnCount(), 4);
+    const int roles[] = {Qt::DisplayRole,  Qt::TextAlignmentRole, kListItemDataRole, kListImageRole,
+                         kListOverlayRole, kListIndentRole,       Qt::DecorationRole};
+    for (int row = 0; row < cele.topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* ocekavany = poBunkach.topLevelItem(row);
+        const QTreeWidgetItem* radek = cele.topLevelItem(row);
+        for (int column = 0; column < cele.columnCount(); ++column) {
+            for (int role : roles) {
+                const QVariant ma = radek->data(column, role);
+                const QVariant mel = ocekavany->data(column, role);
+                if (role == Qt::DecorationRole) {
+                    EXPECT_EQ(qvariant_cast<QIcon>(ma).cacheKey(),
+                              qvariant_cast<QIcon>(mel).cacheKey())
+                        << row << ' ' << column;
+                } else {
+                    EXPECT_EQ(ma, mel) << row << ' ' << column << " role " << role;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cele.topLevelItem(0)->text(0), u"Dvořák");
+    EXPECT_EQ(GetListItemData(&cele, 1), 7);
+    // An image beyond the image list is kept as its index, without an icon.
+    EXPECT_EQ(cele.topLevelItem(2)->data(0, kListImageRole).toInt(), 5);
+    EXPECT_TRUE(cele.topLevelItem(2)->icon(0).isNull());
+
+    CUiListCtrlEx bezSloupcu;
+    EXPECT_EQ(InsertListRow(&bezSloupcu, 0, {{QStringLiteral("a"), 0}}), -1);
+    EXPECT_EQ(InsertListRow(&cele, -1, {{QStringLiteral("a"), 0}}), -1);
+    EXPECT_EQ(InsertListRow(nullptr, 0, {}), -1);
+    EXPECT_EQ(cele.topLevelItemCount(), 3);
 }
