@@ -4,6 +4,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoSqlitePrikazy.h"
+#include "db/CDaoZapisRadku.h"
 #include "db/DaoValues.h"
 #include "db/RozborSelectu.h"
 
@@ -29,6 +30,18 @@ std::string blokKlicTabulky(const char* jmeno)
     return klic;
 }
 
+// Whether SQLite's name of a table is the table of the block's key.
+bool jeTabulkou(const char* jmeno, const std::string& klic)
+{
+    if (!jmeno)
+        return false;
+    std::size_t i = 0;
+    for (; jmeno[i] != '\0'; ++i)
+        if (i == klic.size() || std::toupper(static_cast<unsigned char>(jmeno[i])) != klic[i])
+            return false;
+    return i == klic.size();
+}
+
 // The employee of a block's row, from its last column, as the QVariant of it would give it.
 qint32 pracovnikRadku(const CDaoHodnota& hodnota)
 {
@@ -44,6 +57,21 @@ struct CDaoBlokPracovnikuHaky
                            const char* tabulka, sqlite3_int64, sqlite3_int64)
     {
         auto* blok = static_cast<CDaoBlokPracovniku*>(kontext);
+        // A row the program's write itself changes (not a trigger's, a cascade's, nor one a
+        // conflict replaces) holds the employees the write bound.
+        if (const CDaoBlokPracovniku::OhlasenyZapis& ohlaseny = blok->m_ohlaseny;
+            ohlaseny.platny && ohlaseny.operace == operace) {
+            CDaoBlokPracovniku::TabulkaZapisu& zapsana = blok->m_tabulkyZapisu[ohlaseny.tabulka];
+            if (jeTabulkou(tabulka, zapsana.klic) && sqlite3_preupdate_depth(spojeni) == 0) {
+                if (!zapsana.zapsana) {
+                    blok->m_zapsane.insert(zapsana.klic);
+                    zapsana.zapsana = true;
+                }
+                for (const qint32 pracovnik : ohlaseny.pracovnici)
+                    zapsana.zmeneni->insert(pracovnik);
+                return;
+            }
+        }
         // A write touches row after row of one table: the table of the last row is known
         // without making its key again (it is among the written ones since that row).
         CDaoBlokPracovniku::PosledniZapis& posledni = blok->m_posledniZapis;
@@ -222,30 +250,101 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
     auto znamy = databaze.sloupcePracovnika.find(tabulka);
     if (znamy == databaze.sloupcePracovnika.end()) {
         std::vector<int> sloupce;
+        std::vector<std::string> nazvy;
         if (databaze.sPracovnikem.count(tabulka)) {
             // The positions SQLite gives the values of the table's employee columns by, read
             // past the program's statements (it is no select of the program's). A table whose
             // columns cannot be read counts as one without them: the block never answers it.
             sqlite3_stmt* dotaz = nullptr;
             if (sqlite3_prepare_v2(static_cast<sqlite3*>(m_spojeni),
-                                   "SELECT cid FROM pragma_table_info(?1) WHERE lower(name) IN "
-                                   "('pracovnik_id','ppracovnik_id')",
+                                   "SELECT cid, lower(name) FROM pragma_table_info(?1) WHERE "
+                                   "lower(name) IN ('pracovnik_id','ppracovnik_id')",
                                    -1, &dotaz, nullptr) == SQLITE_OK &&
                 sqlite3_bind_text(dotaz, 1, tabulka.c_str(), int(tabulka.size()), SQLITE_STATIC) ==
                     SQLITE_OK) {
                 int krok = SQLITE_ROW;
-                while ((krok = sqlite3_step(dotaz)) == SQLITE_ROW)
+                while ((krok = sqlite3_step(dotaz)) == SQLITE_ROW) {
                     sloupce.push_back(sqlite3_column_int(dotaz, 0));
-                if (krok != SQLITE_DONE)
+                    const auto* nazev =
+                        reinterpret_cast<const char*>(sqlite3_column_text(dotaz, 1));
+                    nazvy.emplace_back(nazev ? nazev : "");
+                }
+                if (krok != SQLITE_DONE) {
                     sloupce.clear();
+                    nazvy.clear();
+                }
             }
             sqlite3_finalize(dotaz);
         }
+        databaze.nazvyPracovnika[tabulka] = std::move(nazvy);
         znamy = databaze.sloupcePracovnika.emplace(tabulka, std::move(sloupce)).first;
         // The hook may keep this table as the last one written, its columns unknown.
         m_posledniZapis.platny = false;
     }
     return znamy->second.empty() ? nullptr : &znamy->second;
+}
+
+void CDaoBlokPracovniku::ZapisZacina(const CDaoZapisRadku& prikaz, const CDaoRadekZapisu& hodnoty)
+{
+    OhlasenyZapis& zapis = m_ohlaseny;
+    zapis.platny = false;
+    const std::vector<CDaoZapisRadku::SloupecPracovnika>& vazane = prikaz.GetSloupcePracovnika();
+    if (!m_platny || vazane.empty())
+        return;
+    const QString& jmeno = prikaz.GetTabulka();
+    std::size_t misto = 0;
+    while (misto < m_tabulkyZapisu.size() && m_tabulkyZapisu[misto].tabulka != jmeno)
+        ++misto;
+    if (misto == m_tabulkyZapisu.size()) {
+        TabulkaZapisu& nova = m_tabulkyZapisu.emplace_back();
+        nova.tabulka = jmeno;
+        nova.klic = blokKlicTabulky(jmeno.toUtf8().constData());
+        // The table's employee columns are read here, before the write, as SQLite allows no
+        // statement while it tells of one.
+        if (sloupcePracovnika(nova.klic)) {
+            nova.nazvy = &m_tabulkyDatabaze->nazvyPracovnika[nova.klic];
+            nova.zmeneni = &m_zmeneno[nova.klic];
+        }
+    }
+    const TabulkaZapisu& tabulka = m_tabulkyZapisu[misto];
+    if (!tabulka.zmeneni)
+        return;
+    for (const std::string& nazev : *tabulka.nazvy)
+        if (std::none_of(vazane.begin(), vazane.end(),
+                         [&](const CDaoZapisRadku::SloupecPracovnika& sloupec) {
+                             return sloupec.nazev == nazev;
+                         }))
+            return;
+    // Each value as the hook would read it from the stored row: a whole number bound reads
+    // back as the same whole number whatever the column's type, and so does the value of
+    // every row a key column of it chooses; NULL marks nobody. Another value's stored form is
+    // not known here.
+    zapis.pracovnici.clear();
+    for (const CDaoZapisRadku::SloupecPracovnika& sloupec : vazane) {
+        for (const qsizetype i : sloupec.hodnoty) {
+            if (i < 0 || std::size_t(i) >= hodnoty.size())
+                return;
+            const CDaoHodnotaZapisu& hodnota = hodnoty[std::size_t(i)];
+            if (const qint32* cislo = hodnota.Cele())
+                zapis.pracovnici.push_back(*cislo);
+            else if (!hodnota.IsNull())
+                return;
+        }
+    }
+    switch (prikaz.GetDruh()) {
+    case CDaoZapisRadku::Druh::Insert:
+        zapis.operace = SQLITE_INSERT;
+        break;
+    case CDaoZapisRadku::Druh::Delete:
+        zapis.operace = SQLITE_DELETE;
+        break;
+    case CDaoZapisRadku::Druh::Update:
+    case CDaoZapisRadku::Druh::UpdatePrecteneho:
+        zapis.operace = SQLITE_UPDATE;
+        break;
+    }
+    zapis.tabulka = misto;
+    zapis.platny = true;
 }
 
 void CDaoBlokPracovniku::dohnatZapisy()

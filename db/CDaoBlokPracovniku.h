@@ -26,6 +26,7 @@ class CDaoODBCDatabase;
 class CDaoRadekSelectu;
 class CDaoSqlText;
 class CDaoSqliteProud;
+class CDaoZapisRadku;
 
 // The rows of a block of employees read ahead, for a walk that opens them one after another
 // (the pay run). A select of one employee's rows by the firm and the employee (and the month)
@@ -94,6 +95,11 @@ public:
     // The database was closed: its connection took the hooks with it, and the block touches
     // it no more (not even when it is destroyed).
     void OdpojitDatabazi() override;
+    // The program's own write tells the employees of the rows it changes by the values it
+    // binds: where they are known for every employee column of its table, SQLite's word of
+    // each row the statement itself changes is taken without reading the row's values.
+    void ZapisZacina(const CDaoZapisRadku& prikaz, const CDaoRadekZapisu& hodnoty) override;
+    void ZapisSkoncil() override { m_ohlaseny.platny = false; }
 
     // Whether the block answers for the employee (it is one of the block's).
     bool Obsahuje(qint32 pracovnik) const { return m_pracovnici.contains(pracovnik); }
@@ -213,6 +219,8 @@ private:
         std::unordered_set<std::string> sPracovnikem;
         // The positions read so far, by table (none for a table without such a column).
         std::unordered_map<std::string, std::vector<int>> sloupcePracovnika;
+        // The names of the same columns, in lower case.
+        std::unordered_map<std::string, std::vector<std::string>> nazvyPracovnika;
     };
     std::shared_ptr<TabulkyDatabaze> m_tabulkyDatabaze;
     // The positions of the table's employee columns, read at the first need (never while
@@ -264,6 +272,26 @@ private:
         CekajiciZapisy* cekajici = nullptr; // its employee columns are not read yet
     };
     PosledniZapis m_posledniZapis;
+    // The tables the program's writes named so far (ZapisZacina), in no order: some ten of
+    // them, written in turn row after row.
+    struct TabulkaZapisu
+    {
+        QString tabulka;                                 // as the program names it
+        std::string klic;                                // as the block keys it
+        const std::vector<std::string>* nazvy = nullptr; // its employee columns
+        QSet<qint32>* zmeneni = nullptr; // its changed employees (null: it has no such column)
+        bool zapsana = false;            // it is among m_zapsane
+    };
+    std::vector<TabulkaZapisu> m_tabulkyZapisu;
+    // The program's write running now, with the employees of every row it changes itself.
+    struct OhlasenyZapis
+    {
+        bool platny = false;
+        int operace = 0;         // SQLite's code of the change each of its rows makes
+        std::size_t tabulka = 0; // in m_tabulkyZapisu
+        std::vector<qint32> pracovnici;
+    };
+    OhlasenyZapis m_ohlaseny;
     // The look-ups that found no row, by table: the firm and the key.
     std::unordered_map<std::string, std::set<std::pair<qint32, qint64>>> m_chybejici;
 };

@@ -1,10 +1,37 @@
 #include "db/CDaoZapisRadku.h"
 
+namespace {
+
+bool jeSloupecPracovnika(const QString& sloupec)
+{
+    return sloupec.compare(QLatin1String("pracovnik_id"), Qt::CaseInsensitive) == 0 ||
+           sloupec.compare(QLatin1String("ppracovnik_id"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic,
                                QStringList porovnane)
     : m_druh(druh), m_tabulka(std::move(tabulka)), m_sloupce(std::move(sloupce)),
       m_klic(std::move(klic)), m_porovnane(std::move(porovnane))
 {
+    // The bound values come in the statement's order: an insert's columns; an update's set
+    // columns, then the key (the compared columns after it); a delete's key.
+    const bool vlozeni = m_druh == Druh::Insert;
+    const QStringList& vazane = vlozeni ? m_sloupce : m_klic;
+    const qsizetype prvniKlice = m_druh == Druh::Delete ? 0 : m_sloupce.size();
+    for (qsizetype i = 0; i < vazane.size(); ++i) {
+        if (!jeSloupecPracovnika(vazane[i]))
+            continue;
+        SloupecPracovnika& pracovnika = m_sloupcePracovnika.emplace_back();
+        pracovnika.nazev = vazane[i].toLower().toStdString();
+        pracovnika.hodnoty.push_back(vlozeni ? i : prvniKlice + i);
+        if (vlozeni || m_druh == Druh::Delete)
+            continue;
+        for (qsizetype j = 0; j < m_sloupce.size(); ++j)
+            if (m_sloupce[j].compare(vazane[i], Qt::CaseInsensitive) == 0)
+                pracovnika.hodnoty.push_back(j);
+    }
     if (m_druh == Druh::Insert) {
         QStringList otazniky;
         for (qsizetype i = 0; i < m_sloupce.size(); ++i)

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+#include <string>
+#include <vector>
 
 // The INSERT, UPDATE or DELETE of rows of a table whose columns are fixed: the row's values
 // come per call as a list in statement order (INSERT: the columns; UPDATE: the set columns,
@@ -37,6 +40,21 @@ public:
     // read ("COALESCE(c,?)=?").
     const QString& GetPripravenyText() const { return m_pripravenyText; }
 
+    // An employee column (its name in lower case) whose values in every row the statement
+    // changes are values it binds: the positions of those among the bound values (an insert's
+    // value; the key's value of an update or a delete, and an update's new value of a key
+    // column it also sets). A column the statement neither writes nor chooses by, and one an
+    // update sets without choosing by it, is not listed: its values are not known before.
+    struct SloupecPracovnika
+    {
+        std::string nazev;
+        std::vector<qsizetype> hodnoty;
+    };
+    const std::vector<SloupecPracovnika>& GetSloupcePracovnika() const
+    {
+        return m_sloupcePracovnika;
+    }
+
 private:
     Druh m_druh;
     QString m_tabulka;
@@ -44,4 +62,5 @@ private:
     QStringList m_klic;
     QStringList m_porovnane;
     QString m_pripravenyText;
+    std::vector<SloupecPracovnika> m_sloupcePracovnika;
 };

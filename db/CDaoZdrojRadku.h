@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/CDaoHodnota.h"
+#include "db/CDaoHodnotaZapisu.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -11,6 +12,7 @@
 
 class CDaoRadekSelectu;
 class CDaoSqlText;
+class CDaoZapisRadku;
 
 // Rows of one kind of value made into rows of another, each value by `prevod`.
 template <class Radky, class Hodnota, class Prevod>
@@ -80,6 +82,13 @@ public:
                                       qint64 /*klic*/)
     {
     }
+    // The program's own write `prikaz` is about to run with the values `hodnoty` bound (and
+    // runs no other statement until ZapisSkoncil): the source may learn from them which rows
+    // it changes instead of asking the database of each.
+    virtual void ZapisZacina(const CDaoZapisRadku& /*prikaz*/, const CDaoRadekZapisu& /*hodnoty*/)
+    {
+    }
+    virtual void ZapisSkoncil() {}
     // The database the source answers for is closed (and may be destroyed with its data set):
     // the source must not reach it any more.
     virtual void OdpojitDatabazi() {}

@@ -6,6 +6,7 @@
 #include "db/CDaoPripravenePrikazy.h"
 #include "db/CDaoVariant.h"
 #include "db/CDaoZapisRadku.h"
+#include "db/CDaoZdrojRadku.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoValues.h"
 #include "db/TextWidthRule.h"
@@ -48,6 +49,29 @@ bool jeDatumZapisu(const CDaoHodnotaZapisu& hodnota)
     const QVariant* jina = hodnota.JakoPrisla();
     return jina && jina->typeId() == QMetaType::QDateTime;
 }
+
+// The write told to the database's source of rows while it runs.
+class CDaoOhlasenyZapis
+{
+public:
+    CDaoOhlasenyZapis(CDaoZdrojRadku* zdroj, const CDaoZapisRadku& prikaz,
+                      const CDaoRadekZapisu& hodnoty)
+        : m_zdroj(zdroj)
+    {
+        if (m_zdroj)
+            m_zdroj->ZapisZacina(prikaz, hodnoty);
+    }
+    ~CDaoOhlasenyZapis()
+    {
+        if (m_zdroj)
+            m_zdroj->ZapisSkoncil();
+    }
+    CDaoOhlasenyZapis(const CDaoOhlasenyZapis&) = delete;
+    CDaoOhlasenyZapis& operator=(const CDaoOhlasenyZapis&) = delete;
+
+private:
+    CDaoZdrojRadku* m_zdroj;
+};
 
 // jeNull of the value as a QVariant.
 bool jeNullZapisu(const CDaoHodnotaZapisu& hodnota)
@@ -131,6 +155,9 @@ void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDao
             WriteTrace(prikaz.GetPripravenyText());
         int zmeneno = 0;
         try {
+            // The block read ahead learns the employees of the rows from the values bound,
+            // not from SQLite's record of each row.
+            const CDaoOhlasenyZapis ohlaseni(GetDatabase().GetZdrojRadku(), prikaz, vazane);
             zmeneno = m_pripravenePrikazy->ProvedTypove(GetDatabase(), prikaz.GetPripravenyText(),
                                                         vazane);
         } catch (const CDaoException& exception) {

@@ -98,15 +98,12 @@ bool DateFromVariant(const QVariant& value, COleDateTime& date)
     return setDateTime(date, day, time);
 }
 
-QString DateToIsoText(const COleDateTime& date)
+namespace {
+
+// "%Y-%m-%d", with " %H:%M:%S" when the time is not midnight, as COleDateTime::Format writes
+// them, composed in place and allocated once: every date a write binds passes here.
+QString isoText(const COleDateTime& date, int year, int hour, int minute, int second)
 {
-    // "%Y-%m-%d", with " %H:%M:%S" when the time is not midnight, as COleDateTime::Format
-    // writes them (a date out of its calendar gives no text there either), composed in place
-    // and allocated once: every date a write binds passes here.
-    const int year = date.GetYear();
-    if (date.GetStatus() != COleDateTime::valid || year < 0)
-        return {};
-    const int hour = date.GetHour(), minute = date.GetMinute(), second = date.GetSecond();
     const bool hasTime = hour != 0 || minute != 0 || second != 0;
     char16_t text[32];
     qsizetype n = 0;
@@ -129,6 +126,27 @@ QString DateToIsoText(const COleDateTime& date)
         twoDigits(u':', second);
     }
     return QString(reinterpret_cast<const QChar*>(text), n);
+}
+
+} // namespace
+
+QString DateToIsoText(const COleDateTime& date)
+{
+    // A date out of its calendar gives no text, as in COleDateTime::Format.
+    const int year = date.GetYear();
+    if (date.GetStatus() != COleDateTime::valid || year < 0)
+        return {};
+    return isoText(date, year, date.GetHour(), date.GetMinute(), date.GetSecond());
+}
+
+bool DayToIsoText(const COleDateTime& date, QString& text)
+{
+    if (date.GetStatus() != COleDateTime::valid || date.GetHour() != 0 || date.GetMinute() != 0 ||
+        date.GetSecond() != 0)
+        return false;
+    const int year = date.GetYear();
+    text = year < 0 ? QString() : isoText(date, year, 0, 0, 0);
+    return true;
 }
 
 QVariant ToDatabaseValue(const QVariant& value, int kind)

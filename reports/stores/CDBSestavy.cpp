@@ -115,7 +115,7 @@ int CDBSestavy::SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStran
     return preskoceno;
 }
 
-void CDBSestavy::ZapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
+void CDBSestavy::ZapsatVTransakci(const SestavyVlozeni& vlozeni, const CDaoRadekZapisu& hodnoty)
 {
     CBoCasovyStav* stav = m_stav;
     stav->AddTransRef();

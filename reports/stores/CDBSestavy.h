@@ -8,13 +8,13 @@
 
 #include "common/CAoBankSpojeni.h"
 #include "common/CBoPlatbyKonfig.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <QtGlobal>
 #include <array>
 #include <map>
@@ -92,7 +92,7 @@ public:
     CDaoSqlText StoreVyber(quint16 kodData) const;
     // One row written in a transaction scope of the period state of its own, a text wider
     // than its column refused; a failure is passed on.
-    void ZapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
+    void ZapsatVTransakci(const SestavyVlozeni& vlozeni, const CDaoRadekZapisu& hodnoty);
     // Moves an open recordset to the first row of a page (from 1) of `naStranu` rows; gives the
     // number of rows skipped.
     static int SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStranu);

@@ -4,6 +4,7 @@
 #include "reports/stores/CDBSestavyRekapit.h"
 
 #include "db/CDaoException.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/CDaoSestTabulka.h"
@@ -52,7 +53,7 @@ void CDBSestavyRekapit::AddRekapitRadek(quint16 kodLst, qint32 kod, const QStrin
     const SestavyKontext kontext{m_uloziste.GetRozsah().GetFirmaId(),
                                  m_uloziste.GetRozsah().GetUzivatelId(), 0};
     qint32& poradi = m_uloziste.GetRozsah().m_rekapitPoradi;
-    const QVariantList hodnoty =
+    const CDaoRadekZapisu hodnoty =
         tabulka.Hodnoty(m_uloziste.DruhDatabaze(),
                         CAoRekapitZapis{kodLst, kod, ulozeny, skupina, vyska, poradi}, kontext);
     try {

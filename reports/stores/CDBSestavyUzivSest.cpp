@@ -1,6 +1,7 @@
 #include "reports/stores/CDBSestavyUzivSest.h"
 
 #include "common/CAoUSestSloupec.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
@@ -144,8 +145,8 @@ void CDBSestavyUzivSest::AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechat
     static const SestavyTabulka<VazbaUzivSest> tabulka;
     const int n = int(qMin<qsizetype>(radek.texty.size(), kMaxBunek));
     const CDBSestavy& rozsah = m_uloziste.GetRozsah();
-    QVariantList hodnoty = tabulka.Hodnoty(m_uloziste.DruhDatabaze(), radek,
-                                           {rozsah.GetFirmaId(), rozsah.GetUzivatelId(), 0});
+    CDaoRadekZapisu hodnoty = tabulka.Hodnoty(m_uloziste.DruhDatabaze(), radek,
+                                              {rozsah.GetFirmaId(), rozsah.GetUzivatelId(), 0});
     hodnoty.resize(VazbaUzivSest::kHlava + n);
     CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
     vlozeniUzivSest(n).ZapsatVeSirce(*m_uloziste.GetDatabase(), hodnoty);

@@ -17,7 +17,12 @@ namespace SestavyVazba {
 
 void Hodnoty::operator()(const char*, const QString& text)
 {
-    hodnoty.append(text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text));
+    if (!text.isEmpty())
+        hodnoty.emplace_back(text);
+    else if (druhDatabaze == 1)
+        hodnoty.emplace_back(); // NULL, as the null text is bound
+    else
+        hodnoty.emplace_back(QVariant(QMetaType::fromType<QString>()));
 }
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
@@ -25,12 +30,11 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
     // The desktop kind takes a date as its ISO text: a day (at midnight) is composed straight
     // from it. The way through a QDateTime of the local time and back gave the same text and
     // cost more than all the row's other values together.
-    if (druhDatabaze == 1 && datum.GetStatus() == COleDateTime::valid && datum.GetHour() == 0 &&
-        datum.GetMinute() == 0 && datum.GetSecond() == 0) {
-        hodnoty.append(QVariant(DateToIsoText(datum)));
+    if (QString text; druhDatabaze == 1 && DayToIsoText(datum, text)) {
+        hodnoty.emplace_back(std::move(text));
         return;
     }
-    hodnoty.append(ToDatabaseValue(DateToVariant(datum), druhDatabaze));
+    hodnoty.emplace_back(ToDatabaseValue(DateToVariant(datum), druhDatabaze));
 }
 
 } // namespace SestavyVazba
@@ -91,59 +95,59 @@ void SestavyVlozeni::slozit()
     }
 }
 
-void SestavyVlozeni::Zapsat(CDaoODBCDatabase& database, const QVariantList& hodnoty) const
+void SestavyVlozeni::Zapsat(CDaoODBCDatabase& database, const CDaoRadekZapisu& hodnoty) const
 {
     if (database.GetDatabaseKind() == 1) {
         // The same text row after row: the database finds its prepared statement by the
         // text's characters, without composing or comparing the text again.
-        database.RunWrite(m_prikaz, hodnoty);
+        database.RunWriteTyped(m_prikaz, hodnoty);
         return;
     }
     CDaoSqlText sql(m_hlava);
-    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+    for (std::size_t i = 0; i < hodnoty.size(); ++i) {
         if (i > 0)
             sql += QStringLiteral(",");
-        sql.appendValue(hodnoty[i]);
+        sql.appendValue(hodnoty[i].JakoVariant());
     }
     sql += QStringLiteral(")");
     database.Execute(sql);
 }
 
-void SestavyVlozeni::zkontrolovatSirky(const QVariantList& hodnoty) const
+void SestavyVlozeni::zkontrolovatSirky(const CDaoRadekZapisu& hodnoty) const
 {
     if (m_sirokeSloupce.empty())
         return;
-    const qsizetype sloupcu = m_sloupce.size();
+    const std::size_t sloupcu = std::size_t(m_sloupce.size());
     // Row by row, the columns in their order: the first text too wide is the one refused.
-    for (qsizetype radek = 0; radek < hodnoty.size(); radek += sloupcu) {
+    for (std::size_t radek = 0; radek < hodnoty.size(); radek += sloupcu) {
         for (const qsizetype sloupec : m_sirokeSloupce) {
-            const qsizetype i = radek + sloupec;
+            const std::size_t i = radek + std::size_t(sloupec);
             if (i >= hodnoty.size())
                 break;
-            if (hodnoty[i].typeId() != QMetaType::QString)
+            const QString* text = hodnoty[i].TextJakkoli();
+            if (!text)
                 continue;
             const QString duvod =
-                CheckTextWidth(m_tabulka, m_sloupce[sloupec], hodnoty[i].toString(),
-                               m_sirky[std::size_t(sloupec)]);
+                CheckTextWidth(m_tabulka, m_sloupce[sloupec], *text, m_sirky[std::size_t(sloupec)]);
             if (!duvod.isEmpty())
                 throw TextTooLong(m_tabulka, duvod);
         }
     }
 }
 
-void SestavyVlozeni::ZapsatVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const
+void SestavyVlozeni::ZapsatVeSirce(CDaoODBCDatabase& database, const CDaoRadekZapisu& hodnoty) const
 {
     zkontrolovatSirky(hodnoty);
     Zapsat(database, hodnoty);
 }
 
 void SestavyVlozeni::ZapsatDavkuVeSirce(CDaoODBCDatabase& database,
-                                        const QVariantList& hodnoty) const
+                                        const CDaoRadekZapisu& hodnoty) const
 {
     if (m_radkuDavky < 2 || database.GetDatabaseKind() != 1 ||
-        hodnoty.size() != qsizetype(m_radkuDavky) * m_sloupce.size())
+        hodnoty.size() != m_radkuDavky * std::size_t(m_sloupce.size()))
         throw std::logic_error(
             QStringLiteral("table %1: not a batch of rows").arg(m_tabulka).toStdString());
     zkontrolovatSirky(hodnoty);
-    database.RunWrite(m_prikazDavky, hodnoty);
+    database.RunWriteTyped(m_prikazDavky, hodnoty);
 }

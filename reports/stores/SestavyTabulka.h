@@ -26,6 +26,7 @@
 // references (`Z&& r, K&& k`): the same column list then reads a row into the members, the
 // run's columns into a context of no further use (SestavyTabulka::Nacti).
 
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoVazbaRadkuSloupce.h"
 #include "db/recordsets/ZsestPopis.h"
 #include "platform/COleDateTime.h"
@@ -33,7 +34,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantList>
 #include <QtGlobal>
 #include <cstddef>
 #include <type_traits>
@@ -45,14 +45,16 @@ class CDaoODBCRecordset;
 
 namespace SestavyVazba {
 
+// The values of a row by their own types; the server kinds get from them the QVariants they
+// take (CDaoHodnotaZapisu::JakoVariant).
 struct Hodnoty
 {
     int druhDatabaze = 1;
-    QVariantList hodnoty;
+    CDaoRadekZapisu hodnoty;
     void operator()(const char*, const QString& text);
     void operator()(const char*, const COleDateTime& datum);
     // A value stored as it is (NULL as an invalid QVariant).
-    void operator()(const char*, const QVariant& hodnota) { hodnoty.append(hodnota); }
+    void operator()(const char*, const QVariant& hodnota) { hodnoty.emplace_back(hodnota); }
     // A described column: its value unless no row writes it.
     template <class T> void operator()(const CDaoSloupec& sloupec, const T& hodnota)
     {
@@ -62,7 +64,7 @@ struct Hodnoty
     template <class T> void operator()(const char*, const T& cislo)
     {
         static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "a column of 32 bits or fewer");
-        hodnoty.append(qint32(cislo));
+        hodnoty.emplace_back(qint32(cislo));
     }
 };
 
@@ -114,10 +116,10 @@ public:
 
     // Runs the INSERT of one row: prepared, the values bound, on the desktop kind; composed
     // with the values as literals on the server kinds. A failure is passed on (CDaoException).
-    void Zapsat(CDaoODBCDatabase& database, const QVariantList& hodnoty) const;
+    void Zapsat(CDaoODBCDatabase& database, const CDaoRadekZapisu& hodnoty) const;
     // The width rule of every write first: a text wider than its column is refused with
     // CDaoException (the field too small), nothing is written.
-    void ZapsatVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const;
+    void ZapsatVeSirce(CDaoODBCDatabase& database, const CDaoRadekZapisu& hodnoty) const;
 
     // The rows one INSERT of the desktop kind writes together (1 where the table's columns
     // leave room for one row only): a statement run once per row cost the database more
@@ -125,12 +127,12 @@ public:
     std::size_t GetRadkuDavky() const { return m_radkuDavky; }
     // Writes GetRadkuDavky() rows in one prepared INSERT on the desktop kind, their values
     // one row after the other, in their order; every row's texts pass the width rule first.
-    void ZapsatDavkuVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const;
+    void ZapsatDavkuVeSirce(CDaoODBCDatabase& database, const CDaoRadekZapisu& hodnoty) const;
 
 private:
     void slozit();
     // The width rule over the rows of `hodnoty` (a multiple of the columns).
-    void zkontrolovatSirky(const QVariantList& hodnoty) const;
+    void zkontrolovatSirky(const CDaoRadekZapisu& hodnoty) const;
 
     QString m_tabulka;
     QStringList m_sloupce;
@@ -153,12 +155,14 @@ public:
 
     const SestavyVlozeni& GetVlozeni() const { return m_vlozeni; }
 
-    QVariantList Hodnoty(int druhDatabaze, const Zapis& radek, const SestavyKontext& kontext) const
+    CDaoRadekZapisu Hodnoty(int druhDatabaze, const Zapis& radek,
+                            const SestavyKontext& kontext) const
     {
         SestavyVazba::Hodnoty pruchod{druhDatabaze, {}};
-        pruchod.hodnoty.reserve(m_pocet);
+        pruchod.hodnoty.reserve(std::size_t(m_pocet));
         Vazba()(pruchod, radek, kontext);
-        return pruchod.hodnoty;
+        // A member is not moved from by itself: the row would be copied value by value.
+        return std::move(pruchod.hodnoty);
     }
 
     // The bound members of `radek` from the current row of an open recordset of the table,

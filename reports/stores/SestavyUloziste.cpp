@@ -1,6 +1,7 @@
 #include "reports/stores/SestavyUloziste.h"
 
 #include "db/CDaoException.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -8,6 +9,8 @@
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
+
+#include <iterator>
 
 CDaoSqlText SestavyUlozisteZaklad::Filtr(std::optional<qint16> kodData) const
 {
@@ -94,7 +97,7 @@ void SestavyUlozisteZaklad::zacit(CDaoODBCRecordset& slot, std::optional<qint16>
     m_rozsah->BeginStore(slot, kodData);
 }
 
-void SestavyUlozisteZaklad::vlozit(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
+void SestavyUlozisteZaklad::vlozit(const SestavyVlozeni& vlozeni, const CDaoRadekZapisu& hodnoty)
 {
     CBoCasovyStav* stav = m_rozsah->GetCasovyStav();
     stav->AddTransRef();
@@ -108,14 +111,14 @@ void SestavyUlozisteZaklad::vlozit(const SestavyVlozeni& vlozeni, const QVariant
 }
 
 void SestavyUlozisteZaklad::zapsatVTransakci(const SestavyVlozeni& vlozeni,
-                                             const QVariantList& hodnoty) const
+                                             const CDaoRadekZapisu& hodnoty) const
 {
     m_rozsah->ZapsatVTransakci(vlozeni, hodnoty);
 }
 
 void SestavyUlozisteZaklad::nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& filtr,
                                      const SestavyVlozeni& vlozeni, std::size_t pocet,
-                                     const std::function<QVariantList(std::size_t)>& hodnoty)
+                                     const std::function<CDaoRadekZapisu(std::size_t)>& hodnoty)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     smazat(rs, filtr);
@@ -124,12 +127,15 @@ void SestavyUlozisteZaklad::nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& f
     // On the desktop kind the rows go in batches of one INSERT each, the rest one by one:
     // the same rows in the same order as row by row.
     if (const std::size_t davka = vlozeni.GetRadkuDavky(); davka > 1 && DruhDatabaze() == 1) {
-        QVariantList spolu;
+        CDaoRadekZapisu spolu;
         for (; pocet - i >= davka; i += davka) {
             PozadovatZapis(rs);
             spolu.clear();
-            for (std::size_t j = 0; j < davka; ++j)
-                spolu.append(hodnoty(i + j));
+            for (std::size_t j = 0; j < davka; ++j) {
+                CDaoRadekZapisu radek = hodnoty(i + j);
+                spolu.insert(spolu.end(), std::make_move_iterator(radek.begin()),
+                             std::make_move_iterator(radek.end()));
+            }
             vlozeni.ZapsatDavkuVeSirce(*databaze(), spolu);
         }
     }

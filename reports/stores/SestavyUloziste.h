@@ -11,12 +11,12 @@
 // back come through the binding (SestavyTabulka::Nacti); counts, sums and lists of one column
 // through SestavyDotaz.
 
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoSqlText.h"
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
-#include <QVariantList>
 #include <QtGlobal>
 #include <cstddef>
 #include <functional>
@@ -89,12 +89,12 @@ protected:
     void zacit(CDaoODBCRecordset& slot, std::optional<qint16> kodData);
     // One row in a transaction scope of the period state; a failure is shown and the run goes
     // on.
-    void vlozit(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
-    void zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty) const;
+    void vlozit(const SestavyVlozeni& vlozeni, const CDaoRadekZapisu& hodnoty);
+    void zapsatVTransakci(const SestavyVlozeni& vlozeni, const CDaoRadekZapisu& hodnoty) const;
     // The rows the filter selects replaced by `pocet` rows, whose values `hodnoty` gives, in
     // one transaction: a failed write leaves the previous rows and is passed on.
     void nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& filtr, const SestavyVlozeni& vlozeni,
-                  std::size_t pocet, const std::function<QVariantList(std::size_t)>& hodnoty);
+                  std::size_t pocet, const std::function<CDaoRadekZapisu(std::size_t)>& hodnoty);
     SestavyKontext kontext(quint16 kodData) const;
     CDaoODBCDatabase* databaze() const;
     static void smazat(CDaoODBCRecordset& rs, const CDaoSqlText& filtr);
@@ -164,7 +164,7 @@ private:
         static const SestavyTabulka<Vazba> popis;
         return popis;
     }
-    QVariantList hodnoty(const Zapis& radek, quint16 kodData) const
+    CDaoRadekZapisu hodnoty(const Zapis& radek, quint16 kodData) const
     {
         return tabulka().Hodnoty(DruhDatabaze(), radek, kontext(kodData));
     }

@@ -6,6 +6,8 @@
 #include "db/CDaoBlokPracovniku.h"
 
 #include "ZamestnanciTestSupport.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -305,6 +307,82 @@ TEST_F(BlokPracovnikuTest, RowsWrittenAfterTheBlockWasReadComeFromTheDatabase)
     radky(kBlokDotazy[3], 101);
     radky(kBlokDotazy[5], 102);
     EXPECT_EQ(prikazu(), pocet);
+}
+
+// The program's own writes of an employee's rows (an update and a delete by the key, a delete
+// by the key's leading columns), also those whose triggers write another employee's rows of
+// the same table the same way, leave every changed row to be read from the database again,
+// whether the block read the table before the write or not.
+TEST_F(BlokPracovnikuTest, RowsTheProgramsOwnWritesChangeComeFromTheDatabase)
+{
+    CBoMzdaS mzda;
+    mzda.SetZaklad(0, 5, 0, 0, 0);
+    mzda.SetKod(1200);
+    mzda.SetCislo(1);
+    CBoMzdaS nova = mzda;
+    nova.SetKod(1300);
+    struct Zapis
+    {
+        const char* nazev;
+        const char* spoustec; // made before the block, undone with the case
+        std::function<void(CDaoZulpasDataPrihlaseni&)> zapsat;
+        std::set<std::pair<int, qint32>> zmenene; // of kBlokDotazy, by the employee
+    };
+    const Zapis zapisy[] = {
+        {"a wage row updated by its key",
+         nullptr,
+         [&](CDaoZulpasDataPrihlaseni& d) { d.UpdateMzda(1, 102, kBrezen, 1, mzda); },
+         {{0, 102}}},
+        {"an employee's wage rows deleted by the leading key",
+         nullptr,
+         [](CDaoZulpasDataPrihlaseni& d) { d.DeleteMzdaPrac(1, 100); },
+         {{0, 100}, {1, 100}, {2, 100}}},
+        {"a relation updated by its key",
+         nullptr,
+         [](CDaoZulpasDataPrihlaseni& d) { d.UpdatePomer(1, 103, CAoPracPomerS(2)); },
+         {{4, 103}}},
+        {"tax rows deleted, a trigger deleting another employee's",
+         "CREATE TRIGGER dalsi AFTER DELETE ON DAN WHEN OLD.pracovnik_id=101 BEGIN "
+         "DELETE FROM DAN WHERE pracovnik_id=102 AND mesic=903; END",
+         [](CDaoZulpasDataPrihlaseni& d) { d.DeleteDanPrac(1, 101); },
+         {{3, 101}, {3, 102}}},
+        {"a wage row inserted, a trigger inserting another employee's",
+         "CREATE TRIGGER dalsi AFTER INSERT ON MZDA WHEN NEW.pracovnik_id=101 BEGIN "
+         "INSERT INTO MZDA (firma_id, pracovnik_id, cislo_pp, mesic, odkud, kod, cislo, hodnota) "
+         "VALUES (1, 100, 1, 903, 0, 4242, 1, 1); END",
+         [&](CDaoZulpasDataPrihlaseni& d) { d.InsertMzda(1, 101, kBrezen, 1, nova); },
+         {{0, 101}, {0, 100}}},
+    };
+    for (const Zapis& zapis : zapisy) {
+        SCOPED_TRACE(zapis.nazev);
+        for (const bool cistPredem : {true, false}) {
+            SCOPED_TRACE(cistPredem ? "read before the write" : "written before any read");
+            CDaoTransScopeGuard transakce(m_data.GetTransScope());
+            m_data.GetTransScope().BeginTrans();
+            if (zapis.spoustec)
+                sql(QString::fromUtf8(zapis.spoustec));
+            std::map<std::pair<int, qint32>, QStringList> pred;
+            for (int d = 0; d < int(std::size(kBlokDotazy)); ++d)
+                for (const qint32 p : m_blok)
+                    pred[{d, p}] = zDatabaze(kBlokDotazy[d], p);
+            CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+            if (cistPredem)
+                for (int d = 0; d < int(std::size(kBlokDotazy)); ++d)
+                    for (const qint32 p : m_blok)
+                        ASSERT_EQ(radky(kBlokDotazy[d], p), pred[std::make_pair(d, p)]);
+            zapis.zapsat(m_data);
+            for (int d = 0; d < int(std::size(kBlokDotazy)); ++d) {
+                SCOPED_TRACE(kBlokDotazy[d].nazev);
+                for (const qint32 p : m_blok) {
+                    SCOPED_TRACE(p);
+                    const std::pair<int, qint32> klic(d, p);
+                    const QStringList ted = radky(kBlokDotazy[d], p);
+                    EXPECT_EQ(ted, zDatabaze(kBlokDotazy[d], p));
+                    EXPECT_EQ(ted != pred[klic], zapis.zmenene.count(klic) > 0);
+                }
+            }
+        }
+    }
 }
 
 // A block learns where a table's employee columns lie when it first reads the table: rows

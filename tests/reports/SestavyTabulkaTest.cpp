@@ -2,9 +2,14 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "db/CDaoException.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoODBCDatabase.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -63,7 +68,7 @@ TEST(SestavyTabulkaTest, AnEmptyTextAndAnInvalidDateAreBoundAsNull)
     Radek radek;
     radek.pracovnik = 12;
     radek.datum.SetStatus(COleDateTime::invalid);
-    const QVariantList prazdne = tabulka.Hodnoty(1, radek, {1, 7, 0});
+    const QVariantList prazdne = VariantyZapisu(tabulka.Hodnoty(1, radek, {1, 7, 0}));
     ASSERT_EQ(prazdne.size(), 4);
     EXPECT_EQ(prazdne[0].toInt(), 1);
     EXPECT_EQ(prazdne[1].toInt(), 12);
@@ -72,10 +77,28 @@ TEST(SestavyTabulkaTest, AnEmptyTextAndAnInvalidDateAreBoundAsNull)
 
     radek.jmeno = QStringLiteral("Novák Jan");
     radek.datum = COleDateTime(2010, 12, 31, 0, 0, 0);
-    const QVariantList plne = tabulka.Hodnoty(1, radek, {1, 7, 0});
+    const QVariantList plne = VariantyZapisu(tabulka.Hodnoty(1, radek, {1, 7, 0}));
     EXPECT_EQ(plne[2].toString(), QStringLiteral("Novák Jan"));
     // The desktop kind keeps a date as ISO text.
     EXPECT_EQ(plne[3].toString(), QStringLiteral("2010-12-31"));
+}
+
+// The server kinds compose the INSERT from the row's values as they were always given: an
+// empty text as a null QString value, a date as its QDateTime (no ISO text), a number as an int.
+TEST(SestavyTabulkaTest, TheServerKindsGetTheRowsValuesAsVariants)
+{
+    const SestavyTabulka<VazbaVypDane> tabulka;
+    Radek radek;
+    radek.pracovnik = 12;
+    radek.datum = COleDateTime(2010, 12, 31, 0, 0, 0);
+    const QVariantList hodnoty = VariantyZapisu(tabulka.Hodnoty(2, radek, {1, 7, 0}));
+    ASSERT_EQ(hodnoty.size(), 4);
+    EXPECT_EQ(hodnoty[0].metaType(), QMetaType::fromType<int>());
+    EXPECT_EQ(hodnoty[1], QVariant(12));
+    EXPECT_EQ(hodnoty[2].metaType(), QMetaType::fromType<QString>());
+    EXPECT_TRUE(hodnoty[2].isNull());
+    EXPECT_EQ(hodnoty[3].metaType(), QMetaType::fromType<QDateTime>());
+    EXPECT_EQ(hodnoty[3].toDateTime(), QDateTime(QDate(2010, 12, 31), QTime(0, 0)));
 }
 
 // The width of every text column of the write is the schema's: the name of 255 characters
@@ -90,8 +113,8 @@ TEST_F(SestavyVlozeniTest, ATextWiderThanItsColumnIsRefusedBeforeTheWrite)
 {
     const SestavyTabulka<VazbaVypDane> tabulka;
     const auto zapsat = [&](const QString& jmeno) {
-        tabulka.GetVlozeni().ZapsatVeSirce(m_data.GetDatabase(),
-                                           {1, 12, jmeno, QStringLiteral("2010-12-31")});
+        tabulka.GetVlozeni().ZapsatVeSirce(
+            m_data.GetDatabase(), RadekZapisu({1, 12, jmeno, QStringLiteral("2010-12-31")}));
     };
     const QString klic = QString::fromUtf16(u"\U0001D11E");
     const QString plne = QString(253, u'Ž') + klic + u'x';
@@ -106,8 +129,8 @@ TEST_F(SestavyVlozeniTest, ATextWiderThanItsColumnIsRefusedBeforeTheWrite)
         EXPECT_TRUE(e.m_errors.first().description.contains(QStringLiteral("has 256 characters")));
     }
     // The date column has no width of its own: a long text there is not refused by it.
-    tabulka.GetVlozeni().ZapsatVeSirce(m_data.GetDatabase(),
-                                       {1, 13, QStringLiteral("Novák"), QString(300, u'9')});
+    tabulka.GetVlozeni().ZapsatVeSirce(
+        m_data.GetDatabase(), RadekZapisu({1, 13, QStringLiteral("Novák"), QString(300, u'9')}));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(pracovnik_id || ':' || "
                                    "length(uplne_jmeno)) FROM ZSEST_VYP_DANE"))
                   .toString(),
@@ -128,7 +151,7 @@ TEST_F(SestavyVlozeniTest, ATextTooWideInALaterRowOfABatchRefusesTheWholeBatch)
         for (std::size_t i = 0; i < radku; ++i)
             hodnoty << 1 << qint32(100 + i) << (i == siroky ? jmeno : QStringLiteral("Novák"))
                     << (i == siroky ? datum : QStringLiteral("2010-12-31"));
-        vlozeni.ZapsatDavkuVeSirce(m_data.GetDatabase(), hodnoty);
+        vlozeni.ZapsatDavkuVeSirce(m_data.GetDatabase(), RadekZapisu(hodnoty));
     };
     try {
         davka(radku - 2, QString(256, u'Ž'), QStringLiteral("2010-12-31"));
