@@ -366,10 +366,11 @@ TEST_F(BlokPracovnikuTest, RowsTheProgramsOwnWritesChangeComeFromTheDatabase)
                 for (const qint32 p : m_blok)
                     pred[{d, p}] = zDatabaze(kBlokDotazy[d], p);
             CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
-            if (cistPredem)
+            if (cistPredem) {
                 for (int d = 0; d < int(std::size(kBlokDotazy)); ++d)
                     for (const qint32 p : m_blok)
                         ASSERT_EQ(radky(kBlokDotazy[d], p), pred[std::make_pair(d, p)]);
+            }
             zapis.zapsat(m_data);
             for (int d = 0; d < int(std::size(kBlokDotazy)); ++d) {
                 SCOPED_TRACE(kBlokDotazy[d].nazev);
