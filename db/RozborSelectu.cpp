@@ -240,35 +240,27 @@ std::optional<QStringView> rozborTabulky(QStringView text)
                                   });
 }
 
-} // namespace
-
 // Told without the patterns where the text is of ASCII alone: matching them cost more than
 // the rest of reading a select's shape, and making them for the first select more still.
-std::optional<SelectPracovnika> RozborSelectuPracovnika(QStringView text)
+// Builds with assertions check the reading by the patterns too.
+template <class Cteni, class Vzor>
+auto rozebrat(QStringView text, Cteni cteni, Vzor vzor) -> decltype(vzor(text))
 {
     if (!jenAscii(text))
-        return podleVzoruPracovnika(text);
-    std::optional<SelectPracovnika> select = rozborPracovnika(text);
-#ifndef NDEBUG
-    const std::optional<SelectPracovnika> vzor = podleVzoruPracovnika(text);
-    Q_ASSERT(select.has_value() == vzor.has_value());
-    Q_ASSERT(!select || (select->sloupce == vzor->sloupce && select->tabulka == vzor->tabulka &&
-                         select->jmeno == vzor->jmeno &&
-                         select->sloupecPracovnika == vzor->sloupecPracovnika &&
-                         select->mesic == vzor->mesic));
-#endif
-    return select;
+        return vzor(text);
+    auto vysledek = cteni(text);
+    Q_ASSERT(vysledek == vzor(text));
+    return vysledek;
+}
+
+} // namespace
+
+std::optional<SelectPracovnika> RozborSelectuPracovnika(QStringView text)
+{
+    return rozebrat(text, rozborPracovnika, podleVzoruPracovnika);
 }
 
 std::optional<QStringView> RozborSelectuTabulky(QStringView text)
 {
-    if (!jenAscii(text))
-        return podleVzoruTabulky(text);
-    std::optional<QStringView> jmeno = rozborTabulky(text);
-#ifndef NDEBUG
-    const std::optional<QStringView> vzor = podleVzoruTabulky(text);
-    Q_ASSERT(jmeno.has_value() == vzor.has_value());
-    Q_ASSERT(!jmeno || *jmeno == *vzor);
-#endif
-    return jmeno;
+    return rozebrat(text, rozborTabulky, podleVzoruTabulky);
 }

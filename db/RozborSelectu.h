@@ -17,6 +17,8 @@ struct SelectPracovnika
     QStringView jmeno;             // the table's name without brackets
     QStringView sloupecPracovnika; // the employee's column in its brackets
     bool mesic = false;            // also by the month
+
+    bool operator==(const SelectPracovnika&) const = default;
 };
 std::optional<SelectPracovnika> RozborSelectuPracovnika(QStringView text);
 
