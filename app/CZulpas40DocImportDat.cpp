@@ -1050,12 +1050,18 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     std::map<QString, QString> mapa;
     bool ulozeno = true;
     // An employee's records follow one another: his line is composed again only when the
-    // name, number or unit it shows changes.
+    // name, number or unit it shows changes. The name is compared by the parts it is made of,
+    // so that it is formatted only for a line that changes.
     struct Zobrazeny
     {
+        QString prijmeni;
         QString jmeno;
+        QString titulPred;
+        QString titulZa;
         QString osobniCislo;
         qint32 utvar = -1;
+
+        bool operator==(const Zobrazeny&) const = default;
     } zobrazeny;
     // The code lists stay as they are through the import: each exchange code is looked up once.
     VetaCiselnikPamet ciselniky;
@@ -1085,14 +1091,17 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             stroj.GetVarovani().clear();
             stroj.GetVarovani2().clear();
             if (stroj.IsOtevren()) {
-                Zobrazeny nyni{FormatJmenoPracovnika(stroj.m_pracovnik),
-                               stroj.m_pracovnik.osobni_cislo,
+                const CAoPracovnik& pracovnik = stroj.m_pracovnik;
+                Zobrazeny nyni{pracovnik.prijmeni,
+                               pracovnik.jmeno,
+                               pracovnik.titul_pred,
+                               pracovnik.titul_za,
+                               pracovnik.osobni_cislo,
                                stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0};
-                if (nyni.jmeno != zobrazeny.jmeno || nyni.osobniCislo != zobrazeny.osobniCislo ||
-                    nyni.utvar != zobrazeny.utvar) {
+                if (nyni != zobrazeny) {
                     progress->SetMessage(
                         platform::formatPrintf(platform::tr(kImportDatPracovnik),
-                                               {nyni.jmeno, nyni.osobniCislo,
+                                               {FormatJmenoPracovnika(pracovnik), nyni.osobniCislo,
                                                 DataCast<CDaoZulpasDataFirma>(m_data.get())
                                                     ->LookupUtvarText(nyni.utvar)}));
                     zobrazeny = std::move(nyni);
