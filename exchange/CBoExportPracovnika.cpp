@@ -117,6 +117,17 @@ QString CBoExportPracovnika::FormatMesice(quint32 maska)
     return FormatMaska2(maska, 12);
 }
 
+const CBoExportPracovnika::KodMisto& CBoExportPracovnika::kodMisto(qint32 firma, qint32 org)
+{
+    const auto [it, novy] = m_organizace.try_emplace({firma, org});
+    if (novy && org != 0) {
+        CAoOrganizace o;
+        if (m_data.LoadOrganizace(firma, org, &o))
+            it->second = {o.ico_kod, o.misto};
+    }
+    return it->second;
+}
+
 QString CBoExportPracovnika::vkod(qint32 kod)
 {
     if (kod == 0)
@@ -466,13 +477,6 @@ QStringList CBoExportPracovnika::Vety(CBoMzdyStroj& stroj, CBoExportPracovnikaSa
     }
 
     // 5, 6. Health and social insurance.
-    const auto kodMisto = [&](qint32 org, QString& kod, QString& misto) {
-        CAoOrganizace o;
-        if (org != 0 && m_data.LoadOrganizace(firma, org, &o)) {
-            kod = o.ico_kod;
-            misto = o.misto;
-        }
-    };
     {
         qint32 pojistovna = 0;
         QString cislo;
@@ -481,19 +485,16 @@ QStringList CBoExportPracovnika::Vety(CBoMzdyStroj& stroj, CBoExportPracovnikaSa
             mesic->GetZarazeniInfo(pojistovna, cislo, cizinec);
         if (pojistovna != 0)
             sady.organizace.insert(pojistovna);
-        QString kod;
-        QString misto;
-        kodMisto(pojistovna, kod, misto);
-        vety << expPracVeta(5, {pnr, kod, misto, cislo.left(10), expPracB(cizinec)});
+        const KodMisto& pojistitel = kodMisto(firma, pojistovna);
+        vety << expPracVeta(
+            5, {pnr, pojistitel.kod, pojistitel.misto, cislo.left(10), expPracB(cizinec)});
         qint32 urad = 0;
         if (mesic)
             mesic->GetZarazeniUcet(urad);
         if (urad != 0)
             sady.organizace.insert(urad);
-        QString kodUradu;
-        QString mistoUradu;
-        kodMisto(urad, kodUradu, mistoUradu);
-        vety << expPracVeta(6, {pnr, kodUradu, mistoUradu});
+        const KodMisto& uradu = kodMisto(firma, urad);
+        vety << expPracVeta(6, {pnr, uradu.kod, uradu.misto});
     }
 
     // 7. Tax years and months of this employer.

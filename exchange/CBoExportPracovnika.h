@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <map>
 #include <set>
+#include <utility>
 
 class CBoCasovyStav;
 class CBoMzdaS;
@@ -87,9 +88,20 @@ public:
     static QString FormatMesice(quint32 maska);
 
 private:
+    // An organisation's number and place, as an insurer or office record names it.
+    struct KodMisto
+    {
+        QString kod;
+        QString misto;
+    };
+
     QString vkod(qint32 kod);
+    // The organisation `org` of the firm, empty for 0 or one without a row. The export writes
+    // no organisation, so each is read once: most employees name the same few insurers.
+    const KodMisto& kodMisto(qint32 firma, qint32 org);
 
     CDaoZulpasDataFirma& m_data;
     const CBoCasovyStav& m_stav;
     std::map<qint32, QString> m_vkody;
+    std::map<std::pair<qint32, qint32>, KodMisto> m_organizace;
 };
