@@ -105,10 +105,25 @@ QString CBoExportPracovnika::FormatDatum(const COleDateTime& datum)
     if (datum.GetStatus() != COleDateTime::valid || datum.GetYear() < 1900 ||
         (datum.GetYear() == 1899))
         return {};
-    return QStringLiteral("%1.%2.%3")
-        .arg(datum.GetDay(), 2)
-        .arg(datum.GetMonth(), 2)
-        .arg(datum.GetYear(), 4);
+    // Every record of an employee carries dates: the ten characters are written in place
+    // rather than through three substitutions. A valid date's year has four digits.
+    const auto cifra = [](int cislo) { return QChar(char16_t(u'0' + cislo % 10)); };
+    const auto dve = [&cifra](QChar* cil, int cislo) {
+        cil[0] = cislo >= 10 ? cifra(cislo / 10) : QChar(u' ');
+        cil[1] = cifra(cislo);
+    };
+    const int rok = datum.GetYear();
+    QString text(10, Qt::Uninitialized);
+    QChar* const znaky = text.data();
+    dve(znaky, datum.GetDay());
+    znaky[2] = u'.';
+    dve(znaky + 3, datum.GetMonth());
+    znaky[5] = u'.';
+    znaky[6] = cifra(rok / 1000);
+    znaky[7] = cifra(rok / 100);
+    znaky[8] = cifra(rok / 10);
+    znaky[9] = cifra(rok);
+    return text;
 }
 
 QString CBoExportPracovnika::FormatMesice(quint32 maska)

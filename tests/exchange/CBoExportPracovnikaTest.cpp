@@ -13,11 +13,21 @@
 
 TEST(CBoExportPracovnikaTest, DatesAndMonthStatesHaveTheirFixedForms)
 {
-    // Day and month two characters wide, a blank before a single digit.
-    EXPECT_EQ(CBoExportPracovnika::FormatDatum(InitDatum(2009, 3, 5)),
-              QStringLiteral(" 5. 3.2009"));
-    EXPECT_EQ(CBoExportPracovnika::FormatDatum(InitDatum(2010, 12, 31)),
-              QStringLiteral("31.12.2010"));
+    // Day and month two characters wide, a blank before a single digit; the year's four digits
+    // as they are, zeros inside it included.
+    const struct
+    {
+        quint16 rok;
+        quint16 mesic;
+        quint16 den;
+        const char16_t* text;
+    } datumy[] = {{2009, 3, 5, u" 5. 3.2009"},   {2010, 12, 31, u"31.12.2010"},
+                  {2009, 10, 10, u"10.10.2009"}, {1900, 1, 1, u" 1. 1.1900"},
+                  {2000, 9, 20, u"20. 9.2000"},  {9999, 12, 31, u"31.12.9999"}};
+    for (const auto& d : datumy)
+        EXPECT_EQ(CBoExportPracovnika::FormatDatum(InitDatum(d.rok, d.mesic, d.den)),
+                  QString::fromUtf16(d.text))
+            << d.rok << '-' << d.mesic << '-' << d.den;
     // No date is an empty field, never "#".
     EXPECT_EQ(CBoExportPracovnika::FormatDatum(InitDatumNull()), QString());
     // State 1 in January (bits 0-1) and 3 in April (bits 6-7): 1 + 3 * 64 = 193.
