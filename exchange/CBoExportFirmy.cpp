@@ -297,11 +297,12 @@ bool CBoExportFirmy::Zapsat(const QString& cesta, const QStringList& vety)
 
 bool CBoExportFirmy::ZapsatRadky(QIODevice& soubor, const QStringList& vety)
 {
+    // The lines and their ends go out in one write: appended to one buffer, they cost less
+    // than a line made and written for each.
+    QByteArray bajty;
     for (const QString& veta : vety) {
-        const QByteArray radek =
-            platform::encode(veta, platform::CodePage::Windows1250) + QByteArrayLiteral("\r\n");
-        if (soubor.write(radek) != radek.size())
-            return false;
+        bajty += platform::encode(veta, platform::CodePage::Windows1250);
+        bajty += "\r\n";
     }
-    return true;
+    return bajty.isEmpty() || soubor.write(bajty) == bajty.size();
 }
