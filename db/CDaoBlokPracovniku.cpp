@@ -253,15 +253,14 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
         std::vector<std::string> nazvy;
         if (databaze.sPracovnikem.count(tabulka)) {
             // The positions SQLite gives the values of the table's employee columns by, read
-            // past the program's statements (it is no select of the program's). A table whose
-            // columns cannot be read counts as one without them: the block never answers it.
-            sqlite3_stmt* dotaz = nullptr;
-            if (sqlite3_prepare_v2(static_cast<sqlite3*>(m_spojeni),
-                                   "SELECT cid, lower(name) FROM pragma_table_info(?1) WHERE "
-                                   "lower(name) IN ('pracovnik_id','ppracovnik_id')",
-                                   -1, &dotaz, nullptr) == SQLITE_OK &&
-                sqlite3_bind_text(dotaz, 1, tabulka.c_str(), int(tabulka.size()), SQLITE_STATIC) ==
-                    SQLITE_OK) {
+            // past the program's statements (it is no select of the program's), by one
+            // statement kept for the connection. A table whose columns cannot be read counts
+            // as one without them: the block never answers it.
+            sqlite3_stmt* dotaz = m_databaze.KeptSqliteStatement(
+                "SELECT cid, lower(name) FROM pragma_table_info(?1) WHERE "
+                "lower(name) IN ('pracovnik_id','ppracovnik_id')");
+            if (dotaz && sqlite3_bind_text(dotaz, 1, tabulka.c_str(), int(tabulka.size()),
+                                           SQLITE_STATIC) == SQLITE_OK) {
                 int krok = SQLITE_ROW;
                 while ((krok = sqlite3_step(dotaz)) == SQLITE_ROW) {
                     sloupce.push_back(sqlite3_column_int(dotaz, 0));
@@ -274,7 +273,10 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
                     nazvy.clear();
                 }
             }
-            sqlite3_finalize(dotaz);
+            if (dotaz) {
+                sqlite3_reset(dotaz);
+                sqlite3_clear_bindings(dotaz);
+            }
         }
         databaze.nazvyPracovnika[tabulka] = std::move(nazvy);
         znamy = databaze.sloupcePracovnika.emplace(tabulka, std::move(sloupce)).first;
