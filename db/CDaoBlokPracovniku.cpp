@@ -653,6 +653,19 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
 bool CDaoBlokPracovniku::RadkyHodnot(const CDaoSqlText& statement, QStringList& sloupce,
                                      std::vector<std::vector<CDaoHodnota>>& radky)
 {
+    const std::vector<std::vector<CDaoHodnota>>* pujcene = nullptr;
+    if (!RadkyHodnotPujcene(statement, sloupce, radky, pujcene))
+        return false;
+    if (pujcene != &radky)
+        radky = *pujcene;
+    return true;
+}
+
+bool CDaoBlokPracovniku::RadkyHodnotPujcene(const CDaoSqlText& statement, QStringList& sloupce,
+                                            std::vector<std::vector<CDaoHodnota>>& radky,
+                                            const std::vector<std::vector<CDaoHodnota>>*& pujcene)
+{
+    pujcene = &radky;
     // Outside a transaction each select may see other programs' changes: the block is only
     // as fresh as the transaction it was read in.
     if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
@@ -684,14 +697,21 @@ bool CDaoBlokPracovniku::RadkyHodnot(const CDaoSqlText& statement, QStringList& 
     if (!nacteni || nacteni->vzate.contains(pracovnik))
         return false;
     sloupce = nacteni->sloupce;
-    if (const auto it = nacteni->radky.find(pracovnik); it == nacteni->radky.end()) {
+    if (m_pocitatRadky) {
+        if (const auto it = nacteni->radky.find(pracovnik); it == nacteni->radky.end()) {
+            radky.clear();
+        } else {
+            radky = std::move(*it);
+            nacteni->radky.erase(it);
+            nacteni->vzate.insert(pracovnik);
+        }
+    } else if (const auto it = nacteni->radky.constFind(pracovnik);
+               it == nacteni->radky.constEnd()) {
         radky.clear();
-    } else if (m_pocitatRadky) {
-        radky = std::move(*it);
-        nacteni->radky.erase(it);
-        nacteni->vzate.insert(pracovnik);
     } else {
-        radky = *it;
+        // Without a walk that counts them the block's rows stay as they were read, and none
+        // of them goes while the block lives.
+        pujcene = &*it;
     }
     m_databaze.CountServed();
     return true;
