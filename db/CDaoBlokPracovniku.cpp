@@ -253,15 +253,14 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
         std::vector<std::string> nazvy;
         if (databaze.sPracovnikem.count(tabulka)) {
             // The positions SQLite gives the values of the table's employee columns by, read
-            // past the program's statements (it is no select of the program's). A table whose
-            // columns cannot be read counts as one without them: the block never answers it.
-            sqlite3_stmt* dotaz = nullptr;
-            if (sqlite3_prepare_v2(static_cast<sqlite3*>(m_spojeni),
-                                   "SELECT cid, lower(name) FROM pragma_table_info(?1) WHERE "
-                                   "lower(name) IN ('pracovnik_id','ppracovnik_id')",
-                                   -1, &dotaz, nullptr) == SQLITE_OK &&
-                sqlite3_bind_text(dotaz, 1, tabulka.c_str(), int(tabulka.size()), SQLITE_STATIC) ==
-                    SQLITE_OK) {
+            // past the program's statements (it is no select of the program's), by one
+            // statement kept for the connection. A table whose columns cannot be read counts
+            // as one without them: the block never answers it.
+            sqlite3_stmt* dotaz = m_databaze.KeptSqliteStatement(
+                "SELECT cid, lower(name) FROM pragma_table_info(?1) WHERE "
+                "lower(name) IN ('pracovnik_id','ppracovnik_id')");
+            if (dotaz && sqlite3_bind_text(dotaz, 1, tabulka.c_str(), int(tabulka.size()),
+                                           SQLITE_STATIC) == SQLITE_OK) {
                 int krok = SQLITE_ROW;
                 while ((krok = sqlite3_step(dotaz)) == SQLITE_ROW) {
                     sloupce.push_back(sqlite3_column_int(dotaz, 0));
@@ -274,7 +273,10 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
                     nazvy.clear();
                 }
             }
-            sqlite3_finalize(dotaz);
+            if (dotaz) {
+                sqlite3_reset(dotaz);
+                sqlite3_clear_bindings(dotaz);
+            }
         }
         databaze.nazvyPracovnika[tabulka] = std::move(nazvy);
         znamy = databaze.sloupcePracovnika.emplace(tabulka, std::move(sloupce)).first;
@@ -651,6 +653,19 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
 bool CDaoBlokPracovniku::RadkyHodnot(const CDaoSqlText& statement, QStringList& sloupce,
                                      std::vector<std::vector<CDaoHodnota>>& radky)
 {
+    const std::vector<std::vector<CDaoHodnota>>* pujcene = nullptr;
+    if (!RadkyHodnotPujcene(statement, sloupce, radky, pujcene))
+        return false;
+    if (pujcene != &radky)
+        radky = *pujcene;
+    return true;
+}
+
+bool CDaoBlokPracovniku::RadkyHodnotPujcene(const CDaoSqlText& statement, QStringList& sloupce,
+                                            std::vector<std::vector<CDaoHodnota>>& radky,
+                                            const std::vector<std::vector<CDaoHodnota>>*& pujcene)
+{
+    pujcene = &radky;
     // Outside a transaction each select may see other programs' changes: the block is only
     // as fresh as the transaction it was read in.
     if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
@@ -682,14 +697,21 @@ bool CDaoBlokPracovniku::RadkyHodnot(const CDaoSqlText& statement, QStringList& 
     if (!nacteni || nacteni->vzate.contains(pracovnik))
         return false;
     sloupce = nacteni->sloupce;
-    if (const auto it = nacteni->radky.find(pracovnik); it == nacteni->radky.end()) {
+    if (m_pocitatRadky) {
+        if (const auto it = nacteni->radky.find(pracovnik); it == nacteni->radky.end()) {
+            radky.clear();
+        } else {
+            radky = std::move(*it);
+            nacteni->radky.erase(it);
+            nacteni->vzate.insert(pracovnik);
+        }
+    } else if (const auto it = nacteni->radky.constFind(pracovnik);
+               it == nacteni->radky.constEnd()) {
         radky.clear();
-    } else if (m_pocitatRadky) {
-        radky = std::move(*it);
-        nacteni->radky.erase(it);
-        nacteni->vzate.insert(pracovnik);
     } else {
-        radky = *it;
+        // Without a walk that counts them the block's rows stay as they were read, and none
+        // of them goes while the block lives.
+        pujcene = &*it;
     }
     m_databaze.CountServed();
     return true;

@@ -66,6 +66,11 @@ public:
                std::vector<std::vector<QVariant>>& radky) override;
     bool RadkyHodnot(const CDaoSqlText& statement, QStringList& sloupce,
                      std::vector<std::vector<CDaoHodnota>>& radky) override;
+    // An employee's rows read for the block are lent, not copied, while the block hands each
+    // employee's rows again (a walk that counts them takes them over instead).
+    bool RadkyHodnotPujcene(const CDaoSqlText& statement, QStringList& sloupce,
+                            std::vector<std::vector<CDaoHodnota>>& radky,
+                            const std::vector<std::vector<CDaoHodnota>>*& pujcene) override;
     // For a walk that only reads (a report run), which reads each employee's rows once: an
     // employee's select the block has read for the block answers how many rows it gives, so
     // that a read of no rows needs no recordset, and the rows are handed over, not copied.

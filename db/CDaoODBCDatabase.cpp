@@ -261,6 +261,7 @@ void CDaoODBCDatabase::openConnection(QSqlDatabase& database, int kind)
     static std::atomic<qint64> serials{0};
     m_openSerial = ++serials;
     m_tables.clear();
+    m_schemaTables = {};
     if (m_workspace)
         m_workspace->m_database = this;
 }
@@ -279,7 +280,8 @@ void CDaoODBCDatabase::Close()
         m_zdrojRadku->OdpojitDatabazi();
     m_zdrojRadku = nullptr;
     m_sqlitePrikazy.reset();
-    m_tableQuery.reset();
+    m_keptStatements.clear();
+    m_schemaTables = {};
     m_prepareCount = 0;
     m_statementCount = 0;
     m_oneOffCount = 0;
@@ -560,37 +562,112 @@ bool CDaoODBCDatabase::IsTable(const QString& name)
     return *table;
 }
 
-std::optional<bool> CDaoODBCDatabase::tableInSchema(const QString& name)
+sqlite3_stmt* CDaoODBCDatabase::KeptSqliteStatement(const char* text)
 {
-    // One statement for every table asked about: through Qt's driver each new table's question
-    // was a statement prepared, run and finalized, a share of the first open of each table.
     auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());
     if (!m_open || !spojeni)
+        return nullptr;
+    for (const auto& [kept, statement] : m_keptStatements)
+        if (kept == text || std::strcmp(kept, text) == 0)
+            return statement.get();
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v3(spojeni, text, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        return nullptr;
+    }
+    m_keptStatements.emplace_back(text, prepared);
+    return prepared;
+}
+
+namespace {
+
+// The name in ASCII capitals, as SQLite's NOCASE compares it; false for a name with another
+// character (which SQLite compares byte by byte) or a NUL.
+bool asciiVelkymi(const QString& name, std::string& klic)
+{
+    klic.resize(std::size_t(name.size()));
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t znak = name[i].unicode();
+        if (znak == 0 || znak > 0x7f)
+            return false;
+        klic[std::size_t(i)] = znak >= u'a' && znak <= u'z' ? char(znak - u'a' + 'A') : char(znak);
+    }
+    return true;
+}
+
+// Resets a kept statement when its use ends, so that it holds no lock.
+struct ResetKept
+{
+    sqlite3_stmt* statement;
+    ~ResetKept()
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+} // namespace
+
+std::optional<bool> CDaoODBCDatabase::tableInSchema(const QString& name)
+{
+    if (std::optional<bool> table = tableOfSchemaVersion(name))
+        return table;
+    // Another name is asked as it stands, as SQLite compares its other characters itself; so
+    // is every name where the version cannot be read (a user's query allows no such pragma).
+    sqlite3_stmt* query = KeptSqliteStatement(
+        "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
+    if (!query)
         return std::nullopt;
-    if (!m_tableQuery) {
-        static constexpr char kText[] =
-            "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE";
-        sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v3(spojeni, kText, int(sizeof kText - 1), SQLITE_PREPARE_PERSISTENT,
-                               &prepared, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(prepared);
-            return std::nullopt;
-        }
-        m_tableQuery.reset(prepared);
-    }
-    sqlite3_stmt* query = m_tableQuery.get();
+    const ResetKept reset{query};
     // Bound as Qt's driver binds a text, in UTF-16.
-    std::optional<bool> table;
     if (sqlite3_bind_text16(query, 1, name.utf16(), int(name.size() * sizeof(char16_t)),
-                            SQLITE_STATIC) == SQLITE_OK) {
-        const int step = sqlite3_step(query);
-        if (step == SQLITE_ROW || step == SQLITE_DONE)
-            table = step == SQLITE_ROW;
+                            SQLITE_STATIC) != SQLITE_OK)
+        return std::nullopt;
+    const int step = sqlite3_step(query);
+    if (step == SQLITE_ROW || step == SQLITE_DONE)
+        return step == SQLITE_ROW;
+    return std::nullopt;
+}
+
+std::optional<bool> CDaoODBCDatabase::tableOfSchemaVersion(const QString& name)
+{
+    // Each name's own question scanned the whole schema: the tables are read once for a
+    // version of the schema (which every change of it, by any connection, raises).
+    std::string klic;
+    if (!asciiVelkymi(name, klic))
+        return std::nullopt;
+    sqlite3_stmt* verze = KeptSqliteStatement("PRAGMA schema_version");
+    if (!verze)
+        return std::nullopt;
+    qint64 schema = -1;
+    {
+        const ResetKept reset{verze};
+        if (sqlite3_step(verze) != SQLITE_ROW)
+            return std::nullopt;
+        schema = sqlite3_column_int64(verze, 0);
     }
-    // Reset, the statement holds no lock and no reference to the name.
-    sqlite3_reset(query);
-    sqlite3_clear_bindings(query);
-    return table;
+    if (schema != m_schemaTables.version) {
+        sqlite3_stmt* tabulky =
+            KeptSqliteStatement("SELECT name FROM sqlite_master WHERE type='table'");
+        if (!tabulky)
+            return std::nullopt;
+        const ResetKept reset{tabulky};
+        TablesOfSchema nove{schema, {}};
+        int krok = SQLITE_ROW;
+        while ((krok = sqlite3_step(tabulky)) == SQLITE_ROW) {
+            const auto* jmeno = reinterpret_cast<const char*>(sqlite3_column_text(tabulky, 0));
+            std::string velkymi(jmeno ? jmeno : "", std::size_t(sqlite3_column_bytes(tabulky, 0)));
+            for (char& znak : velkymi)
+                if (znak >= 'a' && znak <= 'z')
+                    znak = char(znak - 'a' + 'A');
+            nove.names.insert(std::move(velkymi));
+        }
+        if (krok != SQLITE_DONE)
+            return std::nullopt;
+        m_schemaTables = std::move(nove);
+    }
+    return m_schemaTables.names.count(klic) > 0;
 }
 
 void CDaoODBCDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const

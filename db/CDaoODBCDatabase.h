@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -146,6 +147,11 @@ public:
 
     // Whether a name is a table (not a view) of the desktop kind's database.
     bool IsTable(const QString& name);
+    // A statement of the data layer's own on the desktop kind's connection (no select of the
+    // program's, counted nowhere), prepared once for the connection by its text, a literal
+    // that lives as long as the program; null where SQLite cannot prepare it or the database is
+    // not open. It goes before the connection closes; its user resets it after each use.
+    sqlite3_stmt* KeptSqliteStatement(const char* text);
 
     // The SQL object whose connection holds this database; recordsets run their statements
     // through it (delete by filter) inside its transaction scope.
@@ -193,6 +199,9 @@ private:
     // Whether the desktop kind's schema holds the table, asked through SQLite's own interface;
     // none where SQLite gave no answer.
     std::optional<bool> tableInSchema(const QString& name);
+    // The same from the tables of the schema's version (m_schemaTables) for a name of ASCII
+    // characters; none for another name, or where the version or the tables cannot be read.
+    std::optional<bool> tableOfSchemaVersion(const QString& name);
 
     CDaoODBCWorkspace* m_workspace = nullptr;
     CDaoZulpasSQL* m_owner = nullptr;
@@ -223,13 +232,23 @@ private:
     std::function<bool()> m_zrusitCteni;
     // The writes of RunWrite on the desktop kind; they go before the connection closes.
     std::unique_ptr<CDaoSqlitePrikazy> m_sqlitePrikazy;
-    // IsTable's question on the desktop kind, prepared once; it goes before the connection
-    // closes, as the writes do.
+    // KeptSqliteStatement's statements by their texts; they go before the connection closes,
+    // as the writes do.
     struct FinalizeStatement
     {
         void operator()(sqlite3_stmt* statement) const;
     };
-    std::unique_ptr<sqlite3_stmt, FinalizeStatement> m_tableQuery;
+    std::vector<std::pair<const char*, std::unique_ptr<sqlite3_stmt, FinalizeStatement>>>
+        m_keptStatements;
+    // The tables of the desktop kind's schema, their names in ASCII capitals, as they stood at
+    // a version of the schema: IsTable answers a name from them while the version stands, as
+    // each name's own question scanned the whole schema.
+    struct TablesOfSchema
+    {
+        qint64 version = -1;
+        std::unordered_set<std::string> names;
+    };
+    TablesOfSchema m_schemaTables;
     CDaoZdrojRadku* m_zdrojRadku = nullptr;
     // The row writes by table name in capitals (see GetRowWrites), counted by SQLite's update
     // hook.

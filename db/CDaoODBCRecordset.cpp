@@ -439,11 +439,17 @@ void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
     m_variantyRadku = -1;
     if (CDaoZdrojRadku* zdroj = m_database->GetZdrojRadku()) {
         std::vector<std::vector<CDaoHodnota>> radky;
-        if (zdroj->RadkyHodnot(statement, m_columnNames, radky)) {
+        const std::vector<std::vector<CDaoHodnota>>* pujcene = nullptr;
+        if (zdroj->RadkyHodnotPujcene(statement, m_columnNames, radky, pujcene)) {
             m_rows.clear();
-            m_rows.reserve(radky.size());
-            for (std::vector<CDaoHodnota>& hodnoty : radky)
-                m_rows.push_back(Row{std::move(hodnoty), false});
+            m_rows.reserve(pujcene->size());
+            // The recordset's own rows are the source's, or copies of the rows it lent.
+            if (pujcene == &radky)
+                for (std::vector<CDaoHodnota>& hodnoty : radky)
+                    m_rows.push_back(Row{std::move(hodnoty), false});
+            else
+                for (const std::vector<CDaoHodnota>& hodnoty : *pujcene)
+                    m_rows.push_back(Row{hodnoty, false});
             return;
         }
     }

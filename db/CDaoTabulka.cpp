@@ -228,8 +228,10 @@ std::optional<CDaoSqlText> CDaoTabulka::prikazCteni(CDaoZulpasDataZaklad& data,
 bool CDaoTabulka::RadkyPracovnika(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika,
                                   qint32 firma, qint32 pracovnik,
                                   std::vector<std::vector<CDaoHodnota>>& zBloku,
+                                  const std::vector<std::vector<CDaoHodnota>>*& pujcene,
                                   std::vector<std::vector<QVariant>>& radky) const
 {
+    pujcene = &zBloku;
     const std::optional<CDaoSqlText> cteni = prikazCteni(data, sloupecPracovnika, firma, pracovnik);
     if (!cteni)
         return false;
@@ -240,7 +242,7 @@ bool CDaoTabulka::RadkyPracovnika(CDaoZulpasDataZaklad& data, const char* sloupe
     radky.clear();
     try {
         CDaoZdrojRadku* zdroj = databaze.GetZdrojRadku();
-        if (!zdroj || !zdroj->RadkyHodnot(prikaz, sloupce, zBloku))
+        if (!zdroj || !zdroj->RadkyHodnotPujcene(prikaz, sloupce, zBloku, pujcene))
             databaze.RunRead(prikaz, sloupce, radky);
     } catch (const CDaoException& exception) {
         ReportDaoError(exception, nullptr, nullptr, 0, prikaz.text());

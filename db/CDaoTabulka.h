@@ -163,10 +163,12 @@ public:
     // where they serve; false elsewhere (the server kinds, a table whose reads name columns
     // outside the schema), where the caller opens its recordset. A failure is shown and
     // passed on, as every read of a table.
-    // The rows read ahead come into `zBloku` by their values' own types, those read from the
-    // database into `radky`; the other of the two is left empty.
+    // The rows read ahead come by their values' own types to `pujcene`, which points at
+    // `zBloku` or at the rows the source lends while it lives (CDaoZdrojRadku::
+    // RadkyHodnotPujcene), those read from the database into `radky`; the other is empty.
     bool RadkyPracovnika(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika, qint32 firma,
                          qint32 pracovnik, std::vector<std::vector<CDaoHodnota>>& zBloku,
+                         const std::vector<std::vector<CDaoHodnota>>*& pujcene,
                          std::vector<std::vector<QVariant>>& radky) const;
     // The same rows read one after another from the database, each handed to `radek` while it
     // is the current one and kept nowhere (neither read ahead for a block nor gathered; a walk
@@ -518,13 +520,15 @@ public:
                          qint32 pracovnik, F&& radek) const
     {
         std::vector<std::vector<CDaoHodnota>> zBloku;
+        const std::vector<std::vector<CDaoHodnota>>* pujcene = nullptr;
         std::vector<std::vector<QVariant>> radky;
-        if (!m_tabulka.RadkyPracovnika(data, sloupecPracovnika, firma, pracovnik, zBloku, radky))
+        if (!m_tabulka.RadkyPracovnika(data, sloupecPracovnika, firma, pracovnik, zBloku, pujcene,
+                                       radky))
             return false;
         // The rows read ahead are read as the current rows of a select: their whole numbers
         // and texts without a QVariant of their row.
         std::vector<QVariant> pomocne;
-        for (const std::vector<CDaoHodnota>& hodnoty : zBloku) {
+        for (const std::vector<CDaoHodnota>& hodnoty : *pujcene) {
             const CDaoRadekHodnot aktualni(hodnoty);
             Radek r{};
             CDaoVazbaRadku::Cteni cteni{m_tabulka, aktualni, pomocne};

@@ -54,6 +54,17 @@ public:
         });
         return true;
     }
+    // The same as RadkyHodnot, for a reader that copies the rows or reads them through at once
+    // and keeps them nowhere: `pujcene` points at them, either at `radky` or at rows the source
+    // keeps and lends, which stay as they are, where they are, while the source lives (a
+    // source that keeps a select's rows copied them into `radky` for every answer).
+    virtual bool RadkyHodnotPujcene(const CDaoSqlText& statement, QStringList& sloupce,
+                                    std::vector<std::vector<CDaoHodnota>>& radky,
+                                    const std::vector<std::vector<CDaoHodnota>>*& pujcene)
+    {
+        pujcene = &radky;
+        return RadkyHodnot(statement, sloupce, radky);
+    }
     // The same rows handed one at a time to `radek`, each as CDaoODBCDatabase::RunReadRows
     // hands it, from a select of the source's own that it keeps open between the reads (for a
     // walk that reads row by row); false when the source does not serve the statement.

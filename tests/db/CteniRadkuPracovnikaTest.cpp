@@ -209,15 +209,30 @@ TEST_F(CteniRadkuPracovnikaTest, TheRowsAndValuesAreThoseOfTheRecordsetRead)
     CDaoTransScopeGuard transakce(m_data.GetTransScope());
     m_data.GetTransScope().BeginTrans();
     const std::vector<PrijemCteny> ocekavane101 = zRecordsetu(101);
+    {
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), kFirma, {100, 101});
+        blok.SetPocitatRadky(true);
+        const qint64 pred = m_data.GetDatabase().GetStatementCount();
+        EXPECT_EQ(bezRecordsetu(100), ocekavane);
+        EXPECT_EQ(bezRecordsetu(101), ocekavane101);
+        EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 1);
+        // Handed over once: asked again, the rows come from the database, as they are.
+        EXPECT_EQ(bezRecordsetu(100), ocekavane);
+        EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 2);
+    }
+    // A pay run's block keeps the rows it read: each employee's, asked again, and between
+    // them a recordset's read of the same rows, are the rows as read, from the block's
+    // selects of the first round (one for each of the two selects).
     CDaoBlokPracovniku blok(m_data.GetDatabase(), kFirma, {100, 101});
-    blok.SetPocitatRadky(true);
-    const qint64 pred = m_data.GetDatabase().GetStatementCount();
-    EXPECT_EQ(bezRecordsetu(100), ocekavane);
-    EXPECT_EQ(bezRecordsetu(101), ocekavane101);
-    EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 1);
-    // Handed over once: asked again, the rows come from the database, as they are.
-    EXPECT_EQ(bezRecordsetu(100), ocekavane);
-    EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 2);
+    qint64 pred = m_data.GetDatabase().GetStatementCount();
+    for (const qint64 selectu : {2, 0}) {
+        SCOPED_TRACE(selectu);
+        EXPECT_EQ(bezRecordsetu(100), ocekavane);
+        EXPECT_EQ(zRecordsetu(100), ocekavane);
+        EXPECT_EQ(bezRecordsetu(101), ocekavane101);
+        EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, selectu);
+        pred = m_data.GetDatabase().GetStatementCount();
+    }
 }
 
 TEST_F(CteniRadkuPracovnikaTest, ABlockReadRowByRowGivesEachEmployeeTheRowsOfHisOwnSelect)

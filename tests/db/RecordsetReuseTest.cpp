@@ -455,6 +455,22 @@ TEST_F(RecordsetReuseTest, ATableIsToldApartFromOtherNamesAsTheSchemaStands)
 
     database.Execute(CDaoSqlText(QStringLiteral("CREATE TABLE TEST_LATER (id INTEGER)")));
     EXPECT_TRUE(database.IsTable(QStringLiteral("TEST_LATER")));
+    // A table another program makes after the answers above is found too, and a name of
+    // letters outside ASCII is compared as SQLite compares it (their case counts).
+    {
+        CDaoODBCWorkspace jinyProstor;
+        CDaoODBCDatabase jiny{&jinyProstor};
+        jiny.Open(path, false, false);
+        jiny.Execute(CDaoSqlText(QStringLiteral("CREATE TABLE TEST_ELSEWHERE (id INTEGER)")));
+        jiny.Execute(CDaoSqlText(QStringLiteral("CREATE TABLE [ČÍSLA_x] (id INTEGER)")));
+        jiny.Execute(CDaoSqlText(QStringLiteral("CREATE TABLE [čísla_z] (id INTEGER)")));
+        jiny.Close();
+    }
+    EXPECT_TRUE(database.IsTable(QStringLiteral("test_elsewhere")));
+    EXPECT_TRUE(database.IsTable(QStringLiteral("ČÍSLA_X")));
+    EXPECT_FALSE(database.IsTable(QStringLiteral("ČÍSLA_Y")));
+    EXPECT_FALSE(database.IsTable(QStringLiteral("ČÍSLA")));
+    EXPECT_FALSE(database.IsTable(QStringLiteral("ČÍSLA_Z")));
     database.Close();
     database.Open(path, false, false);
     database.Execute(CDaoSqlText(QStringLiteral("DROP TABLE TEST_LATER")));
