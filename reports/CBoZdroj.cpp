@@ -1,6 +1,7 @@
 #include "reports/CBoZdroj.h"
 
 #include "common/CAoUtvaryInfo.h"
+#include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/UcetniRows.h"
@@ -11,7 +12,6 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoExport.h"
 
-#include <QDate>
 #include <algorithm>
 #include <limits>
 
@@ -118,7 +118,10 @@ bool CBoZdroj::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qin
     m_cast2 = cast2;
     m_stroj = &kontext.GetCasovyStav().GetMzdyStrojRef();
     const CAoObdobi obdobi = kontext.GetObdobi();
-    const int dny = QDate(obdobi.rok, obdobi.mesic, 1).daysInMonth();
+    // Every source is handed every month of every employee: the month's length comes from the
+    // calendar the dates use, without a date of Qt's made for it. A month the dates cannot hold
+    // gives invalid days with any length.
+    const int dny = GetPocetDnuMesice(obdobi.rok, obdobi.mesic);
     m_prvniDen = COleDateTime(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
     m_posledniDen = COleDateTime(obdobi.rok, obdobi.mesic, dny, 0, 0, 0);
     m_bezDat = 0;

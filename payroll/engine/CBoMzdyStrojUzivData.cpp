@@ -27,17 +27,26 @@ void CBoMzdyStroj::LoadUUMesic(quint16 mesic)
     const bool cist =
         data && IsUUPouzito() && mesic >= MakeObdobiKod(m_uuObdobiOd.mesic, m_uuObdobiOd.rok);
     const qint32 firma = data ? GetKontext().GetFirmaId() : 0;
-    CAoUUMesData novy;
+    // A new month is built in a node of its own and spliced into the working data once read
+    // whole: the values have no moves, and every month of every employee opened passes here.
+    // A month read again is assigned in place, where a pointer to it may be held.
+    UUData nacteny;
+    CAoUUMesData& novy = nacteny[mesic];
     if (cist)
         novy.pracovnik.Load(*data, firma, m_pracovnikId, 0, mesic);
     for (const CAoPracPomerS& pomer : m_pomery) {
-        CBoUUKodHodnota hodnoty;
+        // A relation number met again starts afresh, as its own values replace the earlier.
+        auto [hodnoty, nove] = novy.pomery.try_emplace(pomer.cislo_pp);
+        if (!nove)
+            hodnoty->second = CBoUUKodHodnota();
         if (cist)
-            hodnoty.Load(*data, firma, m_pracovnikId, pomer.cislo_pp, mesic);
-        novy.pomery[pomer.cislo_pp] = hodnoty;
+            hodnoty->second.Load(*data, firma, m_pracovnikId, pomer.cislo_pp, mesic);
     }
-    m_uuData[mesic] = novy;
-    m_uuDataRef[mesic] = novy;
+    m_uuDataRef.insert_or_assign(mesic, novy);
+    if (const auto drivejsi = m_uuData.find(mesic); drivejsi != m_uuData.end())
+        drivejsi->second = novy;
+    else
+        m_uuData.insert(nacteny.extract(mesic));
 }
 
 void CBoMzdyStroj::PrepareUUMesic(quint16 mesic)

@@ -6,6 +6,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/rules/DruhPomeruKody.h"
+#include "platform/COleDateTime.h"
 
 #include <algorithm>
 #include <list>
@@ -17,10 +18,15 @@ bool pojInfoPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
-// A date as a comparable number; only for valid dates.
+// A date as a comparable number; only for valid dates. The three parts come from one
+// conversion of the day, where each getter would convert it again: every relation of every
+// month built asks for a few of these.
 qint32 pojInfoKlic(const COleDateTime& datum)
 {
-    return datum.GetYear() * 10000 + datum.GetMonth() * 100 + datum.GetDay();
+    if (!datum.IsValidDate())
+        return -1 * 10000 - 1 * 100 - 1;
+    const ole_datum::CivilSlot den = ole_datum::civilDate(ole_datum::roundedDays(datum.GetValue()));
+    return den.year * 10000 + den.month * 100 + den.day;
 }
 
 COleDateTime pojInfoPrvni(const CAoObdobi& obdobi)
