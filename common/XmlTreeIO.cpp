@@ -492,6 +492,28 @@ XmlNodeWriter::Attribute XmlNodeWriter::MakeAttribute(const Name& name, QStringV
     return attribute;
 }
 
+XmlNodeWriter::Element XmlNodeWriter::MakeElement(const Name& name,
+                                                  std::initializer_list<const Attribute*> fixed,
+                                                  const Name& attribute, QStringView text) const
+{
+    // Written by the steps the element stands for, by a writer of its own, as MakeAttribute
+    // writes an attribute.
+    XmlNodeWriter vzor{QString()};
+    vzor.WriteElementStart(name);
+    for (const Attribute* pevny : fixed)
+        vzor.WriteAttribute(*pevny);
+    vzor.put(attribute.m_attribute);
+    Element element;
+    element.m_attribute = attribute.m_text;
+    element.m_beforeValue = QByteArray(vzor.m_begin, vzor.m_pos - vzor.m_begin);
+    vzor.m_pos = vzor.m_begin;
+    vzor.put('"');
+    vzor.WriteText(text);
+    vzor.WriteEnd();
+    element.m_afterValue = QByteArray(vzor.m_begin, vzor.m_pos - vzor.m_begin);
+    return element;
+}
+
 bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
 {
     switch (node.kind()) {

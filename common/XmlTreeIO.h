@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -71,6 +72,19 @@ public:
         QByteArray m_bytes;
     };
 
+    // An element written many times alike but for the value of one attribute: its start
+    // tag up to that value and the rest after it (the start tag's end, a text, the end tag),
+    // each made once from the steps it stands for.
+    class Element
+    {
+    private:
+        friend class XmlNodeWriter;
+        QString m_attribute;
+        // `<name a="v" attribute="` and `">text</name>` in UTF-8.
+        QByteArray m_beforeValue;
+        QByteArray m_afterValue;
+    };
+
     explicit XmlNodeWriter(const QString& encoding);
     ~XmlNodeWriter();
     XmlNodeWriter(const XmlNodeWriter&) = delete;
@@ -95,6 +109,13 @@ public:
     void WriteAttribute(const Name& name, qint64 number);
     Attribute MakeAttribute(const Name& name, QStringView value) const;
     void WriteAttribute(const Attribute& attribute);
+    // The element `name` with the `fixed` attributes, then `attribute` with the value each
+    // WriteElement gives, then the content `text`, ended.
+    Element MakeElement(const Name& name, std::initializer_list<const Attribute*> fixed,
+                        const Name& attribute, QStringView text) const;
+    // The same bytes as WriteElementStart, WriteAttribute of the fixed attributes and of
+    // `value`, WriteText and WriteEnd; a refused value writes nothing of the element.
+    void WriteElement(const Element& element, QStringView value);
     // The elements begun and not ended.
     std::size_t Depth() const { return m_depth; }
     // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.
@@ -263,6 +284,18 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Attribute& attribute)
     if (!m_startTagOpen)
         requireStartTag(attribute.m_name);
     put(attribute.m_bytes);
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteElement(const Element& element, QStringView value)
+{
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
+    put(element.m_beforeValue);
+    appendEscaped(value, true, "The attribute \"%1\"", element.m_attribute,
+                  element.m_beforeValue.size());
+    put(element.m_afterValue);
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteText(QStringView text)

@@ -165,6 +165,8 @@ struct CBoExportVypListekXML::NazvyVL
             pozice.push_back(w.MakeAttribute(position, GetPositionName(quint8(p << 6))));
         for (int i = 1; i <= kIndexuSloupcu; ++i)
             indexySloupcu.push_back(w.MakeAttribute(index, QString::number(i)));
+        for (const XmlNodeWriter::Attribute& i : indexySloupcu)
+            sloupce.push_back(w.MakeElement(column, {&i}, text, u"\n"));
     }
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
@@ -179,6 +181,8 @@ struct CBoExportVypListekXML::NazvyVL
     std::vector<XmlNodeWriter::Attribute> pozice;
     static constexpr int kIndexuSloupcu = 4;
     std::vector<XmlNodeWriter::Attribute> indexySloupcu;
+    // A column of those indexes whole but for its text, the most frequent element.
+    std::vector<XmlNodeWriter::Element> sloupce;
 };
 
 CBoExportVypListekXML::~CBoExportVypListekXML() = default;
@@ -514,11 +518,8 @@ void CBoExportVypListekXML::AddColumn(XmlNodeWriter& w, int index, QStringView t
         AddIndexText(w, n.column, index, text);
         return;
     }
-    w.WriteElementStart(n.column);
-    w.WriteAttribute(n.indexySloupcu[std::size_t(index - 1)]);
-    SetText(w, n.text, text);
-    w.WriteText(u"\n");
-    w.WriteEnd();
+    // Trimmed as SetText trims.
+    w.WriteElement(n.sloupce[std::size_t(index - 1)], TrimmedXmlValue(text, false, true));
 }
 
 void CBoExportVypListekXML::AddTextItem(XmlNodeWriter& w, int index, QStringView text)

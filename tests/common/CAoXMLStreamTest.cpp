@@ -166,6 +166,15 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
             w.WriteText(u"\n");
             w.WriteEnd();
         }
+        // Elements alike but for one value, made once: with a fixed attribute and a line
+        // break, and with none and an escaped text.
+        const XmlNodeWriter::Attribute jedna = w.MakeAttribute(cislo, u"1");
+        const XmlNodeWriter::Element sloupec = w.MakeElement(polozka, {&jedna}, popis, u"\n");
+        const XmlNodeWriter::Element holy = w.MakeElement(prazdny, {}, cislo, u"a < b");
+        for (const QString& hodnota : {text, QString(), QStringLiteral("z")}) {
+            w.WriteElement(sloupec, hodnota);
+            w.WriteElement(holy, hodnota);
+        }
     } else {
         for (const qint64 c : cisla) {
             const CAoXMLNodePtr p = xml.AddElement(QStringLiteral("x:polozka"), root);
@@ -174,6 +183,15 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
             xml.AddTextNode(text, p);
             xml.AddElement(QStringLiteral("prazdny"), p);
             xml.AddTextNode(QStringLiteral("\n"), p);
+        }
+        for (const QString& hodnota : {text, QString(), QStringLiteral("z")}) {
+            const CAoXMLNodePtr s = xml.AddElement(QStringLiteral("x:polozka"), root);
+            xml.SetAttribute(QStringLiteral("cislo"), QStringLiteral("1"), s, false, false);
+            xml.SetAttribute(QStringLiteral("popis"), hodnota, s, false, false);
+            xml.AddTextNode(QStringLiteral("\n"), s);
+            const CAoXMLNodePtr h = xml.AddElement(QStringLiteral("prazdny"), root);
+            xml.SetAttribute(QStringLiteral("cislo"), hodnota, h, false, false);
+            xml.AddTextNode(QStringLiteral("a < b"), h);
         }
     }
     xml.AddTextNode(QStringLiteral("\n"), xml.AddElement(QStringLiteral("konec"), root));
@@ -198,6 +216,8 @@ TEST_F(CAoXMLStreamTest, ElementsWrittenStraightAreTheBytesOfTheirNodes)
         EXPECT_TRUE(primo.contains("cislo=\"-9223372036854775808\""));
         EXPECT_TRUE(
             primo.contains("<prazdny/>\n</x:polozka><x:polozka cislo=\"9223372036854775807\""));
+        EXPECT_TRUE(primo.contains("</prazdny><x:polozka cislo=\"1\" popis=\"\">\n</x:polozka>"
+                                   "<prazdny cislo=\"\">a &lt; b</prazdny>"));
         EXPECT_TRUE(primo.endsWith("<konec>\n</konec></davka>"));
         EXPECT_EQ(primo.contains("&#20013;"), !kodovani.isEmpty());
     }
@@ -219,6 +239,9 @@ TEST_F(CAoXMLStreamTest, StraightWritingThatWouldBreakTheDocumentIsRefused)
     EXPECT_THROW(w.MakeName(QStringLiteral("中")), CAoXMLError);
     const XmlNodeWriter::Name b = w.MakeName(QStringLiteral("b"));
     const XmlNodeWriter::Name n = w.MakeName(QStringLiteral("n"));
+    // An element made once whose value is refused leaves nothing of itself.
+    EXPECT_THROW(w.MakeElement(b, {}, n, u"\x01"), CAoXMLError);
+    EXPECT_THROW(w.WriteElement(w.MakeElement(b, {}, n, u""), u"x\x01"), CAoXMLError);
     w.WriteElementStart(b);
     EXPECT_THROW(w.WriteAttribute(n, u"\x01"), CAoXMLError);
     w.WriteAttribute(n, u"1");
