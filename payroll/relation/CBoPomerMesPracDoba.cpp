@@ -320,22 +320,6 @@ const CBoMzdaS* pracDobaSouhrn(const CBoPomerMes& pm)
 
 // ---- item 6000 ----
 
-const CBoMzdaS* CBoPomerMes::FindPolozka6000() const
-{
-    for (const CBoMzdaS& p : m_polozky) {
-        if (p.odkud != 0)
-            break;
-        if (p.kod == 6000)
-            return &p;
-    }
-    return nullptr;
-}
-
-CBoMzdaS* CBoPomerMes::FindPolozka6000()
-{
-    return const_cast<CBoMzdaS*>(std::as_const(*this).FindPolozka6000());
-}
-
 const CBoMzdaS* CBoPomerMes::FindPolozka6000Odkud(quint8 odkud) const
 {
     return FindPolozkaOdkud(6000, odkud);
