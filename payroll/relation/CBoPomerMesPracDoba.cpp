@@ -737,14 +737,9 @@ quint16 CBoPomerMes::GetPocetDnuPoPaVPomeru(const CAoObdobi& obdobi) const
 {
     int prvni = 0, posledni = 0;
     pracDobaOkno(*this, obdobi, prvni, posledni);
-    quint16 n = 0;
+    // IsPoPa of each day: a day that is no date has no day of the week (0).
     const DatumyMesice datumy(obdobi.GetRok(), obdobi.GetMesic());
-    for (int d = std::max(prvni, 1); d <= posledni; ++d) {
-        // IsPoPa of the day: a day that is no date has no day of the week (0).
-        const int denTydne = datumy.DenTydne(quint16(d));
-        n += denTydne >= 1 && denTydne <= 5 ? 1 : 0;
-    }
-    return n;
+    return quint16(datumy.PocetDnuPoPa(std::max(prvni, 1), posledni));
 }
 
 qint32 CBoPomerMes::GetFondVPomeru(const CAoObdobi& obdobi) const
