@@ -52,7 +52,33 @@ public:
     // Where the relation from `praczac` to `prackon` stands against the month, by months:
     // -2 not yet begun, -1 ended, 0 the whole month, 1 begins in it, 2 ends in it, 3 begins and
     // ends in it. An empty start counts as earlier than any month, an empty end as open.
-    qint8 GetStavObdobi(const CAoObdobi& obdobi) const;
+    // Inline: the computation asks for it at every step.
+    qint8 GetStavObdobi(const CAoObdobi& obdobi) const
+    {
+        const bool maZacatek = praczac.GetStatus() == COleDateTime::valid;
+        const bool maKonec = prackon.GetStatus() == COleDateTime::valid;
+        return StavMesicu(obdobi, maZacatek, maZacatek ? m_mesicZacatku.Mesic(praczac) : 0, maKonec,
+                          maKonec ? m_mesicKonce.Mesic(prackon) : 0);
+    }
+    // The month position of an interval whose start and end have the months `mesicOd` and
+    // `mesicDo` (year times 256 plus month), where they are valid. The end is tested first, so
+    // an interval ending before its start counts as ended; an empty start is earlier than any
+    // month.
+    static qint8 StavMesicu(const CAoObdobi& obdobi, bool maZacatek, int mesicOd, bool maKonec,
+                            int mesicDo)
+    {
+        const int mesic = obdobi.rok * 256 + obdobi.mesic;
+        const bool zacinaVMesici = maZacatek && mesic == mesicOd;
+        if (maKonec) {
+            if (mesic > mesicDo)
+                return -1;
+            if (mesic == mesicDo)
+                return zacinaVMesici ? 3 : 2;
+        }
+        if (maZacatek && mesic < mesicOd)
+            return -2;
+        return zacinaVMesici ? 1 : 0;
+    }
 
     // The persisted fields as the PPOMER writer takes them, named after their columns. The two
     // kind codes are written modulo 50; every other getter gives the field as it is held.
@@ -677,9 +703,16 @@ private:
     class MesicDatumu
     {
     public:
-        int Mesic(const COleDateTime& datum);
+        int Mesic(const COleDateTime& datum)
+        {
+            if (datum.GetValue() != m_hodnota || datum.GetStatus() != m_stav)
+                Prepocitat(datum);
+            return m_mesic;
+        }
 
     private:
+        void Prepocitat(const COleDateTime& datum);
+
         DATE m_hodnota = 0.0;
         int m_stav = -1; // no status: nothing worked out yet
         int m_mesic = 0;

@@ -20,34 +20,13 @@ int pomerPozMesic(const COleDateTime& datum)
     return rok * 256 + mesic;
 }
 
-// The month position of an interval whose start and end have the months `mesicOd` and
-// `mesicDo` (pomerPozMesic), where they are valid. The end is tested first, so an interval
-// ending before its start counts as ended; an empty start is earlier than any month. Months
-// are compared as numbers: the relations' positions are asked for at every step of the
-// computation.
-qint8 pomerPozMesiceCisel(const CAoObdobi& obdobi, bool maZacatek, int mesicOd, bool maKonec,
-                          int mesicDo)
-{
-    const int mesic = obdobi.rok * 256 + obdobi.mesic;
-    const bool zacinaVMesici = maZacatek && mesic == mesicOd;
-    if (maKonec) {
-        if (mesic > mesicDo)
-            return -1;
-        if (mesic == mesicDo)
-            return zacinaVMesici ? 3 : 2;
-    }
-    if (maZacatek && mesic < mesicOd)
-        return -2;
-    return zacinaVMesici ? 1 : 0;
-}
-
 // The month position of the interval from `od` to `do_`; each date's month is worked out once.
 qint8 pomerPozMesice(const CAoObdobi& obdobi, const COleDateTime& od, const COleDateTime& do_)
 {
     const bool maZacatek = pomerPozPlatne(od);
     const bool maKonec = pomerPozPlatne(do_);
-    return pomerPozMesiceCisel(obdobi, maZacatek, maZacatek ? pomerPozMesic(od) : 0, maKonec,
-                               maKonec ? pomerPozMesic(do_) : 0);
+    return CAoPracPomerS::StavMesicu(obdobi, maZacatek, maZacatek ? pomerPozMesic(od) : 0, maKonec,
+                                     maKonec ? pomerPozMesic(do_) : 0);
 }
 
 COleDateTime pomerPozPrvniDen(const CAoObdobi& obdobi)
@@ -67,22 +46,11 @@ bool pomerPozZacatekCtvrtleti(const CAoObdobi& obdobi)
 
 } // namespace
 
-int CAoPracPomerS::MesicDatumu::Mesic(const COleDateTime& datum)
+void CAoPracPomerS::MesicDatumu::Prepocitat(const COleDateTime& datum)
 {
-    if (datum.GetValue() != m_hodnota || datum.GetStatus() != m_stav) {
-        m_hodnota = datum.GetValue();
-        m_stav = datum.GetStatus();
-        m_mesic = pomerPozMesic(datum);
-    }
-    return m_mesic;
-}
-
-qint8 CAoPracPomerS::GetStavObdobi(const CAoObdobi& obdobi) const
-{
-    const bool maZacatek = pomerPozPlatne(praczac);
-    const bool maKonec = pomerPozPlatne(prackon);
-    return pomerPozMesiceCisel(obdobi, maZacatek, maZacatek ? m_mesicZacatku.Mesic(praczac) : 0,
-                               maKonec, maKonec ? m_mesicKonce.Mesic(prackon) : 0);
+    m_hodnota = datum.GetValue();
+    m_stav = datum.GetStatus();
+    m_mesic = pomerPozMesic(datum);
 }
 
 qint8 CAoPracPomerS::GetStavEvidObdobi(const CAoObdobi& obdobi) const

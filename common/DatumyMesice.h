@@ -4,6 +4,7 @@
 #include "platform/COleDateTime.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 // The dates of the days of one month, each as InitDatum(rok, mesic, den) gives it. The
 // computation walks the days of a month many times over; the first day's date and day of the
@@ -43,6 +44,27 @@ public:
             return GetDenTydne(Den(den));
         const int nedele = DenTydneNedele(den);
         return nedele == 1 ? 7 : nedele - 1;
+    }
+
+    // The days from `od` (at least 1) to `do_` whose DenTydne is 1 to 5 (Monday to Friday).
+    // The month's real days are counted by whole weeks; a day past them, which is no date,
+    // by its own DenTydne.
+    int PocetDnuPoPa(int od, int do_) const
+    {
+        int pocet = 0;
+        const int posledni = std::min(do_, m_dnu);
+        if (od <= posledni) {
+            const int dnu = posledni - od + 1;
+            pocet = dnu / 7 * 5;
+            const int pondeli = DenTydne(quint16(od)) - 1; // Monday 0 ... Sunday 6
+            for (int i = 0; i < dnu % 7; ++i)
+                pocet += (pondeli + i) % 7 < 5 ? 1 : 0;
+        }
+        for (int d = std::max(od, m_dnu + 1); d <= do_; ++d) {
+            const int denTydne = DenTydne(quint16(d));
+            pocet += denTydne >= 1 && denTydne <= 5 ? 1 : 0;
+        }
+        return pocet;
     }
 
 private:

@@ -13,15 +13,21 @@ namespace {
 
 QString unescape(QStringView text)
 {
+    // Most texts hold no escape: they are copied whole, and the others run by run between
+    // their escapes.
+    qsizetype escape = text.indexOf(u'\\');
+    if (escape < 0)
+        return text.toString();
     QString result;
     result.reserve(text.size());
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar character = text[index];
-        if (character != u'\\' || index + 1 == text.size()) {
-            result.append(character);
-            continue;
+    qsizetype start = 0;
+    for (; escape >= 0; escape = text.indexOf(u'\\', start)) {
+        result.append(text.sliced(start, escape - start));
+        if (escape + 1 == text.size()) {
+            start = escape; // a backslash that ends the text stands for itself
+            break;
         }
-        const QChar next = text[++index];
+        const QChar next = text[escape + 1];
         if (next == u'n')
             result.append(u'\n');
         else if (next == u't')
@@ -30,7 +36,9 @@ QString unescape(QStringView text)
             result.append(u'\r');
         else
             result.append(next); // "\\" and any other escaped character stand for themselves
+        start = escape + 2;
     }
+    result.append(text.sliced(start));
     return result;
 }
 

@@ -464,7 +464,9 @@ int CBoCasovyStav::CreateRunGuid()
 
 QString CBoCasovyStav::GetRunGuidText() const
 {
-    return m_runGuid.toString(QUuid::WithBraces).toUpper();
+    // The text is braces, hyphens and hexadecimal digits only: capitalised as ASCII, which every
+    // lock asks for.
+    return QString::fromLatin1(m_runGuid.toByteArray(QUuid::WithBraces).toUpper());
 }
 
 quint32 CBoCasovyStav::semaforBit(qint16 druh)

@@ -62,9 +62,22 @@ public:
     const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
 
     // The month's own item 6000 ("Pracovní režim a úvazek"): the first of code 6000 among the
-    // leading items of origin 0 of the month items; null when there is none.
-    const CBoMzdaS* FindPolozka6000() const;
-    CBoMzdaS* FindPolozka6000();
+    // leading items of origin 0 of the month items; null when there is none. Inline: the
+    // insurance tests and the working-time rules ask for it at most of their steps.
+    const CBoMzdaS* FindPolozka6000() const
+    {
+        for (const CBoMzdaS& p : m_polozky) {
+            if (p.odkud != 0)
+                break;
+            if (p.kod == 6000)
+                return &p;
+        }
+        return nullptr;
+    }
+    CBoMzdaS* FindPolozka6000()
+    {
+        return const_cast<CBoMzdaS*>(std::as_const(*this).FindPolozka6000());
+    }
 
     // A loaded MZDA row: codes 3000 to 3999 go to the result items, 6000 to 6999 to the month
     // items, every other code to the wage items; inserted in order (numbered when it has no

@@ -6,6 +6,7 @@
 #include "payroll/core/CBoStavDefault.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -138,6 +139,18 @@ const CAoZakonneHodnoty& GetZakonneHodnotyRoku(int rok)
 {
     if (rok <= 0)
         return kTabulka[0];
+    // The computation asks for the year's row at many of its steps: the rows of the years
+    // around the table's are looked up once, the others each time.
+    constexpr int kPrvniRok = 1990;
+    constexpr int kRoku = 160;
+    static const std::array<const CAoZakonneHodnoty*, kRoku> roky = [] {
+        std::array<const CAoZakonneHodnoty*, kRoku> radky{};
+        for (int i = 0; i < kRoku; ++i)
+            radky[std::size_t(i)] = &radekKlice((kPrvniRok + i) * 10000 + 101);
+        return radky;
+    }();
+    if (rok >= kPrvniRok && rok < kPrvniRok + kRoku)
+        return *roky[std::size_t(rok - kPrvniRok)];
     return radekKlice(rok * 10000 + 101);
 }
 

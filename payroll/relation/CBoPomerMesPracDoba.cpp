@@ -320,22 +320,6 @@ const CBoMzdaS* pracDobaSouhrn(const CBoPomerMes& pm)
 
 // ---- item 6000 ----
 
-const CBoMzdaS* CBoPomerMes::FindPolozka6000() const
-{
-    for (const CBoMzdaS& p : m_polozky) {
-        if (p.odkud != 0)
-            break;
-        if (p.kod == 6000)
-            return &p;
-    }
-    return nullptr;
-}
-
-CBoMzdaS* CBoPomerMes::FindPolozka6000()
-{
-    return const_cast<CBoMzdaS*>(std::as_const(*this).FindPolozka6000());
-}
-
 const CBoMzdaS* CBoPomerMes::FindPolozka6000Odkud(quint8 odkud) const
 {
     return FindPolozkaOdkud(6000, odkud);
@@ -753,14 +737,9 @@ quint16 CBoPomerMes::GetPocetDnuPoPaVPomeru(const CAoObdobi& obdobi) const
 {
     int prvni = 0, posledni = 0;
     pracDobaOkno(*this, obdobi, prvni, posledni);
-    quint16 n = 0;
+    // IsPoPa of each day: a day that is no date has no day of the week (0).
     const DatumyMesice datumy(obdobi.GetRok(), obdobi.GetMesic());
-    for (int d = std::max(prvni, 1); d <= posledni; ++d) {
-        // IsPoPa of the day: a day that is no date has no day of the week (0).
-        const int denTydne = datumy.DenTydne(quint16(d));
-        n += denTydne >= 1 && denTydne <= 5 ? 1 : 0;
-    }
-    return n;
+    return quint16(datumy.PocetDnuPoPa(std::max(prvni, 1), posledni));
 }
 
 qint32 CBoPomerMes::GetFondVPomeru(const CAoObdobi& obdobi) const

@@ -142,15 +142,9 @@ int prumeryOdmenovani(const CBoMzdaS* p)
 
 int prumeryPracovniDny(const CAoObdobi& m)
 {
-    int dny = 0;
-    const int pocet = GetPocetDnu(m.mesic, m.rok);
+    // Monday to Friday are 2 to 6 of DenTydneNedele, 1 to 5 of DenTydne, for every day.
     const DatumyMesice datumy(m.rok, m.mesic);
-    for (int d = 1; d <= pocet; ++d) {
-        const int den = datumy.DenTydneNedele(quint16(d));
-        if (den >= 2 && den <= 6)
-            ++dny;
-    }
-    return dny;
+    return datumy.PocetDnuPoPa(1, GetPocetDnu(m.mesic, m.rok));
 }
 
 COleDateTime prumeryPrvniDen(const CAoObdobi& m)

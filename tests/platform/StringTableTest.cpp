@@ -17,12 +17,17 @@ TEST(StringTableTest, ParsesEscapesCommentsAndBadLines)
                                           "abc\tnot a number\n"
                                           "12 without a tab\n"
                                           "10\trepeated id\n"
+                                          "13\tescapes \\r\\q\\\\ and the last alone \\\n"
+                                          "14\tno escape\n"
                                           "\n",
                                           &malformed);
-    EXPECT_EQ(table.size(), 2);
+    EXPECT_EQ(table.size(), 4);
     EXPECT_EQ(table.find(10), QStringLiteral("first\nsecond"));
     EXPECT_EQ(table.find(11), QStringLiteral("a\tb \\n"));
     EXPECT_FALSE(table.find(12).has_value());
+    // An unknown escape stands for the character, a backslash at the end for itself.
+    EXPECT_EQ(table.find(13), QStringLiteral("escapes \rq\\ and the last alone \\"));
+    EXPECT_EQ(table.find(14), QStringLiteral("no escape"));
     EXPECT_EQ(malformed, 3);
 }
 

@@ -14,6 +14,7 @@
 #include "payroll/core/CBoUzivatel.h"
 
 #include <QDir>
+#include <QUuid>
 
 namespace {
 
@@ -298,6 +299,8 @@ TEST_F(PeriodRulesTest, LocksHeldByThisRun)
     const QString guid = m_stav->GetRunGuidText();
     EXPECT_EQ(guid.size(), 38);
     EXPECT_TRUE(guid.startsWith(u'{') && guid.endsWith(u'}'));
+    EXPECT_EQ(guid, guid.toUpper());
+    EXPECT_EQ(QUuid::fromString(guid).toString(QUuid::WithBraces).toUpper(), guid);
 }
 
 TEST_F(PeriodRulesTest, ExclusiveLockOnlyWhileNoOtherRunIsLoggedIn)

@@ -294,6 +294,25 @@ TEST(ZakonneHodnotyTest, MinimumWageForAWorkingTimeRatio)
     EXPECT_EQ(GetMinimalniMzdaUvazekKc(CAoObdobi(), 10000), 3250);
 }
 
+// A year's row is the last one in effect on its first of January, for the years the table
+// covers, those before and after, and the years of no date.
+TEST(ZakonneHodnotyTest, AYearsRowIsTheRowOfItsFirstOfJanuary)
+{
+    int pocet = 0;
+    const CAoZakonneHodnoty* tabulka = GetZakonneHodnotyTabulka(pocet);
+    for (int rok = -3; rok <= 2400; ++rok) {
+        SCOPED_TRACE(rok);
+        const CAoZakonneHodnoty* ocekavany = &tabulka[0];
+        for (int i = 0; i < pocet && rok > 0; ++i) {
+            if (tabulka[i].platnostOd <= rok * 10000 + 101)
+                ocekavany = &tabulka[i];
+        }
+        ASSERT_EQ(&GetZakonneHodnotyRoku(rok), ocekavany);
+    }
+    EXPECT_EQ(GetZakonneHodnotyRoku(2009).platnostOd, 20090101);
+    EXPECT_EQ(GetZakonneHodnotyRoku(1999).platnostOd, 19990101);
+}
+
 TEST(ZakonneHodnotyTest, LevyBaseAmountAndOldestRows)
 {
     EXPECT_EQ(GetZakladOdvoduOsob(zhDen(2010, 3, 1)), 0);
