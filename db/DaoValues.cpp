@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -162,15 +163,18 @@ bool DayToIsoText(const COleDateTime& date, QString& text)
 bool DateToWriteDay(const COleDateTime& date, CDaoDenZapisu& day)
 {
     // A date out of the calendar has no parts (-1 for each), and goes as DateToWriteVariant.
-    const int year = date.GetYear();
-    if (date.GetStatus() != COleDateTime::valid || year < 0)
+    if (!date.IsValidDate())
         return false;
-    day = {year,
-           quint8(date.GetMonth()),
-           quint8(date.GetDay()),
-           quint8(date.GetHour()),
-           quint8(date.GetMinute()),
-           quint8(date.GetSecond())};
+    // The day's parts read at once, as each of the date's getters reads them; a whole day
+    // number, most dates written, is midnight.
+    const DATE value = date.GetValue();
+    const ole_datum::CivilSlot civil = ole_datum::civilDate(ole_datum::roundedDays(value));
+    day = {civil.year, quint8(civil.month), quint8(civil.day), 0, 0, 0};
+    if (value != std::floor(value)) {
+        day.hodina = quint8(date.GetHour());
+        day.minuta = quint8(date.GetMinute());
+        day.sekunda = quint8(date.GetSecond());
+    }
     return true;
 }
 
