@@ -5,22 +5,53 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <cstddef>
 #include <utility>
 #include <variant>
 #include <vector>
 
+// A valid date of the calendar written by a row, by the parts its date gives (the year from 100
+// on): the desktop kind stores it as its ISO text, composed as it is bound, and the other kinds
+// get it as a QDateTime.
+struct CDaoDenZapisu
+{
+    qint32 rok;
+    quint8 mesic, den, hodina, minuta, sekunda;
+
+    bool MaCas() const { return hodina != 0 || minuta != 0 || sekunda != 0; }
+    // The QDateTime in UTC a row's write binds for the date (DateToWriteVariant).
+    QVariant JakoVariant() const;
+    // "YYYY-MM-DD", with " HH:MM:SS" when it has a time of day (DateToIsoText), in ASCII at
+    // `cil`, which has room for kNejvicZnaku; gives the number of characters.
+    static constexpr std::size_t kNejvicZnaku = 32;
+    std::size_t IsoText(char* cil) const;
+    QString IsoText() const;
+};
+
 // One value of a row written to a table with fixed columns, by its own type: the types a row
-// binding writes most (NULL, a whole number of 32 bits, a real, a text) without a QVariant
-// each, and any other value (a date, a 64-bit number) as the QVariant it came as. JakoVariant gives
-// the QVariant the value was or would have been, so a write that needs QVariants (the server kinds)
-// gets the same ones.
+// binding writes most (NULL, a whole number of 32 bits, a real, a text, a date of the calendar)
+// without a QVariant each, and any other value (a 64-bit number) as the QVariant it came as.
+// JakoVariant gives the QVariant the value was or would have been, so a write that needs
+// QVariants (the server kinds) gets the same ones.
 class CDaoHodnotaZapisu
 {
 public:
+    // Which of its types the value holds.
+    enum class Druh
+    {
+        Null,
+        Cele,
+        Realne,
+        Text,
+        JakoPrisla,
+        Den
+    };
+
     CDaoHodnotaZapisu() = default;
     explicit CDaoHodnotaZapisu(qint32 cislo) : m_hodnota(cislo) {}
     explicit CDaoHodnotaZapisu(double cislo) : m_hodnota(cislo) {}
     explicit CDaoHodnotaZapisu(QString text) : m_hodnota(std::move(text)) {}
+    explicit CDaoHodnotaZapisu(const CDaoDenZapisu& den) : m_hodnota(den) {}
     // Any value: a type kept apart where the QVariant is a non-null one of it, NULL for an
     // invalid one, every other value as it stands.
     explicit CDaoHodnotaZapisu(const QVariant& hodnota)
@@ -43,11 +74,13 @@ public:
             m_hodnota = hodnota;
     }
 
+    Druh GetDruh() const { return Druh(m_hodnota.index()); }
     bool IsNull() const { return std::holds_alternative<std::monostate>(m_hodnota); }
     const qint32* Cele() const { return std::get_if<qint32>(&m_hodnota); }
     const double* Realne() const { return std::get_if<double>(&m_hodnota); }
     const QString* Text() const { return std::get_if<QString>(&m_hodnota); }
     const QVariant* JakoPrisla() const { return std::get_if<QVariant>(&m_hodnota); }
+    const CDaoDenZapisu* Den() const { return std::get_if<CDaoDenZapisu>(&m_hodnota); }
     // The text of a value that is one, also of a null text that came as its QVariant; else null.
     const QString* TextJakkoli() const
     {
@@ -61,22 +94,26 @@ public:
 
     QVariant JakoVariant() const
     {
-        switch (m_hodnota.index()) {
-        case 1:
+        switch (GetDruh()) {
+        case Druh::Cele:
             return QVariant(std::get<qint32>(m_hodnota));
-        case 2:
+        case Druh::Realne:
             return QVariant(std::get<double>(m_hodnota));
-        case 3:
+        case Druh::Text:
             return QVariant(std::get<QString>(m_hodnota));
-        case 4:
+        case Druh::JakoPrisla:
             return std::get<QVariant>(m_hodnota);
-        default:
-            return QVariant();
+        case Druh::Den:
+            return std::get<CDaoDenZapisu>(m_hodnota).JakoVariant();
+        case Druh::Null:
+            break;
         }
+        return QVariant();
     }
 
 private:
-    std::variant<std::monostate, qint32, double, QString, QVariant> m_hodnota;
+    // In the order of Druh.
+    std::variant<std::monostate, qint32, double, QString, QVariant, CDaoDenZapisu> m_hodnota;
 };
 
 // The values of one write, in the statement's order.

@@ -161,29 +161,47 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*&
     }
 }
 
-// sqliteMistoTextu of a row by its values' own types.
+// sqliteMistoTextu of a row by its values' own types, with room for the text of each date.
 std::size_t sqliteMistoTextu(const CDaoRadekZapisu& hodnoty)
 {
+    using Druh = CDaoHodnotaZapisu::Druh;
     std::size_t bajtu = 0;
-    for (const CDaoHodnotaZapisu& hodnota : hodnoty)
-        if (const QString* text = hodnota.TextJakkoli())
+    for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
+        const Druh druh = hodnota.GetDruh();
+        if (druh == Druh::Text)
+            bajtu += std::size_t(hodnota.Text()->size()) * 3;
+        else if (druh == Druh::Den)
+            bajtu += CDaoDenZapisu::kNejvicZnaku;
+        else if (const QString* text = druh == Druh::JakoPrisla ? hodnota.TextJakkoli() : nullptr)
             bajtu += std::size_t(text->size()) * 3;
+    }
     return bajtu;
 }
 
-// Binds a value as sqliteVazat binds the QVariant it stands for, the whole numbers, reals and
-// texts without one.
+// Binds a value as sqliteVazat binds the QVariant it stands for, the whole numbers, reals,
+// texts and dates without one: a date as the text ToDatabaseValue gives it, composed in ASCII
+// at `volne` and bound from there.
 int sqliteVazat(sqlite3_stmt* prikaz, int misto, const CDaoHodnotaZapisu& hodnota, char*& volne)
 {
-    if (const qint32* cislo = hodnota.Cele())
-        return sqlite3_bind_int(prikaz, misto, *cislo);
-    if (hodnota.IsNull())
+    // The kinds in the order rows hold them most: the whole numbers first.
+    using Druh = CDaoHodnotaZapisu::Druh;
+    const Druh druh = hodnota.GetDruh();
+    if (druh == Druh::Cele)
+        return sqlite3_bind_int(prikaz, misto, *hodnota.Cele());
+    if (druh == Druh::Null)
         return sqlite3_bind_null(prikaz, misto);
-    if (const QString* text = hodnota.Text())
-        return text->isNull() ? sqlite3_bind_null(prikaz, misto)
-                              : sqliteTextNaMiste(prikaz, misto, *text, volne);
-    if (const double* cislo = hodnota.Realne())
-        return sqlite3_bind_double(prikaz, misto, *cislo);
+    if (druh == Druh::Text) {
+        const QString& text = *hodnota.Text();
+        return text.isNull() ? sqlite3_bind_null(prikaz, misto)
+                             : sqliteTextNaMiste(prikaz, misto, text, volne);
+    }
+    if (druh == Druh::Realne)
+        return sqlite3_bind_double(prikaz, misto, *hodnota.Realne());
+    if (druh == Druh::Den) {
+        char* const zacatek = volne;
+        volne += hodnota.Den()->IsoText(zacatek);
+        return sqlite3_bind_text(prikaz, misto, zacatek, int(volne - zacatek), SQLITE_STATIC);
+    }
     return sqliteVazat(prikaz, misto, *hodnota.JakoPrisla(), volne);
 }
 
@@ -448,8 +466,9 @@ sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const CDaoRadekZap
 {
     pripravitVazbu(prikaz, qsizetype(hodnoty.size()), sqliteMistoTextu(hodnoty), texty);
     char* volne = texty.data();
-    for (std::size_t i = 0; i < hodnoty.size(); ++i) {
-        if (const int vysledek = sqliteVazat(prikaz, int(i + 1), hodnoty[i], volne);
+    int misto = 0;
+    for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
+        if (const int vysledek = sqliteVazat(prikaz, ++misto, hodnota, volne);
             vysledek != SQLITE_OK)
             sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
     }

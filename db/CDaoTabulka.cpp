@@ -749,7 +749,7 @@ void Hodnoty::operator()(const char*, const TextDoSirkySloupce& text)
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
 {
-    hodnoty.emplace_back(DateToWriteVariant(datum));
+    hodnoty.push_back(DateToWriteValue(datum));
 }
 
 void Cteni::operator()(const char* sloupec, QString& text)

@@ -1,10 +1,13 @@
 #include "db/DaoValues.h"
 
 #include "common/Datum.h"
+#include "db/CDaoHodnotaZapisu.h"
 #include "platform/COleDateTime.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -101,31 +104,39 @@ bool DateFromVariant(const QVariant& value, COleDateTime& date)
 namespace {
 
 // "%Y-%m-%d", with " %H:%M:%S" when the time is not midnight, as COleDateTime::Format writes
-// them, composed in place and allocated once: every date a write binds passes here.
-QString isoText(const COleDateTime& date, int year, int hour, int minute, int second)
+// them, in ASCII at `text` (CDaoDenZapisu::kNejvicZnaku at most); gives its length.
+std::size_t isoZnaky(char* text, int year, int month, int day, int hour, int minute, int second)
 {
     const bool hasTime = hour != 0 || minute != 0 || second != 0;
-    char16_t text[32];
-    qsizetype n = 0;
-    char16_t digits[12];
+    std::size_t n = 0;
+    char digits[12];
     int count = 0;
     for (int rest = year; count == 0 || rest > 0; rest /= 10)
-        digits[count++] = char16_t(u'0' + rest % 10);
+        digits[count++] = char('0' + rest % 10);
     while (count > 0)
         text[n++] = digits[--count];
-    const auto twoDigits = [&text, &n](char16_t before, int value) {
+    const auto twoDigits = [&text, &n](char before, int value) {
         text[n++] = before;
-        text[n++] = char16_t(u'0' + value / 10);
-        text[n++] = char16_t(u'0' + value % 10);
+        text[n++] = char('0' + value / 10);
+        text[n++] = char('0' + value % 10);
     };
-    twoDigits(u'-', date.GetMonth());
-    twoDigits(u'-', date.GetDay());
+    twoDigits('-', month);
+    twoDigits('-', day);
     if (hasTime) {
-        twoDigits(u' ', hour);
-        twoDigits(u':', minute);
-        twoDigits(u':', second);
+        twoDigits(' ', hour);
+        twoDigits(':', minute);
+        twoDigits(':', second);
     }
-    return QString(reinterpret_cast<const QChar*>(text), n);
+    return n;
+}
+
+// The same text as a QString, allocated once: every date a write binds passes here.
+QString isoText(const COleDateTime& date, int year, int hour, int minute, int second)
+{
+    char text[CDaoDenZapisu::kNejvicZnaku];
+    const std::size_t n =
+        isoZnaky(text, year, date.GetMonth(), date.GetDay(), hour, minute, second);
+    return QString::fromLatin1(text, qsizetype(n));
 }
 
 } // namespace
@@ -147,6 +158,47 @@ bool DayToIsoText(const COleDateTime& date, QString& text)
     const int year = date.GetYear();
     text = year < 0 ? QString() : isoText(date, year, 0, 0, 0);
     return true;
+}
+
+bool DateToWriteDay(const COleDateTime& date, CDaoDenZapisu& day)
+{
+    // A date out of the calendar has no parts (-1 for each), and goes as DateToWriteVariant.
+    if (!date.IsValidDate())
+        return false;
+    // The day's parts read at once, as each of the date's getters reads them; a whole day
+    // number, most dates written, is midnight.
+    const DATE value = date.GetValue();
+    const ole_datum::CivilSlot civil = ole_datum::civilDate(ole_datum::roundedDays(value));
+    day = {civil.year, quint8(civil.month), quint8(civil.day), 0, 0, 0};
+    if (value != std::floor(value)) {
+        day.hodina = quint8(date.GetHour());
+        day.minuta = quint8(date.GetMinute());
+        day.sekunda = quint8(date.GetSecond());
+    }
+    return true;
+}
+
+CDaoHodnotaZapisu DateToWriteValue(const COleDateTime& date)
+{
+    if (CDaoDenZapisu day; DateToWriteDay(date, day))
+        return CDaoHodnotaZapisu(day);
+    return CDaoHodnotaZapisu(DateToWriteVariant(date));
+}
+
+QVariant CDaoDenZapisu::JakoVariant() const
+{
+    return QDateTime(QDate(rok, mesic, den), QTime(hodina, minuta, sekunda), Qt::UTC);
+}
+
+std::size_t CDaoDenZapisu::IsoText(char* cil) const
+{
+    return isoZnaky(cil, rok, mesic, den, hodina, minuta, sekunda);
+}
+
+QString CDaoDenZapisu::IsoText() const
+{
+    char text[kNejvicZnaku];
+    return QString::fromLatin1(text, qsizetype(IsoText(text)));
 }
 
 QVariant ToDatabaseValue(const QVariant& value, int kind)

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QVariant>
 
+class CDaoHodnotaZapisu;
 class COleDateTime;
+struct CDaoDenZapisu;
 
 // Conversions between the program's values and the values the database drivers take and give.
 
@@ -13,6 +15,13 @@ QVariant DateToVariant(const COleDateTime& date);
 // Every write takes only the day and the time of the value, never its zone, so the value is
 // made without the local zone's look-up (a system call for each value).
 QVariant DateToWriteVariant(const COleDateTime& date);
+// The parts of a valid date of the calendar as a row's write binds them, and true; false for
+// an invalid date or one out of the calendar.
+bool DateToWriteDay(const COleDateTime& date, CDaoDenZapisu& day);
+// The value of a row's write for the date: its parts where DateToWriteDay gives them, bound as
+// the same QDateTime (the server kinds) or the same text (the desktop kind) as
+// DateToWriteVariant's value; that value otherwise.
+CDaoHodnotaZapisu DateToWriteValue(const COleDateTime& date);
 // A value read from the database as a date: QDateTime, QDate, ISO text ("YYYY-MM-DD",
 // "YYYY-MM-DD HH:MM:SS", also with "T"), or a number of days since 30 December 1899.
 // NULL gives the empty date. False when the value is no date.

@@ -27,11 +27,11 @@ void Hodnoty::operator()(const char*, const QString& text)
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
 {
-    // The desktop kind takes a date as its ISO text: a day (at midnight) is composed straight
-    // from it. The way through a QDateTime of the local time and back gave the same text and
+    // The desktop kind takes a date as its ISO text, composed from the date's parts as it is
+    // bound: the way through a QDateTime of the local time and back gave the same text and
     // cost more than all the row's other values together.
-    if (QString text; druhDatabaze == 1 && DayToIsoText(datum, text)) {
-        hodnoty.emplace_back(std::move(text));
+    if (CDaoDenZapisu den; druhDatabaze == 1 && DateToWriteDay(datum, den)) {
+        hodnoty.emplace_back(den);
         return;
     }
     hodnoty.emplace_back(ToDatabaseValue(DateToVariant(datum), druhDatabaze));
@@ -124,7 +124,14 @@ void SestavyVlozeni::zkontrolovatSirky(const CDaoRadekZapisu& hodnoty) const
             const std::size_t i = radek + std::size_t(sloupec);
             if (i >= hodnoty.size())
                 break;
-            const QString* text = hodnoty[i].TextJakkoli();
+            // A date is stored as its text, which a text column holds as any other.
+            const CDaoHodnotaZapisu& hodnota = hodnoty[i];
+            QString textDne;
+            const QString* text = hodnota.TextJakkoli();
+            if (const CDaoDenZapisu* den = hodnota.Den()) {
+                textDne = den->IsoText();
+                text = &textDne;
+            }
             if (!text)
                 continue;
             const QString duvod =

@@ -7,6 +7,8 @@
 #include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoSqlKey.h"
+#include "db/DaoValues.h"
+#include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
 
 #include <QByteArray>
@@ -145,6 +147,65 @@ TEST_F(SqlitePrikazyTest, EveryKindOfValueIsStoredAsQtsDriverStoresIt)
     EXPECT_EQ(qt[2].section(u' ', 1, 1), QStringLiteral("text''"));
     EXPECT_EQ(qt[18].section(u' ', 1, 1), QStringLiteral("text'2009-03-31'"));
     EXPECT_EQ(qt[26].section(u' ', 1, 1), QStringLiteral("nullNULL"));
+}
+
+// A date of a row's write, by its parts, is stored as exactly the text the desktop kind's
+// conversion of the date's QDateTime gives (ToDatabaseValue), in every column type, and goes
+// to the server kinds as that same QDateTime; a date without parts as before.
+TEST_F(SqlitePrikazyTest, ADateIsStoredAsTheTextOfItsConversion)
+{
+    std::vector<COleDateTime> datumy = {
+        COleDateTime(2010, 1, 1, 0, 0, 0), COleDateTime(2010, 12, 31, 10, 20, 30),
+        COleDateTime(2010, 2, 1, 0, 0, 1), COleDateTime(100, 1, 1, 0, 0, 0),
+        COleDateTime(999, 3, 4, 5, 6, 7), COleDateTime(9999, 12, 31, 23, 59, 59),
+        COleDateTime(2009, 3, 31, 23, 59, 0), COleDateTime(1899, 12, 30, 0, 0, 0),
+        // Half a second before midnight rounds to the next day, as the date's parts round it.
+        COleDateTime(40000.99999), COleDateTime(-1.5),
+        COleDateTime(1.0e7), // out of the calendar
+    };
+    COleDateTime prazdne;
+    prazdne.SetStatus(COleDateTime::null);
+    datumy.push_back(prazdne);
+    COleDateTime neplatne(2010, 1, 1, 0, 0, 0);
+    neplatne.SetStatus(COleDateTime::invalid);
+    datumy.push_back(neplatne);
+    for (double dny = -600000.3; dny < 2958465.0; dny += 98765.4321)
+        datumy.emplace_back(dny);
+    bool pripraven = false;
+    for (const COleDateTime& datum : datumy) {
+        SCOPED_TRACE(datum.GetValue());
+        const CDaoHodnotaZapisu hodnota = DateToWriteValue(datum);
+        // The value before, as the desktop kind's write converted it.
+        const QVariant variant = DateToWriteVariant(datum);
+        const CDaoHodnotaZapisu drive(variant.isValid() ? ToDatabaseValue(variant, 1) : QVariant());
+        const QVariant zpet = hodnota.JakoVariant();
+        EXPECT_EQ(zpet.metaType(), variant.metaType());
+        EXPECT_EQ(zpet.isValid(), variant.isValid());
+        EXPECT_EQ(zpet, variant);
+        if (zpet.typeId() == QMetaType::QDateTime)
+            EXPECT_EQ(zpet.toDateTime().timeSpec(), variant.toDateTime().timeSpec());
+        ASSERT_EQ(m_prikazy->ProvedTypove(QString::fromLatin1(kVlozit),
+                                          {CDaoHodnotaZapisu(QStringLiteral("drive")), drive, drive,
+                                           drive, drive, drive},
+                                          pripraven),
+                  1);
+        ASSERT_EQ(m_prikazy->ProvedTypove(QString::fromLatin1(kVlozit),
+                                          {CDaoHodnotaZapisu(QStringLiteral("den")), hodnota,
+                                           hodnota, hodnota, hodnota, hodnota},
+                                          pripraven),
+                  1);
+        const QStringList ocekavane = ulozeno(QStringLiteral("drive"));
+        ASSERT_FALSE(ocekavane.isEmpty());
+        EXPECT_EQ(ulozeno(QStringLiteral("den")), ocekavane);
+        QSqlQuery(db()).exec(QStringLiteral("DELETE FROM t"));
+    }
+    // By hand: a day is its bare ISO text, a time follows it; no date is NULL.
+    EXPECT_EQ(DateToWriteValue(COleDateTime(2010, 1, 1, 0, 0, 0)).Den()->IsoText(),
+              QStringLiteral("2010-01-01"));
+    EXPECT_EQ(DateToWriteValue(COleDateTime(100, 3, 4, 5, 6, 7)).Den()->IsoText(),
+              QStringLiteral("100-03-04 05:06:07"));
+    EXPECT_TRUE(DateToWriteValue(prazdne).IsNull());
+    EXPECT_FALSE(DateToWriteValue(COleDateTime(1.0e7)).Den());
 }
 
 // The server kinds write a row's values as QVariants: a row by its values' own types gives back

@@ -77,10 +77,13 @@ TEST(SestavyTabulkaTest, AnEmptyTextAndAnInvalidDateAreBoundAsNull)
 
     radek.jmeno = QStringLiteral("Novák Jan");
     radek.datum = COleDateTime(2010, 12, 31, 0, 0, 0);
-    const QVariantList plne = VariantyZapisu(tabulka.Hodnoty(1, radek, {1, 7, 0}));
-    EXPECT_EQ(plne[2].toString(), QStringLiteral("Novák Jan"));
-    // The desktop kind keeps a date as ISO text.
-    EXPECT_EQ(plne[3].toString(), QStringLiteral("2010-12-31"));
+    const CDaoRadekZapisu plne = tabulka.Hodnoty(1, radek, {1, 7, 0});
+    ASSERT_EQ(plne.size(), 4u);
+    ASSERT_TRUE(plne[2].Text());
+    EXPECT_EQ(*plne[2].Text(), QStringLiteral("Novák Jan"));
+    // The desktop kind stores a date as its ISO text, composed from its parts as it is bound.
+    ASSERT_TRUE(plne[3].Den());
+    EXPECT_EQ(plne[3].Den()->IsoText(), QStringLiteral("2010-12-31"));
 }
 
 // The server kinds compose the INSERT from the row's values as they were always given: an
