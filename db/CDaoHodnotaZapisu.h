@@ -18,7 +18,6 @@ struct CDaoDenZapisu
     qint32 rok;
     quint8 mesic, den, hodina, minuta, sekunda;
 
-    bool MaCas() const { return hodina != 0 || minuta != 0 || sekunda != 0; }
     // The QDateTime in UTC a row's write binds for the date (DateToWriteVariant).
     QVariant JakoVariant() const;
     // "YYYY-MM-DD", with " HH:MM:SS" when it has a time of day (DateToIsoText), in ASCII at

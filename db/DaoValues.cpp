@@ -150,16 +150,6 @@ QString DateToIsoText(const COleDateTime& date)
     return isoText(date, year, date.GetHour(), date.GetMinute(), date.GetSecond());
 }
 
-bool DayToIsoText(const COleDateTime& date, QString& text)
-{
-    if (date.GetStatus() != COleDateTime::valid || date.GetHour() != 0 || date.GetMinute() != 0 ||
-        date.GetSecond() != 0)
-        return false;
-    const int year = date.GetYear();
-    text = year < 0 ? QString() : isoText(date, year, 0, 0, 0);
-    return true;
-}
-
 bool DateToWriteDay(const COleDateTime& date, CDaoDenZapisu& day)
 {
     // A date out of the calendar has no parts (-1 for each), and goes as DateToWriteVariant.

@@ -28,9 +28,6 @@ CDaoHodnotaZapisu DateToWriteValue(const COleDateTime& date);
 bool DateFromVariant(const QVariant& value, COleDateTime& date);
 // The ISO text of a valid date: "YYYY-MM-DD", with " HH:MM:SS" when it has a time of day.
 QString DateToIsoText(const COleDateTime& date);
-// The same text of a valid date at midnight, its time looked at once, and true; false (and
-// `text` as it was) for an invalid date or one with a time of day.
-bool DayToIsoText(const COleDateTime& date, QString& text);
 // The whole number a value read holds when it is one (SQLite's integers come as qlonglong):
 // taken as it is, without QVariant's conversions, which give the same for these two types.
 // False for every other type, which the callers convert as before.
