@@ -8,6 +8,7 @@
 #include "app/CZulpas40Main.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 
 #include <QAction>
 #include <QMenu>
@@ -63,7 +64,7 @@ TEST_F(MenuOknaTest, TheViewMenuAddsTheCostObjectColumnsOfTheList)
 
     ASSERT_NO_FATAL_FAILURE(zvolit(44570));
     ASSERT_NO_FATAL_FAILURE(zvolit(44572));
-    QTest::qWait(50);
+    UsaditUdalosti();
     mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
     ASSERT_NE(mzdy, nullptr);
     EXPECT_EQ(nadpisy(mzdy),
@@ -82,7 +83,7 @@ TEST_F(MenuOknaTest, TheViewMenuAddsTheCostObjectColumnsOfTheList)
 
     ASSERT_NE(ukazat(44140), nullptr);
     ASSERT_NO_FATAL_FAILURE(zvolit(44570));
-    QTest::qWait(50);
+    UsaditUdalosti();
     mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
     ASSERT_NE(mzdy, nullptr);
     EXPECT_EQ(nadpisy(mzdy), pred + QStringList{QStringLiteral("Zakázka")});

@@ -11,6 +11,7 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Main.h"
 #include "support/TestData.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CZulpasList.h"
 
 #include <QAction>
@@ -24,9 +25,8 @@
 #include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 
 namespace dosazitelnost {
 
@@ -178,7 +178,7 @@ TEST_F(DosazitelnostTest, EveryMenuEntryIsOfferedSomewhere)
             break;
         ++ukazano;
         GetAppStav().OpenForm(pohled);
-        QTest::qWait(10);
+        UsaditUdalosti();
         // The first row chosen, and marked where the rows carry marks.
         if (auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
             seznam && seznam->topLevelItemCount() > 0) {

@@ -7,6 +7,7 @@
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "db/CDaoZulpasDataZaklad.h"
+#include "support/UsazeniUdalosti.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,7 +130,7 @@ TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
     m_zpravy.clear();
     zvolit(CZulpas40Doc::kPrikazImportDavka);
     vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
-    QTest::qWait(200);
+    UsaditUdalosti();
     m_ruce->odpoved = nullptr;
     ASSERT_TRUE(zadano);
     EXPECT_TRUE(maDruhySoubor);

@@ -32,6 +32,7 @@
 #include "platform/SettingsStore.h"
 #include "support/KontextTestu.h"
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznKonfView.h"
@@ -289,7 +290,7 @@ protected:
         m_ruce->odpoved = nullptr;
         EXPECT_TRUE(nabidka.contains(druh)) << nabidka.join(u'|').toStdString();
         EXPECT_EQ(GetAppStav().GetActiveView(), formular);
-        QTest::qWait(50);
+        UsaditUdalosti();
         return dynamic_cast<Frm*>(okno()->GetViewWidget());
     }
 
@@ -352,7 +353,7 @@ protected:
         });
         ASSERT_EQ(GetAppStav().GetActiveView(), seznam) << m_ruce->zpravy.join(u'|').toStdString();
         // The view left goes once the event loop has turned.
-        QTest::qWait(50);
+        UsaditUdalosti();
     }
 
     // The payee: "Penzijní fondy" in the button's menu, then the fund in the picker; its
@@ -417,7 +418,7 @@ protected:
         QTest::keyClick(list, Qt::Key_Return);
         vyckat([formular] { return GetAppStav().GetActiveView() == formular; });
         EXPECT_EQ(GetAppStav().GetActiveView(), formular);
-        QTest::qWait(50);
+        UsaditUdalosti();
         return dynamic_cast<Frm*>(okno()->GetViewWidget());
     }
 
@@ -825,7 +826,7 @@ TEST_F(MediaNastaveniTest, ANewPaymentMediumCanBeLeftWithoutStoringIt)
     EXPECT_TRUE(otazky[0].startsWith(QStringLiteral("Změny na této stránce nelze uložit.\n"
                                                     "Opustit stránku a změny zahodit?")))
         << otazky[0].toStdString();
-    QTest::qWait(50);
+    UsaditUdalosti();
     EXPECT_EQ(GetAppStav().GetActiveView(), 44098);
     ASSERT_EQ(okno()->GetViewWidget(), formular);
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKPmediaFrm::kIdNazev))->text(),
@@ -840,7 +841,7 @@ TEST_F(MediaNastaveniTest, ANewPaymentMediumCanBeLeftWithoutStoringIt)
     });
     EXPECT_EQ(otazky.size(), 2);
     ASSERT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewPlatebni);
-    QTest::qWait(50);
+    UsaditUdalosti();
     auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->topLevelItemCount(), 0);
@@ -861,7 +862,7 @@ TEST_F(MediaNastaveniTest, ANewPaymentMediumCanBeLeftWithoutStoringIt)
     ASSERT_EQ(otazky, QStringList{QStringLiteral(
                           "Zahodit změny na této stránce?\nCo bylo zapsáno a dosud neuloženo, "
                           "se zahodí.")});
-    QTest::qWait(50);
+    UsaditUdalosti();
     ASSERT_EQ(okno()->GetViewWidget(), formular);
     EXPECT_EQ(nazev->text(), QStringLiteral("NOVE"));
     ano = true;
@@ -876,7 +877,7 @@ TEST_F(MediaNastaveniTest, ANewPaymentMediumCanBeLeftWithoutStoringIt)
     EXPECT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewPlatebni);
     m_ruce->odpoved = nullptr;
     vyckat([this] { return dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget()) != nullptr; });
-    QTest::qWait(50);
+    UsaditUdalosti();
     EXPECT_NE(dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget()), nullptr);
     EXPECT_TRUE(radkyBezId(vyber.arg(m_pila), {}).isEmpty());
     snimek(QStringLiteral("platebni-zahozeno"));
@@ -905,7 +906,7 @@ TEST_F(MediaNastaveniTest, AnUntouchedNewMediumIsLeftWithoutAQuestion)
         return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewPlatebni &&
                !QApplication::activeModalWidget();
     });
-    QTest::qWait(50);
+    UsaditUdalosti();
     m_ruce->odpoved = nullptr;
     EXPECT_EQ(otazky, QStringList{});
     EXPECT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewPlatebni);

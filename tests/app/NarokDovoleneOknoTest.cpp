@@ -9,6 +9,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/UsazeniUdalosti.h"
 #include "views/CUiSlozInsDlg.h"
 
 #include <QApplication>
@@ -156,7 +157,7 @@ TEST_F(NarokDovoleneTest, PaidOutHolidayIsTypedOnTheHolidayPage)
     m_ruce->zpravy.clear();
     ASSERT_NO_FATAL_FAILURE(psat(dovolena, CUiKXPDovolFrm::kIdProplaceno, QStringLiteral("1,5")));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    QTest::qWait(20);
+    UsaditUdalosti();
     snimek(okno(), QStringLiteral("narok-dovolene-proplaceno"));
     EXPECT_EQ(zbyva->text().trimmed(), QStringLiteral("18,5"));
     const CBoMzdaS* proplacena = nullptr;

@@ -30,6 +30,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 
@@ -151,7 +152,7 @@ protected:
         m_ruce->zpravy.clear();
         ASSERT_NO_FATAL_FAILURE(zvolit(44019));
         vyckat([pohled] { return GetAppStav().GetActiveView() != pohled; }, 2000);
-        QTest::qWait(50);
+        UsaditUdalosti();
         ASSERT_EQ(GetAppStav().GetActiveView(), dalsi)
             << "after " << pohled << ": " << m_ruce->zpravy.join(u'|').toStdString() << " "
             << m_zpravy.join(u'|').toStdString();

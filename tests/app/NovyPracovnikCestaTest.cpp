@@ -28,6 +28,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
@@ -171,7 +172,7 @@ protected:
         m_ruce->zpravy.clear();
         QTest::keyClick(klavesnice(), Qt::Key_Return, Qt::ControlModifier);
         vyckat([pohled] { return GetAppStav().GetActiveView() != pohled; }, 3000);
-        QTest::qWait(50);
+        UsaditUdalosti();
         ASSERT_EQ(GetAppStav().GetActiveView(), dalsi)
             << "after " << pohled << ": " << m_ruce->zpravy.join(u'|').toStdString();
     }
@@ -459,7 +460,7 @@ TEST_F(NovyPracovnikCestaTest, StornoLeavesTheNewEmployeeAndStoresNothing)
     ASSERT_NE(zaklad, nullptr);
     m_odpoved = false;
     QTest::mouseClick(tlacitkoListy(kStorno), Qt::LeftButton);
-    QTest::qWait(50);
+    UsaditUdalosti();
     ASSERT_EQ(m_otazky.size(), 1);
     EXPECT_TRUE(GetAppStav().IsStepMode());
     EXPECT_EQ(okno()->GetViewWidget(), zaklad);

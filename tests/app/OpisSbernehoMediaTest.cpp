@@ -19,6 +19,7 @@
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/CUiOrganVyberDlg.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznKonfView.h"
@@ -114,7 +115,7 @@ protected:
         m_ruce->odpoved = nullptr;
         auto* formular = dynamic_cast<CUiKSmediaFrm*>(okno()->GetViewWidget());
         ASSERT_NE(formular, nullptr);
-        QTest::qWait(50);
+        UsaditUdalosti();
         psat(formular, CUiKSmediaFrm::kIdNazev, QStringLiteral("FOND"));
         psat(formular, CUiKSmediaFrm::kIdSoubTxt1, QStringLiteral("PF"));
         psat(formular, CUiKSmediaFrm::kIdPripona, QStringLiteral("TXT"));
@@ -183,7 +184,7 @@ protected:
         });
         ASSERT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewSberna)
             << m_ruce->zpravy.join(u'|').toStdString();
-        QTest::qWait(50);
+        UsaditUdalosti();
     }
 
     // The medium's rule from the stored medium's bar: the payments of the way, branch 01.
@@ -197,7 +198,7 @@ protected:
                           list->visualItemRect(list->topLevelItem(0)).center());
         QTest::keyClick(list, Qt::Key_Return);
         vyckat([] { return GetAppStav().GetActiveView() == kOpisSbernaForm; });
-        QTest::qWait(50);
+        UsaditUdalosti();
         zvolit(44244);
         vyckat([] { return GetAppStav().GetActiveView() == 44114; });
         ASSERT_EQ(GetAppStav().GetActiveView(), 44114);
@@ -233,7 +234,7 @@ protected:
     {
         // The bar of the form holds the command beside the filters' one when the window is wide.
         okno()->resize(1900, 1000);
-        QTest::qWait(50);
+        UsaditUdalosti();
         zvolit(CUiKSmediaFrm::kCmdVetnePolozky);
         vyckat(
             [] { return GetAppStav().GetActiveView() == CUiVetnePolozkyView::kViewVetnePolozky; });

@@ -5,6 +5,7 @@
 #include "UrednikTest.h"
 #include "app/CUiAppStav.h"
 #include "forms/CUiKPracovFrm.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/DlgItem.h"
 
 #include <QAction>
@@ -70,7 +71,7 @@ protected:
     void vyckatOtazek(qsizetype pocet)
     {
         vyckat([&] { return m_otazky.size() >= pocet && !QApplication::activeModalWidget(); });
-        QTest::qWait(50);
+        UsaditUdalosti();
     }
 
     QStringList m_otazky;
@@ -158,7 +159,7 @@ TEST_F(OpusteniStrankyTest, EscDropsWhatWasTypedOnAPageAfterAQuestion)
     QApplication::setActiveWindow(okno());
     pole(CUiKPracovFrm::kIdJmeno)->setFocus();
     QTest::keyClick(pole(CUiKPracovFrm::kIdJmeno), Qt::Key_Escape);
-    QTest::qWait(100);
+    UsaditUdalosti();
     EXPECT_EQ(m_otazky.size(), 2);
     EXPECT_EQ(formular(), zobrazeny);
     // The page left without a question.

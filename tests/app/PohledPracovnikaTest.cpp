@@ -219,8 +219,7 @@ TEST_F(PohledPracovnikaTest, ARelationStillBeingEnteredGivesTheDocumentItsStart)
     ASSERT_NE(novy, nullptr);
     ASSERT_TRUE(novy->isEnabled());
     novy->trigger();
-    for (int i = 0; i < 20 && doc().GetAppStavRef().GetActiveView() != 44139; ++i)
-        QTest::qWait(50);
+    (void)QTest::qWaitFor([this] { return doc().GetAppStavRef().GetActiveView() == 44139; }, 1000);
     auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno->GetViewWidget());
     ASSERT_NE(pomer, nullptr);
     ASSERT_TRUE(doc().GetAppStavRef().IsStepMode());

@@ -14,6 +14,7 @@
 #include "forms/CUiKXPomerFrm.h"
 #include "forms/CUiKXPuvazFrm.h"
 #include "forms/CUiKonfMsgView.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CZuPreviewView.h"
 #include "views/CUiEldpListekView.h"
 #include "views/CUiVAnalyzView.h"
@@ -234,7 +235,7 @@ TEST_F(PrikazyPohleduOknoTest, TheRecordSheetsBarCreatesAndPreviews)
         EXPECT_TRUE(okno()->FindAction(prikaz)->isEnabled()) << prikaz;
     }
     ASSERT_NO_FATAL_FAILURE(zvolit(CUiEldpListekView::kCmdVytvoreni));
-    QTest::qWait(50);
+    UsaditUdalosti();
     EXPECT_NE(dynamic_cast<CUiEldpListekView*>(okno()->GetViewWidget()), nullptr);
     EXPECT_TRUE(otevreOkno<CZuPreviewView>(CUiEldpListekView::kCmdPreview));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();

@@ -10,6 +10,7 @@
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "support/UsazeniUdalosti.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -192,7 +193,7 @@ TEST_F(ProhlaseniOknoTest, NothingOverlapsWithAnyNumberOfChildren)
         m_ruce->odpoved = nullptr;
         ASSERT_EQ(dialogu, 1) << i;
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        QTest::qWait(50);
+        UsaditUdalosti();
         // The rows show the last children claimed, the newest among them, and below them the
         // row for the next one: three children at most beside it.
         QStringList deti;

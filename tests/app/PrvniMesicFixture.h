@@ -37,6 +37,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
@@ -302,7 +303,7 @@ protected:
         m_ruce->zpravy.clear();
         ASSERT_NO_FATAL_FAILURE(zvolit(44019));
         vyckat([pohled] { return GetAppStav().GetActiveView() != pohled; }, 2000);
-        QTest::qWait(50);
+        UsaditUdalosti();
         ASSERT_EQ(GetAppStav().GetActiveView(), dalsi)
             << "after " << pohled << ": " << m_ruce->zpravy.join(u'|').toStdString();
     }
@@ -408,7 +409,7 @@ protected:
         const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
         zvolit(44041);
         vyckat([&] { return listu == 1 && !QApplication::activeModalWidget(); });
-        QTest::qWait(50);
+        UsaditUdalosti();
         m_ruce->odpoved = nullptr;
         EXPECT_EQ(listu, 1);
         // The pay-out says what it did, and nothing else.
@@ -656,7 +657,7 @@ protected:
         EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
         EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
         EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), obdobi);
-        QTest::qWait(50);
+        UsaditUdalosti();
         snimek(QStringLiteral("04-po-prihlaseni"));
     }
 

@@ -1,4 +1,5 @@
 #include "PrvniMesicFixture.h"
+#include "support/UsazeniUdalosti.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -154,7 +155,7 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     ASSERT_NE(srazky2, nullptr);
     ASSERT_NO_FATAL_FAILURE(vlozitSlozku(srazky2, QStringLiteral("5002"),
                                          CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000")));
-    QTest::qWait(50);
+    UsaditUdalosti();
     const QStringList srazkyNovakova = radky(okno()->GetViewWidget());
     snimek(QStringLiteral("11-srazky-novakova"));
     ASSERT_NO_FATAL_FAILURE(ukazat(44133));
@@ -233,7 +234,7 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     ASSERT_NE(nahrady, nullptr);
     ASSERT_NO_FATAL_FAILURE(vlozitNemoc(nahrady, QStringLiteral("1.3.2010"),
                                         QStringLiteral("20.3.2010"), QStringLiteral("1234567")));
-    QTest::qWait(50);
+    UsaditUdalosti();
     const QStringList nahradyBrezen = radky(okno()->GetViewWidget());
     snimek(QStringLiteral("14-nahrady-brezen"));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));

@@ -23,6 +23,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "platform/CodePage.h"
 #include "support/TestData.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiExportTiskDlg.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CUiVyberELDP09.h"
@@ -124,7 +125,7 @@ protected:
         }
         auto* formular = dynamic_cast<CUiKPmediaFrm*>(okno()->GetViewWidget());
         ASSERT_NE(formular, nullptr) << m_ruce->zpravy.join(u'|').toStdString();
-        QTest::qWait(50);
+        UsaditUdalosti();
         psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("PILA"));
         psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
         psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("TXT"));
@@ -181,7 +182,7 @@ protected:
         });
         ASSERT_EQ(GetAppStav().GetActiveView(), kTransakce)
             << m_ruce->zpravy.join(u'|').toStdString();
-        QTest::qWait(50);
+        UsaditUdalosti();
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
         // Its filter, from the stored medium's form: the payments the firm's bank 0710 pays.
@@ -193,7 +194,7 @@ protected:
                           list->visualItemRect(list->topLevelItem(0)).center());
         QTest::keyClick(list, Qt::Key_Return);
         vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
-        QTest::qWait(50);
+        UsaditUdalosti();
         ASSERT_NO_FATAL_FAILURE(zvolit(CUiKPmediaFrm::kCmdFiltry));
         vyckat([] { return GetAppStav().GetActiveView() == FiltrPMediaDruh::kView; });
         ASSERT_EQ(GetAppStav().GetActiveView(), FiltrPMediaDruh::kView);
@@ -500,7 +501,7 @@ protected:
         };
         ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazObnova));
         vyckat([&] { return obnoveno && !QApplication::activeModalWidget(); }, 20000);
-        QTest::qWait(100);
+        UsaditUdalosti();
         vyckat([] { return !QApplication::activeModalWidget(); }, 10000);
         m_ruce->odpoved = nullptr;
         EXPECT_TRUE(obnoveno);

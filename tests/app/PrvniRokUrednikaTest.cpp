@@ -7,6 +7,7 @@
 #include "PrvniRokFixture.h"
 #include "app/CAoZulRegData.h"
 #include "db/DaoTestSupport.h"
+#include "support/UsazeniUdalosti.h"
 
 #include <QDate>
 #include <QDir>
@@ -646,7 +647,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         ASSERT_NO_FATAL_FAILURE(ukazat(44132));
         ASSERT_NO_FATAL_FAILURE(zvolit(prikaz));
         vyckat([&] { return zadano && !QApplication::activeModalWidget(); }, 30000);
-        QTest::qWait(200);
+        UsaditUdalosti();
         m_ruce->odpoved = nullptr;
         EXPECT_TRUE(zadano);
     };

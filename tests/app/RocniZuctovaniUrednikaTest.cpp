@@ -30,6 +30,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CZuPreviewView.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
@@ -185,7 +186,7 @@ TEST_F(RocniZuctovaniTest, TheClerkSettlesThePreviousYearAndPrintsTheComputation
     auto* form = dynamic_cast<F*>(okno()->GetViewWidget());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetRok(), 2009);
-    QTest::qWait(50);
+    UsaditUdalosti();
 
     // 1. The other payer's confirmation of 2009 from the row offering a new payer: 5 000 a
     // month all year, the premiums the employer paid on it (34 %) and the advances withheld,

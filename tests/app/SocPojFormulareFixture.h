@@ -146,8 +146,7 @@ protected:
             preview->resize(900, 1100);
             auto* strany = preview->findChild<QPrintPreviewWidget*>();
             ASSERT_NE(strany, nullptr);
-            for (int i = 0; i < 300 && strany->pageCount() == 0; ++i)
-                QTest::qWait(10);
+            urednik::vyckat([strany] { return strany->pageCount() > 0; }, 3000);
             stran = strany->pageCount();
             QToolButton* dalsi = nullptr;
             for (QToolButton* tlacitko : preview->findChildren<QToolButton*>())
@@ -156,8 +155,7 @@ protected:
                     dalsi = tlacitko;
             ASSERT_NE(dalsi, nullptr);
             for (int n = 1; n <= stran; ++n) {
-                for (int i = 0; i < 200 && strany->currentPage() != n; ++i)
-                    QTest::qWait(10);
+                urednik::vyckat([strany, n] { return strany->currentPage() == n; }, 2000);
                 EXPECT_EQ(strany->currentPage(), n);
                 EXPECT_TRUE(preview->grab().save(
                     slozka + QStringLiteral("/%1-strana-%2.png").arg(soubor).arg(n)));

@@ -12,6 +12,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoRadkyVL.h"
+#include "support/UsazeniUdalosti.h"
 #include "support/VyplataArchivStranka.h"
 #include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CZulpasList.h"
@@ -328,12 +329,7 @@ inline void zobrazit(CZulpas40Main* okno, int pohled)
     ASSERT_NO_FATAL_FAILURE(zvolit(okno, pohled));
     vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
     ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
-    // What showing the view queued (its layout, its header's sizes, its paint) runs from
-    // posted events and zero timers: a few turns of the event loop finish it, no fixed wait.
-    for (int tah = 0; tah < 5; ++tah) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    UsaditUdalosti();
 }
 
 // The list view picked by its command; null when the view shown is not a list.

@@ -20,6 +20,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/CodePage.h"
 #include "support/TestData.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "views/CUiKUsestavaFrm.h"
@@ -311,7 +312,7 @@ TEST_F(UzivSestavaOknoTest, AReportWithItsFilterIsExportedDeletedAndImportedBack
 
     // The item filter: Insert on its list, the interval typed into the item's form.
     okno()->resize(1600, 900);
-    QTest::qWait(50);
+    UsaditUdalosti();
     ASSERT_NO_FATAL_FAILURE(zvolit(F::kCmdFiltr));
     vyckat([] { return GetAppStav().GetActiveView() == CUiPolFiltrView::kViewSestava; });
     auto* seznamFiltru = dynamic_cast<CUiPolFiltrView*>(okno()->GetViewWidget());
@@ -469,7 +470,7 @@ TEST_F(UzivSestavaOknoTest, TheItemFilterOfANewReportOpensOnTheStoredReportAndCo
     ASSERT_NE(f, nullptr);
     // The form's bar holds its filter command beside the main bar.
     okno()->resize(1600, 900);
-    QTest::qWait(50);
+    UsaditUdalosti();
     ASSERT_NO_FATAL_FAILURE(zvolit(F::kCmdFiltr));
     vyckat([] { return GetAppStav().GetActiveView() == CUiPolFiltrView::kViewSestava; });
     ASSERT_EQ(GetAppStav().GetActiveView(), CUiPolFiltrView::kViewSestava);

@@ -106,8 +106,7 @@ inline int nahlednoutSestavu(CUiVSestavView* view, quint16 kod, QString* pocitad
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
         auto* strany = preview->findChild<QPrintPreviewWidget*>();
         ASSERT_NE(strany, nullptr);
-        for (int i = 0; i < 300 && strany->pageCount() == 0; ++i)
-            QTest::qWait(10);
+        vyckat([strany] { return strany->pageCount() > 0; }, 3000);
         stran = strany->pageCount();
         if (pocitadlo)
             *pocitadlo = preview->GetPageCountText();

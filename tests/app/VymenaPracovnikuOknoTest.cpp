@@ -16,6 +16,7 @@
 #include "support/FileBytes.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TestData.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -170,7 +171,7 @@ protected:
         m_zpravy.clear();
         zvolit(CZulpas40Doc::kPrikazImportDat);
         vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
-        QTest::qWait(200);
+        UsaditUdalosti();
         m_ruce->odpoved = nullptr;
     }
 
@@ -196,7 +197,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
         zvolit(CZulpas40Doc::kPrikazImportDat);
         vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
-        QTest::qWait(200);
+        UsaditUdalosti();
         m_ruce->odpoved = nullptr;
     }
 

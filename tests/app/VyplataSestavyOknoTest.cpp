@@ -32,6 +32,7 @@
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiKZpvyplFrm.h"
 #include "support/KontextTestu.h"
+#include "support/UsazeniUdalosti.h"
 #include "views/CUiVPraxeView.h"
 #include "views/CUiVSestavView.h"
 
@@ -165,7 +166,7 @@ protected:
         };
         zvolit(44041);
         vyckat([&] { return listu == 1 && !QApplication::activeModalWidget(); }, 20000);
-        QTest::qWait(50);
+        UsaditUdalosti();
         m_ruce->odpoved = nullptr;
         return listu;
     }

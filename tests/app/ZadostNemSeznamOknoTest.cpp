@@ -10,6 +10,7 @@
 #include "support/PdfText.h"
 #include "support/PsaniDoPole.h"
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiJmenoVyplnovateleDlg.h"
 #include "ui/CZuPreviewView.h"
 #include "views/CUiSeznamyView.h"
@@ -54,7 +55,7 @@ protected:
             return true;
         }));
         ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        QTest::qWait(50);
+        UsaditUdalosti();
         m_nahrady = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
         ASSERT_NE(m_nahrady, nullptr);
     }

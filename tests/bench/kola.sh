@@ -53,6 +53,9 @@ if ((${#stromy[@]} < 1 || ${#stromy[@]} > 2)); then
 fi
 tady=$(cd "$(dirname "$0")/../.." && pwd)
 export QT_QPA_PLATFORM=offscreen
+# The benchmarks write where the program's users keep their data, on a disk: the test programs
+# put their folders on a memory file system unless a temporary folder is named.
+export TMPDIR=${TMPDIR:-/tmp}
 
 # The source folder of a build folder: its own where it is configured, this checkout otherwise.
 zdroj_stromu() {

@@ -5,13 +5,15 @@
 #include "platform/SettingsStore.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QString>
 #include <QTemporaryDir>
 #ifdef ZULPAS_TEST_WIDGETS
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
@@ -33,6 +35,25 @@ void failOnCritical(QtMsgType type, const QMessageLogContext& context, const QSt
     if (type == QtCriticalMsg)
         ADD_FAILURE() << "critical message: " << message.toStdString();
     qt_message_output(type, context, message);
+}
+
+// The tests' folders (TempFolder, every QTemporaryDir) on the machine's memory file system where
+// it has one with room to spare. Most tests make a data set, and SQLite syncs its file at every
+// commit: on a disk each sync waits for the device, on the memory file system it returns at once,
+// and what the tests check is the same on either. A temporary folder the caller chose (TMPDIR,
+// which the programs a test starts get from it; tests/bench/kola.sh keeps the benchmarks on the
+// disk so) and the kept folders of scripts/dumpsuite stay where they were.
+void useMemoryTempFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("TMPDIR") || !qEnvironmentVariableIsEmpty("ZULPAS_TEST_KEEP"))
+        return;
+    constexpr qint64 kRoomNeeded = qint64(2) << 30;
+    const QString folder = QStringLiteral("/dev/shm");
+    const QStorageInfo memory(folder);
+    if (!memory.isValid() || memory.isReadOnly() || memory.fileSystemType() != "tmpfs" ||
+        memory.bytesAvailable() < kRoomNeeded || !QFileInfo(folder).isWritable())
+        return;
+    qputenv("TMPDIR", folder.toUtf8());
 }
 
 #ifdef ZULPAS_TEST_WIDGETS
@@ -81,8 +102,8 @@ private:
             return;
         ADD_FAILURE() << "the modal window " << window->metaObject()->className() << " \""
                       << window->windowTitle().toStdString() << "\" "
-                      << window->property("text").toString().toStdString()
-                      << " was left open for " << kLimitMs / 1000 << " s";
+                      << window->property("text").toString().toStdString() << " was left open for "
+                      << kLimitMs / 1000 << " s";
         m_window = nullptr;
         if (auto* dialog = qobject_cast<QDialog*>(window))
             dialog->reject();
@@ -102,6 +123,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    useMemoryTempFolder();
     QTemporaryDir settingsRoot;
     qputenv(platform::SettingsStore::kRootVariable, settingsRoot.path().toUtf8());
 #ifdef ZULPAS_TEST_WIDGETS

@@ -6,6 +6,7 @@
 #include "reports/CBoSestava.h"
 #include "reports/CZulpasSestavy.h"
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 
 #include <QFile>
 #include <QList>
@@ -134,7 +135,7 @@ TEST_F(CUiSestavyTiskTest, PreviewShowsTheJob)
         preview.SetKeepPrintSet(true);
         preview.resize(900, 700);
         preview.show();
-        QTest::qWait(50);
+        UsaditUdalosti();
         preview.grab().save(QStringLiteral("CUiSestavyTiskTest-preview.png"));
         EXPECT_EQ(tisk.VytisknutoStran(), 5);
         preview.reject();

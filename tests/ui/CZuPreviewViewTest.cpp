@@ -1,6 +1,7 @@
 #include "ui/CZuPreviewView.h"
 
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ TEST(ZuPreviewViewTest, PartialPrintNarrowsThePrintSetPrintsAndEndsOnce)
         CZuPreviewView preview(view, printer);
         preview.SetKeepPrintSet(true);
         preview.show();
-        QTest::qWait(20);
+        UsaditUdalosti();
         ASSERT_NE(preview.GetPartialPrintAction(), nullptr);
         EXPECT_EQ(preview.GetPartialPrintAction()->data().toInt(), 46002);
         preview.GetPartialPrintAction()->trigger();
@@ -69,7 +70,7 @@ TEST(ZuPreviewViewTest, ListPreviewHasNoPartialPrintAndEndsThroughTheView)
         CZuPreviewXView preview(view, printer);
         EXPECT_EQ(preview.GetPartialPrintAction(), nullptr);
         preview.show();
-        QTest::qWait(20);
+        UsaditUdalosti();
         preview.reject();
     }
     EXPECT_EQ(view.volani.count(QStringLiteral("konec")), 1);

@@ -13,6 +13,7 @@
 #include "reports/CZulpasExportXLS.h"
 #include "reports/CZulpasExportXML.h"
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiSestavyTisk.h"
 #include "ui/CUiSestavyVystup.h"
 #include "ui/CZuPreviewView.h"
@@ -153,7 +154,7 @@ TEST_F(DukazTiskTest, ThePreviewTurnsThePagesOnItsButtons)
         QTest::keyClicks(cislo, QStringLiteral("6"));
         QTest::keyClick(cislo, Qt::Key_Return);
         EXPECT_EQ(strany->currentPage(), 6);
-        QTest::qWait(50);
+        UsaditUdalosti();
         preview.grab().save(QStringLiteral("DukazSestavyTiskTest-preview.png"));
         preview.reject();
     }

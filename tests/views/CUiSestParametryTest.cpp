@@ -18,6 +18,7 @@
 #include "platform/StringTable.h"
 #include "reports/CBoSestParametry.h"
 #include "support/ModalAnswers.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/DlgItem.h"
 #include "views/CUiVSestavView.h"
 
@@ -1614,7 +1615,7 @@ TEST_F(SestParametryTest, AUserOfAnotherUsersListSetsNoParameters)
         qobject_cast<QDialog*>(okno)->reject();
     });
     m_view->OnCommand(CUiVSestavView::kCmdParametry);
-    QTest::qWait(50);
+    UsaditUdalosti();
     EXPECT_FALSE(otevreno);
 }
 

@@ -16,6 +16,7 @@
 #include "reports/stores/CDBSestavyUzivSest.h"
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
+#include "support/UsazeniUdalosti.h"
 #include "ui/CUiTiskRangeDlg.h"
 #include "ui/CZuPreviewView.h"
 
@@ -373,7 +374,7 @@ TEST_F(SestavViewTest, TheWholeFirmIsCreatedPreviewedPrintedAndExportedToPdf)
     nahled.then([&](QWidget* okno) {
         auto* preview = qobject_cast<CZuPreviewView*>(okno);
         ASSERT_NE(preview, nullptr);
-        QTest::qWait(50);
+        UsaditUdalosti();
         stran = preview->findChild<QPrintPreviewWidget*>()->pageCount();
         pocet = preview->GetPageCountText();
         preview->grab().save(QStringLiteral("CUiVSestavViewTest-preview.png"));
@@ -398,7 +399,7 @@ TEST_F(SestavViewTest, TheWholeFirmIsCreatedPreviewedPrintedAndExportedToPdf)
         .then([](QWidget* okno) {
             auto* preview = qobject_cast<CZuPreviewView*>(okno);
             ASSERT_NE(preview, nullptr);
-            QTest::qWait(50);
+            UsaditUdalosti();
             preview->GetPartialPrintAction()->trigger();
         })
         .then([](QWidget* okno) {
