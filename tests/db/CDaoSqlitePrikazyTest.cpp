@@ -182,8 +182,9 @@ TEST_F(SqlitePrikazyTest, ADateIsStoredAsTheTextOfItsConversion)
         EXPECT_EQ(zpet.metaType(), variant.metaType());
         EXPECT_EQ(zpet.isValid(), variant.isValid());
         EXPECT_EQ(zpet, variant);
-        if (zpet.typeId() == QMetaType::QDateTime)
+        if (zpet.typeId() == QMetaType::QDateTime) {
             EXPECT_EQ(zpet.toDateTime().timeSpec(), variant.toDateTime().timeSpec());
+        }
         ASSERT_EQ(m_prikazy->ProvedTypove(QString::fromLatin1(kVlozit),
                                           {CDaoHodnotaZapisu(QStringLiteral("drive")), drive, drive,
                                            drive, drive, drive},
