@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "db/CDaoZulpasDataMedia.h"
+#include "payroll/core/CAoStavGenItem.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavMes.h"
@@ -105,8 +106,15 @@ CAoStavZpsSPD* CAoStavZpsSum::SetItem(bool store, qint32 stan_pdoba, quint8 zaca
 CAoStavZpsSPD* CAoStavZpsSum::AccumulateItem(bool store, qint32 stan_pdoba, quint8 zacatek,
                                              quint8 konec, qint32 pocet, const Hodiny& h)
 {
-    meszacat = meszacat == 0 ? zacatek : std::min(meszacat, zacatek);
-    meskonec = meskonec == 0 ? konec : std::max(meskonec, konec);
+    const quint8 prvni = meszacat == 0 ? zacatek : std::min(meszacat, zacatek);
+    const quint8 posledni = meskonec == 0 ? konec : std::max(meskonec, konec);
+    // A widened range is stored with the month's items: left for the row's next write, it was
+    // lost when a later employee's failure reloaded the rows, or when the run stopped first.
+    if (prvni != meszacat || posledni != meskonec)
+        ChangeStavRow(*this, store, [&] {
+            meszacat = prvni;
+            meskonec = posledni;
+        });
     if (stan_pdoba == 0 || (pocet == 0 && h.IsNula()))
         return nullptr;
     if (CAoStavZpsSPD* item = items.Find(stan_pdoba)) {

@@ -707,6 +707,43 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2009));
 }
 
+// The settled employee's March reaches the quota year even when the run ends without settling
+// anyone after him: the last employee fails, the clerk deletes him and runs the settlement
+// again. March 2009 has 22 working days (no public holiday), 176 hours at 8 hours a day; the
+// employee worked them all, so the year counts him as one person (100 hundredths).
+TEST_F(MzdyStrojVyuctovaniTest,
+       TheQuotaYearKeepsTheMonthOfASettledEmployeeWhenTheRunEndsWithoutOthers)
+{
+    pracovnik(QStringLiteral("Prac0"), 2000);
+    stroj().ClosePracovnik();
+    const qint32 posledni = pracovnik(QStringLiteral("Prac1"), 2000);
+    pridatStravenky();
+    stroj().ClosePracovnik();
+    VyuctProgress progress;
+    COleDateTime datum;
+    datum.SetDate(2009, 4, 12);
+    EXPECT_THROW(m_stav->RunVyuctovani(stroj(), progress, datum), CBoZpracovaniChyba);
+
+    ASSERT_EQ(stroj().OpenPracovnik(posledni), 0);
+    ASSERT_EQ(stroj().DeletePracovnik(), 0);
+    VyuctProgress znovu;
+    m_stav->RunVyuctovani(stroj(), znovu, datum);
+    EXPECT_EQ(znovu.kroky, 0);
+    EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
+
+    const QStringList ocekavane{"0:3-3:100", "480:3-3:100"};
+    const QString dotaz = QStringLiteral(
+        "SELECT stan_pdoba || ':' || meszacat || '-' || meskonec || ':' || pocetzame_ppz AS x "
+        "FROM STAV_OZP WHERE firma_id=1 AND rok=2009 ORDER BY stan_pdoba");
+    EXPECT_EQ(radky(dotaz), ocekavane);
+    // The firm opened again reads the same year.
+    vyuctOtevritFirmu(*m_stav);
+    const CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().Find(2009);
+    ASSERT_NE(kvota, nullptr);
+    EXPECT_EQ(kvota->meszacat, 3);
+    EXPECT_EQ(kvota->meskonec, 3);
+}
+
 TEST_F(MzdyStrojVyuctovaniTest, APayRunLeavesTheClerksSelectedPastPeriodSelected)
 {
     const qint32 id = pracovnik(QStringLiteral("Nováková"), 2000);
