@@ -1182,6 +1182,22 @@ const QVariant& CDaoODBCRecordset::HodnotaSloupce(int index) const
     return m_varianty[std::size_t(index)];
 }
 
+bool CDaoODBCRecordset::CeleCisloSloupce(int index, qint64& cislo) const
+{
+    const Row& row = currentRow();
+    if (index < 0 || index >= int(row.values.size()))
+        throw CDaoException(CDaoException::kItemNotFound, kSource,
+                            QStringLiteral("Item %1 not found in this collection.").arg(index));
+    const CDaoHodnota& hodnota = row.values[std::size_t(index)];
+    if (const QVariant* prisla = hodnota.JakoPrisla())
+        return CeleCisloHodnoty(*prisla, cislo);
+    if (const qint64* cele = hodnota.Cislo()) {
+        cislo = *cele;
+        return true;
+    }
+    return false;
+}
+
 void CDaoODBCRecordset::GetFieldString(const QString& column, QString& value)
 {
     const QVariant field = GetFieldValue(column);

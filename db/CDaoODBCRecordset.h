@@ -137,6 +137,10 @@ public:
     QVariant GetFieldValue(int index) const;
     // The same without a copy, valid while the row is the current one and unchanged.
     const QVariant& HodnotaSloupce(int index) const;
+    // The whole number the column of the current row holds as HodnotaSloupce would give it (a
+    // qlonglong or an int), read without making a QVariant of a value SQLite gave; false for
+    // any other value, which HodnotaSloupce then gives.
+    bool CeleCisloSloupce(int index, qint64& cislo) const;
     // Sets a column of the row being added or edited; an empty text sets NULL.
     void SetFieldText(const QString& column, const QString& text);
 

@@ -673,12 +673,12 @@ qint64 CDaoTabulka::Cislo(const CDaoODBCRecordset& rs, const char* sloupec, qsiz
     if (pozice < 0)
         return CeleCisloZHodnoty(tabulkaPrevod(*popis, rs.GetFieldValue(popis->name)));
     // A whole number stored in a whole-number column, cut as tabulkaPrevod cuts it, taken from
-    // the row as it stands; anything else through it.
-    const QVariant& hodnota = rs.HodnotaSloupce(pozice++);
+    // the row as it stands without a QVariant; anything else through it.
+    const int sloupecRadku = pozice++;
     if (qint64 ulozene = 0, cislo = 0;
-        CeleCisloHodnoty(hodnota, ulozene) && celeVeSloupci(popis->type, ulozene, cislo))
+        rs.CeleCisloSloupce(sloupecRadku, ulozene) && celeVeSloupci(popis->type, ulozene, cislo))
         return cislo;
-    return CeleCisloZHodnoty(tabulkaPrevod(*popis, hodnota));
+    return CeleCisloZHodnoty(tabulkaPrevod(*popis, rs.HodnotaSloupce(sloupecRadku)));
 }
 
 const CDaoColumnInfo& CDaoTabulka::popisCteneho(qsizetype poradi, qsizetype pocet,
