@@ -137,6 +137,16 @@ void requireColumnSort(const QString& sort)
     accepted.insert(sort);
 }
 
+// The value at `index` of the current row's values; an index outside them is the driver's
+// "item not found".
+const CDaoHodnota& hodnotaVRadku(const std::vector<CDaoHodnota>& hodnoty, int index)
+{
+    if (index < 0 || index >= int(hodnoty.size()))
+        throw CDaoException(CDaoException::kItemNotFound, kSource,
+                            QStringLiteral("Item %1 not found in this collection.").arg(index));
+    return hodnoty[std::size_t(index)];
+}
+
 } // namespace
 
 void StripColumnBrackets(QString& text)
@@ -1163,10 +1173,7 @@ QVariant CDaoODBCRecordset::GetFieldValue(int index) const
 const QVariant& CDaoODBCRecordset::HodnotaSloupce(int index) const
 {
     const Row& row = currentRow();
-    if (index < 0 || index >= int(row.values.size()))
-        throw CDaoException(CDaoException::kItemNotFound, kSource,
-                            QStringLiteral("Item %1 not found in this collection.").arg(index));
-    const CDaoHodnota& hodnota = row.values[std::size_t(index)];
+    const CDaoHodnota& hodnota = hodnotaVRadku(row.values, index);
     if (const QVariant* prisla = hodnota.JakoPrisla())
         return *prisla;
     // A value read by its own type is made into a QVariant once while its row is current.
@@ -1184,11 +1191,7 @@ const QVariant& CDaoODBCRecordset::HodnotaSloupce(int index) const
 
 bool CDaoODBCRecordset::CeleCisloSloupce(int index, qint64& cislo) const
 {
-    const Row& row = currentRow();
-    if (index < 0 || index >= int(row.values.size()))
-        throw CDaoException(CDaoException::kItemNotFound, kSource,
-                            QStringLiteral("Item %1 not found in this collection.").arg(index));
-    const CDaoHodnota& hodnota = row.values[std::size_t(index)];
+    const CDaoHodnota& hodnota = hodnotaVRadku(currentRow().values, index);
     if (const QVariant* prisla = hodnota.JakoPrisla())
         return CeleCisloHodnoty(*prisla, cislo);
     if (const qint64* cele = hodnota.Cislo()) {
