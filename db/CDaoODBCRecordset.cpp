@@ -1189,9 +1189,14 @@ const QVariant& CDaoODBCRecordset::HodnotaSloupce(int index) const
     return m_varianty[std::size_t(index)];
 }
 
+const CDaoHodnota& CDaoODBCRecordset::HodnotaVRadku(int index) const
+{
+    return hodnotaVRadku(currentRow().values, index);
+}
+
 bool CDaoODBCRecordset::CeleCisloSloupce(int index, qint64& cislo) const
 {
-    const CDaoHodnota& hodnota = hodnotaVRadku(currentRow().values, index);
+    const CDaoHodnota& hodnota = HodnotaVRadku(index);
     if (const QVariant* prisla = hodnota.JakoPrisla())
         return CeleCisloHodnoty(*prisla, cislo);
     if (const qint64* cele = hodnota.Cislo()) {

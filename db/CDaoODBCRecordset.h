@@ -141,6 +141,10 @@ public:
     // qlonglong or an int), read without making a QVariant of a value SQLite gave; false for
     // any other value, which HodnotaSloupce then gives.
     bool CeleCisloSloupce(int index, qint64& cislo) const;
+    // The value of the column of the current row as the row holds it (by its own type as
+    // SQLite gave it, or the QVariant it came as), without a copy: valid while the row is the
+    // current one and unchanged. Raises what HodnotaSloupce raises.
+    const CDaoHodnota& HodnotaVRadku(int index) const;
     // Sets a column of the row being added or edited; an empty text sets NULL.
     void SetFieldText(const QString& column, const QString& text);
 

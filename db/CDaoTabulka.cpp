@@ -655,7 +655,28 @@ const CDaoColumnInfo* CDaoTabulka::sloupecVazby(const CDaoODBCRecordset& rs, con
 QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
                               int& pozice) const
 {
+    return hodnotaVazby(rs, sloupec, sloupecVazby(rs, sloupec, poradi, pozice), pozice);
+}
+
+const CDaoHodnota* CDaoTabulka::HodnotaVRadku(const CDaoODBCRecordset& rs, const char* sloupec,
+                                              qsizetype& poradi, int& pozice,
+                                              QVariant& hodnota) const
+{
     const CDaoColumnInfo* popis = sloupecVazby(rs, sloupec, poradi, pozice);
+    if (popis && pozice >= 0 && tabulkaBezPrevodu(popis->type)) {
+        // The value Hodnota would make into a QVariant and give back as it stands.
+        if (const CDaoHodnota& ulozena = rs.HodnotaVRadku(pozice); !ulozena.JakoPrisla()) {
+            ++pozice;
+            return &ulozena;
+        }
+    }
+    hodnota = hodnotaVazby(rs, sloupec, popis, pozice);
+    return nullptr;
+}
+
+QVariant CDaoTabulka::hodnotaVazby(const CDaoODBCRecordset& rs, const char* sloupec,
+                                   const CDaoColumnInfo* popis, int& pozice) const
+{
     if (!popis)
         return Hodnota(rs, QString::fromLatin1(sloupec));
     // Not selected: the recordset reports it as it reports every missing column.
@@ -761,13 +782,27 @@ void Cteni::operator()(const char* sloupec, QString& text)
         return;
     }
     pripravitRadek();
-    if (const QVariant* ulozena =
-            radek ? tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec) : nullptr) {
-        ++poradi;
-        text = ulozena->isNull() ? QString() : ulozena->toString();
-        return;
+    QVariant v;
+    if (radek) {
+        if (const QVariant* ulozena = tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec)) {
+            ++poradi;
+            text = ulozena->isNull() ? QString() : ulozena->toString();
+            return;
+        }
+        v = hodnota(sloupec);
+    } else if (const CDaoHodnota* ulozena =
+                   tabulka.HodnotaVRadku(*rs, sloupec, poradi, pozice, v)) {
+        // A stored text as it stands, NULL as the empty text: what their QVariants give below.
+        if (const QString* ulozeny = ulozena->Text()) {
+            text = *ulozeny;
+            return;
+        }
+        if (ulozena->IsNull()) {
+            text = QString();
+            return;
+        }
+        v = ulozena->JakoVariant();
     }
-    const QVariant v = hodnota(sloupec);
     text = v.isNull() ? QString() : v.toString();
 }
 
@@ -786,8 +821,22 @@ void Cteni::operator()(const char* sloupec, COleDateTime& datum)
         return;
     }
     pripravitRadek();
-    const QVariant* ulozena =
-        radek ? tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec) : nullptr;
+    if (!radek) {
+        // A date stored as a text read from it in place, NULL as the empty date, as their
+        // QVariants read; any other value through its QVariant.
+        QVariant v;
+        bool platne = false;
+        if (const CDaoHodnota* ulozena = tabulka.HodnotaVRadku(*rs, sloupec, poradi, pozice, v))
+            platne = ulozena->Text()     ? DateFromText(*ulozena->Text(), datum)
+                     : ulozena->IsNull() ? DateFromVariant(QVariant(), datum)
+                                         : DateFromVariant(ulozena->JakoVariant(), datum);
+        else
+            platne = DateFromVariant(v, datum);
+        if (!platne)
+            datum.SetStatus(COleDateTime::invalid);
+        return;
+    }
+    const QVariant* ulozena = tabulka.HodnotaCtenaBezPrevodu(*radek, poradi, sloupec);
     if (ulozena)
         ++poradi;
     if (!(ulozena ? DateFromVariant(*ulozena, datum) : DateFromVariant(hodnota(sloupec), datum)))

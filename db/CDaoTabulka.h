@@ -126,6 +126,11 @@ public:
     // The same as a whole number, as CeleCisloZHodnoty takes it from the converted value.
     qint64 Cislo(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
                  int& pozice) const;
+    // The same value in place where Hodnota gives it unconverted (a selected column of texts,
+    // dates or bytes) and the row holds it by its own type as SQLite gave it, so that a text or
+    // a date is read without a QVariant; else null, with Hodnota's value in `hodnota`.
+    const CDaoHodnota* HodnotaVRadku(const CDaoODBCRecordset& rs, const char* sloupec,
+                                     qsizetype& poradi, int& pozice, QVariant& hodnota) const;
     // The width the schema gives the binding's column at `poradi`; 0 for no width.
     int SirkaSloupce(qsizetype poradi) const;
     // The number of columns the row binding binds.
@@ -254,6 +259,9 @@ private:
     // where the binding has no such column.
     const CDaoColumnInfo* sloupecVazby(const CDaoODBCRecordset& rs, const char* sloupec,
                                        qsizetype& poradi, int& pozice) const;
+    // Hodnota of the column sloupecVazby found (`popis`, null where it found none).
+    QVariant hodnotaVazby(const CDaoODBCRecordset& rs, const char* sloupec,
+                          const CDaoColumnInfo* popis, int& pozice) const;
     // Raises the description's error unless a write gives `klicu` leading key values.
     void overitKlic(qsizetype klicu) const;
     CDaoRadekZapisu klicRadku(const QVariantList& klic, const CDaoRadekZapisu& radek) const;

@@ -76,7 +76,12 @@ bool DateFromVariant(const QVariant& value, COleDateTime& date)
     default:
         break;
     }
-    const QString text = value.toString().trimmed();
+    return DateFromText(value.toString(), date);
+}
+
+bool DateFromText(const QString& stored, COleDateTime& date)
+{
+    const QString text = stored.trimmed();
     if (text.isEmpty()) {
         date = InitDatumNull();
         return true;

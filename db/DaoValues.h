@@ -26,6 +26,8 @@ CDaoHodnotaZapisu DateToWriteValue(const COleDateTime& date);
 // "YYYY-MM-DD HH:MM:SS", also with "T"), or a number of days since 30 December 1899.
 // NULL gives the empty date. False when the value is no date.
 bool DateFromVariant(const QVariant& value, COleDateTime& date);
+// The same for a stored text, as DateFromVariant reads a text value.
+bool DateFromText(const QString& text, COleDateTime& date);
 // The ISO text of a valid date: "YYYY-MM-DD", with " HH:MM:SS" when it has a time of day.
 QString DateToIsoText(const COleDateTime& date);
 // The whole number a value read holds when it is one (SQLite's integers come as qlonglong):

@@ -17,6 +17,8 @@
 #include "common/CAoPrijmySSPS.h"
 #include "common/CAoRodinaS.h"
 #include "db/CDaoException.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/NewDataSet.h"
@@ -24,6 +26,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -330,6 +333,156 @@ void overPrectenyRadek(CDaoZulpasDataPrihlaseni& data, const QString& path)
     odmitnuto(novy, treti);
     // Without the row read there is nothing to compare: the plain update, which finds no row.
     EXPECT_NO_THROW(zapis([&] { data.UpdatePojistitel(1, 100, novy, nullptr); }));
+}
+
+// An employee's absences read back from an open recordset through their binding: each text as
+// it is stored (NULL and an empty text as the empty text, blanks kept); on the desktop kind each
+// date with its time of day, NULL as the empty date, the other forms a stored date may take, and
+// a text that is no date as an invalid date (the server kinds write dates in their own form,
+// which the test's SQLite driver keeps as text).
+void overTextyADataCtene(CDaoZulpasDataPrihlaseni& data, const QString& path, bool sDaty)
+{
+    CAoPracNepritS sTexty;
+    sTexty.cislo = 1;
+    sTexty.kod = 5;
+    sTexty.mesic = 1003;
+    sTexty.nazev_zam = QStringLiteral("Žatecká a.s.");
+    sTexty.cisdoklad = QStringLiteral(" A 12 ");
+    if (sDaty) {
+        sTexty.zacat = COleDateTime(2010, 3, 1, 0, 0, 0);
+        sTexty.konec = COleDateTime(2010, 3, 15, 7, 30, 5);
+    }
+    CAoPracNepritS prazdna = sTexty; // its texts and dates stored as NULL
+    prazdna.cislo = 2;
+    prazdna.nazev_zam.clear();
+    prazdna.cisdoklad.clear();
+    prazdna.zacat = InitDatumNull();
+    prazdna.konec = InitDatumNull();
+    CAoPracNepritS jine = sTexty; // changed below as another program may store it
+    jine.cislo = 3;
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        for (const CAoPracNepritS* n : {&sTexty, &prazdna, &jine})
+            data.InsertPracNeprit(1, 100, *n);
+        scope.Commit();
+    }
+    SideConnection(path).exec(
+        QStringLiteral("UPDATE PRAC_NEPRIT SET nazev_zam='', ickod_zam='  ' WHERE cislo=3"));
+    if (sDaty)
+        SideConnection(path).exec(
+            QStringLiteral("UPDATE PRAC_NEPRIT SET zacat=' 2011-04-02 ', "
+                           "konec='2011-04-03T08:09:10.5', porod='31.12.2011' WHERE cislo=3"));
+
+    TestovaciStroj stroj;
+    data.LoadPracNeprit(1, 100, stroj);
+    ASSERT_EQ(stroj.pracNeprit.size(), 3u);
+    std::map<quint16, CAoPracNepritS> podleCisla;
+    for (const CAoPracNepritS& n : stroj.pracNeprit)
+        podleCisla[n.cislo] = n;
+    const CAoPracNepritS& prvni = podleCisla[1];
+    EXPECT_EQ(prvni.nazev_zam, QStringLiteral("Žatecká a.s."));
+    EXPECT_EQ(prvni.cisdoklad, QStringLiteral(" A 12 "));
+    EXPECT_TRUE(prvni.ickod_zam.isNull());
+    const CAoPracNepritS& druha = podleCisla[2];
+    EXPECT_TRUE(druha.nazev_zam.isNull());
+    EXPECT_TRUE(druha.cisdoklad.isNull());
+    const CAoPracNepritS& treti = podleCisla[3];
+    EXPECT_TRUE(treti.nazev_zam.isEmpty());
+    EXPECT_EQ(treti.ickod_zam, QStringLiteral("  "));
+    EXPECT_EQ(treti.cisdoklad, QStringLiteral(" A 12 "));
+    if (!sDaty)
+        return;
+    EXPECT_EQ(prvni.zacat, COleDateTime(2010, 3, 1, 0, 0, 0));
+    EXPECT_EQ(prvni.konec, COleDateTime(2010, 3, 15, 7, 30, 5));
+    EXPECT_EQ(prvni.porod.GetStatus(), COleDateTime::null);
+    for (const COleDateTime* datum : {&druha.zacat, &druha.konec, &druha.porod})
+        EXPECT_EQ(datum->GetStatus(), COleDateTime::null);
+    EXPECT_EQ(treti.zacat, COleDateTime(2011, 4, 2, 0, 0, 0));
+    EXPECT_EQ(treti.konec, COleDateTime(2011, 4, 3, 8, 9, 10));
+    EXPECT_EQ(treti.porod.GetStatus(), COleDateTime::invalid);
+}
+
+TEST_F(CDaoTabulkaTest, TextsAndDatesAreReadFromARecordsetAsTheyAreStoredOnTheDesktopKind)
+{
+    overTextyADataCtene(m_data, m_path, true);
+}
+
+TEST(CDaoTabulkaOdbc, TextsAndDatesAreReadFromARecordsetAsTheyAreStoredThroughTheDriverManager)
+{
+    OdbcDataSet dataSet(CreateDataSetDatabase);
+    ASSERT_NO_FATAL_FAILURE(dataSet.Open());
+    overTextyADataCtene(dataSet.data, dataSet.path, false);
+    EXPECT_TRUE(dataSet.handler.errors.isEmpty());
+}
+
+struct MesicPomeru
+{
+    qint32 mesic = 0;
+    qint32 zaklad = 0;
+    qint32 rozhodne = 0;
+};
+
+struct VazbaMesicePomeru
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("mesic", r.mesic);
+        p("spoj_sumavzakl", r.zaklad);
+        p("prum_rozhodzac", r.rozhodne);
+    }
+};
+
+// One binding reads the rows of selects that name its columns in other orders and letter cases,
+// one after another and again, each column from the column of its name; where two selected
+// columns have one name, the read takes the one that follows the column it read before, else
+// the first of them in the select's order.
+void overSelectyVJinemPoradi(CDaoZulpasDataPrihlaseni& data)
+{
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        data.InsertPomerMes(1, 100, CAoPracPomerS(1), mesic(903, 1000, 0));
+        scope.Commit();
+    }
+    const CDaoTabulkaRadku<MesicPomeru, VazbaMesicePomeru> tabulka(QStringLiteral("PPOMER_MES"));
+    struct Pripad
+    {
+        const char* select;
+        qint32 mesic, zaklad, rozhodne;
+    };
+    const Pripad pripady[] = {
+        {"SELECT mesic, spoj_sumavzakl, prum_rozhodzac FROM PPOMER_MES", 903, 1000, 200},
+        {"SELECT prum_rozhodzac, mesic, spoj_sumavzakl FROM PPOMER_MES", 903, 1000, 200},
+        {"SELECT Spoj_SumaVZakl, PRUM_ROZHODZAC, Mesic FROM PPOMER_MES", 903, 1000, 200},
+        {"SELECT spoj_sumavzakl AS mesic, mesic, prum_rozhodzac, spoj_sumavzakl FROM PPOMER_MES",
+         1000, 1000, 200},
+        {"SELECT prum_rozhodzac AS spoj_sumavzakl, mesic, spoj_sumavzakl, prum_rozhodzac "
+         "FROM PPOMER_MES",
+         903, 1000, 200},
+    };
+    for (int kolo = 0; kolo < 2; ++kolo)
+        for (const Pripad& p : pripady) {
+            SCOPED_TRACE(p.select);
+            CDaoODBCRecordset rs(&data.GetDatabase());
+            rs.Open(CDaoODBCRecordset::dbOpenSnapshot, CDaoSqlText(QString::fromLatin1(p.select)));
+            ASSERT_FALSE(rs.IsEOF());
+            const MesicPomeru r = tabulka.Nacti(rs);
+            EXPECT_EQ(r.mesic, p.mesic);
+            EXPECT_EQ(r.zaklad, p.zaklad);
+            EXPECT_EQ(r.rozhodne, p.rozhodne);
+        }
+}
+
+TEST_F(CDaoTabulkaTest, ABindingReadsSelectsOfItsColumnsInAnyOrderOnTheDesktopKind)
+{
+    overSelectyVJinemPoradi(m_data);
+}
+
+TEST(CDaoTabulkaOdbc, ABindingReadsSelectsOfItsColumnsInAnyOrderThroughTheDriverManager)
+{
+    OdbcDataSet dataSet(CreateDataSetDatabase);
+    ASSERT_NO_FATAL_FAILURE(dataSet.Open());
+    overSelectyVJinemPoradi(dataSet.data);
+    EXPECT_TRUE(dataSet.handler.errors.isEmpty());
 }
 
 TEST_F(CDaoTabulkaTest, UpdateOfARowReadBeforeIsRefusedWhenAnotherRunChangedItOnTheDesktopKind)
