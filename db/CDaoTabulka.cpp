@@ -13,8 +13,10 @@
 #include "db/TextWidthRule.h"
 
 #include <QSet>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -159,6 +161,7 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce,
     m_naposledyVRadku.reset(new std::atomic<int>[m_popisyVazby.size()]);
     for (std::size_t i = 0; i < m_popisyVazby.size(); ++i)
         m_naposledyVRadku[i].store(-1, std::memory_order_relaxed);
+    m_polohy = std::make_shared<ZnamePolohy>();
     m_nazvyVazby.reset(new std::atomic<const char*>[m_popisyVazby.size()]);
     for (std::size_t i = 0; i < m_popisyVazby.size(); ++i)
         m_nazvyVazby[i].store(nullptr, std::memory_order_relaxed);
@@ -610,6 +613,56 @@ bool tabulkaStejnySloupec(const QString& a, const QString& b)
 
 } // namespace
 
+// The positions kept for a few lists of names at a time, all owned until the table goes: a
+// reader may still hold one another replaced in its place. Only so many are made, as the names
+// of a kept statement change only when it is prepared again.
+class CDaoTabulka::ZnamePolohy
+{
+public:
+    static constexpr std::size_t kMist = 4;
+    static constexpr std::size_t kNejvic = 32;
+    std::array<std::atomic<const PolohySloupcu*>, kMist> mista{};
+    // The one found last: a walk reads one select's rows after another's, as a rule.
+    std::atomic<const PolohySloupcu*> posledni{nullptr};
+    std::mutex zamek;
+    std::vector<std::unique_ptr<const PolohySloupcu>> vsechny; // under `zamek`
+};
+
+const CDaoTabulka::PolohySloupcu* CDaoTabulka::polohy(const QStringList& nazvy) const
+{
+    ZnamePolohy& zname = *m_polohy;
+    if (const PolohySloupcu* p = zname.posledni.load(std::memory_order_acquire);
+        p && p->nazvy.constData() == nazvy.constData())
+        return p;
+    for (const std::atomic<const PolohySloupcu*>& misto : zname.mista)
+        if (const PolohySloupcu* p = misto.load(std::memory_order_acquire);
+            p && p->nazvy.constData() == nazvy.constData()) {
+            zname.posledni.store(p, std::memory_order_release);
+            return p;
+        }
+    // A list that is not shared is the recordset's own, which may change or go.
+    if (nazvy.isEmpty() || nazvy.isDetached())
+        return nullptr;
+    auto nove = std::make_unique<PolohySloupcu>();
+    nove->nazvy = nazvy;
+    nove->pozice.reserve(m_popisyVazby.size());
+    for (const CDaoColumnInfo* popis : m_popisyVazby) {
+        int pozice = -1;
+        for (qsizetype i = 0; popis && i < nazvy.size() && pozice != kNejasna; ++i)
+            if (tabulkaStejnySloupec(nazvy[i], popis->name))
+                pozice = pozice < 0 ? int(i) : kNejasna;
+        nove->pozice.push_back(pozice);
+    }
+    const std::lock_guard zamek(zname.zamek);
+    if (zname.vsechny.size() >= ZnamePolohy::kNejvic)
+        return nullptr;
+    const PolohySloupcu* p = nove.get();
+    zname.mista[zname.vsechny.size() % ZnamePolohy::kMist].store(p, std::memory_order_release);
+    zname.posledni.store(p, std::memory_order_release);
+    zname.vsechny.push_back(std::move(nove));
+    return p;
+}
+
 QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const QString& sloupec) const
 {
     const CDaoColumnInfo* popis = m_popis->column(sloupec);
@@ -636,6 +689,12 @@ const CDaoColumnInfo* CDaoTabulka::sloupecVazby(const CDaoODBCRecordset& rs, con
     if (!popis)
         return nullptr;
     const QStringList& nazvy = rs.GetFieldNames();
+    // A column its name finds once among the select's is found there by every order of reads.
+    if (const PolohySloupcu* znama = polohy(nazvy);
+        znama && znama->pozice[std::size_t(poradi - 1)] != kNejasna) {
+        pozice = znama->pozice[std::size_t(poradi - 1)];
+        return popis;
+    }
     if (pozice < 0 || pozice >= nazvy.size() || !tabulkaStejnySloupec(nazvy[pozice], popis->name)) {
         std::atomic<int>& naposledy = m_naposledyVRadku[std::size_t(poradi - 1)];
         pozice = naposledy.load(std::memory_order_relaxed);

@@ -262,6 +262,21 @@ private:
     // Hodnota of the column sloupecVazby found (`popis`, null where it found none).
     QVariant hodnotaVazby(const CDaoODBCRecordset& rs, const char* sloupec,
                           const CDaoColumnInfo* popis, int& pozice) const;
+    // Where each bound column stands among the columns of one select's names (-1 where it is
+    // not selected, kNejasna where several columns have its name and the order of the reads
+    // decides), for the names of a kept statement, which it and its recordsets share. The list
+    // is held with them: while it is held its names stay as they are and no other list takes
+    // its place in memory, so the same place is the same names.
+    struct PolohySloupcu
+    {
+        QStringList nazvy;
+        std::vector<int> pozice;
+    };
+    static constexpr int kNejasna = -2;
+    class ZnamePolohy;
+    // The positions for the names of a recordset; null where none are kept for them and
+    // none may be (a list of the recordset's own, which the server kinds make for each open).
+    const PolohySloupcu* polohy(const QStringList& nazvy) const;
     // Raises the description's error unless a write gives `klicu` leading key values.
     void overitKlic(qsizetype klicu) const;
     CDaoRadekZapisu klicRadku(const QVariantList& klic, const CDaoRadekZapisu& radek) const;
@@ -294,6 +309,8 @@ private:
     // The name a binding last read each bound column by: a binding names its columns by the
     // same literals row after row, so the same pointer is the same name (any other is compared).
     std::shared_ptr<std::atomic<const char*>[]> m_nazvyVazby;
+    // The positions worked out for the selects read so far (several threads may read them).
+    std::shared_ptr<ZnamePolohy> m_polohy;
     std::vector<qsizetype> m_klicVRadku;      // the binding's index of each own key column
     std::vector<qsizetype> m_hodnotyVRadku;   // the binding's index of each value column
     std::vector<qsizetype> m_porovnaneVRadku; // and of each value column an update compares
