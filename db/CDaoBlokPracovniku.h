@@ -153,6 +153,10 @@ private:
         std::string jmeno;       // without brackets, as SQLite names it
         std::string sloupec;     // of one employee's rows: the employee column, lower case
         QString blokText;        // the block's select after its list of employees, before the firm
+        // The places of the employee's and the month's columns in the select's own list, where
+        // it lists them; else the block's select reads them after the list (-1).
+        int mistoPracovnika = -1;
+        int mistoMesice = -1;
         // Of one employee's rows by the firm and the employee: the select for them all held
         // open, by a list of the employees and the firm.
         QString proudText;
