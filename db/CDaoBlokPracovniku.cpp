@@ -66,7 +66,8 @@ int mistoVSeznamu(QStringView seznam, QStringView sloupec)
             if (vZavorkach || znak != u',')
                 continue;
         }
-        if (seznam.sliced(od, i - od).trimmed().compare(sloupec, Qt::CaseInsensitive) == 0)
+        if (const QStringView nazev = seznam.sliced(od, i - od).trimmed();
+            nazev.size() == sloupec.size() && nazev.compare(sloupec, Qt::CaseInsensitive) == 0)
             return misto;
         ++misto;
         od = i + 1;
