@@ -438,6 +438,8 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         const QString konecBloku = QStringLiteral(" FROM zulpas_blok CROSS JOIN ") + novy.tabulka +
                                    QStringLiteral(" WHERE ") + sloupecPracovnika +
                                    QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
+        novy.firmaText = QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ") + novy.tabulka +
+                         QStringLiteral(" WHERE [firma_id]=");
         novy.blokText = QStringLiteral(") SELECT ") + sloupce + pracovnikNavic + konecBloku;
         // The same for a year of months.
         novy.rokText =
@@ -549,6 +551,19 @@ CDaoSqlText CDaoBlokPracovniku::prikazBloku(const QList<qint32>& pracovnici)
     return prikaz;
 }
 
+CDaoSqlText CDaoBlokPracovniku::prikazBloku(const QList<qint32>& pracovnici, const Tvar& tvar,
+                                            const QVariant& firma)
+{
+    // A table without a row of the firm (most of an employee's optional tables) then gives its
+    // empty answer without a look-up for every employee of the list: SQLite answers the
+    // condition once.
+    CDaoSqlText prikaz = prikazBloku(pracovnici);
+    prikaz += tvar.firmaText;
+    prikaz.appendValue(firma);
+    prikaz += QStringView(u")");
+    return prikaz;
+}
+
 // How SQLite looks a select's rows up: each step of its plan without the terms it looks up by.
 QStringList CDaoBlokPracovniku::planHledani(const CDaoSqlText& prikaz)
 {
@@ -578,7 +593,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
     if (posledni <= prvni)
         return nullptr;
     const auto rok = [&](const QList<qint32>& pracovnici) {
-        CDaoSqlText prikaz = prikazBloku(pracovnici);
+        CDaoSqlText prikaz = prikazBloku(pracovnici, tvar, firma);
         prikaz += tvar.rokText;
         prikaz.appendValue(firma);
         prikaz += QStringLiteral(" AND [mesic] BETWEEN ");
@@ -592,7 +607,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
         // The rows of a month come as its own select gives them only when both look the rows
         // up by the same index, in its order: else each month is read by itself.
         if (!tvar.rokOvereny) {
-            CDaoSqlText mesicni = prikazBloku({m_poradi.first()});
+            CDaoSqlText mesicni = prikazBloku({m_poradi.first()}, tvar, firma);
             mesicni += tvar.blokText;
             mesicni.appendValue(firma);
             mesicni += QStringLiteral(" AND [mesic]=");
@@ -644,7 +659,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVarian
     if (m_pocitatRadky && tvar.mesic)
         if (Nacteni* rok = nactiRok(tvar, hodnoty[0], mesic))
             return rok;
-    CDaoSqlText prikaz = prikazBloku(m_poradi);
+    CDaoSqlText prikaz = prikazBloku(m_poradi, tvar, hodnoty[0]);
     prikaz += tvar.blokText;
     prikaz.appendValue(hodnoty[0]);
     if (tvar.mesic) {

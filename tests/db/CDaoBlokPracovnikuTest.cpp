@@ -643,6 +643,49 @@ TEST_F(BlokPracovnikuTest, ASelectListingItsKeysOrNotGetsTheRowsOfItsOwn)
     }
 }
 
+// A table without a row of the block's firm gives every employee no rows and the columns of
+// his own select; once it holds a row of the firm, that row's employee gets it.
+TEST_F(BlokPracovnikuTest, ATableWithoutARowOfTheFirmGivesEachEmployeeNoRowsAndHisColumns)
+{
+    sql(QStringLiteral("INSERT INTO RODINA (firma_id, pracovnik_id, cislo_prisl, jmeno) VALUES "
+                       "(2, 100, 1, 'Jiná firma')"));
+    const auto prikaz = [](qint32 pracovnik) {
+        CDaoSqlText text(QStringLiteral("SELECT [jmeno],[cislo_prisl] FROM [RODINA] WHERE "
+                                        "[firma_id]=? AND [pracovnik_id]=?"));
+        text.bindValue(1);
+        text.bindValue(pracovnik);
+        return text;
+    };
+    CDaoODBCDatabase& databaze = m_data.GetDatabase();
+    for (const bool sRadkem : {false, true}) {
+        SCOPED_TRACE(sRadkem ? "with a row of the firm" : "without");
+        if (sRadkem)
+            sql(QStringLiteral("INSERT INTO RODINA (firma_id, pracovnik_id, cislo_prisl, jmeno) "
+                               "VALUES (1, 102, 3, 'Dcera')"));
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        CDaoBlokPracovniku blok(databaze, 1, m_blok);
+        ASSERT_TRUE(blok.IsPlatny());
+        const qint64 pred = prikazu();
+        for (const qint32 p : m_blok) {
+            SCOPED_TRACE(p);
+            QStringList sloupce;
+            std::vector<std::vector<CDaoHodnota>> radky;
+            ASSERT_TRUE(blok.RadkyHodnot(prikaz(p), sloupce, radky));
+            EXPECT_EQ(sloupce,
+                      (QStringList{QStringLiteral("jmeno"), QStringLiteral("cislo_prisl")}));
+            if (sRadkem && p == 102) {
+                ASSERT_EQ(radky.size(), 1u);
+                ASSERT_EQ(radky[0].size(), 2u);
+                EXPECT_EQ(radky[0][0].JakoVariant(), QVariant(QStringLiteral("Dcera")));
+                EXPECT_EQ(radky[0][1].JakoVariant(), QVariant(qlonglong(3)));
+            } else {
+                EXPECT_TRUE(radky.empty());
+            }
+        }
+        EXPECT_EQ(prikazu() - pred, 1);
+    }
+}
+
 // The tables a block watches are read once for an open and version of the schema: a table
 // made again between two blocks, its employee column now elsewhere, is watched where that
 // column lies now.
