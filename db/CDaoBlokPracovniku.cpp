@@ -42,11 +42,37 @@ bool jeTabulkou(const char* jmeno, const std::string& klic)
     return i == klic.size();
 }
 
-// The employee of a block's row, from its last column, as the QVariant of it would give it.
+// The employee of a block's row, as the QVariant of its value would give it.
 qint32 pracovnikRadku(const CDaoHodnota& hodnota)
 {
     const qint64* id = hodnota.Cislo();
     return id ? qint32(*id) : hodnota.JakoVariant().toInt();
+}
+
+// The place of the column in a select's list of plain columns (names, perhaps in brackets,
+// apart by commas, none in brackets counted), or -1 where the list does not name it so.
+int mistoVSeznamu(QStringView seznam, QStringView sloupec)
+{
+    int misto = 0;
+    qsizetype od = 0;
+    bool vZavorkach = false;
+    for (qsizetype i = 0; i <= seznam.size(); ++i) {
+        if (i < seznam.size()) {
+            const QChar znak = seznam[i];
+            if (znak == u'[')
+                vZavorkach = true;
+            else if (znak == u']')
+                vZavorkach = false;
+            if (vZavorkach || znak != u',')
+                continue;
+        }
+        if (const QStringView nazev = seznam.sliced(od, i - od).trimmed();
+            nazev.size() == sloupec.size() && nazev.compare(sloupec, Qt::CaseInsensitive) == 0)
+            return misto;
+        ++misto;
+        od = i + 1;
+    }
+    return -1;
 }
 
 } // namespace
@@ -401,17 +427,25 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
             sloupecPracovnika.mid(1, sloupecPracovnika.size() - 2).toLower().toStdString();
         // Only a table whose writes the block sees (a view's would go to other tables).
         novy.vhodny = sloupcePracovnika(novy.jmeno) != nullptr;
-        // The employee's id comes last, so that taking it off a row moves none of the values.
-        novy.blokText = QStringLiteral(") SELECT ") + sloupce +
-                        QStringLiteral(",zulpas_blok.zulpas_blok_id FROM zulpas_blok CROSS JOIN ") +
-                        novy.tabulka + QStringLiteral(" WHERE ") + sloupecPracovnika +
-                        QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
-        // The same for a year of months: the month of each row before the employee.
-        novy.rokText = QStringLiteral(") SELECT ") + sloupce + u',' + novy.tabulka +
-                       QStringLiteral(".[mesic],zulpas_blok.zulpas_blok_id FROM zulpas_blok "
-                                      "CROSS JOIN ") +
-                       novy.tabulka + QStringLiteral(" WHERE ") + sloupecPracovnika +
-                       QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
+        // The rows' employee and month are read from the select's own columns where it lists
+        // them (a row matched holds the employee's id there), so that SQLite reads no value
+        // twice. Else the employee's id comes last, so that taking it off a row moves none of
+        // the values, and the month before it.
+        novy.mistoPracovnika = mistoVSeznamu(shoda->sloupce, shoda->sloupecPracovnika);
+        novy.mistoMesice = mistoVSeznamu(shoda->sloupce, u"[mesic]");
+        const QString pracovnikNavic =
+            novy.mistoPracovnika < 0 ? QStringLiteral(",zulpas_blok.zulpas_blok_id") : QString();
+        const QString konecBloku = QStringLiteral(" FROM zulpas_blok CROSS JOIN ") + novy.tabulka +
+                                   QStringLiteral(" WHERE ") + sloupecPracovnika +
+                                   QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
+        novy.firmaText = QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ") + novy.tabulka +
+                         QStringLiteral(" WHERE [firma_id]=");
+        novy.blokText = QStringLiteral(") SELECT ") + sloupce + pracovnikNavic + konecBloku;
+        // The same for a year of months.
+        novy.rokText =
+            QStringLiteral(") SELECT ") + sloupce +
+            (novy.mistoMesice < 0 ? u',' + novy.tabulka + QStringLiteral(".[mesic]") : QString()) +
+            pracovnikNavic + konecBloku;
         // The same held open (RadkyPoRadcich): the block's employees walked in their order.
         // The employee of each row is read from the table's own index, not from the list.
         novy.proudText = QStringLiteral("SELECT ") + sloupce + u',' + novy.tabulka + u'.' +
@@ -517,6 +551,19 @@ CDaoSqlText CDaoBlokPracovniku::prikazBloku(const QList<qint32>& pracovnici)
     return prikaz;
 }
 
+CDaoSqlText CDaoBlokPracovniku::prikazBloku(const QList<qint32>& pracovnici, const Tvar& tvar,
+                                            const QVariant& firma)
+{
+    // A table without a row of the firm (most of an employee's optional tables) then gives its
+    // empty answer without a look-up for every employee of the list: SQLite answers the
+    // condition once.
+    CDaoSqlText prikaz = prikazBloku(pracovnici);
+    prikaz += tvar.firmaText;
+    prikaz.appendValue(firma);
+    prikaz += QStringView(u")");
+    return prikaz;
+}
+
 // How SQLite looks a select's rows up: each step of its plan without the terms it looks up by.
 QStringList CDaoBlokPracovniku::planHledani(const CDaoSqlText& prikaz)
 {
@@ -546,7 +593,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
     if (posledni <= prvni)
         return nullptr;
     const auto rok = [&](const QList<qint32>& pracovnici) {
-        CDaoSqlText prikaz = prikazBloku(pracovnici);
+        CDaoSqlText prikaz = prikazBloku(pracovnici, tvar, firma);
         prikaz += tvar.rokText;
         prikaz.appendValue(firma);
         prikaz += QStringLiteral(" AND [mesic] BETWEEN ");
@@ -560,7 +607,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
         // The rows of a month come as its own select gives them only when both look the rows
         // up by the same index, in its order: else each month is read by itself.
         if (!tvar.rokOvereny) {
-            CDaoSqlText mesicni = prikazBloku({m_poradi.first()});
+            CDaoSqlText mesicni = prikazBloku({m_poradi.first()}, tvar, firma);
             mesicni += tvar.blokText;
             mesicni.appendValue(firma);
             mesicni += QStringLiteral(" AND [mesic]=");
@@ -573,16 +620,22 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
         QStringList sloupce;
         std::vector<std::vector<CDaoHodnota>> radky;
         m_databaze.RunRead(rok(m_poradi), sloupce, radky);
+        // The columns read after the list: the month's, then the employee's.
+        const qsizetype navic = (tvar.mistoMesice < 0 ? 1 : 0) + (tvar.mistoPracovnika < 0 ? 1 : 0);
         // Every month read has its rows now, also one without any.
         for (qint64 m = prvni; m <= posledni; ++m)
-            nove[m].sloupce = sloupce.first(sloupce.size() - 2);
+            nove[m].sloupce = sloupce.first(sloupce.size() - navic);
         for (std::vector<CDaoHodnota>& radek : radky) {
-            const qint32 pracovnik = pracovnikRadku(radek.back());
-            radek.pop_back();
-            const qint64* cisloMesice = radek.back().Cislo();
+            const std::size_t konec = radek.size() - std::size_t(navic);
+            const qint32 pracovnik =
+                pracovnikRadku(radek[tvar.mistoPracovnika < 0 ? radek.size() - 1
+                                                              : std::size_t(tvar.mistoPracovnika)]);
+            const CDaoHodnota& mesicHodnota =
+                radek[tvar.mistoMesice < 0 ? konec : std::size_t(tvar.mistoMesice)];
+            const qint64* cisloMesice = mesicHodnota.Cislo();
             const qint64 mesicRadku =
-                cisloMesice ? *cisloMesice : CeleCisloZHodnoty(radek.back().JakoVariant());
-            radek.pop_back();
+                cisloMesice ? *cisloMesice : CeleCisloZHodnoty(mesicHodnota.JakoVariant());
+            radek.resize(konec);
             if (const auto m = nove.find(mesicRadku); m != nove.end())
                 m->second.radky[pracovnik].push_back(std::move(radek));
         }
@@ -606,7 +659,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVarian
     if (m_pocitatRadky && tvar.mesic)
         if (Nacteni* rok = nactiRok(tvar, hodnoty[0], mesic))
             return rok;
-    CDaoSqlText prikaz = prikazBloku(m_poradi);
+    CDaoSqlText prikaz = prikazBloku(m_poradi, tvar, hodnoty[0]);
     prikaz += tvar.blokText;
     prikaz.appendValue(hodnoty[0]);
     if (tvar.mesic) {
@@ -618,13 +671,16 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVarian
         QStringList sloupce;
         std::vector<std::vector<CDaoHodnota>> radky;
         m_databaze.RunRead(prikaz, sloupce, radky);
-        nove.sloupce = sloupce.first(sloupce.size() - 1);
+        const bool navic = tvar.mistoPracovnika < 0;
+        nove.sloupce = navic ? sloupce.first(sloupce.size() - 1) : sloupce;
         // The rows come employee by employee: each employee's list is looked up once.
         std::vector<std::vector<CDaoHodnota>>* radkyPracovnika = nullptr;
         qint32 posledni = 0;
         for (std::vector<CDaoHodnota>& radek : radky) {
-            const qint32 pracovnik = pracovnikRadku(radek.back());
-            radek.pop_back();
+            const qint32 pracovnik =
+                pracovnikRadku(navic ? radek.back() : radek[std::size_t(tvar.mistoPracovnika)]);
+            if (navic)
+                radek.pop_back();
             if (!radkyPracovnika || pracovnik != posledni) {
                 radkyPracovnika = &nove.radky[pracovnik];
                 posledni = pracovnik;

@@ -153,6 +153,11 @@ private:
         std::string jmeno;       // without brackets, as SQLite names it
         std::string sloupec;     // of one employee's rows: the employee column, lower case
         QString blokText;        // the block's select after its list of employees, before the firm
+        QString firmaText;       // the condition on the list, before the firm
+        // The places of the employee's and the month's columns in the select's own list, where
+        // it lists them; else the block's select reads them after the list (-1).
+        int mistoPracovnika = -1;
+        int mistoMesice = -1;
         // Of one employee's rows by the firm and the employee: the select for them all held
         // open, by a list of the employees and the firm.
         QString proudText;
@@ -183,6 +188,10 @@ private:
     Nacteni* nactiRok(Tvar& tvar, const QVariant& firma, qint64 mesic);
     // The head of a block's select: the employees given as its list.
     CDaoSqlText prikazBloku(const QList<qint32>& pracovnici);
+    // The same for a select of one employee's rows of the firm, which passes over the list
+    // where the table holds no row of the firm at all.
+    CDaoSqlText prikazBloku(const QList<qint32>& pracovnici, const Tvar& tvar,
+                            const QVariant& firma);
     QStringList planHledani(const CDaoSqlText& prikaz);
     // The block's employees in its order as a list of JSON numbers.
     const QString& seznamPracovniku();

@@ -8,6 +8,7 @@
 #include "ZamestnanciTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "db/CDaoHodnota.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -29,6 +30,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -571,6 +573,117 @@ TEST_F(BlokPracovnikuTest, AReadingWalksBlockReadsItsMonthsInOneSelect)
         }
     }
     EXPECT_EQ(prikazu(), pocet);
+}
+
+// The block reads each row's employee and month from the select's own columns where it lists
+// them, and after them where it does not: either way each employee gets the rows, values and
+// columns of his own select, in a walk month by month and in one that reads its months at once.
+TEST_F(BlokPracovnikuTest, ASelectListingItsKeysOrNotGetsTheRowsOfItsOwn)
+{
+    const auto popis = [](const QStringList& sloupce,
+                          const std::vector<std::vector<CDaoHodnota>>& radky) {
+        QStringList vysledek{sloupce.join(u',')};
+        for (const std::vector<CDaoHodnota>& radek : radky) {
+            QStringList hodnoty;
+            for (const CDaoHodnota& h : radek) {
+                const QVariant v = h.JakoVariant();
+                hodnoty << QString::fromLatin1(v.typeName()) + u':' +
+                               (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            }
+            vysledek << hodnoty.join(u',');
+        }
+        return vysledek;
+    };
+    const auto prikaz = [](const QString& sloupce, qint32 pracovnik, quint16 mesic) {
+        CDaoSqlText text(QStringLiteral("SELECT ") + sloupce +
+                         QStringLiteral(" FROM [MZDA] WHERE [firma_id]=? AND [pracovnik_id]=? "
+                                        "AND [mesic]=?"));
+        text.bindValue(1);
+        text.bindValue(pracovnik);
+        text.bindValue(mesic);
+        return text;
+    };
+    CDaoODBCDatabase& databaze = m_data.GetDatabase();
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    for (const char* seznam :
+         {"[kod],[hodnota]", "[pracovnik_id],[kod],[hodnota]", "[mesic],[hodnota],[kod]",
+          "[hodnota], [PRACOVNIK_ID] ,[cislo],[Mesic]", "[kod],[mesic] ,[pracovnik_id]"}) {
+        const QString sloupce = QString::fromLatin1(seznam);
+        std::map<std::pair<qint32, quint16>, QStringList> ocekavane;
+        for (const qint32 p : m_blok) {
+            for (const quint16 mesic : {kLeden, kUnor}) {
+                QStringList nazvy;
+                std::vector<std::vector<CDaoHodnota>> radky;
+                databaze.RunRead(prikaz(sloupce, p, mesic), nazvy, radky);
+                ocekavane[{p, mesic}] = popis(nazvy, radky);
+            }
+        }
+        ASSERT_EQ(ocekavane[std::pair(100, kLeden)].size(), 7);
+        for (const bool poMesicich : {false, true}) {
+            SCOPED_TRACE(std::string(seznam) + (poMesicich ? ", months at once" : ""));
+            CDaoBlokPracovniku blok(databaze, 1, m_blok);
+            if (poMesicich) {
+                blok.SetPocitatRadky(true);
+                blok.SetMesice(kLeden, kUnor);
+            }
+            const qint64 pred = prikazu();
+            for (const quint16 mesic : {kLeden, kUnor}) {
+                for (const qint32 p : m_blok) {
+                    SCOPED_TRACE(std::to_string(p) + " in " + std::to_string(mesic));
+                    QStringList nazvy;
+                    std::vector<std::vector<CDaoHodnota>> radky;
+                    ASSERT_TRUE(blok.RadkyHodnot(prikaz(sloupce, p, mesic), nazvy, radky));
+                    EXPECT_EQ(popis(nazvy, radky), (ocekavane[{p, mesic}]));
+                }
+            }
+            // One select a month, or one for both (and the comparison of the plans).
+            EXPECT_EQ(prikazu() - pred, poMesicich ? 3 : 2);
+        }
+    }
+}
+
+// A table without a row of the block's firm gives every employee no rows and the columns of
+// his own select; once it holds a row of the firm, that row's employee gets it.
+TEST_F(BlokPracovnikuTest, ATableWithoutARowOfTheFirmGivesEachEmployeeNoRowsAndHisColumns)
+{
+    sql(QStringLiteral("INSERT INTO RODINA (firma_id, pracovnik_id, cislo_prisl, jmeno) VALUES "
+                       "(2, 100, 1, 'Jiná firma')"));
+    const auto prikaz = [](qint32 pracovnik) {
+        CDaoSqlText text(QStringLiteral("SELECT [jmeno],[cislo_prisl] FROM [RODINA] WHERE "
+                                        "[firma_id]=? AND [pracovnik_id]=?"));
+        text.bindValue(1);
+        text.bindValue(pracovnik);
+        return text;
+    };
+    CDaoODBCDatabase& databaze = m_data.GetDatabase();
+    for (const bool sRadkem : {false, true}) {
+        SCOPED_TRACE(sRadkem ? "with a row of the firm" : "without");
+        if (sRadkem)
+            sql(QStringLiteral("INSERT INTO RODINA (firma_id, pracovnik_id, cislo_prisl, jmeno) "
+                               "VALUES (1, 102, 3, 'Dcera')"));
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        CDaoBlokPracovniku blok(databaze, 1, m_blok);
+        ASSERT_TRUE(blok.IsPlatny());
+        const qint64 pred = prikazu();
+        for (const qint32 p : m_blok) {
+            SCOPED_TRACE(p);
+            QStringList sloupce;
+            std::vector<std::vector<CDaoHodnota>> radky;
+            ASSERT_TRUE(blok.RadkyHodnot(prikaz(p), sloupce, radky));
+            EXPECT_EQ(sloupce,
+                      (QStringList{QStringLiteral("jmeno"), QStringLiteral("cislo_prisl")}));
+            if (sRadkem && p == 102) {
+                ASSERT_EQ(radky.size(), 1u);
+                ASSERT_EQ(radky[0].size(), 2u);
+                EXPECT_EQ(radky[0][0].JakoVariant(), QVariant(QStringLiteral("Dcera")));
+                EXPECT_EQ(radky[0][1].JakoVariant(), QVariant(qlonglong(3)));
+            } else {
+                EXPECT_TRUE(radky.empty());
+            }
+        }
+        EXPECT_EQ(prikazu() - pred, 1);
+    }
 }
 
 // The tables a block watches are read once for an open and version of the schema: a table
