@@ -145,6 +145,7 @@ void CDaoZulpasDataPracovnik::LoadPojistitel(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "POJISTITEL", "pracovnik_id", firma, pracovnik))
         return;
     CDaoPojistitel rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
         stroj.AddPojistitel(pojistitele().Nacti(rs));
@@ -209,10 +210,11 @@ void CDaoZulpasDataPracovnik::LoadHlaseniZP(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "HLASENI_ZP", "pracovnik_id", firma, pracovnik))
         return;
     CDaoHlaseniZP rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoHlaseniZPS radek = hlaseniZP().Nacti(rs);
-        radek.mesic = quint16(rs.m_mesic);
+        radek.mesic = quint16(rs.HodnotaClenu(rs.m_mesic));
         stroj.AddHlaseniZP(radek);
     }
     rs.Close();
@@ -259,6 +261,7 @@ void CDaoZulpasDataPracovnik::LoadPracNeprit(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "PRAC_NEPRIT", "pracovnik_id", firma, pracovnik))
         return;
     CDaoPracNeprit rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
         stroj.AddPracNeprit(nepritomnosti().Nacti(rs));
@@ -294,6 +297,7 @@ void CDaoZulpasDataPracovnik::DeletePracNepritPrac(qint32 firma, qint32 pracovni
 int CDaoZulpasDataPracovnik::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)
 {
     CDaoOsdata rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     if (rs.IsEOF())
         return 0;

@@ -276,6 +276,7 @@ void CDaoZulpasDataPracovnik::LoadPrijmy(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY", "pracovnik_id", firma, pracovnik))
         return;
     CDaoPrijmy rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
         stroj.AddDanRok(roky().Nacti(rs));
@@ -319,6 +320,7 @@ void CDaoZulpasDataPracovnik::LoadProhlaseni(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "PROHLASENI", "pracovnik_id", firma, pracovnik))
         return;
     CDaoProhlaseni rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const PolozkaProhlaseni radek = tabulkaProhlaseni().Nacti(rs);
@@ -378,6 +380,7 @@ void CDaoZulpasDataPracovnik::LoadPrijmyMes(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_MES", "pracovnik_id", firma, pracovnik))
         return;
     CDaoPrijmyMes rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
         stroj.AddPrijemMes(prijmyMes().Nacti(rs));
@@ -422,10 +425,12 @@ void CDaoZulpasDataPracovnik::LoadRodina(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "RODINA", "pracovnik_id", firma, pracovnik))
         return;
     CDaoRodina rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoRodinaS clen = rodina().Nacti(rs);
-        clen.sniz_dan = CAoObdobi(rs.m_sniz_danmes, quint16(rs.m_sniz_danrok));
+        clen.sniz_dan = CAoObdobi(rs.HodnotaClenu(rs.m_sniz_danmes),
+                                  quint16(rs.HodnotaClenu(rs.m_sniz_danrok)));
         stroj.AddRodina(clen);
     }
     rs.Close();
