@@ -15,6 +15,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/RadkyPracovnika.h"
+#include "db/RadkyPracovnikaZalohou.h"
 #include "db/recordsets/PracRecordsets.h"
 #include "platform/StringTable.h"
 
@@ -144,12 +145,9 @@ void CDaoZulpasDataPracovnik::LoadPojistitel(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "POJISTITEL", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoPojistitel rs(&GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddPojistitel(pojistitele().Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPojistitel>(
+        celek(), pojistitele(), firma, pracovnik, false,
+        [&stroj](const CAoPojistitelS& pojistitel) { stroj.AddPojistitel(pojistitel); });
 }
 
 void CDaoZulpasDataPracovnik::InsertPojistitel(qint32 firma, qint32 pracovnik,
@@ -260,12 +258,9 @@ void CDaoZulpasDataPracovnik::LoadPracNeprit(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRAC_NEPRIT", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoPracNeprit rs(&GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddPracNeprit(nepritomnosti().Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPracNeprit>(
+        celek(), nepritomnosti(), firma, pracovnik, false,
+        [&stroj](const CAoPracNepritS& neprit) { stroj.AddPracNeprit(neprit); });
 }
 
 void CDaoZulpasDataPracovnik::InsertPracNeprit(qint32 firma, qint32 pracovnik,

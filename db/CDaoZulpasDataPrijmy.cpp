@@ -275,12 +275,8 @@ void CDaoZulpasDataPracovnik::LoadPrijmy(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoPrijmy rs(&GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddDanRok(roky().Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPrijmy>(celek(), roky(), firma, pracovnik, false,
+                                     [&stroj](const CAoDanRok& rok) { stroj.AddDanRok(rok); });
 }
 
 void CDaoZulpasDataPracovnik::InsertPrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
@@ -319,14 +315,11 @@ void CDaoZulpasDataPracovnik::LoadProhlaseni(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "PROHLASENI", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoProhlaseni rs(&GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const PolozkaProhlaseni radek = tabulkaProhlaseni().Nacti(rs);
-        stroj.AddProhlaseni(radek.rok, radek.cisloPlatce, radek.polozka);
-    }
-    rs.Close();
+    NactiRadkyPracovnika<CDaoProhlaseni>(celek(), tabulkaProhlaseni(), firma, pracovnik, false,
+                                         [&stroj](const PolozkaProhlaseni& radek) {
+                                             stroj.AddProhlaseni(radek.rok, radek.cisloPlatce,
+                                                                 radek.polozka);
+                                         });
 }
 
 void CDaoZulpasDataPracovnik::InsertProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
@@ -379,12 +372,9 @@ void CDaoZulpasDataPracovnik::LoadPrijmyMes(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_MES", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoPrijmyMes rs(&GetDatabase());
-    rs.SetJenHodnoty(true); // read through the binding alone
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddPrijemMes(prijmyMes().Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPrijmyMes>(
+        celek(), prijmyMes(), firma, pracovnik, false,
+        [&stroj](const CAoPrijmyMesS& prijem) { stroj.AddPrijemMes(prijem); });
 }
 
 void CDaoZulpasDataPracovnik::InsertPrijmyMes(qint32 firma, qint32 pracovnik,
