@@ -106,13 +106,20 @@ public:
 
     // The same for a value held by its own type: a text into a text member and a real into a
     // real member as they are, any other as LoadValue loads the QVariant it makes.
-    static bool LoadHodnota(const Binding& binding, const Member& member, const CDaoHodnota& value)
+    // Made inline wherever it is called: a row's load calls it for every column.
+    Q_ALWAYS_INLINE static bool LoadHodnota(const Binding& binding, const Member& member,
+                                            const CDaoHodnota& value)
     {
         if (const QVariant* prisla = value.JakoPrisla())
             return LoadValue(binding, member, *prisla);
         if (const qint64* cislo = value.Cislo();
             cislo && loadWholeNumber(binding.type, member.address, *cislo))
             return false;
+        // NULL clears the member, as the null QVariant made of it would.
+        if (value.IsNull()) {
+            member.access->clear(member.address);
+            return true;
+        }
         if (const QString* text = value.Text(); text && (binding.type == CDaoColumnType::Text ||
                                                          binding.type == CDaoColumnType::Memo)) {
             *static_cast<QString*>(member.address) = *text;
@@ -177,15 +184,15 @@ private:
 
     Operation m_operation;
     int m_index = 0;
-    std::vector<Binding> m_bindings;              // Describe
-    std::vector<Member> m_members;                // Describe
-    const Kept* m_kept = nullptr;                 // Verify
-    const char* m_base = nullptr;                 // Verify
-    bool m_matches = true;                        // Verify
+    std::vector<Binding> m_bindings;                 // Describe
+    std::vector<Member> m_members;                   // Describe
+    const Kept* m_kept = nullptr;                    // Verify
+    const char* m_base = nullptr;                    // Verify
+    bool m_matches = true;                           // Verify
     const std::vector<CDaoHodnota>* m_row = nullptr; // Load: values in binding order
-    QVariantList m_values;                        // Read
-    const void* m_findAddress = nullptr;          // Find
-    int m_foundIndex = -1;                        // Find
-    int m_assignIndex = -1;                       // Assign
-    QVariant m_assignValue;                       // Assign
+    QVariantList m_values;                           // Read
+    const void* m_findAddress = nullptr;             // Find
+    int m_foundIndex = -1;                           // Find
+    int m_assignIndex = -1;                          // Assign
+    QVariant m_assignValue;                          // Assign
 };

@@ -36,8 +36,9 @@ public:
         return std::holds_alternative<std::monostate>(m_hodnota);
     }
     // The whole number where the value is one as SQLite gives it (a qlonglong of another kind
-    // too), null otherwise.
-    const qint64* Cislo() const
+    // too), null otherwise. Made inline wherever it is called: a row's load asks it of every
+    // column.
+    Q_ALWAYS_INLINE const qint64* Cislo() const
     {
         if (const auto* cislo = std::get_if<qint64>(&m_hodnota))
             return cislo;

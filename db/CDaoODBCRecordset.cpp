@@ -185,6 +185,7 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
         // An object that composed nothing yet (most: they open once) has nothing to forget.
         if (m_composed.shape)
             m_composed = Composition{};
+        keepNullValues();
         m_shape = std::move(shape);
     };
     std::vector<std::shared_ptr<Shape>>& shapes = classShapes();
@@ -214,6 +215,10 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
     }
     kept.bindings = std::move(fx.m_bindings);
     shape->columns = &columns;
+    std::vector<std::ptrdiff_t> mista = kept.offsets;
+    std::sort(mista.begin(), mista.end());
+    shape->ruznaMista = std::adjacent_find(mista.begin(), mista.end()) == mista.end();
+    shape->prazdne.resize(kept.bindings.size());
     // A class binds one or a few shapes; one whose members lie outside its objects would
     // make a shape per object, so the oldest shape makes room.
     constexpr std::size_t kShapesPerClass = 8;
@@ -674,14 +679,25 @@ void CDaoODBCRecordset::loadRow(const Row& row)
         }
         // A NULL column keeps what its member holds once loaded, which tells whether the member
         // was set since. Nothing else is read back: an edit takes the members' values when it
-        // begins.
+        // begins. A member the load cleared holds what every such load leaves in it, read once
+        // for the shape: making and keeping a value for each NULL column of every row was a
+        // share of every read.
+        Shape& shape = *m_shape;
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             FieldState& field = m_fields[i];
             if (i >= count)
                 field.null = i < row.values.size() && row.values[i].IsNull();
-            if (field.null)
-                m_nullValue.set(i, m_fields.size(),
-                                i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant());
+            field.nactenyNull = false;
+            if (field.null) {
+                if (i < count && shape.ruznaMista) {
+                    if (!shape.prazdne[i])
+                        shape.prazdne[i] = kept.accesses[i]->read(memberAt(i));
+                    field.nactenyNull = true;
+                } else {
+                    m_nullValue.set(i, m_fields.size(),
+                                    i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant());
+                }
+            }
             field.dirty = false;
         }
         return;
@@ -693,9 +709,28 @@ void CDaoODBCRecordset::loadRow(const Row& row)
     for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i) {
         FieldState& field = m_fields[i];
         field.null = i < qsizetype(row.values.size()) && row.values[i].IsNull();
+        field.nactenyNull = false;
         m_nullValue.set(std::size_t(i), m_fields.size(), members.value(i));
         m_cached.set(std::size_t(i), m_fields.size(), members.value(i));
         field.dirty = false;
+    }
+}
+
+void CDaoODBCRecordset::nactiClen(const void* member, void* kam) const
+{
+    const Row& row = currentRow();
+    if (!m_bound || !m_shape)
+        return;
+    const CDaoFieldExchange::Kept& kept = m_shape->kept;
+    const auto misto = std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(member) -
+                                      reinterpret_cast<std::uintptr_t>(this));
+    // A member bound twice keeps the value of its last binding.
+    for (std::size_t i = std::min(kept.bindings.size(), row.values.size()); i-- > 0;) {
+        if (kept.offsets[i] == misto) {
+            CDaoFieldExchange::LoadHodnota(kept.bindings[i], {kam, kept.accesses[i]},
+                                           row.values[i]);
+            return;
+        }
     }
 }
 
@@ -736,6 +771,7 @@ void CDaoODBCRecordset::setNull(int index, bool null)
         fx.m_assignIndex = index;
         DoFieldExchange(fx); // a null value clears the member
         m_nullValue.set(std::size_t(index), m_fields.size(), readMembers().value(index));
+        field.nactenyNull = false;
     }
     field.null = null;
     field.dirty = true;
@@ -744,7 +780,22 @@ void CDaoODBCRecordset::setNull(int index, bool null)
 bool CDaoODBCRecordset::isNull(int index, const QVariantList& members) const
 {
     const FieldState& field = m_fields[index];
-    return field.null && members.value(index) == m_nullValue.at(std::size_t(index));
+    return field.null && members.value(index) == nullValue(std::size_t(index));
+}
+
+const QVariant& CDaoODBCRecordset::nullValue(std::size_t index) const
+{
+    return m_fields[index].nactenyNull ? *m_shape->prazdne[index] : m_nullValue.at(index);
+}
+
+void CDaoODBCRecordset::keepNullValues()
+{
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].nactenyNull) {
+            m_nullValue.set(i, m_fields.size(), *m_shape->prazdne[i]);
+            m_fields[i].nactenyNull = false;
+        }
+    }
 }
 
 bool CDaoODBCRecordset::IsFieldNull(const void* member)
@@ -760,7 +811,7 @@ bool CDaoODBCRecordset::IsFieldNull(const void* member)
         return false;
     if (m_shape && std::size_t(index) < m_shape->kept.accesses.size())
         return m_shape->kept.accesses[std::size_t(index)]->read(memberAt(std::size_t(index))) ==
-               m_nullValue.at(std::size_t(index));
+               nullValue(std::size_t(index));
     return isNull(index, readMembers());
 }
 
@@ -795,7 +846,7 @@ void CDaoODBCRecordset::AddNew()
     ensureFields();
     const QVariantList members = readMembers();
     for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i) {
-        m_fields[i] = FieldState{false, false};
+        m_fields[i] = FieldState{};
         m_cached.set(std::size_t(i), m_fields.size(), members.value(i));
         m_nullValue.set(std::size_t(i), m_fields.size(), members.value(i));
     }

@@ -132,6 +132,15 @@ public:
     // through the bound members: moving to a row then leaves the members as they are. Set
     // before the open.
     void SetJenHodnoty(bool jenHodnoty) { m_jenHodnoty = jenHodnoty; }
+    // What a bound member (as bound in DoFieldExchange) would be loaded with from the current
+    // row, the member left as it is: for a recordset read by its values alone that needs one of
+    // its members' values too.
+    template <class T> T HodnotaClenu(const T& member) const
+    {
+        T hodnota = member;
+        nactiClen(&member, &hodnota);
+        return hodnota;
+    }
     // The raw value of a column of the current row, by name or by position.
     QVariant GetFieldValue(const QString& column) const;
     QVariant GetFieldValue(int index) const;
@@ -200,6 +209,9 @@ private:
     {
         bool null = false;
         bool dirty = false; // marked NULL or not NULL since the edit began
+        // NULL as the row was loaded: its member's value then is the one the shape keeps for a
+        // NULL column's load (Shape::prazdne), not one kept apart.
+        bool nactenyNull = false;
     };
     // A value kept for each column (a null QVariant until set), with room for every column
     // once one is set.
@@ -232,6 +244,9 @@ private:
     void readRows(const CDaoSqlText& statement);
     void loadCurrentRow();
     void loadRow(const Row& row);
+    // Loads what the member at `member` takes from the current row into `kam` (a variable of
+    // the member's type) as loadRow loads the member; nothing where the row gives it nothing.
+    void nactiClen(const void* member, void* kam) const;
     void cacheFields();
     QVariantList readMembers();
     void ensureFields();
@@ -239,6 +254,10 @@ private:
     int boundIndex(const QString& column);
     void setNull(int index, bool null);
     bool isNull(int index, const QVariantList& members) const;
+    // The member's value when it was loaded or marked NULL (while null).
+    const QVariant& nullValue(std::size_t index) const;
+    // Keeps apart the values of the columns loaded NULL, before the shape that holds them goes.
+    void keepNullValues();
     int columnIndex(const QString& column) const;
     const Row& currentRow() const;
     void requireUpdatable() const;
@@ -310,6 +329,10 @@ private:
         // members lie from the start of the object and how they are reached.
         CDaoFieldExchange::Kept kept;
         const CDaoColumnCache::Columns* columns = nullptr;
+        // Each binding has a member of its own: a load that clears a NULL column's member
+        // then always leaves it holding the same value, which `prazdne` keeps once read.
+        bool ruznaMista = false;
+        std::vector<std::optional<QVariant>> prazdne;
         // The SELECT any object of the class composed last over these bindings: the next
         // object of the class opens the same source the same way, as a rule.
         Composition composed;

@@ -69,6 +69,7 @@ void CDaoZulpasDataFirma::LoadAdresyPrac(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "ADRESA", "pracovnik_id", firma, pracovnik))
         return;
     CDaoAdresa rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext())
         stroj.AddAdresa(adresaTabulka().Nacti(rs));

@@ -131,6 +131,7 @@ void CDaoZulpasDataFirma::LoadBankSpojPrac(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "BANK_SPOJ", "pracovnik_id", firma, pracovnik))
         return;
     CDaoBankSpoj rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     CDaoOrganizace banky(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {

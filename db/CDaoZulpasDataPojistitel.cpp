@@ -15,6 +15,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/RadkyPracovnika.h"
+#include "db/RadkyPracovnikaZalohou.h"
 #include "db/recordsets/PracRecordsets.h"
 #include "platform/StringTable.h"
 
@@ -144,11 +145,9 @@ void CDaoZulpasDataPracovnik::LoadPojistitel(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "POJISTITEL", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoPojistitel rs(&GetDatabase());
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddPojistitel(pojistitele().Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPojistitel>(
+        celek(), pojistitele(), firma, pracovnik, false,
+        [&stroj](const CAoPojistitelS& pojistitel) { stroj.AddPojistitel(pojistitel); });
 }
 
 void CDaoZulpasDataPracovnik::InsertPojistitel(qint32 firma, qint32 pracovnik,
@@ -209,10 +208,11 @@ void CDaoZulpasDataPracovnik::LoadHlaseniZP(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "HLASENI_ZP", "pracovnik_id", firma, pracovnik))
         return;
     CDaoHlaseniZP rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoHlaseniZPS radek = hlaseniZP().Nacti(rs);
-        radek.mesic = quint16(rs.m_mesic);
+        radek.mesic = quint16(rs.HodnotaClenu(rs.m_mesic));
         stroj.AddHlaseniZP(radek);
     }
     rs.Close();
@@ -258,11 +258,9 @@ void CDaoZulpasDataPracovnik::LoadPracNeprit(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRAC_NEPRIT", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoPracNeprit rs(&GetDatabase());
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddPracNeprit(nepritomnosti().Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPracNeprit>(
+        celek(), nepritomnosti(), firma, pracovnik, false,
+        [&stroj](const CAoPracNepritS& neprit) { stroj.AddPracNeprit(neprit); });
 }
 
 void CDaoZulpasDataPracovnik::InsertPracNeprit(qint32 firma, qint32 pracovnik,
@@ -294,6 +292,7 @@ void CDaoZulpasDataPracovnik::DeletePracNepritPrac(qint32 firma, qint32 pracovni
 int CDaoZulpasDataPracovnik::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)
 {
     CDaoOsdata rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     if (rs.IsEOF())
         return 0;

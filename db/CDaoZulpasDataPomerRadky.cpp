@@ -258,10 +258,13 @@ bool nactiRadky(CDaoZulpasData& data, qint32 firma, qint32 pracovnik, const char
     if (BezRadkuPracovnika(data.GetDatabase(), tabulka, "pracovnik_id", firma, pracovnik))
         return false;
     Recordset rs(&data.GetDatabase());
+    // The rows are read from their values, the relation number too: loading every bound member
+    // of each row would be work for nothing.
+    rs.SetJenHodnoty(true);
     data.OpenByPracovnik(rs, firma, pracovnik);
     bool nacteno = false;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        predej(quint16(rs.m_cislo_pp), t.Nacti(rs));
+        predej(quint16(rs.HodnotaClenu(rs.m_cislo_pp)), t.Nacti(rs));
         nacteno = true;
     }
     rs.Close();

@@ -275,11 +275,8 @@ void CDaoZulpasDataPracovnik::LoadPrijmy(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoPrijmy rs(&GetDatabase());
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddDanRok(roky().Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPrijmy>(celek(), roky(), firma, pracovnik, false,
+                                     [&stroj](const CAoDanRok& rok) { stroj.AddDanRok(rok); });
 }
 
 void CDaoZulpasDataPracovnik::InsertPrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
@@ -318,13 +315,11 @@ void CDaoZulpasDataPracovnik::LoadProhlaseni(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "PROHLASENI", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoProhlaseni rs(&GetDatabase());
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const PolozkaProhlaseni radek = tabulkaProhlaseni().Nacti(rs);
-        stroj.AddProhlaseni(radek.rok, radek.cisloPlatce, radek.polozka);
-    }
-    rs.Close();
+    NactiRadkyPracovnika<CDaoProhlaseni>(celek(), tabulkaProhlaseni(), firma, pracovnik, false,
+                                         [&stroj](const PolozkaProhlaseni& radek) {
+                                             stroj.AddProhlaseni(radek.rok, radek.cisloPlatce,
+                                                                 radek.polozka);
+                                         });
 }
 
 void CDaoZulpasDataPracovnik::InsertProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok,
@@ -377,11 +372,9 @@ void CDaoZulpasDataPracovnik::LoadPrijmyMes(qint32 firma, qint32 pracovnik,
 {
     if (BezRadkuPracovnika(GetDatabase(), "PRIJMY_MES", "pracovnik_id", firma, pracovnik))
         return;
-    CDaoPrijmyMes rs(&GetDatabase());
-    OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        stroj.AddPrijemMes(prijmyMes().Nacti(rs));
-    rs.Close();
+    NactiRadkyPracovnika<CDaoPrijmyMes>(
+        celek(), prijmyMes(), firma, pracovnik, false,
+        [&stroj](const CAoPrijmyMesS& prijem) { stroj.AddPrijemMes(prijem); });
 }
 
 void CDaoZulpasDataPracovnik::InsertPrijmyMes(qint32 firma, qint32 pracovnik,
@@ -422,10 +415,12 @@ void CDaoZulpasDataPracovnik::LoadRodina(qint32 firma, qint32 pracovnik,
     if (BezRadkuPracovnika(GetDatabase(), "RODINA", "pracovnik_id", firma, pracovnik))
         return;
     CDaoRodina rs(&GetDatabase());
+    rs.SetJenHodnoty(true); // read through the binding alone
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoRodinaS clen = rodina().Nacti(rs);
-        clen.sniz_dan = CAoObdobi(rs.m_sniz_danmes, quint16(rs.m_sniz_danrok));
+        clen.sniz_dan = CAoObdobi(rs.HodnotaClenu(rs.m_sniz_danmes),
+                                  quint16(rs.HodnotaClenu(rs.m_sniz_danrok)));
         stroj.AddRodina(clen);
     }
     rs.Close();

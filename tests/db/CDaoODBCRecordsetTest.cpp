@@ -102,6 +102,62 @@ TEST_F(RecordsetTest, NullColumnsReadAsEmptyValuesAndStayNull)
     EXPECT_EQ(side.value("SELECT kod FROM TEST_ROW").toString(), "0");
 }
 
+// A column loaded NULL stays NULL while its member holds what the load left in it, in each
+// row and in each object of the class, and stops being NULL once the member is given a value.
+TEST_F(RecordsetTest, AColumnLoadedNullIsNullUntilItsMemberChanges)
+{
+    SideConnection(path).exec("INSERT INTO TEST_ROW (id, firma_id, kod, nazev) VALUES "
+                              "(1, 1, NULL, NULL), (2, 1, 4, 'b'), (3, 1, NULL, NULL)");
+    for (int objekt = 0; objekt < 2; ++objekt) {
+        SCOPED_TRACE(objekt);
+        CDaoTestRow rs(&database);
+        rs.m_strSort = QStringLiteral("[id]");
+        rs.Open();
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_TRUE(rs.IsFieldNull(&rs.m_kod));
+        EXPECT_TRUE(rs.IsFieldNull(&rs.m_nazev));
+        rs.m_kod = 5;
+        rs.m_nazev = QStringLiteral("a");
+        EXPECT_FALSE(rs.IsFieldNull(&rs.m_kod));
+        EXPECT_FALSE(rs.IsFieldNull(&rs.m_nazev));
+        rs.m_nazev.clear(); // back to what the NULL column loaded as
+        EXPECT_TRUE(rs.IsFieldNull(&rs.m_nazev));
+        rs.MoveNext();
+        EXPECT_FALSE(rs.IsFieldNull(&rs.m_kod));
+        EXPECT_EQ(rs.m_kod, 4);
+        rs.MoveNext();
+        EXPECT_TRUE(rs.IsFieldNull(&rs.m_kod));
+        EXPECT_TRUE(rs.IsFieldNull(&rs.m_nazev));
+    }
+}
+
+// A recordset read by its values alone leaves its members as they are; a member's value is
+// then taken from the row as loading it would give it: cut to its width, NULL as empty, a
+// number too wide for it refused.
+TEST_F(RecordsetTest, AMembersValueIsReadFromTheRowWithoutLoadingTheMembers)
+{
+    SideConnection(path).exec("INSERT INTO TEST_ROW (id, firma_id, kod, nazev) VALUES "
+                              "(1, 7, 70000, 'x'), (2, 5000000000, NULL, NULL)");
+    CDaoTestRow rs(&database);
+    rs.SetJenHodnoty(true);
+    rs.m_kod = 9;
+    rs.m_strSort = QStringLiteral("[id]");
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.HodnotaClenu(rs.m_firma_id), 7);
+    EXPECT_EQ(rs.HodnotaClenu(rs.m_kod), qint16(70000 - 65536));
+    EXPECT_EQ(rs.HodnotaClenu(rs.m_nazev), QStringLiteral("x"));
+    EXPECT_EQ(rs.m_firma_id, 0);
+    EXPECT_EQ(rs.m_kod, 9);
+    EXPECT_TRUE(rs.m_nazev.isEmpty());
+    rs.MoveNext();
+    EXPECT_EQ(rs.HodnotaClenu(rs.m_kod), 0);
+    EXPECT_TRUE(rs.HodnotaClenu(rs.m_nazev).isEmpty());
+    EXPECT_THROW(rs.HodnotaClenu(rs.m_firma_id), CDaoException);
+    rs.MoveNext();
+    EXPECT_THROW(rs.HodnotaClenu(rs.m_kod), CDaoException); // no current row
+}
+
 TEST_F(RecordsetTest, EditWritesOnlyTheChangedColumns)
 {
     const qint32 id = addRow(1, 10, QStringLiteral("a"));
