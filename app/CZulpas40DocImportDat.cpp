@@ -296,12 +296,12 @@ public:
     }
 
     // Whether an employee other than `bez` holds the personal number: the holders when it
-    // began say it, unless the import has stored an employee under the number since.
+    // began say it, unless the import may have stored an employee under the number since.
     bool DrziJiny(qint32 bez, const QString& osobniCislo)
     {
         if (m_vicekrat.contains(osobniCislo))
             return true;
-        if (!m_ulozena.contains(osobniCislo)) {
+        if (!moznaUlozeno(m_ulozena, osobniCislo)) {
             const auto id = m_pracovnici.find(osobniCislo);
             return id != m_pracovnici.end() && id->second != bez;
         }
@@ -314,7 +314,7 @@ public:
     QList<qint32> DrziteleRodnehoCisla(const QString& rodneCislo)
     {
         QList<qint32> drzitele;
-        if (m_rodnaCisla.contains(rodneCislo) || m_ulozenaRodna.contains(rodneCislo))
+        if (m_rodnaCisla.contains(rodneCislo) || moznaUlozeno(m_ulozenaRodna, rodneCislo))
             DataCast<CDaoZulpasDataPracovnik>(&m_data)->ListPracByRodneCislo(m_firma, 0, rodneCislo,
                                                                              drzitele);
         return drzitele;
@@ -328,11 +328,21 @@ public:
     }
 
 private:
+    // Whether the import may have stored the text: it, or a longer one that the store cut to
+    // its column's width (the texts the cut can give begin the longer one).
+    static bool moznaUlozeno(const std::set<QString>& ulozene, const QString& text)
+    {
+        const auto dalsi = ulozene.lower_bound(text);
+        return dalsi != ulozene.end() && dalsi->startsWith(text);
+    }
+
     CDaoZulpasData& m_data;
     qint32 m_firma;
     QStringList m_cisla;
-    QSet<QString> m_ulozena;      // the numbers the import stored employees under
-    QSet<QString> m_ulozenaRodna; // the birth numbers of the employees it stored
+    // The numbers the import stored employees under and their birth numbers, as they were
+    // handed to the store.
+    std::set<QString> m_ulozena;
+    std::set<QString> m_ulozenaRodna;
     QHash<QString, qsizetype> m_poradi;
     // The numbers several employees held when it began and the birth numbers held then;
     // declared before the map, whose reading fills them.

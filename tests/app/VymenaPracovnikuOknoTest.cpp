@@ -936,6 +936,32 @@ TEST_F(VymenaDvojeCisloTest, AMasterRecordWarnsOfAnotherHolderOfItsPersonalNumbe
     EXPECT_EQ(q.value(0).toInt(), 1);
 }
 
+// A personal number longer than its column is stored cut to the column: a later new employee
+// of the file under the cut number is warned of the one stored under it, as is one of a birth
+// number that the cut makes the stored one's.
+TEST_F(VymenaPracovnikuOknoTest, ANumberStoredCutToItsColumnIsAnotherHoldersNumber)
+{
+    const QStringList dlouhy = vymenaNovyPracovnik(
+        QStringLiteral("1234567890123"), QStringLiteral("8505050004"), QStringLiteral("Dvořák"));
+    const QStringList kratky = vymenaNovyPracovnik(
+        QStringLiteral("123456789012"), QStringLiteral("8707070009"), QStringLiteral("Eliáš"));
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {dlouhy[0], kratky[0]}));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    const QString varovani = QStringLiteral(">>>Warning: \t");
+    EXPECT_EQ(log, (QStringList{QStringLiteral(">>>OK:      \t") + dlouhy[0],
+                                varovani + QStringLiteral("Pozor, pracovník s tímto osobním "
+                                                          "číslem již existuje! Přesto uložit?"),
+                                varovani + kratky[0]}))
+        << log.join(u'\n').toStdString();
+    VymenaSpojeni db(databaze());
+    QSqlQuery q =
+        db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '123456789012'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+}
+
 // Another system's file writes its texts as they are: a backslash in a note (a folder of the
 // employee's contract) reaches the person's note unchanged.
 TEST_F(VymenaPracovnikuOknoTest, ABackslashInAnotherSystemsTextIsImportedAsItStands)
