@@ -249,7 +249,7 @@ CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, CAoVeta& veta)
 // The block itself answers no rows an import's write changed since, and ends with the
 // transaction; the employees are only a guess at what comes next (a number the file gives
 // again later, or one joined to another employee, is read from the database). It also tells
-// which employee holds a personal number.
+// which employee holds a personal number, and which birth numbers nobody holds.
 class ImportDatCteni
 {
 public:
@@ -257,8 +257,8 @@ public:
 
     ImportDatCteni(CDaoZulpasData& data, qint32 firma, QStringList cisla)
         : m_data(data), m_firma(firma), m_cisla(std::move(cisla)),
-          m_pracovnici(
-              DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracOsobniCisla(firma, &m_vicekrat))
+          m_pracovnici(DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracOsobniCisla(
+              firma, &m_vicekrat, &m_rodnaCisla))
     {
         for (qsizetype i = 0; i < m_cisla.size(); ++i)
             m_poradi.insert(m_cisla[i], i);
@@ -295,18 +295,59 @@ public:
                                                                                  osobniCislo);
     }
 
-    // After the import stored an employee under the number.
-    void Ulozen(const QString& osobniCislo) { m_ulozena.insert(osobniCislo); }
+    // Whether an employee other than `bez` holds the personal number: the holders when it
+    // began say it, unless the import may have stored an employee under the number since.
+    bool DrziJiny(qint32 bez, const QString& osobniCislo)
+    {
+        if (m_vicekrat.contains(osobniCislo))
+            return true;
+        if (!moznaUlozeno(m_ulozena, osobniCislo)) {
+            const auto id = m_pracovnici.find(osobniCislo);
+            return id != m_pracovnici.end() && id->second != bez;
+        }
+        return DataCast<CDaoZulpasDataPracovnik>(&m_data)->CountPracOsobniCislo(m_firma, bez,
+                                                                                osobniCislo) > 0;
+    }
+
+    // The employees who hold the birth number, in the order the select gives them; a number
+    // none held when it began and the import has stored none under since needs no select.
+    QList<qint32> DrziteleRodnehoCisla(const QString& rodneCislo)
+    {
+        QList<qint32> drzitele;
+        if (m_rodnaCisla.contains(rodneCislo) || moznaUlozeno(m_ulozenaRodna, rodneCislo))
+            DataCast<CDaoZulpasDataPracovnik>(&m_data)->ListPracByRodneCislo(m_firma, 0, rodneCislo,
+                                                                             drzitele);
+        return drzitele;
+    }
+
+    // After the import stored an employee under the numbers.
+    void Ulozen(const QString& osobniCislo, const QString& rodneCislo)
+    {
+        m_ulozena.insert(osobniCislo);
+        m_ulozenaRodna.insert(rodneCislo);
+    }
 
 private:
+    // Whether the import may have stored the text: it, or a longer one that the store cut to
+    // its column's width (the texts the cut can give begin the longer one).
+    static bool moznaUlozeno(const std::set<QString>& ulozene, const QString& text)
+    {
+        const auto dalsi = ulozene.lower_bound(text);
+        return dalsi != ulozene.end() && dalsi->startsWith(text);
+    }
+
     CDaoZulpasData& m_data;
     qint32 m_firma;
     QStringList m_cisla;
-    QSet<QString> m_ulozena; // the numbers the import stored employees under
+    // The numbers the import stored employees under and their birth numbers, as they were
+    // handed to the store.
+    std::set<QString> m_ulozena;
+    std::set<QString> m_ulozenaRodna;
     QHash<QString, qsizetype> m_poradi;
-    // The numbers several employees held when it began; declared before the map, whose
-    // reading fills it.
+    // The numbers several employees held when it began and the birth numbers held then;
+    // declared before the map, whose reading fills them.
     std::set<QString> m_vicekrat;
+    std::set<QString> m_rodnaCisla;
     // The employees the file's numbers named when it began (those it adds are not read ahead).
     std::map<QString, qint32> m_pracovnici;
     std::unique_ptr<CDaoBlokPracovniku> m_blok;
@@ -446,6 +487,7 @@ bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
     stroj.GetVarovani().clear();
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     const QString osobniCislo = stroj.m_pracovnik.osobni_cislo;
+    const QString rodneCislo = stroj.m_pracovnik.rodne_cislo;
     // Saved, the employee is its own reference: closing it would save again and write nothing,
     // so it is closed without a save. A new employee has his id from the save.
     const qint32 id = stroj.UlozitAZavrit();
@@ -453,7 +495,7 @@ bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
         return false;
     m_importovani.insert(id);
     if (m_importCteni)
-        m_importCteni->Ulozen(osobniCislo);
+        m_importCteni->Ulozen(osobniCislo, rodneCislo);
     if (ulozeny)
         *ulozeny = id;
     return true;
@@ -530,10 +572,14 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, const COleDateTime& platnost,
     // decides.
     const QString rodneCislo = veta.value(3);
     QList<qint32> stejne;
-    if (!rodneCislo.isEmpty() &&
-        DataCast<CDaoZulpasDataPracovnik>(m_data.get())
-                ->ListPracByRodneCislo(firma, 0, rodneCislo, stejne) > 0 &&
-        !stejne.isEmpty()) {
+    if (!rodneCislo.isEmpty()) {
+        if (m_importCteni)
+            stejne = m_importCteni->DrziteleRodnehoCisla(rodneCislo);
+        else
+            DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                ->ListPracByRodneCislo(firma, 0, rodneCislo, stejne);
+    }
+    if (!stejne.isEmpty()) {
         const CAoObdobi obdobi = m_stav->GetObdobiVUziti();
         const bool predObdobim =
             platnost.IsValidDate() &&
@@ -1082,6 +1128,9 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         ImportDatCteni cteni(*m_data, CBoCasovyStav::GetFirmaId(), std::move(cisla));
         m_importCteni = &cteni;
         const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
+        stroj.SetDrziteleOsobnichCisel(
+            [&cteni](qint32 bez, const QString& cislo) { return cteni.DrziJiny(bez, cislo); });
+        const auto konecDrzitelu = qScopeGuard([&stroj] { stroj.SetDrziteleOsobnichCisel({}); });
         ImportDatPrepocet prepocet(stroj);
         m_importPrepocet = &prepocet;
         const auto konecPrepoctu = qScopeGuard([this] { m_importPrepocet = nullptr; });

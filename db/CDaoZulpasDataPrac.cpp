@@ -338,17 +338,21 @@ qint32 CDaoZulpasDataPracovnik::FindPracByOsobniCislo(qint32 firma, qint32 bez,
     return PrvniJiny(celek(), firma, bez, OsobniCislo(osobniCislo));
 }
 
-std::map<QString, qint32> CDaoZulpasDataPracovnik::LoadPracOsobniCisla(qint32 firma,
-                                                                       std::set<QString>* vicekrat)
+std::map<QString, qint32>
+CDaoZulpasDataPracovnik::LoadPracOsobniCisla(qint32 firma, std::set<QString>* vicekrat,
+                                             std::set<QString>* rodnaCisla)
 {
     CDaoRowValues key;
     key.Long(kFirmaId, firma);
     CDaoPracJmeno rs(&GetDatabase());
     CDaoRowMapper(*this).Open(rs, CDaoRowFilter(key));
     std::map<QString, qint32> cisla;
-    for (; !rs.IsEOF(); rs.MoveNext())
+    for (; !rs.IsEOF(); rs.MoveNext()) {
         if (!cisla.try_emplace(rs.m_osobni_cislo, rs.m_ppracovnik_id).second && vicekrat)
             vicekrat->insert(rs.m_osobni_cislo);
+        if (rodnaCisla && !rs.m_rodne_cislo.isEmpty())
+            rodnaCisla->insert(rs.m_rodne_cislo);
+    }
     rs.Close();
     return cisla;
 }

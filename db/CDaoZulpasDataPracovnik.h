@@ -520,9 +520,11 @@ public:
                                 const QString* rodnePrijmeni = nullptr);
     qint32 FindPracByOsobniCislo(qint32 firma, qint32 bez, const QString& osobniCislo);
     // The firm's employees by their personal numbers (the first in table order of a number
-    // that several hold), read in one select; the numbers several hold into `vicekrat`.
+    // that several hold), read in one select; the numbers several hold into `vicekrat`, the
+    // birth numbers they hold (those not empty) into `rodnaCisla`.
     std::map<QString, qint32> LoadPracOsobniCisla(qint32 firma,
-                                                  std::set<QString>* vicekrat = nullptr);
+                                                  std::set<QString>* vicekrat = nullptr,
+                                                  std::set<QString>* rodnaCisla = nullptr);
     qint32 CountPracOsobniCislo(qint32 firma, qint32 bez, const QString& osobniCislo);
     // Database errors reach the caller.
     void SetPocitaneObdobiPrac(qint32 firma, qint32 pracovnik, const CAoObdobi& obdobi);

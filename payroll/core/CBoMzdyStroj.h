@@ -245,6 +245,9 @@ public:
     std::set<quint16> m_zmeneneMesice;        // months whose change needs later months recomputed
     std::set<quint16> m_zmeneneMesiceUlozene; // the same at the last save
     std::map<qint32, QString> m_importRadky;  // staged import rows applied since the last save
+    // Whether an employee of the firm other than `bez` holds the personal number, where the
+    // caller knows the holders; empty, the data set is asked.
+    std::function<bool(qint32 bez, const QString& osobniCislo)> m_drziteleOsobnichCisel;
 
     // ==== operations added per area below; keep each area's block together ====
 
@@ -1207,6 +1210,12 @@ public:
         static PracovnikKontrola Z(const CAoPracovnik& pracovnik, qint32 stav, qint32 utvar);
     };
     qint32 CheckPracovnik(bool povinne, const PracovnikKontrola& hodnoty);
+    // An import, inside its transaction, knows who holds each personal number: it answers the
+    // check's question of another holder without a select per employee. Empty, the select runs.
+    void SetDrziteleOsobnichCisel(std::function<bool(qint32 bez, const QString& osobniCislo)> dotaz)
+    {
+        m_drziteleOsobnichCisel = std::move(dotaz);
+    }
     qint32 CheckOsobniUdaje(const QString& rodneCislo, const COleDateTime& datumNarozeni,
                             quint8 pohlavi, bool nemaRodCis);
     qint32 CheckZapocet(bool povinne, const COleDateTime* datum, const quint8* roky,

@@ -161,10 +161,16 @@ qint32 CBoMzdyStroj::CheckPracovnik(bool povinne, const PracovnikKontrola& h)
         IsDatumLessDo(h.duchod_pob, h.duchod_nar))
         return 15023;
     if (povinne && h.osobni_cislo && !h.osobni_cislo->isEmpty()) {
-        CDaoZulpasDataPracovnik* data =
-            FindKontext() ? FindKontext()->GetData<CDaoZulpasDataPracovnik>() : nullptr;
         const qint32 bez = m_pracovnikId > 0 ? m_pracovnikId : -1;
-        if (data && data->CountPracOsobniCislo(GetKontext().GetFirmaId(), bez, *h.osobni_cislo) > 0)
+        bool jiny = false;
+        if (m_drziteleOsobnichCisel) {
+            jiny = m_drziteleOsobnichCisel(bez, *h.osobni_cislo);
+        } else if (CDaoZulpasDataPracovnik* data =
+                       FindKontext() ? FindKontext()->GetData<CDaoZulpasDataPracovnik>()
+                                     : nullptr) {
+            jiny = data->CountPracOsobniCislo(GetKontext().GetFirmaId(), bez, *h.osobni_cislo) > 0;
+        }
+        if (jiny)
             vysledek = PridejVarovani(10007);
     }
     if (povinne && (!h.stav || *h.stav == 0))

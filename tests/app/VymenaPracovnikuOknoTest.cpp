@@ -834,6 +834,134 @@ TEST_F(VymenaPracovnikuOknoTest, ANewEmployeeNamedAgainAfterAnotherIsTheOneTheIm
     EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1200000}));
 }
 
+// Two new employees of one file with one birth number: the second meets the first, whom the
+// import has stored meanwhile, as a birth number the firm knows; skipped in the dialog, he is
+// not stored, and his later records find nobody.
+TEST_F(VymenaPracovnikuOknoTest, ASecondNewEmployeeOfTheFileWithTheFirstsBirthNumberIsADuplicate)
+{
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("401"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    const QStringList druhy = vymenaNovyPracovnik(
+        QStringLiteral("402"), QStringLiteral("8505050004"), QStringLiteral("Dvořák"));
+    radky << druhy[0] << druhy[3];
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    QList<QList<qint32>> nabidnuti;
+    doc().SetDuplicitaDialog(
+        [&](const CAoPracovnik& novy, const CAoAdresa*, const QList<qint32>& ids, qint32&) {
+            EXPECT_EQ(novy.osobni_cislo, QStringLiteral("402"));
+            nabidnuti << ids;
+            return 2;
+        });
+    m_zpravy.clear();
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT osobni_cislo, ppracovnik_id FROM PRAC WHERE "
+                                          "rodne_cislo = '8505050004'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("401"));
+    EXPECT_EQ(nabidnuti, QList<QList<qint32>>{{q.value(1).toInt()}});
+    EXPECT_FALSE(q.next());
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    const QString chyba = QStringLiteral(">>>Error:   \t");
+    const qsizetype prvni = log.indexOf(
+        chyba + QStringLiteral("Pracovník s rodným číslem 8505050004 už ve firmě je; bez "
+                               "potvrzení přidání k němu je záznam vynechán."));
+    ASSERT_GE(prvni, 0) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.mid(prvni + 1),
+              (QStringList{chyba + druhy[0],
+                           chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (402)"),
+                           chyba + druhy[3]}))
+        << log.join(u'\n').toStdString();
+}
+
+// A firm in which two employees hold the personal number 101 (the clerk stored the second
+// after the form's question).
+class VymenaDvojeCisloTest : public VymenaPracovnikuOknoTest
+{
+protected:
+    void doplnitFirmu(CDaoZulpasDataPrihlaseni&, CBoCasovyStav& stav) override
+    {
+        ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, QStringLiteral("101"),
+                                                 QStringLiteral("Adamec"), QStringLiteral("Karel"),
+                                                 QStringLiteral("7505050003")));
+    }
+};
+
+// The master record of an employee warns that another employee holds his personal number
+// exactly where one does: for the number two employees hold, whichever of them the record
+// reaches (Adam by the number, Karel by his birth number from a new number the clerk attaches
+// to him), each in an import of its own; not for a number only its employee holds, nor for a
+// new employee's number that the file gives again after another employee.
+TEST_F(VymenaDvojeCisloTest, AMasterRecordWarnsOfAnotherHolderOfItsPersonalNumber)
+{
+    const QStringList adam =
+        vymenaNovyPracovnik(QStringLiteral("101"), QString::fromLatin1(kOsoby[0].rodneCislo),
+                            QStringLiteral("Absolon"));
+    const QStringList karel = vymenaNovyPracovnik(
+        QStringLiteral("402"), QStringLiteral("7505050003"), QStringLiteral("Adamec"));
+    const QStringList cyril = vymenaNovyPracovnik(
+        QStringLiteral("103"), QString::fromLatin1(kOsoby[2].rodneCislo), QStringLiteral("Černý"));
+    const QStringList novy = vymenaNovyPracovnik(
+        QStringLiteral("401"), QStringLiteral("8505050004"), QStringLiteral("Dvořák"));
+    const QString vstup = m_folder.file("pracovnici.txt");
+    doc().SetDuplicitaDialog(
+        [&](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>& ids, qint32& vybrany) {
+            EXPECT_EQ(ids, QList<qint32>{m_pracovnici[3]});
+            vybrany = m_pracovnici[3];
+            return 7;
+        });
+    const QString varovani = QStringLiteral(">>>Warning: \t");
+    const QString jiny = varovani + QStringLiteral("Pozor, pracovník s tímto osobním číslem již "
+                                                   "existuje! Přesto uložit?");
+    const QString ok = QStringLiteral(">>>OK:      \t");
+
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {novy[0], cyril[0], adam[0], novy[0]}));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    EXPECT_EQ(log,
+              (QStringList{ok + novy[0], ok + cyril[0], jiny, varovani + adam[0], ok + novy[0]}))
+        << log.join(u'\n').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {karel[0]}));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    log = vymenaLog(m_folder.file("pracovnici.log"));
+    EXPECT_EQ(log, (QStringList{varovani + QStringLiteral("Záznam přidán k pracovníkovi Adamec "
+                                                          "Karel (101) se stejným rodným číslem."),
+                                jiny, varovani + karel[0]}))
+        << log.join(u'\n').toStdString();
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '401'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+// A personal number longer than its column is stored cut to the column: a later new employee
+// of the file under the cut number is warned of the one stored under it, as is one of a birth
+// number that the cut makes the stored one's.
+TEST_F(VymenaPracovnikuOknoTest, ANumberStoredCutToItsColumnIsAnotherHoldersNumber)
+{
+    const QStringList dlouhy = vymenaNovyPracovnik(
+        QStringLiteral("1234567890123"), QStringLiteral("8505050004"), QStringLiteral("Dvořák"));
+    const QStringList kratky = vymenaNovyPracovnik(
+        QStringLiteral("123456789012"), QStringLiteral("8707070009"), QStringLiteral("Eliáš"));
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {dlouhy[0], kratky[0]}));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    const QString varovani = QStringLiteral(">>>Warning: \t");
+    EXPECT_EQ(log, (QStringList{QStringLiteral(">>>OK:      \t") + dlouhy[0],
+                                varovani + QStringLiteral("Pozor, pracovník s tímto osobním "
+                                                          "číslem již existuje! Přesto uložit?"),
+                                varovani + kratky[0]}))
+        << log.join(u'\n').toStdString();
+    VymenaSpojeni db(databaze());
+    QSqlQuery q =
+        db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '123456789012'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+}
+
 // Another system's file writes its texts as they are: a backslash in a note (a folder of the
 // employee's contract) reaches the person's note unchanged.
 TEST_F(VymenaPracovnikuOknoTest, ABackslashInAnotherSystemsTextIsImportedAsItStands)
