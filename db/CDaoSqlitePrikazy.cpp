@@ -464,19 +464,17 @@ sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const QVariantList
     return prikaz;
 }
 
-CDaoSqlitePrikazy::Vazba CDaoSqlitePrikazy::Vazba::Hodnoty(const CDaoHodnotaZapisu& hodnota)
+// Inline, as it is read for every value of every row written.
+inline CDaoSqlitePrikazy::Vazba CDaoSqlitePrikazy::Vazba::Hodnoty(const CDaoHodnotaZapisu& hodnota)
 {
-    using DruhZapisu = CDaoHodnotaZapisu::Druh;
-    switch (hodnota.GetDruh()) {
-    case DruhZapisu::Cele:
-        return {Druh::Cele, std::uint64_t(std::int64_t(*hodnota.Cele()))};
-    case DruhZapisu::Null:
+    // The kinds in the order rows hold them most, as sqliteVazat tests them.
+    if (const qint32* cele = hodnota.Cele())
+        return {Druh::Cele, std::uint64_t(std::int64_t(*cele))};
+    if (hodnota.IsNull())
         return {Druh::Null, 0};
-    case DruhZapisu::Realne:
-        return {Druh::Realne, std::bit_cast<std::uint64_t>(*hodnota.Realne())};
-    default:
-        return {};
-    }
+    if (const double* realne = hodnota.Realne())
+        return {Druh::Realne, std::bit_cast<std::uint64_t>(*realne)};
+    return {};
 }
 
 sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const CDaoRadekZapisu& hodnoty)
