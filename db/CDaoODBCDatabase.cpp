@@ -22,7 +22,6 @@
 #include <QThread>
 #include <QUuid>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -106,11 +105,14 @@ void CDaoODBCDatabase::Create(const QString& path)
 
 struct CDaoODBCDatabaseZapisy
 {
+    // SQLite's own folding of a name's case, ASCII letters alone: a call of the C library's
+    // for each letter of each row written cost more than the count's look-up.
     static std::string klic(const char* tabulka)
     {
         std::string klic(tabulka ? tabulka : "");
         for (char& znak : klic)
-            znak = char(std::toupper(static_cast<unsigned char>(znak)));
+            if (znak >= 'a' && znak <= 'z')
+                znak = char(znak - ('a' - 'A'));
         return klic;
     }
     static void radek(void* databaze, int, const char*, const char* tabulka, sqlite3_int64)

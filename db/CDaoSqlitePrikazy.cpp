@@ -12,7 +12,9 @@
 #include <QTime>
 #include <QUuid>
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <sqlite3.h>
 #include <string>
@@ -423,13 +425,14 @@ CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& t
         sqlite3_finalize(posledni.prikaz);
         m_prikazy.pop_back();
     }
-    m_prikazy.push_front({text, prikaz, {}, {}, {}});
+    m_prikazy.push_front({text, prikaz, {}, {}, {}, {}});
     m_podleTextu.emplace(text, m_prikazy.begin());
     return m_prikazy.begin();
 }
 
 sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const QVariantList& hodnoty)
 {
+    kept.vazby.clear();
     return svazat(kept.prikaz, hodnoty, kept.texty);
 }
 
@@ -461,16 +464,44 @@ sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const QVariantList
     return prikaz;
 }
 
-sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const CDaoRadekZapisu& hodnoty,
-                                        std::string& texty)
+// Inline, as it is read for every value of every row written.
+inline CDaoSqlitePrikazy::Vazba CDaoSqlitePrikazy::Vazba::Hodnoty(const CDaoHodnotaZapisu& hodnota)
 {
-    pripravitVazbu(prikaz, qsizetype(hodnoty.size()), sqliteMistoTextu(hodnoty), texty);
-    char* volne = texty.data();
+    // The kinds in the order rows hold them most, as sqliteVazat tests them.
+    if (const qint32* cele = hodnota.Cele())
+        return {Druh::Cele, std::uint64_t(std::int64_t(*cele))};
+    if (hodnota.IsNull())
+        return {Druh::Null, 0};
+    if (const double* realne = hodnota.Realne())
+        return {Druh::Realne, std::bit_cast<std::uint64_t>(*realne)};
+    return {};
+}
+
+sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const CDaoRadekZapisu& hodnoty)
+{
+    sqlite3_stmt* const prikaz = kept.prikaz;
+    pripravitVazbu(prikaz, qsizetype(hodnoty.size()), sqliteMistoTextu(hodnoty), kept.texty);
+    // The count of parameters is the statement's own, so the list has the same length each
+    // time but after another binding emptied it.
+    kept.vazby.resize(hodnoty.size());
+    char* volne = kept.texty.data();
+    Vazba* posledni = kept.vazby.data();
     int misto = 0;
     for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
-        if (const int vysledek = sqliteVazat(prikaz, ++misto, hodnota, volne);
-            vysledek != SQLITE_OK)
+        ++misto;
+        const Vazba nova = Vazba::Hodnoty(hodnota);
+        if (nova.druh != Vazba::Druh::Jina && nova.druh == posledni->druh &&
+            nova.bity == posledni->bity) {
+            ++posledni;
+            continue;
+        }
+        if (const int vysledek = sqliteVazat(prikaz, misto, hodnota, volne);
+            vysledek != SQLITE_OK) {
+            // A failed binding may have left the parameter other than it was.
+            kept.vazby.clear();
             sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
+        }
+        *posledni++ = nova;
     }
     return prikaz;
 }
@@ -520,8 +551,7 @@ int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, 
 int CDaoSqlitePrikazy::ProvedTypove(const QString& text, const CDaoRadekZapisu& hodnoty,
                                     bool& pripraven)
 {
-    Prikaz& kept = najitZapis(text, pripraven);
-    return provest(svazat(kept.prikaz, hodnoty, kept.texty));
+    return provest(svazat(najitZapis(text, pripraven), hodnoty));
 }
 
 int CDaoSqlitePrikazy::provest(sqlite3_stmt* prikaz)

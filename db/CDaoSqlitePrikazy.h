@@ -84,6 +84,23 @@ private:
     template <class Radek, class Hodnota>
     void cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
              QStringList& sloupce, std::vector<Radek>& radky, std::size_t nejvice, Hodnota hodnota);
+    // A parameter's value known to be bound: a whole number of 32 bits, a real (by its bits,
+    // so that -0.0 and 0.0 stay apart) or NULL; `Jina` for one not known, always bound again.
+    struct Vazba
+    {
+        enum class Druh : unsigned char
+        {
+            Jina,
+            Null,
+            Cele,
+            Realne
+        };
+        Druh druh = Druh::Jina;
+        std::uint64_t bity = 0;
+
+        // The value's binding where it is one of those, else Jina.
+        static Vazba Hodnoty(const CDaoHodnotaZapisu& hodnota);
+    };
     struct Prikaz
     {
         CDaoSqlKey text;
@@ -96,6 +113,10 @@ private:
         // The UTF-8 bytes of the texts last bound, which SQLite reads from here instead of
         // copying them: they stay unchanged until the statement is bound again.
         std::string texty;
+        // What each parameter holds from the last typed binding (empty after any other):
+        // SQLite keeps a parameter's value from one run to the next, so a row that writes
+        // the same number or NULL there again needs no binding of it.
+        std::vector<Vazba> vazby;
     };
     using Seznam = std::list<Prikaz>;
 
@@ -108,7 +129,8 @@ private:
     sqlite3_stmt* svazat(Prikaz& kept, const QVariantList& hodnoty);
     // The same into `texty`, which must stay unchanged while the statement may be stepped.
     sqlite3_stmt* svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty, std::string& texty);
-    sqlite3_stmt* svazat(sqlite3_stmt* prikaz, const CDaoRadekZapisu& hodnoty, std::string& texty);
+    // The same for a typed write's row, binding only the parameters whose value changed.
+    sqlite3_stmt* svazat(Prikaz& kept, const CDaoRadekZapisu& hodnoty);
     // The parameter count checked, the statement reset and room made in `texty` for `bajtu`.
     void pripravitVazbu(sqlite3_stmt* prikaz, qsizetype hodnot, std::size_t bajtu,
                         std::string& texty);

@@ -108,12 +108,15 @@ void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDao
     // text (stored as NULL) and a date (stored as its text) are changed, in the row itself.
     // Each value's type is looked at once, for that and for the width rule.
     const bool naMiste = GetDatabaseKind() == 1 && porovnane == 0;
-    for (std::size_t i = 0; i < radek.size(); ++i) {
-        CDaoHodnotaZapisu& hodnota = radek[i];
+    // Walked by pointer, its end taken once: most values are numbers, which this only looks at.
+    CDaoHodnotaZapisu* const prvni = radek.data();
+    CDaoHodnotaZapisu* const konec = prvni + radek.size();
+    for (CDaoHodnotaZapisu* dalsi = prvni; dalsi != konec; ++dalsi) {
+        CDaoHodnotaZapisu& hodnota = *dalsi;
         if (const QString* text = hodnota.TextJakkoli()) {
             // The width rule of every write: a text wider than its column is refused to the
             // caller, never cut, and the program goes on.
-            if (qsizetype(i) < zapsane.size()) {
+            if (const qsizetype i = dalsi - prvni; i < zapsane.size()) {
                 const QString duvod = CheckTextWidth(prikaz.GetTabulka(), zapsane[i], *text);
                 if (!duvod.isEmpty())
                     throw TextTooLong(prikaz.GetTabulka(), duvod);

@@ -472,6 +472,59 @@ TEST_F(SqlitePrikazyTest, AKeptTextRunsAsItStandsAtEachRun)
     EXPECT_EQ(hodnota(), QStringLiteral("c"));
 }
 
+// A kept statement run row after row stores each row as given, whatever of it the row before
+// held: the same values, one changed, a value of another type with the same bits (0 and 0.0,
+// -0.0 and 0.0), NULL and back, and a row bound by variants between two typed rows.
+TEST_F(SqlitePrikazyTest, RowAfterRowOfOneStatementEachRowIsStoredAsGiven)
+{
+    const QVariant nic;
+    const QVariantList radky[] = {
+        {1, 1, 2.5, nic, 0},
+        {1, 1, 2.5, nic, 0},
+        {2, 1, 2.5, nic, 0},
+        {nic, 1, -0.0, nic, 0},
+        {nic, 1, 0.0, 3, 0},
+        {QStringLiteral("x"), 1, 0.0, 3, 0},
+        {1, QStringLiteral("1"), 0.0, 3, 0.0},
+        {1, QStringLiteral("1"), 0.0, 3, 0},
+        {0.0, 0, 0, 0.0, qint64(0)},
+        {0, 0, 0, 0.0, 0},
+    };
+    bool pripraven = false;
+    const auto radek = [](const QString& kdo, const QVariantList& hodnoty) {
+        return QVariantList{kdo} + hodnoty;
+    };
+    for (const QVariantList& hodnoty : radky) {
+        QSqlQuery q(db());
+        ASSERT_TRUE(q.prepare(QString::fromLatin1(kVlozit)));
+        const QVariantList vse = radek(QStringLiteral("qt"), hodnoty);
+        for (int i = 0; i < vse.size(); ++i)
+            q.bindValue(i, vse[i]);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        ASSERT_EQ(m_prikazy->ProvedTypove(QString::fromLatin1(kVlozit),
+                                          RadekZapisu(radek(QStringLiteral("typed"), hodnoty)),
+                                          pripraven),
+                  1);
+    }
+    // The same statement bound by variants to other values, then the last typed row again.
+    ASSERT_EQ(m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                                radek(QStringLiteral("jine"), {9, 9, 9.5, 9, 9}), pripraven),
+              1);
+    ASSERT_EQ(m_prikazy->ProvedTypove(QString::fromLatin1(kVlozit),
+                                      RadekZapisu(radek(QStringLiteral("typed"), radky[9])),
+                                      pripraven),
+              1);
+    QStringList qt = ulozeno(QStringLiteral("qt"));
+    ASSERT_EQ(qt.size(), qsizetype(std::size(radky)));
+    qt.append(qt.last());
+    EXPECT_EQ(ulozeno(QStringLiteral("typed")), qt);
+    // Spot checks of the stored rows, so that the comparison compares rows that differ.
+    EXPECT_EQ(qt[3], QStringLiteral("nullNULL text'1' real0.0 nullNULL integer0"));
+    EXPECT_EQ(qt[4], QStringLiteral("nullNULL text'1' real0.0 integer3 integer0"));
+    EXPECT_EQ(qt[8].section(u' ', 0, 0), QStringLiteral("integer0"));
+    EXPECT_EQ(qt[8].section(u' ', 3, 3), QStringLiteral("real0.0"));
+}
+
 TEST_F(SqlitePrikazyTest, AFailureCarriesTheCodeAndMessageOfQtsDriver)
 {
     const QString text = QStringLiteral("INSERT INTO t (kdo, k) VALUES (?, ?)");
