@@ -2007,10 +2007,6 @@ quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bo
     const CAoPomerKalendarS* k = pracDobaKalendar(pm);
     if (!k)
         return 0;
-    CBoNeprFiltr vsechny;
-    vsechny.vse = vse;
-    CBoPomerMes::DnyMinut prace{};
-    pm.GetOdpracMinutyDnu(obdobi, vsechny, prace);
     const CBoPomerMes::DnyMinut a =
         pracDobaMinutyVyberu(pm, obdobi, vse, [&pm, kratit](const CBoNeprS& n) {
             return pracDobaJakoPrace(pm.FindKontext(), n, kratit);
@@ -2024,6 +2020,15 @@ quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bo
     // holidays found at once: the estimate runs for every later month of the year.
     PracDobaDny kalendar{};
     pracDobaMinutyMesice(*k, obdobi, od, po, kalendar);
+    // The minutes left to work, as GetOdpracMinutyDnu gives them, from the same walk: the
+    // calendar's minutes of the relation's days of the month less all the absences.
+    CBoNeprFiltr vsechny;
+    vsechny.vse = vse;
+    CBoPomerMes::DnyMinut prace{};
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (int d = od; d <= std::min(po, dnu); ++d)
+        prace[std::size_t(d - 1)] = qint16(kalendar[std::size_t(d - 1)]);
+    pracDobaPridejMinuty(pm, obdobi, vsechny, prace, -1);
     const CBoMesicKontext* kontext = pm.FindKontext();
     const quint32 svatky = kratit && !pracDobaVolbaSvatek(u) && kontext
                                ? kontext->GetKonfig().GetSvatkyMesice(obdobi)
