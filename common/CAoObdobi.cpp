@@ -249,21 +249,11 @@ CAoObdobi GetObdobiDatumu(const COleDateTime& datum)
     return CAoObdobi::InitFromDatum(datum);
 }
 
-quint16 GetObdobiKod(const CAoObdobi& obdobi)
-{
-    return MakeObdobiKod(obdobi.mesic, obdobi.rok);
-}
-
 quint16 GetObdobiKodDatumu(const COleDateTime& datum)
 {
     if (datum.GetStatus() != COleDateTime::valid)
         return 0;
     return GetObdobiKod(GetObdobiDatumu(datum));
-}
-
-quint16 MakeObdobiKod(quint8 mesic, quint16 rok)
-{
-    return static_cast<quint16>(mesic + 100 * GetRokYY(rok));
 }
 
 bool IsObdobiVKodu(const CAoObdobi& obdobi)
@@ -280,11 +270,6 @@ void OverObdobiVKodu(const CAoObdobi& obdobi)
                                  .arg(obdobi.mesic)
                                  .arg(obdobi.rok)
                                  .toStdString());
-}
-
-quint8 GetRokYY(quint16 rok)
-{
-    return static_cast<quint8>(rok % 100);
 }
 
 quint8 GetMesicFromKod(quint16 kod)

@@ -92,16 +92,27 @@ private:
 // Period codes: month + 100 x (year mod 100); always decoded as the years 2000 to 2099.
 CAoObdobi ObdobiFromKod(quint16 kod);
 CAoObdobi GetObdobiDatumu(const COleDateTime& datum);
-quint16 GetObdobiKod(const CAoObdobi& obdobi);
+// The period code, month + 100 x (year mod 100). Inline: the month caches key every look-up
+// by it.
+inline quint8 GetRokYY(quint16 rok)
+{
+    return static_cast<quint8>(rok % 100);
+}
+inline quint16 MakeObdobiKod(quint8 mesic, quint16 rok)
+{
+    return static_cast<quint16>(mesic + 100 * GetRokYY(rok));
+}
+inline quint16 GetObdobiKod(const CAoObdobi& obdobi)
+{
+    return MakeObdobiKod(obdobi.mesic, obdobi.rok);
+}
 quint16 GetObdobiKodDatumu(const COleDateTime& datum);
-quint16 MakeObdobiKod(quint8 mesic, quint16 rok);
 // The period code holds the months 1 to 12 of the years 2000 to 2099; any other month would be
 // read back as another one.
 bool IsObdobiVKodu(const CAoObdobi& obdobi);
 // Refuses a month the period code cannot hold: throws std::runtime_error with the message for
 // the user.
 void OverObdobiVKodu(const CAoObdobi& obdobi);
-quint8 GetRokYY(quint16 rok);
 quint8 GetMesicFromKod(quint16 kod);
 quint16 GetRokYYFromKod(quint16 kod);
 quint16 GetRokFromKod(quint16 kod);

@@ -1319,10 +1319,13 @@ void CBoPomerMes::GetOdpracMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr
     int prvni = 0, posledni = 0;
     pracDobaOkno(*this, obdobi, prvni, posledni);
     const CAoPomerKalendarS* k = pracDobaKalendar(*this);
-    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
-    for (int d = 1; k && d <= dnu; ++d) {
-        if (d >= prvni && d <= posledni)
-            dny[std::size_t(d - 1)] = qint16(pracDobaMinutyKalendare(*k, pracDobaDen(obdobi, d)));
+    if (k) {
+        const int od = std::max(prvni, 1);
+        const int po = std::min(posledni, GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok()));
+        PracDobaDny kalendar{};
+        pracDobaMinutyMesice(*k, obdobi, od, po, kalendar);
+        for (int d = od; d <= po; ++d)
+            dny[std::size_t(d - 1)] = qint16(kalendar[std::size_t(d - 1)]);
     }
     pracDobaPridejMinuty(*this, obdobi, filtr, dny, -1);
 }
@@ -2004,10 +2007,6 @@ quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bo
     const CAoPomerKalendarS* k = pracDobaKalendar(pm);
     if (!k)
         return 0;
-    CBoNeprFiltr vsechny;
-    vsechny.vse = vse;
-    CBoPomerMes::DnyMinut prace{};
-    pm.GetOdpracMinutyDnu(obdobi, vsechny, prace);
     const CBoPomerMes::DnyMinut a =
         pracDobaMinutyVyberu(pm, obdobi, vse, [&pm, kratit](const CBoNeprS& n) {
             return pracDobaJakoPrace(pm.FindKontext(), n, kratit);
@@ -2015,11 +2014,29 @@ quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bo
     const PracDobaUvazek u = pracDobaUvazek(pm);
     int prvni = 0, posledni = 0;
     pracDobaOkno(pm, obdobi, prvni, posledni);
+    const int od = std::max(prvni, 1);
+    const int po = std::min(posledni, 31);
+    // The calendar's minutes of the days by one walk of the shift cycle, and the month's
+    // holidays found at once: the estimate runs for every later month of the year.
+    PracDobaDny kalendar{};
+    pracDobaMinutyMesice(*k, obdobi, od, po, kalendar);
+    // The minutes left to work, as GetOdpracMinutyDnu gives them, from the same walk: the
+    // calendar's minutes of the relation's days of the month less all the absences.
+    CBoNeprFiltr vsechny;
+    vsechny.vse = vse;
+    CBoPomerMes::DnyMinut prace{};
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (int d = od; d <= std::min(po, dnu); ++d)
+        prace[std::size_t(d - 1)] = qint16(kalendar[std::size_t(d - 1)]);
+    pracDobaPridejMinuty(pm, obdobi, vsechny, prace, -1);
+    const CBoMesicKontext* kontext = pm.FindKontext();
+    const quint32 svatky = kratit && !pracDobaVolbaSvatek(u) && kontext
+                               ? kontext->GetKonfig().GetSvatkyMesice(obdobi)
+                               : 0;
     quint8 pocet = 0;
-    for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
-        const COleDateTime den = pracDobaDen(obdobi, d);
-        qint32 c = pracDobaMinutyKalendare(*k, den);
-        if (kratit && pracDobaSvatek(pm.FindKontext(), den) && !pracDobaVolbaSvatek(u))
+    for (int d = od; d <= po; ++d) {
+        qint32 c = kalendar[std::size_t(d - 1)];
+        if ((svatky >> (d - 1) & 1U) != 0)
             c = 0;
         if (c == 0)
             continue;

@@ -10,9 +10,12 @@
 #include "payroll/core/CBoStavDefault.h"
 
 #include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -847,6 +850,117 @@ TEST_F(PracDobaPomerTest, LeaveDayCountsOfAnotherMonth)
     m_mes.AddNeprit(volno);
     EXPECT_EQ(m_mes.GetDnyOdpracDovolenaMesic(kPracDobaBrezen, kPracDobaDuben, false), 20);
     EXPECT_EQ(m_mes.GetDnyKratitDovolenouMesic(kPracDobaBrezen, kPracDobaDuben, false), 2);
+}
+
+// The leave-day counts of another month take each day's calendar minutes as the day alone has
+// them (GetHodinyDne), for cycles of any length and start, months of 28 to 31 days, the
+// calendar's own month and the relation's first and last day. A day worked for the leave has at
+// least half its minutes worked or on leave; a day that shortens it has less than half worked
+// or on leave and is no public holiday unless leave is taken on holidays (option 0x01). Each
+// month has whole days of other absence on the 5th and the 28th (holidays in July, September and
+// October), 100 minutes of it on the 12th and a day of leave on the 20th; an absence takes its
+// minutes on the days that are working days for it (IsPracDen).
+TEST_F(PracDobaPomerTest, LeaveDayCountsOfAnotherMonthFollowEachDaysCalendar)
+{
+    const std::vector<COleDateTime> svatky = {
+        InitDatum(2010, 5, 1),   InitDatum(2010, 5, 8),   InitDatum(2010, 7, 5),
+        InitDatum(2010, 7, 6),   InitDatum(2010, 9, 28),  InitDatum(2010, 10, 28),
+        InitDatum(2010, 12, 24), InitDatum(2010, 12, 25), InitDatum(2010, 12, 26)};
+    for (const COleDateTime& s : svatky)
+        CBoCasovyStav::GetKonfig().AddSvatek(s, 0);
+    const auto jeSvatek = [&svatky](const COleDateTime& d) {
+        return std::find(svatky.begin(), svatky.end(), d) != svatky.end();
+    };
+
+    struct Pripad
+    {
+        int delka;
+        int zactur;
+        CAoObdobi mesic;
+        int od;  // the relation's first day in the month, 0 before it
+        int do_; // its last day, 0 after it
+        quint8 volby;
+    };
+    std::vector<Pripad> pripady;
+    for (int delka : {1, 3, 5, 7, 10, 28})
+        for (int zactur : {1, 4, 31})
+            for (const CAoObdobi& mesic :
+                 {kPracDobaBrezen, CAoObdobi(4, 2010), CAoObdobi(5, 2010), CAoObdobi(7, 2010),
+                  CAoObdobi(9, 2010), CAoObdobi(10, 2010), CAoObdobi(12, 2010), CAoObdobi(2, 2011),
+                  CAoObdobi(2, 2012)})
+                for (const auto& [od, do_] : {std::pair{0, 0}, {10, 0}, {0, 21}})
+                    for (quint8 volby : {quint8(0), quint8(0x01)})
+                        pripady.push_back({delka, zactur, mesic, od, do_, volby});
+
+    int dnuCelkem = 0;
+    int svatkuSAbsenci = 0;
+    for (const Pripad& p : pripady) {
+        const auto den = [&p](int d) {
+            return InitDatum(p.mesic.GetRok(), p.mesic.GetMesic(), quint16(d));
+        };
+        m_pomer.praczac = p.od ? den(p.od) : InitDatum(2009, 1, 1);
+        m_pomer.prackon = p.do_ ? den(p.do_) : InitDatumNull();
+        CBoPomerMes mes{&m_pomer};
+        CBoMzdaS uvazek;
+        uvazek.kod = 6000;
+        uvazek.hodnota = 480;
+        uvazek.sazba = 480;
+        uvazek.pocjed = qint32((10U << 16) | p.volby);
+        mes.AddPolozka(uvazek);
+        CAoPomerKalendarS k = pdKalendar(kPracDobaBrezen);
+        k.delkatur = quint8(p.delka);
+        k.zactur = quint8(p.zactur);
+        k.minsmena = {};
+        for (int i = 0; i < p.delka; ++i)
+            k.minsmena[std::size_t(i)] = i % 3 == 2 ? 0 : quint16(240 + 37 * i);
+        mes.AddUvazek(k);
+        CBoNeprS jina = pdNeprit(2600, 1, 1);
+        for (int d : {5, 28}) {
+            jina.zacatek = jina.konec = den(d);
+            mes.AddNeprit(jina);
+        }
+        jina.zacatek = jina.konec = den(12);
+        jina.minzac = 100;
+        mes.AddNeprit(jina);
+        CBoNeprS dovolena = pdNeprit(2000, 1, 1);
+        dovolena.zacatek = dovolena.konec = den(20);
+        mes.AddNeprit(dovolena);
+
+        const int dnu = GetPocetDnu(p.mesic.GetMesic(), p.mesic.GetRok());
+        int odpracovano = 0;
+        int kratit = 0;
+        for (int d = std::max(p.od, 1); d <= (p.do_ ? p.do_ : dnu); ++d) {
+            const qint32 c = mes.GetHodinyDne(den(d), 2600);
+            if (c == 0)
+                continue;
+            ++dnuCelkem;
+            const bool celaJina = (d == 5 || d == 28) && mes.IsPracDen(den(d), 2600);
+            const bool castJina = d == 12 && mes.IsPracDen(den(d), 2600);
+            const bool naDovolene = d == 20 && mes.IsPracDen(den(d), 2000);
+            const qint32 prace = celaJina || naDovolene ? 0 : castJina ? c - 100 : c;
+            const qint32 jakoPrace = prace + (naDovolene ? c : 0);
+            if (jakoPrace >= c / 2)
+                ++odpracovano;
+            if (jakoPrace < c / 2 && (p.volby != 0 || !jeSvatek(den(d))))
+                ++kratit;
+            if (celaJina && jeSvatek(den(d)))
+                ++svatkuSAbsenci;
+        }
+        const std::string popis = QStringLiteral("cycle %1 from %2, %3, days %4-%5, options %6")
+                                      .arg(p.delka)
+                                      .arg(p.zactur)
+                                      .arg(p.mesic.Format())
+                                      .arg(p.od)
+                                      .arg(p.do_)
+                                      .arg(p.volby)
+                                      .toStdString();
+        EXPECT_EQ(mes.GetDnyOdpracDovolenaMesic(kPracDobaBrezen, p.mesic, false), odpracovano)
+            << popis;
+        EXPECT_EQ(mes.GetDnyKratitDovolenouMesic(kPracDobaBrezen, p.mesic, false), kratit) << popis;
+    }
+    // The cases reach working days and absences on holidays (else they would prove little).
+    EXPECT_GT(dnuCelkem, 1000);
+    EXPECT_GT(svatkuSAbsenci, 20);
 }
 
 TEST_F(PracDobaPomerTest, DaysExcludedFromTheAveragingPeriod)
