@@ -28,6 +28,7 @@
 
 #include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoVazbaRadkuSloupce.h"
+#include "db/CDaoZapisRadku.h"
 #include "db/recordsets/ZsestPopis.h"
 #include "platform/COleDateTime.h"
 
@@ -142,6 +143,8 @@ private:
     std::vector<qsizetype> m_sirokeSloupce;
     QString m_hlava;
     QString m_prikaz;
+    // The same INSERT of one row as the block of employees read ahead is told of it.
+    CDaoZapisRadku m_zapis;
     std::size_t m_radkuDavky = 1;
     QString m_prikazDavky; // the INSERT of m_radkuDavky rows
 };
