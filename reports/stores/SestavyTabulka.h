@@ -167,6 +167,18 @@ public:
         // A member is not moved from by itself: the row would be copied value by value.
         return std::move(pruchod.hodnoty);
     }
+    // The same values in `hodnoty`, whose room is kept: a writer of row after row allocates
+    // the row once.
+    void Hodnoty(int druhDatabaze, const Zapis& radek, const SestavyKontext& kontext,
+                 CDaoRadekZapisu& hodnoty) const
+    {
+        SestavyVazba::Hodnoty pruchod{druhDatabaze, {}};
+        pruchod.hodnoty.swap(hodnoty);
+        pruchod.hodnoty.clear();
+        pruchod.hodnoty.reserve(std::size_t(m_pocet));
+        Vazba()(pruchod, radek, kontext);
+        hodnoty.swap(pruchod.hodnoty);
+    }
 
     // The bound members of `radek` from the current row of an open recordset of the table,
     // each value converted as the schema types its column (defined in SestavyCteni.h).
