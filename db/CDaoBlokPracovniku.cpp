@@ -36,9 +36,17 @@ bool jeTabulkou(const char* jmeno, const std::string& klic)
     if (!jmeno)
         return false;
     std::size_t i = 0;
-    for (; jmeno[i] != '\0'; ++i)
-        if (i == klic.size() || std::toupper(static_cast<unsigned char>(jmeno[i])) != klic[i])
+    for (; jmeno[i] != '\0'; ++i) {
+        if (i == klic.size())
             return false;
+        // A write's hook asks this for every row: a letter of ASCII written as the key holds it
+        // (a capital) is equal without being made one.
+        const char znak = jmeno[i];
+        if (znak == klic[i] && static_cast<unsigned char>(znak) < 0x80)
+            continue;
+        if (std::toupper(static_cast<unsigned char>(znak)) != klic[i])
+            return false;
+    }
     return i == klic.size();
 }
 

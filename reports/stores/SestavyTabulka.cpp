@@ -4,6 +4,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
+#include "db/CDaoZdrojRadku.h"
 #include "db/DaoValues.h"
 #include "db/TextWidthRule.h"
 #include "db/recordsets/Schema.h"
@@ -39,6 +40,33 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
 
 } // namespace SestavyVazba
 
+namespace {
+
+// The write told to the database's source of rows while it runs.
+class OhlasenyZapis
+{
+public:
+    OhlasenyZapis(CDaoZdrojRadku* zdroj, const CDaoZapisRadku& zapis,
+                  const CDaoRadekZapisu& hodnoty)
+        : m_zdroj(zdroj)
+    {
+        if (m_zdroj)
+            m_zdroj->ZapisZacina(zapis, hodnoty);
+    }
+    ~OhlasenyZapis()
+    {
+        if (m_zdroj)
+            m_zdroj->ZapisSkoncil();
+    }
+    OhlasenyZapis(const OhlasenyZapis&) = delete;
+    OhlasenyZapis& operator=(const OhlasenyZapis&) = delete;
+
+private:
+    CDaoZdrojRadku* m_zdroj;
+};
+
+} // namespace
+
 void PozadovatZapis(const CDaoODBCRecordset& slot)
 {
     if (!slot.CanUpdate())
@@ -47,7 +75,8 @@ void PozadovatZapis(const CDaoODBCRecordset& slot)
 }
 
 SestavyVlozeni::SestavyVlozeni(const QString& tabulka, const QStringList& sloupce)
-    : m_tabulka(tabulka), m_sloupce(sloupce)
+    : m_tabulka(tabulka), m_sloupce(sloupce),
+      m_zapis(CDaoZapisRadku::Druh::Insert, tabulka, sloupce)
 {
     const SchemaTable* popis = CurrentSchema().table(tabulka);
     if (!popis)
@@ -65,7 +94,8 @@ SestavyVlozeni::SestavyVlozeni(const QString& tabulka, const QStringList& sloupc
 
 SestavyVlozeni::SestavyVlozeni(const QString& tabulka, const QStringList& sloupce,
                                std::vector<int> sirky)
-    : m_tabulka(tabulka), m_sloupce(sloupce), m_sirky(std::move(sirky))
+    : m_tabulka(tabulka), m_sloupce(sloupce), m_sirky(std::move(sirky)),
+      m_zapis(CDaoZapisRadku::Druh::Insert, tabulka, sloupce)
 {
     slozit();
 }
@@ -99,7 +129,10 @@ void SestavyVlozeni::Zapsat(CDaoODBCDatabase& database, const CDaoRadekZapisu& h
 {
     if (database.GetDatabaseKind() == 1) {
         // The same text row after row: the database finds its prepared statement by the
-        // text's characters, without composing or comparing the text again.
+        // text's characters, without composing or comparing the text again. A block of
+        // employees read ahead takes the row's employee from the value bound: reading it back
+        // from SQLite's record of the row cost a tenth of the row's insertion.
+        const OhlasenyZapis ohlaseni(database.GetZdrojRadku(), m_zapis, hodnoty);
         database.RunWriteTyped(m_prikaz, hodnoty);
         return;
     }

@@ -28,6 +28,7 @@
 
 #include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoVazbaRadkuSloupce.h"
+#include "db/CDaoZapisRadku.h"
 #include "db/recordsets/ZsestPopis.h"
 #include "platform/COleDateTime.h"
 
@@ -142,6 +143,8 @@ private:
     std::vector<qsizetype> m_sirokeSloupce;
     QString m_hlava;
     QString m_prikaz;
+    // The same INSERT of one row as the block of employees read ahead is told of it.
+    CDaoZapisRadku m_zapis;
     std::size_t m_radkuDavky = 1;
     QString m_prikazDavky; // the INSERT of m_radkuDavky rows
 };
@@ -163,6 +166,18 @@ public:
         Vazba()(pruchod, radek, kontext);
         // A member is not moved from by itself: the row would be copied value by value.
         return std::move(pruchod.hodnoty);
+    }
+    // The same values in `hodnoty`, whose room is kept: a writer of row after row allocates
+    // the row once.
+    void Hodnoty(int druhDatabaze, const Zapis& radek, const SestavyKontext& kontext,
+                 CDaoRadekZapisu& hodnoty) const
+    {
+        SestavyVazba::Hodnoty pruchod{druhDatabaze, {}};
+        pruchod.hodnoty.swap(hodnoty);
+        pruchod.hodnoty.clear();
+        pruchod.hodnoty.reserve(std::size_t(m_pocet));
+        Vazba()(pruchod, radek, kontext);
+        hodnoty.swap(pruchod.hodnoty);
     }
 
     // The bound members of `radek` from the current row of an open recordset of the table,

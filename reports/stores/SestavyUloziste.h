@@ -128,7 +128,8 @@ public:
     // One row of the run; a failure is shown and the run goes on.
     void Vlozit(const Zapis& radek, quint16 kodData = 0)
     {
-        vlozit(tabulka().GetVlozeni(), hodnoty(radek, kodData));
+        tabulka().Hodnoty(DruhDatabaze(), radek, kontext(kodData), m_radek);
+        vlozit(tabulka().GetVlozeni(), m_radek);
     }
     void Zavrit() { m_slot.reset(); }
 
@@ -169,4 +170,6 @@ private:
         return tabulka().Hodnoty(DruhDatabaze(), radek, kontext(kodData));
     }
     std::unique_ptr<Recordset> m_slot;
+    // The values of the row Vlozit writes, their room kept from row to row.
+    CDaoRadekZapisu m_radek;
 };
