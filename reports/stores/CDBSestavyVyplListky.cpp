@@ -282,10 +282,12 @@ template <class Pridat>
 void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
                     const QString& uzivFiltr, qint32 pracovnik, Pridat&& pridat)
 {
-    CDaoSqlText vyber("firma_id=");
-    vyber.appendValue(firma);
-    vyber += " AND uzivatel_id=";
+    // The user's column first: it lies after the firm's in the stored row, so that the first
+    // test reads the row's header as far as both at once and the second finds it read.
+    CDaoSqlText vyber("uzivatel_id=");
     vyber.appendValue(uzivatel);
+    vyber += " AND firma_id=";
+    vyber.appendValue(firma);
     SestavyDotaz cteni("ZSEST_VYPL_LISTKY");
     cteni.Sloupce({"pracovnik_id", "radek", "typ", "text"});
     if (pracovnik == 0) {
