@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -427,6 +428,8 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"num", radek(1), true},
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
+    for (std::vector<ZacatekPolozky>& zacatky : m_zacatkyPolozek)
+        zacatky.clear();
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
 }
@@ -490,15 +493,23 @@ void CBoExportVypListekXML::AddLineItem(XmlNodeWriter& w, const CAoRadekVL& rade
 void CBoExportVypListekXML::AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek,
                                                 const XmlNodeWriter::Attribute* popis)
 {
-    const NazvyVL& n = *m_nazvyVL;
-    w.WriteElementStart(n.item);
-    w.WriteAttribute(n.index, radek.radek);
-    w.WriteAttribute(n.pozice[radek.typ >> 6]);
-    w.WriteAttribute(n.bloky[radek.typ & kBlokMaska]);
-    if (popis)
-        w.WriteAttribute(*popis);
-    w.WriteText(u"\n");
-    ZacitRadek(w, n.columns);
+    const quint8 typ = radek.typ;
+    std::vector<ZacatekPolozky>& zacatky = m_zacatkyPolozek[typ];
+    auto zacatek = std::find_if(zacatky.begin(), zacatky.end(),
+                                [popis](const ZacatekPolozky& z) { return z.popis == popis; });
+    if (zacatek == zacatky.end()) {
+        const NazvyVL& n = *m_nazvyVL;
+        zacatky.push_back({popis, w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
+                               vzor.WriteAttribute(n.pozice[typ >> 6]);
+                               vzor.WriteAttribute(n.bloky[typ & kBlokMaska]);
+                               if (popis)
+                                   vzor.WriteAttribute(*popis);
+                               vzor.WriteText(u"\n");
+                               ZacitRadek(vzor, n.columns);
+                           })});
+        zacatek = std::prev(zacatky.end());
+    }
+    w.WriteElementStart(zacatek->start, radek.radek);
 }
 
 void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev,
