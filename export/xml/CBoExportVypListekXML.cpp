@@ -617,7 +617,8 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
     struct Zamestnani
     {
         std::vector<const CAoRadekVL*> data;
-        std::vector<const CAoRadekVL*> platby;
+        // The payment lines with their parts, split once.
+        std::vector<std::pair<const CAoRadekVL*, CastiVL>> platby;
         bool maPlatby = false;
         // Closed once its payments have begun; one without them stays open.
         bool uzavreno = false;
@@ -648,8 +649,8 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
             // than the whole export failing.
             if (otevrene) {
                 seznam.back().maPlatby = true;
-                if (!CastiVL(r).c[0].isEmpty())
-                    seznam.back().platby.push_back(&r);
+                if (const CastiVL c(r); !c.c[0].isEmpty())
+                    seznam.back().platby.emplace_back(&r, c);
             }
             break;
         case kUnderlineLeft:
@@ -676,8 +677,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
             continue;
         }
         ZacitRadek(w, n.emplPayments);
-        for (const CAoRadekVL* r : z.platby) {
-            const CastiVL c(*r);
+        for (const auto& [r, c] : z.platby) {
             QString mista[3];
             AddCtyriSloupce(w, *r, c.c[0], bezTabulatoruVL(c.c[1], mista[0]),
                             bezTabulatoruVL(c.c[2], mista[1]), bezTabulatoruVL(c.c[3], mista[2]));
