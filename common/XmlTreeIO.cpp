@@ -514,6 +514,33 @@ XmlNodeWriter::Element XmlNodeWriter::MakeElement(const Name& name,
     return element;
 }
 
+XmlNodeWriter::Start XmlNodeWriter::MakeStart(const Name& name, const Name& number,
+                                              const std::function<void(XmlNodeWriter&)>& rest) const
+{
+    // Written by the steps the start stands for, by a writer of its own, as MakeElement
+    // writes an element.
+    XmlNodeWriter vzor{QString()};
+    vzor.WriteElementStart(name);
+    vzor.put(number.m_attribute);
+    Start start;
+    start.m_beforeNumber = QByteArray(vzor.m_begin, vzor.m_pos - vzor.m_begin);
+    vzor.m_pos = vzor.m_begin;
+    vzor.put('"');
+    rest(vzor);
+    start.m_afterNumber = QByteArray(vzor.m_begin, vzor.m_pos - vzor.m_begin);
+    for (std::size_t i = 0; i < vzor.m_depth; ++i) {
+        const OpenElement& open = vzor.m_open[i];
+        // The end tag of a name given as a text is the scratch writer's, gone with it.
+        if (open.own)
+            throw CAoXMLError(
+                CAoXMLError::kFail,
+                QStringLiteral("An element made once begins %1 by a text name").arg(name.m_text));
+        start.m_endTags.emplace_back(open.endTag, open.size);
+    }
+    start.m_startTagOpen = vzor.m_startTagOpen;
+    return start;
+}
+
 bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
 {
     switch (node.kind()) {

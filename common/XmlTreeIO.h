@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -85,6 +86,22 @@ public:
         QByteArray m_afterValue;
     };
 
+    // The start of an element written many times alike but for the value of one whole-number
+    // attribute, with what follows up to its first content of its own (its other attributes,
+    // texts, elements begun inside it): the bytes before the number and after it, made once
+    // from the steps they stand for, and the elements they leave open.
+    class Start
+    {
+    private:
+        friend class XmlNodeWriter;
+        // `<name number="` and `" a="v">text<inner>...` in UTF-8.
+        QByteArray m_beforeNumber;
+        QByteArray m_afterNumber;
+        // The end tags of the elements left open, outermost first (held by their names).
+        std::vector<QByteArrayView> m_endTags;
+        bool m_startTagOpen = false;
+    };
+
     explicit XmlNodeWriter(const QString& encoding);
     ~XmlNodeWriter();
     XmlNodeWriter(const XmlNodeWriter&) = delete;
@@ -116,6 +133,14 @@ public:
     // The same bytes as WriteElementStart, WriteAttribute of the fixed attributes and of
     // `value`, WriteText and WriteEnd; a refused value writes nothing of the element.
     void WriteElement(const Element& element, QStringView value);
+    // The element `name` with `number` first, then what `rest` writes of it by the straight
+    // steps (names alone, no element of a name given as a text); every text and value is
+    // checked here, none when it is written.
+    Start MakeStart(const Name& name, const Name& number,
+                    const std::function<void(XmlNodeWriter&)>& rest) const;
+    // The same bytes and open elements as WriteElementStart, WriteAttribute of the number and
+    // the steps of `rest`.
+    void WriteElementStart(const Start& start, qint64 number);
     // The elements begun and not ended.
     std::size_t Depth() const { return m_depth; }
     // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.
@@ -164,6 +189,8 @@ private:
     static void copyAsTwoWords(char* out, const char* bytes, qsizetype size);
     void put(QLatin1StringView ascii);
     void put(const QByteArray& bytes);
+    // The decimal digits of a number, a minus before a negative one.
+    void putNumber(qint64 number);
     void putUtf8(QStringView text);
     void pushOpen(const OpenElement& element);
 
@@ -265,6 +292,12 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Name& name, qint64 numb
     if (!m_startTagOpen)
         requireStartTag(name.m_text);
     put(name.m_attribute);
+    putNumber(number);
+    put('"');
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::putNumber(qint64 number)
+{
     // The digits from the last, into a room of their own: no text is made for them.
     char digits[24];
     char* first = std::end(digits);
@@ -276,7 +309,19 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Name& name, qint64 numb
     if (number < 0)
         *--first = '-';
     put(first, std::end(digits) - first);
-    put('"');
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteElementStart(const Start& start, qint64 number)
+{
+    // The parent's start tag ends here, as WriteElementStart of a name ends it.
+    if (m_startTagOpen)
+        put('>');
+    put(start.m_beforeNumber);
+    putNumber(number);
+    put(start.m_afterNumber);
+    for (const QByteArrayView endTag : start.m_endTags)
+        pushOpen({endTag.data(), endTag.size(), false});
+    m_startTagOpen = start.m_startTagOpen;
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Attribute& attribute)

@@ -439,9 +439,12 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
     const int b = r.sloupecB;
 
     // The footer is laid out first: what of it does not fit is the slip's own employee's.
+    // The body's name line that gave it does not make the same text again.
+    const Polozka* jmeno = nullptr;
     for (const Polozka& p : polozky) {
         if ((p.typ & 0x3F) == kVlPracovnik) {
             m_kontextPreteceni = vlPole(p, 0).toString();
+            jmeno = &p;
             break;
         }
     }
@@ -509,7 +512,8 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                 WriteRadek(f);
                 break;
             case kVlPracovnik:
-                m_kontextPreteceni = pole(0).toString();
+                if (&p != jmeno)
+                    m_kontextPreteceni = pole(0).toString();
                 if (m_okno)
                     m_okno->SetMessage(platform::tr(kVlZpracovava) + m_kontextPreteceni);
                 PoleDo(f, pole(1), mezera, r.hlavickaL - 1);

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -427,6 +428,8 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"num", radek(1), true},
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
+    for (std::vector<ZacatekPolozky>& zacatky : m_zacatkyPolozek)
+        zacatky.clear();
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
 }
@@ -490,15 +493,23 @@ void CBoExportVypListekXML::AddLineItem(XmlNodeWriter& w, const CAoRadekVL& rade
 void CBoExportVypListekXML::AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek,
                                                 const XmlNodeWriter::Attribute* popis)
 {
-    const NazvyVL& n = *m_nazvyVL;
-    w.WriteElementStart(n.item);
-    w.WriteAttribute(n.index, radek.radek);
-    w.WriteAttribute(n.pozice[radek.typ >> 6]);
-    w.WriteAttribute(n.bloky[radek.typ & kBlokMaska]);
-    if (popis)
-        w.WriteAttribute(*popis);
-    w.WriteText(u"\n");
-    ZacitRadek(w, n.columns);
+    const quint8 typ = radek.typ;
+    std::vector<ZacatekPolozky>& zacatky = m_zacatkyPolozek[typ];
+    auto zacatek = std::find_if(zacatky.begin(), zacatky.end(),
+                                [popis](const ZacatekPolozky& z) { return z.popis == popis; });
+    if (zacatek == zacatky.end()) {
+        const NazvyVL& n = *m_nazvyVL;
+        zacatky.push_back({popis, w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
+                               vzor.WriteAttribute(n.pozice[typ >> 6]);
+                               vzor.WriteAttribute(n.bloky[typ & kBlokMaska]);
+                               if (popis)
+                                   vzor.WriteAttribute(*popis);
+                               vzor.WriteText(u"\n");
+                               ZacitRadek(vzor, n.columns);
+                           })});
+        zacatek = std::prev(zacatky.end());
+    }
+    w.WriteElementStart(zacatek->start, radek.radek);
 }
 
 void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev,
@@ -606,7 +617,8 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
     struct Zamestnani
     {
         std::vector<const CAoRadekVL*> data;
-        std::vector<const CAoRadekVL*> platby;
+        // The payment lines with their parts, split once.
+        std::vector<std::pair<const CAoRadekVL*, CastiVL>> platby;
         bool maPlatby = false;
         // Closed once its payments have begun; one without them stays open.
         bool uzavreno = false;
@@ -637,8 +649,8 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
             // than the whole export failing.
             if (otevrene) {
                 seznam.back().maPlatby = true;
-                if (!CastiVL(r).c[0].isEmpty())
-                    seznam.back().platby.push_back(&r);
+                if (const CastiVL c(r); !c.c[0].isEmpty())
+                    seznam.back().platby.emplace_back(&r, c);
             }
             break;
         case kUnderlineLeft:
@@ -665,8 +677,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
             continue;
         }
         ZacitRadek(w, n.emplPayments);
-        for (const CAoRadekVL* r : z.platby) {
-            const CastiVL c(*r);
+        for (const auto& [r, c] : z.platby) {
             QString mista[3];
             AddCtyriSloupce(w, *r, c.c[0], bezTabulatoruVL(c.c[1], mista[0]),
                             bezTabulatoruVL(c.c[2], mista[1]), bezTabulatoruVL(c.c[3], mista[2]));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -122,6 +123,15 @@ private:
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;
     std::unique_ptr<const NazvyVL> m_nazvyVL;
+    // The start of an item and its "columns" for a line kind and label, made when first
+    // written, by the kind byte: thousands of items of a document share a few of them. They
+    // hold the names of m_nazvyVL and go with them.
+    struct ZacatekPolozky
+    {
+        const XmlNodeWriter::Attribute* popis;
+        XmlNodeWriter::Start start;
+    };
+    std::array<std::vector<ZacatekPolozky>, 256> m_zacatkyPolozek;
     struct Titul
     {
         QString radek;

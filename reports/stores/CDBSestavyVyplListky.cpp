@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -282,10 +283,12 @@ template <class Pridat>
 void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
                     const QString& uzivFiltr, qint32 pracovnik, Pridat&& pridat)
 {
-    CDaoSqlText vyber("firma_id=");
-    vyber.appendValue(firma);
-    vyber += " AND uzivatel_id=";
+    // The user's column first: it lies after the firm's in the stored row, so that the first
+    // test reads the row's header as far as both at once and the second finds it read.
+    CDaoSqlText vyber("uzivatel_id=");
     vyber.appendValue(uzivatel);
+    vyber += " AND firma_id=";
+    vyber.appendValue(firma);
     SestavyDotaz cteni("ZSEST_VYPL_LISTKY");
     cteni.Sloupce({"pracovnik_id", "radek", "typ", "text"});
     if (pracovnik == 0) {
@@ -353,9 +356,26 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
     };
     std::deque<Prvek> prvky;
     std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu> podleTextu;
-    // The ids as texts; the entries look into them.
-    std::vector<QString> cisla;
-    cisla.reserve(pocet);
+    // The ids as texts, one after another in one text whose room is made once for the longest
+    // ids (ten digits and a sign), so that it never moves: the entries look into it.
+    constexpr qsizetype kZnakuCisla = 11;
+    QString cisla;
+    cisla.reserve(qsizetype(pocet) * kZnakuCisla);
+    const auto cisloTextem = [&cisla](qint32 id) {
+        // The decimal digits, a minus before a negative id, as QString::number writes them.
+        char16_t znaky[kZnakuCisla];
+        char16_t* prvni = std::end(znaky);
+        quint32 zbytek = id < 0 ? 0u - quint32(id) : quint32(id);
+        do {
+            *--prvni = char16_t(u'0' + zbytek % 10);
+            zbytek /= 10;
+        } while (zbytek != 0);
+        if (id < 0)
+            *--prvni = u'-';
+        const qsizetype od = cisla.size();
+        cisla.append(reinterpret_cast<const QChar*>(prvni), std::end(znaky) - prvni);
+        return QStringView(cisla).sliced(od);
+    };
     // A slip in the order: its employee, size, group text and the span of its key's parts in
     // `razeni`.
     struct Polozka
@@ -376,7 +396,7 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         if (!l.maJmeno)
             return;
         klic.clear();
-        klicListku(l, trideni, cisla.emplace_back(QString::number(id)), klic);
+        klicListku(l, trideni, cisloTextem(id), klic);
         const std::size_t od = razeni.size();
         for (std::size_t i = 0; i + 1 < klic.size(); ++i) {
             auto [misto, novy] = podleTextu.try_emplace(klic[i], nullptr);

@@ -175,6 +175,24 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
             w.WriteElement(sloupec, hodnota);
             w.WriteElement(holy, hodnota);
         }
+        // Starts alike but for their number, made once: one with an attribute, a text and an
+        // element begun inside it, left open for its content; one left in its start tag.
+        const XmlNodeWriter::Start vnoreny = w.MakeStart(polozka, cislo, [&](XmlNodeWriter& vzor) {
+            vzor.WriteAttribute(popisPripraveny);
+            vzor.WriteText(u"\n");
+            vzor.WriteElementStart(prazdny);
+            vzor.WriteText(text);
+        });
+        const XmlNodeWriter::Start otevreny = w.MakeStart(prazdny, cislo, [](XmlNodeWriter&) {});
+        for (const qint64 c : cisla) {
+            w.WriteElementStart(vnoreny, c);
+            w.WriteText(u"z");
+            w.WriteEnd();
+            w.WriteEnd();
+            w.WriteElementStart(otevreny, c);
+            w.WriteAttribute(popis, u"<");
+            w.WriteEnd();
+        }
     } else {
         for (const qint64 c : cisla) {
             const CAoXMLNodePtr p = xml.AddElement(QStringLiteral("x:polozka"), root);
@@ -192,6 +210,17 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
             const CAoXMLNodePtr h = xml.AddElement(QStringLiteral("prazdny"), root);
             xml.SetAttribute(QStringLiteral("cislo"), hodnota, h, false, false);
             xml.AddTextNode(QStringLiteral("a < b"), h);
+        }
+        for (const qint64 c : cisla) {
+            const CAoXMLNodePtr p = xml.AddElement(QStringLiteral("x:polozka"), root);
+            xml.SetAttribute(QStringLiteral("cislo"), QString::number(c), p, false, false);
+            xml.SetAttribute(QStringLiteral("popis"), text, p, false, false);
+            xml.AddTextNode(QStringLiteral("\n"), p);
+            const CAoXMLNodePtr v = xml.AddElement(QStringLiteral("prazdny"), p);
+            xml.AddTextNode(text + u'z', v);
+            const CAoXMLNodePtr o = xml.AddElement(QStringLiteral("prazdny"), root);
+            xml.SetAttribute(QStringLiteral("cislo"), QString::number(c), o, false, false);
+            xml.SetAttribute(QStringLiteral("popis"), QStringLiteral("<"), o, false, false);
         }
     }
     xml.AddTextNode(QStringLiteral("\n"), xml.AddElement(QStringLiteral("konec"), root));
@@ -218,6 +247,8 @@ TEST_F(CAoXMLStreamTest, ElementsWrittenStraightAreTheBytesOfTheirNodes)
             primo.contains("<prazdny/>\n</x:polozka><x:polozka cislo=\"9223372036854775807\""));
         EXPECT_TRUE(primo.contains("</prazdny><x:polozka cislo=\"1\" popis=\"\">\n</x:polozka>"
                                    "<prazdny cislo=\"\">a &lt; b</prazdny>"));
+        EXPECT_TRUE(primo.contains("<prazdny cislo=\"-42\" popis=\"&lt;\"/>"));
+        EXPECT_TRUE(primo.contains("z</prazdny></x:polozka><prazdny cislo=\"0\""));
         EXPECT_TRUE(primo.endsWith("<konec>\n</konec></davka>"));
         EXPECT_EQ(primo.contains("&#20013;"), !kodovani.isEmpty());
     }
