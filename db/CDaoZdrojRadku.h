@@ -104,3 +104,27 @@ public:
     // the source must not reach it any more.
     virtual void OdpojitDatabazi() {}
 };
+
+// The program's own write told to the database's source of rows (where it has one) while it
+// runs: ZapisZacina when made, ZapisSkoncil when gone, also when the write throws.
+class CDaoOhlasenyZapis
+{
+public:
+    CDaoOhlasenyZapis(CDaoZdrojRadku* zdroj, const CDaoZapisRadku& prikaz,
+                      const CDaoRadekZapisu& hodnoty)
+        : m_zdroj(zdroj)
+    {
+        if (m_zdroj)
+            m_zdroj->ZapisZacina(prikaz, hodnoty);
+    }
+    ~CDaoOhlasenyZapis()
+    {
+        if (m_zdroj)
+            m_zdroj->ZapisSkoncil();
+    }
+    CDaoOhlasenyZapis(const CDaoOhlasenyZapis&) = delete;
+    CDaoOhlasenyZapis& operator=(const CDaoOhlasenyZapis&) = delete;
+
+private:
+    CDaoZdrojRadku* m_zdroj;
+};

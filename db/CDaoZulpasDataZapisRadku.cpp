@@ -50,29 +50,6 @@ bool jeDatumZapisu(const CDaoHodnotaZapisu& hodnota)
     return jina && jina->typeId() == QMetaType::QDateTime;
 }
 
-// The write told to the database's source of rows while it runs.
-class CDaoOhlasenyZapis
-{
-public:
-    CDaoOhlasenyZapis(CDaoZdrojRadku* zdroj, const CDaoZapisRadku& prikaz,
-                      const CDaoRadekZapisu& hodnoty)
-        : m_zdroj(zdroj)
-    {
-        if (m_zdroj)
-            m_zdroj->ZapisZacina(prikaz, hodnoty);
-    }
-    ~CDaoOhlasenyZapis()
-    {
-        if (m_zdroj)
-            m_zdroj->ZapisSkoncil();
-    }
-    CDaoOhlasenyZapis(const CDaoOhlasenyZapis&) = delete;
-    CDaoOhlasenyZapis& operator=(const CDaoOhlasenyZapis&) = delete;
-
-private:
-    CDaoZdrojRadku* m_zdroj;
-};
-
 // jeNull of the value as a QVariant.
 bool jeNullZapisu(const CDaoHodnotaZapisu& hodnota)
 {

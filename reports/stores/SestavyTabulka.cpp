@@ -40,33 +40,6 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
 
 } // namespace SestavyVazba
 
-namespace {
-
-// The write told to the database's source of rows while it runs.
-class OhlasenyZapis
-{
-public:
-    OhlasenyZapis(CDaoZdrojRadku* zdroj, const CDaoZapisRadku& zapis,
-                  const CDaoRadekZapisu& hodnoty)
-        : m_zdroj(zdroj)
-    {
-        if (m_zdroj)
-            m_zdroj->ZapisZacina(zapis, hodnoty);
-    }
-    ~OhlasenyZapis()
-    {
-        if (m_zdroj)
-            m_zdroj->ZapisSkoncil();
-    }
-    OhlasenyZapis(const OhlasenyZapis&) = delete;
-    OhlasenyZapis& operator=(const OhlasenyZapis&) = delete;
-
-private:
-    CDaoZdrojRadku* m_zdroj;
-};
-
-} // namespace
-
 void PozadovatZapis(const CDaoODBCRecordset& slot)
 {
     if (!slot.CanUpdate())
@@ -132,7 +105,7 @@ void SestavyVlozeni::Zapsat(CDaoODBCDatabase& database, const CDaoRadekZapisu& h
         // text's characters, without composing or comparing the text again. A block of
         // employees read ahead takes the row's employee from the value bound: reading it back
         // from SQLite's record of the row cost a tenth of the row's insertion.
-        const OhlasenyZapis ohlaseni(database.GetZdrojRadku(), m_zapis, hodnoty);
+        const CDaoOhlasenyZapis ohlaseni(database.GetZdrojRadku(), m_zapis, hodnoty);
         database.RunWriteTyped(m_prikaz, hodnoty);
         return;
     }
