@@ -258,7 +258,8 @@ public:
     ImportDatCteni(CDaoZulpasData& data, qint32 firma, QStringList cisla)
         : m_data(data), m_firma(firma), m_cisla(std::move(cisla)),
           m_pracovnici(DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracOsobniCisla(
-              firma, &m_vicekrat, &m_rodnaCisla))
+              firma, &m_vicekrat, &m_rodnaCisla)),
+          m_presneTexty(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabaseKind() == 1)
     {
         for (qsizetype i = 0; i < m_cisla.size(); ++i)
             m_poradi.insert(m_cisla[i], i);
@@ -299,6 +300,9 @@ public:
     // began say it, unless the import may have stored an employee under the number since.
     bool DrziJiny(qint32 bez, const QString& osobniCislo)
     {
+        if (!m_presneTexty)
+            return DataCast<CDaoZulpasDataPracovnik>(&m_data)->CountPracOsobniCislo(
+                       m_firma, bez, osobniCislo) > 0;
         if (m_vicekrat.contains(osobniCislo))
             return true;
         if (!moznaUlozeno(m_ulozena, osobniCislo)) {
@@ -314,7 +318,8 @@ public:
     QList<qint32> DrziteleRodnehoCisla(const QString& rodneCislo)
     {
         QList<qint32> drzitele;
-        if (m_rodnaCisla.contains(rodneCislo) || moznaUlozeno(m_ulozenaRodna, rodneCislo))
+        if (!m_presneTexty || m_rodnaCisla.contains(rodneCislo) ||
+            moznaUlozeno(m_ulozenaRodna, rodneCislo))
             DataCast<CDaoZulpasDataPracovnik>(&m_data)->ListPracByRodneCislo(m_firma, 0, rodneCislo,
                                                                              drzitele);
         return drzitele;
@@ -350,6 +355,9 @@ private:
     std::set<QString> m_rodnaCisla;
     // The employees the file's numbers named when it began (those it adds are not read ahead).
     std::map<QString, qint32> m_pracovnici;
+    // Whether the database compares the numbers as the reading does, as exact texts (the
+    // embedded kind); a server's collation may not, and its selects answer instead.
+    bool m_presneTexty;
     std::unique_ptr<CDaoBlokPracovniku> m_blok;
 };
 
