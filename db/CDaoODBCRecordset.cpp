@@ -1245,6 +1245,11 @@ const CDaoHodnota& CDaoODBCRecordset::HodnotaVRadku(int index) const
     return hodnotaVRadku(currentRow().values, index);
 }
 
+const std::vector<CDaoHodnota>* CDaoODBCRecordset::HodnotyRadku() const
+{
+    return IsEOF() || IsBOF() || m_rows[m_position].deleted ? nullptr : &m_rows[m_position].values;
+}
+
 bool CDaoODBCRecordset::CeleCisloSloupce(int index, qint64& cislo) const
 {
     const CDaoHodnota& hodnota = HodnotaVRadku(index);

@@ -154,6 +154,9 @@ public:
     // SQLite gave it, or the QVariant it came as), without a copy: valid while the row is the
     // current one and unchanged. Raises what HodnotaSloupce raises.
     const CDaoHodnota& HodnotaVRadku(int index) const;
+    // The values of the current row as HodnotaVRadku gives each, in the select's order, valid
+    // while the row is the current one and unchanged; null where there is no current row.
+    const std::vector<CDaoHodnota>* HodnotyRadku() const;
     // Sets a column of the row being added or edited; an empty text sets NULL.
     void SetFieldText(const QString& column, const QString& text);
 

@@ -717,10 +717,26 @@ QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const char* sloupec, 
     return hodnotaVazby(rs, sloupec, sloupecVazby(rs, sloupec, poradi, pozice), pozice);
 }
 
-const CDaoHodnota* CDaoTabulka::HodnotaVRadku(const CDaoODBCRecordset& rs, const char* sloupec,
-                                              qsizetype& poradi, int& pozice,
+CDaoTabulka::RadekVazby CDaoTabulka::NajitRadek(const CDaoODBCRecordset& rs) const
+{
+    const std::vector<CDaoHodnota>* hodnoty = rs.HodnotyRadku();
+    if (!hodnoty)
+        return {};
+    const PolohySloupcu* znama = polohy(rs.GetFieldNames());
+    return znama ? RadekVazby{hodnoty, znama->pozice.data()} : RadekVazby{};
+}
+
+const CDaoHodnota* CDaoTabulka::HodnotaVRadku(const CDaoODBCRecordset& rs, const RadekVazby& radek,
+                                              const char* sloupec, qsizetype& poradi, int& pozice,
                                               QVariant& hodnota) const
 {
+    if (const CDaoHodnota* ulozena = ulozenaVRadku(radek, sloupec, poradi);
+        ulozena && !ulozena->JakoPrisla() &&
+        tabulkaBezPrevodu(m_popisyVazby[std::size_t(poradi)]->type)) {
+        pozice = radek.pozice[poradi] + 1;
+        ++poradi;
+        return ulozena;
+    }
     const CDaoColumnInfo* popis = sloupecVazby(rs, sloupec, poradi, pozice);
     if (popis && pozice >= 0 && tabulkaBezPrevodu(popis->type)) {
         // The value Hodnota would make into a QVariant and give back as it stands.
@@ -850,7 +866,7 @@ void Cteni::operator()(const char* sloupec, QString& text)
         }
         v = hodnota(sloupec);
     } else if (const CDaoHodnota* ulozena =
-                   tabulka.HodnotaVRadku(*rs, sloupec, poradi, pozice, v)) {
+                   tabulka.HodnotaVRadku(*rs, radekVazby(), sloupec, poradi, pozice, v)) {
         // A stored text as it stands, NULL as the empty text: what their QVariants give below.
         if (const QString* ulozeny = ulozena->Text()) {
             text = *ulozeny;
@@ -885,7 +901,8 @@ void Cteni::operator()(const char* sloupec, COleDateTime& datum)
         // QVariants read; any other value through its QVariant.
         QVariant v;
         bool platne = false;
-        if (const CDaoHodnota* ulozena = tabulka.HodnotaVRadku(*rs, sloupec, poradi, pozice, v))
+        if (const CDaoHodnota* ulozena =
+                tabulka.HodnotaVRadku(*rs, radekVazby(), sloupec, poradi, pozice, v))
             platne = ulozena->Text()     ? DateFromText(*ulozena->Text(), datum)
                      : ulozena->IsNull() ? DateFromVariant(QVariant(), datum)
                                          : DateFromVariant(ulozena->JakoVariant(), datum);

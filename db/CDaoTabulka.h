@@ -126,11 +126,39 @@ public:
     // The same as a whole number, as CeleCisloZHodnoty takes it from the converted value.
     qint64 Cislo(const CDaoODBCRecordset& rs, const char* sloupec, qsizetype& poradi,
                  int& pozice) const;
+    // The current row of an open recordset as a binding's read finds its columns in it, worked
+    // out once for the row: its values and where each bound column stands among the select's.
+    // Empty where there is no current row or no positions are kept for the select's names (the
+    // server kinds): each column is then looked for as Hodnota looks for it.
+    struct RadekVazby
+    {
+        const std::vector<CDaoHodnota>* hodnoty = nullptr;
+        const int* pozice = nullptr;
+    };
+    RadekVazby NajitRadek(const CDaoODBCRecordset& rs) const;
+    // Cislo of the binding's column named `sloupec` at `poradi` read from the row found, and
+    // `poradi` and `pozice` left as Cislo leaves them, where the binding's literal is where it
+    // was, the column is found once among the select's and holds a whole number as SQLite gave
+    // it; false otherwise, nothing changed, where Cislo decides.
+    bool CisloVRadku(const RadekVazby& radek, const char* sloupec, qsizetype& poradi, int& pozice,
+                     qint64& cislo) const
+    {
+        if (const CDaoHodnota* ulozena = ulozenaVRadku(radek, sloupec, poradi))
+            if (const qint64* cele = ulozena->Cislo();
+                cele && celeVeSloupci(m_popisyVazby[std::size_t(poradi)]->type, *cele, cislo)) {
+                pozice = radek.pozice[poradi] + 1;
+                ++poradi;
+                return true;
+            }
+        return false;
+    }
     // The same value in place where Hodnota gives it unconverted (a selected column of texts,
     // dates or bytes) and the row holds it by its own type as SQLite gave it, so that a text or
-    // a date is read without a QVariant; else null, with Hodnota's value in `hodnota`.
-    const CDaoHodnota* HodnotaVRadku(const CDaoODBCRecordset& rs, const char* sloupec,
-                                     qsizetype& poradi, int& pozice, QVariant& hodnota) const;
+    // a date is read without a QVariant; else null, with Hodnota's value in `hodnota`. The row
+    // found decides first where it serves.
+    const CDaoHodnota* HodnotaVRadku(const CDaoODBCRecordset& rs, const RadekVazby& radek,
+                                     const char* sloupec, qsizetype& poradi, int& pozice,
+                                     QVariant& hodnota) const;
     // The width the schema gives the binding's column at `poradi`; 0 for no width.
     int SirkaSloupce(qsizetype poradi) const;
     // The number of columns the row binding binds.
@@ -253,6 +281,20 @@ private:
         default:
             return false;
         }
+    }
+    // The value of the binding's column named `sloupec` at `poradi` in the row found, where the
+    // binding's literal is where it was and the column is found once among the select's; else
+    // null.
+    const CDaoHodnota* ulozenaVRadku(const RadekVazby& radek, const char* sloupec,
+                                     qsizetype poradi) const
+    {
+        if (!radek.pozice || poradi >= qsizetype(m_popisyVazby.size()) ||
+            m_nazvyVazby[std::size_t(poradi)].load(std::memory_order_relaxed) != sloupec)
+            return nullptr;
+        const int pozice = radek.pozice[poradi];
+        return pozice >= 0 && pozice < int(radek.hodnoty->size())
+                   ? &(*radek.hodnoty)[std::size_t(pozice)]
+                   : nullptr;
     }
     // The schema's column of the binding's column named `sloupec`, looked for as Hodnota looks
     // for it, `pozice` left at its place in the recordset (-1 where it is not selected); null
@@ -422,11 +464,30 @@ struct Cteni
         }
         pripravitRadek();
         // The stored number is first cut to the column's width, as the recordset binds it.
-        cislo = radek ? T(tabulka.CisloCtene(*radek, poradi++, sloupec))
-                      : T(tabulka.Cislo(*rs, sloupec, poradi, pozice));
+        if (radek) {
+            cislo = T(tabulka.CisloCtene(*radek, poradi++, sloupec));
+            return;
+        }
+        if (qint64 ulozene = 0;
+            tabulka.CisloVRadku(radekVazby(), sloupec, poradi, pozice, ulozene)) {
+            cislo = T(ulozene);
+            return;
+        }
+        cislo = T(tabulka.Cislo(*rs, sloupec, poradi, pozice));
     }
 
 private:
+    // The recordset's current row found once, at the first column read from it.
+    CDaoTabulka::RadekVazby m_radekVazby;
+    bool m_radekNalezen = false;
+    const CDaoTabulka::RadekVazby& radekVazby()
+    {
+        if (!m_radekNalezen) {
+            m_radekVazby = tabulka.NajitRadek(*rs);
+            m_radekNalezen = true;
+        }
+        return m_radekVazby;
+    }
     // The current row's values, made once for the row by the first column needing them.
     void pripravitRadek()
     {

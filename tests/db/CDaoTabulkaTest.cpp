@@ -435,7 +435,7 @@ struct VazbaMesicePomeru
 // One binding reads the rows of selects that name its columns in other orders and letter cases,
 // one after another and again, each column from the column of its name; where two selected
 // columns have one name, the read takes the one that follows the column it read before, else
-// the first of them in the select's order.
+// the first of them in the select's order. A value that is not a whole number is converted.
 void overSelectyVJinemPoradi(CDaoZulpasDataPrihlaseni& data)
 {
     {
@@ -458,6 +458,9 @@ void overSelectyVJinemPoradi(CDaoZulpasDataPrihlaseni& data)
         {"SELECT prum_rozhodzac AS spoj_sumavzakl, mesic, spoj_sumavzakl, prum_rozhodzac "
          "FROM PPOMER_MES",
          903, 1000, 200},
+        // A text and NULL in whole-number columns: the text's number, and 0.
+        {"SELECT '12' AS mesic, NULL AS spoj_sumavzakl, prum_rozhodzac FROM PPOMER_MES", 12, 0,
+         200},
     };
     for (int kolo = 0; kolo < 2; ++kolo)
         for (const Pripad& p : pripady) {
