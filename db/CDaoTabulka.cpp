@@ -807,6 +807,17 @@ bool CDaoTabulka::HodnotaRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsize
     return true;
 }
 
+const CDaoHodnota* CDaoTabulka::HodnotaPredemBezPrevodu(const std::vector<CDaoHodnota>& predem,
+                                                        qsizetype poradi, const char* sloupec) const
+{
+    return poradi < qsizetype(m_nazvyCtene.size()) &&
+                   m_nazvyCtene[std::size_t(poradi)] == sloupec &&
+                   poradi < qsizetype(predem.size()) &&
+                   tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type)
+               ? &predem[std::size_t(poradi)]
+               : nullptr;
+}
+
 const QVariant* CDaoTabulka::HodnotaCtenaBezPrevodu(const std::vector<QVariant>& radek,
                                                     qsizetype poradi, const char* sloupec) const
 {
@@ -850,6 +861,19 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
 
 void Cteni::operator()(const char* sloupec, QString& text)
 {
+    if (const CDaoHodnota* ulozena = !radek && predem
+                                         ? tabulka.HodnotaPredemBezPrevodu(*predem, poradi, sloupec)
+                                         : nullptr) {
+        ++poradi;
+        // A stored text as it stands; any other value as its QVariant gives it, as below.
+        if (const QString* ulozeny = ulozena->Text()) {
+            text = *ulozeny;
+            return;
+        }
+        const QVariant v = ulozena->JakoVariant();
+        text = v.isNull() ? QString() : v.toString();
+        return;
+    }
     if (QVariant ulozena;
         !radek && aktualni && tabulka.HodnotaRadkuBezPrevodu(*aktualni, poradi, sloupec, ulozena)) {
         ++poradi;
@@ -888,6 +912,17 @@ void Hodnoty::operator()(const char*, double cislo)
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)
 {
+    if (const CDaoHodnota* ulozena = !radek && predem
+                                         ? tabulka.HodnotaPredemBezPrevodu(*predem, poradi, sloupec)
+                                         : nullptr) {
+        ++poradi;
+        // A date stored as a text read from it in place, as its QVariant reads; any other value
+        // through its QVariant.
+        if (!(ulozena->Text() ? DateFromText(*ulozena->Text(), datum)
+                              : DateFromVariant(ulozena->JakoVariant(), datum)))
+            datum.SetStatus(COleDateTime::invalid);
+        return;
+    }
     if (QVariant ulozena;
         !radek && aktualni && tabulka.HodnotaRadkuBezPrevodu(*aktualni, poradi, sloupec, ulozena)) {
         ++poradi;

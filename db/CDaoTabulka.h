@@ -144,7 +144,7 @@ public:
                      qint64& cislo) const
     {
         if (const CDaoHodnota* ulozena = ulozenaVRadku(radek, sloupec, poradi))
-            if (const qint64* cele = ulozena->Cislo();
+            if (const qint64* cele = celeUlozene(*ulozena);
                 cele && celeVeSloupci(m_popisyVazby[std::size_t(poradi)]->type, *cele, cislo)) {
                 pozice = radek.pozice[poradi] + 1;
                 ++poradi;
@@ -233,6 +233,20 @@ public:
                aktualni.CeleCislo(int(poradi), ulozene) &&
                celeVeSloupci(m_popisyCtene[std::size_t(poradi)]->type, ulozene, cislo);
     }
+    // CisloRadku of a row read ahead (a CDaoRadekHodnot over `predem`), taken from its values in
+    // place.
+    bool CisloPredem(const std::vector<CDaoHodnota>& predem, qsizetype poradi, const char* sloupec,
+                     qint64& cislo) const
+    {
+        if (poradi >= qsizetype(m_nazvyCtene.size()) ||
+            m_nazvyCtene[std::size_t(poradi)] != sloupec || poradi >= qsizetype(predem.size()))
+            return false;
+        const qint64* ulozene = celeUlozene(predem[std::size_t(poradi)]);
+        return ulozene && celeVeSloupci(m_popisyCtene[std::size_t(poradi)]->type, *ulozene, cislo);
+    }
+    // The value of such a row in place where HodnotaRadkuBezPrevodu gives it; else null.
+    const CDaoHodnota* HodnotaPredemBezPrevodu(const std::vector<CDaoHodnota>& predem,
+                                               qsizetype poradi, const char* sloupec) const;
     // HodnotaCtenaBezPrevodu of the current row of a select read row by row, the column's
     // value made alone, without the row's other values, where the column is one of texts,
     // dates or bytes and the binding's literal is where it was; false otherwise, where the
@@ -281,6 +295,12 @@ private:
         default:
             return false;
         }
+    }
+    // The whole number of a value as SQLite gave it; null for any other, one that came as a
+    // QVariant too, whose reads decide apart.
+    static const qint64* celeUlozene(const CDaoHodnota& hodnota)
+    {
+        return hodnota.JakoPrisla() ? nullptr : hodnota.Cislo();
     }
     // The value of the binding's column named `sloupec` at `poradi` in the row found, where the
     // binding's literal is where it was and the column is found once among the select's; else
@@ -444,10 +464,18 @@ struct Cteni
         : tabulka(tabulka_), aktualni(&aktualni_), hodnoty(&hodnoty_)
     {
     }
+    // A row read ahead, `aktualni_` the CDaoRadekHodnot over its values `predem_`: its whole
+    // numbers, texts and dates are read from the values in place.
+    Cteni(const CDaoTabulka& tabulka_, const CDaoRadekSelectu& aktualni_,
+          const std::vector<CDaoHodnota>& predem_, std::vector<QVariant>& hodnoty_)
+        : tabulka(tabulka_), aktualni(&aktualni_), predem(&predem_), hodnoty(&hodnoty_)
+    {
+    }
     const CDaoTabulka& tabulka;
     const CDaoODBCRecordset* rs = nullptr;
     const std::vector<QVariant>* radek = nullptr;
     const CDaoRadekSelectu* aktualni = nullptr;
+    const std::vector<CDaoHodnota>* predem = nullptr;
     std::vector<QVariant>* hodnoty = nullptr;
     qsizetype poradi = 0; // the binding's column read next
     int pozice = 0;       // where the recordset's column is looked for first
@@ -457,7 +485,9 @@ struct Cteni
     {
         static_assert(std::is_integral_v<T>, "a numeric column");
         if (qint64 ulozene = 0;
-            !radek && aktualni && tabulka.CisloRadku(*aktualni, poradi, sloupec, ulozene)) {
+            !radek && aktualni &&
+            (predem ? tabulka.CisloPredem(*predem, poradi, sloupec, ulozene)
+                    : tabulka.CisloRadku(*aktualni, poradi, sloupec, ulozene))) {
             ++poradi;
             cislo = T(ulozene);
             return;
@@ -617,7 +647,7 @@ public:
         for (const std::vector<CDaoHodnota>& hodnoty : *pujcene) {
             const CDaoRadekHodnot aktualni(hodnoty);
             Radek r{};
-            CDaoVazbaRadku::Cteni cteni{m_tabulka, aktualni, pomocne};
+            CDaoVazbaRadku::Cteni cteni{m_tabulka, aktualni, hodnoty, pomocne};
             Vazba()(cteni, r);
             radek(std::move(r));
         }

@@ -355,6 +355,22 @@ TEST_F(CteniRadkuPracovnikaTest, TextsAndDatesReadRowByRowAreThoseOfTheRecordset
         m_data, "pracovnik_id", kFirma, 100,
         [&radky](PomerCteny&& r) { radky.push_back(std::move(r)); }));
     EXPECT_EQ(popisPomeru(radky), popisPomeru(ocekavane));
+
+    // From the rows a pay run's block read ahead: asked again, without a select.
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), kFirma, {100});
+    for (const bool zBloku : {false, true}) {
+        SCOPED_TRACE(zBloku);
+        const qint64 pred = m_data.GetDatabase().GetStatementCount();
+        radky.clear();
+        EXPECT_TRUE(tabulkaPomeruCteneho().NactiPracovnika(
+            m_data, "pracovnik_id", kFirma, 100,
+            [&radky](PomerCteny&& r) { radky.push_back(std::move(r)); }));
+        EXPECT_EQ(popisPomeru(radky), popisPomeru(ocekavane));
+        if (zBloku)
+            EXPECT_EQ(m_data.GetDatabase().GetStatementCount(), pred);
+    }
 }
 
 TEST_F(CteniRadkuPracovnikaTest, TheEnginesLoadsGiveTheStoredRecordsInTheirKeyOrder)
