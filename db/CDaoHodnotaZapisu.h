@@ -46,14 +46,33 @@ public:
         Den
     };
 
-    CDaoHodnotaZapisu() = default;
+    CDaoHodnotaZapisu() : m_hodnota() {}
+    CDaoHodnotaZapisu(const CDaoHodnotaZapisu& jina) : m_hodnota(jina.m_hodnota) {}
+    CDaoHodnotaZapisu(CDaoHodnotaZapisu&& jina) noexcept : m_hodnota(std::move(jina.m_hodnota)) {}
+    CDaoHodnotaZapisu& operator=(const CDaoHodnotaZapisu& jina)
+    {
+        m_hodnota = jina.m_hodnota;
+        return *this;
+    }
+    CDaoHodnotaZapisu& operator=(CDaoHodnotaZapisu&& jina) noexcept
+    {
+        m_hodnota = std::move(jina.m_hodnota);
+        return *this;
+    }
+    // Most values of a row are numbers, NULLs and dates, which own nothing: their end is
+    // a test of the kind, not a visit through the variant's table of destructors.
+    ~CDaoHodnotaZapisu()
+    {
+        if (const Druh druh = GetDruh(); druh == Druh::Text || druh == Druh::JakoPrisla)
+            m_hodnota.~Hodnota();
+    }
     explicit CDaoHodnotaZapisu(qint32 cislo) : m_hodnota(cislo) {}
     explicit CDaoHodnotaZapisu(double cislo) : m_hodnota(cislo) {}
     explicit CDaoHodnotaZapisu(QString text) : m_hodnota(std::move(text)) {}
     explicit CDaoHodnotaZapisu(const CDaoDenZapisu& den) : m_hodnota(den) {}
     // Any value: a type kept apart where the QVariant is a non-null one of it, NULL for an
     // invalid one, every other value as it stands.
-    explicit CDaoHodnotaZapisu(const QVariant& hodnota)
+    explicit CDaoHodnotaZapisu(const QVariant& hodnota) : m_hodnota()
     {
         if (!hodnota.isValid())
             return;
@@ -112,7 +131,11 @@ public:
 
 private:
     // In the order of Druh.
-    std::variant<std::monostate, qint32, double, QString, QVariant, CDaoDenZapisu> m_hodnota;
+    using Hodnota = std::variant<std::monostate, qint32, double, QString, QVariant, CDaoDenZapisu>;
+    // In a union, so that the destructor above decides whether the variant's runs.
+    union {
+        Hodnota m_hodnota;
+    };
 };
 
 // The values of one write, in the statement's order.

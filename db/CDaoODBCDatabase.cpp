@@ -115,9 +115,25 @@ struct CDaoODBCDatabaseZapisy
                 znak = char(znak - ('a' - 'A'));
         return klic;
     }
+    static constexpr std::size_t kNejviceNazvu = 32;
     static void radek(void* databaze, int, const char*, const char* tabulka, sqlite3_int64)
     {
-        ++static_cast<CDaoODBCDatabase*>(databaze)->m_rowWrites[klic(tabulka)];
+        auto& db = *static_cast<CDaoODBCDatabase*>(databaze);
+        if (!tabulka) {
+            ++db.m_rowWrites[klic(tabulka)];
+            return;
+        }
+        // The place alone may be a freed name's again: the name itself decides.
+        for (const CDaoODBCDatabase::RowWritesOfName& znamy : db.m_rowWritesByName)
+            if (znamy.name == tabulka && std::strcmp(znamy.copy.c_str(), tabulka) == 0) {
+                ++*znamy.count;
+                return;
+            }
+        if (db.m_rowWritesByName.size() >= kNejviceNazvu)
+            db.m_rowWritesByName.clear();
+        qint64& pocet = db.m_rowWrites[klic(tabulka)];
+        db.m_rowWritesByName.push_back({tabulka, std::string(tabulka), &pocet});
+        ++pocet;
     }
 };
 
@@ -167,6 +183,7 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
     // The connection's update hook is the row write count's; nothing else sets one (and the
     // schema has no table without a row id, whose writes the hook would not tell).
     m_rowWrites.clear();
+    m_rowWritesByName.clear();
     m_addedColumns.clear();
     if (auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle()))
         sqlite3_update_hook(spojeni, &CDaoODBCDatabaseZapisy::radek, this);

@@ -253,6 +253,16 @@ private:
     // The row writes by table name in capitals (see GetRowWrites), counted by SQLite's update
     // hook.
     std::unordered_map<std::string, qint64> m_rowWrites;
+    // The counts of the tables written lately by the name SQLite hands the hook, which stays at
+    // one place while the table's schema does: a row's count is a comparison of that place and
+    // of the name kept beside it, not a key made and hashed. Emptied with m_rowWrites.
+    struct RowWritesOfName
+    {
+        const char* name;
+        std::string copy;
+        qint64* count;
+    };
+    std::vector<RowWritesOfName> m_rowWritesByName;
     std::unordered_map<QString, AddedColumn> m_addedColumns;
     friend struct CDaoODBCDatabaseZapisy;
 };

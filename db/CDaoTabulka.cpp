@@ -297,42 +297,42 @@ void CDaoTabulka::overitKlic(qsizetype klicu) const
 
 CDaoRadekZapisu CDaoTabulka::klicRadku(const QVariantList& klic, const CDaoRadekZapisu& radek) const
 {
-    overitKlic(klic.size());
     CDaoRadekZapisu cely;
-    cely.reserve(std::size_t(klic.size()) + m_klicVRadku.size());
-    for (const QVariant& hodnota : klic)
-        cely.emplace_back(hodnota);
-    for (const qsizetype i : m_klicVRadku)
-        cely.push_back(radek[std::size_t(i)]);
+    pripojitKlic(cely, klic, radek);
     return cely;
 }
 
-CDaoRadekZapisu CDaoTabulka::hodnotyRadku(const CDaoRadekZapisu& radek) const
+void CDaoTabulka::pripojitKlic(CDaoRadekZapisu& cil, const QVariantList& klic,
+                               const CDaoRadekZapisu& radek) const
 {
-    CDaoRadekZapisu hodnoty;
-    hodnoty.reserve(m_hodnotyVRadku.size());
-    for (const qsizetype i : m_hodnotyVRadku)
-        hodnoty.push_back(radek[std::size_t(i)]);
-    return hodnoty;
+    overitKlic(klic.size());
+    cil.reserve(cil.size() + std::size_t(klic.size()) + m_klicVRadku.size());
+    for (const QVariant& hodnota : klic)
+        cil.emplace_back(hodnota);
+    for (const qsizetype i : m_klicVRadku)
+        cil.push_back(radek[std::size_t(i)]);
 }
 
-CDaoRadekZapisu CDaoTabulka::porovnaneRadku(const CDaoRadekZapisu& radek) const
+void CDaoTabulka::pripojitHodnoty(CDaoRadekZapisu& cil, const CDaoRadekZapisu& radek) const
+{
+    for (const qsizetype i : m_hodnotyVRadku)
+        cil.push_back(radek[std::size_t(i)]);
+}
+
+void CDaoTabulka::pripojitPorovnane(CDaoRadekZapisu& cil, const CDaoRadekZapisu& radek) const
 {
     // A value a binding writes as NULL (an empty "or null" number) was read as the empty
     // value of its column; an empty text stays a text, which the write compares as such.
-    CDaoRadekZapisu porovnane;
-    porovnane.reserve(m_porovnaneVRadku.size());
     for (std::size_t k = 0; k < m_porovnaneVRadku.size(); ++k) {
         const CDaoHodnotaZapisu& hodnota = radek[std::size_t(m_porovnaneVRadku[k])];
         if (m_porovnaneTexty[k]) {
             const QString* text = hodnota.Text();
-            porovnane.emplace_back(text ? *text : hodnota.JakoVariant().toString());
+            cil.emplace_back(text ? *text : hodnota.JakoVariant().toString());
         } else {
             const qint32* cislo = hodnota.Cele();
-            porovnane.emplace_back(cislo ? *cislo : qint32(hodnota.JakoVariant().toLongLong()));
+            cil.emplace_back(cislo ? *cislo : qint32(hodnota.JakoVariant().toLongLong()));
         }
     }
-    return porovnane;
 }
 
 CDaoRadekZapisu CDaoTabulka::hodnotyVlozeni(RadekSKlicem radek) const
@@ -359,12 +359,6 @@ CDaoRadekZapisu CDaoTabulka::hodnotyVlozeni(RadekSKlicem radek) const
 }
 
 namespace {
-
-void tabulkaPripojit(CDaoRadekZapisu& hodnoty, CDaoRadekZapisu dalsi)
-{
-    hodnoty.insert(hodnoty.end(), std::make_move_iterator(dalsi.begin()),
-                   std::make_move_iterator(dalsi.end()));
-}
 
 CDaoTabulka::RadekSKlicem tabulkaSKlicem(const QVariantList& klic, const QVariantList& radek)
 {
@@ -509,8 +503,10 @@ void CDaoTabulka::Update(CDaoZulpasDataZaklad& data, const QVariantList& klic,
 void CDaoTabulka::UpdateTypove(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                                const CDaoRadekZapisu& radek) const
 {
-    CDaoRadekZapisu hodnoty = hodnotyRadku(radek);
-    tabulkaPripojit(hodnoty, klicRadku(klic, radek));
+    CDaoRadekZapisu hodnoty;
+    hodnoty.reserve(m_hodnotyVRadku.size() + std::size_t(klic.size()) + m_klicVRadku.size());
+    pripojitHodnoty(hodnoty, radek);
+    pripojitKlic(hodnoty, klic, radek);
     data.zapisTypovehoRadku(m_zmena, std::move(hodnoty));
 }
 
@@ -524,9 +520,12 @@ void CDaoTabulka::UpdatePrectenyTypove(CDaoZulpasDataZaklad& data, const QVarian
                                        const CDaoRadekZapisu& radek,
                                        const CDaoRadekZapisu& precteno) const
 {
-    CDaoRadekZapisu hodnoty = hodnotyRadku(radek);
-    tabulkaPripojit(hodnoty, klicRadku(klic, radek));
-    tabulkaPripojit(hodnoty, porovnaneRadku(precteno));
+    CDaoRadekZapisu hodnoty;
+    hodnoty.reserve(m_hodnotyVRadku.size() + std::size_t(klic.size()) + m_klicVRadku.size() +
+                    m_porovnaneVRadku.size());
+    pripojitHodnoty(hodnoty, radek);
+    pripojitKlic(hodnoty, klic, radek);
+    pripojitPorovnane(hodnoty, precteno);
     data.zapisTypovehoRadku(m_zmenaPrectene, std::move(hodnoty));
 }
 

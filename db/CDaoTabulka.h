@@ -342,6 +342,12 @@ private:
     // Raises the description's error unless a write gives `klicu` leading key values.
     void overitKlic(qsizetype klicu) const;
     CDaoRadekZapisu klicRadku(const QVariantList& klic, const CDaoRadekZapisu& radek) const;
+    // The same key values, the row's values and the compared ones of a row read, each added
+    // at the end of `cil`, which an update reserves once for all of them.
+    void pripojitKlic(CDaoRadekZapisu& cil, const QVariantList& klic,
+                      const CDaoRadekZapisu& radek) const;
+    void pripojitHodnoty(CDaoRadekZapisu& cil, const CDaoRadekZapisu& radek) const;
+    void pripojitPorovnane(CDaoRadekZapisu& cil, const CDaoRadekZapisu& radek) const;
     // CisloCtene of any other value, or by another name.
     qint64 cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
                            const char* sloupec) const;
@@ -352,10 +358,8 @@ private:
     std::optional<CDaoSqlText> prikazCteni(CDaoZulpasDataZaklad& data,
                                            const char* sloupecPracovnika, qint32 firma,
                                            qint32 pracovnik) const;
-    CDaoRadekZapisu hodnotyRadku(const CDaoRadekZapisu& radek) const;
     // The values of the insert's statement, in its order, from the row with its key.
     CDaoRadekZapisu hodnotyVlozeni(RadekSKlicem radek) const;
-    CDaoRadekZapisu porovnaneRadku(const CDaoRadekZapisu& radek) const;
     // The delete by the leading key values `klic`, one to all of the key's columns.
     void smazatKlicem(CDaoZulpasDataZaklad& data, CDaoRadekZapisu klic) const;
     qint32 vlozitNovy(CDaoZulpasDataZaklad& data, RadekSKlicem radek, bool zjistitId,

@@ -3,7 +3,7 @@
 
 #include "payroll/core/CBoPomerMes.h"
 
-#include <functional>
+#include <list>
 
 namespace {
 
@@ -13,8 +13,11 @@ constexpr quint8 kSouhrnPrescasy = 2;
 
 // Calls `pridej` for every summary item of the number, in list order; without `vse` the walk
 // stops at the first item that is not the month's own. The last own match is returned.
+// `pridej` is taken as it is, as the month's computation asks these sums many times for every
+// employee: a std::function of its six outputs would be a block allocated and freed each time.
+template <class Pridej>
 const CBoMzdaS* SouhrnProjdi(const std::list<CBoMzdaS>& polozky, quint8 cislo, bool vse,
-                             const std::function<void(const CBoMzdaS&)>& pridej)
+                             Pridej&& pridej)
 {
     const CBoMzdaS* posledni = nullptr;
     for (const CBoMzdaS& p : polozky) {
