@@ -245,10 +245,15 @@ bool CDaoODBCRecordset::bindsAs(const Shape& shape)
     DoFieldExchange(fx);
     const bool stejne = fx.m_matches && std::size_t(fx.m_index) == shape.kept.bindings.size();
     if (m_stejneVazby && !stejne)
-        qFatal("The recordset class %s binds otherwise than it did: it cannot keep the same "
-               "bindings for all its objects.",
-               typeid(*this).name());
+        vazbyJinak();
     return stejne;
+}
+
+void CDaoODBCRecordset::vazbyJinak() const
+{
+    qFatal("The recordset class %s binds otherwise than it did: it cannot keep the same "
+           "bindings for all its objects.",
+           typeid(*this).name());
 }
 
 std::vector<std::shared_ptr<CDaoODBCRecordset::Shape>>& CDaoODBCRecordset::classShapes() const
@@ -861,10 +866,27 @@ void CDaoODBCRecordset::loadCurrentRow()
 
 int CDaoODBCRecordset::fieldIndex(const void* member)
 {
-    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Find);
-    fx.m_findAddress = member;
-    DoFieldExchange(fx);
-    return fx.m_foundIndex;
+    const auto najitVymenou = [this, member] {
+        CDaoFieldExchange fx(CDaoFieldExchange::Operation::Find);
+        fx.m_findAddress = member;
+        DoFieldExchange(fx);
+        return fx.m_foundIndex;
+    };
+    if (!m_stejneVazby || !m_shape)
+        return najitVymenou();
+    // A class of the same bindings binds its members where its shape keeps them: the first
+    // binding of the member is found among those places, without an exchange over every
+    // binding (a share of each NULL test of a member in the reads of the month rows).
+    const auto misto = std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(member) -
+                                      reinterpret_cast<std::uintptr_t>(this));
+    const std::vector<std::ptrdiff_t>& mista = m_shape->kept.offsets;
+    const auto nalezene = std::find(mista.begin(), mista.end(), misto);
+    const int index = nalezene == mista.end() ? -1 : int(nalezene - mista.begin());
+#ifndef NDEBUG
+    if (index != najitVymenou())
+        vazbyJinak();
+#endif
+    return index;
 }
 
 int CDaoODBCRecordset::boundIndex(const QString& column)

@@ -257,6 +257,8 @@ private:
     static Prima primaUlozeni(CDaoColumnType typ);
     // Whether this object's bindings are those of `shape`.
     bool bindsAs(const Shape& shape);
+    // Stops the program: a class that keeps the same bindings for all its objects bound others.
+    [[noreturn]] void vazbyJinak() const;
     // The shapes the objects of this recordset's class bound so far in this thread.
     std::vector<std::shared_ptr<Shape>>& classShapes() const;
     // Where the member of the binding at `index` lies in this object.
