@@ -219,6 +219,9 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
     std::sort(mista.begin(), mista.end());
     shape->ruznaMista = std::adjacent_find(mista.begin(), mista.end()) == mista.end();
     shape->prazdne.resize(kept.bindings.size());
+    shape->ulozeni.reserve(kept.bindings.size());
+    for (std::size_t i = 0; i < kept.bindings.size(); ++i)
+        shape->ulozeni.push_back({kept.offsets[i], primaUlozeni(kept.bindings[i].type)});
     // A class binds one or a few shapes; one whose members lie outside its objects would
     // make a shape per object, so the oldest shape makes room.
     constexpr std::size_t kShapesPerClass = 8;
@@ -242,10 +245,15 @@ bool CDaoODBCRecordset::bindsAs(const Shape& shape)
     DoFieldExchange(fx);
     const bool stejne = fx.m_matches && std::size_t(fx.m_index) == shape.kept.bindings.size();
     if (m_stejneVazby && !stejne)
-        qFatal("The recordset class %s binds otherwise than it did: it cannot keep the same "
-               "bindings for all its objects.",
-               typeid(*this).name());
+        vazbyJinak();
     return stejne;
+}
+
+void CDaoODBCRecordset::vazbyJinak() const
+{
+    qFatal("The recordset class %s binds otherwise than it did: it cannot keep the same "
+           "bindings for all its objects.",
+           typeid(*this).name());
 }
 
 std::vector<std::shared_ptr<CDaoODBCRecordset::Shape>>& CDaoODBCRecordset::classShapes() const
@@ -658,10 +666,125 @@ void CDaoODBCRecordset::cacheFields()
     }
 }
 
+CDaoODBCRecordset::Prima CDaoODBCRecordset::primaUlozeni(CDaoColumnType typ)
+{
+    switch (typ) {
+    case CDaoColumnType::Long:
+        return Prima::Cislo32;
+    case CDaoColumnType::Short:
+        return Prima::Cislo16;
+    case CDaoColumnType::Byte:
+        return Prima::Cislo8;
+    case CDaoColumnType::Bool:
+        return Prima::Logicka;
+    case CDaoColumnType::Currency:
+        return Prima::Cislo64;
+    case CDaoColumnType::Double:
+        return Prima::Realne;
+    case CDaoColumnType::Text:
+    case CDaoColumnType::Memo:
+        return Prima::Text;
+    default:
+        return Prima::Jina;
+    }
+}
+
+CDaoODBCRecordset::FieldState CDaoODBCRecordset::nactiObecne(Shape& shape, std::size_t index,
+                                                             void* clen, const CDaoHodnota& hodnota)
+{
+    const CDaoFieldExchange::Kept& kept = shape.kept;
+    const bool null =
+        CDaoFieldExchange::LoadHodnota(kept.bindings[index], {clen, kept.accesses[index]}, hodnota);
+    // A member the load cleared holds what every such load of the shape leaves in it.
+    if (null && !shape.prazdne[index])
+        shape.prazdne[index] = kept.accesses[index]->read(clen);
+    return FieldState{null, false, null};
+}
+
+void CDaoODBCRecordset::nactiRadekTvaru(Shape& shape, const Row& row)
+{
+    const std::size_t pocet = m_fields.size();
+    char* const zacatek = reinterpret_cast<char*>(this);
+    const CDaoHodnota* const hodnoty = row.values.data();
+    const PrimeUlozeni* const ulozeni = shape.ulozeni.data();
+    FieldState* const stavy = m_fields.data();
+    // Each value goes into its member as the binding's access would put it there: a whole
+    // number into a member of whole numbers that takes it, a text into a text and a real into
+    // a real. Any other value (NULL among them) takes the general load.
+    for (std::size_t i = 0; i < pocet; ++i) {
+        void* const clen = zacatek + ulozeni[i].misto;
+        const CDaoHodnota& hodnota = hodnoty[i];
+        // A whole number into the member as `prevod` puts it there (false: refused).
+        const auto cislem = [&hodnota, clen](auto prevod) {
+            const qint64* cislo = hodnota.Cislo();
+            return cislo && prevod(*cislo, clen);
+        };
+        bool ulozeno = false;
+        switch (ulozeni[i].prima) {
+        case Prima::Cislo32:
+            ulozeno = cislem([](qint64 c, void* m) {
+                if (c < std::numeric_limits<qint32>::min() ||
+                    c > std::numeric_limits<qint32>::max())
+                    return false; // refused by the general load, with its message
+                *static_cast<qint32*>(m) = qint32(c);
+                return true;
+            });
+            break;
+        case Prima::Cislo16:
+            ulozeno = cislem([](qint64 c, void* m) {
+                *static_cast<qint16*>(m) = qint16(int(c));
+                return true;
+            });
+            break;
+        case Prima::Cislo8:
+            ulozeno = cislem([](qint64 c, void* m) {
+                *static_cast<quint8*>(m) = quint8(int(c));
+                return true;
+            });
+            break;
+        case Prima::Logicka:
+            ulozeno = cislem([](qint64 c, void* m) {
+                *static_cast<bool*>(m) = c != 0;
+                return true;
+            });
+            break;
+        case Prima::Cislo64:
+            ulozeno = cislem([](qint64 c, void* m) {
+                *static_cast<qint64*>(m) = c;
+                return true;
+            });
+            break;
+        case Prima::Realne:
+            if (const double* realne = hodnota.Realne()) {
+                *static_cast<double*>(clen) = *realne;
+                ulozeno = true;
+            }
+            break;
+        case Prima::Text:
+            if (const QString* text = hodnota.Text()) {
+                *static_cast<QString*>(clen) = *text;
+                ulozeno = true;
+            }
+            break;
+        case Prima::Jina:
+            break;
+        }
+        stavy[i] = ulozeno ? FieldState{} : nactiObecne(shape, i, clen, hodnota);
+    }
+}
+
 void CDaoODBCRecordset::loadRow(const Row& row)
 {
     ensureFields();
     if (m_shape) {
+        // Where each binding has a member of its own and the row a value for each, every value
+        // goes into its member as the shape says, without the general load's dispatch: most
+        // loads are of such rows, one after another.
+        if (m_shape->ruznaMista && m_fields.size() == m_shape->kept.bindings.size() &&
+            row.values.size() >= m_fields.size()) {
+            nactiRadekTvaru(*m_shape, row);
+            return;
+        }
         const CDaoFieldExchange::Kept& kept = m_shape->kept;
         const std::size_t bound = kept.bindings.size();
         const std::size_t count = std::min(bound, row.values.size());
@@ -743,10 +866,27 @@ void CDaoODBCRecordset::loadCurrentRow()
 
 int CDaoODBCRecordset::fieldIndex(const void* member)
 {
-    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Find);
-    fx.m_findAddress = member;
-    DoFieldExchange(fx);
-    return fx.m_foundIndex;
+    const auto najitVymenou = [this, member] {
+        CDaoFieldExchange fx(CDaoFieldExchange::Operation::Find);
+        fx.m_findAddress = member;
+        DoFieldExchange(fx);
+        return fx.m_foundIndex;
+    };
+    if (!m_stejneVazby || !m_shape)
+        return najitVymenou();
+    // A class of the same bindings binds its members where its shape keeps them: the first
+    // binding of the member is found among those places, without an exchange over every
+    // binding (a share of each NULL test of a member in the reads of the month rows).
+    const auto misto = std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(member) -
+                                      reinterpret_cast<std::uintptr_t>(this));
+    const std::vector<std::ptrdiff_t>& mista = m_shape->kept.offsets;
+    const auto nalezene = std::find(mista.begin(), mista.end(), misto);
+    const int index = nalezene == mista.end() ? -1 : int(nalezene - mista.begin());
+#ifndef NDEBUG
+    if (index != najitVymenou())
+        vazbyJinak();
+#endif
+    return index;
 }
 
 int CDaoODBCRecordset::boundIndex(const QString& column)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtContainerFwd>
+#include <QtGlobal>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -238,8 +239,29 @@ private:
     // they differ.
     const CDaoColumnCache::Columns& describe();
     struct Shape;
+    // How a row value of the member's own type goes into it: a whole number into a member of
+    // whole numbers of each width, a real into a real, a text into a text; none for the others.
+    enum class Prima : quint8
+    {
+        Cislo32,
+        Cislo16,
+        Cislo8,
+        Logicka,
+        Cislo64,
+        Realne,
+        Text,
+        Jina,
+    };
+    struct PrimeUlozeni
+    {
+        std::ptrdiff_t misto;
+        Prima prima;
+    };
+    static Prima primaUlozeni(CDaoColumnType typ);
     // Whether this object's bindings are those of `shape`.
     bool bindsAs(const Shape& shape);
+    // Stops the program: a class that keeps the same bindings for all its objects bound others.
+    [[noreturn]] void vazbyJinak() const;
     // The shapes the objects of this recordset's class bound so far in this thread.
     std::vector<std::shared_ptr<Shape>>& classShapes() const;
     // Where the member of the binding at `index` lies in this object.
@@ -247,6 +269,12 @@ private:
     void readRows(const CDaoSqlText& statement);
     void loadCurrentRow();
     void loadRow(const Row& row);
+    // loadRow of a row with a value for each binding of a shape whose every binding has a
+    // member of its own.
+    void nactiRadekTvaru(Shape& shape, const Row& row);
+    // The general load of one such value, into the member at `clen` of the binding at `index`.
+    Q_NEVER_INLINE static FieldState nactiObecne(Shape& shape, std::size_t index, void* clen,
+                                                 const CDaoHodnota& hodnota);
     // Loads what the member at `member` takes from the current row into `kam` (a variable of
     // the member's type) as loadRow loads the member; nothing where the row gives it nothing.
     void nactiClen(const void* member, void* kam) const;
@@ -336,6 +364,9 @@ private:
         // then always leaves it holding the same value, which `prazdne` keeps once read.
         bool ruznaMista = false;
         std::vector<std::optional<QVariant>> prazdne;
+        // Each binding's member (where it lies from the start of the object) and how a row's
+        // value of its own type goes into it, taken once for the shape.
+        std::vector<PrimeUlozeni> ulozeni;
         // The SELECT any object of the class composed last over these bindings: the next
         // object of the class opens the same source the same way, as a rule.
         Composition composed;
