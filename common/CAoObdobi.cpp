@@ -31,12 +31,6 @@ CAoObdobi CAoObdobi::InitFromDatum(const COleDateTime& datum)
     return {static_cast<quint8>(month), static_cast<quint16>(year)};
 }
 
-void CAoObdobi::Set(quint8 month, quint16 year)
-{
-    mesic = month;
-    rok = year;
-}
-
 void CAoObdobi::SetFromDatumInt(qint32 datum)
 {
     rok = static_cast<quint16>(datum / 10000);
@@ -59,40 +53,6 @@ void CAoObdobi::SetFromDatum(const COleDateTime& datum)
 void CAoObdobi::SetFromKod(quint16 kod)
 {
     Set(GetMesicFromKod(kod), GetRokFromKod(kod));
-}
-
-void CAoObdobi::Next()
-{
-    if (mesic < 12) {
-        ++mesic;
-        return;
-    }
-    mesic = 1;
-    ++rok;
-}
-
-void CAoObdobi::Prev()
-{
-    if (mesic > 1) {
-        --mesic;
-        return;
-    }
-    mesic = 12;
-    --rok;
-}
-
-CAoObdobi CAoObdobi::GetNext() const
-{
-    CAoObdobi next(*this);
-    next.Next();
-    return next;
-}
-
-CAoObdobi CAoObdobi::GetPrev() const
-{
-    CAoObdobi previous(*this);
-    previous.Prev();
-    return previous;
 }
 
 void CAoObdobi::AddMesice(int n)
@@ -155,21 +115,6 @@ quint8 CAoObdobi::GetPrvniMesicCtvrtleti() const
 CAoObdobi CAoObdobi::GetZacatekCtvrtleti() const
 {
     return CAoObdobi(GetPrvniMesicCtvrtleti(), rok);
-}
-
-bool CAoObdobi::IsAfter(const CAoObdobi& b) const
-{
-    return rok > b.rok || (rok == b.rok && mesic > b.mesic);
-}
-
-bool CAoObdobi::IsBefore(const CAoObdobi& b) const
-{
-    return rok < b.rok || (rok == b.rok && mesic < b.mesic);
-}
-
-int CAoObdobi::GetRozdilMesicu(const CAoObdobi& b) const
-{
-    return (rok - b.rok) * 12 + mesic - b.mesic;
 }
 
 quint8 CAoObdobi::GetRozdilCtvrtleti(const CAoObdobi& b) const

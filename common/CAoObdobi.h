@@ -32,16 +32,48 @@ public:
     void Clear() { *this = CAoObdobi(); }
     void Copy(const CAoObdobi& other) { *this = other; }
     void Assign(const CAoObdobi& other) { *this = other; }
-    void Set(quint8 month, quint16 year);
+    void Set(quint8 month, quint16 year)
+    {
+        mesic = month;
+        rok = year;
+    }
     // YYYYMMDD: year = value / 10000, month = (value mod 10000) / 100; the day is ignored.
     void SetFromDatumInt(qint32 datum);
     void SetFromDatum(const COleDateTime& datum);
     void SetFromKod(quint16 kod);
 
-    void Next();
-    void Prev();
-    CAoObdobi GetNext() const;
-    CAoObdobi GetPrev() const;
+    // Inline with the comparisons below: the month walks and caches step and compare periods
+    // a great many times.
+    void Next()
+    {
+        if (mesic < 12) {
+            ++mesic;
+            return;
+        }
+        mesic = 1;
+        ++rok;
+    }
+    void Prev()
+    {
+        if (mesic > 1) {
+            --mesic;
+            return;
+        }
+        mesic = 12;
+        --rok;
+    }
+    CAoObdobi GetNext() const
+    {
+        CAoObdobi next(*this);
+        next.Next();
+        return next;
+    }
+    CAoObdobi GetPrev() const
+    {
+        CAoObdobi previous(*this);
+        previous.Prev();
+        return previous;
+    }
     void NextRok() { ++rok; }
     void PrevRok() { --rok; }
     // Forward by abs(n), carrying at most one year (abs(n) up to 12).
@@ -58,10 +90,16 @@ public:
     CAoObdobi GetZacatekCtvrtleti() const;
 
     bool IsEqual(const CAoObdobi& b) const { return mesic == b.mesic && rok == b.rok; }
-    bool IsAfter(const CAoObdobi& b) const;
-    bool IsBefore(const CAoObdobi& b) const;
+    bool IsAfter(const CAoObdobi& b) const
+    {
+        return rok > b.rok || (rok == b.rok && mesic > b.mesic);
+    }
+    bool IsBefore(const CAoObdobi& b) const
+    {
+        return rok < b.rok || (rok == b.rok && mesic < b.mesic);
+    }
     // (year - b.year) x 12 + month - b.month.
-    int GetRozdilMesicu(const CAoObdobi& b) const;
+    int GetRozdilMesicu(const CAoObdobi& b) const { return (rok - b.rok) * 12 + mesic - b.mesic; }
     // Quarters between the two periods, whichever is later.
     quint8 GetRozdilCtvrtleti(const CAoObdobi& b) const;
     bool IsEqualDatum(const COleDateTime& d) const;

@@ -80,7 +80,10 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
     // A P without absences that its building would not change is read in place, the month
     // before it not built at all.
     if (!souhrnyMaNepritomnost(*ulozeny) && (!zHistorie || bezZmen(p))) {
-        nacist(pp);
+        // Only the month before P is left to read: the months after it that the building
+        // would read are P itself and those after P that the test of changes has just read
+        // (a month that cannot be read stays so when asked again).
+        NactiCacheMes(pp);
         mesic.NavazatPredchozi(ulozeny, argument, m_vlastniKroky.get());
         return;
     }

@@ -117,6 +117,18 @@ TEST_F(SouhrnyPredchoziDbTest, TheMonthTakesOverFromTheStoredMonthBeforeIt)
     }
 }
 
+// A month further back, taken over in place, still leaves in the cache every month that building
+// it would read: the month before it and each month from there to the current one.
+TEST_F(SouhrnyPredchoziDbTest, AnEarlierMonthReadsTheMonthsItsBuildingWouldRead)
+{
+    CBoPracMes brezen(CAoObdobi(3, 2009));
+    brezen.AddPomerMes(&stroj.m_pomery.front());
+    stroj.NastavPredchozi(brezen, true, 0);
+    for (quint8 mesic = 1; mesic <= 5; ++mesic)
+        EXPECT_NE(stroj.FindCacheMes(CAoObdobi(mesic, 2009)), nullptr) << int(mesic);
+    EXPECT_EQ(stroj.m_cache.size(), 5u);
+}
+
 TEST_F(SouhrnyPredchoziDbTest, ReadingTheCurrentMonthTakesOverToo)
 {
     ASSERT_TRUE(stroj.LoadMes(stroj.m_mesic));
