@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <thread>
 #include <utility>
@@ -192,30 +193,36 @@ std::vector<RozdelenyRadek> RozdelitRadky(const QStringList& radky, bool orezat,
     // A thread pays for itself only over a few thousand lines (an employee is about forty).
     constexpr qsizetype kRadkuNaVlakno = 4096;
     constexpr int kNejviceVlaken = 4;
+    // The lines are handed out in pieces this long to whichever thread asks next, this one
+    // included: a thread the system starts late (a busy machine) finds the work done by the
+    // others, and the wait for it is only that of its start, not that of a fixed share.
+    constexpr qsizetype kRadkuKusu = 512;
     if (vlakna <= 0)
         vlakna = std::clamp(QThread::idealThreadCount(), 1, kNejviceVlaken);
     const qsizetype pocet = radky.size();
-    const qsizetype useku = std::clamp<qsizetype>(pocet / kRadkuNaVlakno, 1, vlakna);
-    // The other threads split the later chunks while this one splits the first; each writes
-    // only its own lines of the result.
-    std::vector<std::exception_ptr> chyby(static_cast<size_t>(useku));
+    const qsizetype vlaken = std::clamp<qsizetype>(pocet / kRadkuNaVlakno, 1, vlakna);
+    const qsizetype kusu = (pocet + kRadkuKusu - 1) / kRadkuKusu;
+    // Each piece writes only its own lines of the result; a failure is kept with its piece
+    // and the first in the file's order is thrown.
+    std::vector<std::exception_ptr> chyby(static_cast<size_t>(kusu));
+    std::atomic<qsizetype> dalsi{0};
+    const auto rozdelovat = [&] {
+        for (qsizetype kus = dalsi.fetch_add(1, std::memory_order_relaxed); kus < kusu;
+             kus = dalsi.fetch_add(1, std::memory_order_relaxed)) {
+            try {
+                rozdelitUsek(radky, orezat, kus * kRadkuKusu,
+                             std::min(pocet, (kus + 1) * kRadkuKusu), vysledek);
+            } catch (...) {
+                chyby[size_t(kus)] = std::current_exception();
+            }
+        }
+    };
     {
         std::vector<std::jthread> vlakno;
-        vlakno.reserve(size_t(useku - 1));
-        const auto hranice = [&](qsizetype usek) { return pocet * usek / useku; };
-        for (qsizetype usek = 1; usek < useku; ++usek)
-            vlakno.emplace_back([&, usek] {
-                try {
-                    rozdelitUsek(radky, orezat, hranice(usek), hranice(usek + 1), vysledek);
-                } catch (...) {
-                    chyby[size_t(usek)] = std::current_exception();
-                }
-            });
-        try {
-            rozdelitUsek(radky, orezat, 0, hranice(1), vysledek);
-        } catch (...) {
-            chyby[0] = std::current_exception();
-        }
+        vlakno.reserve(size_t(vlaken - 1));
+        for (qsizetype i = 1; i < vlaken; ++i)
+            vlakno.emplace_back(rozdelovat);
+        rozdelovat();
     }
     for (const std::exception_ptr& chyba : chyby)
         if (chyba)

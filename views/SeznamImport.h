@@ -62,7 +62,7 @@ struct RozdelenyRadek
     QStringList pole;
 };
 // Every line of `radky` with a CR at its end cut and split as RozdelitVetu gives it, in the
-// lines' order. A large file is split in consecutive chunks on up to `vlakna` threads (0: as
+// lines' order. A large file is split in pieces that up to `vlakna` threads take in turn (0: as
 // many cores as the process may use, four at most); the result does not depend on how many.
 std::vector<RozdelenyRadek> RozdelitRadky(const QStringList& radky, bool orezat, int vlakna = 0);
 // The record number of field 1: the digits after "@"; 0 for a key without "@".
