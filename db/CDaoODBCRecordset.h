@@ -280,6 +280,11 @@ private:
     QString columnName(const QString& name) const;
     int kind() const;
 
+    // The database keeps its open recordsets linked through them (Register, Unregister).
+    friend class CDaoODBCDatabase;
+    CDaoODBCRecordset* m_previousOpen = nullptr;
+    CDaoODBCRecordset* m_nextOpen = nullptr;
+
     CDaoODBCDatabase* m_database = nullptr;
     CDaoODBCQueryDef* m_queryDef = nullptr; // temporary query of the last open, not owned
     bool m_open = false;
