@@ -313,7 +313,7 @@ void CDaoZulpasDataZaklad::openFiltered(CDaoODBCRecordset& rs, const CDaoSqlText
                                         const QString& sort, Failure failure,
                                         const QString& fatalContext)
 {
-    ClearFilter(rs);
+    // Filter, sort and parameters are set whole: clearing them first only cost each open.
     rs.m_strFilter = filter;
     rs.m_strSort = sort;
     rs.m_nParams = 0;
