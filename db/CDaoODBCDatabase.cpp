@@ -285,12 +285,36 @@ void CDaoODBCDatabase::openConnection(QSqlDatabase& database, int kind)
         m_workspace->m_database = this;
 }
 
+void CDaoODBCDatabase::Register(CDaoODBCRecordset* recordset)
+{
+    if (recordset->m_previousOpen || m_firstRecordset == recordset)
+        return;
+    recordset->m_nextOpen = m_firstRecordset;
+    if (m_firstRecordset)
+        m_firstRecordset->m_previousOpen = recordset;
+    m_firstRecordset = recordset;
+}
+
+void CDaoODBCDatabase::Unregister(CDaoODBCRecordset* recordset)
+{
+    if (recordset->m_previousOpen)
+        recordset->m_previousOpen->m_nextOpen = recordset->m_nextOpen;
+    else if (m_firstRecordset == recordset)
+        m_firstRecordset = recordset->m_nextOpen;
+    else
+        return;
+    if (recordset->m_nextOpen)
+        recordset->m_nextOpen->m_previousOpen = recordset->m_previousOpen;
+    recordset->m_previousOpen = nullptr;
+    recordset->m_nextOpen = nullptr;
+}
+
 void CDaoODBCDatabase::Close()
 {
-    const QSet<CDaoODBCRecordset*> recordsets = m_recordsets;
-    for (CDaoODBCRecordset* recordset : recordsets)
+    while (CDaoODBCRecordset* recordset = m_firstRecordset) {
+        Unregister(recordset);
         recordset->Close();
-    m_recordsets.clear();
+    }
     m_preparedByText.clear();
     m_prepared.clear();
     // Rows read ahead on this connection answer no select of another, and their source

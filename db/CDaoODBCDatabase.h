@@ -4,7 +4,6 @@
 #include "db/CDaoSqlText.h"
 
 #include <QHash>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -158,9 +157,10 @@ public:
     void SetOwner(CDaoZulpasSQL* owner) { m_owner = owner; }
     CDaoZulpasSQL* GetOwner() const { return m_owner; }
 
-    // Recordsets opened on this database; closing the database closes them.
-    void Register(CDaoODBCRecordset* recordset) { m_recordsets.insert(recordset); }
-    void Unregister(CDaoODBCRecordset* recordset) { m_recordsets.remove(recordset); }
+    // Recordsets opened on this database; closing the database closes them. Registering one
+    // registered, or unregistering one not, does nothing.
+    void Register(CDaoODBCRecordset* recordset);
+    void Unregister(CDaoODBCRecordset* recordset);
 
     // A source of rows read ahead, which recordsets ask before running their select (null for
     // none); the source outlives its registration. A select it answers without running it is
@@ -211,7 +211,9 @@ private:
     qint64 m_openSerial = 0;
     int m_kind = 0;
     int m_recordsAffected = 0;
-    QSet<CDaoODBCRecordset*> m_recordsets;
+    // The first of the registered recordsets, which are linked through themselves: a set of
+    // them, hashed at every open and close, was a share of each open.
+    CDaoODBCRecordset* m_firstRecordset = nullptr;
     QHash<QString, bool> m_tables;
     struct PreparedStatement
     {

@@ -182,9 +182,7 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
     // What this object composed belongs to its previous shape, which may go (and another take
     // its place in memory) once no object holds it: it is composed again for the new one.
     const auto adoptShape = [this](std::shared_ptr<Shape> shape) {
-        // An object that composed nothing yet (most: they open once) has nothing to forget.
-        if (m_composed.shape)
-            m_composed = Composition{};
+        m_composed.reset();
         keepNullValues();
         m_shape = std::move(shape);
     };
@@ -321,15 +319,17 @@ void CDaoODBCRecordset::openStatement(int openType, const CDaoSqlText& sql, int 
     m_options = options;
     if (m_openType == dbOpenSnapshot)
         m_options |= dbReadOnly;
-    m_openSql = sql;
     // A statement of white space alone is none (most opens give none at all).
     const bool bezPrikazu = std::all_of(sql.text().begin(), sql.text().end(),
                                         [](QChar znak) { return znak.isSpace(); });
-    CDaoSqlText statement = composeSelect(bezPrikazu ? CDaoSqlText(GetDefaultSQL()) : sql, odbc);
-    if (odbc)
-        StripColumnBrackets(statement.text());
+    // A reopen reads nothing of a statement that is none but its text, which a kept one of
+    // no text tells as well: most opens then copy nothing.
+    if (!bezPrikazu || !m_openSql.isEmpty())
+        m_openSql = sql;
     // The statement is the last one from here on, also when its read fails.
-    m_lastStatement = std::move(statement);
+    m_lastStatement = composeSelect(bezPrikazu ? CDaoSqlText(GetDefaultSQL()) : sql, odbc);
+    if (odbc)
+        StripColumnBrackets(m_lastStatement.text());
     try {
         readRows(m_lastStatement);
     } catch (const CDaoException&) {
@@ -352,7 +352,6 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
     m_bound = !described.columns.isEmpty();
     m_keepsRowId = false;
     m_tableName.clear();
-    CDaoSqlText statement;
     const qint64 openSerial = m_database->GetOpenSerial();
     const auto composedFor = [&](const Composition& c) {
         return c.shape == m_shape.get() && !c.select.isEmpty() && c.odbc == odbc &&
@@ -360,16 +359,25 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
     };
     // The class's composition is taken where it lies, not copied into the object: most
     // objects open once, with their class's last select.
-    Composition* keptFor = &m_composed;
-    bool composed = composedFor(m_composed);
+    Composition* keptFor = m_composed.get();
+    bool composed = keptFor && composedFor(*keptFor);
     if (!composed && composedFor(m_shape->composed)) {
         keptFor = &m_shape->composed;
         composed = true;
     }
-    Composition& kept = *keptFor;
     if (!composed && isCompleteStatement(source.text())) {
-        statement = source;
-    } else {
+        CDaoSqlText statement = source;
+        appendFilterAndSort(statement);
+        statement.bindValuesOf(m_strFilter);
+        return statement;
+    }
+    {
+        if (!composed) {
+            if (!m_composed)
+                m_composed = std::make_unique<Composition>();
+            keptFor = m_composed.get();
+        }
+        Composition& kept = *keptFor;
         if (!composed) {
             // The description was looked up above, so the kept columns are these.
             const QString name = source.text().trimmed();
@@ -404,13 +412,10 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
             if (keptFor != &m_shape->composed)
                 m_shape->composed = kept;
         }
-        statement = kept.statement;
+        CDaoSqlText statement = kept.statement;
         statement.bindValuesOf(m_strFilter);
         return statement;
     }
-    appendFilterAndSort(statement);
-    statement.bindValuesOf(m_strFilter);
-    return statement;
 }
 
 void CDaoODBCRecordset::appendFilterAndSort(CDaoSqlText& statement) const

@@ -311,6 +311,11 @@ private:
     QString columnName(const QString& name) const;
     int kind() const;
 
+    // The database keeps its open recordsets linked through them (Register, Unregister).
+    friend class CDaoODBCDatabase;
+    CDaoODBCRecordset* m_previousOpen = nullptr;
+    CDaoODBCRecordset* m_nextOpen = nullptr;
+
     CDaoODBCDatabase* m_database = nullptr;
     CDaoODBCQueryDef* m_queryDef = nullptr; // temporary query of the last open, not owned
     bool m_open = false;
@@ -372,7 +377,10 @@ private:
         Composition composed;
     };
     std::shared_ptr<Shape> m_shape; // the shape of the last description; none before it
-    Composition m_composed;         // the SELECT this object composed last
+    // The SELECT this object composed last, made only when it composes one of its own: most
+    // objects open once, with their class's last select, and making and destroying the room
+    // of a composition for each of them was a share of every open.
+    std::unique_ptr<Composition> m_composed;
     // The values of the current row HodnotaSloupce made into QVariants, of the row at
     // `m_variantyRadku` (-1: none); they go when the rows change.
     mutable std::vector<QVariant> m_varianty;

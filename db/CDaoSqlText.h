@@ -129,6 +129,8 @@ public:
     // numbered head run again and again), which is then not copied for each run.
     void bindValue(const QVariant& value) { m_values.append(value); }
     void bindValue(QVariant&& value) { m_values.append(std::move(value)); }
+    // The same for a whole number, bound as a qlonglong and made in its place in the list.
+    void bindWholeNumber(qlonglong value) { m_values.emplaceBack(value); }
     // Room for `count` more bound values, for a part that binds a number known beforehand:
     // growing the list one value at a time reallocates it.
     void reserveValues(qsizetype count) { m_values.reserve(m_values.size() + count); }

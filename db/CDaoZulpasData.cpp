@@ -48,21 +48,24 @@ const QString& textFiltruKlicu(std::initializer_list<std::pair<QString, qint32>>
         std::vector<QString> sloupce;
         QString text;
     };
-    // The lists the program names, the one used last first; a list of its own (none of the
-    // program's is) makes room by the one used longest ago.
+    // The lists the program names, in the order first used; a list of its own (none of the
+    // program's is) makes room by the one made longest ago. A walk takes its few lists in turn:
+    // moving the one found to the front for each open cost more than the search it saved.
     constexpr std::size_t kNejvic = 64;
     thread_local std::vector<Filtr> filtry;
     const auto stejny = [&keys](const Filtr& filtr) {
         return std::equal(keys.begin(), keys.end(), filtr.sloupce.begin(), filtr.sloupce.end(),
                           [](const std::pair<QString, qint32>& klic, const QString& sloupec) {
-                              return klic.first == sloupec;
+                              // The program names its key columns by literals, whose texts
+                              // the kept copies share.
+                              return (klic.first.constData() == sloupec.constData() &&
+                                      klic.first.size() == sloupec.size()) ||
+                                     klic.first == sloupec;
                           });
     };
     if (const auto nalezeny = std::find_if(filtry.begin(), filtry.end(), stejny);
-        nalezeny != filtry.end()) {
-        std::rotate(filtry.begin(), nalezeny, nalezeny + 1);
-        return filtry.front().text;
-    }
+        nalezeny != filtry.end())
+        return nalezeny->text;
     Filtr novy;
     const auto podminka = [&novy](const QString& column, bool dalsi) {
         novy.text += column;
@@ -78,9 +81,9 @@ const QString& textFiltruKlicu(std::initializer_list<std::pair<QString, qint32>>
         novy.sloupce.push_back(column);
     }
     if (filtry.size() >= kNejvic)
-        filtry.pop_back();
-    filtry.insert(filtry.begin(), std::move(novy));
-    return filtry.front().text;
+        filtry.erase(filtry.begin());
+    filtry.push_back(std::move(novy));
+    return filtry.back().text;
 }
 
 } // namespace
@@ -292,9 +295,9 @@ CDaoSqlText CDaoZulpasDataZaklad::keyFilter(qint32 firma,
     if (GetDatabaseKind() == 1) {
         CDaoSqlText filter(textFiltruKlicu(keys));
         filter.reserveValues(qsizetype(keys.size()) + 1);
-        filter.bindValue(qlonglong(firma));
+        filter.bindWholeNumber(firma);
         for (const auto& [column, value] : keys)
-            filter.bindValue(qlonglong(value));
+            filter.bindWholeNumber(value);
         return filter;
     }
     CDaoSqlText filter;
@@ -310,7 +313,7 @@ void CDaoZulpasDataZaklad::openFiltered(CDaoODBCRecordset& rs, const CDaoSqlText
                                         const QString& sort, Failure failure,
                                         const QString& fatalContext)
 {
-    ClearFilter(rs);
+    // Filter, sort and parameters are set whole: clearing them first only cost each open.
     rs.m_strFilter = filter;
     rs.m_strSort = sort;
     rs.m_nParams = 0;

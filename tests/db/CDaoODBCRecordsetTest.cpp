@@ -3,6 +3,9 @@
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoZulpasSQL.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 class RecordsetTest : public ::testing::Test
@@ -428,6 +431,65 @@ TEST_F(RecordsetTest, OpeningAnOpenRecordsetKeepsItsRows)
     EXPECT_EQ(rs.GetRecordCount(), 1);
     rs.Requery();
     EXPECT_EQ(rs.GetRecordCount(), 2);
+}
+
+TEST_F(RecordsetTest, AReopenRunsTheStatementOfTheLastOpen)
+{
+    addRow(1, 10, QStringLiteral("a"));
+    addRow(1, 20, QStringLiteral("b"));
+    CDaoTestRow rs(&database);
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+            "SELECT [id],[kod] FROM [TEST_ROW] WHERE [kod]=20"_sql);
+    rs.Requery();
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+    // An open without a statement after one with a statement reads the class's rows, and so
+    // does its reopen; an open of white space is one without.
+    rs.Close();
+    rs.Open();
+    rs.Requery();
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    rs.Close();
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, CDaoSqlText(QStringLiteral("  ")));
+    rs.Requery();
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    rs.Close();
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+            "SELECT [id],[kod] FROM [TEST_ROW] WHERE [kod]=10"_sql);
+    SideConnection(path).exec("INSERT INTO TEST_ROW (id, firma_id, kod) VALUES (100, 1, 30)");
+    rs.Requery();
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+}
+
+TEST_F(RecordsetTest, ClosingTheDatabaseClosesTheRecordsetsStillOpen)
+{
+    addRow(1, 10, QStringLiteral("a"));
+    std::vector<std::unique_ptr<CDaoTestRow>> recordsets;
+    for (int i = 0; i < 6; ++i) {
+        recordsets.push_back(std::make_unique<CDaoTestRow>(&database));
+        recordsets.back()->Open();
+    }
+    // Closed in the middle, first and last of their opening, reopened, opened twice, and one
+    // gone while open: the database closes the others and reaches none that is gone.
+    recordsets[2]->Close();
+    recordsets[0]->Close();
+    recordsets[5]->Close();
+    recordsets[3]->Requery();
+    recordsets[1]->Open();
+    recordsets[4].reset();
+    recordsets[0]->Open();
+    database.Close();
+    for (const auto& rs : recordsets)
+        if (rs)
+            EXPECT_FALSE(rs->IsOpen());
+    // A recordset closed by the database closes again, and goes, without it.
+    recordsets[1]->Close();
+    recordsets.clear();
+    database.Open(path, false, false);
+    CDaoTestRow again(&database);
+    again.Open();
+    EXPECT_EQ(again.GetRecordCount(), 1);
+    database.Close();
+    EXPECT_FALSE(again.IsOpen());
 }
 
 TEST_F(RecordsetTest, SetFieldTextStoresNullForEmptyText)
