@@ -780,15 +780,12 @@ QVariant CDaoTabulka::HodnotaCtena(const std::vector<QVariant>& radek, qsizetype
                          radek[std::size_t(poradi)]);
 }
 
-bool CDaoTabulka::HodnotaRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsizetype poradi,
-                                         const char* sloupec, QVariant& hodnota) const
+bool CDaoTabulka::SloupecRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsizetype poradi,
+                                         const char* sloupec) const
 {
-    if (poradi >= qsizetype(m_nazvyCtene.size()) || m_nazvyCtene[std::size_t(poradi)] != sloupec ||
-        poradi >= aktualni.PocetSloupcu() ||
-        !tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type))
-        return false;
-    hodnota = aktualni.Hodnota(int(poradi));
-    return true;
+    return poradi < qsizetype(m_nazvyCtene.size()) &&
+           m_nazvyCtene[std::size_t(poradi)] == sloupec && poradi < aktualni.PocetSloupcu() &&
+           tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type);
 }
 
 const QVariant* CDaoTabulka::HodnotaCtenaBezPrevodu(const std::vector<QVariant>& radek,
@@ -834,10 +831,13 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
 
 void Cteni::operator()(const char* sloupec, QString& text)
 {
-    if (QVariant ulozena;
-        !radek && aktualni && tabulka.HodnotaRadkuBezPrevodu(*aktualni, poradi, sloupec, ulozena)) {
+    if (!radek && aktualni && tabulka.SloupecRadkuBezPrevodu(*aktualni, poradi, sloupec)) {
+        // A stored text (or NULL) as it stands, without its QVariant.
+        if (!aktualni->UlozenyText(int(poradi), text)) {
+            const QVariant ulozena = aktualni->Hodnota(int(poradi));
+            text = ulozena.isNull() ? QString() : ulozena.toString();
+        }
         ++poradi;
-        text = ulozena.isNull() ? QString() : ulozena.toString();
         return;
     }
     pripravitRadek();
@@ -872,10 +872,12 @@ void Hodnoty::operator()(const char*, double cislo)
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)
 {
-    if (QVariant ulozena;
-        !radek && aktualni && tabulka.HodnotaRadkuBezPrevodu(*aktualni, poradi, sloupec, ulozena)) {
-        ++poradi;
-        if (!DateFromVariant(ulozena, datum))
+    if (!radek && aktualni && tabulka.SloupecRadkuBezPrevodu(*aktualni, poradi, sloupec)) {
+        // A date stored as a text read from it, NULL as the empty date, as their QVariants read.
+        const int sloupecRadku = int(poradi++);
+        if (QString text; aktualni->UlozenyText(sloupecRadku, text)
+                              ? !DateFromText(text, datum)
+                              : !DateFromVariant(aktualni->Hodnota(sloupecRadku), datum))
             datum.SetStatus(COleDateTime::invalid);
         return;
     }

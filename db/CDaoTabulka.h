@@ -205,12 +205,12 @@ public:
                aktualni.CeleCislo(int(poradi), ulozene) &&
                celeVeSloupci(m_popisyCtene[std::size_t(poradi)]->type, ulozene, cislo);
     }
-    // HodnotaCtenaBezPrevodu of the current row of a select read row by row, the column's
-    // value made alone, without the row's other values, where the column is one of texts,
-    // dates or bytes and the binding's literal is where it was; false otherwise, where the
-    // values decide.
-    bool HodnotaRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsizetype poradi,
-                                const char* sloupec, QVariant& hodnota) const;
+    // Whether the column of the current row of a select read row by row is read as its value
+    // stands (HodnotaCtenaBezPrevodu), alone, without the row's other values: the column is
+    // one of texts, dates or bytes and the binding's literal is where it was; false otherwise,
+    // where the values decide.
+    bool SloupecRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsizetype poradi,
+                                const char* sloupec) const;
     // The same as a whole number, as CeleCisloZHodnoty takes it from the converted value.
     qint64 CisloCtene(const std::vector<QVariant>& radek, qsizetype poradi,
                       const char* sloupec) const

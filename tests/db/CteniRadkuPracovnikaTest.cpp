@@ -350,11 +350,28 @@ TEST_F(CteniRadkuPracovnikaTest, TextsAndDatesReadRowByRowAreThoseOfTheRecordset
     EXPECT_EQ(ocekavane[2].funkce, QStringLiteral("Žluťoučký"));
     EXPECT_EQ(ocekavane[2].prackon, InitDatum(2010, 6, 30));
     EXPECT_EQ(ocekavane[2].priorit, 3);
-    std::vector<PomerCteny> radky;
-    EXPECT_TRUE(tabulkaPomeruCteneho().NactiPracovnikaPoRadcich(
-        m_data, "pracovnik_id", kFirma, 100,
-        [&radky](PomerCteny&& r) { radky.push_back(std::move(r)); }));
-    EXPECT_EQ(popisPomeru(radky), popisPomeru(ocekavane));
+    const auto cist = [&](bool poRadcich) {
+        std::vector<PomerCteny> radky;
+        const auto vzit = [&radky](PomerCteny&& r) { radky.push_back(std::move(r)); };
+        EXPECT_TRUE(poRadcich ? tabulkaPomeruCteneho().NactiPracovnikaPoRadcich(
+                                    m_data, "pracovnik_id", kFirma, 100, vzit)
+                              : tabulkaPomeruCteneho().NactiPracovnika(m_data, "pracovnik_id",
+                                                                       kFirma, 100, vzit));
+        return popisPomeru(radky);
+    };
+    EXPECT_EQ(cist(true), popisPomeru(ocekavane));
+    // The same from a block read ahead, its rows kept by their types and held open row by row:
+    // each served by the block's one select.
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    for (const bool poRadcich : {false, true}) {
+        SCOPED_TRACE(poRadcich);
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), kFirma, {100, 101});
+        blok.SetPocitatRadky(true);
+        const qint64 pred = m_data.GetDatabase().GetStatementCount();
+        EXPECT_EQ(cist(poRadcich), popisPomeru(ocekavane));
+        EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 1);
+    }
 }
 
 TEST_F(CteniRadkuPracovnikaTest, TheEnginesLoadsGiveTheStoredRecordsInTheirKeyOrder)
