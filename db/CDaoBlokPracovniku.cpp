@@ -407,13 +407,6 @@ void CDaoBlokPracovniku::dohnatZapisy()
     m_posledniZapis.platny = false;
 }
 
-bool CDaoBlokPracovniku::isZmeneno(const Tvar& tvar, qint32 pracovnik) const
-{
-    if (!m_zmenenoVse.empty() && m_zmenenoVse.count(tvar.jmeno))
-        return true;
-    return tvar.zmeneni && tvar.zmeneni->contains(pracovnik);
-}
-
 CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
 {
     CDaoSqlKey klic(statement);
@@ -487,18 +480,24 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
     if (!m_pocitatRadky || !m_platny || firma != m_firma || !m_pracovnici.contains(pracovnik) ||
         sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return -1;
-    dohnatZapisy();
+    if (!m_cekajici.empty())
+        dohnatZapisy();
     // The callers name the table in capitals and the column in small letters, as the block
     // keeps them.
     const std::vector<const Tvar*>* tvary = nullptr;
-    // The walk asks in the same order for every employee: the table after the last one
-    // answered is looked at first.
-    std::size_t znama = 0;
+    // The walk asks in the same order for every employee, a table sometimes for month after
+    // month: the table after the one answered last is looked at first, then that one, then
+    // the others in their order.
     const std::size_t znamych = m_znameTabulky.size();
-    while (znama < znamych && m_znameTabulky[(m_dalsiZnama + znama) % znamych].tabulka != tabulka)
-        ++znama;
+    const auto jeTa = [&](std::size_t i) { return m_znameTabulky[i].tabulka == tabulka; };
+    std::size_t znama = m_dalsiZnama < znamych ? m_dalsiZnama : 0;
+    if (znamych > 0 && !jeTa(znama)) {
+        znama = (znama == 0 ? znamych : znama) - 1;
+        if (!jeTa(znama))
+            for (znama = 0; znama < znamych && !jeTa(znama);)
+                ++znama;
+    }
     if (znama < znamych) {
-        znama = (m_dalsiZnama + znama) % znamych;
         tvary = m_znameTabulky[znama].tvary;
         m_dalsiZnama = znama + 1;
     } else {

@@ -257,8 +257,14 @@ private:
     std::unordered_set<std::string> m_zmenenoVse;
     // Marks the employees of the writes kept in m_cekajici as changed.
     void dohnatZapisy();
-    // Whether the employee's rows of the select's table were changed while the block lives.
-    bool isZmeneno(const Tvar& tvar, qint32 pracovnik) const;
+    // Whether the employee's rows of the select's table were changed while the block lives
+    // (asked for every employee's every table: made where it is called).
+    bool isZmeneno(const Tvar& tvar, qint32 pracovnik) const
+    {
+        if (!m_zmenenoVse.empty() && m_zmenenoVse.count(tvar.jmeno))
+            return true;
+        return tvar.zmeneni && tvar.zmeneni->contains(pracovnik);
+    }
     // The tables a walk counted rows of, by the name it gave, each with its selects of one
     // employee's rows (held by m_tvaryTabulek), or none for a table the block has no such
     // select of: the walk asks of the same tables, some twenty of them, employee after
