@@ -412,11 +412,34 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
     CDaoSqlKey klic(statement);
     if (const auto it = m_tvary.find(klic); it != m_tvary.end())
         return it->second;
-    const QString& text = statement.text();
+    Tvar novy;
+    std::unordered_map<CDaoSqlKey, TvarSelectu, CDaoSqlKey::Hash>& tvary = m_tabulkyDatabaze->tvary;
+    if (const auto znamy = tvary.find(klic); znamy != tvary.end()) {
+        static_cast<TvarSelectu&>(novy) = znamy->second;
+    } else {
+        static_cast<TvarSelectu&>(novy) = rozebrat(statement.text());
+        // Texts of ever new values are kept no more.
+        constexpr std::size_t kNejvic = 1024;
+        if (tvary.size() < kNejvic)
+            tvary.emplace(klic, static_cast<const TvarSelectu&>(novy));
+    }
+    Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
+    if (ulozeny.pracovnika && ulozeny.vhodny) {
+        ulozeny.zmeneni = &m_zmeneno[ulozeny.jmeno];
+        const auto [tabulka, nova] = m_tvaryTabulek.try_emplace(ulozeny.jmeno);
+        tabulka->second.push_back(&ulozeny);
+        if (nova)
+            std::erase_if(m_znameTabulky, [](const ZnamaTabulka& z) { return !z.tvary; });
+    }
+    return ulozeny;
+}
+
+CDaoBlokPracovniku::TvarSelectu CDaoBlokPracovniku::rozebrat(const QString& text)
+{
     // A select of the bound columns of one table by the firm, the employee and perhaps the
     // month, without an order of its own: its rows come in the order of the table's index it
     // looks them up by, which the block's select looks up employee by employee alike.
-    Tvar novy;
+    TvarSelectu novy;
     if (const std::optional<SelectPracovnika> shoda = RozborSelectuPracovnika(text)) {
         const QString sloupce = shoda->sloupce.toString();
         const QString sloupecPracovnika = shoda->sloupecPracovnika.toString();
@@ -460,15 +483,7 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         novy.jmeno = blokKlicTabulky(tabulka->toUtf8().constData());
         novy.vhodny = m_tabulkyDatabaze->tabulky.count(novy.jmeno) > 0;
     }
-    Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
-    if (ulozeny.pracovnika && ulozeny.vhodny) {
-        ulozeny.zmeneni = &m_zmeneno[ulozeny.jmeno];
-        const auto [tabulka, nova] = m_tvaryTabulek.try_emplace(ulozeny.jmeno);
-        tabulka->second.push_back(&ulozeny);
-        if (nova)
-            std::erase_if(m_znameTabulky, [](const ZnamaTabulka& z) { return !z.tvary; });
-    }
-    return ulozeny;
+    return novy;
 }
 
 qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
