@@ -799,8 +799,19 @@ const QVariant* CDaoTabulka::HodnotaCtenaBezPrevodu(const std::vector<QVariant>&
 qint64 CDaoTabulka::cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
                                     const char* sloupec) const
 {
-    const CDaoColumnInfo& popis = popisCteneho(poradi, qsizetype(radek.size()), sloupec);
-    const QVariant& hodnota = radek[std::size_t(poradi)];
+    return cisloHodnoty(popisCteneho(poradi, qsizetype(radek.size()), sloupec),
+                        radek[std::size_t(poradi)]);
+}
+
+qint64 CDaoTabulka::CisloRadkuJinak(const CDaoRadekSelectu& aktualni, qsizetype poradi,
+                                    const char* sloupec) const
+{
+    const CDaoColumnInfo& popis = popisCteneho(poradi, aktualni.PocetSloupcu(), sloupec);
+    return cisloHodnoty(popis, aktualni.Hodnota(int(poradi)));
+}
+
+qint64 CDaoTabulka::cisloHodnoty(const CDaoColumnInfo& popis, const QVariant& hodnota)
+{
     // A whole number stored in a whole-number column, cut as tabulkaPrevod cuts it; anything
     // else through it.
     if (qint64 ulozene = 0, cislo = 0;

@@ -205,6 +205,10 @@ public:
                aktualni.CeleCislo(int(poradi), ulozene) &&
                celeVeSloupci(m_popisyCtene[std::size_t(poradi)]->type, ulozene, cislo);
     }
+    // CisloCtene of any other value of the current row of a select read row by row: the
+    // column's value made alone, without the row's other values.
+    qint64 CisloRadkuJinak(const CDaoRadekSelectu& aktualni, qsizetype poradi,
+                           const char* sloupec) const;
     // Whether the column of the current row of a select read row by row is read as its value
     // stands (HodnotaCtenaBezPrevodu), alone, without the row's other values: the column is
     // one of texts, dates or bytes and the binding's literal is where it was; false otherwise,
@@ -283,6 +287,8 @@ private:
     // CisloCtene of any other value, or by another name.
     qint64 cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
                            const char* sloupec) const;
+    // The whole number of a read column's value, as CisloCtene takes it.
+    static qint64 cisloHodnoty(const CDaoColumnInfo& popis, const QVariant& hodnota);
     // The selects of RadkyPracovnika, where the table and the columns read allow them.
     void pripravitCteni(const std::vector<const char*>& ctene);
     // The select of the employee's rows with the firm and the employee bound; none where
@@ -420,7 +426,11 @@ struct Cteni
             cislo = T(ulozene);
             return;
         }
-        pripravitRadek();
+        if (!radek && aktualni) {
+            // NULL or a value of another type: the column alone, as the row's values give it.
+            cislo = T(tabulka.CisloRadkuJinak(*aktualni, poradi++, sloupec));
+            return;
+        }
         // The stored number is first cut to the column's width, as the recordset binds it.
         cislo = radek ? T(tabulka.CisloCtene(*radek, poradi++, sloupec))
                       : T(tabulka.Cislo(*rs, sloupec, poradi, pozice));

@@ -315,11 +315,27 @@ TEST_F(CteniRadkuPracovnikaTest, AWholeNumberRowReadRowByRowIsCutAsTheRecordsetC
     EXPECT_EQ(ocekavane[1], (CislaCtena{4464, 44, 0, 1705032704}));
     EXPECT_EQ(ocekavane[2].rok, 2010);
     EXPECT_EQ(ocekavane[2].prijem, 100005);
-    std::vector<CislaCtena> radky;
-    EXPECT_TRUE(tabulkaCiselCtenych().NactiPracovnikaPoRadcich(
-        m_data, "pracovnik_id", kFirma, 100,
-        [&radky](CislaCtena&& r) { radky.push_back(std::move(r)); }));
-    EXPECT_EQ(radky, ocekavane);
+    const auto cist = [&](bool poRadcich) {
+        std::vector<CislaCtena> radky;
+        const auto vzit = [&radky](CislaCtena&& r) { radky.push_back(std::move(r)); };
+        EXPECT_TRUE(poRadcich ? tabulkaCiselCtenych().NactiPracovnikaPoRadcich(
+                                    m_data, "pracovnik_id", kFirma, 100, vzit)
+                              : tabulkaCiselCtenych().NactiPracovnika(m_data, "pracovnik_id",
+                                                                      kFirma, 100, vzit));
+        return radky;
+    };
+    EXPECT_EQ(cist(true), ocekavane);
+    // The same from a block read ahead, its rows kept by their types and held open row by row.
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    for (const bool poRadcich : {false, true}) {
+        SCOPED_TRACE(poRadcich);
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), kFirma, {100, 101});
+        blok.SetPocitatRadky(true);
+        const qint64 pred = m_data.GetDatabase().GetStatementCount();
+        EXPECT_EQ(cist(poRadcich), ocekavane);
+        EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 1);
+    }
 }
 
 TEST_F(CteniRadkuPracovnikaTest, TextsAndDatesReadRowByRowAreThoseOfTheRecordsetRead)
