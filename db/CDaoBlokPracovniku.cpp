@@ -407,23 +407,39 @@ void CDaoBlokPracovniku::dohnatZapisy()
     m_posledniZapis.platny = false;
 }
 
-bool CDaoBlokPracovniku::isZmeneno(const Tvar& tvar, qint32 pracovnik) const
-{
-    if (!m_zmenenoVse.empty() && m_zmenenoVse.count(tvar.jmeno))
-        return true;
-    return tvar.zmeneni && tvar.zmeneni->contains(pracovnik);
-}
-
 CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
 {
     CDaoSqlKey klic(statement);
     if (const auto it = m_tvary.find(klic); it != m_tvary.end())
         return it->second;
-    const QString& text = statement.text();
+    Tvar novy;
+    std::unordered_map<CDaoSqlKey, TvarSelectu, CDaoSqlKey::Hash>& tvary = m_tabulkyDatabaze->tvary;
+    if (const auto znamy = tvary.find(klic); znamy != tvary.end()) {
+        static_cast<TvarSelectu&>(novy) = znamy->second;
+    } else {
+        static_cast<TvarSelectu&>(novy) = rozebrat(statement.text());
+        // Texts of ever new values are kept no more.
+        constexpr std::size_t kNejvic = 1024;
+        if (tvary.size() < kNejvic)
+            tvary.emplace(klic, static_cast<const TvarSelectu&>(novy));
+    }
+    Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
+    if (ulozeny.pracovnika && ulozeny.vhodny) {
+        ulozeny.zmeneni = &m_zmeneno[ulozeny.jmeno];
+        const auto [tabulka, nova] = m_tvaryTabulek.try_emplace(ulozeny.jmeno);
+        tabulka->second.push_back(&ulozeny);
+        if (nova)
+            std::erase_if(m_znameTabulky, [](const ZnamaTabulka& z) { return !z.tvary; });
+    }
+    return ulozeny;
+}
+
+CDaoBlokPracovniku::TvarSelectu CDaoBlokPracovniku::rozebrat(const QString& text)
+{
     // A select of the bound columns of one table by the firm, the employee and perhaps the
     // month, without an order of its own: its rows come in the order of the table's index it
     // looks them up by, which the block's select looks up employee by employee alike.
-    Tvar novy;
+    TvarSelectu novy;
     if (const std::optional<SelectPracovnika> shoda = RozborSelectuPracovnika(text)) {
         const QString sloupce = shoda->sloupce.toString();
         const QString sloupecPracovnika = shoda->sloupecPracovnika.toString();
@@ -467,15 +483,7 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
         novy.jmeno = blokKlicTabulky(tabulka->toUtf8().constData());
         novy.vhodny = m_tabulkyDatabaze->tabulky.count(novy.jmeno) > 0;
     }
-    Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
-    if (ulozeny.pracovnika && ulozeny.vhodny) {
-        ulozeny.zmeneni = &m_zmeneno[ulozeny.jmeno];
-        const auto [tabulka, nova] = m_tvaryTabulek.try_emplace(ulozeny.jmeno);
-        tabulka->second.push_back(&ulozeny);
-        if (nova)
-            std::erase_if(m_znameTabulky, [](const ZnamaTabulka& z) { return !z.tvary; });
-    }
-    return ulozeny;
+    return novy;
 }
 
 qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
@@ -487,18 +495,24 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
     if (!m_pocitatRadky || !m_platny || firma != m_firma || !m_pracovnici.contains(pracovnik) ||
         sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return -1;
-    dohnatZapisy();
+    if (!m_cekajici.empty())
+        dohnatZapisy();
     // The callers name the table in capitals and the column in small letters, as the block
     // keeps them.
     const std::vector<const Tvar*>* tvary = nullptr;
-    // The walk asks in the same order for every employee: the table after the last one
-    // answered is looked at first.
-    std::size_t znama = 0;
+    // The walk asks in the same order for every employee, a table sometimes for month after
+    // month: the table after the one answered last is looked at first, then that one, then
+    // the others in their order.
     const std::size_t znamych = m_znameTabulky.size();
-    while (znama < znamych && m_znameTabulky[(m_dalsiZnama + znama) % znamych].tabulka != tabulka)
-        ++znama;
+    const auto jeTa = [&](std::size_t i) { return m_znameTabulky[i].tabulka == tabulka; };
+    std::size_t znama = m_dalsiZnama < znamych ? m_dalsiZnama : 0;
+    if (znamych > 0 && !jeTa(znama)) {
+        znama = (znama == 0 ? znamych : znama) - 1;
+        if (!jeTa(znama))
+            for (znama = 0; znama < znamych && !jeTa(znama);)
+                ++znama;
+    }
     if (znama < znamych) {
-        znama = (m_dalsiZnama + znama) % znamych;
         tvary = m_znameTabulky[znama].tvary;
         m_dalsiZnama = znama + 1;
     } else {

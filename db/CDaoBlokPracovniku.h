@@ -144,8 +144,8 @@ private:
         ~Proud();
     };
 
-    // A select as the block recognises it, with what the block read for it.
-    struct Tvar
+    // A select as the block recognises it: the same for every block of the same tables.
+    struct TvarSelectu
     {
         bool vhodny = false;
         bool pracovnika = false; // of one employee's rows (else of a table's)
@@ -163,9 +163,14 @@ private:
         QString proudText;
         bool mesic = false;
         // Of one employee's rows by the month: the block's select of a range of months, after
-        // its list of employees, before the firm; whether its plan was compared with the
-        // month's, and whether it cannot serve (its plan differs, or it failed).
+        // its list of employees, before the firm (Tvar: whether its plan was compared with the
+        // month's, and whether it cannot serve, its plan differing or the select failing).
         QString rokText;
+    };
+
+    // A select as the block recognises it, with what the block read for it.
+    struct Tvar : TvarSelectu
+    {
         bool rokOvereny = false;
         bool rokVadny = false;
         // Of one employee's rows: the block's rows by the month selected (-1 without one).
@@ -179,6 +184,8 @@ private:
     };
 
     Tvar& tvar(const CDaoSqlText& statement);
+    // How the block recognises the select of this text.
+    TvarSelectu rozebrat(const QString& text);
     bool radkyTabulky(const CDaoSqlText& statement, Tvar& tvar, QStringList& sloupce,
                       std::vector<std::vector<CDaoHodnota>>& radky);
     // The block's rows of the select (read at the first call); null when it cannot be run.
@@ -235,6 +242,9 @@ private:
         std::unordered_map<std::string, std::vector<int>> sloupcePracovnika;
         // The names of the same columns, in lower case.
         std::unordered_map<std::string, std::vector<std::string>> nazvyPracovnika;
+        // The selects the blocks recognised so far (up to a bound): working a select out
+        // again for each block cost as much as some of its employees' rows.
+        std::unordered_map<CDaoSqlKey, TvarSelectu, CDaoSqlKey::Hash> tvary;
     };
     std::shared_ptr<TabulkyDatabaze> m_tabulkyDatabaze;
     // The positions of the table's employee columns, read at the first need (never while
@@ -257,8 +267,14 @@ private:
     std::unordered_set<std::string> m_zmenenoVse;
     // Marks the employees of the writes kept in m_cekajici as changed.
     void dohnatZapisy();
-    // Whether the employee's rows of the select's table were changed while the block lives.
-    bool isZmeneno(const Tvar& tvar, qint32 pracovnik) const;
+    // Whether the employee's rows of the select's table were changed while the block lives
+    // (asked for every employee's every table: made where it is called).
+    bool isZmeneno(const Tvar& tvar, qint32 pracovnik) const
+    {
+        if (!m_zmenenoVse.empty() && m_zmenenoVse.count(tvar.jmeno))
+            return true;
+        return tvar.zmeneni && tvar.zmeneni->contains(pracovnik);
+    }
     // The tables a walk counted rows of, by the name it gave, each with its selects of one
     // employee's rows (held by m_tvaryTabulek), or none for a table the block has no such
     // select of: the walk asks of the same tables, some twenty of them, employee after

@@ -15,7 +15,7 @@
 // the current row of a select: a binding takes its whole numbers and texts straight from the
 // values, and only a column that needs it makes the row's QVariants, each the one a read of
 // whole rows gives (CDaoHodnota::JakoVariant).
-class CDaoRadekHodnot : public CDaoRadekSelectu
+class CDaoRadekHodnot final : public CDaoRadekSelectu
 {
 public:
     explicit CDaoRadekHodnot(const std::vector<CDaoHodnota>& hodnoty) : m_hodnoty(hodnoty) {}
@@ -47,6 +47,18 @@ public:
         // Valid while the row is the current one: until the next call of this.
         m_utf8 = Text(sloupec).toUtf8();
         return QUtf8StringView(m_utf8.constData(), m_utf8.size());
+    }
+    bool UlozenyText(int sloupec, QString& text) const override
+    {
+        const CDaoHodnota& ulozena = hodnota(sloupec);
+        if (const QString* ulozeny = ulozena.Text()) {
+            text = *ulozeny;
+            return true;
+        }
+        if (!ulozena.IsNull())
+            return false;
+        text = QString();
+        return true;
     }
     QVariant Hodnota(int sloupec) const override { return hodnota(sloupec).JakoVariant(); }
     void Hodnoty(std::vector<QVariant>& hodnoty) const override

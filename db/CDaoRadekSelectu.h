@@ -23,6 +23,10 @@ public:
     // The text of the column as its stored UTF-8 bytes, without a copy: valid only while the
     // row is the current one (empty for NULL).
     virtual QUtf8StringView TextUtf8(int sloupec) const = 0;
+    // The column's value where it is stored as a text, as Hodnota gives it, or a null text for
+    // NULL, into `text`; false for any other value (a whole number, a real, bytes), whose text
+    // is Hodnota's to make (Text gives SQLite's own form of a real).
+    virtual bool UlozenyText(int sloupec, QString& text) const = 0;
     // The value of the column as Hodnoty gives it, made alone.
     virtual QVariant Hodnota(int sloupec) const = 0;
     // Every value of the row in column order, each as a read of whole rows gives it

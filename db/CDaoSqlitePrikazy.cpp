@@ -330,7 +330,7 @@ struct SqliteReset
 };
 
 // The current row of a statement; `skryte` of its last columns are not the row's.
-class SqliteRadek : public CDaoRadekSelectu
+class SqliteRadek final : public CDaoRadekSelectu
 {
 public:
     explicit SqliteRadek(sqlite3_stmt* prikaz, int skryte = 0) : m_prikaz(prikaz), m_skryte(skryte)
@@ -358,6 +358,21 @@ public:
         const auto* znaky = reinterpret_cast<const char*>(sqlite3_column_text(m_prikaz, sloupec));
         return znaky ? QUtf8StringView(znaky, sqlite3_column_bytes(m_prikaz, sloupec))
                      : QUtf8StringView();
+    }
+    bool UlozenyText(int sloupec, QString& text) const override
+    {
+        const SqliteZamekRadku zamek(m_prikaz);
+        sqlite3_value* hodnota = sqlite3_column_value(m_prikaz, sloupec);
+        switch (sqlite3_value_type(hodnota)) {
+        case SQLITE_TEXT:
+            text = sqliteTextHodnoty(hodnota);
+            return true;
+        case SQLITE_NULL:
+            text = QString();
+            return true;
+        default:
+            return false;
+        }
     }
     QVariant Hodnota(int sloupec) const override
     {

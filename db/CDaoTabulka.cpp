@@ -795,15 +795,12 @@ QVariant CDaoTabulka::HodnotaCtena(const std::vector<QVariant>& radek, qsizetype
                          radek[std::size_t(poradi)]);
 }
 
-bool CDaoTabulka::HodnotaRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsizetype poradi,
-                                         const char* sloupec, QVariant& hodnota) const
+bool CDaoTabulka::SloupecRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsizetype poradi,
+                                         const char* sloupec) const
 {
-    if (poradi >= qsizetype(m_nazvyCtene.size()) || m_nazvyCtene[std::size_t(poradi)] != sloupec ||
-        poradi >= aktualni.PocetSloupcu() ||
-        !tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type))
-        return false;
-    hodnota = aktualni.Hodnota(int(poradi));
-    return true;
+    return poradi < qsizetype(m_nazvyCtene.size()) &&
+           m_nazvyCtene[std::size_t(poradi)] == sloupec && poradi < aktualni.PocetSloupcu() &&
+           tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type);
 }
 
 const CDaoHodnota* CDaoTabulka::HodnotaPredemBezPrevodu(const std::vector<CDaoHodnota>& predem,
@@ -828,8 +825,19 @@ const QVariant* CDaoTabulka::HodnotaCtenaBezPrevodu(const std::vector<QVariant>&
 qint64 CDaoTabulka::cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
                                     const char* sloupec) const
 {
-    const CDaoColumnInfo& popis = popisCteneho(poradi, qsizetype(radek.size()), sloupec);
-    const QVariant& hodnota = radek[std::size_t(poradi)];
+    return cisloHodnoty(popisCteneho(poradi, qsizetype(radek.size()), sloupec),
+                        radek[std::size_t(poradi)]);
+}
+
+qint64 CDaoTabulka::CisloRadkuJinak(const CDaoRadekSelectu& aktualni, qsizetype poradi,
+                                    const char* sloupec) const
+{
+    const CDaoColumnInfo& popis = popisCteneho(poradi, aktualni.PocetSloupcu(), sloupec);
+    return cisloHodnoty(popis, aktualni.Hodnota(int(poradi)));
+}
+
+qint64 CDaoTabulka::cisloHodnoty(const CDaoColumnInfo& popis, const QVariant& hodnota)
+{
     // A whole number stored in a whole-number column, cut as tabulkaPrevod cuts it; anything
     // else through it.
     if (qint64 ulozene = 0, cislo = 0;
@@ -873,10 +881,13 @@ void Cteni::operator()(const char* sloupec, QString& text)
         text = v.isNull() ? QString() : v.toString();
         return;
     }
-    if (QVariant ulozena;
-        !radek && aktualni && tabulka.HodnotaRadkuBezPrevodu(*aktualni, poradi, sloupec, ulozena)) {
+    if (!radek && aktualni && tabulka.SloupecRadkuBezPrevodu(*aktualni, poradi, sloupec)) {
+        // A stored text (or NULL) as it stands, without its QVariant.
+        if (!aktualni->UlozenyText(int(poradi), text)) {
+            const QVariant ulozena = aktualni->Hodnota(int(poradi));
+            text = ulozena.isNull() ? QString() : ulozena.toString();
+        }
         ++poradi;
-        text = ulozena.isNull() ? QString() : ulozena.toString();
         return;
     }
     pripravitRadek();
@@ -922,10 +933,12 @@ void Cteni::operator()(const char* sloupec, COleDateTime& datum)
             datum.SetStatus(COleDateTime::invalid);
         return;
     }
-    if (QVariant ulozena;
-        !radek && aktualni && tabulka.HodnotaRadkuBezPrevodu(*aktualni, poradi, sloupec, ulozena)) {
-        ++poradi;
-        if (!DateFromVariant(ulozena, datum))
+    if (!radek && aktualni && tabulka.SloupecRadkuBezPrevodu(*aktualni, poradi, sloupec)) {
+        // A date stored as a text read from it, NULL as the empty date, as their QVariants read.
+        const int sloupecRadku = int(poradi++);
+        if (QString text; aktualni->UlozenyText(sloupecRadku, text)
+                              ? !DateFromText(text, datum)
+                              : !DateFromVariant(aktualni->Hodnota(sloupecRadku), datum))
             datum.SetStatus(COleDateTime::invalid);
         return;
     }

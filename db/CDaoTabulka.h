@@ -244,15 +244,20 @@ public:
         const qint64* ulozene = celeUlozene(predem[std::size_t(poradi)]);
         return ulozene && celeVeSloupci(m_popisyCtene[std::size_t(poradi)]->type, *ulozene, cislo);
     }
-    // The value of such a row in place where HodnotaRadkuBezPrevodu gives it; else null.
+    // The value of such a row in place where SloupecRadkuBezPrevodu has it read as it stands; else
+    // null.
     const CDaoHodnota* HodnotaPredemBezPrevodu(const std::vector<CDaoHodnota>& predem,
                                                qsizetype poradi, const char* sloupec) const;
-    // HodnotaCtenaBezPrevodu of the current row of a select read row by row, the column's
-    // value made alone, without the row's other values, where the column is one of texts,
-    // dates or bytes and the binding's literal is where it was; false otherwise, where the
-    // values decide.
-    bool HodnotaRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsizetype poradi,
-                                const char* sloupec, QVariant& hodnota) const;
+    // CisloCtene of any other value of the current row of a select read row by row: the
+    // column's value made alone, without the row's other values.
+    qint64 CisloRadkuJinak(const CDaoRadekSelectu& aktualni, qsizetype poradi,
+                           const char* sloupec) const;
+    // Whether the column of the current row of a select read row by row is read as its value
+    // stands (HodnotaCtenaBezPrevodu), alone, without the row's other values: the column is
+    // one of texts, dates or bytes and the binding's literal is where it was; false otherwise,
+    // where the values decide.
+    bool SloupecRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsizetype poradi,
+                                const char* sloupec) const;
     // The same as a whole number, as CeleCisloZHodnoty takes it from the converted value.
     qint64 CisloCtene(const std::vector<QVariant>& radek, qsizetype poradi,
                       const char* sloupec) const
@@ -351,6 +356,8 @@ private:
     // CisloCtene of any other value, or by another name.
     qint64 cisloCteneJinak(const std::vector<QVariant>& radek, qsizetype poradi,
                            const char* sloupec) const;
+    // The whole number of a read column's value, as CisloCtene takes it.
+    static qint64 cisloHodnoty(const CDaoColumnInfo& popis, const QVariant& hodnota);
     // The selects of RadkyPracovnika, where the table and the columns read allow them.
     void pripravitCteni(const std::vector<const char*>& ctene);
     // The select of the employee's rows with the firm and the employee bound; none where
@@ -496,7 +503,11 @@ struct Cteni
             cislo = T(ulozene);
             return;
         }
-        pripravitRadek();
+        if (!radek && aktualni) {
+            // NULL or a value of another type: the column alone, as the row's values give it.
+            cislo = T(tabulka.CisloRadkuJinak(*aktualni, poradi++, sloupec));
+            return;
+        }
         // The stored number is first cut to the column's width, as the recordset binds it.
         if (radek) {
             cislo = T(tabulka.CisloCtene(*radek, poradi++, sloupec));

@@ -168,6 +168,37 @@ protected:
         return radky;
     }
 
+    // Employee 100's rows read by `tabulka` without a recordset, given to `popis`: each read
+    // row by row (as each row is the current one) gives `ocekavane`, and so does each read from
+    // a block read ahead, of its rows kept by their types and of its select held open, each
+    // served by the block's one select.
+    template <class Tabulka, class Popis, class Ocekavane>
+    void overitCteniBezRecordsetu(const Tabulka& tabulka, Popis popis, const Ocekavane& ocekavane)
+    {
+        const auto cist = [&](bool poRadcich) {
+            std::vector<typename Ocekavane::value_type> radky;
+            const auto vzit = [&radky](typename Ocekavane::value_type&& r) {
+                radky.push_back(std::move(r));
+            };
+            EXPECT_TRUE(
+                poRadcich
+                    ? tabulka.NactiPracovnikaPoRadcich(m_data, "pracovnik_id", kFirma, 100, vzit)
+                    : tabulka.NactiPracovnika(m_data, "pracovnik_id", kFirma, 100, vzit));
+            return popis(radky);
+        };
+        EXPECT_EQ(cist(true), popis(ocekavane));
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        m_data.GetTransScope().BeginTrans();
+        for (const bool poRadcich : {false, true}) {
+            SCOPED_TRACE(poRadcich);
+            CDaoBlokPracovniku blok(m_data.GetDatabase(), kFirma, {100, 101});
+            blok.SetPocitatRadky(true);
+            const qint64 pred = m_data.GetDatabase().GetStatementCount();
+            EXPECT_EQ(cist(poRadcich), popis(ocekavane));
+            EXPECT_EQ(m_data.GetDatabase().GetStatementCount() - pred, 1);
+        }
+    }
+
     // Row by row, each row handed over while it is the current one.
     std::vector<PrijemCteny> poRadcich(qint32 pracovnik)
     {
@@ -315,11 +346,9 @@ TEST_F(CteniRadkuPracovnikaTest, AWholeNumberRowReadRowByRowIsCutAsTheRecordsetC
     EXPECT_EQ(ocekavane[1], (CislaCtena{4464, 44, 0, 1705032704}));
     EXPECT_EQ(ocekavane[2].rok, 2010);
     EXPECT_EQ(ocekavane[2].prijem, 100005);
-    std::vector<CislaCtena> radky;
-    EXPECT_TRUE(tabulkaCiselCtenych().NactiPracovnikaPoRadcich(
-        m_data, "pracovnik_id", kFirma, 100,
-        [&radky](CislaCtena&& r) { radky.push_back(std::move(r)); }));
-    EXPECT_EQ(radky, ocekavane);
+    overitCteniBezRecordsetu(
+        tabulkaCiselCtenych(), [](const std::vector<CislaCtena>& radky) { return radky; },
+        ocekavane);
 }
 
 TEST_F(CteniRadkuPracovnikaTest, TextsAndDatesReadRowByRowAreThoseOfTheRecordsetRead)
@@ -350,27 +379,7 @@ TEST_F(CteniRadkuPracovnikaTest, TextsAndDatesReadRowByRowAreThoseOfTheRecordset
     EXPECT_EQ(ocekavane[2].funkce, QStringLiteral("Žluťoučký"));
     EXPECT_EQ(ocekavane[2].prackon, InitDatum(2010, 6, 30));
     EXPECT_EQ(ocekavane[2].priorit, 3);
-    std::vector<PomerCteny> radky;
-    EXPECT_TRUE(tabulkaPomeruCteneho().NactiPracovnikaPoRadcich(
-        m_data, "pracovnik_id", kFirma, 100,
-        [&radky](PomerCteny&& r) { radky.push_back(std::move(r)); }));
-    EXPECT_EQ(popisPomeru(radky), popisPomeru(ocekavane));
-
-    // From the rows a pay run's block read ahead: asked again, without a select.
-    CDaoTransScopeGuard transakce(m_data.GetTransScope());
-    m_data.GetTransScope().BeginTrans();
-    CDaoBlokPracovniku blok(m_data.GetDatabase(), kFirma, {100});
-    for (const bool zBloku : {false, true}) {
-        SCOPED_TRACE(zBloku);
-        const qint64 pred = m_data.GetDatabase().GetStatementCount();
-        radky.clear();
-        EXPECT_TRUE(tabulkaPomeruCteneho().NactiPracovnika(
-            m_data, "pracovnik_id", kFirma, 100,
-            [&radky](PomerCteny&& r) { radky.push_back(std::move(r)); }));
-        EXPECT_EQ(popisPomeru(radky), popisPomeru(ocekavane));
-        if (zBloku)
-            EXPECT_EQ(m_data.GetDatabase().GetStatementCount(), pred);
-    }
+    overitCteniBezRecordsetu(tabulkaPomeruCteneho(), popisPomeru, ocekavane);
 }
 
 TEST_F(CteniRadkuPracovnikaTest, TheEnginesLoadsGiveTheStoredRecordsInTheirKeyOrder)
