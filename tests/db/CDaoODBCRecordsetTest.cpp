@@ -478,9 +478,11 @@ TEST_F(RecordsetTest, ClosingTheDatabaseClosesTheRecordsetsStillOpen)
     recordsets[4].reset();
     recordsets[0]->Open();
     database.Close();
-    for (const auto& rs : recordsets)
-        if (rs)
+    for (const auto& rs : recordsets) {
+        if (rs) {
             EXPECT_FALSE(rs->IsOpen());
+        }
+    }
     // A recordset closed by the database closes again, and goes, without it.
     recordsets[1]->Close();
     recordsets.clear();
