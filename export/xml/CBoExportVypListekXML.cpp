@@ -240,6 +240,20 @@ QString CBoExportVypListekXML::GetBlockName(quint8 typ)
     }
 }
 
+// An element begun and ended on lines of their own, many times in each slip: written in place.
+Q_ALWAYS_INLINE void CBoExportVypListekXML::ZacitRadek(XmlNodeWriter& w,
+                                                       const XmlNodeWriter::Name& nazev)
+{
+    w.WriteElementStart(nazev);
+    w.WriteText(u"\n");
+}
+
+Q_ALWAYS_INLINE void CBoExportVypListekXML::UkoncitRadkem(XmlNodeWriter& w)
+{
+    w.WriteText(u"\n");
+    w.WriteEnd();
+}
+
 int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
 {
     m_prubeh = prubeh;
@@ -431,18 +445,6 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
         zacatky.clear();
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
-}
-
-void CBoExportVypListekXML::ZacitRadek(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev)
-{
-    w.WriteElementStart(nazev);
-    w.WriteText(u"\n");
-}
-
-void CBoExportVypListekXML::UkoncitRadkem(XmlNodeWriter& w)
-{
-    w.WriteText(u"\n");
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::SetText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev,
