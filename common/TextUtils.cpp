@@ -1,11 +1,10 @@
 #include "common/TextUtils.h"
 
+#include "common/HledaniZnaku.h"
 #include "common/StrToNumber.h"
 #include "platform/StringTable.h"
 
 #include <QStringDecoder>
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -83,29 +82,6 @@ QStringView GetSubStringTrimView(QStringView text, int index, QChar separator)
     return trimmedC(textUtilsCast(text, index, separator));
 }
 
-namespace {
-
-// The place of the first separator from `od` on, or `delka`: four characters at a time.
-qsizetype textUtilsNajit(const char16_t* znaky, qsizetype od, qsizetype delka, char16_t oddelovac)
-{
-    constexpr std::uint64_t kJednicky = 0x0001000100010001ull;
-    constexpr std::uint64_t kHorniBity = 0x8000800080008000ull;
-    const std::uint64_t vzor = kJednicky * oddelovac;
-    for (; delka - od >= 4; od += 4) {
-        std::uint64_t ctyri = 0;
-        std::memcpy(&ctyri, znaky + od, sizeof ctyri);
-        const std::uint64_t x = ctyri ^ vzor;
-        // A lane of zero: one of the four is the separator.
-        if (((x - kJednicky) & ~x & kHorniBity) != 0)
-            break;
-    }
-    while (od < delka && znaky[od] != oddelovac)
-        ++od;
-    return od;
-}
-
-} // namespace
-
 void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts, int count)
 {
     // One walk through the text: its parts are short, and a search per part costs more.
@@ -114,7 +90,7 @@ void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts
     qsizetype begin = 0;
     int part = 0;
     while (part < count) {
-        const qsizetype konec = textUtilsNajit(znaky, begin, delka, separator.unicode());
+        const qsizetype konec = NajitZnak(znaky, begin, delka, separator.unicode());
         parts[part++] = trimmedC(text.sliced(begin, konec - begin));
         if (konec == delka)
             break;

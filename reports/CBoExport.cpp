@@ -442,6 +442,25 @@ bool exportUvnitr(QStringView pohled, const QString& text)
     return !pohled.isEmpty() && pohled.data() >= od && pohled.data() < od + text.capacity();
 }
 
+// A field whose label or value has a tab (shown as a blank) or lies in the line itself, laid
+// out from copies of those texts: rare, and kept out of the way of the usual field.
+Q_NEVER_INLINE void exportPoleZKopii(CBoExport& vystup, QString& cil, QStringView label,
+                                     QStringView value, int width, int valueWidth, bool zalomit,
+                                     bool kopiePopisu, bool kopieHodnoty)
+{
+    QString popisKopie;
+    QString hodnotaKopie;
+    if (kopiePopisu) {
+        popisKopie = label.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+        label = popisKopie;
+    }
+    if (kopieHodnoty) {
+        hodnotaKopie = value.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+        value = hodnotaKopie;
+    }
+    vystup.FormatFieldDo(cil, label, value, width, valueWidth, zalomit);
+}
+
 } // namespace
 
 void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
@@ -449,18 +468,15 @@ void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value
 {
     // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
     // and only a text that has one (or that lies in the line itself) is copied.
-    QString popisKopie;
-    QString hodnotaKopie;
-    QStringView popis = label;
-    QStringView text = value;
-    if (exportMaTab(popis) || exportUvnitr(popis, cil)) {
-        popisKopie = popis.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
-        popis = popisKopie;
+    const bool kopiePopisu = exportMaTab(label) || exportUvnitr(label, cil);
+    const bool kopieHodnoty = exportMaTab(value) || exportUvnitr(value, cil);
+    if (kopiePopisu || kopieHodnoty) {
+        exportPoleZKopii(*this, cil, label, value, width, valueWidth, zalomit, kopiePopisu,
+                         kopieHodnoty);
+        return;
     }
-    if (exportMaTab(text) || exportUvnitr(text, cil)) {
-        hodnotaKopie = text.toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
-        text = hodnotaKopie;
-    }
+    const QStringView popis = label;
+    const QStringView text = value;
     const qsizetype predsazeni = valueWidth > 0 && valueWidth < width && text.size() < valueWidth
                                      ? valueWidth - text.size()
                                      : 0;

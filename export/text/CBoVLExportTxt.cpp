@@ -8,7 +8,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
 
-#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -119,8 +119,9 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
     r.kapacita = r.radkuListku - r.delkaHlavicky - r.radkuZpravy - 3;
     // Room for a line and its fields made again and again, so that they never grow.
     for (QString* radek : {&m_radek, &m_titulRadek, &m_pracovnikRadek, &m_adresaRadek, &m_zapati1,
-                           &m_zapati2, &m_posledni, &m_hodnota, &m_identifikaceText})
+                           &m_zapati2, &m_posledni, &m_identifikaceText})
         radek->reserve(2 * qMax(r.sirka, 0) + 16);
+    m_hodnota.resize(std::size_t(2 * qMax(r.sirka, 0) + 16));
 
     if (CDaoZulpasDataPracovnik* db = m_data.GetData<CDaoZulpasDataPracovnik>())
         db->GetFirmaOrganizaceText(m_textFirmy);
@@ -282,12 +283,17 @@ void CBoVLExportTxt::PoleDo(QString& f, QStringView popis, QStringView hodnota, 
 
 QStringView CBoVLExportTxt::SKoncem(QStringView hodnota, QChar konec)
 {
-    // Written in place: the value is a part of a stored line, never this text itself.
-    m_hodnota.resize(hodnota.size() + 1);
-    QChar* kam = m_hodnota.data();
-    std::copy(hodnota.begin(), hodnota.end(), kam);
-    kam[hodnota.size()] = konec;
-    return m_hodnota;
+    // Written in place: the value is a part of a stored line, never this room itself. The
+    // room only grows, so that the usual value costs no call.
+    const std::size_t delka = std::size_t(hodnota.size()) + 1;
+    if (m_hodnota.size() < delka)
+        m_hodnota.resize(delka);
+    char16_t* const kam = m_hodnota.data();
+    // A view of a null text has no data at all, and copying from no address is undefined.
+    if (!hodnota.isEmpty())
+        std::memcpy(kam, hodnota.utf16(), (delka - 1) * sizeof(char16_t));
+    kam[delka - 1] = konec.unicode();
+    return QStringView(kam, qsizetype(delka));
 }
 
 void CBoVLExportTxt::Umistit()

@@ -102,7 +102,8 @@ private:
     QString m_nadpis;
     QString m_adresa;
     QString m_pokracovani;
-    QString m_hodnota;
+    // The room of a value with its ending (see SKoncem), kept from field to field.
+    std::vector<char16_t> m_hodnota;
     QString m_posledni;
     QString m_radek;
     QString m_titulRadek;

@@ -3,6 +3,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
+#include "common/HledaniZnaku.h"
 #include "common/Psc.h"
 #include "common/TextUtils.h"
 #include "db/CDaoDataCache.h"
@@ -76,15 +77,13 @@ struct CastiVL
         const char16_t* const p = QStringView(r.text).utf16();
         const qsizetype n = r.text.size();
         qsizetype zacatek = 0;
-        int k = 0;
-        for (qsizetype i = 0; i < n && k < kPocet; ++i) {
-            if (p[i] == u'\n') {
-                c[k++] = QStringView(p + zacatek, i - zacatek);
-                zacatek = i + 1;
-            }
+        for (int k = 0; k < kPocet; ++k) {
+            const qsizetype konec = NajitZnak(p, zacatek, n, u'\n');
+            c[k] = QStringView(p + zacatek, konec - zacatek);
+            if (konec == n)
+                break;
+            zacatek = konec + 1;
         }
-        if (k < kPocet)
-            c[k] = QStringView(p + zacatek, n - zacatek);
     }
 
     static constexpr int kPocet = 5;
@@ -239,6 +238,20 @@ QString CBoExportVypListekXML::GetBlockName(quint8 typ)
     default:
         return QStringLiteral("UNKNOWN_DATA");
     }
+}
+
+// An element begun and ended on lines of their own, many times in each slip: written in place.
+Q_ALWAYS_INLINE void CBoExportVypListekXML::ZacitRadek(XmlNodeWriter& w,
+                                                       const XmlNodeWriter::Name& nazev)
+{
+    w.WriteElementStart(nazev);
+    w.WriteText(u"\n");
+}
+
+Q_ALWAYS_INLINE void CBoExportVypListekXML::UkoncitRadkem(XmlNodeWriter& w)
+{
+    w.WriteText(u"\n");
+    w.WriteEnd();
 }
 
 int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
@@ -432,18 +445,6 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
         zacatky.clear();
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
-}
-
-void CBoExportVypListekXML::ZacitRadek(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev)
-{
-    w.WriteElementStart(nazev);
-    w.WriteText(u"\n");
-}
-
-void CBoExportVypListekXML::UkoncitRadkem(XmlNodeWriter& w)
-{
-    w.WriteText(u"\n");
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::SetText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev,

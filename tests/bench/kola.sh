@@ -310,7 +310,9 @@ MERENE = [
     (r"^Konverze(Na800|Cela)Test\.", [r"CKonverzeAccessDB::Convert\("], None,
      r"bench::sqliteVlozit\("),
     # The pay-slip exports: the twelve months' calls added up. Their baseline, the raw write of
-    # the same bytes, is the system's work, not instructions of its own.
+    # the same bytes, is the system's work, not instructions of its own. The XML benchmark's own
+    # read of the lines after each export lies outside the collected call and is not counted;
+    # callgrind still counts its calls (at no cost) in the profile's call counts.
     (r"^VypListekXMLBenchmarkTest\.", [r"CBoExportVypListekXML::ExportXml\("], None, None),
     (r"^VLExportTxtBenchmarkTest\.", [r"CBoVLExportTxt::ExportTxt\("], None, None),
     # The exchange: its export of the file, and its two imports (into the same firm and into a
