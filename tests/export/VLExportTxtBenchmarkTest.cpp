@@ -37,13 +37,16 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
         {8, "Zdravotní\n990\nSociální\n1 430"},
         {9, "K výplatě\n17 630\nKč\n"},
     };
-    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    // One store for all the lines, as the pay-slip source holds it: a store made for each line
+    // would open its table again for every line.
+    CDBSestavyVyplListky listky(m_sestavy);
+    listky.OpenVyplListky(true);
     for (int p = 1; p <= pracovniku; ++p) {
         quint8 n = 1;
         for (const auto& [typ, text] : vzor)
-            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, n++, typ, QString::fromUtf8(text));
+            listky.AddVyplListkyRow(p, n++, typ, QString::fromUtf8(text));
     }
-    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    listky.CloseVyplListky();
 
     m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());

@@ -49,12 +49,14 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         {14, 0x84, "Pojistné\n2 420\nSrážky\n0"},
         {15, 0xC9, "Bankovní účet\n\n\n17 630"},
     };
-    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    // One store for all the lines, as the pay-slip source holds it: a store made for each line
+    // would open its table again for every line.
+    CDBSestavyVyplListky listky(m_sestavy);
+    listky.OpenVyplListky(true);
     for (int p = 1; p <= pracovniku; ++p)
         for (const Radek& r : vzor)
-            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, r.radek, r.typ,
-                                                             QString::fromUtf8(r.text));
-    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+            listky.AddVyplListkyRow(p, r.radek, r.typ, QString::fromUtf8(r.text));
+    listky.CloseVyplListky();
 
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     qint64 xml = 0;
