@@ -371,51 +371,48 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
         statement.bindValuesOf(m_strFilter);
         return statement;
     }
-    {
-        if (!composed) {
-            if (!m_composed)
-                m_composed = std::make_unique<Composition>();
-            keptFor = m_composed.get();
-        }
-        Composition& kept = *keptFor;
-        if (!composed) {
-            // The description was looked up above, so the kept columns are these.
-            const QString name = source.text().trimmed();
-            kept.shape = m_shape.get();
-            kept.tableName = odbc ? withoutBrackets(name) : name;
-            kept.keepsRowId = !odbc && m_bound && m_database->IsTable(withoutBrackets(name));
-            kept.select = QStringLiteral("SELECT ") +
-                          (m_bound ? described.selectList : QStringLiteral("*")) +
-                          (kept.keepsRowId ? QStringLiteral(",rowid") : QString()) +
-                          QStringLiteral(" FROM ") + name;
-            kept.selectId = CDaoSqlText::NewHeadId();
-            kept.source = source.text();
-            kept.openSerial = openSerial;
-            kept.odbc = odbc;
-            kept.statement = CDaoSqlText();
-            m_shape->composed = kept;
-        }
-        m_tableName = kept.tableName;
-        m_keepsRowId = kept.keepsRowId;
-        // Most opens of a class filter and sort as its last one did: the whole text is then
-        // the one composed then, not copied and appended to again.
-        if (kept.statement.isEmpty() || kept.filter != m_strFilter.text() ||
-            kept.sort != m_strSort) {
-            CDaoSqlText whole(kept.select, kept.selectId);
-            appendFilterAndSort(whole);
-            // Each open's statement is a copy of this one: the statement caches find it by the
-            // hash worked out here once.
-            CDaoSqlKey::Keep(whole);
-            kept.statement = std::move(whole);
-            kept.filter = m_strFilter.text();
-            kept.sort = m_strSort;
-            if (keptFor != &m_shape->composed)
-                m_shape->composed = kept;
-        }
-        CDaoSqlText statement = kept.statement;
-        statement.bindValuesOf(m_strFilter);
-        return statement;
+    if (!composed) {
+        if (!m_composed)
+            m_composed = std::make_unique<Composition>();
+        keptFor = m_composed.get();
     }
+    Composition& kept = *keptFor;
+    if (!composed) {
+        // The description was looked up above, so the kept columns are these.
+        const QString name = source.text().trimmed();
+        kept.shape = m_shape.get();
+        kept.tableName = odbc ? withoutBrackets(name) : name;
+        kept.keepsRowId = !odbc && m_bound && m_database->IsTable(withoutBrackets(name));
+        kept.select = QStringLiteral("SELECT ") +
+                      (m_bound ? described.selectList : QStringLiteral("*")) +
+                      (kept.keepsRowId ? QStringLiteral(",rowid") : QString()) +
+                      QStringLiteral(" FROM ") + name;
+        kept.selectId = CDaoSqlText::NewHeadId();
+        kept.source = source.text();
+        kept.openSerial = openSerial;
+        kept.odbc = odbc;
+        kept.statement = CDaoSqlText();
+        m_shape->composed = kept;
+    }
+    m_tableName = kept.tableName;
+    m_keepsRowId = kept.keepsRowId;
+    // Most opens of a class filter and sort as its last one did: the whole text is then
+    // the one composed then, not copied and appended to again.
+    if (kept.statement.isEmpty() || kept.filter != m_strFilter.text() || kept.sort != m_strSort) {
+        CDaoSqlText whole(kept.select, kept.selectId);
+        appendFilterAndSort(whole);
+        // Each open's statement is a copy of this one: the statement caches find it by the
+        // hash worked out here once.
+        CDaoSqlKey::Keep(whole);
+        kept.statement = std::move(whole);
+        kept.filter = m_strFilter.text();
+        kept.sort = m_strSort;
+        if (keptFor != &m_shape->composed)
+            m_shape->composed = kept;
+    }
+    CDaoSqlText statement = kept.statement;
+    statement.bindValuesOf(m_strFilter);
+    return statement;
 }
 
 void CDaoODBCRecordset::appendFilterAndSort(CDaoSqlText& statement) const

@@ -803,17 +803,6 @@ bool CDaoTabulka::SloupecRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsize
            tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type);
 }
 
-const CDaoHodnota* CDaoTabulka::HodnotaPredemBezPrevodu(const std::vector<CDaoHodnota>& predem,
-                                                        qsizetype poradi, const char* sloupec) const
-{
-    return poradi < qsizetype(m_nazvyCtene.size()) &&
-                   m_nazvyCtene[std::size_t(poradi)] == sloupec &&
-                   poradi < qsizetype(predem.size()) &&
-                   tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type)
-               ? &predem[std::size_t(poradi)]
-               : nullptr;
-}
-
 const QVariant* CDaoTabulka::HodnotaCtenaBezPrevodu(const std::vector<QVariant>& radek,
                                                     qsizetype poradi, const char* sloupec) const
 {
@@ -868,19 +857,6 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
 
 void Cteni::operator()(const char* sloupec, QString& text)
 {
-    if (const CDaoHodnota* ulozena = !radek && predem
-                                         ? tabulka.HodnotaPredemBezPrevodu(*predem, poradi, sloupec)
-                                         : nullptr) {
-        ++poradi;
-        // A stored text as it stands; any other value as its QVariant gives it, as below.
-        if (const QString* ulozeny = ulozena->Text()) {
-            text = *ulozeny;
-            return;
-        }
-        const QVariant v = ulozena->JakoVariant();
-        text = v.isNull() ? QString() : v.toString();
-        return;
-    }
     if (!radek && aktualni && tabulka.SloupecRadkuBezPrevodu(*aktualni, poradi, sloupec)) {
         // A stored text (or NULL) as it stands, without its QVariant.
         if (!aktualni->UlozenyText(int(poradi), text)) {
@@ -922,17 +898,6 @@ void Hodnoty::operator()(const char*, double cislo)
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)
 {
-    if (const CDaoHodnota* ulozena = !radek && predem
-                                         ? tabulka.HodnotaPredemBezPrevodu(*predem, poradi, sloupec)
-                                         : nullptr) {
-        ++poradi;
-        // A date stored as a text read from it in place, as its QVariant reads; any other value
-        // through its QVariant.
-        if (!(ulozena->Text() ? DateFromText(*ulozena->Text(), datum)
-                              : DateFromVariant(ulozena->JakoVariant(), datum)))
-            datum.SetStatus(COleDateTime::invalid);
-        return;
-    }
     if (!radek && aktualni && tabulka.SloupecRadkuBezPrevodu(*aktualni, poradi, sloupec)) {
         // A date stored as a text read from it, NULL as the empty date, as their QVariants read.
         const int sloupecRadku = int(poradi++);

@@ -244,10 +244,6 @@ public:
         const qint64* ulozene = celeUlozene(predem[std::size_t(poradi)]);
         return ulozene && celeVeSloupci(m_popisyCtene[std::size_t(poradi)]->type, *ulozene, cislo);
     }
-    // The value of such a row in place where SloupecRadkuBezPrevodu has it read as it stands; else
-    // null.
-    const CDaoHodnota* HodnotaPredemBezPrevodu(const std::vector<CDaoHodnota>& predem,
-                                               qsizetype poradi, const char* sloupec) const;
     // CisloCtene of any other value of the current row of a select read row by row: the
     // column's value made alone, without the row's other values.
     qint64 CisloRadkuJinak(const CDaoRadekSelectu& aktualni, qsizetype poradi,
@@ -476,7 +472,7 @@ struct Cteni
     {
     }
     // A row read ahead, `aktualni_` the CDaoRadekHodnot over its values `predem_`: its whole
-    // numbers, texts and dates are read from the values in place.
+    // numbers are read from the values in place.
     Cteni(const CDaoTabulka& tabulka_, const CDaoRadekSelectu& aktualni_,
           const std::vector<CDaoHodnota>& predem_, std::vector<QVariant>& hodnoty_)
         : tabulka(tabulka_), aktualni(&aktualni_), predem(&predem_), hodnoty(&hodnoty_)
