@@ -588,31 +588,72 @@ void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& whe
     });
 }
 
+namespace {
+
+// Whether nothing can have changed the table's rows since the update `zapsany` holds ran.
+bool platnyZapis(const CDaoZulpasSQL& sql, const CDaoZulpasSQL::ZapsanyRadek& zapsany,
+                 const QString& tabulka)
+{
+    const CDaoODBCDatabase& databaze = sql.GetDatabase();
+    return sql.GetTransactionFlag() != 0 && zapsany.epocha == sql.GetTransactionEpoch() &&
+           zapsany.otevreni == databaze.GetOpenSerial() &&
+           zapsany.zapisy == databaze.GetRowWrites(tabulka);
+}
+
+} // namespace
+
 void CDaoRowMapper::UpdateChanged(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
                                   const CDaoRowValues& values)
 {
+    zapsatZmenu(rs, key, values);
+}
+
+bool CDaoRowMapper::zapsatZmenu(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
+                                const CDaoRowValues& values)
+{
     if (values.IsEmpty())
-        return;
+        return false;
     CDaoSqlText statement = composeUpdate(rs, key, values);
-    CDaoODBCDatabase& databaze = m_sql.GetDatabase();
     if (m_sql.GetDatabaseKind() != 1 || key.HasExpression() || values.HasExpression()) {
         write([&] { m_sql.ExecuteSQL(statement); });
-        return;
+        return false;
     }
     const QString tabulka = rs.GetTableName();
     CDaoZulpasSQL::ZapsanyRadek& zapsany = m_sql.PosledniZapis(tabulka);
-    if (m_sql.GetTransactionFlag() != 0 && zapsany.epocha == m_sql.GetTransactionEpoch() &&
-        zapsany.otevreni == databaze.GetOpenSerial() &&
-        zapsany.zapisy == databaze.GetRowWrites(tabulka) && zapsany.prikaz == statement)
-        return;
+    if (platnyZapis(m_sql, zapsany, tabulka) && zapsany.prikaz == statement)
+        return true;
     zapsany = {};
     // The runner completes the text it is given; the statement as composed is remembered.
     CDaoSqlText zapis = statement;
     write([&] { m_sql.ExecuteSQL(zapis); });
     // Remembered only inside a transaction that goes on: its end changes the epoch.
-    if (m_sql.GetTransactionFlag() != 0)
-        zapsany = {std::move(statement), m_sql.GetTransactionEpoch(), databaze.GetOpenSerial(),
-                   databaze.GetRowWrites(tabulka)};
+    if (m_sql.GetTransactionFlag() == 0)
+        return false;
+    const CDaoODBCDatabase& databaze = m_sql.GetDatabase();
+    zapsany = {std::move(statement),
+               m_sql.GetTransactionEpoch(),
+               databaze.GetOpenSerial(),
+               databaze.GetRowWrites(tabulka),
+               {}};
+    return true;
+}
+
+void CDaoRowMapper::updateChanged(const CDaoODBCRecordset& rs,
+                                  const std::function<std::any()>& zdroj,
+                                  const std::function<bool(const std::any&)>& stejnyZdroj,
+                                  const std::function<CDaoRowValues()>& key,
+                                  const std::function<CDaoRowValues()>& values)
+{
+    // The source compared first: composing the statement to compare it cost many times more.
+    if (m_sql.GetDatabaseKind() == 1 && m_sql.GetTransactionFlag() != 0) {
+        const QString tabulka = rs.GetTableName();
+        const CDaoZulpasSQL::ZapsanyRadek& zapsany = m_sql.PosledniZapis(tabulka);
+        if (zapsany.zdroj.has_value() && stejnyZdroj(zapsany.zdroj) &&
+            platnyZapis(m_sql, zapsany, tabulka))
+            return;
+    }
+    if (zapsatZmenu(rs, key(), values()))
+        m_sql.PosledniZapis(rs.GetTableName()).zdroj = zdroj();
 }
 
 void CDaoRowMapper::Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter, Runner runner)

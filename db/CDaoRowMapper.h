@@ -5,6 +5,7 @@
 #include "platform/COleDateTime.h"
 
 #include <QString>
+#include <any>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -211,6 +212,22 @@ public:
     // of a pay run costs one write per transaction. Values with an expression always run.
     void UpdateChanged(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
                        const CDaoRowValues& values);
+    // The same for a caller that composes the key and the values from `zdroj` alone (equal
+    // sources, the same statement): while the source equals the one of the statement that
+    // update holds, and the same conditions hold, neither is even composed.
+    template <class Zdroj>
+    void UpdateChanged(const CDaoODBCRecordset& rs, const Zdroj& zdroj,
+                       const std::function<CDaoRowValues()>& key,
+                       const std::function<CDaoRowValues()>& values)
+    {
+        updateChanged(
+            rs, [&zdroj] { return std::any(zdroj); },
+            [&zdroj](const std::any& zapsany) {
+                const Zdroj* stejny = std::any_cast<Zdroj>(&zapsany);
+                return stejny && *stejny == zdroj;
+            },
+            key, values);
+    }
     // DELETE of the rows the filter selects.
     void Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
                 Runner runner = Runner::Direct);
@@ -218,6 +235,14 @@ public:
     void Save(const CDaoODBCRecordset& rs, const CDaoRowValues& key, const CDaoRowValues& values);
 
 private:
+    void updateChanged(const CDaoODBCRecordset& rs, const std::function<std::any()>& zdroj,
+                       const std::function<bool(const std::any&)>& stejnyZdroj,
+                       const std::function<CDaoRowValues()>& key,
+                       const std::function<CDaoRowValues()>& values);
+    // UpdateChanged; true when the table's last update is this statement afterwards (run now
+    // or before).
+    bool zapsatZmenu(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
+                     const CDaoRowValues& values);
     // Runs one write in the scope the mapper was made for.
     template <class Write> void write(Write&& statement);
     // The UPDATE of the values where the filter matches.

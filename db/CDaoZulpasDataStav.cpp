@@ -8,6 +8,8 @@
 #include "db/StavRows.h"
 #include "db/recordsets/StavRecordsets.h"
 
+#include <utility>
+
 namespace {
 
 const char* const kHodinyOzp[CDaoStavOzpRow::kHodiny] = {
@@ -343,10 +345,12 @@ void CDaoZulpasDataFirma::InsertStavOzpSum(qint32 firma, const CDaoStavOzpRow& s
 void CDaoZulpasDataFirma::UpdateStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
 {
     CDaoStavOzp table(nullptr);
-    // A pay run saves the year's totals for every employee, mostly as they are.
+    // A pay run saves the year's totals for every employee, mostly as they are: the firm and
+    // the totals are all the statement is made of.
     CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .UpdateChanged(table, ozpKlic(firma, souhrn.rok, 0),
-                       ozpHodnoty(souhrn, OzpSloupce::Souhrn));
+        .UpdateChanged(
+            table, std::pair(firma, souhrn), [&] { return ozpKlic(firma, souhrn.rok, 0); },
+            [&] { return ozpHodnoty(souhrn, OzpSloupce::Souhrn); });
 }
 
 void CDaoZulpasDataFirma::DeleteStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,13 +59,15 @@ public:
     // this run read and wrote in it.
     qint64 GetTransactionEpoch() const { return m_epocha; }
     // The last update of a table that CDaoRowMapper::UpdateChanged ran, with the transaction
-    // epoch, the database's open and the table's row writes right after it.
+    // epoch, the database's open and the table's row writes right after it, and what its
+    // caller composed it from where the caller told (empty otherwise).
     struct ZapsanyRadek
     {
         CDaoSqlText prikaz;
         qint64 epocha = -1;
         qint64 otevreni = -1;
         qint64 zapisy = -1;
+        std::any zdroj;
     };
     ZapsanyRadek& PosledniZapis(const QString& tabulka) { return m_posledniZapisy[tabulka]; }
 

@@ -237,6 +237,29 @@ TEST_F(StavTest, RepeatedQuotaSummarySaveRunsOnlyAfterAChange)
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
+// The totals saved are the firm's: the same totals saved for another firm right after them are
+// that firm's own write.
+TEST_F(StavTest, TheSameQuotaSummaryOfAnotherFirmIsWrittenToo)
+{
+    const CDaoStavOzpRow souhrn = ozp(2009, 0, 1000);
+    data.SaveStavOzpSum(1, souhrn);
+    data.SaveStavOzpSum(2, souhrn);
+    CDaoStavOzpRow zmena = souhrn;
+    zmena.pocetkcsb_bod = 77;
+    CDaoTransactionScope& scope = data.GetTransScope();
+    {
+        CDaoTransScopeGuard davka(scope);
+        scope.BeginSavepoint();
+        data.UpdateStavOzpSum(1, zmena);
+        data.UpdateStavOzpSum(2, zmena);
+        scope.ReleaseSavepoint();
+        davka.Commit();
+    }
+    EXPECT_EQ(count("STAV_OZP", "firma_id=1 AND pocetkcsb_bod=77"), 1);
+    EXPECT_EQ(count("STAV_OZP", "firma_id=2 AND pocetkcsb_bod=77"), 1);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
 TEST_F(StavTest, ARowPerWorkingTimeBeforeItsSummaryStillFindsIt)
 {
     exec("INSERT INTO STAV_OZP (firma_id, rok, stan_pdoba, meszacat, meskonec) VALUES "
