@@ -78,6 +78,18 @@ CBoPracMes& CBoPracMes::operator=(const CBoPracMes& other)
     return *this;
 }
 
+CBoPracMes::CBoPracMes(CBoPracMes&& other) noexcept
+{
+    moveFrom(other);
+}
+
+CBoPracMes& CBoPracMes::operator=(CBoPracMes&& other) noexcept
+{
+    if (this != &other)
+        moveFrom(other);
+    return *this;
+}
+
 CBoPracMes::~CBoPracMes()
 {
     Clear();
@@ -85,13 +97,7 @@ CBoPracMes::~CBoPracMes()
 
 void CBoPracMes::copyFrom(const CBoPracMes& other)
 {
-    m_pracovni1 = 0;
-    m_pracovni2 = 0;
-    m_souhrnny = other.m_souhrnny;
-    m_obdobi = other.m_obdobi;
-    // The participation lists point into the relation months; they go before the months do.
-    m_ucastSoc.clear();
-    m_ucastZdr.clear();
+    prevzitUdaje(other);
     m_pomery = other.m_pomery;
     m_dane = other.m_dane;
     m_zalohy = other.m_zalohy;
@@ -100,6 +106,33 @@ void CBoPracMes::copyFrom(const CBoPracMes& other)
     m_nesrazeneSrazky = other.m_nesrazeneSrazky;
     PredejStroj();
     PrepareUcastSeznamy(0);
+}
+
+void CBoPracMes::moveFrom(CBoPracMes& other) noexcept
+{
+    prevzitUdaje(other);
+    // The relation months keep their places in the list taken over; what pointed into them
+    // from `other` (its participation lists) goes with its clearing below.
+    m_pomery = std::move(other.m_pomery);
+    m_dane = std::move(other.m_dane);
+    m_zalohy = std::move(other.m_zalohy);
+    m_srazky = std::move(other.m_srazky);
+    m_zarazeni = std::move(other.m_zarazeni);
+    m_nesrazeneSrazky = std::move(other.m_nesrazeneSrazky);
+    PredejStroj();
+    PrepareUcastSeznamy(0);
+    other.Clear();
+}
+
+void CBoPracMes::prevzitUdaje(const CBoPracMes& other) noexcept
+{
+    m_pracovni1 = 0;
+    m_pracovni2 = 0;
+    m_souhrnny = other.m_souhrnny;
+    m_obdobi = other.m_obdobi;
+    // The participation lists point into the relation months; they go before the months do.
+    m_ucastSoc.clear();
+    m_ucastZdr.clear();
 }
 
 void CBoPracMes::SetStroj(const CBoMzdyStroj* stroj)

@@ -132,6 +132,10 @@ public:
     // copied but prepared anew for the period.
     CBoPracMes(const CBoPracMes& other);
     CBoPracMes& operator=(const CBoPracMes& other);
+    // As the copies, the relation months and item lists taken over rather than copied; `other`
+    // is left cleared.
+    CBoPracMes(CBoPracMes&& other) noexcept;
+    CBoPracMes& operator=(CBoPracMes&& other) noexcept;
     ~CBoPracMes();
 
     // As operator=, each copied relation month bound to the record of `pomery` that has its
@@ -754,6 +758,10 @@ public:
 
 private:
     void copyFrom(const CBoPracMes& other);
+    void moveFrom(CBoPracMes& other) noexcept;
+    // The start of a copy and of a move: the working values 0, the period and summary flag of
+    // `other`, the participation lists emptied.
+    void prevzitUdaje(const CBoPracMes& other) noexcept;
     // Hands the month's engine to relation months that came into the list without it.
     void PredejStroj();
     qint32 presahSocialni(CBoMzdyStrojKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,

@@ -32,6 +32,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -252,8 +253,8 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
             AddOzpMesicZRadku(obdobiB, *kvota, true);
         }
 
-        CBoPracMes vysledek(m_mesic);
-        m_mesic.Clear();
+        // The months pass on by moves: the one they leave is cleared as the month to fill.
+        CBoPracMes vysledek(std::move(m_mesic));
         pouzitiC.emplace(this, kontextC);
         m_mesic.SetObdobi(obdobiC);
         PrevodDoDalsihoMesice(zdroj, vysledek);
@@ -325,10 +326,9 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         }
 
         // Month B is stored first, then month C becomes the processed month.
-        CBoPracMes mesicC(m_mesic);
-        m_mesic.Clear();
+        CBoPracMes mesicC(std::move(m_mesic));
         pouzitiC.reset();
-        m_mesic = vysledek;
+        m_mesic = std::move(vysledek);
         m_mesic.SetObdobi(obdobiB);
         if (!SavePracovnik(0, true))
             throw std::runtime_error(QStringLiteral("měsíc %1/%2 nebyl uložen")
@@ -341,7 +341,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         m_mesic.SetObdobi(obdobiC);
         m_mesicRef.SetObdobi(obdobiC);
         m_pracovnik.pocitane_obdobi = obdobiC;
-        m_mesic = mesicC;
+        m_mesic = std::move(mesicC);
         m_mesic.SetObdobi(obdobiC);
         if (obdobiC.rok == 2009 && obdobiC.mesic == 4) {
             for (CAoPracPomerS& pomer : m_pomery) {

@@ -15,10 +15,15 @@ qint32 CBoPomerMes::ComputeDelkaPraxe(const CAoObdobi& obdobi, bool minuly,
 {
     if (minuly || !m_pomer)
         return 0;
-    const quint8 kraceni = m_pomer->GetKraceniVzdelani(cache, vzdelani);
-    for (CAoPomerPraxS& praxe : m_pomer->praxe) {
-        praxe.ComputeDelkaDny(obdobi, &m_pomer->prackon);
-        praxe.kratit_vzdel = kraceni;
+    // The years the education does not credit go into the periods of previous employment
+    // alone: without one, its code-list item is not looked up (a missing item is asked of the
+    // data set each time).
+    if (!m_pomer->praxe.empty()) {
+        const quint8 kraceni = m_pomer->GetKraceniVzdelani(cache, vzdelani);
+        for (CAoPomerPraxS& praxe : m_pomer->praxe) {
+            praxe.ComputeDelkaDny(obdobi, &m_pomer->prackon);
+            praxe.kratit_vzdel = kraceni;
+        }
     }
     int roky = 0;
     int dny = 0;

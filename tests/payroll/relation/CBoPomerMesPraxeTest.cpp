@@ -70,6 +70,16 @@ TEST_F(PomerMesPraxeTest, StoredPracticeStaysWithoutTheFlagAndPastMonthsGiveNoth
     EXPECT_EQ(bezPomeru.ComputeDelkaPraxe(brezen, false, ciselnik, 7, tarify), 0);
 }
 
+TEST_F(PomerMesPraxeTest, WithoutPreviousEmploymentNothingIsCredited)
+{
+    // The stored 9 years and 9 days go: no period of previous employment credits any.
+    pomer.praxe.clear();
+    pomer.zapoc_trvale = 0x1000;
+    EXPECT_EQ(mesic.ComputeDelkaPraxe(brezen, false, ciselnik, 8, tarify), 0);
+    EXPECT_EQ(pomer.praxe_roku, 0);
+    EXPECT_EQ(pomer.praxe_dnu, 0);
+}
+
 } // namespace
 
 namespace {
