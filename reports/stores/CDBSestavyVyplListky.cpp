@@ -35,6 +35,7 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -523,44 +524,51 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     skupiny.clear();
     cteni.m_radky.clear();
     cteni.m_listky.clear();
-    QString& texty = cteni.m_texty;
-    texty.clear();
-    // The lines as read, their texts at first as places in `texty`, which grows while they
-    // are read.
+    cteni.m_bloky.clear();
+    // The lines as read, their texts already in their place in a block.
     struct Cteny
     {
         qint32 pracovnik;
         int radek;
         quint8 typ;
-        qsizetype od;
-        qsizetype delka;
+        QStringView text;
     };
     std::vector<Cteny> ctene;
-    // The texts are written into the room of `texty` up to `pouzito`; it grows by halves.
-    qsizetype pouzito = 0;
+    // The texts are written one after another into the last block, from `volne` on; a text
+    // that does not fit in what is left of it starts a new one. A block never moves, so that
+    // the texts read before stay where they are and nothing is copied again as the read grows.
+    constexpr qsizetype kZnakuBloku = 64 * 1024;
+    char16_t* volne = nullptr;
+    qsizetype zbyva = 0;
     const auto misto = [&](qsizetype delka) {
-        if (texty.size() - pouzito < delka)
-            texty.resize(pouzito + std::max(pouzito / 2, delka) + 4096);
-        return reinterpret_cast<char16_t*>(texty.data());
+        // The first text has a block even when it is empty: no copy to no address.
+        if (zbyva < delka || volne == nullptr) {
+            zbyva = std::max(delka, kZnakuBloku);
+            cteni.m_bloky.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(zbyva)));
+            volne = cteni.m_bloky.back().get();
+        }
+        return volne;
     };
-    cistVyplListky(
-        m_rozsah->GetDatabase(), m_rozsah->GetFirmaId(), m_rozsah->GetUzivatelId(),
-        m_rozsah->GetUzivFiltr(), 0, [&](qint32 id, int radek, quint8 typ, const auto& text) {
-            const qsizetype od = pouzito;
-            if (!jeMezeraListku(text)) {
-                char16_t* const zacatek = misto(text.size());
-                if constexpr (std::is_same_v<std::decay_t<decltype(text)>, QString>) {
-                    std::memcpy(static_cast<void*>(zacatek + od), text.constData(),
-                                std::size_t(text.size()) * sizeof(char16_t));
-                    pouzito += text.size();
-                } else {
-                    pouzito =
-                        Utf8Do(zacatek + od, QByteArrayView(text.data(), text.size())) - zacatek;
-                }
-            }
-            ctene.push_back({id, radek, typ, od, pouzito - od});
-        });
-    texty.resize(pouzito);
+    cistVyplListky(m_rozsah->GetDatabase(), m_rozsah->GetFirmaId(), m_rozsah->GetUzivatelId(),
+                   m_rozsah->GetUzivFiltr(), 0,
+                   [&](qint32 id, int radek, quint8 typ, const auto& text) {
+                       QStringView precteny;
+                       if (!jeMezeraListku(text)) {
+                           char16_t* const zacatek = misto(text.size());
+                           char16_t* konec = zacatek;
+                           if constexpr (std::is_same_v<std::decay_t<decltype(text)>, QString>) {
+                               std::memcpy(static_cast<void*>(zacatek), text.constData(),
+                                           std::size_t(text.size()) * sizeof(char16_t));
+                               konec += text.size();
+                           } else {
+                               konec = Utf8Do(zacatek, QByteArrayView(text.data(), text.size()));
+                           }
+                           precteny = QStringView(zacatek, konec - zacatek);
+                           zbyva -= konec - zacatek;
+                           volne = konec;
+                       }
+                       ctene.push_back({id, radek, typ, precteny});
+                   });
     // By employee, each slip's lines by row and kind; lines of the same row and kind keep the
     // order they were stored in, as the index gives them.
     const auto podleRadku = [](const Cteny& a, const Cteny& b) {
@@ -571,10 +579,9 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     if (!std::is_sorted(ctene.begin(), ctene.end(), podleRadku))
         std::stable_sort(ctene.begin(), ctene.end(), podleRadku);
     cteni.m_radky.reserve(ctene.size());
-    const QStringView vsechny = texty;
     for (std::size_t i = 0; i < ctene.size(); ++i) {
         const Cteny& c = ctene[i];
-        cteni.m_radky.push_back({c.radek, c.typ, vsechny.sliced(c.od, c.delka)});
+        cteni.m_radky.push_back({c.radek, c.typ, c.text});
         if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != c.pracovnik)
             cteni.m_listky.push_back({c.pracovnik, i, 0});
         ++cteni.m_listky.back().pocet;

@@ -68,7 +68,7 @@ public:
         quint8 typ = 0;
         QStringView text;
     };
-    // Every employee's stored lines of one read, the texts of all of them in one block: no
+    // Every employee's stored lines of one read, the texts of all of them in a few blocks: no
     // text of its own per line. Views into it live as long as it does.
     class VyplListkyCteni
     {
@@ -85,7 +85,8 @@ public:
             std::size_t od;
             std::size_t pocet;
         };
-        QString m_texty;
+        // The texts' blocks, each of its own room.
+        std::vector<std::unique_ptr<char16_t[]>> m_bloky;
         std::vector<VyplListekPohled> m_radky;
         // By employee.
         std::vector<Rozsah> m_listky;
