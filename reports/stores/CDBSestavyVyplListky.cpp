@@ -132,6 +132,22 @@ void CDBSestavyVyplListky::NaplnVyplListek(const std::vector<VyplListekRadek>& r
     }
 }
 
+void CDBSestavyVyplListky::NaplnVyplListek(std::span<const VyplListekPohled> radky,
+                                           CAoRadkyVL& listek)
+{
+    listek.VyprazdniRadky();
+    for (const VyplListekPohled& r : radky) {
+        listek.SetRadekAktualni(r.radek);
+        // A stored " " is the null text, as the lines of their own give it.
+        listek.VlozRadek(r.typ & 0x3F,
+                         r.text.isEmpty()
+                             ? QString()
+                             : QString::fromRawData(reinterpret_cast<const QChar*>(r.text.data()),
+                                                    r.text.size()),
+                         r.typ & 0xC0);
+    }
+}
+
 namespace {
 
 CDBSestavyVyplListky::VyplListekRadek radekListku(const VyplListekZapis& z)
@@ -517,7 +533,7 @@ CDBSestavyVyplListky::VyplListkyCteni::Listek(qint32 pracovnik) const
 void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                                                 std::vector<std::pair<int, int>>& velikosti,
                                                 std::vector<QString>& skupiny, quint8 trideni,
-                                                VyplListkyCteni& cteni)
+                                                VyplListkyCteni& cteni, qint32 pracovnik)
 {
     poradi.clear();
     velikosti.clear();
@@ -550,7 +566,7 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         return volne;
     };
     cistVyplListky(m_rozsah->GetDatabase(), m_rozsah->GetFirmaId(), m_rozsah->GetUzivatelId(),
-                   m_rozsah->GetUzivFiltr(), 0,
+                   m_rozsah->GetUzivFiltr(), pracovnik,
                    [&](qint32 id, int radek, quint8 typ, const auto& text) {
                        QStringView precteny;
                        if (!jeMezeraListku(text)) {

@@ -246,11 +246,18 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     EXPECT_EQ(popis(blok.Listek(21)), radky21);
     EXPECT_TRUE(blok.Listek(21).back().text.isEmpty());
     EXPECT_TRUE(blok.Listek(22).empty());
-    // One employee alone, read through the index.
+    // One employee alone, read through the index, in lines of their own and in one block.
     CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 21, &radky);
     EXPECT_EQ(poradi, std::vector<qint32>{21});
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(popis(radky[21]), radky21);
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradiBloku, velikostiBloku, skupinyBloku,
+                                                         1, blok, 21);
+    EXPECT_EQ(poradiBloku, std::vector<qint32>{21});
+    EXPECT_EQ(velikostiBloku, (std::vector<std::pair<int, int>>{{4, 0}}));
+    EXPECT_EQ(skupinyBloku, std::vector<QString>{QStringLiteral("Přední")});
+    EXPECT_EQ(popis(blok.Listek(21)), radky21);
+    EXPECT_TRUE(blok.Listek(20).empty());
 }
 
 // Slips alike but for the id are ordered by the id as a text, digit by digit, a shorter one
