@@ -6,7 +6,6 @@
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
-#include "common/HledaniZnaku.h"
 #include "common/Language.h"
 #include "common/TextUtils.h"
 #include "common/TruncateText.h"
@@ -33,6 +32,7 @@
 #include <QStringList>
 #include <QUtf8StringView>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <deque>
 #include <iterator>
@@ -42,6 +42,9 @@
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -402,18 +405,43 @@ private:
     // whole and valid.
     bool rozdelit(const QString& texty)
     {
-        if (texty.contains(QChar::ReplacementCharacter) || texty.contains(QChar::ByteOrderMark))
-            return false;
         const char16_t* const znaky = reinterpret_cast<const char16_t*>(texty.utf16());
         const qsizetype delka = texty.size();
         m_pohledy.clear();
         qsizetype od = 0;
-        for (std::size_t k = 0; k < m_delky.size() && od < delka; ++k) {
-            const qsizetype konec = NajitZnak(znaky, od, delka, u'\0');
+        for (std::size_t k = 0; k < m_delky.size(); ++k) {
+            const qsizetype konec = najitZnacku(znaky, od, delka);
+            if (konec == delka || znaky[konec] != u'\0')
+                return false;
             m_pohledy.emplace_back(znaky + od, konec - od);
             od = konec + 1;
         }
-        return m_pohledy.size() == m_delky.size() && od == delka;
+        return od == delka;
+    }
+
+    // The place of the first zero, replacement character or byte-order mark from `od` on, or
+    // `delka`: one search for the end of a text and for what makes the batch be read again.
+    static qsizetype najitZnacku(const char16_t* znaky, qsizetype od, qsizetype delka)
+    {
+        constexpr char16_t kNahrada = QChar::ReplacementCharacter;
+        constexpr char16_t kZnackaPoradi = QChar::ByteOrderMark;
+#ifdef __SSE2__
+        // Eight characters at a time where the processor has it.
+        const __m128i nahrada = _mm_set1_epi16(static_cast<short>(kNahrada));
+        const __m128i znackaPoradi = _mm_set1_epi16(static_cast<short>(kZnackaPoradi));
+        for (; delka - od >= 8; od += 8) {
+            const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky + od));
+            const __m128i shody = _mm_or_si128(
+                _mm_cmpeq_epi16(osm, _mm_setzero_si128()),
+                _mm_or_si128(_mm_cmpeq_epi16(osm, nahrada), _mm_cmpeq_epi16(osm, znackaPoradi)));
+            if (const int maska = _mm_movemask_epi8(shody); maska != 0)
+                return od + std::countr_zero(unsigned(maska)) / 2;
+        }
+#endif
+        while (od < delka && znaky[od] != u'\0' && znaky[od] != kNahrada &&
+               znaky[od] != kZnackaPoradi)
+            ++od;
+        return od;
     }
 
     std::unique_ptr<char[]> m_bajty = std::make_unique_for_overwrite<char[]>(std::size_t(kMisto));
