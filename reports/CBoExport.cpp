@@ -267,14 +267,22 @@ void CBoExport::WriteKonceRadku(int pocet)
     PushBytes();
 }
 
-CBoExport::HotovyRadek CBoExport::PripravitRadek(const QString& text) const
+CBoExport::HotovyRadek CBoExport::PripravitRadek(const QString& text, int opakovani) const
 {
     HotovyRadek radek;
     radek.text = text;
     radek.obecny =
         text.isEmpty() || text.contains(QLatin1Char('\f')) || text.contains(QLatin1Char('\n'));
-    if (!radek.obecny)
-        ZakodovatDo(text, false, radek.bajty);
+    if (radek.obecny)
+        return radek;
+    ZakodovatDo(text, false, radek.bajty);
+    if (opakovani > 1) {
+        radek.opakovane.reserve((2 + radek.bajty.size()) * (opakovani - 1));
+        for (int i = 1; i < opakovani; ++i) {
+            radek.opakovane.append("\r\n", 2);
+            radek.opakovane.append(radek.bajty);
+        }
+    }
     return radek;
 }
 
@@ -304,13 +312,19 @@ void CBoExport::WriteHotovyRadek(const HotovyRadek& radek, int pocet)
         return;
     QByteArray& cil = GetBytesBuffer();
     const qsizetype delka = 2 + radek.bajty.size();
+    const qsizetype bajtu = delka * (pocet - 1);
     const qsizetype od = cil.size();
-    cil.resize(od + delka * (pocet - 1));
+    cil.resize(od + bajtu);
     char* kam = cil.data() + od;
-    for (int i = 1; i < pocet; ++i, kam += delka) {
-        kam[0] = '\r';
-        kam[1] = '\n';
-        std::memcpy(kam + 2, radek.bajty.constData(), std::size_t(radek.bajty.size()));
+    if (bajtu <= radek.opakovane.size()) {
+        // The lines made at once for as many as these.
+        std::memcpy(kam, radek.opakovane.constData(), std::size_t(bajtu));
+    } else {
+        for (int i = 1; i < pocet; ++i, kam += delka) {
+            kam[0] = '\r';
+            kam[1] = '\n';
+            std::memcpy(kam + 2, radek.bajty.constData(), std::size_t(radek.bajty.size()));
+        }
     }
     PushBytes();
 }

@@ -58,10 +58,15 @@ public:
     {
         QString text;
         QByteArray bajty;
+        // The line end and the bytes once for each line after the first of those the line was
+        // made to be written at once.
+        QByteArray opakovane;
         // A text the pipeline has to look into (empty, or with a line feed or a form feed).
         bool obecny = true;
     };
-    HotovyRadek PripravitRadek(const QString& text) const;
+    // `opakovani`: the most lines of it written at once (WriteHotovyRadek with a count), whose
+    // bytes are then made once too.
+    HotovyRadek PripravitRadek(const QString& text, int opakovani = 1) const;
     // The same bytes as WriteText(text) and WriteText of the line end, the line's bytes
     // copied as they were made.
     void WriteHotovyRadek(const HotovyRadek& radek);

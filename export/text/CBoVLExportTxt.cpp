@@ -211,8 +211,10 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     // The lines every slip repeats, encoded once for the run.
     m_hranice = PripravitRadek(QString(m_r.sirka, u'-'));
     m_ram = PripravitRadek(u'|' + QString(m_r.sirka - 2, u'-') + u'|');
+    // A slip's body has at most its capacity of empty lines, written at once.
     m_prazdnyRadek = PripravitRadek(u'|' + QString(m_r.levaOblast - 1, u' ') + u'|' +
-                                    QString(m_r.pravaOblast - 2, u' ') + u'|');
+                                        QString(m_r.pravaOblast - 2, u' ') + u'|',
+                                    m_r.kapacita);
     std::unique_ptr<CDaoProgress> okno;
     const int zapsano = ZapisVystup([&] {
         if (m_vlastniPrubeh)

@@ -279,15 +279,18 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         const quint16 kod = m_info.KodLst() != 0 ? m_info.KodLst() : kLstVyplatniListky;
         // The slips' lines come from one read of the store, not a read per employee.
         m_listky.clear();
-        if (m_param.expInfo.m_flag2 != 0 && CanSplitPerPracovnik(kod)) {
+        m_blok = CDBSestavyVyplListky::VyplListkyCteni();
+        m_zBloku = !(m_param.expInfo.m_flag2 != 0 && CanSplitPerPracovnik(kod));
+        if (!m_zBloku) {
             CDBSestavyVyplListky(m_data).ListVyplListkyRadky(m_listky);
             vysledek = WritePerPracovnik(NacistPracovniky());
         } else {
             std::vector<qint32> poradi;
             std::vector<std::pair<int, int>> velikosti;
             std::vector<QString> skupiny;
+            // The texts in one block, each slip's lines looking into it.
             CDBSestavyVyplListky(m_data).LoadVyplListkyPoradi(
-                poradi, velikosti, skupiny, m_param.tridit, m_param.expInfo.m_hodnota, &m_listky);
+                poradi, velikosti, skupiny, m_param.tridit, m_blok, m_param.expInfo.m_hodnota);
             vysledek = m_param.expInfo.m_flag3 != 0 && CanSplitPerSkupina(kod)
                            ? WritePerSkupina(poradi, skupiny)
                            : WriteJedenSoubor(poradi);
@@ -332,11 +335,15 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
         m_radkyVL->SetTextFirmy(m_textFirmy);
     }
     CAoRadkyVL& radky = *m_radkyVL;
-    const auto listek = m_listky.find(pracovnik);
-    CDBSestavyVyplListky::NaplnVyplListek(
-        listek != m_listky.end() ? listek->second
-                                 : std::vector<CDBSestavyVyplListky::VyplListekRadek>(),
-        radky);
+    if (m_zBloku) {
+        CDBSestavyVyplListky::NaplnVyplListek(m_blok.Listek(pracovnik), radky);
+    } else {
+        const auto listek = m_listky.find(pracovnik);
+        CDBSestavyVyplListky::NaplnVyplListek(
+            listek != m_listky.end() ? listek->second
+                                     : std::vector<CDBSestavyVyplListky::VyplListekRadek>(),
+            radky);
+    }
     radky.PridejZpravy(m_podpis, m_zprava);
     AddPaycheck(root, pracovnik, radky);
     if (m_prubeh)
@@ -605,8 +612,11 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
 
 const QString& CBoExportVypListekXML::TitulniRadek(const QString& radek, int rezimTitulu)
 {
+    // The line kept is a copy of its own: a slip's line may look into a read's block, which
+    // the next export reads again.
     if (!m_titul || m_titul->radek != radek || m_titul->rezim != rezimTitulu)
-        m_titul = Titul{radek, rezimTitulu, CAoRadkyVL::FormatTitulniRadek(radek, rezimTitulu)};
+        m_titul = Titul{QString(radek.constData(), radek.size()), rezimTitulu,
+                        CAoRadkyVL::FormatTitulniRadek(radek, rezimTitulu)};
     return m_titul->text;
 }
 

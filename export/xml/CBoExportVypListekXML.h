@@ -110,8 +110,11 @@ private:
     // Saves the document begun by ZacitSoubor at `cesta`.
     void Ulozit(const QString& cesta);
 
-    // The run's stored slip lines by employee, read once.
+    // The run's stored slip lines by employee, read once: a file per employee reads them each
+    // with a text of its own, the other modes in one block with the print order.
     std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> m_listky;
+    CDBSestavyVyplListky::VyplListkyCteni m_blok;
+    bool m_zBloku = false;
     QString m_podpis;
     QString m_zprava;
     // The firm's organisation text every slip's employer line shows.

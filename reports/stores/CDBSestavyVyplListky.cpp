@@ -32,14 +32,19 @@
 #include <QStringList>
 #include <QUtf8StringView>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -128,6 +133,22 @@ void CDBSestavyVyplListky::NaplnVyplListek(const std::vector<VyplListekRadek>& r
     for (const VyplListekRadek& r : radky) {
         listek.SetRadekAktualni(r.radek);
         listek.VlozRadek(r.typ & 0x3F, r.text, r.typ & 0xC0);
+    }
+}
+
+void CDBSestavyVyplListky::NaplnVyplListek(std::span<const VyplListekPohled> radky,
+                                           CAoRadkyVL& listek)
+{
+    listek.VyprazdniRadky();
+    for (const VyplListekPohled& r : radky) {
+        listek.SetRadekAktualni(r.radek);
+        // A stored " " is the null text, as the lines of their own give it.
+        listek.VlozRadek(r.typ & 0x3F,
+                         r.text.isEmpty()
+                             ? QString()
+                             : QString::fromRawData(reinterpret_cast<const QChar*>(r.text.data()),
+                                                    r.text.size()),
+                         r.typ & 0xC0);
     }
 }
 
@@ -320,6 +341,114 @@ void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
     }
     rs.Close();
 }
+
+// Texts of UTF-8 decoded a batch at a time: Qt decodes a whole batch in one call for much less
+// than a call of its own for each short text costs. The texts are joined, each ended by a zero
+// byte. Qt marks whatever it cannot read with a replacement character, and reads a zero byte
+// as a zero; so when the batch decoded holds no replacement character and no byte-order mark
+// (which Qt drops at the start of a text read alone), every text was whole and valid, and its
+// characters are those up to its zero. Otherwise each text of the batch is decoded alone, as
+// Qt decodes it alone. A text with a zero byte of its own is not joined.
+class DavkaUtf8
+{
+public:
+    // A batch is decoded once it holds this many bytes; a longer text than the room left
+    // after them is decoded alone.
+    static constexpr qsizetype kBajtu = 64 * 1024;
+    static constexpr qsizetype kMisto = kBajtu + 4096;
+
+    // Whether the text joined the batch.
+    bool Pridat(QByteArrayView text)
+    {
+        if (kMisto - m_pouzito <= text.size() ||
+            (!text.isEmpty() && std::memchr(text.data(), 0, std::size_t(text.size())) != nullptr))
+            return false;
+        // A view of a null text has no data at all, and copying from no address is undefined.
+        if (!text.isEmpty())
+            std::memcpy(m_bajty.get() + m_pouzito, text.data(), std::size_t(text.size()));
+        m_pouzito += text.size();
+        m_bajty[std::size_t(m_pouzito++)] = '\0';
+        m_delky.push_back(text.size());
+        return true;
+    }
+    bool Plna() const { return m_pouzito >= kBajtu; }
+    // Hands `hotovy` the characters of each text joined since the last time, by the order they
+    // were joined, as views into a text kept in `bloky`; the batch is then empty.
+    template <class Hotovy> void Dekodovat(std::vector<QString>& bloky, Hotovy&& hotovy)
+    {
+        if (m_delky.empty())
+            return;
+        QString texty = QString::fromUtf8(QByteArrayView(m_bajty.get(), m_pouzito));
+        if (!rozdelit(texty)) {
+            // Room for a unit per byte, more than any text takes.
+            texty = QString(m_pouzito, Qt::Uninitialized);
+            char16_t* kam = reinterpret_cast<char16_t*>(texty.data());
+            const char* bajty = m_bajty.get();
+            m_pohledy.clear();
+            for (const qsizetype delka : m_delky) {
+                char16_t* const konec = Utf8Do(kam, QByteArrayView(bajty, delka));
+                m_pohledy.emplace_back(kam, konec - kam);
+                kam = konec;
+                bajty += delka + 1;
+            }
+        }
+        for (std::size_t k = 0; k < m_pohledy.size(); ++k)
+            hotovy(k, m_pohledy[k]);
+        // A text moved keeps its characters where they are.
+        bloky.push_back(std::move(texty));
+        m_pouzito = 0;
+        m_delky.clear();
+    }
+
+private:
+    // The texts of a batch decoded whole, each up to its zero; false when the batch was not
+    // whole and valid.
+    bool rozdelit(const QString& texty)
+    {
+        const char16_t* const znaky = reinterpret_cast<const char16_t*>(texty.utf16());
+        const qsizetype delka = texty.size();
+        m_pohledy.clear();
+        qsizetype od = 0;
+        for (std::size_t k = 0; k < m_delky.size(); ++k) {
+            const qsizetype konec = najitZnacku(znaky, od, delka);
+            if (konec == delka || znaky[konec] != u'\0')
+                return false;
+            m_pohledy.emplace_back(znaky + od, konec - od);
+            od = konec + 1;
+        }
+        return od == delka;
+    }
+
+    // The place of the first zero, replacement character or byte-order mark from `od` on, or
+    // `delka`: one search for the end of a text and for what makes the batch be read again.
+    static qsizetype najitZnacku(const char16_t* znaky, qsizetype od, qsizetype delka)
+    {
+        constexpr char16_t kNahrada = QChar::ReplacementCharacter;
+        constexpr char16_t kZnackaPoradi = QChar::ByteOrderMark;
+#ifdef __SSE2__
+        // Eight characters at a time where the processor has it.
+        const __m128i nahrada = _mm_set1_epi16(static_cast<short>(kNahrada));
+        const __m128i znackaPoradi = _mm_set1_epi16(static_cast<short>(kZnackaPoradi));
+        for (; delka - od >= 8; od += 8) {
+            const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky + od));
+            const __m128i shody = _mm_or_si128(
+                _mm_cmpeq_epi16(osm, _mm_setzero_si128()),
+                _mm_or_si128(_mm_cmpeq_epi16(osm, nahrada), _mm_cmpeq_epi16(osm, znackaPoradi)));
+            if (const int maska = _mm_movemask_epi8(shody); maska != 0)
+                return od + std::countr_zero(unsigned(maska)) / 2;
+        }
+#endif
+        while (od < delka && znaky[od] != u'\0' && znaky[od] != kNahrada &&
+               znaky[od] != kZnackaPoradi)
+            ++od;
+        return od;
+    }
+
+    std::unique_ptr<char[]> m_bajty = std::make_unique_for_overwrite<char[]>(std::size_t(kMisto));
+    qsizetype m_pouzito = 0;
+    std::vector<qsizetype> m_delky;
+    std::vector<QStringView> m_pohledy;
+};
 
 bool jeMezeraListku(QUtf8StringView text)
 {
@@ -516,51 +645,81 @@ CDBSestavyVyplListky::VyplListkyCteni::Listek(qint32 pracovnik) const
 void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                                                 std::vector<std::pair<int, int>>& velikosti,
                                                 std::vector<QString>& skupiny, quint8 trideni,
-                                                VyplListkyCteni& cteni)
+                                                VyplListkyCteni& cteni, qint32 pracovnik)
 {
     poradi.clear();
     velikosti.clear();
     skupiny.clear();
     cteni.m_radky.clear();
     cteni.m_listky.clear();
-    QString& texty = cteni.m_texty;
-    texty.clear();
-    // The lines as read, their texts at first as places in `texty`, which grows while they
-    // are read.
+    cteni.m_bloky.clear();
+    cteni.m_davky.clear();
+    // The lines as read, their texts already in their place in a block.
     struct Cteny
     {
         qint32 pracovnik;
         int radek;
         quint8 typ;
-        qsizetype od;
-        qsizetype delka;
+        QStringView text;
     };
     std::vector<Cteny> ctene;
-    // The texts are written into the room of `texty` up to `pouzito`; it grows by halves.
-    qsizetype pouzito = 0;
+    // The texts are written one after another into the last block, from `volne` on; a text
+    // that does not fit in what is left of it starts a new one. A block never moves, so that
+    // the texts read before stay where they are and nothing is copied again as the read grows.
+    constexpr qsizetype kZnakuBloku = 64 * 1024;
+    char16_t* volne = nullptr;
+    qsizetype zbyva = 0;
     const auto misto = [&](qsizetype delka) {
-        if (texty.size() - pouzito < delka)
-            texty.resize(pouzito + std::max(pouzito / 2, delka) + 4096);
-        return reinterpret_cast<char16_t*>(texty.data());
+        // The first text has a block even when it is empty: no copy to no address.
+        if (zbyva < delka || volne == nullptr) {
+            zbyva = std::max(delka, kZnakuBloku);
+            cteni.m_bloky.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(zbyva)));
+            volne = cteni.m_bloky.back().get();
+        }
+        return volne;
     };
-    cistVyplListky(
-        m_rozsah->GetDatabase(), m_rozsah->GetFirmaId(), m_rozsah->GetUzivatelId(),
-        m_rozsah->GetUzivFiltr(), 0, [&](qint32 id, int radek, quint8 typ, const auto& text) {
-            const qsizetype od = pouzito;
-            if (!jeMezeraListku(text)) {
-                char16_t* const zacatek = misto(text.size());
-                if constexpr (std::is_same_v<std::decay_t<decltype(text)>, QString>) {
-                    std::memcpy(static_cast<void*>(zacatek + od), text.constData(),
-                                std::size_t(text.size()) * sizeof(char16_t));
-                    pouzito += text.size();
-                } else {
-                    pouzito =
-                        Utf8Do(zacatek + od, QByteArrayView(text.data(), text.size())) - zacatek;
-                }
-            }
-            ctene.push_back({id, radek, typ, od, pouzito - od});
-        });
-    texty.resize(pouzito);
+    // The texts of UTF-8 wait in a batch for their characters: the lines of the batch by their
+    // place among the lines read.
+    DavkaUtf8 davka;
+    std::vector<std::size_t> cekajici;
+    const auto dekodovat = [&] {
+        davka.Dekodovat(cteni.m_davky,
+                        [&](std::size_t k, QStringView znaky) { ctene[cekajici[k]].text = znaky; });
+        cekajici.clear();
+    };
+    cistVyplListky(m_rozsah->GetDatabase(), m_rozsah->GetFirmaId(), m_rozsah->GetUzivatelId(),
+                   m_rozsah->GetUzivFiltr(), pracovnik,
+                   [&](qint32 id, int radek, quint8 typ, const auto& text) {
+                       constexpr bool kUtf8 =
+                           !std::is_same_v<std::decay_t<decltype(text)>, QString>;
+                       QStringView precteny;
+                       bool vDavce = false;
+                       if constexpr (kUtf8)
+                           vDavce = !jeMezeraListku(text) &&
+                                    davka.Pridat(QByteArrayView(text.data(), text.size()));
+                       // A stored " " stays the empty text it stands for; a text read by the
+                       // recordset, or not joined to the batch, is written into a block at once.
+                       if (vDavce) {
+                           cekajici.push_back(ctene.size());
+                       } else if (!jeMezeraListku(text)) {
+                           char16_t* const zacatek = misto(text.size());
+                           char16_t* konec = zacatek;
+                           if constexpr (kUtf8) {
+                               konec = Utf8Do(zacatek, QByteArrayView(text.data(), text.size()));
+                           } else {
+                               std::memcpy(static_cast<void*>(zacatek), text.constData(),
+                                           std::size_t(text.size()) * sizeof(char16_t));
+                               konec += text.size();
+                           }
+                           precteny = QStringView(zacatek, konec - zacatek);
+                           zbyva -= konec - zacatek;
+                           volne = konec;
+                       }
+                       ctene.push_back({id, radek, typ, precteny});
+                       if (davka.Plna())
+                           dekodovat();
+                   });
+    dekodovat();
     // By employee, each slip's lines by row and kind; lines of the same row and kind keep the
     // order they were stored in, as the index gives them.
     const auto podleRadku = [](const Cteny& a, const Cteny& b) {
@@ -571,10 +730,9 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     if (!std::is_sorted(ctene.begin(), ctene.end(), podleRadku))
         std::stable_sort(ctene.begin(), ctene.end(), podleRadku);
     cteni.m_radky.reserve(ctene.size());
-    const QStringView vsechny = texty;
     for (std::size_t i = 0; i < ctene.size(); ++i) {
         const Cteny& c = ctene[i];
-        cteni.m_radky.push_back({c.radek, c.typ, vsechny.sliced(c.od, c.delka)});
+        cteni.m_radky.push_back({c.radek, c.typ, c.text});
         if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != c.pracovnik)
             cteni.m_listky.push_back({c.pracovnik, i, 0});
         ++cteni.m_listky.back().pocet;

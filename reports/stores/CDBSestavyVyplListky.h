@@ -68,7 +68,7 @@ public:
         quint8 typ = 0;
         QStringView text;
     };
-    // Every employee's stored lines of one read, the texts of all of them in one block: no
+    // Every employee's stored lines of one read, the texts of all of them in a few blocks: no
     // text of its own per line. Views into it live as long as it does.
     class VyplListkyCteni
     {
@@ -85,17 +85,23 @@ public:
             std::size_t od;
             std::size_t pocet;
         };
-        QString m_texty;
+        // The texts' blocks, each of its own room, and the texts decoded a batch at a time.
+        std::vector<std::unique_ptr<char16_t[]>> m_bloky;
+        std::vector<QString> m_davky;
         std::vector<VyplListekPohled> m_radky;
         // By employee.
         std::vector<Rozsah> m_listky;
     };
-    // The same order, sizes and groups of a whole run (no single employee), the lines handed
-    // back in one block.
+    // The same order, sizes and groups, the lines handed back in one read; `pracovnik` other
+    // than 0 keeps that employee alone.
     void LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                               std::vector<std::pair<int, int>>& velikosti,
-                              std::vector<QString>& skupiny, quint8 trideni,
-                              VyplListkyCteni& radky);
+                              std::vector<QString>& skupiny, quint8 trideni, VyplListkyCteni& radky,
+                              qint32 pracovnik = 0);
+    // Replaces the slip's lines by lines of a block read: their texts look into the block
+    // without a copy of their own, so the block must outlive the slip's lines (a line changed
+    // on the slip makes its own copy first, as any text does).
+    static void NaplnVyplListek(std::span<const VyplListekPohled> radky, CAoRadkyVL& listek);
     // The sort text of the slips' saved query for a sort mode: the header line's division
     // (its first 25 characters), department (from character 32) or cost centre (from 63) and
     // the name line, as the print order of the next mode leads with them; then the employee,

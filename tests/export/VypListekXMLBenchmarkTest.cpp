@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <map>
 #include <vector>
 
 namespace {
@@ -77,9 +76,8 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         std::vector<qint32> poradi;
         std::vector<std::pair<int, int>> velikosti;
         std::vector<QString> skupiny;
-        std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> listky;
-        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0,
-                                                             &listky);
+        CDBSestavyVyplListky::VyplListkyCteni listky;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, listky);
         cteni += t.nsecsElapsed();
         ASSERT_EQ(int(poradi.size()), pracovniku);
 

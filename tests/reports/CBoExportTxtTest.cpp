@@ -233,6 +233,36 @@ TEST(CBoExportTxtTest, CodePagesAndUpperCaseOfTheReportOptions)
     EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), QByteArray("   Lx"));
 }
 
+// A line written many times at once gives its bytes and line end as many times, whether it was
+// made for as many lines at once (its bytes repeated once), for more or for fewer.
+TEST(CBoExportTxtTest, APreparedLineWrittenManyTimesAtOnceGivesItsBytesThatManyTimes)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    struct Pripad
+    {
+        int opakovani;
+        int pocet;
+    };
+    const Pripad pripady[] = {{1, 3}, {4, 3}, {4, 4}, {4, 5}, {3, 1}, {3, 0}};
+    for (const Pripad& p : pripady) {
+        CBoExportTxtInfo info = souborovyCilExportu(slozka);
+        ZkusebniZapisovac z(parametryExportu(0), data, info);
+        z.SetFilePath(info.m_soubor, false, 0);
+        const CBoExport::HotovyRadek radek = z.PripravitRadek(QStringLiteral("Žluť"), p.opakovani);
+        ASSERT_EQ(z.ZapisVystup([&] {
+            z.WriteHotovyRadek(radek, p.pocet);
+            z.WriteLine(QStringLiteral("B"));
+        }),
+                  1);
+        QByteArray bajty;
+        for (int i = 0; i < p.pocet; ++i)
+            bajty += QByteArray("\x8E\x6C\x75\x9D\r\n");
+        EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), bajty + "B\r\n")
+            << p.opakovani << " " << p.pocet;
+    }
+}
+
 // A line made once and written many times gives the bytes of its text and line end written
 // one by one: in each code page, on the chosen pages only, to a file and to a port.
 TEST(CBoExportTxtTest, APreparedLineWritesTheBytesOfItsTextAndLineEnd)

@@ -1,6 +1,7 @@
 // The sort text of the pay slips' saved query, run by SQLite over the lines of three slips.
 
 #include "SestavyFirmyFixture.h"
+#include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -9,7 +10,9 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -246,11 +249,18 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     EXPECT_EQ(popis(blok.Listek(21)), radky21);
     EXPECT_TRUE(blok.Listek(21).back().text.isEmpty());
     EXPECT_TRUE(blok.Listek(22).empty());
-    // One employee alone, read through the index.
+    // One employee alone, read through the index, in lines of their own and in one block.
     CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 21, &radky);
     EXPECT_EQ(poradi, std::vector<qint32>{21});
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(popis(radky[21]), radky21);
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradiBloku, velikostiBloku, skupinyBloku,
+                                                         1, blok, 21);
+    EXPECT_EQ(poradiBloku, std::vector<qint32>{21});
+    EXPECT_EQ(velikostiBloku, (std::vector<std::pair<int, int>>{{4, 0}}));
+    EXPECT_EQ(skupinyBloku, std::vector<QString>{QStringLiteral("Přední")});
+    EXPECT_EQ(popis(blok.Listek(21)), radky21);
+    EXPECT_TRUE(blok.Listek(20).empty());
 }
 
 // Slips alike but for the id are ordered by the id as a text, digit by digit, a shorter one
@@ -270,4 +280,73 @@ TEST_F(VyplListkySortTest, SlipsAlikeButForTheIdComeByTheIdsDigits)
     std::vector<QString> skupiny;
     CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
     EXPECT_EQ(poradi, (std::vector<qint32>{100, 1000, 2, 20}));
+}
+
+// Read in one block, the texts of SQLite's UTF-8 are decoded many at a time: whatever lies
+// around them, each line comes back as Qt reads it alone (as stored, but for a leading
+// byte-order mark), a text that is not UTF-8 (left by another program) too, in the first
+// batch and in a later one alike.
+TEST_F(VyplListkySortTest, TextsReadManyAtATimeComeBackAsStored)
+{
+    // Stored and read back: a leading byte-order mark is dropped, as Qt drops it reading a text.
+    const std::pair<QString, QString> zvlastni[] = {
+        {QStringLiteral("\uFEFFúvod"), QStringLiteral("úvod")},
+        {QStringLiteral("x\uFEFFy"), QStringLiteral("x\uFEFFy")},
+        {QString::fromUtf16(u"a\0b", 3), QString::fromUtf16(u"a\0b", 3)},
+        {QStringLiteral("\U0001F600 úsměv"), QStringLiteral("\U0001F600 úsměv")},
+        {QString(240, u'ř'), QString(240, u'ř')},
+        {QStringLiteral("\t\n\n"), QStringLiteral("\t\n\n")},
+    };
+    // Bytes that are no UTF-8: a cut form, an overlong one, a lone continuation, a surrogate.
+    const QByteArray nePlatne[] = {"C328", "E282", "C0AF41", "80BF", "EDA080"};
+    constexpr qint32 kNePlatne = 1504;
+    std::map<qint32, std::vector<QString>> ocekavane;
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    // Some 60 bytes of texts a slip, 180 kB: the texts of a thousand slips and more to a batch
+    // of 64 kB, three batches. The texts that are not read whole at once lie in the second.
+    for (qint32 p = 1; p <= 3000; ++p) {
+        const QString jmeno = QStringLiteral("Příjmení Jméno %1\n%1\n").arg(p);
+        const QString mzda = QStringLiteral("Mzda měsíční\n\n22\n20 000 Kč");
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, 0, 2, jmeno);
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, 1, 5, mzda);
+        ocekavane[p] = {jmeno, mzda};
+        if (p % 500 == 3) {
+            for (const auto& [text, precteny] : zvlastni) {
+                CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, 2, 5, text);
+                ocekavane[p].push_back(precteny);
+            }
+        }
+        // The replacement character itself.
+        if (p == 1750) {
+            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, 2, 5, QStringLiteral("a\uFFFDb"));
+            ocekavane[p].push_back(QStringLiteral("a\uFFFDb"));
+        }
+        if (p == kNePlatne) {
+            for (int i = 0; i < int(std::size(nePlatne)); ++i)
+                CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, quint8(3 + i), 5,
+                                                                 QStringLiteral("?"));
+        }
+    }
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    for (int i = 0; i < int(std::size(nePlatne)); ++i) {
+        CDaoSqlText uprava(QStringLiteral("UPDATE ZSEST_VYPL_LISTKY SET text = CAST(X'%1' AS "
+                                          "TEXT) WHERE pracovnik_id = %2 AND radek = %3")
+                               .arg(QString::fromLatin1(nePlatne[i]))
+                               .arg(kNePlatne)
+                               .arg(3 + i));
+        m_data.RunSQL(uprava);
+        ocekavane[kNePlatne].push_back(QString::fromUtf8(QByteArray::fromHex(nePlatne[i])));
+    }
+    CDBSestavyVyplListky::VyplListkyCteni blok;
+    std::vector<qint32> poradi;
+    std::vector<std::pair<int, int>> velikosti;
+    std::vector<QString> skupiny;
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+    EXPECT_EQ(poradi.size(), 3000u);
+    for (const auto& [p, texty] : ocekavane) {
+        const auto listek = blok.Listek(p);
+        ASSERT_EQ(listek.size(), texty.size()) << p;
+        for (std::size_t i = 0; i < texty.size(); ++i)
+            EXPECT_EQ(listek[i].text.toString(), texty[i]) << p << " " << i;
+    }
 }
