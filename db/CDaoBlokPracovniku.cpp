@@ -416,12 +416,14 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
     std::unordered_map<CDaoSqlKey, TvarSelectu, CDaoSqlKey::Hash>& tvary = m_tabulkyDatabaze->tvary;
     if (const auto znamy = tvary.find(klic); znamy != tvary.end()) {
         static_cast<TvarSelectu&>(novy) = znamy->second;
+        novy.sdileny = &znamy->second;
     } else {
         static_cast<TvarSelectu&>(novy) = rozebrat(statement.text());
         // Texts of ever new values are kept no more.
         constexpr std::size_t kNejvic = 1024;
         if (tvary.size() < kNejvic)
-            tvary.emplace(klic, static_cast<const TvarSelectu&>(novy));
+            novy.sdileny =
+                &tvary.emplace(klic, static_cast<const TvarSelectu&>(novy)).first->second;
     }
     Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
     if (ulozeny.pracovnika && ulozeny.vhodny) {
@@ -628,16 +630,21 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
     try {
         // The rows of a month come as its own select gives them only when both look the rows
         // up by the same index, in its order: else each month is read by itself.
-        if (!tvar.rokOvereny) {
+        if (tvar.planRoku == TvarSelectu::PlanRoku::Neovereny) {
             CDaoSqlText mesicni = prikazBloku({m_poradi.first()}, tvar, firma);
             mesicni += tvar.blokText;
             mesicni.appendValue(firma);
             mesicni += QStringLiteral(" AND [mesic]=");
             mesicni.appendValue(mesic);
-            tvar.rokOvereny = true;
-            tvar.rokVadny = planHledani(mesicni) != planHledani(rok({m_poradi.first()}));
-            if (tvar.rokVadny)
-                return nullptr;
+            tvar.planRoku = planHledani(mesicni) == planHledani(rok({m_poradi.first()}))
+                                ? TvarSelectu::PlanRoku::Shodny
+                                : TvarSelectu::PlanRoku::Odlisny;
+            if (tvar.sdileny)
+                tvar.sdileny->planRoku = tvar.planRoku;
+        }
+        if (tvar.planRoku == TvarSelectu::PlanRoku::Odlisny) {
+            tvar.rokVadny = true;
+            return nullptr;
         }
         QStringList sloupce;
         std::vector<std::vector<CDaoHodnota>> radky;

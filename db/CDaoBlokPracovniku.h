@@ -163,16 +163,29 @@ private:
         QString proudText;
         bool mesic = false;
         // Of one employee's rows by the month: the block's select of a range of months, after
-        // its list of employees, before the firm (Tvar: whether its plan was compared with the
-        // month's, and whether it cannot serve, its plan differing or the select failing).
+        // its list of employees, before the firm.
         QString rokText;
+        // Whether SQLite looks the rows of that range up as it looks up the month's: compared
+        // at the first block that reads the range and kept with the select for the blocks
+        // after it, as the plans change only with the schema (comparing them again for each
+        // block cost as much as some of its employees' rows).
+        enum class PlanRoku : char
+        {
+            Neovereny,
+            Shodny,
+            Odlisny
+        };
+        PlanRoku planRoku = PlanRoku::Neovereny;
     };
 
     // A select as the block recognises it, with what the block read for it.
     struct Tvar : TvarSelectu
     {
-        bool rokOvereny = false;
+        // The range of months cannot serve in this block (its plan differs, or it failed).
         bool rokVadny = false;
+        // The select as the blocks made meanwhile share it, which keeps the comparison of the
+        // plans (none past the shared ones' bound).
+        TvarSelectu* sdileny = nullptr;
         // Of one employee's rows: the block's rows by the month selected (-1 without one).
         std::map<qint64, Nacteni> nacteni;
         // Of a table's rows: its runs so far.
