@@ -494,7 +494,7 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
 {
     // As Radky: only rows the block read in this transaction, of an employee of the block
     // whose rows of the table nobody has written since.
-    if (!m_pocitatRadky || !m_platny || firma != m_firma || !m_pracovnici.contains(pracovnik) ||
+    if (!m_pocitatRadky || !m_platny || firma != m_firma || !jeClenem(pracovnik) ||
         sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return -1;
     if (!m_cekajici.empty())

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -288,6 +289,18 @@ private:
             return true;
         return tvar.zmeneni && tvar.zmeneni->contains(pracovnik);
     }
+    // Whether the employee is one of the block's, for a walk that asks of the same employee
+    // table after table: the last one found is known without a look-up.
+    bool jeClenem(qint32 pracovnik)
+    {
+        if (m_posledniClen && *m_posledniClen == pracovnik)
+            return true;
+        if (!m_pracovnici.contains(pracovnik))
+            return false;
+        m_posledniClen = pracovnik;
+        return true;
+    }
+    std::optional<qint32> m_posledniClen;
     // The tables a walk counted rows of, by the name it gave, each with its selects of one
     // employee's rows (held by m_tvaryTabulek), or none for a table the block has no such
     // select of: the walk asks of the same tables, some twenty of them, employee after
