@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -35,6 +36,9 @@ bool jeTabulkou(const char* jmeno, const std::string& klic)
 {
     if (!jmeno)
         return false;
+    // SQLite names the table most often just as the key holds it.
+    if (std::strncmp(jmeno, klic.c_str(), klic.size() + 1) == 0)
+        return true;
     std::size_t i = 0;
     for (; jmeno[i] != '\0'; ++i) {
         if (i == klic.size())
@@ -101,8 +105,12 @@ struct CDaoBlokPracovnikuHaky
                     blok->m_zapsane.insert(zapsana.klic);
                     zapsana.zapsana = true;
                 }
-                for (const qint32 pracovnik : ohlaseny.pracovnici)
-                    zapsana.zmeneni->insert(pracovnik);
+                for (const qint32 pracovnik : ohlaseny.pracovnici) {
+                    if (zapsana.posledniZmeneny != pracovnik) {
+                        zapsana.zmeneni->insert(pracovnik);
+                        zapsana.posledniZmeneny = pracovnik;
+                    }
+                }
                 return;
             }
         }

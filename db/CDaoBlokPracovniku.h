@@ -337,6 +337,9 @@ private:
         const std::vector<std::string>* nazvy = nullptr; // its employee columns
         QSet<qint32>* zmeneni = nullptr; // its changed employees (null: it has no such column)
         bool zapsana = false;            // it is among m_zapsane
+        // The employee marked last: a walk writes row after row of the same employee, who
+        // stays among the changed ones while the block lives.
+        std::optional<qint32> posledniZmeneny;
     };
     std::vector<TabulkaZapisu> m_tabulkyZapisu;
     // The program's write running now, with the employees of every row it changes itself.
