@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -153,6 +154,17 @@ protected:
         const QStringList vysledek = radky(dotaz, pracovnik);
         databaze.SetZdrojRadku(zdroj);
         return vysledek;
+    }
+
+    // Every employee's rows of each select, as the database gives them.
+    std::map<std::pair<const BlokDotaz*, qint32>, QStringList>
+    ulozeneRadky(std::initializer_list<const BlokDotaz*> dotazy)
+    {
+        std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene;
+        for (const BlokDotaz* dotaz : dotazy)
+            for (const qint32 p : m_blok)
+                ulozene[{dotaz, p}] = zDatabaze(*dotaz, p);
+        return ulozene;
     }
 
     qint64 prikazu() const { return m_data.GetDatabase().GetStatementCount(); }
@@ -548,10 +560,8 @@ TEST_F(BlokPracovnikuTest, AReadingWalksBlockReadsItsMonthsInOneSelect)
     m_data.GetTransScope().BeginTrans();
     const BlokDotaz& unor = kBlokDotazy[1];
     const BlokDotaz& leden = kBlokDotazy[2];
-    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene;
-    for (const BlokDotaz* dotaz : {&leden, &unor})
-        for (const qint32 p : m_blok)
-            ulozene[{dotaz, p}] = zDatabaze(*dotaz, p);
+    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene =
+        ulozeneRadky({&leden, &unor});
     CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
     blok.SetPocitatRadky(true);
     blok.SetMesice(kLeden, kUnor);
@@ -651,10 +661,8 @@ TEST_F(BlokPracovnikuTest, AReadingWalkComparesTheMonthsPlansOncePerSchema)
 {
     const BlokDotaz& unor = kBlokDotazy[1];
     const BlokDotaz& leden = kBlokDotazy[2];
-    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene;
-    for (const BlokDotaz* dotaz : {&leden, &unor})
-        for (const qint32 p : m_blok)
-            ulozene[{dotaz, p}] = zDatabaze(*dotaz, p);
+    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene =
+        ulozeneRadky({&leden, &unor});
     ASSERT_FALSE((ulozene[{&unor, 100}]).isEmpty());
     // The statements a block's walk through both months runs.
     const auto prochazka = [&] {
