@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -35,6 +36,9 @@ bool jeTabulkou(const char* jmeno, const std::string& klic)
 {
     if (!jmeno)
         return false;
+    // SQLite names the table most often just as the key holds it.
+    if (std::strncmp(jmeno, klic.c_str(), klic.size() + 1) == 0)
+        return true;
     std::size_t i = 0;
     for (; jmeno[i] != '\0'; ++i) {
         if (i == klic.size())
@@ -101,8 +105,12 @@ struct CDaoBlokPracovnikuHaky
                     blok->m_zapsane.insert(zapsana.klic);
                     zapsana.zapsana = true;
                 }
-                for (const qint32 pracovnik : ohlaseny.pracovnici)
-                    zapsana.zmeneni->insert(pracovnik);
+                for (const qint32 pracovnik : ohlaseny.pracovnici) {
+                    if (zapsana.posledniZmeneny != pracovnik) {
+                        zapsana.zmeneni->insert(pracovnik);
+                        zapsana.posledniZmeneny = pracovnik;
+                    }
+                }
                 return;
             }
         }
@@ -416,12 +424,14 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
     std::unordered_map<CDaoSqlKey, TvarSelectu, CDaoSqlKey::Hash>& tvary = m_tabulkyDatabaze->tvary;
     if (const auto znamy = tvary.find(klic); znamy != tvary.end()) {
         static_cast<TvarSelectu&>(novy) = znamy->second;
+        novy.sdileny = &znamy->second;
     } else {
         static_cast<TvarSelectu&>(novy) = rozebrat(statement.text());
         // Texts of ever new values are kept no more.
         constexpr std::size_t kNejvic = 1024;
         if (tvary.size() < kNejvic)
-            tvary.emplace(klic, static_cast<const TvarSelectu&>(novy));
+            novy.sdileny =
+                &tvary.emplace(klic, static_cast<const TvarSelectu&>(novy)).first->second;
     }
     Tvar& ulozeny = m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
     if (ulozeny.pracovnika && ulozeny.vhodny) {
@@ -492,7 +502,7 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
 {
     // As Radky: only rows the block read in this transaction, of an employee of the block
     // whose rows of the table nobody has written since.
-    if (!m_pocitatRadky || !m_platny || firma != m_firma || !m_pracovnici.contains(pracovnik) ||
+    if (!m_pocitatRadky || !m_platny || firma != m_firma || !jeClenem(pracovnik) ||
         sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return -1;
     if (!m_cekajici.empty())
@@ -628,16 +638,21 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
     try {
         // The rows of a month come as its own select gives them only when both look the rows
         // up by the same index, in its order: else each month is read by itself.
-        if (!tvar.rokOvereny) {
+        if (tvar.planRoku == TvarSelectu::PlanRoku::Neovereny) {
             CDaoSqlText mesicni = prikazBloku({m_poradi.first()}, tvar, firma);
             mesicni += tvar.blokText;
             mesicni.appendValue(firma);
             mesicni += QStringLiteral(" AND [mesic]=");
             mesicni.appendValue(mesic);
-            tvar.rokOvereny = true;
-            tvar.rokVadny = planHledani(mesicni) != planHledani(rok({m_poradi.first()}));
-            if (tvar.rokVadny)
-                return nullptr;
+            tvar.planRoku = planHledani(mesicni) == planHledani(rok({m_poradi.first()}))
+                                ? TvarSelectu::PlanRoku::Shodny
+                                : TvarSelectu::PlanRoku::Odlisny;
+            if (tvar.sdileny)
+                tvar.sdileny->planRoku = tvar.planRoku;
+        }
+        if (tvar.planRoku == TvarSelectu::PlanRoku::Odlisny) {
+            tvar.rokVadny = true;
+            return nullptr;
         }
         QStringList sloupce;
         std::vector<std::vector<CDaoHodnota>> radky;

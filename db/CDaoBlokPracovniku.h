@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -163,16 +164,29 @@ private:
         QString proudText;
         bool mesic = false;
         // Of one employee's rows by the month: the block's select of a range of months, after
-        // its list of employees, before the firm (Tvar: whether its plan was compared with the
-        // month's, and whether it cannot serve, its plan differing or the select failing).
+        // its list of employees, before the firm.
         QString rokText;
+        // Whether SQLite looks the rows of that range up as it looks up the month's: compared
+        // at the first block that reads the range and kept with the select for the blocks
+        // after it, as the plans change only with the schema (comparing them again for each
+        // block cost as much as some of its employees' rows).
+        enum class PlanRoku : char
+        {
+            Neovereny,
+            Shodny,
+            Odlisny
+        };
+        PlanRoku planRoku = PlanRoku::Neovereny;
     };
 
     // A select as the block recognises it, with what the block read for it.
     struct Tvar : TvarSelectu
     {
-        bool rokOvereny = false;
+        // The range of months cannot serve in this block (its plan differs, or it failed).
         bool rokVadny = false;
+        // The select as the blocks made meanwhile share it, which keeps the comparison of the
+        // plans (none past the shared ones' bound).
+        TvarSelectu* sdileny = nullptr;
         // Of one employee's rows: the block's rows by the month selected (-1 without one).
         std::map<qint64, Nacteni> nacteni;
         // Of a table's rows: its runs so far.
@@ -275,6 +289,18 @@ private:
             return true;
         return tvar.zmeneni && tvar.zmeneni->contains(pracovnik);
     }
+    // Whether the employee is one of the block's, for a walk that asks of the same employee
+    // table after table: the last one found is known without a look-up.
+    bool jeClenem(qint32 pracovnik)
+    {
+        if (m_posledniClen && *m_posledniClen == pracovnik)
+            return true;
+        if (!m_pracovnici.contains(pracovnik))
+            return false;
+        m_posledniClen = pracovnik;
+        return true;
+    }
+    std::optional<qint32> m_posledniClen;
     // The tables a walk counted rows of, by the name it gave, each with its selects of one
     // employee's rows (held by m_tvaryTabulek), or none for a table the block has no such
     // select of: the walk asks of the same tables, some twenty of them, employee after
@@ -311,6 +337,9 @@ private:
         const std::vector<std::string>* nazvy = nullptr; // its employee columns
         QSet<qint32>* zmeneni = nullptr; // its changed employees (null: it has no such column)
         bool zapsana = false;            // it is among m_zapsane
+        // The employee marked last: a walk writes row after row of the same employee, who
+        // stays among the changed ones while the block lives.
+        std::optional<qint32> posledniZmeneny;
     };
     std::vector<TabulkaZapisu> m_tabulkyZapisu;
     // The program's write running now, with the employees of every row it changes itself.

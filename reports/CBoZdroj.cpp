@@ -121,9 +121,22 @@ bool CBoZdroj::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qin
     // Every source is handed every month of every employee: the month's length comes from the
     // calendar the dates use, without a date of Qt's made for it. A month the dates cannot hold
     // gives invalid days with any length.
-    const int dny = GetPocetDnuMesice(obdobi.rok, obdobi.mesic);
-    m_prvniDen = COleDateTime(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
-    m_posledniDen = COleDateTime(obdobi.rok, obdobi.mesic, dny, 0, 0, 0);
+    const auto dnyMesice = [&obdobi] {
+        const int dny = GetPocetDnuMesice(obdobi.rok, obdobi.mesic);
+        return DnyMesice{obdobi.rok, COleDateTime(obdobi.rok, obdobi.mesic, 1, 0, 0, 0),
+                         COleDateTime(obdobi.rok, obdobi.mesic, dny, 0, 0, 0)};
+    };
+    if (obdobi.mesic >= 1 && obdobi.mesic <= 12 && obdobi.rok != 0) {
+        DnyMesice& mesic = m_dnyMesicu[obdobi.mesic - 1];
+        if (mesic.rok != obdobi.rok)
+            mesic = dnyMesice();
+        m_prvniDen = mesic.prvni;
+        m_posledniDen = mesic.posledni;
+    } else {
+        const DnyMesice mesic = dnyMesice();
+        m_prvniDen = mesic.prvni;
+        m_posledniDen = mesic.posledni;
+    }
     m_bezDat = 0;
     if (m_stroj && m_stroj->IsOtevren()) {
         const CBoPracMes* mesic = m_stroj->GetPracMes(false, nullptr, false);

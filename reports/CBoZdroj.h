@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <array>
 #include <map>
 #include <memory>
 #include <utility>
@@ -327,6 +328,16 @@ private:
         Cinnost,
         Zakazka
     };
+    // The first and the last day of a month of the year: every employee is handed the same
+    // months one after another, and each source works them out at the first.
+    struct DnyMesice
+    {
+        quint16 rok = 0; // 0: not worked out yet
+        COleDateTime prvni;
+        COleDateTime posledni;
+    };
+    std::array<DnyMesice, 12> m_dnyMesicu;
+
     qint32 naklad(DruhNakladu druh, const CBoMzdaS& polozka, qint32 utvar,
                   const CAoZarazeniUcet& mesic, const CAoZarazeniUcet& pomer) const;
 

@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -153,6 +154,17 @@ protected:
         const QStringList vysledek = radky(dotaz, pracovnik);
         databaze.SetZdrojRadku(zdroj);
         return vysledek;
+    }
+
+    // Every employee's rows of each select, as the database gives them.
+    std::map<std::pair<const BlokDotaz*, qint32>, QStringList>
+    ulozeneRadky(std::initializer_list<const BlokDotaz*> dotazy)
+    {
+        std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene;
+        for (const BlokDotaz* dotaz : dotazy)
+            for (const qint32 p : m_blok)
+                ulozene[{dotaz, p}] = zDatabaze(*dotaz, p);
+        return ulozene;
     }
 
     qint64 prikazu() const { return m_data.GetDatabase().GetStatementCount(); }
@@ -548,10 +560,8 @@ TEST_F(BlokPracovnikuTest, AReadingWalksBlockReadsItsMonthsInOneSelect)
     m_data.GetTransScope().BeginTrans();
     const BlokDotaz& unor = kBlokDotazy[1];
     const BlokDotaz& leden = kBlokDotazy[2];
-    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene;
-    for (const BlokDotaz* dotaz : {&leden, &unor})
-        for (const qint32 p : m_blok)
-            ulozene[{dotaz, p}] = zDatabaze(*dotaz, p);
+    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene =
+        ulozeneRadky({&leden, &unor});
     CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
     blok.SetPocitatRadky(true);
     blok.SetMesice(kLeden, kUnor);
@@ -641,6 +651,42 @@ TEST_F(BlokPracovnikuTest, ASelectListingItsKeysOrNotGetsTheRowsOfItsOwn)
             EXPECT_EQ(prikazu() - pred, poMesicich ? 3 : 2);
         }
     }
+}
+
+// Whether a range of months is looked up as the month is, the first block of a reading walk
+// compares once for the schema: the blocks after it read their months by the one select alone,
+// and after a change of the schema the next block compares again. Each gets the rows of the
+// employees' own selects.
+TEST_F(BlokPracovnikuTest, AReadingWalkComparesTheMonthsPlansOncePerSchema)
+{
+    const BlokDotaz& unor = kBlokDotazy[1];
+    const BlokDotaz& leden = kBlokDotazy[2];
+    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene =
+        ulozeneRadky({&leden, &unor});
+    ASSERT_FALSE((ulozene[{&unor, 100}]).isEmpty());
+    // The statements a block's walk through both months runs.
+    const auto prochazka = [&] {
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        m_data.GetTransScope().BeginTrans();
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+        blok.SetPocitatRadky(true);
+        blok.SetMesice(kLeden, kUnor);
+        const qint64 pred = prikazu();
+        for (const BlokDotaz* dotaz : {&leden, &unor}) {
+            for (const qint32 p : m_blok) {
+                SCOPED_TRACE(std::string(dotaz->nazev) + " of " + std::to_string(p));
+                EXPECT_EQ(radky(*dotaz, p), (ulozene[{dotaz, p}]));
+            }
+        }
+        return prikazu() - pred;
+    };
+    // The months' select, and the month's plan and the range's.
+    EXPECT_EQ(prochazka(), 3);
+    EXPECT_EQ(prochazka(), 1);
+    EXPECT_EQ(prochazka(), 1);
+    sql(QStringLiteral("CREATE INDEX zulpas_test_mesic ON MZDA (mesic)"));
+    EXPECT_EQ(prochazka(), 3);
+    EXPECT_EQ(prochazka(), 1);
 }
 
 // A table without a row of the block's firm gives every employee no rows and the columns of

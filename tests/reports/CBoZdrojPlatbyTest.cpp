@@ -1,13 +1,17 @@
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
+#include "common/CAoObdobi.h"
 #include "common/CAoSberneMedium.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "platform/COleDateTime.h"
 #include "reports/CAoPlatba.h"
+#include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdroj.h"
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 TEST(CBoZdrojPlatbyTest, PaymentClassesOfCodes)
 {
@@ -154,4 +158,43 @@ TEST(CBoZdrojPlatbyTest, AmountsOfAYearsForm)
     EXPECT_EQ(CBoZdroj::FormatCastkaRok(2009, 123400), QStringLiteral("1 234"));
     EXPECT_EQ(CBoZdroj::FormatCastkaRok(2009, 123450), QStringLiteral("1 234,50"));
     EXPECT_EQ(CBoZdroj::FormatCastkaRok(2009, 500000000000LL), QStringLiteral("5 000 000 000"));
+}
+
+// The first and the last day of the month a source is handed, as the sources read them: for
+// month after month, the same month of another year (February of a leap year and of another),
+// and a month handed again.
+TEST(CBoZdrojMesiceTest, EachMonthHandedGivesItsFirstAndLastDay)
+{
+    struct Zdroj : CBoZdroj
+    {
+        using CBoZdroj::CBoZdroj;
+        using CBoZdroj::m_posledniDen;
+        using CBoZdroj::m_prvniDen;
+    };
+    Zdroj zdroj(nullptr, CAoZdrojParam());
+    StavProgramu stav(nullptr);
+    const CBoMesicKontext kontext = CBoMesicKontext::VUziti(stav);
+    struct Pripad
+    {
+        quint8 mesic;
+        quint16 rok;
+        int posledni;
+    };
+    const Pripad pripady[] = {
+        {1, 2008, 31}, {2, 2008, 29}, {3, 2008, 31},  {4, 2008, 30}, {12, 2008, 31},
+        {2, 2009, 28}, {1, 2009, 31}, {2, 2008, 29},  {2, 2009, 28}, {2, 2000, 29},
+        {2, 1900, 28}, {6, 2010, 30}, {11, 2010, 30}, {6, 2010, 30},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.mesic) + "/" + std::to_string(p.rok));
+        zdroj.ProcessMonth(kontext.ProMinule(CAoObdobi(p.mesic, p.rok)), 0, 0, 0, 0);
+        ASSERT_EQ(zdroj.m_prvniDen.GetStatus(), COleDateTime::valid);
+        EXPECT_EQ(zdroj.m_prvniDen.GetYear(), p.rok);
+        EXPECT_EQ(zdroj.m_prvniDen.GetMonth(), p.mesic);
+        EXPECT_EQ(zdroj.m_prvniDen.GetDay(), 1);
+        ASSERT_EQ(zdroj.m_posledniDen.GetStatus(), COleDateTime::valid);
+        EXPECT_EQ(zdroj.m_posledniDen.GetYear(), p.rok);
+        EXPECT_EQ(zdroj.m_posledniDen.GetMonth(), p.mesic);
+        EXPECT_EQ(zdroj.m_posledniDen.GetDay(), p.posledni);
+    }
 }
