@@ -50,11 +50,6 @@ void CAoObdobi::SetFromDatum(const COleDateTime& datum)
     Set(static_cast<quint8>(month), static_cast<quint16>(year));
 }
 
-void CAoObdobi::SetFromKod(quint16 kod)
-{
-    Set(GetMesicFromKod(kod), GetRokFromKod(kod));
-}
-
 void CAoObdobi::AddMesice(int n)
 {
     const int month = mesic + std::abs(n);
@@ -182,13 +177,6 @@ QString CAoObdobi::formatNazev(bool rokPrvni, quint16 mode, quint8 jazyk,
     return platform::formatPrintf(u"%s %4i", {nazev, qint64(rok)});
 }
 
-CAoObdobi ObdobiFromKod(quint16 kod)
-{
-    CAoObdobi obdobi;
-    obdobi.SetFromKod(kod);
-    return obdobi;
-}
-
 CAoObdobi GetObdobiDatumu(const COleDateTime& datum)
 {
     return CAoObdobi::InitFromDatum(datum);
@@ -215,21 +203,6 @@ void OverObdobiVKodu(const CAoObdobi& obdobi)
                                  .arg(obdobi.mesic)
                                  .arg(obdobi.rok)
                                  .toStdString());
-}
-
-quint8 GetMesicFromKod(quint16 kod)
-{
-    return static_cast<quint8>(kod % 100);
-}
-
-quint16 GetRokYYFromKod(quint16 kod)
-{
-    return kod / 100;
-}
-
-quint16 GetRokFromKod(quint16 kod)
-{
-    return static_cast<quint16>(kod / 100 + 2000);
 }
 
 quint8 GetCtvrtleti(quint8 mesic)

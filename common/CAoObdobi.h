@@ -128,7 +128,28 @@ private:
 };
 
 // Period codes: month + 100 x (year mod 100); always decoded as the years 2000 to 2099.
-CAoObdobi ObdobiFromKod(quint16 kod);
+// Inline: the stored records of many employees are keyed by their codes, each decoded as it is
+// read.
+inline quint8 GetMesicFromKod(quint16 kod)
+{
+    return static_cast<quint8>(kod % 100);
+}
+inline quint16 GetRokYYFromKod(quint16 kod)
+{
+    return kod / 100;
+}
+inline quint16 GetRokFromKod(quint16 kod)
+{
+    return static_cast<quint16>(kod / 100 + 2000);
+}
+inline void CAoObdobi::SetFromKod(quint16 kod)
+{
+    Set(GetMesicFromKod(kod), GetRokFromKod(kod));
+}
+inline CAoObdobi ObdobiFromKod(quint16 kod)
+{
+    return CAoObdobi(GetMesicFromKod(kod), GetRokFromKod(kod));
+}
 CAoObdobi GetObdobiDatumu(const COleDateTime& datum);
 // The period code, month + 100 x (year mod 100). Inline: the month caches key every look-up
 // by it.
@@ -151,9 +172,6 @@ bool IsObdobiVKodu(const CAoObdobi& obdobi);
 // Refuses a month the period code cannot hold: throws std::runtime_error with the message for
 // the user.
 void OverObdobiVKodu(const CAoObdobi& obdobi);
-quint8 GetMesicFromKod(quint16 kod);
-quint16 GetRokYYFromKod(quint16 kod);
-quint16 GetRokFromKod(quint16 kod);
 // The quarter 1 to 4 of a month 1 to 12.
 quint8 GetCtvrtleti(quint8 mesic);
 // Days of the month (28 to 31); 0 when month or year is 0 or the month exceeds 12.

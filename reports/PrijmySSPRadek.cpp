@@ -4,23 +4,36 @@
 #include "common/RodneCislo.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
+#include <QStringView>
+#include <algorithm>
+
 QString FormatIdentitaPracovnika(const CAoPracovnik& p)
 {
-    // Composed in one text of its final size: it is made for every employee of a run.
+    // Written into one text of its final size, part after part, without an append of each: it
+    // is made for every employee of a run.
     const QStringView pred = QStringView(p.titul_pred).trimmed();
     const QStringView za = QStringView(p.titul_za).trimmed();
     QString rc;
     if (!FormatRodneCislo(rc, p.rodne_cislo))
         rc = p.rodne_cislo;
-    QString text;
-    text.reserve(p.prijmeni.size() + p.jmeno.size() + pred.size() + za.size() + 1 +
-                 p.rodne_prijmeni.size() + rc.size() + 5);
-    text.append(p.prijmeni).append(QLatin1Char('\n')).append(p.jmeno).append(QLatin1Char('\n'));
-    text.append(pred);
-    if (!pred.isEmpty() && !za.isEmpty())
-        text.append(QLatin1Char(','));
-    text.append(za).append(QLatin1Char('\n'));
-    text.append(p.rodne_prijmeni).append(QLatin1Char('\n')).append(rc).append(QLatin1Char('\n'));
+    const bool carka = !pred.isEmpty() && !za.isEmpty();
+    QString text(p.prijmeni.size() + p.jmeno.size() + pred.size() + (carka ? 1 : 0) + za.size() +
+                     p.rodne_prijmeni.size() + rc.size() + 5,
+                 Qt::Uninitialized);
+    QChar* kam = text.data();
+    const auto psat = [&kam](QStringView cast) { kam = std::copy(cast.begin(), cast.end(), kam); };
+    const auto radek = [&](QStringView cast) {
+        psat(cast);
+        *kam++ = QLatin1Char('\n');
+    };
+    radek(p.prijmeni);
+    radek(p.jmeno);
+    psat(pred);
+    if (carka)
+        *kam++ = QLatin1Char(',');
+    radek(za);
+    radek(p.rodne_prijmeni);
+    radek(rc);
     return text;
 }
 
