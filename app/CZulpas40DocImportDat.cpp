@@ -1071,7 +1071,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     if (!nactene)
         return false;
     const QString logCesta = logSoubor->GetPath();
-    CAoImportLog log(&*logSoubor);
+    // The log goes to its file alone: a line for every record would hold the file again.
+    CAoImportLog log(&*logSoubor, false);
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     ZacitImportPracovniku();
 
