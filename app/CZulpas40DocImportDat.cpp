@@ -1067,12 +1067,12 @@ bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoIm
 bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 {
     std::optional<platform::PrivateFile> logSoubor;
-    const std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
+    std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
     if (!nactene)
         return false;
-    const QStringList& radky = *nactene;
     const QString logCesta = logSoubor->GetPath();
-    CAoImportLog log(&*logSoubor);
+    // The log goes to its file alone: a line for every record would hold the file again.
+    CAoImportLog log(&*logSoubor, false);
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     ZacitImportPracovniku();
 
@@ -1080,7 +1080,9 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     // number or a kind this import does not apply is logged with its line and left out.
     // The split is the line's alone and may run on several threads; the checks log in the
     // file's order.
-    std::vector<RozdelenyRadek> prijate = RozdelitRadky(radky, true);
+    // The split takes the file's lines over; their list is let go at once.
+    std::vector<RozdelenyRadek> prijate = RozdelitRadky(std::move(*nactene), true);
+    nactene.reset();
     size_t prijatych = 0;
     for (size_t i = 0; i < prijate.size(); ++i)
         if (PrijmoutVetu(prijate[i].pole, prijate[i].radek, log)) {

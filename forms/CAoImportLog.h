@@ -18,20 +18,30 @@ public:
     static constexpr const char16_t* kOk = u">>>OK:      \t";
 
     CAoImportLog() = default;
-    explicit CAoImportLog(QIODevice* zarizeni) : m_pZarizeni(zarizeni) {}
+    // `drzetRadky` false: the lines go to the device alone, as a large import's log does (a line
+    // for every record), which would otherwise hold its whole file again.
+    explicit CAoImportLog(QIODevice* zarizeni, bool drzetRadky = true)
+        : m_pZarizeni(zarizeni), m_drzetRadky(drzetRadky || !zarizeni)
+    {
+    }
 
     void WriteChyba(const QString& text) { WriteLine(kChyba, text); }
     void WriteVarovani(const QString& text) { WriteLine(kVarovani, text); }
     void WriteOk(const QString& text) { WriteLine(kOk, text); }
 
-    // The lines written so far, each with its prefix and without the CR LF.
+    // The lines written so far, each with its prefix and without the CR LF, unless the log
+    // keeps none.
     const QStringList& GetRadky() const { return m_radky; }
+    // How many lines were written so far, to a device or not.
+    qsizetype GetPocetRadku() const { return m_pocetRadku; }
 
 private:
     void WriteLine(const char16_t* prefix, const QString& text);
 
     QIODevice* m_pZarizeni = nullptr;
+    bool m_drzetRadky = true;
     QStringEncoder m_kodovac{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QByteArray m_bajty;
     QStringList m_radky;
+    qsizetype m_pocetRadku = 0;
 };

@@ -416,7 +416,7 @@ bool CBoKNeprWiz::ImportDny(const CAoVeta& vstup, const QString& radek, CAoImpor
     qint16 prvni = -1;
     // A step's result: true when it failed (the error is logged and the interval dropped).
     const auto hlas = [&](int vysledek) {
-        const qsizetype radku = log.GetRadky().size();
+        const qsizetype radku = log.GetPocetRadku();
         const int chyba = vysledek == kKodBezZpravy ? vysledek : WriteLog(vysledek, log, {});
         ClearCollectedResults();
         if (chyba != 0) {
@@ -426,7 +426,7 @@ bool CBoKNeprWiz::ImportDny(const CAoVeta& vstup, const QString& radek, CAoImpor
             ClearResults();
             return true;
         }
-        if (log.GetRadky().size() > radku && !radek.isEmpty())
+        if (log.GetPocetRadku() > radku && !radek.isEmpty())
             log.WriteVarovani(radek);
         return false;
     };

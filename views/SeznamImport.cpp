@@ -173,12 +173,14 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
 
 namespace {
 
-void rozdelitUsek(const QStringList& radky, bool orezat, qsizetype od, qsizetype po,
+// `radky` gives its lines up to the result: the CR is cut from a text none other shares, which
+// copies nothing.
+void rozdelitUsek(QString* radky, bool orezat, qsizetype od, qsizetype po,
                   std::vector<RozdelenyRadek>& vysledek)
 {
     for (qsizetype i = od; i < po; ++i) {
         RozdelenyRadek& cil = vysledek[size_t(i)];
-        cil.radek = radky[i];
+        cil.radek = std::move(radky[i]);
         if (cil.radek.endsWith(u'\r'))
             cil.radek.chop(1);
         cil.pole = RozdelitVetu(cil.radek, orezat);
@@ -187,8 +189,11 @@ void rozdelitUsek(const QStringList& radky, bool orezat, qsizetype od, qsizetype
 
 } // namespace
 
-std::vector<RozdelenyRadek> RozdelitRadky(const QStringList& radky, bool orezat, int vlakna)
+std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vlakna)
 {
+    // Made the list's own before the threads take its lines, each thread its own: a caller's
+    // list shared with it keeps its texts.
+    QString* const texty = radky.data();
     std::vector<RozdelenyRadek> vysledek(size_t(radky.size()));
     // A thread pays for itself only over a few thousand lines (an employee is about forty).
     constexpr qsizetype kRadkuNaVlakno = 4096;
@@ -210,7 +215,7 @@ std::vector<RozdelenyRadek> RozdelitRadky(const QStringList& radky, bool orezat,
         for (qsizetype kus = dalsi.fetch_add(1, std::memory_order_relaxed); kus < kusu;
              kus = dalsi.fetch_add(1, std::memory_order_relaxed)) {
             try {
-                rozdelitUsek(radky, orezat, kus * kRadkuKusu,
+                rozdelitUsek(texty, orezat, kus * kRadkuKusu,
                              std::min(pocet, (kus + 1) * kRadkuKusu), vysledek);
             } catch (...) {
                 chyby[size_t(kus)] = std::current_exception();

@@ -64,7 +64,8 @@ struct RozdelenyRadek
 // Every line of `radky` with a CR at its end cut and split as RozdelitVetu gives it, in the
 // lines' order. A large file is split in pieces that up to `vlakna` threads take in turn (0: as
 // many cores as the process may use, four at most); the result does not depend on how many.
-std::vector<RozdelenyRadek> RozdelitRadky(const QStringList& radky, bool orezat, int vlakna = 0);
+// Lines moved in give their texts up to the result, which copies none of them to cut a CR.
+std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vlakna = 0);
 // The record number of field 1: the digits after "@"; 0 for a key without "@".
 int CisloVety(const QStringList& pole);
 // The log path of an input: its folder and base name with ".log".

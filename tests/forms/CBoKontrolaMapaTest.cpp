@@ -328,6 +328,30 @@ TEST_F(CBoKMapaTest, WriteLogWritesResultsAsImportLines)
     EXPECT_EQ(log.GetRadky()[0], u">>>Error:   \tNení zadáno jméno!"_qs);
     EXPECT_TRUE(log.GetRadky()[1].startsWith(u">>>Warning: \tNení zadáno číslo domovní"_qs));
     EXPECT_TRUE(soubor.data().endsWith("\r\n"));
+    EXPECT_EQ(log.GetPocetRadku(), 3);
+}
+
+// A log that keeps no lines writes the same bytes and counts its lines, which a step of an
+// absence import compares to see whether it logged anything.
+TEST_F(CBoKMapaTest, ALogKeepingNoLinesWritesTheSameBytesAndCountsThem)
+{
+    CBoKMapaTestWiz& data = mapa->GetData();
+    data.AddResult(10109);
+    data.m_adresa.AddResult(10094);
+    QBuffer drzici;
+    QBuffer nedrzici;
+    drzici.open(QIODevice::WriteOnly);
+    nedrzici.open(QIODevice::WriteOnly);
+    CAoImportLog sRadky(&drzici);
+    CAoImportLog bezRadku(&nedrzici, false);
+    EXPECT_EQ(data.WriteLog(15003, sRadky, {}), 15003);
+    EXPECT_EQ(data.WriteLog(15003, bezRadku, {}), 15003);
+    bezRadku.WriteOk(u"řádek 7"_qs);
+    sRadky.WriteOk(u"řádek 7"_qs);
+    EXPECT_TRUE(bezRadku.GetRadky().isEmpty());
+    EXPECT_EQ(bezRadku.GetPocetRadku(), 4);
+    EXPECT_EQ(nedrzici.data(), drzici.data());
+    EXPECT_TRUE(nedrzici.data().endsWith(u">>>OK:      \třádek 7\r\n"_qs.toUtf8()));
 }
 
 // Filling the controls applies the rule states; a read-only form shows every control disabled

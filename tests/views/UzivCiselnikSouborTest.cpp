@@ -94,30 +94,35 @@ TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
 // A file of many lines split on threads: every line comes back at its place, its CR cut, with
 // the fields the one-thread split gives. Each line carries its number, so a chunk joined at the
 // wrong place or a line lost at a chunk's edge shows; 30 011 lines make up to seven uneven
-// chunks of at least 4 096.
+// chunks of at least 4 096. Lines moved in come back the same, and a list passed as it is keeps
+// its lines.
 TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
 {
     constexpr int kRadku = 30011;
-    QStringList radky;
-    radky.reserve(kRadku);
-    for (int i = 0; i < kRadku; ++i) {
-        switch (i % 5) {
-        case 0: // escapes, a null field, blanks trimmed, a CR LF end
-            radky.append(QStringLiteral("@7||%1|a\\|b|  x  ||c\\\\d\r").arg(i));
-            break;
-        case 1: // a plain record without a CR
-            radky.append(QStringLiteral("@99|%1|#|0").arg(i));
-            break;
-        case 2: // blanks only: no fields
-            radky.append(QStringLiteral("   \r"));
-            break;
-        case 3: // an escaped line end and a backslash ending the line
-            radky.append(QStringLiteral("@2|%1|x\\ny|z\\").arg(i));
-            break;
-        default: // an empty line
-            radky.append(QString());
+    const auto vstup = [] {
+        QStringList radky;
+        radky.reserve(kRadku);
+        for (int i = 0; i < kRadku; ++i) {
+            switch (i % 5) {
+            case 0: // escapes, a null field, blanks trimmed, a CR LF end
+                radky.append(QStringLiteral("@7||%1|a\\|b|  x  ||c\\\\d\r").arg(i));
+                break;
+            case 1: // a plain record without a CR
+                radky.append(QStringLiteral("@99|%1|#|0").arg(i));
+                break;
+            case 2: // blanks only: no fields
+                radky.append(QStringLiteral("   \r"));
+                break;
+            case 3: // an escaped line end and a backslash ending the line
+                radky.append(QStringLiteral("@2|%1|x\\ny|z\\").arg(i));
+                break;
+            default: // an empty line
+                radky.append(QString());
+            }
         }
-    }
+        return radky;
+    };
+    const QStringList radky = vstup();
     const auto ocekavane = [](int i) -> RozdelenyRadek {
         const QString n = QString::number(i);
         switch (i % 5) {
@@ -134,8 +139,7 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
             return {QString(), {}};
         }
     };
-    for (const int vlakna : {1, 2, 3, 4, 7, 0}) {
-        const std::vector<RozdelenyRadek> rozdelene = RozdelitRadky(radky, true, vlakna);
+    const auto zkontrolovat = [&](const std::vector<RozdelenyRadek>& rozdelene, int vlakna) {
         ASSERT_EQ(rozdelene.size(), size_t(kRadku)) << vlakna;
         int chyb = 0;
         for (int i = 0; i < kRadku && chyb < 5; ++i) {
@@ -150,6 +154,12 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
         }
         // The null field between two separators stays null on every thread.
         EXPECT_TRUE(rozdelene[size_t(kRadku - 1) / 5 * 5].pole[1].isNull()) << vlakna;
+    };
+    for (const int vlakna : {1, 2, 3, 4, 7, 0}) {
+        zkontrolovat(RozdelitRadky(radky, true, vlakna), vlakna);
+        EXPECT_EQ(radky, vstup()) << vlakna;
+        // Lines no other list shares, as a file's are.
+        zkontrolovat(RozdelitRadky(vstup(), true, vlakna), vlakna);
     }
 }
 
