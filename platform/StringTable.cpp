@@ -1,6 +1,7 @@
 #include "platform/StringTable.h"
 
-#include <QFile>
+#include <QResource>
+#include <algorithm>
 
 // Resources of a static library must be registered by hand before first use.
 static void registerStringResources()
@@ -42,13 +43,37 @@ QString unescape(QStringView text)
     return result;
 }
 
+// The id before a line's tab, and the tab's position; none when the line is malformed. Plain
+// ASCII digits, all a table holds, are read directly; any other form is left to the general
+// number parsing.
+std::optional<int> parseId(QStringView line, qsizetype& tab)
+{
+    int id = 0;
+    qsizetype digits = 0;
+    for (; digits < line.size() && digits < 9; ++digits) { // nine digits cannot overflow an int
+        const char16_t c = line[digits].unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        id = id * 10 + (c - u'0');
+    }
+    if (digits > 0 && digits < line.size() && line[digits] == u'\t') {
+        tab = digits;
+        return id;
+    }
+    tab = line.indexOf(u'\t');
+    bool isNumber = false;
+    id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
+    return isNumber ? std::optional<int>(id) : std::nullopt;
+}
+
 StringTable loadResource(const QString& path)
 {
     registerStringResources();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The table is parsed straight from the resource's bytes (stored uncompressed, so no copy).
+    const QResource resource(path);
+    if (!resource.isValid())
         return {};
-    return StringTable::parse(file.readAll());
+    return StringTable::parse(resource.uncompressedData());
 }
 
 } // namespace
@@ -56,26 +81,34 @@ StringTable loadResource(const QString& path)
 StringTable StringTable::parse(QByteArrayView tsv, int* malformedLines)
 {
     StringTable table;
+    table.m_texts.reserve(std::count(tsv.begin(), tsv.end(), '\n') + 1);
     int malformed = 0;
-    const QString text = QString::fromUtf8(tsv);
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    const QString decoded = QString::fromUtf8(tsv);
+    const QStringView text(decoded);
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        QStringView line = text.sliced(start, end - start);
+        start = end + 1;
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
-        const qsizetype tab = line.indexOf(u'\t');
-        bool isNumber = false;
-        const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
-        if (!isNumber) {
+        qsizetype tab = -1;
+        const std::optional<int> id = parseId(line, tab);
+        if (!id) {
             ++malformed;
             continue;
         }
         // The first definition of an id wins; a repeated id is a fault of the file.
-        if (table.m_texts.contains(id)) {
+        const qsizetype before = table.m_texts.size();
+        QString& entry = table.m_texts[*id];
+        if (table.m_texts.size() == before) {
             ++malformed;
             continue;
         }
-        table.m_texts.insert(id, unescape(line.mid(tab + 1)));
+        entry = unescape(line.sliced(tab + 1));
     }
     if (malformedLines)
         *malformedLines = malformed;

@@ -19,16 +19,24 @@ TEST(StringTableTest, ParsesEscapesCommentsAndBadLines)
                                           "10\trepeated id\n"
                                           "13\tescapes \\r\\q\\\\ and the last alone \\\n"
                                           "14\tno escape\n"
+                                          "+15\tsigned id\n"
+                                          "0000000016\tten digits\n"
+                                          "4294967313\tbeyond an int\n"
                                           "\n",
                                           &malformed);
-    EXPECT_EQ(table.size(), 4);
+    EXPECT_EQ(table.size(), 6);
     EXPECT_EQ(table.find(10), QStringLiteral("first\nsecond"));
     EXPECT_EQ(table.find(11), QStringLiteral("a\tb \\n"));
     EXPECT_FALSE(table.find(12).has_value());
     // An unknown escape stands for the character, a backslash at the end for itself.
     EXPECT_EQ(table.find(13), QStringLiteral("escapes \rq\\ and the last alone \\"));
     EXPECT_EQ(table.find(14), QStringLiteral("no escape"));
-    EXPECT_EQ(malformed, 3);
+    // Ids other than a few plain digits are read as general numbers; one beyond an int is bad
+    // (2^32 + 17 must not wrap round to 17).
+    EXPECT_EQ(table.find(15), QStringLiteral("signed id"));
+    EXPECT_EQ(table.find(16), QStringLiteral("ten digits"));
+    EXPECT_FALSE(table.find(17).has_value());
+    EXPECT_EQ(malformed, 4);
 }
 
 TEST(StringTableTest, FallsBackToCzechWhenLanguageLacksText)
