@@ -11,7 +11,11 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/KorekcePolozek.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,6 +36,36 @@ CAoObdobi minulostPrvniDostupne(const CBoCasovyStav& stav, CAoObdobi obdobi)
     while (obdobi.IsBefore(stav.GetAktualni()) && !stav.IsObdobiDostupne(obdobi))
         obdobi.Next();
     return obdobi;
+}
+
+// The participation lists of `zdroj` taken by `cil`, a copy of it whose list inputs have not
+// moved since: each entry bound to the relation month of `cil` in the same place. False, with
+// nothing taken, when the relation months do not pair up.
+bool minulostPrevzitUcasti(CBoPracMes& cil, const CBoPracMes& zdroj)
+{
+    if (cil.m_pomery.size() != zdroj.m_pomery.size())
+        return false;
+    std::vector<std::pair<const CBoPomerMes*, CBoPomerMes*>> vazby;
+    vazby.reserve(cil.m_pomery.size());
+    auto it = cil.m_pomery.begin();
+    for (const CBoPomerMes& pomerMes : zdroj.m_pomery)
+        vazby.emplace_back(&pomerMes, &*it++);
+    const auto prevazat = [&vazby](CBoPracMes::Ucasti& seznam) {
+        for (CBoUcastPomeru& ucast : seznam) {
+            const auto vazba = std::find_if(vazby.begin(), vazby.end(), [&ucast](const auto& v) {
+                return v.first == ucast.pomerMes;
+            });
+            ucast.pomerMes = vazba == vazby.end() ? nullptr : vazba->second;
+        }
+    };
+    cil.m_ucast2008Seznam1 = zdroj.m_ucast2008Seznam1;
+    cil.m_ucast2008Seznam2 = zdroj.m_ucast2008Seznam2;
+    cil.m_ucast2008Seznam3 = zdroj.m_ucast2008Seznam3;
+    cil.m_ucastSoc = zdroj.m_ucastSoc;
+    cil.m_ucastZdr = zdroj.m_ucastZdr;
+    prevazat(cil.m_ucastSoc);
+    prevazat(cil.m_ucastZdr);
+    return true;
 }
 
 void minulostOznam(CDaoProgress* progress, const CAoObdobi& obdobi)
@@ -203,16 +237,30 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         SestavHistorii(m_historie1, m_historie2);
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
-        if (const CBoCasovyStav* stav = minulostStav();
-            stav && GetKontext().GetAktualniObdobi().GetRozdilMesicu(obdobi) <= 12)
+        const CBoCasovyStav* stav = minulostStav();
+        const bool opravy = stav &&
+                            GetKontext().GetAktualniObdobi().GetRozdilMesicu(obdobi) <= 12 &&
+                            MaRozdily(m_mesic, m_minulyMesic.GetObdobi().mesic);
+        if (opravy)
             ZapoctiRozdily(m_minulyMesic, m_mesic, false);
         // Both months take over what runs on from the months before them: the first as
         // computed, the shown one with what later months changed in those months.
+        const std::size_t nactenych = m_cache.size();
         NastavPredchozi(m_historie1, false, argument);
         NastavPredchozi(m_minulyMesic, true, argument);
         PripravPomeryMes(m_minulyMesic, true);
-        CBoPomerMesRozhodnutiPomeru rozhodnuti;
-        m_minulyMesic.PrepareUcastSeznamy(0, rozhodnuti);
+        // The lists read the relation months' items and records and the month's own items.
+        // Without corrections, without a split of a running absence (argument 0) and without
+        // a month read meanwhile (a read may update the relation records), the shown month
+        // holds for them what the second month held when its lists were built a moment ago:
+        // what it took over since are the running values of the month before it and the
+        // working calendars, which the lists do not read. Its lists are then the second
+        // month's.
+        if (opravy || argument != 0 || m_cache.size() != nactenych ||
+            !minulostPrevzitUcasti(m_minulyMesic, m_historie2)) {
+            CBoPomerMesRozhodnutiPomeru rozhodnuti;
+            m_minulyMesic.PrepareUcastSeznamy(0, rozhodnuti);
+        }
     } else {
         // The month shown keeps its period; the later months are only read.
         m_minulyMesic.SetObdobi(obdobi);
