@@ -295,6 +295,34 @@ bool CDaoZulpasDataPrihlaseni::drzetPracovnika(qint32 firma, qint32 uzivatel, qi
         !IsTraceOpen() && !guid.isEmpty() &&
         CheckTextWidth(QStringLiteral("STAV_SEMAFOR"), QStringLiteral("semaf_guid"), guid)
             .isEmpty();
+    // The usual case, the user's one row holding nothing and no other row holding the employee,
+    // is counted by one write whose condition asks just that (the engine reads the subqueries
+    // for the one row the key selects); the hold is then 1. A user with a second row of the
+    // kind is not that case. Where the write changes no row, nothing was written and the read
+    // below decides as it would have.
+    if (pevne) {
+        CDaoSqlText zapis(QStringLiteral(
+            "UPDATE STAV_SEMAFOR SET pracov_id=?, semaf_flag=semaf_flag+1, serial_num=?, "
+            "semaf_guid=? WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? AND semaf_flag=0 "
+            "AND NOT EXISTS (SELECT 1 FROM STAV_SEMAFOR AS druhy WHERE druhy.firma_id=? AND "
+            "druhy.uzivatel_id=? AND druhy.semaf_type=? AND druhy.rowid<>STAV_SEMAFOR.rowid) "
+            "AND (SELECT IFNULL(SUM(jiny.semaf_flag),0) FROM STAV_SEMAFOR AS jiny WHERE "
+            "jiny.firma_id=? AND jiny.pracov_id=? AND jiny.semaf_type=? AND "
+            "jiny.rowid<>STAV_SEMAFOR.rowid)=0"));
+        zapis.reserveValues(12);
+        zapis.bindValue(pracovnik);
+        zapis.bindValue(serial);
+        zapis.bindValue(guid);
+        for (const qint32 hodnota :
+             {firma, uzivatel, qint32(kDruhPracovnik), firma, uzivatel, qint32(kDruhPracovnik),
+              firma, pracovnik, qint32(kDruhPracovnik)})
+            zapis.bindValue(hodnota);
+        ExecuteSQL(zapis);
+        if (GetDatabase().GetRecordsAffected() == 1) {
+            drzeni = 1;
+            return true;
+        }
+    }
     // The user's row with the holds of every other row that names the employee, read at once.
     CDaoSqlText dotaz(
         QStringLiteral("SELECT [pracov_id],[serial_num],[semaf_guid],[semaf_flag],(SELECT "

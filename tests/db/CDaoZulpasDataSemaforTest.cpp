@@ -535,6 +535,41 @@ TEST_F(SemaforDavkaTest, AReleaseOverTwoRowsFreesBothOnlyWithoutAHoldLeft)
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
+// A user with two rows of the kind counts a hold on each: however free both are, the employee is
+// refused and both rows stay as they were. A single free row is held with one write.
+TEST_F(SemaforDavkaTest, AUserWithTwoRowsIsRefusedAndBothStay)
+{
+    rowsOf(DataCelek(data), 1);
+    const auto radky = [&] {
+        return value("SELECT group_concat(quote(semaf_flag) || '/' || pracov_id || '/' || "
+                     "quote(serial_num) || '/' || quote(semaf_guid), ' ') FROM (SELECT * FROM "
+                     "STAV_SEMAFOR WHERE uzivatel_id = 1 AND semaf_type = 1000 ORDER BY rowid)")
+            .toString();
+    };
+    const auto drzet = [&](qint32 pracovnik) {
+        return scoped(DataCelek(data), [&] {
+            return data.AcquireSemafor(1, 1, kPracovnik, pracovnik, kSerial, kGuidA);
+        });
+    };
+    exec("UPDATE STAV_SEMAFOR SET semaf_flag = 0, pracov_id = 3, serial_num = 7, semaf_guid = 'g' "
+         "WHERE uzivatel_id = 1 AND semaf_type = 1000");
+    const QString jedna = radky();
+    ASSERT_EQ(jedna, QStringLiteral("0/3/7/'g'"));
+    scoped(DataCelek(data), [&] {
+        data.InsertSemafor(1, 1, kPracovnik, kSerial);
+        return 0;
+    });
+    exec("UPDATE STAV_SEMAFOR SET semaf_flag = 0, pracov_id = 3, serial_num = 7, semaf_guid = 'g' "
+         "WHERE uzivatel_id = 1 AND semaf_type = 1000");
+    EXPECT_EQ(drzet(5), 2);
+    EXPECT_EQ(radky(), QStringLiteral("0/3/7/'g' 0/3/7/'g'"));
+    exec("DELETE FROM STAV_SEMAFOR WHERE uzivatel_id = 1 AND semaf_type = 1000 AND rowid = (SELECT "
+         "MAX(rowid) FROM STAV_SEMAFOR WHERE uzivatel_id = 1 AND semaf_type = 1000)");
+    EXPECT_EQ(drzet(5), 1);
+    EXPECT_EQ(radky(), QStringLiteral("1/5/%1/'%2'").arg(kSerial).arg(kGuidA));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
 // Inside one transaction the rows of ended runs are freed once, not for every employee; a
 // rollback to the savepoint brings them back, and the next lock frees them again.
 TEST_F(SemaforDavkaTest, EndedRunsAreFreedOncePerTransactionAndAgainAfterARollback)
@@ -560,13 +595,13 @@ TEST_F(SemaforDavkaTest, EndedRunsAreFreedOncePerTransactionAndAgainAfterARollba
         // The ended run holds employee 5 again in this transaction.
         EXPECT_EQ(data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA), 1);
         data.ReleaseSemafor(1, 2, kPracovnik);
-        // Another employee's lock, taken and given back: the user's row is read with the
-        // holds of the others on the employee, counted and named in one write, and the hold
-        // given back with the row freed in one more; nothing is freed again.
+        // Another employee's lock, taken and given back: free and held by no other, it is
+        // counted and named in one write that asks the others' holds itself, and the hold
+        // given back with the row freed in one more; nothing is read or freed again.
         const qint64 pred = prikazu();
         EXPECT_EQ(data.AcquireSemafor(1, 2, kPracovnik, 8, kSerial, kGuidA), 1);
         data.ReleaseSemafor(1, 2, kPracovnik);
-        EXPECT_EQ(prikazu() - pred, 3);
+        EXPECT_EQ(prikazu() - pred, 2);
         davka.Commit();
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE semaf_flag <> 0").toInt(), 0);
