@@ -37,16 +37,6 @@ int prijCtvrtleti(const COleDateTime& d)
     return prijPlatne(d) ? d.GetYear() * 4 + (d.GetMonth() - 1) / 3 : 0;
 }
 
-// The month (as ObdobiFromKod reads it) of a record's period code when the code is of the year,
-// else -1: the code is the month + 100 x (year - 2000), so the year's codes are one hundred of
-// them, and a year the code cannot hold has none. Decoding the code of each record cost more
-// than the sums it is read for.
-int prijMesicRoku(quint16 kod, int rok)
-{
-    const int mesic = int(kod) - (rok - 2000) * 100;
-    return mesic >= 0 && mesic < 100 ? mesic : -1;
-}
-
 COleDateTime prijKonecCtvrtleti(int rok, int q)
 {
     return prijPosledni(CAoObdobi(quint8(3 * q), quint16(rok)));
@@ -177,15 +167,16 @@ void CBoZdrojPrijmySSP::Finish()
     std::vector<quint16>& mesice = m_mesiceVstupu;
     mesice.clear();
     for (const CAoPrijmySSPS& z : m_stroj->m_prijmySSP) {
-        const int mesic = prijMesicRoku(z.mesic, rok);
-        if (mesic < 0)
+        // The code's year and month read inline: decoding the record into a period cost more
+        // than the sums it is read for.
+        if (GetRokFromKod(z.mesic) != rok)
             continue;
         nalezen = true;
         prijem += z.prijem;
         dnp += z.dnp;
         nahrzp += z.nahrzp;
         if (z.prijem != 0 || z.dnp != 0)
-            mesice.push_back(quint16(mesic));
+            mesice.push_back(GetMesicFromKod(z.mesic));
     }
     if (!nalezen)
         return;
@@ -288,8 +279,7 @@ void CBoZdrojPrijmySSPctvrt::Finish()
     qint64 dnp = 0;
     qint64 nahrzp = 0;
     for (const CAoPrijmySSPS& z : m_stroj->m_prijmySSP) {
-        const int mesic = prijMesicRoku(z.mesic, rok);
-        if (mesic < 0 || GetCtvrtleti(quint8(mesic)) != q)
+        if (GetRokFromKod(z.mesic) != rok || GetCtvrtleti(GetMesicFromKod(z.mesic)) != q)
             continue;
         nalezen = true;
         prijem += z.prijem;
