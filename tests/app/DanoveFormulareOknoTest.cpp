@@ -41,7 +41,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -192,34 +191,31 @@ protected:
         urednik::vytvoritSestavu(view, kod);
         urednik::kliknoutSestavu(view, kod);
         const QFileInfo cil(m_folder.file(QStringLiteral("prazdny-%1.PDF").arg(kod)));
-        QString zprava;
+        // The message box is confirmed by the clerk's hands, which keep its text: answering it
+        // here too would race them for it.
+        m_ruce->zpravy.clear();
         ModalAnswers odpovedi(20000);
-        odpovedi
-            .then([&cil](QWidget* okno) {
-                auto* dialog = qobject_cast<CUiExportTiskDlg*>(okno);
-                ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
-                for (const auto& [id, text] :
-                     {std::pair{CUiExportTiskDlg::kIdcSoubor, cil.fileName()},
-                      std::pair{CUiExportTiskDlg::kIdcAdresar, cil.absolutePath()}}) {
-                    auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
-                    ASSERT_NE(pole, nullptr) << id;
-                    pole->setFocus();
-                    pole->selectAll();
-                    QTest::keyClicks(pole, text);
-                }
-                QTest::mouseClick(
-                    dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)),
-                    Qt::LeftButton);
-            })
-            .then([&zprava](QWidget* okno) {
-                if (auto* box = qobject_cast<QMessageBox*>(okno))
-                    zprava = box->text();
-                okno->close();
-            });
+        odpovedi.then([&cil](QWidget* okno) {
+            auto* dialog = qobject_cast<CUiExportTiskDlg*>(okno);
+            ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+            for (const auto& [id, text] :
+                 {std::pair{CUiExportTiskDlg::kIdcSoubor, cil.fileName()},
+                  std::pair{CUiExportTiskDlg::kIdcAdresar, cil.absolutePath()}}) {
+                auto* pole = dialog->findChild<QLineEdit*>(QString::number(id));
+                ASSERT_NE(pole, nullptr) << id;
+                pole->setFocus();
+                pole->selectAll();
+                QTest::keyClicks(pole, text);
+            }
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)),
+                Qt::LeftButton);
+        });
         EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportPdf));
         EXPECT_TRUE(odpovedi.allGiven());
         EXPECT_FALSE(QFile::exists(cil.absoluteFilePath()));
-        return zprava;
+        EXPECT_EQ(m_ruce->zpravy.size(), 1) << m_ruce->zpravy.join(u'|').toStdString();
+        return m_ruce->zpravy.value(0);
     }
 };
 
