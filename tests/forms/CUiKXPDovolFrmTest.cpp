@@ -3,6 +3,7 @@
 #include "DovolFixture.h"
 #include "DovolOkna.h"
 #include "forms/CUiKPPomDovDlg.h"
+#include "support/ModalAnswers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -109,10 +110,10 @@ TEST_F(XPDovolFrmTest, TheCorrectionDialogOpensFromTheForm)
     const QString lonska = dovolEdit(&view, F::kIdStavLonska)->text();
 
     bool otevren = false;
-    QTimer::singleShot(50, [&] {
-        auto* dlg = dynamic_cast<CUiKPPomDovDlg*>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
+    ModalAnswers okna(20000);
+    okna.then([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKPPomDovDlg*>(okno);
+        ASSERT_NE(dlg, nullptr) << okno->metaObject()->className();
         otevren = true;
         dovolPsat(dlg, 5266, QStringLiteral("1"));
         DovolOdpovedi odpovedi({true});
@@ -120,6 +121,7 @@ TEST_F(XPDovolFrmTest, TheCorrectionDialogOpensFromTheForm)
         dovolKlik(dlg, CUiXKontrolaDlg::kIdCancel);
     });
     dovolKlik(&view, F::kIdLonskaTlacitko);
+    EXPECT_TRUE(okna.allGiven());
     EXPECT_TRUE(otevren);
     EXPECT_EQ(pomer()->FindDovRok(2009)->letuvaz, 40);
     EXPECT_EQ(dovolEdit(&view, F::kIdStavLonska)->text(), lonska);
@@ -139,10 +141,10 @@ TEST_F(XPDovolFrmTest, TheFormFollowsEachCorrectionWhileTheDialogIsOpen)
     const double lonska = dovolEdit(&view, F::kIdStavLonska)->text().replace(u',', u'.').toDouble();
 
     QStringList behem;
-    QTimer::singleShot(50, [&] {
-        auto* dlg = dynamic_cast<CUiKPPomDovDlg*>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
+    ModalAnswers okna(20000);
+    okna.then([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKPPomDovDlg*>(okno);
+        ASSERT_NE(dlg, nullptr) << okno->metaObject()->className();
         dovolPsat(dlg, 5266, QStringLiteral("15"));
         {
             DovolOdpovedi odpovedi({true});
@@ -154,6 +156,7 @@ TEST_F(XPDovolFrmTest, TheFormFollowsEachCorrectionWhileTheDialogIsOpen)
         dovolKlik(dlg, CUiXKontrolaDlg::kIdCancel);
     });
     dovolKlik(&view, F::kIdLonskaTlacitko);
+    EXPECT_TRUE(okna.allGiven());
     ASSERT_EQ(behem.size(), 2);
     EXPECT_DOUBLE_EQ(QString(behem[0]).replace(u',', u'.').toDouble(), lonska - 5);
     EXPECT_DOUBLE_EQ(QString(behem[1]).replace(u',', u'.').toDouble(), lonska);
