@@ -1,6 +1,10 @@
 // The pay run of the open employee: closing month B, carrying what continues into month C,
 // the reminders of the computation's message list and saving both months together.
 
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoPerson.h"
 #include "common/CAoPracovnik.h"
 #include "common/CAoRodinaS.h"
 #include "common/Datum.h"
@@ -29,7 +33,9 @@
 #include "payroll/rules/VymZakladStat.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <list>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -96,6 +102,37 @@ qint32 vyuctPrevodZakladu(qint32 zaklad, const CAoObdobi& b, const CAoObdobi& c)
         return GetVymZakladStat04(c);
     return zaklad;
 }
+
+template <class T> bool vyuctStejne(const std::list<T>& a, const std::list<T>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const T& x, const T& y) { return x.IsEqual(y); });
+}
+
+// What saving the closed month may change of the employee that the current month's
+// computation reads: the save resolves temporary ids, drops emptied addresses, marks the
+// record complete and settles the engine's state. Taken before and after the save; equal,
+// the save changed none of it.
+struct VyuctUdajePracovnika
+{
+    CAoPracovnik pracovnik;
+    CAoPerson person;
+    std::list<CAoAdresa> adresy;
+    std::list<CAoBankSpojeni> bankSpojeni;
+    std::list<CAoDanRok> danRoky;
+    qint32 id = 0;
+    quint8 stav = 0;
+    qint16 krokPomer = 0;
+    std::size_t minulychMesicu = 0;
+
+    bool IsEqual(const VyuctUdajePracovnika& o) const
+    {
+        return id == o.id && stav == o.stav && krokPomer == o.krokPomer &&
+               minulychMesicu == o.minulychMesicu && pracovnik.IsEqual(o.pracovnik) &&
+               person.IsEqual(o.person) && vyuctStejne(adresy, o.adresy) &&
+               vyuctStejne(bankSpojeni, o.bankSpojeni) && vyuctStejne(danRoky, o.danRoky);
+    }
+};
 
 } // namespace
 
@@ -330,11 +367,24 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         pouzitiC.reset();
         m_mesic = std::move(vysledek);
         m_mesic.SetObdobi(obdobiB);
+        const auto udaje = [this] {
+            return VyuctUdajePracovnika{m_pracovnik,   m_person,    m_adresy,
+                                        m_bankSpojeni, m_danRoky,   m_pracovnikId,
+                                        m_stav,        m_krokPomer, m_cache.size()};
+        };
+        const VyuctUdajePracovnika predUlozenim = udaje();
         if (!SavePracovnik(0, true))
             throw std::runtime_error(QStringLiteral("měsíc %1/%2 nebyl uložen")
                                          .arg(obdobiB.mesic)
                                          .arg(obdobiB.rok)
                                          .toStdString());
+        // Month C was computed above from the same inputs unless the save changed one of
+        // them. The save writes the user indicators and takes them as their reference, which
+        // the computation does not read; only the indicators' recalculation after a save (the
+        // hook) may change what it reads. The history months the save clears are read only
+        // while a past period is selected.
+        bool spocitatZnovu =
+            bool(m_uuPrepocet) || kontextC.IsMinuleObdobi() || !udaje().IsEqual(predUlozenim);
         ClearMesice(0);
 
         pouzitiC.emplace(this, kontextC);
@@ -345,11 +395,14 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         m_mesic.SetObdobi(obdobiC);
         if (obdobiC.rok == 2009 && obdobiC.mesic == 4) {
             for (CAoPracPomerS& pomer : m_pomery) {
-                if (pomer.logicky_neuplny == 0 && (pomer.tarzv_kod & 0xFF) == 102)
+                if (pomer.logicky_neuplny == 0 && (pomer.tarzv_kod & 0xFF) == 102) {
                     pomer.tarzv_kod = 3072;
+                    spocitatZnovu = true;
+                }
             }
         }
-        m_mesic.ComputeMzda(*m_vlastniKroky, 0);
+        if (spocitatZnovu)
+            m_mesic.ComputeMzda(*m_vlastniKroky, 0);
         if (!SavePracovnik(0, false))
             throw std::runtime_error(QStringLiteral("měsíc %1/%2 nebyl uložen")
                                          .arg(obdobiC.mesic)

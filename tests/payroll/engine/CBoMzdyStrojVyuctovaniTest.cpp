@@ -225,6 +225,39 @@ protected:
         vse.sort();
         return vse;
     }
+    // Every row of every table, each as its table's name and its values in order, sorted.
+    QStringList vsechnyRadky()
+    {
+        QStringList vse;
+        const QStringList tabulky = radky(QStringLiteral(
+            "SELECT name AS x FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' "
+            "ORDER BY name"));
+        for (const QString& tabulka : tabulky) {
+            const QString sloupce =
+                value(QStringLiteral("SELECT group_concat('quote(' || name || ')', '||'',''||') "
+                                     "FROM pragma_table_info('%1')")
+                          .arg(tabulka))
+                    .toString();
+            for (const QString& radek :
+                 radky(QStringLiteral("SELECT %1 AS x FROM [%2]").arg(sloupce, tabulka)))
+                vse << tabulka + u':' + radek;
+        }
+        vse.sort();
+        return vse;
+    }
+    // The data set copied to `kopie` opened in place of the working one, with the firm open and
+    // the wages defined.
+    void otevritKopii(const QString& kopie)
+    {
+        stroj().ResetPracovnik();
+        m_stav.reset();
+        m_data.Close();
+        m_path = kopie;
+        ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_data, m_settings, m_path));
+        m_stav = std::make_unique<StavProgramu>(&DataCelek(m_data));
+        vyuctOtevritFirmu(*m_stav);
+        vyuctDefinovatMzdu();
+    }
     // What the computed month leaves for deductions.
     qint64 proSrazky()
     {
@@ -878,38 +911,79 @@ TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
         opravit();
         m_stav->RunVyuctovani(stroj(), progress, datum);
         EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 20);
-        QStringList vse;
-        const QStringList tabulky = radky(QStringLiteral(
-            "SELECT name AS x FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' "
-            "ORDER BY name"));
-        for (const QString& tabulka : tabulky) {
-            const QString sloupce =
-                value(QStringLiteral("SELECT group_concat('quote(' || name || ')', '||'',''||') "
-                                     "FROM pragma_table_info('%1')")
-                          .arg(tabulka))
-                    .toString();
-            for (const QString& radek :
-                 radky(QStringLiteral("SELECT %1 AS x FROM [%2]").arg(sloupce, tabulka)))
-                vse << tabulka + u':' + radek;
-        }
-        vse.sort();
-        return vse;
+        return vsechnyRadky();
     };
     const QStringList poJednom = vyplata(1);
     EXPECT_GT(poJednom.size(), 200);
 
     // The same data set as it was before the job, settled in batches of seven.
-    stroj().ResetPracovnik();
-    m_stav.reset();
-    m_data.Close();
-    m_path = kopie;
-    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_data, m_settings, m_path));
-    m_stav = std::make_unique<StavProgramu>(&DataCelek(m_data));
-    vyuctOtevritFirmu(*m_stav);
-    vyuctDefinovatMzdu();
+    ASSERT_NO_FATAL_FAILURE(otevritKopii(kopie));
     vyuctDefinovatStravenky();
     const QStringList poSedmi = vyplata(7);
     EXPECT_EQ(poSedmi, poJednom);
+}
+
+// Month C is computed before month B is stored, and again after it only where storing B may
+// have changed what the computation reads: the indicators' recomputation that follows a save,
+// whenever its owner handed one in, is such a change. A data set settled either way stores the
+// same rows.
+TEST_F(MzdyStrojVyuctovaniTest, MonthCIsStoredAlikeWhetherOrNotItIsComputedAgainAfterMonthB)
+{
+    for (int i = 0; i < 4; ++i) {
+        pracovnik(QStringLiteral("Prac%1").arg(i), 20000 + 1500 * i, i == 1 ? 700 : 0, i % 2 == 0,
+                  i == 3 ? 0 : 2500);
+        stroj().ClosePracovnik();
+    }
+    const QString kopie = m_folder.file(QStringLiteral("kopie.db"));
+    sql(QStringLiteral("VACUUM INTO '%1'").arg(kopie));
+    const auto vyplata = [&](bool znovu) {
+        // A recomputation that computes nothing: indicators are not in use, so it is never
+        // called, yet its being there means month C is computed again.
+        if (znovu)
+            stroj().SetUUPrepocetOd([](const CAoObdobi&) {});
+        VyuctProgress progress;
+        COleDateTime datum;
+        datum.SetDate(2009, 4, 12);
+        m_stav->RunVyuctovani(stroj(), progress, datum);
+        stroj().SetUUPrepocetOd({});
+        EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 4);
+        return vsechnyRadky();
+    };
+    const QStringList jednou = vyplata(false);
+
+    ASSERT_NO_FATAL_FAILURE(otevritKopii(kopie));
+    EXPECT_EQ(vyplata(true), jednou);
+}
+
+// The indicators' recomputation after storing March takes the relation out of social insurance:
+// April is computed again with the relation as stored.
+TEST_F(MzdyStrojVyuctovaniTest, MonthCIsComputedAgainWhenStoringMonthBChangedItsRelation)
+{
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 20000, 0, true);
+    CBoMzdyStroj& s = stroj();
+    int prepocty = 0;
+    s.SetUUObdobiOd(CAoObdobi(1, 2009));
+    s.SetUUPrepocetOd([&](const CAoObdobi&) {
+        ++prepocty;
+        s.m_pomery.front().zapoc_mesice = kVyuctBezPojisteni;
+    });
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    s.SetUUPrepocetOd({});
+    s.SetUUObdobiOd(CAoObdobi());
+    // Once after each of the two saves.
+    EXPECT_EQ(prepocty, 2);
+    // March pays 6.5 % of its 20 000 Kč as the employee's social insurance, April nothing.
+    const auto socialni = [&](int mesic) {
+        return value(QStringLiteral("SELECT coalesce(sum(hodnota), 0) FROM DAN WHERE "
+                                    "pracovnik_id=%1 AND mesic=%2 AND kod IN (3016, 3019)")
+                         .arg(id)
+                         .arg(mesic))
+            .toLongLong();
+    };
+    EXPECT_EQ(socialni(903), 1300);
+    EXPECT_EQ(socialni(904), 0);
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, AnEmployeeIsSettledWithTheRowsAnEarlierSettlementWroteForHim)
