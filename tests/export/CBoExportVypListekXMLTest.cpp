@@ -301,7 +301,8 @@ TEST_F(CBoExportVypListekXMLTest, EveryKindOfLineGoesToItsSection)
 // The file is written as it is built, yet an employment's data line that comes after its
 // payments began (line 6) still joins its details, before the payments 5 and 7; an item line
 // outside any employment (9) is left out; an employment without payments (line 10) stays open
-// to the section's end, without the line breaks that close one.
+// to the section's end, without the line breaks that close one. The next slip, with fewer
+// employments and payments, shows its own alone.
 TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmploymentsDetails)
 {
     const std::pair<quint8, const char*> radky[] = {{4, "PP 1\nHlavní\nOdprac. dny\n22"},
@@ -322,6 +323,14 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
                                                      QStringLiteral("Firma s.r.o.\n\n\n\n"));
     CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1234, 2, 0x02,
                                                      QStringLiteral("Novák Jan\n123\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1235, 1, 0x01,
+                                                     QStringLiteral("Firma s.r.o.\n\n\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1235, 2, 0x02,
+                                                     QStringLiteral("Svoboda Petr\n124\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+        1235, 4, 0x44, QString::fromUtf8("PP 7\nHlavní\nOdprac. dny\n5"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1235, 5, 0x45,
+                                                     QStringLiteral("Mzda\n\n5\n5 000"));
     CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
@@ -348,11 +357,26 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
         .zavrit("Empl-Details")
         .zavrit("empl-item")
         .zavrit("Employments", true);
+    StromVL druhy;
+    druhy.sekce("Employments")
+        .otevrit(QStringLiteral("<empl-item index=1 label=PP 7>"))
+        .otevrit(QStringLiteral("<Empl-Details>"))
+        .dvojice(4, d, "CONTRACT_DATA", "Period", "Summary",
+                 u8({"PP 7", "Hlavní", "Odprac. dny", "5"}))
+        .zavrit("Empl-Details")
+        .otevrit(QStringLiteral("<Empl-Payments>"))
+        .polozka(5, d, "CONTRACT_DETAIL", u8({"Mzda", "", "5", "5 000"}))
+        .zavrit("Empl-Payments", true)
+        .zavrit("empl-item", true)
+        .zavrit("Employments", true);
     const QStringList vse = casti(QStringLiteral("LISTKYW.XML"));
-    const qsizetype od = vse.indexOf(QStringLiteral("<Employments>"));
-    const qsizetype po = vse.indexOf(QStringLiteral("</Employments>"));
-    ASSERT_TRUE(od >= 0 && po > od) << vse.join(u'|').toStdString();
-    EXPECT_EQ(vse.mid(od, po - od + 1), s.casti());
+    qsizetype po = -1;
+    for (const StromVL* sekce : {&s, &druhy}) {
+        const qsizetype od = vse.indexOf(QStringLiteral("<Employments>"), po + 1);
+        po = vse.indexOf(QStringLiteral("</Employments>"), od + 1);
+        ASSERT_TRUE(od >= 0 && po > od) << vse.join(u'|').toStdString();
+        EXPECT_EQ(vse.mid(od, po - od + 1), sekce->casti());
+    }
 }
 
 // The computed month in one file: a Paycheck per employee in the slips' print order, the amount
