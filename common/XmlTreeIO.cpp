@@ -322,10 +322,6 @@ void XmlNodeWriter::putOther(char* out, const char* bytes, qsizetype size)
     if (size < 4) {
         for (qsizetype i = 0; i < size; ++i)
             out[i] = bytes[i];
-    } else if (size <= 32) {
-        // The first 16 bytes and the last 16, which may overlap them.
-        copyAsTwoWords<quint64>(out, bytes, 16);
-        copyAsTwoWords<quint64>(out + size - 16, bytes + size - 16, 16);
     } else {
         std::memcpy(out, bytes, std::size_t(size));
     }

@@ -208,7 +208,7 @@ private:
     char* grow(qsizetype bytes);
     void put(char c);
     void put(const char* bytes, qsizetype size);
-    // The pieces of other sizes than 4 to 16 bytes.
+    // The pieces of other sizes than 4 to 32 bytes.
     static void putOther(char* out, const char* bytes, qsizetype size);
     template <typename Word>
     static void copyAsTwoWords(char* out, const char* bytes, qsizetype size);
@@ -294,9 +294,14 @@ Q_ALWAYS_INLINE void XmlNodeWriter::copyAsTwoWords(char* out, const char* bytes,
 Q_ALWAYS_INLINE void XmlNodeWriter::put(const char* bytes, qsizetype size)
 {
     char* out = room(size);
-    if (size >= 8 && size <= 16)
+    if (size >= 8 && size <= 16) {
         copyAsTwoWords<quint64>(out, bytes, size);
-    else if (size >= 4 && size < 8)
+    } else if (size > 16 && size <= 32) {
+        // The first 16 bytes and the last 16, which may overlap them: the start tags of the
+        // elements made once are of this size.
+        copyAsTwoWords<quint64>(out, bytes, 16);
+        copyAsTwoWords<quint64>(out + size - 16, bytes + size - 16, 16);
+    } else if (size >= 4 && size < 8)
         copyAsTwoWords<quint32>(out, bytes, size);
     else
         putOther(out, bytes, size);
