@@ -74,6 +74,20 @@ public:
         return polozka(radek, pozice, typ, casti.mid(0, 2), popis1)
             .polozka(radek, pozice, typ, casti.mid(2, 2), popis2);
     }
+    // A closed employment of one data line (row `radekDat`) and one payment (row `radekPlatby`).
+    StromVL& zamestnani(const QString& zacatek, int radekDat, const QStringList& data,
+                        int radekPlatby, const QStringList& platba)
+    {
+        const char* d = "DETAIL";
+        return otevrit(zacatek)
+            .otevrit(QStringLiteral("<Empl-Details>"))
+            .dvojice(radekDat, d, "CONTRACT_DATA", "Period", "Summary", data)
+            .zavrit("Empl-Details")
+            .otevrit(QStringLiteral("<Empl-Payments>"))
+            .polozka(radekPlatby, d, "CONTRACT_DETAIL", platba)
+            .zavrit("Empl-Payments", true)
+            .zavrit("empl-item", true);
+    }
     StromVL& text(int index, const QString& text)
     {
         return otevrit(QStringLiteral("<item index=%1 text=%2>").arg(index).arg(text))
@@ -256,15 +270,9 @@ TEST_F(CBoExportVypListekXMLTest, EveryKindOfLineGoesToItsSection)
         .polozka(7, d, "CONTRACT_DETAIL", u8({"Prémie", "", "", "2 000"}))
         .zavrit("Empl-Payments", true)
         .zavrit("empl-item", true)
-        .otevrit(QStringLiteral("<empl-item index=2 label=DPP 2>"))
-        .otevrit(QStringLiteral("<Empl-Details>"))
-        .dvojice(9, d, "CONTRACT_DATA", "Period", "Summary",
-                 u8({"DPP 2", "Vedlejší", "Hodiny", "10"}))
-        .zavrit("Empl-Details")
-        .otevrit(QStringLiteral("<Empl-Payments>"))
-        .polozka(10, d, "CONTRACT_DETAIL", u8({"Odměna", "", "10", "1 500"}))
-        .zavrit("Empl-Payments", true)
-        .zavrit("empl-item", true)
+        .zamestnani(QStringLiteral("<empl-item index=2 label=DPP 2>"), 9,
+                    u8({"DPP 2", "Vedlejší", "Hodiny", "10"}), 10,
+                    u8({"Odměna", "", "10", "1 500"}))
         .zavrit("Employments", true)
         // The summary line, and of the two right rulings only the one after a full ruling.
         .items("Summary-Tax")
@@ -359,15 +367,8 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
         .zavrit("Employments", true);
     StromVL druhy;
     druhy.sekce("Employments")
-        .otevrit(QStringLiteral("<empl-item index=1 label=PP 7>"))
-        .otevrit(QStringLiteral("<Empl-Details>"))
-        .dvojice(4, d, "CONTRACT_DATA", "Period", "Summary",
-                 u8({"PP 7", "Hlavní", "Odprac. dny", "5"}))
-        .zavrit("Empl-Details")
-        .otevrit(QStringLiteral("<Empl-Payments>"))
-        .polozka(5, d, "CONTRACT_DETAIL", u8({"Mzda", "", "5", "5 000"}))
-        .zavrit("Empl-Payments", true)
-        .zavrit("empl-item", true)
+        .zamestnani(QStringLiteral("<empl-item index=1 label=PP 7>"), 4,
+                    u8({"PP 7", "Hlavní", "Odprac. dny", "5"}), 5, u8({"Mzda", "", "5", "5 000"}))
         .zavrit("Employments", true);
     const QStringList vse = casti(QStringLiteral("LISTKYW.XML"));
     qsizetype po = -1;
