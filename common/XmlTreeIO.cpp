@@ -237,12 +237,6 @@ std::optional<bool> isAsciiXmlName(QStringView name)
     return valid;
 }
 
-// White space as the C library counts it: blank, tab, line feed, vertical tab, form feed, CR.
-bool isXmlCSpace(QChar character)
-{
-    return character == u' ' || (character >= u'\t' && character <= u'\r');
-}
-
 } // namespace
 
 void RequireXmlName(const QString& name)
@@ -263,21 +257,6 @@ void RequireXmlName(const QString& name)
     if (!valid)
         throw CAoXMLError(CAoXMLError::kInvalidArgument,
                           QStringLiteral("\"%1\" is not an XML name").arg(name));
-}
-
-QStringView TrimmedXmlValue(QStringView text, bool trimLeft, bool trimRight)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    if (trimRight) {
-        while (end > 0 && isXmlCSpace(text[end - 1]))
-            --end;
-    }
-    if (trimLeft) {
-        while (begin < end && isXmlCSpace(text[begin]))
-            ++begin;
-    }
-    return text.sliced(begin, end - begin);
 }
 
 namespace {
@@ -315,9 +294,6 @@ constexpr std::array<XmlAsciiCharacter, 128> xmlAsciiTable()
 
 constexpr std::array<XmlAsciiCharacter, 128> kXmlAscii = xmlAsciiTable();
 
-// The most bytes one code unit of a text becomes: "&quot;".
-constexpr qsizetype kMostBytesPerUnit = 6;
-
 } // namespace
 
 XmlNodeWriter::XmlNodeWriter(const QString& encoding)
@@ -346,10 +322,6 @@ void XmlNodeWriter::putOther(char* out, const char* bytes, qsizetype size)
     if (size < 4) {
         for (qsizetype i = 0; i < size; ++i)
             out[i] = bytes[i];
-    } else if (size <= 32) {
-        // The first 16 bytes and the last 16, which may overlap them.
-        copyAsTwoWords<quint64>(out, bytes, 16);
-        copyAsTwoWords<quint64>(out + size - 16, bytes + size - 16, 16);
     } else {
         std::memcpy(out, bytes, std::size_t(size));
     }
@@ -368,8 +340,8 @@ void XmlNodeWriter::refuseText(QStringView text, const char* what, const QString
     requireXmlCharacters(text, what, name);
 }
 
-void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* what,
-                                  const QString& name, qsizetype undo)
+void XmlNodeWriter::appendEscapedRest(QStringView text, qsizetype from, char* out, bool attribute,
+                                      const char* what, const QString& name, qsizetype undo)
 {
     // Escaped as Qt's stream writer escaped it (the program's files were written by it once,
     // and their bytes stay): "<", ">", "&" and the double quote always, in an attribute value
@@ -378,8 +350,7 @@ void XmlNodeWriter::appendEscaped(QStringView text, bool attribute, const char* 
     // and the `undo` bytes before it are taken back.
     const char16_t* const p = text.utf16();
     const qsizetype n = text.size();
-    char* out = room(kMostBytesPerUnit * n);
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = from; i < n; ++i) {
         const char16_t u = p[i];
         // Letters and every other ASCII character after ">" stand as they are.
         if (u > u'>' && u < 0x80) {

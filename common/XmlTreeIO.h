@@ -36,8 +36,24 @@ QString DeclaredEncoding(const QString& declarationData);
 // CAoXMLError for any other.
 void RequireXmlName(const QString& name);
 
-// The text without the C library's white space on the left, on the right or on both sides.
-QStringView TrimmedXmlValue(QStringView text, bool trimLeft, bool trimRight);
+// The text without the C library's white space (blank, tab, line feed, vertical tab, form feed,
+// carriage return) on the left, on the right or on both sides. Defined here: an export trims
+// every attribute it writes, and the call would cost more than the trim.
+inline QStringView TrimmedXmlValue(QStringView text, bool trimLeft, bool trimRight)
+{
+    const auto isSpace = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    if (trimRight) {
+        while (end > 0 && isSpace(text[end - 1]))
+            --end;
+    }
+    if (trimLeft) {
+        while (begin < end && isSpace(text[begin]))
+            ++begin;
+    }
+    return text.sliced(begin, end - begin);
+}
 
 // Writes nodes one after another in document order, giving the bytes WriteXmlTree gives for the
 // tree of the same nodes: the same checks (raising CAoXMLError), the same escaping, the same
@@ -174,16 +190,25 @@ private:
     void requireStartTag(const QString& name) const;
 
     // A text or attribute value escaped and checked (CAoXMLError naming `what`); a refused one
-    // also takes back the `undo` bytes written before it (an attribute's name).
+    // also takes back the `undo` bytes written before it (an attribute's name). Its leading
+    // characters that stand as they are in any value are copied here; the rest, from the first
+    // other one, by appendEscapedRest into the room already taken, `out` at `from`.
     void appendEscaped(QStringView text, bool attribute, const char* what, const QString& name = {},
                        qsizetype undo = 0);
+    void appendEscapedRest(QStringView text, qsizetype from, char* out, bool attribute,
+                           const char* what, const QString& name, qsizetype undo);
+    // The most bytes one code unit of a text becomes: "&quot;".
+    static constexpr qsizetype kMostBytesPerUnit = 6;
+    // Whether an ASCII character stands as it is in a text and in an attribute value alike:
+    // every one from the blank on but the double quote, "&", "<" and ">".
+    static bool plainInAnyValue(char16_t u);
     void refuseText(QStringView text, const char* what, const QString& name, qsizetype undo);
     // Room for `bytes` more at m_pos.
     char* room(qsizetype bytes);
     char* grow(qsizetype bytes);
     void put(char c);
     void put(const char* bytes, qsizetype size);
-    // The pieces of other sizes than 4 to 16 bytes.
+    // The pieces of other sizes than 4 to 32 bytes.
     static void putOther(char* out, const char* bytes, qsizetype size);
     template <typename Word>
     static void copyAsTwoWords(char* out, const char* bytes, qsizetype size);
@@ -218,6 +243,34 @@ Q_ALWAYS_INLINE char* XmlNodeWriter::room(qsizetype bytes)
     return m_end - m_pos >= bytes ? m_pos : grow(bytes);
 }
 
+Q_ALWAYS_INLINE bool XmlNodeWriter::plainInAnyValue(char16_t u)
+{
+    // Those below "@" by a bit each; from "@" on every ASCII character.
+    constexpr quint64 kBelowAt = ~quint64(0xFFFFFFFF) & ~(quint64(1) << '"') &
+                                 ~(quint64(1) << '&') & ~(quint64(1) << '<') & ~(quint64(1) << '>');
+    return u < 0x40 ? ((kBelowAt >> u) & 1) != 0 : u < 0x80;
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::appendEscaped(QStringView text, bool attribute,
+                                                  const char* what, const QString& name,
+                                                  qsizetype undo)
+{
+    // Most values are short and plain ASCII (numbers, amounts, codes): they are copied here,
+    // without a call.
+    const char16_t* const p = text.utf16();
+    const qsizetype n = text.size();
+    char* const out = room(kMostBytesPerUnit * n);
+    qsizetype i = 0;
+    while (i < n && plainInAnyValue(p[i])) {
+        out[i] = char(p[i]);
+        ++i;
+    }
+    if (i == n)
+        m_pos = out + n;
+    else
+        appendEscapedRest(text, i, out + i, attribute, what, name, undo);
+}
+
 Q_ALWAYS_INLINE void XmlNodeWriter::put(char c)
 {
     *room(1) = c;
@@ -241,9 +294,14 @@ Q_ALWAYS_INLINE void XmlNodeWriter::copyAsTwoWords(char* out, const char* bytes,
 Q_ALWAYS_INLINE void XmlNodeWriter::put(const char* bytes, qsizetype size)
 {
     char* out = room(size);
-    if (size >= 8 && size <= 16)
+    if (size >= 8 && size <= 16) {
         copyAsTwoWords<quint64>(out, bytes, size);
-    else if (size >= 4 && size < 8)
+    } else if (size > 16 && size <= 32) {
+        // The first 16 bytes and the last 16, which may overlap them: the start tags of the
+        // elements made once are of this size.
+        copyAsTwoWords<quint64>(out, bytes, 16);
+        copyAsTwoWords<quint64>(out + size - 16, bytes + size - 16, 16);
+    } else if (size >= 4 && size < 8)
         copyAsTwoWords<quint32>(out, bytes, size);
     else
         putOther(out, bytes, size);

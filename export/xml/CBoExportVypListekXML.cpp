@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace {
@@ -108,7 +109,7 @@ std::vector<QString> radkyTextuVL(const QString& text)
 // The payments' columns show a tab as a blank; `misto` holds the changed text.
 QStringView bezTabulatoruVL(QStringView text, QString& misto)
 {
-    if (!text.contains(u'\t'))
+    if (NajitZnak(text.utf16(), 0, text.size(), u'\t') == text.size())
         return text;
     misto = text.toString();
     misto.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -137,6 +138,21 @@ std::pair<quint8, const platform::StringTables*> jazykVL(const CBoUzivatel& uziv
 }
 
 } // namespace
+
+// An employment of a slip: its data lines, and its payment lines with their parts, split once.
+struct CBoExportVypListekXML::Zamestnani
+{
+    std::vector<const CAoRadekVL*> data;
+    struct Platba
+    {
+        const CAoRadekVL* radek;
+        QStringView casti[4];
+    };
+    std::vector<Platba> platby;
+    bool maPlatby = false;
+    // Closed once its payments have begun; one without them stays open.
+    bool uzavreno = false;
+};
 
 struct CBoExportVypListekXML::NazvyVL
 {
@@ -624,21 +640,14 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
 {
     // The employments first, each with its data lines and its item lines: a data line that
     // comes after the employment's payments began still belongs to its details, which are
-    // written before the payments.
-    struct Zamestnani
-    {
-        std::vector<const CAoRadekVL*> data;
-        // The payment lines with their parts, split once.
-        std::vector<std::pair<const CAoRadekVL*, CastiVL>> platby;
-        bool maPlatby = false;
-        // Closed once its payments have begun; one without them stays open.
-        bool uzavreno = false;
-    };
-    std::vector<Zamestnani> seznam;
+    // written before the payments. The list is kept from slip to slip with the room of its
+    // entries (no allocation per slip); its first `pocet` entries are this slip's.
+    std::vector<Zamestnani>& seznam = m_zamestnani;
+    std::size_t pocet = 0;
     bool otevrene = false;
     const auto zavrit = [&] {
-        if (otevrene && seznam.back().maPlatby) {
-            seznam.back().uzavreno = true;
+        if (otevrene && seznam[pocet - 1].maPlatby) {
+            seznam[pocet - 1].uzavreno = true;
             otevrene = false;
         }
     };
@@ -650,18 +659,24 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
         switch (blokVL(r)) {
         case kContractData:
             if (!otevrene) {
-                seznam.emplace_back();
+                if (pocet == seznam.size())
+                    seznam.emplace_back();
+                Zamestnani& nove = seznam[pocet++];
+                nove.data.clear();
+                nove.platby.clear();
+                nove.maPlatby = false;
+                nove.uzavreno = false;
                 otevrene = true;
             }
-            seznam.back().data.push_back(&r);
+            seznam[pocet - 1].data.push_back(&r);
             break;
         case kContractDetail:
             // An item line outside any employment has no place to go: it is left out rather
             // than the whole export failing.
             if (otevrene) {
-                seznam.back().maPlatby = true;
+                seznam[pocet - 1].maPlatby = true;
                 if (const CastiVL c(r); !c.c[0].isEmpty())
-                    seznam.back().platby.emplace_back(&r, c);
+                    seznam[pocet - 1].platby.push_back({&r, {c.c[0], c.c[1], c.c[2], c.c[3]}});
             }
             break;
         case kUnderlineLeft:
@@ -674,7 +689,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
     }
     const NazvyVL& n = *m_nazvyVL;
     int poradi = 1;
-    for (const Zamestnani& z : seznam) {
+    for (const Zamestnani& z : std::span<const Zamestnani>(seznam).first(pocet)) {
         w.WriteElementStart(n.emplItem);
         w.WriteAttribute(n.index, poradi++);
         SetText(w, n.label, CastiVL(*z.data.front()).c[0]);
@@ -690,8 +705,8 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
         ZacitRadek(w, n.emplPayments);
         for (const auto& [r, c] : z.platby) {
             QString mista[3];
-            AddCtyriSloupce(w, *r, c.c[0], bezTabulatoruVL(c.c[1], mista[0]),
-                            bezTabulatoruVL(c.c[2], mista[1]), bezTabulatoruVL(c.c[3], mista[2]));
+            AddCtyriSloupce(w, *r, c[0], bezTabulatoruVL(c[1], mista[0]),
+                            bezTabulatoruVL(c[2], mista[1]), bezTabulatoruVL(c[3], mista[2]));
         }
         // An employment that was closed ends its payments and itself on lines of their own.
         if (z.uzavreno) {

@@ -142,6 +142,9 @@ private:
         QString text;
     };
     std::optional<Titul> m_titul;
+    // The employments of the slip being written, kept from slip to slip with their room.
+    struct Zamestnani;
+    std::vector<Zamestnani> m_zamestnani;
     // The slip whose lines each employee's Paycheck is built from.
     std::unique_ptr<CAoRadkyVL> m_radkyVL;
 };

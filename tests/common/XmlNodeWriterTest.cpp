@@ -133,3 +133,57 @@ TEST(XmlNodeWriterTest, TheBytesAreThoseOfQtsStreamWriter)
 }
 
 } // namespace
+
+namespace {
+
+// A document of one element per value, the value as its attribute and as its text, by the
+// program's serialiser and by Qt's stream writer.
+Dvojice zapsatHodnoty(const std::vector<QString>& hodnoty)
+{
+    const CAoXMLNodePtr dokument = CAoXMLNode::create(Kind::Document);
+    const CAoXMLNodePtr koren = CAoXMLNode::create(Kind::Element, QStringLiteral("k"));
+    dokument->appendChild(koren);
+    QString text;
+    QXmlStreamWriter qt(&text);
+    qt.writeStartElement(QStringLiteral("k"));
+    for (const QString& hodnota : hodnoty) {
+        const CAoXMLNodePtr prvek = CAoXMLNode::create(Kind::Element, QStringLiteral("h"));
+        prvek->setAttribute(QStringLiteral("a"), hodnota);
+        prvek->appendChild(CAoXMLNode::create(Kind::Text, {}, hodnota));
+        koren->appendChild(prvek);
+        qt.writeStartElement(QStringLiteral("h"));
+        qt.writeAttribute(QStringLiteral("a"), hodnota);
+        qt.writeCharacters(hodnota);
+        qt.writeEndElement();
+    }
+    qt.writeEndElement();
+    return {WriteXmlTree(*dokument), text.toUtf8()};
+}
+
+} // namespace
+
+// Short values as the exports write them by thousands: plain ASCII whole, and plain ASCII
+// followed by each character that has to be escaped or encoded, at the start, inside and at
+// the end.
+TEST(XmlNodeWriterTest, ShortValuesAreTheBytesOfQtsStreamWriterWhereverTheirFirstOtherCharacterIs)
+{
+    std::vector<QString> hodnoty = {QString(),
+                                    QStringLiteral("20 000"),
+                                    QStringLiteral("Mzda měsíční"),
+                                    QStringLiteral("Hrubá mzda"),
+                                    QStringLiteral("?@[`{~\x7f"),
+                                    QStringLiteral("0123456789")};
+    QString znaky = QStringLiteral("\t\n\ré中\U0001D11E");
+    for (char16_t u = 0x20; u < 0x80; ++u)
+        znaky += QChar(u);
+    for (qsizetype i = 0; i < znaky.size(); ++i) {
+        const qsizetype delka = znaky[i].isHighSurrogate() ? 2 : 1;
+        const QString znak = znaky.mid(i, delka);
+        i += delka - 1;
+        hodnoty.push_back(znak);
+        hodnoty.push_back(QStringLiteral("ab") + znak);
+        hodnoty.push_back(QStringLiteral("ab") + znak + QStringLiteral("cd&"));
+    }
+    const Dvojice d = zapsatHodnoty(hodnoty);
+    EXPECT_EQ(d.nas.toStdString(), d.qt.toStdString());
+}

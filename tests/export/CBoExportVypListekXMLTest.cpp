@@ -74,6 +74,20 @@ public:
         return polozka(radek, pozice, typ, casti.mid(0, 2), popis1)
             .polozka(radek, pozice, typ, casti.mid(2, 2), popis2);
     }
+    // A closed employment of one data line (row `radekDat`) and one payment (row `radekPlatby`).
+    StromVL& zamestnani(const QString& zacatek, int radekDat, const QStringList& data,
+                        int radekPlatby, const QStringList& platba)
+    {
+        const char* d = "DETAIL";
+        return otevrit(zacatek)
+            .otevrit(QStringLiteral("<Empl-Details>"))
+            .dvojice(radekDat, d, "CONTRACT_DATA", "Period", "Summary", data)
+            .zavrit("Empl-Details")
+            .otevrit(QStringLiteral("<Empl-Payments>"))
+            .polozka(radekPlatby, d, "CONTRACT_DETAIL", platba)
+            .zavrit("Empl-Payments", true)
+            .zavrit("empl-item", true);
+    }
     StromVL& text(int index, const QString& text)
     {
         return otevrit(QStringLiteral("<item index=%1 text=%2>").arg(index).arg(text))
@@ -256,15 +270,9 @@ TEST_F(CBoExportVypListekXMLTest, EveryKindOfLineGoesToItsSection)
         .polozka(7, d, "CONTRACT_DETAIL", u8({"Prémie", "", "", "2 000"}))
         .zavrit("Empl-Payments", true)
         .zavrit("empl-item", true)
-        .otevrit(QStringLiteral("<empl-item index=2 label=DPP 2>"))
-        .otevrit(QStringLiteral("<Empl-Details>"))
-        .dvojice(9, d, "CONTRACT_DATA", "Period", "Summary",
-                 u8({"DPP 2", "Vedlejší", "Hodiny", "10"}))
-        .zavrit("Empl-Details")
-        .otevrit(QStringLiteral("<Empl-Payments>"))
-        .polozka(10, d, "CONTRACT_DETAIL", u8({"Odměna", "", "10", "1 500"}))
-        .zavrit("Empl-Payments", true)
-        .zavrit("empl-item", true)
+        .zamestnani(QStringLiteral("<empl-item index=2 label=DPP 2>"), 9,
+                    u8({"DPP 2", "Vedlejší", "Hodiny", "10"}), 10,
+                    u8({"Odměna", "", "10", "1 500"}))
         .zavrit("Employments", true)
         // The summary line, and of the two right rulings only the one after a full ruling.
         .items("Summary-Tax")
@@ -301,7 +309,8 @@ TEST_F(CBoExportVypListekXMLTest, EveryKindOfLineGoesToItsSection)
 // The file is written as it is built, yet an employment's data line that comes after its
 // payments began (line 6) still joins its details, before the payments 5 and 7; an item line
 // outside any employment (9) is left out; an employment without payments (line 10) stays open
-// to the section's end, without the line breaks that close one.
+// to the section's end, without the line breaks that close one. The next slip, with fewer
+// employments and payments, shows its own alone.
 TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmploymentsDetails)
 {
     const std::pair<quint8, const char*> radky[] = {{4, "PP 1\nHlavní\nOdprac. dny\n22"},
@@ -322,6 +331,14 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
                                                      QStringLiteral("Firma s.r.o.\n\n\n\n"));
     CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1234, 2, 0x02,
                                                      QStringLiteral("Novák Jan\n123\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1235, 1, 0x01,
+                                                     QStringLiteral("Firma s.r.o.\n\n\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1235, 2, 0x02,
+                                                     QStringLiteral("Svoboda Petr\n124\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+        1235, 4, 0x44, QString::fromUtf8("PP 7\nHlavní\nOdprac. dny\n5"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1235, 5, 0x45,
+                                                     QStringLiteral("Mzda\n\n5\n5 000"));
     CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
@@ -348,11 +365,19 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
         .zavrit("Empl-Details")
         .zavrit("empl-item")
         .zavrit("Employments", true);
+    StromVL druhy;
+    druhy.sekce("Employments")
+        .zamestnani(QStringLiteral("<empl-item index=1 label=PP 7>"), 4,
+                    u8({"PP 7", "Hlavní", "Odprac. dny", "5"}), 5, u8({"Mzda", "", "5", "5 000"}))
+        .zavrit("Employments", true);
     const QStringList vse = casti(QStringLiteral("LISTKYW.XML"));
-    const qsizetype od = vse.indexOf(QStringLiteral("<Employments>"));
-    const qsizetype po = vse.indexOf(QStringLiteral("</Employments>"));
-    ASSERT_TRUE(od >= 0 && po > od) << vse.join(u'|').toStdString();
-    EXPECT_EQ(vse.mid(od, po - od + 1), s.casti());
+    qsizetype po = -1;
+    for (const StromVL* sekce : {&s, &druhy}) {
+        const qsizetype od = vse.indexOf(QStringLiteral("<Employments>"), po + 1);
+        po = vse.indexOf(QStringLiteral("</Employments>"), od + 1);
+        ASSERT_TRUE(od >= 0 && po > od) << vse.join(u'|').toStdString();
+        EXPECT_EQ(vse.mid(od, po - od + 1), sekce->casti());
+    }
 }
 
 // The computed month in one file: a Paycheck per employee in the slips' print order, the amount
