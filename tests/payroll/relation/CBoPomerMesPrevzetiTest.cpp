@@ -82,6 +82,7 @@ protected:
 
     StavProgramu stav{nullptr};
     CAoPracPomerS pomer{1};
+    CAoPracPomerS pomer2{2};
     CBoPracMes leden{CAoObdobi(1, 2010)};
     CBoPracMes unor{CAoObdobi(2, 2010)};
     CBoPomerMes* pred = nullptr;
@@ -259,4 +260,61 @@ TEST_F(PrevzetiTest, TheFirstDayAbsenceIsSplitAgainOnlyAsEachRuleSays)
             EXPECT_EQ(casti(p.kod), rozdelit ? p.casti : QStringList{"1-5 0 0"});
         }
     }
+}
+
+// The employee month takes over relation by relation: a relation with an absence running to
+// January's end carries it, one without any January absence carries none (whatever an earlier
+// take-over left in it) and takes only its own item 6002; with no month before nothing is
+// carried at all, and a split of the month's own first-day absence still runs when asked for.
+TEST_F(PrevzetiTest, TheMonthTakesOverEachRelationWithOrWithoutItsAbsencesBefore)
+{
+    CBoPomerMes& pred2 = leden.AddPomerMes(&pomer2);
+    CBoPomerMes& mes2 = unor.AddPomerMes(&pomer2);
+    pridej(*pred, 2300, prevzetiDen(1, 20), prevzetiDen(1, 31), 4);
+    pred->AddPolozka(CBoMzdaS(0, 16000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6002, 0));
+    pred2.AddPolozka(CBoMzdaS(0, 17000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6002, 0));
+    CBoNeprS stara(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 2400, 0));
+    stara.zacatek = prevzetiDen(1, 2);
+    stara.konec = prevzetiDen(1, 31);
+    const auto zbytky = [&stara](CBoPomerMes& m) {
+        m.m_pNavazDil = stara;
+        m.m_pNavazNepr = stara;
+        m.m_pNavazNepr190 = stara;
+        m.m_pNavazNeprSum = stara;
+        m.m_pMzda6002Pred = CBoMzdaS(0, 99, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6002, 0);
+    };
+    const auto prazdne = [](const CBoPomerMes& m) {
+        return !m.m_pNavazDil && !m.m_pNavazNepr && !m.m_pNavazNepr190 && !m.m_pNavazNeprSum;
+    };
+    zbytky(*mes);
+    zbytky(mes2);
+    unor.NavazatPredchozi(&leden, 0, nullptr);
+    ASSERT_TRUE(mes->m_pNavazNepr);
+    EXPECT_EQ(mes->m_pNavazNepr->kod, 2300);
+    EXPECT_EQ(mes->m_pNavazNepr->zacatek, prevzetiDen(1, 20));
+    EXPECT_FALSE(mes->m_pNavazDil);
+    ASSERT_TRUE(mes->m_pMzda6002Pred);
+    EXPECT_EQ(mes->m_pMzda6002Pred->sazba, 16000);
+    EXPECT_TRUE(prazdne(mes2));
+    ASSERT_TRUE(mes2.m_pMzda6002Pred);
+    EXPECT_EQ(mes2.m_pMzda6002Pred->sazba, 17000);
+
+    zbytky(*mes);
+    zbytky(mes2);
+    unor.NavazatPredchozi(nullptr, 0, nullptr);
+    for (const CBoPomerMes* m : {mes, &mes2}) {
+        EXPECT_TRUE(prazdne(*m));
+        EXPECT_FALSE(m->m_pMzda6002Pred);
+    }
+
+    // Relation 1 without its January absence: its own sickness from February's first whole day
+    // is laid out by the older rules all the same.
+    pred->m_neprit.clear();
+    pridej(*mes, 2402, prevzetiDen(2, 1), prevzetiDen(2, 5), 1);
+    zbytky(*mes);
+    CBoMzdyStroj stroj;
+    CBoMzdyStrojKroky kroky(stroj);
+    unor.NavazatPredchozi(&leden, 1, &kroky);
+    EXPECT_TRUE(prazdne(*mes));
+    EXPECT_EQ(casti(2402), (QStringList{"1-3 2500 800", "4-5 6000 840"}));
 }
