@@ -662,6 +662,11 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
         // Every month read has its rows now, also one without any.
         for (qint64 m = prvni; m <= posledni; ++m)
             nove[m].sloupce = sloupce.first(sloupce.size() - navic);
+        // The rows come employee by employee, each one's months in order: the list of a row's
+        // month and employee is looked up only when one of them differs from the row before's.
+        std::vector<std::vector<CDaoHodnota>>* radkyPracovnika = nullptr;
+        qint64 mesicPredchoziho = 0;
+        qint32 pracovnikPredchoziho = 0;
         for (std::vector<CDaoHodnota>& radek : radky) {
             const std::size_t konec = radek.size() - std::size_t(navic);
             const qint32 pracovnik =
@@ -673,8 +678,16 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
             const qint64 mesicRadku =
                 cisloMesice ? *cisloMesice : CeleCisloZHodnoty(mesicHodnota.JakoVariant());
             radek.resize(konec);
-            if (const auto m = nove.find(mesicRadku); m != nove.end())
-                m->second.radky[pracovnik].push_back(std::move(radek));
+            if (!radkyPracovnika || mesicRadku != mesicPredchoziho ||
+                pracovnik != pracovnikPredchoziho) {
+                const auto m = nove.find(mesicRadku);
+                if (m == nove.end())
+                    continue;
+                radkyPracovnika = &m->second.radky[pracovnik];
+                mesicPredchoziho = mesicRadku;
+                pracovnikPredchoziho = pracovnik;
+            }
+            radkyPracovnika->push_back(std::move(radek));
         }
     } catch (const CDaoException&) {
         tvar.rokVadny = true;
