@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #ifndef SQLITE_ENABLE_PREUPDATE_HOOK
 #define SQLITE_ENABLE_PREUPDATE_HOOK
@@ -543,11 +544,14 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
         // Every select of the table by the same key gives the employee the same rows, whatever
         // columns it reads.
         const auto nacteni = t->nacteni.find(podleMesice ? mesic : -1);
-        if (nacteni == t->nacteni.end() || nacteni->second.vzate.contains(pracovnik))
+        if (nacteni == t->nacteni.end())
             continue;
-        m_databaze.CountServed();
         const auto radky = nacteni->second.radky.constFind(pracovnik);
-        return radky == nacteni->second.radky.constEnd() ? 0 : qsizetype(radky->size());
+        const bool bezRadku = radky == nacteni->second.radky.constEnd();
+        if (!bezRadku && radky->empty())
+            continue; // taken
+        m_databaze.CountServed();
+        return bezRadku ? 0 : qsizetype(radky->size());
     }
     return -1;
 }
@@ -800,20 +804,18 @@ bool CDaoBlokPracovniku::RadkyHodnotPujcene(const CDaoSqlText& statement, QStrin
     if (isZmeneno(t, pracovnik))
         return false;
     Nacteni* nacteni = nacti(t, hodnoty);
-    if (!nacteni || nacteni->vzate.contains(pracovnik))
+    if (!nacteni)
         return false;
+    const auto it = nacteni->radky.find(pracovnik);
+    const bool bezRadku = it == nacteni->radky.end();
+    if (!bezRadku && it->empty())
+        return false; // taken
     sloupce = nacteni->sloupce;
-    if (m_pocitatRadky) {
-        if (const auto it = nacteni->radky.find(pracovnik); it == nacteni->radky.end()) {
-            radky.clear();
-        } else {
-            radky = std::move(*it);
-            nacteni->radky.erase(it);
-            nacteni->vzate.insert(pracovnik);
-        }
-    } else if (const auto it = nacteni->radky.constFind(pracovnik);
-               it == nacteni->radky.constEnd()) {
+    if (bezRadku) {
         radky.clear();
+    } else if (m_pocitatRadky) {
+        radky = std::move(*it);
+        it->clear();
     } else {
         // Without a walk that counts them the block's rows stay as they were read, and none
         // of them goes while the block lives.
