@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #ifndef SQLITE_ENABLE_PREUPDATE_HOOK
 #define SQLITE_ENABLE_PREUPDATE_HOOK
@@ -543,11 +544,14 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
         // Every select of the table by the same key gives the employee the same rows, whatever
         // columns it reads.
         const auto nacteni = t->nacteni.find(podleMesice ? mesic : -1);
-        if (nacteni == t->nacteni.end() || nacteni->second.vzate.contains(pracovnik))
+        if (nacteni == t->nacteni.end())
             continue;
-        m_databaze.CountServed();
         const auto radky = nacteni->second.radky.constFind(pracovnik);
-        return radky == nacteni->second.radky.constEnd() ? 0 : qsizetype(radky->size());
+        const bool bezRadku = radky == nacteni->second.radky.constEnd();
+        if (!bezRadku && radky->empty())
+            continue; // taken
+        m_databaze.CountServed();
+        return bezRadku ? 0 : qsizetype(radky->size());
     }
     return -1;
 }
@@ -662,6 +666,11 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
         // Every month read has its rows now, also one without any.
         for (qint64 m = prvni; m <= posledni; ++m)
             nove[m].sloupce = sloupce.first(sloupce.size() - navic);
+        // The rows come employee by employee, each one's months in order: the list of a row's
+        // month and employee is looked up only when one of them differs from the row before's.
+        std::vector<std::vector<CDaoHodnota>>* radkyPracovnika = nullptr;
+        qint64 mesicPredchoziho = 0;
+        qint32 pracovnikPredchoziho = 0;
         for (std::vector<CDaoHodnota>& radek : radky) {
             const std::size_t konec = radek.size() - std::size_t(navic);
             const qint32 pracovnik =
@@ -673,8 +682,16 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
             const qint64 mesicRadku =
                 cisloMesice ? *cisloMesice : CeleCisloZHodnoty(mesicHodnota.JakoVariant());
             radek.resize(konec);
-            if (const auto m = nove.find(mesicRadku); m != nove.end())
-                m->second.radky[pracovnik].push_back(std::move(radek));
+            if (!radkyPracovnika || mesicRadku != mesicPredchoziho ||
+                pracovnik != pracovnikPredchoziho) {
+                const auto m = nove.find(mesicRadku);
+                if (m == nove.end())
+                    continue;
+                radkyPracovnika = &m->second.radky[pracovnik];
+                mesicPredchoziho = mesicRadku;
+                pracovnikPredchoziho = pracovnik;
+            }
+            radkyPracovnika->push_back(std::move(radek));
         }
     } catch (const CDaoException&) {
         tvar.rokVadny = true;
@@ -787,20 +804,18 @@ bool CDaoBlokPracovniku::RadkyHodnotPujcene(const CDaoSqlText& statement, QStrin
     if (isZmeneno(t, pracovnik))
         return false;
     Nacteni* nacteni = nacti(t, hodnoty);
-    if (!nacteni || nacteni->vzate.contains(pracovnik))
+    if (!nacteni)
         return false;
+    const auto it = nacteni->radky.find(pracovnik);
+    const bool bezRadku = it == nacteni->radky.end();
+    if (!bezRadku && it->empty())
+        return false; // taken
     sloupce = nacteni->sloupce;
-    if (m_pocitatRadky) {
-        if (const auto it = nacteni->radky.find(pracovnik); it == nacteni->radky.end()) {
-            radky.clear();
-        } else {
-            radky = std::move(*it);
-            nacteni->radky.erase(it);
-            nacteni->vzate.insert(pracovnik);
-        }
-    } else if (const auto it = nacteni->radky.constFind(pracovnik);
-               it == nacteni->radky.constEnd()) {
+    if (bezRadku) {
         radky.clear();
+    } else if (m_pocitatRadky) {
+        radky = std::move(*it);
+        it->clear();
     } else {
         // Without a walk that counts them the block's rows stay as they were read, and none
         // of them goes while the block lives.

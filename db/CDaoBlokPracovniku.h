@@ -117,10 +117,9 @@ private:
     struct Nacteni
     {
         QStringList sloupce;
+        // The rows of each employee who has any. One whose rows a walk that only reads has
+        // taken keeps his entry, empty: asked again, his rows come from the database.
         QHash<qint32, std::vector<std::vector<CDaoHodnota>>> radky;
-        // The employees whose rows a walk that only reads has taken: asked again, they come
-        // from the database.
-        QSet<qint32> vzate;
     };
 
     // A select of a table's rows with the values it was run with, and its rows.
