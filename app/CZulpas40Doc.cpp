@@ -804,6 +804,9 @@ int CZulpas40Doc::GetVetaKlice(int vetaId, QString& osobniCislo, QString& klicPo
 bool CZulpas40Doc::FindMappedPomerKey(const QString& osobniCislo, QString& klicPomeru,
                                       const std::map<QString, QString>& mapa)
 {
+    // Most files join nothing: their map stays empty, and no key is composed to look in it.
+    if (mapa.empty())
+        return false;
     const auto it = mapa.find(u'#' + osobniCislo + QStringLiteral("#@$") + klicPomeru);
     if (it == mapa.end())
         return false;

@@ -432,6 +432,9 @@ TEST_F(Zulpas40DocTest, ImportKeysAreTakenByRecordId)
     klic = QStringLiteral(":2");
     EXPECT_FALSE(CZulpas40Doc::FindMappedPomerKey(QStringLiteral("0042"), klic, mapa));
     EXPECT_EQ(klic, QStringLiteral(":2"));
+    // A file that joined nothing has an empty map: the key stays as the record gives it.
+    EXPECT_FALSE(CZulpas40Doc::FindMappedPomerKey(QStringLiteral("0042"), klic, {}));
+    EXPECT_EQ(klic, QStringLiteral(":2"));
     // No employee is open.
     EXPECT_FALSE(m_doc->IsVetaPracovnikOpen(QStringLiteral("0042"), mapa));
 }
