@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -117,14 +118,15 @@ std::optional<char> encodeChar(QChar character, CodePage page)
 
 namespace {
 
-#ifdef __SSE2__
-// Whether all eight characters are below 0x80.
-bool encodeAllAscii(__m128i eight)
+// The byte of one character above 0x7F, or the replacement when the page has none.
+char encodeHigh(char16_t unicode, const ReverseTable& reverse, char replacement, bool& all)
 {
-    const __m128i high = _mm_and_si128(eight, _mm_set1_epi16(static_cast<short>(0xFF80)));
-    return _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF;
+    const unsigned char byte = reverse[unicode];
+    if (byte != 0)
+        return static_cast<char>(byte);
+    all = false;
+    return replacement;
 }
-#endif
 
 // Writes the text's bytes from `out` on; whether every character had its own byte.
 bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
@@ -133,21 +135,26 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
     bool all = true;
     const char16_t* const end = text.utf16() + text.size();
     const char16_t* next = text.utf16();
+#ifdef __SSE2__
+    // Eight at a time where the processor packs them in one step: the eight are packed to
+    // bytes whatever they are, and only the characters above 0x7F among them (a few letters of
+    // a line) are then looked up, each over its packed byte.
+    const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; end - next >= 8; next += 8, out += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(eight, eight));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(eight, notAscii), _mm_setzero_si128());
+        // One bit of each character's two: its low one.
+        unsigned high = ~unsigned(_mm_movemask_epi8(ascii)) & 0x5555u;
+        for (; high != 0; high &= high - 1) {
+            const int at = std::countr_zero(high) / 2;
+            out[at] = encodeHigh(next[at], reverse, replacement, all);
+        }
+    }
+#endif
     // Most of a text is plain ASCII: four characters at a time where they are.
     constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80ull;
     while (next != end) {
-#ifdef __SSE2__
-        // Eight at a time where the processor packs them in one step.
-        if (end - next >= 8) {
-            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
-            if (encodeAllAscii(eight)) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(eight, eight));
-                out += 8;
-                next += 8;
-                continue;
-            }
-        }
-#endif
         if (end - next >= 4) {
             std::uint64_t four = 0;
             std::memcpy(&four, next, sizeof four);
@@ -162,17 +169,8 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
             }
         }
         const char16_t unicode = *next++;
-        if (unicode < 0x80) {
-            *out++ = static_cast<char>(unicode);
-            continue;
-        }
-        const unsigned char byte = reverse[unicode];
-        if (byte != 0) {
-            *out++ = static_cast<char>(byte);
-        } else {
-            *out++ = replacement;
-            all = false;
-        }
+        *out++ = unicode < 0x80 ? static_cast<char>(unicode)
+                                : encodeHigh(unicode, reverse, replacement, all);
     }
     return all;
 }
