@@ -128,11 +128,13 @@ char encodeHigh(char16_t unicode, const ReverseTable& reverse, char replacement,
     return replacement;
 }
 
-// Writes the text's bytes from `out` on; whether every character had its own byte.
-bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
+// Writes the text's bytes from `out` on, `all` false when a character had no byte of its own;
+// for a line (`kLine`), false as soon as a line feed or a form feed is met.
+template <bool kLine>
+bool encodeInto(QStringView text, CodePage page, char replacement, char* out, bool& all)
 {
     const ReverseTable& reverse = reverseOf(page);
-    bool all = true;
+    all = true;
     const char16_t* const end = text.utf16() + text.size();
     const char16_t* next = text.utf16();
 #ifdef __SSE2__
@@ -142,6 +144,13 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
     const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
     for (; end - next >= 8; next += 8, out += 8) {
         const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+        if constexpr (kLine) {
+            const __m128i ends =
+                _mm_or_si128(_mm_cmpeq_epi16(eight, _mm_set1_epi16(static_cast<short>(u'\n'))),
+                             _mm_cmpeq_epi16(eight, _mm_set1_epi16(static_cast<short>(u'\f'))));
+            if (_mm_movemask_epi8(ends) != 0)
+                return false;
+        }
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(eight, eight));
         const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(eight, notAscii), _mm_setzero_si128());
         // One bit of each character's two: its low one.
@@ -152,10 +161,11 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
         }
     }
 #endif
-    // Most of a text is plain ASCII: four characters at a time where they are.
+    // Most of a text is plain ASCII: four characters at a time where they are (a line's are
+    // looked at one by one for its ends).
     constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80ull;
     while (next != end) {
-        if (end - next >= 4) {
+        if (!kLine && end - next >= 4) {
             std::uint64_t four = 0;
             std::memcpy(&four, next, sizeof four);
             if ((four & kNotAscii) == 0) {
@@ -169,10 +179,12 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
             }
         }
         const char16_t unicode = *next++;
+        if (kLine && (unicode == u'\n' || unicode == u'\f'))
+            return false;
         *out++ = unicode < 0x80 ? static_cast<char>(unicode)
                                 : encodeHigh(unicode, reverse, replacement, all);
     }
-    return all;
+    return true;
 }
 
 } // namespace
@@ -180,7 +192,8 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
 QByteArray encode(QStringView text, CodePage page, char replacement, bool* complete)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    const bool all = encodeInto(text, page, replacement, bytes.data());
+    bool all = true;
+    encodeInto<false>(text, page, replacement, bytes.data(), all);
     if (complete)
         *complete = all;
     return bytes;
@@ -190,7 +203,14 @@ void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replace
 {
     const qsizetype from = out.size();
     out.resize(from + text.size());
-    encodeInto(text, page, replacement, out.data() + from);
+    bool all = true;
+    encodeInto<false>(text, page, replacement, out.data() + from, all);
+}
+
+bool encodeLineInto(QStringView text, CodePage page, char* out, char replacement)
+{
+    bool all = true;
+    return encodeInto<true>(text, page, replacement, out, all);
 }
 
 QString decode(QByteArrayView bytes, CodePage page)
