@@ -52,22 +52,21 @@ int CountZnak(QStringView text, QChar znak)
 namespace {
 
 // The part of the text between the separators before and after it; a null view when the
-// text has fewer parts.
+// text has fewer parts. The parts are short: the search is the one for short texts.
 QStringView textUtilsCast(QStringView text, int index, QChar separator)
 {
     if (index < 0)
         return {};
+    const char16_t* const znaky = text.utf16();
+    const qsizetype delka = text.size();
     qsizetype begin = 0;
     for (int part = 0; part < index; ++part) {
-        const qsizetype found = text.indexOf(separator, begin);
-        if (found < 0)
+        const qsizetype found = NajitZnak(znaky, begin, delka, separator.unicode());
+        if (found == delka)
             return {};
         begin = found + 1;
     }
-    qsizetype end = text.indexOf(separator, begin);
-    if (end < 0)
-        end = text.size();
-    return text.sliced(begin, end - begin);
+    return text.sliced(begin, NajitZnak(znaky, begin, delka, separator.unicode()) - begin);
 }
 
 } // namespace
