@@ -5,6 +5,11 @@
 #include "platform/StringTable.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <bit>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -47,22 +52,21 @@ int CountZnak(QStringView text, QChar znak)
 namespace {
 
 // The part of the text between the separators before and after it; a null view when the
-// text has fewer parts.
+// text has fewer parts. The parts are short: the search is the one for short texts.
 QStringView textUtilsCast(QStringView text, int index, QChar separator)
 {
     if (index < 0)
         return {};
+    const char16_t* const znaky = text.utf16();
+    const qsizetype delka = text.size();
     qsizetype begin = 0;
     for (int part = 0; part < index; ++part) {
-        const qsizetype found = text.indexOf(separator, begin);
-        if (found < 0)
+        const qsizetype found = NajitZnak(znaky, begin, delka, separator.unicode());
+        if (found == delka)
             return {};
         begin = found + 1;
     }
-    qsizetype end = text.indexOf(separator, begin);
-    if (end < 0)
-        end = text.size();
-    return text.sliced(begin, end - begin);
+    return text.sliced(begin, NajitZnak(znaky, begin, delka, separator.unicode()) - begin);
 }
 
 } // namespace
@@ -88,13 +92,33 @@ void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts
     const char16_t* const znaky = text.utf16();
     const qsizetype delka = text.size();
     qsizetype begin = 0;
+    // Where the search for the next separator goes on: no separator lies before it after
+    // `begin`.
+    qsizetype od = 0;
     int part = 0;
+#ifdef __SSE2__
+    // Eight characters compared at once, every separator among them a part's end; the last
+    // few characters are searched below.
+    const __m128i vzor = _mm_set1_epi16(static_cast<short>(separator.unicode()));
+    for (; part < count && delka - od >= 8; od += 8) {
+        const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky + od));
+        // One bit of each character's two: its low one.
+        unsigned shody = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(osm, vzor))) & 0x5555u;
+        for (; shody != 0 && part < count; shody &= shody - 1) {
+            const qsizetype konec = od + std::countr_zero(shody) / 2;
+            parts[part++] = trimmedC(text.sliced(begin, konec - begin));
+            begin = konec + 1;
+        }
+    }
+    od = std::max(od, begin);
+#endif
     while (part < count) {
-        const qsizetype konec = NajitZnak(znaky, begin, delka, separator.unicode());
+        const qsizetype konec = NajitZnak(znaky, od, delka, separator.unicode());
         parts[part++] = trimmedC(text.sliced(begin, konec - begin));
         if (konec == delka)
             break;
         begin = konec + 1;
+        od = begin;
     }
     for (; part < count; ++part)
         parts[part] = {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -117,38 +118,54 @@ std::optional<char> encodeChar(QChar character, CodePage page)
 
 namespace {
 
-#ifdef __SSE2__
-// Whether all eight characters are below 0x80.
-bool encodeAllAscii(__m128i eight)
+// The byte of one character above 0x7F, or the replacement when the page has none.
+char encodeHigh(char16_t unicode, const ReverseTable& reverse, char replacement, bool& all)
 {
-    const __m128i high = _mm_and_si128(eight, _mm_set1_epi16(static_cast<short>(0xFF80)));
-    return _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF;
+    const unsigned char byte = reverse[unicode];
+    if (byte != 0)
+        return static_cast<char>(byte);
+    all = false;
+    return replacement;
 }
-#endif
 
-// Writes the text's bytes from `out` on; whether every character had its own byte.
-bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
+// Writes the text's bytes from `out` on, `all` false when a character had no byte of its own;
+// for a line (`kLine`), false as soon as a line feed or a form feed is met.
+template <bool kLine>
+bool encodeInto(QStringView text, CodePage page, char replacement, char* out, bool& all)
 {
     const ReverseTable& reverse = reverseOf(page);
-    bool all = true;
+    all = true;
     const char16_t* const end = text.utf16() + text.size();
     const char16_t* next = text.utf16();
-    // Most of a text is plain ASCII: four characters at a time where they are.
+#ifdef __SSE2__
+    // Eight at a time where the processor packs them in one step: the eight are packed to
+    // bytes whatever they are, and only the characters above 0x7F among them (a few letters of
+    // a line) are then looked up, each over its packed byte.
+    const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; end - next >= 8; next += 8, out += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+        if constexpr (kLine) {
+            const __m128i ends =
+                _mm_or_si128(_mm_cmpeq_epi16(eight, _mm_set1_epi16(static_cast<short>(u'\n'))),
+                             _mm_cmpeq_epi16(eight, _mm_set1_epi16(static_cast<short>(u'\f'))));
+            if (_mm_movemask_epi8(ends) != 0)
+                return false;
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(eight, eight));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(eight, notAscii), _mm_setzero_si128());
+        // One bit of each character's two: its low one.
+        unsigned high = ~unsigned(_mm_movemask_epi8(ascii)) & 0x5555u;
+        for (; high != 0; high &= high - 1) {
+            const int at = std::countr_zero(high) / 2;
+            out[at] = encodeHigh(next[at], reverse, replacement, all);
+        }
+    }
+#endif
+    // Most of a text is plain ASCII: four characters at a time where they are (a line's are
+    // looked at one by one for its ends).
     constexpr std::uint64_t kNotAscii = 0xFF80FF80FF80FF80ull;
     while (next != end) {
-#ifdef __SSE2__
-        // Eight at a time where the processor packs them in one step.
-        if (end - next >= 8) {
-            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
-            if (encodeAllAscii(eight)) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(eight, eight));
-                out += 8;
-                next += 8;
-                continue;
-            }
-        }
-#endif
-        if (end - next >= 4) {
+        if (!kLine && end - next >= 4) {
             std::uint64_t four = 0;
             std::memcpy(&four, next, sizeof four);
             if ((four & kNotAscii) == 0) {
@@ -162,19 +179,12 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
             }
         }
         const char16_t unicode = *next++;
-        if (unicode < 0x80) {
-            *out++ = static_cast<char>(unicode);
-            continue;
-        }
-        const unsigned char byte = reverse[unicode];
-        if (byte != 0) {
-            *out++ = static_cast<char>(byte);
-        } else {
-            *out++ = replacement;
-            all = false;
-        }
+        if (kLine && (unicode == u'\n' || unicode == u'\f'))
+            return false;
+        *out++ = unicode < 0x80 ? static_cast<char>(unicode)
+                                : encodeHigh(unicode, reverse, replacement, all);
     }
-    return all;
+    return true;
 }
 
 } // namespace
@@ -182,7 +192,8 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out)
 QByteArray encode(QStringView text, CodePage page, char replacement, bool* complete)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    const bool all = encodeInto(text, page, replacement, bytes.data());
+    bool all = true;
+    encodeInto<false>(text, page, replacement, bytes.data(), all);
     if (complete)
         *complete = all;
     return bytes;
@@ -192,7 +203,14 @@ void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replace
 {
     const qsizetype from = out.size();
     out.resize(from + text.size());
-    encodeInto(text, page, replacement, out.data() + from);
+    bool all = true;
+    encodeInto<false>(text, page, replacement, out.data() + from, all);
+}
+
+bool encodeLineInto(QStringView text, CodePage page, char* out, char replacement)
+{
+    bool all = true;
+    return encodeInto<true>(text, page, replacement, out, all);
 }
 
 QString decode(QByteArrayView bytes, CodePage page)

@@ -25,6 +25,9 @@ QByteArray encode(QStringView text, CodePage page, char replacement = '?',
                   bool* complete = nullptr);
 // The same appended to `out`, without a byte array of its own.
 void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replacement = '?');
+// The bytes of a text of one line written from `out` on, which has room for one a character:
+// false, and what was written of no use, when the text holds a line feed or a form feed.
+bool encodeLineInto(QStringView text, CodePage page, char* out, char replacement = '?');
 
 // Decodes bytes of the code page; bytes the page leaves unassigned become U+FFFD.
 QString decode(QByteArrayView bytes, CodePage page);

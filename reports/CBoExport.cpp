@@ -168,6 +168,36 @@ QString CBoExport::NazevSestavy() const
     return m_param.popis.section(QLatin1Char('\n'), 0, 0);
 }
 
+bool CBoExport::MediumOem() const
+{
+    return m_typSestavy == 2 && (GetFormatMedia() == 1 || GetFormatMedia() == 2);
+}
+
+namespace {
+
+// How the options have a text's bytes made: the code page, then for plain ASCII and Kamenický
+// the table its Windows-1250 bytes are translated by (none when they stay as they are).
+struct ExportKodovani
+{
+    platform::CodePage stranka;
+    const unsigned char (*tabulka)[128];
+};
+
+ExportKodovani exportKodovani(quint16 tisknout, bool mediumOem)
+{
+    using platform::CodePage;
+    const quint16 konverze = tisknout & kExportKonverze;
+    if (mediumOem || konverze == kExportOem)
+        return {CodePage::Oem852, nullptr};
+    if (konverze == kExportAscii)
+        return {CodePage::Windows1250, &kExportTabulkaAscii};
+    if (konverze == kExportKamenicky)
+        return {CodePage::Windows1250, &kExportTabulkaKamenicky};
+    return {CodePage::Windows1250, nullptr};
+}
+
+} // namespace
+
 QByteArray CBoExport::Zakodovat(const QString& text) const
 {
     QString vstup = text;
@@ -176,17 +206,9 @@ QByteArray CBoExport::Zakodovat(const QString& text) const
         for (QChar& znak : vstup)
             znak = znak.toUpper();
     }
-    using platform::CodePage;
-    const quint16 konverze = m_param.GetTisknout() & kExportKonverze;
-    const bool mediumOem = m_typSestavy == 2 && (GetFormatMedia() == 1 || GetFormatMedia() == 2);
-    if (mediumOem || konverze == kExportOem)
-        return platform::encode(vstup, CodePage::Oem852);
-    const QByteArray bajty = platform::encode(vstup, CodePage::Windows1250);
-    if (konverze == kExportAscii)
-        return exportPrelozitBajty(bajty, kExportTabulkaAscii);
-    if (konverze == kExportKamenicky)
-        return exportPrelozitBajty(bajty, kExportTabulkaKamenicky);
-    return bajty;
+    const ExportKodovani kodovani = exportKodovani(m_param.GetTisknout(), MediumOem());
+    const QByteArray bajty = platform::encode(vstup, kodovani.stranka);
+    return kodovani.tabulka ? exportPrelozitBajty(bajty, *kodovani.tabulka) : bajty;
 }
 
 void CBoExport::ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const
@@ -200,24 +222,48 @@ void CBoExport::ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const
     }
     // As Zakodovat, without the copies: the text encoded piece by piece between its line
     // feeds, then translated in place.
-    using platform::CodePage;
-    const quint16 konverze = m_param.GetTisknout() & kExportKonverze;
-    const bool mediumOem = m_typSestavy == 2 && (GetFormatMedia() == 1 || GetFormatMedia() == 2);
-    const CodePage stranka =
-        mediumOem || konverze == kExportOem ? CodePage::Oem852 : CodePage::Windows1250;
+    const ExportKodovani kodovani = exportKodovani(m_param.GetTisknout(), MediumOem());
     const qsizetype od = cil.size();
     for (;;) {
         const qsizetype konec = crlf ? text.indexOf(QLatin1Char('\n')) : -1;
-        platform::encodeAppend(konec < 0 ? text : text.left(konec), stranka, cil);
+        platform::encodeAppend(konec < 0 ? text : text.left(konec), kodovani.stranka, cil);
         if (konec < 0)
             break;
         cil.append("\r\n", 2);
         text = text.mid(konec + 1);
     }
-    if (stranka == CodePage::Oem852 || (konverze != kExportAscii && konverze != kExportKamenicky))
-        return;
-    exportPrelozitRozsah(cil.begin() + od, cil.end(),
-                         konverze == kExportAscii ? kExportTabulkaAscii : kExportTabulkaKamenicky);
+    if (kodovani.tabulka)
+        exportPrelozitRozsah(cil.begin() + od, cil.end(), *kodovani.tabulka);
+}
+
+bool CBoExport::ZakodovatRadekDo(QStringView text, bool konecRadku, QByteArray& cil) const
+{
+    if (m_param.GetTisknout() & kExportVelka) {
+        if (exportMaKonecRadkuCiStrany(text))
+            return false;
+        if (konecRadku)
+            cil.append("\r\n", 2);
+        ZakodovatDo(text, false, cil);
+        return true;
+    }
+    // The line's room made once: the held line end, then a byte for each character.
+    const ExportKodovani kodovani = exportKodovani(m_param.GetTisknout(), MediumOem());
+    const qsizetype od = cil.size();
+    const qsizetype zacatek = od + (konecRadku ? 2 : 0);
+    cil.resize(zacatek + text.size());
+    char* const kam = cil.data();
+    if (konecRadku) {
+        kam[od] = '\r';
+        kam[od + 1] = '\n';
+    }
+    if (!platform::encodeLineInto(text, kodovani.stranka, kam + zacatek)) {
+        // The block keeps its room.
+        cil.resize(od);
+        return false;
+    }
+    if (kodovani.tabulka)
+        exportPrelozitRozsah(kam + zacatek, kam + cil.size(), *kodovani.tabulka);
+    return true;
 }
 
 void CBoExport::WriteText(const QString& text)
@@ -331,38 +377,41 @@ void CBoExport::WriteHotovyRadek(const HotovyRadek& radek, int pocet)
 
 void CBoExport::WriteRadekTextu(QStringView text)
 {
-    if (text.isEmpty() || exportMaKonecRadkuCiStrany(text)) {
+    // A line feed or a form feed is found as the line's bytes are made.
+    if (text.isEmpty() || !ZapsatRadekBajtu(text, nullptr)) {
         WriteText(text.toString());
         WriteText(m_konecRadku);
-        return;
     }
-    ZapsatRadekBajtu(text, nullptr);
 }
 
-void CBoExport::ZapsatRadekBajtu(QStringView text, const QByteArray* bajty)
+bool CBoExport::ZapsatRadekBajtu(QStringView text, const QByteArray* bajty)
 {
     // As WriteText(text) and WriteText(m_konecRadku) for a text without line feeds and form
     // feeds: the held line end (the same two bytes for a file and a port), then the line's
     // bytes, its own line end held back.
-    m_nahoreStrany = false;
     if (m_info.IsStranaVybrana(m_strana)) {
         QByteArray& cil = GetBytesBuffer();
-        // The bytes are put in place in the block's room, without the general append.
-        const qsizetype konec = m_cekaKonecRadku ? 2 : 0;
-        const qsizetype od = cil.size();
-        cil.resize(od + konec + (bajty ? bajty->size() : 0));
-        char* kam = cil.data() + od;
-        if (m_cekaKonecRadku) {
-            kam[0] = '\r';
-            kam[1] = '\n';
-        }
-        if (bajty)
+        if (bajty) {
+            // The bytes are put in place in the block's room, without the general append.
+            const qsizetype konec = m_cekaKonecRadku ? 2 : 0;
+            const qsizetype od = cil.size();
+            cil.resize(od + konec + bajty->size());
+            char* kam = cil.data() + od;
+            if (m_cekaKonecRadku) {
+                kam[0] = '\r';
+                kam[1] = '\n';
+            }
             std::memcpy(kam + konec, bajty->constData(), std::size_t(bajty->size()));
-        else
-            ZakodovatDo(text, false, cil);
+        } else if (!ZakodovatRadekDo(text, m_cekaKonecRadku, cil)) {
+            return false;
+        }
         PushBytes();
+    } else if (!bajty && exportMaKonecRadkuCiStrany(text)) {
+        return false;
     }
+    m_nahoreStrany = false;
     m_cekaKonecRadku = true;
+    return true;
 }
 
 void CBoExport::WriteResText(int id)

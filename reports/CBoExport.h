@@ -148,11 +148,18 @@ protected:
 
 private:
     void WriteRaw(QStringView text);
-    // A line without line feeds and form feeds: its bytes when given, else `text` encoded.
-    void ZapsatRadekBajtu(QStringView text, const QByteArray* bajty);
+    // A line: its bytes when given (a line without line feeds and form feeds), else `text`
+    // encoded; false, with nothing written, when `text` is encoded and holds a line feed or a
+    // form feed.
+    bool ZapsatRadekBajtu(QStringView text, const QByteArray* bajty);
     // The bytes of the text as Zakodovat gives them, each line feed first turned into CR LF
     // when `crlf`, appended to `cil`.
     void ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const;
+    // The same for a line, after CR LF when `konecRadku`; false, with nothing appended, when
+    // the text holds a line feed or a form feed.
+    bool ZakodovatRadekDo(QStringView text, bool konecRadku, QByteArray& cil) const;
+    // Whether the medium takes its texts in OEM 852 whatever the options say.
+    bool MediumOem() const;
     // The page state of a new output.
     void ZacitVystup();
 

@@ -451,7 +451,10 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
     const Polozka* jmeno = nullptr;
     for (const Polozka& p : polozky) {
         if ((p.typ & 0x3F) == kVlPracovnik) {
-            m_kontextPreteceni = vlPole(p, 0).toString();
+            // Made again in the text's own room from slip to slip; the list of values that did
+            // not fit keeps a copy of its own.
+            m_kontextPreteceni.truncate(0);
+            m_kontextPreteceni.append(vlPole(p, 0));
             jmeno = &p;
             break;
         }

@@ -44,6 +44,35 @@ TEST(TextUtilsTest, CountsAndParts)
     EXPECT_EQ(GetTextZaZnakem(u"abc", 2, u'|'), u"abc");
 }
 
+// Texts longer than eight characters are split eight at a time and their last few one by one:
+// with one or two separators (a line feed, which trimming would also take, and a "|") at every
+// place of a 21-character text (two of them side by side, in one eight, across two, in the last
+// few), each part of a read of all, or of the first few, is the part a read of that part alone
+// gives.
+TEST(TextUtilsTest, AllPartsAtOnceAreThePartsReadOneByOne)
+{
+    const QString zaklad = QStringLiteral(" Mzda měsíční 20 000 ");
+    ASSERT_EQ(zaklad.size(), 21);
+    for (const QChar oddelovac : {QChar(u'\n'), QChar(u'|')}) {
+        for (qsizetype prvni = 0; prvni < zaklad.size(); ++prvni) {
+            for (const qsizetype krok : {0, 1, 3, 9}) {
+                QString text = zaklad;
+                text[prvni] = oddelovac;
+                if (krok > 0)
+                    text[(prvni + krok) % zaklad.size()] = oddelovac;
+                for (const int pocet : {1, 2, 3, 5}) {
+                    SCOPED_TRACE(testing::Message() << int(oddelovac.unicode()) << ' ' << prvni
+                                                    << ' ' << krok << ' ' << pocet);
+                    QStringView casti[5];
+                    GetSubStringsTrimView(text, oddelovac, casti, pocet);
+                    for (int k = 0; k < pocet; ++k)
+                        EXPECT_EQ(casti[k].toString(), GetSubStringTrim(text, k, oddelovac)) << k;
+                }
+            }
+        }
+    }
+}
+
 TEST(TextUtilsTest, LineAndTabReplacements)
 {
     QString text = QStringLiteral("a\r\nb\r\n");

@@ -66,19 +66,25 @@ TEST(CodePageTest, UnmappableCharactersAreReplacedAndReported)
     EXPECT_FALSE(decode(QByteArrayView(), CodePage::Windows1250).isNull());
 }
 
-// Long texts go through in blocks of plain ASCII: a letter with a diacritic, a character the
-// page lacks and a character from 0x80 to 0xFF (Latin-1 range, whose high byte is zero) at
-// every place of a 24-character text come out as the one-character conversion gives them.
+// Long texts go through eight characters at a time and their last few one by one: a letter
+// with a diacritic, a character the page lacks and a character from 0x80 to 0xFF (Latin-1
+// range, whose high byte is zero) at every place of a 27-character text, with an "š" three
+// places on (in the same eight, the next eight or the last few), come out as the
+// one-character conversion gives them, and the plain characters around them stay themselves.
 TEST(CodePageTest, ASpecialCharacterAtAnyPlaceOfALongTextKeepsItsByte)
 {
-    const QString ascii = QStringLiteral("Mzda za prosinec 2010 |");
+    const QString ascii = QStringLiteral("Mzda za prosinec 2010 |abcd");
+    ASSERT_EQ(ascii.size(), 27);
     for (const QChar zvlastni : {QChar(u'ř'), QChar(0x4E2D), QChar(0xE9), QChar(0x80)}) {
         for (qsizetype misto = 0; misto < ascii.size(); ++misto) {
+            const qsizetype druhe = (misto + 3) % ascii.size();
             QString text = ascii;
             text[misto] = zvlastni;
+            text[druhe] = u'š';
             QByteArray ocekavane = ascii.toLatin1();
             const auto bajt = platform::encodeChar(zvlastni, CodePage::Windows1250);
             ocekavane[misto] = bajt ? *bajt : '?';
+            ocekavane[druhe] = '\x9a';
             bool complete = false;
             EXPECT_EQ(encode(text, CodePage::Windows1250, '?', &complete), ocekavane)
                 << misto << ' ' << int(zvlastni.unicode());

@@ -345,6 +345,68 @@ TEST(CBoExportTxtTest, ALineWithALineFeedOrFormFeedAnywhereIsWrittenAsItsText)
     EXPECT_EQ(zapis.soubor(), QByteArray("ab\r\n0123456789\r\nabcdefghij\r\n0123456789abcd\fpage"));
 }
 
+// A line's bytes are made as its line feeds and form feeds are looked for, eight characters at
+// a time and the last few one by one: a line feed or a form feed at every place of a
+// 22-character line makes it a text, in each code page, with every page or with only the
+// second, where the first page's lines are left out and a form feed starts the second.
+TEST(CBoExportTxtTest, ALineFeedOrFormFeedAtAnyPlaceOfALineMakesItAText)
+{
+    struct Volba
+    {
+        qint32 volby;
+        QByteArray radek; // "Žluťoučký za rok 2010|"
+        QByteArray ab;
+        QByteArray cd;
+    };
+    const Volba volby[] = {
+        {0x0000, QByteArray("\x8E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD za rok 2010|"), "ab", "cd"},
+        {0x0060, QByteArray("\x92\x6C\x75\x9F\x6F\x75\x87\x6B\x98 za rok 2010|"), "ab", "cd"},
+        {0x8040, QByteArray("ZLUTOUCKY ZA ROK 2010|"), "AB", "CD"},
+    };
+    const QString radek = QStringLiteral("Žluťoučký za rok 2010|");
+    ASSERT_EQ(radek.size(), 22);
+    TempFolder slozka;
+    CDBSestavy data;
+    for (const Volba& v : volby) {
+        ASSERT_EQ(v.radek.size(), radek.size());
+        for (const QChar konec : {QChar(u'\n'), QChar(u'\f')}) {
+            for (qsizetype misto = 0; misto < radek.size(); ++misto) {
+                SCOPED_TRACE(testing::Message()
+                             << v.volby << ' ' << int(konec.unicode()) << ' ' << misto);
+                QString text = radek;
+                text[misto] = konec;
+                const bool novaStrana = konec == u'\f';
+                for (const char* stranky : {"", "2"}) {
+                    CBoExportTxtInfo info =
+                        souborovyCilExportu(slozka, QString::fromLatin1(stranky));
+                    ZkusebniZapisovac zapisovac(parametryExportu(v.volby), data, info);
+                    zapisovac.SetFilePath(info.m_soubor, false, 0);
+                    int strana = 0;
+                    ASSERT_EQ(zapisovac.ZapisVystup([&] {
+                        zapisovac.WriteRadekTextu(u"ab");
+                        zapisovac.WriteRadekTextu(text);
+                        zapisovac.WriteRadekTextu(u"cd");
+                        strana = zapisovac.GetStrana();
+                    }),
+                              1);
+                    EXPECT_EQ(strana, novaStrana ? 2 : 1);
+                    QByteArray ocekavane;
+                    if (*stranky == '\0') {
+                        ocekavane = v.radek;
+                        ocekavane.replace(misto, 1, novaStrana ? "\f" : "\r\n");
+                        ocekavane = v.ab + "\r\n" + ocekavane + "\r\n" + v.cd + "\r\n";
+                    } else if (novaStrana) {
+                        // The held line end and "cd" are the second page's.
+                        ocekavane = "\r\n" + v.cd + "\r\n";
+                    }
+                    EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), ocekavane)
+                        << stranky;
+                }
+            }
+        }
+    }
+}
+
 TEST(CBoExportTxtTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile)
 {
     TempFolder slozka;
