@@ -24,25 +24,27 @@ PametovySoubor& soubor(sqlite3_file* file)
     return *reinterpret_cast<PametovySoubor*>(file);
 }
 
-// The buffer holds at least `delka` bytes; the new ones are zero. False when SQLite's heap
-// refused.
-bool zvetsit(PametovySoubor& s, sqlite3_int64 delka)
+// Room for `delka` bytes in the buffer. False when SQLite's heap refused.
+bool rezervovat(PametovySoubor& s, sqlite3_int64 delka)
 {
-    if (delka > s.kapacita) {
-        // Doubling: a sub-journal grows a page at a time and is written over afterwards.
-        const sqlite3_int64 kapacita = std::max({delka, 2 * s.kapacita, sqlite3_int64(65536)});
-        auto* data = static_cast<unsigned char*>(
-            sqlite3_realloc64(s.data, static_cast<sqlite3_uint64>(kapacita)));
-        if (!data)
-            return false;
-        s.data = data;
-        s.kapacita = kapacita;
-    }
-    if (delka > s.delka) {
-        std::memset(s.data + s.delka, 0, static_cast<size_t>(delka - s.delka));
-        s.delka = delka;
-    }
+    if (delka <= s.kapacita)
+        return true;
+    // Doubling: a sub-journal grows a page at a time and is written over afterwards.
+    const sqlite3_int64 kapacita = std::max({delka, 2 * s.kapacita, sqlite3_int64(65536)});
+    auto* data = static_cast<unsigned char*>(
+        sqlite3_realloc64(s.data, static_cast<sqlite3_uint64>(kapacita)));
+    if (!data)
+        return false;
+    s.data = data;
+    s.kapacita = kapacita;
     return true;
+}
+
+// The bytes between the file's end and `odkud` read as zero, as in a file of the system.
+void vynulovatMezeru(PametovySoubor& s, sqlite3_int64 odkud)
+{
+    if (odkud > s.delka)
+        std::memset(s.data + s.delka, 0, static_cast<size_t>(odkud - s.delka));
 }
 
 int zavrit(sqlite3_file* file)
@@ -70,20 +72,22 @@ int cist(sqlite3_file* file, void* cil, int pocet, sqlite3_int64 odkud)
 int psat(sqlite3_file* file, const void* zdroj, int pocet, sqlite3_int64 kam)
 {
     PametovySoubor& s = soubor(file);
-    if (!zvetsit(s, kam + pocet))
+    if (!rezervovat(s, kam + pocet))
         return SQLITE_IOERR_NOMEM;
+    vynulovatMezeru(s, kam);
     std::memcpy(s.data + kam, zdroj, static_cast<size_t>(pocet));
+    s.delka = std::max(s.delka, kam + pocet);
     return SQLITE_OK;
 }
 
 int zkratit(sqlite3_file* file, sqlite3_int64 delka)
 {
     PametovySoubor& s = soubor(file);
-    if (delka < s.delka) {
-        s.delka = delka;
-        return SQLITE_OK;
-    }
-    return zvetsit(s, delka) ? SQLITE_OK : SQLITE_IOERR_NOMEM;
+    if (!rezervovat(s, delka))
+        return SQLITE_IOERR_NOMEM;
+    vynulovatMezeru(s, delka);
+    s.delka = delka;
+    return SQLITE_OK;
 }
 
 int synchronizovat(sqlite3_file*, int)

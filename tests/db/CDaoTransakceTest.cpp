@@ -262,6 +262,37 @@ TEST_F(TransakceTest, SavepointsOfManyPagesUndoOnlyTheirOwnWorkWithoutATemporary
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
+// A temporary table of more pages than its cache holds: SQLite writes the pages it cannot keep
+// to the table's file and reads them back, and that file, too, is never on the disk.
+TEST_F(TransakceTest, ATemporaryTableLargerThanItsCacheIsReadBackWithoutATemporaryFile)
+{
+    CDaoTransactionScope& scope = data.GetTransScope();
+    const auto run = [&](const QString& sql) {
+        CDaoSqlText statement(sql);
+        data.RunSQL(statement);
+    };
+    CDaoTransScopeGuard batch(scope);
+    // 20,000 rows of 300 characters, about 6 MB against a cache of 2 MB; each row's text tells
+    // its number, so that a page read back from the wrong place changes the sums.
+    run(QStringLiteral("CREATE TEMP TABLE docasna (n INTEGER, t TEXT)"));
+    run(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < "
+                       "20000) INSERT INTO docasna (n, t) SELECT n, printf('%06d', n) || "
+                       "replace(hex(zeroblob(147)), '0', 'x') FROM r"));
+    EXPECT_EQ(sqliteTemporaryFilesOnDisk(), 0);
+    run(QStringLiteral("INSERT INTO TEST_ROW (firma_id, suma, kod) SELECT count(*), sum(n), "
+                       "sum(CAST(substr(t, 1, 6) AS INTEGER) = n AND length(t) = 300) FROM "
+                       "docasna WHERE n > 0"));
+    run(QStringLiteral("DROP TABLE docasna"));
+    batch.Commit();
+    // 1 + ... + 20,000 = 200,010,000.
+    EXPECT_EQ(SideConnection(path)
+                  .value(QStringLiteral("SELECT firma_id || ',' || suma || ',' || kod FROM "
+                                        "TEST_ROW"))
+                  .toString(),
+              "20000,200010000,20000");
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
 TEST_F(TransakceTest, AnAbandonedInnerScopeFailsTheOuterCommitAndKeepsNothing)
 {
     CDaoTransactionScope& scope = data.GetTransScope();
