@@ -9,6 +9,7 @@
 #include "db/CDaoZdrojRadku.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
+#include "db/SqliteDocasneSoubory.h"
 #include "db/SqliteSpojeni.h"
 #include "platform/FileLock.h"
 #include "platform/PrivateFile.h"
@@ -193,11 +194,16 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
         // middle of the transaction, some of them several times, besides at its commit. The
         // savepoint of each employee keeps the pages it changes as they were in memory too:
         // in a temporary file they were a write to the disk for every page the employee's
-        // rows touched.
+        // rows touched. Temporary files stay in memory either way: where the connection's
+        // files without a name are the program's memory files, they are SQLite's "files",
+        // whose sub-journal is one buffer written over from one employee to the next, and
+        // otherwise SQLite's own memory.
         QStringList pragmas{QStringLiteral("PRAGMA foreign_keys=ON"),
                             QStringLiteral("PRAGMA synchronous=FULL"),
                             QStringLiteral("PRAGMA cache_size=-") + QString::number(kCacheKiB),
-                            QStringLiteral("PRAGMA temp_store=MEMORY")};
+                            DocasneSouboryVPameti(static_cast<sqlite3*>(GetSqliteHandle()))
+                                ? QStringLiteral("PRAGMA temp_store=FILE")
+                                : QStringLiteral("PRAGMA temp_store=MEMORY")};
         if (exclusive)
             pragmas.append(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
         for (const QString& pragma : pragmas)

@@ -1,5 +1,7 @@
 #include "db/SqliteSpojeni.h"
 
+#include "db/SqliteDocasneSoubory.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -30,6 +32,8 @@ bool SetSqliteDefensive(sqlite3* connection)
 
 bool OpenSqliteDefensive(QSqlDatabase& connection)
 {
+    // Before the program's first connection, so that each one has it from its open on.
+    PouzitDocasneSouboryVPameti();
     if (!connection.open())
         return false;
     if (SetSqliteDefensive(SqliteHandle(connection)))

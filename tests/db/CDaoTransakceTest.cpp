@@ -13,11 +13,13 @@
 #include "support/CriticalMessages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlQuery>
 #include <QString>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -192,6 +194,103 @@ TEST(TransakceDialekt, EachKindSpeaksItsOwnSavepoints)
     EXPECT_EQ(server.set, "SAVE TRANSACTION s");
     EXPECT_EQ(server.rollback, "ROLLBACK TRANSACTION s");
     EXPECT_TRUE(server.release.isEmpty());
+}
+
+// The temporary files of SQLite (named etilqs_...) that this process holds open on a disk,
+// removed from their folder or not.
+int sqliteTemporaryFilesOnDisk()
+{
+    int files = 0;
+    const QString folder = QStringLiteral("/proc/self/fd");
+    for (const QString& fd : QDir(folder).entryList(QDir::Files | QDir::System)) {
+        char target[4096] = {};
+        const QByteArray link = (folder + u'/' + fd).toLocal8Bit();
+        if (readlink(link.constData(), target, sizeof(target) - 1) > 0 &&
+            QByteArray(target).contains("etilqs_"))
+            ++files;
+    }
+    return files;
+}
+
+// Units of work whose savepoints keep far more pages than SQLite holds before it turns to a
+// temporary file, each writing over the one before: a failing one gets its pages back as they
+// were, the kept ones stay, and none of it is ever in a file on the disk.
+TEST_F(TransakceTest, SavepointsOfManyPagesUndoOnlyTheirOwnWorkWithoutATemporaryFile)
+{
+    CDaoTransactionScope& scope = data.GetTransScope();
+    const auto run = [&](const QString& sql) {
+        CDaoSqlText statement(sql);
+        data.RunSQL(statement);
+    };
+    const QString text = QStringLiteral("replace(hex(zeroblob(450)), '0', 'a')");
+    {
+        CDaoTransScopeGuard fill(scope);
+        // 400 rows of 900 characters: about a hundred pages.
+        run(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE "
+                           "n < 400) INSERT INTO TEST_ROW (firma_id, suma, nazev) SELECT n, n, %1 "
+                           "FROM r")
+                .arg(text));
+        fill.Commit();
+    }
+    {
+        CDaoTransScopeGuard batch(scope);
+        for (int round = 1; round <= 3; ++round) {
+            {
+                CDaoSavepointGuard kept(scope);
+                run(QStringLiteral("UPDATE TEST_ROW SET suma = suma + %1 WHERE id > 0")
+                        .arg(round * 1000));
+                kept.Commit();
+            }
+            try {
+                CDaoSavepointGuard failing(scope);
+                run(QStringLiteral("UPDATE TEST_ROW SET suma = -1, nazev = replace(nazev, 'a', "
+                                   "'b') WHERE id > 0"));
+                EXPECT_EQ(sqliteTemporaryFilesOnDisk(), 0) << "round " << round;
+                throw std::runtime_error("the employee fails");
+            } catch (const std::runtime_error&) {
+            }
+        }
+        batch.Commit();
+    }
+    // 1 + ... + 400 = 80,200, and each row got 1,000 + 2,000 + 3,000.
+    EXPECT_EQ(SideConnection(path)
+                  .value(QStringLiteral("SELECT count(*) || ',' || sum(suma) || ',' || "
+                                        "sum(nazev = %1) FROM TEST_ROW")
+                             .arg(text))
+                  .toString(),
+              "400,2480200,400");
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// A temporary table of more pages than its cache holds: SQLite writes the pages it cannot keep
+// to the table's file and reads them back, and that file, too, is never on the disk.
+TEST_F(TransakceTest, ATemporaryTableLargerThanItsCacheIsReadBackWithoutATemporaryFile)
+{
+    CDaoTransactionScope& scope = data.GetTransScope();
+    const auto run = [&](const QString& sql) {
+        CDaoSqlText statement(sql);
+        data.RunSQL(statement);
+    };
+    CDaoTransScopeGuard batch(scope);
+    // 20,000 rows of 300 characters, about 6 MB against a cache of 2 MB; each row's text tells
+    // its number, so that a page read back from the wrong place changes the sums.
+    run(QStringLiteral("CREATE TEMP TABLE docasna (n INTEGER, t TEXT)"));
+    run(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < "
+                       "20000) INSERT INTO docasna (n, t) SELECT n, printf('%06d', n) || "
+                       "replace(hex(zeroblob(147)), '0', 'x') FROM r"));
+    EXPECT_EQ(sqliteTemporaryFilesOnDisk(), 0);
+    run(QStringLiteral("INSERT INTO TEST_ROW (firma_id, suma, kod) SELECT count(*), sum(n), "
+                       "sum(CAST(substr(t, 1, 6) AS INTEGER) = n AND length(t) = 300) FROM "
+                       "docasna WHERE n > 0"));
+    run(QStringLiteral("DROP TABLE docasna"));
+    batch.Commit();
+    // 1 + ... + 20,000 = 200,010,000.
+    EXPECT_EQ(SideConnection(path)
+                  .value(QStringLiteral("SELECT firma_id || ',' || suma || ',' || kod FROM "
+                                        "TEST_ROW"))
+                  .toString(),
+              "20000,200010000,20000");
+    EXPECT_TRUE(handler.errors.isEmpty());
 }
 
 TEST_F(TransakceTest, AnAbandonedInnerScopeFailsTheOuterCommitAndKeepsNothing)
