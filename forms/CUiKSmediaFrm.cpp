@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -278,7 +279,7 @@ CUiKSmediaFrm::CUiKSmediaFrm(const CBoFormKontext& kontext, QWidget* parent)
             this, [this] { FillPoplatky(); }, Qt::QueuedConnection);
     });
 
-    m_poplatekDialog = [this](SmW::Poplatky::iterator radek, qint32& castkaDo) {
+    m_poplatekDialog = [this](SmW::Poplatky::iterator radek) -> std::optional<qint32> {
         SmW& d = m_mapa.GetData();
         const bool novy = radek == d.m_poplatky.end();
         std::unique_ptr<CUiKPoplatekDlg> dlg =
@@ -286,10 +287,11 @@ CUiKSmediaFrm::CUiKSmediaFrm(const CBoFormKontext& kontext, QWidget* parent)
                                                      d.m_medium.smedium_id, Kontext(), this)
                  : std::make_unique<CUiKPoplatekDlg>(&*radek, Kontext(), this);
         if (dlg->exec() != CUiXKontrolaDlg::kIdOk || dlg->CommitData() != 0)
-            return false;
+            return std::nullopt;
         const CBoKPoplatekWiz& w = dlg->GetKontroler();
-        castkaDo = w.m_druh == CBoKPoplatekWiz::kDruhDo ? w.m_castka : 0;
-        return novy || w.IsModified();
+        if (!novy && !w.IsModified())
+            return std::nullopt;
+        return w.m_druh == CBoKPoplatekWiz::kDruhDo ? w.m_castka : 0;
     };
     m_vyberOrganizace = [this](quint8 druh) {
         CUiOrganVyberDlg dlg(druh, 1, Kontext(), this);
@@ -525,11 +527,12 @@ void CUiKSmediaFrm::OnPridat()
     SmW& d = m_mapa.GetData();
     if (d.IsReadOnly() || !d.m_zaPoplatky)
         return;
-    qint32 castkaDo = 0;
-    if (m_poplatekDialog && m_poplatekDialog(d.m_poplatky.end(), castkaDo)) {
+    const std::optional<qint32> castkaDo =
+        m_poplatekDialog ? m_poplatekDialog(d.m_poplatky.end()) : std::nullopt;
+    if (castkaDo) {
         FillPoplatky();
         d.MarkModified();
-        m_seznam->SetVyberId(castkaDo);
+        m_seznam->SetVyberId(*castkaDo);
     }
     m_seznam->setFocus();
     m_seznam->RestoreVyber();
@@ -543,11 +546,12 @@ void CUiKSmediaFrm::OnOpravit()
     const auto radek = d.FindPoplatek(qint32(m_seznam->GetVyberId()));
     if (radek == d.m_poplatky.end())
         return;
-    qint32 castkaDo = 0;
-    if (m_poplatekDialog && m_poplatekDialog(radek, castkaDo) && !d.IsReadOnly()) {
+    const std::optional<qint32> castkaDo =
+        m_poplatekDialog ? m_poplatekDialog(radek) : std::nullopt;
+    if (castkaDo && !d.IsReadOnly()) {
         d.MarkModified();
         FillPoplatky();
-        m_seznam->SetVyberId(castkaDo);
+        m_seznam->SetVyberId(*castkaDo);
     }
     m_seznam->setFocus();
     m_seznam->RestoreVyber();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class CUiListCtrlEx;
 class QGroupBox;
@@ -117,11 +118,12 @@ public:
     void OnImportStruktury();
     void OnOtevritSeznam(int prikaz);
 
-    // Replaceable windows, for tests: the fee row dialog (the new or the existing row; true
-    // when confirmed), the organisation picker (0 when cancelled), the folder picker, the
-    // settings file picker, the confirmation of an import's changes and the context menu.
+    // Replaceable windows, for tests: the fee row dialog (the new or the existing row; the
+    // row's upper amount when it was confirmed as new or changed, nothing otherwise), the
+    // organisation picker (0 when cancelled), the folder picker, the settings file picker, the
+    // confirmation of an import's changes and the context menu.
     using PoplatekDialog =
-        std::function<bool(CBoKSmediaWiz::Poplatky::iterator radek, qint32& castkaDo)>;
+        std::function<std::optional<qint32>(CBoKSmediaWiz::Poplatky::iterator radek)>;
     void SetPoplatekDialog(PoplatekDialog dialog) { m_poplatekDialog = std::move(dialog); }
     void SetVyberOrganizace(std::function<qint32(quint8 druh)> vyber)
     {

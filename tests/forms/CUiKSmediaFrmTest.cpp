@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -47,13 +48,12 @@ TEST_F(SmediaFrmTest, ANewPostMediumIsTypedGivenAPayeeAndAFeeAndStored)
         return druh == 7 ? 60 : 61;
     });
     view.SetVyberAdresare([](const QString&) { return QStringLiteral("/tmp/posta"); });
-    view.SetPoplatekDialog([&view](CBoKSmediaWiz::Poplatky::iterator, qint32& castkaDo) {
+    view.SetPoplatekDialog([&view](CBoKSmediaWiz::Poplatky::iterator) -> std::optional<qint32> {
         CBoKSmediaWiz& d = view.GetKontroler();
         COleDateTime od;
         od.SetDate(1999, 1, 1);
         d.m_poplatky.Insert(CAoPoplatek(2000, 0, 1550, 0, od, COleDateTime()));
-        castkaDo = 2000;
-        return true;
+        return 2000;
     });
     // The menu's entry to choose, by its place.
     int volba = -1;
@@ -124,11 +124,10 @@ TEST_F(SmediaFrmTest, ANewPostMediumIsTypedGivenAPayeeAndAFeeAndStored)
 TEST_F(SmediaFrmTest, TurningFeesOffEmptiesTheFeeListAndClearsTheFeeAccountsOnAgainRefillsIt)
 {
     CUiKSmediaFrm view{CBoFormKontext(casovyStav)};
-    view.SetPoplatekDialog([&view](CBoKSmediaWiz::Poplatky::iterator, qint32& castkaDo) {
+    view.SetPoplatekDialog([&view](CBoKSmediaWiz::Poplatky::iterator) -> std::optional<qint32> {
         view.GetKontroler().m_poplatky.Insert(
             CAoPoplatek(3000, 0, 900, 0, InitDatum(1999, 1, 1), COleDateTime()));
-        castkaDo = 3000;
-        return true;
+        return 3000;
     });
     view.OtevritNovy(1);
     view.resize(1100, 700);

@@ -11,6 +11,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,16 +79,19 @@ protected:
 struct PomerMesZapisKalendare
 {
     std::vector<std::string> zaznam;
-    static std::string klic(const CAoPomerKalendarS& k)
+    // "+odkud/kod" and the like, built by appending: at -O3 GCC 12 misreads the insert at the
+    // front that `"+" + std::string` makes as a copy larger than any object, and warns.
+    void zapsat(char zmena, const CAoPomerKalendarS& k)
     {
-        return std::to_string(k.odkud) + "/" + std::to_string(k.kod);
+        std::string radek(1, zmena);
+        radek += std::to_string(k.odkud);
+        radek += '/';
+        radek += std::to_string(k.kod);
+        zaznam.push_back(std::move(radek));
     }
-    void Insert(const CAoPomerKalendarS& k) { zaznam.push_back("+" + klic(k)); }
-    void Update(const CAoPomerKalendarS& k, const CAoPomerKalendarS&)
-    {
-        zaznam.push_back("~" + klic(k));
-    }
-    void Delete(const CAoPomerKalendarS& k) { zaznam.push_back("-" + klic(k)); }
+    void Insert(const CAoPomerKalendarS& k) { zapsat('+', k); }
+    void Update(const CAoPomerKalendarS& k, const CAoPomerKalendarS&) { zapsat('~', k); }
+    void Delete(const CAoPomerKalendarS& k) { zapsat('-', k); }
 };
 
 } // namespace
