@@ -12,9 +12,11 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/rules/PracovniDny.h"
 #include "payroll/rules/PracovniDoba.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -526,11 +528,7 @@ quint16 CBoPomerMes::GetPocetDnuPoPa(const CAoObdobi& obdobi)
     if (dnu == 0)
         return 0;
     // A month with days has real dates: each day is one later in the week than the day before.
-    const int prvni = GetDenTydne(pracDobaDen(obdobi, 1)) - 1;
-    quint16 n = 0;
-    for (int d = 0; d < dnu; ++d)
-        n += (prvni + d) % 7 < 5 ? 1 : 0;
-    return n;
+    return quint16(std::popcount(MaskaPoPa(GetDenTydne(pracDobaDen(obdobi, 1)) - 1, dnu)));
 }
 
 qint32 CBoPomerMes::GetFondPoPa(const CAoObdobi& obdobi, quint16 minuty)

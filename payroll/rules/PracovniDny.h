@@ -4,6 +4,10 @@
 
 class CAoObdobi;
 
+// The Monday-to-Friday days of a month whose 1st falls `pondeli` days after a Monday (0 to 6)
+// and that has `dnu` days (at most 31 count), as bits: bit 0 the 1st.
+quint32 MaskaPoPa(int pondeli, int dnu);
+
 // The daily value summed over the Monday-to-Friday days of the period's month; without
 // `svatky` the firm's public holidays (of the period state) are left out. A value of 1 counts
 // the working days, minutes per day give the month's working time.

@@ -6,6 +6,8 @@
 #include "common/Datum.h"
 #include "payroll/core/CAoStavKonfig.h"
 
+#include <QDate>
+
 class PracovniDnyTest : public PeriodStateTest
 {
 };
@@ -21,6 +23,27 @@ TEST_F(PracovniDnyTest, HolidaysOnWorkingDaysCountOnlyWhenAsked)
     CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2026, 6, 3), 0); // a Wednesday
     EXPECT_EQ(SumaPracovniDny(cerven, 1, false), 21);
     EXPECT_EQ(SumaPracovniDny(cerven, 1, true), 22);
+}
+
+TEST_F(PracovniDnyTest, EveryMonthCountsItsWeekdaysLessTheHolidaysOnThem)
+{
+    // Months beginning on every day of the week, short and leap ones, against Qt's calendar;
+    // the holiday on the 3rd is left out only where the 3rd is a weekday.
+    for (const int rok : {100, 1900, 2000, 2009, 2010, 2024, 9999})
+        for (int mesic = 1; mesic <= 12; ++mesic) {
+            const CAoObdobi obdobi{quint8(mesic), quint16(rok)};
+            int dny = 0;
+            for (QDate den(rok, mesic, 1); den.month() == mesic; den = den.addDays(1))
+                dny += den.dayOfWeek() <= 5 ? 1 : 0;
+            const bool tretiVTydnu = QDate(rok, mesic, 3).dayOfWeek() <= 5;
+            EXPECT_EQ(SumaPracovniDny(obdobi, 480, false), dny * 480) << mesic << "/" << rok;
+            CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(rok, mesic, 3), 0);
+            EXPECT_EQ(SumaPracovniDny(obdobi, 1, false), dny - (tretiVTydnu ? 1 : 0))
+                << mesic << "/" << rok;
+            EXPECT_EQ(SumaPracovniDny(obdobi, 1, true), dny) << mesic << "/" << rok;
+        }
+    EXPECT_EQ(SumaPracovniDny(CAoObdobi(13, 2010), 1, true), 0);
+    EXPECT_EQ(SumaPracovniDny(CAoObdobi(1, 99), 1, true), 0);
 }
 
 TEST_F(PracovniDnyTest, RangeOfMonthsRunsOverTheYearEnd)
