@@ -116,6 +116,12 @@ QStringView bezTabulatoruVL(QStringView text, QString& misto)
     return misto;
 }
 
+// A column's value, trimmed on the right as every attribute of the export.
+QStringView sloupecVL(QStringView text)
+{
+    return TrimmedXmlValue(text, false, true);
+}
+
 bool paticeVL(const CAoRadekVL& r)
 {
     return poziceVL(r) == kFooter || poziceVL(r) == kEndLine;
@@ -464,8 +470,8 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"num", radek(1), true},
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
-    for (std::vector<ZacatekPolozky>& zacatky : m_zacatkyPolozek)
-        zacatky.clear();
+    for (std::vector<PolozkaVL>& polozky : m_polozky)
+        polozky.clear();
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
 }
@@ -509,31 +515,37 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
 
 // ---- the element forms ----
 
-void CBoExportVypListekXML::AddLineItem(XmlNodeWriter& w, const CAoRadekVL& radek)
-{
-    AddLabelledLineItem(w, radek, nullptr);
-}
-
-void CBoExportVypListekXML::AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek,
-                                                const XmlNodeWriter::Attribute* popis)
+const XmlNodeWriter::Form&
+CBoExportVypListekXML::PolozkaRadku(XmlNodeWriter& w, const CAoRadekVL& radek,
+                                    const XmlNodeWriter::Attribute* popis, std::size_t sloupcu)
 {
     const quint8 typ = radek.typ;
-    std::vector<ZacatekPolozky>& zacatky = m_zacatkyPolozek[typ];
-    auto zacatek = std::find_if(zacatky.begin(), zacatky.end(),
-                                [popis](const ZacatekPolozky& z) { return z.popis == popis; });
-    if (zacatek == zacatky.end()) {
-        const NazvyVL& n = *m_nazvyVL;
-        zacatky.push_back({popis, w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
-                               vzor.WriteAttribute(n.pozice[typ >> 6]);
-                               vzor.WriteAttribute(n.bloky[typ & kBlokMaska]);
-                               if (popis)
-                                   vzor.WriteAttribute(*popis);
-                               vzor.WriteText(u"\n");
-                               ZacitRadek(vzor, n.columns);
-                           })});
-        zacatek = std::prev(zacatky.end());
-    }
-    w.WriteElementStart(zacatek->start, radek.radek);
+    std::vector<PolozkaVL>& polozky = m_polozky[typ];
+    for (const PolozkaVL& p : polozky)
+        if (p.popis == popis && p.sloupcu == sloupcu)
+            return p.form;
+    // The item's start with its "columns" begun, its columns by index, the columns ended after
+    // a line break and the item right after them.
+    const NazvyVL& n = *m_nazvyVL;
+    const XmlNodeWriter::Start start = w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
+        vzor.WriteAttribute(n.pozice[typ >> 6]);
+        vzor.WriteAttribute(n.bloky[typ & kBlokMaska]);
+        if (popis)
+            vzor.WriteAttribute(*popis);
+        vzor.WriteText(u"\n");
+        ZacitRadek(vzor, n.columns);
+    });
+    std::array<const XmlNodeWriter::Element*, NazvyVL::kIndexuSloupcu> sloupce{};
+    const std::size_t pocet = std::min(sloupcu, sloupce.size());
+    for (std::size_t i = 0; i < pocet; ++i)
+        sloupce[i] = &n.sloupce[i];
+    polozky.push_back(
+        {popis, sloupcu,
+         w.MakeForm(start, std::span(sloupce).first(pocet), [this](XmlNodeWriter& vzor) {
+             UkoncitRadkem(vzor);
+             vzor.WriteEnd();
+         })});
+    return polozky.back().form;
 }
 
 void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev,
@@ -546,17 +558,6 @@ void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::
     w.WriteEnd();
 }
 
-void CBoExportVypListekXML::AddColumn(XmlNodeWriter& w, int index, QStringView text)
-{
-    const NazvyVL& n = *m_nazvyVL;
-    if (index < 1 || index > NazvyVL::kIndexuSloupcu) {
-        AddIndexText(w, n.column, index, text);
-        return;
-    }
-    // Trimmed as SetText trims.
-    w.WriteElement(n.sloupce[std::size_t(index - 1)], TrimmedXmlValue(text, false, true));
-}
-
 void CBoExportVypListekXML::AddTextItem(XmlNodeWriter& w, int index, QStringView text)
 {
     AddIndexText(w, m_nazvyVL->item, index, text);
@@ -566,14 +567,8 @@ void CBoExportVypListekXML::AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& 
                                             QStringView s1, QStringView s2, QStringView s3,
                                             QStringView s4)
 {
-    AddLineItem(w, radek);
-    AddColumn(w, 1, s1);
-    AddColumn(w, 2, s2);
-    AddColumn(w, 3, s3);
-    AddColumn(w, 4, s4);
-    // The columns end after a line break, the item right after them.
-    UkoncitRadkem(w);
-    w.WriteEnd();
+    w.WriteForm(PolozkaRadku(w, radek, nullptr, 4), radek.radek,
+                {sloupecVL(s1), sloupecVL(s2), sloupecVL(s3), sloupecVL(s4)});
 }
 
 void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
@@ -581,16 +576,10 @@ void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek
                                        const XmlNodeWriter::Attribute& popis2)
 {
     const CastiVL c(radek);
-    AddLabelledLineItem(w, radek, &popis1);
-    AddColumn(w, 1, c.c[0]);
-    AddColumn(w, 2, c.c[1]);
-    UkoncitRadkem(w);
-    w.WriteEnd();
-    AddLabelledLineItem(w, radek, &popis2);
-    AddColumn(w, 1, c.c[2]);
-    AddColumn(w, 2, c.c[3]);
-    UkoncitRadkem(w);
-    w.WriteEnd();
+    w.WriteForm(PolozkaRadku(w, radek, &popis1, 2), radek.radek,
+                {sloupecVL(c.c[0]), sloupecVL(c.c[1])});
+    w.WriteForm(PolozkaRadku(w, radek, &popis2, 2), radek.radek,
+                {sloupecVL(c.c[2]), sloupecVL(c.c[3])});
 }
 
 void CBoExportVypListekXML::AddItems(XmlNodeWriter& w)

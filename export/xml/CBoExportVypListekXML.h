@@ -48,12 +48,11 @@ protected:
     // straight into the document, without nodes.
     void AddPaycheck(const CAoXMLNodePtr& root, qint32 pracovnik, const CAoRadkyVL& radky);
 
-    // The element forms of the lines. An item's "columns" is left open for its columns.
-    void AddLineItem(XmlNodeWriter& w, const CAoRadekVL& radek);
-    // Without `popis` (its "label" attribute) the item has no label.
-    void AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek,
-                             const XmlNodeWriter::Attribute* popis);
-    void AddColumn(XmlNodeWriter& w, int index, QStringView text);
+    // The element forms of the lines: an item whole, with its columns, of a line's kind and
+    // label (none without `popis`, its "label" attribute), made when first written.
+    const XmlNodeWriter::Form& PolozkaRadku(XmlNodeWriter& w, const CAoRadekVL& radek,
+                                            const XmlNodeWriter::Attribute* popis,
+                                            std::size_t sloupcu);
     void AddTextItem(XmlNodeWriter& w, int index, QStringView text);
 
     // The sections of a Paycheck, each written inside its open section element.
@@ -126,15 +125,16 @@ private:
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;
     std::unique_ptr<const NazvyVL> m_nazvyVL;
-    // The start of an item and its "columns" for a line kind and label, made when first
-    // written, by the kind byte: thousands of items of a document share a few of them. They
-    // hold the names of m_nazvyVL and go with them.
-    struct ZacatekPolozky
+    // The whole items of a line kind, label and number of columns, made when first written,
+    // by the kind byte: thousands of items of a document share a few of them. They hold the
+    // names of m_nazvyVL and go with them.
+    struct PolozkaVL
     {
         const XmlNodeWriter::Attribute* popis;
-        XmlNodeWriter::Start start;
+        std::size_t sloupcu;
+        XmlNodeWriter::Form form;
     };
-    std::array<std::vector<ZacatekPolozky>, 256> m_zacatkyPolozek;
+    std::array<std::vector<PolozkaVL>, 256> m_polozky;
     struct Titul
     {
         QString radek;
