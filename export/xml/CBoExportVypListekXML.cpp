@@ -77,13 +77,14 @@ struct CastiVL
     {
         const char16_t* const p = QStringView(r.text).utf16();
         const qsizetype n = r.text.size();
+        qsizetype konce[kPocet];
+        NajitZnaky(p, n, u'\n', konce, kPocet);
         qsizetype zacatek = 0;
         for (int k = 0; k < kPocet; ++k) {
-            const qsizetype konec = NajitZnak(p, zacatek, n, u'\n');
-            c[k] = QStringView(p + zacatek, konec - zacatek);
-            if (konec == n)
+            c[k] = QStringView(p + zacatek, konce[k] - zacatek);
+            if (konce[k] == n)
                 break;
-            zacatek = konec + 1;
+            zacatek = konce[k] + 1;
         }
     }
 
