@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <iterator>
 #include <span>
@@ -161,6 +162,22 @@ struct CBoExportVypListekXML::Zamestnani
     bool uzavreno = false;
 };
 
+enum CBoExportVypListekXML::PopisekVL : quint8
+{
+    kBezPopisku,
+    kPeriod,
+    kSummary,
+    kTaxes,
+    kContribution,
+    kDeduction,
+};
+
+namespace {
+
+constexpr std::size_t kPopisku = 6;
+
+} // namespace
+
 struct CBoExportVypListekXML::NazvyVL
 {
     explicit NazvyVL(const XmlNodeWriter& w)
@@ -174,10 +191,12 @@ struct CBoExportVypListekXML::NazvyVL
           emplItem(w.MakeName(QStringLiteral("empl-item"))),
           emplDetails(w.MakeName(QStringLiteral("Empl-Details"))),
           emplPayments(w.MakeName(QStringLiteral("Empl-Payments"))),
-          period(w.MakeAttribute(label, u"Period")), summary(w.MakeAttribute(label, u"Summary")),
-          taxes(w.MakeAttribute(label, u"Taxes")),
-          contribution(w.MakeAttribute(label, u"Contribution")),
-          deduction(w.MakeAttribute(label, u"Deduction"))
+          popisky{XmlNodeWriter::Attribute(),
+                  w.MakeAttribute(label, u"Period"),
+                  w.MakeAttribute(label, u"Summary"),
+                  w.MakeAttribute(label, u"Taxes"),
+                  w.MakeAttribute(label, u"Contribution"),
+                  w.MakeAttribute(label, u"Deduction")}
     {
         for (const char* nazev : {"Header", "Employments", "Summary-Tax", "Deductions",
                                   "Summary-Deduction", "Summary-Payroll", "Message", "Signature"})
@@ -194,8 +213,10 @@ struct CBoExportVypListekXML::NazvyVL
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
         column, text, emplItem, emplDetails, emplPayments;
-    // The "label" of the paired items, the same on thousands of them.
-    XmlNodeWriter::Attribute period, summary, taxes, contribution, deduction;
+    // The "label" of the paired items, the same on thousands of them, by PopisekVL (none
+    // first).
+    std::array<XmlNodeWriter::Attribute, kPopisku> popisky;
+    static_assert(kDeduction + 1 == kPopisku);
     // The eight sections in their order.
     std::vector<XmlNodeWriter::Name> sekce;
     // "type" of each block kind, "position" of each position, "index" of the first columns:
@@ -471,8 +492,7 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"num", radek(1), true},
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
-    for (std::vector<PolozkaVL>& polozky : m_polozky)
-        polozky.clear();
+    m_polozky.assign(256 * kPopisku, std::nullopt);
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
 }
@@ -516,37 +536,37 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
 
 // ---- the element forms ----
 
-const XmlNodeWriter::Form&
-CBoExportVypListekXML::PolozkaRadku(XmlNodeWriter& w, const CAoRadekVL& radek,
-                                    const XmlNodeWriter::Attribute* popis, std::size_t sloupcu)
+Q_ALWAYS_INLINE const XmlNodeWriter::Form&
+CBoExportVypListekXML::PolozkaRadku(XmlNodeWriter& w, quint8 typ, PopisekVL popisek)
 {
-    const quint8 typ = radek.typ;
-    std::vector<PolozkaVL>& polozky = m_polozky[typ];
-    for (const PolozkaVL& p : polozky)
-        if (p.popis == popis && p.sloupcu == sloupcu)
-            return p.form;
-    // The item's start with its "columns" begun, its columns by index, the columns ended after
-    // a line break and the item right after them.
+    std::optional<XmlNodeWriter::Form>& polozka = m_polozky[typ * kPopisku + popisek];
+    if (!polozka)
+        polozka.emplace(NovaPolozka(w, typ, popisek));
+    return *polozka;
+}
+
+XmlNodeWriter::Form CBoExportVypListekXML::NovaPolozka(XmlNodeWriter& w, quint8 typ,
+                                                       PopisekVL popisek)
+{
+    // The item's start with its "columns" begun, its columns by index (four without a label,
+    // two with one), the columns ended after a line break and the item right after them.
     const NazvyVL& n = *m_nazvyVL;
     const XmlNodeWriter::Start start = w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
         vzor.WriteAttribute(n.pozice[typ >> 6]);
         vzor.WriteAttribute(n.bloky[typ & kBlokMaska]);
-        if (popis)
-            vzor.WriteAttribute(*popis);
+        if (popisek != kBezPopisku)
+            vzor.WriteAttribute(n.popisky[popisek]);
         vzor.WriteText(u"\n");
         ZacitRadek(vzor, n.columns);
     });
+    const std::size_t sloupcu = popisek == kBezPopisku ? 4 : 2;
     std::array<const XmlNodeWriter::Element*, NazvyVL::kIndexuSloupcu> sloupce{};
-    const std::size_t pocet = std::min(sloupcu, sloupce.size());
-    for (std::size_t i = 0; i < pocet; ++i)
+    for (std::size_t i = 0; i < sloupcu; ++i)
         sloupce[i] = &n.sloupce[i];
-    polozky.push_back(
-        {popis, sloupcu,
-         w.MakeForm(start, std::span(sloupce).first(pocet), [this](XmlNodeWriter& vzor) {
-             UkoncitRadkem(vzor);
-             vzor.WriteEnd();
-         })});
-    return polozky.back().form;
+    return w.MakeForm(start, std::span(sloupce).first(sloupcu), [this](XmlNodeWriter& vzor) {
+        UkoncitRadkem(vzor);
+        vzor.WriteEnd();
+    });
 }
 
 void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev,
@@ -568,18 +588,17 @@ void CBoExportVypListekXML::AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& 
                                             QStringView s1, QStringView s2, QStringView s3,
                                             QStringView s4)
 {
-    w.WriteForm(PolozkaRadku(w, radek, nullptr, 4), radek.radek,
+    w.WriteForm(PolozkaRadku(w, radek.typ, kBezPopisku), radek.radek,
                 {sloupecVL(s1), sloupecVL(s2), sloupecVL(s3), sloupecVL(s4)});
 }
 
 void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
-                                       const XmlNodeWriter::Attribute& popis1,
-                                       const XmlNodeWriter::Attribute& popis2)
+                                       PopisekVL popisek1, PopisekVL popisek2)
 {
     const CastiVL c(radek);
-    w.WriteForm(PolozkaRadku(w, radek, &popis1, 2), radek.radek,
+    w.WriteForm(PolozkaRadku(w, radek.typ, popisek1), radek.radek,
                 {sloupecVL(c.c[0]), sloupecVL(c.c[1])});
-    w.WriteForm(PolozkaRadku(w, radek, &popis2, 2), radek.radek,
+    w.WriteForm(PolozkaRadku(w, radek.typ, popisek2), radek.radek,
                 {sloupecVL(c.c[2]), sloupecVL(c.c[3])});
 }
 
@@ -686,7 +705,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
         w.WriteText(u"\n");
         ZacitRadek(w, n.emplDetails);
         for (const CAoRadekVL* r : z.data)
-            AddDvojici(w, *r, m_nazvyVL->period, m_nazvyVL->summary);
+            AddDvojici(w, *r, kPeriod, kSummary);
         w.WriteEnd();
         if (!z.maPlatby) {
             w.WriteEnd();
@@ -721,12 +740,12 @@ void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& ra
             podtrzeno = true;
             break;
         case kSummaryData:
-            AddDvojici(w, r, m_nazvyVL->taxes, m_nazvyVL->summary);
+            AddDvojici(w, r, kTaxes, kSummary);
             podtrzeno = false;
             break;
         case kUnderlineRight:
             if (podtrzeno)
-                AddDvojici(w, r, m_nazvyVL->taxes, m_nazvyVL->summary);
+                AddDvojici(w, r, kTaxes, kSummary);
             podtrzeno = false;
             break;
         default:
@@ -754,7 +773,7 @@ void CBoExportVypListekXML::AddSummaryDeduction(XmlNodeWriter& w, const CAoRadky
     AddItems(w);
     for (const CAoRadekVL& r : radky.Radky())
         if (blokVL(r) == kContractData && paticeVL(r))
-            AddDvojici(w, r, m_nazvyVL->contribution, m_nazvyVL->deduction);
+            AddDvojici(w, r, kContribution, kDeduction);
     w.WriteEnd();
 }
 

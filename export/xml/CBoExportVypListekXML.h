@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,11 +47,6 @@ protected:
     // straight into the document, without nodes.
     void AddPaycheck(const CAoXMLNodePtr& root, qint32 pracovnik, const CAoRadkyVL& radky);
 
-    // The element forms of the lines: an item whole, with its columns, of a line's kind and
-    // label (none without `popis`, its "label" attribute), made when first written.
-    const XmlNodeWriter::Form& PolozkaRadku(XmlNodeWriter& w, const CAoRadekVL& radek,
-                                            const XmlNodeWriter::Attribute* popis,
-                                            std::size_t sloupcu);
     void AddTextItem(XmlNodeWriter& w, int index, QStringView text);
 
     // The sections of a Paycheck, each written inside its open section element.
@@ -74,9 +68,16 @@ private:
     // A line with four columns, the parts given.
     void AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView s1, QStringView s2,
                          QStringView s3, QStringView s4);
+    // The "label" of an item: none on the items of four columns, one of the few on the paired
+    // items of two.
+    enum PopisekVL : quint8;
+    // The element forms of the lines: an item whole, with its columns, of a line's kind and
+    // label, made when first written.
+    const XmlNodeWriter::Form& PolozkaRadku(XmlNodeWriter& w, quint8 typ, PopisekVL popisek);
+    XmlNodeWriter::Form NovaPolozka(XmlNodeWriter& w, quint8 typ, PopisekVL popisek);
     // The two labelled items of a line: parts 0 and 1, then parts 2 and 3.
-    void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
-                    const XmlNodeWriter::Attribute& popis1, const XmlNodeWriter::Attribute& popis2);
+    void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek, PopisekVL popisek1,
+                    PopisekVL popisek2);
     // The "items" element of a section, left open for its items.
     void AddItems(XmlNodeWriter& w);
     // Every line of a text as numbered items.
@@ -125,16 +126,10 @@ private:
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;
     std::unique_ptr<const NazvyVL> m_nazvyVL;
-    // The whole items of a line kind, label and number of columns, made when first written,
-    // by the kind byte: thousands of items of a document share a few of them. They hold the
-    // names of m_nazvyVL and go with them.
-    struct PolozkaVL
-    {
-        const XmlNodeWriter::Attribute* popis;
-        std::size_t sloupcu;
-        XmlNodeWriter::Form form;
-    };
-    std::array<std::vector<PolozkaVL>, 256> m_polozky;
+    // The whole items of each line kind and label, made when first written, by the kind byte
+    // and the label: thousands of items of a document share a few of them. They are made from
+    // the names of m_nazvyVL and go with them.
+    std::vector<std::optional<XmlNodeWriter::Form>> m_polozky;
     struct Titul
     {
         QString radek;
