@@ -512,6 +512,47 @@ XmlNodeWriter::Start XmlNodeWriter::MakeStart(const Name& name, const Name& numb
     return start;
 }
 
+XmlNodeWriter::Form XmlNodeWriter::MakeForm(const Start& start,
+                                            std::span<const Element* const> elements,
+                                            const std::function<void(XmlNodeWriter&)>& end) const
+{
+    // Written by the steps the form stands for, by a writer of its own, as MakeStart writes a
+    // start: the start's bytes after its number and its open elements, then each element as
+    // WriteElement writes it, cut at its value.
+    XmlNodeWriter vzor{QString()};
+    Form form;
+    form.m_pieces.push_back(start.m_beforeNumber);
+    vzor.put(start.m_afterNumber);
+    for (const QByteArrayView endTag : start.m_endTags)
+        vzor.pushOpen({endTag.data(), endTag.size(), false});
+    vzor.m_startTagOpen = start.m_startTagOpen;
+    const auto cut = [&vzor, &form] {
+        form.m_pieces.emplace_back(vzor.m_begin, vzor.m_pos - vzor.m_begin);
+        vzor.m_pos = vzor.m_begin;
+    };
+    for (const Element* element : elements) {
+        vzor.finishStartTag();
+        vzor.put(element->m_beforeValue);
+        cut();
+        form.m_attributes.push_back(element->m_attribute);
+        vzor.put(element->m_afterValue);
+    }
+    end(vzor);
+    if (vzor.m_depth != 0)
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("An element made once as a whole is left open"));
+    cut();
+    return form;
+}
+
+void XmlNodeWriter::refuseValueCount(const Form& form, std::size_t given)
+{
+    throw CAoXMLError(CAoXMLError::kInvalidArgument,
+                      QStringLiteral("An element made once takes %1 values, not %2")
+                          .arg(form.m_attributes.size())
+                          .arg(given));
+}
+
 bool XmlNodeWriter::WriteStart(const CAoXMLNode& node)
 {
     switch (node.kind()) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <vector>
 
 class QIODevice;
@@ -118,6 +119,19 @@ public:
         bool m_startTagOpen = false;
     };
 
+    // An element written many times alike, whole, but for the number of its Start and the
+    // values of the Elements inside it: the bytes between the number and the values and after
+    // the last one, made once from the steps they stand for.
+    class Form
+    {
+    private:
+        friend class XmlNodeWriter;
+        // The Start's bytes before the number, then those before each value, then the rest.
+        std::vector<QByteArray> m_pieces;
+        // The attribute of each value, named when one is refused.
+        std::vector<QString> m_attributes;
+    };
+
     explicit XmlNodeWriter(const QString& encoding);
     ~XmlNodeWriter();
     XmlNodeWriter(const XmlNodeWriter&) = delete;
@@ -157,6 +171,14 @@ public:
     // The same bytes and open elements as WriteElementStart, WriteAttribute of the number and
     // the steps of `rest`.
     void WriteElementStart(const Start& start, qint64 number);
+    // The element of `start`, then each of `elements` with a value of its own, then what `end`
+    // writes by the straight steps, which ends every element the start left open.
+    Form MakeForm(const Start& start, std::span<const Element* const> elements,
+                  const std::function<void(XmlNodeWriter&)>& end) const;
+    // The same bytes as WriteElementStart of the start with `number`, WriteElement of each
+    // element with its value and the steps of `end`; one value for each element. A refused
+    // value takes back every byte of the form written before it.
+    void WriteForm(const Form& form, qint64 number, std::initializer_list<QStringView> values);
     // The elements begun and not ended.
     std::size_t Depth() const { return m_depth; }
     // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.
@@ -203,6 +225,7 @@ private:
     // every one from the blank on but the double quote, "&", "<" and ">".
     static bool plainInAnyValue(char16_t u);
     void refuseText(QStringView text, const char* what, const QString& name, qsizetype undo);
+    [[noreturn]] static void refuseValueCount(const Form& form, std::size_t given);
     // Room for `bytes` more at m_pos.
     char* room(qsizetype bytes);
     char* grow(qsizetype bytes);
@@ -380,6 +403,28 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteElementStart(const Start& start, qint64
     for (const QByteArrayView endTag : start.m_endTags)
         pushOpen({endTag.data(), endTag.size(), false});
     m_startTagOpen = start.m_startTagOpen;
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteForm(const Form& form, qint64 number,
+                                              std::initializer_list<QStringView> values)
+{
+    if (values.size() != form.m_attributes.size())
+        refuseValueCount(form, values.size());
+    // The parent's start tag ends here, as WriteElementStart of a start ends it.
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
+    const qsizetype begin = m_pos - m_begin;
+    const QByteArray* piece = form.m_pieces.data();
+    put(*piece++);
+    putNumber(number);
+    const QString* attribute = form.m_attributes.data();
+    for (const QStringView value : values) {
+        put(*piece++);
+        appendEscaped(value, true, "The attribute \"%1\"", *attribute++, m_pos - m_begin - begin);
+    }
+    put(*piece);
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Attribute& attribute)

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <iterator>
 #include <span>
@@ -77,13 +78,14 @@ struct CastiVL
     {
         const char16_t* const p = QStringView(r.text).utf16();
         const qsizetype n = r.text.size();
+        qsizetype konce[kPocet];
+        NajitZnaky(p, n, u'\n', konce, kPocet);
         qsizetype zacatek = 0;
         for (int k = 0; k < kPocet; ++k) {
-            const qsizetype konec = NajitZnak(p, zacatek, n, u'\n');
-            c[k] = QStringView(p + zacatek, konec - zacatek);
-            if (konec == n)
+            c[k] = QStringView(p + zacatek, konce[k] - zacatek);
+            if (konce[k] == n)
                 break;
-            zacatek = konec + 1;
+            zacatek = konce[k] + 1;
         }
     }
 
@@ -114,6 +116,12 @@ QStringView bezTabulatoruVL(QStringView text, QString& misto)
     misto = text.toString();
     misto.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return misto;
+}
+
+// A column's value, trimmed on the right as every attribute of the export.
+QStringView sloupecVL(QStringView text)
+{
+    return TrimmedXmlValue(text, false, true);
 }
 
 bool paticeVL(const CAoRadekVL& r)
@@ -154,6 +162,22 @@ struct CBoExportVypListekXML::Zamestnani
     bool uzavreno = false;
 };
 
+enum CBoExportVypListekXML::PopisekVL : quint8
+{
+    kBezPopisku,
+    kPeriod,
+    kSummary,
+    kTaxes,
+    kContribution,
+    kDeduction,
+};
+
+namespace {
+
+constexpr std::size_t kPopisku = 6;
+
+} // namespace
+
 struct CBoExportVypListekXML::NazvyVL
 {
     explicit NazvyVL(const XmlNodeWriter& w)
@@ -167,10 +191,12 @@ struct CBoExportVypListekXML::NazvyVL
           emplItem(w.MakeName(QStringLiteral("empl-item"))),
           emplDetails(w.MakeName(QStringLiteral("Empl-Details"))),
           emplPayments(w.MakeName(QStringLiteral("Empl-Payments"))),
-          period(w.MakeAttribute(label, u"Period")), summary(w.MakeAttribute(label, u"Summary")),
-          taxes(w.MakeAttribute(label, u"Taxes")),
-          contribution(w.MakeAttribute(label, u"Contribution")),
-          deduction(w.MakeAttribute(label, u"Deduction"))
+          popisky{XmlNodeWriter::Attribute(),
+                  w.MakeAttribute(label, u"Period"),
+                  w.MakeAttribute(label, u"Summary"),
+                  w.MakeAttribute(label, u"Taxes"),
+                  w.MakeAttribute(label, u"Contribution"),
+                  w.MakeAttribute(label, u"Deduction")}
     {
         for (const char* nazev : {"Header", "Employments", "Summary-Tax", "Deductions",
                                   "Summary-Deduction", "Summary-Payroll", "Message", "Signature"})
@@ -187,8 +213,10 @@ struct CBoExportVypListekXML::NazvyVL
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
         column, text, emplItem, emplDetails, emplPayments;
-    // The "label" of the paired items, the same on thousands of them.
-    XmlNodeWriter::Attribute period, summary, taxes, contribution, deduction;
+    // The "label" of the paired items, the same on thousands of them, by PopisekVL (none
+    // first).
+    std::array<XmlNodeWriter::Attribute, kPopisku> popisky;
+    static_assert(kDeduction + 1 == kPopisku);
     // The eight sections in their order.
     std::vector<XmlNodeWriter::Name> sekce;
     // "type" of each block kind, "position" of each position, "index" of the first columns:
@@ -464,8 +492,7 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"num", radek(1), true},
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
-    for (std::vector<ZacatekPolozky>& zacatky : m_zacatkyPolozek)
-        zacatky.clear();
+    m_polozky.assign(256 * kPopisku, std::nullopt);
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
 }
@@ -509,31 +536,37 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
 
 // ---- the element forms ----
 
-void CBoExportVypListekXML::AddLineItem(XmlNodeWriter& w, const CAoRadekVL& radek)
+Q_ALWAYS_INLINE const XmlNodeWriter::Form&
+CBoExportVypListekXML::PolozkaRadku(XmlNodeWriter& w, quint8 typ, PopisekVL popisek)
 {
-    AddLabelledLineItem(w, radek, nullptr);
+    std::optional<XmlNodeWriter::Form>& polozka = m_polozky[typ * kPopisku + popisek];
+    if (!polozka)
+        polozka.emplace(NovaPolozka(w, typ, popisek));
+    return *polozka;
 }
 
-void CBoExportVypListekXML::AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek,
-                                                const XmlNodeWriter::Attribute* popis)
+XmlNodeWriter::Form CBoExportVypListekXML::NovaPolozka(XmlNodeWriter& w, quint8 typ,
+                                                       PopisekVL popisek)
 {
-    const quint8 typ = radek.typ;
-    std::vector<ZacatekPolozky>& zacatky = m_zacatkyPolozek[typ];
-    auto zacatek = std::find_if(zacatky.begin(), zacatky.end(),
-                                [popis](const ZacatekPolozky& z) { return z.popis == popis; });
-    if (zacatek == zacatky.end()) {
-        const NazvyVL& n = *m_nazvyVL;
-        zacatky.push_back({popis, w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
-                               vzor.WriteAttribute(n.pozice[typ >> 6]);
-                               vzor.WriteAttribute(n.bloky[typ & kBlokMaska]);
-                               if (popis)
-                                   vzor.WriteAttribute(*popis);
-                               vzor.WriteText(u"\n");
-                               ZacitRadek(vzor, n.columns);
-                           })});
-        zacatek = std::prev(zacatky.end());
-    }
-    w.WriteElementStart(zacatek->start, radek.radek);
+    // The item's start with its "columns" begun, its columns by index (four without a label,
+    // two with one), the columns ended after a line break and the item right after them.
+    const NazvyVL& n = *m_nazvyVL;
+    const XmlNodeWriter::Start start = w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
+        vzor.WriteAttribute(n.pozice[typ >> 6]);
+        vzor.WriteAttribute(n.bloky[typ & kBlokMaska]);
+        if (popisek != kBezPopisku)
+            vzor.WriteAttribute(n.popisky[popisek]);
+        vzor.WriteText(u"\n");
+        ZacitRadek(vzor, n.columns);
+    });
+    const std::size_t sloupcu = popisek == kBezPopisku ? 4 : 2;
+    std::array<const XmlNodeWriter::Element*, NazvyVL::kIndexuSloupcu> sloupce{};
+    for (std::size_t i = 0; i < sloupcu; ++i)
+        sloupce[i] = &n.sloupce[i];
+    return w.MakeForm(start, std::span(sloupce).first(sloupcu), [this](XmlNodeWriter& vzor) {
+        UkoncitRadkem(vzor);
+        vzor.WriteEnd();
+    });
 }
 
 void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev,
@@ -546,17 +579,6 @@ void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::
     w.WriteEnd();
 }
 
-void CBoExportVypListekXML::AddColumn(XmlNodeWriter& w, int index, QStringView text)
-{
-    const NazvyVL& n = *m_nazvyVL;
-    if (index < 1 || index > NazvyVL::kIndexuSloupcu) {
-        AddIndexText(w, n.column, index, text);
-        return;
-    }
-    // Trimmed as SetText trims.
-    w.WriteElement(n.sloupce[std::size_t(index - 1)], TrimmedXmlValue(text, false, true));
-}
-
 void CBoExportVypListekXML::AddTextItem(XmlNodeWriter& w, int index, QStringView text)
 {
     AddIndexText(w, m_nazvyVL->item, index, text);
@@ -566,31 +588,18 @@ void CBoExportVypListekXML::AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& 
                                             QStringView s1, QStringView s2, QStringView s3,
                                             QStringView s4)
 {
-    AddLineItem(w, radek);
-    AddColumn(w, 1, s1);
-    AddColumn(w, 2, s2);
-    AddColumn(w, 3, s3);
-    AddColumn(w, 4, s4);
-    // The columns end after a line break, the item right after them.
-    UkoncitRadkem(w);
-    w.WriteEnd();
+    w.WriteForm(PolozkaRadku(w, radek.typ, kBezPopisku), radek.radek,
+                {sloupecVL(s1), sloupecVL(s2), sloupecVL(s3), sloupecVL(s4)});
 }
 
 void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
-                                       const XmlNodeWriter::Attribute& popis1,
-                                       const XmlNodeWriter::Attribute& popis2)
+                                       PopisekVL popisek1, PopisekVL popisek2)
 {
     const CastiVL c(radek);
-    AddLabelledLineItem(w, radek, &popis1);
-    AddColumn(w, 1, c.c[0]);
-    AddColumn(w, 2, c.c[1]);
-    UkoncitRadkem(w);
-    w.WriteEnd();
-    AddLabelledLineItem(w, radek, &popis2);
-    AddColumn(w, 1, c.c[2]);
-    AddColumn(w, 2, c.c[3]);
-    UkoncitRadkem(w);
-    w.WriteEnd();
+    w.WriteForm(PolozkaRadku(w, radek.typ, popisek1), radek.radek,
+                {sloupecVL(c.c[0]), sloupecVL(c.c[1])});
+    w.WriteForm(PolozkaRadku(w, radek.typ, popisek2), radek.radek,
+                {sloupecVL(c.c[2]), sloupecVL(c.c[3])});
 }
 
 void CBoExportVypListekXML::AddItems(XmlNodeWriter& w)
@@ -696,7 +705,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
         w.WriteText(u"\n");
         ZacitRadek(w, n.emplDetails);
         for (const CAoRadekVL* r : z.data)
-            AddDvojici(w, *r, m_nazvyVL->period, m_nazvyVL->summary);
+            AddDvojici(w, *r, kPeriod, kSummary);
         w.WriteEnd();
         if (!z.maPlatby) {
             w.WriteEnd();
@@ -731,12 +740,12 @@ void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& ra
             podtrzeno = true;
             break;
         case kSummaryData:
-            AddDvojici(w, r, m_nazvyVL->taxes, m_nazvyVL->summary);
+            AddDvojici(w, r, kTaxes, kSummary);
             podtrzeno = false;
             break;
         case kUnderlineRight:
             if (podtrzeno)
-                AddDvojici(w, r, m_nazvyVL->taxes, m_nazvyVL->summary);
+                AddDvojici(w, r, kTaxes, kSummary);
             podtrzeno = false;
             break;
         default:
@@ -764,7 +773,7 @@ void CBoExportVypListekXML::AddSummaryDeduction(XmlNodeWriter& w, const CAoRadky
     AddItems(w);
     for (const CAoRadekVL& r : radky.Radky())
         if (blokVL(r) == kContractData && paticeVL(r))
-            AddDvojici(w, r, m_nazvyVL->contribution, m_nazvyVL->deduction);
+            AddDvojici(w, r, kContribution, kDeduction);
     w.WriteEnd();
 }
 

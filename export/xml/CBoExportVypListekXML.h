@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,12 +47,6 @@ protected:
     // straight into the document, without nodes.
     void AddPaycheck(const CAoXMLNodePtr& root, qint32 pracovnik, const CAoRadkyVL& radky);
 
-    // The element forms of the lines. An item's "columns" is left open for its columns.
-    void AddLineItem(XmlNodeWriter& w, const CAoRadekVL& radek);
-    // Without `popis` (its "label" attribute) the item has no label.
-    void AddLabelledLineItem(XmlNodeWriter& w, const CAoRadekVL& radek,
-                             const XmlNodeWriter::Attribute* popis);
-    void AddColumn(XmlNodeWriter& w, int index, QStringView text);
     void AddTextItem(XmlNodeWriter& w, int index, QStringView text);
 
     // The sections of a Paycheck, each written inside its open section element.
@@ -75,9 +68,16 @@ private:
     // A line with four columns, the parts given.
     void AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView s1, QStringView s2,
                          QStringView s3, QStringView s4);
+    // The "label" of an item: none on the items of four columns, one of the few on the paired
+    // items of two.
+    enum PopisekVL : quint8;
+    // The element forms of the lines: an item whole, with its columns, of a line's kind and
+    // label, made when first written.
+    const XmlNodeWriter::Form& PolozkaRadku(XmlNodeWriter& w, quint8 typ, PopisekVL popisek);
+    XmlNodeWriter::Form NovaPolozka(XmlNodeWriter& w, quint8 typ, PopisekVL popisek);
     // The two labelled items of a line: parts 0 and 1, then parts 2 and 3.
-    void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
-                    const XmlNodeWriter::Attribute& popis1, const XmlNodeWriter::Attribute& popis2);
+    void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek, PopisekVL popisek1,
+                    PopisekVL popisek2);
     // The "items" element of a section, left open for its items.
     void AddItems(XmlNodeWriter& w);
     // Every line of a text as numbered items.
@@ -126,15 +126,10 @@ private:
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;
     std::unique_ptr<const NazvyVL> m_nazvyVL;
-    // The start of an item and its "columns" for a line kind and label, made when first
-    // written, by the kind byte: thousands of items of a document share a few of them. They
-    // hold the names of m_nazvyVL and go with them.
-    struct ZacatekPolozky
-    {
-        const XmlNodeWriter::Attribute* popis;
-        XmlNodeWriter::Start start;
-    };
-    std::array<std::vector<ZacatekPolozky>, 256> m_zacatkyPolozek;
+    // The whole items of each line kind and label, made when first written, by the kind byte
+    // and the label: thousands of items of a document share a few of them. They are made from
+    // the names of m_nazvyVL and go with them.
+    std::vector<std::optional<XmlNodeWriter::Form>> m_polozky;
     struct Titul
     {
         QString radek;

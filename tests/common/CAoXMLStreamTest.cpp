@@ -193,6 +193,20 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
             w.WriteAttribute(popis, u"<");
             w.WriteEnd();
         }
+        // Whole elements alike but for their number and the values of the elements inside
+        // them, made once: the start left inside its inner element, both elements above with a
+        // value each, then the two ended; the first one ends its parent's start tag.
+        const XmlNodeWriter::Element* vnitrni[] = {&sloupec, &holy};
+        const XmlNodeWriter::Form cely = w.MakeForm(vnoreny, vnitrni, [](XmlNodeWriter& vzor) {
+            vzor.WriteText(u"\n");
+            vzor.WriteEnd();
+            vzor.WriteEnd();
+        });
+        w.WriteElementStart(prazdny);
+        for (const qint64 c : cisla)
+            for (const QString& hodnota : {text, QString(), QStringLiteral("z")})
+                w.WriteForm(cely, c, {hodnota, QString(u'y' + hodnota)});
+        w.WriteEnd();
     } else {
         for (const qint64 c : cisla) {
             const CAoXMLNodePtr p = xml.AddElement(QStringLiteral("x:polozka"), root);
@@ -222,6 +236,25 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
             xml.SetAttribute(QStringLiteral("cislo"), QString::number(c), o, false, false);
             xml.SetAttribute(QStringLiteral("popis"), QStringLiteral("<"), o, false, false);
         }
+        const CAoXMLNodePtr obal = xml.AddElement(QStringLiteral("prazdny"), root);
+        for (const qint64 c : cisla) {
+            for (const QString& hodnota : {text, QString(), QStringLiteral("z")}) {
+                const CAoXMLNodePtr p = xml.AddElement(QStringLiteral("x:polozka"), obal);
+                xml.SetAttribute(QStringLiteral("cislo"), QString::number(c), p, false, false);
+                xml.SetAttribute(QStringLiteral("popis"), text, p, false, false);
+                xml.AddTextNode(QStringLiteral("\n"), p);
+                const CAoXMLNodePtr v = xml.AddElement(QStringLiteral("prazdny"), p);
+                xml.AddTextNode(text, v);
+                const CAoXMLNodePtr s = xml.AddElement(QStringLiteral("x:polozka"), v);
+                xml.SetAttribute(QStringLiteral("cislo"), QStringLiteral("1"), s, false, false);
+                xml.SetAttribute(QStringLiteral("popis"), hodnota, s, false, false);
+                xml.AddTextNode(QStringLiteral("\n"), s);
+                const CAoXMLNodePtr h = xml.AddElement(QStringLiteral("prazdny"), v);
+                xml.SetAttribute(QStringLiteral("cislo"), u'y' + hodnota, h, false, false);
+                xml.AddTextNode(QStringLiteral("a < b"), h);
+                xml.AddTextNode(QStringLiteral("\n"), v);
+            }
+        }
     }
     xml.AddTextNode(QStringLiteral("\n"), xml.AddElement(QStringLiteral("konec"), root));
     xml.Save(soubor);
@@ -249,6 +282,9 @@ TEST_F(CAoXMLStreamTest, ElementsWrittenStraightAreTheBytesOfTheirNodes)
                                    "<prazdny cislo=\"\">a &lt; b</prazdny>"));
         EXPECT_TRUE(primo.contains("<prazdny cislo=\"-42\" popis=\"&lt;\"/>"));
         EXPECT_TRUE(primo.contains("z</prazdny></x:polozka><prazdny cislo=\"0\""));
+        EXPECT_TRUE(primo.contains("\"/><prazdny><x:polozka cislo=\"0\" popis=\"A &amp; B"));
+        EXPECT_TRUE(primo.contains("<prazdny cislo=\"yz\">a &lt; b</prazdny>\n</prazdny>"
+                                   "</x:polozka></prazdny><konec>"));
         EXPECT_TRUE(primo.endsWith("<konec>\n</konec></davka>"));
         EXPECT_EQ(primo.contains("&#20013;"), !kodovani.isEmpty());
     }
@@ -273,6 +309,16 @@ TEST_F(CAoXMLStreamTest, StraightWritingThatWouldBreakTheDocumentIsRefused)
     // An element made once whose value is refused leaves nothing of itself.
     EXPECT_THROW(w.MakeElement(b, {}, n, u"\x01"), CAoXMLError);
     EXPECT_THROW(w.WriteElement(w.MakeElement(b, {}, n, u""), u"x\x01"), CAoXMLError);
+    // A whole element made once whose value is refused leaves nothing of itself, and it takes
+    // one value for each of its elements; one that leaves its element open is not made.
+    const XmlNodeWriter::Element bn = w.MakeElement(b, {}, n, u"");
+    const XmlNodeWriter::Element* dva[] = {&bn, &bn};
+    const auto otevreny = [](XmlNodeWriter&) {};
+    const XmlNodeWriter::Form forma =
+        w.MakeForm(w.MakeStart(b, n, otevreny), dva, [](XmlNodeWriter& vzor) { vzor.WriteEnd(); });
+    EXPECT_THROW(w.WriteForm(forma, 1, {u"x", u"y\x01"}), CAoXMLError);
+    EXPECT_THROW(w.WriteForm(forma, 1, {u"x"}), CAoXMLError);
+    EXPECT_THROW(w.MakeForm(w.MakeStart(b, n, otevreny), dva, otevreny), CAoXMLError);
     w.WriteElementStart(b);
     EXPECT_THROW(w.WriteAttribute(n, u"\x01"), CAoXMLError);
     w.WriteAttribute(n, u"1");
