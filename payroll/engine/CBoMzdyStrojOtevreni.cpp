@@ -180,7 +180,10 @@ void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
     data.LoadMzda(firma, m_pracovnikId, kod, nacteni);
     data.LoadNeprit(firma, m_pracovnikId, kod, nacteni);
     data.LoadUvazek(firma, m_pracovnikId, kod, nacteni);
-    LoadUUMesic(kod);
+    // Read for their items alone, the past months go without their user indicators, which
+    // are not items: the current month has its own.
+    if (!m_jenPolozkyMinulych || !mesic.GetObdobi().IsBefore(GetKontext().GetAktualniObdobi()))
+        LoadUUMesic(kod);
 }
 
 void CBoMzdyStroj::CreatePomerMesice(CBoPracMes& mesic)

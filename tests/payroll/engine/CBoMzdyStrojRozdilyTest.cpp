@@ -400,8 +400,16 @@ TEST_F(RozdilyI8MinulostTest, APastPeriodReadForItsItemsAloneHasTheSameItemsAndN
     for (const bool jenPolozky : {false, true}) {
         SCOPED_TRACE(jenPolozky ? "items alone" : "in full");
         stroj.ClearCache();
+        stroj.ClearUUData(0);
         stroj.m_jenPolozkyMinulych = jenPolozky;
+        CBoPracMes cerven(CAoObdobi(6, 2009));
+        ASSERT_TRUE(stroj.LoadMes(cerven));
         stroj.SetMinuleObdobi(CAoObdobi(3, 2009), true, 0);
+        // The user indicators (the firm has none: empty sets) of the current month, and of
+        // every past month read in full only.
+        EXPECT_NE(stroj.GetUUMesData(906), nullptr);
+        for (const quint16 kod : {quint16(903), quint16(905)})
+            EXPECT_EQ(stroj.GetUUMesData(kod) == nullptr, jenPolozky) << kod;
         // March as stored; with April's +20 and May's new item; the shown month with June's
         // correction of 7 as well.
         EXPECT_EQ(hodnota(stroj.m_historie1, 1000), 100);
