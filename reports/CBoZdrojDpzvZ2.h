@@ -54,6 +54,9 @@ public:
                       qint32 cast2) override;
     void Finish() override;
     void FlushData() override;
+    // Of a past month only its taxes, its employee items (the department, the payout part,
+    // the cost objects) and the relation records.
+    bool IsJenPolozkyMinulych() const override { return true; }
 
     // Whether a country short name is the Czech Republic's (or none): its employees are not
     // listed with their identity.

@@ -37,3 +37,8 @@ void CBoZdrojeMzdyStroj::SetZuzeneCteni(bool zuzene)
 {
     m_stroj.SetZuzeneCteni(zuzene);
 }
+
+void CBoZdrojeMzdyStroj::SetJenPolozkyMinulych(bool jen)
+{
+    m_stroj.SetJenPolozkyMinulych(jen);
+}

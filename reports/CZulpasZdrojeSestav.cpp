@@ -824,16 +824,24 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
     std::unique_ptr<CDaoBlokPracovniku> cteni;
     qint32 vBloku = 0;
     // Sources that all read no more of an employee than a narrowed open gives let the run
-    // open each employee so; the engine opens in full again after the run.
+    // open each employee so, and sources that all read only the items of past months let it
+    // skip the rest of them; the engine opens in full again after the run.
     struct ZuzeneCteni
     {
         CBoZdrojeStroj& stroj;
-        ~ZuzeneCteni() { stroj.SetZuzeneCteni(false); }
+        ~ZuzeneCteni()
+        {
+            stroj.SetZuzeneCteni(false);
+            stroj.SetJenPolozkyMinulych(false);
+        }
     } const zuzeneCteni{m_stroj};
-    zuzeneCteni.stroj.SetZuzeneCteni(
-        m_zuzeneCteni && !m_zdroje.empty() &&
-        std::all_of(m_zdroje.begin(), m_zdroje.end(),
-                    [](const auto& z) { return z.second->IsZuzeneCteni(); }));
+    const auto vsechny = [this](bool (CBoZdroj::*cteni)() const) {
+        return m_zuzeneCteni && !m_zdroje.empty() &&
+               std::all_of(m_zdroje.begin(), m_zdroje.end(),
+                           [cteni](const auto& z) { return ((*z.second).*cteni)(); });
+    };
+    zuzeneCteni.stroj.SetZuzeneCteni(vsechny(&CBoZdroj::IsZuzeneCteni));
+    zuzeneCteni.stroj.SetJenPolozkyMinulych(vsechny(&CBoZdroj::IsJenPolozkyMinulych));
     for (auto it = m_pracovnici.begin(); it != m_pracovnici.end(); ++it) {
         const qint32 pracovnik = *it;
         if (m_data && !transakce)

@@ -109,8 +109,9 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
     if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
         stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
     // Read narrowed, the month holds its employee items alone, as the current month does: its
-    // sources read nothing that the preparation would make.
-    if (stroj.IsZuzeneOtevreni())
+    // sources read nothing that the preparation would make. Read for its items alone, it holds
+    // them unprepared.
+    if (stroj.IsZuzeneOtevreni() || stroj.IsJenPolozkyMinulych())
         return true;
     stroj.PripravPomeryMes(mesic, true);
     // The month's participation lists of its year, as its relations decide them.
@@ -153,11 +154,11 @@ bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
 }
 
 // Adds to `prace` what the months after `obdobi` changed in it (up to the current month, at
-// most twelve of them) and prepares it; the last of those months, null for none. The later
-// months are only read here, straight from the cache: a copy of each month (all its relations
-// and items) would cost more than adding its changes.
+// most twelve of them) and prepares it unless told not to; the last of those months, null for
+// none. The later months are only read here, straight from the cache: a copy of each month
+// (all its relations and items) would cost more than adding its changes.
 static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace,
-                                          const CAoObdobi& obdobi)
+                                          const CAoObdobi& obdobi, bool pripravit = true)
 {
     const CBoPracMes* posledni = nullptr;
     if (const CBoCasovyStav* stav = minulostStav()) {
@@ -176,6 +177,8 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
             }
         }
     }
+    if (!pripravit)
+        return posledni;
     stroj.PripravPomeryMes(prace, true);
     CBoPomerMesRozhodnutiPomeru rozhodnuti;
     prace.PrepareUcastSeznamy(0, rozhodnuti);
@@ -234,7 +237,14 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         // The shown month starts as the second history month; the last later month is not
         // copied into it first, as the copy would be overwritten at once.
         m_historie1.SetObdobi(obdobi);
-        SestavHistorii(m_historie1, m_historie2);
+        if (m_jenPolozkyMinulych) {
+            // The history as SestavHistorii builds it, left unprepared.
+            LoadPracMes(m_historie1, obdobi);
+            m_historie2 = m_historie1;
+            minulostPozdejsi(*this, m_historie2, obdobi, false);
+        } else {
+            SestavHistorii(m_historie1, m_historie2);
+        }
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
         const CBoCasovyStav* stav = minulostStav();
@@ -243,6 +253,10 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
                             MaRozdily(m_mesic, m_minulyMesic.GetObdobi().mesic);
         if (opravy)
             ZapoctiRozdily(m_minulyMesic, m_mesic, false);
+        // Read for their items alone, neither month is linked to the months before it or
+        // prepared.
+        if (m_jenPolozkyMinulych)
+            return;
         // Both months take over what runs on from the months before them: the first as
         // computed, the shown one with what later months changed in those months.
         const std::size_t nactenych = m_cache.size();

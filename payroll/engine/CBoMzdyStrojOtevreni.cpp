@@ -37,8 +37,11 @@ int CBoMzdyStroj::OpenPracovnikUrednika(qint32 pracovnik)
 
 int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool urednik)
 {
+    const bool zuzene = jenProCteni && m_zuzeneCteni;
+    // Narrowed, the past months hold less still.
+    const bool jenPolozkyMinulych = jenProCteni && !zuzene && m_jenPolozkyMinulychCteni;
     if (m_otevren && pracovnik == m_pracovnikId && jenProCteni == m_jenProCteni &&
-        m_zuzeneOtevreni == (jenProCteni && m_zuzeneCteni))
+        m_zuzeneOtevreni == zuzene && m_jenPolozkyMinulych == jenPolozkyMinulych)
         return 0;
     if (m_otevren || m_pracovnikId != 0)
         ClosePracovnik(0);
@@ -64,13 +67,15 @@ int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool ure
         m_pracovnikId = 0;
         m_jenProCteni = false;
         m_zuzeneOtevreni = false;
+        m_jenPolozkyMinulych = false;
         otevreniUvolnitZamek(FindKontext());
         ukoncitPosun();
         return kChybaObdobi;
     };
 
     m_pracovnikId = pracovnik;
-    m_zuzeneOtevreni = jenProCteni && m_zuzeneCteni;
+    m_zuzeneOtevreni = zuzene;
+    m_jenPolozkyMinulych = jenPolozkyMinulych;
     CBoMzdyStrojNacteni nacteni(*this);
     // Narrowed, only what the open checks and the sources that asked for it read (the names,
     // the relations' dates).
@@ -175,7 +180,10 @@ void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
     data.LoadMzda(firma, m_pracovnikId, kod, nacteni);
     data.LoadNeprit(firma, m_pracovnikId, kod, nacteni);
     data.LoadUvazek(firma, m_pracovnikId, kod, nacteni);
-    LoadUUMesic(kod);
+    // Read for their items alone, the past months go without their user indicators, which
+    // are not items: the current month has its own.
+    if (!m_jenPolozkyMinulych || !mesic.GetObdobi().IsBefore(GetKontext().GetAktualniObdobi()))
+        LoadUUMesic(kod);
 }
 
 void CBoMzdyStroj::CreatePomerMesice(CBoPracMes& mesic)
@@ -218,6 +226,7 @@ void CBoMzdyStroj::ResetPracovnik()
     m_krokPomer = 0;
     m_jenProCteni = false;
     m_zuzeneOtevreni = false;
+    m_jenPolozkyMinulych = false;
     // An employee dropped unsaved (a broken-off new one) leaves the firm in its month as well.
     ukoncitPosun();
     m_posunPovolen = false;
@@ -278,6 +287,7 @@ void CBoMzdyStroj::NovyPracovnik()
     m_otevren = true;
     m_jenProCteni = false;
     m_zuzeneOtevreni = false;
+    m_jenPolozkyMinulych = false;
     m_posunPovolen = false;
     m_stav = 1;
     m_krokPomer = 0;

@@ -85,6 +85,8 @@ public:
         : CBoZdroj(vstup.sestavy, vstup.param)
     {
     }
+    // The walk the kind-64 source is given.
+    bool IsJenPolozkyMinulych() const override { return true; }
 };
 
 // Every month of 2010 settled on the 12th of the month after.

@@ -23,12 +23,17 @@
 // Pay dates: March settled on 12 April, April on 12 May; no working-day shift.
 
 #include "DpzvFixture.h"
+#include "RadkyTabulky.h"
 #include "common/Datum.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -69,6 +74,34 @@ protected:
     qint32 m_novak = 0;
     qint32 m_mala = 0;
     qint32 m_dvorak = 0;
+};
+
+// The run's employee in the engine, noting for each employee opened whether his past months
+// were read for their items alone.
+class SledovanyBeh : public CBoZdrojeStroj
+{
+public:
+    explicit SledovanyBeh(CBoZdrojeMzdyStroj& beh) : m_beh(beh) {}
+
+    int OpenPracovnik(qint32 pracovnik) override
+    {
+        const int vysledek = m_beh.OpenPracovnik(pracovnik);
+        if (vysledek == 0)
+            m_jenPolozky.push_back(CBoCasovyStav::GetMzdyStroj().IsJenPolozkyMinulych());
+        return vysledek;
+    }
+    void ClosePracovnik() override { m_beh.ClosePracovnik(); }
+    bool IsOtevren() const override { return m_beh.IsOtevren(); }
+    QString FormatPracovnik() override { return m_beh.FormatPracovnik(); }
+    void UlozUkazatele() override { m_beh.UlozUkazatele(); }
+    void SetZuzeneCteni(bool zuzene) override { m_beh.SetZuzeneCteni(zuzene); }
+    void SetJenPolozkyMinulych(bool jen) override { m_beh.SetJenPolozkyMinulych(jen); }
+
+    const std::vector<bool>& GetJenPolozky() const { return m_jenPolozky; }
+
+private:
+    CBoZdrojeMzdyStroj& m_beh;
+    std::vector<bool> m_jenPolozky;
 };
 
 TEST_F(DpzvOpravyTest, TheCorrectionsOfMarchMadeInAprilAreItemsOfOriginMarch)
@@ -204,6 +237,56 @@ TEST_F(DpzvOpravyTest, TheWithholdingSettlementListsMarchCorrectedAndTheRefund)
     EXPECT_TRUE(IsDatumEqual(e[0].d_puvsraz, InitDatum(2010, 5, 12)));
     EXPECT_TRUE(IsDatumEqual(e[0].d_dodsraz, InitDatum(2010, 5, 12)));
     EXPECT_EQ(dvojice(CDBSestavyDpzv::DpzvTabulka::S2VetaE).size(), 1u);
+}
+
+TEST_F(DpzvOpravyTest, ThePastMonthsAreReadForTheirItemsAloneWhenEverySourceOfTheRunAsks)
+{
+    // Every row of the settlement's work tables, sorted.
+    const auto radky = [this] {
+        std::map<QString, QStringList> vsechny;
+        for (const char* tabulka :
+             {"ZSEST_DPZVD2_VETAD", "ZSEST_DPZVD2_VETAO", "ZSEST_DPZVD2_VETAB",
+              "ZSEST_DPZVD2_VETAC", "ZSEST_DPZVD2_VETAE", "ZSEST_DPZVD2_VETAF",
+              "ZSEST_DPZVD2_VETAG"})
+            vsechny[QString::fromLatin1(tabulka)] =
+                RadkyTabulky([this](const QString& dotaz) { return value(dotaz); },
+                             QString::fromLatin1(tabulka), QStringLiteral("r"));
+        return vsechny;
+    };
+    struct Pripad
+    {
+        const char* nazev;
+        std::vector<quint16> sestavy;
+        bool lehke; // the run may open its employees lighter
+        bool jenPolozky;
+    };
+    // Kind 65 reads more of a past month than kind 64: with it the months are read in full.
+    const Pripad pripady[] = {{"kind 64 alone", {kLstOpravyZ2}, true, true},
+                              {"lighter opens off", {kLstOpravyZ2}, false, false},
+                              {"with kind 65", {kLstOpravyZ2, kLstOpravyS2}, true, false}};
+    std::vector<std::map<QString, QStringList>> vysledky;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        SledovanyBeh sledovany(*m_beh);
+        {
+            CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, sledovany);
+            beh.m_zuzeneCteni = p.lehke;
+            for (const quint16 kod : p.sestavy)
+                beh.AddZdroj(kod);
+            beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, 1, 1);
+            beh.ReleaseZdroje();
+        }
+        EXPECT_EQ(sledovany.GetJenPolozky(), std::vector<bool>(3, p.jenPolozky));
+        vysledky.push_back(radky());
+    }
+    // The rows the hand-counted tests above check (March's corrections among them), alike in
+    // every run.
+    ASSERT_EQ(vysledky.size(), 3u);
+    for (const QString& tabulka :
+         {QStringLiteral("ZSEST_DPZVD2_VETAO"), QStringLiteral("ZSEST_DPZVD2_VETAE")})
+        EXPECT_NE(vysledky[0][tabulka], QStringList{QString()}) << tabulka.toStdString();
+    EXPECT_EQ(vysledky[1], vysledky[0]);
+    EXPECT_EQ(vysledky[2], vysledky[0]);
 }
 
 } // namespace

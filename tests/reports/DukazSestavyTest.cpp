@@ -3,6 +3,7 @@
 
 #include "DukazSestavy.h"
 
+#include "RadkyTabulky.h"
 #include "common/CAoPrijmySSPS.h"
 #include "db/CDaoODBCDatabase.h"
 #include "reports/CBoZdrojPrijmySSP.h"
@@ -54,21 +55,11 @@ protected:
                          .arg(kod))
             .toLongLong();
     }
-    // Every row of a work table, each column quoted, in the order the rows were written (the
-    // rows apart by the record separator, as texts may hold line breaks).
+    // Every row of a work table, in the order the rows were written.
     QStringList radkyTabulky(const char* tabulka)
     {
-        const QString t = QString::fromLatin1(tabulka);
-        const QString sloupce =
-            value(QStringLiteral("SELECT 'quote(' || group_concat(name, ') || ''|'' || quote(') "
-                                 "|| ')' FROM pragma_table_info('%1')")
-                      .arg(t))
-                .toString();
-        return value(QStringLiteral("SELECT group_concat(r, char(30)) FROM (SELECT %1 AS r FROM "
-                                    "%2 ORDER BY rowid)")
-                         .arg(sloupce, t))
-            .toString()
-            .split(QChar(30));
+        return RadkyTabulky([this](const QString& dotaz) { return value(dotaz); },
+                            QString::fromLatin1(tabulka), QStringLiteral("rowid"));
     }
     int zpracovano() const
     {

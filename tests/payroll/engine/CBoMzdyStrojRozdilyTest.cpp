@@ -10,6 +10,7 @@
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -390,4 +391,41 @@ TEST_F(RozdilyI8MinulostTest, AMonthReadWithItsHistoryIsTheOneTheHistoryLeaves)
     CBoPracMes prazdny(CAoObdobi(6, 2009));
     EXPECT_FALSE(stroj.LoadHistorii(prazdny, CAoObdobi(6, 2009)));
     EXPECT_TRUE(prazdny.m_pomery.empty());
+}
+
+TEST_F(RozdilyI8MinulostTest, APastPeriodReadForItsItemsAloneHasTheSameItemsAndNoLinkToFebruary)
+{
+    // February hands its item 6002 on to a March linked to it.
+    mzda(902, 0, 6002, 15000, 0);
+    for (const bool jenPolozky : {false, true}) {
+        SCOPED_TRACE(jenPolozky ? "items alone" : "in full");
+        stroj.ClearCache();
+        stroj.ClearUUData(0);
+        stroj.m_jenPolozkyMinulych = jenPolozky;
+        CBoPracMes cerven(CAoObdobi(6, 2009));
+        ASSERT_TRUE(stroj.LoadMes(cerven));
+        stroj.SetMinuleObdobi(CAoObdobi(3, 2009), true, 0);
+        // The user indicators (the firm has none: empty sets) of the current month, and of
+        // every past month read in full only.
+        EXPECT_NE(stroj.GetUUMesData(906), nullptr);
+        for (const quint16 kod : {quint16(903), quint16(905)})
+            EXPECT_EQ(stroj.GetUUMesData(kod) == nullptr, jenPolozky) << kod;
+        // March as stored; with April's +20 and May's new item; the shown month with June's
+        // correction of 7 as well.
+        EXPECT_EQ(hodnota(stroj.m_historie1, 1000), 100);
+        EXPECT_EQ(hodnota(stroj.m_historie1, 1200), -1);
+        EXPECT_EQ(hodnota(stroj.m_historie2, 1000), 120);
+        EXPECT_EQ(hodnota(stroj.m_historie2, 1200), 5);
+        EXPECT_EQ(hodnota(stroj.m_minulyMesic, 1000), 127);
+        EXPECT_EQ(hodnota(stroj.m_minulyMesic, 1200), 5);
+        ASSERT_EQ(stroj.m_minulyMesic.m_pomery.size(), 1u);
+        const std::optional<CBoMzdaS>& unorova =
+            stroj.m_minulyMesic.m_pomery.front().m_pMzda6002Pred;
+        if (jenPolozky) {
+            EXPECT_FALSE(unorova);
+        } else {
+            ASSERT_TRUE(unorova);
+            EXPECT_EQ(unorova->hodnota, 15000);
+        }
+    }
 }
