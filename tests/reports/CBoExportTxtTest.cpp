@@ -345,26 +345,29 @@ TEST(CBoExportTxtTest, ALineWithALineFeedOrFormFeedAnywhereIsWrittenAsItsText)
     EXPECT_EQ(zapis.soubor(), QByteArray("ab\r\n0123456789\r\nabcdefghij\r\n0123456789abcd\fpage"));
 }
 
-// A line's bytes are made as its line feeds and form feeds are looked for, eight characters at
-// a time and the last few one by one: a line feed or a form feed at every place of a
-// 22-character line makes it a text, in each code page, with every page or with only the
-// second, where the first page's lines are left out and a form feed starts the second.
+// A line's bytes are made as its line feeds and form feeds are looked for, sixteen characters
+// at a time, then eight, and the last few one by one: a line feed or a form feed at every
+// place of a 30-character line makes it a text, in each code page, with every page or with
+// only the second, where the first page's lines are left out and a form feed starts the
+// second.
 TEST(CBoExportTxtTest, ALineFeedOrFormFeedAtAnyPlaceOfALineMakesItAText)
 {
     struct Volba
     {
         qint32 volby;
-        QByteArray radek; // "Žluťoučký za rok 2010|"
+        QByteArray radek; // "Žluťoučký za rok 2010|abcdefgh"
         QByteArray ab;
         QByteArray cd;
     };
     const Volba volby[] = {
-        {0x0000, QByteArray("\x8E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD za rok 2010|"), "ab", "cd"},
-        {0x0060, QByteArray("\x92\x6C\x75\x9F\x6F\x75\x87\x6B\x98 za rok 2010|"), "ab", "cd"},
-        {0x8040, QByteArray("ZLUTOUCKY ZA ROK 2010|"), "AB", "CD"},
+        {0x0000, QByteArray("\x8E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD za rok 2010|abcdefgh"), "ab",
+         "cd"},
+        {0x0060, QByteArray("\x92\x6C\x75\x9F\x6F\x75\x87\x6B\x98 za rok 2010|abcdefgh"), "ab",
+         "cd"},
+        {0x8040, QByteArray("ZLUTOUCKY ZA ROK 2010|ABCDEFGH"), "AB", "CD"},
     };
-    const QString radek = QStringLiteral("Žluťoučký za rok 2010|");
-    ASSERT_EQ(radek.size(), 22);
+    const QString radek = QStringLiteral("Žluťoučký za rok 2010|abcdefgh");
+    ASSERT_EQ(radek.size(), 30);
     TempFolder slozka;
     CDBSestavy data;
     for (const Volba& v : volby) {
