@@ -69,7 +69,7 @@ struct VlPole
 // The writer's text as far as `od`, then `text`: one resize in the room the text keeps from slip
 // to slip and one copy, where the general append costs more than that. `text` never lies in
 // `cil`.
-void vlPsatOd(QString& cil, qsizetype od, QStringView text)
+Q_ALWAYS_INLINE void vlPsatOd(QString& cil, qsizetype od, QStringView text)
 {
     cil.resize(od + text.size());
     // A view of a null text has no data at all, and copying from no address is undefined.
