@@ -138,9 +138,32 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out, bo
     const char16_t* const end = text.utf16() + text.size();
     const char16_t* next = text.utf16();
 #ifdef __SSE2__
-    // Eight at a time where the processor packs them in one step: the eight are packed to
-    // bytes whatever they are, and only the characters above 0x7F among them (a few letters of
-    // a line) are then looked up, each over its packed byte.
+    // Sixteen at a time: the sixteen are packed to bytes whatever they are, and the packed
+    // bytes tell where to look again. A character up to 0xFF keeps its byte, one above it packs
+    // to 0xFF or to 0 (from 0x8000 on): a byte with its high bit or a zero byte marks the
+    // characters that may lie above 0x7F (a few letters of a line), each then looked up over its
+    // packed byte. A line end packs to its own byte only.
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - next >= 16; next += 16, out += 16) {
+        const __m128i bytes =
+            _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(next)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(next + 8)));
+        if constexpr (kLine) {
+            const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\f')));
+            if (_mm_movemask_epi8(ends) != 0)
+                return false;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        unsigned high = unsigned(_mm_movemask_epi8(bytes)) |
+                        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
+        for (; high != 0; high &= high - 1) {
+            const int at = std::countr_zero(high);
+            if (next[at] >= 0x80)
+                out[at] = encodeHigh(next[at], reverse, replacement, all);
+        }
+    }
+    // Then eight at a time the same way, the eight's own characters compared.
     const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
     for (; end - next >= 8; next += 8, out += 8) {
         const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));

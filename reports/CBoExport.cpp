@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -54,24 +55,45 @@ constexpr unsigned char kExportTabulkaKamenicky[128] = {
     0x64, 0x6E, 0xA4, 0xA2, 0x93, 0x6F, 0x94, 0xF6, 0xA9, 0x96, 0xA3, 0x75, 0x81, 0x98, 0x74, 0x23,
 };
 
-// Whether the text holds `a` or `b`: eight characters compared at once where the processor
-// has it, the rest one by one (the texts of a line and of its fields are short).
-bool exportMaZnak(QStringView text, char16_t a, char16_t b)
+// Whether the text holds `a` or `b`. The texts of a line and of its fields are short: eight
+// characters compared at once where the processor has it, the last eight overlapping the ones
+// before; four at once (the first four and the last four) in a text of four to seven; a
+// shorter one one by one.
+Q_ALWAYS_INLINE bool exportMaZnak(QStringView text, char16_t a, char16_t b)
 {
     const char16_t* znak = text.utf16();
-    const char16_t* const konec = znak + text.size();
+    const qsizetype delka = text.size();
 #ifdef __SSE2__
-    const __m128i prvni = _mm_set1_epi16(static_cast<short>(a));
-    const __m128i druhy = _mm_set1_epi16(static_cast<short>(b));
-    for (; konec - znak >= 8; znak += 8) {
-        const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znak));
-        const __m128i shody =
-            _mm_or_si128(_mm_cmpeq_epi16(osm, prvni), _mm_cmpeq_epi16(osm, druhy));
-        if (_mm_movemask_epi8(shody) != 0)
-            return true;
+    if (delka >= 8) {
+        const __m128i prvni = _mm_set1_epi16(static_cast<short>(a));
+        const __m128i druhy = _mm_set1_epi16(static_cast<short>(b));
+        const auto osm = [&](const char16_t* od) {
+            const __m128i znaky = _mm_loadu_si128(reinterpret_cast<const __m128i*>(od));
+            return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(znaky, prvni),
+                                                  _mm_cmpeq_epi16(znaky, druhy))) != 0;
+        };
+        const char16_t* const posledni = znak + delka - 8;
+        for (; znak < posledni; znak += 8) {
+            if (osm(znak))
+                return true;
+        }
+        return osm(posledni);
     }
 #endif
-    for (; znak != konec; ++znak) {
+    if (delka >= 4) {
+        // A lane is zero where the character is the one looked for.
+        constexpr std::uint64_t kJednicky = 0x0001000100010001ull;
+        constexpr std::uint64_t kHorni = 0x8000800080008000ull;
+        const auto ctyri = [&](const char16_t* od) {
+            std::uint64_t znaky = 0;
+            std::memcpy(&znaky, od, sizeof znaky);
+            const std::uint64_t sA = znaky ^ (kJednicky * a);
+            const std::uint64_t sB = znaky ^ (kJednicky * b);
+            return (((sA - kJednicky) & ~sA) | ((sB - kJednicky) & ~sB)) & kHorni;
+        };
+        return ctyri(znak) != 0 || ctyri(znak + delka - 4) != 0;
+    }
+    for (const char16_t* const konec = znak + delka; znak != konec; ++znak) {
         if (*znak == a || *znak == b)
             return true;
     }
@@ -471,7 +493,7 @@ QString CBoExport::FormatField(const QString& label, const QString& value, int w
 namespace {
 
 // Whether a field's text holds a tab.
-bool exportMaTab(QStringView text)
+Q_ALWAYS_INLINE bool exportMaTab(QStringView text)
 {
     return exportMaZnak(text, u'\t', u'\t');
 }

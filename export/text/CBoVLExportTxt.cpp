@@ -66,6 +66,29 @@ struct VlPole
     QStringView pole[5];
 };
 
+// The writer's text as far as `od`, then `text`: one resize in the room the text keeps from slip
+// to slip and one copy, where the general append costs more than that. `text` never lies in
+// `cil`.
+Q_ALWAYS_INLINE void vlPsatOd(QString& cil, qsizetype od, QStringView text)
+{
+    cil.resize(od + text.size());
+    // A view of a null text has no data at all, and copying from no address is undefined.
+    if (!text.isEmpty())
+        std::memcpy(static_cast<void*>(cil.data() + od), text.data(),
+                    std::size_t(text.size()) * sizeof(QChar));
+}
+
+void vlPripojit(QString& cil, QStringView text)
+{
+    vlPsatOd(cil, cil.size(), text);
+}
+
+// The text made again as `text`.
+void vlZnovu(QString& cil, QStringView text)
+{
+    vlPsatOd(cil, 0, text);
+}
+
 } // namespace
 
 CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
@@ -253,8 +276,7 @@ void CBoVLExportTxt::WriteRadek(QString& text, bool reset)
     WriteRadekTextu(text);
     if (reset) {
         // The next line starts again in the same text, which keeps its room.
-        text.truncate(0);
-        text.append(u'|');
+        vlZnovu(text, u"|");
     }
     ++m_radkuCasti;
 }
@@ -384,8 +406,7 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
     // The fields are made in the order they are read, for the list of values that did not fit.
     m_posledni.truncate(0);
     m_dvaRadkyZapati = (g4.typ & 0x3F) == kVlRam;
-    m_zapati1.truncate(0);
-    m_zapati1.append(u'|');
+    vlZnovu(m_zapati1, u"|");
     m_zapati2.truncate(0);
     if (m_dvaRadkyZapati) {
         leva(m_zapati1, g3);
@@ -394,11 +415,11 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
         m_zapati2.append(u'|');
         m_zapati2.resize(m_zapati2.size() + qMax(v - 1, 0), u' ');
         m_zapati2.append(u'|');
-        m_zapati2.append(m_posledni);
+        vlPripojit(m_zapati2, m_posledni);
     } else {
         leva(m_zapati1, g2);
         posledni(m_posledni);
-        m_zapati1.append(m_posledni);
+        vlPripojit(m_zapati1, m_posledni);
     }
 }
 
@@ -428,11 +449,10 @@ QStringView CBoVLExportTxt::Identifikace(const QStringView* pole)
         prvni = pole[1];
         break;
     }
-    m_identifikaceText.truncate(0);
-    m_identifikaceText.append(prvni);
+    vlZnovu(m_identifikaceText, prvni);
     if (!druha.isEmpty()) {
         m_identifikaceText.append(u'/');
-        m_identifikaceText.append(druha);
+        vlPripojit(m_identifikaceText, druha);
     }
     return m_identifikaceText;
 }
@@ -475,18 +495,14 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
     // The line being made and the header lines kept for a continuation part live in texts
     // of the writer that keep their room from slip to slip.
     QString& f = m_radek;
-    f.truncate(0);
-    f.append(u'|');
+    vlZnovu(f, u"|");
     QString& titul = m_titulRadek;
     QString& pracovnik = m_pracovnikRadek;
     QString& adresa = m_adresaRadek;
     titul.truncate(0);
     pracovnik.truncate(0);
     adresa.truncate(0);
-    const auto kopie = [](QString& cil, const QString& radek) {
-        cil.truncate(0);
-        cil.append(QStringView(radek));
-    };
+    const auto kopie = [](QString& cil, const QString& radek) { vlZnovu(cil, radek); };
     bool sAdresou = false;
     const auto zapati = [&] {
         WriteHotovy(m_ram);
@@ -505,8 +521,7 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
             WriteHotovy(m_ram);
         } else if (druh == kVlVolny) {
             WriteRadekKopie(p.text);
-            f.truncate(0);
-            f.append(u'|');
+            vlZnovu(f, u"|");
         } else if (druh == kVlTitul || druh == kVlPracovnik || druh == kVlAdresaRadek ||
                    druh == kVlDvojiceLeva || druh == kVlSloupceLeva || druh == kVlCaraLeva ||
                    druh == kVlDvojicePrava || druh == kVlSloupcePrava || druh == kVlCaraPrava) {

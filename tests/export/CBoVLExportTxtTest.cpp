@@ -233,6 +233,47 @@ TEST_F(CBoVLExportTxtTest, ALongSlipContinuesOnAPartThatRepeatsItsHeader)
     EXPECT_EQ(nahrady[0].second, QStringLiteral("123456789012345678901234 \n") + QString(20, u'#'));
 }
 
+// A frame fourth from the end gives a footer of two lines: the left pair and the right pair
+// of the two lines before the last on the first, the last line's right columns under an empty
+// left area on the second; the body is one line shorter for it.
+TEST_F(CBoVLExportTxtTest, AFrameBeforeTheLastThreeLinesMakesAFooterOfTwoLines)
+{
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(false);
+    quint8 n = 1;
+    for (const auto& [typ, text] : std::vector<std::pair<quint8, QString>>{
+             {1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010")},
+             {2, QStringLiteral("Adámek Jan\nOs.č. 1\nMzda")},
+             {7, QString()},
+             {4, QStringLiteral("Hodiny\n168\nDny\n21")},
+             {7, QString()},
+             {4, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
+             {8, QStringLiteral("Mzda\n20000\nKč\n")},
+             {9, QStringLiteral("K výplatě\n15850\nKč\n")},
+         })
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(101, n++, typ, text);
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
+                      m_sestavy, info, m_slozka.path());
+    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    // The border, title, name and frame as on any slip; the left pair padded across the right
+    // area; 24 body lines in all; the frame, the two footer lines (the footer's fields without
+    // a least value width) and the border.
+    QStringList ocekavane = ocekavanyListek(QStringLiteral("Adámek Jan")).mid(0, 4);
+    ocekavane << QStringLiteral("|Hodiny          168 Dny              21|") + QString(38, u' ') +
+                     u'|';
+    for (int i = 1; i < 24; ++i)
+        ocekavane << u'|' + QString(39, u' ') + u'|' + QString(38, u' ') + u'|';
+    ocekavane << u'|' + QString(78, u'-') + u'|';
+    ocekavane << QStringLiteral("|Hrubá         20000 Čistá         15850|Mzda          20000 Kč") +
+                     QString(16, u' ') + u'|';
+    ocekavane << u'|' + QString(39, u' ') + QStringLiteral("|K výplatě     15850 Kč") +
+                     QString(16, u' ') + u'|';
+    ocekavane << QString(80, u'-');
+    ASSERT_EQ(ocekavane.size(), 32);
+    EXPECT_EQ(obsah(), ocekavane.join(QStringLiteral("\r\n")) + QStringLiteral("\f\r"));
+}
+
 // The footer is laid out before the slip's body: its values that do not fit are still listed
 // under the slip's own employee, not the one before. A line's fields are listed from the left.
 TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)

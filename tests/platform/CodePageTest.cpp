@@ -66,16 +66,18 @@ TEST(CodePageTest, UnmappableCharactersAreReplacedAndReported)
     EXPECT_FALSE(decode(QByteArrayView(), CodePage::Windows1250).isNull());
 }
 
-// Long texts go through eight characters at a time and their last few one by one: a letter
-// with a diacritic, a character the page lacks and a character from 0x80 to 0xFF (Latin-1
-// range, whose high byte is zero) at every place of a 27-character text, with an "š" three
-// places on (in the same eight, the next eight or the last few), come out as the
-// one-character conversion gives them, and the plain characters around them stay themselves.
+// Long texts go through sixteen characters at a time, then eight, and their last few one by
+// one: a letter with a diacritic, characters the page lacks (one from 0x8000 up among them,
+// whose packed byte is zero), a character from 0x80 to 0xFF (Latin-1 range, whose high byte
+// is zero) and a zero character at every place of a 27-character text, with an "š" three
+// places on (in the same block, the next one or the last few), come out as the one-character
+// conversion gives them, and the plain characters around them stay themselves.
 TEST(CodePageTest, ASpecialCharacterAtAnyPlaceOfALongTextKeepsItsByte)
 {
     const QString ascii = QStringLiteral("Mzda za prosinec 2010 |abcd");
     ASSERT_EQ(ascii.size(), 27);
-    for (const QChar zvlastni : {QChar(u'ř'), QChar(0x4E2D), QChar(0xE9), QChar(0x80)}) {
+    for (const QChar zvlastni :
+         {QChar(u'ř'), QChar(0x4E2D), QChar(0xFFFD), QChar(0xE9), QChar(0x80), QChar(0)}) {
         for (qsizetype misto = 0; misto < ascii.size(); ++misto) {
             const qsizetype druhe = (misto + 3) % ascii.size();
             QString text = ascii;

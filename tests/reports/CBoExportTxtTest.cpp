@@ -345,62 +345,69 @@ TEST(CBoExportTxtTest, ALineWithALineFeedOrFormFeedAnywhereIsWrittenAsItsText)
     EXPECT_EQ(zapis.soubor(), QByteArray("ab\r\n0123456789\r\nabcdefghij\r\n0123456789abcd\fpage"));
 }
 
-// A line's bytes are made as its line feeds and form feeds are looked for, eight characters at
-// a time and the last few one by one: a line feed or a form feed at every place of a
-// 22-character line makes it a text, in each code page, with every page or with only the
-// second, where the first page's lines are left out and a form feed starts the second.
+// A line's bytes are made as its line feeds and form feeds are looked for, sixteen characters
+// at a time, then eight, and the last few one by one (a line of a page left out is only
+// searched: four at a time from four characters on): a line feed or a form feed at every place
+// of a line of 3, 6 or 30 characters makes it a text, in each code page, with every page or
+// with only the second, where the first page's lines are left out and a form feed starts the
+// second.
 TEST(CBoExportTxtTest, ALineFeedOrFormFeedAtAnyPlaceOfALineMakesItAText)
 {
     struct Volba
     {
         qint32 volby;
-        QByteArray radek; // "Žluťoučký za rok 2010|"
+        QByteArray radek; // "Žluťoučký za rok 2010|abcdefgh"
         QByteArray ab;
         QByteArray cd;
     };
     const Volba volby[] = {
-        {0x0000, QByteArray("\x8E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD za rok 2010|"), "ab", "cd"},
-        {0x0060, QByteArray("\x92\x6C\x75\x9F\x6F\x75\x87\x6B\x98 za rok 2010|"), "ab", "cd"},
-        {0x8040, QByteArray("ZLUTOUCKY ZA ROK 2010|"), "AB", "CD"},
+        {0x0000, QByteArray("\x8E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD za rok 2010|abcdefgh"), "ab",
+         "cd"},
+        {0x0060, QByteArray("\x92\x6C\x75\x9F\x6F\x75\x87\x6B\x98 za rok 2010|abcdefgh"), "ab",
+         "cd"},
+        {0x8040, QByteArray("ZLUTOUCKY ZA ROK 2010|ABCDEFGH"), "AB", "CD"},
     };
-    const QString radek = QStringLiteral("Žluťoučký za rok 2010|");
-    ASSERT_EQ(radek.size(), 22);
+    const QString radek = QStringLiteral("Žluťoučký za rok 2010|abcdefgh");
+    ASSERT_EQ(radek.size(), 30);
     TempFolder slozka;
     CDBSestavy data;
     for (const Volba& v : volby) {
         ASSERT_EQ(v.radek.size(), radek.size());
-        for (const QChar konec : {QChar(u'\n'), QChar(u'\f')}) {
-            for (qsizetype misto = 0; misto < radek.size(); ++misto) {
-                SCOPED_TRACE(testing::Message()
-                             << v.volby << ' ' << int(konec.unicode()) << ' ' << misto);
-                QString text = radek;
-                text[misto] = konec;
-                const bool novaStrana = konec == u'\f';
-                for (const char* stranky : {"", "2"}) {
-                    CBoExportTxtInfo info =
-                        souborovyCilExportu(slozka, QString::fromLatin1(stranky));
-                    ZkusebniZapisovac zapisovac(parametryExportu(v.volby), data, info);
-                    zapisovac.SetFilePath(info.m_soubor, false, 0);
-                    int strana = 0;
-                    ASSERT_EQ(zapisovac.ZapisVystup([&] {
-                        zapisovac.WriteRadekTextu(u"ab");
-                        zapisovac.WriteRadekTextu(text);
-                        zapisovac.WriteRadekTextu(u"cd");
-                        strana = zapisovac.GetStrana();
-                    }),
-                              1);
-                    EXPECT_EQ(strana, novaStrana ? 2 : 1);
-                    QByteArray ocekavane;
-                    if (*stranky == '\0') {
-                        ocekavane = v.radek;
-                        ocekavane.replace(misto, 1, novaStrana ? "\f" : "\r\n");
-                        ocekavane = v.ab + "\r\n" + ocekavane + "\r\n" + v.cd + "\r\n";
-                    } else if (novaStrana) {
-                        // The held line end and "cd" are the second page's.
-                        ocekavane = "\r\n" + v.cd + "\r\n";
+        // Its first 3 or 6 characters, or all 30, for each way of looking.
+        for (const qsizetype delka : {qsizetype(3), qsizetype(6), radek.size()}) {
+            for (const QChar konec : {QChar(u'\n'), QChar(u'\f')}) {
+                for (qsizetype misto = 0; misto < delka; ++misto) {
+                    SCOPED_TRACE(testing::Message() << v.volby << ' ' << int(konec.unicode()) << ' '
+                                                    << delka << ' ' << misto);
+                    QString text = radek.left(delka);
+                    text[misto] = konec;
+                    const bool novaStrana = konec == u'\f';
+                    for (const char* stranky : {"", "2"}) {
+                        CBoExportTxtInfo info =
+                            souborovyCilExportu(slozka, QString::fromLatin1(stranky));
+                        ZkusebniZapisovac zapisovac(parametryExportu(v.volby), data, info);
+                        zapisovac.SetFilePath(info.m_soubor, false, 0);
+                        int strana = 0;
+                        ASSERT_EQ(zapisovac.ZapisVystup([&] {
+                            zapisovac.WriteRadekTextu(u"ab");
+                            zapisovac.WriteRadekTextu(text);
+                            zapisovac.WriteRadekTextu(u"cd");
+                            strana = zapisovac.GetStrana();
+                        }),
+                                  1);
+                        EXPECT_EQ(strana, novaStrana ? 2 : 1);
+                        QByteArray ocekavane;
+                        if (*stranky == '\0') {
+                            ocekavane = v.radek.left(delka);
+                            ocekavane.replace(misto, 1, novaStrana ? "\f" : "\r\n");
+                            ocekavane = v.ab + "\r\n" + ocekavane + "\r\n" + v.cd + "\r\n";
+                        } else if (novaStrana) {
+                            // The held line end and "cd" are the second page's.
+                            ocekavane = "\r\n" + v.cd + "\r\n";
+                        }
+                        EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), ocekavane)
+                            << stranky;
                     }
-                    EXPECT_EQ(precistExport(slozka.file(QStringLiteral("A.TXT"))), ocekavane)
-                        << stranky;
                 }
             }
         }
@@ -585,6 +592,41 @@ TEST(CBoExportTxtTest, FieldsHoldLabelAndValueOrMarkTheOverflow)
         {QString(), QStringLiteral("1234567\n#####")},
     };
     EXPECT_EQ(zapisovac.GetPreteceni(), preteceni);
+}
+
+// A field's label and value are searched for tabs by their length: one by one below four
+// characters, four at a time up to seven, eight at a time past that with the last eight
+// overlapping. A tab at every place of a label and of a value of every length from 1 to 20
+// shows as a blank, in a field wide enough for both, and the field stays as wide as asked.
+TEST(CBoExportTxtTest, ATabAtAnyPlaceOfALabelOrValueOfAnyLengthIsABlank)
+{
+    CDBSestavy data;
+    CBoExportTxtInfo info(7, 0, 1);
+    ZkusebniZapisovac zapisovac(parametryExportu(0), data, info);
+    const QString popis = QStringLiteral("Abcdefghijklmnopqrst");
+    const QString hodnota = QStringLiteral("12345678901234567890");
+    constexpr int kSirka = 45;
+    for (qsizetype delka = 1; delka <= popis.size(); ++delka) {
+        for (qsizetype misto = 0; misto < delka; ++misto) {
+            SCOPED_TRACE(testing::Message() << delka << ' ' << misto);
+            QString sTabem = popis.left(delka);
+            sTabem[misto] = u'\t';
+            QString ocekavane = popis.left(delka);
+            ocekavane[misto] = u' ';
+            EXPECT_EQ(zapisovac.FormatField(sTabem, QStringLiteral("7"), kSirka, 0, false),
+                      ocekavane + QString(kSirka - delka - 1, u' ') + u'7');
+            sTabem = hodnota.left(delka);
+            sTabem[misto] = u'\t';
+            ocekavane = hodnota.left(delka);
+            ocekavane[misto] = u' ';
+            EXPECT_EQ(zapisovac.FormatField(QStringLiteral("Mzda"), sTabem, kSirka, 0, false),
+                      QStringLiteral("Mzda") + QString(kSirka - 4 - delka, u' ') + ocekavane);
+        }
+        // Without a tab both stay as they are.
+        EXPECT_EQ(zapisovac.FormatField(popis.left(delka), hodnota.left(delka), kSirka, 0, false),
+                  popis.left(delka) + QString(kSirka - 2 * delka, u' ') + hodnota.left(delka));
+    }
+    EXPECT_TRUE(zapisovac.GetPreteceni().empty());
 }
 
 TEST(CBoExportTxtTest, TheChecksumAddsEveryByteIntoSixteenBits)
