@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -101,9 +102,14 @@ TEST_F(FormKontextTest, TheMapHandsItsControllerTheContextOfItsControls)
     EXPECT_EQ(mapa.GetData().m_blok.GetKontext().GetData(), &DataCelek(m_data));
 
     // Controls that carry none are a programming error: the map does not fall back on the
-    // program's period state.
+    // program's period state. A build with assertions stops at it; one without them (the
+    // program the clerk runs) refuses the map with an exception.
     CAoKontrolaOkno bezKontextu;
+#ifndef NDEBUG
     EXPECT_DEATH(KontextMapa(&bezKontextu, nullptr, 0, CAoParamDDX()), "carry no context");
+#else
+    EXPECT_THROW(KontextMapa(&bezKontextu, nullptr, 0, CAoParamDDX()), std::logic_error);
+#endif
 }
 
 TEST_F(FormKontextTest, AWindowHandsItsContextToItsMapAndController)
@@ -129,9 +135,13 @@ TEST_F(FormKontextTest, AWindowHandsItsContextToItsMapAndController)
     EXPECT_EQ(samostatny.m_blok.GetKontext().GetCasovyStav(), m_stav.get());
 
     // One handed none has none, whatever state the program holds: asking is a programming
-    // error.
+    // error, which stops a build with assertions and throws in one without them.
     const KontextBlokWiz bezKontextu(nullptr, CAoParamDDX());
+#ifndef NDEBUG
     EXPECT_DEATH(bezKontextu.GetKontext(), "handed no context");
+#else
+    EXPECT_THROW(bezKontextu.GetKontext(), std::logic_error);
+#endif
 }
 
 TEST_F(FormKontextTest, ABlockThatIsNoChildWorksInTheContextOfItsController)

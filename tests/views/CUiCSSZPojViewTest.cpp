@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -83,7 +84,9 @@ public:
 private:
     std::vector<std::function<void(QWidget*)>> m_kroky;
     std::size_t m_dalsi = 0;
-    QWidget* m_posledni = nullptr;
+    // Guarded: once the answered window is gone, the next one may be built at its address (a
+    // message box on the stack where the one before stood), and must not pass for it.
+    QPointer<QWidget> m_posledni;
     QTimer m_casovac;
 };
 

@@ -22,6 +22,7 @@
 
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <map>
@@ -197,7 +198,8 @@ TEST_F(SeznamyViewTest, NextInTheFormWalksToTheNextRow)
     ASSERT_EQ(m_pohled->topLevelItemCount(), plat + 2);
     QStringList tituly;
     QTimer kroky;
-    QWidget* posledni = nullptr;
+    // Guarded, as the next form may be built where the closed one stood.
+    QPointer<QWidget> posledni;
     QObject::connect(&kroky, &QTimer::timeout, [&] {
         QWidget* okno = QApplication::activeModalWidget();
         if (!okno || okno == posledni || !okno->isVisible())
