@@ -33,6 +33,7 @@
 #include <QUtf8StringView>
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <iterator>
@@ -289,6 +290,23 @@ int porovnatCislice(QStringView a, QStringView b)
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// An id of digits as a number of base eleven, each of its ten places the digit there plus one
+// and the places after its last digit nought: two ids compare as these numbers as their digits
+// do (porovnatCislice), a shorter one first when one begins the other.
+std::uint64_t cislaJakoText(quint32 id)
+{
+    int cislice[10];
+    int pocet = 0;
+    do {
+        cislice[pocet++] = int(id % 10);
+        id /= 10;
+    } while (id != 0);
+    std::uint64_t klic = 0;
+    for (int i = 0; i < 10; ++i)
+        klic = klic * 11 + std::uint64_t(i < pocet ? cislice[pocet - 1 - i] + 1 : 0);
+    return klic;
+}
+
 struct VyplListkyHashPohledu
 {
     std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
@@ -463,10 +481,10 @@ bool jeMezeraListku(const QString& text)
 // Puts the read slips in print order: `listky` hands its argument each employee's id and
 // lines by row and kind, by ascending id (`pocet` of them). Element by element without
 // regard to case under the Czech collation, as CompareKlicNoCase compares keys; the employee
-// id at the end keeps keys apart that differ in case alone. A text's collation key is made
-// when a comparison first needs it, once for each distinct text (departments, divisions and
-// empty parts repeat from slip to slip; an id is reached only when all before it are alike),
-// and the same text is known by its entry.
+// id at the end keeps keys apart that differ in case alone. Each distinct text is one entry
+// (departments, divisions and empty parts repeat from slip to slip), its collation key made
+// once when a comparison first needs it; the entries at each place of the keys are put in order
+// once, and the slips by their entries' places.
 template <class Radek, class Listky>
 void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
                        std::vector<qint32>& poradi, std::vector<std::pair<int, int>>& velikosti,
@@ -482,6 +500,12 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         // An id of digits alone: two such compare under the collation as their digits do
         // (every digit its own primary weight, in order; a shorter one first), so without keys.
         bool cislice = false;
+        // Such an id's digits as one number (cislaJakoText).
+        std::uint64_t cislo = 0;
+        // The last place of the keys whose elements were put in order with it, and its place
+        // among them there.
+        std::size_t kolo = std::size_t(-1);
+        std::uint32_t misto = 0;
     };
     std::deque<Prvek> prvky;
     std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu> podleTextu;
@@ -534,7 +558,8 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             razeni.push_back(misto->second);
         }
         // The id is the slip's own.
-        razeni.push_back(&prvky.emplace_back(Prvek{klic.back(), std::nullopt, id >= 0}));
+        razeni.push_back(&prvky.emplace_back(
+            Prvek{klic.back(), std::nullopt, id >= 0, id >= 0 ? cislaJakoText(quint32(id)) : 0}));
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
         const int velikost = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
@@ -548,19 +573,56 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             p->klic.emplace(kolace.sortKey(p->text.toString()));
         return *p->klic;
     };
-    std::sort(polozky.begin(), polozky.end(), [&](const Polozka& a, const Polozka& b) {
-        const std::size_t spolecne = std::min(a.delka, b.delka);
-        for (std::size_t i = 0; i < spolecne; ++i) {
-            Prvek* pa = razeni[a.od + i];
-            Prvek* pb = razeni[b.od + i];
-            if (pa == pb)
-                continue;
-            const int c = pa->cislice && pb->cislice ? porovnatCislice(pa->text, pb->text)
-                                                     : klicPrvku(pa).compare(klicPrvku(pb));
-            if (c != 0)
-                return c < 0;
+    // Two elements as the order compares them: ids of digits by their digits, any other pair by
+    // their collation keys.
+    const auto porovnat = [&](Prvek* a, Prvek* b) {
+        return a->cislice && b->cislice ? porovnatCislice(a->text, b->text)
+                                        : klicPrvku(a).compare(klicPrvku(b));
+    };
+    // The slips are ordered by numbers that stand for their elements: at each place of the keys,
+    // the distinct elements there are put in order once, those alike (texts that differ in case
+    // alone) sharing a number. Only elements at the same place meet in a comparison of two
+    // slips, so each place is an order of its own: where it holds ids of digits alone (the last
+    // place, where slips alike but for the id meet) they compare as numbers.
+    std::size_t mist = 0;
+    for (const Polozka& p : polozky)
+        mist = std::max(mist, p.delka);
+    std::vector<std::uint32_t> mista(razeni.size());
+    std::vector<Prvek*> naMiste;
+    for (std::size_t i = 0; i < mist; ++i) {
+        naMiste.clear();
+        bool cislaJen = true;
+        for (const Polozka& p : polozky) {
+            Prvek* const e = p.delka > i ? razeni[p.od + i] : nullptr;
+            if (e && e->kolo != i) {
+                e->kolo = i;
+                naMiste.push_back(e);
+                cislaJen = cislaJen && e->cislice;
+            }
         }
-        return a.delka < b.delka;
+        if (cislaJen)
+            std::sort(naMiste.begin(), naMiste.end(),
+                      [](Prvek* a, Prvek* b) { return a->cislo < b->cislo; });
+        else
+            std::sort(naMiste.begin(), naMiste.end(),
+                      [&](Prvek* a, Prvek* b) { return porovnat(a, b) < 0; });
+        std::uint32_t misto = 0;
+        for (std::size_t k = 0; k < naMiste.size(); ++k) {
+            if (k > 0 && (cislaJen ? naMiste[k - 1]->cislo != naMiste[k]->cislo
+                                   : porovnat(naMiste[k - 1], naMiste[k]) != 0))
+                ++misto;
+            naMiste[k]->misto = misto;
+        }
+        for (const Polozka& p : polozky) {
+            if (p.delka > i)
+                mista[p.od + i] = razeni[p.od + i]->misto;
+        }
+    }
+    // Element by element, a key that begins the other first.
+    std::sort(polozky.begin(), polozky.end(), [&mista](const Polozka& a, const Polozka& b) {
+        const std::uint32_t* const ma = mista.data() + a.od;
+        const std::uint32_t* const mb = mista.data() + b.od;
+        return std::lexicographical_compare(ma, ma + a.delka, mb, mb + b.delka);
     });
     poradi.reserve(polozky.size());
     velikosti.reserve(polozky.size());

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -264,7 +265,8 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
 }
 
 // Slips alike but for the id are ordered by the id as a text, digit by digit, a shorter one
-// first: "100" < "1000" < "2" < "20".
+// first: "100" < "1000" < "2" < "20"; more of them than a short sort takes, ids that begin one
+// another, nought and the longest id among them.
 TEST_F(VyplListkySortTest, SlipsAlikeButForTheIdComeByTheIdsDigits)
 {
     CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
@@ -280,6 +282,64 @@ TEST_F(VyplListkySortTest, SlipsAlikeButForTheIdComeByTheIdsDigits)
     std::vector<QString> skupiny;
     CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
     EXPECT_EQ(poradi, (std::vector<qint32>{100, 1000, 2, 20}));
+    for (const qint32 pracovnik : {7, 70, 700, 7000, 70000, 700000, 7000000, 70000000, 700000000, 1,
+                                   10, 9, 99, 999, 2147483647, 0}) {
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 1,
+                                                         QStringLiteral("D\nDílna\nS\n\n"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 2,
+                                                         QStringLiteral("Novák Jan\n7\n"));
+    }
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    EXPECT_EQ(poradi,
+              (std::vector<qint32>{0,          1,        10,        100, 1000, 2,     20,
+                                   2147483647, 7,        70,        700, 7000, 70000, 700000,
+                                   7000000,    70000000, 700000000, 9,   99,   999}));
+}
+
+// More slips than a short sort takes, their departments and names alike but for case: alike
+// texts keep their slips together and the next part decides, the name and then the id (as a
+// text), in both reads; each slip keeps its own department's text as its group.
+TEST_F(VyplListkySortTest, TextsAlikeButForCaseSortAsOneAndTheNextPartDecides)
+{
+    struct Listek
+    {
+        qint32 pracovnik;
+        const char* utvar;
+        const char* jmeno;
+    };
+    const Listek listky[] = {
+        {1, "Sklad", "Zeman"},  {2, "sklad", "Adam"},    {3, "SKLAD", "Bureš"},
+        {4, "Údržba", "Adam"},  {5, "Dílna", "Zeman"},   {6, "dílna", "ADAM"},
+        {7, "Sklad", "ADAM"},   {8, "sklad", "Dvořák"},  {9, "Údržba", "ADAM"},
+        {10, "Dílna", "Bureš"}, {11, "SKLAD", "Adam"},   {12, "dílna", "Dvořák"},
+        {13, "Sklad", "Bureš"}, {14, "údržba", "Zeman"}, {15, "sklad", "Zeman"},
+        {16, "Dílna", "Adam"},  {17, "SKLAD", "Dvořák"}, {18, "Údržba", "Bureš"},
+        {19, "Sklad", "Adam"},  {20, "dílna", "Zeman"},
+    };
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    std::map<qint32, QString> utvary;
+    for (const Listek& l : listky) {
+        listek(l.pracovnik, "D", l.utvar, "S", (std::string(l.jmeno) + "\n").c_str());
+        utvary[l.pracovnik] = QString::fromUtf8(l.utvar);
+    }
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    // Dílna, Sklad, Údržba; in each Adam, Bureš, Dvořák, Zeman; then "11" < "19" < "2" < "7".
+    const std::vector<qint32> ocekavane{16, 6, 10, 12, 20, 5,  11, 19, 2,  7,
+                                        13, 3, 17, 8,  1,  15, 4,  9,  18, 14};
+    std::vector<QString> skupinyOcekavane;
+    for (const qint32 p : ocekavane)
+        skupinyOcekavane.push_back(utvary[p]);
+    std::vector<qint32> poradi;
+    std::vector<std::pair<int, int>> velikosti;
+    std::vector<QString> skupiny;
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    EXPECT_EQ(poradi, ocekavane);
+    EXPECT_EQ(skupiny, skupinyOcekavane);
+    CDBSestavyVyplListky::VyplListkyCteni blok;
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+    EXPECT_EQ(poradi, ocekavane);
+    EXPECT_EQ(skupiny, skupinyOcekavane);
 }
 
 // Read in one block, the texts of SQLite's UTF-8 are decoded many at a time: whatever lies
