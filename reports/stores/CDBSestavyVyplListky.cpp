@@ -360,6 +360,64 @@ void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
     rs.Close();
 }
 
+// Writes at `kam` (room for a unit a byte) the characters of UTF-8 made of forms of one to
+// three bytes below U+FDD0, as every reading of UTF-8 reads them, and returns the end of what
+// it wrote; null at anything else (a form of four bytes, a broken or overlong one, a surrogate,
+// U+FDD0 and above with the byte-order mark and the replacement character), which is left to
+// Qt's reading. Plain ASCII goes sixteen bytes at a time where the processor has it.
+char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const konec = b + utf8.size();
+    while (b < konec) {
+#ifdef __SSE2__
+        // Sixteen units written for each sixteen bytes still to read: a character never takes
+        // more units than bytes, so that they are within the room.
+        while (konec - b >= 16) {
+            const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(kam),
+                             _mm_unpacklo_epi8(bajty, _mm_setzero_si128()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(kam + 8),
+                             _mm_unpackhi_epi8(bajty, _mm_setzero_si128()));
+            if (const unsigned vyssi = unsigned(_mm_movemask_epi8(bajty)); vyssi != 0) {
+                const int ascii = std::countr_zero(vyssi);
+                b += ascii;
+                kam += ascii;
+                break;
+            }
+            b += 16;
+            kam += 16;
+        }
+        if (b == konec)
+            break;
+#endif
+        const unsigned prvni = b[0];
+        if (prvni < 0x80) {
+            *kam++ = char16_t(prvni);
+            ++b;
+            continue;
+        }
+        const auto pokracovani = [&](std::ptrdiff_t i) {
+            return konec - b > i && (b[i] & 0xC0) == 0x80;
+        };
+        if (prvni >= 0xC2 && prvni <= 0xDF && pokracovani(1)) {
+            *kam++ = char16_t(((prvni & 0x1F) << 6) | (b[1] & 0x3F));
+            b += 2;
+            continue;
+        }
+        if ((prvni & 0xF0) == 0xE0 && pokracovani(1) && pokracovani(2)) {
+            const unsigned znak = ((prvni & 0x0F) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
+            if (znak >= 0x800 && (znak < 0xD800 || znak > 0xDFFF) && znak < 0xFDD0) {
+                *kam++ = char16_t(znak);
+                b += 3;
+                continue;
+            }
+        }
+        return nullptr;
+    }
+    return kam;
+}
+
 // Texts of UTF-8 decoded a batch at a time: Qt decodes a whole batch in one call for much less
 // than a call of its own for each short text costs. The texts are joined, each ended by a zero
 // byte. Qt marks whatever it cannot read with a replacement character, and reads a zero byte
@@ -396,7 +454,14 @@ public:
     {
         if (m_delky.empty())
             return;
-        QString texty = QString::fromUtf8(QByteArrayView(m_bajty.get(), m_pouzito));
+        const QByteArrayView bajtyDavky(m_bajty.get(), m_pouzito);
+        // The letters of the slips by the reading of their own; anything else by Qt's.
+        QString texty(m_pouzito, Qt::Uninitialized);
+        char16_t* const zacatek = reinterpret_cast<char16_t*>(texty.data());
+        if (const char16_t* const konec = utf8ZakladniDo(zacatek, bajtyDavky))
+            texty.truncate(konec - zacatek);
+        else
+            texty = QString::fromUtf8(bajtyDavky);
         if (!rozdelit(texty)) {
             // Room for a unit per byte, more than any text takes.
             texty = QString(m_pouzito, Qt::Uninitialized);

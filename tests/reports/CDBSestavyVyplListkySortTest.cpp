@@ -410,3 +410,40 @@ TEST_F(VyplListkySortTest, TextsReadManyAtATimeComeBackAsStored)
             EXPECT_EQ(listek[i].text.toString(), texty[i]) << p << " " << i;
     }
 }
+
+// Read in one block, each form of UTF-8 alone in its read comes back as Qt reads the text
+// alone: the forms of one to three bytes below the noncharacters and every other form, valid or
+// broken, alike. The form stands in the slip's one text five times, after plain ASCII of 13 to 17
+// bytes (across a block of sixteen) each time, so that a character lost or moved does not take
+// a text's end with it.
+TEST_F(VyplListkySortTest, EachFormOfUtf8ComesBackAsQtReadsTheTextAlone)
+{
+    const char* const formy[] = {
+        // The smallest and the largest of two and three bytes, letters, the last before U+FDD0.
+        "C280", "DFBF", "C3A1", "C5A1", "E0A080", "E282AC", "ED9FBF", "EE8080", "EFB78F",
+        // Noncharacters, the byte-order mark, the replacement character, four bytes.
+        "EFB790", "EFBBBF", "EFBFBD", "EFBFBE", "EFBFBF", "F09F9880", "F48FBFBF",
+        // Overlong, a surrogate, cut, a lone continuation, bytes that UTF-8 does not have.
+        "C0AF", "C1BF", "E080AF", "EDA080", "E282", "C3", "80", "F8888080", "FF", "F4908080"};
+    for (const char* forma : formy) {
+        CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1, 0, 2, QStringLiteral("?"));
+        CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+        QByteArray bajty;
+        for (int i = 13; i <= 17; ++i)
+            bajty += QByteArray(i, 'a') + QByteArray::fromHex(forma) + QByteArray("b č\n");
+        CDaoSqlText uprava(
+            QStringLiteral(
+                "UPDATE ZSEST_VYPL_LISTKY SET text = CAST(X'%1' AS TEXT) WHERE pracovnik_id = 1")
+                .arg(QString::fromLatin1(bajty.toHex())));
+        m_data.RunSQL(uprava);
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        std::vector<qint32> poradi;
+        std::vector<std::pair<int, int>> velikosti;
+        std::vector<QString> skupiny;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+        const auto listek = blok.Listek(1);
+        ASSERT_EQ(listek.size(), 1u) << forma;
+        EXPECT_EQ(listek[0].text.toString(), QString::fromUtf8(bajty)) << forma;
+    }
+}
