@@ -616,11 +616,23 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         klic.clear();
         klicListku(l, trideni, cisloTextem(id), klic);
         const std::size_t od = razeni.size();
+        // The slip before most often has the same text at the same place (a department, an
+        // empty part): its entry is taken without a search. Not its id, which is its own.
+        const Polozka* const predchozi = polozky.empty() ? nullptr : &polozky.back();
         for (std::size_t i = 0; i + 1 < klic.size(); ++i) {
-            auto [misto, novy] = podleTextu.try_emplace(klic[i], nullptr);
-            if (novy)
-                misto->second = &prvky.emplace_back(Prvek{klic[i], std::nullopt});
-            razeni.push_back(misto->second);
+            Prvek* prvek = nullptr;
+            if (predchozi && i + 1 < predchozi->delka) {
+                Prvek* const tam = razeni[predchozi->od + i];
+                if (tam->text == klic[i])
+                    prvek = tam;
+            }
+            if (!prvek) {
+                auto [misto, novy] = podleTextu.try_emplace(klic[i], nullptr);
+                if (novy)
+                    misto->second = &prvky.emplace_back(Prvek{klic[i], std::nullopt});
+                prvek = misto->second;
+            }
+            razeni.push_back(prvek);
         }
         // The id is the slip's own.
         razeni.push_back(&prvky.emplace_back(
