@@ -665,6 +665,9 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
     for (const Polozka& p : polozky)
         mist = std::max(mist, p.delka);
     std::vector<std::uint32_t> mista(razeni.size());
+    // The bits of each place's largest number plus one, and of all places.
+    std::vector<int> bitu(mist);
+    int bituCelkem = 0;
     std::vector<Prvek*> naMiste;
     for (std::size_t i = 0; i < mist; ++i) {
         naMiste.clear();
@@ -694,17 +697,43 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             if (p.delka > i)
                 mista[p.od + i] = razeni[p.od + i]->misto;
         }
+        bitu[i] = int(std::bit_width(misto + 1u));
+        bituCelkem += bitu[i];
     }
-    // Element by element, a key that begins the other first.
-    std::sort(polozky.begin(), polozky.end(), [&mista](const Polozka& a, const Polozka& b) {
-        const std::uint32_t* const ma = mista.data() + a.od;
-        const std::uint32_t* const mb = mista.data() + b.od;
-        return std::lexicographical_compare(ma, ma + a.delka, mb, mb + b.delka);
-    });
+    // The slips by their places' numbers, element by element, a key that begins the other
+    // first. Where all places fit in 64 bits, a slip's numbers are one number that compares as
+    // they do: each place's number plus one in its bits, nought for a place beyond the key.
+    struct Razena
+    {
+        std::uint64_t klic;
+        std::uint32_t polozka;
+    };
+    std::vector<Razena> razene;
+    razene.reserve(polozky.size());
+    for (std::uint32_t k = 0; k < std::uint32_t(polozky.size()); ++k) {
+        const Polozka& p = polozky[k];
+        std::uint64_t klic = 0;
+        for (std::size_t i = 0; bituCelkem <= 64 && i < mist; ++i)
+            klic = (klic << bitu[i]) | (i < p.delka ? mista[p.od + i] + 1u : 0u);
+        razene.push_back({klic, k});
+    }
+    if (bituCelkem <= 64) {
+        std::sort(razene.begin(), razene.end(),
+                  [](const Razena& a, const Razena& b) { return a.klic < b.klic; });
+    } else {
+        std::sort(razene.begin(), razene.end(), [&](const Razena& a, const Razena& b) {
+            const Polozka& pa = polozky[a.polozka];
+            const Polozka& pb = polozky[b.polozka];
+            const std::uint32_t* const ma = mista.data() + pa.od;
+            const std::uint32_t* const mb = mista.data() + pb.od;
+            return std::lexicographical_compare(ma, ma + pa.delka, mb, mb + pb.delka);
+        });
+    }
     poradi.reserve(polozky.size());
     velikosti.reserve(polozky.size());
     skupiny.reserve(polozky.size());
-    for (const Polozka& p : polozky) {
+    for (const Razena& r : razene) {
+        const Polozka& p = polozky[r.polozka];
         poradi.push_back(p.pracovnik);
         velikosti.emplace_back(p.pocet, p.hlavicka);
         skupiny.push_back(p.skupina.toString());

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -297,9 +296,26 @@ TEST_F(VyplListkySortTest, SlipsAlikeButForTheIdComeByTheIdsDigits)
                                    7000000,    70000000, 700000000, 9,   99,   999}));
 }
 
+// A key that begins another comes first: 7's id meets 5's name line "7", alike, and 7's key
+// ends there, so 7 comes before 5, though 5 is read first.
+TEST_F(VyplListkySortTest, AKeyThatBeginsAnotherComesFirst)
+{
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    listek(5, "D", "Dílna", "S", "Novák\n7\n");
+    listek(7, "D", "Dílna", "S", "Novák\n");
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    std::vector<qint32> poradi;
+    std::vector<std::pair<int, int>> velikosti;
+    std::vector<QString> skupiny;
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    EXPECT_EQ(poradi, (std::vector<qint32>{7, 5}));
+}
+
 // More slips than a short sort takes, their departments and names alike but for case: alike
 // texts keep their slips together and the next part decides, the name and then the id (as a
-// text), in both reads; each slip keeps its own department's text as its group.
+// text), in both reads; each slip keeps its own department's text as its group. With fourteen
+// more lines of the name text, each of them the slip's id of four digits, the slips' places
+// no longer fit in one number: those lines decide before the id, as numbers.
 TEST_F(VyplListkySortTest, TextsAlikeButForCaseSortAsOneAndTheNextPartDecides)
 {
     struct Listek
@@ -317,29 +333,39 @@ TEST_F(VyplListkySortTest, TextsAlikeButForCaseSortAsOneAndTheNextPartDecides)
         {16, "Dílna", "Adam"},  {17, "SKLAD", "Dvořák"}, {18, "Údržba", "Bureš"},
         {19, "Sklad", "Adam"},  {20, "dílna", "Zeman"},
     };
-    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
-    std::map<qint32, QString> utvary;
-    for (const Listek& l : listky) {
-        listek(l.pracovnik, "D", l.utvar, "S", (std::string(l.jmeno) + "\n").c_str());
-        utvary[l.pracovnik] = QString::fromUtf8(l.utvar);
+    // Dílna, Sklad, Údržba; in each Adam, Bureš, Dvořák, Zeman; then "11" < "19" < "2" < "7",
+    // or with the longer names 2 < 7 < 11 < 19.
+    const std::vector<qint32> kratka{16, 6, 10, 12, 20, 5,  11, 19, 2,  7,
+                                     13, 3, 17, 8,  1,  15, 4,  9,  18, 14};
+    const std::vector<qint32> dlouha{6, 16, 10, 12, 5, 20, 2, 7, 11, 19,
+                                     3, 13, 8,  17, 1, 15, 4, 9, 18, 14};
+    for (const bool dlouhe : {false, true}) {
+        CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+        std::map<qint32, QString> utvary;
+        for (const Listek& l : listky) {
+            QString jmeno = QString::fromUtf8(l.jmeno) + QLatin1Char('\n');
+            if (dlouhe)
+                jmeno +=
+                    QStringLiteral("%1\n").arg(l.pracovnik, 4, 10, QLatin1Char('0')).repeated(14);
+            listek(l.pracovnik, "D", l.utvar, "S", jmeno.toUtf8().constData());
+            utvary[l.pracovnik] = QString::fromUtf8(l.utvar);
+        }
+        CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+        const std::vector<qint32>& ocekavane = dlouhe ? dlouha : kratka;
+        std::vector<QString> skupinyOcekavane;
+        for (const qint32 p : ocekavane)
+            skupinyOcekavane.push_back(utvary[p]);
+        std::vector<qint32> poradi;
+        std::vector<std::pair<int, int>> velikosti;
+        std::vector<QString> skupiny;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+        EXPECT_EQ(poradi, ocekavane) << dlouhe;
+        EXPECT_EQ(skupiny, skupinyOcekavane) << dlouhe;
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+        EXPECT_EQ(poradi, ocekavane) << dlouhe;
+        EXPECT_EQ(skupiny, skupinyOcekavane) << dlouhe;
     }
-    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
-    // Dílna, Sklad, Údržba; in each Adam, Bureš, Dvořák, Zeman; then "11" < "19" < "2" < "7".
-    const std::vector<qint32> ocekavane{16, 6, 10, 12, 20, 5,  11, 19, 2,  7,
-                                        13, 3, 17, 8,  1,  15, 4,  9,  18, 14};
-    std::vector<QString> skupinyOcekavane;
-    for (const qint32 p : ocekavane)
-        skupinyOcekavane.push_back(utvary[p]);
-    std::vector<qint32> poradi;
-    std::vector<std::pair<int, int>> velikosti;
-    std::vector<QString> skupiny;
-    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
-    EXPECT_EQ(poradi, ocekavane);
-    EXPECT_EQ(skupiny, skupinyOcekavane);
-    CDBSestavyVyplListky::VyplListkyCteni blok;
-    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
-    EXPECT_EQ(poradi, ocekavane);
-    EXPECT_EQ(skupiny, skupinyOcekavane);
 }
 
 // Read in one block, the texts of SQLite's UTF-8 are decoded many at a time: whatever lies
