@@ -318,20 +318,13 @@ TEST_F(VyplListkySortTest, AKeyThatBeginsAnotherComesFirst)
 // no longer fit in one number: those lines decide before the id, as numbers.
 TEST_F(VyplListkySortTest, TextsAlikeButForCaseSortAsOneAndTheNextPartDecides)
 {
-    struct Listek
-    {
-        qint32 pracovnik;
-        const char* utvar;
-        const char* jmeno;
-    };
-    const Listek listky[] = {
-        {1, "Sklad", "Zeman"},  {2, "sklad", "Adam"},    {3, "SKLAD", "Bureš"},
-        {4, "Údržba", "Adam"},  {5, "Dílna", "Zeman"},   {6, "dílna", "ADAM"},
-        {7, "Sklad", "ADAM"},   {8, "sklad", "Dvořák"},  {9, "Údržba", "ADAM"},
-        {10, "Dílna", "Bureš"}, {11, "SKLAD", "Adam"},   {12, "dílna", "Dvořák"},
-        {13, "Sklad", "Bureš"}, {14, "údržba", "Zeman"}, {15, "sklad", "Zeman"},
-        {16, "Dílna", "Adam"},  {17, "SKLAD", "Dvořák"}, {18, "Údržba", "Bureš"},
-        {19, "Sklad", "Adam"},  {20, "dílna", "Zeman"},
+    // The department and the name of the slips of 1 to 20.
+    const std::pair<const char*, const char*> listky[] = {
+        {"Sklad", "Zeman"},  {"sklad", "Adam"},   {"SKLAD", "Bureš"}, {"Údržba", "Adam"},
+        {"Dílna", "Zeman"},  {"dílna", "ADAM"},   {"Sklad", "ADAM"},  {"sklad", "Dvořák"},
+        {"Údržba", "ADAM"},  {"Dílna", "Bureš"},  {"SKLAD", "Adam"},  {"dílna", "Dvořák"},
+        {"Sklad", "Bureš"},  {"údržba", "Zeman"}, {"sklad", "Zeman"}, {"Dílna", "Adam"},
+        {"SKLAD", "Dvořák"}, {"Údržba", "Bureš"}, {"Sklad", "Adam"},  {"dílna", "Zeman"},
     };
     // Dílna, Sklad, Údržba; in each Adam, Bureš, Dvořák, Zeman; then "11" < "19" < "2" < "7",
     // or with the longer names 2 < 7 < 11 < 19.
@@ -342,13 +335,15 @@ TEST_F(VyplListkySortTest, TextsAlikeButForCaseSortAsOneAndTheNextPartDecides)
     for (const bool dlouhe : {false, true}) {
         CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
         std::map<qint32, QString> utvary;
-        for (const Listek& l : listky) {
-            QString jmeno = QString::fromUtf8(l.jmeno) + QLatin1Char('\n');
+        qint32 pracovnik = 0;
+        for (const auto& [utvar, prijmeni] : listky) {
+            ++pracovnik;
+            QString jmeno = QString::fromUtf8(prijmeni) + QLatin1Char('\n');
             if (dlouhe)
                 jmeno +=
-                    QStringLiteral("%1\n").arg(l.pracovnik, 4, 10, QLatin1Char('0')).repeated(14);
-            listek(l.pracovnik, "D", l.utvar, "S", jmeno.toUtf8().constData());
-            utvary[l.pracovnik] = QString::fromUtf8(l.utvar);
+                    QStringLiteral("%1\n").arg(pracovnik, 4, 10, QLatin1Char('0')).repeated(14);
+            listek(pracovnik, "D", utvar, "S", jmeno.toUtf8().constData());
+            utvary[pracovnik] = QString::fromUtf8(utvar);
         }
         CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
         const std::vector<qint32>& ocekavane = dlouhe ? dlouha : kratka;
