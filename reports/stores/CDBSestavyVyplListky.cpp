@@ -33,6 +33,7 @@
 #include <QUtf8StringView>
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <iterator>
@@ -289,6 +290,23 @@ int porovnatCislice(QStringView a, QStringView b)
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// An id of digits as a number of base eleven, each of its ten places the digit there plus one
+// and the places after its last digit nought: two ids compare as these numbers as their digits
+// do (porovnatCislice), a shorter one first when one begins the other.
+std::uint64_t cislaJakoText(quint32 id)
+{
+    int cislice[10];
+    int pocet = 0;
+    do {
+        cislice[pocet++] = int(id % 10);
+        id /= 10;
+    } while (id != 0);
+    std::uint64_t klic = 0;
+    for (int i = 0; i < 10; ++i)
+        klic = klic * 11 + std::uint64_t(i < pocet ? cislice[pocet - 1 - i] + 1 : 0);
+    return klic;
+}
+
 struct VyplListkyHashPohledu
 {
     std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
@@ -342,6 +360,64 @@ void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
     rs.Close();
 }
 
+// Writes at `kam` (room for a unit a byte) the characters of UTF-8 made of forms of one to
+// three bytes below U+FDD0, as every reading of UTF-8 reads them, and returns the end of what
+// it wrote; null at anything else (a form of four bytes, a broken or overlong one, a surrogate,
+// U+FDD0 and above with the byte-order mark and the replacement character), which is left to
+// Qt's reading. Plain ASCII goes sixteen bytes at a time where the processor has it.
+char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const konec = b + utf8.size();
+    while (b < konec) {
+#ifdef __SSE2__
+        // Sixteen units written for each sixteen bytes still to read: a character never takes
+        // more units than bytes, so that they are within the room.
+        while (konec - b >= 16) {
+            const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(kam),
+                             _mm_unpacklo_epi8(bajty, _mm_setzero_si128()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(kam + 8),
+                             _mm_unpackhi_epi8(bajty, _mm_setzero_si128()));
+            if (const unsigned vyssi = unsigned(_mm_movemask_epi8(bajty)); vyssi != 0) {
+                const int ascii = std::countr_zero(vyssi);
+                b += ascii;
+                kam += ascii;
+                break;
+            }
+            b += 16;
+            kam += 16;
+        }
+        if (b == konec)
+            break;
+#endif
+        const unsigned prvni = b[0];
+        if (prvni < 0x80) {
+            *kam++ = char16_t(prvni);
+            ++b;
+            continue;
+        }
+        const auto pokracovani = [&](std::ptrdiff_t i) {
+            return konec - b > i && (b[i] & 0xC0) == 0x80;
+        };
+        if (prvni >= 0xC2 && prvni <= 0xDF && pokracovani(1)) {
+            *kam++ = char16_t(((prvni & 0x1F) << 6) | (b[1] & 0x3F));
+            b += 2;
+            continue;
+        }
+        if ((prvni & 0xF0) == 0xE0 && pokracovani(1) && pokracovani(2)) {
+            const unsigned znak = ((prvni & 0x0F) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
+            if (znak >= 0x800 && (znak < 0xD800 || znak > 0xDFFF) && znak < 0xFDD0) {
+                *kam++ = char16_t(znak);
+                b += 3;
+                continue;
+            }
+        }
+        return nullptr;
+    }
+    return kam;
+}
+
 // Texts of UTF-8 decoded a batch at a time: Qt decodes a whole batch in one call for much less
 // than a call of its own for each short text costs. The texts are joined, each ended by a zero
 // byte. Qt marks whatever it cannot read with a replacement character, and reads a zero byte
@@ -378,7 +454,14 @@ public:
     {
         if (m_delky.empty())
             return;
-        QString texty = QString::fromUtf8(QByteArrayView(m_bajty.get(), m_pouzito));
+        const QByteArrayView bajtyDavky(m_bajty.get(), m_pouzito);
+        // The letters of the slips by the reading of their own; anything else by Qt's.
+        QString texty(m_pouzito, Qt::Uninitialized);
+        char16_t* const zacatek = reinterpret_cast<char16_t*>(texty.data());
+        if (const char16_t* const konec = utf8ZakladniDo(zacatek, bajtyDavky))
+            texty.truncate(konec - zacatek);
+        else
+            texty = QString::fromUtf8(bajtyDavky);
         if (!rozdelit(texty)) {
             // Room for a unit per byte, more than any text takes.
             texty = QString(m_pouzito, Qt::Uninitialized);
@@ -463,10 +546,10 @@ bool jeMezeraListku(const QString& text)
 // Puts the read slips in print order: `listky` hands its argument each employee's id and
 // lines by row and kind, by ascending id (`pocet` of them). Element by element without
 // regard to case under the Czech collation, as CompareKlicNoCase compares keys; the employee
-// id at the end keeps keys apart that differ in case alone. A text's collation key is made
-// when a comparison first needs it, once for each distinct text (departments, divisions and
-// empty parts repeat from slip to slip; an id is reached only when all before it are alike),
-// and the same text is known by its entry.
+// id at the end keeps keys apart that differ in case alone. Each distinct text is one entry
+// (departments, divisions and empty parts repeat from slip to slip), its collation key made
+// once when a comparison first needs it; the entries at each place of the keys are put in order
+// once, and the slips by their entries' places.
 template <class Radek, class Listky>
 void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
                        std::vector<qint32>& poradi, std::vector<std::pair<int, int>>& velikosti,
@@ -482,6 +565,12 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         // An id of digits alone: two such compare under the collation as their digits do
         // (every digit its own primary weight, in order; a shorter one first), so without keys.
         bool cislice = false;
+        // Such an id's digits as one number (cislaJakoText).
+        std::uint64_t cislo = 0;
+        // The last place of the keys whose elements were put in order with it, and its place
+        // among them there.
+        std::size_t kolo = std::size_t(-1);
+        std::uint32_t misto = 0;
     };
     std::deque<Prvek> prvky;
     std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu> podleTextu;
@@ -527,14 +616,27 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         klic.clear();
         klicListku(l, trideni, cisloTextem(id), klic);
         const std::size_t od = razeni.size();
+        // The slip before most often has the same text at the same place (a department, an
+        // empty part): its entry is taken without a search. Not its id, which is its own.
+        const Polozka* const predchozi = polozky.empty() ? nullptr : &polozky.back();
         for (std::size_t i = 0; i + 1 < klic.size(); ++i) {
-            auto [misto, novy] = podleTextu.try_emplace(klic[i], nullptr);
-            if (novy)
-                misto->second = &prvky.emplace_back(Prvek{klic[i], std::nullopt});
-            razeni.push_back(misto->second);
+            Prvek* prvek = nullptr;
+            if (predchozi && i + 1 < predchozi->delka) {
+                Prvek* const tam = razeni[predchozi->od + i];
+                if (tam->text == klic[i])
+                    prvek = tam;
+            }
+            if (!prvek) {
+                auto [misto, novy] = podleTextu.try_emplace(klic[i], nullptr);
+                if (novy)
+                    misto->second = &prvky.emplace_back(Prvek{klic[i], std::nullopt});
+                prvek = misto->second;
+            }
+            razeni.push_back(prvek);
         }
         // The id is the slip's own.
-        razeni.push_back(&prvky.emplace_back(Prvek{klic.back(), std::nullopt, id >= 0}));
+        razeni.push_back(&prvky.emplace_back(
+            Prvek{klic.back(), std::nullopt, id >= 0, id >= 0 ? cislaJakoText(quint32(id)) : 0}));
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
         const int velikost = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
@@ -548,24 +650,90 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             p->klic.emplace(kolace.sortKey(p->text.toString()));
         return *p->klic;
     };
-    std::sort(polozky.begin(), polozky.end(), [&](const Polozka& a, const Polozka& b) {
-        const std::size_t spolecne = std::min(a.delka, b.delka);
-        for (std::size_t i = 0; i < spolecne; ++i) {
-            Prvek* pa = razeni[a.od + i];
-            Prvek* pb = razeni[b.od + i];
-            if (pa == pb)
-                continue;
-            const int c = pa->cislice && pb->cislice ? porovnatCislice(pa->text, pb->text)
-                                                     : klicPrvku(pa).compare(klicPrvku(pb));
-            if (c != 0)
-                return c < 0;
+    // Two elements as the order compares them: ids of digits by their digits, any other pair by
+    // their collation keys.
+    const auto porovnat = [&](Prvek* a, Prvek* b) {
+        return a->cislice && b->cislice ? porovnatCislice(a->text, b->text)
+                                        : klicPrvku(a).compare(klicPrvku(b));
+    };
+    // The slips are ordered by numbers that stand for their elements: at each place of the keys,
+    // the distinct elements there are put in order once, those alike (texts that differ in case
+    // alone) sharing a number. Only elements at the same place meet in a comparison of two
+    // slips, so each place is an order of its own: where it holds ids of digits alone (the last
+    // place, where slips alike but for the id meet) they compare as numbers.
+    std::size_t mist = 0;
+    for (const Polozka& p : polozky)
+        mist = std::max(mist, p.delka);
+    std::vector<std::uint32_t> mista(razeni.size());
+    // The bits of each place's largest number plus one, and of all places.
+    std::vector<int> bitu(mist);
+    int bituCelkem = 0;
+    std::vector<Prvek*> naMiste;
+    for (std::size_t i = 0; i < mist; ++i) {
+        naMiste.clear();
+        bool cislaJen = true;
+        for (const Polozka& p : polozky) {
+            Prvek* const e = p.delka > i ? razeni[p.od + i] : nullptr;
+            if (e && e->kolo != i) {
+                e->kolo = i;
+                naMiste.push_back(e);
+                cislaJen = cislaJen && e->cislice;
+            }
         }
-        return a.delka < b.delka;
-    });
+        if (cislaJen)
+            std::sort(naMiste.begin(), naMiste.end(),
+                      [](Prvek* a, Prvek* b) { return a->cislo < b->cislo; });
+        else
+            std::sort(naMiste.begin(), naMiste.end(),
+                      [&](Prvek* a, Prvek* b) { return porovnat(a, b) < 0; });
+        std::uint32_t misto = 0;
+        for (std::size_t k = 0; k < naMiste.size(); ++k) {
+            if (k > 0 && (cislaJen ? naMiste[k - 1]->cislo != naMiste[k]->cislo
+                                   : porovnat(naMiste[k - 1], naMiste[k]) != 0))
+                ++misto;
+            naMiste[k]->misto = misto;
+        }
+        for (const Polozka& p : polozky) {
+            if (p.delka > i)
+                mista[p.od + i] = razeni[p.od + i]->misto;
+        }
+        bitu[i] = int(std::bit_width(misto + 1u));
+        bituCelkem += bitu[i];
+    }
+    // The slips by their places' numbers, element by element, a key that begins the other
+    // first. Where all places fit in 64 bits, a slip's numbers are one number that compares as
+    // they do: each place's number plus one in its bits, nought for a place beyond the key.
+    struct Razena
+    {
+        std::uint64_t klic;
+        std::uint32_t polozka;
+    };
+    std::vector<Razena> razene;
+    razene.reserve(polozky.size());
+    for (std::uint32_t k = 0; k < std::uint32_t(polozky.size()); ++k) {
+        const Polozka& p = polozky[k];
+        std::uint64_t klic = 0;
+        for (std::size_t i = 0; bituCelkem <= 64 && i < mist; ++i)
+            klic = (klic << bitu[i]) | (i < p.delka ? mista[p.od + i] + 1u : 0u);
+        razene.push_back({klic, k});
+    }
+    if (bituCelkem <= 64) {
+        std::sort(razene.begin(), razene.end(),
+                  [](const Razena& a, const Razena& b) { return a.klic < b.klic; });
+    } else {
+        std::sort(razene.begin(), razene.end(), [&](const Razena& a, const Razena& b) {
+            const Polozka& pa = polozky[a.polozka];
+            const Polozka& pb = polozky[b.polozka];
+            const std::uint32_t* const ma = mista.data() + pa.od;
+            const std::uint32_t* const mb = mista.data() + pb.od;
+            return std::lexicographical_compare(ma, ma + pa.delka, mb, mb + pb.delka);
+        });
+    }
     poradi.reserve(polozky.size());
     velikosti.reserve(polozky.size());
     skupiny.reserve(polozky.size());
-    for (const Polozka& p : polozky) {
+    for (const Razena& r : razene) {
+        const Polozka& p = polozky[r.polozka];
         poradi.push_back(p.pracovnik);
         velikosti.emplace_back(p.pocet, p.hlavicka);
         skupiny.push_back(p.skupina.toString());

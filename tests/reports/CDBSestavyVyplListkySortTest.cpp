@@ -264,7 +264,8 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
 }
 
 // Slips alike but for the id are ordered by the id as a text, digit by digit, a shorter one
-// first: "100" < "1000" < "2" < "20".
+// first: "100" < "1000" < "2" < "20"; more of them than a short sort takes, ids that begin one
+// another, nought and the longest id among them.
 TEST_F(VyplListkySortTest, SlipsAlikeButForTheIdComeByTheIdsDigits)
 {
     CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
@@ -280,6 +281,86 @@ TEST_F(VyplListkySortTest, SlipsAlikeButForTheIdComeByTheIdsDigits)
     std::vector<QString> skupiny;
     CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
     EXPECT_EQ(poradi, (std::vector<qint32>{100, 1000, 2, 20}));
+    for (const qint32 pracovnik : {7, 70, 700, 7000, 70000, 700000, 7000000, 70000000, 700000000, 1,
+                                   10, 9, 99, 999, 2147483647, 0}) {
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 1,
+                                                         QStringLiteral("D\nDílna\nS\n\n"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 0, 2,
+                                                         QStringLiteral("Novák Jan\n7\n"));
+    }
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    EXPECT_EQ(poradi,
+              (std::vector<qint32>{0,          1,        10,        100, 1000, 2,     20,
+                                   2147483647, 7,        70,        700, 7000, 70000, 700000,
+                                   7000000,    70000000, 700000000, 9,   99,   999}));
+}
+
+// A key that begins another comes first: 7's id meets 5's name line "7", alike, and 7's key
+// ends there, so 7 comes before 5, though 5 is read first.
+TEST_F(VyplListkySortTest, AKeyThatBeginsAnotherComesFirst)
+{
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    listek(5, "D", "Dílna", "S", "Novák\n7\n");
+    listek(7, "D", "Dílna", "S", "Novák\n");
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    std::vector<qint32> poradi;
+    std::vector<std::pair<int, int>> velikosti;
+    std::vector<QString> skupiny;
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+    EXPECT_EQ(poradi, (std::vector<qint32>{7, 5}));
+}
+
+// More slips than a short sort takes, their departments and names alike but for case: alike
+// texts keep their slips together and the next part decides, the name and then the id (as a
+// text), in both reads; each slip keeps its own department's text as its group. With fourteen
+// more lines of the name text, each of them the slip's id of four digits, the slips' places
+// no longer fit in one number: those lines decide before the id, as numbers.
+TEST_F(VyplListkySortTest, TextsAlikeButForCaseSortAsOneAndTheNextPartDecides)
+{
+    // The department and the name of the slips of 1 to 20.
+    const std::pair<const char*, const char*> listky[] = {
+        {"Sklad", "Zeman"},  {"sklad", "Adam"},   {"SKLAD", "Bureš"}, {"Údržba", "Adam"},
+        {"Dílna", "Zeman"},  {"dílna", "ADAM"},   {"Sklad", "ADAM"},  {"sklad", "Dvořák"},
+        {"Údržba", "ADAM"},  {"Dílna", "Bureš"},  {"SKLAD", "Adam"},  {"dílna", "Dvořák"},
+        {"Sklad", "Bureš"},  {"údržba", "Zeman"}, {"sklad", "Zeman"}, {"Dílna", "Adam"},
+        {"SKLAD", "Dvořák"}, {"Údržba", "Bureš"}, {"Sklad", "Adam"},  {"dílna", "Zeman"},
+    };
+    // Dílna, Sklad, Údržba; in each Adam, Bureš, Dvořák, Zeman; then "11" < "19" < "2" < "7",
+    // or with the longer names 2 < 7 < 11 < 19.
+    const std::vector<qint32> kratka{16, 6, 10, 12, 20, 5,  11, 19, 2,  7,
+                                     13, 3, 17, 8,  1,  15, 4,  9,  18, 14};
+    const std::vector<qint32> dlouha{6, 16, 10, 12, 5, 20, 2, 7, 11, 19,
+                                     3, 13, 8,  17, 1, 15, 4, 9, 18, 14};
+    for (const bool dlouhe : {false, true}) {
+        CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+        std::map<qint32, QString> utvary;
+        qint32 pracovnik = 0;
+        for (const auto& [utvar, prijmeni] : listky) {
+            ++pracovnik;
+            QString jmeno = QString::fromUtf8(prijmeni) + QLatin1Char('\n');
+            if (dlouhe)
+                jmeno +=
+                    QStringLiteral("%1\n").arg(pracovnik, 4, 10, QLatin1Char('0')).repeated(14);
+            listek(pracovnik, "D", utvar, "S", jmeno.toUtf8().constData());
+            utvary[pracovnik] = QString::fromUtf8(utvar);
+        }
+        CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+        const std::vector<qint32>& ocekavane = dlouhe ? dlouha : kratka;
+        std::vector<QString> skupinyOcekavane;
+        for (const qint32 p : ocekavane)
+            skupinyOcekavane.push_back(utvary[p]);
+        std::vector<qint32> poradi;
+        std::vector<std::pair<int, int>> velikosti;
+        std::vector<QString> skupiny;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
+        EXPECT_EQ(poradi, ocekavane) << dlouhe;
+        EXPECT_EQ(skupiny, skupinyOcekavane) << dlouhe;
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+        EXPECT_EQ(poradi, ocekavane) << dlouhe;
+        EXPECT_EQ(skupiny, skupinyOcekavane) << dlouhe;
+    }
 }
 
 // Read in one block, the texts of SQLite's UTF-8 are decoded many at a time: whatever lies
@@ -348,5 +429,42 @@ TEST_F(VyplListkySortTest, TextsReadManyAtATimeComeBackAsStored)
         ASSERT_EQ(listek.size(), texty.size()) << p;
         for (std::size_t i = 0; i < texty.size(); ++i)
             EXPECT_EQ(listek[i].text.toString(), texty[i]) << p << " " << i;
+    }
+}
+
+// Read in one block, each form of UTF-8 alone in its read comes back as Qt reads the text
+// alone: the forms of one to three bytes below the noncharacters and every other form, valid or
+// broken, alike. The form stands in the slip's one text five times, after plain ASCII of 13 to 17
+// bytes (across a block of sixteen) each time, so that a character lost or moved does not take
+// a text's end with it.
+TEST_F(VyplListkySortTest, EachFormOfUtf8ComesBackAsQtReadsTheTextAlone)
+{
+    const char* const formy[] = {
+        // The smallest and the largest of two and three bytes, letters, the last before U+FDD0.
+        "C280", "DFBF", "C3A1", "C5A1", "E0A080", "E282AC", "ED9FBF", "EE8080", "EFB78F",
+        // Noncharacters, the byte-order mark, the replacement character, four bytes.
+        "EFB790", "EFBBBF", "EFBFBD", "EFBFBE", "EFBFBF", "F09F9880", "F48FBFBF",
+        // Overlong, a surrogate, cut, a lone continuation, bytes that UTF-8 does not have.
+        "C0AF", "C1BF", "E080AF", "EDA080", "E282", "C3", "80", "F8888080", "FF", "F4908080"};
+    for (const char* forma : formy) {
+        CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1, 0, 2, QStringLiteral("?"));
+        CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+        QByteArray bajty;
+        for (int i = 13; i <= 17; ++i)
+            bajty += QByteArray(i, 'a') + QByteArray::fromHex(forma) + QByteArray("b č\n");
+        CDaoSqlText uprava(
+            QStringLiteral(
+                "UPDATE ZSEST_VYPL_LISTKY SET text = CAST(X'%1' AS TEXT) WHERE pracovnik_id = 1")
+                .arg(QString::fromLatin1(bajty.toHex())));
+        m_data.RunSQL(uprava);
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        std::vector<qint32> poradi;
+        std::vector<std::pair<int, int>> velikosti;
+        std::vector<QString> skupiny;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+        const auto listek = blok.Listek(1);
+        ASSERT_EQ(listek.size(), 1u) << forma;
+        EXPECT_EQ(listek[0].text.toString(), QString::fromUtf8(bajty)) << forma;
     }
 }
