@@ -201,7 +201,7 @@ public:
                     okno.StepIt();
                     continue;
                 }
-                okno.SetMessage(stroj.FormatPracovnik(kKonverzeZpravaPracovnika));
+                okno.SetMessageLazy(stroj.ZpravaPracovnika(kKonverzeZpravaPracovnika));
                 if (verze == 806)
                     stroj.KonverzeRozdilu806();
                 else

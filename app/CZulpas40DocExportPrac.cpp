@@ -2,6 +2,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoPracovnik.h"
+#include "common/CeleJmeno.h"
 #include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -148,11 +149,18 @@ int CZulpas40Doc::ExportPracovniku()
                 continue;
             }
             const CBoPracMes* mesic = stroj.GetPracMes();
-            progress->SetMessage(platform::formatPrintf(
-                platform::tr(kExportPracPracovnik),
-                {qint64(id), FormatJmenoPracovnika(stroj.m_pracovnik),
-                 mesic ? GetData<CDaoZulpasDataPracovnik>().LookupUtvarText(mesic->GetUtvar())
-                       : QString()}));
+            // Made only when the window shows it: the department's name, which reads the data
+            // set, is looked up now.
+            const CAoPracovnik& p = stroj.m_pracovnik;
+            progress->SetMessageLazy(
+                [format = platform::tr(kExportPracPracovnik), id, prijmeni = p.prijmeni,
+                 jmeno = p.jmeno, pred = p.titul_pred, za = p.titul_za,
+                 utvar = mesic
+                             ? GetData<CDaoZulpasDataPracovnik>().LookupUtvarText(mesic->GetUtvar())
+                             : QString()] {
+                    return platform::formatPrintf(
+                        format, {qint64(id), FormatJmenoSTituly(prijmeni, jmeno, pred, za), utvar});
+                });
             const QStringList vety = writer.Vety(stroj, sady);
             stroj.ClosePracovnik();
             if (!CBoExportFirmy::ZapsatRadky(soubor, vety))

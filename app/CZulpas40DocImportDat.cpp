@@ -6,6 +6,7 @@
 #include "common/CAoPerson.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoProhlaseniPolozka.h"
+#include "common/CeleJmeno.h"
 #include "common/Datum.h"
 #include "common/VetaPole.h"
 #include "db/CDaoBlokPracovniku.h"
@@ -1158,11 +1159,17 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                                pracovnik.osobni_cislo,
                                stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0};
                 if (nyni != zobrazeny) {
-                    progress->SetMessage(
-                        platform::formatPrintf(platform::tr(kImportDatPracovnik),
-                                               {FormatJmenoPracovnika(pracovnik), nyni.osobniCislo,
-                                                DataCast<CDaoZulpasDataFirma>(m_data.get())
-                                                    ->LookupUtvarText(nyni.utvar)}));
+                    // Made only when the window shows it: the department's name, which reads
+                    // the data set, is looked up now.
+                    progress->SetMessageLazy([format = platform::tr(kImportDatPracovnik),
+                                              kdo = nyni,
+                                              utvar = DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                                          ->LookupUtvarText(nyni.utvar)] {
+                        return platform::formatPrintf(
+                            format, {FormatJmenoSTituly(kdo.prijmeni, kdo.jmeno, kdo.titulPred,
+                                                        kdo.titulZa),
+                                     kdo.osobniCislo, utvar});
+                    });
                     zobrazeny = std::move(nyni);
                 }
             }

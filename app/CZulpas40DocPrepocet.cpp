@@ -94,7 +94,7 @@ void CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
             // still shows of employees moved elsewhere since it was read.
             const CBoPracMes* mesic = stroj.GetPracMes();
             if (!jenUtvaryUzivatele || IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
-                progress->SetMessage(stroj.FormatPracovnik(kPrepocetPracovnik));
+                progress->SetMessageLazy(stroj.ZpravaPracovnika(kPrepocetPracovnik));
                 pozadavek.Execute(prepocet);
             }
             stroj.ClosePracovnik();

@@ -74,7 +74,7 @@ bool CZulpas40Doc::ComputePracovniciDane()
         progress->SetRange(0, int(pracovnici.size()));
         for (qint32 pracovnik : pracovnici) {
             if (stroj.OpenPracovnik(pracovnik) == 0) {
-                progress->SetMessage(stroj.FormatPracovnik(kDanePracovnik));
+                progress->SetMessageLazy(stroj.ZpravaPracovnika(kDanePracovnik));
                 stroj.ComputeMzda();
                 stroj.ClosePracovnik();
             }

@@ -109,7 +109,7 @@ int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
             stroj.ClosePracovnik();
             continue;
         }
-        progress->SetMessage(stroj.FormatPracovnik(kZruseniPracovnik));
+        progress->SetMessageLazy(stroj.ZpravaPracovnika(kZruseniPracovnik));
         int pocet = 0;
         for (CBoPomerMes& pomer : mesic->m_pomery) {
             pocet += zruseniOdebrat(pomer.m_mzdy, volba.m_mzdy != 0, volba);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     // The string-table format `formatId` with the open employee's id, name and the name of the
     // department assigned in the chosen employee month.
     virtual QString FormatPracovnik(int formatId) = 0;
+    // The same text for a progress message set lazily: what it needs is taken now, the text is
+    // made when it is called, the same after the employee is closed.
+    virtual std::function<QString()> ZpravaPracovnika(int formatId)
+    {
+        return [text = FormatPracovnik(formatId)] { return text; };
+    }
 
     // Recomputes and stores the open employee's past months of the 12-month window that ends
     // with the current period, up to the month before the current one.

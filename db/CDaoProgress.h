@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The progress window of a long operation as the data layer drives it; the application shell
 // shows it (modeless, the main window disabled while it is open) and the wait cursor.
@@ -12,6 +13,11 @@ public:
     // Shows the window with the title `titleId` formatted with `titleText` for its "%s".
     virtual void Create(int titleId, const QString& titleText) = 0;
     virtual void SetMessage(const QString& text) = 0;
+    // The message made only when it is shown or read: a run that sets one for every item of its
+    // range, far more often than a window can show, leaves unmade the texts nobody sees. `text`
+    // holds what it needs (it may be called after the item is gone) and gives the same text at
+    // every call. A progress that keeps no text for later makes it at once.
+    virtual void SetMessageLazy(std::function<QString()> text) { SetMessage(text()); }
     virtual void SetRange(int low, int high) = 0;
     // Advances the bar one step and lets the window repaint.
     virtual void StepIt() = 0;

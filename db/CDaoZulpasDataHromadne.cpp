@@ -35,7 +35,7 @@ void CDaoZulpasDataPracovnik::projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgres
     progress.SetRange(0, int(pracovnici.size()));
     for (const qint32 pracovnik : pracovnici) {
         if (stroj.OpenPracovnik(pracovnik, false) == 0) {
-            progress.SetMessage(stroj.FormatPracovnik(kZpravaPracovnik));
+            progress.SetMessageLazy(stroj.ZpravaPracovnika(kZpravaPracovnik));
             prace();
             if (zavritVRozsahu) {
                 CDaoTransScopeGuard scope(GetTransScope());

@@ -126,7 +126,7 @@ void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
             // An employee another user holds keeps its month; so does one the engine cannot
             // open for the current period.
             if (stroj.OpenPracovnik(id) == 0) {
-                progress.SetMessage(stroj.FormatPracovnik(kPracovnik));
+                progress.SetMessageLazy(stroj.ZpravaPracovnika(kPracovnik));
                 if (CBoPracMes* mesic = stroj.GetPracMes()) {
                     stroj.RozdelitNepritomnosti(*mesic);
                     stroj.PrepocitatMesic(*mesic);

@@ -209,7 +209,7 @@ void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
             for (const qint32 id : pracovnici) {
                 // An employee another user holds is passed over, as in the other walks.
                 if (stroj.OpenPracovnik(id) == 0) {
-                    progress.SetMessage(stroj.FormatPracovnik(kPracovnikPrepoctu));
+                    progress.SetMessageLazy(stroj.ZpravaPracovnika(kPracovnikPrepoctu));
                     // The pay runs keep the quota rows from 2007 on; earlier months are
                     // computed afresh.
                     if (rok >= 2007)

@@ -97,7 +97,7 @@ void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mes
             progress.StepIt();
             continue;
         }
-        progress.SetMessage(stroj.FormatPracovnik(kPracovnik));
+        progress.SetMessageLazy(stroj.ZpravaPracovnika(kPracovnik));
         qint32 socialni = 0;
         qint32 zdravotni = 0;
         if (const CBoPracMes* vybrany = stroj.GetPracMes(true)) {

@@ -199,12 +199,11 @@ void CBoZdrojPrijmySSP::Finish()
         vstup.push_back(mesic);
     if (vstup != m_posledniVstup) {
         const Interval i = SpocitatInterval(rok, f, l, pomery, mesice);
-        m_posledniOd = FormatDatum(i.od);
-        m_posledniPo = FormatDatum(i.po);
+        m_posledniObdobi = PrijmySSPObdobi(FormatDatum(i.od), FormatDatum(i.po));
         std::swap(m_posledniVstup, vstup);
     }
     m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(rok), 0, qint32(prijem), qint32(dnp),
-                                         qint32(nahrzp), GetUtvar(), m_posledniOd, m_posledniPo));
+                                         qint32(nahrzp), GetUtvar(), m_posledniObdobi));
 }
 
 // ---- the quarter ----
@@ -291,8 +290,8 @@ void CBoZdrojPrijmySSPctvrt::Finish()
     if (!nalezen)
         return;
     m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(rok), quint8(q), qint32(prijem),
-                                         qint32(dnp), qint32(nahrzp), utvar, FormatDatum(s),
-                                         FormatDatum(e)));
+                                         qint32(dnp), qint32(nahrzp), utvar,
+                                         PrijmySSPObdobi(FormatDatum(s), FormatDatum(e))));
 }
 
 // ---- the month ----
@@ -310,7 +309,8 @@ void CBoZdrojPrijmySSPmes::Finish()
     if (!prac || !prac->SumCistyPrijem(GetSlozkyBehu(), zaklad, cisty, davky, nahrady))
         return;
     m_radky.push_back(NovyRadekPrijmuSSP(*m_stroj, qint16(o.rok), o.mesic, qint32(cisty),
-                                         qint32(davky), qint32(nahrady), utvar, a, b));
+                                         qint32(davky), qint32(nahrady), utvar,
+                                         PrijmySSPObdobi(a, b)));
 }
 
 void RegisterZdrojePrijmySSP(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)

@@ -4,6 +4,7 @@
 #include "db/recordsets/CAoPrijemSSPRadek.h"
 #include "platform/COleDateTime.h"
 #include "reports/CBoZdroj.h"
+#include "reports/PrijmySSPRadek.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -70,8 +71,7 @@ private:
     // incomes) and its two texts: the employees of a firm mostly share them, and working out
     // and writing the dates cost more than the rest of the row.
     std::vector<double> m_posledniVstup;
-    QString m_posledniOd;
-    QString m_posledniPo;
+    PrijmySSPObdobi m_posledniObdobi;
     // The buffers of an employee's inputs, kept for the next employee.
     std::vector<double> m_vstup;
     std::vector<std::pair<COleDateTime, COleDateTime>> m_pomeryVstupu;

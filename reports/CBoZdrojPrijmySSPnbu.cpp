@@ -100,7 +100,7 @@ bool CBoZdrojPrijmySSPnbu::ProcessMonth(const CBoMesicKontext& kontext, qint32 a
     } else {
         CAoPrijemSSPRadek r =
             NovyRadekPrijmuSSP(*m_stroj, rok, 0, nbuCastka(cisty), nbuCastka(davky),
-                               nbuCastka(nahrady), QString(), QString(), QString());
+                               nbuCastka(nahrady), QString(), PrijmySSPObdobi());
         r.prijem_hrmes = nbuCastka(hruby);
         r.prijem_dalsi = nbuCastka(dalsi);
         r.pomer[1].clear();

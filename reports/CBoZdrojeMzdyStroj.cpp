@@ -28,6 +28,11 @@ QString CBoZdrojeMzdyStroj::FormatPracovnik()
     return m_stroj.FormatPracovnik(kMzdyStrojTextPracovnik);
 }
 
+std::function<QString()> CBoZdrojeMzdyStroj::ZpravaPracovnika()
+{
+    return m_stroj.ZpravaPracovnika(kMzdyStrojTextPracovnik);
+}
+
 void CBoZdrojeMzdyStroj::UlozUkazatele()
 {
     m_stroj.SaveUUData();

@@ -2,6 +2,9 @@
 
 #include "reports/CZulpasZdrojeSestav.h"
 
+#include <QString>
+#include <functional>
+
 class CBoMzdyStroj;
 
 // The report run's employee in the payroll engine of the program.
@@ -14,6 +17,7 @@ public:
     void ClosePracovnik() override;
     bool IsOtevren() const override;
     QString FormatPracovnik() override;
+    std::function<QString()> ZpravaPracovnika() override;
     // The values the indicator sources left in the engine's months are written.
     void UlozUkazatele() override;
     void SetZuzeneCteni(bool zuzene) override;

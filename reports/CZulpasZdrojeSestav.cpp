@@ -25,6 +25,7 @@
 #include <QList>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -872,7 +873,12 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
             krok();
             continue;
         }
-        zprava(m_stroj.FormatPracovnik());
+        // The employee's line is made only when the window shows it. Its parts are taken also
+        // without a window: the lookup of the department's name loads the department for the
+        // sources, which read it from the firm's cache.
+        std::function<QString()> radek = m_stroj.ZpravaPracovnika();
+        if (m_prubeh)
+            m_prubeh->SetMessageLazy(std::move(radek));
         for (auto& [kod, zdroj] : m_zdroje) {
             zdroj->ClearHotovo();
             vTransakci([&, &zdroj = zdroj] { zdroj->BeginPracovnik(argument); });

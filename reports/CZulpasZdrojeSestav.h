@@ -35,6 +35,11 @@ public:
     virtual bool IsOtevren() const = 0;
     // "(%d) Zpracovává pracovník - %s [%s]": the id, the name and the month's unit.
     virtual QString FormatPracovnik() = 0;
+    // The same text for the progress window, made only when it is shown or read.
+    virtual std::function<QString()> ZpravaPracovnika()
+    {
+        return [text = FormatPracovnik()] { return text; };
+    }
     // The user-defined indicators of the open employee are stored (after list type 7).
     virtual void UlozUkazatele() = 0;
     // The employees are opened narrowed from now on (CBoZdroj::IsZuzeneCteni), or in full.

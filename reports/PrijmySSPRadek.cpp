@@ -37,9 +37,14 @@ QString FormatIdentitaPracovnika(const CAoPracovnik& p)
     return text;
 }
 
+PrijmySSPObdobi::PrijmySSPObdobi(const QString& od, const QString& po)
+    : od(od), po(po), spolu(od + QLatin1Char('\t') + po + QLatin1Char('\t'))
+{
+}
+
 CAoPrijemSSPRadek NovyRadekPrijmuSSP(const CBoMzdyStroj& stroj, qint16 rok, quint8 obdobi,
                                      qint32 cisty, qint32 davky, qint32 nahrady,
-                                     const QString& utvar, const QString& od, const QString& po)
+                                     const QString& utvar, const PrijmySSPObdobi& texty)
 {
     CAoPrijemSSPRadek r;
     r.pracovnik_id = stroj.GetPracovnikId();
@@ -51,8 +56,8 @@ CAoPrijemSSPRadek NovyRadekPrijmuSSP(const CBoMzdyStroj& stroj, qint16 rok, quin
     r.uplne_jmeno = FormatJmenoPracovnika(stroj.m_pracovnik);
     r.texty = FormatIdentitaPracovnika(stroj.m_pracovnik);
     r.utvar_nazev = utvar;
-    r.pomer[1] = od + QLatin1Char('\t') + po + QLatin1Char('\t');
-    r.pomer[2] = od;
-    r.pomer[3] = po;
+    r.pomer[1] = texty.spolu;
+    r.pomer[2] = texty.od;
+    r.pomer[3] = texty.po;
     return r;
 }

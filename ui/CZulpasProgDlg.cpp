@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -72,7 +73,7 @@ int CZulpasProgDlg::Create(QWidget* parent)
     SetDlgCtrlID(window, kIdd);
     window->setWindowTitle(m_sCaption);
     window->setModal(false);
-    m_pMessage = new QLabel(m_sMessage, window);
+    m_pMessage = new QLabel(zprava(), window);
     SetDlgCtrlID(m_pMessage, kIdcMessage);
     m_pBar = new QProgressBar(window);
     m_pBar->setTextVisible(false);
@@ -136,7 +137,22 @@ void CZulpasProgDlg::SetCaption(int captionId, const QString& text)
 
 void CZulpasProgDlg::SetMessage(const QString& text)
 {
+    m_zpravaPozdeji = nullptr;
     m_sMessage = text;
+}
+
+void CZulpasProgDlg::SetMessageLazy(std::function<QString()> text)
+{
+    m_zpravaPozdeji = std::move(text);
+}
+
+const QString& CZulpasProgDlg::zprava() const
+{
+    if (m_zpravaPozdeji) {
+        m_sMessage = m_zpravaPozdeji();
+        m_zpravaPozdeji = nullptr;
+    }
+    return m_sMessage;
 }
 
 void CZulpasProgDlg::SetMessageId(int id)
@@ -255,7 +271,7 @@ void CZulpasProgDlg::showTexts()
 {
     if (!m_pWindow)
         return;
-    m_pMessage->setText(m_sMessage);
+    m_pMessage->setText(zprava());
     m_pBar->setRange(m_nLower, m_nUpper);
     m_pBar->setValue(m_nPos);
     m_pPercent->setText(GetPercentText());

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -24,7 +25,8 @@ class QWidget;
 // only when kPumpIntervalMs have passed since they were last drained; the poll and StepToEnd
 // drain them every time. The message, bar and texts are counted at once but put into the window
 // just before the events are drained (the window is drawn then), and when a step reaches the end
-// of the range, so that the window's last state is the run's.
+// of the range, so that the window's last state is the run's. A message set lazily is made then,
+// or when it is read, and only the last one set is made.
 class CZulpasProgDlg : public CBoPrubehSeZrusenim
 {
 public:
@@ -63,9 +65,10 @@ public:
     QString GetCaption() const { return m_sCaption; }
 
     void SetMessage(const QString& text) override;
+    void SetMessageLazy(std::function<QString()> text) override;
     // Nothing for id 0 or a string the table lacks.
     void SetMessageId(int id);
-    QString GetMessage() const { return m_sMessage; }
+    QString GetMessage() const { return zprava(); }
 
     // Sets the range and starts the clock of the remaining-time estimate.
     void SetRange(int low, int high) override;
@@ -104,11 +107,15 @@ private:
     // of the range the state is shown all the same.
     void pumpDue();
     void showTexts();
+    // The message, made first when it was set lazily.
+    const QString& zprava() const;
 
     int m_nCaptionId;
     QString m_sText;
     QString m_sCaption;
-    QString m_sMessage;
+    // The message made, and the maker of the one set lazily since, which the first read makes.
+    mutable QString m_sMessage;
+    mutable std::function<QString()> m_zpravaPozdeji;
     QPointer<QWidget> m_pParent;
     bool m_bShowCancel;
     bool m_bCancel = false;

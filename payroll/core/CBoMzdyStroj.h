@@ -929,6 +929,9 @@ public:
     // The string-table format with the employee id, the name and the chosen month's
     // department name.
     QString FormatPracovnik(int formatId) override;
+    // The id, the name's parts and the department's name taken now; the text is made from them
+    // when it is called.
+    std::function<QString()> ZpravaPracovnika(int formatId) override;
     // One message per deduction of the month that could not be taken in full, naming the open
     // employee and the deduction, with what it asked for and what it took or what was left.
     QStringList FormatNesrazeneSrazky(const CBoPracMes& mesic) const;

@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
+#include "common/CeleJmeno.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -14,6 +15,9 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/CBoPreteceniPolozky.h"
 #include "platform/StringTable.h"
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -130,15 +134,26 @@ QStringList CBoMzdyStroj::FormatNesrazeneSrazky(const CBoPracMes& mesic) const
 
 QString CBoMzdyStroj::FormatPracovnik(int formatId)
 {
+    return ZpravaPracovnika(formatId)();
+}
+
+std::function<QString()> CBoMzdyStroj::ZpravaPracovnika(int formatId)
+{
+    // The department's name is looked up now: its lookup reads the data set, and the block of
+    // employees read ahead knows only now which departments it lacks.
     QString utvar;
     if (const CBoMesicKontext* kontext = FindKontext(); kontext && kontext->GetData())
         utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData<CDaoZulpasDataFirma>(),
                                                  kontext->GetCasovyStav().GetOrganizaceId());
-    QString text = platform::tr(formatId);
-    pristupDosadit(text, u'd', QString::number(m_pracovnikId));
-    pristupDosadit(text, u's', FormatJmenoPracovnika(m_pracovnik));
-    pristupDosadit(text, u's', utvar);
-    return text;
+    return [format = platform::tr(formatId), id = m_pracovnikId, prijmeni = m_pracovnik.prijmeni,
+            jmeno = m_pracovnik.jmeno, pred = m_pracovnik.titul_pred, za = m_pracovnik.titul_za,
+            utvar = std::move(utvar)] {
+        QString text = format;
+        pristupDosadit(text, u'd', QString::number(id));
+        pristupDosadit(text, u's', FormatJmenoSTituly(prijmeni, jmeno, pred, za));
+        pristupDosadit(text, u's', utvar);
+        return text;
+    };
 }
 
 qint32 CBoMzdyStroj::GetPomerCtvrtletniZaklady(PomerPos pomer, const CAoObdobi& obdobi) const

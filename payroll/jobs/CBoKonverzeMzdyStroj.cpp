@@ -18,6 +18,11 @@ QString CBoKonverzeMzdyStroj::FormatPracovnik(int formatId)
     return m_stroj.FormatPracovnik(formatId);
 }
 
+std::function<QString()> CBoKonverzeMzdyStroj::ZpravaPracovnika(int formatId)
+{
+    return m_stroj.ZpravaPracovnika(formatId);
+}
+
 void CBoKonverzeMzdyStroj::PrepocetMesicuOkna()
 {
     m_stroj.PrepocetMesicuOkna();

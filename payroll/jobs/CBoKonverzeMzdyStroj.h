@@ -2,6 +2,9 @@
 
 #include "payroll/base/CBoZpracovaniStroj.h"
 
+#include <QString>
+#include <functional>
+
 class CBoMzdyStroj;
 
 // The payroll engine as the recalculation after a database upgrade drives it: each data fix
@@ -14,6 +17,7 @@ public:
     int OpenPracovnik(qint32 pracovnik, bool readOnly) override;
     void ClosePracovnik() override;
     QString FormatPracovnik(int formatId) override;
+    std::function<QString()> ZpravaPracovnika(int formatId) override;
     void PrepocetMesicuOkna() override;
     void PrepocetMesicuOd(const std::optional<CAoObdobi>& od) override;
     void ComputeMzda() override;

@@ -151,7 +151,7 @@ bool CBoPrepocetZpracovani::pruchod(CDaoProgress& progress, bool prepocet)
             continue;
         }
         m_pracovnik = id;
-        progress.SetMessage(m_stroj.FormatPracovnik(kPrepocetZpravaPracovnik));
+        progress.SetMessageLazy(m_stroj.ZpravaPracovnika(kPrepocetZpravaPracovnik));
         if (prepocet)
             prepocetPracovnika();
         progress.StepIt();

@@ -282,7 +282,7 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
         davky.Pracovnik([&] {
             m_pracovnik = id;
             if (m_stroj.OpenPracovnik(id, false) == 0) {
-                progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
+                progress.SetMessageLazy(m_stroj.ZpravaPracovnika(kVyplataZpravaPracovnik));
                 progress.StepIt();
                 if (m_stroj.GetStavPomeruObdobi(m_obdobi) != -2)
                     m_stroj.PrepareZalohy();
@@ -396,7 +396,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                 if (m_stav.GetKonfigRef().kontrola_dob != 0)
                     kontrolaPodpurciDoby(id);
                 if (m_stroj.OpenPracovnik(id, false) == 0) {
-                    progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
+                    progress.SetMessageLazy(m_stroj.ZpravaPracovnika(kVyplataZpravaPracovnik));
                     progress.StepIt();
                     const qint32 socialni = m_stroj.GetUradSocialni();
                     const qint32 zdravotni = m_stroj.GetZdravPojistovna();

@@ -3,6 +3,7 @@
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 
 #include <QString>
+#include <functional>
 
 namespace bench {
 
@@ -12,6 +13,7 @@ class TichyPrubeh : public CBoPrubehSeZrusenim
 public:
     void Create(int, const QString&) override {}
     void SetMessage(const QString&) override {}
+    void SetMessageLazy(std::function<QString()>) override {}
     void SetRange(int, int) override {}
     void StepIt() override {}
     void BeginWaitCursor() override {}

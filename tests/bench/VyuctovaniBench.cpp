@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,7 @@ public:
     void Create(int, const QString&) override {}
     void SetRange(int, int) override {}
     void SetMessage(const QString&) override {}
+    void SetMessageLazy(std::function<QString()>) override {}
     void StepIt() override {}
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -206,6 +207,67 @@ TEST(ZulpasProgDlgTest, StepsDrainTheEventsAtMostOnceAnIntervalAndThePollEveryTi
     EXPECT_EQ(doruceno, 4);
     EXPECT_EQ(bar->value(), 2000);
     EXPECT_EQ(bar->maximum(), 2000);
+}
+
+// A message set lazily is made when the window shows it or it is read, never for a message
+// replaced before that, and once: the texts of the steps nobody sees are not made at all.
+TEST(ZulpasProgDlgTest, ALazyMessageIsMadeOnlyWhenShownOrRead)
+{
+    CZulpasProgDlg progress;
+    ASSERT_EQ(progress.Create(), 1);
+    progress.SetRange(0, 1000);
+    progress.SetStep(1);
+    auto* zprava = progDlgItem<QLabel>(progress, CZulpasProgDlg::kIdcMessage);
+    std::map<QString, int> udelano;
+    const auto lina = [&udelano](const QString& text) {
+        return [&udelano, text] {
+            ++udelano[text];
+            return text;
+        };
+    };
+    // The first step drains the events and shows the message.
+    progress.SetMessageLazy(lina(QStringLiteral("(1) Novák")));
+    progress.StepIt();
+    EXPECT_EQ(zprava->text(), QStringLiteral("(1) Novák"));
+    EXPECT_EQ(udelano[QStringLiteral("(1) Novák")], 1);
+    // Steps within the interval show nothing: the messages they replace are never made.
+    QElapsedTimer hodiny;
+    hodiny.start();
+    progress.SetMessageLazy(lina(QStringLiteral("(2) Svoboda")));
+    progress.StepIt();
+    progress.SetMessageLazy(lina(QStringLiteral("(3) Dvořák")));
+    progress.StepIt();
+    if (hodiny.elapsed() < CZulpasProgDlg::kPumpIntervalMs) {
+        EXPECT_EQ(zprava->text(), QStringLiteral("(1) Novák"));
+        EXPECT_EQ(udelano.count(QStringLiteral("(3) Dvořák")), 0U);
+    }
+    // The poll shows the last one set; a read after it makes it no second time.
+    EXPECT_FALSE(progress.CheckCancel());
+    EXPECT_EQ(zprava->text(), QStringLiteral("(3) Dvořák"));
+    EXPECT_EQ(progress.GetMessage(), QStringLiteral("(3) Dvořák"));
+    EXPECT_EQ(udelano[QStringLiteral("(3) Dvořák")], 1);
+    if (hodiny.elapsed() < CZulpasProgDlg::kPumpIntervalMs) {
+        EXPECT_EQ(udelano.count(QStringLiteral("(2) Svoboda")), 0U);
+    }
+    // A read before the window shows it makes it, and the window then shows that text.
+    progress.SetMessageLazy(lina(QStringLiteral("(4) Černá")));
+    EXPECT_EQ(progress.GetMessage(), QStringLiteral("(4) Černá"));
+    progress.StepToEnd();
+    EXPECT_EQ(zprava->text(), QStringLiteral("(4) Černá"));
+    EXPECT_EQ(udelano[QStringLiteral("(4) Černá")], 1);
+    // A plain message replaces a lazy one not yet made.
+    progress.SetMessageLazy(lina(QStringLiteral("(5) Malá")));
+    progress.SetMessage(QStringLiteral("Ukládání"));
+    EXPECT_EQ(progress.GetMessage(), QStringLiteral("Ukládání"));
+    EXPECT_FALSE(progress.CheckCancel());
+    EXPECT_EQ(zprava->text(), QStringLiteral("Ukládání"));
+    EXPECT_EQ(udelano.count(QStringLiteral("(5) Malá")), 0U);
+    // A window created after a lazy message opens with it.
+    CZulpasProgDlg pozdejsi;
+    pozdejsi.SetMessageLazy(lina(QStringLiteral("(6) Veselý")));
+    ASSERT_EQ(pozdejsi.Create(), 1);
+    EXPECT_EQ(progDlgItem<QLabel>(pozdejsi, CZulpasProgDlg::kIdcMessage)->text(),
+              QStringLiteral("(6) Veselý"));
 }
 
 TEST(ZulpasProgDlgTest, ServesTheDataLayerAsItsProgressInterface)

@@ -32,7 +32,9 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -829,6 +831,25 @@ TEST_F(MzdyStrojJadroTest, TheLockRefusesASecondProgram)
     EXPECT_EQ(stroj().m_pracovnik.titul_pred, QStringLiteral("Ing."));
 }
 
+// A window that draws its message only at a step, as the progress window draws it when its
+// events are drained: by then the run has closed the employee the message names.
+class KresliciProgress : public TestProgress
+{
+public:
+    void SetMessageLazy(std::function<QString()> text) override { m_text = std::move(text); }
+    void StepIt() override
+    {
+        TestProgress::StepIt();
+        if (m_text)
+            kroky << m_text();
+    }
+
+    QStringList kroky;
+
+private:
+    std::function<QString()> m_text;
+};
+
 TEST_F(MzdyStrojJadroTest, TheDataLayersRunsGoThroughTheEngine)
 {
     const qint32 prvni = novyPracovnik(QStringLiteral("První"));
@@ -861,6 +882,13 @@ TEST_F(MzdyStrojJadroTest, TheDataLayersRunsGoThroughTheEngine)
     denik.clear();
     m_data.PrepocetPrijmuDan(stroj(), progress, std::nullopt);
     EXPECT_EQ(denik.count(QStringLiteral("step")), 2);
+    // Each employee's line, made only when a step draws it after he was closed, is still his.
+    KresliciProgress kreslici;
+    m_data.PrepocetPrijmuDan(stroj(), kreslici, std::nullopt);
+    EXPECT_EQ(kreslici.kroky,
+              (QStringList{
+                  QStringLiteral("(%1) Zpracovává pracovník - První Jana [Výroba]").arg(prvni),
+                  QStringLiteral("(%1) Zpracovává pracovník - Druhý Jana [Výroba]").arg(druhy)}));
 
     m_data.SetNarokDovolene(stroj(), progress, nullptr, 40, 30,
                             [](const QString&) { return true; });
