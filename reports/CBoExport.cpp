@@ -1,5 +1,6 @@
 #include "reports/CBoExport.h"
 
+#include "common/HledaniZnaku.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "platform/CodePage.h"
 #include "platform/PrintfFormat.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -81,17 +81,10 @@ Q_ALWAYS_INLINE bool exportMaZnak(QStringView text, char16_t a, char16_t b)
     }
 #endif
     if (delka >= 4) {
-        // A lane is zero where the character is the one looked for.
-        constexpr std::uint64_t kJednicky = 0x0001000100010001ull;
-        constexpr std::uint64_t kHorni = 0x8000800080008000ull;
-        const auto ctyri = [&](const char16_t* od) {
-            std::uint64_t znaky = 0;
-            std::memcpy(&znaky, od, sizeof znaky);
-            const std::uint64_t sA = znaky ^ (kJednicky * a);
-            const std::uint64_t sB = znaky ^ (kJednicky * b);
-            return (((sA - kJednicky) & ~sA) | ((sB - kJednicky) & ~sB)) & kHorni;
-        };
-        return ctyri(znak) != 0 || ctyri(znak + delka - 4) != 0;
+        // The first four and the last four.
+        const char16_t* const posledni = znak + delka - 4;
+        return ((CtyriShody(znak, a) | CtyriShody(znak, b)) != 0) ||
+               ((CtyriShody(posledni, a) | CtyriShody(posledni, b)) != 0);
     }
     for (const char16_t* const konec = znak + delka; znak != konec; ++znak) {
         if (*znak == a || *znak == b)
