@@ -598,9 +598,10 @@ public:
     bool LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi);
     // The cached month LoadPracMes copies, read as it reads it; null where it gives false.
     const CBoPracMes* NactiCacheMes(const CAoObdobi& obdobi);
-    // Leaves in `prace` the month of `zaklad`'s period, prepared, and in `pomocny` (where given)
-    // the last of the later months whose changes it took.
-    void SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes* pomocny = nullptr);
+    // Leaves in `prace` the month of `zaklad`'s period, prepared unless told not to, and in
+    // `pomocny` (where given) the last of the later months whose changes it took.
+    void SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes* pomocny = nullptr,
+                        bool pripravit = true);
     // The month of the period into `cil` as SestavHistorii leaves it, without the scratch
     // month; false (`cil` as it was) when LoadPracMes cannot have the month.
     bool LoadHistorii(CBoPracMes& cil, const CAoObdobi& obdobi);

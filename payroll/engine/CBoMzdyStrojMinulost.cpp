@@ -185,14 +185,16 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
     return posledni;
 }
 
-void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes* pomocny)
+void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes* pomocny,
+                                  bool pripravit)
 {
     const CAoObdobi obdobi = zaklad.GetObdobi();
     LoadPracMes(zaklad, obdobi);
     if (&prace != &zaklad)
         prace = zaklad;
     // The scratch month ends as the last of the later months, as the caller may look at it.
-    if (const CBoPracMes* posledni = minulostPozdejsi(*this, prace, obdobi); posledni && pomocny)
+    if (const CBoPracMes* posledni = minulostPozdejsi(*this, prace, obdobi, pripravit);
+        posledni && pomocny)
         *pomocny = *posledni;
 }
 
@@ -237,14 +239,8 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         // The shown month starts as the second history month; the last later month is not
         // copied into it first, as the copy would be overwritten at once.
         m_historie1.SetObdobi(obdobi);
-        if (m_jenPolozkyMinulych) {
-            // The history as SestavHistorii builds it, left unprepared.
-            LoadPracMes(m_historie1, obdobi);
-            m_historie2 = m_historie1;
-            minulostPozdejsi(*this, m_historie2, obdobi, false);
-        } else {
-            SestavHistorii(m_historie1, m_historie2);
-        }
+        // Read for their items alone, the history is left unprepared.
+        SestavHistorii(m_historie1, m_historie2, nullptr, !m_jenPolozkyMinulych);
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
         const CBoCasovyStav* stav = minulostStav();
