@@ -107,11 +107,11 @@ public:
     // (CBoMzdyStroj::SetZuzeneCteni) when every source of it says so. A source that reads
     // anything more must not say so: a narrowed open leaves the rest empty.
     virtual bool IsZuzeneCteni() const { return false; }
-    // The source reads of a past month of the open employee only the items of the month (the
-    // stored ones with what the later months and the current month changed in them: its
-    // taxes, the employee items) and the employee's relation records; nothing the month takes
-    // over from the month before it, no working calendar and no participation list: the run
-    // may have the engine skip building those (CBoMzdyStroj::SetJenPolozkyMinulych) when every
+    // The source reads of a month of the open employee only its taxes and employee items (of a
+    // past month with what the later months and the current month changed in them) and the
+    // relation records; no relation or deduction row of any month, and of a past month nothing
+    // taken over from the month before it, no working calendar, no participation list: the run
+    // may have the engine skip reading those (CBoMzdyStroj::SetJenPolozkyMinulych) when every
     // source of it says so. A source that reads anything more must not say so.
     virtual bool IsJenPolozkyMinulych() const { return false; }
     ~CBoZdroj() override;

@@ -54,8 +54,8 @@ public:
                       qint32 cast2) override;
     void Finish() override;
     void FlushData() override;
-    // Of a past month only its taxes, its employee items (the department, the payout part,
-    // the cost objects) and the relation records.
+    // Of every month only its taxes, its employee items (the department, the payout part,
+    // the cost objects) and the relation records: no relation or deduction row.
     bool IsJenPolozkyMinulych() const override { return true; }
 
     // Whether a country short name is the Czech Republic's (or none): its employees are not

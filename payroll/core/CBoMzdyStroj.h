@@ -123,14 +123,14 @@ public:
     void SetZuzeneCteni(bool zuzene) { m_zuzeneCteni = zuzene; }
     // Whether the open employee was read so.
     bool IsZuzeneOtevreni() const { return m_zuzeneOtevreni; }
-    // A read-only open for a report run whose sources read of a past month only its items as
-    // stored, as the later months and the current month changed them, and the relation
-    // records: the past months are neither linked to the months before them (what runs on
-    // into them, item 6002) nor prepared for a computation (the working calendars, the
-    // participation lists). The current month is read in full. Takes effect at the next
-    // read-only open that is not narrowed; off by default.
+    // A read-only open for a report run whose sources read of a month only its taxes and its
+    // employee items (of a past month as the later months and the current month changed them)
+    // and the relation records: no month reads its relation or deduction rows, and the past
+    // months are neither linked to the months before them (item 6002) nor prepared (working
+    // calendars, participation lists); the current month is prepared and linked as ever.
+    // Takes effect at the next read-only open that is not narrowed; off by default.
     void SetJenPolozkyMinulych(bool jen) { m_jenPolozkyMinulychCteni = jen; }
-    // Whether the open employee's past months are read so.
+    // Whether the open employee's months are read so.
     bool IsJenPolozkyMinulych() const { return m_jenPolozkyMinulych; }
     quint8 GetStav() const { return m_stav; }
     void SetStav(quint8 stav) { m_stav = stav; }

@@ -176,10 +176,15 @@ void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
     // The employee items (the department among them) are the month's rows of DAN.
     if (m_zuzeneOtevreni)
         return;
-    data.LoadSrazka(firma, m_pracovnikId, kod, nacteni);
-    data.LoadMzda(firma, m_pracovnikId, kod, nacteni);
-    data.LoadNeprit(firma, m_pracovnikId, kod, nacteni);
-    data.LoadUvazek(firma, m_pracovnikId, kod, nacteni);
+    // Read for their items alone, the months (the current one too) go without the rows of
+    // their relations and deductions: their sources read the taxes and the employee items,
+    // and the relation records, which the open has read already.
+    if (!m_jenPolozkyMinulych) {
+        data.LoadSrazka(firma, m_pracovnikId, kod, nacteni);
+        data.LoadMzda(firma, m_pracovnikId, kod, nacteni);
+        data.LoadNeprit(firma, m_pracovnikId, kod, nacteni);
+        data.LoadUvazek(firma, m_pracovnikId, kod, nacteni);
+    }
     // Read for their items alone, the past months go without their user indicators, which
     // are not items: the current month has its own.
     if (!m_jenPolozkyMinulych || !mesic.GetObdobi().IsBefore(GetKontext().GetAktualniObdobi()))

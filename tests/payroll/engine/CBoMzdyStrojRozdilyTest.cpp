@@ -9,7 +9,9 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "support/StavProgramu.h"
 
+#include <QString>
 #include <gtest/gtest.h>
+#include <list>
 #include <optional>
 
 namespace {
@@ -333,10 +335,25 @@ protected:
         stroj.m_mesic.AddPomerMes(&pomer).AddPolozka(rozdilyI8Polozka(3, 1000, 1, 0x01, 7));
     }
 
+    // A wage row of relation 1.
     void mzda(quint16 mesic, quint8 odkud, quint16 kod, qint32 hodnota, quint16 informace)
     {
-        sql(QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, mesic, cislo_pp, odkud, kod, "
-                           "cislo, hodnota, informace) VALUES (0, 7, %1, 1, %2, %3, 1, %4, %5)")
+        radek(QStringLiteral("MZDA (cislo_pp, "), QStringLiteral("1, "), mesic, odkud, kod, hodnota,
+              informace);
+    }
+
+    // A tax row of the employee.
+    void dan(quint16 mesic, quint8 odkud, quint16 kod, qint32 hodnota, quint16 informace)
+    {
+        radek(QStringLiteral("DAN ("), QString(), mesic, odkud, kod, hodnota, informace);
+    }
+
+    void radek(const QString& tabulka, const QString& pomer, quint16 mesic, quint8 odkud,
+               quint16 kod, qint32 hodnota, quint16 informace)
+    {
+        sql(QStringLiteral("INSERT INTO %1firma_id, pracovnik_id, mesic, odkud, kod, cislo, "
+                           "hodnota, informace) VALUES (%2 0, 7, %3, %4, %5, 1, %6, %7)")
+                .arg(tabulka, pomer)
                 .arg(mesic)
                 .arg(odkud)
                 .arg(kod)
@@ -344,12 +361,17 @@ protected:
                 .arg(informace));
     }
 
-    static qint32 hodnota(const CBoPracMes& mesic, quint16 kod)
+    static qint32 vlastni(const std::list<CBoMzdaS>& polozky, quint16 kod)
     {
-        for (const CBoMzdaS& p : mesic.m_pomery.front().m_mzdy)
+        for (const CBoMzdaS& p : polozky)
             if (p.odkud == 0 && p.kod == kod)
                 return p.hodnota;
         return -1;
+    }
+
+    static qint32 hodnota(const CBoPracMes& mesic, quint16 kod)
+    {
+        return vlastni(mesic.m_pomery.front().m_mzdy, kod);
     }
 
     CBoMzdyStroj stroj;
@@ -393,10 +415,19 @@ TEST_F(RozdilyI8MinulostTest, AMonthReadWithItsHistoryIsTheOneTheHistoryLeaves)
     EXPECT_TRUE(prazdny.m_pomery.empty());
 }
 
-TEST_F(RozdilyI8MinulostTest, APastPeriodReadForItsItemsAloneHasTheSameItemsAndNoLinkToFebruary)
+TEST_F(RozdilyI8MinulostTest, APastPeriodReadForItsItemsAloneHasTheSameTaxesAndNoRelationRows)
 {
     // February hands its item 6002 on to a March linked to it.
     mzda(902, 0, 6002, 15000, 0);
+    // March's taxable income (1000) with April's +200 and May's new advance tax (50); the
+    // current month June holds a row of each kind of its own and corrects March's income by
+    // +70.
+    dan(903, 0, 3004, 1000, 0);
+    dan(904, 3, 3004, 200, 0x01);
+    dan(905, 3, 3008, 50, 0);
+    dan(906, 0, 3004, 9000, 0);
+    mzda(906, 0, 1000, 800, 0);
+    stroj.m_mesic.InsertPolozka(rozdilyI8Polozka(3, 3004, 1, 0x01, 70));
     for (const bool jenPolozky : {false, true}) {
         SCOPED_TRACE(jenPolozky ? "items alone" : "in full");
         stroj.ClearCache();
@@ -404,28 +435,44 @@ TEST_F(RozdilyI8MinulostTest, APastPeriodReadForItsItemsAloneHasTheSameItemsAndN
         stroj.m_jenPolozkyMinulych = jenPolozky;
         CBoPracMes cerven(CAoObdobi(6, 2009));
         ASSERT_TRUE(stroj.LoadMes(cerven));
+        // The current month: its taxes always, its relation rows read in full only.
+        EXPECT_EQ(vlastni(cerven.m_dane, 3004), 9000);
+        ASSERT_EQ(cerven.m_pomery.size(), 1u);
+        EXPECT_EQ(hodnota(cerven, 1000), jenPolozky ? -1 : 800);
         stroj.SetMinuleObdobi(CAoObdobi(3, 2009), true, 0);
         // The user indicators (the firm has none: empty sets) of the current month, and of
         // every past month read in full only.
         EXPECT_NE(stroj.GetUUMesData(906), nullptr);
         for (const quint16 kod : {quint16(903), quint16(905)})
             EXPECT_EQ(stroj.GetUUMesData(kod) == nullptr, jenPolozky) << kod;
-        // March as stored; with April's +20 and May's new item; the shown month with June's
-        // correction of 7 as well.
+        // The taxes in both: March as stored; with April's +200 and May's new item; the shown
+        // month with June's correction of 70 as well.
+        EXPECT_EQ(vlastni(stroj.m_historie1.m_dane, 3004), 1000);
+        EXPECT_EQ(vlastni(stroj.m_historie1.m_dane, 3008), -1);
+        EXPECT_EQ(vlastni(stroj.m_historie2.m_dane, 3004), 1200);
+        EXPECT_EQ(vlastni(stroj.m_historie2.m_dane, 3008), 50);
+        EXPECT_EQ(vlastni(stroj.m_minulyMesic.m_dane, 3004), 1270);
+        EXPECT_EQ(vlastni(stroj.m_minulyMesic.m_dane, 3008), 50);
+        ASSERT_EQ(stroj.m_minulyMesic.m_pomery.size(), 1u);
+        const std::optional<CBoMzdaS>& unorova =
+            stroj.m_minulyMesic.m_pomery.front().m_pMzda6002Pred;
+        if (jenPolozky) {
+            // No wage row of the data set in the relation months.
+            EXPECT_TRUE(stroj.m_historie1.m_pomery.front().m_mzdy.empty());
+            EXPECT_TRUE(stroj.m_historie2.m_pomery.front().m_mzdy.empty());
+            EXPECT_EQ(hodnota(stroj.m_minulyMesic, 1200), -1);
+            EXPECT_FALSE(unorova);
+            continue;
+        }
+        // In full, the wages too: March as stored; with April's +20 and May's new item; the
+        // shown month with June's correction of 7 as well.
         EXPECT_EQ(hodnota(stroj.m_historie1, 1000), 100);
         EXPECT_EQ(hodnota(stroj.m_historie1, 1200), -1);
         EXPECT_EQ(hodnota(stroj.m_historie2, 1000), 120);
         EXPECT_EQ(hodnota(stroj.m_historie2, 1200), 5);
         EXPECT_EQ(hodnota(stroj.m_minulyMesic, 1000), 127);
         EXPECT_EQ(hodnota(stroj.m_minulyMesic, 1200), 5);
-        ASSERT_EQ(stroj.m_minulyMesic.m_pomery.size(), 1u);
-        const std::optional<CBoMzdaS>& unorova =
-            stroj.m_minulyMesic.m_pomery.front().m_pMzda6002Pred;
-        if (jenPolozky) {
-            EXPECT_FALSE(unorova);
-        } else {
-            ASSERT_TRUE(unorova);
-            EXPECT_EQ(unorova->hodnota, 15000);
-        }
+        ASSERT_TRUE(unorova);
+        EXPECT_EQ(unorova->hodnota, 15000);
     }
 }
