@@ -107,12 +107,12 @@ public:
     // (CBoMzdyStroj::SetZuzeneCteni) when every source of it says so. A source that reads
     // anything more must not say so: a narrowed open leaves the rest empty.
     virtual bool IsZuzeneCteni() const { return false; }
-    // The source reads of a month of the open employee only its taxes and employee items (of a
-    // past month with what the later months and the current month changed in them) and the
-    // relation records; no relation or deduction row of any month, and of a past month nothing
-    // taken over from the month before it, no working calendar, no participation list: the run
-    // may have the engine skip reading those (CBoMzdyStroj::SetJenPolozkyMinulych) when every
-    // source of it says so. A source that reads anything more must not say so.
+    // The source reads of the open employee only his master record, relation records, yearly
+    // tax records and addresses, and of a month only its taxes and employee items (of a past
+    // month with what the later months and the current month changed in them): no other row
+    // of his, no relation or deduction row, no working calendar or participation list, nothing
+    // taken over from the month before. The run may have the engine skip the rest
+    // (CBoMzdyStroj::SetJenPolozkyMinulych) when all its sources say so; one reading more not.
     virtual bool IsJenPolozkyMinulych() const { return false; }
     ~CBoZdroj() override;
     virtual bool IsActive() const { return m_zruseno == 0; }

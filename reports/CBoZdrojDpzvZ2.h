@@ -54,8 +54,8 @@ public:
                       qint32 cast2) override;
     void Finish() override;
     void FlushData() override;
-    // Of every month only its taxes, its employee items (the department, the payout part,
-    // the cost objects) and the relation records: no relation or deduction row.
+    // Of the employee his master record, relation records, yearly tax records and addresses;
+    // of every month its taxes and employee items (the department, payout part, cost objects).
     bool IsJenPolozkyMinulych() const override { return true; }
 
     // Whether a country short name is the Czech Republic's (or none): its employees are not

@@ -123,12 +123,12 @@ public:
     void SetZuzeneCteni(bool zuzene) { m_zuzeneCteni = zuzene; }
     // Whether the open employee was read so.
     bool IsZuzeneOtevreni() const { return m_zuzeneOtevreni; }
-    // A read-only open for a report run whose sources read of a month only its taxes and its
-    // employee items (of a past month as the later months and the current month changed them)
-    // and the relation records: no month reads its relation or deduction rows, and the past
-    // months are neither linked to the months before them (item 6002) nor prepared (working
-    // calendars, participation lists); the current month is prepared and linked as ever.
-    // Takes effect at the next read-only open that is not narrowed; off by default.
+    // A read-only open for a report run whose sources read of the employee only his master
+    // record, relation records, yearly tax records and addresses, and of a month only its
+    // taxes and employee items (of a past month as the later months and the current month
+    // changed them): no other row is read, no reference copy kept, and the past months are
+    // neither linked to the months before them (item 6002) nor prepared. Takes effect at the
+    // next read-only open that is not narrowed; off by default.
     void SetJenPolozkyMinulych(bool jen) { m_jenPolozkyMinulychCteni = jen; }
     // Whether the open employee's months are read so.
     bool IsJenPolozkyMinulych() const { return m_jenPolozkyMinulych; }

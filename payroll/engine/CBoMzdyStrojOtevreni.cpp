@@ -110,6 +110,13 @@ int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool ure
     if (m_zuzeneOtevreni) {
         m_otevren = true;
         data.LoadPrijmySSPZuzene(firma, pracovnik, nacteni);
+    } else if (m_jenPolozkyMinulych) {
+        // Read for its items alone, the employee holds besides his master record and his
+        // relation records only what those sources read of him too: his yearly tax records
+        // and his addresses.
+        m_otevren = true;
+        data.LoadPrijmy(firma, pracovnik, nacteni);
+        data.LoadAdresyPrac(firma, pracovnik, nacteni);
     } else {
         data.LoadOsdata(firma, pracovnik, m_person);
         m_otevren = true;
@@ -133,8 +140,8 @@ int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool ure
 
     LoadMes(m_mesic);
     // The reference copies serve a save alone, which an open for reading never makes; a
-    // narrowed open, for reading only, keeps none.
-    if (!m_zuzeneOtevreni)
+    // narrowed open or one for the items alone, for reading only, keeps none.
+    if (!m_zuzeneOtevreni && !m_jenPolozkyMinulych)
         CopyReference();
 
     if (kontext.IsMinuleObdobi()) {
