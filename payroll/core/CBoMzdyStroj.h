@@ -126,9 +126,9 @@ public:
     // A read-only open for a report run whose sources read of the employee only his master
     // record, relation records, yearly tax records and addresses, and of a month only its
     // taxes and employee items (of a past month as the later months and the current month
-    // changed them): no other row is read, no reference copy kept, and the past months are
-    // neither linked to the months before them (item 6002) nor prepared. Takes effect at the
-    // next read-only open that is not narrowed; off by default.
+    // changed them): no other row is read, no reference copy kept, and no month is linked to
+    // the month before it (item 6002) or prepared for a computation. Takes effect at the next
+    // read-only open that is not narrowed; off by default.
     void SetJenPolozkyMinulych(bool jen) { m_jenPolozkyMinulychCteni = jen; }
     // Whether the open employee's months are read so.
     bool IsJenPolozkyMinulych() const { return m_jenPolozkyMinulych; }

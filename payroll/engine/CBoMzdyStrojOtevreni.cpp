@@ -160,8 +160,9 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
         mesic.GetObdobi().IsBefore(kontext->GetObdobiDatZacatek()))
         return false;
     LoadMesData(mesic, GetObdobiKod(mesic.GetObdobi()));
-    // Read narrowed, the month holds its employee items alone: nothing to prepare or link.
-    if (m_zuzeneOtevreni)
+    // Read narrowed or for its items alone, the month holds its employee items (and taxes)
+    // alone: nothing to prepare or link, as for the past months read so.
+    if (m_zuzeneOtevreni || m_jenPolozkyMinulych)
         return true;
     PripravPomeryMes(mesic, false);
     NastavPredchozi(mesic, true, 0);

@@ -435,10 +435,13 @@ TEST_F(RozdilyI8MinulostTest, APastPeriodReadForItsItemsAloneHasTheSameTaxesAndN
         stroj.m_jenPolozkyMinulych = jenPolozky;
         CBoPracMes cerven(CAoObdobi(6, 2009));
         ASSERT_TRUE(stroj.LoadMes(cerven));
-        // The current month: its taxes always, its relation rows read in full only.
+        // The current month: its taxes always, its relation rows and its participation lists
+        // (relation 1 takes part in both insurances) in full only.
         EXPECT_EQ(vlastni(cerven.m_dane, 3004), 9000);
         ASSERT_EQ(cerven.m_pomery.size(), 1u);
         EXPECT_EQ(hodnota(cerven, 1000), jenPolozky ? -1 : 800);
+        EXPECT_EQ(cerven.m_ucastSoc.size(), jenPolozky ? 0u : 1u);
+        EXPECT_EQ(cerven.m_ucastZdr.size(), jenPolozky ? 0u : 1u);
         stroj.SetMinuleObdobi(CAoObdobi(3, 2009), true, 0);
         // The user indicators (the firm has none: empty sets) of the current month, and of
         // every past month read in full only.
