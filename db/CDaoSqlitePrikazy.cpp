@@ -308,15 +308,28 @@ void sqlitePridatTypovou(std::vector<CDaoHodnota>& radek, sqlite3_stmt* prikaz, 
     }
 }
 
+// The connection's mutex of a statement: none where the connection keeps none.
+sqlite3_mutex* sqliteMutex(sqlite3_stmt* prikaz)
+{
+    return sqlite3_db_mutex(sqlite3_db_handle(prikaz));
+}
+
 // Holds the connection's mutex (where SQLite keeps one) while a row's values are read.
 struct SqliteZamekRadku
 {
-    explicit SqliteZamekRadku(sqlite3_stmt* prikaz)
-        : mutex(sqlite3_db_mutex(sqlite3_db_handle(prikaz)))
+    explicit SqliteZamekRadku(sqlite3_stmt* prikaz) : SqliteZamekRadku(sqliteMutex(prikaz)) {}
+    // A connection without a mutex (one opened for a single thread) has nothing to hold, so
+    // a reader that read its mutex once enters nothing for each value.
+    explicit SqliteZamekRadku(sqlite3_mutex* mutexSpojeni) : mutex(mutexSpojeni)
     {
-        sqlite3_mutex_enter(mutex);
+        if (mutex)
+            sqlite3_mutex_enter(mutex);
     }
-    ~SqliteZamekRadku() { sqlite3_mutex_leave(mutex); }
+    ~SqliteZamekRadku()
+    {
+        if (mutex)
+            sqlite3_mutex_leave(mutex);
+    }
     SqliteZamekRadku(const SqliteZamekRadku&) = delete;
     SqliteZamekRadku& operator=(const SqliteZamekRadku&) = delete;
     sqlite3_mutex* mutex;
@@ -333,7 +346,8 @@ struct SqliteReset
 class SqliteRadek final : public CDaoRadekSelectu
 {
 public:
-    explicit SqliteRadek(sqlite3_stmt* prikaz, int skryte = 0) : m_prikaz(prikaz), m_skryte(skryte)
+    explicit SqliteRadek(sqlite3_stmt* prikaz, int skryte = 0)
+        : m_prikaz(prikaz), m_mutex(sqliteMutex(prikaz)), m_skryte(skryte)
     {
     }
     int PocetSloupcu() const override { return sqlite3_column_count(m_prikaz) - m_skryte; }
@@ -346,22 +360,27 @@ public:
         cislo = sqlite3_value_int64(hodnota);
         return true;
     }
+    // A text's characters and bytes are read from the column's value, taken once: each
+    // column call looks the column up again and checks the connection's state after it, which
+    // cost more than the reading itself. The bytes are asked for after the text, as SQLite
+    // wants it.
     QString Text(int sloupec) const override
     {
-        // The bytes are asked for after the text, as SQLite wants it.
-        const auto* znaky = sqlite3_column_text(m_prikaz, sloupec);
-        return sqliteZUtf8(znaky, sqlite3_column_bytes(m_prikaz, sloupec));
+        const SqliteZamekRadku zamek(m_mutex);
+        sqlite3_value* hodnota = sqlite3_column_value(m_prikaz, sloupec);
+        const auto* znaky = sqlite3_value_text(hodnota);
+        return sqliteZUtf8(znaky, sqlite3_value_bytes(hodnota));
     }
     QUtf8StringView TextUtf8(int sloupec) const override
     {
-        // The bytes are asked for after the text, as SQLite wants it.
-        const auto* znaky = reinterpret_cast<const char*>(sqlite3_column_text(m_prikaz, sloupec));
-        return znaky ? QUtf8StringView(znaky, sqlite3_column_bytes(m_prikaz, sloupec))
-                     : QUtf8StringView();
+        const SqliteZamekRadku zamek(m_mutex);
+        sqlite3_value* hodnota = sqlite3_column_value(m_prikaz, sloupec);
+        const auto* znaky = reinterpret_cast<const char*>(sqlite3_value_text(hodnota));
+        return znaky ? QUtf8StringView(znaky, sqlite3_value_bytes(hodnota)) : QUtf8StringView();
     }
     bool UlozenyText(int sloupec, QString& text) const override
     {
-        const SqliteZamekRadku zamek(m_prikaz);
+        const SqliteZamekRadku zamek(m_mutex);
         sqlite3_value* hodnota = sqlite3_column_value(m_prikaz, sloupec);
         switch (sqlite3_value_type(hodnota)) {
         case SQLITE_TEXT:
@@ -376,14 +395,14 @@ public:
     }
     QVariant Hodnota(int sloupec) const override
     {
-        const SqliteZamekRadku zamek(m_prikaz);
+        const SqliteZamekRadku zamek(m_mutex);
         return sqliteHodnota(m_prikaz, sloupec);
     }
     void Hodnoty(std::vector<QVariant>& hodnoty) const override
     {
         const int pocet = PocetSloupcu();
         hodnoty.resize(std::size_t(pocet));
-        const SqliteZamekRadku zamek(m_prikaz);
+        const SqliteZamekRadku zamek(m_mutex);
         for (int i = 0; i < pocet; ++i) {
             // Row after row of one select a whole number mostly follows one: it is written
             // into the value in place, the value sqliteHodnota gives, without making another.
@@ -399,6 +418,7 @@ public:
 
 private:
     sqlite3_stmt* m_prikaz;
+    sqlite3_mutex* m_mutex;
     int m_skryte;
 };
 
@@ -605,6 +625,7 @@ void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
     }
     sloupce = kept.sloupce;
     radky.clear();
+    sqlite3_mutex* const mutex = sqliteMutex(prikaz);
     int krok = sqlite3_step(prikaz);
     for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz)) {
         if (radky.size() >= nejvice)
@@ -615,7 +636,7 @@ void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
         // moved or destroyed as a temporary.
         Radek& radek = radky.emplace_back();
         radek.reserve(std::size_t(pocet));
-        const SqliteZamekRadku zamek(prikaz);
+        const SqliteZamekRadku zamek(mutex);
         for (int i = 0; i < pocet; ++i)
             hodnota(radek, prikaz, i);
     }

@@ -21,6 +21,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTime>
+#include <QUtf8StringView>
 #include <QUuid>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -275,6 +276,52 @@ TEST_F(SqlitePrikazyTest, RowsAreReadAsQtsDriverReadsThem)
     EXPECT_EQ(sqlite, qt);
     EXPECT_EQ(radky.size(), std::size(hodnoty));
     EXPECT_EQ(sqlite.value(0), QStringLiteral("QString:NULL"));
+}
+
+// A row read row by row gives each column's text as SQLite makes it of the stored value: a
+// number's own text, a text's UTF-8 bytes as stored, an empty text as empty but not null, and
+// NULL as null; reading a number's text leaves the number as it was.
+TEST_F(SqlitePrikazyTest, ARowReadRowByRowGivesEachValuesTextAsSQLiteMakesIt)
+{
+    bool pripraven = false;
+    ASSERT_EQ(m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                                {QStringLiteral("x"), 42, QStringLiteral("Žluť"), 1.5, QVariant(),
+                                 QStringLiteral("")},
+                                pripraven),
+              1);
+    struct Sloupec
+    {
+        QString text;
+        qsizetype bajtu;
+        bool null;
+    };
+    const std::vector<Sloupec> ocekavane = {{QStringLiteral("42"), 2, false},
+                                            {QStringLiteral("Žluť"), 6, false},
+                                            {QStringLiteral("1.5"), 3, false},
+                                            {QString(), 0, true},
+                                            {QString(), 0, false}};
+    int radku = 0;
+    m_prikazy->CtiPoRadcich(CDaoSqlKey(QStringLiteral("SELECT c, s, r, b, n FROM t WHERE kdo=?")),
+                            {QStringLiteral("x")}, pripraven, [&](const CDaoRadekSelectu& radek) {
+                                ++radku;
+                                ASSERT_EQ(radek.PocetSloupcu(), int(ocekavane.size()));
+                                for (int i = 0; i < radek.PocetSloupcu(); ++i) {
+                                    SCOPED_TRACE(i);
+                                    const Sloupec& o = ocekavane[std::size_t(i)];
+                                    const QUtf8StringView utf8 = radek.TextUtf8(i);
+                                    EXPECT_EQ(utf8.isNull(), o.null);
+                                    EXPECT_EQ(utf8.size(), o.bajtu);
+                                    EXPECT_EQ(QString::fromUtf8(utf8.data(), utf8.size()), o.text);
+                                    const QString text = radek.Text(i);
+                                    EXPECT_EQ(text, o.text);
+                                    EXPECT_EQ(text.isNull(), o.null);
+                                }
+                                EXPECT_EQ(radek.Cislo(0), 42);
+                                qint64 cislo = 0;
+                                EXPECT_TRUE(radek.CeleCislo(0, cislo));
+                                EXPECT_EQ(cislo, 42);
+                            });
+    EXPECT_EQ(radku, 1);
 }
 
 // A text is stored as it was given and read back so: a byte-order mark (also at the start) and
