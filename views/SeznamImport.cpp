@@ -173,6 +173,38 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
 
 namespace {
 
+// The texts of a line's fields moved into one block that they share, each ending in its own
+// terminator: the line's fields are then freed as one, where the release of a large file's
+// fields one by one (each cold by then) took a sixth of an import's time. Each field keeps its
+// text, its length and whether it is empty or null; a field changed later detaches as any shared
+// text does.
+void sdiletBlok(QStringList& pole)
+{
+    qsizetype delka = 0;
+    qsizetype neprazdnych = 0;
+    for (const QString& text : std::as_const(pole))
+        if (!text.isEmpty()) {
+            delka += text.size() + 1;
+            ++neprazdnych;
+        }
+    if (neprazdnych < 2)
+        return;
+    QString blok(delka - 1, Qt::Uninitialized);
+    char16_t* zapis = reinterpret_cast<char16_t*>(blok.data());
+    for (QString& text : pole) {
+        if (text.isEmpty())
+            continue;
+        const qsizetype n = text.size();
+        std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), n, zapis);
+        zapis[n] = u'\0';
+        QString::DataPointer sdileny = blok.data_ptr();
+        sdileny.ptr = zapis;
+        sdileny.size = n;
+        text = QString(std::move(sdileny));
+        zapis += n + 1;
+    }
+}
+
 // `radky` gives its lines up to the result: the CR is cut from a text none other shares, which
 // copies nothing.
 void rozdelitUsek(QString* radky, bool orezat, qsizetype od, qsizetype po,
@@ -184,6 +216,7 @@ void rozdelitUsek(QString* radky, bool orezat, qsizetype od, qsizetype po,
         if (cil.radek.endsWith(u'\r'))
             cil.radek.chop(1);
         cil.pole = RozdelitVetu(cil.radek, orezat);
+        sdiletBlok(cil.pole);
     }
 }
 

@@ -151,9 +151,23 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
                 ADD_FAILURE() << "threads " << vlakna << ", line " << i << ": "
                               << radek.radek.toStdString();
             }
+            // Each field's text ends where it does, as any text does: read as a C string (the
+            // code page writers, the database's binding) it holds nothing of the next field.
+            for (const QString& pole : radek.pole)
+                if (!pole.isEmpty() && pole.constData()[pole.size()] != u'\0') {
+                    ++chyb;
+                    ADD_FAILURE() << "threads " << vlakna << ", line " << i << ": no end after "
+                                  << pole.toStdString();
+                }
         }
         // The null field between two separators stays null on every thread.
         EXPECT_TRUE(rozdelene[size_t(kRadku - 1) / 5 * 5].pole[1].isNull()) << vlakna;
+        // A field changed changes no other field of its line, nor the same field of the result.
+        RozdelenyRadek zmeneny = rozdelene.front();
+        zmeneny.pole[3].append(QStringLiteral("!!"));
+        zmeneny.pole[3][0] = u'A';
+        EXPECT_EQ(zmeneny.pole, QStringList({"@7", "", "0", "A|b!!", "x", "", "c\\d"})) << vlakna;
+        EXPECT_EQ(rozdelene.front().pole, ocekavane(0).pole) << vlakna;
     };
     for (const int vlakna : {1, 2, 3, 4, 7, 0}) {
         zkontrolovat(RozdelitRadky(radky, true, vlakna), vlakna);
