@@ -1,7 +1,11 @@
 #include "platform/StringTable.h"
 
+#include <QByteArray>
+#include <QMutexLocker>
 #include <QResource>
-#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <optional>
 
 // Resources of a static library must be registered by hand before first use.
 static void registerStringResources()
@@ -43,33 +47,110 @@ QString unescape(QStringView text)
     return result;
 }
 
-// The id before a line's tab, and the tab's position; none when the line is malformed. Plain
-// ASCII digits, all a table holds, are read directly; any other form is left to the general
-// number parsing.
-std::optional<int> parseId(QStringView line, qsizetype& tab)
+// The text of well-formed UTF-8 of characters below U+E000 (every byte of a table's Czech texts),
+// decoded in one pass into a text of its size; none for any other bytes, which are left to the
+// general decoding: a broken character, one of four bytes, a byte order mark.
+std::optional<QString> decodePlain(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return std::nullopt;
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = start;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    const auto follows = [&in, end](qsizetype n) {
+        for (qsizetype i = 1; i <= n; ++i)
+            if (end - in <= i || (in[i] & 0xC0) != 0x80)
+                return false;
+        return true;
+    };
+    while (in != end) {
+        const unsigned char c = *in;
+        if (c < 0x80) {
+            *out++ = c;
+            ++in;
+        } else if (c >= 0xC2 && c <= 0xDF && follows(1)) {
+            *out++ = char16_t(((c & 0x1F) << 6) | (in[1] & 0x3F));
+            in += 2;
+        } else if (c >= 0xE0 && c <= 0xED && follows(2) && (c != 0xE0 || in[1] >= 0xA0) &&
+                   (c != 0xED || in[1] < 0xA0)) {
+            // Neither a character of three bytes written in more (E0) nor a surrogate (ED).
+            *out++ = char16_t(((c & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
+            in += 3;
+        } else {
+            return std::nullopt;
+        }
+    }
+    text.truncate(out - start);
+    return text;
+}
+
+// The text of bytes inside a table as decoding the whole table gives it. Decoding drops a byte
+// order mark at the start of what it decodes, which only the table's start may lose: a mark
+// further on stays a character.
+QString decode(QByteArrayView bytes)
+{
+    if (std::optional<QString> plain = decodePlain(bytes))
+        return *std::move(plain);
+    static constexpr QByteArrayView kMark("\xEF\xBB\xBF");
+    if (!bytes.startsWith(kMark))
+        return QString::fromUtf8(bytes);
+    QByteArray after(1, '\n');
+    after.append(bytes);
+    QString text = QString::fromUtf8(after);
+    text.remove(0, 1);
+    return text;
+}
+
+// The id of a line, read as general number before its first tab, and the tab's position; none
+// when the line is malformed.
+std::optional<int> parseGeneralId(QStringView line, qsizetype& tab)
+{
+    tab = line.indexOf(u'\t');
+    bool isNumber = false;
+    const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
+    return isNumber ? std::optional<int>(id) : std::nullopt;
+}
+
+// The id of a line that starts with up to nine plain ASCII digits and a tab, all a table holds
+// (nine digits cannot overflow an int), and the tab's position; none for any other form.
+std::optional<int> parseDigitsId(QByteArrayView line, qsizetype& tab)
 {
     int id = 0;
     qsizetype digits = 0;
-    for (; digits < line.size() && digits < 9; ++digits) { // nine digits cannot overflow an int
-        const char16_t c = line[digits].unicode();
-        if (c < u'0' || c > u'9')
+    for (; digits < line.size() && digits < 9; ++digits) {
+        const char c = line[digits];
+        if (c < '0' || c > '9')
             break;
-        id = id * 10 + (c - u'0');
+        id = id * 10 + (c - '0');
     }
-    if (digits > 0 && digits < line.size() && line[digits] == u'\t') {
-        tab = digits;
-        return id;
-    }
-    tab = line.indexOf(u'\t');
-    bool isNumber = false;
-    id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
-    return isNumber ? std::optional<int>(id) : std::nullopt;
+    if (digits == 0 || digits == line.size() || line[digits] != '\t')
+        return std::nullopt;
+    tab = digits;
+    return id;
+}
+
+// Decodes an entry's text from the table's bytes once, whoever asks first; out of the way of
+// reading a text decoded before, which all but the first ask for.
+template <class Entry>
+[[gnu::noinline]] void decodeEntry(const Entry& entry, const QByteArray& bytes, QMutex& guard)
+{
+    const QMutexLocker lock(&guard);
+    if (std::atomic_ref<bool>(entry.decoded).load(std::memory_order_relaxed))
+        return;
+    // A backslash's byte is no part of another character's.
+    const QByteArrayView text = QByteArrayView(bytes).sliced(entry.offset, entry.length);
+    QString decoded = decode(text);
+    entry.text = std::memchr(text.data(), '\\', std::size_t(text.size())) ? unescape(decoded)
+                                                                          : std::move(decoded);
+    std::atomic_ref<bool>(entry.decoded).store(true, std::memory_order_release);
 }
 
 StringTable loadResource(const QString& path)
 {
     registerStringResources();
-    // The table is parsed straight from the resource's bytes (stored uncompressed, so no copy).
+    // The table is parsed from the resource's bytes (stored uncompressed).
     const QResource resource(path);
     if (!resource.isValid())
         return {};
@@ -78,37 +159,63 @@ StringTable loadResource(const QString& path)
 
 } // namespace
 
-StringTable StringTable::parse(QByteArrayView tsv, int* malformedLines)
+StringTable StringTable::parse(QByteArrayView bytes, int* malformedLines)
 {
     StringTable table;
-    table.m_texts.reserve(std::count(tsv.begin(), tsv.end(), '\n') + 1);
+    auto owned = std::make_shared<Bytes>();
+    owned->bytes = bytes.toByteArray();
+    const QByteArrayView tsv(owned->bytes);
+    table.m_bytes = std::move(owned);
+    qsizetype lines = 1;
+    for (const char *next = tsv.data(), *end = next + tsv.size(); next != end; ++next, ++lines) {
+        next = static_cast<const char*>(std::memchr(next, '\n', std::size_t(end - next)));
+        if (!next)
+            break;
+    }
+    table.m_texts.reserve(lines);
     int malformed = 0;
-    const QString decoded = QString::fromUtf8(tsv);
-    const QStringView text(decoded);
-    for (qsizetype start = 0; start <= text.size();) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        QStringView line = text.sliced(start, end - start);
+    // The lines are cut from the bytes and each text is decoded alone, when asked for: a line
+    // ends only at the byte of a line feed, which no other character's bytes hold, so each text
+    // is what decoding the whole table would give. Decoding the whole table would drop a byte
+    // order mark at its start.
+    static constexpr QByteArrayView kMark("\xEF\xBB\xBF");
+    const qsizetype size = tsv.size();
+    for (qsizetype start = tsv.startsWith(kMark) ? kMark.size() : 0; start <= size;) {
+        const void* feed = start < size
+                               ? std::memchr(tsv.data() + start, '\n', std::size_t(size - start))
+                               : nullptr;
+        const qsizetype end = feed ? static_cast<const char*>(feed) - tsv.data() : size;
+        QByteArrayView line = tsv.sliced(start, end - start);
         start = end + 1;
-        if (line.endsWith(u'\r'))
+        if (line.endsWith('\r'))
             line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
+        if (line.isEmpty() || line.startsWith('#'))
             continue;
         qsizetype tab = -1;
-        const std::optional<int> id = parseId(line, tab);
+        std::optional<int> id = parseDigitsId(line, tab);
+        QString general;
+        if (!id) {
+            general = decode(line);
+            id = parseGeneralId(general, tab);
+        }
         if (!id) {
             ++malformed;
             continue;
         }
         // The first definition of an id wins; a repeated id is a fault of the file.
         const qsizetype before = table.m_texts.size();
-        QString& entry = table.m_texts[*id];
+        Entry& entry = table.m_texts[*id];
         if (table.m_texts.size() == before) {
             ++malformed;
             continue;
         }
-        entry = unescape(line.sliced(tab + 1));
+        if (!general.isNull()) {
+            entry.text = unescape(QStringView(general).sliced(tab + 1));
+            entry.decoded = true;
+            continue;
+        }
+        entry.offset = line.data() - tsv.data() + tab + 1;
+        entry.length = line.size() - tab - 1;
     }
     if (malformedLines)
         *malformedLines = malformed;
@@ -120,7 +227,9 @@ std::optional<QString> StringTable::find(int id) const
     const auto found = m_texts.constFind(id);
     if (found == m_texts.constEnd())
         return std::nullopt;
-    return *found;
+    if (!std::atomic_ref<bool>(found->decoded).load(std::memory_order_acquire))
+        decodeEntry(*found, m_bytes->bytes, m_bytes->guard);
+    return found->text;
 }
 
 StringTables::StringTables(StringTable czech, StringTable english, StringTable german)

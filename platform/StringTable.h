@@ -1,14 +1,21 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QMutex>
 #include <QString>
-
+#include <memory>
 #include <optional>
 
 namespace platform {
 
-enum class Language { Czech, English, German };
+enum class Language
+{
+    Czech,
+    English,
+    German
+};
 
 // One language's table of program texts by numeric id.
 // Files are UTF-8 lines "id<TAB>text"; "\n", "\t" and "\\" are escapes; "#" starts a comment line.
@@ -26,7 +33,26 @@ public:
     QList<int> ids() const { return m_texts.keys(); }
 
 private:
-    QHash<int, QString> m_texts;
+    // A text is decoded from the table's bytes when it is first asked for: a program asks for
+    // few of the thousands a table holds, and decoding them all cost as much as a small run.
+    struct Entry
+    {
+        qsizetype offset = 0; // of the text's bytes in the table's
+        qsizetype length = 0;
+        mutable QString text;
+        // Set, through an atomic reference, once the text is decoded and no longer changes.
+        mutable bool decoded = false;
+    };
+    // The bytes the texts are decoded from, shared by the table's copies, which share their
+    // entries as well; a lock keeps a decoding alone, and a text decoded is read without it.
+    struct Bytes
+    {
+        QByteArray bytes;
+        mutable QMutex guard;
+    };
+
+    QHash<int, Entry> m_texts;
+    std::shared_ptr<const Bytes> m_bytes;
 };
 
 // The tables compiled into the program, one per language, loaded on first use.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <optional>
 
 using platform::Language;
 using platform::StringTable;
@@ -37,6 +38,54 @@ TEST(StringTableTest, ParsesEscapesCommentsAndBadLines)
     EXPECT_EQ(table.find(16), QStringLiteral("ten digits"));
     EXPECT_FALSE(table.find(17).has_value());
     EXPECT_EQ(malformed, 4);
+}
+
+// Each text is what the table's UTF-8 gives, read as a whole: a byte order mark is dropped only
+// at the table's start, a broken character before a line feed or a tab stays in its line as
+// replacement characters, and a line that begins with a mark has no id.
+TEST(StringTableTest, ReadsEachTextAsTheWholeTablesUtf8Gives)
+{
+    const QChar mark(0xFEFF);
+    const QChar broken(QChar::ReplacementCharacter);
+    const struct
+    {
+        QByteArray tsv;
+        int id;
+        std::optional<QString> text;
+    } cases[] = {
+        {"\xEF\xBB\xBF\x31\tprvn\xC3\xAD\n", 1, QStringLiteral("první")},
+        {"1\tx\n2\t\xEF\xBB\xBFznak\n", 2, mark + QStringLiteral("znak")},
+        {"1\tx\n\xEF\xBB\xBF\x33\tthree\n", 3, std::nullopt},
+        {"4\tk\xC3\n5\tx\n", 4, QStringLiteral("k") + broken},
+        {"5\xC3\tbroken id\n", 5, std::nullopt},
+        {"6\t\xC4\x8D\xC3\xA1ra\\t\xEF\xBB\xBF\r\n", 6, QStringLiteral("čára\t") + mark},
+        // A character cut after two of its three bytes: each byte is one replacement.
+        {"7\t\xE2\x82\tx\n", 7, QString(2, broken) + QStringLiteral("\tx")},
+        {"8\t1\xE2\x80\x93\x32 \xE2\x82\xAC\n", 8, QStringLiteral("1–2 €")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tsv.toHex().toStdString());
+        EXPECT_EQ(StringTable::parse(c.tsv).find(c.id), c.text);
+    }
+}
+
+// A text is decoded when first asked for: from the table's own bytes, not from those it was
+// parsed from, and the same in each copy of the table, asked before or after the copy.
+TEST(StringTableTest, TextsComeFromTheTablesOwnBytesInEveryCopy)
+{
+    QByteArray bytes("1\tjedna\n2\tdva\\ttři\n3\ttři\n");
+    const StringTable table = StringTable::parse(bytes);
+    EXPECT_EQ(table.find(3), QStringLiteral("tři"));
+    const StringTable copy = table;
+    bytes.fill('x');
+    bytes.clear();
+    bytes.squeeze();
+    EXPECT_EQ(copy.find(2), QStringLiteral("dva\ttři"));
+    EXPECT_EQ(table.find(2), QStringLiteral("dva\ttři"));
+    EXPECT_EQ(table.find(1), QStringLiteral("jedna"));
+    EXPECT_EQ(copy.find(1), QStringLiteral("jedna"));
+    EXPECT_EQ(copy.find(3), QStringLiteral("tři"));
+    EXPECT_FALSE(copy.find(4).has_value());
 }
 
 TEST(StringTableTest, FallsBackToCzechWhenLanguageLacksText)
