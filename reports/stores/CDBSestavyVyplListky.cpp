@@ -418,121 +418,6 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
     return kam;
 }
 
-// Texts of UTF-8 decoded a batch at a time: Qt decodes a whole batch in one call for much less
-// than a call of its own for each short text costs. The texts are joined, each ended by a zero
-// byte. Qt marks whatever it cannot read with a replacement character, and reads a zero byte
-// as a zero; so when the batch decoded holds no replacement character and no byte-order mark
-// (which Qt drops at the start of a text read alone), every text was whole and valid, and its
-// characters are those up to its zero. Otherwise each text of the batch is decoded alone, as
-// Qt decodes it alone. A text with a zero byte of its own is not joined.
-class DavkaUtf8
-{
-public:
-    // A batch is decoded once it holds this many bytes; a longer text than the room left
-    // after them is decoded alone.
-    static constexpr qsizetype kBajtu = 64 * 1024;
-    static constexpr qsizetype kMisto = kBajtu + 4096;
-
-    // Whether the text joined the batch.
-    bool Pridat(QByteArrayView text)
-    {
-        if (kMisto - m_pouzito <= text.size() ||
-            (!text.isEmpty() && std::memchr(text.data(), 0, std::size_t(text.size())) != nullptr))
-            return false;
-        // A view of a null text has no data at all, and copying from no address is undefined.
-        if (!text.isEmpty())
-            std::memcpy(m_bajty.get() + m_pouzito, text.data(), std::size_t(text.size()));
-        m_pouzito += text.size();
-        m_bajty[std::size_t(m_pouzito++)] = '\0';
-        m_delky.push_back(text.size());
-        return true;
-    }
-    bool Plna() const { return m_pouzito >= kBajtu; }
-    // Hands `hotovy` the characters of each text joined since the last time, by the order they
-    // were joined, as views into a text kept in `bloky`; the batch is then empty.
-    template <class Hotovy> void Dekodovat(std::vector<QString>& bloky, Hotovy&& hotovy)
-    {
-        if (m_delky.empty())
-            return;
-        const QByteArrayView bajtyDavky(m_bajty.get(), m_pouzito);
-        // The letters of the slips by the reading of their own; anything else by Qt's.
-        QString texty(m_pouzito, Qt::Uninitialized);
-        char16_t* const zacatek = reinterpret_cast<char16_t*>(texty.data());
-        if (const char16_t* const konec = utf8ZakladniDo(zacatek, bajtyDavky))
-            texty.truncate(konec - zacatek);
-        else
-            texty = QString::fromUtf8(bajtyDavky);
-        if (!rozdelit(texty)) {
-            // Room for a unit per byte, more than any text takes.
-            texty = QString(m_pouzito, Qt::Uninitialized);
-            char16_t* kam = reinterpret_cast<char16_t*>(texty.data());
-            const char* bajty = m_bajty.get();
-            m_pohledy.clear();
-            for (const qsizetype delka : m_delky) {
-                char16_t* const konec = Utf8Do(kam, QByteArrayView(bajty, delka));
-                m_pohledy.emplace_back(kam, konec - kam);
-                kam = konec;
-                bajty += delka + 1;
-            }
-        }
-        for (std::size_t k = 0; k < m_pohledy.size(); ++k)
-            hotovy(k, m_pohledy[k]);
-        // A text moved keeps its characters where they are.
-        bloky.push_back(std::move(texty));
-        m_pouzito = 0;
-        m_delky.clear();
-    }
-
-private:
-    // The texts of a batch decoded whole, each up to its zero; false when the batch was not
-    // whole and valid.
-    bool rozdelit(const QString& texty)
-    {
-        const char16_t* const znaky = reinterpret_cast<const char16_t*>(texty.utf16());
-        const qsizetype delka = texty.size();
-        m_pohledy.clear();
-        qsizetype od = 0;
-        for (std::size_t k = 0; k < m_delky.size(); ++k) {
-            const qsizetype konec = najitZnacku(znaky, od, delka);
-            if (konec == delka || znaky[konec] != u'\0')
-                return false;
-            m_pohledy.emplace_back(znaky + od, konec - od);
-            od = konec + 1;
-        }
-        return od == delka;
-    }
-
-    // The place of the first zero, replacement character or byte-order mark from `od` on, or
-    // `delka`: one search for the end of a text and for what makes the batch be read again.
-    static qsizetype najitZnacku(const char16_t* znaky, qsizetype od, qsizetype delka)
-    {
-        constexpr char16_t kNahrada = QChar::ReplacementCharacter;
-        constexpr char16_t kZnackaPoradi = QChar::ByteOrderMark;
-#ifdef __SSE2__
-        // Eight characters at a time where the processor has it.
-        const __m128i nahrada = _mm_set1_epi16(static_cast<short>(kNahrada));
-        const __m128i znackaPoradi = _mm_set1_epi16(static_cast<short>(kZnackaPoradi));
-        for (; delka - od >= 8; od += 8) {
-            const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky + od));
-            const __m128i shody = _mm_or_si128(
-                _mm_cmpeq_epi16(osm, _mm_setzero_si128()),
-                _mm_or_si128(_mm_cmpeq_epi16(osm, nahrada), _mm_cmpeq_epi16(osm, znackaPoradi)));
-            if (const int maska = _mm_movemask_epi8(shody); maska != 0)
-                return od + std::countr_zero(unsigned(maska)) / 2;
-        }
-#endif
-        while (od < delka && znaky[od] != u'\0' && znaky[od] != kNahrada &&
-               znaky[od] != kZnackaPoradi)
-            ++od;
-        return od;
-    }
-
-    std::unique_ptr<char[]> m_bajty = std::make_unique_for_overwrite<char[]>(std::size_t(kMisto));
-    qsizetype m_pouzito = 0;
-    std::vector<qsizetype> m_delky;
-    std::vector<QStringView> m_pohledy;
-};
-
 bool jeMezeraListku(QUtf8StringView text)
 {
     return text.size() == 1 && text.front() == ' ';
@@ -821,7 +706,6 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     cteni.m_radky.clear();
     cteni.m_listky.clear();
     cteni.m_bloky.clear();
-    cteni.m_davky.clear();
     // The lines as read, their texts already in their place in a block.
     struct Cteny
     {
@@ -846,34 +730,22 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         }
         return volne;
     };
-    // The texts of UTF-8 wait in a batch for their characters: the lines of the batch by their
-    // place among the lines read.
-    DavkaUtf8 davka;
-    std::vector<std::size_t> cekajici;
-    const auto dekodovat = [&] {
-        davka.Dekodovat(cteni.m_davky,
-                        [&](std::size_t k, QStringView znaky) { ctene[cekajici[k]].text = znaky; });
-        cekajici.clear();
-    };
     cistVyplListky(m_rozsah->GetDatabase(), m_rozsah->GetFirmaId(), m_rozsah->GetUzivatelId(),
                    m_rozsah->GetUzivFiltr(), pracovnik,
                    [&](qint32 id, int radek, quint8 typ, const auto& text) {
-                       constexpr bool kUtf8 =
-                           !std::is_same_v<std::decay_t<decltype(text)>, QString>;
+                       // A stored " " stays the empty text it stands for; any other is written
+                       // into a block at once, from UTF-8 by the store's own reading of the
+                       // slips' letters and by Qt's reading of the text alone where that
+                       // declines it, as Qt reads it in either case.
                        QStringView precteny;
-                       bool vDavce = false;
-                       if constexpr (kUtf8)
-                           vDavce = !jeMezeraListku(text) &&
-                                    davka.Pridat(QByteArrayView(text.data(), text.size()));
-                       // A stored " " stays the empty text it stands for; a text read by the
-                       // recordset, or not joined to the batch, is written into a block at once.
-                       if (vDavce) {
-                           cekajici.push_back(ctene.size());
-                       } else if (!jeMezeraListku(text)) {
+                       if (!jeMezeraListku(text)) {
                            char16_t* const zacatek = misto(text.size());
                            char16_t* konec = zacatek;
-                           if constexpr (kUtf8) {
-                               konec = Utf8Do(zacatek, QByteArrayView(text.data(), text.size()));
+                           if constexpr (!std::is_same_v<std::decay_t<decltype(text)>, QString>) {
+                               const QByteArrayView bajty(text.data(), text.size());
+                               konec = utf8ZakladniDo(zacatek, bajty);
+                               if (!konec)
+                                   konec = Utf8Do(zacatek, bajty);
                            } else {
                                std::memcpy(static_cast<void*>(zacatek), text.constData(),
                                            std::size_t(text.size()) * sizeof(char16_t));
@@ -884,10 +756,7 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                            volne = konec;
                        }
                        ctene.push_back({id, radek, typ, precteny});
-                       if (davka.Plna())
-                           dekodovat();
                    });
-    dekodovat();
     // By employee, each slip's lines by row and kind; lines of the same row and kind keep the
     // order they were stored in, as the index gives them.
     const auto podleRadku = [](const Cteny& a, const Cteny& b) {
