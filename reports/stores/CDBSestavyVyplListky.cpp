@@ -706,21 +706,13 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     cteni.m_radky.clear();
     cteni.m_listky.clear();
     cteni.m_bloky.clear();
-    // The lines as read, their texts already in their place in a block.
-    struct Cteny
-    {
-        qint32 pracovnik;
-        int radek;
-        quint8 typ;
-        QStringView text;
-    };
-    std::vector<Cteny> ctene;
     // The texts are written one after another into the last block, from `volne` on; a text
     // that does not fit in what is left of it starts a new one. A block never moves, so that
     // the texts read before stay where they are and nothing is copied again as the read grows.
     constexpr qsizetype kZnakuBloku = 64 * 1024;
     char16_t* volne = nullptr;
     qsizetype zbyva = 0;
+    bool poporadi = true;
     const auto misto = [&](qsizetype delka) {
         // The first text has a block even when it is empty: no copy to no address.
         if (zbyva < delka || volne == nullptr) {
@@ -755,24 +747,49 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                            zbyva -= konec - zacatek;
                            volne = konec;
                        }
-                       ctene.push_back({id, radek, typ, precteny});
+                       // Lines come by employee, row and kind as a rule: each is put in its
+                       // place as it comes, and the whole put in order once it is read if one
+                       // came out of it.
+                       if (!cteni.m_radky.empty()) {
+                           const qint32 id0 = cteni.m_listky.back().pracovnik;
+                           const VyplListekPohled& r0 = cteni.m_radky.back();
+                           if (id != id0 ? id < id0
+                                         : (radek != r0.radek ? radek < r0.radek : typ < r0.typ))
+                               poporadi = false;
+                       }
+                       if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != id)
+                           cteni.m_listky.push_back({id, cteni.m_radky.size(), 0});
+                       ++cteni.m_listky.back().pocet;
+                       cteni.m_radky.push_back({radek, typ, precteny});
                    });
-    // By employee, each slip's lines by row and kind; lines of the same row and kind keep the
-    // order they were stored in, as the index gives them.
-    const auto podleRadku = [](const Cteny& a, const Cteny& b) {
-        if (a.pracovnik != b.pracovnik)
-            return a.pracovnik < b.pracovnik;
-        return a.radek != b.radek ? a.radek < b.radek : a.typ < b.typ;
-    };
-    if (!std::is_sorted(ctene.begin(), ctene.end(), podleRadku))
-        std::stable_sort(ctene.begin(), ctene.end(), podleRadku);
-    cteni.m_radky.reserve(ctene.size());
-    for (std::size_t i = 0; i < ctene.size(); ++i) {
-        const Cteny& c = ctene[i];
-        cteni.m_radky.push_back({c.radek, c.typ, c.text});
-        if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != c.pracovnik)
-            cteni.m_listky.push_back({c.pracovnik, i, 0});
-        ++cteni.m_listky.back().pocet;
+    if (!poporadi) {
+        // By employee, each slip's lines by row and kind; lines of the same row and kind keep
+        // the order they were stored in, as the index gives them.
+        struct Cteny
+        {
+            qint32 pracovnik;
+            VyplListekPohled radek;
+        };
+        std::vector<Cteny> ctene;
+        ctene.reserve(cteni.m_radky.size());
+        for (const VyplListkyCteni::Rozsah& r : cteni.m_listky) {
+            for (std::size_t k = 0; k < r.pocet; ++k)
+                ctene.push_back({r.pracovnik, cteni.m_radky[r.od + k]});
+        }
+        std::stable_sort(ctene.begin(), ctene.end(), [](const Cteny& a, const Cteny& b) {
+            if (a.pracovnik != b.pracovnik)
+                return a.pracovnik < b.pracovnik;
+            return a.radek.radek != b.radek.radek ? a.radek.radek < b.radek.radek
+                                                  : a.radek.typ < b.radek.typ;
+        });
+        cteni.m_radky.clear();
+        cteni.m_listky.clear();
+        for (const Cteny& c : ctene) {
+            if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != c.pracovnik)
+                cteni.m_listky.push_back({c.pracovnik, cteni.m_radky.size(), 0});
+            ++cteni.m_listky.back().pocet;
+            cteni.m_radky.push_back(c.radek);
+        }
     }
     poraditVyplListky<VyplListekPohled>(
         [&cteni](const auto& listek) {

@@ -263,6 +263,49 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     EXPECT_TRUE(blok.Listek(20).empty());
 }
 
+// Employees stored one after another, but a slip's own lines out of order (by row, or by kind
+// within a row): read in one block, each slip's lines still come by row and kind, those of the
+// same row and kind as stored.
+TEST_F(VyplListkySortTest, ASlipsLinesOutOfOrderAmongSlipsInOrderComeByRowAndKind)
+{
+    struct Radek
+    {
+        qint32 pracovnik;
+        quint8 radek;
+        quint8 typ;
+        const char* text;
+    };
+    const std::vector<Radek> radkyDilny = {{20, 0, 2, "Adam\n"}, {20, 1, 5, "x"},
+                                           {21, 2, 5, "b"},      {21, 0, 2, "Bureš\n"},
+                                           {21, 1, 5, "a1"},     {21, 1, 5, "a2"}};
+    const std::vector<Radek> radkySkladu = {
+        {20, 0, 2, "Adam\n"}, {20, 1, 5, "x"}, {21, 0, 2, "Bureš\n"}, {21, 1, 8, "c"},
+        {21, 1, 5, "a1"},     {21, 1, 8, "d"}, {21, 2, 5, "b"}};
+    const std::pair<const std::vector<Radek>*, const char*> pripady[] = {
+        {&radkyDilny, "0/2/Bureš\n|1/5/a1|1/5/a2|2/5/b"},
+        {&radkySkladu, "0/2/Bureš\n|1/5/a1|1/8/c|1/8/d|2/5/b"},
+    };
+    for (const auto& [radky, ocekavane] : pripady) {
+        CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+        for (const Radek& r : *radky)
+            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(r.pracovnik, r.radek, r.typ,
+                                                             QString::fromUtf8(r.text));
+        CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        std::vector<qint32> poradi;
+        std::vector<std::pair<int, int>> velikosti;
+        std::vector<QString> skupiny;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+        EXPECT_EQ(poradi, (std::vector<qint32>{20, 21})) << ocekavane;
+        QStringList popis;
+        for (const auto& r : blok.Listek(21))
+            popis << QStringLiteral("%1/%2/%3").arg(r.radek).arg(r.typ).arg(r.text);
+        EXPECT_EQ(popis.join(u'|'), QString::fromUtf8(ocekavane));
+        ASSERT_EQ(blok.Listek(20).size(), 2u) << ocekavane;
+        EXPECT_EQ(blok.Listek(20)[1].text, QStringLiteral("x"));
+    }
+}
+
 // Slips alike but for the id are ordered by the id as a text, digit by digit, a shorter one
 // first: "100" < "1000" < "2" < "20"; more of them than a short sort takes, ids that begin one
 // another, nought and the longest id among them.
