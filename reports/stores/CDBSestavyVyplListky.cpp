@@ -390,6 +390,20 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
         }
         if (b == konec)
             break;
+        // Fewer than sixteen left (the end of most slips' texts): plain ASCII eight bytes at a
+        // time, eight units written for eight bytes still to read.
+        if (konec - b >= 8 && b[0] < 0x80) {
+            std::uint64_t osm;
+            std::memcpy(&osm, b, sizeof osm);
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(kam),
+                _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(osm)), _mm_setzero_si128()));
+            const std::uint64_t vyssi = osm & 0x8080808080808080u;
+            const int ascii = vyssi == 0 ? 8 : std::countr_zero(vyssi) / 8;
+            b += ascii;
+            kam += ascii;
+            continue;
+        }
 #endif
         const unsigned prvni = b[0];
         if (prvni < 0x80) {

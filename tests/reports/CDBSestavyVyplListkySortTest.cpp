@@ -490,24 +490,36 @@ TEST_F(VyplListkySortTest, EachFormOfUtf8ComesBackAsQtReadsTheTextAlone)
         // Overlong, a surrogate, cut, a lone continuation, bytes that UTF-8 does not have.
         "C0AF", "C1BF", "E080AF", "EDA080", "E282", "C3", "80", "F8888080", "FF", "F4908080"};
     for (const char* forma : formy) {
+        // The long text first; then short ones, the form after 0 to 15 bytes of plain ASCII and
+        // before 0 to 7 more, so that it falls at each place of the eight bytes read at a time
+        // towards a text's end.
+        std::vector<QByteArray> texty;
+        texty.emplace_back();
+        for (int i = 13; i <= 17; ++i)
+            texty.back() += QByteArray(i, 'a') + QByteArray::fromHex(forma) + QByteArray("b č\n");
+        for (int i = 0; i < 16; ++i)
+            texty.push_back(QByteArray(i, 'a') + QByteArray::fromHex(forma) +
+                            QByteArray(7 - i % 8, 'b'));
         CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
         CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1, 0, 2, QStringLiteral("?"));
+        for (int i = 1; i < int(texty.size()); ++i)
+            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1, quint8(i), 5, QStringLiteral("?"));
         CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
-        QByteArray bajty;
-        for (int i = 13; i <= 17; ++i)
-            bajty += QByteArray(i, 'a') + QByteArray::fromHex(forma) + QByteArray("b č\n");
-        CDaoSqlText uprava(
-            QStringLiteral(
-                "UPDATE ZSEST_VYPL_LISTKY SET text = CAST(X'%1' AS TEXT) WHERE pracovnik_id = 1")
-                .arg(QString::fromLatin1(bajty.toHex())));
-        m_data.RunSQL(uprava);
+        for (int i = 0; i < int(texty.size()); ++i) {
+            CDaoSqlText uprava(QStringLiteral("UPDATE ZSEST_VYPL_LISTKY SET text = CAST(X'%1' AS "
+                                              "TEXT) WHERE pracovnik_id = 1 AND radek = %2")
+                                   .arg(QString::fromLatin1(texty[std::size_t(i)].toHex()))
+                                   .arg(i));
+            m_data.RunSQL(uprava);
+        }
         CDBSestavyVyplListky::VyplListkyCteni blok;
         std::vector<qint32> poradi;
         std::vector<std::pair<int, int>> velikosti;
         std::vector<QString> skupiny;
         CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
         const auto listek = blok.Listek(1);
-        ASSERT_EQ(listek.size(), 1u) << forma;
-        EXPECT_EQ(listek[0].text.toString(), QString::fromUtf8(bajty)) << forma;
+        ASSERT_EQ(listek.size(), texty.size()) << forma;
+        for (std::size_t i = 0; i < texty.size(); ++i)
+            EXPECT_EQ(listek[i].text.toString(), QString::fromUtf8(texty[i])) << forma << " " << i;
     }
 }
