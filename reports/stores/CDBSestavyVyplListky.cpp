@@ -6,6 +6,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
+#include "common/HledaniZnaku.h"
 #include "common/Language.h"
 #include "common/TextUtils.h"
 #include "common/TruncateText.h"
@@ -235,10 +236,12 @@ void klicListku(const ListekPoradi& l, quint8 trideni, QStringView pracovnik,
     const QStringView titul = l.titul;
     const auto cast = [&](int n) { klic.push_back(GetSubStringTrimView(titul, n, u'\n')); };
     const auto jmeno = [&] {
+        // The name text's few short lines found by the short-text search, no call a line.
         const QStringView text = l.jmeno;
-        qsizetype od = 0;
-        for (qsizetype konec = text.indexOf(u'\n'); konec >= 0;
-             od = konec + 1, konec = text.indexOf(u'\n', od))
+        const char16_t* const znaky = text.utf16();
+        const qsizetype delka = text.size();
+        for (qsizetype od = 0, konec = NajitZnak(znaky, 0, delka, u'\n'); konec < delka;
+             od = konec + 1, konec = NajitZnak(znaky, od, delka, u'\n'))
             klic.push_back(text.sliced(od, konec - od));
     };
     const auto prazdny = [&] { klic.emplace_back(); };

@@ -145,6 +145,10 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
     // "A", so 15's id meets 16's "A", and digits come before letters.
     jmeno(15, QStringLiteral("Bednář\nZ"));
     jmeno(16, QStringLiteral("Bednář\nA\n"));
+    // Empty lines of the name text enter the key as empty texts, which come before any other:
+    // 17 gives "Bednář", "" and "A", 18 "Bednář" and "", so that 18's id meets 17's "A".
+    jmeno(17, QStringLiteral("Bednář\n\nA\n"));
+    jmeno(18, QStringLiteral("Bednář\n\n"));
     // 10 has lines 1 to 40, 9 none but line 0; 12 has a header and a marker but no name.
     for (quint8 radek = 1; radek <= 40; ++radek)
         CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(10, radek, 5, QStringLiteral("Mzda"));
@@ -157,15 +161,15 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
     CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
-    EXPECT_EQ(poradi, (std::vector<qint32>{15, 16, 10, 9}));
+    EXPECT_EQ(poradi, (std::vector<qint32>{18, 17, 15, 16, 10, 9}));
     // 40 - 1 + 1 lines and the marker on row 3; one line without numbered ones.
-    ASSERT_EQ(velikosti.size(), 4u);
-    EXPECT_EQ(velikosti[2], std::make_pair(40, 3));
-    EXPECT_EQ(velikosti[3], std::make_pair(1, 0));
+    ASSERT_EQ(velikosti.size(), 6u);
+    EXPECT_EQ(velikosti[4], std::make_pair(40, 3));
+    EXPECT_EQ(velikosti[5], std::make_pair(1, 0));
     // Mode 1 groups by the department; mode 2 leads with an empty text.
-    EXPECT_EQ(skupiny, (std::vector<QString>(4, QStringLiteral("Dílna"))));
+    EXPECT_EQ(skupiny, (std::vector<QString>(6, QStringLiteral("Dílna"))));
     CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 2, 0);
-    EXPECT_EQ(skupiny, std::vector<QString>(4));
+    EXPECT_EQ(skupiny, std::vector<QString>(6));
     // Read in one block, every sort code gives the same order, sizes and groups.
     for (quint8 trideni = 1; trideni <= 7; ++trideni) {
         std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
