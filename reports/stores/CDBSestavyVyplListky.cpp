@@ -410,8 +410,10 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
 #endif
         const unsigned prvni = b[0];
         if (prvni < 0x80) {
-            *kam++ = char16_t(prvni);
-            ++b;
+            // The rest of a run of plain ASCII in one tight loop.
+            do
+                *kam++ = char16_t(*b++);
+            while (b < konec && *b < 0x80);
             continue;
         }
         const auto pokracovani = [&](std::ptrdiff_t i) {

@@ -495,15 +495,18 @@ TEST_F(VyplListkySortTest, EachFormOfUtf8ComesBackAsQtReadsTheTextAlone)
         "C0AF", "C1BF", "E080AF", "EDA080", "E282", "C3", "80", "F8888080", "FF", "F4908080"};
     for (const char* forma : formy) {
         // The long text first; then short ones, the form after 0 to 15 bytes of plain ASCII and
-        // before 0 to 7 more, so that it falls at each place of the eight bytes read at a time
-        // towards a text's end.
+        // before 7 to 0 more, so that it falls at each place of the eight bytes read at a time
+        // towards a text's end, or before 0 to 3 more, so that it meets the plain ASCII read a
+        // byte at a time in a text's last bytes.
         std::vector<QByteArray> texty;
         texty.emplace_back();
         for (int i = 13; i <= 17; ++i)
             texty.back() += QByteArray(i, 'a') + QByteArray::fromHex(forma) + QByteArray("b č\n");
-        for (int i = 0; i < 16; ++i)
-            texty.push_back(QByteArray(i, 'a') + QByteArray::fromHex(forma) +
-                            QByteArray(7 - i % 8, 'b'));
+        for (int i = 0; i < 16; ++i) {
+            for (const int dal : {7 - i % 8, i % 4})
+                texty.push_back(QByteArray(i, 'a') + QByteArray::fromHex(forma) +
+                                QByteArray(dal, 'b'));
+        }
         CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
         CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1, 0, 2, QStringLiteral("?"));
         for (int i = 1; i < int(texty.size()); ++i)
