@@ -372,6 +372,14 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const konec = b + utf8.size();
+    // A form of two bytes (most of the slips' letters that are not ASCII) at `b`, read.
+    const auto dvaBajty = [&] {
+        if (konec - b < 2 || b[0] < 0xC2 || b[0] > 0xDF || (b[1] & 0xC0) != 0x80)
+            return false;
+        *kam++ = char16_t(((b[0] & 0x1Fu) << 6) | (b[1] & 0x3Fu));
+        b += 2;
+        return true;
+    };
     while (b < konec) {
 #ifdef __SSE2__
         // Sixteen units written for each sixteen bytes still to read: a character never takes
@@ -386,6 +394,9 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
                 const int ascii = std::countr_zero(vyssi);
                 b += ascii;
                 kam += ascii;
+                // The sixteen bytes after a letter of two bytes at once again.
+                if (dvaBajty())
+                    continue;
                 break;
             }
             b += 16;
@@ -419,11 +430,8 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
         const auto pokracovani = [&](std::ptrdiff_t i) {
             return konec - b > i && (b[i] & 0xC0) == 0x80;
         };
-        if (prvni >= 0xC2 && prvni <= 0xDF && pokracovani(1)) {
-            *kam++ = char16_t(((prvni & 0x1F) << 6) | (b[1] & 0x3F));
-            b += 2;
+        if (dvaBajty())
             continue;
-        }
         if ((prvni & 0xF0) == 0xE0 && pokracovani(1) && pokracovani(2)) {
             const unsigned znak = ((prvni & 0x0F) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
             if (znak >= 0x800 && (znak < 0xD800 || znak > 0xDFFF) && znak < 0xFDD0) {
