@@ -6,6 +6,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
+#include "common/HledaniZnaku.h"
 #include "common/Language.h"
 #include "common/TextUtils.h"
 #include "common/TruncateText.h"
@@ -235,10 +236,12 @@ void klicListku(const ListekPoradi& l, quint8 trideni, QStringView pracovnik,
     const QStringView titul = l.titul;
     const auto cast = [&](int n) { klic.push_back(GetSubStringTrimView(titul, n, u'\n')); };
     const auto jmeno = [&] {
+        // The name text's few short lines found by the short-text search, no call a line.
         const QStringView text = l.jmeno;
-        qsizetype od = 0;
-        for (qsizetype konec = text.indexOf(u'\n'); konec >= 0;
-             od = konec + 1, konec = text.indexOf(u'\n', od))
+        const char16_t* const znaky = text.utf16();
+        const qsizetype delka = text.size();
+        for (qsizetype od = 0, konec = NajitZnak(znaky, 0, delka, u'\n'); konec < delka;
+             od = konec + 1, konec = NajitZnak(znaky, od, delka, u'\n'))
             klic.push_back(text.sliced(od, konec - od));
     };
     const auto prazdny = [&] { klic.emplace_back(); };
@@ -369,6 +372,14 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const konec = b + utf8.size();
+    // A form of two bytes (most of the slips' letters that are not ASCII) at `b`, read.
+    const auto dvaBajty = [&] {
+        if (konec - b < 2 || b[0] < 0xC2 || b[0] > 0xDF || (b[1] & 0xC0) != 0x80)
+            return false;
+        *kam++ = char16_t(((b[0] & 0x1Fu) << 6) | (b[1] & 0x3Fu));
+        b += 2;
+        return true;
+    };
     while (b < konec) {
 #ifdef __SSE2__
         // Sixteen units written for each sixteen bytes still to read: a character never takes
@@ -383,6 +394,9 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
                 const int ascii = std::countr_zero(vyssi);
                 b += ascii;
                 kam += ascii;
+                // The sixteen bytes after a letter of two bytes at once again.
+                if (dvaBajty())
+                    continue;
                 break;
             }
             b += 16;
@@ -390,21 +404,34 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
         }
         if (b == konec)
             break;
+        // Fewer than sixteen left (the end of most slips' texts): plain ASCII eight bytes at a
+        // time, eight units written for eight bytes still to read.
+        if (konec - b >= 8 && b[0] < 0x80) {
+            std::uint64_t osm;
+            std::memcpy(&osm, b, sizeof osm);
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(kam),
+                _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(osm)), _mm_setzero_si128()));
+            const std::uint64_t vyssi = osm & 0x8080808080808080u;
+            const int ascii = vyssi == 0 ? 8 : std::countr_zero(vyssi) / 8;
+            b += ascii;
+            kam += ascii;
+            continue;
+        }
 #endif
         const unsigned prvni = b[0];
         if (prvni < 0x80) {
-            *kam++ = char16_t(prvni);
-            ++b;
+            // The rest of a run of plain ASCII in one tight loop.
+            do
+                *kam++ = char16_t(*b++);
+            while (b < konec && *b < 0x80);
             continue;
         }
         const auto pokracovani = [&](std::ptrdiff_t i) {
             return konec - b > i && (b[i] & 0xC0) == 0x80;
         };
-        if (prvni >= 0xC2 && prvni <= 0xDF && pokracovani(1)) {
-            *kam++ = char16_t(((prvni & 0x1F) << 6) | (b[1] & 0x3F));
-            b += 2;
+        if (dvaBajty())
             continue;
-        }
         if ((prvni & 0xF0) == 0xE0 && pokracovani(1) && pokracovani(2)) {
             const unsigned znak = ((prvni & 0x0F) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
             if (znak >= 0x800 && (znak < 0xD800 || znak > 0xDFFF) && znak < 0xFDD0) {
@@ -417,121 +444,6 @@ char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
     }
     return kam;
 }
-
-// Texts of UTF-8 decoded a batch at a time: Qt decodes a whole batch in one call for much less
-// than a call of its own for each short text costs. The texts are joined, each ended by a zero
-// byte. Qt marks whatever it cannot read with a replacement character, and reads a zero byte
-// as a zero; so when the batch decoded holds no replacement character and no byte-order mark
-// (which Qt drops at the start of a text read alone), every text was whole and valid, and its
-// characters are those up to its zero. Otherwise each text of the batch is decoded alone, as
-// Qt decodes it alone. A text with a zero byte of its own is not joined.
-class DavkaUtf8
-{
-public:
-    // A batch is decoded once it holds this many bytes; a longer text than the room left
-    // after them is decoded alone.
-    static constexpr qsizetype kBajtu = 64 * 1024;
-    static constexpr qsizetype kMisto = kBajtu + 4096;
-
-    // Whether the text joined the batch.
-    bool Pridat(QByteArrayView text)
-    {
-        if (kMisto - m_pouzito <= text.size() ||
-            (!text.isEmpty() && std::memchr(text.data(), 0, std::size_t(text.size())) != nullptr))
-            return false;
-        // A view of a null text has no data at all, and copying from no address is undefined.
-        if (!text.isEmpty())
-            std::memcpy(m_bajty.get() + m_pouzito, text.data(), std::size_t(text.size()));
-        m_pouzito += text.size();
-        m_bajty[std::size_t(m_pouzito++)] = '\0';
-        m_delky.push_back(text.size());
-        return true;
-    }
-    bool Plna() const { return m_pouzito >= kBajtu; }
-    // Hands `hotovy` the characters of each text joined since the last time, by the order they
-    // were joined, as views into a text kept in `bloky`; the batch is then empty.
-    template <class Hotovy> void Dekodovat(std::vector<QString>& bloky, Hotovy&& hotovy)
-    {
-        if (m_delky.empty())
-            return;
-        const QByteArrayView bajtyDavky(m_bajty.get(), m_pouzito);
-        // The letters of the slips by the reading of their own; anything else by Qt's.
-        QString texty(m_pouzito, Qt::Uninitialized);
-        char16_t* const zacatek = reinterpret_cast<char16_t*>(texty.data());
-        if (const char16_t* const konec = utf8ZakladniDo(zacatek, bajtyDavky))
-            texty.truncate(konec - zacatek);
-        else
-            texty = QString::fromUtf8(bajtyDavky);
-        if (!rozdelit(texty)) {
-            // Room for a unit per byte, more than any text takes.
-            texty = QString(m_pouzito, Qt::Uninitialized);
-            char16_t* kam = reinterpret_cast<char16_t*>(texty.data());
-            const char* bajty = m_bajty.get();
-            m_pohledy.clear();
-            for (const qsizetype delka : m_delky) {
-                char16_t* const konec = Utf8Do(kam, QByteArrayView(bajty, delka));
-                m_pohledy.emplace_back(kam, konec - kam);
-                kam = konec;
-                bajty += delka + 1;
-            }
-        }
-        for (std::size_t k = 0; k < m_pohledy.size(); ++k)
-            hotovy(k, m_pohledy[k]);
-        // A text moved keeps its characters where they are.
-        bloky.push_back(std::move(texty));
-        m_pouzito = 0;
-        m_delky.clear();
-    }
-
-private:
-    // The texts of a batch decoded whole, each up to its zero; false when the batch was not
-    // whole and valid.
-    bool rozdelit(const QString& texty)
-    {
-        const char16_t* const znaky = reinterpret_cast<const char16_t*>(texty.utf16());
-        const qsizetype delka = texty.size();
-        m_pohledy.clear();
-        qsizetype od = 0;
-        for (std::size_t k = 0; k < m_delky.size(); ++k) {
-            const qsizetype konec = najitZnacku(znaky, od, delka);
-            if (konec == delka || znaky[konec] != u'\0')
-                return false;
-            m_pohledy.emplace_back(znaky + od, konec - od);
-            od = konec + 1;
-        }
-        return od == delka;
-    }
-
-    // The place of the first zero, replacement character or byte-order mark from `od` on, or
-    // `delka`: one search for the end of a text and for what makes the batch be read again.
-    static qsizetype najitZnacku(const char16_t* znaky, qsizetype od, qsizetype delka)
-    {
-        constexpr char16_t kNahrada = QChar::ReplacementCharacter;
-        constexpr char16_t kZnackaPoradi = QChar::ByteOrderMark;
-#ifdef __SSE2__
-        // Eight characters at a time where the processor has it.
-        const __m128i nahrada = _mm_set1_epi16(static_cast<short>(kNahrada));
-        const __m128i znackaPoradi = _mm_set1_epi16(static_cast<short>(kZnackaPoradi));
-        for (; delka - od >= 8; od += 8) {
-            const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky + od));
-            const __m128i shody = _mm_or_si128(
-                _mm_cmpeq_epi16(osm, _mm_setzero_si128()),
-                _mm_or_si128(_mm_cmpeq_epi16(osm, nahrada), _mm_cmpeq_epi16(osm, znackaPoradi)));
-            if (const int maska = _mm_movemask_epi8(shody); maska != 0)
-                return od + std::countr_zero(unsigned(maska)) / 2;
-        }
-#endif
-        while (od < delka && znaky[od] != u'\0' && znaky[od] != kNahrada &&
-               znaky[od] != kZnackaPoradi)
-            ++od;
-        return od;
-    }
-
-    std::unique_ptr<char[]> m_bajty = std::make_unique_for_overwrite<char[]>(std::size_t(kMisto));
-    qsizetype m_pouzito = 0;
-    std::vector<qsizetype> m_delky;
-    std::vector<QStringView> m_pohledy;
-};
 
 bool jeMezeraListku(QUtf8StringView text)
 {
@@ -821,22 +733,13 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     cteni.m_radky.clear();
     cteni.m_listky.clear();
     cteni.m_bloky.clear();
-    cteni.m_davky.clear();
-    // The lines as read, their texts already in their place in a block.
-    struct Cteny
-    {
-        qint32 pracovnik;
-        int radek;
-        quint8 typ;
-        QStringView text;
-    };
-    std::vector<Cteny> ctene;
     // The texts are written one after another into the last block, from `volne` on; a text
     // that does not fit in what is left of it starts a new one. A block never moves, so that
     // the texts read before stay where they are and nothing is copied again as the read grows.
     constexpr qsizetype kZnakuBloku = 64 * 1024;
     char16_t* volne = nullptr;
     qsizetype zbyva = 0;
+    bool poporadi = true;
     const auto misto = [&](qsizetype delka) {
         // The first text has a block even when it is empty: no copy to no address.
         if (zbyva < delka || volne == nullptr) {
@@ -846,34 +749,22 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
         }
         return volne;
     };
-    // The texts of UTF-8 wait in a batch for their characters: the lines of the batch by their
-    // place among the lines read.
-    DavkaUtf8 davka;
-    std::vector<std::size_t> cekajici;
-    const auto dekodovat = [&] {
-        davka.Dekodovat(cteni.m_davky,
-                        [&](std::size_t k, QStringView znaky) { ctene[cekajici[k]].text = znaky; });
-        cekajici.clear();
-    };
     cistVyplListky(m_rozsah->GetDatabase(), m_rozsah->GetFirmaId(), m_rozsah->GetUzivatelId(),
                    m_rozsah->GetUzivFiltr(), pracovnik,
                    [&](qint32 id, int radek, quint8 typ, const auto& text) {
-                       constexpr bool kUtf8 =
-                           !std::is_same_v<std::decay_t<decltype(text)>, QString>;
+                       // A stored " " stays the empty text it stands for; any other is written
+                       // into a block at once, from UTF-8 by the store's own reading of the
+                       // slips' letters and by Qt's reading of the text alone where that
+                       // declines it, as Qt reads it in either case.
                        QStringView precteny;
-                       bool vDavce = false;
-                       if constexpr (kUtf8)
-                           vDavce = !jeMezeraListku(text) &&
-                                    davka.Pridat(QByteArrayView(text.data(), text.size()));
-                       // A stored " " stays the empty text it stands for; a text read by the
-                       // recordset, or not joined to the batch, is written into a block at once.
-                       if (vDavce) {
-                           cekajici.push_back(ctene.size());
-                       } else if (!jeMezeraListku(text)) {
+                       if (!jeMezeraListku(text)) {
                            char16_t* const zacatek = misto(text.size());
                            char16_t* konec = zacatek;
-                           if constexpr (kUtf8) {
-                               konec = Utf8Do(zacatek, QByteArrayView(text.data(), text.size()));
+                           if constexpr (!std::is_same_v<std::decay_t<decltype(text)>, QString>) {
+                               const QByteArrayView bajty(text.data(), text.size());
+                               konec = utf8ZakladniDo(zacatek, bajty);
+                               if (!konec)
+                                   konec = Utf8Do(zacatek, bajty);
                            } else {
                                std::memcpy(static_cast<void*>(zacatek), text.constData(),
                                            std::size_t(text.size()) * sizeof(char16_t));
@@ -883,27 +774,49 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                            zbyva -= konec - zacatek;
                            volne = konec;
                        }
-                       ctene.push_back({id, radek, typ, precteny});
-                       if (davka.Plna())
-                           dekodovat();
+                       // Lines come by employee, row and kind as a rule: each is put in its
+                       // place as it comes, and the whole put in order once it is read if one
+                       // came out of it.
+                       if (!cteni.m_radky.empty()) {
+                           const qint32 id0 = cteni.m_listky.back().pracovnik;
+                           const VyplListekPohled& r0 = cteni.m_radky.back();
+                           if (id != id0 ? id < id0
+                                         : (radek != r0.radek ? radek < r0.radek : typ < r0.typ))
+                               poporadi = false;
+                       }
+                       if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != id)
+                           cteni.m_listky.push_back({id, cteni.m_radky.size(), 0});
+                       ++cteni.m_listky.back().pocet;
+                       cteni.m_radky.push_back({radek, typ, precteny});
                    });
-    dekodovat();
-    // By employee, each slip's lines by row and kind; lines of the same row and kind keep the
-    // order they were stored in, as the index gives them.
-    const auto podleRadku = [](const Cteny& a, const Cteny& b) {
-        if (a.pracovnik != b.pracovnik)
-            return a.pracovnik < b.pracovnik;
-        return a.radek != b.radek ? a.radek < b.radek : a.typ < b.typ;
-    };
-    if (!std::is_sorted(ctene.begin(), ctene.end(), podleRadku))
-        std::stable_sort(ctene.begin(), ctene.end(), podleRadku);
-    cteni.m_radky.reserve(ctene.size());
-    for (std::size_t i = 0; i < ctene.size(); ++i) {
-        const Cteny& c = ctene[i];
-        cteni.m_radky.push_back({c.radek, c.typ, c.text});
-        if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != c.pracovnik)
-            cteni.m_listky.push_back({c.pracovnik, i, 0});
-        ++cteni.m_listky.back().pocet;
+    if (!poporadi) {
+        // By employee, each slip's lines by row and kind; lines of the same row and kind keep
+        // the order they were stored in, as the index gives them.
+        struct Cteny
+        {
+            qint32 pracovnik;
+            VyplListekPohled radek;
+        };
+        std::vector<Cteny> ctene;
+        ctene.reserve(cteni.m_radky.size());
+        for (const VyplListkyCteni::Rozsah& r : cteni.m_listky) {
+            for (std::size_t k = 0; k < r.pocet; ++k)
+                ctene.push_back({r.pracovnik, cteni.m_radky[r.od + k]});
+        }
+        std::stable_sort(ctene.begin(), ctene.end(), [](const Cteny& a, const Cteny& b) {
+            if (a.pracovnik != b.pracovnik)
+                return a.pracovnik < b.pracovnik;
+            return a.radek.radek != b.radek.radek ? a.radek.radek < b.radek.radek
+                                                  : a.radek.typ < b.radek.typ;
+        });
+        cteni.m_radky.clear();
+        cteni.m_listky.clear();
+        for (const Cteny& c : ctene) {
+            if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != c.pracovnik)
+                cteni.m_listky.push_back({c.pracovnik, cteni.m_radky.size(), 0});
+            ++cteni.m_listky.back().pocet;
+            cteni.m_radky.push_back(c.radek);
+        }
     }
     poraditVyplListky<VyplListekPohled>(
         [&cteni](const auto& listek) {

@@ -85,9 +85,8 @@ public:
             std::size_t od;
             std::size_t pocet;
         };
-        // The texts' blocks, each of its own room, and the texts decoded a batch at a time.
+        // The texts' blocks, each of its own room.
         std::vector<std::unique_ptr<char16_t[]>> m_bloky;
-        std::vector<QString> m_davky;
         std::vector<VyplListekPohled> m_radky;
         // By employee.
         std::vector<Rozsah> m_listky;

@@ -145,6 +145,10 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
     // "A", so 15's id meets 16's "A", and digits come before letters.
     jmeno(15, QStringLiteral("Bednář\nZ"));
     jmeno(16, QStringLiteral("Bednář\nA\n"));
+    // Empty lines of the name text enter the key as empty texts, which come before any other:
+    // 17 gives "Bednář", "" and "A", 18 "Bednář" and "", so that 18's id meets 17's "A".
+    jmeno(17, QStringLiteral("Bednář\n\nA\n"));
+    jmeno(18, QStringLiteral("Bednář\n\n"));
     // 10 has lines 1 to 40, 9 none but line 0; 12 has a header and a marker but no name.
     for (quint8 radek = 1; radek <= 40; ++radek)
         CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(10, radek, 5, QStringLiteral("Mzda"));
@@ -157,15 +161,15 @@ TEST_F(VyplListkySortTest, ThePrintOrderComparesTheKeysWithoutCaseAndCountsTheNu
     std::vector<std::pair<int, int>> velikosti;
     std::vector<QString> skupiny;
     CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0);
-    EXPECT_EQ(poradi, (std::vector<qint32>{15, 16, 10, 9}));
+    EXPECT_EQ(poradi, (std::vector<qint32>{18, 17, 15, 16, 10, 9}));
     // 40 - 1 + 1 lines and the marker on row 3; one line without numbered ones.
-    ASSERT_EQ(velikosti.size(), 4u);
-    EXPECT_EQ(velikosti[2], std::make_pair(40, 3));
-    EXPECT_EQ(velikosti[3], std::make_pair(1, 0));
+    ASSERT_EQ(velikosti.size(), 6u);
+    EXPECT_EQ(velikosti[4], std::make_pair(40, 3));
+    EXPECT_EQ(velikosti[5], std::make_pair(1, 0));
     // Mode 1 groups by the department; mode 2 leads with an empty text.
-    EXPECT_EQ(skupiny, (std::vector<QString>(4, QStringLiteral("Dílna"))));
+    EXPECT_EQ(skupiny, (std::vector<QString>(6, QStringLiteral("Dílna"))));
     CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 2, 0);
-    EXPECT_EQ(skupiny, std::vector<QString>(4));
+    EXPECT_EQ(skupiny, std::vector<QString>(6));
     // Read in one block, every sort code gives the same order, sizes and groups.
     for (quint8 trideni = 1; trideni <= 7; ++trideni) {
         std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
@@ -261,6 +265,49 @@ TEST_F(VyplListkySortTest, TheSlipsLinesComeByRowAndKindWhateverTheOrderTheyWere
     EXPECT_EQ(skupinyBloku, std::vector<QString>{QStringLiteral("Přední")});
     EXPECT_EQ(popis(blok.Listek(21)), radky21);
     EXPECT_TRUE(blok.Listek(20).empty());
+}
+
+// Employees stored one after another, but a slip's own lines out of order (by row, or by kind
+// within a row): read in one block, each slip's lines still come by row and kind, those of the
+// same row and kind as stored.
+TEST_F(VyplListkySortTest, ASlipsLinesOutOfOrderAmongSlipsInOrderComeByRowAndKind)
+{
+    struct Radek
+    {
+        qint32 pracovnik;
+        quint8 radek;
+        quint8 typ;
+        const char* text;
+    };
+    const std::vector<Radek> radkyDilny = {{20, 0, 2, "Adam\n"}, {20, 1, 5, "x"},
+                                           {21, 2, 5, "b"},      {21, 0, 2, "Bureš\n"},
+                                           {21, 1, 5, "a1"},     {21, 1, 5, "a2"}};
+    const std::vector<Radek> radkySkladu = {
+        {20, 0, 2, "Adam\n"}, {20, 1, 5, "x"}, {21, 0, 2, "Bureš\n"}, {21, 1, 8, "c"},
+        {21, 1, 5, "a1"},     {21, 1, 8, "d"}, {21, 2, 5, "b"}};
+    const std::pair<const std::vector<Radek>*, const char*> pripady[] = {
+        {&radkyDilny, "0/2/Bureš\n|1/5/a1|1/5/a2|2/5/b"},
+        {&radkySkladu, "0/2/Bureš\n|1/5/a1|1/8/c|1/8/d|2/5/b"},
+    };
+    for (const auto& [radky, ocekavane] : pripady) {
+        CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+        for (const Radek& r : *radky)
+            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(r.pracovnik, r.radek, r.typ,
+                                                             QString::fromUtf8(r.text));
+        CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        std::vector<qint32> poradi;
+        std::vector<std::pair<int, int>> velikosti;
+        std::vector<QString> skupiny;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+        EXPECT_EQ(poradi, (std::vector<qint32>{20, 21})) << ocekavane;
+        QStringList popis;
+        for (const auto& r : blok.Listek(21))
+            popis << QStringLiteral("%1/%2/%3").arg(r.radek).arg(r.typ).arg(r.text);
+        EXPECT_EQ(popis.join(u'|'), QString::fromUtf8(ocekavane));
+        ASSERT_EQ(blok.Listek(20).size(), 2u) << ocekavane;
+        EXPECT_EQ(blok.Listek(20)[1].text, QStringLiteral("x"));
+    }
 }
 
 // Slips alike but for the id are ordered by the id as a text, digit by digit, a shorter one
@@ -447,24 +494,39 @@ TEST_F(VyplListkySortTest, EachFormOfUtf8ComesBackAsQtReadsTheTextAlone)
         // Overlong, a surrogate, cut, a lone continuation, bytes that UTF-8 does not have.
         "C0AF", "C1BF", "E080AF", "EDA080", "E282", "C3", "80", "F8888080", "FF", "F4908080"};
     for (const char* forma : formy) {
+        // The long text first; then short ones, the form after 0 to 15 bytes of plain ASCII and
+        // before 7 to 0 more, so that it falls at each place of the eight bytes read at a time
+        // towards a text's end, or before 0 to 3 more, so that it meets the plain ASCII read a
+        // byte at a time in a text's last bytes.
+        std::vector<QByteArray> texty;
+        texty.emplace_back();
+        for (int i = 13; i <= 17; ++i)
+            texty.back() += QByteArray(i, 'a') + QByteArray::fromHex(forma) + QByteArray("b č\n");
+        for (int i = 0; i < 16; ++i) {
+            for (const int dal : {7 - i % 8, i % 4})
+                texty.push_back(QByteArray(i, 'a') + QByteArray::fromHex(forma) +
+                                QByteArray(dal, 'b'));
+        }
         CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
         CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1, 0, 2, QStringLiteral("?"));
+        for (int i = 1; i < int(texty.size()); ++i)
+            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(1, quint8(i), 5, QStringLiteral("?"));
         CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
-        QByteArray bajty;
-        for (int i = 13; i <= 17; ++i)
-            bajty += QByteArray(i, 'a') + QByteArray::fromHex(forma) + QByteArray("b č\n");
-        CDaoSqlText uprava(
-            QStringLiteral(
-                "UPDATE ZSEST_VYPL_LISTKY SET text = CAST(X'%1' AS TEXT) WHERE pracovnik_id = 1")
-                .arg(QString::fromLatin1(bajty.toHex())));
-        m_data.RunSQL(uprava);
+        for (int i = 0; i < int(texty.size()); ++i) {
+            CDaoSqlText uprava(QStringLiteral("UPDATE ZSEST_VYPL_LISTKY SET text = CAST(X'%1' AS "
+                                              "TEXT) WHERE pracovnik_id = 1 AND radek = %2")
+                                   .arg(QString::fromLatin1(texty[std::size_t(i)].toHex()))
+                                   .arg(i));
+            m_data.RunSQL(uprava);
+        }
         CDBSestavyVyplListky::VyplListkyCteni blok;
         std::vector<qint32> poradi;
         std::vector<std::pair<int, int>> velikosti;
         std::vector<QString> skupiny;
         CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
         const auto listek = blok.Listek(1);
-        ASSERT_EQ(listek.size(), 1u) << forma;
-        EXPECT_EQ(listek[0].text.toString(), QString::fromUtf8(bajty)) << forma;
+        ASSERT_EQ(listek.size(), texty.size()) << forma;
+        for (std::size_t i = 0; i < texty.size(); ++i)
+            EXPECT_EQ(listek[i].text.toString(), QString::fromUtf8(texty[i])) << forma << " " << i;
     }
 }
