@@ -340,8 +340,8 @@ void XmlNodeWriter::refuseText(QStringView text, const char* what, const QString
     requireXmlCharacters(text, what, name);
 }
 
-void XmlNodeWriter::appendEscapedRest(QStringView text, qsizetype from, char* out, bool attribute,
-                                      const char* what, const QString& name, qsizetype undo)
+char* XmlNodeWriter::escapeRest(QStringView text, qsizetype from, char* out, bool attribute,
+                                const char* what, const QString& name, qsizetype undo)
 {
     // Escaped as Qt's stream writer escaped it (the program's files were written by it once,
     // and their bytes stay): "<", ">", "&" and the double quote always, in an attribute value
@@ -388,7 +388,7 @@ void XmlNodeWriter::appendEscapedRest(QStringView text, qsizetype from, char* ou
         }
     }
     // Only a text written whole counts: a refused one raised before this.
-    m_pos = out;
+    return out;
 }
 
 void XmlNodeWriter::requireName(const QString& text, const char* what, const QString& name) const
@@ -521,13 +521,19 @@ XmlNodeWriter::Form XmlNodeWriter::MakeForm(const Start& start,
     // WriteElement writes it, cut at its value.
     XmlNodeWriter vzor{QString()};
     Form form;
-    form.m_pieces.push_back(start.m_beforeNumber);
+    const auto add = [&form](QByteArrayView piece) {
+        form.m_pieces.push_back({form.m_bytes.size(), piece.size()});
+        form.m_size += piece.size();
+        form.m_bytes.append(piece);
+        form.m_bytes.append((kWord - piece.size() % kWord) % kWord, '\0');
+    };
+    add(start.m_beforeNumber);
     vzor.put(start.m_afterNumber);
     for (const QByteArrayView endTag : start.m_endTags)
         vzor.pushOpen({endTag.data(), endTag.size(), false});
     vzor.m_startTagOpen = start.m_startTagOpen;
-    const auto cut = [&vzor, &form] {
-        form.m_pieces.emplace_back(vzor.m_begin, vzor.m_pos - vzor.m_begin);
+    const auto cut = [&vzor, &add] {
+        add(QByteArrayView(vzor.m_begin, vzor.m_pos - vzor.m_begin));
         vzor.m_pos = vzor.m_begin;
     };
     for (const Element* element : elements) {
