@@ -525,7 +525,8 @@ XmlNodeWriter::Form XmlNodeWriter::MakeForm(const Start& start,
         form.m_pieces.push_back({form.m_bytes.size(), piece.size()});
         form.m_size += piece.size();
         form.m_bytes.append(piece);
-        form.m_bytes.append((kWord - piece.size() % kWord) % kWord, '\0');
+        const qsizetype words = std::max((piece.size() + kWord - 1) / kWord * kWord, kPieceCopy);
+        form.m_bytes.append(words - piece.size(), '\0');
     };
     add(start.m_beforeNumber);
     vzor.put(start.m_afterNumber);

@@ -132,8 +132,8 @@ public:
             qsizetype size;
         };
         // The Start's bytes before the number, then those before each value, then the rest:
-        // each from a word boundary of m_bytes, which is padded to the next one, so that a
-        // piece is copied in whole words.
+        // each from a word boundary of m_bytes, padded to the next one and to at least two
+        // words, so that a piece is copied in whole words.
         QByteArray m_bytes;
         std::vector<Piece> m_pieces;
         // The sum of the pieces' sizes.
@@ -256,9 +256,12 @@ private:
     static char* putDigits(char* out, qint64 number);
     // The most bytes of a number: "-9223372036854775808".
     static constexpr qsizetype kMostNumberBytes = 20;
-    // A form's piece copied in whole words into room taken before, which holds a word more
-    // than the piece: the end of the piece written.
+    // A form's piece copied in whole words into room taken before, which holds kPieceCopy
+    // bytes more than the piece: the end of the piece written. The first kPieceCopy bytes are
+    // copied before the size is looked at (most pieces are no longer), the rest a word at a
+    // time.
     static constexpr qsizetype kWord = 16;
+    static constexpr qsizetype kPieceCopy = 2 * kWord;
     static char* putWords(char* out, const char* bytes, qsizetype size);
     void putUtf8(QStringView text);
     void pushOpen(const OpenElement& element);
@@ -427,7 +430,9 @@ Q_ALWAYS_INLINE char* XmlNodeWriter::putDigits(char* out, qint64 number)
 
 Q_ALWAYS_INLINE char* XmlNodeWriter::putWords(char* out, const char* bytes, qsizetype size)
 {
-    for (qsizetype i = 0; i < size; i += kWord)
+    std::memcpy(out, bytes, kWord);
+    std::memcpy(out + kWord, bytes + kWord, kWord);
+    for (qsizetype i = kPieceCopy; i < size; i += kWord)
         std::memcpy(out + i, bytes + i, kWord);
     return out + size;
 }
@@ -456,9 +461,9 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteForm(const Form& form, qint64 number,
         m_startTagOpen = false;
     }
     // The room of the whole form at once: its pieces, the number, each value at its most and
-    // the word the last piece's copy may run over. m_pos stays at the form's start until its
-    // end, so a refused value leaves nothing of it.
-    qsizetype most = form.m_size + kMostNumberBytes + kWord;
+    // what the last piece's copy may run over. m_pos stays at the form's start until its end,
+    // so a refused value leaves nothing of it.
+    qsizetype most = form.m_size + kMostNumberBytes + kPieceCopy;
     for (const QStringView value : values)
         most += kMostBytesPerUnit * value.size();
     char* out = room(most);
