@@ -417,6 +417,16 @@ Q_ALWAYS_INLINE char* XmlNodeWriter::putDigits(char* out, qint64 number)
     quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
     if (number < 0)
         *out++ = '-';
+    // The numbers of lines and items are mostly of one or two digits.
+    if (rest < 10) {
+        *out = char('0' + rest);
+        return out + 1;
+    }
+    if (rest < 100) {
+        out[0] = char('0' + rest / 10);
+        out[1] = char('0' + rest % 10);
+        return out + 2;
+    }
     qsizetype digits = 1;
     for (quint64 higher = rest / 10; higher != 0; higher /= 10)
         ++digits;
