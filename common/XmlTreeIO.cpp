@@ -305,8 +305,11 @@ XmlNodeWriter::~XmlNodeWriter() = default;
 
 char* XmlNodeWriter::grow(qsizetype bytes)
 {
-    // The buffer grows by doubling; what is written stays, nothing after it is copied.
-    constexpr qsizetype kFirstRoom = 1 << 16;
+    // The buffer grows by doubling; what is written stays, nothing after it is copied. The
+    // first room is small: the scratch writers that make the pieces of names, attributes and
+    // elements once, a hundred for an export, write a few bytes each; a document that goes to
+    // its file takes its room at once (Reserve).
+    constexpr qsizetype kFirstRoom = 1 << 10;
     const qsizetype used = m_pos - m_begin;
     const qsizetype size = std::max({used + bytes, 2 * m_out.size(), kFirstRoom});
     m_out.resize(used);

@@ -191,12 +191,12 @@ TEST(XmlNodeWriterTest, ShortValuesAreTheBytesOfQtsStreamWriterWhereverTheirFirs
 }
 
 // A whole element made once takes its room at once and is copied in whole words: written at
-// every place near the end of the writer's first room (64 KiB), with a number and values that
-// take the most bytes they can, it is the same bytes (and runs over nothing, which the
-// sanitizers and memcheck see).
+// every place near the end of the writer's room (64 KiB taken at once), with a number and
+// values that take the most bytes they can, it is the same bytes (and runs over nothing, which
+// the sanitizers and memcheck see).
 TEST(XmlNodeWriterTest, AWholeElementMadeOnceIsItsBytesWhereverItFallsInTheRoom)
 {
-    constexpr qsizetype kPrvniMisto = qsizetype(1) << 16;
+    constexpr qsizetype kMisto = qsizetype(1) << 16;
     const QByteArray ocekavany =
         "<b n=\"-9223372036854775808\"><polozka-s-dlouhym-jmenem v=\"&quot;&quot;&quot;\">"
         "</polozka-s-dlouhym-jmenem><polozka-s-dlouhym-jmenem "
@@ -205,6 +205,7 @@ TEST(XmlNodeWriterTest, AWholeElementMadeOnceIsItsBytesWhereverItFallsInTheRoom)
     for (qsizetype zbyva = 0; zbyva <= 300; ++zbyva) {
         SCOPED_TRACE(zbyva);
         XmlNodeWriter w{QString()};
+        w.Reserve(kMisto);
         const XmlNodeWriter::Name b = w.MakeName(QStringLiteral("b"));
         const XmlNodeWriter::Name n = w.MakeName(QStringLiteral("n"));
         const XmlNodeWriter::Name v = w.MakeName(QStringLiteral("v"));
@@ -214,10 +215,10 @@ TEST(XmlNodeWriterTest, AWholeElementMadeOnceIsItsBytesWhereverItFallsInTheRoom)
         const XmlNodeWriter::Form cely = w.MakeForm(w.MakeStart(b, n, [](XmlNodeWriter&) {}), prvky,
                                                     [](XmlNodeWriter& vzor) { vzor.WriteEnd(); });
         // Texts of as many characters as their room holds, up to the place.
-        const qsizetype misto = kPrvniMisto - zbyva;
+        const qsizetype misto = kMisto - zbyva;
         while (w.WaitingSize() < misto) {
             const qsizetype k = std::max<qsizetype>(
-                1, std::min(misto - w.WaitingSize(), (kPrvniMisto - w.WaitingSize()) / 6));
+                1, std::min(misto - w.WaitingSize(), (kMisto - w.WaitingSize()) / 6));
             w.WriteText(QString(k, u'x'));
         }
         w.WriteForm(cely, std::numeric_limits<qint64>::min(), {u"\"\"\"", u"\""});
