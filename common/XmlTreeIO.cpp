@@ -440,8 +440,8 @@ void XmlNodeWriter::WriteElementStart(const QString& name,
 }
 
 XmlNodeWriter::Name::Name(const QString& text)
-    : m_text(text), m_start('<' + text.toUtf8()), m_attribute(' ' + text.toUtf8() + "=\""),
-      m_endTag("</" + text.toUtf8() + '>')
+    : m_text(text), m_start('<' + text.toUtf8()), m_lineStart(m_start + ">\n"),
+      m_attribute(' ' + text.toUtf8() + "=\""), m_endTag("</" + text.toUtf8() + '>')
 {
 }
 

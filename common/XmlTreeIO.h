@@ -73,8 +73,9 @@ public:
         friend class XmlNodeWriter;
         explicit Name(const QString& text);
         QString m_text;
-        // "<name", " name=\"" and "</name>" in UTF-8, written whole.
+        // "<name", "<name>\n", " name=\"" and "</name>" in UTF-8, written whole.
         QByteArray m_start;
+        QByteArray m_lineStart;
         QByteArray m_attribute;
         QByteArray m_endTag;
     };
@@ -162,6 +163,9 @@ public:
     // it.
     Name MakeName(const QString& name) const;
     void WriteElementStart(const Name& name);
+    // The same bytes and open element as WriteElementStart of the name and WriteText of a line
+    // feed: an element of no attributes whose content begins on a line of its own.
+    void WriteLineStart(const Name& name);
     void WriteAttribute(const Name& name, QStringView value);
     void WriteAttribute(const Name& name, qint64 number);
     Attribute MakeAttribute(const Name& name, QStringView value) const;
@@ -386,6 +390,16 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteElementStart(const Name& name)
     put(name.m_start);
     pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
     m_startTagOpen = true;
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteLineStart(const Name& name)
+{
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
+    put(name.m_lineStart);
+    pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
