@@ -305,8 +305,11 @@ XmlNodeWriter::~XmlNodeWriter() = default;
 
 char* XmlNodeWriter::grow(qsizetype bytes)
 {
-    // The buffer grows by doubling; what is written stays, nothing after it is copied.
-    constexpr qsizetype kFirstRoom = 1 << 16;
+    // The buffer grows by doubling; what is written stays, nothing after it is copied. The
+    // first room is small: the scratch writers that make the pieces of names, attributes and
+    // elements once, a hundred for an export, write a few bytes each; a document that goes to
+    // its file takes its room at once (Reserve).
+    constexpr qsizetype kFirstRoom = 1 << 10;
     const qsizetype used = m_pos - m_begin;
     const qsizetype size = std::max({used + bytes, 2 * m_out.size(), kFirstRoom});
     m_out.resize(used);
@@ -340,8 +343,8 @@ void XmlNodeWriter::refuseText(QStringView text, const char* what, const QString
     requireXmlCharacters(text, what, name);
 }
 
-void XmlNodeWriter::appendEscapedRest(QStringView text, qsizetype from, char* out, bool attribute,
-                                      const char* what, const QString& name, qsizetype undo)
+char* XmlNodeWriter::escapeRest(QStringView text, qsizetype from, char* out, bool attribute,
+                                const char* what, const QString& name, qsizetype undo)
 {
     // Escaped as Qt's stream writer escaped it (the program's files were written by it once,
     // and their bytes stay): "<", ">", "&" and the double quote always, in an attribute value
@@ -388,7 +391,7 @@ void XmlNodeWriter::appendEscapedRest(QStringView text, qsizetype from, char* ou
         }
     }
     // Only a text written whole counts: a refused one raised before this.
-    m_pos = out;
+    return out;
 }
 
 void XmlNodeWriter::requireName(const QString& text, const char* what, const QString& name) const
@@ -437,8 +440,8 @@ void XmlNodeWriter::WriteElementStart(const QString& name,
 }
 
 XmlNodeWriter::Name::Name(const QString& text)
-    : m_text(text), m_start('<' + text.toUtf8()), m_attribute(' ' + text.toUtf8() + "=\""),
-      m_endTag("</" + text.toUtf8() + '>')
+    : m_text(text), m_start('<' + text.toUtf8()), m_lineStart(m_start + ">\n"),
+      m_attribute(' ' + text.toUtf8() + "=\""), m_endTag("</" + text.toUtf8() + '>')
 {
 }
 
@@ -521,13 +524,20 @@ XmlNodeWriter::Form XmlNodeWriter::MakeForm(const Start& start,
     // WriteElement writes it, cut at its value.
     XmlNodeWriter vzor{QString()};
     Form form;
-    form.m_pieces.push_back(start.m_beforeNumber);
+    const auto add = [&form](QByteArrayView piece) {
+        form.m_pieces.push_back({form.m_bytes.size(), piece.size()});
+        form.m_size += piece.size();
+        form.m_bytes.append(piece);
+        const qsizetype words = std::max((piece.size() + kWord - 1) / kWord * kWord, kPieceCopy);
+        form.m_bytes.append(words - piece.size(), '\0');
+    };
+    add(start.m_beforeNumber);
     vzor.put(start.m_afterNumber);
     for (const QByteArrayView endTag : start.m_endTags)
         vzor.pushOpen({endTag.data(), endTag.size(), false});
     vzor.m_startTagOpen = start.m_startTagOpen;
-    const auto cut = [&vzor, &form] {
-        form.m_pieces.emplace_back(vzor.m_begin, vzor.m_pos - vzor.m_begin);
+    const auto cut = [&vzor, &add] {
+        add(QByteArrayView(vzor.m_begin, vzor.m_pos - vzor.m_begin));
         vzor.m_pos = vzor.m_begin;
     };
     for (const Element* element : elements) {

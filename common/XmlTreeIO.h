@@ -73,8 +73,9 @@ public:
         friend class XmlNodeWriter;
         explicit Name(const QString& text);
         QString m_text;
-        // "<name", " name=\"" and "</name>" in UTF-8, written whole.
+        // "<name", "<name>\n", " name=\"" and "</name>" in UTF-8, written whole.
         QByteArray m_start;
+        QByteArray m_lineStart;
         QByteArray m_attribute;
         QByteArray m_endTag;
     };
@@ -126,8 +127,18 @@ public:
     {
     private:
         friend class XmlNodeWriter;
-        // The Start's bytes before the number, then those before each value, then the rest.
-        std::vector<QByteArray> m_pieces;
+        struct Piece
+        {
+            qsizetype offset;
+            qsizetype size;
+        };
+        // The Start's bytes before the number, then those before each value, then the rest:
+        // each from a word boundary of m_bytes, padded to the next one and to at least two
+        // words, so that a piece is copied in whole words.
+        QByteArray m_bytes;
+        std::vector<Piece> m_pieces;
+        // The sum of the pieces' sizes.
+        qsizetype m_size = 0;
         // The attribute of each value, named when one is refused.
         std::vector<QString> m_attributes;
     };
@@ -152,6 +163,9 @@ public:
     // it.
     Name MakeName(const QString& name) const;
     void WriteElementStart(const Name& name);
+    // The same bytes and open element as WriteElementStart of the name and WriteText of a line
+    // feed: an element of no attributes whose content begins on a line of its own.
+    void WriteLineStart(const Name& name);
     void WriteAttribute(const Name& name, QStringView value);
     void WriteAttribute(const Name& name, qint64 number);
     Attribute MakeAttribute(const Name& name, QStringView value) const;
@@ -212,13 +226,17 @@ private:
     void requireStartTag(const QString& name) const;
 
     // A text or attribute value escaped and checked (CAoXMLError naming `what`); a refused one
-    // also takes back the `undo` bytes written before it (an attribute's name). Its leading
-    // characters that stand as they are in any value are copied here; the rest, from the first
-    // other one, by appendEscapedRest into the room already taken, `out` at `from`.
+    // also takes back the `undo` bytes written before it (an attribute's name).
     void appendEscaped(QStringView text, bool attribute, const char* what, const QString& name = {},
                        qsizetype undo = 0);
-    void appendEscapedRest(QStringView text, qsizetype from, char* out, bool attribute,
-                           const char* what, const QString& name, qsizetype undo);
+    // The same into room taken before, at `out` (m_pos stays; a refusal takes `undo` bytes back
+    // from it): the end of the bytes written. Its leading characters that stand as they are in
+    // any value are copied here; the rest, from the first other one, by escapeRest, `out` at
+    // `from`.
+    char* escapeInto(char* out, QStringView text, bool attribute, const char* what,
+                     const QString& name, qsizetype undo);
+    char* escapeRest(QStringView text, qsizetype from, char* out, bool attribute, const char* what,
+                     const QString& name, qsizetype undo);
     // The most bytes one code unit of a text becomes: "&quot;".
     static constexpr qsizetype kMostBytesPerUnit = 6;
     // Whether an ASCII character stands as it is in a text and in an attribute value alike:
@@ -239,6 +257,16 @@ private:
     void put(const QByteArray& bytes);
     // The decimal digits of a number, a minus before a negative one.
     void putNumber(qint64 number);
+    static char* putDigits(char* out, qint64 number);
+    // The most bytes of a number: "-9223372036854775808".
+    static constexpr qsizetype kMostNumberBytes = 20;
+    // A form's piece copied in whole words into room taken before, which holds kPieceCopy
+    // bytes more than the piece: the end of the piece written. The first kPieceCopy bytes are
+    // copied before the size is looked at (most pieces are no longer), the rest a word at a
+    // time.
+    static constexpr qsizetype kWord = 16;
+    static constexpr qsizetype kPieceCopy = 2 * kWord;
+    static char* putWords(char* out, const char* bytes, qsizetype size);
     void putUtf8(QStringView text);
     void pushOpen(const OpenElement& element);
 
@@ -280,18 +308,23 @@ Q_ALWAYS_INLINE void XmlNodeWriter::appendEscaped(QStringView text, bool attribu
 {
     // Most values are short and plain ASCII (numbers, amounts, codes): they are copied here,
     // without a call.
+    m_pos = escapeInto(room(kMostBytesPerUnit * text.size()), text, attribute, what, name, undo);
+}
+
+Q_ALWAYS_INLINE char* XmlNodeWriter::escapeInto(char* out, QStringView text, bool attribute,
+                                                const char* what, const QString& name,
+                                                qsizetype undo)
+{
     const char16_t* const p = text.utf16();
     const qsizetype n = text.size();
-    char* const out = room(kMostBytesPerUnit * n);
     qsizetype i = 0;
     while (i < n && plainInAnyValue(p[i])) {
         out[i] = char(p[i]);
         ++i;
     }
     if (i == n)
-        m_pos = out + n;
-    else
-        appendEscapedRest(text, i, out + i, attribute, what, name, undo);
+        return out + n;
+    return escapeRest(text, i, out + i, attribute, what, name, undo);
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::put(char c)
@@ -359,6 +392,16 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteElementStart(const Name& name)
     m_startTagOpen = true;
 }
 
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteLineStart(const Name& name)
+{
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
+    put(name.m_lineStart);
+    pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
+}
+
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
 {
     if (!m_startTagOpen)
@@ -379,17 +422,43 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Name& name, qint64 numb
 
 Q_ALWAYS_INLINE void XmlNodeWriter::putNumber(qint64 number)
 {
-    // The digits from the last, into a room of their own: no text is made for them.
-    char digits[24];
-    char* first = std::end(digits);
+    m_pos = putDigits(room(kMostNumberBytes), number);
+}
+
+Q_ALWAYS_INLINE char* XmlNodeWriter::putDigits(char* out, qint64 number)
+{
+    // Counted first, then written from the last in their place: no text is made for them.
     quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
+    if (number < 0)
+        *out++ = '-';
+    // The numbers of lines and items are mostly of one or two digits.
+    if (rest < 10) {
+        *out = char('0' + rest);
+        return out + 1;
+    }
+    if (rest < 100) {
+        out[0] = char('0' + rest / 10);
+        out[1] = char('0' + rest % 10);
+        return out + 2;
+    }
+    qsizetype digits = 1;
+    for (quint64 higher = rest / 10; higher != 0; higher /= 10)
+        ++digits;
+    char* digit = out + digits;
     do {
-        *--first = char('0' + rest % 10);
+        *--digit = char('0' + rest % 10);
         rest /= 10;
     } while (rest != 0);
-    if (number < 0)
-        *--first = '-';
-    put(first, std::end(digits) - first);
+    return out + digits;
+}
+
+Q_ALWAYS_INLINE char* XmlNodeWriter::putWords(char* out, const char* bytes, qsizetype size)
+{
+    std::memcpy(out, bytes, kWord);
+    std::memcpy(out + kWord, bytes + kWord, kWord);
+    for (qsizetype i = kPieceCopy; i < size; i += kWord)
+        std::memcpy(out + i, bytes + i, kWord);
+    return out + size;
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteElementStart(const Start& start, qint64 number)
@@ -415,16 +484,25 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteForm(const Form& form, qint64 number,
         put('>');
         m_startTagOpen = false;
     }
-    const qsizetype begin = m_pos - m_begin;
-    const QByteArray* piece = form.m_pieces.data();
-    put(*piece++);
-    putNumber(number);
+    // The room of the whole form at once: its pieces, the number, each value at its most and
+    // what the last piece's copy may run over. m_pos stays at the form's start until its end,
+    // so a refused value leaves nothing of it.
+    qsizetype most = form.m_size + kMostNumberBytes + kPieceCopy;
+    for (const QStringView value : values)
+        most += kMostBytesPerUnit * value.size();
+    char* out = room(most);
+    const char* const bytes = form.m_bytes.constData();
+    const Form::Piece* piece = form.m_pieces.data();
+    out = putWords(out, bytes + piece->offset, piece->size);
+    out = putDigits(out, number);
     const QString* attribute = form.m_attributes.data();
     for (const QStringView value : values) {
-        put(*piece++);
-        appendEscaped(value, true, "The attribute \"%1\"", *attribute++, m_pos - m_begin - begin);
+        ++piece;
+        out = putWords(out, bytes + piece->offset, piece->size);
+        out = escapeInto(out, value, true, "The attribute \"%1\"", *attribute++, 0);
     }
-    put(*piece);
+    ++piece;
+    m_pos = putWords(out, bytes + piece->offset, piece->size);
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Attribute& attribute)

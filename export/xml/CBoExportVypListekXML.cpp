@@ -288,8 +288,7 @@ QString CBoExportVypListekXML::GetBlockName(quint8 typ)
 Q_ALWAYS_INLINE void CBoExportVypListekXML::ZacitRadek(XmlNodeWriter& w,
                                                        const XmlNodeWriter::Name& nazev)
 {
-    w.WriteElementStart(nazev);
-    w.WriteText(u"\n");
+    w.WriteLineStart(nazev);
 }
 
 Q_ALWAYS_INLINE void CBoExportVypListekXML::UkoncitRadkem(XmlNodeWriter& w)

@@ -207,6 +207,15 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
             for (const QString& hodnota : {text, QString(), QStringLiteral("z")})
                 w.WriteForm(cely, c, {hodnota, QString(u'y' + hodnota)});
         w.WriteEnd();
+        // Elements whose content begins on a line of its own: one inside an element whose
+        // start tag waits for its ">", one with a text after the line feed.
+        w.WriteElementStart(prazdny);
+        w.WriteLineStart(polozka);
+        w.WriteEnd();
+        w.WriteEnd();
+        w.WriteLineStart(prazdny);
+        w.WriteText(text);
+        w.WriteEnd();
     } else {
         for (const qint64 c : cisla) {
             const CAoXMLNodePtr p = xml.AddElement(QStringLiteral("x:polozka"), root);
@@ -255,6 +264,11 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
                 xml.AddTextNode(QStringLiteral("\n"), v);
             }
         }
+        const CAoXMLNodePtr vnejsi = xml.AddElement(QStringLiteral("prazdny"), root);
+        xml.AddTextNode(QStringLiteral("\n"), xml.AddElement(QStringLiteral("x:polozka"), vnejsi));
+        const CAoXMLNodePtr radek = xml.AddElement(QStringLiteral("prazdny"), root);
+        xml.AddTextNode(QStringLiteral("\n"), radek);
+        xml.AddTextNode(text, radek);
     }
     xml.AddTextNode(QStringLiteral("\n"), xml.AddElement(QStringLiteral("konec"), root));
     xml.Save(soubor);
@@ -284,7 +298,8 @@ TEST_F(CAoXMLStreamTest, ElementsWrittenStraightAreTheBytesOfTheirNodes)
         EXPECT_TRUE(primo.contains("z</prazdny></x:polozka><prazdny cislo=\"0\""));
         EXPECT_TRUE(primo.contains("\"/><prazdny><x:polozka cislo=\"0\" popis=\"A &amp; B"));
         EXPECT_TRUE(primo.contains("<prazdny cislo=\"yz\">a &lt; b</prazdny>\n</prazdny>"
-                                   "</x:polozka></prazdny><konec>"));
+                                   "</x:polozka></prazdny><prazdny><x:polozka>\n</x:polozka>"
+                                   "</prazdny><prazdny>\nA &amp; B &quot;"));
         EXPECT_TRUE(primo.endsWith("<konec>\n</konec></davka>"));
         EXPECT_EQ(primo.contains("&#20013;"), !kodovani.isEmpty());
     }

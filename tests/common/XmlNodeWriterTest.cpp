@@ -8,7 +8,9 @@
 
 #include <QStringEncoder>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -186,4 +188,40 @@ TEST(XmlNodeWriterTest, ShortValuesAreTheBytesOfQtsStreamWriterWhereverTheirFirs
     }
     const Dvojice d = zapsatHodnoty(hodnoty);
     EXPECT_EQ(d.nas.toStdString(), d.qt.toStdString());
+}
+
+// A whole element made once takes its room at once and is copied in whole words: written at
+// every place near the end of the writer's room (64 KiB taken at once), with a number and
+// values that take the most bytes they can, it is the same bytes (and runs over nothing, which
+// the sanitizers and memcheck see).
+TEST(XmlNodeWriterTest, AWholeElementMadeOnceIsItsBytesWhereverItFallsInTheRoom)
+{
+    constexpr qsizetype kMisto = qsizetype(1) << 16;
+    const QByteArray ocekavany =
+        "<b n=\"-9223372036854775808\"><polozka-s-dlouhym-jmenem v=\"&quot;&quot;&quot;\">"
+        "</polozka-s-dlouhym-jmenem><polozka-s-dlouhym-jmenem "
+        "v=\"&quot;\"></polozka-s-dlouhym-jmenem>"
+        "</b>";
+    for (qsizetype zbyva = 0; zbyva <= 300; ++zbyva) {
+        SCOPED_TRACE(zbyva);
+        XmlNodeWriter w{QString()};
+        w.Reserve(kMisto);
+        const XmlNodeWriter::Name b = w.MakeName(QStringLiteral("b"));
+        const XmlNodeWriter::Name n = w.MakeName(QStringLiteral("n"));
+        const XmlNodeWriter::Name v = w.MakeName(QStringLiteral("v"));
+        const XmlNodeWriter::Element prvek =
+            w.MakeElement(w.MakeName(QStringLiteral("polozka-s-dlouhym-jmenem")), {}, v, u"");
+        const XmlNodeWriter::Element* prvky[] = {&prvek, &prvek};
+        const XmlNodeWriter::Form cely = w.MakeForm(w.MakeStart(b, n, [](XmlNodeWriter&) {}), prvky,
+                                                    [](XmlNodeWriter& vzor) { vzor.WriteEnd(); });
+        // Texts of as many characters as their room holds, up to the place.
+        const qsizetype misto = kMisto - zbyva;
+        while (w.WaitingSize() < misto) {
+            const qsizetype k = std::max<qsizetype>(
+                1, std::min(misto - w.WaitingSize(), (kMisto - w.WaitingSize()) / 6));
+            w.WriteText(QString(k, u'x'));
+        }
+        w.WriteForm(cely, std::numeric_limits<qint64>::min(), {u"\"\"\"", u"\""});
+        EXPECT_EQ(w.TakeBytes(), QByteArray(misto, 'x') + ocekavany);
+    }
 }
