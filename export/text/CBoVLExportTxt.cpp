@@ -142,7 +142,7 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
     r.kapacita = r.radkuListku - r.delkaHlavicky - r.radkuZpravy - 3;
     // Room for a line and its fields made again and again, so that they never grow.
     for (QString* radek : {&m_radek, &m_titulRadek, &m_pracovnikRadek, &m_adresaRadek, &m_zapati1,
-                           &m_zapati2, &m_posledni, &m_identifikaceText})
+                           &m_zapati2, &m_posledni, &m_identifikaceText, &m_zacatekTitulu})
         radek->reserve(2 * qMax(r.sirka, 0) + 16);
     m_hodnota.resize(std::size_t(2 * qMax(r.sirka, 0) + 16));
 
@@ -231,6 +231,7 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), disketa, 0);
     m_pocetListku = 0;
+    m_stavZacatkuTitulu = ZacatekTitulu::Neznamy;
     // The lines every slip repeats, encoded once for the run.
     m_hranice = PripravitRadek(QString(m_r.sirka, u'-'));
     m_ram = PripravitRadek(u'|' + QString(m_r.sirka - 2, u'-') + u'|');
@@ -530,12 +531,28 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
             const VlPole pole(p);
             switch (druh) {
             case kVlTitul:
-                f.truncate(0);
-                PoleDo(f, m_nadpis, mezera, r.hlavickaL);
-                PoleDo(f, m_textFirmy, mezera, r.hlavickaS);
-                PoleDo(f, Identifikace(pole.pole), SKoncem(pole(4), u'|'), r.hlavickaP, 0, false);
-                kopie(titul, f);
-                WriteRadek(f);
+                // Made in the text kept for a continuation part; the line being made starts
+                // again after it.
+                if (m_stavZacatkuTitulu == ZacatekTitulu::Hotovy) {
+                    vlZnovu(titul, m_zacatekTitulu);
+                } else {
+                    const std::size_t nahrad = GetPreteceni().size();
+                    titul.truncate(0);
+                    PoleDo(titul, m_nadpis, mezera, r.hlavickaL);
+                    PoleDo(titul, m_textFirmy, mezera, r.hlavickaS);
+                    if (m_stavZacatkuTitulu == ZacatekTitulu::Neznamy) {
+                        const bool vesel = GetPreteceni().size() == nahrad;
+                        if (vesel)
+                            vlZnovu(m_zacatekTitulu, titul);
+                        m_stavZacatkuTitulu =
+                            vesel ? ZacatekTitulu::Hotovy : ZacatekTitulu::NaKazdemListku;
+                    }
+                }
+                PoleDo(titul, Identifikace(pole.pole), SKoncem(pole(4), u'|'), r.hlavickaP, 0,
+                       false);
+                WriteRadekKopie(titul);
+                if (f.size() != 1)
+                    vlZnovu(f, u"|");
                 break;
             case kVlPracovnik:
                 if (&p != jmeno)

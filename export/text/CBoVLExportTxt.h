@@ -100,6 +100,17 @@ private:
     HotovyRadek m_ram;
     HotovyRadek m_prazdnyRadek;
     QString m_nadpis;
+    // The title line's first two fields, the heading and the firm's text, are the same on
+    // every slip: made on the first slip and copied on the others, unless one of them did not
+    // fit (every slip then lists it under its own employee).
+    enum class ZacatekTitulu : quint8
+    {
+        Neznamy,
+        Hotovy,
+        NaKazdemListku
+    };
+    ZacatekTitulu m_stavZacatkuTitulu = ZacatekTitulu::Neznamy;
+    QString m_zacatekTitulu;
     QString m_adresa;
     QString m_pokracovani;
     // The room of a value with its ending (see SKoncem), kept from field to field.

@@ -317,6 +317,40 @@ TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)
                                   u'|');
 }
 
+// With no room for the heading (0 % of the width), the heading and the employee's number
+// before the name (a field of -1) cannot be shown on any slip: each slip lists both under its
+// own employee, and every title line is the firm's text (36 blanks here) and the
+// identification in 44.
+TEST_F(CBoVLExportTxtTest, AHeadingWithoutRoomIsListedOnEverySlip)
+{
+    listek(101, QStringLiteral("Adámek Jan"));
+    listek(102, QStringLiteral("Bílá Eva"));
+    listek(103, QStringLiteral("Cibulka Petr"));
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n0\n45\n50\n50\n25\n1\n")),
+                      m_sestavy, info, m_slozka.path());
+    std::vector<std::pair<QString, QString>> nahrady;
+    vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
+    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    // The value of both is the blank, the field no "#" at all.
+    std::vector<std::pair<QString, QString>> ocekavane;
+    for (const char* jmeno : {"Adámek Jan", "Bílá Eva", "Cibulka Petr"})
+        for (int k = 0; k < 2; ++k)
+            ocekavane.emplace_back(QString::fromUtf8(jmeno), QStringLiteral(" \n"));
+    EXPECT_EQ(nahrady, ocekavane);
+    const QString titul =
+        QString(36, u' ') + QStringLiteral("Útvar A/Stř 1") + QString(23, u' ') + u"03/2010|";
+    const QStringList radky = obsah().split(QStringLiteral("\r\n"));
+    // The slips of the first page at lines 0 and 36; the form feed after the second one's
+    // border, the third one's border at once after it.
+    const QString s(80, u'-');
+    ASSERT_GT(radky.size(), 68);
+    EXPECT_EQ(radky[1], titul);
+    EXPECT_EQ(radky[37], titul);
+    EXPECT_EQ(radky[67], s + QStringLiteral("\f\r") + s);
+    EXPECT_EQ(radky[68], titul);
+}
+
 } // namespace
 
 namespace {
