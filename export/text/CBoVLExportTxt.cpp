@@ -144,7 +144,6 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
     for (QString* radek : {&m_radek, &m_titulRadek, &m_pracovnikRadek, &m_adresaRadek, &m_zapati1,
                            &m_zapati2, &m_posledni, &m_identifikaceText, &m_zacatekTitulu})
         radek->reserve(2 * qMax(r.sirka, 0) + 16);
-    m_hodnota.resize(std::size_t(2 * qMax(r.sirka, 0) + 16));
 
     if (CDaoZulpasDataPracovnik* db = m_data.GetData<CDaoZulpasDataPracovnik>())
         db->GetFirmaOrganizaceText(m_textFirmy);
@@ -306,19 +305,10 @@ void CBoVLExportTxt::PoleDo(QString& f, QStringView popis, QStringView hodnota, 
     FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
 }
 
-QStringView CBoVLExportTxt::SKoncem(QStringView hodnota, QChar konec)
+void CBoVLExportTxt::PoleDo(QString& f, QStringView popis, HodnotaSKoncem hodnota, int sirka,
+                            int minimum, bool zalomit)
 {
-    // Written in place: the value is a part of a stored line, never this room itself. The
-    // room only grows, so that the usual value costs no call.
-    const std::size_t delka = std::size_t(hodnota.size()) + 1;
-    if (m_hodnota.size() < delka)
-        m_hodnota.resize(delka);
-    char16_t* const kam = m_hodnota.data();
-    // A view of a null text has no data at all, and copying from no address is undefined.
-    if (!hodnota.isEmpty())
-        std::memcpy(kam, hodnota.utf16(), (delka - 1) * sizeof(char16_t));
-    kam[delka - 1] = konec.unicode();
-    return QStringView(kam, qsizetype(delka));
+    FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
 }
 
 void CBoVLExportTxt::Umistit()
@@ -364,9 +354,9 @@ void CBoVLExportTxt::PravaCast(QString& f, const Polozka& p)
     const int b = m_r.sloupecB;
     const int rw = m_r.pravaOblast;
     const VlPole pole(p);
-    PoleDo(f, pole(0), SKoncem(pole(1), u' '), a);
+    PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a);
     PoleDo(f, pole(2), m_mezera, b);
-    PoleDo(f, m_mezera, SKoncem(pole(3), u'|'), rw - a - b - 1);
+    PoleDo(f, m_mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - 1);
 }
 
 void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
@@ -388,8 +378,8 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
     const int e3 = qMax(rw - a - b - 13, 0);
     const auto leva = [&](QString& f, const Polozka& x) {
         const VlPole pole(x);
-        PoleDo(f, pole(0), SKoncem(pole(1), u' '), v / 2);
-        PoleDo(f, pole(2), SKoncem(pole(3), u'|'), v - v / 2);
+        PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, v / 2);
+        PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, v - v / 2);
     };
     const auto posledni = [&](QString& f) {
         if (g1.typ & kVlSiroky) {
@@ -399,7 +389,7 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
             const int x = d < 4 ? d : 3;
             PoleDo(f, pole(0), m_mezera, a - e1 - x);
             PoleDo(f, m_mezera, s, b + e1 + e3 + x);
-            PoleDo(f, m_mezera, SKoncem(pole(3), u'|'), rw - a - b - e3 - 1);
+            PoleDo(f, m_mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - e3 - 1);
         } else {
             PravaCast(f, g1);
         }
@@ -548,8 +538,8 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                             vesel ? ZacatekTitulu::Hotovy : ZacatekTitulu::NaKazdemListku;
                     }
                 }
-                PoleDo(titul, Identifikace(pole.pole), SKoncem(pole(4), u'|'), r.hlavickaP, 0,
-                       false);
+                PoleDo(titul, Identifikace(pole.pole), HodnotaSKoncem{pole(4), u'|'}, r.hlavickaP,
+                       0, false);
                 WriteRadekKopie(titul);
                 if (f.size() != 1)
                     vlZnovu(f, u"|");
@@ -574,14 +564,14 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                 break;
             case kVlDvojiceLeva:
                 DoplnitLevou(f, i);
-                PoleDo(f, pole(0), SKoncem(pole(1), u' '), v / 2, 7);
-                PoleDo(f, pole(2), SKoncem(pole(3), u'|'), v - v / 2, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, v / 2, 7);
+                PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, v - v / 2, 7);
                 break;
             case kVlSloupceLeva:
                 DoplnitLevou(f, i);
-                PoleDo(f, pole(0), SKoncem(pole(1), u' '), a, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a, 7);
                 PoleDo(f, pole(2), mezera, b, -1);
-                PoleDo(f, mezera, SKoncem(pole(3), u'|'), v - a - b);
+                PoleDo(f, mezera, HodnotaSKoncem{pole(3), u'|'}, v - a - b);
                 break;
             case kVlCaraLeva:
                 DoplnitLevou(f, i);
@@ -590,16 +580,16 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                 break;
             case kVlDvojicePrava:
                 PrazdnaLeva(f);
-                PoleDo(f, pole(0), SKoncem(pole(1), u' '), rw / 2, 7);
-                PoleDo(f, pole(2), SKoncem(pole(3), u'|'), rw - rw / 2 - 1, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, rw / 2, 7);
+                PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, rw - rw / 2 - 1, 7);
                 WriteRadek(f);
                 ++i;
                 break;
             case kVlSloupcePrava:
                 PrazdnaLeva(f);
-                PoleDo(f, pole(0), SKoncem(pole(1), u' '), a, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a, 7);
                 PoleDo(f, pole(2), mezera, b, -1);
-                PoleDo(f, mezera, SKoncem(pole(3), u'|'), rw - a - b - 1);
+                PoleDo(f, mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - 1);
                 WriteRadek(f);
                 ++i;
                 break;

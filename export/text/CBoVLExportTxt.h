@@ -77,8 +77,9 @@ private:
                  bool zalomit = true);
     void PoleDo(QString& f, QStringView popis, QStringView hodnota, int sirka, int minimum = 0,
                 bool zalomit = true);
-    // The value with its ending character, in a text the writer keeps for it.
-    QStringView SKoncem(QStringView hodnota, QChar konec);
+    // The value with its ending character after it.
+    void PoleDo(QString& f, QStringView popis, HodnotaSKoncem hodnota, int sirka, int minimum = 0,
+                bool zalomit = true);
     void PravaCast(QString& f, const Polozka& p);
     // The slip's identification (its header line's chosen fields, `pole` its five parts), in
     // a text the writer keeps for it.
@@ -113,8 +114,6 @@ private:
     QString m_zacatekTitulu;
     QString m_adresa;
     QString m_pokracovani;
-    // The room of a value with its ending (see SKoncem), kept from field to field.
-    std::vector<char16_t> m_hodnota;
     QString m_posledni;
     QString m_radek;
     QString m_titulRadek;
