@@ -448,18 +448,24 @@ void CBoExport::WriteResLine(int id)
 void CBoExport::WriteRaw(QStringView text)
 {
     m_nahoreStrany = text.size() == 1 && text.front() == QLatin1Char('\f');
+    // A page's end as WriteText writes it, the most frequent text after the line end: the
+    // same two bytes in every code page and case, for a file and a port alike.
+    const bool konecStrany =
+        text.size() == 2 && text[0] == QLatin1Char('\f') && text[1] == QLatin1Char('\r');
     if (m_info.IsStranaVybrana(m_strana)) {
         // A file is written as the text files of the recipients are: every line ends with
         // carriage return and line feed.
         if (!IsTiskarna() && text.size() == 1 && text.front() == QLatin1Char('\n')) {
             // The line end alone, the most frequent text: the same two bytes in every code page.
             WriteBytes(QByteArrayView("\r\n", 2));
+        } else if (konecStrany) {
+            WriteBytes(QByteArrayView("\f\r", 2));
         } else {
             ZakodovatDo(text, !IsTiskarna(), GetBytesBuffer());
             PushBytes();
         }
     }
-    if (text.contains(QLatin1Char('\f')))
+    if (konecStrany || text.contains(QLatin1Char('\f')))
         ++m_strana;
 }
 
