@@ -8,6 +8,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -81,6 +82,18 @@ Q_ALWAYS_INLINE void vlPsatOd(QString& cil, qsizetype od, QStringView text)
 void vlPripojit(QString& cil, QStringView text)
 {
     vlPsatOd(cil, cil.size(), text);
+}
+
+// `pocet` (none when not positive) of `znak` and then `konec` appended with one resize, where
+// the fill and the append of a character each cost a call of their own.
+void vlDoplnit(QString& cil, int pocet, char16_t znak, char16_t konec)
+{
+    const qsizetype od = cil.size();
+    const qsizetype znaku = qMax(pocet, 0);
+    cil.resize(od + znaku + 1);
+    char16_t* const kam = reinterpret_cast<char16_t*>(cil.data()) + od;
+    std::fill_n(kam, znaku, znak);
+    kam[znaku] = konec;
 }
 
 // The text made again as `text`.
@@ -334,8 +347,7 @@ void CBoVLExportTxt::DoplnitLevou(QString& f, int& i)
 {
     if (f.size() <= 1)
         return;
-    f.resize(f.size() + qMax(m_r.pravaOblast - 2, 0), u' ');
-    f.append(u'|');
+    vlDoplnit(f, m_r.pravaOblast - 2, u' ', u'|');
     WriteRadek(f);
     ++i;
 }
@@ -343,8 +355,7 @@ void CBoVLExportTxt::DoplnitLevou(QString& f, int& i)
 void CBoVLExportTxt::PrazdnaLeva(QString& f) const
 {
     if (f.size() <= 1) {
-        f.resize(f.size() + qMax(m_r.levaOblast - 1, 0), u' ');
-        f.append(u'|');
+        vlDoplnit(f, m_r.levaOblast - 1, u' ', u'|');
     }
 }
 
@@ -403,9 +414,8 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
         leva(m_zapati1, g3);
         PravaCast(m_zapati1, g2);
         posledni(m_posledni);
-        m_zapati2.append(u'|');
-        m_zapati2.resize(m_zapati2.size() + qMax(v - 1, 0), u' ');
-        m_zapati2.append(u'|');
+        vlDoplnit(m_zapati2, 0, u' ', u'|');
+        vlDoplnit(m_zapati2, v - 1, u' ', u'|');
         vlPripojit(m_zapati2, m_posledni);
     } else {
         leva(m_zapati1, g2);
@@ -440,10 +450,14 @@ QStringView CBoVLExportTxt::Identifikace(const QStringView* pole)
         prvni = pole[1];
         break;
     }
-    vlZnovu(m_identifikaceText, prvni);
+    // "first/second", or the first alone, made again with one resize.
+    const qsizetype delka = prvni.size() + (druha.isEmpty() ? 0 : 1 + druha.size());
+    m_identifikaceText.resize(delka);
+    char16_t* const kam = reinterpret_cast<char16_t*>(m_identifikaceText.data());
+    std::copy_n(prvni.utf16(), prvni.size(), kam);
     if (!druha.isEmpty()) {
-        m_identifikaceText.append(u'/');
-        vlPripojit(m_identifikaceText, druha);
+        kam[prvni.size()] = u'/';
+        std::copy_n(druha.utf16(), druha.size(), kam + prvni.size() + 1);
     }
     return m_identifikaceText;
 }
@@ -575,8 +589,7 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                 break;
             case kVlCaraLeva:
                 DoplnitLevou(f, i);
-                f.resize(f.size() + qMax(v - 1, 0), u'-');
-                f.append(u'|');
+                vlDoplnit(f, v - 1, u'-', u'|');
                 break;
             case kVlDvojicePrava:
                 PrazdnaLeva(f);
@@ -595,8 +608,7 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                 break;
             default: // kVlCaraPrava
                 PrazdnaLeva(f);
-                f.resize(f.size() + qMax(rw - 2, 0), u'-');
-                f.append(u'|');
+                vlDoplnit(f, rw - 2, u'-', u'|');
                 WriteRadek(f);
                 ++i;
                 break;

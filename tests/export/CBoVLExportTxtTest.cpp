@@ -23,10 +23,11 @@ protected:
     // A slip of nine lines: title (division, department, centre, function, month), name,
     // frame, hours and days (left pair), wage (right pair), a right separator; the footer
     // lines: an unused one, gross and net (left pairs) and the amount paid (right columns).
-    void listek(qint32 pracovnik, const QString& jmeno)
+    void listek(qint32 pracovnik, const QString& jmeno,
+                const QString& titul = QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"))
     {
         const std::vector<std::pair<quint8, QString>> radky{
-            {1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010")},
+            {1, titul},
             {2, jmeno + QStringLiteral("\nOs.č. 1\nMzda")},
             {7, QString()},
             {4, QStringLiteral("Hodiny\n168\nDny\n21")},
@@ -349,6 +350,41 @@ TEST_F(CBoVLExportTxtTest, AHeadingWithoutRoomIsListedOnEverySlip)
     EXPECT_EQ(radky[37], titul);
     EXPECT_EQ(radky[67], s + QStringLiteral("\f\r") + s);
     EXPECT_EQ(radky[68], titul);
+}
+
+// The title's identification is two of the title line's parts by the report's choice (its
+// 19th number), "first/second", or the first alone when the second is empty or none is chosen;
+// in the 26 of the title's right part before the month and its bar.
+TEST_F(CBoVLExportTxtTest, TheIdentificationIsTheChosenPartsOfTheTitle)
+{
+    listek(101, QStringLiteral("Adámek Jan"));
+    // Bílá's title without a centre.
+    listek(102, QStringLiteral("Bílá Eva"), QStringLiteral("Div\nÚtvar B\n\nFunkce\n03/2010"));
+    const std::pair<int, const char*> pripady[] = {
+        {0, "Útvar A/Stř 1"}, {1, "Útvar A/Funkce"}, {2, "Div/Stř 1"},
+        {3, "Útvar A/Stř 1"}, {4, "Stř 1/Útvar A"},  {5, "Útvar A"},
+    };
+    for (const auto& [volba, identifikace] : pripady) {
+        SCOPED_TRACE(volba);
+        CBoExportTxtInfo info = nastaveni();
+        CBoVLExportTxt vl(
+            parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n\n\n\n\n\n\n") +
+                      QString::number(volba)),
+            m_sestavy, info, m_slozka.path());
+        ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+        const QStringList radky = obsah().split(QStringLiteral("\r\n"));
+        ASSERT_GT(radky.size(), 37);
+        const QString zacatek = QStringLiteral("|Výplatní lístek  ") + QString(36, u' ');
+        const QString text = QString::fromUtf8(identifikace);
+        EXPECT_EQ(radky[1], zacatek + text + QString(26 - 8 - text.size(), u' ') + u"03/2010|");
+        // Bílá's: the centre is empty where the choice takes it.
+        const QString jejiText = volba == 0 || volba == 3 ? QStringLiteral("Útvar B")
+                                 : volba == 2             ? QStringLiteral("Div")
+                                 : volba == 4             ? QStringLiteral("/Útvar B")
+                                                          : QString(text).replace(u'A', u'B');
+        EXPECT_EQ(radky[37],
+                  zacatek + jejiText + QString(26 - 8 - jejiText.size(), u' ') + u"03/2010|");
+    }
 }
 
 } // namespace
