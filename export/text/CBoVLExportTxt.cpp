@@ -288,8 +288,10 @@ void CBoVLExportTxt::WriteRadek(QString& text, bool reset)
 {
     WriteRadekTextu(text);
     if (reset) {
-        // The next line starts again in the same text, which keeps its room.
-        vlZnovu(text, u"|");
+        // The next line starts again in the same text, which keeps its room: every line of the
+        // slip begins with its frame's bar, which is left where it is.
+        Q_ASSERT(text.startsWith(u'|'));
+        text.resize(1);
     }
     ++m_radkuCasti;
 }
