@@ -314,18 +314,6 @@ QString CBoVLExportTxt::Pole(const QString& popis, const QString& hodnota, int s
     return FormatField(popis, hodnota, sirka, minimum, zalomit);
 }
 
-void CBoVLExportTxt::PoleDo(QString& f, QStringView popis, QStringView hodnota, int sirka,
-                            int minimum, bool zalomit)
-{
-    FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
-}
-
-void CBoVLExportTxt::PoleDo(QString& f, QStringView popis, HodnotaSKoncem hodnota, int sirka,
-                            int minimum, bool zalomit)
-{
-    FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
-}
-
 void CBoVLExportTxt::Umistit()
 {
     if (m_pocetListku % m_r.listkuNaStranu != 0) {

@@ -75,11 +75,13 @@ private:
     void PrazdnaLeva(QString& f) const;
     QString Pole(const QString& popis, const QString& hodnota, int sirka, int minimum = 0,
                  bool zalomit = true);
-    void PoleDo(QString& f, QStringView popis, QStringView hodnota, int sirka, int minimum = 0,
-                bool zalomit = true);
-    // The value with its ending character after it.
-    void PoleDo(QString& f, QStringView popis, HodnotaSKoncem hodnota, int sirka, int minimum = 0,
-                bool zalomit = true);
+    // A field of the line: the value a text, or a text and its ending character after it.
+    template <typename Hodnota>
+    void PoleDo(QString& f, QStringView popis, const Hodnota& hodnota, int sirka, int minimum = 0,
+                bool zalomit = true)
+    {
+        FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
+    }
     void PravaCast(QString& f, const Polozka& p);
     // The slip's identification (its header line's chosen fields, `pole` its five parts), in
     // a text the writer keeps for it.

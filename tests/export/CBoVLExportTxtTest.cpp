@@ -44,6 +44,23 @@ protected:
         CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     }
 
+    // The slips of Adámek, Bílá and Cibulka.
+    void triListky()
+    {
+        listek(101, QStringLiteral("Adámek Jan"));
+        listek(102, QStringLiteral("Bílá Eva"));
+        listek(103, QStringLiteral("Cibulka Petr"));
+    }
+
+    // The export written; the values that did not fit as the clerk is shown them.
+    static std::vector<std::pair<QString, QString>> exportSNahradami(CBoVLExportTxt& vl)
+    {
+        std::vector<std::pair<QString, QString>> nahrady;
+        vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
+        EXPECT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+        return nahrady;
+    }
+
     CAoSestParam parametry(const QString& lst = {}, const QString& zprava = {})
     {
         CAoSestParam param;
@@ -132,9 +149,7 @@ TEST_F(CBoVLExportTxtTest, TheDefaultGeometryAndMessageBlock)
 
 TEST_F(CBoVLExportTxtTest, TwoSlipsAPageAndTheThirdAfterAFormFeed)
 {
-    listek(101, QStringLiteral("Adámek Jan"));
-    listek(102, QStringLiteral("Bílá Eva"));
-    listek(103, QStringLiteral("Cibulka Petr"));
+    triListky();
     CBoExportTxtInfo info = nastaveni();
     CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
                       m_sestavy, info, m_slozka.path());
@@ -190,9 +205,7 @@ TEST_F(CBoVLExportTxtTest, ALongSlipContinuesOnAPartThatRepeatsItsHeader)
     // The first slip of a page begins on line 3.
     CBoVLExportTxt vl(parametry(QStringLiteral("2\n3\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n")),
                       m_sestavy, info, m_slozka.path());
-    std::vector<std::pair<QString, QString>> nahrady;
-    vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
-    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    const std::vector<std::pair<QString, QString>> nahrady = exportSNahradami(vl);
     const QStringList radky = obsah().split(QStringLiteral("\r\n"));
 
     // The page label right-aligned in 80 on the first line, an empty line, then the slip.
@@ -297,9 +310,7 @@ TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)
     CBoExportTxtInfo info = nastaveni();
     CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
                       m_sestavy, info, m_slozka.path());
-    std::vector<std::pair<QString, QString>> nahrady;
-    vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
-    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    const std::vector<std::pair<QString, QString>> nahrady = exportSNahradami(vl);
     // The footer's left pair "H" (a value of 30 in 20), then the right pair of the body line:
     // 25 in 20 and 27 in 19 (its closing bar left out of the value and kept in the field).
     const QString eva = QStringLiteral("Bílá Eva");
@@ -324,15 +335,11 @@ TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)
 // identification in 44.
 TEST_F(CBoVLExportTxtTest, AHeadingWithoutRoomIsListedOnEverySlip)
 {
-    listek(101, QStringLiteral("Adámek Jan"));
-    listek(102, QStringLiteral("Bílá Eva"));
-    listek(103, QStringLiteral("Cibulka Petr"));
+    triListky();
     CBoExportTxtInfo info = nastaveni();
     CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n0\n45\n50\n50\n25\n1\n")),
                       m_sestavy, info, m_slozka.path());
-    std::vector<std::pair<QString, QString>> nahrady;
-    vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
-    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    const std::vector<std::pair<QString, QString>> nahrady = exportSNahradami(vl);
     // The value of both is the blank, the field no "#" at all.
     std::vector<std::pair<QString, QString>> ocekavane;
     for (const char* jmeno : {"Adámek Jan", "Bílá Eva", "Cibulka Petr"})
