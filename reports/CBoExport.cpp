@@ -448,18 +448,24 @@ void CBoExport::WriteResLine(int id)
 void CBoExport::WriteRaw(QStringView text)
 {
     m_nahoreStrany = text.size() == 1 && text.front() == QLatin1Char('\f');
+    // A page's end as WriteText writes it, the most frequent text after the line end: the
+    // same two bytes in every code page and case, for a file and a port alike.
+    const bool konecStrany =
+        text.size() == 2 && text[0] == QLatin1Char('\f') && text[1] == QLatin1Char('\r');
     if (m_info.IsStranaVybrana(m_strana)) {
         // A file is written as the text files of the recipients are: every line ends with
         // carriage return and line feed.
         if (!IsTiskarna() && text.size() == 1 && text.front() == QLatin1Char('\n')) {
             // The line end alone, the most frequent text: the same two bytes in every code page.
             WriteBytes(QByteArrayView("\r\n", 2));
+        } else if (konecStrany) {
+            WriteBytes(QByteArrayView("\f\r", 2));
         } else {
             ZakodovatDo(text, !IsTiskarna(), GetBytesBuffer());
             PushBytes();
         }
     }
-    if (text.contains(QLatin1Char('\f')))
+    if (konecStrany || text.contains(QLatin1Char('\f')))
         ++m_strana;
 }
 
@@ -541,47 +547,126 @@ Q_NEVER_INLINE void exportPoleZKopii(CBoExport& vystup, QString& cil, QStringVie
 
 } // namespace
 
-void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
-                              int valueWidth, bool zalomit)
+namespace {
+
+// What the field's layout asks of its value, alike for a text and for a text with its ending.
+QStringView exportText(QStringView hodnota)
+{
+    return hodnota;
+}
+QStringView exportText(const CBoExport::HodnotaSKoncem& hodnota)
+{
+    return hodnota.text;
+}
+qsizetype exportDelka(QStringView hodnota)
+{
+    return hodnota.size();
+}
+qsizetype exportDelka(const CBoExport::HodnotaSKoncem& hodnota)
+{
+    return hodnota.text.size() + 1;
+}
+// The last character, the value not empty.
+QChar exportPosledni(QStringView hodnota)
+{
+    return hodnota.back();
+}
+QChar exportPosledni(const CBoExport::HodnotaSKoncem& hodnota)
+{
+    return hodnota.konec;
+}
+// The first character, the value not empty.
+QChar exportPrvni(const CBoExport::HodnotaSKoncem& hodnota)
+{
+    return hodnota.text.isEmpty() ? QChar(hodnota.konec) : hodnota.text.front();
+}
+QChar exportPrvni(QStringView hodnota)
+{
+    return hodnota.front();
+}
+bool exportMaTab(const CBoExport::HodnotaSKoncem& hodnota)
+{
+    return exportMaTab(hodnota.text) || hodnota.konec == u'\t';
+}
+void exportPripojit(QString& cil, QStringView hodnota)
+{
+    cil.append(hodnota);
+}
+void exportPripojit(QString& cil, const CBoExport::HodnotaSKoncem& hodnota)
+{
+    cil.append(hodnota.text);
+    cil.append(QChar(hodnota.konec));
+}
+void exportZapsat(ExportMistoPole& pole, QStringView hodnota)
+{
+    pole.text(hodnota);
+}
+void exportZapsat(ExportMistoPole& pole, const CBoExport::HodnotaSKoncem& hodnota)
+{
+    pole.text(hodnota.text);
+    *pole.kam++ = QChar(hodnota.konec);
+}
+// The value after its blanks before.
+template <typename Hodnota>
+void exportZapsatHodnotu(ExportMistoPole& pole, qsizetype predsazeni, const Hodnota& hodnota)
+{
+    pole.mezery(predsazeni);
+    exportZapsat(pole, hodnota);
+}
+
+// The value for the road that copies it: a text as it is, a text with its ending as one text.
+QStringView exportKopie(QStringView hodnota)
+{
+    return hodnota;
+}
+QString exportKopie(const CBoExport::HodnotaSKoncem& hodnota)
+{
+    QString kopie;
+    exportPripojit(kopie, hodnota);
+    return kopie;
+}
+
+} // namespace
+
+template <typename Hodnota>
+Q_ALWAYS_INLINE void CBoExport::ZapsatPole(QString& cil, QStringView label, const Hodnota& value,
+                                           int width, int valueWidth, bool zalomit)
 {
     // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
     // and only a text that has one (or that lies in the line itself) is copied.
     const bool kopiePopisu = exportMaTab(label) || exportUvnitr(label, cil);
-    const bool kopieHodnoty = exportMaTab(value) || exportUvnitr(value, cil);
+    const bool kopieHodnoty = exportMaTab(value) || exportUvnitr(exportText(value), cil);
     if (kopiePopisu || kopieHodnoty) {
-        exportPoleZKopii(*this, cil, label, value, width, valueWidth, zalomit, kopiePopisu,
+        const auto hodnotaKopie = exportKopie(value);
+        exportPoleZKopii(*this, cil, label, hodnotaKopie, width, valueWidth, zalomit, kopiePopisu,
                          kopieHodnoty);
         return;
     }
     const QStringView popis = label;
-    const QStringView text = value;
-    const qsizetype predsazeni = valueWidth > 0 && valueWidth < width && text.size() < valueWidth
-                                     ? valueWidth - text.size()
-                                     : 0;
-    const qsizetype hodnota = predsazeni + text.size();
+    const Hodnota& text = value;
+    const qsizetype delka = exportDelka(text);
+    const qsizetype predsazeni =
+        valueWidth > 0 && valueWidth < width && delka < valueWidth ? valueWidth - delka : 0;
+    const qsizetype hodnota = predsazeni + delka;
     // Every layout below fills the field's width exactly (none when it is not positive): the
     // line gets its room once and the field is written into it.
     const qsizetype zacatek = cil.size();
     cil.resize(zacatek + qMax(width, 0));
     ExportMistoPole pole{cil.data() + zacatek};
-    const auto pripojitHodnotu = [&] {
-        pole.mezery(predsazeni);
-        pole.text(text);
-    };
     const bool hodnotaMezera =
-        hodnota == 1 && (predsazeni == 1 || text.front() == QLatin1Char(' '));
+        hodnota == 1 && (predsazeni == 1 || exportPrvni(text) == QLatin1Char(' '));
     const bool popisMezera = popis.size() == 1 && popis.front() == QLatin1Char(' ');
     if (popis.size() + hodnota < width) {
         pole.text(popis);
         pole.mezery(width - popis.size() - hodnota);
-        pripojitHodnotu();
+        exportZapsatHodnotu(pole, predsazeni, text);
     } else if (popis.size() <= width && hodnotaMezera) {
         pole.mezery(width - popis.size());
         pole.text(popis);
     } else if ((hodnota <= width && popisMezera) ||
                ((width == hodnota || width == hodnota + 1) && width >= 3)) {
         pole.mezery(width - hodnota);
-        pripojitHodnotu();
+        exportZapsatHodnotu(pole, predsazeni, text);
     } else if (hodnota >= width || valueWidth == -1) {
         QString znaky(qMax(width, 0), m_znakPreteceni[0]);
         QString preteklo;
@@ -589,11 +674,11 @@ void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value
             preteklo = popis.toString();
         } else {
             preteklo.fill(QLatin1Char(' '), predsazeni);
-            preteklo.append(text);
+            exportPripojit(preteklo, text);
         }
         if (preteklo.endsWith(m_cara))
             preteklo.chop(1);
-        if (text.endsWith(m_cara) && !znaky.isEmpty())
+        if (delka > 0 && exportPosledni(text) == m_cara[0] && !znaky.isEmpty())
             znaky[znaky.size() - 1] = m_cara[0];
         m_preteceni.emplace_back(m_kontextPreteceni, preteklo + QLatin1Char('\n') +
                                                          QString(znaky.size(), m_znakPreteceni[0]));
@@ -614,9 +699,21 @@ void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value
             pole.text(zkraceny);
         }
         pole.text(m_mezera);
-        pripojitHodnotu();
+        exportZapsatHodnotu(pole, predsazeni, text);
     }
     Q_ASSERT(pole.kam == cil.constData() + cil.size());
+}
+
+void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
+                              int valueWidth, bool zalomit)
+{
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
+}
+
+void CBoExport::FormatFieldDo(QString& cil, QStringView label, HodnotaSKoncem value, int width,
+                              int valueWidth, bool zalomit)
+{
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
 }
 
 quint16 CBoExport::GetFileChecksum(const QString& cesta) const

@@ -87,6 +87,16 @@ public:
     // The same field appended to `cil`.
     void FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
                        int valueWidth, bool zalomit);
+    // A value shown with one character after it (a blank, the frame's bar), without a text
+    // made for the two.
+    struct HodnotaSKoncem
+    {
+        QStringView text;
+        char16_t konec;
+    };
+    // The same field of the value `value.text` followed by `value.konec`.
+    void FormatFieldDo(QString& cil, QStringView label, HodnotaSKoncem value, int width,
+                       int valueWidth, bool zalomit);
     // The bytes of a file added into a 16-bit sum; 0 for a printer port.
     quint16 GetFileChecksum(const QString& cesta) const;
 
@@ -147,6 +157,10 @@ protected:
     QString m_kontextPreteceni;
 
 private:
+    // The field of FormatFieldDo for either kind of value.
+    template <typename Hodnota>
+    void ZapsatPole(QString& cil, QStringView label, const Hodnota& value, int width,
+                    int valueWidth, bool zalomit);
     void WriteRaw(QStringView text);
     // A line: its bytes when given (a line without line feeds and form feeds), else `text`
     // encoded; false, with nothing written, when `text` is encoded and holds a line feed or a

@@ -8,6 +8,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -83,6 +84,18 @@ void vlPripojit(QString& cil, QStringView text)
     vlPsatOd(cil, cil.size(), text);
 }
 
+// `pocet` (none when not positive) of `znak` and then `konec` appended with one resize, where
+// the fill and the append of a character each cost a call of their own.
+void vlDoplnit(QString& cil, int pocet, char16_t znak, char16_t konec)
+{
+    const qsizetype od = cil.size();
+    const qsizetype znaku = qMax(pocet, 0);
+    cil.resize(od + znaku + 1);
+    char16_t* const kam = reinterpret_cast<char16_t*>(cil.data()) + od;
+    std::fill_n(kam, znaku, znak);
+    kam[znaku] = konec;
+}
+
 // The text made again as `text`.
 void vlZnovu(QString& cil, QStringView text)
 {
@@ -142,9 +155,8 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
     r.kapacita = r.radkuListku - r.delkaHlavicky - r.radkuZpravy - 3;
     // Room for a line and its fields made again and again, so that they never grow.
     for (QString* radek : {&m_radek, &m_titulRadek, &m_pracovnikRadek, &m_adresaRadek, &m_zapati1,
-                           &m_zapati2, &m_posledni, &m_identifikaceText})
+                           &m_zapati2, &m_posledni, &m_identifikaceText, &m_zacatekTitulu})
         radek->reserve(2 * qMax(r.sirka, 0) + 16);
-    m_hodnota.resize(std::size_t(2 * qMax(r.sirka, 0) + 16));
 
     if (CDaoZulpasDataPracovnik* db = m_data.GetData<CDaoZulpasDataPracovnik>())
         db->GetFirmaOrganizaceText(m_textFirmy);
@@ -231,6 +243,7 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), disketa, 0);
     m_pocetListku = 0;
+    m_stavZacatkuTitulu = ZacatekTitulu::Neznamy;
     // The lines every slip repeats, encoded once for the run.
     m_hranice = PripravitRadek(QString(m_r.sirka, u'-'));
     m_ram = PripravitRadek(u'|' + QString(m_r.sirka - 2, u'-') + u'|');
@@ -275,8 +288,10 @@ void CBoVLExportTxt::WriteRadek(QString& text, bool reset)
 {
     WriteRadekTextu(text);
     if (reset) {
-        // The next line starts again in the same text, which keeps its room.
-        vlZnovu(text, u"|");
+        // The next line starts again in the same text, which keeps its room: every line of the
+        // slip begins with its frame's bar, which is left where it is.
+        Q_ASSERT(text.startsWith(u'|'));
+        text.resize(1);
     }
     ++m_radkuCasti;
 }
@@ -297,27 +312,6 @@ QString CBoVLExportTxt::Pole(const QString& popis, const QString& hodnota, int s
                              bool zalomit)
 {
     return FormatField(popis, hodnota, sirka, minimum, zalomit);
-}
-
-void CBoVLExportTxt::PoleDo(QString& f, QStringView popis, QStringView hodnota, int sirka,
-                            int minimum, bool zalomit)
-{
-    FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
-}
-
-QStringView CBoVLExportTxt::SKoncem(QStringView hodnota, QChar konec)
-{
-    // Written in place: the value is a part of a stored line, never this room itself. The
-    // room only grows, so that the usual value costs no call.
-    const std::size_t delka = std::size_t(hodnota.size()) + 1;
-    if (m_hodnota.size() < delka)
-        m_hodnota.resize(delka);
-    char16_t* const kam = m_hodnota.data();
-    // A view of a null text has no data at all, and copying from no address is undefined.
-    if (!hodnota.isEmpty())
-        std::memcpy(kam, hodnota.utf16(), (delka - 1) * sizeof(char16_t));
-    kam[delka - 1] = konec.unicode();
-    return QStringView(kam, qsizetype(delka));
 }
 
 void CBoVLExportTxt::Umistit()
@@ -343,8 +337,7 @@ void CBoVLExportTxt::DoplnitLevou(QString& f, int& i)
 {
     if (f.size() <= 1)
         return;
-    f.resize(f.size() + qMax(m_r.pravaOblast - 2, 0), u' ');
-    f.append(u'|');
+    vlDoplnit(f, m_r.pravaOblast - 2, u' ', u'|');
     WriteRadek(f);
     ++i;
 }
@@ -352,8 +345,7 @@ void CBoVLExportTxt::DoplnitLevou(QString& f, int& i)
 void CBoVLExportTxt::PrazdnaLeva(QString& f) const
 {
     if (f.size() <= 1) {
-        f.resize(f.size() + qMax(m_r.levaOblast - 1, 0), u' ');
-        f.append(u'|');
+        vlDoplnit(f, m_r.levaOblast - 1, u' ', u'|');
     }
 }
 
@@ -363,9 +355,9 @@ void CBoVLExportTxt::PravaCast(QString& f, const Polozka& p)
     const int b = m_r.sloupecB;
     const int rw = m_r.pravaOblast;
     const VlPole pole(p);
-    PoleDo(f, pole(0), SKoncem(pole(1), u' '), a);
+    PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a);
     PoleDo(f, pole(2), m_mezera, b);
-    PoleDo(f, m_mezera, SKoncem(pole(3), u'|'), rw - a - b - 1);
+    PoleDo(f, m_mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - 1);
 }
 
 void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
@@ -387,8 +379,8 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
     const int e3 = qMax(rw - a - b - 13, 0);
     const auto leva = [&](QString& f, const Polozka& x) {
         const VlPole pole(x);
-        PoleDo(f, pole(0), SKoncem(pole(1), u' '), v / 2);
-        PoleDo(f, pole(2), SKoncem(pole(3), u'|'), v - v / 2);
+        PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, v / 2);
+        PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, v - v / 2);
     };
     const auto posledni = [&](QString& f) {
         if (g1.typ & kVlSiroky) {
@@ -398,7 +390,7 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
             const int x = d < 4 ? d : 3;
             PoleDo(f, pole(0), m_mezera, a - e1 - x);
             PoleDo(f, m_mezera, s, b + e1 + e3 + x);
-            PoleDo(f, m_mezera, SKoncem(pole(3), u'|'), rw - a - b - e3 - 1);
+            PoleDo(f, m_mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - e3 - 1);
         } else {
             PravaCast(f, g1);
         }
@@ -412,9 +404,8 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
         leva(m_zapati1, g3);
         PravaCast(m_zapati1, g2);
         posledni(m_posledni);
-        m_zapati2.append(u'|');
-        m_zapati2.resize(m_zapati2.size() + qMax(v - 1, 0), u' ');
-        m_zapati2.append(u'|');
+        vlDoplnit(m_zapati2, 0, u' ', u'|');
+        vlDoplnit(m_zapati2, v - 1, u' ', u'|');
         vlPripojit(m_zapati2, m_posledni);
     } else {
         leva(m_zapati1, g2);
@@ -449,10 +440,14 @@ QStringView CBoVLExportTxt::Identifikace(const QStringView* pole)
         prvni = pole[1];
         break;
     }
-    vlZnovu(m_identifikaceText, prvni);
+    // "first/second", or the first alone, made again with one resize.
+    const qsizetype delka = prvni.size() + (druha.isEmpty() ? 0 : 1 + druha.size());
+    m_identifikaceText.resize(delka);
+    char16_t* const kam = reinterpret_cast<char16_t*>(m_identifikaceText.data());
+    std::copy_n(prvni.utf16(), prvni.size(), kam);
     if (!druha.isEmpty()) {
-        m_identifikaceText.append(u'/');
-        vlPripojit(m_identifikaceText, druha);
+        kam[prvni.size()] = u'/';
+        std::copy_n(druha.utf16(), druha.size(), kam + prvni.size() + 1);
     }
     return m_identifikaceText;
 }
@@ -530,12 +525,28 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
             const VlPole pole(p);
             switch (druh) {
             case kVlTitul:
-                f.truncate(0);
-                PoleDo(f, m_nadpis, mezera, r.hlavickaL);
-                PoleDo(f, m_textFirmy, mezera, r.hlavickaS);
-                PoleDo(f, Identifikace(pole.pole), SKoncem(pole(4), u'|'), r.hlavickaP, 0, false);
-                kopie(titul, f);
-                WriteRadek(f);
+                // Made in the text kept for a continuation part; the line being made starts
+                // again after it.
+                if (m_stavZacatkuTitulu == ZacatekTitulu::Hotovy) {
+                    vlZnovu(titul, m_zacatekTitulu);
+                } else {
+                    const std::size_t nahrad = GetPreteceni().size();
+                    titul.truncate(0);
+                    PoleDo(titul, m_nadpis, mezera, r.hlavickaL);
+                    PoleDo(titul, m_textFirmy, mezera, r.hlavickaS);
+                    if (m_stavZacatkuTitulu == ZacatekTitulu::Neznamy) {
+                        const bool vesel = GetPreteceni().size() == nahrad;
+                        if (vesel)
+                            vlZnovu(m_zacatekTitulu, titul);
+                        m_stavZacatkuTitulu =
+                            vesel ? ZacatekTitulu::Hotovy : ZacatekTitulu::NaKazdemListku;
+                    }
+                }
+                PoleDo(titul, Identifikace(pole.pole), HodnotaSKoncem{pole(4), u'|'}, r.hlavickaP,
+                       0, false);
+                WriteRadekKopie(titul);
+                if (f.size() != 1)
+                    vlZnovu(f, u"|");
                 break;
             case kVlPracovnik:
                 if (&p != jmeno)
@@ -557,39 +568,37 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                 break;
             case kVlDvojiceLeva:
                 DoplnitLevou(f, i);
-                PoleDo(f, pole(0), SKoncem(pole(1), u' '), v / 2, 7);
-                PoleDo(f, pole(2), SKoncem(pole(3), u'|'), v - v / 2, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, v / 2, 7);
+                PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, v - v / 2, 7);
                 break;
             case kVlSloupceLeva:
                 DoplnitLevou(f, i);
-                PoleDo(f, pole(0), SKoncem(pole(1), u' '), a, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a, 7);
                 PoleDo(f, pole(2), mezera, b, -1);
-                PoleDo(f, mezera, SKoncem(pole(3), u'|'), v - a - b);
+                PoleDo(f, mezera, HodnotaSKoncem{pole(3), u'|'}, v - a - b);
                 break;
             case kVlCaraLeva:
                 DoplnitLevou(f, i);
-                f.resize(f.size() + qMax(v - 1, 0), u'-');
-                f.append(u'|');
+                vlDoplnit(f, v - 1, u'-', u'|');
                 break;
             case kVlDvojicePrava:
                 PrazdnaLeva(f);
-                PoleDo(f, pole(0), SKoncem(pole(1), u' '), rw / 2, 7);
-                PoleDo(f, pole(2), SKoncem(pole(3), u'|'), rw - rw / 2 - 1, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, rw / 2, 7);
+                PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, rw - rw / 2 - 1, 7);
                 WriteRadek(f);
                 ++i;
                 break;
             case kVlSloupcePrava:
                 PrazdnaLeva(f);
-                PoleDo(f, pole(0), SKoncem(pole(1), u' '), a, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a, 7);
                 PoleDo(f, pole(2), mezera, b, -1);
-                PoleDo(f, mezera, SKoncem(pole(3), u'|'), rw - a - b - 1);
+                PoleDo(f, mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - 1);
                 WriteRadek(f);
                 ++i;
                 break;
             default: // kVlCaraPrava
                 PrazdnaLeva(f);
-                f.resize(f.size() + qMax(rw - 2, 0), u'-');
-                f.append(u'|');
+                vlDoplnit(f, rw - 2, u'-', u'|');
                 WriteRadek(f);
                 ++i;
                 break;

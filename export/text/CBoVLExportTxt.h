@@ -75,10 +75,13 @@ private:
     void PrazdnaLeva(QString& f) const;
     QString Pole(const QString& popis, const QString& hodnota, int sirka, int minimum = 0,
                  bool zalomit = true);
-    void PoleDo(QString& f, QStringView popis, QStringView hodnota, int sirka, int minimum = 0,
-                bool zalomit = true);
-    // The value with its ending character, in a text the writer keeps for it.
-    QStringView SKoncem(QStringView hodnota, QChar konec);
+    // A field of the line: the value a text, or a text and its ending character after it.
+    template <typename Hodnota>
+    void PoleDo(QString& f, QStringView popis, const Hodnota& hodnota, int sirka, int minimum = 0,
+                bool zalomit = true)
+    {
+        FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
+    }
     void PravaCast(QString& f, const Polozka& p);
     // The slip's identification (its header line's chosen fields, `pole` its five parts), in
     // a text the writer keeps for it.
@@ -100,10 +103,19 @@ private:
     HotovyRadek m_ram;
     HotovyRadek m_prazdnyRadek;
     QString m_nadpis;
+    // The title line's first two fields, the heading and the firm's text, are the same on
+    // every slip: made on the first slip and copied on the others, unless one of them did not
+    // fit (every slip then lists it under its own employee).
+    enum class ZacatekTitulu : quint8
+    {
+        Neznamy,
+        Hotovy,
+        NaKazdemListku
+    };
+    ZacatekTitulu m_stavZacatkuTitulu = ZacatekTitulu::Neznamy;
+    QString m_zacatekTitulu;
     QString m_adresa;
     QString m_pokracovani;
-    // The room of a value with its ending (see SKoncem), kept from field to field.
-    std::vector<char16_t> m_hodnota;
     QString m_posledni;
     QString m_radek;
     QString m_titulRadek;

@@ -23,10 +23,11 @@ protected:
     // A slip of nine lines: title (division, department, centre, function, month), name,
     // frame, hours and days (left pair), wage (right pair), a right separator; the footer
     // lines: an unused one, gross and net (left pairs) and the amount paid (right columns).
-    void listek(qint32 pracovnik, const QString& jmeno)
+    void listek(qint32 pracovnik, const QString& jmeno,
+                const QString& titul = QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"))
     {
         const std::vector<std::pair<quint8, QString>> radky{
-            {1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010")},
+            {1, titul},
             {2, jmeno + QStringLiteral("\nOs.č. 1\nMzda")},
             {7, QString()},
             {4, QStringLiteral("Hodiny\n168\nDny\n21")},
@@ -41,6 +42,23 @@ protected:
         for (const auto& [typ, text] : radky)
             CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, n++, typ, text);
         CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    }
+
+    // The slips of Adámek, Bílá and Cibulka.
+    void triListky()
+    {
+        listek(101, QStringLiteral("Adámek Jan"));
+        listek(102, QStringLiteral("Bílá Eva"));
+        listek(103, QStringLiteral("Cibulka Petr"));
+    }
+
+    // The export written; the values that did not fit as the clerk is shown them.
+    static std::vector<std::pair<QString, QString>> exportSNahradami(CBoVLExportTxt& vl)
+    {
+        std::vector<std::pair<QString, QString>> nahrady;
+        vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
+        EXPECT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+        return nahrady;
     }
 
     CAoSestParam parametry(const QString& lst = {}, const QString& zprava = {})
@@ -131,9 +149,7 @@ TEST_F(CBoVLExportTxtTest, TheDefaultGeometryAndMessageBlock)
 
 TEST_F(CBoVLExportTxtTest, TwoSlipsAPageAndTheThirdAfterAFormFeed)
 {
-    listek(101, QStringLiteral("Adámek Jan"));
-    listek(102, QStringLiteral("Bílá Eva"));
-    listek(103, QStringLiteral("Cibulka Petr"));
+    triListky();
     CBoExportTxtInfo info = nastaveni();
     CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
                       m_sestavy, info, m_slozka.path());
@@ -189,9 +205,7 @@ TEST_F(CBoVLExportTxtTest, ALongSlipContinuesOnAPartThatRepeatsItsHeader)
     // The first slip of a page begins on line 3.
     CBoVLExportTxt vl(parametry(QStringLiteral("2\n3\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n")),
                       m_sestavy, info, m_slozka.path());
-    std::vector<std::pair<QString, QString>> nahrady;
-    vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
-    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    const std::vector<std::pair<QString, QString>> nahrady = exportSNahradami(vl);
     const QStringList radky = obsah().split(QStringLiteral("\r\n"));
 
     // The page label right-aligned in 80 on the first line, an empty line, then the slip.
@@ -296,9 +310,7 @@ TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)
     CBoExportTxtInfo info = nastaveni();
     CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
                       m_sestavy, info, m_slozka.path());
-    std::vector<std::pair<QString, QString>> nahrady;
-    vl.m_zobrazitNahrady = [&nahrady](const auto& n) { nahrady = n; };
-    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    const std::vector<std::pair<QString, QString>> nahrady = exportSNahradami(vl);
     // The footer's left pair "H" (a value of 30 in 20), then the right pair of the body line:
     // 25 in 20 and 27 in 19 (its closing bar left out of the value and kept in the field).
     const QString eva = QStringLiteral("Bílá Eva");
@@ -315,6 +327,71 @@ TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)
     EXPECT_EQ(radky[36 + 30], u'|' + QString(20, u'#') + QStringLiteral("I") + QString(17, u' ') +
                                   QStringLiteral("2|K                 1 Kč") + QString(16, u' ') +
                                   u'|');
+}
+
+// With no room for the heading (0 % of the width), the heading and the employee's number
+// before the name (a field of -1) cannot be shown on any slip: each slip lists both under its
+// own employee, and every title line is the firm's text (36 blanks here) and the
+// identification in 44.
+TEST_F(CBoVLExportTxtTest, AHeadingWithoutRoomIsListedOnEverySlip)
+{
+    triListky();
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n0\n45\n50\n50\n25\n1\n")),
+                      m_sestavy, info, m_slozka.path());
+    const std::vector<std::pair<QString, QString>> nahrady = exportSNahradami(vl);
+    // The value of both is the blank, the field no "#" at all.
+    std::vector<std::pair<QString, QString>> ocekavane;
+    for (const char* jmeno : {"Adámek Jan", "Bílá Eva", "Cibulka Petr"})
+        for (int k = 0; k < 2; ++k)
+            ocekavane.emplace_back(QString::fromUtf8(jmeno), QStringLiteral(" \n"));
+    EXPECT_EQ(nahrady, ocekavane);
+    const QString titul =
+        QString(36, u' ') + QStringLiteral("Útvar A/Stř 1") + QString(23, u' ') + u"03/2010|";
+    const QStringList radky = obsah().split(QStringLiteral("\r\n"));
+    // The slips of the first page at lines 0 and 36; the form feed after the second one's
+    // border, the third one's border at once after it.
+    const QString s(80, u'-');
+    ASSERT_GT(radky.size(), 68);
+    EXPECT_EQ(radky[1], titul);
+    EXPECT_EQ(radky[37], titul);
+    EXPECT_EQ(radky[67], s + QStringLiteral("\f\r") + s);
+    EXPECT_EQ(radky[68], titul);
+}
+
+// The title's identification is two of the title line's parts by the report's choice (its
+// 19th number), "first/second", or the first alone when the second is empty or none is chosen;
+// in the 26 of the title's right part before the month and its bar.
+TEST_F(CBoVLExportTxtTest, TheIdentificationIsTheChosenPartsOfTheTitle)
+{
+    listek(101, QStringLiteral("Adámek Jan"));
+    // Bílá's title without a centre.
+    listek(102, QStringLiteral("Bílá Eva"), QStringLiteral("Div\nÚtvar B\n\nFunkce\n03/2010"));
+    const std::pair<int, const char*> pripady[] = {
+        {0, "Útvar A/Stř 1"}, {1, "Útvar A/Funkce"}, {2, "Div/Stř 1"},
+        {3, "Útvar A/Stř 1"}, {4, "Stř 1/Útvar A"},  {5, "Útvar A"},
+    };
+    for (const auto& [volba, identifikace] : pripady) {
+        SCOPED_TRACE(volba);
+        CBoExportTxtInfo info = nastaveni();
+        CBoVLExportTxt vl(
+            parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n\n\n\n\n\n\n") +
+                      QString::number(volba)),
+            m_sestavy, info, m_slozka.path());
+        ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+        const QStringList radky = obsah().split(QStringLiteral("\r\n"));
+        ASSERT_GT(radky.size(), 37);
+        const QString zacatek = QStringLiteral("|Výplatní lístek  ") + QString(36, u' ');
+        const QString text = QString::fromUtf8(identifikace);
+        EXPECT_EQ(radky[1], zacatek + text + QString(26 - 8 - text.size(), u' ') + u"03/2010|");
+        // Bílá's: the centre is empty where the choice takes it.
+        const QString jejiText = volba == 0 || volba == 3 ? QStringLiteral("Útvar B")
+                                 : volba == 2             ? QStringLiteral("Div")
+                                 : volba == 4             ? QStringLiteral("/Útvar B")
+                                                          : QString(text).replace(u'A', u'B');
+        EXPECT_EQ(radky[37],
+                  zacatek + jejiText + QString(26 - 8 - jejiText.size(), u' ') + u"03/2010|");
+    }
 }
 
 } // namespace

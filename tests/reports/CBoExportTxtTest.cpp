@@ -629,6 +629,56 @@ TEST(CBoExportTxtTest, ATabAtAnyPlaceOfALabelOrValueOfAnyLengthIsABlank)
     EXPECT_TRUE(zapisovac.GetPreteceni().empty());
 }
 
+// A value given with its ending character apart is laid out as the text of the two: the same
+// field and the same values that did not fit, for labels and values of every kind (empty, a
+// blank, a tab, too long), an ending that is a blank, the frame's bar or a tab, every layout of
+// the widths, and a value that lies in the line itself.
+TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
+{
+    CDBSestavy data;
+    CBoExportTxtInfo info(7, 0, 1);
+    ZkusebniZapisovac sKoncem(parametryExportu(0), data, info);
+    ZkusebniZapisovac celek(parametryExportu(0), data, info);
+    const char* const popisy[] = {"", " ", "Mzda", "Náhrada, dovolená", "Mzda\tzá", "Kč"};
+    const char* const hodnoty[] = {"", " ", "1", "1 000", "1234567890123", "12\t3", "9|"};
+    const char16_t konce[] = {u' ', u'|', u'\t'};
+    for (const char* popisText : popisy) {
+        for (const char* hodnotaText : hodnoty) {
+            for (const char16_t konec : konce) {
+                for (const int sirka : {-1, 0, 1, 2, 3, 4, 5, 7, 8, 12, 20}) {
+                    for (const int sirkaHodnoty : {0, 3, 7, -1}) {
+                        for (const bool zalomit : {false, true}) {
+                            const QString popis = QString::fromUtf8(popisText);
+                            const QString hodnota = QString::fromUtf8(hodnotaText);
+                            SCOPED_TRACE(testing::Message()
+                                         << popisText << '/' << hodnotaText << '/' << int(konec)
+                                         << '/' << sirka << '/' << sirkaHodnoty << '/' << zalomit);
+                            QString radek = QStringLiteral("|x");
+                            QString ocekavany = radek;
+                            sKoncem.FormatFieldDo(radek, popis, {hodnota, konec}, sirka,
+                                                  sirkaHodnoty, zalomit);
+                            celek.FormatFieldDo(ocekavany, popis, QString(hodnota + QChar(konec)),
+                                                sirka, sirkaHodnoty, zalomit);
+                            EXPECT_EQ(radek, ocekavany);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(celek.GetPreteceni().empty());
+    EXPECT_EQ(sKoncem.GetPreteceni(), celek.GetPreteceni());
+    // The value a part of the line being made.
+    QString radek = QStringLiteral("|12\t4");
+    radek.reserve(64);
+    QString ocekavany = radek;
+    sKoncem.FormatFieldDo(radek, QStringLiteral("A"), {QStringView(radek).sliced(1), u'|'}, 10, 0,
+                          false);
+    celek.FormatFieldDo(ocekavany, QStringLiteral("A"), QStringLiteral("12\t4|"), 10, 0, false);
+    EXPECT_EQ(radek, ocekavany);
+    EXPECT_EQ(radek, QStringLiteral("|12\t4A    12 4|"));
+}
+
 TEST(CBoExportTxtTest, TheChecksumAddsEveryByteIntoSixteenBits)
 {
     TempFolder slozka;
