@@ -124,6 +124,29 @@ void CDaoSqlRunner::ExecuteSQL(CDaoSqlText& statement)
     }
 }
 
+void CDaoSqlRunner::ExecuteSQLHotovy(CDaoSqlText& statement)
+{
+    // The end PrepareStatement gives the desktop kind's text: one semicolon, and the three
+    // spaces the brackets' stripping leaves after it.
+    constexpr QStringView kKonec = u";   ";
+    const QString& text = statement.text();
+    const qsizetype pred = text.size() - kKonec.size() - 1;
+    const bool hotovy = GetDatabaseKind() == 1 && pred >= 0 && text.endsWith(kKonec) &&
+                        text[pred] != u' ' && text[pred] != u';' && !text.contains(u'[') &&
+                        !text.contains(u']');
+    if (!hotovy) {
+        ExecuteSQL(statement);
+        return;
+    }
+    try {
+        GetTransScope().BeginTrans();
+        execute(statement, false);
+        WriteTrace(statement.text());
+    } catch (const CDaoException& exception) {
+        failFatally(exception, statement.text());
+    }
+}
+
 void CDaoSqlRunner::RunSQLDirect(CDaoSqlText& statement)
 {
     PrepareStatement(statement);

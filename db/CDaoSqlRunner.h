@@ -32,6 +32,11 @@ public:
     // ---- execution ----
     void RunSQL(CDaoSqlText& statement);
     void ExecuteSQL(CDaoSqlText& statement);
+    // ExecuteSQL of a text the desktop kind runs as it stands (no brackets, one closing
+    // semicolon and the three spaces preparing leaves after it): preparing it would give the same
+    // text, so it is not looked up or copied again. Any other text, or another kind, is prepared
+    // as ExecuteSQL prepares it.
+    void ExecuteSQLHotovy(CDaoSqlText& statement);
     void RunSQLDirect(CDaoSqlText& statement);
     void ExecuteSQLDirect(CDaoSqlText& statement);
     void RunSQLUntraced(CDaoSqlText& statement);

@@ -43,6 +43,32 @@ constexpr qint16 kDruhSestavy = 400;
 constexpr qint32 kChybaRelace = 3051;
 constexpr int kDotazOdblokovat = 6671;
 
+// A bound statement's text as the composer prepares it for the desktop kind (its closing
+// semicolon and three spaces), made once on the heap: its prepared statement is then found by
+// the text's characters at every run, as for a text the composer prepared.
+QString hotovyText(QStringView text)
+{
+    return text.toString() + QStringLiteral(";   ");
+}
+
+// An employee's hold counted by one write: the user's one row of the kind holding nothing, no
+// other row holding the employee.
+const QString kDrzeniPracovnika =
+    hotovyText(u"UPDATE STAV_SEMAFOR SET pracov_id=?, semaf_flag=semaf_flag+1, serial_num=?, "
+               u"semaf_guid=? WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? AND semaf_flag=0 "
+               u"AND NOT EXISTS (SELECT 1 FROM STAV_SEMAFOR AS druhy WHERE druhy.firma_id=? AND "
+               u"druhy.uzivatel_id=? AND druhy.semaf_type=? AND druhy.rowid<>STAV_SEMAFOR.rowid) "
+               u"AND (SELECT IFNULL(SUM(jiny.semaf_flag),0) FROM STAV_SEMAFOR AS jiny WHERE "
+               u"jiny.firma_id=? AND jiny.pracov_id=? AND jiny.semaf_type=? AND "
+               u"jiny.rowid<>STAV_SEMAFOR.rowid)=0");
+// The hold given back, the user's rows freed where that leaves no hold on them.
+const QString kUvolneniPracovnika =
+    hotovyText(u"UPDATE STAV_SEMAFOR SET server_sid=?, serial_num=?, pracov_id=?, "
+               u"semaf_guid=NULL, semaf_time=NULL, wwks_name=NULL, wwks_user=NULL "
+               u",semaf_flag=semaf_flag-1 WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? "
+               u"AND (SELECT IFNULL(SUM(semaf_flag),0)-COUNT(semaf_flag) FROM STAV_SEMAFOR "
+               u"WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? )=0");
+
 CDaoRowValues radekUzivatele(qint32 firma, qint32 uzivatel, qint16 druh)
 {
     return CDaoRowValues().Long(kFirma, firma).Long(kUzivatel, uzivatel).Short(kDruh, druh);
@@ -286,7 +312,6 @@ qint32 CDaoZulpasDataPrihlaseni::AcquireSemafor(qint32 firma, qint32 uzivatel, q
 bool CDaoZulpasDataPrihlaseni::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 pracovnik,
                                                qint32 serial, const QString& guid, qint64& drzeni)
 {
-    const CDaoRowValues radek = radekUzivatele(firma, uzivatel, kDruhPracovnik);
     // The numbers and the run's name are bound: without the statement trace (which gets each
     // statement as composed) the read and the counting write take the one text the composer
     // gives for every employee as it stands (composing them cost more than running them). A name
@@ -301,14 +326,7 @@ bool CDaoZulpasDataPrihlaseni::drzetPracovnika(qint32 firma, qint32 uzivatel, qi
     // kind is not that case. Where the write changes no row, nothing was written and the read
     // below decides as it would have.
     if (pevne) {
-        CDaoSqlText zapis(QStringLiteral(
-            "UPDATE STAV_SEMAFOR SET pracov_id=?, semaf_flag=semaf_flag+1, serial_num=?, "
-            "semaf_guid=? WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? AND semaf_flag=0 "
-            "AND NOT EXISTS (SELECT 1 FROM STAV_SEMAFOR AS druhy WHERE druhy.firma_id=? AND "
-            "druhy.uzivatel_id=? AND druhy.semaf_type=? AND druhy.rowid<>STAV_SEMAFOR.rowid) "
-            "AND (SELECT IFNULL(SUM(jiny.semaf_flag),0) FROM STAV_SEMAFOR AS jiny WHERE "
-            "jiny.firma_id=? AND jiny.pracov_id=? AND jiny.semaf_type=? AND "
-            "jiny.rowid<>STAV_SEMAFOR.rowid)=0"));
+        CDaoSqlText zapis(kDrzeniPracovnika);
         zapis.reserveValues(12);
         zapis.bindValue(pracovnik);
         zapis.bindValue(serial);
@@ -317,13 +335,14 @@ bool CDaoZulpasDataPrihlaseni::drzetPracovnika(qint32 firma, qint32 uzivatel, qi
              {firma, uzivatel, qint32(kDruhPracovnik), firma, uzivatel, qint32(kDruhPracovnik),
               firma, pracovnik, qint32(kDruhPracovnik)})
             zapis.bindValue(hodnota);
-        ExecuteSQL(zapis);
+        ExecuteSQLHotovy(zapis);
         if (GetDatabase().GetRecordsAffected() == 1) {
             drzeni = 1;
             return true;
         }
     }
     // The user's row with the holds of every other row that names the employee, read at once.
+    const CDaoRowValues radek = radekUzivatele(firma, uzivatel, kDruhPracovnik);
     CDaoSqlText dotaz(
         QStringLiteral("SELECT [pracov_id],[serial_num],[semaf_guid],[semaf_flag],(SELECT "
                        "IFNULL(SUM([semaf_flag]),0) FROM [STAV_SEMAFOR] AS [jiny] WHERE "));
@@ -445,14 +464,17 @@ void CDaoZulpasDataPrihlaseni::ReleaseSemafor(qint32 firma, qint32 uzivatel, qin
     if (!vedeSemafor(druh))
         return;
     const VazaniCisel vazani(*this, true);
-    CDaoStavSemafor rs(nullptr);
     if (!jeServerovyDruh() && druh == kDruhPrihlaseni) {
-        if (!m_relace.GetGuid().isEmpty())
+        if (!m_relace.GetGuid().isEmpty()) {
+            CDaoStavSemafor rs(nullptr);
             CDaoRowMapper(*this).Delete(
                 rs, radekUzivatele(firma, uzivatel, druh).Text(kGuid, m_relace.GetGuid()));
+        }
         return;
     }
-    const CDaoRowValues radek = radekUzivatele(firma, uzivatel, druh);
+    // The user's row, and the recordset naming its table, are made only for the statements that
+    // compose them: the desktop kind's usual release binds its numbers to a fixed text.
+    const auto radek = [&] { return radekUzivatele(firma, uzivatel, druh); };
     if (!jeServerovyDruh()) {
         // The desktop kind gives the hold back and frees the rows in one write where that
         // leaves no hold on them (as the sum below would: no sum is none). The holds left are
@@ -460,28 +482,27 @@ void CDaoZulpasDataPrihlaseni::ReleaseSemafor(qint32 firma, qint32 uzivatel, qin
         // subquery once, before it writes the first row. Its login rows are not this kind's.
         CDaoSqlText statement;
         if (!IsTraceOpen()) {
-            // The numbers bound, the text is the same at every release: the composer's.
-            statement += QStringLiteral(
-                "UPDATE STAV_SEMAFOR SET server_sid=?, serial_num=?, pracov_id=?, "
-                "semaf_guid=NULL, semaf_time=NULL, wwks_name=NULL, wwks_user=NULL "
-                ",semaf_flag=semaf_flag-1 WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? "
-                "AND (SELECT IFNULL(SUM(semaf_flag),0)-COUNT(semaf_flag) FROM STAV_SEMAFOR "
-                "WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? )=0");
+            // The numbers bound, the text is the same at every release, as the kind runs it.
+            statement.text() = kUvolneniPracovnika;
+            statement.reserveValues(9);
             for (const qint32 hodnota : {0, qint32(kSerialNum), 0, firma, uzivatel, qint32(druh),
                                          firma, uzivatel, qint32(druh)})
                 statement.bindValue(hodnota);
+            ExecuteSQLHotovy(statement);
         } else {
+            const CDaoStavSemafor rs(nullptr);
+            const CDaoRowValues uzivatele = radek();
             BeginUpdate(rs, statement);
             volnyRadek(kSerialNum).ComposeSet(*this, statement);
             statement += QStringLiteral(",[semaf_flag]=[semaf_flag]-1");
             BeginWhere(statement);
-            radek.ComposeConditions(*this, statement, true);
+            uzivatele.ComposeConditions(*this, statement, true);
             statement += QStringLiteral("(SELECT IFNULL(SUM([semaf_flag]),0)-COUNT([semaf_flag]) "
                                         "FROM [STAV_SEMAFOR] WHERE ");
-            radek.ComposeConditions(*this, statement);
+            uzivatele.ComposeConditions(*this, statement);
             statement += QStringLiteral(")=0");
+            ExecuteSQL(statement);
         }
-        ExecuteSQL(statement);
         const int uvolneno = GetDatabase().GetRecordsAffected();
         if (druh == kDruhPracovnik && uvolneno == 1 && GetTransactionFlag() != 0)
             m_volnyZamek = {firma, uzivatel, GetTransactionEpoch(), GetDatabase().GetOpenSerial(),
@@ -490,13 +511,15 @@ void CDaoZulpasDataPrihlaseni::ReleaseSemafor(qint32 firma, qint32 uzivatel, qin
             return;
     }
     // Holds are left (or a server kind): only the hold is given back.
+    CDaoStavSemafor rs(nullptr);
+    const CDaoRowValues uzivatele = radek();
     CDaoRowMapper(*this).Update(
-        rs, radek, CDaoRowValues().Expression(kFlag, QStringLiteral("[semaf_flag]-1")));
+        rs, uzivatele, CDaoRowValues().Expression(kFlag, QStringLiteral("[semaf_flag]-1")));
     if (!jeServerovyDruh())
         return;
-    if (soucetDrzeni(celek(), radek) == 0) {
+    if (soucetDrzeni(celek(), uzivatele) == 0) {
         CDaoSqlText podminka;
-        radek.ComposeConditions(celek(), podminka);
+        uzivatele.ComposeConditions(celek(), podminka);
         uvolnitSemafory(podminka, false);
     }
 }

@@ -465,8 +465,12 @@ int CBoCasovyStav::CreateRunGuid()
 QString CBoCasovyStav::GetRunGuidText() const
 {
     // The text is braces, hyphens and hexadecimal digits only: capitalised as ASCII, which every
-    // lock asks for.
-    return QString::fromLatin1(m_runGuid.toByteArray(QUuid::WithBraces).toUpper());
+    // lock asks for. Each lock of an employee asks for it: it is made again only for another GUID.
+    if (m_runGuidText.isNull() || m_runGuidTextGuid != m_runGuid) {
+        m_runGuidText = QString::fromLatin1(m_runGuid.toByteArray(QUuid::WithBraces).toUpper());
+        m_runGuidTextGuid = m_runGuid;
+    }
+    return m_runGuidText;
 }
 
 quint32 CBoCasovyStav::semaforBit(qint16 druh)

@@ -316,6 +316,9 @@ private:
     qint32 m_orgId = 0;
     quint32 m_semafory = 0;
     QUuid m_runGuid;
+    // The text of m_runGuidTextGuid, as GetRunGuidText gives it; null until first asked for.
+    mutable QString m_runGuidText;
+    mutable QUuid m_runGuidTextGuid;
     QString m_firmaNazev;
     QString m_rejstrik;
     CAoFSestParam m_sestParam;

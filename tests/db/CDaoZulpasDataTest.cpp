@@ -153,6 +153,42 @@ TEST_F(DataTest, NestedScopesBeginOnceAndCommitAtTheOutermost)
     EXPECT_EQ(scope.GetDepth(), 0);
 }
 
+TEST_F(DataTest, AReadyTextRunsAsItStandsInTheScopeAndAnyOtherIsPreparedFirst)
+{
+    CDaoTransactionScope& scope = data.GetTransScope();
+    const QString bezZavorek = QStringLiteral("INSERT INTO TEST_ROW (firma_id) VALUES (?);   ");
+    // As the desktop kind runs it: written in the scope, which takes it back, and run as it came.
+    scope.AddTransRef();
+    CDaoSqlText hotovy(bezZavorek);
+    hotovy.bindValue(1);
+    data.ExecuteSQLHotovy(hotovy);
+    EXPECT_EQ(hotovy.text().constData(), bezZavorek.constData());
+    EXPECT_TRUE(scope.IsTransactionOpen());
+    scope.RollbackTrans();
+    EXPECT_EQ(rowsSeenByOthers(), 0);
+    // Brackets, no end the preparation gives, a space before the semicolon: each prepared as
+    // ExecuteSQL prepares it.
+    for (const QString& text :
+         {QStringLiteral("INSERT INTO [TEST_ROW] ([firma_id]) VALUES (?);   "),
+          QStringLiteral("INSERT INTO TEST_ROW (firma_id]) VALUES (?);   "),
+          QStringLiteral("INSERT INTO TEST_ROW (firma_id) VALUES (?);"),
+          QStringLiteral("INSERT INTO TEST_ROW (firma_id) VALUES (?) ;   ")}) {
+        CDaoSqlText jiny(text);
+        jiny.bindValue(2);
+        data.ExecuteSQLHotovy(jiny);
+        EXPECT_EQ(jiny.text(), bezZavorek) << text.toStdString();
+    }
+    scope.AddTransRef();
+    scope.CommitTrans();
+    EXPECT_EQ(SideConnection(path).value("SELECT group_concat(firma_id) FROM TEST_ROW").toString(),
+              QStringLiteral("2,2,2,2"));
+    // A ready text that fails ends the program, as through ExecuteSQL.
+    CDaoSqlText chybny(QStringLiteral("INSERT INTO TEST_ROW (kod) VALUES (?);   ")); // NOT NULL
+    chybny.bindValue(3);
+    EXPECT_THROW(data.ExecuteSQLHotovy(chybny), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+}
+
 TEST_F(DataTest, CommitAtDepthZeroCommitsNothing)
 {
     CDaoSqlText insert(QStringLiteral("INSERT INTO [TEST_ROW] ([firma_id]) VALUES (1)"));

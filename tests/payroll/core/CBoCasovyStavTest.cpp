@@ -301,6 +301,13 @@ TEST_F(PeriodRulesTest, LocksHeldByThisRun)
     EXPECT_TRUE(guid.startsWith(u'{') && guid.endsWith(u'}'));
     EXPECT_EQ(guid, guid.toUpper());
     EXPECT_EQ(QUuid::fromString(guid).toString(QUuid::WithBraces).toUpper(), guid);
+    // The text follows every new GUID of the run, and the firm's change, which leaves none.
+    EXPECT_EQ(m_stav->CreateRunGuid(), 0);
+    const QString dalsi = m_stav->GetRunGuidText();
+    EXPECT_NE(dalsi, guid);
+    EXPECT_EQ(QUuid::fromString(dalsi).toString(QUuid::WithBraces).toUpper(), dalsi);
+    m_stav->SetFirma(1, 0);
+    EXPECT_EQ(m_stav->GetRunGuidText(), QStringLiteral("{00000000-0000-0000-0000-000000000000}"));
 }
 
 TEST_F(PeriodRulesTest, ExclusiveLockOnlyWhileNoOtherRunIsLoggedIn)
