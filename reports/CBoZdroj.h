@@ -112,8 +112,8 @@ public:
     // month with what the later months and the current month changed in them): no other row
     // of his, no relation or deduction row, no working calendar or participation list, nothing
     // taken over from the month before. The run may have the engine skip the rest
-    // (CBoMzdyStroj::SetJenPolozkyMinulych) when all its sources say so; one reading more not.
-    virtual bool IsJenPolozkyMinulych() const { return false; }
+    // (CBoMzdyStroj::SetJenPolozkyMesicu) when all its sources say so; one reading more not.
+    virtual bool IsJenPolozkyMesicu() const { return false; }
     ~CBoZdroj() override;
     virtual bool IsActive() const { return m_zruseno == 0; }
     // The organisational-unit selection of the run for the engine's month.

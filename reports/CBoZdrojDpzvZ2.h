@@ -56,7 +56,7 @@ public:
     void FlushData() override;
     // Of the employee his master record, relation records, yearly tax records and addresses;
     // of every month its taxes and employee items (the department, payout part, cost objects).
-    bool IsJenPolozkyMinulych() const override { return true; }
+    bool IsJenPolozkyMesicu() const override { return true; }
 
     // Whether a country short name is the Czech Republic's (or none): its employees are not
     // listed with their identity.

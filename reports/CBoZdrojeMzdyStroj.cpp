@@ -43,7 +43,7 @@ void CBoZdrojeMzdyStroj::SetZuzeneCteni(bool zuzene)
     m_stroj.SetZuzeneCteni(zuzene);
 }
 
-void CBoZdrojeMzdyStroj::SetJenPolozkyMinulych(bool jen)
+void CBoZdrojeMzdyStroj::SetJenPolozkyMesicu(bool jen)
 {
-    m_stroj.SetJenPolozkyMinulych(jen);
+    m_stroj.SetJenPolozkyMesicu(jen);
 }

@@ -21,7 +21,7 @@ public:
     // The values the indicator sources left in the engine's months are written.
     void UlozUkazatele() override;
     void SetZuzeneCteni(bool zuzene) override;
-    void SetJenPolozkyMinulych(bool jen) override;
+    void SetJenPolozkyMesicu(bool jen) override;
 
 private:
     CBoMzdyStroj& m_stroj;

@@ -833,7 +833,7 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
         ~ZuzeneCteni()
         {
             stroj.SetZuzeneCteni(false);
-            stroj.SetJenPolozkyMinulych(false);
+            stroj.SetJenPolozkyMesicu(false);
         }
     } const zuzeneCteni{m_stroj};
     const auto vsechny = [this](bool (CBoZdroj::*cteni)() const) {
@@ -842,7 +842,7 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
                            [cteni](const auto& z) { return ((*z.second).*cteni)(); });
     };
     zuzeneCteni.stroj.SetZuzeneCteni(vsechny(&CBoZdroj::IsZuzeneCteni));
-    zuzeneCteni.stroj.SetJenPolozkyMinulych(vsechny(&CBoZdroj::IsJenPolozkyMinulych));
+    zuzeneCteni.stroj.SetJenPolozkyMesicu(vsechny(&CBoZdroj::IsJenPolozkyMesicu));
     for (auto it = m_pracovnici.begin(); it != m_pracovnici.end(); ++it) {
         const qint32 pracovnik = *it;
         if (m_data && !transakce)

@@ -44,9 +44,10 @@ public:
     virtual void UlozUkazatele() = 0;
     // The employees are opened narrowed from now on (CBoZdroj::IsZuzeneCteni), or in full.
     virtual void SetZuzeneCteni(bool /*zuzene*/) {}
-    // The past months of the employees opened from now on are read for their items alone
-    // (CBoZdroj::IsJenPolozkyMinulych), or in full.
-    virtual void SetJenPolozkyMinulych(bool /*jen*/) {}
+    // The employees opened from now on are read for their months' items alone (their taxes and
+    // employee items; of the employee his master, relation, yearly tax and address records:
+    // CBoZdroj::IsJenPolozkyMesicu), or in full.
+    virtual void SetJenPolozkyMesicu(bool /*jen*/) {}
 };
 
 // A source of a user SQL query: it gets the rows of the query one by one.
@@ -167,8 +168,8 @@ public:
     // employee's rows are read by their own selects (the results are the same).
     bool m_blokoveCteni = true;
     // Sources that read only what a narrowed open of the engine gives (CBoZdroj::IsZuzeneCteni)
-    // have their employees opened so, and sources that read only the items of past months
-    // (CBoZdroj::IsJenPolozkyMinulych) have those read so; off, every run opens them in full
+    // have their employees opened so, and sources that read only the items of the months
+    // (CBoZdroj::IsJenPolozkyMesicu) have them read so; off, every run opens them in full
     // (the rows are the same).
     bool m_zuzeneCteni = true;
 

@@ -129,9 +129,9 @@ public:
     // changed them): no other row is read, no reference copy kept, and no month is linked to
     // the month before it (item 6002) or prepared for a computation. Takes effect at the next
     // read-only open that is not narrowed; off by default.
-    void SetJenPolozkyMinulych(bool jen) { m_jenPolozkyMinulychCteni = jen; }
+    void SetJenPolozkyMesicu(bool jen) { m_jenPolozkyMesicuCteni = jen; }
     // Whether the open employee's months are read so.
-    bool IsJenPolozkyMinulych() const { return m_jenPolozkyMinulych; }
+    bool IsJenPolozkyMesicu() const { return m_jenPolozkyMesicu; }
     quint8 GetStav() const { return m_stav; }
     void SetStav(quint8 stav) { m_stav = stav; }
     qint16 GetKrokPomer() const { return m_krokPomer; }
@@ -208,8 +208,8 @@ public:
     bool m_jenProCteni = false;
     bool m_zuzeneCteni = false;
     bool m_zuzeneOtevreni = false;
-    bool m_jenPolozkyMinulychCteni = false;
-    bool m_jenPolozkyMinulych = false;
+    bool m_jenPolozkyMesicuCteni = false;
+    bool m_jenPolozkyMesicu = false;
     CAoPracovnik m_pracovnik;
     CAoPracovnik m_pracovnikRef;
     CAoPerson m_person;

@@ -111,7 +111,7 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
     // Read narrowed, the month holds its employee items alone, as the current month does: its
     // sources read nothing that the preparation would make. Read for its items alone, it holds
     // them unprepared.
-    if (stroj.IsZuzeneOtevreni() || stroj.IsJenPolozkyMinulych())
+    if (stroj.IsZuzeneOtevreni() || stroj.IsJenPolozkyMesicu())
         return true;
     stroj.PripravPomeryMes(mesic, true);
     // The month's participation lists of its year, as its relations decide them.
@@ -240,7 +240,7 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         // copied into it first, as the copy would be overwritten at once.
         m_historie1.SetObdobi(obdobi);
         // Read for their items alone, the history is left unprepared.
-        SestavHistorii(m_historie1, m_historie2, nullptr, !m_jenPolozkyMinulych);
+        SestavHistorii(m_historie1, m_historie2, nullptr, !m_jenPolozkyMesicu);
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
         const CBoCasovyStav* stav = minulostStav();
@@ -251,7 +251,7 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
             ZapoctiRozdily(m_minulyMesic, m_mesic, false);
         // Read for their items alone, neither month is linked to the months before it or
         // prepared.
-        if (m_jenPolozkyMinulych)
+        if (m_jenPolozkyMesicu)
             return;
         // Both months take over what runs on from the months before them: the first as
         // computed, the shown one with what later months changed in those months.

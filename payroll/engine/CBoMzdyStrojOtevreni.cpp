@@ -39,9 +39,9 @@ int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool ure
 {
     const bool zuzene = jenProCteni && m_zuzeneCteni;
     // Narrowed, the past months hold less still.
-    const bool jenPolozkyMinulych = jenProCteni && !zuzene && m_jenPolozkyMinulychCteni;
+    const bool jenPolozkyMesicu = jenProCteni && !zuzene && m_jenPolozkyMesicuCteni;
     if (m_otevren && pracovnik == m_pracovnikId && jenProCteni == m_jenProCteni &&
-        m_zuzeneOtevreni == zuzene && m_jenPolozkyMinulych == jenPolozkyMinulych)
+        m_zuzeneOtevreni == zuzene && m_jenPolozkyMesicu == jenPolozkyMesicu)
         return 0;
     if (m_otevren || m_pracovnikId != 0)
         ClosePracovnik(0);
@@ -67,7 +67,7 @@ int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool ure
         m_pracovnikId = 0;
         m_jenProCteni = false;
         m_zuzeneOtevreni = false;
-        m_jenPolozkyMinulych = false;
+        m_jenPolozkyMesicu = false;
         otevreniUvolnitZamek(FindKontext());
         ukoncitPosun();
         return kChybaObdobi;
@@ -75,7 +75,7 @@ int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool ure
 
     m_pracovnikId = pracovnik;
     m_zuzeneOtevreni = zuzene;
-    m_jenPolozkyMinulych = jenPolozkyMinulych;
+    m_jenPolozkyMesicu = jenPolozkyMesicu;
     CBoMzdyStrojNacteni nacteni(*this);
     // Narrowed, only what the open checks and the sources that asked for it read (the names,
     // the relations' dates).
@@ -110,7 +110,7 @@ int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool ure
     if (m_zuzeneOtevreni) {
         m_otevren = true;
         data.LoadPrijmySSPZuzene(firma, pracovnik, nacteni);
-    } else if (m_jenPolozkyMinulych) {
+    } else if (m_jenPolozkyMesicu) {
         // Read for its items alone, the employee holds besides his master record and his
         // relation records only what those sources read of him too: his yearly tax records
         // and his addresses.
@@ -141,7 +141,7 @@ int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool ure
     LoadMes(m_mesic);
     // The reference copies serve a save alone, which an open for reading never makes; a
     // narrowed open or one for the items alone, for reading only, keeps none.
-    if (!m_zuzeneOtevreni && !m_jenPolozkyMinulych)
+    if (!m_zuzeneOtevreni && !m_jenPolozkyMesicu)
         CopyReference();
 
     if (kontext.IsMinuleObdobi()) {
@@ -162,7 +162,7 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
     LoadMesData(mesic, GetObdobiKod(mesic.GetObdobi()));
     // Read narrowed or for its items alone, the month holds its employee items (and taxes)
     // alone: nothing to prepare or link, as for the past months read so.
-    if (m_zuzeneOtevreni || m_jenPolozkyMinulych)
+    if (m_zuzeneOtevreni || m_jenPolozkyMesicu)
         return true;
     PripravPomeryMes(mesic, false);
     NastavPredchozi(mesic, true, 0);
@@ -187,7 +187,7 @@ void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
     // Read for their items alone, the months (the current one too) go without the rows of
     // their relations and deductions: their sources read the taxes and the employee items,
     // and the relation records, which the open has read already.
-    if (!m_jenPolozkyMinulych) {
+    if (!m_jenPolozkyMesicu) {
         data.LoadSrazka(firma, m_pracovnikId, kod, nacteni);
         data.LoadMzda(firma, m_pracovnikId, kod, nacteni);
         data.LoadNeprit(firma, m_pracovnikId, kod, nacteni);
@@ -195,7 +195,7 @@ void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
     }
     // Read for their items alone, the past months go without their user indicators, which
     // are not items: the current month has its own.
-    if (!m_jenPolozkyMinulych || !mesic.GetObdobi().IsBefore(GetKontext().GetAktualniObdobi()))
+    if (!m_jenPolozkyMesicu || !mesic.GetObdobi().IsBefore(GetKontext().GetAktualniObdobi()))
         LoadUUMesic(kod);
 }
 
@@ -239,7 +239,7 @@ void CBoMzdyStroj::ResetPracovnik()
     m_krokPomer = 0;
     m_jenProCteni = false;
     m_zuzeneOtevreni = false;
-    m_jenPolozkyMinulych = false;
+    m_jenPolozkyMesicu = false;
     // An employee dropped unsaved (a broken-off new one) leaves the firm in its month as well.
     ukoncitPosun();
     m_posunPovolen = false;
@@ -300,7 +300,7 @@ void CBoMzdyStroj::NovyPracovnik()
     m_otevren = true;
     m_jenProCteni = false;
     m_zuzeneOtevreni = false;
-    m_jenPolozkyMinulych = false;
+    m_jenPolozkyMesicu = false;
     m_posunPovolen = false;
     m_stav = 1;
     m_krokPomer = 0;

@@ -86,7 +86,7 @@ public:
     {
     }
     // The walk the kind-64 source is given.
-    bool IsJenPolozkyMinulych() const override { return true; }
+    bool IsJenPolozkyMesicu() const override { return true; }
 };
 
 // Every month of 2010 settled on the 12th of the month after.

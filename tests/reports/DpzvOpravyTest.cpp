@@ -87,7 +87,7 @@ public:
     {
         const int vysledek = m_beh.OpenPracovnik(pracovnik);
         if (vysledek == 0)
-            m_jenPolozky.push_back(CBoCasovyStav::GetMzdyStroj().IsJenPolozkyMinulych());
+            m_jenPolozky.push_back(CBoCasovyStav::GetMzdyStroj().IsJenPolozkyMesicu());
         return vysledek;
     }
     void ClosePracovnik() override { m_beh.ClosePracovnik(); }
@@ -95,7 +95,7 @@ public:
     QString FormatPracovnik() override { return m_beh.FormatPracovnik(); }
     void UlozUkazatele() override { m_beh.UlozUkazatele(); }
     void SetZuzeneCteni(bool zuzene) override { m_beh.SetZuzeneCteni(zuzene); }
-    void SetJenPolozkyMinulych(bool jen) override { m_beh.SetJenPolozkyMinulych(jen); }
+    void SetJenPolozkyMesicu(bool jen) override { m_beh.SetJenPolozkyMesicu(jen); }
 
     const std::vector<bool>& GetJenPolozky() const { return m_jenPolozky; }
 

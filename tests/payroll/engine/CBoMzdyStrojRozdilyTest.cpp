@@ -432,7 +432,7 @@ TEST_F(RozdilyI8MinulostTest, APastPeriodReadForItsItemsAloneHasTheSameTaxesAndN
         SCOPED_TRACE(jenPolozky ? "items alone" : "in full");
         stroj.ClearCache();
         stroj.ClearUUData(0);
-        stroj.m_jenPolozkyMinulych = jenPolozky;
+        stroj.m_jenPolozkyMesicu = jenPolozky;
         CBoPracMes cerven(CAoObdobi(6, 2009));
         ASSERT_TRUE(stroj.LoadMes(cerven));
         // The current month: its taxes always, its relation rows and its participation lists
