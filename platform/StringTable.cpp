@@ -1,5 +1,7 @@
 #include "platform/StringTable.h"
 
+#include "platform/Utf8Zakladni.h"
+
 #include <QByteArray>
 #include <QMutexLocker>
 #include <QResource>
@@ -47,42 +49,19 @@ QString unescape(QStringView text)
     return result;
 }
 
-// The text of well-formed UTF-8 of characters below U+E000 (every byte of a table's Czech texts),
-// decoded in one pass into a text of its size; none for any other bytes, which are left to the
-// general decoding: a broken character, one of four bytes, a byte order mark.
+// The text of UTF-8 that the plain reading takes (every byte of a table's Czech texts), decoded in
+// one pass into a text of its size; none for any other bytes, which are left to the general
+// decoding: a broken character, one of four bytes, a byte order mark.
 std::optional<QString> decodePlain(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return std::nullopt;
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* const start = reinterpret_cast<char16_t*>(text.data());
-    char16_t* out = start;
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = in + bytes.size();
-    const auto follows = [&in, end](qsizetype n) {
-        for (qsizetype i = 1; i <= n; ++i)
-            if (end - in <= i || (in[i] & 0xC0) != 0x80)
-                return false;
-        return true;
-    };
-    while (in != end) {
-        const unsigned char c = *in;
-        if (c < 0x80) {
-            *out++ = c;
-            ++in;
-        } else if (c >= 0xC2 && c <= 0xDF && follows(1)) {
-            *out++ = char16_t(((c & 0x1F) << 6) | (in[1] & 0x3F));
-            in += 2;
-        } else if (c >= 0xE0 && c <= 0xED && follows(2) && (c != 0xE0 || in[1] >= 0xA0) &&
-                   (c != 0xED || in[1] < 0xA0)) {
-            // Neither a character of three bytes written in more (E0) nor a surrogate (ED).
-            *out++ = char16_t(((c & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
-            in += 3;
-        } else {
-            return std::nullopt;
-        }
-    }
-    text.truncate(out - start);
+    const char16_t* const end = Utf8ZakladniDo(start, bytes);
+    if (!end)
+        return std::nullopt;
+    text.truncate(end - start);
     return text;
 }
 

@@ -18,6 +18,7 @@
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestVyplaty.h"
 #include "payroll/core/CBoPracMes.h"
+#include "platform/Utf8Zakladni.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
@@ -44,9 +45,6 @@
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -361,88 +359,6 @@ void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
         pridat(z.pracovnik, int(z.radek), z.typ, std::as_const(z.text));
     }
     rs.Close();
-}
-
-// Writes at `kam` (room for a unit a byte) the characters of UTF-8 made of forms of one to
-// three bytes below U+FDD0, as every reading of UTF-8 reads them, and returns the end of what
-// it wrote; null at anything else (a form of four bytes, a broken or overlong one, a surrogate,
-// U+FDD0 and above with the byte-order mark and the replacement character), which is left to
-// Qt's reading. Plain ASCII goes sixteen bytes at a time where the processor has it.
-char16_t* utf8ZakladniDo(char16_t* kam, QByteArrayView utf8)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
-    const auto* const konec = b + utf8.size();
-    // A form of two bytes (most of the slips' letters that are not ASCII) at `b`, read.
-    const auto dvaBajty = [&] {
-        if (konec - b < 2 || b[0] < 0xC2 || b[0] > 0xDF || (b[1] & 0xC0) != 0x80)
-            return false;
-        *kam++ = char16_t(((b[0] & 0x1Fu) << 6) | (b[1] & 0x3Fu));
-        b += 2;
-        return true;
-    };
-    while (b < konec) {
-#ifdef __SSE2__
-        // Sixteen units written for each sixteen bytes still to read: a character never takes
-        // more units than bytes, so that they are within the room.
-        while (konec - b >= 16) {
-            const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(kam),
-                             _mm_unpacklo_epi8(bajty, _mm_setzero_si128()));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(kam + 8),
-                             _mm_unpackhi_epi8(bajty, _mm_setzero_si128()));
-            if (const unsigned vyssi = unsigned(_mm_movemask_epi8(bajty)); vyssi != 0) {
-                const int ascii = std::countr_zero(vyssi);
-                b += ascii;
-                kam += ascii;
-                // The sixteen bytes after a letter of two bytes at once again.
-                if (dvaBajty())
-                    continue;
-                break;
-            }
-            b += 16;
-            kam += 16;
-        }
-        if (b == konec)
-            break;
-        // Fewer than sixteen left (the end of most slips' texts): plain ASCII eight bytes at a
-        // time, eight units written for eight bytes still to read.
-        if (konec - b >= 8 && b[0] < 0x80) {
-            std::uint64_t osm;
-            std::memcpy(&osm, b, sizeof osm);
-            _mm_storeu_si128(
-                reinterpret_cast<__m128i*>(kam),
-                _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(osm)), _mm_setzero_si128()));
-            const std::uint64_t vyssi = osm & 0x8080808080808080u;
-            const int ascii = vyssi == 0 ? 8 : std::countr_zero(vyssi) / 8;
-            b += ascii;
-            kam += ascii;
-            continue;
-        }
-#endif
-        const unsigned prvni = b[0];
-        if (prvni < 0x80) {
-            // The rest of a run of plain ASCII in one tight loop.
-            do
-                *kam++ = char16_t(*b++);
-            while (b < konec && *b < 0x80);
-            continue;
-        }
-        const auto pokracovani = [&](std::ptrdiff_t i) {
-            return konec - b > i && (b[i] & 0xC0) == 0x80;
-        };
-        if (dvaBajty())
-            continue;
-        if ((prvni & 0xF0) == 0xE0 && pokracovani(1) && pokracovani(2)) {
-            const unsigned znak = ((prvni & 0x0F) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
-            if (znak >= 0x800 && (znak < 0xD800 || znak > 0xDFFF) && znak < 0xFDD0) {
-                *kam++ = char16_t(znak);
-                b += 3;
-                continue;
-            }
-        }
-        return nullptr;
-    }
-    return kam;
 }
 
 bool jeMezeraListku(QUtf8StringView text)
@@ -762,7 +678,7 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                            char16_t* konec = zacatek;
                            if constexpr (!std::is_same_v<std::decay_t<decltype(text)>, QString>) {
                                const QByteArrayView bajty(text.data(), text.size());
-                               konec = utf8ZakladniDo(zacatek, bajty);
+                               konec = platform::Utf8ZakladniDo(zacatek, bajty);
                                if (!konec)
                                    konec = Utf8Do(zacatek, bajty);
                            } else {
