@@ -596,7 +596,7 @@ public:
     // and a month in which the employee has no relation; else the month is copied into `cil`.
     // Reading a month also reads the following uncached months up to the current period.
     bool LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi);
-    // The cached month LoadPracMes copies, read as it reads it; null where it gives false.
+    // The cached month LoadPracMes copies, read as it reads it, its lists built; else null.
     const CBoPracMes* NactiCacheMes(const CAoObdobi& obdobi);
     // Leaves in `prace` the month of `zaklad`'s period, prepared unless told not to, and in
     // `pomocny` (where given) the last of the later months whose changes it took.

@@ -9,6 +9,7 @@
 #include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/engine/UlozenyMesic.h"
 #include "payroll/rules/KorekcePolozek.h"
 
 #include <algorithm>
@@ -95,9 +96,20 @@ CBoPracMes& CBoMzdyStroj::CreateCacheMes(const CAoObdobi& obdobi, qint32 souhrnn
     return mesic;
 }
 
+// Whether the open employee's kept months are prepared: read narrowed, a month holds its
+// employee items alone, as the current month does, since its sources read nothing that the
+// preparation would make; read for its items alone, it holds them unprepared.
+static bool minulostPripravovat(const CBoMzdyStroj& stroj)
+{
+    return !stroj.IsZuzeneOtevreni() && !stroj.IsJenPolozkyMesicu();
+}
+
 // Reads the month into a new cache entry: one relation month per relation of the employee,
 // the stored items of an employee that is in the data set, the relation months prepared.
-// Without any relation the entry is dropped again unless `ponechat`.
+// Without any relation the entry is dropped again unless `ponechat`. The participation lists
+// are not built here: of a kept month nothing reads them (the months built from it are
+// copies, which build their own, and the months after it take over its relation months'
+// absences and items alone), so they are built only when NactiCacheMes is asked for it.
 static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool ponechat)
 {
     CBoPracMes& mesic = stroj.CreateCacheMes(obdobi, 0);
@@ -108,15 +120,8 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
     }
     if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
         stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
-    // Read narrowed, the month holds its employee items alone, as the current month does: its
-    // sources read nothing that the preparation would make. Read for its items alone, it holds
-    // them unprepared.
-    if (stroj.IsZuzeneOtevreni() || stroj.IsJenPolozkyMesicu())
-        return true;
-    stroj.PripravPomeryMes(mesic, true);
-    // The month's participation lists of its year, as its relations decide them.
-    CBoPomerMesRozhodnutiPomeru rozhodnuti;
-    mesic.PrepareUcastSeznamy(0, rozhodnuti);
+    if (minulostPripravovat(stroj))
+        stroj.PripravPomeryMes(mesic, true);
     return true;
 }
 
@@ -139,9 +144,20 @@ static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
     return stroj.FindCacheMes(obdobi);
 }
 
+CBoPracMes* UlozenyMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
+{
+    return minulostMesic(stroj, obdobi);
+}
+
 const CBoPracMes* CBoMzdyStroj::NactiCacheMes(const CAoObdobi& obdobi)
 {
-    return minulostMesic(*this, obdobi);
+    CBoPracMes* mesic = minulostMesic(*this, obdobi);
+    // The month's participation lists of its year, as its relations decide them now.
+    if (mesic && minulostPripravovat(*this)) {
+        CBoPomerMesRozhodnutiPomeru rozhodnuti;
+        mesic->PrepareUcastSeznamy(0, rozhodnuti);
+    }
+    return mesic;
 }
 
 bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)

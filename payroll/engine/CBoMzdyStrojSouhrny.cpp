@@ -5,6 +5,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/engine/UlozenyMesic.h"
 
 #include <algorithm>
 
@@ -42,14 +43,14 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
     };
     // Reads into the cache what building the month would read, the month itself not built.
     auto nacist = [&](const CAoObdobi& obdobi) {
-        if (!kontext || !NactiCacheMes(obdobi) || !zHistorie)
+        if (!kontext || !UlozenyMesic(*this, obdobi) || !zHistorie)
             return;
         const CAoObdobi aktualni = GetKontext().GetAktualniObdobi();
         for (CAoObdobi dalsi = obdobi.GetNext();
              dalsi.IsBefore(aktualni) && dalsi.GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie;
              dalsi.Next())
             if (!FindCacheMes(dalsi))
-                NactiCacheMes(dalsi);
+                UlozenyMesic(*this, dalsi);
     };
 
     // Whether building P from history would leave what it reads as stored: none of the
@@ -62,7 +63,7 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
              dalsi.Next()) {
             const CBoPracMes* pozdejsi = FindCacheMes(dalsi);
             if (!pozdejsi)
-                pozdejsi = NactiCacheMes(dalsi);
+                pozdejsi = UlozenyMesic(*this, dalsi);
             if (pozdejsi && MaRozdily(*pozdejsi, obdobi.mesic))
                 return false;
         }
@@ -72,7 +73,7 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
 
     const CAoObdobi p = mesic.GetObdobi().GetPrev();
     const CAoObdobi pp = p.GetPrev();
-    const CBoPracMes* ulozeny = kontext ? NactiCacheMes(p) : nullptr;
+    const CBoPracMes* ulozeny = kontext ? UlozenyMesic(*this, p) : nullptr;
     if (!ulozeny) {
         mesic.NavazatPredchozi(nullptr, argument, m_vlastniKroky.get());
         return;
@@ -83,7 +84,7 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
         // Only the month before P is left to read: the months after it that the building
         // would read are P itself and those after P that the test of changes has just read
         // (a month that cannot be read stays so when asked again).
-        NactiCacheMes(pp);
+        UlozenyMesic(*this, pp);
         mesic.NavazatPredchozi(ulozeny, argument, m_vlastniKroky.get());
         return;
     }

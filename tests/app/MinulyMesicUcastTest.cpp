@@ -79,15 +79,15 @@ void porovnatSBehem(const CBoMzdyStroj& stroj, const CBoPracMes& mesic)
 
 // February shown as the past period, once as a report's walk selects it (nothing split) and
 // once as a recalculation does: its lists are those of its year for the month shown, bound to
-// its own relation months, not to the working months it was put together from.
+// its own relation months, not to the working months it was put together from. So are those
+// of the second history month, which the shown month may take over, and those of the kept
+// February the walk built both from, asked for afterwards.
 TEST_F(MinulyMesicUcastTest, TheShownPastMonthHasTheListsOfItsOwnRelationMonths)
 {
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     CBoMzdyStroj& s = stroj();
-    for (const int argument : {0, 1}) {
-        SCOPED_TRACE(argument);
-        s.SetMinuleObdobi(CAoObdobi(2, 2010), true, argument);
-        const CBoPracMes& unor = s.m_minulyMesic;
+    const auto maSeznamy = [&s](const CBoPracMes& unor, const char* mesic) {
+        SCOPED_TRACE(mesic);
         ASSERT_TRUE(unor.GetObdobi().IsEqual(CAoObdobi(2, 2010)));
         const CBoUcastPomeru* socialni = unor.FindUcastSoc(1);
         ASSERT_NE(socialni, nullptr);
@@ -98,5 +98,14 @@ TEST_F(MinulyMesicUcastTest, TheShownPastMonthHasTheListsOfItsOwnRelationMonths)
         EXPECT_EQ(zdravotni->info.kod2, 1);
         EXPECT_EQ(zdravotni->info.kod3, 1);
         porovnatSBehem(s, unor);
+    };
+    for (const int argument : {0, 1}) {
+        SCOPED_TRACE(argument);
+        s.SetMinuleObdobi(CAoObdobi(2, 2010), true, argument);
+        maSeznamy(s.m_minulyMesic, "shown");
+        maSeznamy(s.m_historie2, "second");
+        const CBoPracMes* ulozeny = s.NactiCacheMes(CAoObdobi(2, 2010));
+        ASSERT_NE(ulozeny, nullptr);
+        maSeznamy(*ulozeny, "kept");
     }
 }
