@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #ifndef SQLITE_ENABLE_PREUPDATE_HOOK
@@ -86,6 +87,34 @@ int mistoVSeznamu(QStringView seznam, QStringView sloupec)
         od = i + 1;
     }
     return -1;
+}
+
+// Whether the text holds `slovo` (small letters and signs of ASCII) with its letters in either
+// case, as instr(lower(text), slovo) of SQL finds it: lower() changes the letters of ASCII alone.
+bool obsahujeMalymi(std::string_view text, std::string_view slovo)
+{
+    const auto shoda = [&](std::size_t od) {
+        for (std::size_t j = 0; j < slovo.size(); ++j) {
+            const char znak = text[od + j];
+            if ((znak >= 'A' && znak <= 'Z' ? char(znak - 'A' + 'a') : znak) != slovo[j])
+                return false;
+        }
+        return true;
+    };
+    // A sign of the word that is no letter stands in the text as it is: it is looked for first
+    // (the definitions of all tables are searched), and the word compared around it.
+    const std::size_t kotva = slovo.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
+    if (kotva == std::string_view::npos) {
+        for (std::size_t od = 0; od + slovo.size() <= text.size(); ++od)
+            if (shoda(od))
+                return true;
+        return false;
+    }
+    for (std::size_t i = text.find(slovo[kotva], kotva); i != std::string_view::npos;
+         i = text.find(slovo[kotva], i + 1))
+        if (i - kotva + slovo.size() <= text.size() && shoda(i - kotva))
+            return true;
+    return false;
 }
 
 // The first of an employee's entries of a block's read (in the order of their places) at the
@@ -313,19 +342,30 @@ void CDaoBlokPracovniku::sledovatZapisy()
         !posledni.tabulky) {
         auto nove = std::make_shared<TabulkyDatabaze>();
         // Every table, and whether its definition names an employee column: SQLite keeps the
-        // text with every column, also one added or renamed later.
-        QSqlQuery& dotaz = m_databaze.RunPrepared(
-            CDaoSqlText("SELECT name, instr(lower(sql),'pracovnik_id')>0 FROM sqlite_master "
-                        "WHERE type='table'"));
-        while (dotaz.next()) {
-            std::string tabulka = blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData());
-            if (dotaz.value(1).toLongLong() != 0)
-                nove->sPracovnikem.insert(tabulka);
-            // SQLite's own tables change without telling.
-            if (tabulka.rfind("SQLITE_", 0) != 0)
-                nove->tabulky.insert(std::move(tabulka));
+        // text with every column, also one added or renamed later. The definitions are read
+        // through SQLite's own interface and searched here: lowering each of them by SQL and
+        // reading the rows through Qt's driver cost as much as the first block's rows of a few
+        // employees. A table name is made as Qt's driver reads a text.
+        if (sqlite3_stmt* dotaz = m_databaze.KeptSqliteStatement(
+                "SELECT name, sql FROM sqlite_master WHERE type='table'")) {
+            while (sqlite3_step(dotaz) == SQLITE_ROW) {
+                const auto* nazev = static_cast<const char16_t*>(sqlite3_column_text16(dotaz, 0));
+                std::string tabulka =
+                    blokKlicTabulky(QString::fromUtf16(nazev, sqlite3_column_bytes16(dotaz, 0) / 2)
+                                        .toUtf8()
+                                        .constData());
+                const auto* definice = reinterpret_cast<const char*>(sqlite3_column_text(dotaz, 1));
+                if (definice &&
+                    obsahujeMalymi(
+                        std::string_view(definice, std::size_t(sqlite3_column_bytes(dotaz, 1))),
+                        "pracovnik_id"))
+                    nove->sPracovnikem.insert(tabulka);
+                // SQLite's own tables change without telling.
+                if (tabulka.rfind("SQLITE_", 0) != 0)
+                    nove->tabulky.insert(std::move(tabulka));
+            }
+            sqlite3_reset(dotaz);
         }
-        CDaoODBCDatabase::Finish(dotaz);
         posledni = {otevreni, schema, std::move(nove)};
     }
     m_tabulkyDatabaze = posledni.tabulky;

@@ -802,7 +802,8 @@ TEST_F(BlokPracovnikuTest, ATableMadeAgainBetweenTwoBlocksIsWatchedWhereItsEmplo
         CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
         ASSERT_FALSE(radky(pomery, 101).isEmpty());
     }
-    // PPOMER again, with the employee column last instead of first.
+    // PPOMER again, with the employee column last instead of first, and named in capitals: the
+    // block still knows the table as one of employees' rows.
     QStringList sloupce;
     {
         QSqlQuery q = m_data.GetDatabase().Run(
@@ -812,7 +813,7 @@ TEST_F(BlokPracovnikuTest, ATableMadeAgainBetweenTwoBlocksIsWatchedWhereItsEmplo
     }
     ASSERT_EQ(sloupce.indexOf(QStringLiteral("pracovnik_id")), 0);
     sloupce.removeAll(QStringLiteral("pracovnik_id"));
-    sloupce << QStringLiteral("pracovnik_id");
+    sloupce << QStringLiteral("pracovnik_id AS PRACOVNIK_ID");
     sql(QStringLiteral("ALTER TABLE PPOMER RENAME TO PPOMER_PUVODNI"));
     sql(QStringLiteral("CREATE TABLE PPOMER AS SELECT %1 FROM PPOMER_PUVODNI")
             .arg(sloupce.join(u',')));
@@ -822,6 +823,9 @@ TEST_F(BlokPracovnikuTest, ATableMadeAgainBetweenTwoBlocksIsWatchedWhereItsEmplo
     CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
     const QStringList pred = radky(pomery, 101);
     ASSERT_EQ(pred.size(), 2);
+    const qint64 pocet = prikazu();
+    EXPECT_EQ(radky(pomery, 102), zDatabaze(pomery, 102));
+    EXPECT_EQ(prikazu(), pocet + 1); // the read past the block alone
     sql(QStringLiteral("UPDATE PPOMER SET pompopis='Jiný' WHERE pracovnik_id=101 AND cislo_pp=1"));
     const QStringList ted = radky(pomery, 101);
     EXPECT_NE(ted, pred);
