@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #ifndef SQLITE_ENABLE_PREUPDATE_HOOK
@@ -86,6 +87,42 @@ int mistoVSeznamu(QStringView seznam, QStringView sloupec)
         od = i + 1;
     }
     return -1;
+}
+
+// Whether the text holds `slovo` (small letters and signs of ASCII) with its letters in either
+// case, as instr(lower(text), slovo) of SQL finds it: lower() changes the letters of ASCII alone.
+bool obsahujeMalymi(std::string_view text, std::string_view slovo)
+{
+    const auto shoda = [&](std::size_t od) {
+        for (std::size_t j = 0; j < slovo.size(); ++j) {
+            const char znak = text[od + j];
+            if ((znak >= 'A' && znak <= 'Z' ? char(znak - 'A' + 'a') : znak) != slovo[j])
+                return false;
+        }
+        return true;
+    };
+    // A sign of the word that is no letter stands in the text as it is: it is looked for first
+    // (the definitions of all tables are searched), and the word compared around it.
+    const std::size_t kotva = slovo.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
+    if (kotva == std::string_view::npos) {
+        for (std::size_t od = 0; od + slovo.size() <= text.size(); ++od)
+            if (shoda(od))
+                return true;
+        return false;
+    }
+    for (std::size_t i = text.find(slovo[kotva], kotva); i != std::string_view::npos;
+         i = text.find(slovo[kotva], i + 1))
+        if (i - kotva + slovo.size() <= text.size() && shoda(i - kotva))
+            return true;
+    return false;
+}
+
+// The first of an employee's entries of a block's read (in the order of their places) at the
+// place or after it.
+template <class Radky> auto prvniOdMista(Radky& radky, qsizetype misto)
+{
+    return std::lower_bound(radky.begin(), radky.end(), misto,
+                            [](const auto& r, qsizetype m) { return r.misto < m; });
 }
 
 } // namespace
@@ -197,6 +234,38 @@ struct CDaoBlokPracovnikuHaky
     }
 };
 
+const CDaoBlokPracovniku::RadkyPracovnika*
+CDaoBlokPracovniku::Nacteni::najitJinde(qsizetype misto) const
+{
+    std::size_t i = dalsi;
+    if (i > radky.size() || (i > 0 && radky[i - 1].misto >= misto)) {
+        // An employee before the last one asked (or he again).
+        i = std::size_t(prvniOdMista(radky, misto) - radky.begin());
+    } else {
+        // The entries passed over belong to employees not asked for.
+        while (i < radky.size() && radky[i].misto < misto)
+            ++i;
+    }
+    dalsi = i;
+    return i < radky.size() && radky[i].misto == misto ? &radky[i] : nullptr;
+}
+
+CDaoBlokPracovniku::RadkyPracovnika& CDaoBlokPracovniku::Nacteni::pridat(qsizetype misto)
+{
+    // The rows come in the block's order: one listed twice comes again after others.
+    if (radky.empty() || radky.back().misto < misto) {
+        RadkyPracovnika& nove = radky.emplace_back();
+        nove.misto = misto;
+        return nove;
+    }
+    const auto it = prvniOdMista(radky, misto);
+    if (it != radky.end() && it->misto == misto)
+        return *it;
+    RadkyPracovnika nove;
+    nove.misto = misto;
+    return *radky.insert(it, std::move(nove));
+}
+
 CDaoBlokPracovniku::Proud::Proud() = default;
 CDaoBlokPracovniku::Proud::Proud(Proud&&) noexcept = default;
 CDaoBlokPracovniku::Proud& CDaoBlokPracovniku::Proud::operator=(Proud&&) noexcept = default;
@@ -205,8 +274,12 @@ CDaoBlokPracovniku::Proud::~Proud() = default;
 CDaoBlokPracovniku::CDaoBlokPracovniku(CDaoODBCDatabase& databaze, qint32 firma,
                                        const QList<qint32>& pracovnici)
     : m_databaze(databaze), m_spojeni(databaze.GetSqliteHandle()), m_firma(firma),
-      m_poradi(pracovnici), m_pracovnici(pracovnici.begin(), pracovnici.end())
+      m_poradi(pracovnici)
 {
+    m_pracovnici.reserve(m_poradi.size());
+    for (qsizetype i = 0; i < m_poradi.size(); ++i)
+        if (!m_pracovnici.contains(m_poradi.at(i)))
+            m_pracovnici.insert(m_poradi.at(i), i);
     m_platny = m_spojeni && !m_poradi.isEmpty() && !m_databaze.GetZdrojRadku();
     if (!m_platny)
         return;
@@ -269,19 +342,30 @@ void CDaoBlokPracovniku::sledovatZapisy()
         !posledni.tabulky) {
         auto nove = std::make_shared<TabulkyDatabaze>();
         // Every table, and whether its definition names an employee column: SQLite keeps the
-        // text with every column, also one added or renamed later.
-        QSqlQuery& dotaz = m_databaze.RunPrepared(
-            CDaoSqlText("SELECT name, instr(lower(sql),'pracovnik_id')>0 FROM sqlite_master "
-                        "WHERE type='table'"));
-        while (dotaz.next()) {
-            std::string tabulka = blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData());
-            if (dotaz.value(1).toLongLong() != 0)
-                nove->sPracovnikem.insert(tabulka);
-            // SQLite's own tables change without telling.
-            if (tabulka.rfind("SQLITE_", 0) != 0)
-                nove->tabulky.insert(std::move(tabulka));
+        // text with every column, also one added or renamed later. The definitions are read
+        // through SQLite's own interface and searched here: lowering each of them by SQL and
+        // reading the rows through Qt's driver cost as much as the first block's rows of a few
+        // employees. A table name is made as Qt's driver reads a text.
+        if (sqlite3_stmt* dotaz = m_databaze.KeptSqliteStatement(
+                "SELECT name, sql FROM sqlite_master WHERE type='table'")) {
+            while (sqlite3_step(dotaz) == SQLITE_ROW) {
+                const auto* nazev = static_cast<const char16_t*>(sqlite3_column_text16(dotaz, 0));
+                std::string tabulka =
+                    blokKlicTabulky(QString::fromUtf16(nazev, sqlite3_column_bytes16(dotaz, 0) / 2)
+                                        .toUtf8()
+                                        .constData());
+                const auto* definice = reinterpret_cast<const char*>(sqlite3_column_text(dotaz, 1));
+                if (definice &&
+                    obsahujeMalymi(
+                        std::string_view(definice, std::size_t(sqlite3_column_bytes(dotaz, 1))),
+                        "pracovnik_id"))
+                    nove->sPracovnikem.insert(tabulka);
+                // SQLite's own tables change without telling.
+                if (tabulka.rfind("SQLITE_", 0) != 0)
+                    nove->tabulky.insert(std::move(tabulka));
+            }
+            sqlite3_reset(dotaz);
         }
-        CDaoODBCDatabase::Finish(dotaz);
         posledni = {otevreni, schema, std::move(nove)};
     }
     m_tabulkyDatabaze = posledni.tabulky;
@@ -503,8 +587,10 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
 {
     // As Radky: only rows the block read in this transaction, of an employee of the block
     // whose rows of the table nobody has written since.
-    if (!m_pocitatRadky || !m_platny || firma != m_firma || !jeClenem(pracovnik) ||
-        sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
+    if (!m_pocitatRadky || !m_platny || firma != m_firma)
+        return -1;
+    const qsizetype misto = mistoClena(pracovnik);
+    if (misto < 0 || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return -1;
     if (!m_cekajici.empty())
         dohnatZapisy();
@@ -543,15 +629,14 @@ qsizetype CDaoBlokPracovniku::PocetRadkuPracovnika(std::string_view tabulka,
             return -1;
         // Every select of the table by the same key gives the employee the same rows, whatever
         // columns it reads.
-        const auto nacteni = t->nacteni.find(podleMesice ? mesic : -1);
-        if (nacteni == t->nacteni.end())
+        const Nacteni* nacteni = nacteniMesice(*t, podleMesice ? mesic : -1);
+        if (!nacteni)
             continue;
-        const auto radky = nacteni->second.radky.constFind(pracovnik);
-        const bool bezRadku = radky == nacteni->second.radky.constEnd();
-        if (!bezRadku && radky->empty())
-            continue; // taken
+        const RadkyPracovnika* radky = nacteni->najit(misto);
+        if (radky && radky->vzate)
+            continue;
         m_databaze.CountServed();
-        return bezRadku ? 0 : qsizetype(radky->size());
+        return radky ? qsizetype(radky->radky.size()) : 0;
     }
     return -1;
 }
@@ -668,7 +753,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
             nove[m].sloupce = sloupce.first(sloupce.size() - navic);
         // The rows come employee by employee, each one's months in order: the list of a row's
         // month and employee is looked up only when one of them differs from the row before's.
-        std::vector<std::vector<CDaoHodnota>>* radkyPracovnika = nullptr;
+        RadkyPracovnika* radkyPracovnika = nullptr;
         qint64 mesicPredchoziho = 0;
         qint32 pracovnikPredchoziho = 0;
         for (std::vector<CDaoHodnota>& radek : radky) {
@@ -685,29 +770,33 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nactiRok(Tvar& tvar, const QVar
             if (!radkyPracovnika || mesicRadku != mesicPredchoziho ||
                 pracovnik != pracovnikPredchoziho) {
                 const auto m = nove.find(mesicRadku);
-                if (m == nove.end())
+                const qsizetype misto = mistoClena(pracovnik);
+                if (m == nove.end() || misto < 0)
                     continue;
-                radkyPracovnika = &m->second.radky[pracovnik];
+                radkyPracovnika = &m->second.pridat(misto);
                 mesicPredchoziho = mesicRadku;
                 pracovnikPredchoziho = pracovnik;
             }
-            radkyPracovnika->push_back(std::move(radek));
+            radkyPracovnika->radky.push_back(std::move(radek));
         }
     } catch (const CDaoException&) {
         tvar.rokVadny = true;
         return nullptr;
     }
     // A month read by itself before keeps what it read.
+    tvar.rokMesicu = mesic - mesicRoku;
+    tvar.mesiceRoku = {};
     for (auto& [m, nacteni] : nove)
-        tvar.nacteni.try_emplace(m, std::move(nacteni));
+        tvar.mesiceRoku[std::size_t(m - tvar.rokMesicu - 1)] =
+            &tvar.nacteni.try_emplace(m, std::move(nacteni)).first->second;
     return &tvar.nacteni.at(mesic);
 }
 
 CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVariantList& hodnoty)
 {
     const qint64 mesic = tvar.mesic ? CeleCisloZHodnoty(hodnoty[2]) : -1;
-    if (const auto it = tvar.nacteni.find(mesic); it != tvar.nacteni.end())
-        return &it->second;
+    if (Nacteni* nacteni = nacteniMesice(tvar, mesic))
+        return nacteni;
     // A walk that only reads goes through each employee's months one after another: the
     // block's rows of the walk's months in one select, not one a month.
     if (m_pocitatRadky && tvar.mesic)
@@ -728,7 +817,7 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVarian
         const bool navic = tvar.mistoPracovnika < 0;
         nove.sloupce = navic ? sloupce.first(sloupce.size() - 1) : sloupce;
         // The rows come employee by employee: each employee's list is looked up once.
-        std::vector<std::vector<CDaoHodnota>>* radkyPracovnika = nullptr;
+        RadkyPracovnika* radkyPracovnika = nullptr;
         qint32 posledni = 0;
         for (std::vector<CDaoHodnota>& radek : radky) {
             const qint32 pracovnik =
@@ -736,10 +825,13 @@ CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar, const QVarian
             if (navic)
                 radek.pop_back();
             if (!radkyPracovnika || pracovnik != posledni) {
-                radkyPracovnika = &nove.radky[pracovnik];
+                const qsizetype misto = mistoClena(pracovnik);
+                if (misto < 0)
+                    continue;
+                radkyPracovnika = &nove.pridat(misto);
                 posledni = pracovnik;
             }
-            radkyPracovnika->push_back(std::move(radek));
+            radkyPracovnika->radky.push_back(std::move(radek));
         }
     } catch (const CDaoException&) {
         // A select the block cannot run (a table of unusual columns): each employee's own runs.
@@ -792,13 +884,14 @@ bool CDaoBlokPracovniku::RadkyHodnotPujcene(const CDaoSqlText& statement, QStrin
     // converted as QVariant converts it.
     qint64 id = 0;
     qint32 pracovnik = 0;
+    qsizetype misto = -1;
     if (CeleCisloHodnoty(hodnoty[1], id)) {
         pracovnik = qint32(id);
-        if (id != pracovnik || !m_pracovnici.contains(pracovnik))
+        if (id != pracovnik || (misto = mistoClena(pracovnik)) < 0)
             return false;
     } else {
         pracovnik = hodnoty[1].toInt();
-        if (!m_pracovnici.contains(pracovnik) || hodnoty[1].toLongLong() != pracovnik)
+        if ((misto = mistoClena(pracovnik)) < 0 || hodnoty[1].toLongLong() != pracovnik)
             return false;
     }
     if (isZmeneno(t, pracovnik))
@@ -806,20 +899,20 @@ bool CDaoBlokPracovniku::RadkyHodnotPujcene(const CDaoSqlText& statement, QStrin
     Nacteni* nacteni = nacti(t, hodnoty);
     if (!nacteni)
         return false;
-    const auto it = nacteni->radky.find(pracovnik);
-    const bool bezRadku = it == nacteni->radky.end();
-    if (!bezRadku && it->empty())
-        return false; // taken
+    RadkyPracovnika* radkyPracovnika = nacteni->najit(misto);
+    if (radkyPracovnika && radkyPracovnika->vzate)
+        return false;
     sloupce = nacteni->sloupce;
-    if (bezRadku) {
+    if (!radkyPracovnika) {
         radky.clear();
     } else if (m_pocitatRadky) {
-        radky = std::move(*it);
-        it->clear();
+        radky = std::move(radkyPracovnika->radky);
+        radkyPracovnika->radky.clear();
+        radkyPracovnika->vzate = true;
     } else {
         // Without a walk that counts them the block's rows stay as they were read, and none
         // of them goes while the block lives.
-        pujcene = &*it;
+        pujcene = &radkyPracovnika->radky;
     }
     m_databaze.CountServed();
     return true;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -113,13 +114,48 @@ public:
     bool IsPlatny() const { return m_platny; }
 
 private:
+    // The rows of one employee of a block's read, by his place in the block (the first, for
+    // one the block lists twice).
+    struct RadkyPracovnika
+    {
+        qsizetype misto = 0;
+        std::vector<std::vector<CDaoHodnota>> radky;
+        // A walk that only reads took them: asked again, his rows come from the database.
+        bool vzate = false;
+    };
+
     // The block's rows of one select and month.
     struct Nacteni
     {
         QStringList sloupce;
-        // The rows of each employee who has any. One whose rows a walk that only reads has
-        // taken keeps his entry, empty: asked again, his rows come from the database.
-        QHash<qint32, std::vector<std::vector<CDaoHodnota>>> radky;
+        // The rows of each employee who has any, in the order of their places in the block.
+        std::vector<RadkyPracovnika> radky;
+        // Where the next look-up begins: a walk asks of the employees in the block's order,
+        // each perhaps twice (how many rows, then the rows), so an employee's rows are found
+        // where the last look-up ended, without a look-up by his id for every table and month.
+        mutable std::size_t dalsi = 0;
+
+        // The employee's rows at the place, none when he has no rows. Made where it is called
+        // for the walk's look-ups: one at the last one's entry or after it, before the next.
+        Q_ALWAYS_INLINE const RadkyPracovnika* najit(qsizetype misto) const
+        {
+            const std::size_t i = dalsi;
+            if (i <= radky.size() && (i == 0 || radky[i - 1].misto < misto)) {
+                if (i == radky.size() || radky[i].misto > misto)
+                    return nullptr;
+                if (radky[i].misto == misto)
+                    return &radky[i];
+            }
+            return najitJinde(misto);
+        }
+        RadkyPracovnika* najit(qsizetype misto)
+        {
+            return const_cast<RadkyPracovnika*>(std::as_const(*this).najit(misto));
+        }
+        // The same for an employee after the next entry's or before the last one's.
+        const RadkyPracovnika* najitJinde(qsizetype misto) const;
+        // The entry of the employee at the place, made when he has none yet.
+        RadkyPracovnika& pridat(qsizetype misto);
     };
 
     // A select of a table's rows with the values it was run with, and its rows.
@@ -188,6 +224,11 @@ private:
         TvarSelectu* sdileny = nullptr;
         // Of one employee's rows: the block's rows by the month selected (-1 without one).
         std::map<qint64, Nacteni> nacteni;
+        // The months of the year read last together (nactiRok) by their number in the year,
+        // from the code of the year's month 0 (-1 before any): a walk asks of each table month
+        // after month, and the look-up in the map cost a share of each answer.
+        qint64 rokMesicu = -1;
+        std::array<Nacteni*, 12> mesiceRoku{};
         // Of a table's rows: its runs so far.
         std::vector<Vysledek> vysledky;
         Proud proud;
@@ -197,6 +238,33 @@ private:
     };
 
     Tvar& tvar(const CDaoSqlText& statement);
+    // The block's rows of the select and month (-1 for a select without one), when read.
+    template <class T> static auto nacteniMesice(T& tvar, qint64 mesic)
+    {
+        if (const qint64 i = mesic - tvar.rokMesicu - 1; tvar.rokMesicu >= 0 && i >= 0 && i < 12)
+            if (auto* nacteni = tvar.mesiceRoku[std::size_t(i)])
+                return static_cast<decltype(&tvar.nacteni.begin()->second)>(nacteni);
+        const auto it = tvar.nacteni.find(mesic);
+        return it == tvar.nacteni.end() ? nullptr : &it->second;
+    }
+    // The place of the block's employee in the block (the first, for one listed twice); -1
+    // for one not of the block. A walk asks of the same employee table after table: the last
+    // one found is known without a look-up.
+    Q_ALWAYS_INLINE qsizetype mistoClena(qint32 pracovnik)
+    {
+        if (m_posledniClen && *m_posledniClen == pracovnik)
+            return m_posledniMisto;
+        return mistoClenaHledat(pracovnik);
+    }
+    qsizetype mistoClenaHledat(qint32 pracovnik)
+    {
+        const auto it = m_pracovnici.constFind(pracovnik);
+        if (it == m_pracovnici.constEnd())
+            return -1;
+        m_posledniClen = pracovnik;
+        m_posledniMisto = *it;
+        return *it;
+    }
     // How the block recognises the select of this text.
     TvarSelectu rozebrat(const QString& text);
     bool radkyTabulky(const CDaoSqlText& statement, Tvar& tvar, QStringList& sloupce,
@@ -229,7 +297,8 @@ private:
     qint32 m_firma = 0;
     QList<qint32> m_poradi;
     QString m_seznam; // seznamPracovniku, made at its first use
-    QSet<qint32> m_pracovnici;
+    // The block's employees, each with his first place in it.
+    QHash<qint32, qsizetype> m_pracovnici;
     bool m_platny = true;
     bool m_registrovana = false; // the database took the block as its source of rows
     bool m_odpojena = false;     // the database was closed under the block
@@ -288,18 +357,9 @@ private:
             return true;
         return tvar.zmeneni && tvar.zmeneni->contains(pracovnik);
     }
-    // Whether the employee is one of the block's, for a walk that asks of the same employee
-    // table after table: the last one found is known without a look-up.
-    bool jeClenem(qint32 pracovnik)
-    {
-        if (m_posledniClen && *m_posledniClen == pracovnik)
-            return true;
-        if (!m_pracovnici.contains(pracovnik))
-            return false;
-        m_posledniClen = pracovnik;
-        return true;
-    }
+    // The employee mistoClena found last, with his place.
     std::optional<qint32> m_posledniClen;
+    qsizetype m_posledniMisto = 0;
     // The tables a walk counted rows of, by the name it gave, each with its selects of one
     // employee's rows (held by m_tvaryTabulek), or none for a table the block has no such
     // select of: the walk asks of the same tables, some twenty of them, employee after

@@ -460,7 +460,7 @@ CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& t
         sqlite3_finalize(posledni.prikaz);
         m_prikazy.pop_back();
     }
-    m_prikazy.push_front({text, prikaz, {}, {}, {}, {}});
+    m_prikazy.push_front({text, prikaz, {}, {}, -1, {}, {}});
     m_podleTextu.emplace(text, m_prikazy.begin());
     return m_prikazy.begin();
 }
@@ -609,21 +609,26 @@ void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
     Prikaz& kept = *najit(text, pripraven);
     sqlite3_stmt* prikaz = svazat(kept, hodnoty);
     const SqliteReset reset{prikaz};
-    const int pocet = sqlite3_column_count(prikaz);
-    bool stejne = kept.nazvySqlite.size() == pocet;
-    for (int i = 0; stejne && i < pocet; ++i)
-        stejne = QStringView(static_cast<const char16_t*>(sqlite3_column_name16(prikaz, i))) ==
-                 kept.nazvySqlite[i];
-    if (!stejne) {
-        kept.nazvySqlite.clear();
-        kept.sloupce.clear();
-        for (int i = 0; i < pocet; ++i) {
-            kept.nazvySqlite.append(
-                QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(prikaz, i))));
-            kept.sloupce.append(QString(kept.nazvySqlite.last()).remove(u'"'));
+    if (const int pripraveno = sqlite3_stmt_status(prikaz, SQLITE_STMTSTATUS_REPREPARE, 0);
+        pripraveno != kept.pripravenoNazvu) {
+        const int pocet = sqlite3_column_count(prikaz);
+        bool stejne = kept.nazvySqlite.size() == pocet;
+        for (int i = 0; stejne && i < pocet; ++i)
+            stejne = QStringView(static_cast<const char16_t*>(sqlite3_column_name16(prikaz, i))) ==
+                     kept.nazvySqlite[i];
+        if (!stejne) {
+            kept.nazvySqlite.clear();
+            kept.sloupce.clear();
+            for (int i = 0; i < pocet; ++i) {
+                kept.nazvySqlite.append(QString::fromUtf16(
+                    static_cast<const char16_t*>(sqlite3_column_name16(prikaz, i))));
+                kept.sloupce.append(QString(kept.nazvySqlite.last()).remove(u'"'));
+            }
         }
+        kept.pripravenoNazvu = pripraveno;
     }
     sloupce = kept.sloupce;
+    const int pocet = sqlite3_column_count(prikaz);
     radky.clear();
     sqlite3_mutex* const mutex = sqliteMutex(prikaz);
     int krok = sqlite3_step(prikaz);

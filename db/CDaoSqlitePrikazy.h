@@ -110,6 +110,9 @@ private:
         // again) give the same list without making it again.
         QStringList nazvySqlite;
         QStringList sloupce;
+        // How often SQLite had prepared the statement again when the names were last compared
+        // (-1: never): while the count stays, so do the names, and they are not compared again.
+        int pripravenoNazvu = -1;
         // The UTF-8 bytes of the texts last bound, which SQLite reads from here instead of
         // copying them: they stay unchanged until the statement is bound again.
         std::string texty;

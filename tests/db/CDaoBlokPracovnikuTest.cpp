@@ -550,6 +550,64 @@ TEST_F(BlokPracovnikuTest, AReadingWalksBlockCountsTheRowsAndHandsThemOverOnce)
     EXPECT_EQ(radky(brezen, 102), zDatabaze(brezen, 102));
 }
 
+// A walk may ask of the block's employees in another order than the block's, and of its months
+// in any order: each answer is the employee's own, counted and handed over as his own select
+// gives it, with no select of its own; so is each answer of a walk that does not count.
+TEST_F(BlokPracovnikuTest, AWalkAskingOutOfTheBlocksOrderGetsEachEmployeesOwnRows)
+{
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    const BlokDotaz& brezen = kBlokDotazy[0];
+    const BlokDotaz& unor = kBlokDotazy[1];
+    const BlokDotaz& leden = kBlokDotazy[2];
+    const BlokDotaz& dan = kBlokDotazy[3];
+    std::map<std::pair<const BlokDotaz*, qint32>, QStringList> ulozene =
+        ulozeneRadky({&brezen, &unor, &leden, &dan});
+    {
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+        blok.SetPocitatRadky(true);
+        blok.SetMesice(kLeden, kBrezen);
+        EXPECT_EQ(radky(brezen, 102), (ulozene[{&brezen, 102}]));
+        const qint64 pocet = prikazu();
+        // Six rows of each employee and month (three codes under two numbers each), none of
+        // 101 in February and none of 103 at all; 102's March rows were handed over.
+        struct Pripad
+        {
+            qint32 pracovnik;
+            quint16 mesic;
+            qsizetype radku;
+        };
+        const Pripad pripady[] = {
+            {103, kUnor, 0},   {102, kUnor, 6},    {101, kUnor, 0},  {100, kUnor, 6},
+            {101, kBrezen, 6}, {102, kBrezen, -1}, {100, kLeden, 6}, {103, kBrezen, 0},
+            {101, kLeden, 6},  {100, kBrezen, 6},  {102, kLeden, 6}, {103, kLeden, 0},
+        };
+        for (const Pripad& pripad : pripady) {
+            SCOPED_TRACE(std::to_string(pripad.pracovnik) + " in " + std::to_string(pripad.mesic));
+            EXPECT_EQ(blok.PocetRadkuPracovnika("MZDA", "pracovnik_id", 1, pripad.pracovnik,
+                                                pripad.mesic),
+                      pripad.radku);
+        }
+        for (const BlokDotaz* dotaz : {&unor, &brezen, &leden}) {
+            for (const qint32 p : {103, 101, 100, 102}) {
+                if (dotaz == &brezen && p == 102)
+                    continue;
+                SCOPED_TRACE(std::string(dotaz->nazev) + " of " + std::to_string(p));
+                EXPECT_EQ(radky(*dotaz, p), (ulozene[{dotaz, p}]));
+            }
+        }
+        EXPECT_EQ(prikazu(), pocet);
+    }
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    EXPECT_EQ(radky(dan, 101), (ulozene[{&dan, 101}]));
+    const qint64 pocet = prikazu();
+    for (const qint32 p : {103, 102, 100, 101, 102}) {
+        SCOPED_TRACE(std::string(dan.nazev) + " of " + std::to_string(p));
+        EXPECT_EQ(radky(dan, p), (ulozene[{&dan, p}]));
+    }
+    EXPECT_EQ(prikazu(), pocet);
+}
+
 // A reading walk goes through each employee's months one after another: told the walk's first
 // and last month, the block reads them all at the first one asked for in one select of the
 // table, and each gives every employee the rows of his own select of the month, in its order;
@@ -744,7 +802,8 @@ TEST_F(BlokPracovnikuTest, ATableMadeAgainBetweenTwoBlocksIsWatchedWhereItsEmplo
         CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
         ASSERT_FALSE(radky(pomery, 101).isEmpty());
     }
-    // PPOMER again, with the employee column last instead of first.
+    // PPOMER again, with the employee column last instead of first, and named in capitals: the
+    // block still knows the table as one of employees' rows.
     QStringList sloupce;
     {
         QSqlQuery q = m_data.GetDatabase().Run(
@@ -754,7 +813,7 @@ TEST_F(BlokPracovnikuTest, ATableMadeAgainBetweenTwoBlocksIsWatchedWhereItsEmplo
     }
     ASSERT_EQ(sloupce.indexOf(QStringLiteral("pracovnik_id")), 0);
     sloupce.removeAll(QStringLiteral("pracovnik_id"));
-    sloupce << QStringLiteral("pracovnik_id");
+    sloupce << QStringLiteral("pracovnik_id AS PRACOVNIK_ID");
     sql(QStringLiteral("ALTER TABLE PPOMER RENAME TO PPOMER_PUVODNI"));
     sql(QStringLiteral("CREATE TABLE PPOMER AS SELECT %1 FROM PPOMER_PUVODNI")
             .arg(sloupce.join(u',')));
@@ -764,6 +823,9 @@ TEST_F(BlokPracovnikuTest, ATableMadeAgainBetweenTwoBlocksIsWatchedWhereItsEmplo
     CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
     const QStringList pred = radky(pomery, 101);
     ASSERT_EQ(pred.size(), 2);
+    const qint64 pocet = prikazu();
+    EXPECT_EQ(radky(pomery, 102), zDatabaze(pomery, 102));
+    EXPECT_EQ(prikazu(), pocet + 1); // the read past the block alone
     sql(QStringLiteral("UPDATE PPOMER SET pompopis='Jiný' WHERE pracovnik_id=101 AND cislo_pp=1"));
     const QStringList ted = radky(pomery, 101);
     EXPECT_NE(ted, pred);
