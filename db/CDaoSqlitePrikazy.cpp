@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTime>
 #include <QUuid>
 #include <algorithm>
@@ -64,27 +63,58 @@ QString sqliteBezOsamelych(const QString& text)
     return cisty;
 }
 
+// The UTF-8 bytes of a text written at `cil`, which has room for three bytes a unit, as Qt's
+// encoder writes them; gives the end of what it wrote, or null at a half of a surrogate pair
+// (what it wrote up to there is then of no use). One pass over the text, without the
+// encoder's set-up: a row's texts are short, and a scan for surrogates and the encoder's own
+// pass cost more than SQLite's binding of the text.
+char* sqliteUtf8BezNahradnich(const char16_t* znaky, qsizetype pocet, char* cil)
+{
+    const char16_t* const konec = znaky + pocet;
+    while (znaky != konec) {
+        // Four units of ASCII, most of a text, at once.
+        if (konec - znaky >= 4 && ((znaky[0] | znaky[1] | znaky[2] | znaky[3]) & 0xFF80) == 0) {
+            cil[0] = char(znaky[0]);
+            cil[1] = char(znaky[1]);
+            cil[2] = char(znaky[2]);
+            cil[3] = char(znaky[3]);
+            cil += 4;
+            znaky += 4;
+            continue;
+        }
+        const char16_t znak = *znaky++;
+        if (znak < 0x80) {
+            *cil++ = char(znak);
+        } else if (znak < 0x800) {
+            *cil++ = char(0xC0 | (znak >> 6));
+            *cil++ = char(0x80 | (znak & 0x3F));
+        } else if (QChar::isSurrogate(znak)) {
+            return nullptr;
+        } else {
+            *cil++ = char(0xE0 | (znak >> 12));
+            *cil++ = char(0x80 | ((znak >> 6) & 0x3F));
+            *cil++ = char(0x80 | (znak & 0x3F));
+        }
+    }
+    return cil;
+}
+
 int sqliteText(sqlite3_stmt* prikaz, int misto, const QString& text)
 {
     // Bound in UTF-8, the database's encoding, SQLite stores the text as it is instead of
     // translating it from UTF-16 for every value written, and keeps every character as it is
     // (SQLite's translation drops a byte-order mark at the start). A short text is encoded on
     // the stack.
-    if (sqliteSNahradnimi(text)) {
-        const QByteArray utf8 = sqliteBezOsamelych(text).toUtf8();
-        return sqlite3_bind_text(prikaz, misto, utf8.constData(), int(utf8.size()),
-                                 SQLITE_TRANSIENT);
-    }
     constexpr qsizetype kNaZasobniku = 128;
-    if (text.size() > kNaZasobniku) {
-        const QByteArray utf8 = text.toUtf8();
-        return sqlite3_bind_text(prikaz, misto, utf8.constData(), int(utf8.size()),
-                                 SQLITE_TRANSIENT);
+    if (text.size() <= kNaZasobniku) {
+        char zasobnik[kNaZasobniku * 3];
+        if (const char* const konec = sqliteUtf8BezNahradnich(
+                reinterpret_cast<const char16_t*>(text.constData()), text.size(), zasobnik))
+            return sqlite3_bind_text(prikaz, misto, zasobnik, int(konec - zasobnik),
+                                     SQLITE_TRANSIENT);
     }
-    char zasobnik[kNaZasobniku * 3];
-    QStringEncoder zapis(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    const char* const konec = zapis.appendToBuffer(zasobnik, text);
-    return sqlite3_bind_text(prikaz, misto, zasobnik, int(konec - zasobnik), SQLITE_TRANSIENT);
+    const QByteArray utf8 = (sqliteSNahradnimi(text) ? sqliteBezOsamelych(text) : text).toUtf8();
+    return sqlite3_bind_text(prikaz, misto, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 // Room for the UTF-8 bytes of the values that are bound as texts of their own: three bytes
@@ -103,12 +133,13 @@ std::size_t sqliteMistoTextu(const QVariantList& hodnoty)
 // its own for every value written. Bound as sqliteText binds it.
 int sqliteTextNaMiste(sqlite3_stmt* prikaz, int misto, const QString& text, char*& volne)
 {
-    if (sqliteSNahradnimi(text))
-        return sqliteText(prikaz, misto, text);
-    QStringEncoder zapis(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     char* const zacatek = volne;
-    volne = zapis.appendToBuffer(zacatek, text);
-    return sqlite3_bind_text(prikaz, misto, zacatek, int(volne - zacatek), SQLITE_STATIC);
+    char* const za = sqliteUtf8BezNahradnich(reinterpret_cast<const char16_t*>(text.constData()),
+                                             text.size(), zacatek);
+    if (!za)
+        return sqliteText(prikaz, misto, text);
+    volne = za;
+    return sqlite3_bind_text(prikaz, misto, zacatek, int(za - zacatek), SQLITE_STATIC);
 }
 
 // A number of type T bound by `vazat` where the variant keeps it, or NULL `bezHodnoty`.
@@ -163,20 +194,26 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota, char*&
     }
 }
 
+// The room the binding of a value takes for its bytes: a text's, or the text of a date.
+std::size_t sqliteMistoHodnoty(const CDaoHodnotaZapisu& hodnota)
+{
+    using Druh = CDaoHodnotaZapisu::Druh;
+    const Druh druh = hodnota.GetDruh();
+    if (druh == Druh::Text)
+        return std::size_t(hodnota.Text()->size()) * 3;
+    if (druh == Druh::Den)
+        return CDaoDenZapisu::kNejvicZnaku;
+    if (const QString* text = druh == Druh::JakoPrisla ? hodnota.TextJakkoli() : nullptr)
+        return std::size_t(text->size()) * 3;
+    return 0;
+}
+
 // sqliteMistoTextu of a row by its values' own types, with room for the text of each date.
 std::size_t sqliteMistoTextu(const CDaoRadekZapisu& hodnoty)
 {
-    using Druh = CDaoHodnotaZapisu::Druh;
     std::size_t bajtu = 0;
-    for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
-        const Druh druh = hodnota.GetDruh();
-        if (druh == Druh::Text)
-            bajtu += std::size_t(hodnota.Text()->size()) * 3;
-        else if (druh == Druh::Den)
-            bajtu += CDaoDenZapisu::kNejvicZnaku;
-        else if (const QString* text = druh == Druh::JakoPrisla ? hodnota.TextJakkoli() : nullptr)
-            bajtu += std::size_t(text->size()) * 3;
-    }
+    for (const CDaoHodnotaZapisu& hodnota : hodnoty)
+        bajtu += sqliteMistoHodnoty(hodnota);
     return bajtu;
 }
 
@@ -515,28 +552,43 @@ inline CDaoSqlitePrikazy::Vazba CDaoSqlitePrikazy::Vazba::Hodnoty(const CDaoHodn
 sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const CDaoRadekZapisu& hodnoty)
 {
     sqlite3_stmt* const prikaz = kept.prikaz;
-    pripravitVazbu(prikaz, qsizetype(hodnoty.size()), sqliteMistoTextu(hodnoty), kept.texty);
+    pripravitVazbu(prikaz, qsizetype(hodnoty.size()), 0, kept.texty);
     // The count of parameters is the statement's own, so the list has the same length each
     // time but after another binding emptied it.
     kept.vazby.resize(hodnoty.size());
-    char* volne = kept.texty.data();
-    Vazba* posledni = kept.vazby.data();
-    int misto = 0;
-    for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
-        ++misto;
-        const Vazba nova = Vazba::Hodnoty(hodnota);
-        if (nova.druh != Vazba::Druh::Jina && nova.druh == posledni->druh &&
-            nova.bity == posledni->bity) {
-            ++posledni;
-            continue;
+    // The bytes of the texts go one after the other into the room the rows before left, which
+    // is not counted for every row first: a row that needs more makes the room of all of its
+    // own, and all its texts and dates are bound again from the first, as those bound before
+    // would read the room given up. Its numbers stay bound.
+    const auto vazatDoMista = [&] {
+        char* volne = kept.texty.data();
+        const char* const konec = volne + kept.texty.size();
+        Vazba* posledni = kept.vazby.data();
+        int misto = 0;
+        for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
+            ++misto;
+            const Vazba nova = Vazba::Hodnoty(hodnota);
+            if (nova.druh != Vazba::Druh::Jina && nova.druh == posledni->druh &&
+                nova.bity == posledni->bity) {
+                ++posledni;
+                continue;
+            }
+            if (nova.druh == Vazba::Druh::Jina &&
+                std::size_t(konec - volne) < sqliteMistoHodnoty(hodnota))
+                return false;
+            if (const int vysledek = sqliteVazat(prikaz, misto, hodnota, volne);
+                vysledek != SQLITE_OK) {
+                // A failed binding may have left the parameter other than it was.
+                kept.vazby.clear();
+                sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
+            }
+            *posledni++ = nova;
         }
-        if (const int vysledek = sqliteVazat(prikaz, misto, hodnota, volne);
-            vysledek != SQLITE_OK) {
-            // A failed binding may have left the parameter other than it was.
-            kept.vazby.clear();
-            sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
-        }
-        *posledni++ = nova;
+        return true;
+    };
+    if (!vazatDoMista()) {
+        kept.texty.resize(sqliteMistoTextu(hodnoty));
+        vazatDoMista();
     }
     return prikaz;
 }

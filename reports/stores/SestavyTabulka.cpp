@@ -132,16 +132,21 @@ void SestavyVlozeni::zkontrolovatSirky(const CDaoRadekZapisu& hodnoty) const
                 break;
             // A date is stored as its text, which a text column holds as any other.
             const CDaoHodnotaZapisu& hodnota = hodnoty[i];
+            const int sirka = m_sirky[std::size_t(sloupec)];
             QString textDne;
             const QString* text = hodnota.TextJakkoli();
-            if (const CDaoDenZapisu* den = hodnota.Den()) {
+            if (text) {
+                // A text of no more units than the column holds characters fits, as the rule
+                // finds it: the rule's call is left to the few that may not.
+                if (text->size() <= sirka)
+                    continue;
+            } else if (const CDaoDenZapisu* den = hodnota.Den()) {
                 textDne = den->IsoText();
                 text = &textDne;
-            }
-            if (!text)
+            } else {
                 continue;
-            const QString duvod =
-                CheckTextWidth(m_tabulka, m_sloupce[sloupec], *text, m_sirky[std::size_t(sloupec)]);
+            }
+            const QString duvod = CheckTextWidth(m_tabulka, m_sloupce[sloupec], *text, sirka);
             if (!duvod.isEmpty())
                 throw TextTooLong(m_tabulka, duvod);
         }

@@ -126,6 +126,8 @@ public:
     // leave room for one row only): a statement run once per row cost the database more
     // than the row's own insertion.
     std::size_t GetRadkuDavky() const { return m_radkuDavky; }
+    // The values one row of the INSERT binds.
+    std::size_t GetHodnotRadku() const { return std::size_t(m_sloupce.size()); }
     // Writes GetRadkuDavky() rows in one prepared INSERT on the desktop kind, their values
     // one row after the other, in their order; every row's texts pass the width rule first.
     void ZapsatDavkuVeSirce(CDaoODBCDatabase& database, const CDaoRadekZapisu& hodnoty) const;
@@ -161,21 +163,26 @@ public:
     CDaoRadekZapisu Hodnoty(int druhDatabaze, const Zapis& radek,
                             const SestavyKontext& kontext) const
     {
-        SestavyVazba::Hodnoty pruchod{druhDatabaze, {}};
-        pruchod.hodnoty.reserve(std::size_t(m_pocet));
-        Vazba()(pruchod, radek, kontext);
-        // A member is not moved from by itself: the row would be copied value by value.
-        return std::move(pruchod.hodnoty);
+        CDaoRadekZapisu hodnoty;
+        Pripojit(druhDatabaze, radek, kontext, hodnoty);
+        return hodnoty;
     }
     // The same values in `hodnoty`, whose room is kept: a writer of row after row allocates
     // the row once.
     void Hodnoty(int druhDatabaze, const Zapis& radek, const SestavyKontext& kontext,
                  CDaoRadekZapisu& hodnoty) const
     {
+        hodnoty.clear();
+        Pripojit(druhDatabaze, radek, kontext, hodnoty);
+    }
+    // The same values after those `hodnoty` holds: the rows of one INSERT are made one after
+    // the other in its one list, none in a list of its own first.
+    void Pripojit(int druhDatabaze, const Zapis& radek, const SestavyKontext& kontext,
+                  CDaoRadekZapisu& hodnoty) const
+    {
         SestavyVazba::Hodnoty pruchod{druhDatabaze, {}};
         pruchod.hodnoty.swap(hodnoty);
-        pruchod.hodnoty.clear();
-        pruchod.hodnoty.reserve(std::size_t(m_pocet));
+        pruchod.hodnoty.reserve(pruchod.hodnoty.size() + std::size_t(m_pocet));
         Vazba()(pruchod, radek, kontext);
         hodnoty.swap(pruchod.hodnoty);
     }

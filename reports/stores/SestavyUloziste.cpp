@@ -10,8 +10,6 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
 
-#include <iterator>
-
 CDaoSqlText SestavyUlozisteZaklad::Filtr(std::optional<qint16> kodData) const
 {
     return m_rozsah->StoreFiltr(kodData);
@@ -116,32 +114,33 @@ void SestavyUlozisteZaklad::zapsatVTransakci(const SestavyVlozeni& vlozeni,
     m_rozsah->ZapsatVTransakci(vlozeni, hodnoty);
 }
 
-void SestavyUlozisteZaklad::nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& filtr,
-                                     const SestavyVlozeni& vlozeni, std::size_t pocet,
-                                     const std::function<CDaoRadekZapisu(std::size_t)>& hodnoty)
+void SestavyUlozisteZaklad::nahradit(
+    CDaoODBCRecordset& rs, const CDaoSqlText& filtr, const SestavyVlozeni& vlozeni,
+    std::size_t pocet, const std::function<void(std::size_t, CDaoRadekZapisu&)>& pripojit)
 {
     CDaoTransScopeGuard scope(GetTransScope());
     smazat(rs, filtr);
     rs.Open();
     std::size_t i = 0;
+    // The values of the rows one INSERT writes, their room kept from INSERT to INSERT.
+    CDaoRadekZapisu hodnoty;
     // On the desktop kind the rows go in batches of one INSERT each, the rest one by one:
     // the same rows in the same order as row by row.
     if (const std::size_t davka = vlozeni.GetRadkuDavky(); davka > 1 && DruhDatabaze() == 1) {
-        CDaoRadekZapisu spolu;
+        hodnoty.reserve(davka * vlozeni.GetHodnotRadku());
         for (; pocet - i >= davka; i += davka) {
             PozadovatZapis(rs);
-            spolu.clear();
-            for (std::size_t j = 0; j < davka; ++j) {
-                CDaoRadekZapisu radek = hodnoty(i + j);
-                spolu.insert(spolu.end(), std::make_move_iterator(radek.begin()),
-                             std::make_move_iterator(radek.end()));
-            }
-            vlozeni.ZapsatDavkuVeSirce(*databaze(), spolu);
+            hodnoty.clear();
+            for (std::size_t j = 0; j < davka; ++j)
+                pripojit(i + j, hodnoty);
+            vlozeni.ZapsatDavkuVeSirce(*databaze(), hodnoty);
         }
     }
     for (; i < pocet; ++i) {
         PozadovatZapis(rs);
-        vlozeni.ZapsatVeSirce(*databaze(), hodnoty(i));
+        hodnoty.clear();
+        pripojit(i, hodnoty);
+        vlozeni.ZapsatVeSirce(*databaze(), hodnoty);
     }
     rs.Close();
     scope.Commit();

@@ -91,10 +91,12 @@ protected:
     // on.
     void vlozit(const SestavyVlozeni& vlozeni, const CDaoRadekZapisu& hodnoty);
     void zapsatVTransakci(const SestavyVlozeni& vlozeni, const CDaoRadekZapisu& hodnoty) const;
-    // The rows the filter selects replaced by `pocet` rows, whose values `hodnoty` gives, in
-    // one transaction: a failed write leaves the previous rows and is passed on.
+    // The rows the filter selects replaced by `pocet` rows in one transaction, the values of
+    // row i appended to a list by `pripojit(i, list)`: a failed write leaves the previous rows
+    // and is passed on.
     void nahradit(CDaoODBCRecordset& rs, const CDaoSqlText& filtr, const SestavyVlozeni& vlozeni,
-                  std::size_t pocet, const std::function<CDaoRadekZapisu(std::size_t)>& hodnoty);
+                  std::size_t pocet,
+                  const std::function<void(std::size_t, CDaoRadekZapisu&)>& pripojit);
     SestavyKontext kontext(quint16 kodData) const;
     CDaoODBCDatabase* databaze() const;
     static void smazat(CDaoODBCRecordset& rs, const CDaoSqlText& filtr);
@@ -151,7 +153,9 @@ public:
     {
         Recordset rs(databaze());
         nahradit(rs, filtr, tabulka().GetVlozeni(), radky.size(),
-                 [&](std::size_t i) { return hodnoty(radky[i], kodData); });
+                 [&](std::size_t i, CDaoRadekZapisu& hodnoty) {
+                     tabulka().Pripojit(DruhDatabaze(), radky[i], kontext(kodData), hodnoty);
+                 });
     }
 
     // The rows `podminka` selects read through the binding, in the order `trideni`, in place

@@ -388,6 +388,58 @@ TEST_F(SqlitePrikazyTest, TextsAreStoredAndReadBackAsGivenSoThatAComparisonFinds
     }
 }
 
+// Every character of the basic plane is stored as its UTF-8 form, whichever way the row is
+// bound and wherever the character stands among ASCII (bound several units at a time): a pair
+// of surrogates as its four bytes, a lone half as U+FFFD, every other unit as Qt's encoder
+// writes it.
+TEST_F(SqlitePrikazyTest, EachCharacterIsStoredInUtf8WhereverItStandsInItsText)
+{
+    QString roviny;
+    for (char32_t znak = 0; znak < 0x10000; ++znak)
+        if (!QChar::isSurrogate(znak))
+            roviny.append(QChar(char16_t(znak)));
+    // (text, the text as stored); a row whose texts need more room than the rows before
+    // (the longest last) binds them again in the room made for them.
+    std::vector<std::pair<QString, QString>> pripady;
+    const QString ascii = QStringLiteral("abcdefghij");
+    const QChar nahrada(QChar::ReplacementCharacter);
+    for (qsizetype misto = 0; misto <= ascii.size(); ++misto) {
+        const auto vlozeny = [&](const QString& co) -> QString {
+            return ascii.left(misto) + co + ascii.mid(misto);
+        };
+        for (const QString& znak : {QStringLiteral("č"), QStringLiteral("€"),
+                                    QString::fromUtf16(u"\U0001F600"), QStringLiteral("ß€x\x7F")})
+            pripady.emplace_back(vlozeny(znak), vlozeny(znak));
+        pripady.emplace_back(vlozeny(QChar(0xDE00)), vlozeny(nahrada));
+        pripady.emplace_back(vlozeny(QString(QChar(0xD83D)) + u'!'),
+                             vlozeny(QString(nahrada) + u'!'));
+    }
+    pripady.emplace_back(roviny, roviny);
+    bool pripraven = false;
+    int kdo = 0;
+    for (const auto& [text, ulozeny] : pripady) {
+        SCOPED_TRACE(ulozeny.left(20).toStdString());
+        const QString hex = QString::fromLatin1(ulozeny.toUtf8().toHex().toUpper());
+        // The typed row first: the room its texts take is not yet there.
+        ++kdo;
+        m_prikazy->ProvedTypove(QString::fromLatin1(kVlozit),
+                                {CDaoHodnotaZapisu(QString::number(kdo)), CDaoHodnotaZapisu(),
+                                 CDaoHodnotaZapisu(text), CDaoHodnotaZapisu(), CDaoHodnotaZapisu(),
+                                 CDaoHodnotaZapisu()},
+                                pripraven);
+        ++kdo;
+        m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                          {QString::number(kdo), {}, text, {}, {}, {}}, pripraven);
+        QSqlQuery q(db());
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("SELECT hex(s) FROM t WHERE kdo IN ('%1','%2')").arg(kdo - 1).arg(kdo)));
+        int radku = 0;
+        for (; q.next(); ++radku)
+            EXPECT_EQ(q.value(0).toString(), hex);
+        EXPECT_EQ(radku, 2);
+    }
+}
+
 // The texts of a statement are bound where their UTF-8 bytes lie: each stays the statement's
 // own until it is bound again, whatever other statements bind meanwhile, and a later row of
 // shorter or longer texts stores its own bytes alone.
