@@ -500,35 +500,61 @@ Q_ALWAYS_INLINE bool exportMaTab(QStringView text)
 // Writes a field into the room made for it in the line: texts copied, blanks filled.
 struct ExportMistoPole
 {
-    QChar* kam;
+    char16_t* kam;
     void text(QStringView t)
     {
         // A view of a null text has no data at all, and copying from no address is undefined
         // even for no characters.
         if (t.isEmpty())
             return;
-        std::memcpy(static_cast<void*>(kam), t.data(), std::size_t(t.size()) * sizeof(QChar));
+        std::memcpy(kam, t.utf16(), std::size_t(t.size()) * sizeof(char16_t));
         kam += t.size();
     }
     void mezery(qsizetype pocet)
     {
         if (pocet > 0) {
-            std::fill_n(kam, pocet, QChar(u' '));
+            std::fill_n(kam, pocet, u' ');
             kam += pocet;
         }
     }
 };
 
-// Whether the view lies in the text's memory (its room included).
+// Whether the view lies in the line's memory (its room included).
 bool exportUvnitr(QStringView pohled, const QString& text)
 {
     const QChar* od = text.constData();
     return !pohled.isEmpty() && pohled.data() >= od && pohled.data() < od + text.capacity();
 }
+bool exportUvnitr(QStringView pohled, const RadekTextu& radek)
+{
+    return !pohled.isEmpty() && radek.VMiste(pohled.data());
+}
+
+// The line `pocet` characters longer, the first of them for the caller to write.
+char16_t* exportMisto(QString& cil, qsizetype pocet)
+{
+    const qsizetype od = cil.size();
+    cil.resize(od + pocet);
+    return reinterpret_cast<char16_t*>(cil.data()) + od;
+}
+char16_t* exportMisto(RadekTextu& cil, qsizetype pocet)
+{
+    return cil.Pridat(pocet);
+}
+// Where the line ends.
+const char16_t* exportKonec(const QString& cil)
+{
+    return reinterpret_cast<const char16_t*>(cil.constData()) + cil.size();
+}
+const char16_t* exportKonec(const RadekTextu& cil)
+{
+    return cil.Text().utf16() + cil.size();
+}
 
 // A field whose label or value has a tab (shown as a blank) or lies in the line itself, laid
 // out from copies of those texts: rare, and kept out of the way of the usual field.
-Q_NEVER_INLINE void exportPoleZKopii(CBoExport& vystup, QString& cil, QStringView label,
+template <typename Radek>
+Q_NEVER_INLINE void exportPoleZKopii(CBoExport& vystup, Radek& cil, QStringView label,
                                      QStringView value, int width, int valueWidth, bool zalomit,
                                      bool kopiePopisu, bool kopieHodnoty)
 {
@@ -604,7 +630,7 @@ void exportZapsat(ExportMistoPole& pole, QStringView hodnota)
 void exportZapsat(ExportMistoPole& pole, const CBoExport::HodnotaSKoncem& hodnota)
 {
     pole.text(hodnota.text);
-    *pole.kam++ = QChar(hodnota.konec);
+    *pole.kam++ = hodnota.konec;
 }
 // The value after its blanks before.
 template <typename Hodnota>
@@ -628,8 +654,8 @@ QString exportKopie(const CBoExport::HodnotaSKoncem& hodnota)
 
 } // namespace
 
-template <typename Hodnota>
-Q_ALWAYS_INLINE void CBoExport::ZapsatPole(QString& cil, QStringView label, const Hodnota& value,
+template <typename Radek, typename Hodnota>
+Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const Hodnota& value,
                                            int width, int valueWidth, bool zalomit)
 {
     // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
@@ -650,9 +676,7 @@ Q_ALWAYS_INLINE void CBoExport::ZapsatPole(QString& cil, QStringView label, cons
     const qsizetype hodnota = predsazeni + delka;
     // Every layout below fills the field's width exactly (none when it is not positive): the
     // line gets its room once and the field is written into it.
-    const qsizetype zacatek = cil.size();
-    cil.resize(zacatek + qMax(width, 0));
-    ExportMistoPole pole{cil.data() + zacatek};
+    ExportMistoPole pole{exportMisto(cil, qMax(width, 0))};
     const bool hodnotaMezera =
         hodnota == 1 && (predsazeni == 1 || exportPrvni(text) == QLatin1Char(' '));
     const bool popisMezera = popis.size() == 1 && popis.front() == QLatin1Char(' ');
@@ -701,7 +725,7 @@ Q_ALWAYS_INLINE void CBoExport::ZapsatPole(QString& cil, QStringView label, cons
         pole.text(m_mezera);
         exportZapsatHodnotu(pole, predsazeni, text);
     }
-    Q_ASSERT(pole.kam == cil.constData() + cil.size());
+    Q_ASSERT(pole.kam == exportKonec(cil));
 }
 
 void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
@@ -711,6 +735,18 @@ void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value
 }
 
 void CBoExport::FormatFieldDo(QString& cil, QStringView label, HodnotaSKoncem value, int width,
+                              int valueWidth, bool zalomit)
+{
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
+}
+
+void CBoExport::FormatFieldDo(RadekTextu& cil, QStringView label, QStringView value, int width,
+                              int valueWidth, bool zalomit)
+{
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
+}
+
+void CBoExport::FormatFieldDo(RadekTextu& cil, QStringView label, HodnotaSKoncem value, int width,
                               int valueWidth, bool zalomit)
 {
     ZapsatPole(cil, label, value, width, valueWidth, zalomit);

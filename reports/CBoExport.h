@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoExportTxt.h"
+#include "reports/RadekTextu.h"
 
 #include <QByteArray>
 #include <QString>
@@ -97,6 +98,12 @@ public:
     // The same field of the value `value.text` followed by `value.konec`.
     void FormatFieldDo(QString& cil, QStringView label, HodnotaSKoncem value, int width,
                        int valueWidth, bool zalomit);
+    // The same fields appended to a line made in room of its own, for a writer that lays out
+    // many fields a line.
+    void FormatFieldDo(RadekTextu& cil, QStringView label, QStringView value, int width,
+                       int valueWidth, bool zalomit);
+    void FormatFieldDo(RadekTextu& cil, QStringView label, HodnotaSKoncem value, int width,
+                       int valueWidth, bool zalomit);
     // The bytes of a file added into a 16-bit sum; 0 for a printer port.
     quint16 GetFileChecksum(const QString& cesta) const;
 
@@ -157,10 +164,10 @@ protected:
     QString m_kontextPreteceni;
 
 private:
-    // The field of FormatFieldDo for either kind of value.
-    template <typename Hodnota>
-    void ZapsatPole(QString& cil, QStringView label, const Hodnota& value, int width,
-                    int valueWidth, bool zalomit);
+    // The field of FormatFieldDo for either kind of line and of value.
+    template <typename Radek, typename Hodnota>
+    void ZapsatPole(Radek& cil, QStringView label, const Hodnota& value, int width, int valueWidth,
+                    bool zalomit);
     void WriteRaw(QStringView text);
     // A line: its bytes when given (a line without line feeds and form feeds), else `text`
     // encoded; false, with nothing written, when `text` is encoded and holds a line feed or a
