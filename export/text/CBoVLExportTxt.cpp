@@ -9,6 +9,7 @@
 #include "reports/stores/CDBSestavyVyplListky.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -50,14 +51,10 @@ int vlProcento(int sirka, int procento)
     return (sirka * procento + 50) / 100;
 }
 
-QStringView vlPole(const CBoVLExportTxt::Polozka& p, int n)
-{
-    return GetSubStringTrimView(p.text, n, u'\n');
-}
-
 // The five fields of a slip line, found once.
 struct VlPole
 {
+    VlPole() = default;
     explicit VlPole(const CBoVLExportTxt::Polozka& p)
     {
         GetSubStringsTrimView(p.text, u'\n', pole, 5);
@@ -65,6 +62,20 @@ struct VlPole
     QStringView operator()(int k) const { return pole[k]; }
     QStringView pole[5];
 };
+
+// The text made again as `text` in its own room: one resize and a copy, where clearing it and
+// appending cost a call each. A null text stays null while `text` is empty, as it would after
+// the clearing and the append.
+void vlZnovu(QString& cil, QStringView text)
+{
+    if (text.isEmpty()) {
+        cil.truncate(0);
+        return;
+    }
+    cil.resize(text.size());
+    std::memcpy(static_cast<void*>(cil.data()), text.data(),
+                std::size_t(text.size()) * sizeof(QChar));
+}
 
 // `pocet` (none when not positive) of `znak` and then `konec` appended.
 void vlDoplnit(RadekTextu& cil, int pocet, char16_t znak, char16_t konec)
@@ -436,14 +447,16 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
     const int b = r.sloupecB;
 
     // The footer is laid out first: what of it does not fit is the slip's own employee's.
-    // The body's name line that gave it does not make the same text again.
+    // The body's name line that gave it takes its fields as found here and does not make the
+    // same text again.
     const Polozka* jmeno = nullptr;
+    VlPole jmenoPole;
     for (const Polozka& p : polozky) {
         if ((p.typ & 0x3F) == kVlPracovnik) {
+            jmenoPole = VlPole(p);
             // Made again in the text's own room from slip to slip; the list of values that did
             // not fit keeps a copy of its own.
-            m_kontextPreteceni.truncate(0);
-            m_kontextPreteceni.append(vlPole(p, 0));
+            vlZnovu(m_kontextPreteceni, jmenoPole(0));
             jmeno = &p;
             break;
         }
@@ -495,7 +508,7 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                    druh == kVlDvojicePrava || druh == kVlSloupcePrava || druh == kVlCaraPrava) {
             // Each field is appended to the line as it is made, its value's ending added in
             // one text kept for that.
-            const VlPole pole(p);
+            const VlPole pole = &p == jmeno ? jmenoPole : VlPole(p);
             switch (druh) {
             case kVlTitul:
                 // Made in the text kept for a continuation part; the line being made starts
