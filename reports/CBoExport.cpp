@@ -575,42 +575,43 @@ Q_NEVER_INLINE void exportPoleZKopii(CBoExport& vystup, Radek& cil, QStringView 
 
 namespace {
 
-// What the field's layout asks of its value, alike for a text and for a text with its ending.
-QStringView exportText(QStringView hodnota)
+// What the field's layout asks of its value, alike for a text and for a text with its ending;
+// inline in the layout, which a call of its own for each costs more than the work.
+Q_ALWAYS_INLINE QStringView exportText(QStringView hodnota)
 {
     return hodnota;
 }
-QStringView exportText(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE QStringView exportText(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return hodnota.text;
 }
-qsizetype exportDelka(QStringView hodnota)
+Q_ALWAYS_INLINE qsizetype exportDelka(QStringView hodnota)
 {
     return hodnota.size();
 }
-qsizetype exportDelka(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE qsizetype exportDelka(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return hodnota.text.size() + 1;
 }
 // The last character, the value not empty.
-QChar exportPosledni(QStringView hodnota)
+Q_ALWAYS_INLINE QChar exportPosledni(QStringView hodnota)
 {
     return hodnota.back();
 }
-QChar exportPosledni(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE QChar exportPosledni(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return hodnota.konec;
 }
 // The first character, the value not empty.
-QChar exportPrvni(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE QChar exportPrvni(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return hodnota.text.isEmpty() ? QChar(hodnota.konec) : hodnota.text.front();
 }
-QChar exportPrvni(QStringView hodnota)
+Q_ALWAYS_INLINE QChar exportPrvni(QStringView hodnota)
 {
     return hodnota.front();
 }
-bool exportMaTab(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE bool exportMaTab(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return exportMaTab(hodnota.text) || hodnota.konec == u'\t';
 }
@@ -623,18 +624,19 @@ void exportPripojit(QString& cil, const CBoExport::HodnotaSKoncem& hodnota)
     cil.append(hodnota.text);
     cil.append(QChar(hodnota.konec));
 }
-void exportZapsat(ExportMistoPole& pole, QStringView hodnota)
+Q_ALWAYS_INLINE void exportZapsat(ExportMistoPole& pole, QStringView hodnota)
 {
     pole.text(hodnota);
 }
-void exportZapsat(ExportMistoPole& pole, const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE void exportZapsat(ExportMistoPole& pole, const CBoExport::HodnotaSKoncem& hodnota)
 {
     pole.text(hodnota.text);
     *pole.kam++ = hodnota.konec;
 }
 // The value after its blanks before.
 template <typename Hodnota>
-void exportZapsatHodnotu(ExportMistoPole& pole, qsizetype predsazeni, const Hodnota& hodnota)
+Q_ALWAYS_INLINE void exportZapsatHodnotu(ExportMistoPole& pole, qsizetype predsazeni,
+                                         const Hodnota& hodnota)
 {
     pole.mezery(predsazeni);
     exportZapsat(pole, hodnota);
