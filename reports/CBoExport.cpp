@@ -730,29 +730,25 @@ Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const 
     Q_ASSERT(pole.kam == exportKonec(cil));
 }
 
-void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
+template <typename Radek>
+void CBoExport::FormatFieldDo(Radek& cil, QStringView label, QStringView value, int width,
                               int valueWidth, bool zalomit)
 {
     ZapsatPole(cil, label, value, width, valueWidth, zalomit);
 }
 
-void CBoExport::FormatFieldDo(QString& cil, QStringView label, HodnotaSKoncem value, int width,
+template <typename Radek>
+void CBoExport::FormatFieldDo(Radek& cil, QStringView label, HodnotaSKoncem value, int width,
                               int valueWidth, bool zalomit)
 {
     ZapsatPole(cil, label, value, width, valueWidth, zalomit);
 }
 
-void CBoExport::FormatFieldDo(RadekTextu& cil, QStringView label, QStringView value, int width,
-                              int valueWidth, bool zalomit)
-{
-    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
-}
-
-void CBoExport::FormatFieldDo(RadekTextu& cil, QStringView label, HodnotaSKoncem value, int width,
-                              int valueWidth, bool zalomit)
-{
-    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
-}
+// The two kinds of line the field writer lays out into.
+template void CBoExport::FormatFieldDo(QString&, QStringView, QStringView, int, int, bool);
+template void CBoExport::FormatFieldDo(QString&, QStringView, HodnotaSKoncem, int, int, bool);
+template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, QStringView, int, int, bool);
+template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, HodnotaSKoncem, int, int, bool);
 
 quint16 CBoExport::GetFileChecksum(const QString& cesta) const
 {

@@ -26,17 +26,22 @@ protected:
     void listek(qint32 pracovnik, const QString& jmeno,
                 const QString& titul = QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"))
     {
-        const std::vector<std::pair<quint8, QString>> radky{
-            {1, titul},
-            {2, jmeno + QStringLiteral("\nOs.č. 1\nMzda")},
-            {7, QString()},
-            {4, QStringLiteral("Hodiny\n168\nDny\n21")},
-            {8, QStringLiteral("Mzda\n20000\nKč\n")},
-            {12, QString()},
-            {8, QStringLiteral("X\n1\nY\n2")},
-            {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
-            {9, QStringLiteral("K výplatě\n15850\nKč\n")},
-        };
+        ulozitListek(pracovnik, {
+                                    {1, titul},
+                                    {2, jmeno + QStringLiteral("\nOs.č. 1\nMzda")},
+                                    {7, QString()},
+                                    {4, QStringLiteral("Hodiny\n168\nDny\n21")},
+                                    {8, QStringLiteral("Mzda\n20000\nKč\n")},
+                                    {12, QString()},
+                                    {8, QStringLiteral("X\n1\nY\n2")},
+                                    {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
+                                    {9, QStringLiteral("K výplatě\n15850\nKč\n")},
+                                });
+    }
+
+    // The employee's slip of these lines (kind and text), numbered from 1.
+    void ulozitListek(qint32 pracovnik, const std::vector<std::pair<quint8, QString>>& radky)
+    {
         CDBSestavyVyplListky(m_sestavy).OpenVyplListky(false);
         quint8 n = 1;
         for (const auto& [typ, text] : radky)
@@ -333,22 +338,17 @@ TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)
 // after it are listed under it; those before it under the slip's first name.
 TEST_F(CBoVLExportTxtTest, ASecondNameLineIsItsOwnAndNamesTheValuesAfterIt)
 {
-    const std::vector<std::pair<quint8, QString>> radky{
-        {1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010")},
-        {2, QStringLiteral("Černý Petr\nOs.č. 5\nMzda")},
-        {7, QString()},
-        {8, QStringLiteral("A\n123456789012345678901234\nB\n1")},
-        {2, QStringLiteral("Druhý Jan\nOs.č. 6\nPrémie")},
-        {8, QStringLiteral("C\n98765432109876543210987\nD\n2")},
-        {8, QStringLiteral("X\n1\nY\n2")},
-        {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
-        {9, QStringLiteral("K výplatě\n15850\nKč\n")},
-    };
-    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(false);
-    quint8 n = 1;
-    for (const auto& [typ, text] : radky)
-        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(301, n++, typ, text);
-    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    ulozitListek(301, {
+                          {1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010")},
+                          {2, QStringLiteral("Černý Petr\nOs.č. 5\nMzda")},
+                          {7, QString()},
+                          {8, QStringLiteral("A\n123456789012345678901234\nB\n1")},
+                          {2, QStringLiteral("Druhý Jan\nOs.č. 6\nPrémie")},
+                          {8, QStringLiteral("C\n98765432109876543210987\nD\n2")},
+                          {8, QStringLiteral("X\n1\nY\n2")},
+                          {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
+                          {9, QStringLiteral("K výplatě\n15850\nKč\n")},
+                      });
     CBoExportTxtInfo info = nastaveni();
     CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
                       m_sestavy, info, m_slozka.path());
