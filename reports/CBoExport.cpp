@@ -500,35 +500,61 @@ Q_ALWAYS_INLINE bool exportMaTab(QStringView text)
 // Writes a field into the room made for it in the line: texts copied, blanks filled.
 struct ExportMistoPole
 {
-    QChar* kam;
+    char16_t* kam;
     void text(QStringView t)
     {
         // A view of a null text has no data at all, and copying from no address is undefined
         // even for no characters.
         if (t.isEmpty())
             return;
-        std::memcpy(static_cast<void*>(kam), t.data(), std::size_t(t.size()) * sizeof(QChar));
+        std::memcpy(kam, t.utf16(), std::size_t(t.size()) * sizeof(char16_t));
         kam += t.size();
     }
     void mezery(qsizetype pocet)
     {
         if (pocet > 0) {
-            std::fill_n(kam, pocet, QChar(u' '));
+            std::fill_n(kam, pocet, u' ');
             kam += pocet;
         }
     }
 };
 
-// Whether the view lies in the text's memory (its room included).
+// Whether the view lies in the line's memory (its room included).
 bool exportUvnitr(QStringView pohled, const QString& text)
 {
     const QChar* od = text.constData();
     return !pohled.isEmpty() && pohled.data() >= od && pohled.data() < od + text.capacity();
 }
+bool exportUvnitr(QStringView pohled, const RadekTextu& radek)
+{
+    return !pohled.isEmpty() && radek.VMiste(pohled.data());
+}
+
+// The line `pocet` characters longer, the first of them for the caller to write.
+char16_t* exportMisto(QString& cil, qsizetype pocet)
+{
+    const qsizetype od = cil.size();
+    cil.resize(od + pocet);
+    return reinterpret_cast<char16_t*>(cil.data()) + od;
+}
+char16_t* exportMisto(RadekTextu& cil, qsizetype pocet)
+{
+    return cil.Pridat(pocet);
+}
+// Where the line ends.
+const char16_t* exportKonec(const QString& cil)
+{
+    return reinterpret_cast<const char16_t*>(cil.constData()) + cil.size();
+}
+const char16_t* exportKonec(const RadekTextu& cil)
+{
+    return cil.Text().utf16() + cil.size();
+}
 
 // A field whose label or value has a tab (shown as a blank) or lies in the line itself, laid
 // out from copies of those texts: rare, and kept out of the way of the usual field.
-Q_NEVER_INLINE void exportPoleZKopii(CBoExport& vystup, QString& cil, QStringView label,
+template <typename Radek>
+Q_NEVER_INLINE void exportPoleZKopii(CBoExport& vystup, Radek& cil, QStringView label,
                                      QStringView value, int width, int valueWidth, bool zalomit,
                                      bool kopiePopisu, bool kopieHodnoty)
 {
@@ -549,42 +575,43 @@ Q_NEVER_INLINE void exportPoleZKopii(CBoExport& vystup, QString& cil, QStringVie
 
 namespace {
 
-// What the field's layout asks of its value, alike for a text and for a text with its ending.
-QStringView exportText(QStringView hodnota)
+// What the field's layout asks of its value, alike for a text and for a text with its ending;
+// inline in the layout, which a call of its own for each costs more than the work.
+Q_ALWAYS_INLINE QStringView exportText(QStringView hodnota)
 {
     return hodnota;
 }
-QStringView exportText(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE QStringView exportText(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return hodnota.text;
 }
-qsizetype exportDelka(QStringView hodnota)
+Q_ALWAYS_INLINE qsizetype exportDelka(QStringView hodnota)
 {
     return hodnota.size();
 }
-qsizetype exportDelka(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE qsizetype exportDelka(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return hodnota.text.size() + 1;
 }
 // The last character, the value not empty.
-QChar exportPosledni(QStringView hodnota)
+Q_ALWAYS_INLINE QChar exportPosledni(QStringView hodnota)
 {
     return hodnota.back();
 }
-QChar exportPosledni(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE QChar exportPosledni(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return hodnota.konec;
 }
 // The first character, the value not empty.
-QChar exportPrvni(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE QChar exportPrvni(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return hodnota.text.isEmpty() ? QChar(hodnota.konec) : hodnota.text.front();
 }
-QChar exportPrvni(QStringView hodnota)
+Q_ALWAYS_INLINE QChar exportPrvni(QStringView hodnota)
 {
     return hodnota.front();
 }
-bool exportMaTab(const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE bool exportMaTab(const CBoExport::HodnotaSKoncem& hodnota)
 {
     return exportMaTab(hodnota.text) || hodnota.konec == u'\t';
 }
@@ -597,18 +624,19 @@ void exportPripojit(QString& cil, const CBoExport::HodnotaSKoncem& hodnota)
     cil.append(hodnota.text);
     cil.append(QChar(hodnota.konec));
 }
-void exportZapsat(ExportMistoPole& pole, QStringView hodnota)
+Q_ALWAYS_INLINE void exportZapsat(ExportMistoPole& pole, QStringView hodnota)
 {
     pole.text(hodnota);
 }
-void exportZapsat(ExportMistoPole& pole, const CBoExport::HodnotaSKoncem& hodnota)
+Q_ALWAYS_INLINE void exportZapsat(ExportMistoPole& pole, const CBoExport::HodnotaSKoncem& hodnota)
 {
     pole.text(hodnota.text);
-    *pole.kam++ = QChar(hodnota.konec);
+    *pole.kam++ = hodnota.konec;
 }
 // The value after its blanks before.
 template <typename Hodnota>
-void exportZapsatHodnotu(ExportMistoPole& pole, qsizetype predsazeni, const Hodnota& hodnota)
+Q_ALWAYS_INLINE void exportZapsatHodnotu(ExportMistoPole& pole, qsizetype predsazeni,
+                                         const Hodnota& hodnota)
 {
     pole.mezery(predsazeni);
     exportZapsat(pole, hodnota);
@@ -628,8 +656,8 @@ QString exportKopie(const CBoExport::HodnotaSKoncem& hodnota)
 
 } // namespace
 
-template <typename Hodnota>
-Q_ALWAYS_INLINE void CBoExport::ZapsatPole(QString& cil, QStringView label, const Hodnota& value,
+template <typename Radek, typename Hodnota>
+Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const Hodnota& value,
                                            int width, int valueWidth, bool zalomit)
 {
     // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
@@ -650,9 +678,7 @@ Q_ALWAYS_INLINE void CBoExport::ZapsatPole(QString& cil, QStringView label, cons
     const qsizetype hodnota = predsazeni + delka;
     // Every layout below fills the field's width exactly (none when it is not positive): the
     // line gets its room once and the field is written into it.
-    const qsizetype zacatek = cil.size();
-    cil.resize(zacatek + qMax(width, 0));
-    ExportMistoPole pole{cil.data() + zacatek};
+    ExportMistoPole pole{exportMisto(cil, qMax(width, 0))};
     const bool hodnotaMezera =
         hodnota == 1 && (predsazeni == 1 || exportPrvni(text) == QLatin1Char(' '));
     const bool popisMezera = popis.size() == 1 && popis.front() == QLatin1Char(' ');
@@ -701,20 +727,28 @@ Q_ALWAYS_INLINE void CBoExport::ZapsatPole(QString& cil, QStringView label, cons
         pole.text(m_mezera);
         exportZapsatHodnotu(pole, predsazeni, text);
     }
-    Q_ASSERT(pole.kam == cil.constData() + cil.size());
+    Q_ASSERT(pole.kam == exportKonec(cil));
 }
 
-void CBoExport::FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
+template <typename Radek>
+void CBoExport::FormatFieldDo(Radek& cil, QStringView label, QStringView value, int width,
                               int valueWidth, bool zalomit)
 {
     ZapsatPole(cil, label, value, width, valueWidth, zalomit);
 }
 
-void CBoExport::FormatFieldDo(QString& cil, QStringView label, HodnotaSKoncem value, int width,
+template <typename Radek>
+void CBoExport::FormatFieldDo(Radek& cil, QStringView label, HodnotaSKoncem value, int width,
                               int valueWidth, bool zalomit)
 {
     ZapsatPole(cil, label, value, width, valueWidth, zalomit);
 }
+
+// The two kinds of line the field writer lays out into.
+template void CBoExport::FormatFieldDo(QString&, QStringView, QStringView, int, int, bool);
+template void CBoExport::FormatFieldDo(QString&, QStringView, HodnotaSKoncem, int, int, bool);
+template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, QStringView, int, int, bool);
+template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, HodnotaSKoncem, int, int, bool);
 
 quint16 CBoExport::GetFileChecksum(const QString& cesta) const
 {

@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoExportTxt.h"
+#include "reports/RadekTextu.h"
 
 #include <QByteArray>
 #include <QString>
@@ -84,9 +85,11 @@ public:
     // does not fit becomes "#" characters, and the value is kept in the overflow list.
     QString FormatField(const QString& label, const QString& value, int width, int valueWidth,
                         bool zalomit);
-    // The same field appended to `cil`.
-    void FormatFieldDo(QString& cil, QStringView label, QStringView value, int width,
-                       int valueWidth, bool zalomit);
+    // The same field appended to `cil`: a QString, or a RadekTextu (a line made in room of its
+    // own, for a writer that lays out many fields a line).
+    template <typename Radek>
+    void FormatFieldDo(Radek& cil, QStringView label, QStringView value, int width, int valueWidth,
+                       bool zalomit);
     // A value shown with one character after it (a blank, the frame's bar), without a text
     // made for the two.
     struct HodnotaSKoncem
@@ -95,7 +98,8 @@ public:
         char16_t konec;
     };
     // The same field of the value `value.text` followed by `value.konec`.
-    void FormatFieldDo(QString& cil, QStringView label, HodnotaSKoncem value, int width,
+    template <typename Radek>
+    void FormatFieldDo(Radek& cil, QStringView label, HodnotaSKoncem value, int width,
                        int valueWidth, bool zalomit);
     // The bytes of a file added into a 16-bit sum; 0 for a printer port.
     quint16 GetFileChecksum(const QString& cesta) const;
@@ -157,10 +161,10 @@ protected:
     QString m_kontextPreteceni;
 
 private:
-    // The field of FormatFieldDo for either kind of value.
-    template <typename Hodnota>
-    void ZapsatPole(QString& cil, QStringView label, const Hodnota& value, int width,
-                    int valueWidth, bool zalomit);
+    // The field of FormatFieldDo for either kind of line and of value.
+    template <typename Radek, typename Hodnota>
+    void ZapsatPole(Radek& cil, QStringView label, const Hodnota& value, int width, int valueWidth,
+                    bool zalomit);
     void WriteRaw(QStringView text);
     // A line: its bytes when given (a line without line feeds and form feeds), else `text`
     // encoded; false, with nothing written, when `text` is encoded and holds a line feed or a

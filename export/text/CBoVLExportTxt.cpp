@@ -51,14 +51,10 @@ int vlProcento(int sirka, int procento)
     return (sirka * procento + 50) / 100;
 }
 
-QStringView vlPole(const CBoVLExportTxt::Polozka& p, int n)
-{
-    return GetSubStringTrimView(p.text, n, u'\n');
-}
-
 // The five fields of a slip line, found once.
 struct VlPole
 {
+    VlPole() = default;
     explicit VlPole(const CBoVLExportTxt::Polozka& p)
     {
         GetSubStringsTrimView(p.text, u'\n', pole, 5);
@@ -67,39 +63,27 @@ struct VlPole
     QStringView pole[5];
 };
 
-// The writer's text as far as `od`, then `text`: one resize in the room the text keeps from slip
-// to slip and one copy, where the general append costs more than that. `text` never lies in
-// `cil`.
-Q_ALWAYS_INLINE void vlPsatOd(QString& cil, qsizetype od, QStringView text)
-{
-    cil.resize(od + text.size());
-    // A view of a null text has no data at all, and copying from no address is undefined.
-    if (!text.isEmpty())
-        std::memcpy(static_cast<void*>(cil.data() + od), text.data(),
-                    std::size_t(text.size()) * sizeof(QChar));
-}
-
-void vlPripojit(QString& cil, QStringView text)
-{
-    vlPsatOd(cil, cil.size(), text);
-}
-
-// `pocet` (none when not positive) of `znak` and then `konec` appended with one resize, where
-// the fill and the append of a character each cost a call of their own.
-void vlDoplnit(QString& cil, int pocet, char16_t znak, char16_t konec)
-{
-    const qsizetype od = cil.size();
-    const qsizetype znaku = qMax(pocet, 0);
-    cil.resize(od + znaku + 1);
-    char16_t* const kam = reinterpret_cast<char16_t*>(cil.data()) + od;
-    std::fill_n(kam, znaku, znak);
-    kam[znaku] = konec;
-}
-
-// The text made again as `text`.
+// The text made again as `text` in its own room: one resize and a copy, where clearing it and
+// appending cost a call each. A null text stays null while `text` is empty, as it would after
+// the clearing and the append.
 void vlZnovu(QString& cil, QStringView text)
 {
-    vlPsatOd(cil, 0, text);
+    if (text.isEmpty()) {
+        cil.truncate(0);
+        return;
+    }
+    cil.resize(text.size());
+    std::memcpy(static_cast<void*>(cil.data()), text.data(),
+                std::size_t(text.size()) * sizeof(QChar));
+}
+
+// `pocet` (none when not positive) of `znak` and then `konec` appended.
+void vlDoplnit(RadekTextu& cil, int pocet, char16_t znak, char16_t konec)
+{
+    const qsizetype znaku = qMax(pocet, 0);
+    char16_t* const kam = cil.Pridat(znaku + 1);
+    std::fill_n(kam, znaku, znak);
+    kam[znaku] = konec;
 }
 
 } // namespace
@@ -154,9 +138,10 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
         m_zprava += m_konecRadku;
     r.kapacita = r.radkuListku - r.delkaHlavicky - r.radkuZpravy - 3;
     // Room for a line and its fields made again and again, so that they never grow.
-    for (QString* radek : {&m_radek, &m_titulRadek, &m_pracovnikRadek, &m_adresaRadek, &m_zapati1,
-                           &m_zapati2, &m_posledni, &m_identifikaceText, &m_zacatekTitulu})
-        radek->reserve(2 * qMax(r.sirka, 0) + 16);
+    for (RadekTextu* radek :
+         {&m_radek, &m_titulRadek, &m_pracovnikRadek, &m_adresaRadek, &m_zapati1, &m_zapati2,
+          &m_posledni, &m_identifikaceText, &m_zacatekTitulu})
+        radek->Rezervovat(2 * qMax(r.sirka, 0) + 16);
 
     if (CDaoZulpasDataPracovnik* db = m_data.GetData<CDaoZulpasDataPracovnik>())
         db->GetFirmaOrganizaceText(m_textFirmy);
@@ -284,14 +269,14 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
     return 1;
 }
 
-void CBoVLExportTxt::WriteRadek(QString& text, bool reset)
+void CBoVLExportTxt::WriteRadek(RadekTextu& text, bool reset)
 {
     WriteRadekTextu(text);
     if (reset) {
         // The next line starts again in the same text, which keeps its room: every line of the
         // slip begins with its frame's bar, which is left where it is.
-        Q_ASSERT(text.startsWith(u'|'));
-        text.resize(1);
+        Q_ASSERT(!text.isEmpty() && text[0] == u'|');
+        text.Zkratit(1);
     }
     ++m_radkuCasti;
 }
@@ -333,7 +318,7 @@ void CBoVLExportTxt::Umistit()
     WriteHotovy(m_hranice);
 }
 
-void CBoVLExportTxt::DoplnitLevou(QString& f, int& i)
+void CBoVLExportTxt::DoplnitLevou(RadekTextu& f, int& i)
 {
     if (f.size() <= 1)
         return;
@@ -342,14 +327,14 @@ void CBoVLExportTxt::DoplnitLevou(QString& f, int& i)
     ++i;
 }
 
-void CBoVLExportTxt::PrazdnaLeva(QString& f) const
+void CBoVLExportTxt::PrazdnaLeva(RadekTextu& f) const
 {
     if (f.size() <= 1) {
         vlDoplnit(f, m_r.levaOblast - 1, u' ', u'|');
     }
 }
 
-void CBoVLExportTxt::PravaCast(QString& f, const Polozka& p)
+void CBoVLExportTxt::PravaCast(RadekTextu& f, const Polozka& p)
 {
     const int a = m_r.sloupecA;
     const int b = m_r.sloupecB;
@@ -377,12 +362,12 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
     const int b = m_r.sloupecB;
     const int e1 = qMax(a - 17, 0);
     const int e3 = qMax(rw - a - b - 13, 0);
-    const auto leva = [&](QString& f, const Polozka& x) {
+    const auto leva = [&](RadekTextu& f, const Polozka& x) {
         const VlPole pole(x);
         PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, v / 2);
         PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, v - v / 2);
     };
-    const auto posledni = [&](QString& f) {
+    const auto posledni = [&](RadekTextu& f) {
         if (g1.typ & kVlSiroky) {
             const VlPole pole(g1);
             const QString s = pole(1).toString().remove(u' ');
@@ -396,21 +381,21 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
         }
     };
     // The fields are made in the order they are read, for the list of values that did not fit.
-    m_posledni.truncate(0);
+    m_posledni.Zkratit(0);
     m_dvaRadkyZapati = (g4.typ & 0x3F) == kVlRam;
-    vlZnovu(m_zapati1, u"|");
-    m_zapati2.truncate(0);
+    m_zapati1.Znovu(u"|");
+    m_zapati2.Zkratit(0);
     if (m_dvaRadkyZapati) {
         leva(m_zapati1, g3);
         PravaCast(m_zapati1, g2);
         posledni(m_posledni);
         vlDoplnit(m_zapati2, 0, u' ', u'|');
         vlDoplnit(m_zapati2, v - 1, u' ', u'|');
-        vlPripojit(m_zapati2, m_posledni);
+        m_zapati2.Pripojit(m_posledni);
     } else {
         leva(m_zapati1, g2);
         posledni(m_posledni);
-        vlPripojit(m_zapati1, m_posledni);
+        m_zapati1.Pripojit(m_posledni);
     }
 }
 
@@ -440,10 +425,10 @@ QStringView CBoVLExportTxt::Identifikace(const QStringView* pole)
         prvni = pole[1];
         break;
     }
-    // "first/second", or the first alone, made again with one resize.
+    // "first/second", or the first alone, made again in one piece.
     const qsizetype delka = prvni.size() + (druha.isEmpty() ? 0 : 1 + druha.size());
-    m_identifikaceText.resize(delka);
-    char16_t* const kam = reinterpret_cast<char16_t*>(m_identifikaceText.data());
+    m_identifikaceText.Zkratit(0);
+    char16_t* const kam = m_identifikaceText.Pridat(delka);
     std::copy_n(prvni.utf16(), prvni.size(), kam);
     if (!druha.isEmpty()) {
         kam[prvni.size()] = u'/';
@@ -462,14 +447,16 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
     const int b = r.sloupecB;
 
     // The footer is laid out first: what of it does not fit is the slip's own employee's.
-    // The body's name line that gave it does not make the same text again.
+    // The body's name line that gave it takes its fields as found here and does not make the
+    // same text again.
     const Polozka* jmeno = nullptr;
+    VlPole jmenoPole;
     for (const Polozka& p : polozky) {
         if ((p.typ & 0x3F) == kVlPracovnik) {
+            jmenoPole = VlPole(p);
             // Made again in the text's own room from slip to slip; the list of values that did
             // not fit keeps a copy of its own.
-            m_kontextPreteceni.truncate(0);
-            m_kontextPreteceni.append(vlPole(p, 0));
+            vlZnovu(m_kontextPreteceni, jmenoPole(0));
             jmeno = &p;
             break;
         }
@@ -489,15 +476,14 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
     Umistit();
     // The line being made and the header lines kept for a continuation part live in texts
     // of the writer that keep their room from slip to slip.
-    QString& f = m_radek;
-    vlZnovu(f, u"|");
-    QString& titul = m_titulRadek;
-    QString& pracovnik = m_pracovnikRadek;
-    QString& adresa = m_adresaRadek;
-    titul.truncate(0);
-    pracovnik.truncate(0);
-    adresa.truncate(0);
-    const auto kopie = [](QString& cil, const QString& radek) { vlZnovu(cil, radek); };
+    RadekTextu& f = m_radek;
+    f.Znovu(u"|");
+    RadekTextu& titul = m_titulRadek;
+    RadekTextu& pracovnik = m_pracovnikRadek;
+    RadekTextu& adresa = m_adresaRadek;
+    titul.Zkratit(0);
+    pracovnik.Zkratit(0);
+    adresa.Zkratit(0);
     bool sAdresou = false;
     const auto zapati = [&] {
         WriteHotovy(m_ram);
@@ -516,28 +502,28 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
             WriteHotovy(m_ram);
         } else if (druh == kVlVolny) {
             WriteRadekKopie(p.text);
-            vlZnovu(f, u"|");
+            f.Znovu(u"|");
         } else if (druh == kVlTitul || druh == kVlPracovnik || druh == kVlAdresaRadek ||
                    druh == kVlDvojiceLeva || druh == kVlSloupceLeva || druh == kVlCaraLeva ||
                    druh == kVlDvojicePrava || druh == kVlSloupcePrava || druh == kVlCaraPrava) {
             // Each field is appended to the line as it is made, its value's ending added in
             // one text kept for that.
-            const VlPole pole(p);
+            const VlPole pole = &p == jmeno ? jmenoPole : VlPole(p);
             switch (druh) {
             case kVlTitul:
                 // Made in the text kept for a continuation part; the line being made starts
                 // again after it.
                 if (m_stavZacatkuTitulu == ZacatekTitulu::Hotovy) {
-                    vlZnovu(titul, m_zacatekTitulu);
+                    titul.Znovu(m_zacatekTitulu);
                 } else {
                     const std::size_t nahrad = GetPreteceni().size();
-                    titul.truncate(0);
+                    titul.Zkratit(0);
                     PoleDo(titul, m_nadpis, mezera, r.hlavickaL);
                     PoleDo(titul, m_textFirmy, mezera, r.hlavickaS);
                     if (m_stavZacatkuTitulu == ZacatekTitulu::Neznamy) {
                         const bool vesel = GetPreteceni().size() == nahrad;
                         if (vesel)
-                            vlZnovu(m_zacatekTitulu, titul);
+                            m_zacatekTitulu.Znovu(titul);
                         m_stavZacatkuTitulu =
                             vesel ? ZacatekTitulu::Hotovy : ZacatekTitulu::NaKazdemListku;
                     }
@@ -546,7 +532,7 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                        0, false);
                 WriteRadekKopie(titul);
                 if (f.size() != 1)
-                    vlZnovu(f, u"|");
+                    f.Znovu(u"|");
                 break;
             case kVlPracovnik:
                 if (&p != jmeno)
@@ -556,13 +542,13 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                 PoleDo(f, pole(1), mezera, r.hlavickaL - 1);
                 PoleDo(f, pole(0), mezera, r.hlavickaS);
                 PoleDo(f, pole(2), m_cara, r.hlavickaP);
-                kopie(pracovnik, f);
+                pracovnik.Znovu(f);
                 WriteRadek(f);
                 break;
             case kVlAdresaRadek:
                 PoleDo(f, m_adresa, mezera, r.hlavickaL - 1);
                 PoleDo(f, pole(0), mezera, r.hlavickaS + r.hlavickaP);
-                kopie(adresa, f);
+                adresa.Znovu(f);
                 sAdresou = true;
                 WriteRadek(f);
                 break;

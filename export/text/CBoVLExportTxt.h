@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/CBoExport.h"
+#include "reports/RadekTextu.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
 
@@ -65,24 +66,24 @@ public:
     std::function<void(const std::vector<std::pair<QString, QString>>&)> m_zobrazitNahrady;
 
 private:
-    void WriteRadek(QString& text, bool reset = true);
+    void WriteRadek(RadekTextu& text, bool reset = true);
     void WriteRadekKopie(QStringView text);
     void WriteHotovy(const HotovyRadek& radek);
     void WriteListek(std::span<const Polozka> polozky, int posledni);
     void PrepareZapati(std::span<const Polozka> polozky);
     void Umistit();
-    void DoplnitLevou(QString& f, int& i);
-    void PrazdnaLeva(QString& f) const;
+    void DoplnitLevou(RadekTextu& f, int& i);
+    void PrazdnaLeva(RadekTextu& f) const;
     QString Pole(const QString& popis, const QString& hodnota, int sirka, int minimum = 0,
                  bool zalomit = true);
     // A field of the line: the value a text, or a text and its ending character after it.
     template <typename Hodnota>
-    void PoleDo(QString& f, QStringView popis, const Hodnota& hodnota, int sirka, int minimum = 0,
-                bool zalomit = true)
+    void PoleDo(RadekTextu& f, QStringView popis, const Hodnota& hodnota, int sirka,
+                int minimum = 0, bool zalomit = true)
     {
         FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
     }
-    void PravaCast(QString& f, const Polozka& p);
+    void PravaCast(RadekTextu& f, const Polozka& p);
     // The slip's identification (its header line's chosen fields, `pole` its five parts), in
     // a text the writer keeps for it.
     QStringView Identifikace(const QStringView* pole);
@@ -95,8 +96,9 @@ private:
     int m_pocetListku = 0;
     // The export's own progress window while it writes: it names the employee being written.
     CDaoProgress* m_okno = nullptr;
-    QString m_zapati1;
-    QString m_zapati2;
+    // The lines and fields of a slip, made in room of their own kept from slip to slip.
+    RadekTextu m_zapati1;
+    RadekTextu m_zapati2;
     bool m_dvaRadkyZapati = false;
     int m_radkuCasti = 0;
     HotovyRadek m_hranice;
@@ -113,13 +115,13 @@ private:
         NaKazdemListku
     };
     ZacatekTitulu m_stavZacatkuTitulu = ZacatekTitulu::Neznamy;
-    QString m_zacatekTitulu;
+    RadekTextu m_zacatekTitulu;
     QString m_adresa;
     QString m_pokracovani;
-    QString m_posledni;
-    QString m_radek;
-    QString m_titulRadek;
-    QString m_pracovnikRadek;
-    QString m_adresaRadek;
-    QString m_identifikaceText;
+    RadekTextu m_posledni;
+    RadekTextu m_radek;
+    RadekTextu m_titulRadek;
+    RadekTextu m_pracovnikRadek;
+    RadekTextu m_adresaRadek;
+    RadekTextu m_identifikaceText;
 };

@@ -630,6 +630,16 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(
 std::span<const CDBSestavyVyplListky::VyplListekPohled>
 CDBSestavyVyplListky::VyplListkyCteni::Listek(qint32 pracovnik) const
 {
+    if (m_listky.empty())
+        return {};
+    // The employees by their numbers, each once: where they are numbered one after another, as
+    // most are, the employee's place is their number less the first one's, without a search.
+    const qint64 odhad = qint64(pracovnik) - m_listky.front().pracovnik;
+    if (odhad >= 0 && odhad < qint64(m_listky.size()) &&
+        m_listky[std::size_t(odhad)].pracovnik == pracovnik) {
+        const Rozsah& rozsah = m_listky[std::size_t(odhad)];
+        return std::span<const VyplListekPohled>(m_radky).subspan(rozsah.od, rozsah.pocet);
+    }
     const auto misto =
         std::lower_bound(m_listky.begin(), m_listky.end(), pracovnik,
                          [](const Rozsah& r, qint32 id) { return r.pracovnik < id; });

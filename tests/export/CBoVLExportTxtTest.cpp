@@ -26,17 +26,22 @@ protected:
     void listek(qint32 pracovnik, const QString& jmeno,
                 const QString& titul = QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"))
     {
-        const std::vector<std::pair<quint8, QString>> radky{
-            {1, titul},
-            {2, jmeno + QStringLiteral("\nOs.č. 1\nMzda")},
-            {7, QString()},
-            {4, QStringLiteral("Hodiny\n168\nDny\n21")},
-            {8, QStringLiteral("Mzda\n20000\nKč\n")},
-            {12, QString()},
-            {8, QStringLiteral("X\n1\nY\n2")},
-            {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
-            {9, QStringLiteral("K výplatě\n15850\nKč\n")},
-        };
+        ulozitListek(pracovnik, {
+                                    {1, titul},
+                                    {2, jmeno + QStringLiteral("\nOs.č. 1\nMzda")},
+                                    {7, QString()},
+                                    {4, QStringLiteral("Hodiny\n168\nDny\n21")},
+                                    {8, QStringLiteral("Mzda\n20000\nKč\n")},
+                                    {12, QString()},
+                                    {8, QStringLiteral("X\n1\nY\n2")},
+                                    {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
+                                    {9, QStringLiteral("K výplatě\n15850\nKč\n")},
+                                });
+    }
+
+    // The employee's slip of these lines (kind and text), numbered from 1.
+    void ulozitListek(qint32 pracovnik, const std::vector<std::pair<quint8, QString>>& radky)
+    {
         CDBSestavyVyplListky(m_sestavy).OpenVyplListky(false);
         quint8 n = 1;
         for (const auto& [typ, text] : radky)
@@ -327,6 +332,60 @@ TEST_F(CBoVLExportTxtTest, ValuesThatDoNotFitAreListedUnderTheirOwnEmployee)
     EXPECT_EQ(radky[36 + 30], u'|' + QString(20, u'#') + QStringLiteral("I") + QString(17, u' ') +
                                   QStringLiteral("2|K                 1 Kč") + QString(16, u' ') +
                                   u'|');
+}
+
+// A slip's second name line is written with its own fields, and the values that do not fit
+// after it are listed under it; those before it under the slip's first name.
+TEST_F(CBoVLExportTxtTest, ASecondNameLineIsItsOwnAndNamesTheValuesAfterIt)
+{
+    ulozitListek(301, {
+                          {1, QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010")},
+                          {2, QStringLiteral("Černý Petr\nOs.č. 5\nMzda")},
+                          {7, QString()},
+                          {8, QStringLiteral("A\n123456789012345678901234\nB\n1")},
+                          {2, QStringLiteral("Druhý Jan\nOs.č. 6\nPrémie")},
+                          {8, QStringLiteral("C\n98765432109876543210987\nD\n2")},
+                          {8, QStringLiteral("X\n1\nY\n2")},
+                          {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
+                          {9, QStringLiteral("K výplatě\n15850\nKč\n")},
+                      });
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
+                      m_sestavy, info, m_slozka.path());
+    const std::vector<std::pair<QString, QString>> nahrady = exportSNahradami(vl);
+    // Each right pair's first value with its blank, 25 and 24 characters, in 20.
+    const std::vector<std::pair<QString, QString>> ocekavane{
+        {QStringLiteral("Černý Petr"),
+         QStringLiteral("123456789012345678901234 \n") + QString(20, u'#')},
+        {QStringLiteral("Druhý Jan"),
+         QStringLiteral("98765432109876543210987 \n") + QString(20, u'#')},
+    };
+    EXPECT_EQ(nahrady, ocekavane);
+    // The border, title, first name, frame, a right pair, the second name (a header line, not
+    // one of the body's 25), the other right pair and 23 empty lines; the frame, footer, border.
+    const QString s(80, u'-');
+    const QString g = u'|' + QString(78, u'-') + u'|';
+    const QString prazdnaLeva = u'|' + QString(39, u' ') + u'|';
+    QStringList r;
+    r << s;
+    r << QStringLiteral("|Výplatní lístek  ") + QString(36, u' ') +
+             QStringLiteral("Útvar A/Stř 1     03/2010|");
+    r << QStringLiteral("|Os.č. 5") + QString(10, u' ') + QStringLiteral("Černý Petr") +
+             QString(26, u' ') + QStringLiteral("Mzda") + QString(21, u' ') + u'|';
+    r << g;
+    r << prazdnaLeva + QString(20, u'#') + u'B' + QString(16, u' ') + QStringLiteral("1|");
+    r << QStringLiteral("|Os.č. 6") + QString(10, u' ') + QStringLiteral("Druhý Jan") +
+             QString(27, u' ') + QStringLiteral("Prémie") + QString(19, u' ') + u'|';
+    r << prazdnaLeva + QString(20, u'#') + u'D' + QString(16, u' ') + QStringLiteral("2|");
+    for (int i = 0; i < 23; ++i)
+        r << prazdnaLeva + QString(38, u' ') + u'|';
+    r << g;
+    r << QStringLiteral("|Hrubá         20000 Čistá         15850|K výplatě     15850 Kč") +
+             QString(16, u' ') + u'|';
+    r << s;
+    const QStringList strany = obsah().split(u'\f');
+    ASSERT_EQ(strany.size(), 2);
+    EXPECT_EQ(strany[0], r.join(QStringLiteral("\r\n")));
 }
 
 // With no room for the heading (0 % of the width), the heading and the employee's number

@@ -3,6 +3,7 @@
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/ExportBeh.h"
+#include "reports/RadekTextu.h"
 #include "reports/stores/CDBSestavy.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
@@ -639,6 +640,9 @@ TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
     CBoExportTxtInfo info(7, 0, 1);
     ZkusebniZapisovac sKoncem(parametryExportu(0), data, info);
     ZkusebniZapisovac celek(parametryExportu(0), data, info);
+    // The same fields in a line of its own room, which starts small and grows inside a field.
+    ZkusebniZapisovac vRadkuSKoncem(parametryExportu(0), data, info);
+    ZkusebniZapisovac vRadku(parametryExportu(0), data, info);
     const char* const popisy[] = {"", " ", "Mzda", "Náhrada, dovolená", "Mzda\tzá", "Kč"};
     const char* const hodnoty[] = {"", " ", "1", "1 000", "1234567890123", "12\t3", "9|"};
     const char16_t konce[] = {u' ', u'|', u'\t'};
@@ -660,6 +664,15 @@ TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
                             celek.FormatFieldDo(ocekavany, popis, QString(hodnota + QChar(konec)),
                                                 sirka, sirkaHodnoty, zalomit);
                             EXPECT_EQ(radek, ocekavany);
+                            RadekTextu vlastni;
+                            vlastni.Znovu(u"|x");
+                            vRadkuSKoncem.FormatFieldDo(vlastni, popis, {hodnota, konec}, sirka,
+                                                        sirkaHodnoty, zalomit);
+                            EXPECT_EQ(vlastni.Text().toString(), ocekavany);
+                            vlastni.Znovu(u"|x");
+                            vRadku.FormatFieldDo(vlastni, popis, QString(hodnota + QChar(konec)),
+                                                 sirka, sirkaHodnoty, zalomit);
+                            EXPECT_EQ(vlastni.Text().toString(), ocekavany);
                         }
                     }
                 }
@@ -668,6 +681,8 @@ TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
     }
     EXPECT_FALSE(celek.GetPreteceni().empty());
     EXPECT_EQ(sKoncem.GetPreteceni(), celek.GetPreteceni());
+    EXPECT_EQ(vRadkuSKoncem.GetPreteceni(), celek.GetPreteceni());
+    EXPECT_EQ(vRadku.GetPreteceni(), celek.GetPreteceni());
     // The value a part of the line being made.
     QString radek = QStringLiteral("|12\t4");
     radek.reserve(64);
@@ -677,6 +692,16 @@ TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
     celek.FormatFieldDo(ocekavany, QStringLiteral("A"), QStringLiteral("12\t4|"), 10, 0, false);
     EXPECT_EQ(radek, ocekavany);
     EXPECT_EQ(radek, QStringLiteral("|12\t4A    12 4|"));
+    // The same in a line of its own room, once with a tab and once without one, the line
+    // growing for the field past the room the value lies in.
+    RadekTextu vlastni;
+    vlastni.Znovu(u"|12\t4");
+    vRadkuSKoncem.FormatFieldDo(vlastni, QStringLiteral("A"), {vlastni.Text().sliced(1), u'|'}, 10,
+                                0, false);
+    EXPECT_EQ(vlastni.Text().toString(), QStringLiteral("|12\t4A    12 4|"));
+    vlastni.Znovu(u"|1234");
+    vRadku.FormatFieldDo(vlastni, QStringLiteral("A"), vlastni.Text().sliced(1), 200, 0, false);
+    EXPECT_EQ(vlastni.Text().toString(), QString(u"|1234A" + QString(195, u' ') + u"1234"));
 }
 
 TEST(CBoExportTxtTest, TheChecksumAddsEveryByteIntoSixteenBits)
