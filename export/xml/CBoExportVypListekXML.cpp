@@ -26,10 +26,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <exception>
 #include <iterator>
 #include <span>
 #include <utility>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -70,23 +74,62 @@ quint8 blokVL(const CAoRadekVL& r)
     return r.typ & kBlokMaska;
 }
 
+// The line feeds among the eight characters from `znaky`: a bit each, the first the lowest.
+unsigned zalomeniVOsmiVL(const char16_t* znaky)
+{
+#ifdef __SSE2__
+    const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky));
+    const __m128i shody = _mm_cmpeq_epi16(osm, _mm_set1_epi16(short(u'\n')));
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(shody, _mm_setzero_si128())));
+#else
+    unsigned mista = 0;
+    for (int i = 0; i < 8; ++i)
+        mista |= unsigned(znaky[i] == u'\n') << i;
+    return mista;
+#endif
+}
+
 // The first five parts of a line's text at its line feeds, found in one pass; those past the
-// last part are null.
+// last part are null. The line feeds of each eight characters are found at once, as bits, and
+// the parts are cut at them: the line's last characters are the last eight (from its
+// beginning when it is shorter), those before them taken off.
 struct CastiVL
 {
     explicit CastiVL(const CAoRadekVL& r)
     {
         const char16_t* const p = QStringView(r.text).utf16();
         const qsizetype n = r.text.size();
-        qsizetype konce[kPocet];
-        NajitZnaky(p, n, u'\n', konce, kPocet);
+        int k = 0;
         qsizetype zacatek = 0;
-        for (int k = 0; k < kPocet; ++k) {
-            c[k] = QStringView(p + zacatek, konce[k] - zacatek);
-            if (konce[k] == n)
-                break;
-            zacatek = konce[k] + 1;
+        // The parts that end at the line feeds `mista` of the characters from `od`; false once
+        // the fifth is cut.
+        const auto rozdelit = [&](unsigned mista, qsizetype od) {
+            for (; mista != 0; mista &= mista - 1) {
+                const qsizetype konec = od + std::countr_zero(mista);
+                c[k++] = QStringView(p + zacatek, konec - zacatek);
+                zacatek = konec + 1;
+                if (k == kPocet)
+                    return false;
+            }
+            return true;
+        };
+        qsizetype od = 0;
+        for (; n - od >= 8; od += 8) {
+            if (!rozdelit(zalomeniVOsmiVL(p + od), od))
+                return;
         }
+        if (od < n) {
+            unsigned mista = 0;
+            if (n >= 8) {
+                mista = zalomeniVOsmiVL(p + n - 8) >> (8 - (n - od));
+            } else {
+                for (qsizetype i = 0; i < n; ++i)
+                    mista |= unsigned(p[i] == u'\n') << i;
+            }
+            if (!rozdelit(mista, od))
+                return;
+        }
+        c[k] = QStringView(p + zacatek, n - zacatek);
     }
 
     static constexpr int kPocet = 5;
