@@ -136,6 +136,14 @@ struct CastiVL
     QStringView c[kPocet];
 };
 
+// The first part of a line's text, up to its first line feed: the same as the first of CastiVL,
+// without looking for the others.
+QStringView prvniCastVL(const CAoRadekVL& r)
+{
+    const QStringView text(r.text);
+    return text.first(NajitZnak(text.utf16(), 0, text.size(), u'\n'));
+}
+
 // The lines of a message or signature text, without carriage returns.
 std::vector<QString> radkyTextuVL(const QString& text)
 {
@@ -743,7 +751,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
     for (const Zamestnani& z : std::span<const Zamestnani>(seznam).first(pocet)) {
         w.WriteElementStart(n.emplItem);
         w.WriteAttribute(n.index, poradi++);
-        SetText(w, n.label, CastiVL(*z.data.front()).c[0]);
+        SetText(w, n.label, prvniCastVL(*z.data.front()));
         w.WriteText(u"\n");
         ZacitRadek(w, n.emplDetails);
         for (const CAoRadekVL* r : z.data)
