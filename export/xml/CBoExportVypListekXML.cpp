@@ -226,6 +226,9 @@ enum CBoExportVypListekXML::PopisekVL : quint8
 namespace {
 
 constexpr std::size_t kPopisku = 6;
+// The "label" of the paired items by PopisekVL (none first).
+constexpr const char16_t* kPopisky[kPopisku] = {u"",      u"Period",       u"Summary",
+                                                u"Taxes", u"Contribution", u"Deduction"};
 
 } // namespace
 
@@ -241,21 +244,11 @@ struct CBoExportVypListekXML::NazvyVL
           column(w.MakeName(QStringLiteral("column"))), text(w.MakeName(QStringLiteral("text"))),
           emplItem(w.MakeName(QStringLiteral("empl-item"))),
           emplDetails(w.MakeName(QStringLiteral("Empl-Details"))),
-          emplPayments(w.MakeName(QStringLiteral("Empl-Payments"))),
-          popisky{XmlNodeWriter::Attribute(),
-                  w.MakeAttribute(label, u"Period"),
-                  w.MakeAttribute(label, u"Summary"),
-                  w.MakeAttribute(label, u"Taxes"),
-                  w.MakeAttribute(label, u"Contribution"),
-                  w.MakeAttribute(label, u"Deduction")}
+          emplPayments(w.MakeName(QStringLiteral("Empl-Payments")))
     {
         for (const char* nazev : {"Header", "Employments", "Summary-Tax", "Deductions",
                                   "Summary-Deduction", "Summary-Payroll", "Message", "Signature"})
             sekce.push_back(w.MakeName(QString::fromLatin1(nazev)));
-        for (int typ = 0; typ <= kBlokMaska; ++typ)
-            bloky.push_back(w.MakeAttribute(type, GetBlockName(quint8(typ))));
-        for (int p = 0; p < 4; ++p)
-            pozice.push_back(w.MakeAttribute(position, GetPositionName(quint8(p << 6))));
         for (int i = 1; i <= kIndexuSloupcu; ++i)
             indexySloupcu.push_back(w.MakeAttribute(index, QString::number(i)));
         for (const XmlNodeWriter::Attribute& i : indexySloupcu)
@@ -264,16 +257,10 @@ struct CBoExportVypListekXML::NazvyVL
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
         column, text, emplItem, emplDetails, emplPayments;
-    // The "label" of the paired items, the same on thousands of them, by PopisekVL (none
-    // first).
-    std::array<XmlNodeWriter::Attribute, kPopisku> popisky;
-    static_assert(kDeduction + 1 == kPopisku);
     // The eight sections in their order.
     std::vector<XmlNodeWriter::Name> sekce;
-    // "type" of each block kind, "position" of each position, "index" of the first columns:
-    // the same on thousands of items.
-    std::vector<XmlNodeWriter::Attribute> bloky;
-    std::vector<XmlNodeWriter::Attribute> pozice;
+    static_assert(kDeduction + 1 == kPopisku);
+    // "index" of the first columns, the same on thousands of items.
     static constexpr int kIndexuSloupcu = 4;
     std::vector<XmlNodeWriter::Attribute> indexySloupcu;
     // A column of those indexes whole but for its text, the most frequent element.
@@ -602,10 +589,11 @@ XmlNodeWriter::Form CBoExportVypListekXML::NovaPolozka(XmlNodeWriter& w, quint8 
     // two with one), the columns ended after a line break and the item right after them.
     const NazvyVL& n = *m_nazvyVL;
     const XmlNodeWriter::Start start = w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
-        vzor.WriteAttribute(n.pozice[typ >> 6]);
-        vzor.WriteAttribute(n.bloky[typ & kBlokMaska]);
+        // Written once for each form, with the texts of the line's kind and label.
+        vzor.WriteAttribute(n.position, GetPositionName(typ));
+        vzor.WriteAttribute(n.type, GetBlockName(typ));
         if (popisek != kBezPopisku)
-            vzor.WriteAttribute(n.popisky[popisek]);
+            vzor.WriteAttribute(n.label, QStringView(kPopisky[popisek]));
         vzor.WriteText(u"\n");
         ZacitRadek(vzor, n.columns);
     });
