@@ -561,10 +561,11 @@ TEST_F(CBoExportVypListekXMLTest, EachSlipsEmployerItemShowsItsOwnDepartment)
 
 // A line's parts are cut at its line feeds wherever they fall: lines of up to 24 characters
 // with a line feed at each single place, and lines of up to 40 with one every 1 to 9
-// characters (more than five parts, empty parts, a line feed first or last). The summary's
-// payout lines and the deductions show their first four parts (a deduction only when its first
-// part is not empty), the employer lines their fifth; the parts expected are those of a split
-// of the text at its line feeds, a missing one empty.
+// characters (more than five parts, empty parts, a line feed first or last), and lines whose
+// parts end in white space of each kind. The summary's payout lines and the deductions show
+// their first four parts (a deduction only when its first part is not empty), the employer
+// lines their fifth; the parts expected are those of a split of the text at its line feeds, a
+// missing one empty, without the white space they end in.
 TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFall)
 {
     std::vector<QString> texty;
@@ -580,6 +581,13 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
     for (int delka = 0; delka <= 40; ++delka)
         for (int krok = 1; krok <= 9; ++krok)
             texty.push_back(text(delka, [krok](int i) { return i % krok == krok - 1; }));
+    for (const QChar mezera : {u' ', u'\t', u'\r', u'\v', u'\f'}) {
+        const QString m(mezera);
+        texty.push_back(u'a' + m + u'\n' + m + u"\nb" + m + m + u"\nc" + m + u"\nd" + m);
+        // A blank or a tab also before a part's text, where it stays.
+        if (mezera == u' ' || mezera == u'\t')
+            texty.push_back(m + u'a' + m + u'\n' + m + u'b');
+    }
     // Up to 200 lines a slip, the payout lines on slips from 1, the employer lines on those
     // from 101, the deductions on those from 201; every slip has its name line, without which
     // the run leaves it out.
@@ -608,11 +616,17 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
     std::map<Klic, QStringList> ocekavane;
     for (std::size_t i = 0; i < texty.size(); ++i) {
         const QStringList casti = texty[i].split(u'\n');
+        const auto oriznuta = [&casti](int k) {
+            QString t = casti.value(k);
+            while (!t.isEmpty() && QStringView(u" \t\n\v\f\r").contains(t.back()))
+                t.chop(1);
+            return t;
+        };
         QStringList ctyri;
         for (int k = 0; k < 4; ++k)
-            ctyri << casti.value(k);
+            ctyri << oriznuta(k);
         ocekavane[{pracovnik(i, 1), radek(i)}] = ctyri;
-        ocekavane[{pracovnik(i, 101), radek(i)}] = QStringList{casti.value(4)};
+        ocekavane[{pracovnik(i, 101), radek(i)}] = QStringList{oriznuta(4)};
         if (!casti.value(0).isEmpty())
             ocekavane[{pracovnik(i, 201), radek(i)}] = ctyri;
     }
