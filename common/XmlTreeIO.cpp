@@ -424,8 +424,8 @@ void XmlNodeWriter::WriteElementStart(const QString& name,
     const QByteArray utf8 = name.toUtf8();
     put('<');
     put(utf8);
-    m_ownEndTags.push_back("</" + utf8 + '>');
-    pushOpen({m_ownEndTags.back().constData(), m_ownEndTags.back().size(), true});
+    m_ownEndTags.push_back("\n</" + utf8 + '>');
+    pushOpen({m_ownEndTags.back().constData() + 1, m_ownEndTags.back().size() - 1, true});
     m_startTagOpen = true;
     for (const CAoXMLNode::Attribute& attribute : attributes) {
         requireName(attribute.name, "The attribute name \"%1\"", attribute.name);
@@ -441,7 +441,7 @@ void XmlNodeWriter::WriteElementStart(const QString& name,
 
 XmlNodeWriter::Name::Name(const QString& text)
     : m_text(text), m_start('<' + text.toUtf8()), m_lineStart(m_start + ">\n"),
-      m_attribute(' ' + text.toUtf8() + "=\""), m_endTag("</" + text.toUtf8() + '>')
+      m_attribute(' ' + text.toUtf8() + "=\""), m_lineEnd("\n</" + text.toUtf8() + '>')
 {
 }
 

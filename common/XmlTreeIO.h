@@ -73,11 +73,12 @@ public:
         friend class XmlNodeWriter;
         explicit Name(const QString& text);
         QString m_text;
-        // "<name", "<name>\n", " name=\"" and "</name>" in UTF-8, written whole.
+        // "<name", "<name>\n", " name=\"" and "\n</name>" in UTF-8, written whole; the end tag is
+        // the last without its line feed.
         QByteArray m_start;
         QByteArray m_lineStart;
         QByteArray m_attribute;
-        QByteArray m_endTag;
+        QByteArray m_lineEnd;
     };
 
     // An attribute that many elements carry alike, its name and value checked and escaped
@@ -156,6 +157,9 @@ public:
     void WriteText(QStringView text);
     // Ends the innermost element begun.
     void WriteEnd();
+    // The same bytes as WriteText of a line feed and WriteEnd: the innermost element's end tag
+    // on a line of its own.
+    void WriteLineEnd();
 
     // Writing straight: the start tag of an element of a checked name, then its attributes in
     // their order (refused once the element has content), then its content and WriteEnd. The
@@ -210,7 +214,8 @@ public:
 private:
     // The end tag of an element begun and not ended; the start tag of the last one may still
     // wait for its ">" (an element that gets no content is written "<a/>"). The end tag of a
-    // name given as a text is held in m_ownEndTags, that of a Name by the Name.
+    // name given as a text is held in m_ownEndTags, that of a Name by the Name; each of them
+    // has a line feed before it, which WriteLineEnd writes with it.
     struct OpenElement
     {
         const char* endTag;
@@ -280,6 +285,7 @@ private:
     // The first m_depth entries are the open elements; the vector only grows.
     std::vector<OpenElement> m_open;
     std::size_t m_depth = 0;
+    // "\n</name>" of each, the end tag after the line feed.
     std::vector<QByteArray> m_ownEndTags;
     // The last piece TakePiece encoded in another encoding than UTF-8.
     QByteArray m_piece;
@@ -388,7 +394,7 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteElementStart(const Name& name)
     if (m_startTagOpen)
         put('>');
     put(name.m_start);
-    pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
+    pushOpen({name.m_lineEnd.constData() + 1, name.m_lineEnd.size() - 1, false});
     m_startTagOpen = true;
 }
 
@@ -399,7 +405,7 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteLineStart(const Name& name)
         m_startTagOpen = false;
     }
     put(name.m_lineStart);
-    pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
+    pushOpen({name.m_lineEnd.constData() + 1, name.m_lineEnd.size() - 1, false});
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
@@ -551,6 +557,23 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteEnd()
     } else {
         put(element.endTag, element.size);
     }
+    if (element.own)
+        m_ownEndTags.pop_back();
+    --m_depth;
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteLineEnd()
+{
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
+    if (m_depth == 0) {
+        put('\n');
+        return;
+    }
+    const OpenElement& element = m_open[m_depth - 1];
+    put(element.endTag - 1, element.size + 1);
     if (element.own)
         m_ownEndTags.pop_back();
     --m_depth;

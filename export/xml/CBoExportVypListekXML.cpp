@@ -331,8 +331,7 @@ Q_ALWAYS_INLINE void CBoExportVypListekXML::ZacitRadek(XmlNodeWriter& w,
 
 Q_ALWAYS_INLINE void CBoExportVypListekXML::UkoncitRadkem(XmlNodeWriter& w)
 {
-    w.WriteText(u"\n");
-    w.WriteEnd();
+    w.WriteLineEnd();
 }
 
 int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
@@ -345,7 +344,7 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_radkyPodpisu = radkyTextuVL(m_podpis);
     m_textFirmy.clear();
     m_mesic = QString();
-    m_mesicAtribut.reset();
+    m_zacatekVL.reset();
     m_radkyVL.reset();
     if (CDaoZulpasData* db = m_data.GetData())
         DataCast<CDaoZulpasDataFirma>(db)->GetFirmaOrganizaceText(m_textFirmy);
@@ -530,6 +529,7 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
     m_polozky.assign(256 * kPopisku, std::nullopt);
+    m_zacatekVL.reset();
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
 }
@@ -550,23 +550,27 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
         m_mesic = m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul);
     }
-    // Trimmed, escaped and checked once for the run, as SetText would for each Paycheck.
-    if (!m_mesicAtribut)
-        m_mesicAtribut = w.MakeAttribute(n.mes, TrimmedXmlValue(m_mesic, false, true));
-    w.WriteElementStart(n.paycheck);
-    w.WriteAttribute(n.pid, pracovnik);
-    w.WriteAttribute(*m_mesicAtribut);
-    w.WriteText(u"\n");
+    // The Paycheck's start up to its first section begun, made once for the run: the month
+    // trimmed, escaped and checked as SetText would for each Paycheck.
+    if (!m_zacatekVL)
+        m_zacatekVL = w.MakeStart(n.paycheck, n.pid, [&](XmlNodeWriter& vzor) {
+            vzor.WriteAttribute(n.mes, TrimmedXmlValue(m_mesic, false, true));
+            vzor.WriteText(u"\n");
+            ZacitRadek(vzor, n.sekce.front());
+        });
+    w.WriteElementStart(*m_zacatekVL, pracovnik);
     using Sestavovac = void (CBoExportVypListekXML::*)(XmlNodeWriter&, const CAoRadkyVL&);
     static constexpr Sestavovac kSekce[] = {
         &CBoExportVypListekXML::AddHeader,           &CBoExportVypListekXML::AddEmployments,
         &CBoExportVypListekXML::AddSummaryTax,       &CBoExportVypListekXML::AddDeductions,
         &CBoExportVypListekXML::AddSummaryDeduction, &CBoExportVypListekXML::AddSummaryPayroll,
         &CBoExportVypListekXML::AddMessage,          &CBoExportVypListekXML::AddSignature};
-    for (std::size_t i = 0; i < std::size(kSekce); ++i) {
-        ZacitRadek(w, n.sekce[i]);
+    for (std::size_t i = 0;;) {
         (this->*kSekce[i])(w, radky);
         UkoncitRadkem(w);
+        if (++i == std::size(kSekce))
+            break;
+        ZacitRadek(w, n.sekce[i]);
     }
     UkoncitRadkem(w);
 }
@@ -613,8 +617,7 @@ void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::
     w.WriteElementStart(nazev);
     w.WriteAttribute(m_nazvyVL->index, index);
     SetText(w, m_nazvyVL->text, text);
-    w.WriteText(u"\n");
-    w.WriteEnd();
+    UkoncitRadkem(w);
 }
 
 void CBoExportVypListekXML::AddTextItem(XmlNodeWriter& w, int index, QStringView text)
