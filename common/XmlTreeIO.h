@@ -236,10 +236,23 @@ private:
                        qsizetype undo = 0);
     // The same into room taken before, at `out` (m_pos stays; a refusal takes `undo` bytes back
     // from it): the end of the bytes written. Its leading characters that stand as they are in
-    // any value are copied here; the rest, from the first other one, by escapeRest, `out` at
-    // `from`.
+    // any value are copied here; from the first other one, the characters written alike in any
+    // value by escapeCommon, and the rest, from the first character it leaves, by escapeRest,
+    // `out` at `from`.
     char* escapeInto(char* out, QStringView text, bool attribute, const char* what,
                      const QString& name, qsizetype undo);
+    // The characters from `from` up to `end` that are written alike in a text and in an
+    // attribute value and never refused, into `out`: ASCII that stands as it is, and the
+    // characters beyond it (but for the surrogates, U+FFFE and U+FFFF) in two or three bytes of
+    // UTF-8. Where it stopped (`end` at the end of the text) and the end of the bytes written.
+    // Its few arguments, and no register of the caller's it has to keep, make it a cheap call
+    // for the most frequent rest of a value: its letters beyond ASCII.
+    struct Escaped
+    {
+        const char16_t* stop;
+        char* out;
+    };
+    static Escaped escapeCommon(const char16_t* from, const char16_t* end, char* out);
     char* escapeRest(QStringView text, qsizetype from, char* out, bool attribute, const char* what,
                      const QString& name, qsizetype undo);
     // The most bytes one code unit of a text becomes: "&quot;".
@@ -330,7 +343,10 @@ Q_ALWAYS_INLINE char* XmlNodeWriter::escapeInto(char* out, QStringView text, boo
     }
     if (i == n)
         return out + n;
-    return escapeRest(text, i, out + i, attribute, what, name, undo);
+    const Escaped common = escapeCommon(p + i, p + n, out + i);
+    if (common.stop == p + n)
+        return common.out;
+    return escapeRest(text, common.stop - p, common.out, attribute, what, name, undo);
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::put(char c)
