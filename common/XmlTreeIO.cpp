@@ -343,6 +343,32 @@ void XmlNodeWriter::refuseText(QStringView text, const char* what, const QString
     requireXmlCharacters(text, what, name);
 }
 
+XmlNodeWriter::Escaped XmlNodeWriter::escapeCommon(const char16_t* from, const char16_t* end,
+                                                   char* out)
+{
+    // The same bytes as escapeRest gives for these characters; it takes the others.
+    for (; from != end; ++from) {
+        const char16_t u = *from;
+        if (u < 0x80) {
+            if (!plainInAnyValue(u))
+                break;
+            *out++ = char(u);
+        } else if (u < 0x800) {
+            out[0] = char(0xC0 | (u >> 6));
+            out[1] = char(0x80 | (u & 0x3F));
+            out += 2;
+        } else if ((u < 0xD800 || u >= 0xE000) && u < 0xFFFE) {
+            out[0] = char(0xE0 | (u >> 12));
+            out[1] = char(0x80 | ((u >> 6) & 0x3F));
+            out[2] = char(0x80 | (u & 0x3F));
+            out += 3;
+        } else {
+            break;
+        }
+    }
+    return {from, out};
+}
+
 char* XmlNodeWriter::escapeRest(QStringView text, qsizetype from, char* out, bool attribute,
                                 const char* what, const QString& name, qsizetype undo)
 {
@@ -424,8 +450,8 @@ void XmlNodeWriter::WriteElementStart(const QString& name,
     const QByteArray utf8 = name.toUtf8();
     put('<');
     put(utf8);
-    m_ownEndTags.push_back("</" + utf8 + '>');
-    pushOpen({m_ownEndTags.back().constData(), m_ownEndTags.back().size(), true});
+    m_ownEndTags.push_back("\n</" + utf8 + '>');
+    pushOpen({m_ownEndTags.back().constData() + 1, m_ownEndTags.back().size() - 1, true});
     m_startTagOpen = true;
     for (const CAoXMLNode::Attribute& attribute : attributes) {
         requireName(attribute.name, "The attribute name \"%1\"", attribute.name);
@@ -441,7 +467,7 @@ void XmlNodeWriter::WriteElementStart(const QString& name,
 
 XmlNodeWriter::Name::Name(const QString& text)
     : m_text(text), m_start('<' + text.toUtf8()), m_lineStart(m_start + ">\n"),
-      m_attribute(' ' + text.toUtf8() + "=\""), m_endTag("</" + text.toUtf8() + '>')
+      m_attribute(' ' + text.toUtf8() + "=\""), m_lineEnd("\n</" + text.toUtf8() + '>')
 {
 }
 

@@ -73,11 +73,12 @@ public:
         friend class XmlNodeWriter;
         explicit Name(const QString& text);
         QString m_text;
-        // "<name", "<name>\n", " name=\"" and "</name>" in UTF-8, written whole.
+        // "<name", "<name>\n", " name=\"" and "\n</name>" in UTF-8, written whole; the end tag is
+        // the last without its line feed.
         QByteArray m_start;
         QByteArray m_lineStart;
         QByteArray m_attribute;
-        QByteArray m_endTag;
+        QByteArray m_lineEnd;
     };
 
     // An attribute that many elements carry alike, its name and value checked and escaped
@@ -156,6 +157,9 @@ public:
     void WriteText(QStringView text);
     // Ends the innermost element begun.
     void WriteEnd();
+    // The same bytes as WriteText of a line feed and WriteEnd: the innermost element's end tag
+    // on a line of its own.
+    void WriteLineEnd();
 
     // Writing straight: the start tag of an element of a checked name, then its attributes in
     // their order (refused once the element has content), then its content and WriteEnd. The
@@ -210,7 +214,8 @@ public:
 private:
     // The end tag of an element begun and not ended; the start tag of the last one may still
     // wait for its ">" (an element that gets no content is written "<a/>"). The end tag of a
-    // name given as a text is held in m_ownEndTags, that of a Name by the Name.
+    // name given as a text is held in m_ownEndTags, that of a Name by the Name; each of them
+    // has a line feed before it, which WriteLineEnd writes with it.
     struct OpenElement
     {
         const char* endTag;
@@ -231,10 +236,23 @@ private:
                        qsizetype undo = 0);
     // The same into room taken before, at `out` (m_pos stays; a refusal takes `undo` bytes back
     // from it): the end of the bytes written. Its leading characters that stand as they are in
-    // any value are copied here; the rest, from the first other one, by escapeRest, `out` at
-    // `from`.
+    // any value are copied here; from the first other one, the characters written alike in any
+    // value by escapeCommon, and the rest, from the first character it leaves, by escapeRest,
+    // `out` at `from`.
     char* escapeInto(char* out, QStringView text, bool attribute, const char* what,
                      const QString& name, qsizetype undo);
+    // The characters from `from` up to `end` that are written alike in a text and in an
+    // attribute value and never refused, into `out`: ASCII that stands as it is, and the
+    // characters beyond it (but for the surrogates, U+FFFE and U+FFFF) in two or three bytes of
+    // UTF-8. Where it stopped (`end` at the end of the text) and the end of the bytes written.
+    // Its few arguments, and no register of the caller's it has to keep, make it a cheap call
+    // for the most frequent rest of a value: its letters beyond ASCII.
+    struct Escaped
+    {
+        const char16_t* stop;
+        char* out;
+    };
+    static Escaped escapeCommon(const char16_t* from, const char16_t* end, char* out);
     char* escapeRest(QStringView text, qsizetype from, char* out, bool attribute, const char* what,
                      const QString& name, qsizetype undo);
     // The most bytes one code unit of a text becomes: "&quot;".
@@ -280,6 +298,7 @@ private:
     // The first m_depth entries are the open elements; the vector only grows.
     std::vector<OpenElement> m_open;
     std::size_t m_depth = 0;
+    // "\n</name>" of each, the end tag after the line feed.
     std::vector<QByteArray> m_ownEndTags;
     // The last piece TakePiece encoded in another encoding than UTF-8.
     QByteArray m_piece;
@@ -324,7 +343,10 @@ Q_ALWAYS_INLINE char* XmlNodeWriter::escapeInto(char* out, QStringView text, boo
     }
     if (i == n)
         return out + n;
-    return escapeRest(text, i, out + i, attribute, what, name, undo);
+    const Escaped common = escapeCommon(p + i, p + n, out + i);
+    if (common.stop == p + n)
+        return common.out;
+    return escapeRest(text, common.stop - p, common.out, attribute, what, name, undo);
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::put(char c)
@@ -388,7 +410,7 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteElementStart(const Name& name)
     if (m_startTagOpen)
         put('>');
     put(name.m_start);
-    pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
+    pushOpen({name.m_lineEnd.constData() + 1, name.m_lineEnd.size() - 1, false});
     m_startTagOpen = true;
 }
 
@@ -399,7 +421,7 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteLineStart(const Name& name)
         m_startTagOpen = false;
     }
     put(name.m_lineStart);
-    pushOpen({name.m_endTag.constData(), name.m_endTag.size(), false});
+    pushOpen({name.m_lineEnd.constData() + 1, name.m_lineEnd.size() - 1, false});
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Name& name, QStringView value)
@@ -551,6 +573,23 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteEnd()
     } else {
         put(element.endTag, element.size);
     }
+    if (element.own)
+        m_ownEndTags.pop_back();
+    --m_depth;
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteLineEnd()
+{
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
+    if (m_depth == 0) {
+        put('\n');
+        return;
+    }
+    const OpenElement& element = m_open[m_depth - 1];
+    put(element.endTag - 1, element.size + 1);
     if (element.own)
         m_ownEndTags.pop_back();
     --m_depth;

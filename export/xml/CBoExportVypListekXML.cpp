@@ -26,10 +26,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <exception>
 #include <iterator>
 #include <span>
 #include <utility>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -70,28 +74,75 @@ quint8 blokVL(const CAoRadekVL& r)
     return r.typ & kBlokMaska;
 }
 
+// The line feeds among the eight characters from `znaky`: a bit each, the first the lowest.
+unsigned zalomeniVOsmiVL(const char16_t* znaky)
+{
+#ifdef __SSE2__
+    const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky));
+    const __m128i shody = _mm_cmpeq_epi16(osm, _mm_set1_epi16(short(u'\n')));
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(shody, _mm_setzero_si128())));
+#else
+    unsigned mista = 0;
+    for (int i = 0; i < 8; ++i)
+        mista |= unsigned(znaky[i] == u'\n') << i;
+    return mista;
+#endif
+}
+
 // The first five parts of a line's text at its line feeds, found in one pass; those past the
-// last part are null.
+// last part are null. The line feeds of each eight characters are found at once, as bits, and
+// the parts are cut at them: the line's last characters are the last eight (from its
+// beginning when it is shorter), those before them taken off.
 struct CastiVL
 {
     explicit CastiVL(const CAoRadekVL& r)
     {
         const char16_t* const p = QStringView(r.text).utf16();
         const qsizetype n = r.text.size();
-        qsizetype konce[kPocet];
-        NajitZnaky(p, n, u'\n', konce, kPocet);
+        int k = 0;
         qsizetype zacatek = 0;
-        for (int k = 0; k < kPocet; ++k) {
-            c[k] = QStringView(p + zacatek, konce[k] - zacatek);
-            if (konce[k] == n)
-                break;
-            zacatek = konce[k] + 1;
+        // The parts that end at the line feeds `mista` of the characters from `od`; false once
+        // the fifth is cut.
+        const auto rozdelit = [&](unsigned mista, qsizetype od) {
+            for (; mista != 0; mista &= mista - 1) {
+                const qsizetype konec = od + std::countr_zero(mista);
+                c[k++] = QStringView(p + zacatek, konec - zacatek);
+                zacatek = konec + 1;
+                if (k == kPocet)
+                    return false;
+            }
+            return true;
+        };
+        qsizetype od = 0;
+        for (; n - od >= 8; od += 8) {
+            if (!rozdelit(zalomeniVOsmiVL(p + od), od))
+                return;
         }
+        if (od < n) {
+            unsigned mista = 0;
+            if (n >= 8) {
+                mista = zalomeniVOsmiVL(p + n - 8) >> (8 - (n - od));
+            } else {
+                for (qsizetype i = 0; i < n; ++i)
+                    mista |= unsigned(p[i] == u'\n') << i;
+            }
+            if (!rozdelit(mista, od))
+                return;
+        }
+        c[k] = QStringView(p + zacatek, n - zacatek);
     }
 
     static constexpr int kPocet = 5;
     QStringView c[kPocet];
 };
+
+// The first part of a line's text, up to its first line feed: the same as the first of CastiVL,
+// without looking for the others.
+QStringView prvniCastVL(const CAoRadekVL& r)
+{
+    const QStringView text(r.text);
+    return text.first(NajitZnak(text.utf16(), 0, text.size(), u'\n'));
+}
 
 // The lines of a message or signature text, without carriage returns.
 std::vector<QString> radkyTextuVL(const QString& text)
@@ -175,6 +226,9 @@ enum CBoExportVypListekXML::PopisekVL : quint8
 namespace {
 
 constexpr std::size_t kPopisku = 6;
+// The "label" of the paired items by PopisekVL (none first).
+constexpr const char16_t* kPopisky[kPopisku] = {u"",      u"Period",       u"Summary",
+                                                u"Taxes", u"Contribution", u"Deduction"};
 
 } // namespace
 
@@ -190,21 +244,11 @@ struct CBoExportVypListekXML::NazvyVL
           column(w.MakeName(QStringLiteral("column"))), text(w.MakeName(QStringLiteral("text"))),
           emplItem(w.MakeName(QStringLiteral("empl-item"))),
           emplDetails(w.MakeName(QStringLiteral("Empl-Details"))),
-          emplPayments(w.MakeName(QStringLiteral("Empl-Payments"))),
-          popisky{XmlNodeWriter::Attribute(),
-                  w.MakeAttribute(label, u"Period"),
-                  w.MakeAttribute(label, u"Summary"),
-                  w.MakeAttribute(label, u"Taxes"),
-                  w.MakeAttribute(label, u"Contribution"),
-                  w.MakeAttribute(label, u"Deduction")}
+          emplPayments(w.MakeName(QStringLiteral("Empl-Payments")))
     {
         for (const char* nazev : {"Header", "Employments", "Summary-Tax", "Deductions",
                                   "Summary-Deduction", "Summary-Payroll", "Message", "Signature"})
             sekce.push_back(w.MakeName(QString::fromLatin1(nazev)));
-        for (int typ = 0; typ <= kBlokMaska; ++typ)
-            bloky.push_back(w.MakeAttribute(type, GetBlockName(quint8(typ))));
-        for (int p = 0; p < 4; ++p)
-            pozice.push_back(w.MakeAttribute(position, GetPositionName(quint8(p << 6))));
         for (int i = 1; i <= kIndexuSloupcu; ++i)
             indexySloupcu.push_back(w.MakeAttribute(index, QString::number(i)));
         for (const XmlNodeWriter::Attribute& i : indexySloupcu)
@@ -213,16 +257,10 @@ struct CBoExportVypListekXML::NazvyVL
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
         column, text, emplItem, emplDetails, emplPayments;
-    // The "label" of the paired items, the same on thousands of them, by PopisekVL (none
-    // first).
-    std::array<XmlNodeWriter::Attribute, kPopisku> popisky;
-    static_assert(kDeduction + 1 == kPopisku);
     // The eight sections in their order.
     std::vector<XmlNodeWriter::Name> sekce;
-    // "type" of each block kind, "position" of each position, "index" of the first columns:
-    // the same on thousands of items.
-    std::vector<XmlNodeWriter::Attribute> bloky;
-    std::vector<XmlNodeWriter::Attribute> pozice;
+    static_assert(kDeduction + 1 == kPopisku);
+    // "index" of the first columns, the same on thousands of items.
     static constexpr int kIndexuSloupcu = 4;
     std::vector<XmlNodeWriter::Attribute> indexySloupcu;
     // A column of those indexes whole but for its text, the most frequent element.
@@ -293,8 +331,7 @@ Q_ALWAYS_INLINE void CBoExportVypListekXML::ZacitRadek(XmlNodeWriter& w,
 
 Q_ALWAYS_INLINE void CBoExportVypListekXML::UkoncitRadkem(XmlNodeWriter& w)
 {
-    w.WriteText(u"\n");
-    w.WriteEnd();
+    w.WriteLineEnd();
 }
 
 int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
@@ -307,7 +344,7 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_radkyPodpisu = radkyTextuVL(m_podpis);
     m_textFirmy.clear();
     m_mesic = QString();
-    m_mesicAtribut.reset();
+    m_zacatekVL.reset();
     m_radkyVL.reset();
     if (CDaoZulpasData* db = m_data.GetData())
         DataCast<CDaoZulpasDataFirma>(db)->GetFirmaOrganizaceText(m_textFirmy);
@@ -492,6 +529,7 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
     m_polozky.assign(256 * kPopisku, std::nullopt);
+    m_zacatekVL.reset();
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
 }
@@ -512,23 +550,27 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
         m_mesic = m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul);
     }
-    // Trimmed, escaped and checked once for the run, as SetText would for each Paycheck.
-    if (!m_mesicAtribut)
-        m_mesicAtribut = w.MakeAttribute(n.mes, TrimmedXmlValue(m_mesic, false, true));
-    w.WriteElementStart(n.paycheck);
-    w.WriteAttribute(n.pid, pracovnik);
-    w.WriteAttribute(*m_mesicAtribut);
-    w.WriteText(u"\n");
+    // The Paycheck's start up to its first section begun, made once for the run: the month
+    // trimmed, escaped and checked as SetText would for each Paycheck.
+    if (!m_zacatekVL)
+        m_zacatekVL = w.MakeStart(n.paycheck, n.pid, [&](XmlNodeWriter& vzor) {
+            vzor.WriteAttribute(n.mes, TrimmedXmlValue(m_mesic, false, true));
+            vzor.WriteText(u"\n");
+            ZacitRadek(vzor, n.sekce.front());
+        });
+    w.WriteElementStart(*m_zacatekVL, pracovnik);
     using Sestavovac = void (CBoExportVypListekXML::*)(XmlNodeWriter&, const CAoRadkyVL&);
     static constexpr Sestavovac kSekce[] = {
         &CBoExportVypListekXML::AddHeader,           &CBoExportVypListekXML::AddEmployments,
         &CBoExportVypListekXML::AddSummaryTax,       &CBoExportVypListekXML::AddDeductions,
         &CBoExportVypListekXML::AddSummaryDeduction, &CBoExportVypListekXML::AddSummaryPayroll,
         &CBoExportVypListekXML::AddMessage,          &CBoExportVypListekXML::AddSignature};
-    for (std::size_t i = 0; i < std::size(kSekce); ++i) {
-        ZacitRadek(w, n.sekce[i]);
+    for (std::size_t i = 0;;) {
         (this->*kSekce[i])(w, radky);
         UkoncitRadkem(w);
+        if (++i == std::size(kSekce))
+            break;
+        ZacitRadek(w, n.sekce[i]);
     }
     UkoncitRadkem(w);
 }
@@ -551,10 +593,11 @@ XmlNodeWriter::Form CBoExportVypListekXML::NovaPolozka(XmlNodeWriter& w, quint8 
     // two with one), the columns ended after a line break and the item right after them.
     const NazvyVL& n = *m_nazvyVL;
     const XmlNodeWriter::Start start = w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
-        vzor.WriteAttribute(n.pozice[typ >> 6]);
-        vzor.WriteAttribute(n.bloky[typ & kBlokMaska]);
+        // Written once for each form, with the texts of the line's kind and label.
+        vzor.WriteAttribute(n.position, GetPositionName(typ));
+        vzor.WriteAttribute(n.type, GetBlockName(typ));
         if (popisek != kBezPopisku)
-            vzor.WriteAttribute(n.popisky[popisek]);
+            vzor.WriteAttribute(n.label, QStringView(kPopisky[popisek]));
         vzor.WriteText(u"\n");
         ZacitRadek(vzor, n.columns);
     });
@@ -574,8 +617,7 @@ void CBoExportVypListekXML::AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::
     w.WriteElementStart(nazev);
     w.WriteAttribute(m_nazvyVL->index, index);
     SetText(w, m_nazvyVL->text, text);
-    w.WriteText(u"\n");
-    w.WriteEnd();
+    UkoncitRadkem(w);
 }
 
 void CBoExportVypListekXML::AddTextItem(XmlNodeWriter& w, int index, QStringView text)
@@ -700,7 +742,7 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
     for (const Zamestnani& z : std::span<const Zamestnani>(seznam).first(pocet)) {
         w.WriteElementStart(n.emplItem);
         w.WriteAttribute(n.index, poradi++);
-        SetText(w, n.label, CastiVL(*z.data.front()).c[0]);
+        SetText(w, n.label, prvniCastVL(*z.data.front()));
         w.WriteText(u"\n");
         ZacitRadek(w, n.emplDetails);
         for (const CAoRadekVL* r : z.data)

@@ -119,9 +119,10 @@ private:
     QString m_zprava;
     // The firm's organisation text every slip's employer line shows.
     QString m_textFirmy;
-    // The month every Paycheck names, made at the first, and its "mes" attribute.
+    // The month every Paycheck names, made at the first, and the Paycheck's start with it up
+    // to the first section, made once for a document from its names.
     QString m_mesic;
-    std::optional<XmlNodeWriter::Attribute> m_mesicAtribut;
+    std::optional<XmlNodeWriter::Start> m_zacatekVL;
     // The lines of the message and of the signature, split once per run.
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;

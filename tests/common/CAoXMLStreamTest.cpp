@@ -163,8 +163,13 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
             w.WriteText(text);
             w.WriteElementStart(prazdny);
             w.WriteEnd();
-            w.WriteText(u"\n");
-            w.WriteEnd();
+            // The end on a line of its own in one step or in two.
+            if (pripraveny) {
+                w.WriteLineEnd();
+            } else {
+                w.WriteText(u"\n");
+                w.WriteEnd();
+            }
         }
         // Elements alike but for one value, made once: with a fixed attribute and a line
         // break, and with none and an escaped text.
@@ -216,6 +221,14 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
         w.WriteLineStart(prazdny);
         w.WriteText(text);
         w.WriteEnd();
+        // Ends on lines of their own: of an element whose start tag waits for its ">", and of
+        // one named by a text, after its content.
+        w.WriteElementStart(prazdny);
+        w.WriteAttribute(cislo, 7);
+        w.WriteLineEnd();
+        w.WriteElementStart(QStringLiteral("vlastni"), {});
+        w.WriteText(text);
+        w.WriteLineEnd();
     } else {
         for (const qint64 c : cisla) {
             const CAoXMLNodePtr p = xml.AddElement(QStringLiteral("x:polozka"), root);
@@ -269,6 +282,12 @@ QByteArray zapsatPrimo(const QString& kodovani, bool primo, const QString& soubo
         const CAoXMLNodePtr radek = xml.AddElement(QStringLiteral("prazdny"), root);
         xml.AddTextNode(QStringLiteral("\n"), radek);
         xml.AddTextNode(text, radek);
+        const CAoXMLNodePtr cekajici = xml.AddElement(QStringLiteral("prazdny"), root);
+        xml.SetAttribute(QStringLiteral("cislo"), QStringLiteral("7"), cekajici, false, false);
+        xml.AddTextNode(QStringLiteral("\n"), cekajici);
+        const CAoXMLNodePtr vlastni = xml.AddElement(QStringLiteral("vlastni"), root);
+        xml.AddTextNode(text, vlastni);
+        xml.AddTextNode(QStringLiteral("\n"), vlastni);
     }
     xml.AddTextNode(QStringLiteral("\n"), xml.AddElement(QStringLiteral("konec"), root));
     xml.Save(soubor);
@@ -300,7 +319,8 @@ TEST_F(CAoXMLStreamTest, ElementsWrittenStraightAreTheBytesOfTheirNodes)
         EXPECT_TRUE(primo.contains("<prazdny cislo=\"yz\">a &lt; b</prazdny>\n</prazdny>"
                                    "</x:polozka></prazdny><prazdny><x:polozka>\n</x:polozka>"
                                    "</prazdny><prazdny>\nA &amp; B &quot;"));
-        EXPECT_TRUE(primo.endsWith("<konec>\n</konec></davka>"));
+        EXPECT_TRUE(primo.contains("<prazdny cislo=\"7\">\n</prazdny><vlastni>A &amp; B"));
+        EXPECT_TRUE(primo.endsWith("\n</vlastni><konec>\n</konec></davka>"));
         EXPECT_EQ(primo.contains("&#20013;"), !kodovani.isEmpty());
     }
 }

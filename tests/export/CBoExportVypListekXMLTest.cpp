@@ -24,8 +24,11 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -554,6 +557,101 @@ TEST_F(CBoExportVypListekXMLTest, EachSlipsEmployerItemShowsItsOwnDepartment)
         {QStringLiteral("pid=33"), QStringLiteral("<column index=3 text=Výroba/Sklad>")},
         {QStringLiteral("pid=34"), QStringLiteral("<column index=3 text=Výroba/Expedice>")}};
     EXPECT_EQ(tituly, ocekavane);
+}
+
+// A line's parts are cut at its line feeds wherever they fall: lines of up to 24 characters
+// with a line feed at each single place, and lines of up to 40 with one every 1 to 9
+// characters (more than five parts, empty parts, a line feed first or last), and lines whose
+// parts end in white space of each kind. The summary's payout lines and the deductions show
+// their first four parts (a deduction only when its first part is not empty), the employer
+// lines their fifth; the parts expected are those of a split of the text at its line feeds, a
+// missing one empty, without the white space they end in.
+TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFall)
+{
+    std::vector<QString> texty;
+    const auto text = [](int delka, auto zalomeni) {
+        QString t;
+        for (int i = 0; i < delka; ++i)
+            t += zalomeni(i) ? QChar(u'\n') : QChar(u'a' + i % 26);
+        return t;
+    };
+    for (int delka = 0; delka <= 24; ++delka)
+        for (int misto = 0; misto < std::max(delka, 1); ++misto)
+            texty.push_back(text(delka, [misto](int i) { return i == misto; }));
+    for (int delka = 0; delka <= 40; ++delka)
+        for (int krok = 1; krok <= 9; ++krok)
+            texty.push_back(text(delka, [krok](int i) { return i % krok == krok - 1; }));
+    for (const QChar mezera : {u' ', u'\t', u'\r', u'\v', u'\f'}) {
+        const QString m(mezera);
+        texty.push_back(u'a' + m + u'\n' + m + u"\nb" + m + m + u"\nc" + m + u"\nd" + m);
+        // A blank or a tab also before a part's text, where it stays.
+        if (mezera == u' ' || mezera == u'\t')
+            texty.push_back(m + u'a' + m + u'\n' + m + u'b');
+    }
+    // Up to 200 lines a slip, the payout lines on slips from 1, the employer lines on those
+    // from 101, the deductions on those from 201; every slip has its name line, without which
+    // the run leaves it out.
+    constexpr int kNaListek = 200;
+    const auto pracovnik = [](std::size_t i, int od) { return od + int(i / kNaListek); };
+    const auto radek = [](std::size_t i) { return quint8(1 + i % kNaListek); };
+    firma();
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    for (std::size_t i = 0; i < texty.size(); ++i) {
+        for (const auto& [od, typ] : {std::pair{1, quint8(0x89)}, std::pair{101, quint8(0x01)},
+                                      std::pair{201, quint8(0x49)}}) {
+            CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik(i, od), radek(i), typ,
+                                                             texty[i]);
+            if (radek(i) == 1)
+                CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik(i, od), 250, 0x02,
+                                                                 QStringLiteral("Novák Jan\n1"));
+        }
+    }
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    const ZapisXml z = exportovat();
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+
+    // The columns of each item by slip and line: the payout lines' four, the employer lines'
+    // fourth.
+    using Klic = std::pair<int, int>;
+    std::map<Klic, QStringList> ocekavane;
+    for (std::size_t i = 0; i < texty.size(); ++i) {
+        const QStringList casti = texty[i].split(u'\n');
+        const auto oriznuta = [&casti](int k) {
+            QString t = casti.value(k);
+            while (!t.isEmpty() && QStringView(u" \t\n\v\f\r").contains(t.back()))
+                t.chop(1);
+            return t;
+        };
+        QStringList ctyri;
+        for (int k = 0; k < 4; ++k)
+            ctyri << oriznuta(k);
+        ocekavane[{pracovnik(i, 1), radek(i)}] = ctyri;
+        ocekavane[{pracovnik(i, 101), radek(i)}] = QStringList{oriznuta(4)};
+        if (!casti.value(0).isEmpty())
+            ocekavane[{pracovnik(i, 201), radek(i)}] = ctyri;
+    }
+    const QRegularExpression polozka(
+        QStringLiteral("^<item index=(\\d+) position=(FOOTER type=SUMMARY_DETAIL|DETAIL "
+                       "type=SUMMARY_DETAIL|HEADER type=EMPLOYER)>$"));
+    const QRegularExpression sloupec(QStringLiteral("^<column index=(\\d) text=(.*)>$"));
+    std::map<Klic, QStringList> zapsane;
+    int pid = 0;
+    QStringList* sloupce = nullptr;
+    bool zamestnavatel = false;
+    for (const QString& c : casti(QStringLiteral("LISTKYW.XML"))) {
+        if (c.startsWith(QStringLiteral("<Paycheck ")))
+            pid = c.section(u' ', 1, 1).section(u'=', 1).toInt();
+        else if (const QRegularExpressionMatch m = polozka.match(c); m.hasMatch()) {
+            sloupce = &zapsane[{pid, m.captured(1).toInt()}];
+            zamestnavatel = m.captured(2).endsWith(QStringLiteral("EMPLOYER"));
+        } else if (c == QStringLiteral("</item>"))
+            sloupce = nullptr;
+        else if (const QRegularExpressionMatch m = sloupec.match(c); m.hasMatch() && sloupce) {
+            if (!zamestnavatel || m.captured(1) == QStringLiteral("4"))
+                *sloupce << m.captured(2);
+        }
+    }
+    EXPECT_EQ(zapsane, ocekavane);
 }
 
 TEST_F(CBoExportVypListekXMLTest, WithoutSlipsNothingIsWrittenAndTheClerkIsTold)
