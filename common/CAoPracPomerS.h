@@ -532,21 +532,30 @@ public:
     // worked (22 before 2007) below 60 days; a twelfth lost for the first 100 reducing days
     // and one more for each further 21 (22). `pomerMes` gives the working-time kind (none:
     // kind 0). Changes nothing.
-    // The worked days that the later months of the year are expected to bring, each month
-    // asked of the relation month once: the basic and the additional entitlement worked out
-    // one after the other walk the same months, and storing the first changes nothing the
-    // estimate reads. It answers only for the relation month, current period and year it was
-    // first asked with; anything else is asked anew.
+    // The worked days (and the reducing days) that the later months of the year are expected
+    // to bring, each month asked of the relation month once: the basic and the additional
+    // entitlement worked out one after the other walk the same months, and storing the first
+    // changes nothing the estimate reads. It answers only for the relation month, current period
+    // and year it was first asked with; anything else is asked anew.
     class OdhadOdpracovanych
     {
     public:
         quint8 Get(const CBoPomerMes& pomerMes, const CAoObdobi& aktualni, const CAoObdobi& mesic);
+        // The days of the month that reduce the leave, found by the same walk as its days
+        // worked.
+        quint8 GetKratit(const CBoPomerMes& pomerMes, const CAoObdobi& aktualni,
+                         const CAoObdobi& mesic);
 
     private:
+        // The month's place in the answers, found when missing; -1 for a question this
+        // estimate does not answer.
+        int Mesic(const CBoPomerMes& pomerMes, const CAoObdobi& aktualni, const CAoObdobi& mesic);
+
         const CBoPomerMes* m_pomerMes = nullptr;
         CAoObdobi m_aktualni;
         quint16 m_rok = 0;
         std::array<quint8, 12> m_dny{};
+        std::array<quint8, 12> m_kratit{};
         std::array<bool, 12> m_znamy{};
     };
     void ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,

@@ -549,6 +549,13 @@ public:
                                      bool vse) const;
     quint8 GetDnyKratitDovolenouMesic(const CAoObdobi& obdobiA, const CAoObdobi& obdobiB,
                                       bool vse) const;
+    // Both counts of the month `obdobiB` from one walk of its calendar and absences.
+    struct DnyDovolenaOdhad
+    {
+        quint8 odpracovano = 0;
+        quint8 kratit = 0;
+    };
+    DnyDovolenaOdhad GetDnyDovolenaMesic(const CAoObdobi& obdobiB, bool vse) const;
     // Days excluded from the averaging period (months before 2009) and the same for any year
     // over the items whose origin passes the filter (0 equal, 1 at least, 2 any).
     qint32 GetDnyVyloucene(const CAoObdobi& obdobi, const CBoPracMes* pracMes) const;
@@ -1802,6 +1809,8 @@ public:
     // than `aktualni`.
     quint8 GetDnyOdpracDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
     quint8 GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
+    // Both of them at once.
+    DnyDovolenaOdhad GetDnyDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
     // The same for the leave half-days by which the holiday may not be cut.
     quint8 GetDnyNekratDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
     // The month's days and minutes by the employee's class of each day (0 none, 1 changed

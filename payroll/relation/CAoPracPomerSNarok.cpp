@@ -148,8 +148,8 @@ const CBoPomerMes* NarokPomerMes(const CAoPracPomerS& pomer)
 
 } // namespace
 
-quint8 CAoPracPomerS::OdhadOdpracovanych::Get(const CBoPomerMes& pomerMes,
-                                              const CAoObdobi& aktualni, const CAoObdobi& mesic)
+int CAoPracPomerS::OdhadOdpracovanych::Mesic(const CBoPomerMes& pomerMes, const CAoObdobi& aktualni,
+                                             const CAoObdobi& mesic)
 {
     if (m_pomerMes == nullptr) {
         m_pomerMes = &pomerMes;
@@ -158,13 +158,30 @@ quint8 CAoPracPomerS::OdhadOdpracovanych::Get(const CBoPomerMes& pomerMes,
     }
     if (m_pomerMes != &pomerMes || !m_aktualni.IsEqual(aktualni) || m_rok != mesic.rok ||
         mesic.mesic < 1 || mesic.mesic > 12)
-        return pomerMes.GetDnyOdpracDovOdhad(aktualni, mesic);
+        return -1;
     const std::size_t i = std::size_t(mesic.mesic - 1);
     if (!m_znamy[i]) {
-        m_dny[i] = pomerMes.GetDnyOdpracDovOdhad(aktualni, mesic);
+        const CBoPomerMes::DnyDovolenaOdhad dny = pomerMes.GetDnyDovOdhad(aktualni, mesic);
+        m_dny[i] = dny.odpracovano;
+        m_kratit[i] = dny.kratit;
         m_znamy[i] = true;
     }
-    return m_dny[i];
+    return int(i);
+}
+
+quint8 CAoPracPomerS::OdhadOdpracovanych::Get(const CBoPomerMes& pomerMes,
+                                              const CAoObdobi& aktualni, const CAoObdobi& mesic)
+{
+    const int i = Mesic(pomerMes, aktualni, mesic);
+    return i < 0 ? pomerMes.GetDnyOdpracDovOdhad(aktualni, mesic) : m_dny[std::size_t(i)];
+}
+
+quint8 CAoPracPomerS::OdhadOdpracovanych::GetKratit(const CBoPomerMes& pomerMes,
+                                                    const CAoObdobi& aktualni,
+                                                    const CAoObdobi& mesic)
+{
+    const int i = Mesic(pomerMes, aktualni, mesic);
+    return i < 0 ? pomerMes.GetDnyKratitDovOdhad(aktualni, mesic) : m_kratit[std::size_t(i)];
 }
 
 void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,
@@ -195,12 +212,13 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
             konecDovolene = konecMesice;
     } else if (pomerMes != nullptr && aktualni.rok != 0) {
         // The months after the current one in the period's year count with the days they are
-        // expected to bring.
+        // expected to bring, each month's days worked and reducing days found by one walk.
+        OdhadOdpracovanych vlastni;
+        OdhadOdpracovanych& mesice = odhad ? *odhad : vlastni;
         CAoObdobi pozdejsi = aktualni;
         for (pozdejsi.Next(); pozdejsi.rok == obdobi.rok; pozdejsi.Next()) {
-            dny.odpracovano += odhad ? odhad->Get(*pomerMes, aktualni, pozdejsi)
-                                     : pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
-            dny.kratit += pomerMes->GetDnyKratitDovOdhad(aktualni, pozdejsi);
+            dny.odpracovano += mesice.Get(*pomerMes, aktualni, pozdejsi);
+            dny.kratit += mesice.GetKratit(*pomerMes, aktualni, pozdejsi);
             dny.nekratit += pomerMes->GetDnyNekratDovOdhad(aktualni, pozdejsi);
         }
     }

@@ -5,6 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/DatumyMesice.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -182,11 +183,15 @@ CBoPomerMes::Fond CBoPomerMes::GetFond(const CAoObdobi& obdobi) const
         f.mesic += dohodnuto;
         f.plny += plny;
     } else if (druh == 0 || druh == 1 || druh == 2 || druh == 11 || druh == 10) {
+        // The month's days, weekdays and holidays found once for the walk over its days.
+        const DatumyMesice datumy(obdobi.GetRok(), obdobi.GetMesic());
+        const CBoMesicKontext* kontext = FindKontext();
+        const quint32 svatky = kontext ? kontext->GetKonfig().GetSvatkyMesice(obdobi) : 0U;
         for (int d = 1; d <= dnu; ++d) {
-            const COleDateTime den = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(d));
-            const bool tyden = GetDenTydne(den) <= 5;
+            const COleDateTime den = datumy.Den(quint16(d));
+            const bool tyden = datumy.DenTydne(quint16(d)) <= 5;
             const bool vPomeru = (!maZacatek || !(den < zacatek)) && !(konec < den);
-            const bool svatek = pomerCasSvatek(FindKontext(), den);
+            const bool svatek = ((svatky >> (d - 1)) & 1U) != 0;
             const qint32 c = (kalendar && d <= CAoPomerKalendarS::kDnuMesice)
                                  ? qint32(kalendar->minden[std::size_t(d - 1)])
                                  : 0;

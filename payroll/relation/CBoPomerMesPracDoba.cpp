@@ -2000,15 +2000,35 @@ void CBoPomerMes::GetMesicRozpis(const CAoObdobi& obdobi, bool evidence, Rozpis&
 
 namespace {
 
-quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool vse, bool kratit)
+// The days of the month worked for the leave (`odpracovano`, at least half of the day's
+// calendar minutes worked or spent on absences that count as work) and the days that reduce it
+// (`kratit`, less than half so, the public holidays left out unless the working time works
+// them, the unexcused absence counting as work). Only the counts asked for are worked out; the
+// estimate asks for both of every later month, and both walk the same calendar and absences.
+CBoPomerMes::DnyDovolenaOdhad pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi,
+                                                     bool vse, bool odpracovano, bool kratit)
 {
+    CBoPomerMes::DnyDovolenaOdhad vysledek;
     const CAoPomerKalendarS* k = pracDobaKalendar(pm);
     if (!k)
-        return 0;
-    const CBoPomerMes::DnyMinut a =
-        pracDobaMinutyVyberu(pm, obdobi, vse, [&pm, kratit](const CBoNeprS& n) {
-            return pracDobaJakoPrace(pm.FindKontext(), n, kratit);
+        return vysledek;
+    const auto jakoPrace = [&pm, &obdobi, vse](bool neomluvena) {
+        return pracDobaMinutyVyberu(pm, obdobi, vse, [&pm, neomluvena](const CBoNeprS& n) {
+            return pracDobaJakoPrace(pm.FindKontext(), n, neomluvena);
         });
+    };
+    const CBoPomerMes::DnyMinut aOdprac = odpracovano ? jakoPrace(false) : CBoPomerMes::DnyMinut{};
+    // The reducing days' selection differs only by an unexcused absence that does not count as
+    // work otherwise; without one it takes the same absences in the same order.
+    const bool jinyVyber =
+        odpracovano && kratit &&
+        std::any_of(pm.m_neprit.begin(), pm.m_neprit.end(), [&pm](const CBoNeprS& n) {
+            return pracDobaJakoPrace(pm.FindKontext(), n, true) &&
+                   !pracDobaJakoPrace(pm.FindKontext(), n, false);
+        });
+    const CBoPomerMes::DnyMinut aKratit = !kratit                     ? CBoPomerMes::DnyMinut{}
+                                          : odpracovano && !jinyVyber ? aOdprac
+                                                                      : jakoPrace(true);
     const PracDobaUvazek u = pracDobaUvazek(pm);
     int prvni = 0, posledni = 0;
     pracDobaOkno(pm, obdobi, prvni, posledni);
@@ -2031,18 +2051,17 @@ quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bo
     const quint32 svatky = kratit && !pracDobaVolbaSvatek(u) && kontext
                                ? kontext->GetKonfig().GetSvatkyMesice(obdobi)
                                : 0;
-    quint8 pocet = 0;
     for (int d = od; d <= po; ++d) {
-        qint32 c = kalendar[std::size_t(d - 1)];
-        if ((svatky >> (d - 1) & 1U) != 0)
-            c = 0;
+        const std::size_t i = std::size_t(d - 1);
+        const qint32 c = kalendar[i];
         if (c == 0)
             continue;
-        const qint32 soucet = qint32(prace[std::size_t(d - 1)]) + a[std::size_t(d - 1)];
-        if (kratit ? soucet < c / 2 : soucet >= c / 2)
-            ++pocet;
+        if (odpracovano && qint32(prace[i]) + aOdprac[i] >= c / 2)
+            ++vysledek.odpracovano;
+        if (kratit && (svatky >> (d - 1) & 1U) == 0 && qint32(prace[i]) + aKratit[i] < c / 2)
+            ++vysledek.kratit;
     }
-    return pocet;
+    return vysledek;
 }
 
 } // namespace
@@ -2050,13 +2069,19 @@ quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bo
 quint8 CBoPomerMes::GetDnyOdpracDovolenaMesic(const CAoObdobi&, const CAoObdobi& obdobiB,
                                               bool vse) const
 {
-    return pracDobaPolovinyMesice(*this, obdobiB, vse, false);
+    return pracDobaPolovinyMesice(*this, obdobiB, vse, true, false).odpracovano;
 }
 
 quint8 CBoPomerMes::GetDnyKratitDovolenouMesic(const CAoObdobi&, const CAoObdobi& obdobiB,
                                                bool vse) const
 {
-    return pracDobaPolovinyMesice(*this, obdobiB, vse, true);
+    return pracDobaPolovinyMesice(*this, obdobiB, vse, false, true).kratit;
+}
+
+CBoPomerMes::DnyDovolenaOdhad CBoPomerMes::GetDnyDovolenaMesic(const CAoObdobi& obdobiB,
+                                                               bool vse) const
+{
+    return pracDobaPolovinyMesice(*this, obdobiB, vse, true, true);
 }
 
 // ---- days excluded from the averaging period ----

@@ -447,6 +447,13 @@ quint8 CBoPomerMes::GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObd
                : 0;
 }
 
+CBoPomerMes::DnyDovolenaOdhad CBoPomerMes::GetDnyDovOdhad(const CAoObdobi& aktualni,
+                                                          const CAoObdobi& mesic) const
+{
+    return zapisMesPozdejiVRoce(aktualni, mesic) ? GetDnyDovolenaMesic(mesic, false)
+                                                 : DnyDovolenaOdhad{};
+}
+
 quint8 CBoPomerMes::GetDnyNekratDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const
 {
     return zapisMesPozdejiVRoce(aktualni, mesic)

@@ -141,6 +141,7 @@ TEST_F(CasPomerTest, FixedWeekCountsWeekdaysAndTheSpan)
     EXPECT_EQ(f.plny, 23 * 480);
     EXPECT_EQ(f.svatkyUvazek, 240);
     EXPECT_EQ(f.svatkyPlny, 480);
+    EXPECT_EQ(f.svatkyVPomeru, 240); // the Wednesday lies in the relation
 }
 
 TEST_F(CasPomerTest, FundIsEmptyWithoutItem6000OrWithoutTheCalendarOfKind10)

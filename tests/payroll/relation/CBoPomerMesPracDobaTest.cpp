@@ -957,6 +957,10 @@ TEST_F(PracDobaPomerTest, LeaveDayCountsOfAnotherMonthFollowEachDaysCalendar)
         EXPECT_EQ(mes.GetDnyOdpracDovolenaMesic(kPracDobaBrezen, p.mesic, false), odpracovano)
             << popis;
         EXPECT_EQ(mes.GetDnyKratitDovolenouMesic(kPracDobaBrezen, p.mesic, false), kratit) << popis;
+        // Both counts from one walk, as the estimate of the later months asks for them.
+        const CBoPomerMes::DnyDovolenaOdhad obe = mes.GetDnyDovolenaMesic(p.mesic, false);
+        EXPECT_EQ(obe.odpracovano, odpracovano) << popis;
+        EXPECT_EQ(obe.kratit, kratit) << popis;
     }
     // The cases reach working days and absences on holidays (else they would prove little).
     EXPECT_GT(dnuCelkem, 1000);

@@ -540,8 +540,9 @@ TEST_F(ZapisMesiceStrojTest, ARelationWithoutRegimeExpectsNoDaysInLaterMonths)
 }
 
 // The basic and the additional entitlement of one computation share the later months'
-// expected worked days: each month is answered as the relation month answers it (November
-// 2009 21 weekdays, December 2009 23, November 2010 22), and another relation month, another
+// expected worked days and reducing days: each month is answered as the relation month answers
+// it (November 2009 21 weekdays, December 2009 23, November 2010 22; three days of another
+// absence reduce the leave, three unexcused days do not), and another relation month, another
 // year or a month not later than the current one is asked anew.
 TEST_F(ZapisMesiceStrojTest, TheSharedEstimateAnswersEachLaterMonthAsTheRelationMonthDoes)
 {
@@ -552,29 +553,47 @@ TEST_F(ZapisMesiceStrojTest, TheSharedEstimateAnswersEachLaterMonthAsTheRelation
     mes.AddUvazek(zapisMesKalendar());
     CBoPomerMes sNepritomnosti(mes);
     sNepritomnosti.AddNeprit(zapisMesNepritProsinec());
+    // The same three days unexcused: not worked, yet not reducing the leave either.
+    CBoPomerMes sNeomluvenou(mes);
+    CBoNeprS neomluvena = zapisMesNepritProsinec();
+    neomluvena.kod = 2011;
+    sNeomluvenou.AddNeprit(neomluvena);
 
     CAoPracPomerS::OdhadOdpracovanych odhad;
+    CAoPracPomerS::OdhadOdpracovanych odhadNeomluvene;
     struct Pripad
     {
+        CAoPracPomerS::OdhadOdpracovanych* odhad;
         const CBoPomerMes* mesic;
         CAoObdobi obdobi;
         quint8 dny;
+        quint8 kratit;
     };
     const Pripad pripady[] = {
-        {&mes, CAoObdobi(11, 2009), 21},
-        {&mes, CAoObdobi(12, 2009), 23},
-        {&mes, CAoObdobi(11, 2009), 21},
-        {&mes, rijen, 0},
-        {&mes, CAoObdobi(9, 2009), 0},
-        // Asked after the first relation month: its own December, less the absence's 3 days.
-        {&sNepritomnosti, CAoObdobi(12, 2009), 20},
-        {&mes, CAoObdobi(11, 2010), 22},
-        {&mes, CAoObdobi(12, 2009), 23},
+        {&odhad, &mes, CAoObdobi(11, 2009), 21, 0},
+        {&odhad, &mes, CAoObdobi(12, 2009), 23, 0},
+        {&odhad, &mes, CAoObdobi(11, 2009), 21, 0},
+        {&odhad, &mes, rijen, 0, 0},
+        {&odhad, &mes, CAoObdobi(9, 2009), 0, 0},
+        // Asked after the first relation month: its own December, less the absence's 3 days,
+        // which reduce the leave.
+        {&odhad, &sNepritomnosti, CAoObdobi(12, 2009), 20, 3},
+        {&odhad, &mes, CAoObdobi(11, 2010), 22, 0},
+        {&odhad, &mes, CAoObdobi(12, 2009), 23, 0},
+        {&odhadNeomluvene, &sNeomluvenou, CAoObdobi(12, 2009), 20, 0},
+        {&odhadNeomluvene, &sNeomluvenou, CAoObdobi(11, 2009), 21, 0},
     };
     for (const Pripad& p : pripady) {
-        EXPECT_EQ(odhad.Get(*p.mesic, rijen, p.obdobi), p.dny)
+        const bool kratitPrvni = p.odhad == &odhadNeomluvene;
+        if (kratitPrvni) {
+            EXPECT_EQ(p.odhad->GetKratit(*p.mesic, rijen, p.obdobi), p.kratit);
+        }
+        EXPECT_EQ(p.odhad->Get(*p.mesic, rijen, p.obdobi), p.dny)
+            << p.obdobi.mesic << "/" << p.obdobi.rok;
+        EXPECT_EQ(p.odhad->GetKratit(*p.mesic, rijen, p.obdobi), p.kratit)
             << p.obdobi.mesic << "/" << p.obdobi.rok;
         EXPECT_EQ(p.mesic->GetDnyOdpracDovOdhad(rijen, p.obdobi), p.dny);
+        EXPECT_EQ(p.mesic->GetDnyKratitDovOdhad(rijen, p.obdobi), p.kratit);
     }
 
     // Stored with one estimate, the additional twelfths are those of (0 + 21 + 23) / 21.
