@@ -8,6 +8,7 @@
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZdrojRadku.h"
 #include "db/CDaoZulpasDataZaklad.h"
+#include "db/CDaoZuzenaZmena.h"
 #include "db/DaoErrorReport.h"
 #include "db/DaoValues.h"
 #include "db/TextWidthRule.h"
@@ -146,6 +147,9 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce,
         m_porovnaneVRadku.push_back(sloupce.indexOf(sloupec));
         m_porovnaneTexty.push_back(m_popis->column(sloupec)->type == CDaoColumnType::Text);
     }
+    if (!m_porovnaneVRadku.empty())
+        m_zuzenaZmena = std::make_shared<const CDaoZuzenaZmena>(
+            m_zmenaPrectene, m_hodnotyVRadku, m_porovnaneVRadku, m_porovnaneTexty);
     if (!m_popis->identity.isEmpty()) {
         m_identitaVRadku = sloupce.indexOf(m_popis->identity);
         m_identitaVKlici = m_popis->key.indexOf(m_popis->identity);
@@ -520,6 +524,22 @@ void CDaoTabulka::UpdatePrectenyTypove(CDaoZulpasDataZaklad& data, const QVarian
                                        const CDaoRadekZapisu& radek,
                                        const CDaoRadekZapisu& precteno) const
 {
+    // The desktop kind sets only what the row's stored values do not already hold; the trace
+    // keeps the whole update's text, as every kind writes it.
+    if (m_zuzenaZmena && data.GetDatabaseKind() == 1 && !data.IsTraceOpen()) {
+        CDaoRadekZapisu hodnoty;
+        if (const CDaoZapisRadku* zuzena =
+                m_zuzenaZmena->Najit(radek, precteno, klicRadku(klic, radek), hodnoty)) {
+            if (const int zmeneno = data.zapisTypovehoRadku(*zuzena, std::move(hodnoty));
+                zmeneno != 0) {
+                if (zmeneno != 1)
+                    RequireOneRowWritten(zmeneno, u'[' + m_popis->name + u']');
+                return;
+            }
+            // Nothing written: the row was changed since it was read, or a column holds the
+            // other empty form of its value. The whole update decides, as it always did.
+        }
+    }
     CDaoRadekZapisu hodnoty;
     hodnoty.reserve(m_hodnotyVRadku.size() + std::size_t(klic.size()) + m_klicVRadku.size() +
                     m_porovnaneVRadku.size());

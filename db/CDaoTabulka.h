@@ -49,6 +49,7 @@
 class CDaoODBCRecordset;
 class CDaoSqlText;
 class CDaoZulpasDataZaklad;
+class CDaoZuzenaZmena;
 
 class CDaoTabulka
 {
@@ -393,6 +394,8 @@ private:
     CDaoZapisRadku m_vlozeniBezIdentity; // the database numbers the identity column itself
     CDaoZapisRadku m_zmena;
     CDaoZapisRadku m_zmenaPrectene;
+    // The same narrowed to what it changes (the desktop kind); null where nothing is compared.
+    std::shared_ptr<const CDaoZuzenaZmena> m_zuzenaZmena;
     std::vector<CDaoZapisRadku> m_mazani; // by the number of key columns, 1 up to all
     // The select of one employee's rows by the columns the binding reads, up to the firm's
     // value, for each employee column the table has.

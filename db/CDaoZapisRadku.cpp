@@ -1,5 +1,7 @@
 #include "db/CDaoZapisRadku.h"
 
+#include <utility>
+
 namespace {
 
 bool jeSloupecPracovnika(const QString& sloupec)
@@ -12,6 +14,13 @@ bool jeSloupecPracovnika(const QString& sloupec)
 
 CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic,
                                QStringList porovnane)
+    : CDaoZapisRadku(druh, std::move(tabulka), std::move(sloupce), std::move(klic),
+                     std::move(porovnane), QStringList())
+{
+}
+
+CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic,
+                               QStringList porovnane, const QStringList& doplnky)
     : m_druh(druh), m_tabulka(std::move(tabulka)), m_sloupce(std::move(sloupce)),
       m_klic(std::move(klic)), m_porovnane(std::move(porovnane))
 {
@@ -48,6 +57,7 @@ CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, 
     // stands in for NULL and one text serves the empty values and the others alike.
     for (const QString& sloupec : m_porovnane)
         podminky.append(QStringLiteral("COALESCE(") + sloupec + QStringLiteral(",?)=?"));
+    podminky += doplnky;
     const QString where = QStringLiteral(" WHERE ") + podminky.join(QStringLiteral(" AND "));
     if (m_druh == Druh::Delete) {
         m_pripravenyText = QStringLiteral("DELETE FROM ") + m_tabulka + where;

@@ -29,6 +29,11 @@ public:
 
     CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic = {},
                    QStringList porovnane = {});
+    // The same whose conditions go on after the compared columns with `doplnky`: each a whole
+    // condition of the table's own names, any "?" in them bound, in order, after the key's
+    // values and the compared ones.
+    CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic,
+                   QStringList porovnane, const QStringList& doplnky);
 
     Druh GetDruh() const { return m_druh; }
     const QString& GetTabulka() const { return m_tabulka; }

@@ -174,9 +174,10 @@ protected:
     // binds the values in it, an empty text made NULL and a date its text in place.
     void zapisRadek(const class CDaoZapisRadku& prikaz, QVariantList hodnoty,
                     bool odmitnutiVyjimkou = false);
-    // The same with the values by their own types (CDaoHodnotaZapisu).
-    void zapisTypovehoRadku(const class CDaoZapisRadku& prikaz, CDaoRadekZapisu radek,
-                            bool odmitnutiVyjimkou = false);
+    // The same with the values by their own types (CDaoHodnotaZapisu); gives the rows the
+    // desktop kind's statement changed (-1 from the other kinds, which do not count them).
+    int zapisTypovehoRadku(const class CDaoZapisRadku& prikaz, CDaoRadekZapisu radek,
+                           bool odmitnutiVyjimkou = false);
     // The period state; raises std::logic_error when none was set.
     const CDaoCasovyStav& casovyStav() const;
 

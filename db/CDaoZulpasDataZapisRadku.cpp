@@ -76,8 +76,8 @@ void CDaoZulpasDataZaklad::zapisRadek(const CDaoZapisRadku& prikaz, QVariantList
     zapisTypovehoRadku(prikaz, RadekZapisu(hodnoty), odmitnutiVyjimkou);
 }
 
-void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDaoRadekZapisu radek,
-                                              bool odmitnutiVyjimkou)
+int CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDaoRadekZapisu radek,
+                                             bool odmitnutiVyjimkou)
 {
     const QStringList& zapsane = prikaz.GetSloupce();
     const qsizetype porovnane = prikaz.GetPorovnane().size();
@@ -147,7 +147,7 @@ void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDao
         }
         if (precteny)
             RequireOneRowWritten(zmeneno, tabulka());
-        return;
+        return zmeneno;
     }
     // The other kinds get the literal text.
     const QVariantList hodnoty = VariantyZapisu(radek);
@@ -164,7 +164,7 @@ void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDao
             ExecuteInsertRaw(seznam, literaly);
         else
             ExecuteInsert(seznam, literaly);
-        return;
+        return -1;
     }
     const auto podleKlice = [&](CDaoSqlText& statement, qsizetype prvniHodnota) {
         BeginWhere(statement);
@@ -186,7 +186,7 @@ void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDao
         CDaoSqlText statement(QStringLiteral("DELETE FROM ") + tabulka());
         podleKlice(statement, 0);
         ExecuteSQLDirect(statement);
-        return;
+        return -1;
     }
     CDaoSqlText statement(QStringLiteral("UPDATE ") + tabulka() + QStringLiteral(" SET "));
     for (qsizetype i = 0; i < sloupce.size(); ++i) {
@@ -217,4 +217,5 @@ void CDaoZulpasDataZaklad::zapisTypovehoRadku(const CDaoZapisRadku& prikaz, CDao
     ExecuteSQL(statement);
     if (precteny)
         RequireOneRowWritten(GetDatabase().GetRecordsAffected(), tabulka());
+    return -1;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -132,6 +133,83 @@ TEST_F(PracTest, AMasterRowIsInsertedCutLoadedAndUpdatedWhole)
     EXPECT_EQ(Sloupec(QStringLiteral("prijmeni"), id), QStringLiteral("Dvořáková"));
     EXPECT_EQ(Sloupec(QStringLiteral("datum_narozeni"), id), QStringLiteral("<NULL>"));
     EXPECT_EQ(Sloupec(QStringLiteral("pocitane_obdobi"), id), QStringLiteral("1012"));
+}
+
+// An update sets only what the row's stored values do not already hold: an index column left
+// as it was is not rewritten (an "UPDATE OF" trigger on it stays quiet), and the row stores
+// what the whole update would, also where a column holds the other empty form of its value
+// (an empty text for NULL, NULL for a number's 0), which the whole update writes anew.
+TEST_F(PracTest, AnUpdateSetsWhatChangedAndStoresWhatTheWholeUpdateWould)
+{
+    CAoPracovnik p;
+    p.prijmeni = QStringLiteral("Nováková");
+    p.rodne_cislo = QStringLiteral("8551011234");
+    p.osobni_cislo = QStringLiteral("0042");
+    p.titul_pred = QStringLiteral("Ing.");
+    p.zapocet_roku = 4;
+    p.pocitane_obdobi = CAoObdobi(3, 2009);
+    qint32 id = 0;
+    Ulozit([&] { id = data.InsertPrac(kFirma, p); });
+    ASSERT_GT(id, 0);
+    Exec(QStringLiteral("CREATE TABLE zasahy (sloupec TEXT)"));
+    for (const char* sloupec : {"osobni_cislo", "rodne_cislo", "titul_za", "zapocet_dnu"})
+        Exec(QStringLiteral("CREATE TRIGGER zasah_%1 AFTER UPDATE OF %1 ON PRAC BEGIN "
+                            "INSERT INTO zasahy VALUES ('%1'); END")
+                 .arg(QLatin1String(sloupec)));
+    const auto zasahy = [&] {
+        return Value(QStringLiteral("SELECT group_concat(sloupec) FROM (SELECT sloupec FROM "
+                                    "zasahy ORDER BY sloupec)"))
+            .toString();
+    };
+    const auto radek = [&] {
+        return UlozeneRadky(QStringLiteral("PRAC"), QStringLiteral("ppracovnik_id=%1").arg(id));
+    };
+    const auto zmenit = [&](const std::function<void(CAoPracovnik&)>& zmena) {
+        StrojFake stroj;
+        data.LoadPrac(kFirma, id, stroj);
+        CAoPracovnik zmeneny = stroj.pracovnik;
+        zmena(zmeneny);
+        Ulozit([&] { EXPECT_EQ(data.UpdatePrac(kFirma, id, zmeneny, stroj.pracovnik), 1); });
+    };
+    const QString vlozeny = radek();
+    ASSERT_TRUE(vlozeny.contains(QStringLiteral("pocitane_obdobi=903 "))) << vlozeny.toStdString();
+    ASSERT_TRUE(vlozeny.contains(QStringLiteral("titul_za=NULL "))) << vlozeny.toStdString();
+    ASSERT_TRUE(vlozeny.contains(QStringLiteral("zapocet_dnu=0 "))) << vlozeny.toStdString();
+
+    // The period computed alone: no index column, no empty column touched.
+    zmenit([](CAoPracovnik& z) { z.pocitane_obdobi = CAoObdobi(4, 2010); });
+    EXPECT_EQ(zasahy(), QString());
+    QString cekany = vlozeny;
+    cekany.replace(QStringLiteral("pocitane_obdobi=903 "), QStringLiteral("pocitane_obdobi=1004 "));
+    EXPECT_EQ(radek(), cekany);
+
+    // Another program left an empty text, or a NULL number: the update stores NULL and 0 there,
+    // as the whole update (every column set) does.
+    int mesic = 4;
+    for (const char* jinyTvar : {"titul_za=''", "zapocet_dnu=NULL"}) {
+        SCOPED_TRACE(jinyTvar);
+        Exec(QStringLiteral("UPDATE PRAC SET ") + QLatin1String(jinyTvar));
+        Exec(QStringLiteral("DELETE FROM zasahy"));
+        ++mesic;
+        zmenit([&](CAoPracovnik& z) { z.pocitane_obdobi = CAoObdobi(mesic, 2010); });
+        cekany.replace(QStringLiteral("pocitane_obdobi=100%1 ").arg(mesic - 1),
+                       QStringLiteral("pocitane_obdobi=100%1 ").arg(mesic));
+        EXPECT_EQ(radek(), cekany);
+        EXPECT_EQ(zasahy(), QStringLiteral("osobni_cislo,rodne_cislo,titul_za,zapocet_dnu"));
+    }
+
+    // A changed index column is set, the other one left.
+    Exec(QStringLiteral("DELETE FROM zasahy"));
+    zmenit([](CAoPracovnik& z) {
+        z.osobni_cislo = QStringLiteral("0043");
+        z.zapocet_roku = 5;
+    });
+    EXPECT_EQ(zasahy(), QStringLiteral("osobni_cislo"));
+    cekany.replace(QStringLiteral("osobni_cislo='0042' "), QStringLiteral("osobni_cislo='0043' "));
+    cekany.replace(QStringLiteral("zapocet_roku=4 "), QStringLiteral("zapocet_roku=5 "));
+    EXPECT_EQ(radek(), cekany);
+    EXPECT_EQ(handler.programEnds, 0);
+    EXPECT_TRUE(handler.errors.isEmpty());
 }
 
 // While the upgrade's statement trace is open an employee opened is named there by the id
