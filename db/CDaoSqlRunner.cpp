@@ -147,6 +147,20 @@ void CDaoSqlRunner::ExecuteSQLHotovy(CDaoSqlText& statement)
     }
 }
 
+void CDaoSqlRunner::RunInTransaction(CDaoSqlText& statement, int radku)
+{
+    try {
+        execute(statement, false);
+        if (GetDatabase().GetRecordsAffected() != radku)
+            throw CDaoException(CDaoException::kRowChanged, QStringLiteral("Statement"),
+                                QStringLiteral("The write changed %1 rows, not %2.")
+                                    .arg(GetDatabase().GetRecordsAffected())
+                                    .arg(radku));
+    } catch (const CDaoException& exception) {
+        failFatally(exception, statement.text());
+    }
+}
+
 void CDaoSqlRunner::RunSQLDirect(CDaoSqlText& statement)
 {
     PrepareStatement(statement);

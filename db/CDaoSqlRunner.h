@@ -92,6 +92,10 @@ protected:
     // A failed write: the transaction is rolled back, then the fatal report ends the program.
     [[noreturn]] virtual void FailFatally(const std::exception& exception,
                                           const QString& context) = 0;
+    // Runs a text the desktop kind runs as it stands on the transaction begun already, untraced,
+    // where it must change `radku` rows; a failure, or another count, ends the program as
+    // ExecuteSQL's failure does.
+    void RunInTransaction(CDaoSqlText& statement, int radku);
 
 private:
     // FailFatally for the runner's own callers, which return nothing after it.

@@ -363,6 +363,12 @@ protected:
     // leaves the row as it was. False, with nothing done, when the user has no row or more.
     bool drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 pracovnik, qint32 serial,
                          const QString& guid, qint64& drzeni);
+    // The same inside the open transaction, which holds the database's write lock: where the
+    // user's one row is free as a release leaves it and no other row holds the employee (a
+    // read of the row), the hold's write is held back until someone could see it (the commit,
+    // any other lock function), and the release that gives it back writes nothing: the row is
+    // as the hold and its release would leave it. False, with nothing done, otherwise.
+    bool odlozitDrzeni(qint32 firma, qint32 uzivatel, qint32 pracovnik, CDaoSqlText& zapis);
     qint32 prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial, const QString& guid);
 
     // The server's expressions that the locks write and test: those of the database kind.

@@ -24,6 +24,8 @@
 #include <QSysInfo>
 #include <QVariant>
 #include <set>
+#include <sqlite3.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,6 +70,23 @@ const QString kUvolneniPracovnika =
                u",semaf_flag=semaf_flag-1 WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? "
                u"AND (SELECT IFNULL(SUM(semaf_flag),0)-COUNT(semaf_flag) FROM STAV_SEMAFOR "
                u"WHERE firma_id=? AND uzivatel_id=? AND semaf_type=? )=0");
+
+// Whether the user's row of the employee lock (?1 the firm, ?2 the user) is free as a release
+// leaves it, is the user's one row of the kind, and no other row holds the employee (?3): a
+// hold counted by the write above and given back by the release below would leave it as it is.
+// The numbers stand in the text: the kind and the program's serial number.
+constexpr const char* kVolnyPracovnik =
+    "SELECT 1 FROM STAV_SEMAFOR WHERE firma_id=?1 AND uzivatel_id=?2 AND semaf_type=1000 AND "
+    "typeof(semaf_flag)='integer' AND semaf_flag=0 AND typeof(server_sid)='integer' AND "
+    "server_sid=0 AND typeof(serial_num)='integer' AND serial_num=40100 AND "
+    "typeof(pracov_id)='integer' AND pracov_id=0 AND semaf_guid IS NULL AND semaf_time IS NULL "
+    "AND wwks_name IS NULL AND wwks_user IS NULL AND NOT EXISTS (SELECT 1 FROM STAV_SEMAFOR AS "
+    "druhy WHERE druhy.firma_id=?1 AND druhy.uzivatel_id=?2 AND druhy.semaf_type=1000 AND "
+    "druhy.rowid<>STAV_SEMAFOR.rowid) AND (SELECT IFNULL(SUM(jiny.semaf_flag),0) FROM "
+    "STAV_SEMAFOR AS jiny WHERE jiny.firma_id=?1 AND jiny.pracov_id=?3 AND jiny.semaf_type=1000 "
+    "AND jiny.rowid<>STAV_SEMAFOR.rowid)=0";
+static_assert(kDruhPracovnik == 1000 && CDaoZulpasDataPrihlaseni::kSerialNum == 40100,
+              "the numbers written in the free row's text");
 
 CDaoRowValues radekUzivatele(qint32 firma, qint32 uzivatel, qint16 druh)
 {
@@ -140,6 +159,7 @@ void CDaoZulpasDataPrihlaseni::uvolnitOpusteneSemafory()
     // A pay run takes an employee's lock for each employee inside one transaction.
     if (GetTransactionFlag() != 0 && m_uklidSemaforu == GetTransactionEpoch())
         return;
+    ZapsatOdlozeny();
     // The runs that hold rows; an empty GUID is a held row that names no run at all.
     std::set<QString> behy;
     CDaoStavSemafor rs(&GetDatabase());
@@ -185,6 +205,7 @@ qint32 CDaoZulpasDataPrihlaseni::prihlasitBeh(qint32 firma, qint32 uzivatel, qin
 bool CDaoZulpasDataPrihlaseni::FindPrihlaseni(qint32 firma, qint32 uzivatel, QString& stanice)
 {
     stanice.clear();
+    ZapsatOdlozeny();
     // Only a run that still lives holds the user's login.
     ClearDeadSemafory(firma);
     CDaoStavSemafor rs(&GetDatabase());
@@ -236,6 +257,9 @@ qint32 CDaoZulpasDataPrihlaseni::AcquireSemafor(qint32 firma, qint32 uzivatel, q
 {
     if (!vedeSemafor(druh))
         return 1;
+    // Every lock function but the release that gives it back reads the lock table with the
+    // hold held back written.
+    ZapsatOdlozeny();
     const VazaniCisel vazani(*this, true);
     if (!jeServerovyDruh()) {
         zahajitRelaci(guid);
@@ -335,6 +359,10 @@ bool CDaoZulpasDataPrihlaseni::drzetPracovnika(qint32 firma, qint32 uzivatel, qi
              {firma, uzivatel, qint32(kDruhPracovnik), firma, uzivatel, qint32(kDruhPracovnik),
               firma, pracovnik, qint32(kDruhPracovnik)})
             zapis.bindValue(hodnota);
+        if (odlozitDrzeni(firma, uzivatel, pracovnik, zapis)) {
+            drzeni = 1;
+            return true;
+        }
         ExecuteSQLHotovy(zapis);
         if (GetDatabase().GetRecordsAffected() == 1) {
             drzeni = 1;
@@ -426,12 +454,39 @@ bool CDaoZulpasDataPrihlaseni::drzetPracovnika(qint32 firma, qint32 uzivatel, qi
     return true;
 }
 
+bool CDaoZulpasDataPrihlaseni::odlozitDrzeni(qint32 firma, qint32 uzivatel, qint32 pracovnik,
+                                             CDaoSqlText& zapis)
+{
+    if (GetDatabaseKind() != 1 || GetTransactionFlag() == 0)
+        return false;
+    // Only a write transaction of the connection keeps every other run out until it ends.
+    sqlite3_stmt* dotaz = GetDatabase().KeptSqliteStatement(kVolnyPracovnik);
+    if (!dotaz || sqlite3_txn_state(sqlite3_db_handle(dotaz), "main") != SQLITE_TXN_WRITE)
+        return false;
+    const bool volny = sqlite3_bind_int(dotaz, 1, firma) == SQLITE_OK &&
+                       sqlite3_bind_int(dotaz, 2, uzivatel) == SQLITE_OK &&
+                       sqlite3_bind_int(dotaz, 3, pracovnik) == SQLITE_OK &&
+                       sqlite3_step(dotaz) == SQLITE_ROW;
+    sqlite3_reset(dotaz);
+    if (!volny)
+        return false;
+    // The scope's refusals are those of the write.
+    try {
+        GetTransScope().BeginTrans();
+    } catch (const CDaoException& exception) {
+        FailFatally(exception, zapis.text());
+    }
+    m_odlozeneDrzeni = {firma, uzivatel, OdlozitZapis(std::move(zapis))};
+    return true;
+}
+
 qint32 CDaoZulpasDataPrihlaseni::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
                                                  qint32 pracovnik, qint32 serial,
                                                  const QString& guid)
 {
     if (!vedeSemafor(druh))
         return 1;
+    ZapsatOdlozeny();
     if (!jeServerovyDruh()) {
         zahajitRelaci(guid);
         if (druh == kDruhPrihlaseni) {
@@ -463,6 +518,21 @@ void CDaoZulpasDataPrihlaseni::ReleaseSemafor(qint32 firma, qint32 uzivatel, qin
 {
     if (!vedeSemafor(druh))
         return;
+    if (druh == kDruhPracovnik && !IsTraceOpen() && m_odlozeneDrzeni.firma == firma &&
+        m_odlozeneDrzeni.uzivatel == uzivatel && JeOdlozeny(m_odlozeneDrzeni.zapis)) {
+        // The hold that no one saw is given back: the row stays free as it is, as the release's
+        // write would leave it; the scope refuses as it would refuse that write.
+        try {
+            GetTransScope().BeginTrans();
+        } catch (const CDaoException& exception) {
+            FailFatally(exception, kUvolneniPracovnika);
+        }
+        ZrusitOdlozeny();
+        m_volnyZamek = {firma, uzivatel, GetTransactionEpoch(), GetDatabase().GetOpenSerial(),
+                        GetDatabase().GetRowWrites(kTabulkaSemaforu)};
+        return;
+    }
+    ZapsatOdlozeny();
     const VazaniCisel vazani(*this, true);
     if (!jeServerovyDruh() && druh == kDruhPrihlaseni) {
         if (!m_relace.GetGuid().isEmpty()) {
@@ -527,7 +597,8 @@ void CDaoZulpasDataPrihlaseni::ReleaseSemafor(qint32 firma, qint32 uzivatel, qin
 bool CDaoZulpasDataPrihlaseni::IsZamekPracovnikaVolny(qint32 firma, qint32 uzivatel,
                                                       const QString& guid)
 {
-    if (GetDatabaseKind() != 1 || GetTransactionFlag() == 0 || guid.isEmpty() ||
+    // A hold held back is written before anyone reads the row: the row is not free.
+    if (GetDatabaseKind() != 1 || GetTransactionFlag() == 0 || guid.isEmpty() || MaOdlozeny() ||
         m_volnyZamek.firma != firma || m_volnyZamek.uzivatel != uzivatel ||
         m_volnyZamek.epocha != GetTransactionEpoch() || m_uklidSemaforu != GetTransactionEpoch() ||
         m_relace.GetGuid() != guid)
@@ -548,6 +619,7 @@ void CDaoZulpasDataPrihlaseni::ClearSemafor(qint32 firma, qint32 uzivatel, qint1
 
 void CDaoZulpasDataPrihlaseni::ClearDeadSemafory(qint32 /*firma*/)
 {
+    ZapsatOdlozeny();
     if (!jeServerovyDruh()) {
         uvolnitOpusteneSemafory();
         return;
@@ -560,6 +632,7 @@ void CDaoZulpasDataPrihlaseni::ClearDeadSemafory(qint32 /*firma*/)
 
 qint32 CDaoZulpasDataPrihlaseni::CountSemafory(qint32 firma, qint16 druh)
 {
+    ZapsatOdlozeny();
     if (!jeServerovyDruh())
         uvolnitOpusteneSemafory();
     CDaoStavSemafor rs(nullptr);
@@ -569,6 +642,7 @@ qint32 CDaoZulpasDataPrihlaseni::CountSemafory(qint32 firma, qint16 druh)
 
 qint32 CDaoZulpasDataPrihlaseni::GetSemaforHolder(qint32 firma, qint16 druh)
 {
+    ZapsatOdlozeny();
     if (!jeServerovyDruh() && vedeSemafor(druh))
         uvolnitOpusteneSemafory();
     CDaoStavSemafor rs(nullptr);
@@ -586,6 +660,7 @@ qint32 CDaoZulpasDataPrihlaseni::GetSemaforHolder(qint32 firma, qint16 druh)
 CDaoSemaforInfo CDaoZulpasDataPrihlaseni::ReadSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
                                                       qint32 pracovnik)
 {
+    ZapsatOdlozeny();
     CDaoStavSemafor rs(&GetDatabase());
     CDaoSemaforInfo info;
     bool prvni = true;
@@ -618,6 +693,7 @@ qint32 CDaoZulpasDataPrihlaseni::GetSemaforInfo(qint32 firma, qint16 druh, qint3
 void CDaoZulpasDataPrihlaseni::InsertSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
                                              qint32 serial)
 {
+    ZapsatOdlozeny();
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper(*this).Insert(rs, radekUzivatele(firma, uzivatel, druh),
                                 CDaoRowValues()
@@ -629,6 +705,7 @@ void CDaoZulpasDataPrihlaseni::InsertSemafor(qint32 firma, qint32 uzivatel, qint
 
 void CDaoZulpasDataPrihlaseni::InsertSemaforAllUsers(qint32 firma, qint16 druh, qint32 serial)
 {
+    ZapsatOdlozeny();
     std::vector<qint32> uzivatele;
     CDaoUzivStart rs(&GetDatabase());
     nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {},
@@ -645,6 +722,7 @@ void CDaoZulpasDataPrihlaseni::InsertSemaforAllUsers(qint32 firma, qint16 druh, 
 
 void CDaoZulpasDataPrihlaseni::DeleteSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
 {
+    ZapsatOdlozeny();
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper(*this).Delete(rs, radekUzivatele(firma, uzivatel, druh));
 }
@@ -654,6 +732,7 @@ void CDaoZulpasDataPrihlaseni::UnlockUzivatel(qint32 firma, qint32 uzivatel,
 {
     if (!ask(platform::tr(kDotazOdblokovat)))
         return;
+    ZapsatOdlozeny();
     CDaoTransScopeGuard scope(GetTransScope());
     CDaoSqlText podminka;
     CDaoRowValues()

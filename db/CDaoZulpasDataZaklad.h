@@ -256,4 +256,13 @@ protected:
         qint64 zapisy = -1;
     };
     VolnyZamek m_volnyZamek;
+    // The user's employee hold whose write is held back (CDaoZulpasSQL::OdlozitZapis) under
+    // that write's number.
+    struct OdlozeneDrzeni
+    {
+        qint32 firma = 0;
+        qint32 uzivatel = 0;
+        qint64 zapis = 0;
+    };
+    OdlozeneDrzeni m_odlozeneDrzeni;
 };

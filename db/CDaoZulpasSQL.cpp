@@ -14,6 +14,7 @@
 #include "platform/StringTable.h"
 
 #include <QSqlQuery>
+#include <utility>
 
 namespace {
 
@@ -133,6 +134,7 @@ void CDaoZulpasSQL::CreateConnection()
 void CDaoZulpasSQL::DeleteConnection()
 {
     ++m_epocha;
+    ZrusitOdlozeny();
     m_connection.reset();
 }
 
@@ -146,6 +148,7 @@ int CDaoZulpasSQL::WatchStoredStatement()
 void CDaoZulpasSQL::BeginTransaction()
 {
     ++m_epocha;
+    ZrusitOdlozeny();
     const qint32 kind = GetDatabaseKind();
     // The server kinds run with autocommit off: their connection is always in a transaction.
     if (kind == 1 && m_connection && GetDatabase().IsOpen())
@@ -155,9 +158,13 @@ void CDaoZulpasSQL::BeginTransaction()
 
 void CDaoZulpasSQL::CommitTransaction()
 {
-    ++m_epocha;
     const qint32 kind = GetDatabaseKind();
     const bool open = m_connection && GetDatabase().IsOpen();
+    // What the transaction commits is seen by every run: the write held back goes in first.
+    if (kind == 1 && open && m_transakce)
+        ZapsatOdlozeny();
+    ZrusitOdlozeny();
+    ++m_epocha;
     if ((kind == 6 || kind == 10) && open) {
         const OdbcApi* odbc = OdbcApi::get();
         void* handle = GetDatabase().GetOdbcHandle();
@@ -174,6 +181,7 @@ void CDaoZulpasSQL::CommitTransaction()
 void CDaoZulpasSQL::RollbackTransaction()
 {
     ++m_epocha;
+    ZrusitOdlozeny();
     const qint32 kind = GetDatabaseKind();
     const bool open = m_connection && GetDatabase().IsOpen();
     if ((kind == 6 || kind == 10) && open) {
@@ -217,11 +225,16 @@ void CDaoZulpasSQL::savepointPrikaz(const QString& text)
 void CDaoZulpasSQL::SetSavepoint()
 {
     savepointPrikaz(GetSavepointDialekt().set);
+    ++m_savepointy;
 }
 
 void CDaoZulpasSQL::RollbackToSavepoint()
 {
     ++m_epocha;
+    // Held back beneath this savepoint, the write is undone with the rest of its work; one held
+    // back before it stays (the savepoint's rollback keeps what was written before it).
+    if (m_odlozeny.savepoint == m_savepointy)
+        ZrusitOdlozeny();
     savepointPrikaz(GetSavepointDialekt().rollback);
 }
 
@@ -230,6 +243,26 @@ void CDaoZulpasSQL::ReleaseSavepoint()
     const QString release = GetSavepointDialekt().release;
     if (!release.isEmpty())
         savepointPrikaz(release);
+}
+
+qint64 CDaoZulpasSQL::OdlozitZapis(CDaoSqlText prikaz)
+{
+    ZapsatOdlozeny();
+    m_odlozeny.prikaz = std::move(prikaz);
+    m_odlozeny.cislo = ++m_odlozeno;
+    m_odlozeny.savepoint = m_scope.IsInSavepoint() ? m_savepointy : 0;
+    m_odlozeny.otevreni = GetDatabase().GetOpenSerial();
+    return m_odlozeny.cislo;
+}
+
+void CDaoZulpasSQL::zapsatOdlozeny()
+{
+    CDaoSqlText prikaz = std::move(m_odlozeny.prikaz);
+    ZrusitOdlozeny();
+    // A transaction of a database closed since has gone with it.
+    if (m_connection && GetDatabase().IsOpen() &&
+        GetDatabase().GetOpenSerial() == m_odlozeny.otevreni)
+        RunInTransaction(prikaz, 1);
 }
 
 void CDaoZulpasSQL::rollbackQuietly()

@@ -88,6 +88,26 @@ public:
     // begun. Nothing here.
     virtual void CheckTransactionEntry() {}
 
+    // ---- a write held back until someone could see it ----
+    // Holds back a write of one row in the desktop kind's open transaction, which holds the
+    // database's write lock (no other run reads or writes until it ends), for a caller that
+    // may undo it before anyone reads it: the commit runs it first, ZapsatOdlozeny runs it
+    // where the caller's readers ask, the transaction's rollback drops it, and so does a
+    // rollback to a savepoint set before it was held back. The text runs as it stands, on the
+    // transaction begun, untraced (the caller holds back only while no trace is open); a
+    // failure, or a row count other than one, ends the program as the write would have. One
+    // at a time: a second one writes the first. Gives the write's number.
+    qint64 OdlozitZapis(CDaoSqlText prikaz);
+    bool JeOdlozeny(qint64 cislo) const { return m_odlozeny.cislo == cislo && cislo > 0; }
+    bool MaOdlozeny() const { return m_odlozeny.cislo > 0; }
+    // Drops the write held back: its caller has undone it.
+    void ZrusitOdlozeny() { m_odlozeny.cislo = 0; }
+    void ZapsatOdlozeny()
+    {
+        if (MaOdlozeny())
+            zapsatOdlozeny();
+    }
+
     // ---- workgroup accounts of the desktop kind ----
     int ChangeWorkgroupPassword(int create, const QString& user, const QString& oldPassword,
                                 const QString& newPassword);
@@ -106,6 +126,7 @@ protected:
 
 private:
     void rollbackQuietly();
+    void zapsatOdlozeny();
     // Runs a savepoint statement; the desktop kind keeps it prepared for the next unit.
     void savepointPrikaz(const QString& text);
 
@@ -116,6 +137,18 @@ private:
     QString m_watchedStatement;
     qint32 m_transakce = 0;
     qint64 m_epocha = 0;
+    // The write held back (OdlozitZapis): none while its number is 0. `savepoint` is the
+    // number of the savepoint it was held back beneath, 0 outside one.
+    struct OdlozenyZapis
+    {
+        CDaoSqlText prikaz;
+        qint64 cislo = 0;
+        qint64 savepoint = 0;
+        qint64 otevreni = -1; // the database's open (CDaoODBCDatabase::GetOpenSerial)
+    };
+    OdlozenyZapis m_odlozeny;
+    qint64 m_odlozeno = 0;   // writes held back on this object so far
+    qint64 m_savepointy = 0; // savepoints set so far
     QHash<QString, ZapsanyRadek> m_posledniZapisy;
     bool m_rollbackQuietly = false;
     CDaoTransactionScope m_scope{*this};

@@ -595,16 +595,137 @@ TEST_F(SemaforDavkaTest, EndedRunsAreFreedOncePerTransactionAndAgainAfterARollba
         // The ended run holds employee 5 again in this transaction.
         EXPECT_EQ(data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA), 1);
         data.ReleaseSemafor(1, 2, kPracovnik);
-        // Another employee's lock, taken and given back: free and held by no other, it is
-        // counted and named in one write that asks the others' holds itself, and the hold
-        // given back with the row freed in one more; nothing is read or freed again.
+        // Another employee's lock, taken and given back: free and held by no other, and given
+        // back before anyone could see it, it runs none of the program's statements; nothing
+        // is freed again.
         const qint64 pred = prikazu();
         EXPECT_EQ(data.AcquireSemafor(1, 2, kPracovnik, 8, kSerial, kGuidA), 1);
         data.ReleaseSemafor(1, 2, kPracovnik);
-        EXPECT_EQ(prikazu() - pred, 2);
+        EXPECT_EQ(prikazu() - pred, 0);
         davka.Commit();
     }
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE semaf_flag <> 0").toInt(), 0);
     EXPECT_EQ(radek(1), QStringLiteral("0/0/40100/NULL/0/NULL/NULL/NULL")) << "the ended run's";
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// Inside a pay run's transaction, which holds the database's write lock, an employee's hold
+// from the user's free row that is given back before anyone could see it writes nothing. Whatever
+// could see it sees it: another lock function of the run, and the commit (another program on the
+// file then sees the hold and is refused the employee). The rollback drops it, and so does a
+// rollback to a savepoint set before it, not one set after it. A hold the others refuse is
+// refused inside the transaction too.
+TEST_F(SemaforDavkaTest, AHoldNoOneCouldSeeIsNotWrittenAndIsWrittenWhereSomeoneCould)
+{
+    rowsOf(DataCelek(data), 1);
+    TestSettings otherSettings;
+    CDaoZulpasData other;
+    open(other, otherSettings);
+    rowsOf(other, 2);
+    const QString volny = QStringLiteral("0/0/40100/NULL/0/NULL/NULL/NULL");
+    const auto drzi = [](int pracovnik) {
+        return QStringLiteral("1/%1/40100/'%2'/0/NULL/NULL/NULL").arg(pracovnik).arg(kGuidA);
+    };
+    ASSERT_EQ(radek(1), volny);
+    const auto zapisy = [&] {
+        return data.GetDatabase().GetRowWrites(QStringLiteral("STAV_SEMAFOR"));
+    };
+    const auto drzet = [&](qint32 pracovnik) {
+        return data.AcquireSemafor(1, 1, kPracovnik, pracovnik, kSerial, kGuidA);
+    };
+    const auto uvolnit = [&] { data.ReleaseSemafor(1, 1, kPracovnik); };
+    const auto drzetJinym = [&](qint32 pracovnik) {
+        return scoped(other, [&] {
+            return other.AcquireSemafor(1, 2, kPracovnik, pracovnik, kSerial, kGuidB);
+        });
+    };
+    const auto uvolnitJinym = [&] {
+        scoped(other, [&] {
+            other.ReleaseSemafor(1, 2, kPracovnik);
+            return 0;
+        });
+    };
+    // Committed, the hold is seen by the other program, which is refused the employee; given
+    // back, the row is free.
+    const auto drzenoPoCommitu = [&](qint32 pracovnik) {
+        EXPECT_EQ(radek(1), drzi(pracovnik));
+        EXPECT_EQ(drzetJinym(pracovnik), 2);
+        scoped(DataCelek(data), [&] {
+            uvolnit();
+            return 0;
+        });
+        EXPECT_EQ(radek(1), volny);
+    };
+    CDaoTransactionScope& scope = data.GetTransScope();
+    // The transaction's first hold begins it with its write.
+    const auto zahajit = [&] {
+        ASSERT_EQ(drzet(5), 1);
+        uvolnit();
+        ASSERT_EQ(radek(1), volny);
+    };
+
+    // Given back unseen, nothing is written; read by the run, the hold is there.
+    {
+        CDaoTransScopeGuard davka(scope);
+        zahajit();
+        const qint64 pred = zapisy();
+        EXPECT_EQ(drzet(6), 1);
+        uvolnit();
+        EXPECT_EQ(zapisy(), pred) << "a hold given back unseen";
+        EXPECT_EQ(drzet(7), 1);
+        EXPECT_EQ(zapisy(), pred);
+        EXPECT_EQ(data.ReadSemafor(1, 1, kPracovnik, 7).semaf_flag, 1) << "read by the run";
+        EXPECT_EQ(zapisy(), pred + 1);
+        uvolnit();
+        EXPECT_GT(zapisy(), pred + 1) << "a hold seen is given back by a write";
+        // Held over the commit: the other program sees it and is refused the employee.
+        EXPECT_EQ(drzet(8), 1);
+        davka.Commit();
+    }
+    drzenoPoCommitu(8);
+
+    // Rolled back, the hold is gone: the other program gets the employee.
+    {
+        CDaoTransScopeGuard davka(scope);
+        zahajit();
+        EXPECT_EQ(drzet(6), 1);
+    }
+    EXPECT_EQ(radek(1), volny);
+    EXPECT_EQ(drzetJinym(6), 1);
+    uvolnitJinym();
+
+    // Held before a savepoint that is rolled back, it stays and is committed; held beneath it,
+    // it goes with the savepoint's work.
+    {
+        CDaoTransScopeGuard davka(scope);
+        zahajit();
+        EXPECT_EQ(drzet(6), 1);
+        scope.BeginSavepoint();
+        scope.RollbackSavepoint();
+        davka.Commit();
+    }
+    drzenoPoCommitu(6);
+    {
+        CDaoTransScopeGuard davka(scope);
+        zahajit();
+        scope.BeginSavepoint();
+        EXPECT_EQ(drzet(7), 1);
+        scope.RollbackSavepoint();
+        davka.Commit();
+    }
+    EXPECT_EQ(radek(1), volny);
+    EXPECT_EQ(drzetJinym(7), 1);
+
+    // Held by the other program, the employee is refused inside the transaction as well, the
+    // user's row left as it was; another employee is held.
+    {
+        CDaoTransScopeGuard davka(scope);
+        zahajit();
+        EXPECT_EQ(drzet(7), 2);
+        EXPECT_EQ(drzet(9), 1);
+        davka.Commit();
+    }
+    EXPECT_EQ(radek(1), drzi(9));
+    uvolnitJinym();
     EXPECT_TRUE(handler.errors.isEmpty());
 }

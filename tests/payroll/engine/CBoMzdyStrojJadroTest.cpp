@@ -705,7 +705,8 @@ TEST_F(MzdyStrojJadroTest, TheLockRefusesASecondConnectionAndLeavesBothSidesInta
 // other run while he would be held: from the row a release freed in that transaction, the hold
 // is not taken (the lock table is not written) and the table ends as a hold and its release
 // leave it. Kept open after the save, after another write to the lock table, or saved without
-// an enclosing transaction, he is held as before, and another run is refused him.
+// an enclosing transaction, he is held as before (inside the transaction the hold's write waits
+// for the commit or for a reader), and another run is refused him.
 TEST_F(MzdyStrojJadroTest, ANewEmployeeClosedInsideTheTransactionIsHeldOnlyWhereAnyoneCouldSee)
 {
     CBoMzdyStroj& s = stroj();
@@ -727,18 +728,21 @@ TEST_F(MzdyStrojJadroTest, ANewEmployeeClosedInsideTheTransactionIsHeldOnlyWhere
         EXPECT_EQ(zapisy(), poPrvnim) << "taking and giving back his hold would change nothing";
         EXPECT_FALSE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
 
-        // Another row written in the transaction: the free row is not known any more.
+        // Another row written in the transaction: the free row is not known any more. The hold
+        // is taken, from a row read free, and given back before anyone could see it: its write
+        // is held back and never made.
         m_data.InsertSemafor(1, 3, 1000, CDaoZulpasDataPrihlaseni::kSerialNum);
         const qint64 poZapisu = zapisy();
         EXPECT_GT(novyPracovnik(QStringLiteral("Třetí"), true), druhy);
-        EXPECT_GT(zapisy(), poZapisu);
+        EXPECT_EQ(zapisy(), poZapisu);
 
-        // Kept open after the save, he is held through the commit.
+        // Kept open after the save, he is held through the commit, which writes the hold.
         const qint64 predOtevrenym = zapisy();
         otevreny = novyPracovnik(QStringLiteral("Otevřený"));
-        EXPECT_GT(zapisy(), predOtevrenym);
+        EXPECT_EQ(zapisy(), predOtevrenym);
         EXPECT_TRUE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
         importu.Commit();
+        EXPECT_GT(zapisy(), predOtevrenym);
     }
 
     TestSettings jineNastaveni;
