@@ -224,6 +224,9 @@ void CDaoZulpasSQL::savepointPrikaz(const QString& text)
 
 void CDaoZulpasSQL::SetSavepoint()
 {
+    // A write held back goes in before the savepoint: written beneath it, where a lock function
+    // asked for it, the savepoint's rollback would undo it, although it was made before.
+    ZapsatOdlozeny();
     savepointPrikaz(GetSavepointDialekt().set);
     ++m_savepointy;
 }
@@ -232,7 +235,7 @@ void CDaoZulpasSQL::RollbackToSavepoint()
 {
     ++m_epocha;
     // Held back beneath this savepoint, the write is undone with the rest of its work; one held
-    // back before it stays (the savepoint's rollback keeps what was written before it).
+    // back before it was written before it (SetSavepoint), which the rollback keeps.
     if (m_odlozeny.savepoint == m_savepointy)
         ZrusitOdlozeny();
     savepointPrikaz(GetSavepointDialekt().rollback);

@@ -705,6 +705,17 @@ TEST_F(SemaforDavkaTest, AHoldNoOneCouldSeeIsNotWrittenAndIsWrittenWhereSomeoneC
         davka.Commit();
     }
     drzenoPoCommitu(6);
+    // Read by the run beneath the savepoint, a hold held back before it stays as well.
+    {
+        CDaoTransScopeGuard davka(scope);
+        zahajit();
+        EXPECT_EQ(drzet(6), 1);
+        scope.BeginSavepoint();
+        EXPECT_EQ(data.ReadSemafor(1, 1, kPracovnik, 6).semaf_flag, 1);
+        scope.RollbackSavepoint();
+        davka.Commit();
+    }
+    drzenoPoCommitu(6);
     {
         CDaoTransScopeGuard davka(scope);
         zahajit();
