@@ -2,6 +2,7 @@
 
 #include "common/CAoXMLError.h"
 #include "platform/CodePage.h"
+#include "platform/Utf8Zakladni.h"
 
 #include <QIODevice>
 #include <QRegularExpression>
@@ -353,15 +354,8 @@ XmlNodeWriter::Escaped XmlNodeWriter::escapeCommon(const char16_t* from, const c
             if (!plainInAnyValue(u))
                 break;
             *out++ = char(u);
-        } else if (u < 0x800) {
-            out[0] = char(0xC0 | (u >> 6));
-            out[1] = char(0x80 | (u & 0x3F));
-            out += 2;
-        } else if ((u < 0xD800 || u >= 0xE000) && u < 0xFFFE) {
-            out[0] = char(0xE0 | (u >> 12));
-            out[1] = char(0x80 | ((u >> 6) & 0x3F));
-            out[2] = char(0x80 | (u & 0x3F));
-            out += 3;
+        } else if (u < 0x800 || ((u < 0xD800 || u >= 0xE000) && u < 0xFFFE)) {
+            out = platform::Utf8ZakladniZapsat(u, out);
         } else {
             break;
         }
@@ -398,8 +392,7 @@ char* XmlNodeWriter::escapeRest(QStringView text, qsizetype from, char* out, boo
             std::memcpy(out, how.entity.data(), std::size_t(how.entity.size()));
             out += how.entity.size();
         } else if (u < 0x800) {
-            *out++ = char(0xC0 | (u >> 6));
-            *out++ = char(0x80 | (u & 0x3F));
+            out = platform::Utf8ZakladniZapsat(u, out);
         } else if (u >= 0xD800 && u < 0xE000) {
             if (!QChar::isHighSurrogate(u) || i + 1 == n || !QChar::isLowSurrogate(p[i + 1]))
                 refuseText(text, what, name, undo);
@@ -411,9 +404,7 @@ char* XmlNodeWriter::escapeRest(QStringView text, qsizetype from, char* out, boo
         } else {
             if (u >= 0xFFFE)
                 refuseText(text, what, name, undo);
-            *out++ = char(0xE0 | (u >> 12));
-            *out++ = char(0x80 | ((u >> 6) & 0x3F));
-            *out++ = char(0x80 | (u & 0x3F));
+            out = platform::Utf8ZakladniZapsat(u, out);
         }
     }
     // Only a text written whole counts: a refused one raised before this.

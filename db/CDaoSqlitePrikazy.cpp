@@ -2,6 +2,7 @@
 
 #include "db/CDaoException.h"
 #include "db/CDaoHodnota.h"
+#include "platform/Utf8Zakladni.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -83,18 +84,12 @@ char* sqliteUtf8BezNahradnich(const char16_t* znaky, qsizetype pocet, char* cil)
             continue;
         }
         const char16_t znak = *znaky++;
-        if (znak < 0x80) {
+        if (znak < 0x80)
             *cil++ = char(znak);
-        } else if (znak < 0x800) {
-            *cil++ = char(0xC0 | (znak >> 6));
-            *cil++ = char(0x80 | (znak & 0x3F));
-        } else if (QChar::isSurrogate(znak)) {
+        else if (QChar::isSurrogate(znak))
             return nullptr;
-        } else {
-            *cil++ = char(0xE0 | (znak >> 12));
-            *cil++ = char(0x80 | ((znak >> 6) & 0x3F));
-            *cil++ = char(0x80 | (znak & 0x3F));
-        }
+        else
+            cil = platform::Utf8ZakladniZapsat(znak, cil);
     }
     return cil;
 }

@@ -11,4 +11,19 @@ namespace platform {
 // Qt's reading. Plain ASCII goes sixteen bytes at a time where the processor has it.
 char16_t* Utf8ZakladniDo(char16_t* kam, QByteArrayView utf8);
 
+// Writes at `kam` the UTF-8 form of a character of the basic plane from U+0080 on that is not
+// a surrogate half (two bytes below U+0800, three above), and returns the end of what it wrote.
+inline char* Utf8ZakladniZapsat(char16_t znak, char* kam)
+{
+    if (znak < 0x800) {
+        kam[0] = char(0xC0 | (znak >> 6));
+        kam[1] = char(0x80 | (znak & 0x3F));
+        return kam + 2;
+    }
+    kam[0] = char(0xE0 | (znak >> 12));
+    kam[1] = char(0x80 | ((znak >> 6) & 0x3F));
+    kam[2] = char(0x80 | (znak & 0x3F));
+    return kam + 3;
+}
+
 } // namespace platform
