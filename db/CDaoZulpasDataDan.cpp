@@ -10,12 +10,15 @@
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZapisRadku.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MzdaRadek.h"
 #include "db/RadkyPracovnika.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
+#include "db/recordsets/Schema.h"
 
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -68,6 +71,82 @@ QVariantList klicMesice(qint32 firma, qint32 pracovnik, quint16 mesic)
 {
     return {firma, pracovnik, int(mesic)};
 }
+
+// The update of a deduction whose payee organisation is stored as the whole update would
+// write it. The whole update sets org_id with the other columns, and SQLite then deletes the
+// row's entry in the index of the firm's organisations (firma_id, org_id) and inserts it again
+// unchanged. This one leaves org_id out of its set columns and asks "org_id IS ?" of the value
+// the whole update binds: the column's integer affinity stores a number equal to a whole number
+// as that integer, and IS matches NULL with NULL alone, so a row it changes ends exactly as the
+// whole update would leave it. A row it does not match (another organisation stored, no row of
+// the key) is left to the whole update.
+class ZmenaSrazkyBezPlatce
+{
+public:
+    ZmenaSrazkyBezPlatce()
+        : ZmenaSrazkyBezPlatce(*CurrentSchema().table(u"SRAZKA"),
+                               CDaoTabulkaRadku<CBoSrazkaS, VazbaSrazky>::sloupce())
+    {
+    }
+
+    const CDaoZapisRadku& Prikaz() const { return m_prikaz; }
+    // The values of the statement from the binding's: the set columns', the key's (`klic` its
+    // leading values), then the organisation's.
+    CDaoRadekZapisu Hodnoty(const QVariantList& klic, const CDaoRadekZapisu& radek) const
+    {
+        CDaoRadekZapisu hodnoty;
+        hodnoty.reserve(m_nastavene.size() + std::size_t(klic.size()) + m_klicVRadku.size() + 1);
+        for (const qsizetype i : m_nastavene)
+            hodnoty.push_back(radek[std::size_t(i)]);
+        for (const QVariant& hodnota : klic)
+            hodnoty.emplace_back(hodnota);
+        for (const qsizetype i : m_klicVRadku)
+            hodnoty.push_back(radek[std::size_t(i)]);
+        hodnoty.push_back(radek[std::size_t(m_platce)]);
+        return hodnoty;
+    }
+
+private:
+    ZmenaSrazkyBezPlatce(const SchemaTable& popis, const QStringList& vazane)
+        : m_platce(vazane.indexOf(QLatin1String(kPlatce))), m_nastavene(nastavene(popis, vazane)),
+          m_klicVRadku(klicVRadku(popis, vazane)),
+          m_prikaz(CDaoZapisRadku::Druh::Update, popis.name, nazvy(vazane, m_nastavene), popis.key,
+                   {}, {QLatin1String(kPlatce) + QStringLiteral(" IS ?")})
+    {
+    }
+
+    // The binding's columns the statement sets: the whole update's but the organisation.
+    static std::vector<qsizetype> nastavene(const SchemaTable& popis, const QStringList& vazane)
+    {
+        std::vector<qsizetype> sloupce;
+        for (qsizetype i = 0; i < vazane.size(); ++i)
+            if (vazane[i] != QLatin1String(kPlatce) && !popis.key.contains(vazane[i]))
+                sloupce.push_back(i);
+        return sloupce;
+    }
+    // The key's columns the binding holds, which follow those each call supplies.
+    static std::vector<qsizetype> klicVRadku(const SchemaTable& popis, const QStringList& vazane)
+    {
+        std::vector<qsizetype> sloupce;
+        for (const QString& sloupec : popis.key)
+            if (const qsizetype i = vazane.indexOf(sloupec); i >= 0)
+                sloupce.push_back(i);
+        return sloupce;
+    }
+    static QStringList nazvy(const QStringList& vazane, const std::vector<qsizetype>& sloupce)
+    {
+        QStringList vybrane;
+        for (const qsizetype i : sloupce)
+            vybrane.append(vazane[i]);
+        return vybrane;
+    }
+
+    static constexpr const char* kPlatce = "org_id";
+    qsizetype m_platce;
+    std::vector<qsizetype> m_nastavene;
+    std::vector<qsizetype> m_klicVRadku;
+    CDaoZapisRadku m_prikaz;
+};
 
 void predejDan(CDaoDan& rs, CBoMzdyStrojPrijemce& stroj, quint16 kodOd = 0, quint16 kodDo = 0xFFFF)
 {
@@ -278,7 +357,16 @@ void CDaoZulpasDataPracovnik::InsertSrazka(qint32 firma, qint32 pracovnik, quint
 void CDaoZulpasDataPracovnik::UpdateSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
                                            const CBoSrazkaS& srazka)
 {
-    srazky().Update(*this, klicMesice(firma, pracovnik, mesic), srazka);
+    const QVariantList klic = klicMesice(firma, pracovnik, mesic);
+    // The desktop kind first tries the update that leaves the organisation's index entry alone;
+    // the trace keeps the whole update's text, as every kind writes it.
+    if (GetDatabaseKind() == 1 && !IsTraceOpen()) {
+        static const ZmenaSrazkyBezPlatce bezPlatce;
+        if (zapisTypovehoRadku(bezPlatce.Prikaz(),
+                               bezPlatce.Hodnoty(klic, srazky().hodnoty(srazka))) != 0)
+            return;
+    }
+    srazky().Update(*this, klic, srazka);
 }
 
 void CDaoZulpasDataPracovnik::DeleteSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,

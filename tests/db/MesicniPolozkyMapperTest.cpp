@@ -240,6 +240,85 @@ TEST_F(MesicniPolozkyTest, SrazkaUpdateLeavesTheLoadedFurtherValueAlone)
     EXPECT_EQ(m_data.IsAdresaVSrazce(kFirma, kPracovnik, 17), 0);
 }
 
+TEST_F(MesicniPolozkyTest, ADeductionUpdateSetsItsOrganisationOnlyWhereTheStoredOneDiffers)
+{
+    // An update that sets org_id is logged by a trigger on that column alone (such an update
+    // also rewrites the row's entry in the organisations' index); each case's row is then read
+    // back whole, as SQLite quotes its stored values.
+    sql(QStringLiteral("CREATE TABLE platce_zapis (cislo INT)"));
+    sql(QStringLiteral("CREATE TRIGGER platce_zapis AFTER UPDATE OF org_id ON SRAZKA BEGIN "
+                       "INSERT INTO platce_zapis VALUES (NEW.cislo); END"));
+    const auto srazka = [](quint8 cislo, qint32 hodnota, quint8 zpusob, qint32 cil) {
+        const CBoMzdaS mzda(hodnota, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5010, cislo);
+        return CBoSrazkaS(CAoObdobi(), zpusob, cil, 0, 0, QString(), mzda);
+    };
+    const auto radek = [&](quint8 cislo) {
+        return hodnota(QStringLiteral(
+                           "SELECT quote(firma_id)||','||quote(pracovnik_id)||','||quote(mesic)"
+                           "||','||quote(odkud)||','||quote(kod)||','||quote(cislo)||','||"
+                           "quote(hodnota)||','||quote(minhod)||','||quote(exthod)||','||"
+                           "quote(sazba)||','||quote(pocjed)||','||quote(pocdal)||','||"
+                           "quote(sazba_mes)||','||quote(sazba_hod)||','||quote(sazba_ext)||','||"
+                           "quote(cislo_obj)||','||quote(informace)||','||quote(infoauto)||','||"
+                           "quote(cislo_zdroj)||','||quote(cislo_stred)||','||"
+                           "quote(cislo_cinnost)||','||quote(cislo_zakazka)||','||quote(zpusob)"
+                           "||','||quote(posledni_rok)||','||quote(posledni_mesic)||','||"
+                           "quote(adresa_id)||','||quote(bspoj_id)||','||quote(org_id)||','||"
+                           "quote(poznamka)||','||quote(relace_info) FROM SRAZKA WHERE cislo=%1")
+                           .arg(cislo))
+            .toString();
+    };
+    struct Pripad
+    {
+        const char* popis;
+        quint8 zpusob;       // the way of payment inserted (4: to an organisation)
+        const char* ulozeno; // org_id another program stores after the insert, if any
+        quint8 noveZpusob;   // the way of payment of the update (to organisation 15 with 4)
+        const char* platce;  // org_id after the update, as quoted
+        bool nastaveno;      // the update set org_id
+    };
+    const Pripad pripady[] = {
+        {"the same organisation", 4, nullptr, 4, "15", false},
+        {"no organisation before or after", 0, nullptr, 0, "NULL", false},
+        {"the organisation as a text, stored as its number", 4, "'15'", 4, "15", false},
+        {"another organisation stored by another program", 0, "99", 0, "NULL", true},
+        {"an organisation newly named", 0, nullptr, 4, "15", true},
+        {"an organisation dropped", 4, nullptr, 0, "NULL", true},
+        {"a real number stored", 4, "15.5", 4, "15", true},
+        {"a text stored that is no number", 4, "'x15'", 4, "15", true},
+    };
+    for (quint8 i = 0; i < std::size(pripady); ++i) {
+        const Pripad& pripad = pripady[i];
+        SCOPED_TRACE(pripad.popis);
+        const quint8 cislo = quint8(i + 1);
+        zapis([&] {
+            m_data.InsertSrazka(kFirma, kPracovnik, kBrezen,
+                                srazka(cislo, 100, pripad.zpusob, pripad.zpusob == 4 ? 15 : 0));
+        });
+        if (pripad.ulozeno)
+            sql(QStringLiteral("UPDATE SRAZKA SET org_id=%1 WHERE cislo=%2")
+                    .arg(QLatin1String(pripad.ulozeno))
+                    .arg(cislo));
+        sql(QStringLiteral("DELETE FROM platce_zapis"));
+        zapis([&] {
+            m_data.UpdateSrazka(
+                kFirma, kPracovnik, kBrezen,
+                srazka(cislo, 200, pripad.noveZpusob, pripad.noveZpusob == 4 ? 15 : 0));
+        });
+        EXPECT_EQ(pocet(QStringLiteral("platce_zapis")), pripad.nastaveno ? 1 : 0);
+        EXPECT_EQ(radek(cislo), QStringLiteral("1,100,903,0,5010,%1,200,0,NULL,0,0,0,0,0,0,0,0,0,"
+                                               "0,0,0,0,%2,0,0,NULL,NULL,%3,NULL,0")
+                                    .arg(cislo)
+                                    .arg(pripad.noveZpusob)
+                                    .arg(QLatin1String(pripad.platce)));
+    }
+    // No row of the key: neither update writes one, and nothing is reported.
+    sql(QStringLiteral("DELETE FROM platce_zapis"));
+    zapis([&] { m_data.UpdateSrazka(kFirma, kPracovnik, kBrezen, srazka(77, 5, 4, 15)); });
+    EXPECT_EQ(pocet(QStringLiteral("SRAZKA")), qint64(std::size(pripady)));
+    EXPECT_EQ(pocet(QStringLiteral("platce_zapis")), 0);
+}
+
 TEST_F(MesicniPolozkyTest, NepritRoundTripsDatesEarningsAndDocumentSheet)
 {
     CBoNeprS bezUdaju = nepritomnost(2401, 1, 10);
