@@ -13,7 +13,10 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
+#include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 #include <utility>
 
 namespace {
@@ -32,6 +35,42 @@ QString connectValue(const QString& value)
     QString quoted = value;
     quoted.replace(u'}', QStringLiteral("}}"));
     return u'{' + quoted + u'}';
+}
+
+// The desktop kind's savepoint statements, SQLite's own: those of
+// CDaoSavepointDialekt::ForKind(1, ...) for the unit's savepoint of GetSavepointDialekt.
+constexpr const char* kSqliteNastavit = "SAVEPOINT zulpas_jednotka";
+constexpr const char* kSqliteVratit = "ROLLBACK TO SAVEPOINT zulpas_jednotka";
+constexpr const char* kSqliteUvolnit = "RELEASE SAVEPOINT zulpas_jednotka";
+
+// Runs a savepoint statement of the desktop kind on a statement its connection keeps. Through
+// Qt's driver each one was a look-up of its text among the prepared statements and the
+// driver's run of it, several times the step itself, twice for every employee of a pay run.
+// It counts as a statement run, as before, and a failure raises what Qt's driver raised for
+// it. False where the connection keeps no statement (a server kind, a database not open, a
+// text SQLite could not prepare): the caller has Qt's driver run it.
+bool savepointSqlite(CDaoODBCDatabase& databaze, const char* text)
+{
+    sqlite3_stmt* prikaz = databaze.KeptSqliteStatement(text);
+    if (!prikaz)
+        return false;
+    databaze.CountStatement();
+    const int krok = sqlite3_step(prikaz);
+    if (krok == SQLITE_DONE) {
+        sqlite3_reset(prikaz);
+        return true;
+    }
+    // As the driver tells a failed step: a plain error or constraint by the code the reset
+    // gives, any other by the step's own.
+    const int kod =
+        krok == SQLITE_ERROR || krok == SQLITE_CONSTRAINT ? sqlite3_reset(prikaz) : krok;
+    const QString zprava = QString::fromUtf16(
+        static_cast<const char16_t*>(sqlite3_errmsg16(sqlite3_db_handle(prikaz))));
+    sqlite3_reset(prikaz);
+    throw CDaoException::fromSqlError(
+        QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"), zprava,
+                  QSqlError::ConnectionError, QString::number(kod)),
+        QStringLiteral("QSQLITE"));
 }
 
 } // namespace
@@ -227,7 +266,8 @@ void CDaoZulpasSQL::SetSavepoint()
     // A write held back goes in before the savepoint: written beneath it, where a lock function
     // asked for it, the savepoint's rollback would undo it, although it was made before.
     ZapsatOdlozeny();
-    savepointPrikaz(GetSavepointDialekt().set);
+    if (!savepointSqlite(GetDatabase(), kSqliteNastavit))
+        savepointPrikaz(GetSavepointDialekt().set);
     ++m_savepointy;
 }
 
@@ -238,11 +278,14 @@ void CDaoZulpasSQL::RollbackToSavepoint()
     // back before it was written before it (SetSavepoint), which the rollback keeps.
     if (m_odlozeny.savepoint == m_savepointy)
         ZrusitOdlozeny();
-    savepointPrikaz(GetSavepointDialekt().rollback);
+    if (!savepointSqlite(GetDatabase(), kSqliteVratit))
+        savepointPrikaz(GetSavepointDialekt().rollback);
 }
 
 void CDaoZulpasSQL::ReleaseSavepoint()
 {
+    if (savepointSqlite(GetDatabase(), kSqliteUvolnit))
+        return;
     const QString release = GetSavepointDialekt().release;
     if (!release.isEmpty())
         savepointPrikaz(release);

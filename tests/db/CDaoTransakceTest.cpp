@@ -180,6 +180,52 @@ TEST(TransakceOdbc, SavepointsUndoOnlyTheirOwnWorkThroughTheDriverManager)
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
+// The desktop kind's savepoint statements, set, rolled back to and let go unit after unit: each
+// is a statement run, a rollback to a savepoint not set fails as the driver tells it, and the
+// units after it are set and kept all the same.
+TEST_F(TransakceTest, TheDesktopKindsSavepointStatementsCountAndFailAsTheDriverTellsThem)
+{
+    const CDaoODBCDatabase& database = data.GetDatabase();
+    const auto statements = [&](auto&& step) {
+        const qint64 before = database.GetStatementCount();
+        step();
+        return database.GetStatementCount() - before;
+    };
+    const auto insert = [&](int firma) {
+        CDaoSqlText statement = insertRow(firma);
+        data.RunSQL(statement);
+    };
+    CDaoTransScopeGuard batch(data.GetTransScope());
+    insert(1);
+    for (int unit = 2; unit <= 4; ++unit) {
+        EXPECT_EQ(statements([&] { data.SetSavepoint(); }), 1) << "unit " << unit;
+        insert(unit);
+        if (unit == 3) {
+            EXPECT_EQ(statements([&] { data.RollbackToSavepoint(); }), 1);
+        }
+        EXPECT_EQ(statements([&] { data.ReleaseSavepoint(); }), 1) << "unit " << unit;
+    }
+    try {
+        data.RollbackToSavepoint();
+        ADD_FAILURE() << "a rollback to a savepoint not set ran";
+    } catch (const CDaoException& failure) {
+        ASSERT_EQ(failure.m_errors.size(), 1);
+        EXPECT_EQ(failure.m_errors.first().code, 1);
+        EXPECT_EQ(failure.m_errors.first().source, "QSQLITE");
+        EXPECT_EQ(failure.m_errors.first().description,
+                  "Unable to fetch row: no such savepoint: zulpas_jednotka");
+    }
+    data.SetSavepoint();
+    insert(5);
+    data.ReleaseSavepoint();
+    batch.Commit();
+    EXPECT_EQ(SideConnection(path)
+                  .value("SELECT group_concat(firma_id) FROM (SELECT firma_id FROM TEST_ROW "
+                         "ORDER BY firma_id)")
+                  .toString(),
+              "1,2,4,5");
+}
+
 TEST(TransakceDialekt, EachKindSpeaksItsOwnSavepoints)
 {
     const CDaoSavepointDialekt sqlite = CDaoSavepointDialekt::ForKind(1, QStringLiteral("s"));
