@@ -89,18 +89,13 @@ std::unique_ptr<const ReverseTable> buildReverse(const std::array<char16_t, 128>
 
 const ReverseTable& reverseOf(CodePage page)
 {
-    static const std::unique_ptr<const ReverseTable> windows1250 = buildReverse(kWindows1250);
-    static const std::unique_ptr<const ReverseTable> oem852 = buildReverse(kOem852);
-    static const std::unique_ptr<const ReverseTable> kamenicky = buildReverse(kKamenicky);
-    switch (page) {
-    case CodePage::Windows1250:
-        return *windows1250;
-    case CodePage::Oem852:
-        return *oem852;
-    case CodePage::Kamenicky:
-        break;
-    }
-    return *kamenicky;
+    // The pages' tables built together, in the order of the pages: each lookup of a table
+    // passes one guard and takes its place.
+    static const std::array<std::unique_ptr<const ReverseTable>, 3> tables = {
+        buildReverse(kWindows1250), buildReverse(kOem852), buildReverse(kKamenicky)};
+    static_assert(int(CodePage::Windows1250) == 0 && int(CodePage::Oem852) == 1 &&
+                  int(CodePage::Kamenicky) == 2);
+    return *tables[std::size_t(page)];
 }
 
 } // namespace
@@ -222,12 +217,10 @@ QByteArray encode(QStringView text, CodePage page, char replacement, bool* compl
     return bytes;
 }
 
-void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replacement)
+void encodeTo(QStringView text, CodePage page, char* out, char replacement)
 {
-    const qsizetype from = out.size();
-    out.resize(from + text.size());
     bool all = true;
-    encodeInto<false>(text, page, replacement, out.data() + from, all);
+    encodeInto<false>(text, page, replacement, out, all);
 }
 
 bool encodeLineInto(QStringView text, CodePage page, char* out, char replacement)

@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoExportTxt.h"
+#include "reports/MistoZnaku.h"
 #include "reports/RadekTextu.h"
 
 #include <QByteArray>
@@ -172,10 +173,10 @@ private:
     bool ZapsatRadekBajtu(QStringView text, const QByteArray* bajty);
     // The bytes of the text as Zakodovat gives them, each line feed first turned into CR LF
     // when `crlf`, appended to `cil`.
-    void ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const;
+    void ZakodovatDo(QStringView text, bool crlf, MistoZnaku<char>& cil) const;
     // The same for a line, after CR LF when `konecRadku`; false, with nothing appended, when
     // the text holds a line feed or a form feed.
-    bool ZakodovatRadekDo(QStringView text, bool konecRadku, QByteArray& cil) const;
+    bool ZakodovatRadekDo(QStringView text, bool konecRadku, MistoZnaku<char>& cil) const;
     // Whether the medium takes its texts in OEM 852 whatever the options say.
     bool MediumOem() const;
     // The page state of a new output.

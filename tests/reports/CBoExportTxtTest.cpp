@@ -264,6 +264,39 @@ TEST(CBoExportTxtTest, APreparedLineWrittenManyTimesAtOnceGivesItsBytesThatManyT
     }
 }
 
+// The bytes of a file gather in a block of its own room, written out from a quarter of a
+// megabyte on: a line, a line written many times at once and empty lines each longer than the
+// whole room grow it, behind bytes already in it, and every byte comes out in its place.
+TEST(CBoExportTxtTest, PiecesLongerThanTheBlockGrowItAndKeepEveryByte)
+{
+    ZapisStranek zapis(QString{});
+    ZkusebniZapisovac& z = zapis.zapisovac;
+    QString dlouhy;
+    for (int i = 0; i < 150'000; ++i)
+        dlouhy += QStringLiteral("Žluť");
+    const CBoExport::HotovyRadek radek = z.PripravitRadek(QStringLiteral("Žluť"));
+    ASSERT_EQ(z.ZapisVystup([&] {
+        z.WriteRadekTextu(u"ab");
+        z.WriteRadekTextu(dlouhy);
+        z.WriteHotovyRadek(radek, 200'000);
+        z.WriteKonceRadku(300'000);
+        z.WriteRadekTextu(u"cd");
+    }),
+              1);
+    QByteArray ocekavane("ab\r\n");
+    for (int i = 0; i < 150'000; ++i)
+        ocekavane += "\x8E\x6C\x75\x9D";
+    ocekavane += "\r\n";
+    for (int i = 0; i < 200'000; ++i)
+        ocekavane += "\x8E\x6C\x75\x9D\r\n";
+    for (int i = 0; i < 300'000; ++i)
+        ocekavane += "\r\n";
+    ocekavane += "cd\r\n";
+    const QByteArray soubor = zapis.soubor();
+    ASSERT_EQ(soubor.size(), ocekavane.size());
+    EXPECT_TRUE(soubor == ocekavane);
+}
+
 // A line made once and written many times gives the bytes of its text and line end written
 // one by one: in each code page, on the chosen pages only, to a file and to a port.
 TEST(CBoExportTxtTest, APreparedLineWritesTheBytesOfItsTextAndLineEnd)
