@@ -487,6 +487,11 @@ QString CBoExport::FormatField(const QString& label, const QString& value, int w
     return pole;
 }
 
+bool CBoExport::MaTab(QStringView text)
+{
+    return exportMaZnak(text, u'\t', u'\t');
+}
+
 namespace {
 
 // Whether a field's text holds a tab.
@@ -656,12 +661,14 @@ QString exportKopie(const CBoExport::HodnotaSKoncem& hodnota)
 
 template <typename Radek, typename Hodnota>
 Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const Hodnota& value,
-                                           int width, int valueWidth, bool zalomit)
+                                           int width, int valueWidth, bool zalomit, bool bezTabu)
 {
     // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
     // and only a text that has one (or that lies in the line itself) is copied.
-    const bool kopiePopisu = exportMaTab(label) || exportUvnitr(label, cil);
-    const bool kopieHodnoty = exportMaTab(value) || exportUvnitr(exportText(value), cil);
+    Q_ASSERT(!bezTabu || (!exportMaTab(label) && !exportMaTab(value)));
+    const bool kopiePopisu = (!bezTabu && exportMaTab(label)) || exportUvnitr(label, cil);
+    const bool kopieHodnoty =
+        (!bezTabu && exportMaTab(value)) || exportUvnitr(exportText(value), cil);
     if (kopiePopisu || kopieHodnoty) {
         const auto hodnotaKopie = exportKopie(value);
         exportPoleZKopii(*this, cil, label, hodnotaKopie, width, valueWidth, zalomit, kopiePopisu,
@@ -730,23 +737,24 @@ Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const 
 
 template <typename Radek>
 void CBoExport::FormatFieldDo(Radek& cil, QStringView label, QStringView value, int width,
-                              int valueWidth, bool zalomit)
+                              int valueWidth, bool zalomit, bool bezTabu)
 {
-    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit, bezTabu);
 }
 
 template <typename Radek>
 void CBoExport::FormatFieldDo(Radek& cil, QStringView label, HodnotaSKoncem value, int width,
-                              int valueWidth, bool zalomit)
+                              int valueWidth, bool zalomit, bool bezTabu)
 {
-    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit, bezTabu);
 }
 
 // The two kinds of line the field writer lays out into.
-template void CBoExport::FormatFieldDo(QString&, QStringView, QStringView, int, int, bool);
-template void CBoExport::FormatFieldDo(QString&, QStringView, HodnotaSKoncem, int, int, bool);
-template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, QStringView, int, int, bool);
-template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, HodnotaSKoncem, int, int, bool);
+template void CBoExport::FormatFieldDo(QString&, QStringView, QStringView, int, int, bool, bool);
+template void CBoExport::FormatFieldDo(QString&, QStringView, HodnotaSKoncem, int, int, bool, bool);
+template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, QStringView, int, int, bool, bool);
+template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, HodnotaSKoncem, int, int, bool,
+                                       bool);
 
 quint16 CBoExport::GetFileChecksum(const QString& cesta) const
 {

@@ -175,6 +175,42 @@ TEST_F(CBoVLExportTxtTest, TwoSlipsAPageAndTheThirdAfterAFormFeed)
     EXPECT_EQ(strany[2], QStringLiteral("\r"));
 }
 
+// A tab inside a stored line's part is shown as a blank in every kind of field (the title's
+// identification, the name line, the body's pairs, the footer's pairs and columns), on the slip
+// of lines with tabs and on a slip without any in the same export: the same slips as with
+// blanks there.
+TEST_F(CBoVLExportTxtTest, ATabInAStoredLineIsABlankInEachOfItsFields)
+{
+    ulozitListek(101, {
+                          {1, QStringLiteral("Div\nÚtvar\tA\nStř\t1\nFunkce\n03/2010")},
+                          {2, QStringLiteral("Adámek\tJan\nOs.č.\t1\nMzda")},
+                          {7, QString()},
+                          {4, QStringLiteral("Hodiny\n168\nDny\n21")},
+                          {8, QStringLiteral("Mzda\n20000\nKč\n")},
+                          {12, QString()},
+                          {8, QStringLiteral("X\n1\nY\n2")},
+                          {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
+                          {9, QStringLiteral("K\tvýplatě\n158\t50\nKč\n")},
+                      });
+    listek(102, QStringLiteral("Bílá Eva"));
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
+                      m_sestavy, info, m_slozka.path());
+    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    QStringList prvni = ocekavanyListek(QStringLiteral("Adámek Jan"));
+    // The amount "158 50 " in the footer's first column of 20 leaves four blanks after the
+    // label, where "15850 " leaves five.
+    ASSERT_TRUE(prvni[30].startsWith(QStringLiteral("|Hrubá         20000 Čistá         15850|"
+                                                    "K výplatě     15850 Kč")));
+    prvni[30].replace(QStringLiteral("K výplatě     15850 Kč"),
+                      QStringLiteral("K výplatě    158 50 Kč"));
+    QStringList ocekavane = prvni;
+    for (int i = 0; i < 4; ++i)
+        ocekavane << QString();
+    ocekavane << ocekavanyListek(QStringLiteral("Bílá Eva"));
+    EXPECT_EQ(obsah(), ocekavane.join(QStringLiteral("\r\n")) + QStringLiteral("\f\r"));
+}
+
 TEST_F(CBoVLExportTxtTest, WithoutSlipsTheClerkIsToldAndNoFileIsWritten)
 {
     CBoExportTxtInfo info = nastaveni();
