@@ -506,17 +506,13 @@ struct ExportMistoPole
     char16_t* kam;
     void text(QStringView t)
     {
-        // A view of a null text has no data at all, and copying from no address is undefined
-        // even for no characters.
-        if (t.isEmpty())
-            return;
-        std::memcpy(kam, t.utf16(), std::size_t(t.size()) * sizeof(char16_t));
+        KopirovatZnaky(kam, t.utf16(), t.size());
         kam += t.size();
     }
     void mezery(qsizetype pocet)
     {
         if (pocet > 0) {
-            std::fill_n(kam, pocet, u' ');
+            VyplnitZnaky(kam, pocet, u' ');
             kam += pocet;
         }
     }

@@ -84,7 +84,7 @@ void vlDoplnit(RadekTextu& cil, int pocet, char16_t znak, char16_t konec)
 {
     const qsizetype znaku = qMax(pocet, 0);
     char16_t* const kam = cil.Pridat(znaku + 1);
-    std::fill_n(kam, znaku, znak);
+    VyplnitZnaky(kam, znaku, znak);
     kam[znaku] = konec;
 }
 
