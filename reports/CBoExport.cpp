@@ -657,14 +657,15 @@ QString exportKopie(const CBoExport::HodnotaSKoncem& hodnota)
 
 template <typename Radek, typename Hodnota>
 Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const Hodnota& value,
-                                           int width, int valueWidth, bool zalomit, bool bezTabu)
+                                           int width, int valueWidth, bool zalomit, bool cisty)
 {
     // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
     // and only a text that has one (or that lies in the line itself) is copied.
-    Q_ASSERT(!bezTabu || (!exportMaTab(label) && !exportMaTab(value)));
-    const bool kopiePopisu = (!bezTabu && exportMaTab(label)) || exportUvnitr(label, cil);
+    Q_ASSERT(!cisty || (!exportMaTab(label) && !exportMaTab(value) && !exportUvnitr(label, cil) &&
+                        !exportUvnitr(exportText(value), cil)));
+    const bool kopiePopisu = !cisty && (exportMaTab(label) || exportUvnitr(label, cil));
     const bool kopieHodnoty =
-        (!bezTabu && exportMaTab(value)) || exportUvnitr(exportText(value), cil);
+        !cisty && (exportMaTab(value) || exportUvnitr(exportText(value), cil));
     if (kopiePopisu || kopieHodnoty) {
         const auto hodnotaKopie = exportKopie(value);
         exportPoleZKopii(*this, cil, label, hodnotaKopie, width, valueWidth, zalomit, kopiePopisu,
@@ -733,16 +734,16 @@ Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const 
 
 template <typename Radek>
 void CBoExport::FormatFieldDo(Radek& cil, QStringView label, QStringView value, int width,
-                              int valueWidth, bool zalomit, bool bezTabu)
+                              int valueWidth, bool zalomit, bool cisty)
 {
-    ZapsatPole(cil, label, value, width, valueWidth, zalomit, bezTabu);
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit, cisty);
 }
 
 template <typename Radek>
 void CBoExport::FormatFieldDo(Radek& cil, QStringView label, HodnotaSKoncem value, int width,
-                              int valueWidth, bool zalomit, bool bezTabu)
+                              int valueWidth, bool zalomit, bool cisty)
 {
-    ZapsatPole(cil, label, value, width, valueWidth, zalomit, bezTabu);
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit, cisty);
 }
 
 // The two kinds of line the field writer lays out into.

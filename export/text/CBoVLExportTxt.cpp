@@ -52,7 +52,8 @@ int vlProcento(int sirka, int procento)
 }
 
 // The five fields of a slip line, found once, and whether the line holds no tab: then no field
-// made of its parts (with the writer's blanks and bars) looks for one again.
+// made of its parts (with the writer's blanks and bars) looks for one again, nor for its texts
+// in the line being made, as they lie in the read's blocks (or the writer's own texts).
 struct VlPole
 {
     VlPole() = default;

@@ -676,7 +676,7 @@ TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
     // The same fields in a line of its own room, which starts small and grows inside a field.
     ZkusebniZapisovac vRadkuSKoncem(parametryExportu(0), data, info);
     ZkusebniZapisovac vRadku(parametryExportu(0), data, info);
-    ZkusebniZapisovac bezTabu(parametryExportu(0), data, info);
+    ZkusebniZapisovac cisty(parametryExportu(0), data, info);
     const char* const popisy[] = {"", " ", "Mzda", "Náhrada, dovolená", "Mzda\tzá", "Kč"};
     const char* const hodnoty[] = {"", " ", "1", "1 000", "1234567890123", "12\t3", "9|"};
     const char16_t konce[] = {u' ', u'|', u'\t'};
@@ -707,16 +707,17 @@ TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
                             vRadku.FormatFieldDo(vlastni, popis, QString(hodnota + QChar(konec)),
                                                  sirka, sirkaHodnoty, zalomit);
                             EXPECT_EQ(vlastni.Text().toString(), ocekavany);
-                            // Texts without a tab, said to be so: the same field without looking.
+                            // Texts without a tab and apart from the line, said to be so: the
+                            // same field without looking.
                             if (popis.contains(u'\t') || hodnota.contains(u'\t') || konec == u'\t')
                                 continue;
                             vlastni.Znovu(u"|x");
-                            bezTabu.FormatFieldDo(vlastni, popis, {hodnota, konec}, sirka,
-                                                  sirkaHodnoty, zalomit, true);
+                            cisty.FormatFieldDo(vlastni, popis, {hodnota, konec}, sirka,
+                                                sirkaHodnoty, zalomit, true);
                             EXPECT_EQ(vlastni.Text().toString(), ocekavany);
                             vlastni.Znovu(u"|x");
-                            bezTabu.FormatFieldDo(vlastni, popis, QString(hodnota + QChar(konec)),
-                                                  sirka, sirkaHodnoty, zalomit, true);
+                            cisty.FormatFieldDo(vlastni, popis, QString(hodnota + QChar(konec)),
+                                                sirka, sirkaHodnoty, zalomit, true);
                             EXPECT_EQ(vlastni.Text().toString(), ocekavany);
                         }
                     }
@@ -747,13 +748,6 @@ TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
     vlastni.Znovu(u"|1234");
     vRadku.FormatFieldDo(vlastni, QStringLiteral("A"), vlastni.Text().sliced(1), 200, 0, false);
     EXPECT_EQ(vlastni.Text().toString(), QString(u"|1234A" + QString(195, u' ') + u"1234"));
-    // A value known to have no tab is still copied first when it lies in the line, which grows
-    // away from it.
-    RadekTextu maly;
-    maly.Znovu(u"|1234");
-    bezTabu.FormatFieldDo(maly, QStringLiteral("A"), {maly.Text().sliced(1), u'|'}, 200, 0, false,
-                          true);
-    EXPECT_EQ(maly.Text().toString(), QString(u"|1234A" + QString(194, u' ') + u"1234|"));
 }
 
 TEST(CBoExportTxtTest, TheChecksumAddsEveryByteIntoSixteenBits)
