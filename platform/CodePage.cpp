@@ -87,20 +87,16 @@ std::unique_ptr<const ReverseTable> buildReverse(const std::array<char16_t, 128>
     return reverse;
 }
 
-const ReverseTable& reverseOf(CodePage page)
+// Inline in each encoding, which a call of its own would cost a good share of for a line.
+Q_ALWAYS_INLINE const ReverseTable& reverseOf(CodePage page)
 {
-    static const std::unique_ptr<const ReverseTable> windows1250 = buildReverse(kWindows1250);
-    static const std::unique_ptr<const ReverseTable> oem852 = buildReverse(kOem852);
-    static const std::unique_ptr<const ReverseTable> kamenicky = buildReverse(kKamenicky);
-    switch (page) {
-    case CodePage::Windows1250:
-        return *windows1250;
-    case CodePage::Oem852:
-        return *oem852;
-    case CodePage::Kamenicky:
-        break;
-    }
-    return *kamenicky;
+    // The pages' tables built together, in the order of the pages: each lookup of a table
+    // passes one guard and takes its place.
+    static const std::array<std::unique_ptr<const ReverseTable>, 3> tables = {
+        buildReverse(kWindows1250), buildReverse(kOem852), buildReverse(kKamenicky)};
+    static_assert(int(CodePage::Windows1250) == 0 && int(CodePage::Oem852) == 1 &&
+                  int(CodePage::Kamenicky) == 2);
+    return *tables[std::size_t(page)];
 }
 
 } // namespace
@@ -142,25 +138,27 @@ bool encodeInto(QStringView text, CodePage page, char replacement, char* out, bo
     // bytes tell where to look again. A character up to 0xFF keeps its byte, one above it packs
     // to 0xFF or to 0 (from 0x8000 on): a byte with its high bit or a zero byte marks the
     // characters that may lie above 0x7F (a few letters of a line), each then looked up over its
-    // packed byte. A line end packs to its own byte only.
+    // packed byte. A line end packs to its own byte only: for a line, the bytes up to a form
+    // feed's (0x0C, the zero byte among them) are marked instead of the zero bytes alone, and a
+    // marked character is a line end or one above 0x7F, or else keeps its byte.
     const __m128i zero = _mm_setzero_si128();
+    const __m128i formFeed = _mm_set1_epi8('\f');
+    static_assert('\n' < '\f');
     for (; end - next >= 16; next += 16, out += 16) {
         const __m128i bytes =
             _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(next)),
                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(next + 8)));
-        if constexpr (kLine) {
-            const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
-                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\f')));
-            if (_mm_movemask_epi8(ends) != 0)
-                return false;
-        }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-        unsigned high = unsigned(_mm_movemask_epi8(bytes)) |
-                        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
-        for (; high != 0; high &= high - 1) {
-            const int at = std::countr_zero(high);
-            if (next[at] >= 0x80)
-                out[at] = encodeHigh(next[at], reverse, replacement, all);
+        const __m128i low = kLine ? _mm_cmpeq_epi8(_mm_min_epu8(bytes, formFeed), bytes)
+                                  : _mm_cmpeq_epi8(bytes, zero);
+        unsigned marked = unsigned(_mm_movemask_epi8(bytes)) | unsigned(_mm_movemask_epi8(low));
+        for (; marked != 0; marked &= marked - 1) {
+            const int at = std::countr_zero(marked);
+            const char16_t unicode = next[at];
+            if (unicode >= 0x80)
+                out[at] = encodeHigh(unicode, reverse, replacement, all);
+            else if (kLine && (unicode == u'\n' || unicode == u'\f'))
+                return false;
         }
     }
     // Then eight at a time the same way, the eight's own characters compared.
@@ -222,12 +220,10 @@ QByteArray encode(QStringView text, CodePage page, char replacement, bool* compl
     return bytes;
 }
 
-void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replacement)
+void encodeTo(QStringView text, CodePage page, char* out, char replacement)
 {
-    const qsizetype from = out.size();
-    out.resize(from + text.size());
     bool all = true;
-    encodeInto<false>(text, page, replacement, out.data() + from, all);
+    encodeInto<false>(text, page, replacement, out, all);
 }
 
 bool encodeLineInto(QStringView text, CodePage page, char* out, char replacement)

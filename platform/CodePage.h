@@ -23,8 +23,9 @@ std::optional<char> encodeChar(QChar character, CodePage page);
 // `complete` (when given) tells whether every character had its own byte.
 QByteArray encode(QStringView text, CodePage page, char replacement = '?',
                   bool* complete = nullptr);
-// The same appended to `out`, without a byte array of its own.
-void encodeAppend(QStringView text, CodePage page, QByteArray& out, char replacement = '?');
+// The same written from `out` on, which has room for one byte a character, without a byte array
+// of its own.
+void encodeTo(QStringView text, CodePage page, char* out, char replacement = '?');
 // The bytes of a text of one line written from `out` on, which has room for one byte a character:
 // false, and what was written of no use, when the text holds a line feed or a form feed.
 bool encodeLineInto(QStringView text, CodePage page, char* out, char replacement = '?');

@@ -226,13 +226,14 @@ QByteArray CBoExport::Zakodovat(const QString& text) const
     return kodovani.tabulka ? exportPrelozitBajty(bajty, *kodovani.tabulka) : bajty;
 }
 
-void CBoExport::ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const
+void CBoExport::ZakodovatDo(QStringView text, bool crlf, MistoZnaku<char>& cil) const
 {
     if (m_param.GetTisknout() & kExportVelka) {
         QString vstup = text.toString();
         if (crlf)
             vstup.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        cil.append(Zakodovat(vstup));
+        const QByteArray bajty = Zakodovat(vstup);
+        cil.Pripojit(bajty.constData(), bajty.size());
         return;
     }
     // As Zakodovat, without the copies: the text encoded piece by piece between its line
@@ -241,43 +242,46 @@ void CBoExport::ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const
     const qsizetype od = cil.size();
     for (;;) {
         const qsizetype konec = crlf ? text.indexOf(QLatin1Char('\n')) : -1;
-        platform::encodeAppend(konec < 0 ? text : text.left(konec), kodovani.stranka, cil);
+        const QStringView kus = konec < 0 ? text : text.left(konec);
+        platform::encodeTo(kus, kodovani.stranka, cil.Pridat(kus.size()));
         if (konec < 0)
             break;
-        cil.append("\r\n", 2);
+        cil.Pripojit("\r\n", 2);
         text = text.mid(konec + 1);
     }
     if (kodovani.tabulka)
-        exportPrelozitRozsah(cil.begin() + od, cil.end(), *kodovani.tabulka);
+        exportPrelozitRozsah(cil.data() + od, cil.data() + cil.size(), *kodovani.tabulka);
 }
 
-bool CBoExport::ZakodovatRadekDo(QStringView text, bool konecRadku, QByteArray& cil) const
+// Inline in the writing of a line, the only one that asks for it: a line of a long export
+// costs a few hundred instructions, and a call more is a good share of them.
+Q_ALWAYS_INLINE bool CBoExport::ZakodovatRadekDo(QStringView text, bool konecRadku,
+                                                 MistoZnaku<char>& cil) const
 {
     if (m_param.GetTisknout() & kExportVelka) {
         if (exportMaKonecRadkuCiStrany(text))
             return false;
         if (konecRadku)
-            cil.append("\r\n", 2);
+            cil.Pripojit("\r\n", 2);
         ZakodovatDo(text, false, cil);
         return true;
     }
     // The line's room made once: the held line end, then a byte for each character.
     const ExportKodovani kodovani = exportKodovani(m_param.GetTisknout(), MediumOem());
     const qsizetype od = cil.size();
-    const qsizetype zacatek = od + (konecRadku ? 2 : 0);
-    cil.resize(zacatek + text.size());
-    char* const kam = cil.data();
+    const qsizetype konec = konecRadku ? 2 : 0;
+    char* const kam = cil.Pridat(konec + text.size());
     if (konecRadku) {
-        kam[od] = '\r';
-        kam[od + 1] = '\n';
+        kam[0] = '\r';
+        kam[1] = '\n';
     }
-    if (!platform::encodeLineInto(text, kodovani.stranka, kam + zacatek)) {
+    if (!platform::encodeLineInto(text, kodovani.stranka, kam + konec)) {
         // The block keeps its room.
-        cil.resize(od);
+        cil.Zkratit(od);
         return false;
     }
     if (kodovani.tabulka)
-        exportPrelozitRozsah(kam + zacatek, kam + cil.size(), *kodovani.tabulka);
+        exportPrelozitRozsah(kam + konec, kam + konec + text.size(), *kodovani.tabulka);
     return true;
 }
 
@@ -317,10 +321,7 @@ void CBoExport::WriteKonceRadku(int pocet)
     if (!m_info.IsStranaVybrana(m_strana))
         return;
     // CR LF in every code page, for a file and a port alike.
-    QByteArray& cil = GetBytesBuffer();
-    const qsizetype od = cil.size();
-    cil.resize(od + 2 * qsizetype(radku));
-    char* kam = cil.data() + od;
+    char* kam = GetBytesBuffer().Pridat(2 * qsizetype(radku));
     for (int i = 0; i < radku; ++i, kam += 2) {
         kam[0] = '\r';
         kam[1] = '\n';
@@ -336,7 +337,9 @@ CBoExport::HotovyRadek CBoExport::PripravitRadek(const QString& text, int opakov
         text.isEmpty() || text.contains(QLatin1Char('\f')) || text.contains(QLatin1Char('\n'));
     if (radek.obecny)
         return radek;
-    ZakodovatDo(text, false, radek.bajty);
+    MistoZnaku<char> bajty;
+    ZakodovatDo(text, false, bajty);
+    radek.bajty = QByteArray(bajty.data(), bajty.size());
     if (opakovani > 1) {
         radek.opakovane.reserve((2 + radek.bajty.size()) * (opakovani - 1));
         for (int i = 1; i < opakovani; ++i) {
@@ -371,12 +374,9 @@ void CBoExport::WriteHotovyRadek(const HotovyRadek& radek, int pocet)
     ZapsatRadekBajtu(radek.text, &radek.bajty);
     if (pocet == 1 || !m_info.IsStranaVybrana(m_strana))
         return;
-    QByteArray& cil = GetBytesBuffer();
     const qsizetype delka = 2 + radek.bajty.size();
     const qsizetype bajtu = delka * (pocet - 1);
-    const qsizetype od = cil.size();
-    cil.resize(od + bajtu);
-    char* kam = cil.data() + od;
+    char* kam = GetBytesBuffer().Pridat(bajtu);
     if (bajtu <= radek.opakovane.size()) {
         // The lines made at once for as many as these.
         std::memcpy(kam, radek.opakovane.constData(), std::size_t(bajtu));
@@ -405,13 +405,11 @@ bool CBoExport::ZapsatRadekBajtu(QStringView text, const QByteArray* bajty)
     // feeds: the held line end (the same two bytes for a file and a port), then the line's
     // bytes, its own line end held back.
     if (m_info.IsStranaVybrana(m_strana)) {
-        QByteArray& cil = GetBytesBuffer();
+        MistoZnaku<char>& cil = GetBytesBuffer();
         if (bajty) {
             // The bytes are put in place in the block's room, without the general append.
             const qsizetype konec = m_cekaKonecRadku ? 2 : 0;
-            const qsizetype od = cil.size();
-            cil.resize(od + konec + bajty->size());
-            char* kam = cil.data() + od;
+            char* kam = cil.Pridat(konec + bajty->size());
             if (m_cekaKonecRadku) {
                 kam[0] = '\r';
                 kam[1] = '\n';
@@ -489,6 +487,11 @@ QString CBoExport::FormatField(const QString& label, const QString& value, int w
     return pole;
 }
 
+bool CBoExport::MaTab(QStringView text)
+{
+    return exportMaZnak(text, u'\t', u'\t');
+}
+
 namespace {
 
 // Whether a field's text holds a tab.
@@ -503,17 +506,13 @@ struct ExportMistoPole
     char16_t* kam;
     void text(QStringView t)
     {
-        // A view of a null text has no data at all, and copying from no address is undefined
-        // even for no characters.
-        if (t.isEmpty())
-            return;
-        std::memcpy(kam, t.utf16(), std::size_t(t.size()) * sizeof(char16_t));
+        KopirovatZnaky(kam, t.utf16(), t.size());
         kam += t.size();
     }
     void mezery(qsizetype pocet)
     {
         if (pocet > 0) {
-            std::fill_n(kam, pocet, u' ');
+            VyplnitZnaky(kam, pocet, u' ');
             kam += pocet;
         }
     }
@@ -658,12 +657,15 @@ QString exportKopie(const CBoExport::HodnotaSKoncem& hodnota)
 
 template <typename Radek, typename Hodnota>
 Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const Hodnota& value,
-                                           int width, int valueWidth, bool zalomit)
+                                           int width, int valueWidth, bool zalomit, bool cisty)
 {
     // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
     // and only a text that has one (or that lies in the line itself) is copied.
-    const bool kopiePopisu = exportMaTab(label) || exportUvnitr(label, cil);
-    const bool kopieHodnoty = exportMaTab(value) || exportUvnitr(exportText(value), cil);
+    Q_ASSERT(!cisty || (!exportMaTab(label) && !exportMaTab(value) && !exportUvnitr(label, cil) &&
+                        !exportUvnitr(exportText(value), cil)));
+    const bool kopiePopisu = !cisty && (exportMaTab(label) || exportUvnitr(label, cil));
+    const bool kopieHodnoty =
+        !cisty && (exportMaTab(value) || exportUvnitr(exportText(value), cil));
     if (kopiePopisu || kopieHodnoty) {
         const auto hodnotaKopie = exportKopie(value);
         exportPoleZKopii(*this, cil, label, hodnotaKopie, width, valueWidth, zalomit, kopiePopisu,
@@ -732,23 +734,24 @@ Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const 
 
 template <typename Radek>
 void CBoExport::FormatFieldDo(Radek& cil, QStringView label, QStringView value, int width,
-                              int valueWidth, bool zalomit)
+                              int valueWidth, bool zalomit, bool cisty)
 {
-    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit, cisty);
 }
 
 template <typename Radek>
 void CBoExport::FormatFieldDo(Radek& cil, QStringView label, HodnotaSKoncem value, int width,
-                              int valueWidth, bool zalomit)
+                              int valueWidth, bool zalomit, bool cisty)
 {
-    ZapsatPole(cil, label, value, width, valueWidth, zalomit);
+    ZapsatPole(cil, label, value, width, valueWidth, zalomit, cisty);
 }
 
 // The two kinds of line the field writer lays out into.
-template void CBoExport::FormatFieldDo(QString&, QStringView, QStringView, int, int, bool);
-template void CBoExport::FormatFieldDo(QString&, QStringView, HodnotaSKoncem, int, int, bool);
-template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, QStringView, int, int, bool);
-template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, HodnotaSKoncem, int, int, bool);
+template void CBoExport::FormatFieldDo(QString&, QStringView, QStringView, int, int, bool, bool);
+template void CBoExport::FormatFieldDo(QString&, QStringView, HodnotaSKoncem, int, int, bool, bool);
+template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, QStringView, int, int, bool, bool);
+template void CBoExport::FormatFieldDo(RadekTextu&, QStringView, HodnotaSKoncem, int, int, bool,
+                                       bool);
 
 quint16 CBoExport::GetFileChecksum(const QString& cesta) const
 {

@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CBoExportTxt.h"
+#include "reports/MistoZnaku.h"
 #include "reports/RadekTextu.h"
 
 #include <QByteArray>
@@ -86,10 +87,13 @@ public:
     QString FormatField(const QString& label, const QString& value, int width, int valueWidth,
                         bool zalomit);
     // The same field appended to `cil`: a QString, or a RadekTextu (a line made in room of its
-    // own, for a writer that lays out many fields a line).
+    // own, for a writer that lays out many fields a line). `cisty`: the caller knows that
+    // neither the label nor the value holds a tab or lies in the line, and the field takes them
+    // as they are without looking (a writer whose fields are parts of a text of its own asks
+    // that text once, with MaTab).
     template <typename Radek>
     void FormatFieldDo(Radek& cil, QStringView label, QStringView value, int width, int valueWidth,
-                       bool zalomit);
+                       bool zalomit, bool cisty = false);
     // A value shown with one character after it (a blank, the frame's bar), without a text
     // made for the two.
     struct HodnotaSKoncem
@@ -100,7 +104,9 @@ public:
     // The same field of the value `value.text` followed by `value.konec`.
     template <typename Radek>
     void FormatFieldDo(Radek& cil, QStringView label, HodnotaSKoncem value, int width,
-                       int valueWidth, bool zalomit);
+                       int valueWidth, bool zalomit, bool cisty = false);
+    // Whether a text holds a tab, which a field shows as a blank.
+    static bool MaTab(QStringView text);
     // The bytes of a file added into a 16-bit sum; 0 for a printer port.
     quint16 GetFileChecksum(const QString& cesta) const;
 
@@ -164,7 +170,7 @@ private:
     // The field of FormatFieldDo for either kind of line and of value.
     template <typename Radek, typename Hodnota>
     void ZapsatPole(Radek& cil, QStringView label, const Hodnota& value, int width, int valueWidth,
-                    bool zalomit);
+                    bool zalomit, bool cisty);
     void WriteRaw(QStringView text);
     // A line: its bytes when given (a line without line feeds and form feeds), else `text`
     // encoded; false, with nothing written, when `text` is encoded and holds a line feed or a
@@ -172,10 +178,10 @@ private:
     bool ZapsatRadekBajtu(QStringView text, const QByteArray* bajty);
     // The bytes of the text as Zakodovat gives them, each line feed first turned into CR LF
     // when `crlf`, appended to `cil`.
-    void ZakodovatDo(QStringView text, bool crlf, QByteArray& cil) const;
+    void ZakodovatDo(QStringView text, bool crlf, MistoZnaku<char>& cil) const;
     // The same for a line, after CR LF when `konecRadku`; false, with nothing appended, when
     // the text holds a line feed or a form feed.
-    bool ZakodovatRadekDo(QStringView text, bool konecRadku, QByteArray& cil) const;
+    bool ZakodovatRadekDo(QStringView text, bool konecRadku, MistoZnaku<char>& cil) const;
     // Whether the medium takes its texts in OEM 852 whatever the options say.
     bool MediumOem() const;
     // The page state of a new output.

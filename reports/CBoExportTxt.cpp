@@ -16,8 +16,6 @@ constexpr int kOtazkaPrepsat = 10300;
 constexpr int kNelzeOtevrit = 6175;
 constexpr int kChybaZapisu = 6176;
 constexpr int kNevejdeSe = 43001;
-// A file is written in blocks: one write of many lines costs less than a write a line.
-constexpr qsizetype kExportBlok = 1 << 18;
 // A file's bytes written since they last went to the disk, before they are sent there.
 constexpr qint64 kExportNaDisk = qint64(1) << 21;
 
@@ -83,7 +81,7 @@ bool CBoExportTxt::OpenFile()
     m_zapsano = 0;
     m_odeslano = 0;
     // The block's room is kept from block to block: a line's bytes go in without growing it.
-    m_vyrovnavac.reserve(2 * kExportBlok);
+    m_vyrovnavac.Rezervovat(2 * kExportBlok);
     return true;
 }
 
@@ -113,7 +111,7 @@ bool CBoExportTxt::CloseFile()
 
 void CBoExportTxt::AbortFile()
 {
-    m_vyrovnavac.clear();
+    m_vyrovnavac.Zkratit(0);
     // The temporary file goes with its object: the old file stays.
     m_soubor.reset();
     m_port.reset();
@@ -121,14 +119,14 @@ void CBoExportTxt::AbortFile()
 
 void CBoExportTxt::WriteBytes(QByteArrayView bytes)
 {
-    m_vyrovnavac.append(bytes);
+    m_vyrovnavac.Pripojit(bytes.data(), bytes.size());
     PushBytes();
 }
 
-void CBoExportTxt::PushBytes()
+void CBoExportTxt::PoslatBajty()
 {
     if (!m_port && !m_soubor) {
-        m_vyrovnavac.clear();
+        m_vyrovnavac.Zkratit(0);
         throw CBoExportChyba(
             platform::formatPrintf(platform::tr(kChybaZapisu), {m_cesta, QString()}));
     }
@@ -140,13 +138,12 @@ bool CBoExportTxt::vyprazdnit()
 {
     QIODevice* vystup = m_port ? static_cast<QIODevice*>(m_port.get()) : m_soubor.get();
     if (!vystup || m_vyrovnavac.isEmpty()) {
-        m_vyrovnavac.resize(0);
+        m_vyrovnavac.Zkratit(0);
         return vystup != nullptr;
     }
     // Written from the block's bytes, not shared with the device, so that the block keeps
     // its room for the next one.
-    const bool ok =
-        vystup->write(m_vyrovnavac.constData(), m_vyrovnavac.size()) == m_vyrovnavac.size();
+    const bool ok = vystup->write(m_vyrovnavac.data(), m_vyrovnavac.size()) == m_vyrovnavac.size();
     if (ok && m_soubor) {
         // What a file has got so far goes to the disk while the rest is made, so that the sync
         // at its end has little left to wait for.
@@ -156,7 +153,7 @@ bool CBoExportTxt::vyprazdnit()
             m_odeslano = m_zapsano;
         }
     }
-    m_vyrovnavac.resize(0);
+    m_vyrovnavac.Zkratit(0);
     if (!ok)
         ReportFileError(false, vystup->errorString());
     return ok;

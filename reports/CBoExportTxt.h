@@ -1,6 +1,9 @@
 #pragma once
 
+#include "reports/MistoZnaku.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -57,8 +60,14 @@ public:
     void WriteBytes(QByteArrayView bytes);
     // The bytes gathered for the open file, for a writer that encodes into them in place;
     // PushBytes then passes them on as WriteBytes does.
-    QByteArray& GetBytesBuffer() { return m_vyrovnavac; }
-    void PushBytes();
+    MistoZnaku<char>& GetBytesBuffer() { return m_vyrovnavac; }
+    void PushBytes()
+    {
+        // Most lines only join the block: a port, a missing output and a full block are
+        // handled out of the way.
+        if (m_port || !m_soubor || m_vyrovnavac.size() >= kExportBlok)
+            PoslatBajty();
+    }
     // Sends the printer's control bytes (blank-separated hexadecimal pairs) to the open port.
     void WritePrinterInit();
 
@@ -100,12 +109,17 @@ protected:
     const QString m_znakPreteceni = QStringLiteral("#");
 
 private:
+    // A file is written in blocks: one write of many lines costs less than a write a line.
+    static constexpr qsizetype kExportBlok = 1 << 18;
+
+    // What PushBytes does beyond gathering.
+    void PoslatBajty();
     // Writes the gathered bytes out; false (with the reason) when the output refused them.
     bool vyprazdnit();
 
     std::unique_ptr<platform::PrivateFile> m_soubor;
     std::unique_ptr<QFile> m_port;
-    QByteArray m_vyrovnavac;
+    MistoZnaku<char> m_vyrovnavac;
     // A file's bytes written and those of them sent to the disk.
     qint64 m_zapsano = 0;
     qint64 m_odeslano = 0;

@@ -1,73 +1,90 @@
 #pragma once
 
+#include "reports/MistoZnaku.h"
+
 #include <QStringView>
 #include <QtGlobal>
+#include <cstdint>
 #include <cstring>
-#include <functional>
-#include <memory>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
-// A line of text made again and again in room of its own. Each piece is written straight
-// through a pointer into room checked once for it, where a QString's resize for every piece
-// costs a call and a check for a shared copy. The room grows only when a piece needs more and
-// is kept when the line starts again.
-class RadekTextu
+// A line of text made again and again in room of its own (MistoZnaku): each field is written
+// straight into the line's room.
+class RadekTextu : public MistoZnaku<char16_t>
 {
 public:
-    qsizetype size() const { return m_delka; }
-    bool isEmpty() const { return m_delka == 0; }
-    char16_t operator[](qsizetype i) const { return m_znaky[i]; }
-    QStringView Text() const { return {m_znaky.get(), m_delka}; }
+    QStringView Text() const { return {data(), size()}; }
     operator QStringView() const { return Text(); }
 
-    // Room for `pocet` characters in all without growing.
-    void Rezervovat(qsizetype pocet)
-    {
-        if (pocet > m_misto)
-            Rust(pocet);
-    }
-    // The line `pocet` characters longer; the address of the first of them, every one of which
-    // the caller writes. A text in the line's room may move.
-    char16_t* Pridat(qsizetype pocet)
-    {
-        if (m_misto - m_delka < pocet)
-            Rust(m_delka + pocet);
-        char16_t* const kam = m_znaky.get() + m_delka;
-        m_delka += pocet;
-        return kam;
-    }
+    using MistoZnaku<char16_t>::Pripojit;
     // `text`, which does not lie in the line's room, appended.
-    void Pripojit(QStringView text)
-    {
-        char16_t* const kam = Pridat(text.size());
-        // A view of a null text has no data at all, and copying from no address is undefined.
-        if (!text.isEmpty())
-            std::memcpy(kam, text.utf16(), std::size_t(text.size()) * sizeof(char16_t));
-    }
-    // The first `delka` characters kept (the whole line when it is not longer).
-    void Zkratit(qsizetype delka)
-    {
-        if (delka < m_delka)
-            m_delka = qMax(delka, qsizetype(0));
-    }
+    void Pripojit(QStringView text) { Pripojit(text.utf16(), text.size()); }
     // The line made again as `text`, which does not lie in the line's room.
     void Znovu(QStringView text)
     {
-        m_delka = 0;
+        Zkratit(0);
         Pripojit(text);
     }
-    // Whether a text at `adresa` lies in the line's room, so that it could move as the line
-    // grows.
-    bool VMiste(const void* adresa) const
-    {
-        const std::less<const void*> pred;
-        return !pred(adresa, m_znaky.get()) && pred(adresa, m_znaky.get() + m_misto);
-    }
-
-private:
-    // Room for at least `potreba` characters, the line's characters kept.
-    void Rust(qsizetype potreba);
-
-    std::unique_ptr<char16_t[]> m_znaky;
-    qsizetype m_delka = 0;
-    qsizetype m_misto = 0;
 };
+
+// `pocet` of `znak` written from `kam` on (none when not positive): a field's blanks or a
+// frame's dashes, a few to a few dozen, where one at a time costs a step for each. Eight at a
+// time where the processor has it, else four; the last eight or four overlap the ones before.
+inline void VyplnitZnaky(char16_t* kam, qsizetype pocet, char16_t znak)
+{
+#ifdef __SSE2__
+    if (pocet >= 8) {
+        const __m128i osm = _mm_set1_epi16(static_cast<short>(znak));
+        char16_t* const posledni = kam + pocet - 8;
+        for (; kam < posledni; kam += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(kam), osm);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(posledni), osm);
+        return;
+    }
+#endif
+    if (pocet >= 4) {
+        const std::uint64_t ctyri = 0x0001000100010001ull * znak;
+        char16_t* const posledni = kam + pocet - 4;
+        for (; kam < posledni; kam += 4)
+            std::memcpy(kam, &ctyri, sizeof ctyri);
+        std::memcpy(posledni, &ctyri, sizeof ctyri);
+        return;
+    }
+    for (; pocet > 0; --pocet)
+        *kam++ = znak;
+}
+
+// `pocet` characters copied from `odkud`, which does not overlap `kam`: a field's label or
+// value, mostly under sixteen characters, where a call of the library's copy costs more than
+// the copy. Up to sixteen in two loads and two stores that overlap in the middle; a longer text
+// by the library's copy.
+inline void KopirovatZnaky(char16_t* kam, const char16_t* odkud, qsizetype pocet)
+{
+#ifdef __SSE2__
+    if (pocet >= 8 && pocet <= 16) {
+        const __m128i prvni = _mm_loadu_si128(reinterpret_cast<const __m128i*>(odkud));
+        const __m128i posledni =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(odkud + pocet - 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(kam), prvni);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(kam + pocet - 8), posledni);
+        return;
+    }
+#endif
+    if (pocet >= 4 && pocet <= 8) {
+        std::uint64_t prvni = 0;
+        std::uint64_t posledni = 0;
+        std::memcpy(&prvni, odkud, sizeof prvni);
+        std::memcpy(&posledni, odkud + pocet - 4, sizeof posledni);
+        std::memcpy(kam, &prvni, sizeof prvni);
+        std::memcpy(kam + pocet - 4, &posledni, sizeof posledni);
+        return;
+    }
+    if (pocet >= 4) {
+        std::memcpy(kam, odkud, std::size_t(pocet) * sizeof(char16_t));
+        return;
+    }
+    for (; pocet > 0; --pocet)
+        *kam++ = *odkud++;
+}

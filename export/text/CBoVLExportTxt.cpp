@@ -51,16 +51,19 @@ int vlProcento(int sirka, int procento)
     return (sirka * procento + 50) / 100;
 }
 
-// The five fields of a slip line, found once.
+// The five fields of a slip line, found once, and whether the line holds no tab: then no field
+// made of its parts (with the writer's blanks and bars) looks for one again, nor for its texts
+// in the line being made, as they lie in the read's blocks (or the writer's own texts).
 struct VlPole
 {
     VlPole() = default;
-    explicit VlPole(const CBoVLExportTxt::Polozka& p)
+    explicit VlPole(const CBoVLExportTxt::Polozka& p) : bezTabu(!CBoExport::MaTab(p.text))
     {
         GetSubStringsTrimView(p.text, u'\n', pole, 5);
     }
     QStringView operator()(int k) const { return pole[k]; }
     QStringView pole[5];
+    bool bezTabu = false;
 };
 
 // The text made again as `text` in its own room: one resize and a copy, where clearing it and
@@ -82,7 +85,7 @@ void vlDoplnit(RadekTextu& cil, int pocet, char16_t znak, char16_t konec)
 {
     const qsizetype znaku = qMax(pocet, 0);
     char16_t* const kam = cil.Pridat(znaku + 1);
-    std::fill_n(kam, znaku, znak);
+    VyplnitZnaky(kam, znaku, znak);
     kam[znaku] = konec;
 }
 
@@ -340,9 +343,9 @@ void CBoVLExportTxt::PravaCast(RadekTextu& f, const Polozka& p)
     const int b = m_r.sloupecB;
     const int rw = m_r.pravaOblast;
     const VlPole pole(p);
-    PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a);
-    PoleDo(f, pole(2), m_mezera, b);
-    PoleDo(f, m_mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - 1);
+    PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a, 0, true, pole.bezTabu);
+    PoleDo(f, pole(2), m_mezera, b, 0, true, pole.bezTabu);
+    PoleDo(f, m_mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - 1, 0, true, pole.bezTabu);
 }
 
 void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
@@ -364,8 +367,8 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
     const int e3 = qMax(rw - a - b - 13, 0);
     const auto leva = [&](RadekTextu& f, const Polozka& x) {
         const VlPole pole(x);
-        PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, v / 2);
-        PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, v - v / 2);
+        PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, v / 2, 0, true, pole.bezTabu);
+        PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, v - v / 2, 0, true, pole.bezTabu);
     };
     const auto posledni = [&](RadekTextu& f) {
         if (g1.typ & kVlSiroky) {
@@ -373,9 +376,10 @@ void CBoVLExportTxt::PrepareZapati(std::span<const Polozka> polozky)
             const QString s = pole(1).toString().remove(u' ');
             const int d = qMax(int(s.size()) - (b + e1 + e3), 0);
             const int x = d < 4 ? d : 3;
-            PoleDo(f, pole(0), m_mezera, a - e1 - x);
-            PoleDo(f, m_mezera, s, b + e1 + e3 + x);
-            PoleDo(f, m_mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - e3 - 1);
+            PoleDo(f, pole(0), m_mezera, a - e1 - x, 0, true, pole.bezTabu);
+            PoleDo(f, m_mezera, s, b + e1 + e3 + x, 0, true, pole.bezTabu);
+            PoleDo(f, m_mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - e3 - 1, 0, true,
+                   pole.bezTabu);
         } else {
             PravaCast(f, g1);
         }
@@ -529,7 +533,7 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                     }
                 }
                 PoleDo(titul, Identifikace(pole.pole), HodnotaSKoncem{pole(4), u'|'}, r.hlavickaP,
-                       0, false);
+                       0, false, pole.bezTabu);
                 WriteRadekKopie(titul);
                 if (f.size() != 1)
                     f.Znovu(u"|");
@@ -539,29 +543,29 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                     m_kontextPreteceni = pole(0).toString();
                 if (m_okno)
                     m_okno->SetMessage(platform::tr(kVlZpracovava) + m_kontextPreteceni);
-                PoleDo(f, pole(1), mezera, r.hlavickaL - 1);
-                PoleDo(f, pole(0), mezera, r.hlavickaS);
-                PoleDo(f, pole(2), m_cara, r.hlavickaP);
+                PoleDo(f, pole(1), mezera, r.hlavickaL - 1, 0, true, pole.bezTabu);
+                PoleDo(f, pole(0), mezera, r.hlavickaS, 0, true, pole.bezTabu);
+                PoleDo(f, pole(2), m_cara, r.hlavickaP, 0, true, pole.bezTabu);
                 pracovnik.Znovu(f);
                 WriteRadek(f);
                 break;
             case kVlAdresaRadek:
                 PoleDo(f, m_adresa, mezera, r.hlavickaL - 1);
-                PoleDo(f, pole(0), mezera, r.hlavickaS + r.hlavickaP);
+                PoleDo(f, pole(0), mezera, r.hlavickaS + r.hlavickaP, 0, true, pole.bezTabu);
                 adresa.Znovu(f);
                 sAdresou = true;
                 WriteRadek(f);
                 break;
             case kVlDvojiceLeva:
                 DoplnitLevou(f, i);
-                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, v / 2, 7);
-                PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, v - v / 2, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, v / 2, 7, true, pole.bezTabu);
+                PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, v - v / 2, 7, true, pole.bezTabu);
                 break;
             case kVlSloupceLeva:
                 DoplnitLevou(f, i);
-                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a, 7);
-                PoleDo(f, pole(2), mezera, b, -1);
-                PoleDo(f, mezera, HodnotaSKoncem{pole(3), u'|'}, v - a - b);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a, 7, true, pole.bezTabu);
+                PoleDo(f, pole(2), mezera, b, -1, true, pole.bezTabu);
+                PoleDo(f, mezera, HodnotaSKoncem{pole(3), u'|'}, v - a - b, 0, true, pole.bezTabu);
                 break;
             case kVlCaraLeva:
                 DoplnitLevou(f, i);
@@ -569,16 +573,18 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
                 break;
             case kVlDvojicePrava:
                 PrazdnaLeva(f);
-                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, rw / 2, 7);
-                PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, rw - rw / 2 - 1, 7);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, rw / 2, 7, true, pole.bezTabu);
+                PoleDo(f, pole(2), HodnotaSKoncem{pole(3), u'|'}, rw - rw / 2 - 1, 7, true,
+                       pole.bezTabu);
                 WriteRadek(f);
                 ++i;
                 break;
             case kVlSloupcePrava:
                 PrazdnaLeva(f);
-                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a, 7);
-                PoleDo(f, pole(2), mezera, b, -1);
-                PoleDo(f, mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - 1);
+                PoleDo(f, pole(0), HodnotaSKoncem{pole(1), u' '}, a, 7, true, pole.bezTabu);
+                PoleDo(f, pole(2), mezera, b, -1, true, pole.bezTabu);
+                PoleDo(f, mezera, HodnotaSKoncem{pole(3), u'|'}, rw - a - b - 1, 0, true,
+                       pole.bezTabu);
                 WriteRadek(f);
                 ++i;
                 break;

@@ -76,12 +76,13 @@ private:
     void PrazdnaLeva(RadekTextu& f) const;
     QString Pole(const QString& popis, const QString& hodnota, int sirka, int minimum = 0,
                  bool zalomit = true);
-    // A field of the line: the value a text, or a text and its ending character after it.
+    // A field of the line: the value a text, or a text and its ending character after it;
+    // `cisty` when neither holds a tab or lies in the line (see FormatFieldDo).
     template <typename Hodnota>
     void PoleDo(RadekTextu& f, QStringView popis, const Hodnota& hodnota, int sirka,
-                int minimum = 0, bool zalomit = true)
+                int minimum = 0, bool zalomit = true, bool cisty = false)
     {
-        FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit);
+        FormatFieldDo(f, popis, hodnota, sirka, minimum, zalomit, cisty);
     }
     void PravaCast(RadekTextu& f, const Polozka& p);
     // The slip's identification (its header line's chosen fields, `pole` its five parts), in

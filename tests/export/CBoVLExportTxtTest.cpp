@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,17 +28,23 @@ protected:
     void listek(qint32 pracovnik, const QString& jmeno,
                 const QString& titul = QStringLiteral("Div\nÚtvar A\nStř 1\nFunkce\n03/2010"))
     {
-        ulozitListek(pracovnik, {
-                                    {1, titul},
-                                    {2, jmeno + QStringLiteral("\nOs.č. 1\nMzda")},
-                                    {7, QString()},
-                                    {4, QStringLiteral("Hodiny\n168\nDny\n21")},
-                                    {8, QStringLiteral("Mzda\n20000\nKč\n")},
-                                    {12, QString()},
-                                    {8, QStringLiteral("X\n1\nY\n2")},
-                                    {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
-                                    {9, QStringLiteral("K výplatě\n15850\nKč\n")},
-                                });
+        ulozitListek(pracovnik, radkyListku(jmeno, titul));
+    }
+    // The lines (kind and text) of that slip.
+    static std::vector<std::pair<quint8, QString>> radkyListku(const QString& jmeno,
+                                                               const QString& titul)
+    {
+        return {
+            {1, titul},
+            {2, jmeno + QStringLiteral("\nOs.č. 1\nMzda")},
+            {7, QString()},
+            {4, QStringLiteral("Hodiny\n168\nDny\n21")},
+            {8, QStringLiteral("Mzda\n20000\nKč\n")},
+            {12, QString()},
+            {8, QStringLiteral("X\n1\nY\n2")},
+            {8, QStringLiteral("Hrubá\n20000\nČistá\n15850")},
+            {9, QStringLiteral("K výplatě\n15850\nKč\n")},
+        };
     }
 
     // The employee's slip of these lines (kind and text), numbered from 1.
@@ -173,6 +181,38 @@ TEST_F(CBoVLExportTxtTest, TwoSlipsAPageAndTheThirdAfterAFormFeed)
               u'\r' + ocekavanyListek(QStringLiteral("Cibulka Petr")).join(QStringLiteral("\r\n")));
     // The output ends with a form feed.
     EXPECT_EQ(strany[2], QStringLiteral("\r"));
+}
+
+// A tab inside a stored line's part is shown as a blank in every kind of field (the title's
+// identification, the name line, the body's pairs, the footer's pairs and columns), on the slip
+// of lines with tabs and on a slip without any in the same export: the same slips as with
+// blanks there.
+TEST_F(CBoVLExportTxtTest, ATabInAStoredLineIsABlankInEachOfItsFields)
+{
+    // Tabs in the title's division and department, both parts of the name line, the footer's
+    // label and its amount.
+    auto radky = radkyListku(QStringLiteral("Adámek\tJan"),
+                             QStringLiteral("Div\nÚtvar\tA\nStř\t1\nFunkce\n03/2010"));
+    radky[1].second = QStringLiteral("Adámek\tJan\nOs.č.\t1\nMzda");
+    radky.back().second = QStringLiteral("K\tvýplatě\n158\t50\nKč\n");
+    ulozitListek(101, radky);
+    listek(102, QStringLiteral("Bílá Eva"));
+    CBoExportTxtInfo info = nastaveni();
+    CBoVLExportTxt vl(parametry(QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n1\n")),
+                      m_sestavy, info, m_slozka.path());
+    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    QStringList prvni = ocekavanyListek(QStringLiteral("Adámek Jan"));
+    // The amount "158 50 " in the footer's first column of 20 leaves four blanks after the
+    // label, where "15850 " leaves five.
+    ASSERT_TRUE(prvni[30].startsWith(QStringLiteral("|Hrubá         20000 Čistá         15850|"
+                                                    "K výplatě     15850 Kč")));
+    prvni[30].replace(QStringLiteral("K výplatě     15850 Kč"),
+                      QStringLiteral("K výplatě    158 50 Kč"));
+    QStringList ocekavane = prvni;
+    for (int i = 0; i < 4; ++i)
+        ocekavane << QString();
+    ocekavane << ocekavanyListek(QStringLiteral("Bílá Eva"));
+    EXPECT_EQ(obsah(), ocekavane.join(QStringLiteral("\r\n")) + QStringLiteral("\f\r"));
 }
 
 TEST_F(CBoVLExportTxtTest, WithoutSlipsTheClerkIsToldAndNoFileIsWritten)

@@ -1,6 +1,7 @@
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using platform::CodePage;
 using platform::decode;
@@ -91,6 +92,39 @@ TEST(CodePageTest, ASpecialCharacterAtAnyPlaceOfALongTextKeepsItsByte)
             EXPECT_EQ(encode(text, CodePage::Windows1250, '?', &complete), ocekavane)
                 << misto << ' ' << int(zvlastni.unicode());
             EXPECT_EQ(complete, bajt.has_value());
+        }
+    }
+}
+
+// A line is encoded sixteen characters at a time, then eight, then one by one, its line ends
+// looked for among the bytes up to a form feed's: at every place of a 40-character line, a
+// control character or a zero keeps its byte, a letter past ASCII gets its own (a character
+// the page lacks, or one packing to a zero byte, the replacement), and only a line feed or a
+// form feed makes it no line.
+TEST(CodePageTest, AControlCharacterOrLineEndAtAnyPlaceOfALine)
+{
+    const QString ascii = QStringLiteral("Mzda za prosinec 2010 |abcdefgh 12345678");
+    ASSERT_EQ(ascii.size(), 40);
+    const std::pair<char16_t, char> znaky[] = {
+        {0, '\0'},      {1, '\x01'},      {u'\t', '\t'},  {0x0B, '\x0B'}, {u'\r', '\r'},
+        {0x1F, '\x1F'}, {u'ř', '\xF8'},   {0xE9, '\xE9'}, {0x4E2D, '?'},  {0x8000, '?'},
+        {0xFF0A, '?'},  {0x010C, '\xC8'}, {u'\n', 0},     {u'\f', 0}};
+    for (const auto& [znak, bajt] : znaky) {
+        for (qsizetype misto = 0; misto < ascii.size(); ++misto) {
+            const qsizetype druhe = (misto + 17) % ascii.size();
+            QString text = ascii;
+            text[misto] = QChar(znak);
+            text[druhe] = u'š';
+            QByteArray bajty(ascii.size(), '~');
+            const bool radek = platform::encodeLineInto(text, CodePage::Windows1250, bajty.data());
+            const bool konec = znak == u'\n' || znak == u'\f';
+            EXPECT_EQ(radek, !konec) << misto << ' ' << int(znak);
+            if (konec)
+                continue;
+            QByteArray ocekavane = ascii.toLatin1();
+            ocekavane[misto] = bajt;
+            ocekavane[druhe] = '\x9a';
+            EXPECT_EQ(bajty, ocekavane) << misto << ' ' << int(znak);
         }
     }
 }

@@ -264,6 +264,39 @@ TEST(CBoExportTxtTest, APreparedLineWrittenManyTimesAtOnceGivesItsBytesThatManyT
     }
 }
 
+// The bytes of a file gather in a block of its own room, written out from a quarter of a
+// megabyte on: a line, a line written many times at once and empty lines each longer than the
+// whole room grow it, behind bytes already in it, and every byte comes out in its place.
+TEST(CBoExportTxtTest, PiecesLongerThanTheBlockGrowItAndKeepEveryByte)
+{
+    ZapisStranek zapis(QString{});
+    ZkusebniZapisovac& z = zapis.zapisovac;
+    QString dlouhy;
+    for (int i = 0; i < 150'000; ++i)
+        dlouhy += QStringLiteral("Žluť");
+    const CBoExport::HotovyRadek radek = z.PripravitRadek(QStringLiteral("Žluť"));
+    ASSERT_EQ(z.ZapisVystup([&] {
+        z.WriteRadekTextu(u"ab");
+        z.WriteRadekTextu(dlouhy);
+        z.WriteHotovyRadek(radek, 200'000);
+        z.WriteKonceRadku(300'000);
+        z.WriteRadekTextu(u"cd");
+    }),
+              1);
+    QByteArray ocekavane("ab\r\n");
+    for (int i = 0; i < 150'000; ++i)
+        ocekavane += "\x8E\x6C\x75\x9D";
+    ocekavane += "\r\n";
+    for (int i = 0; i < 200'000; ++i)
+        ocekavane += "\x8E\x6C\x75\x9D\r\n";
+    for (int i = 0; i < 300'000; ++i)
+        ocekavane += "\r\n";
+    ocekavane += "cd\r\n";
+    const QByteArray soubor = zapis.soubor();
+    ASSERT_EQ(soubor.size(), ocekavane.size());
+    EXPECT_TRUE(soubor == ocekavane);
+}
+
 // A line made once and written many times gives the bytes of its text and line end written
 // one by one: in each code page, on the chosen pages only, to a file and to a port.
 TEST(CBoExportTxtTest, APreparedLineWritesTheBytesOfItsTextAndLineEnd)
@@ -643,6 +676,7 @@ TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
     // The same fields in a line of its own room, which starts small and grows inside a field.
     ZkusebniZapisovac vRadkuSKoncem(parametryExportu(0), data, info);
     ZkusebniZapisovac vRadku(parametryExportu(0), data, info);
+    ZkusebniZapisovac cisty(parametryExportu(0), data, info);
     const char* const popisy[] = {"", " ", "Mzda", "Náhrada, dovolená", "Mzda\tzá", "Kč"};
     const char* const hodnoty[] = {"", " ", "1", "1 000", "1234567890123", "12\t3", "9|"};
     const char16_t konce[] = {u' ', u'|', u'\t'};
@@ -672,6 +706,18 @@ TEST(CBoExportTxtTest, AValueWithItsEndingApartIsLaidOutAsTheTextOfBoth)
                             vlastni.Znovu(u"|x");
                             vRadku.FormatFieldDo(vlastni, popis, QString(hodnota + QChar(konec)),
                                                  sirka, sirkaHodnoty, zalomit);
+                            EXPECT_EQ(vlastni.Text().toString(), ocekavany);
+                            // Texts without a tab and apart from the line, said to be so: the
+                            // same field without looking.
+                            if (popis.contains(u'\t') || hodnota.contains(u'\t') || konec == u'\t')
+                                continue;
+                            vlastni.Znovu(u"|x");
+                            cisty.FormatFieldDo(vlastni, popis, {hodnota, konec}, sirka,
+                                                sirkaHodnoty, zalomit, true);
+                            EXPECT_EQ(vlastni.Text().toString(), ocekavany);
+                            vlastni.Znovu(u"|x");
+                            cisty.FormatFieldDo(vlastni, popis, QString(hodnota + QChar(konec)),
+                                                sirka, sirkaHodnoty, zalomit, true);
                             EXPECT_EQ(vlastni.Text().toString(), ocekavany);
                         }
                     }

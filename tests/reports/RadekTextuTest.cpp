@@ -48,3 +48,27 @@ TEST(RadekTextuTest, ALineGrownPieceByPieceKeepsEveryPieceAndStartsAgainInItsRoo
     radek.Zkratit(0);
     EXPECT_TRUE(radek.isEmpty());
 }
+
+// Runs of 0 to 40 characters filled and copied in the middle of a line: each road (one by one,
+// four, eight and more at a time, the library's copy) writes exactly its characters and none
+// beside them.
+TEST(RadekTextuTest, AFillOrCopyOfAnyLengthWritesItsCharactersAndNoneBeside)
+{
+    QString zdroj;
+    for (int i = 0; i < 40; ++i)
+        zdroj += QChar(u'A' + i);
+    for (qsizetype n = 0; n <= 40; ++n) {
+        QString radek(50, u'.');
+        char16_t* const kam = reinterpret_cast<char16_t*>(radek.data()) + 5;
+        VyplnitZnaky(kam, n, u'-');
+        EXPECT_EQ(radek, QString(5, u'.') + QString(n, u'-') + QString(45 - n, u'.')) << n;
+        radek.fill(u'.');
+        KopirovatZnaky(kam, QStringView(zdroj).utf16(), n);
+        EXPECT_EQ(radek, QString(5, u'.') + zdroj.left(n) + QString(45 - n, u'.')) << n;
+    }
+    // No characters from no address.
+    char16_t znak = u'x';
+    KopirovatZnaky(&znak, nullptr, 0);
+    VyplnitZnaky(&znak, -3, u'-');
+    EXPECT_EQ(znak, u'x');
+}
