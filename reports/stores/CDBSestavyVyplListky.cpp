@@ -313,32 +313,74 @@ struct VyplListkyHashPohledu
     std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
 };
 
+// The rows of the firm's report user. The user's column first: it lies after the firm's in the
+// stored row, so that the first test reads the row's header as far as both at once and the
+// second finds it read.
+CDaoSqlText podminkaBehu(qint32 firma, qint32 uzivatel)
+{
+    CDaoSqlText podminka("uzivatel_id=");
+    podminka.appendValue(uzivatel);
+    podminka += " AND firma_id=";
+    podminka.appendValue(firma);
+    return podminka;
+}
+
+// The desktop kind's read of every stored line of the firm's report user, in the table's own
+// order (through the index each row would cost a second search of the table for its text).
+// Where the table holds no other lines, as with one firm and one report user, no row is tested:
+// the smallest and the largest (firm, user) in the firm's index are then both the run's, and so
+// is every pair that lies between them (a NULL comes first in the index and is never the run's,
+// a text or a fraction is never equal to a whole number). The ends are looked at once, before
+// the rows; and since one statement looks at them and reads the rows, both see the same table.
+CDaoSqlText vyberListkuBehu(qint32 firma, qint32 uzivatel)
+{
+    const auto jeBehu = [&](const char* smer) {
+        CDaoSqlText konec("(SELECT firma_id=");
+        konec.appendValue(firma);
+        konec += " AND uzivatel_id=";
+        konec.appendValue(uzivatel);
+        konec += QStringLiteral(" FROM ZSEST_VYPL_LISTKY ORDER BY firma_id%1, uzivatel_id%1 "
+                                "LIMIT 1) IS 1")
+                     .arg(QLatin1String(smer));
+        return konec;
+    };
+    const char* const radky = "SELECT pracovnik_id, radek, typ, text FROM jen CROSS JOIN "
+                              "ZSEST_VYPL_LISTKY NOT INDEXED WHERE ";
+    CDaoSqlText dotaz("WITH jen(beh) AS (SELECT ");
+    dotaz += jeBehu("");
+    dotaz += " AND ";
+    dotaz += jeBehu(" DESC");
+    dotaz += ") ";
+    dotaz += radky;
+    dotaz += "beh UNION ALL ";
+    dotaz += radky;
+    dotaz += "NOT beh AND ";
+    dotaz += podminkaBehu(firma, uzivatel);
+    return dotaz;
+}
+
 // Reads the stored lines of the firm's report user (of one employee when `pracovnik` is not
 // 0), handing each to `pridat` as (employee, row, kind, text): the desktop kind straight from
 // its statement with the text as the UTF-8 bytes SQLite keeps, the server kinds through the
 // recordset with the text read. A stored " " is handed as it is. A whole run's lines come in
-// the table's own order (through the index each row would cost a second search of the table
-// for its text), one employee's by row and kind.
+// the table's own order, one employee's by row and kind.
 template <class Pridat>
 void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
                     const QString& uzivFiltr, qint32 pracovnik, Pridat&& pridat)
 {
-    // The user's column first: it lies after the firm's in the stored row, so that the first
-    // test reads the row's header as far as both at once and the second finds it read.
-    CDaoSqlText vyber("uzivatel_id=");
-    vyber.appendValue(uzivatel);
-    vyber += " AND firma_id=";
-    vyber.appendValue(firma);
-    SestavyDotaz cteni("ZSEST_VYPL_LISTKY");
-    cteni.Sloupce({"pracovnik_id", "radek", "typ", "text"});
+    CDaoSqlText dotaz;
     if (pracovnik == 0) {
-        cteni.BezIndexu();
+        dotaz = vyberListkuBehu(firma, uzivatel);
     } else {
+        CDaoSqlText vyber = podminkaBehu(firma, uzivatel);
         vyber += " AND pracovnik_id=";
         vyber.appendValue(pracovnik);
-        cteni.Seradit(QStringLiteral("radek, typ"));
+        dotaz = SestavyDotaz("ZSEST_VYPL_LISTKY")
+                    .Sloupce({"pracovnik_id", "radek", "typ", "text"})
+                    .Kde(vyber)
+                    .Seradit(QStringLiteral("radek, typ"))
+                    .Text();
     }
-    const CDaoSqlText dotaz = cteni.Kde(vyber).Text();
     const bool primo = database && database->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
         pridat(qint32(r.Cislo(0)), int(quint8(r.Cislo(1))), quint8(r.Cislo(2)), r.TextUtf8(3));
     });

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -528,5 +529,79 @@ TEST_F(VyplListkySortTest, EachFormOfUtf8ComesBackAsQtReadsTheTextAlone)
         ASSERT_EQ(listek.size(), texty.size()) << forma;
         for (std::size_t i = 0; i < texty.size(); ++i)
             EXPECT_EQ(listek[i].text.toString(), QString::fromUtf8(texty[i])) << forma << " " << i;
+    }
+}
+
+// A whole run reads the lines of its own firm and report user alone, whatever else the store
+// holds: another user's lines (a user numbered below the run's or above it), lines of another
+// firm (below or above), and values that no user writes, left by another program: no firm, no
+// user, a fraction, a text. Without any of them every line is the run's, and all are read.
+TEST_F(VyplListkySortTest, AWholeRunReadsItsOwnFirmAndUsersLinesAlone)
+{
+    struct Pripad
+    {
+        // The user who writes the other lines (0: none), and how another program changes them.
+        qint32 uzivatel;
+        const char* zmena;
+    };
+    const Pripad pripady[] = {
+        {0, nullptr},
+        {8, nullptr},
+        {6, nullptr},
+        {8, "firma_id=2, uzivatel_id=7"},
+        {8, "firma_id=0, uzivatel_id=7"},
+        {8, "firma_id=NULL, uzivatel_id=7"},
+        {8, "uzivatel_id=NULL"},
+        {8, "uzivatel_id=7.5"},
+        {8, "uzivatel_id='x'"},
+    };
+    const auto vBehu = [&](qint32 uzivatel) {
+        prihlasitUzivatele(uzivatel);
+        m_sestavy.RefreshFiltry();
+    };
+    for (const Pripad& p : pripady) {
+        const std::string nazev = std::to_string(p.uzivatel) + " " + (p.zmena ? p.zmena : "");
+        // The last case's lines, the other ones too.
+        CDaoSqlText smazat("DELETE FROM ZSEST_VYPL_LISTKY WHERE pracovnik_id IN (20, 21, 30)");
+        m_data.RunSQL(smazat);
+        CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+        listek(20, "Divize", "Sklad", "S1", "Adam\n");
+        listek(21, "Divize", "Dílna", "S1", "Bureš\n");
+        CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+        if (p.uzivatel != 0) {
+            // Another user's slips: one for the run's employee 20, one for an employee of their
+            // own.
+            vBehu(p.uzivatel);
+            CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+            listek(20, "Cizí", "Cizí", "S9", "Cizí\n");
+            listek(30, "Cizí", "Cizí", "S9", "Cizí\n");
+            CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+            vBehu(7);
+            if (p.zmena) {
+                CDaoSqlText zmena(
+                    QStringLiteral("UPDATE ZSEST_VYPL_LISTKY SET %1 WHERE uzivatel_id=%2")
+                        .arg(QLatin1String(p.zmena))
+                        .arg(p.uzivatel));
+                m_data.RunSQL(zmena);
+            }
+        }
+        std::vector<qint32> poradi;
+        std::vector<std::pair<int, int>> velikosti;
+        std::vector<QString> skupiny;
+        std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0,
+                                                             &radky);
+        // Dílna before Sklad.
+        EXPECT_EQ(poradi, (std::vector<qint32>{21, 20})) << nazev;
+        ASSERT_EQ(radky.size(), 2u) << nazev;
+        ASSERT_EQ(radky[20].size(), 4u) << nazev;
+        EXPECT_EQ(radky[20][1].text, QStringLiteral("Adam\n")) << nazev;
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+        EXPECT_EQ(poradi, (std::vector<qint32>{21, 20})) << nazev;
+        ASSERT_EQ(blok.Listek(20).size(), 4u) << nazev;
+        EXPECT_EQ(blok.Listek(20)[1].text, QStringLiteral("Adam\n")) << nazev;
+        EXPECT_EQ(blok.Listek(21).size(), 4u) << nazev;
+        EXPECT_TRUE(blok.Listek(30).empty()) << nazev;
     }
 }
