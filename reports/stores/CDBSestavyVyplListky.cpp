@@ -442,17 +442,22 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         std::size_t kolo = std::size_t(-1);
         std::uint32_t misto = 0;
     };
+    // The entries of texts, and those of the ids: one a slip, their room made once for all, so
+    // that none moves.
     std::deque<Prvek> prvky;
+    std::vector<Prvek> prvkyCisel;
+    prvkyCisel.reserve(pocet);
     std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu> podleTextu;
-    // The ids as texts, one after another in one text whose room is made once for the longest
-    // ids (ten digits and a sign), so that it never moves: the entries look into it.
-    constexpr qsizetype kZnakuCisla = 11;
-    QString cisla;
-    cisla.reserve(qsizetype(pocet) * kZnakuCisla);
-    const auto cisloTextem = [&cisla](qint32 id) {
+    // The ids as texts, each at the end of a room of its own for the longest ids (ten digits and
+    // a sign) in one block made once: the entries look into it.
+    constexpr std::size_t kZnakuCisla = 11;
+    const std::unique_ptr<char16_t[]> cisla =
+        std::make_unique_for_overwrite<char16_t[]>(pocet * kZnakuCisla);
+    char16_t* volneCislo = cisla.get();
+    const auto cisloTextem = [&volneCislo](qint32 id) {
         // The decimal digits, a minus before a negative id, as QString::number writes them.
-        char16_t znaky[kZnakuCisla];
-        char16_t* prvni = std::end(znaky);
+        char16_t* const konec = volneCislo + kZnakuCisla;
+        char16_t* prvni = konec;
         quint32 zbytek = id < 0 ? 0u - quint32(id) : quint32(id);
         do {
             *--prvni = char16_t(u'0' + zbytek % 10);
@@ -460,9 +465,8 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         } while (zbytek != 0);
         if (id < 0)
             *--prvni = u'-';
-        const qsizetype od = cisla.size();
-        cisla.append(reinterpret_cast<const QChar*>(prvni), std::end(znaky) - prvni);
-        return QStringView(cisla).sliced(od);
+        volneCislo = konec;
+        return QStringView(prvni, konec);
     };
     // A slip in the order: its employee, size, group text and the span of its key's parts in
     // `razeni`.
@@ -505,7 +509,7 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             razeni.push_back(prvek);
         }
         // The id is the slip's own.
-        razeni.push_back(&prvky.emplace_back(
+        razeni.push_back(&prvkyCisel.emplace_back(
             Prvek{klic.back(), std::nullopt, id >= 0, id >= 0 ? cislaJakoText(quint32(id)) : 0}));
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
@@ -602,11 +606,18 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
     poradi.reserve(polozky.size());
     velikosti.reserve(polozky.size());
     skupiny.reserve(polozky.size());
+    // Slips of the same first entry (one department's, one after another) share its group text.
+    const Prvek* prvniPredchoziho = nullptr;
     for (const Razena& r : razene) {
         const Polozka& p = polozky[r.polozka];
         poradi.push_back(p.pracovnik);
         velikosti.emplace_back(p.pocet, p.hlavicka);
-        skupiny.push_back(p.skupina.toString());
+        const Prvek* const prvni = razeni[p.od];
+        if (prvni == prvniPredchoziho)
+            skupiny.push_back(skupiny.back());
+        else
+            skupiny.push_back(p.skupina.toString());
+        prvniPredchoziho = prvni;
     }
 }
 
