@@ -203,22 +203,32 @@ struct ListekPoradi
     bool maJmeno = false;
 };
 
+// The lines come by row and kind: the first numbered one has the lowest number, the last line
+// the highest, and the walk ends once later lines can change nothing: an end-of-header row, a
+// header line with a text and a name line found (the first lines of most slips).
 template <class Radek> ListekPoradi poradiListku(std::span<const Radek> radky)
 {
     ListekPoradi l;
+    if (!radky.empty())
+        l.nejvyssi = radky.back().radek;
+    const auto vse = [&l] { return l.hlavicka != 0 && !l.titul.isEmpty() && l.maJmeno; };
     for (const Radek& x : radky) {
-        if (x.radek != 0) {
-            l.nejnizsi = l.nejnizsi == 0 ? x.radek : std::min(l.nejnizsi, x.radek);
-            l.nejvyssi = std::max(l.nejvyssi, x.radek);
-        }
+        if (x.radek != 0 && l.nejnizsi == 0)
+            l.nejnizsi = x.radek;
         if (x.typ == 7 && l.hlavicka == 0) {
             l.hlavicka = x.radek;
+            if (vse())
+                break;
         } else if (x.typ == 1 && (!l.maTitul || l.titul.isEmpty())) {
             l.titul = x.text;
             l.maTitul = true;
+            if (vse())
+                break;
         } else if (x.typ == 2 && !l.maJmeno) {
             l.jmeno = x.text;
             l.maJmeno = true;
+            if (vse())
+                break;
         }
     }
     return l;

@@ -605,3 +605,47 @@ TEST_F(VyplListkySortTest, AWholeRunReadsItsOwnFirmAndUsersLinesAlone)
         EXPECT_TRUE(blok.Listek(30).empty()) << nazev;
     }
 }
+
+// The order takes from a slip its first header line with a text, its first name line and its
+// first end-of-header row other than row 0, wherever they lie among its lines: an empty header
+// line and an end-of-header line in row 0 before them, the name line after the header's end, an
+// end-of-header line in row 0 after the header line and the name line.
+TEST_F(VyplListkySortTest, TheOrderFindsTheHeaderTextNameAndHeadersEndWhereverTheyLie)
+{
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 0, 1, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 0, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 1, 2, QStringLiteral("Bureš\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 2, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 3, 1, QStringLiteral("D\nZadní\nS\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 4, 5, QStringLiteral("x"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(32, 0, 1, QStringLiteral("D\nPřední\nS\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(32, 1, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(32, 2, 2, QStringLiteral("Adam\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(32, 3, 5, QStringLiteral("y"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 0, 1, QStringLiteral("D\nDílna\nS\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 0, 2, QStringLiteral("Cyril\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 0, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 1, 5, QStringLiteral("z"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 2, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    // Dílna, Přední, Zadní; 33 spans rows 1 to 2 and its header ends in row 2, 32 spans rows 1
+    // to 3 and its header ends in row 1, 31 spans rows 1 to 4 and its header ends in row 2.
+    const std::vector<qint32> poradi{33, 32, 31};
+    const std::vector<std::pair<int, int>> velikosti{{2, 2}, {3, 1}, {4, 2}};
+    const std::vector<QString> skupiny{QStringLiteral("Dílna"), QStringLiteral("Přední"),
+                                       QStringLiteral("Zadní")};
+    std::vector<qint32> p;
+    std::vector<std::pair<int, int>> v;
+    std::vector<QString> s;
+    std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, 0, &radky);
+    EXPECT_EQ(p, poradi);
+    EXPECT_EQ(v, velikosti);
+    EXPECT_EQ(s, skupiny);
+    CDBSestavyVyplListky::VyplListkyCteni blok;
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, blok);
+    EXPECT_EQ(p, poradi);
+    EXPECT_EQ(v, velikosti);
+    EXPECT_EQ(s, skupiny);
+}
