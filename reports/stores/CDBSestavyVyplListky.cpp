@@ -323,6 +323,35 @@ struct VyplListkyHashPohledu
     std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
 };
 
+// Two of the keys' texts alike, unit by unit as QStringView compares them: the parts are a few
+// characters each, compared four at a time here rather than by a call each.
+bool stejneTexty(QStringView a, QStringView b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t* const x = a.utf16();
+    const char16_t* const y = b.utf16();
+    qsizetype i = 0;
+    for (; a.size() - i >= 4; i += 4) {
+        std::uint64_t ctyriA = 0;
+        std::uint64_t ctyriB = 0;
+        std::memcpy(&ctyriA, x + i, sizeof ctyriA);
+        std::memcpy(&ctyriB, y + i, sizeof ctyriB);
+        if (ctyriA != ctyriB)
+            return false;
+    }
+    for (; i < a.size(); ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+
+struct VyplListkyStejnePohledy
+{
+    bool operator()(QStringView a, QStringView b) const noexcept { return stejneTexty(a, b); }
+};
+
 // The rows of the firm's report user. The user's column first: it lies after the firm's in the
 // stored row, so that the first test reads the row's header as far as both at once and the
 // second finds it read.
@@ -457,7 +486,8 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
     std::deque<Prvek> prvky;
     std::vector<Prvek> prvkyCisel;
     prvkyCisel.reserve(pocet);
-    std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu> podleTextu;
+    std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu, VyplListkyStejnePohledy>
+        podleTextu;
     // The ids as texts, each at the end of a room of its own for the longest ids (ten digits and
     // a sign) in one block made once: the entries look into it.
     constexpr std::size_t kZnakuCisla = 11;
@@ -507,7 +537,7 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             Prvek* prvek = nullptr;
             if (predchozi && i + 1 < predchozi->delka) {
                 Prvek* const tam = razeni[predchozi->od + i];
-                if (tam->text == klic[i])
+                if (stejneTexty(tam->text, klic[i]))
                     prvek = tam;
             }
             if (!prvek) {
@@ -524,10 +554,10 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
         const int velikost = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
+        // The group text: the first part up to a tab, found by the short-text search.
         const QStringView prvni = klic.front();
-        const qsizetype tab = prvni.indexOf(u'\t');
-        polozky.push_back(
-            {id, velikost, l.hlavicka, tab < 0 ? prvni : prvni.first(tab), od, klic.size()});
+        const QStringView skupina = prvni.first(NajitZnak(prvni.utf16(), 0, prvni.size(), u'\t'));
+        polozky.push_back({id, velikost, l.hlavicka, skupina, od, klic.size()});
     });
     const auto klicPrvku = [&kolace](Prvek* p) -> const QCollatorSortKey& {
         if (!p->klic)

@@ -649,3 +649,30 @@ TEST_F(VyplListkySortTest, TheOrderFindsTheHeaderTextNameAndHeadersEndWhereverTh
     EXPECT_EQ(v, velikosti);
     EXPECT_EQ(s, skupiny);
 }
+
+// Slips one after another whose departments differ in their last characters alone are ordered
+// by their own departments, not the one before's; a group text ends at a tab.
+TEST_F(VyplListkySortTest, DepartmentsThatDifferLateAreTheirOwnAndAGroupEndsAtATab)
+{
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    listek(41, "Divize", "Sklad 1", "S1", "Zeman\n");
+    listek(42, "Divize", "Sklad 2", "S1", "Adam\n");
+    listek(43, "Divize", "Sklad 1\tnoc", "S1", "Bílý\n");
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    // Sklad 1 before the longer Sklad 1 and its night shift, both before Sklad 2: the names do
+    // not decide.
+    const std::vector<qint32> poradi{41, 43, 42};
+    const std::vector<QString> skupiny{QStringLiteral("Sklad 1"), QStringLiteral("Sklad 1"),
+                                       QStringLiteral("Sklad 2")};
+    std::vector<qint32> p;
+    std::vector<std::pair<int, int>> v;
+    std::vector<QString> s;
+    std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, 0, &radky);
+    EXPECT_EQ(p, poradi);
+    EXPECT_EQ(s, skupiny);
+    CDBSestavyVyplListky::VyplListkyCteni blok;
+    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, blok);
+    EXPECT_EQ(p, poradi);
+    EXPECT_EQ(s, skupiny);
+}
