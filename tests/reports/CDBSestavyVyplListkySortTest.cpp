@@ -64,6 +64,34 @@ protected:
         return vysledek;
     }
 
+    // Both reads of a whole run, in lines of their own and in one block, give this print order
+    // and these groups, and these sizes where given.
+    void ocekavatPoradi(const std::vector<qint32>& poradi, const std::vector<QString>& skupiny,
+                        const std::vector<std::pair<int, int>>* velikosti = nullptr)
+    {
+        std::vector<qint32> p;
+        std::vector<std::pair<int, int>> v;
+        std::vector<QString> s;
+        std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, 0, &radky);
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        std::vector<qint32> pBloku;
+        std::vector<std::pair<int, int>> vBloku;
+        std::vector<QString> sBloku;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(pBloku, vBloku, sBloku, 1, blok);
+        const auto overit = [&](const char* cteni, const std::vector<qint32>& pp,
+                                const std::vector<std::pair<int, int>>& vv,
+                                const std::vector<QString>& ss) {
+            EXPECT_EQ(pp, poradi) << cteni;
+            EXPECT_EQ(ss, skupiny) << cteni;
+            if (velikosti) {
+                EXPECT_EQ(vv, *velikosti) << cteni;
+            }
+        };
+        overit("lines", p, v, s);
+        overit("block", pBloku, vBloku, sBloku);
+    }
+
     CDBSestavy m_sestavy;
 };
 
@@ -635,19 +663,7 @@ TEST_F(VyplListkySortTest, TheOrderFindsTheHeaderTextNameAndHeadersEndWhereverTh
     const std::vector<std::pair<int, int>> velikosti{{2, 2}, {3, 1}, {4, 2}};
     const std::vector<QString> skupiny{QStringLiteral("Dílna"), QStringLiteral("Přední"),
                                        QStringLiteral("Zadní")};
-    std::vector<qint32> p;
-    std::vector<std::pair<int, int>> v;
-    std::vector<QString> s;
-    std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
-    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, 0, &radky);
-    EXPECT_EQ(p, poradi);
-    EXPECT_EQ(v, velikosti);
-    EXPECT_EQ(s, skupiny);
-    CDBSestavyVyplListky::VyplListkyCteni blok;
-    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, blok);
-    EXPECT_EQ(p, poradi);
-    EXPECT_EQ(v, velikosti);
-    EXPECT_EQ(s, skupiny);
+    ocekavatPoradi(poradi, skupiny, &velikosti);
 }
 
 // Slips one after another whose departments differ in their last characters alone are ordered
@@ -664,15 +680,5 @@ TEST_F(VyplListkySortTest, DepartmentsThatDifferLateAreTheirOwnAndAGroupEndsAtAT
     const std::vector<qint32> poradi{41, 43, 42};
     const std::vector<QString> skupiny{QStringLiteral("Sklad 1"), QStringLiteral("Sklad 1"),
                                        QStringLiteral("Sklad 2")};
-    std::vector<qint32> p;
-    std::vector<std::pair<int, int>> v;
-    std::vector<QString> s;
-    std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
-    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, 0, &radky);
-    EXPECT_EQ(p, poradi);
-    EXPECT_EQ(s, skupiny);
-    CDBSestavyVyplListky::VyplListkyCteni blok;
-    CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, blok);
-    EXPECT_EQ(p, poradi);
-    EXPECT_EQ(s, skupiny);
+    ocekavatPoradi(poradi, skupiny);
 }
