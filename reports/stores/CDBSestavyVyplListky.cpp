@@ -203,22 +203,32 @@ struct ListekPoradi
     bool maJmeno = false;
 };
 
+// The lines come by row and kind: the first numbered one has the lowest number, the last line
+// the highest, and the walk ends once later lines can change nothing: an end-of-header row, a
+// header line with a text and a name line found (the first lines of most slips).
 template <class Radek> ListekPoradi poradiListku(std::span<const Radek> radky)
 {
     ListekPoradi l;
+    if (!radky.empty())
+        l.nejvyssi = radky.back().radek;
+    const auto vse = [&l] { return l.hlavicka != 0 && !l.titul.isEmpty() && l.maJmeno; };
     for (const Radek& x : radky) {
-        if (x.radek != 0) {
-            l.nejnizsi = l.nejnizsi == 0 ? x.radek : std::min(l.nejnizsi, x.radek);
-            l.nejvyssi = std::max(l.nejvyssi, x.radek);
-        }
+        if (x.radek != 0 && l.nejnizsi == 0)
+            l.nejnizsi = x.radek;
         if (x.typ == 7 && l.hlavicka == 0) {
             l.hlavicka = x.radek;
+            if (vse())
+                break;
         } else if (x.typ == 1 && (!l.maTitul || l.titul.isEmpty())) {
             l.titul = x.text;
             l.maTitul = true;
+            if (vse())
+                break;
         } else if (x.typ == 2 && !l.maJmeno) {
             l.jmeno = x.text;
             l.maJmeno = true;
+            if (vse())
+                break;
         }
     }
     return l;
@@ -313,32 +323,103 @@ struct VyplListkyHashPohledu
     std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
 };
 
+// Two of the keys' texts alike, unit by unit as QStringView compares them: the parts are a few
+// characters each, compared four at a time here rather than by a call each.
+bool stejneTexty(QStringView a, QStringView b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t* const x = a.utf16();
+    const char16_t* const y = b.utf16();
+    qsizetype i = 0;
+    for (; a.size() - i >= 4; i += 4) {
+        std::uint64_t ctyriA = 0;
+        std::uint64_t ctyriB = 0;
+        std::memcpy(&ctyriA, x + i, sizeof ctyriA);
+        std::memcpy(&ctyriB, y + i, sizeof ctyriB);
+        if (ctyriA != ctyriB)
+            return false;
+    }
+    for (; i < a.size(); ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+
+struct VyplListkyStejnePohledy
+{
+    bool operator()(QStringView a, QStringView b) const noexcept { return stejneTexty(a, b); }
+};
+
+// The rows of the firm's report user. The user's column first: it lies after the firm's in the
+// stored row, so that the first test reads the row's header as far as both at once and the
+// second finds it read.
+CDaoSqlText podminkaBehu(qint32 firma, qint32 uzivatel)
+{
+    CDaoSqlText podminka("uzivatel_id=");
+    podminka.appendValue(uzivatel);
+    podminka += " AND firma_id=";
+    podminka.appendValue(firma);
+    return podminka;
+}
+
+// The desktop kind's read of every stored line of the firm's report user, in the table's own
+// order (through the index each row would cost a second search of the table for its text).
+// Where the table holds no other lines, as with one firm and one report user, no row is tested:
+// the smallest and the largest (firm, user) in the firm's index are then both the run's, and so
+// is every pair that lies between them (a NULL comes first in the index and is never the run's,
+// a text or a fraction is never equal to a whole number). The ends are looked at once, before
+// the rows; and since one statement looks at them and reads the rows, both see the same table.
+CDaoSqlText vyberListkuBehu(qint32 firma, qint32 uzivatel)
+{
+    const auto jeBehu = [&](const char* smer) {
+        CDaoSqlText konec("(SELECT firma_id=");
+        konec.appendValue(firma);
+        konec += " AND uzivatel_id=";
+        konec.appendValue(uzivatel);
+        konec += QStringLiteral(" FROM ZSEST_VYPL_LISTKY ORDER BY firma_id%1, uzivatel_id%1 "
+                                "LIMIT 1) IS 1")
+                     .arg(QLatin1String(smer));
+        return konec;
+    };
+    const char* const radky = "SELECT pracovnik_id, radek, typ, text FROM jen CROSS JOIN "
+                              "ZSEST_VYPL_LISTKY NOT INDEXED WHERE ";
+    CDaoSqlText dotaz("WITH jen(beh) AS (SELECT ");
+    dotaz += jeBehu("");
+    dotaz += " AND ";
+    dotaz += jeBehu(" DESC");
+    dotaz += ") ";
+    dotaz += radky;
+    dotaz += "beh UNION ALL ";
+    dotaz += radky;
+    dotaz += "NOT beh AND ";
+    dotaz += podminkaBehu(firma, uzivatel);
+    return dotaz;
+}
+
 // Reads the stored lines of the firm's report user (of one employee when `pracovnik` is not
 // 0), handing each to `pridat` as (employee, row, kind, text): the desktop kind straight from
 // its statement with the text as the UTF-8 bytes SQLite keeps, the server kinds through the
 // recordset with the text read. A stored " " is handed as it is. A whole run's lines come in
-// the table's own order (through the index each row would cost a second search of the table
-// for its text), one employee's by row and kind.
+// the table's own order, one employee's by row and kind.
 template <class Pridat>
 void cistVyplListky(CDaoODBCDatabase* database, qint32 firma, qint32 uzivatel,
                     const QString& uzivFiltr, qint32 pracovnik, Pridat&& pridat)
 {
-    // The user's column first: it lies after the firm's in the stored row, so that the first
-    // test reads the row's header as far as both at once and the second finds it read.
-    CDaoSqlText vyber("uzivatel_id=");
-    vyber.appendValue(uzivatel);
-    vyber += " AND firma_id=";
-    vyber.appendValue(firma);
-    SestavyDotaz cteni("ZSEST_VYPL_LISTKY");
-    cteni.Sloupce({"pracovnik_id", "radek", "typ", "text"});
+    CDaoSqlText dotaz;
     if (pracovnik == 0) {
-        cteni.BezIndexu();
+        dotaz = vyberListkuBehu(firma, uzivatel);
     } else {
+        CDaoSqlText vyber = podminkaBehu(firma, uzivatel);
         vyber += " AND pracovnik_id=";
         vyber.appendValue(pracovnik);
-        cteni.Seradit(QStringLiteral("radek, typ"));
+        dotaz = SestavyDotaz("ZSEST_VYPL_LISTKY")
+                    .Sloupce({"pracovnik_id", "radek", "typ", "text"})
+                    .Kde(vyber)
+                    .Seradit(QStringLiteral("radek, typ"))
+                    .Text();
     }
-    const CDaoSqlText dotaz = cteni.Kde(vyber).Text();
     const bool primo = database && database->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
         pridat(qint32(r.Cislo(0)), int(quint8(r.Cislo(1))), quint8(r.Cislo(2)), r.TextUtf8(3));
     });
@@ -400,17 +481,23 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         std::size_t kolo = std::size_t(-1);
         std::uint32_t misto = 0;
     };
+    // The entries of texts, and those of the ids: one a slip, their room made once for all, so
+    // that none moves.
     std::deque<Prvek> prvky;
-    std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu> podleTextu;
-    // The ids as texts, one after another in one text whose room is made once for the longest
-    // ids (ten digits and a sign), so that it never moves: the entries look into it.
-    constexpr qsizetype kZnakuCisla = 11;
-    QString cisla;
-    cisla.reserve(qsizetype(pocet) * kZnakuCisla);
-    const auto cisloTextem = [&cisla](qint32 id) {
+    std::vector<Prvek> prvkyCisel;
+    prvkyCisel.reserve(pocet);
+    std::unordered_map<QStringView, Prvek*, VyplListkyHashPohledu, VyplListkyStejnePohledy>
+        podleTextu;
+    // The ids as texts, each at the end of a room of its own for the longest ids (ten digits and
+    // a sign) in one block made once: the entries look into it.
+    constexpr std::size_t kZnakuCisla = 11;
+    const std::unique_ptr<char16_t[]> cisla =
+        std::make_unique_for_overwrite<char16_t[]>(pocet * kZnakuCisla);
+    char16_t* volneCislo = cisla.get();
+    const auto cisloTextem = [&volneCislo](qint32 id) {
         // The decimal digits, a minus before a negative id, as QString::number writes them.
-        char16_t znaky[kZnakuCisla];
-        char16_t* prvni = std::end(znaky);
+        char16_t* const konec = volneCislo + kZnakuCisla;
+        char16_t* prvni = konec;
         quint32 zbytek = id < 0 ? 0u - quint32(id) : quint32(id);
         do {
             *--prvni = char16_t(u'0' + zbytek % 10);
@@ -418,9 +505,8 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         } while (zbytek != 0);
         if (id < 0)
             *--prvni = u'-';
-        const qsizetype od = cisla.size();
-        cisla.append(reinterpret_cast<const QChar*>(prvni), std::end(znaky) - prvni);
-        return QStringView(cisla).sliced(od);
+        volneCislo = konec;
+        return QStringView(prvni, konec);
     };
     // A slip in the order: its employee, size, group text and the span of its key's parts in
     // `razeni`.
@@ -451,7 +537,7 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             Prvek* prvek = nullptr;
             if (predchozi && i + 1 < predchozi->delka) {
                 Prvek* const tam = razeni[predchozi->od + i];
-                if (tam->text == klic[i])
+                if (stejneTexty(tam->text, klic[i]))
                     prvek = tam;
             }
             if (!prvek) {
@@ -463,15 +549,15 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             razeni.push_back(prvek);
         }
         // The id is the slip's own.
-        razeni.push_back(&prvky.emplace_back(
+        razeni.push_back(&prvkyCisel.emplace_back(
             Prvek{klic.back(), std::nullopt, id >= 0, id >= 0 ? cislaJakoText(quint32(id)) : 0}));
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
         const int velikost = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
+        // The group text: the first part up to a tab, found by the short-text search.
         const QStringView prvni = klic.front();
-        const qsizetype tab = prvni.indexOf(u'\t');
-        polozky.push_back(
-            {id, velikost, l.hlavicka, tab < 0 ? prvni : prvni.first(tab), od, klic.size()});
+        const QStringView skupina = prvni.first(NajitZnak(prvni.utf16(), 0, prvni.size(), u'\t'));
+        polozky.push_back({id, velikost, l.hlavicka, skupina, od, klic.size()});
     });
     const auto klicPrvku = [&kolace](Prvek* p) -> const QCollatorSortKey& {
         if (!p->klic)
@@ -560,11 +646,18 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
     poradi.reserve(polozky.size());
     velikosti.reserve(polozky.size());
     skupiny.reserve(polozky.size());
+    // Slips of the same first entry (one department's, one after another) share its group text.
+    const Prvek* prvniPredchoziho = nullptr;
     for (const Razena& r : razene) {
         const Polozka& p = polozky[r.polozka];
         poradi.push_back(p.pracovnik);
         velikosti.emplace_back(p.pocet, p.hlavicka);
-        skupiny.push_back(p.skupina.toString());
+        const Prvek* const prvni = razeni[p.od];
+        if (prvni == prvniPredchoziho)
+            skupiny.push_back(skupiny.back());
+        else
+            skupiny.push_back(p.skupina.toString());
+        prvniPredchoziho = prvni;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,34 @@ protected:
         // Within a slip its lines by row, then kind.
         EXPECT_EQ(radky, (std::vector<int>{1, 2, 15, 25})) << int(trideni);
         return vysledek;
+    }
+
+    // Both reads of a whole run, in lines of their own and in one block, give this print order
+    // and these groups, and these sizes where given.
+    void ocekavatPoradi(const std::vector<qint32>& poradi, const std::vector<QString>& skupiny,
+                        const std::vector<std::pair<int, int>>* velikosti = nullptr)
+    {
+        std::vector<qint32> p;
+        std::vector<std::pair<int, int>> v;
+        std::vector<QString> s;
+        std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(p, v, s, 1, 0, &radky);
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        std::vector<qint32> pBloku;
+        std::vector<std::pair<int, int>> vBloku;
+        std::vector<QString> sBloku;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(pBloku, vBloku, sBloku, 1, blok);
+        const auto overit = [&](const char* cteni, const std::vector<qint32>& pp,
+                                const std::vector<std::pair<int, int>>& vv,
+                                const std::vector<QString>& ss) {
+            EXPECT_EQ(pp, poradi) << cteni;
+            EXPECT_EQ(ss, skupiny) << cteni;
+            if (velikosti) {
+                EXPECT_EQ(vv, *velikosti) << cteni;
+            }
+        };
+        overit("lines", p, v, s);
+        overit("block", pBloku, vBloku, sBloku);
     }
 
     CDBSestavy m_sestavy;
@@ -529,4 +558,127 @@ TEST_F(VyplListkySortTest, EachFormOfUtf8ComesBackAsQtReadsTheTextAlone)
         for (std::size_t i = 0; i < texty.size(); ++i)
             EXPECT_EQ(listek[i].text.toString(), QString::fromUtf8(texty[i])) << forma << " " << i;
     }
+}
+
+// A whole run reads the lines of its own firm and report user alone, whatever else the store
+// holds: another user's lines (a user numbered below the run's or above it), lines of another
+// firm (below or above), and values that no user writes, left by another program: no firm, no
+// user, a fraction, a text. Without any of them every line is the run's, and all are read.
+TEST_F(VyplListkySortTest, AWholeRunReadsItsOwnFirmAndUsersLinesAlone)
+{
+    struct Pripad
+    {
+        // The user who writes the other lines (0: none), and how another program changes them.
+        qint32 uzivatel;
+        const char* zmena;
+    };
+    const Pripad pripady[] = {
+        {0, nullptr},
+        {8, nullptr},
+        {6, nullptr},
+        {8, "firma_id=2, uzivatel_id=7"},
+        {8, "firma_id=0, uzivatel_id=7"},
+        {8, "firma_id=NULL, uzivatel_id=7"},
+        {8, "uzivatel_id=NULL"},
+        {8, "uzivatel_id=7.5"},
+        {8, "uzivatel_id='x'"},
+    };
+    const auto vBehu = [&](qint32 uzivatel) {
+        prihlasitUzivatele(uzivatel);
+        m_sestavy.RefreshFiltry();
+    };
+    for (const Pripad& p : pripady) {
+        const std::string nazev = std::to_string(p.uzivatel) + " " + (p.zmena ? p.zmena : "");
+        // The last case's lines, the other ones too.
+        CDaoSqlText smazat("DELETE FROM ZSEST_VYPL_LISTKY WHERE pracovnik_id IN (20, 21, 30)");
+        m_data.RunSQL(smazat);
+        CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+        listek(20, "Divize", "Sklad", "S1", "Adam\n");
+        listek(21, "Divize", "Dílna", "S1", "Bureš\n");
+        CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+        if (p.uzivatel != 0) {
+            // Another user's slips: one for the run's employee 20, one for an employee of their
+            // own.
+            vBehu(p.uzivatel);
+            CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+            listek(20, "Cizí", "Cizí", "S9", "Cizí\n");
+            listek(30, "Cizí", "Cizí", "S9", "Cizí\n");
+            CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+            vBehu(7);
+            if (p.zmena) {
+                CDaoSqlText zmena(
+                    QStringLiteral("UPDATE ZSEST_VYPL_LISTKY SET %1 WHERE uzivatel_id=%2")
+                        .arg(QLatin1String(p.zmena))
+                        .arg(p.uzivatel));
+                m_data.RunSQL(zmena);
+            }
+        }
+        std::vector<qint32> poradi;
+        std::vector<std::pair<int, int>> velikosti;
+        std::vector<QString> skupiny;
+        std::map<qint32, std::vector<CDBSestavyVyplListky::VyplListekRadek>> radky;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, 0,
+                                                             &radky);
+        // Dílna before Sklad.
+        EXPECT_EQ(poradi, (std::vector<qint32>{21, 20})) << nazev;
+        ASSERT_EQ(radky.size(), 2u) << nazev;
+        ASSERT_EQ(radky[20].size(), 4u) << nazev;
+        EXPECT_EQ(radky[20][1].text, QStringLiteral("Adam\n")) << nazev;
+        CDBSestavyVyplListky::VyplListkyCteni blok;
+        CDBSestavyVyplListky(m_sestavy).LoadVyplListkyPoradi(poradi, velikosti, skupiny, 1, blok);
+        EXPECT_EQ(poradi, (std::vector<qint32>{21, 20})) << nazev;
+        ASSERT_EQ(blok.Listek(20).size(), 4u) << nazev;
+        EXPECT_EQ(blok.Listek(20)[1].text, QStringLiteral("Adam\n")) << nazev;
+        EXPECT_EQ(blok.Listek(21).size(), 4u) << nazev;
+        EXPECT_TRUE(blok.Listek(30).empty()) << nazev;
+    }
+}
+
+// The order takes from a slip its first header line with a text, its first name line and its
+// first end-of-header row other than row 0, wherever they lie among its lines: an empty header
+// line and an end-of-header line in row 0 before them, the name line after the header's end, an
+// end-of-header line in row 0 after the header line and the name line.
+TEST_F(VyplListkySortTest, TheOrderFindsTheHeaderTextNameAndHeadersEndWhereverTheyLie)
+{
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 0, 1, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 0, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 1, 2, QStringLiteral("Bureš\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 2, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 3, 1, QStringLiteral("D\nZadní\nS\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(31, 4, 5, QStringLiteral("x"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(32, 0, 1, QStringLiteral("D\nPřední\nS\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(32, 1, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(32, 2, 2, QStringLiteral("Adam\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(32, 3, 5, QStringLiteral("y"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 0, 1, QStringLiteral("D\nDílna\nS\n\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 0, 2, QStringLiteral("Cyril\n"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 0, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 1, 5, QStringLiteral("z"));
+    CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(33, 2, 7, QString());
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    // Dílna, Přední, Zadní; 33 spans rows 1 to 2 and its header ends in row 2, 32 spans rows 1
+    // to 3 and its header ends in row 1, 31 spans rows 1 to 4 and its header ends in row 2.
+    const std::vector<qint32> poradi{33, 32, 31};
+    const std::vector<std::pair<int, int>> velikosti{{2, 2}, {3, 1}, {4, 2}};
+    const std::vector<QString> skupiny{QStringLiteral("Dílna"), QStringLiteral("Přední"),
+                                       QStringLiteral("Zadní")};
+    ocekavatPoradi(poradi, skupiny, &velikosti);
+}
+
+// Slips one after another whose departments differ in their last characters alone are ordered
+// by their own departments, not the one before's; a group text ends at a tab.
+TEST_F(VyplListkySortTest, DepartmentsThatDifferLateAreTheirOwnAndAGroupEndsAtATab)
+{
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    listek(41, "Divize", "Sklad 1", "S1", "Zeman\n");
+    listek(42, "Divize", "Sklad 2", "S1", "Adam\n");
+    listek(43, "Divize", "Sklad 1\tnoc", "S1", "Bílý\n");
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+    // Sklad 1 before the longer Sklad 1 and its night shift, both before Sklad 2: the names do
+    // not decide.
+    const std::vector<qint32> poradi{41, 43, 42};
+    const std::vector<QString> skupiny{QStringLiteral("Sklad 1"), QStringLiteral("Sklad 1"),
+                                       QStringLiteral("Sklad 2")};
+    ocekavatPoradi(poradi, skupiny);
 }
