@@ -492,7 +492,7 @@ CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& t
         sqlite3_finalize(posledni.prikaz);
         m_prikazy.pop_back();
     }
-    m_prikazy.push_front({text, prikaz, {}, {}, -1, {}, {}});
+    m_prikazy.push_front({text, prikaz, {}, {}, -1, {}, {}, {}});
     m_podleTextu.emplace(text, m_prikazy.begin());
     return m_prikazy.begin();
 }
@@ -548,41 +548,96 @@ sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const CDaoRadekZapisu& hod
 {
     sqlite3_stmt* const prikaz = kept.prikaz;
     pripravitVazbu(prikaz, qsizetype(hodnoty.size()), 0, kept.texty);
-    // The count of parameters is the statement's own, so the list has the same length each
-    // time but after another binding emptied it.
+    // The count of parameters is the statement's own, so the lists have the same length each
+    // time but after another binding emptied them.
     kept.vazby.resize(hodnoty.size());
+    if (kept.textyVazeb.size() != hodnoty.size())
+        kept.textyVazeb.resize(hodnoty.size());
     // The bytes of the texts go one after the other into the room the rows before left, which
     // is not counted for every row first: a row that needs more makes the room of all of its
     // own, and all its texts and dates are bound again from the first, as those bound before
     // would read the room given up. Its numbers stay bound.
+    // A text equal to the one its parameter holds, whose bytes begin where this row's bytes
+    // have come to, is not bound again (a row of an employee repeats his texts): every byte
+    // this row wrote before it lies before that place, and the rows before wrote none over it
+    // since it was bound, each of them having kept it or bound it anew.
+    // Whether the text stays bound as its parameter holds it, `volne` then past its bytes.
+    const auto ponechany = [&kept](const Vazba& vazba, const CDaoHodnotaZapisu& hodnota,
+                                   char*& volne) {
+        if (vazba.druh != Vazba::Druh::Text ||
+            vazba.bity != std::uint64_t(reinterpret_cast<std::uintptr_t>(volne)))
+            return false;
+        const Prikaz::VazanyText& vazany = kept.textyVazeb[std::size_t(&vazba - kept.vazby.data())];
+        const QString* const text = hodnota.Text();
+        if (!text || text->isNull() || vazany.text != *text)
+            return false;
+        volne += vazany.bajtu;
+        return true;
+    };
+    const auto poznamenat = [&kept](Vazba& vazba, const CDaoHodnotaZapisu& hodnota,
+                                    const char* pred, const char* volne) {
+        const QString* const text = hodnota.TextJakkoli();
+        if (!text || text->isNull())
+            return;
+        if (volne == pred && !text->isEmpty()) {
+            // Bound from bytes of its own (a half of a surrogate pair), after its encoding
+            // into the room may have written past the place it left: no text after it in the
+            // row stays bound.
+            std::for_each(&vazba + 1, kept.vazby.data() + kept.vazby.size(), [](Vazba& dalsi) {
+                if (dalsi.druh == Vazba::Druh::Text)
+                    dalsi = {};
+            });
+            return;
+        }
+        if (hodnota.Text()) {
+            vazba = {Vazba::Druh::Text, std::uint64_t(reinterpret_cast<std::uintptr_t>(pred))};
+            kept.textyVazeb[std::size_t(&vazba - kept.vazby.data())] = {*text,
+                                                                        std::size_t(volne - pred)};
+        }
+    };
     const auto vazatDoMista = [&] {
         char* volne = kept.texty.data();
         const char* const konec = volne + kept.texty.size();
         Vazba* posledni = kept.vazby.data();
         int misto = 0;
-        for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
-            ++misto;
-            const Vazba nova = Vazba::Hodnoty(hodnota);
-            if (nova.druh != Vazba::Druh::Jina && nova.druh == posledni->druh &&
-                nova.bity == posledni->bity) {
-                ++posledni;
-                continue;
-            }
-            if (nova.druh == Vazba::Druh::Jina &&
-                std::size_t(konec - volne) < sqliteMistoHodnoty(hodnota))
-                return false;
+        const auto vazat = [&](const CDaoHodnotaZapisu& hodnota) {
             if (const int vysledek = sqliteVazat(prikaz, misto, hodnota, volne);
                 vysledek != SQLITE_OK) {
                 // A failed binding may have left the parameter other than it was.
                 kept.vazby.clear();
                 sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
             }
-            *posledni++ = nova;
+        };
+        for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
+            ++misto;
+            // A number or NULL takes no room.
+            if (const Vazba nova = Vazba::Hodnoty(hodnota); nova.druh != Vazba::Druh::Jina) {
+                if (nova.druh != posledni->druh || nova.bity != posledni->bity) {
+                    vazat(hodnota);
+                    *posledni = nova;
+                }
+                ++posledni;
+                continue;
+            }
+            if (ponechany(*posledni, hodnota, volne)) {
+                ++posledni;
+                continue;
+            }
+            if (std::size_t(konec - volne) < sqliteMistoHodnoty(hodnota))
+                return false;
+            char* const pred = volne;
+            vazat(hodnota);
+            *posledni = {};
+            poznamenat(*posledni++, hodnota, pred, volne);
         }
         return true;
     };
     if (!vazatDoMista()) {
         kept.texty.resize(sqliteMistoTextu(hodnoty));
+        // The room moved: no text is bound where the row's texts will go.
+        for (Vazba& vazba : kept.vazby)
+            if (vazba.druh == Vazba::Druh::Text)
+                vazba = {};
         vazatDoMista();
     }
     return prikaz;

@@ -85,7 +85,9 @@ private:
     void cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
              QStringList& sloupce, std::vector<Radek>& radky, std::size_t nejvice, Hodnota hodnota);
     // A parameter's value known to be bound: a whole number of 32 bits, a real (by its bits,
-    // so that -0.0 and 0.0 stay apart) or NULL; `Jina` for one not known, always bound again.
+    // so that -0.0 and 0.0 stay apart), NULL, or a text bound where its UTF-8 bytes lie in
+    // the statement's room (their address in `bity`, the text and its bytes' count in
+    // Prikaz::textyVazeb); `Jina` for one not known, always bound again.
     struct Vazba
     {
         enum class Druh : unsigned char
@@ -93,7 +95,8 @@ private:
             Jina,
             Null,
             Cele,
-            Realne
+            Realne,
+            Text
         };
         Druh druh = Druh::Jina;
         std::uint64_t bity = 0;
@@ -118,8 +121,17 @@ private:
         std::string texty;
         // What each parameter holds from the last typed binding (empty after any other):
         // SQLite keeps a parameter's value from one run to the next, so a row that writes
-        // the same number or NULL there again needs no binding of it.
+        // the same number or NULL there again needs no binding of it, nor the same text
+        // where its bytes still lie.
         std::vector<Vazba> vazby;
+        // The text and the count of its bytes that each parameter whose binding is a
+        // Vazba::Druh::Text holds (the others' entries mean nothing).
+        struct VazanyText
+        {
+            QString text;
+            std::size_t bajtu = 0;
+        };
+        std::vector<VazanyText> textyVazeb;
     };
     using Seznam = std::list<Prikaz>;
 

@@ -1282,6 +1282,11 @@ public:
     CBoUUKodHodnota* GetUUPomerData(quint16 mesic, quint16 cisloPp);
     UUData m_uuData;
     UUData m_uuDataRef;
+    // The months of the employee closed last, never read: the next one's months are built in
+    // their nodes instead of nodes allocated anew, as every month of every employee opened
+    // passes LoadUUMesic.
+    UUData m_uuVolne;
+    UUData m_uuVolneRef;
     CAoObdobi m_uuObdobiOd;
     CAoObdobi m_uuPrepocetOd;
     UUPrepocet m_uuPrepocet;

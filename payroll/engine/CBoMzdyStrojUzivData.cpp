@@ -7,6 +7,9 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 bool uuPlatneOd(const CAoObdobi& obdobi)
@@ -29,24 +32,45 @@ void CBoMzdyStroj::LoadUUMesic(quint16 mesic)
     const qint32 firma = data ? GetKontext().GetFirmaId() : 0;
     // A new month is built in a node of its own and spliced into the working data once read
     // whole: the values have no moves, and every month of every employee opened passes here.
-    // A month read again is assigned in place, where a pointer to it may be held.
-    UUData nacteny;
-    CAoUUMesData& novy = nacteny[mesic];
+    // A month read again is assigned in place, where a pointer to it may be held. The node is
+    // one the employee closed last left for the month, its sets emptied, where there is one.
+    UUData::node_type uzel = m_uuVolne.extract(mesic);
+    if (uzel.empty()) {
+        UUData nacteny;
+        nacteny.try_emplace(mesic);
+        uzel = nacteny.extract(mesic);
+    }
+    CAoUUMesData& novy = uzel.mapped();
+    novy.pracovnik = CBoUUKodHodnota();
+    // Of the sets of the relations only those of the employee's relation numbers stay.
+    std::erase_if(novy.pomery, [this](const auto& sada) {
+        return std::none_of(m_pomery.begin(), m_pomery.end(), [&sada](const CAoPracPomerS& pomer) {
+            return pomer.cislo_pp == sada.first;
+        });
+    });
     if (cist)
         novy.pracovnik.Load(*data, firma, m_pracovnikId, 0, mesic);
     for (const CAoPracPomerS& pomer : m_pomery) {
-        // A relation number met again starts afresh, as its own values replace the earlier.
+        // A relation number met again starts afresh, as its own values replace the earlier,
+        // and so does the set a node left has.
         auto [hodnoty, nove] = novy.pomery.try_emplace(pomer.cislo_pp);
         if (!nove)
             hodnoty->second = CBoUUKodHodnota();
         if (cist)
             hodnoty->second.Load(*data, firma, m_pracovnikId, pomer.cislo_pp, mesic);
     }
-    m_uuDataRef.insert_or_assign(mesic, novy);
+    if (const auto drivejsi = m_uuDataRef.find(mesic); drivejsi != m_uuDataRef.end()) {
+        drivejsi->second = novy;
+    } else if (UUData::node_type reference = m_uuVolneRef.extract(mesic); !reference.empty()) {
+        reference.mapped() = novy;
+        m_uuDataRef.insert(std::move(reference));
+    } else {
+        m_uuDataRef.emplace(mesic, novy);
+    }
     if (const auto drivejsi = m_uuData.find(mesic); drivejsi != m_uuData.end())
         drivejsi->second = novy;
     else
-        m_uuData.insert(nacteny.extract(mesic));
+        m_uuData.insert(std::move(uzel));
 }
 
 void CBoMzdyStroj::PrepareUUMesic(quint16 mesic)
@@ -121,8 +145,15 @@ void CBoMzdyStroj::ClearUUData(int strana)
 {
     if (strana != 0)
         return;
-    m_uuData.clear();
-    m_uuDataRef.clear();
+    // The months go aside for the next employee, what the one before left unused with them.
+    const auto odlozit = [](UUData& data, UUData& volne) {
+        if (data.empty())
+            return;
+        volne.clear();
+        volne.swap(data);
+    };
+    odlozit(m_uuData, m_uuVolne);
+    odlozit(m_uuDataRef, m_uuVolneRef);
 }
 
 CAoUUMesData* CBoMzdyStroj::GetUUMesData(quint16 mesic)

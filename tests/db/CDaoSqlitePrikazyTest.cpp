@@ -624,6 +624,93 @@ TEST_F(SqlitePrikazyTest, RowAfterRowOfOneStatementEachRowIsStoredAsGiven)
     EXPECT_EQ(qt[8].section(u' ', 3, 3), QStringLiteral("real0.0"));
 }
 
+// A kept statement's texts run row after row store each row's own texts, whether a text
+// repeats the one before it in the same place (a row of an employee repeats his name), a text
+// before it changed its length or a text of the same length changed, a text turned NULL,
+// empty or broken and back, a row needed more room, or the statement was bound by variants
+// between two typed rows.
+TEST_F(SqlitePrikazyTest, ATextRepeatedRowAfterRowIsStoredAsItsOwnRowGivesIt)
+{
+    // (kdo, s, n) of each row, and s as stored; a null QString is a text that binds NULL. "á" and
+    // "í" are two bytes in UTF-8, a lone half of a surrogate pair is stored as U+FFFD.
+    const QString jmeno = QStringLiteral("Novák Jan");
+    const QString popis = QStringLiteral("Hlavní");
+    const QString dlouhy = QString(300, QChar(0x20AC));
+    const QString osamely = QStringLiteral("x") + QChar(0xDC00);
+    const QString nahrada = QStringLiteral("x") + QChar(QChar::ReplacementCharacter);
+    struct Radek
+    {
+        QString kdo, s, n, ulozenyS;
+    };
+    const std::vector<Radek> radky = {
+        {QStringLiteral("a"), jmeno, popis, jmeno},
+        {QStringLiteral("a"), jmeno, popis, jmeno},
+        // One byte more before them: both later texts lie one byte further on.
+        {QStringLiteral("bb"), jmeno, popis, jmeno},
+        {QStringLiteral("bb"), jmeno, popis, jmeno},
+        // The same number of bytes, another character.
+        {QStringLiteral("bb"), QStringLiteral("Novák Jen"), popis, QStringLiteral("Novák Jen")},
+        // One byte less before them.
+        {QStringLiteral("c"), QStringLiteral("Novák Jen"), popis, QStringLiteral("Novák Jen")},
+        {QStringLiteral("c"), QString(), popis, QString()},
+        {QStringLiteral("c"), QStringLiteral(""), popis, QStringLiteral("")},
+        {QStringLiteral("c"), QString(), popis, QString()},
+        {QStringLiteral("c"), osamely, popis, nahrada},
+        {QStringLiteral("c"), osamely, popis, nahrada},
+        {QStringLiteral("c"), jmeno, popis, jmeno},
+        // More room than the rows before made, after a text that repeats.
+        {QStringLiteral("c"), dlouhy, popis, dlouhy},
+        {QStringLiteral("c"), dlouhy, popis, dlouhy},
+        {QStringLiteral("c"), jmeno, QStringLiteral("Vedlejší"), jmeno},
+    };
+    bool pripraven = false;
+    const auto typovy = [&](const Radek& radek, int c) {
+        ASSERT_EQ(m_prikazy->ProvedTypove(QString::fromLatin1(kVlozit),
+                                          {CDaoHodnotaZapisu(radek.kdo), CDaoHodnotaZapisu(c),
+                                           CDaoHodnotaZapisu(radek.s), CDaoHodnotaZapisu(),
+                                           CDaoHodnotaZapisu(), CDaoHodnotaZapisu(radek.n)},
+                                          pripraven),
+                  1);
+    };
+    int c = 0;
+    for (const Radek& radek : radky)
+        typovy(radek, ++c);
+    // Bound by variants to other texts, then the last typed row again.
+    ASSERT_EQ(
+        m_prikazy->Proved(
+            QString::fromLatin1(kVlozit),
+            {QStringLiteral("d"), ++c, QStringLiteral("Svoboda"), {}, {}, QStringLiteral("Dohoda")},
+            pripraven),
+        1);
+    typovy(radky.back(), ++c);
+    std::vector<Radek> ocekavane = radky;
+    ocekavane.insert(
+        ocekavane.end(),
+        {{QStringLiteral("d"), {}, QStringLiteral("Dohoda"), QStringLiteral("Svoboda")},
+         radky.back()});
+
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT c, hex(kdo), typeof(s), hex(s), typeof(n), hex(n) "
+                                      "FROM t ORDER BY rowid")));
+    const auto hex = [](const QString& t) {
+        return QString::fromLatin1(t.toUtf8().toHex().toUpper());
+    };
+    std::size_t i = 0;
+    for (; q.next(); ++i) {
+        ASSERT_LT(i, ocekavane.size());
+        SCOPED_TRACE(i + 1);
+        const Radek& radek = ocekavane[i];
+        EXPECT_EQ(q.value(0).toInt(), int(i + 1));
+        EXPECT_EQ(q.value(1).toString(), hex(radek.kdo));
+        EXPECT_EQ(q.value(2).toString(),
+                  radek.ulozenyS.isNull() ? QStringLiteral("null") : QStringLiteral("text"));
+        EXPECT_EQ(q.value(3).toString(), hex(radek.ulozenyS));
+        EXPECT_EQ(q.value(4).toString(), QStringLiteral("text"));
+        EXPECT_EQ(q.value(5).toString(), hex(radek.n));
+    }
+    EXPECT_EQ(i, ocekavane.size());
+}
+
 TEST_F(SqlitePrikazyTest, AFailureCarriesTheCodeAndMessageOfQtsDriver)
 {
     const QString text = QStringLiteral("INSERT INTO t (kdo, k) VALUES (?, ?)");

@@ -8,6 +8,8 @@
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -32,8 +34,8 @@ protected:
 
     static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
 
-    // A stored employee with the relations 1 and 2; the engine keeps it open.
-    qint32 novyPracovnik(const QString& osobniCislo)
+    // A stored employee with the relations 1 and 2 (or 1 alone); the engine keeps it open.
+    qint32 novyPracovnik(const QString& osobniCislo, bool druhyPomer = true)
     {
         CBoMzdyStroj& s = stroj();
         s.NovyPracovnik();
@@ -44,7 +46,9 @@ protected:
         prvni.praczac = InitDatum(2008, 1, 1);
         CAoPracPomerS druhy(2);
         druhy.praczac = InitDatum(2009, 2, 1);
-        s.m_pomery = {prvni, druhy};
+        s.m_pomery = {prvni};
+        if (druhyPomer)
+            s.m_pomery.push_back(druhy);
         s.CreatePomerMesice(s.m_mesic);
         s.SetStav(CBoMzdyStroj::kStavHotovo);
         EXPECT_TRUE(s.SavePracovnik());
@@ -137,6 +141,73 @@ TEST_F(SluzbyDbTest, IndicatorsNotInUseOrBeforeTheirStartAreNeitherReadNorWritte
         EXPECT_EQ(ukazatele(id), QStringLiteral("0/%1/3=5").arg(m_brezen));
         stroj().ClosePracovnik();
     }
+}
+
+// An employee opened after another holds his own indicator values alone, month by month:
+// none that the other had stored or was given unsaved, and a set for each of his own relations
+// only; so does the other opened again, and saving writes nothing that was not changed.
+TEST_F(SluzbyDbTest, AnEmployeeOpenedAfterAnotherHoldsHisOwnIndicatorsAlone)
+{
+    const qint32 prvni = novyPracovnik(QStringLiteral("1"));
+    stroj().ClosePracovnik();
+    const qint32 druhy = novyPracovnik(QStringLiteral("2"), false);
+    stroj().ClosePracovnik();
+    ukazatel(prvni, 0, m_brezen, 3, 5);
+    ukazatel(prvni, 2, m_brezen, 1, 10);
+    ukazatel(druhy, 1, m_brezen, 4, 6);
+    const quint16 unor = MakeObdobiKod(2, 2009);
+    stroj().SetUUObdobiOd(CAoObdobi(1, 2009));
+    // The month's numbers of each set, the employee's under 0, and no text in any of them.
+    using Sady = std::map<quint16, std::map<quint8, qint32>>;
+    const auto sady = [](quint16 mesic, const Sady& ocekavane) {
+        SCOPED_TRACE(mesic);
+        const CAoUUMesData* data = stroj().GetUUMesData(mesic);
+        ASSERT_NE(data, nullptr);
+        Sady cisla{{0, data->pracovnik.cisla}};
+        bool texty = !data->pracovnik.texty.empty();
+        for (const auto& [cislo, sada] : data->pomery) {
+            cisla[cislo] = sada.cisla;
+            texty = texty || !sada.texty.empty();
+        }
+        EXPECT_EQ(cisla, ocekavane);
+        EXPECT_FALSE(texty);
+    };
+
+    // The first employee, given values he never saves.
+    ASSERT_EQ(stroj().OpenPracovnik(prvni), 0);
+    const auto zmenit = [&] {
+        for (const quint16 mesic : {unor, m_brezen}) {
+            CAoUUMesData* data = stroj().GetUUMesData(mesic);
+            ASSERT_NE(data, nullptr);
+            data->pracovnik.cisla[7] = 1;
+            data->pracovnik.texty[7] = QStringLiteral("x");
+            data->pomery[1].cisla[9] = 2;
+            data->pomery[2].texty[9] = QStringLiteral("y");
+        }
+    };
+    zmenit();
+    stroj().ResetPracovnik();
+
+    ASSERT_EQ(stroj().OpenPracovnik(druhy), 0);
+    sady(unor, {{0, {}}, {1, {}}});
+    sady(m_brezen, {{0, {}}, {1, {{4, 6}}}});
+    EXPECT_TRUE(stroj().SavePracovnik());
+    EXPECT_EQ(ukazatele(druhy), QStringLiteral("1/%1/4=6").arg(m_brezen));
+    stroj().ResetPracovnik();
+
+    ASSERT_EQ(stroj().OpenPracovnik(prvni), 0);
+    sady(m_brezen, {{0, {{3, 5}}}, {1, {}}, {2, {{1, 10}}}});
+    EXPECT_TRUE(stroj().SavePracovnik());
+    EXPECT_EQ(ukazatele(prvni), QStringLiteral("0/%1/3=5,2/%1/1=10").arg(m_brezen));
+    EXPECT_EQ(ukazatele(druhy), QStringLiteral("1/%1/4=6").arg(m_brezen));
+
+    // Not in use, the indicators are not read: each set starts empty all the same.
+    stroj().SetUUObdobiOd(CAoObdobi());
+    zmenit();
+    stroj().ResetPracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(prvni), 0);
+    for (const quint16 mesic : {unor, m_brezen})
+        sady(mesic, {{0, {}}, {1, {}}, {2, {}}});
 }
 
 TEST_F(SluzbyDbTest, PreparedMonthMatchesItsCopyAndClearingEmptiesBoth)
