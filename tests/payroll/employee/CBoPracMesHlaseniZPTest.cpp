@@ -186,6 +186,21 @@ TEST_F(CBoPracMesHlaseniZPTest, RelationsMeetingOnOneDayMakeNoNotice)
     EXPECT_EQ(dvakrat().size(), 1u);
 }
 
+// One relation ends on the last day of February and the next begins on 1 March: no day is
+// covered by both, so the end is deregistered on 28 February and the start registered on 1 March.
+TEST_F(CBoPracMesHlaseniZPTest, RelationEndingTheDayBeforeTheNextBegins)
+{
+    pomer(hzDen(4, 1), hzDen(28, 2));
+    pomer(hzDen(1, 3));
+    pojistovna(1, kStara);
+    pripravit();
+    prihlasenOdLedna();
+    const std::vector<HzObsah> ocekavane = {{0x106, hzDen(4, 1), kStara, 1001, 1001},
+                                            {0x206, hzDen(28, 2), kStara, 1003, 1003},
+                                            {0x106, hzDen(1, 3), kStara, 1003, 1003}};
+    EXPECT_EQ(dvakrat(), ocekavane);
+}
+
 // Insurer 2 with flag 0x04 applies from this month: the old insurer's deregistration on the
 // last day of February belongs to February, the new registration to March.
 TEST_F(CBoPracMesHlaseniZPTest, ChangeOfInsurerThisMonth)
@@ -198,6 +213,22 @@ TEST_F(CBoPracMesHlaseniZPTest, ChangeOfInsurerThisMonth)
     const std::vector<HzObsah> ocekavane = {{0x106, hzDen(4, 1), kStara, 1001, 1001},
                                             {0x206, hzDen(28, 2), kStara, 1002, 1003},
                                             {0x106, hzDen(1, 3), kNova, 1003, 1003}};
+    EXPECT_EQ(dvakrat(), ocekavane);
+}
+
+// The same change of insurer and a relation ending on 20 March: the deregistration on the 20th
+// is the new insurer's, as every later day of the month is his.
+TEST_F(CBoPracMesHlaseniZPTest, ChangeOfInsurerThisMonthAndTheRelationEndingInIt)
+{
+    pomer(hzDen(4, 1), hzDen(20, 3));
+    pojistovna(1, kStara);
+    pojistovna(2, kNova, 0x04);
+    pripravit();
+    prihlasenOdLedna();
+    const std::vector<HzObsah> ocekavane = {{0x106, hzDen(4, 1), kStara, 1001, 1001},
+                                            {0x206, hzDen(28, 2), kStara, 1002, 1003},
+                                            {0x106, hzDen(1, 3), kNova, 1003, 1003},
+                                            {0x206, hzDen(20, 3), kNova, 1003, 1003}};
     EXPECT_EQ(dvakrat(), ocekavane);
 }
 
