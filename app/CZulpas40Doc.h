@@ -522,6 +522,9 @@ public:
     // with the link's message), when either cannot be opened.
     std::optional<QStringList> OtevritImportSoubor(const QString& cesta,
                                                    std::optional<platform::PrivateFile>& log);
+    // The same file's whole text, not yet split into its lines.
+    std::optional<QString> OtevritImportText(const QString& cesta,
+                                             std::optional<platform::PrivateFile>& log);
     // Closes the employee the import holds open, storing it; false when it could not be
     // stored (the engine said why).
     // `ulozeny`, when given, receives the stored employee's id.

@@ -1068,7 +1068,7 @@ bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoIm
 bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 {
     std::optional<platform::PrivateFile> logSoubor;
-    std::optional<QStringList> nactene = OtevritImportSoubor(cesta, logSoubor);
+    std::optional<QString> nactene = OtevritImportText(cesta, logSoubor);
     if (!nactene)
         return false;
     const QString logCesta = logSoubor->GetPath();
@@ -1081,8 +1081,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     // number or a kind this import does not apply is logged with its line and left out.
     // The split is the line's alone and may run on several threads; the checks log in the
     // file's order.
-    // The split takes the file's lines over; their list is let go at once.
-    std::vector<RozdelenyRadek> prijate = RozdelitRadky(std::move(*nactene), true);
+    // The split takes the file's text over and leaves its lines in its block.
+    std::vector<RozdelenyRadek> prijate = RozdelitText(std::move(*nactene), true);
     nactene.reset();
     size_t prijatych = 0;
     for (size_t i = 0; i < prijate.size(); ++i)

@@ -367,6 +367,15 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
 std::optional<QStringList>
 CZulpas40Doc::OtevritImportSoubor(const QString& cesta, std::optional<platform::PrivateFile>& log)
 {
+    std::optional<QString> text = OtevritImportText(cesta, log);
+    if (!text)
+        return std::nullopt;
+    return text->split(u'\n');
+}
+
+std::optional<QString> CZulpas40Doc::OtevritImportText(const QString& cesta,
+                                                       std::optional<platform::PrivateFile>& log)
+{
     const auto nelze = [this](const QString& soubor) {
         if (m_pLoginZpravy)
             m_pLoginZpravy->ShowMessage(
@@ -380,7 +389,7 @@ CZulpas40Doc::OtevritImportSoubor(const QString& cesta, std::optional<platform::
     log.emplace(LogCesta(cesta));
     if (!log->Open())
         return nelze(log->GetPath());
-    return platform::decode(vstup.readAll(), platform::CodePage::Windows1250).split(u'\n');
+    return platform::decode(vstup.readAll(), platform::CodePage::Windows1250);
 }
 
 void CZulpas40Doc::ImportFirmaFile(const QString& cesta)

@@ -173,6 +173,16 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
 
 namespace {
 
+// A text of `n` characters at `zacatek`, inside the block of `blok`, that shares the block: the
+// characters must be followed by a terminator, as every text's are.
+QString sdilenyUsek(const QString& blok, char16_t* zacatek, qsizetype n)
+{
+    QString::DataPointer sdileny = blok.data_ptr();
+    sdileny.ptr = zacatek;
+    sdileny.size = n;
+    return QString(std::move(sdileny));
+}
+
 // The texts of a line's fields moved into one block that they share, each ending in its own
 // terminator: the line's fields are then freed as one, where the release of a large file's
 // fields one by one (each cold by then) took a sixth of an import's time. Each field keeps its
@@ -197,37 +207,53 @@ void sdiletBlok(QStringList& pole)
         const qsizetype n = text.size();
         std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), n, zapis);
         zapis[n] = u'\0';
-        QString::DataPointer sdileny = blok.data_ptr();
-        sdileny.ptr = zapis;
-        sdileny.size = n;
-        text = QString(std::move(sdileny));
+        text = sdilenyUsek(blok, zapis, n);
         zapis += n + 1;
     }
 }
 
-// `radky` gives its lines up to the result: the CR is cut from a text none other shares, which
-// copies nothing.
-void rozdelitUsek(QString* radky, bool orezat, qsizetype od, qsizetype po,
+// `radky` gives its lines up to the result: the CR is cut (where `rezatCR`) from a text none
+// other shares, which copies nothing.
+void rozdelitUsek(QString* radky, bool orezat, bool rezatCR, qsizetype od, qsizetype po,
                   std::vector<RozdelenyRadek>& vysledek)
 {
     for (qsizetype i = od; i < po; ++i) {
         RozdelenyRadek& cil = vysledek[size_t(i)];
         cil.radek = std::move(radky[i]);
-        if (cil.radek.endsWith(u'\r'))
+        if (rezatCR && cil.radek.endsWith(u'\r'))
             cil.radek.chop(1);
         cil.pole = RozdelitVetu(cil.radek, orezat);
         sdiletBlok(cil.pole);
     }
 }
 
-} // namespace
-
-std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vlakna)
+// The lines of the non-empty `text`, split at each LF with one CR cut from the end of each, as
+// texts that share its block: the LF or the CR cut becomes the line's terminator.
+QStringList radkyVeBloku(QString& text)
 {
-    // Made the list's own before the threads take its lines, each thread its own: a caller's
-    // list shared with it keeps its texts.
-    QString* const texty = radky.data();
-    std::vector<RozdelenyRadek> vysledek(size_t(radky.size()));
+    char16_t* const zacatek = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype delka = text.size();
+    QStringList radky;
+    for (qsizetype od = 0;;) {
+        qsizetype lf = QStringView(zacatek, delka).indexOf(u'\n', od);
+        if (lf < 0)
+            lf = delka;
+        qsizetype po = lf;
+        if (po != od && zacatek[po - 1] == u'\r')
+            --po;
+        if (po != delka)
+            zacatek[po] = u'\0';
+        radky.append(sdilenyUsek(text, zacatek + od, po - od));
+        if (lf == delka)
+            return radky;
+        od = lf + 1;
+    }
+}
+
+std::vector<RozdelenyRadek> rozdelitVlakny(QString* texty, qsizetype pocet, bool orezat,
+                                           bool rezatCR, int vlakna)
+{
+    std::vector<RozdelenyRadek> vysledek(static_cast<size_t>(pocet));
     // A thread pays for itself only over a few thousand lines (an employee is about forty).
     constexpr qsizetype kRadkuNaVlakno = 4096;
     constexpr int kNejviceVlaken = 4;
@@ -237,7 +263,6 @@ std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vl
     constexpr qsizetype kRadkuKusu = 512;
     if (vlakna <= 0)
         vlakna = std::clamp(QThread::idealThreadCount(), 1, kNejviceVlaken);
-    const qsizetype pocet = radky.size();
     const qsizetype vlaken = std::clamp<qsizetype>(pocet / kRadkuNaVlakno, 1, vlakna);
     const qsizetype kusu = (pocet + kRadkuKusu - 1) / kRadkuKusu;
     // Each piece writes only its own lines of the result; a failure is kept with its piece
@@ -248,7 +273,7 @@ std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vl
         for (qsizetype kus = dalsi.fetch_add(1, std::memory_order_relaxed); kus < kusu;
              kus = dalsi.fetch_add(1, std::memory_order_relaxed)) {
             try {
-                rozdelitUsek(texty, orezat, kus * kRadkuKusu,
+                rozdelitUsek(texty, orezat, rezatCR, kus * kRadkuKusu,
                              std::min(pocet, (kus + 1) * kRadkuKusu), vysledek);
             } catch (...) {
                 chyby[size_t(kus)] = std::current_exception();
@@ -266,6 +291,25 @@ std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vl
         if (chyba)
             std::rethrow_exception(chyba);
     return vysledek;
+}
+
+} // namespace
+
+std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vlakna)
+{
+    // Made the list's own before the threads take its lines, each thread its own: a caller's
+    // list shared with it keeps its texts.
+    QString* const texty = radky.data();
+    return rozdelitVlakny(texty, radky.size(), orezat, true, vlakna);
+}
+
+std::vector<RozdelenyRadek> RozdelitText(QString text, bool orezat, int vlakna)
+{
+    if (text.isEmpty())
+        return RozdelitRadky(text.split(u'\n'), orezat, vlakna);
+    QStringList radky = radkyVeBloku(text);
+    text.clear();
+    return rozdelitVlakny(radky.data(), radky.size(), orezat, false, vlakna);
 }
 
 int CisloVety(const QStringList& pole)

@@ -66,6 +66,10 @@ struct RozdelenyRadek
 // many cores as the process may use, four at most); the result does not depend on how many.
 // Lines moved in give their texts up to the result, which copies none of them to cut a CR.
 std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vlakna = 0);
+// The same of a whole file's text, its lines split at each LF: RozdelitRadky(text.split(u'\n')).
+// The lines share the text's block, each ending in a terminator where its CR or LF stood, so that
+// the file's lines are neither copied nor freed one by one.
+std::vector<RozdelenyRadek> RozdelitText(QString text, bool orezat, int vlakna = 0);
 // The record number of field 1: the digits after "@"; 0 for a key without "@".
 int CisloVety(const QStringList& pole);
 // The log path of an input: its folder and base name with ".log".

@@ -66,10 +66,14 @@ void hlaseniZPOznac(const CAoPracPomerS& pomer, const CAoObdobi& obdobi, const C
     if (hlaseniZPBezi(pomer, hlaseniZPDen(obdobi.GetNext(), 1)))
         bude = true;
     const int pocet = hlaseniZPPocetDnu(obdobi);
-    // The days of a month that has them are real dates, each the day after the one before.
+    // The days of a month that has them are real dates, each the day after the one before, so
+    // that only a start or an end that is not valid needs its test, once: it leaves its side
+    // open.
+    const bool odPlatne = od.IsValidDate();
+    const bool doPlatne = pomer.prackon.IsValidDate();
     COleDateTime den = hlaseniZPDen(obdobi, 1);
     for (int d = 1; d <= pocet; ++d, AddDny(den, 1)) {
-        if (!IsDatumLessOd(den, od) && !IsDatumGreaterDo(den, pomer.prackon))
+        if ((!odPlatne || !(den < od)) && (!doPlatne || !(pomer.prackon < den)))
             dny[std::size_t(d - 1)] = 1;
     }
 }
@@ -501,11 +505,12 @@ void CBoPracMes::BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext
         if (hlaseniZPPlatne(pomer.prackon) && pomer.prackon == konecPm)
             skoncilPredtim = true;
     }
-    // A relation that starts or ends on a day another relation covers makes no notice.
+    // A relation that starts or ends on a day another relation covers makes no notice. The last
+    // day of the month before and the days of the month are real dates, each the day after the
+    // one before.
     const int pocetDnu = hlaseniZPPocetDnu(m);
-    const COleDateTime prvniDen = hlaseniZPDen(m, 1);
-    for (int d = 0; d <= pocetDnu; ++d) {
-        const COleDateTime den = d == 0 ? konecPm : PlusDny(prvniDen, d - 1);
+    COleDateTime den = konecPm;
+    for (int d = 0; d <= pocetDnu; ++d, AddDny(den, 1)) {
         const std::size_t i = std::size_t(std::max(d - 1, 0));
         for (const CAoPracPomerS* pomer : pomery) {
             switch (hlaseniZPPoloha(den, *pomer)) {
@@ -533,25 +538,26 @@ void CBoPracMes::BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext
         }
     }
 
-    HlaseniZPPojistovna predchozi = stavy.predchozi;
+    // The insurer of the day before: the previous one on the first day, the current one after.
+    const HlaseniZPPojistovna* predchozi = &stavy.predchozi;
     const HlaseniZPPojistovna& soucasna = stavy.soucasna;
     bool predtimPojisten = bylPojisten && stroj.IsRegisteredAt(konecPm, true);
-    for (int d = 1; d <= pocetDnu; ++d) {
+    COleDateTime denPred = konecPm;
+    den = hlaseniZPDen(m, 1);
+    for (int d = 1; d <= pocetDnu; ++d, denPred = den, AddDny(den, 1)) {
         const std::size_t i = std::size_t(d - 1);
-        const COleDateTime den = PlusDny(prvniDen, d - 1);
-        const COleDateTime denPred = d == 1 ? konecPm : PlusDny(prvniDen, d - 2);
         const bool dnes = pojisteno[i] != 0;
         if (d == 1 && zmenaNaZacatku && dnes) {
             if (predtimPojisten &&
-                stroj.IsRegisteredWithInsurerAt(predchozi.pojistovna, denPred, true) &&
-                stroj.IsRegisteredWithInsurerAt(predchozi.pojistovna, den, true))
-                AddOdhlaseniZP(stroj, predchozi, pm, denPred, klicPm, zadano);
+                stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, denPred, true) &&
+                stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, den, true))
+                AddOdhlaseniZP(stroj, *predchozi, pm, denPred, klicPm, zadano);
             if (!stroj.IsRegisteredAt(den, true))
                 AddPrihlaseniZP(stroj, soucasna, m, den, klicM, zadano);
         }
         if ((predtimPojisten && !dnes) || skoncilPredtim) {
-            if (stroj.IsRegisteredWithInsurerAt(predchozi.pojistovna, den, true))
-                AddOdhlaseniZP(stroj, predchozi, m, denPred, klicM, zadano);
+            if (stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, den, true))
+                AddOdhlaseniZP(stroj, *predchozi, m, denPred, klicM, zadano);
         }
         if (((d != 1 && !predtimPojisten && dnes) || (zacatky[i] && dnes)) &&
             !stroj.IsRegisteredAt(den, true))
@@ -560,7 +566,7 @@ void CBoPracMes::BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext
             AddPrihlaseniZP(stroj, soucasna, m, den, klicM, zadano);
         predtimPojisten = dnes;
         skoncilPredtim = konce[i] != 0;
-        predchozi = soucasna;
+        predchozi = &soucasna;
     }
 
     const COleDateTime konecM = hlaseniZPPosledniDen(m);
@@ -584,7 +590,8 @@ void CBoPracMes::BuildHlaseniZPDalsiMesic(CBoMzdyStroj& stroj, const HlaseniZPKo
     const COleDateTime konecM = hlaseniZPPosledniDen(m);
     const quint16 klicM = GetObdobiKod(m);
     const quint16 klicN = GetObdobiKod(n);
-    HlaseniZPPojistovna predchozi = stavy.soucasna;
+    // The insurer of the day before: the month's own on the first day, the next one after.
+    const HlaseniZPPojistovna* predchozi = &stavy.soucasna;
     const HlaseniZPPojistovna& soucasna = stavy.dalsi;
 
     bool bylPojisten = false;
@@ -593,17 +600,17 @@ void CBoPracMes::BuildHlaseniZPDalsiMesic(CBoMzdyStroj& stroj, const HlaseniZPKo
     MarkDnyPomeruDalsiMesic(n, bylPojisten, budePojisten, pojisteno);
 
     const int pocetDnu = hlaseniZPPocetDnu(n);
-    const COleDateTime prvniDen = hlaseniZPDen(n, 1);
     bool predtimPojisten = bylPojisten && stroj.IsRegisteredAt(konecM, true);
-    for (int d = 1; d <= pocetDnu; ++d) {
+    // The days of the month are real dates, each the day after the one before.
+    COleDateTime den = hlaseniZPDen(n, 1);
+    for (int d = 1; d <= pocetDnu; ++d, AddDny(den, 1)) {
         const std::size_t i = std::size_t(d - 1);
-        const COleDateTime den = PlusDny(prvniDen, d - 1);
         const bool dnes = pojisteno[i] != 0;
         if (d == 1 && zmenaNaKonci && dnes) {
             if (predtimPojisten &&
-                stroj.IsRegisteredWithInsurerAt(predchozi.pojistovna, konecM, true) &&
-                stroj.IsRegisteredWithInsurerAt(predchozi.pojistovna, den, true))
-                AddOdhlaseniZP(stroj, predchozi, m, konecM, klicM, klicN);
+                stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, konecM, true) &&
+                stroj.IsRegisteredWithInsurerAt(predchozi->pojistovna, den, true))
+                AddOdhlaseniZP(stroj, *predchozi, m, konecM, klicM, klicN);
             if (!stroj.IsRegisteredAt(den, true))
                 AddPrihlaseniZP(stroj, soucasna, n, den, klicN, klicN);
         }
@@ -613,7 +620,7 @@ void CBoPracMes::BuildHlaseniZPDalsiMesic(CBoMzdyStroj& stroj, const HlaseniZPKo
             !stroj.IsRegisteredAt(konecM, true))
             AddPrihlaseniZP(stroj, soucasna, n, den, klicN, klicN);
         predtimPojisten = dnes;
-        predchozi = soucasna;
+        predchozi = &soucasna;
     }
 
     const COleDateTime konecN = hlaseniZPPosledniDen(n);

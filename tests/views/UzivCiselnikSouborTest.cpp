@@ -95,7 +95,8 @@ TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
 // the fields the one-thread split gives. Each line carries its number, so a chunk joined at the
 // wrong place or a line lost at a chunk's edge shows; 30 011 lines make up to seven uneven
 // chunks of at least 4 096. Lines moved in come back the same, and a list passed as it is keeps
-// its lines.
+// its lines; so does the whole file's text split into its lines, and a text passed as it is
+// stays whole.
 TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
 {
     constexpr int kRadku = 30011;
@@ -103,7 +104,7 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
         QStringList radky;
         radky.reserve(kRadku);
         for (int i = 0; i < kRadku; ++i) {
-            switch (i % 5) {
+            switch (i % 6) {
             case 0: // escapes, a null field, blanks trimmed, a CR LF end
                 radky.append(QStringLiteral("@7||%1|a\\|b|  x  ||c\\\\d\r").arg(i));
                 break;
@@ -116,6 +117,9 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
             case 3: // an escaped line end and a backslash ending the line
                 radky.append(QStringLiteral("@2|%1|x\\ny|z\\").arg(i));
                 break;
+            case 4: // two CRs: only the last is the line end's
+                radky.append(QStringLiteral("@3|%1|y\r\r").arg(i));
+                break;
             default: // an empty line
                 radky.append(QString());
             }
@@ -125,7 +129,7 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
     const QStringList radky = vstup();
     const auto ocekavane = [](int i) -> RozdelenyRadek {
         const QString n = QString::number(i);
-        switch (i % 5) {
+        switch (i % 6) {
         case 0:
             return {QStringLiteral("@7||%1|a\\|b|  x  ||c\\\\d").arg(i),
                     {"@7", "", n, "a|b", "x", "", "c\\d"}};
@@ -135,6 +139,8 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
             return {QStringLiteral("   "), {}};
         case 3:
             return {QStringLiteral("@2|%1|x\\ny|z\\").arg(i), {"@2", n, "x\ny", "z\\"}};
+        case 4:
+            return {QStringLiteral("@3|%1|y\r").arg(i), {"@3", n, "y"}};
         default:
             return {QString(), {}};
         }
@@ -145,6 +151,10 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
         for (int i = 0; i < kRadku && chyb < 5; ++i) {
             const RozdelenyRadek cekany = ocekavane(i);
             const RozdelenyRadek& radek = rozdelene[size_t(i)];
+            if (radek.radek.constData()[radek.radek.size()] != u'\0') {
+                ++chyb;
+                ADD_FAILURE() << "threads " << vlakna << ", line " << i << ": no end";
+            }
             if (radek.radek != cekany.radek || radek.pole != cekany.pole ||
                 radek.pole != RozdelitVetu(radek.radek, true)) {
                 ++chyb;
@@ -161,7 +171,7 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
                 }
         }
         // The null field between two separators stays null on every thread.
-        EXPECT_TRUE(rozdelene[size_t(kRadku - 1) / 5 * 5].pole[1].isNull()) << vlakna;
+        EXPECT_TRUE(rozdelene[size_t(kRadku - 1) / 6 * 6].pole[1].isNull()) << vlakna;
         // A field changed changes no other field of its line, nor the same field of the result.
         RozdelenyRadek zmeneny = rozdelene.front();
         zmeneny.pole[3].append(QStringLiteral("!!"));
@@ -174,6 +184,26 @@ TEST(SeznamImportRadekTest, ManyLinesSplitOnThreadsComeBackInTheirOrder)
         EXPECT_EQ(radky, vstup()) << vlakna;
         // Lines no other list shares, as a file's are.
         zkontrolovat(RozdelitRadky(vstup(), true, vlakna), vlakna);
+        const QString text = radky.join(u'\n');
+        zkontrolovat(RozdelitText(text, true, vlakna), vlakna);
+        EXPECT_EQ(text, radky.join(u'\n')) << vlakna;
+        zkontrolovat(RozdelitText(radky.join(u'\n'), true, vlakna), vlakna);
+    }
+    // The edges of a text: its first and last line, empty ones, a CR without its LF.
+    const std::vector<std::pair<QString, QStringList>> okraje = {
+        {QString(), {""}},    {"\n", {"", ""}},
+        {"\r\n\r", {"", ""}}, {"@1|a\r\r\n\n@2|b", {"@1|a\r", "", "@2|b"}},
+        {"\r\r", {"\r"}},
+    };
+    for (const auto& [text, cekane] : okraje) {
+        const std::vector<RozdelenyRadek> rozdelene = RozdelitText(text, true);
+        QStringList radky;
+        for (const RozdelenyRadek& r : rozdelene) {
+            radky.append(r.radek);
+            EXPECT_FALSE(r.radek.isNull()) << text.toStdString();
+            EXPECT_EQ(r.pole, RozdelitVetu(r.radek, true)) << text.toStdString();
+        }
+        EXPECT_EQ(radky, cekane) << text.toStdString();
     }
 }
 

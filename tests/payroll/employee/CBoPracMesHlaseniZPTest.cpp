@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,7 +138,71 @@ protected:
     CBoPracMes::HlaseniZPKontext m_kontext;
 };
 
+// A case of the month's day walk of an employee registered with the old insurer since January:
+// his relations, whether the new insurer applies from this month, the notices expected.
+struct HzPripad
+{
+    const char* nazev;
+    std::vector<std::pair<COleDateTime, COleDateTime>> pomery;
+    bool novaPojistovna;
+    std::vector<HzObsah> ocekavane;
+};
+
+std::ostream& operator<<(std::ostream& os, const HzPripad& p)
+{
+    return os << p.nazev;
+}
+
+class CBoPracMesHlaseniZPDnyTest : public CBoPracMesHlaseniZPTest,
+                                   public ::testing::WithParamInterface<HzPripad>
+{
+public:
+    static std::vector<HzPripad> pripady()
+    {
+        const HzObsah leden{0x106, hzDen(4, 1), kStara, 1001, 1001};
+        return {
+            // One relation ends on the last day of February and the next begins on 1 March: no
+            // day is covered by both, so the end is deregistered on 28 February (the day before
+            // the walked month) and the start registered on 1 March.
+            {"RelationEndingTheDayBeforeTheNextBegins",
+             {{hzDen(4, 1), hzDen(28, 2)}, {hzDen(1, 3), InitDatumNull()}},
+             false,
+             {leden,
+              {0x206, hzDen(28, 2), kStara, 1003, 1003},
+              {0x106, hzDen(1, 3), kStara, 1003, 1003}}},
+            // The new insurer from this month and the relation ending on 20 March: the
+            // deregistration on the 20th is the new insurer's, as every day after the first is.
+            {"ChangeOfInsurerThisMonthAndTheRelationEndingInIt",
+             {{hzDen(4, 1), hzDen(20, 3)}},
+             true,
+             {leden,
+              {0x206, hzDen(28, 2), kStara, 1002, 1003},
+              {0x106, hzDen(1, 3), kNova, 1003, 1003},
+              {0x206, hzDen(20, 3), kNova, 1003, 1003}}},
+        };
+    }
+};
+
 } // namespace
+
+TEST_P(CBoPracMesHlaseniZPDnyTest, NoticesOfTheDaysWalked)
+{
+    const HzPripad& pripad = GetParam();
+    for (const auto& [od, do_] : pripad.pomery)
+        pomer(od, do_);
+    pojistovna(1, kStara);
+    if (pripad.novaPojistovna)
+        pojistovna(2, kNova, 0x04);
+    pripravit();
+    prihlasenOdLedna();
+    EXPECT_EQ(dvakrat(), pripad.ocekavane);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pripady, CBoPracMesHlaseniZPDnyTest,
+                         ::testing::ValuesIn(CBoPracMesHlaseniZPDnyTest::pripady()),
+                         [](const ::testing::TestParamInfo<HzPripad>& info) {
+                             return std::string(info.param.nazev);
+                         });
 
 // A relation beginning on 10 March registers the employee on that day; one ending on 20 March
 // deregisters on that day. The look-ahead month adds nothing while the relation runs on.
