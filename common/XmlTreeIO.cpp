@@ -572,6 +572,53 @@ XmlNodeWriter::Form XmlNodeWriter::MakeForm(const Start& start,
     return form;
 }
 
+qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStringView text,
+                                          unsigned tabsAsBlanks)
+{
+    // The parent's start tag ends here, as WriteForm ends it; a form left to WriteForm then
+    // finds it ended.
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
+    // The room of the whole form at once, as WriteForm takes it: a character written here is
+    // at most three bytes. m_pos stays at the form's start until its end.
+    const char16_t* const from = text.utf16();
+    const char16_t* const end = from + text.size();
+    char* const start = room(form.m_size + kMostNumberBytes + kPieceCopy + 3 * text.size());
+    const char* const bytes = form.m_bytes.constData();
+    const Form::Piece* piece = form.m_pieces.data();
+    char* out = putWords(start, bytes + piece->offset, piece->size);
+    out = putDigits(out, number);
+    const char16_t* p = from;
+    for (std::size_t i = form.m_attributes.size(); i != 0; --i, tabsAsBlanks >>= 1) {
+        ++piece;
+        out = putWords(out, bytes + piece->offset, piece->size);
+        char* const value = out;
+        while (p != end) {
+            const char16_t u = *p++;
+            if (plainInAnyValue(u)) {
+                *out++ = char(u);
+            } else if (u == u'\n') {
+                break;
+            } else if (u == u'\t' && (tabsAsBlanks & 1) != 0) {
+                *out++ = ' ';
+            } else if (u >= 0x80 && (u < 0xD800 || (u >= 0xE000 && u < 0xFFFE))) {
+                out = platform::Utf8ZakladniZapsat(u, out);
+            } else {
+                return -1;
+            }
+        }
+        // The blanks on the right are the value's only white space written here: no byte of
+        // a character beyond ASCII is a blank.
+        while (out != value && out[-1] == ' ')
+            --out;
+    }
+    ++piece;
+    m_pos = putWords(out, bytes + piece->offset, piece->size);
+    return p - from;
+}
+
 void XmlNodeWriter::refuseValueCount(const Form& form, std::size_t given)
 {
     throw CAoXMLError(CAoXMLError::kInvalidArgument,

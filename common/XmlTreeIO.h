@@ -197,6 +197,16 @@ public:
     // element with its value and the steps of `end`; one value for each element. A refused
     // value takes back every byte of the form written before it.
     void WriteForm(const Form& form, qint64 number, std::initializer_list<QStringView> values);
+    // The same bytes as WriteForm with the form's values taken in turn from `text`: its parts
+    // between line feeds, each without the C white space on its right (TrimmedXmlValue), those
+    // past the text's end empty; in the values whose bit is set in `tabsAsBlanks` (the first
+    // value the lowest) a tab stands for a blank. Returns how many units of the text the values
+    // took, the last one's line feed with them. Only values of characters written alike in any
+    // value are written here: at any other (an entity, a control, a tab kept, a surrogate)
+    // nothing of the form is written and it returns -1, so that the caller writes it by
+    // WriteForm, which escapes, checks and refuses.
+    qsizetype WriteFormOfParts(const Form& form, qint64 number, QStringView text,
+                               unsigned tabsAsBlanks);
     // The elements begun and not ended.
     std::size_t Depth() const { return m_depth; }
     // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.

@@ -41,6 +41,8 @@ constexpr CBoExportXMLTexty kTextyVypListek{6373, 5145, 5142, 5144, 5143};
 constexpr quint16 kLstVyplatniListky = 12;
 constexpr int kTextVyplatniListek = 8000;
 constexpr int kTextAdresa = 1661;
+// The payments' columns but the first show a tab as a blank: a bit for each column.
+constexpr unsigned kTabulatoryPlateb = 0b1110;
 
 // Positions (the top two bits of a line's kind) and block kinds (the low six).
 constexpr quint8 kPoziceMaska = 0xC0;
@@ -144,6 +146,12 @@ QStringView prvniCastVL(const CAoRadekVL& r)
     return text.first(NajitZnak(text.utf16(), 0, text.size(), u'\n'));
 }
 
+// Whether the first part of a line's text, up to its first line feed, holds a character.
+bool prvniCastVLNeprazdna(const CAoRadekVL& r)
+{
+    return !r.text.isEmpty() && r.text.front() != u'\n';
+}
+
 // The lines of a message or signature text, without carriage returns.
 std::vector<QString> radkyTextuVL(const QString& text)
 {
@@ -198,16 +206,11 @@ std::pair<quint8, const platform::StringTables*> jazykVL(const CBoUzivatel& uziv
 
 } // namespace
 
-// An employment of a slip: its data lines, and its payment lines with their parts, split once.
+// An employment of a slip: its data lines and its payment lines.
 struct CBoExportVypListekXML::Zamestnani
 {
     std::vector<const CAoRadekVL*> data;
-    struct Platba
-    {
-        const CAoRadekVL* radek;
-        QStringView casti[4];
-    };
-    std::vector<Platba> platby;
+    std::vector<const CAoRadekVL*> platby;
     bool maPlatby = false;
     // Closed once its payments have begun; one without them stays open.
     bool uzavreno = false;
@@ -633,14 +636,37 @@ void CBoExportVypListekXML::AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& 
                 {sloupecVL(s1), sloupecVL(s2), sloupecVL(s3), sloupecVL(s4)});
 }
 
+void CBoExportVypListekXML::AddCastiRadku(XmlNodeWriter& w, const CAoRadekVL& radek,
+                                          unsigned tabulatory)
+{
+    // The line's parts are written as the form's values while they are cut; a line of
+    // characters the writer does not take straight is cut first and written value by value.
+    const XmlNodeWriter::Form& polozka = PolozkaRadku(w, radek.typ, kBezPopisku);
+    if (w.WriteFormOfParts(polozka, radek.radek, radek.text, tabulatory) >= 0)
+        return;
+    const CastiVL c(radek);
+    QString mista[4];
+    QStringView casti[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        casti[i] = ((tabulatory >> i) & 1U) != 0 ? bezTabulatoruVL(c.c[i], mista[i]) : c.c[i];
+    AddCtyriSloupce(w, radek, casti[0], casti[1], casti[2], casti[3]);
+}
+
 void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
                                        PopisekVL popisek1, PopisekVL popisek2)
 {
+    // Parts 0 and 1, then 2 and 3 from where the first item stopped, as AddCastiRadku writes
+    // them.
+    const XmlNodeWriter::Form& prvni = PolozkaRadku(w, radek.typ, popisek1);
+    const XmlNodeWriter::Form& druha = PolozkaRadku(w, radek.typ, popisek2);
+    const qsizetype prvnich = w.WriteFormOfParts(prvni, radek.radek, radek.text, 0);
+    if (prvnich >= 0 &&
+        w.WriteFormOfParts(druha, radek.radek, QStringView(radek.text).sliced(prvnich), 0) >= 0)
+        return;
     const CastiVL c(radek);
-    w.WriteForm(PolozkaRadku(w, radek.typ, popisek1), radek.radek,
-                {sloupecVL(c.c[0]), sloupecVL(c.c[1])});
-    w.WriteForm(PolozkaRadku(w, radek.typ, popisek2), radek.radek,
-                {sloupecVL(c.c[2]), sloupecVL(c.c[3])});
+    if (prvnich < 0)
+        w.WriteForm(prvni, radek.radek, {sloupecVL(c.c[0]), sloupecVL(c.c[1])});
+    w.WriteForm(druha, radek.radek, {sloupecVL(c.c[2]), sloupecVL(c.c[3])});
 }
 
 void CBoExportVypListekXML::AddItems(XmlNodeWriter& w)
@@ -725,8 +751,8 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
             // than the whole export failing.
             if (otevrene) {
                 seznam[pocet - 1].maPlatby = true;
-                if (const CastiVL c(r); !c.c[0].isEmpty())
-                    seznam[pocet - 1].platby.push_back({&r, {c.c[0], c.c[1], c.c[2], c.c[3]}});
+                if (prvniCastVLNeprazdna(r))
+                    seznam[pocet - 1].platby.push_back(&r);
             }
             break;
         case kUnderlineLeft:
@@ -753,11 +779,8 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
             continue;
         }
         ZacitRadek(w, n.emplPayments);
-        for (const auto& [r, c] : z.platby) {
-            QString mista[3];
-            AddCtyriSloupce(w, *r, c[0], bezTabulatoruVL(c[1], mista[0]),
-                            bezTabulatoruVL(c[2], mista[1]), bezTabulatoruVL(c[3], mista[2]));
-        }
+        for (const CAoRadekVL* r : z.platby)
+            AddCastiRadku(w, *r, kTabulatoryPlateb);
         // An employment that was closed ends its payments and itself on lines of their own.
         if (z.uzavreno) {
             UkoncitRadkem(w);
@@ -803,8 +826,8 @@ void CBoExportVypListekXML::AddDeductions(XmlNodeWriter& w, const CAoRadkyVL& ra
     for (const CAoRadekVL& r : radky.Radky()) {
         if (poziceVL(r) != kDetail || blokVL(r) != kSummaryDetail)
             continue;
-        if (const CastiVL c(r); !c.c[0].isEmpty())
-            AddCtyriSloupce(w, r, c.c[0], c.c[1], c.c[2], c.c[3]);
+        if (prvniCastVLNeprazdna(r))
+            AddCastiRadku(w, r, 0);
     }
     w.WriteEnd();
 }
@@ -822,10 +845,8 @@ void CBoExportVypListekXML::AddSummaryPayroll(XmlNodeWriter& w, const CAoRadkyVL
 {
     AddItems(w);
     for (const CAoRadekVL& r : radky.Radky()) {
-        if (blokVL(r) == kSummaryDetail && paticeVL(r)) {
-            const CastiVL c(r);
-            AddCtyriSloupce(w, r, c.c[0], c.c[1], c.c[2], c.c[3]);
-        }
+        if (blokVL(r) == kSummaryDetail && paticeVL(r))
+            AddCastiRadku(w, r, 0);
     }
     w.WriteEnd();
 }

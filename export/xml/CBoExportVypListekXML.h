@@ -68,6 +68,9 @@ private:
     // A line with four columns, the parts given.
     void AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView s1, QStringView s2,
                          QStringView s3, QStringView s4);
+    // A line with four columns, its first four parts; `tabulatory` the columns whose tabs are
+    // shown as blanks, a bit each.
+    void AddCastiRadku(XmlNodeWriter& w, const CAoRadekVL& radek, unsigned tabulatory);
     // The "label" of an item: none on the items of four columns, one of the few on the paired
     // items of two.
     enum PopisekVL : quint8;

@@ -563,9 +563,9 @@ TEST_F(CBoExportVypListekXMLTest, EachSlipsEmployerItemShowsItsOwnDepartment)
 // with a line feed at each single place, and lines of up to 40 with one every 1 to 9
 // characters (more than five parts, empty parts, a line feed first or last), and lines whose
 // parts end in white space of each kind. The summary's payout lines and the deductions show
-// their first four parts (a deduction only when its first part is not empty), the employer
-// lines their fifth; the parts expected are those of a split of the text at its line feeds, a
-// missing one empty, without the white space they end in.
+// their first four parts (a deduction only when its first part is not empty), the tax summary's
+// lines theirs in two items of two, the employer lines their fifth; the parts expected are those of
+// a split of the text at its line feeds, a missing one empty, without the white space they end in.
 TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFall)
 {
     std::vector<QString> texty;
@@ -588,8 +588,15 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
         if (mezera == u' ' || mezera == u'\t')
             texty.push_back(m + u'a' + m + u'\n' + m + u'b');
     }
+    // Letters beyond ASCII, and characters the writer escapes or takes by pairs, in one part
+    // or another.
+    for (const char16_t* t :
+         {u"Dvořák\nč 1\n€ \n\U0001D11E", u"a\nb\nc\td\ne", u"a&b\n<c>\n\"d\"\ne", u"x\ny\nz\tw\n",
+          u"Úvazek\n40,00\nHodiny\n176"})
+        texty.push_back(QString::fromUtf16(t));
     // Up to 200 lines a slip, the payout lines on slips from 1, the employer lines on those
-    // from 101, the deductions on those from 201; every slip has its name line, without which
+    // from 101, the deductions on those from 201, the tax summary's on those from 301; every
+    // slip has its name line, without which
     // the run leaves it out.
     constexpr int kNaListek = 200;
     const auto pracovnik = [](std::size_t i, int od) { return od + int(i / kNaListek); };
@@ -598,7 +605,7 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
     CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (std::size_t i = 0; i < texty.size(); ++i) {
         for (const auto& [od, typ] : {std::pair{1, quint8(0x89)}, std::pair{101, quint8(0x01)},
-                                      std::pair{201, quint8(0x49)}}) {
+                                      std::pair{201, quint8(0x49)}, std::pair{301, quint8(0x48)}}) {
             CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik(i, od), radek(i), typ,
                                                              texty[i]);
             if (radek(i) == 1)
@@ -629,10 +636,12 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
         ocekavane[{pracovnik(i, 101), radek(i)}] = QStringList{oriznuta(4)};
         if (!casti.value(0).isEmpty())
             ocekavane[{pracovnik(i, 201), radek(i)}] = ctyri;
+        ocekavane[{pracovnik(i, 301), radek(i)}] = ctyri;
     }
     const QRegularExpression polozka(
         QStringLiteral("^<item index=(\\d+) position=(FOOTER type=SUMMARY_DETAIL|DETAIL "
-                       "type=SUMMARY_DETAIL|HEADER type=EMPLOYER)>$"));
+                       "type=SUMMARY_DETAIL|HEADER type=EMPLOYER|DETAIL type=SUMMARY_DATA "
+                       "label=(?:Taxes|Summary))>$"));
     const QRegularExpression sloupec(QStringLiteral("^<column index=(\\d) text=(.*)>$"));
     std::map<Klic, QStringList> zapsane;
     int pid = 0;
