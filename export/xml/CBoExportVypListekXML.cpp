@@ -427,7 +427,10 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
                                      : std::vector<CDBSestavyVyplListky::VyplListekRadek>(),
             radky);
     }
-    radky.PridejZpravy(m_podpis, m_zprava);
+    // The signature and the message join the slip's lines, whose employments they end; a run
+    // without them adds nothing.
+    if (!m_podpis.isEmpty() || !m_zprava.isEmpty())
+        radky.PridejZpravy(m_podpis, m_zprava);
     AddPaycheck(root, pracovnik, radky);
     if (m_prubeh)
         m_prubeh->StepIt();

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -153,11 +154,14 @@ protected:
         p.obdobiOd = CAoObdobi(3, 2010);
         p.obdobiDo = CAoObdobi(3, 2010);
         QStringList lst(20, QStringLiteral("0"));
-        lst[17] = QStringLiteral("Jana Veselá   ");
+        lst[17] = m_podpis;
         p.lst_param = lst.join(QLatin1Char('\n'));
-        p.txt_param = QStringLiteral("Děkujeme\r\nza práci");
+        p.txt_param = m_zprava;
         return p;
     }
+    // The run's signature and message.
+    QString m_podpis = QStringLiteral("Jana Veselá   ");
+    QString m_zprava = QStringLiteral("Děkujeme\r\nza práci");
 
     // A run as the driver makes it, the split chosen in the settings dialog (1 per employee,
     // 2 per group).
@@ -380,6 +384,37 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
         po = vse.indexOf(QStringLiteral("</Employments>"), od + 1);
         ASSERT_TRUE(od >= 0 && po > od) << vse.join(u'|').toStdString();
         EXPECT_EQ(vse.mid(od, po - od + 1), sekce->casti());
+    }
+
+    // The lines of the signature or the message come after the slip's own and end its last
+    // employment as an underline would; a run with neither leaves it open.
+    StromVL otevrene;
+    otevrene.sekce("Employments")
+        .otevrit(QStringLiteral("<empl-item index=1 label=PP 7>"))
+        .otevrit(QStringLiteral("<Empl-Details>"))
+        .dvojice(4, d, "CONTRACT_DATA", "Period", "Summary",
+                 u8({"PP 7", "Hlavní", "Odprac. dny", "5"}))
+        .zavrit("Empl-Details")
+        .otevrit(QStringLiteral("<Empl-Payments>"))
+        .polozka(5, d, "CONTRACT_DETAIL", u8({"Mzda", "", "5", "5 000"}))
+        .zavrit("Empl-Payments")
+        .zavrit("empl-item")
+        .zavrit("Employments", true);
+    const QString podpis = m_podpis;
+    const QString zprava = m_zprava;
+    for (const auto& [p, zp, ocekavane] :
+         {std::tuple{podpis, QString(), &druhy}, std::tuple{QString(), zprava, &druhy},
+          std::tuple{QString(), QString(), &otevrene}}) {
+        SCOPED_TRACE(QString(p + u'|' + zp).toStdString());
+        m_podpis = p;
+        m_zprava = zp;
+        ASSERT_EQ(exportovat().vysledek, 1);
+        const QStringList jen = casti(QStringLiteral("LISTKYW.XML"));
+        const qsizetype od = jen.indexOf(QStringLiteral("<Employments>"),
+                                         jen.indexOf(QStringLiteral("</Employments>")));
+        const qsizetype konec = jen.indexOf(QStringLiteral("</Employments>"), od + 1);
+        ASSERT_TRUE(od >= 0 && konec > od) << jen.join(u'|').toStdString();
+        EXPECT_EQ(jen.mid(od, konec - od + 1), ocekavane->casti());
     }
 }
 
