@@ -349,6 +349,7 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_mesic = QString();
     m_zacatekVL.reset();
     m_radkyVL.reset();
+    m_textyVL.reset();
     if (CDaoZulpasData* db = m_data.GetData())
         DataCast<CDaoZulpasDataFirma>(db)->GetFirmaOrganizaceText(m_textFirmy);
     PrepareFile(disketa);
@@ -416,6 +417,7 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
         const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
         m_radkyVL = std::make_unique<CAoRadkyVL>(m_param, 0, jazyk, modul);
         m_radkyVL->SetTextFirmy(m_textFirmy);
+        m_textyVL = TextyVL{m_radkyVL->Text(kTextVyplatniListek), m_radkyVL->Text(kTextAdresa)};
     }
     CAoRadkyVL& radky = *m_radkyVL;
     if (m_zBloku) {
@@ -685,7 +687,7 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
     for (const CAoRadekVL& r : radky.Radky()) {
         switch (blokVL(r)) {
         case kEmployer:
-            AddCtyriSloupce(w, r, radky.Text(kTextVyplatniListek), radky.TextFirmy(),
+            AddCtyriSloupce(w, r, m_textyVL->listek, radky.TextFirmy(),
                             TitulniRadek(r.text, radky.RezimTitulu()), CastiVL(r).c[4]);
             break;
         case kEmployee: {
@@ -695,7 +697,7 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
         }
         case kEmployeeExt: {
             const CastiVL c(r);
-            AddCtyriSloupce(w, r, radky.Text(kTextAdresa), c.c[0], c.c[2], c.c[3]);
+            AddCtyriSloupce(w, r, m_textyVL->adresa, c.c[0], c.c[2], c.c[3]);
             break;
         }
         default:

@@ -146,4 +146,11 @@ private:
     std::vector<Zamestnani> m_zamestnani;
     // The slip whose lines each employee's Paycheck is built from.
     std::unique_ptr<CAoRadkyVL> m_radkyVL;
+    // The texts of the heading items in the slip's language, looked up with the slip.
+    struct TextyVL
+    {
+        QString listek;
+        QString adresa;
+    };
+    std::optional<TextyVL> m_textyVL;
 };
