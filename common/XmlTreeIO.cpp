@@ -619,6 +619,55 @@ qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStri
     return p - from;
 }
 
+XmlNodeWriter::Steps
+XmlNodeWriter::MakeSteps(std::span<const Name* const> open,
+                         const std::function<void(XmlNodeWriter&)>& steps) const
+{
+    // Written by the steps, by a writer of its own, as MakeStart writes a start. The open
+    // elements are held by copies of their end tags, so that an element begun again of the
+    // same name is told from one left open, and beneath an element of its own, which the
+    // steps must not end.
+    static const char kBeneath[] = "\n</>";
+    XmlNodeWriter vzor{QString()};
+    vzor.pushOpen({kBeneath + 1, 3, false});
+    std::vector<QByteArray> copies;
+    copies.reserve(open.size());
+    for (const Name* name : open) {
+        copies.push_back(QByteArray(name->m_lineEnd.constData(), name->m_lineEnd.size()));
+        vzor.pushOpen({copies.back().constData() + 1, copies.back().size() - 1, false});
+    }
+    steps(vzor);
+    if (vzor.m_depth == 0 || vzor.m_open[0].endTag != kBeneath + 1)
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("Steps made once end more elements than are open"));
+    Steps result;
+    result.m_size = vzor.m_pos - vzor.m_begin;
+    result.m_bytes = QByteArray(vzor.m_begin, result.m_size);
+    result.m_bytes.append(
+        std::max((result.m_size + kWord - 1) / kWord * kWord, kPieceCopy) - result.m_size, '\0');
+    for (std::size_t i = open.size(); i-- > 0;)
+        result.m_ended.push_back(open[i]->m_lineEnd.constData() + 1);
+    for (std::size_t i = 1; i < vzor.m_depth; ++i) {
+        const OpenElement& element = vzor.m_open[i];
+        const bool left = std::any_of(copies.begin(), copies.end(), [&](const QByteArray& c) {
+            return element.endTag == c.constData() + 1;
+        });
+        if (left || element.own)
+            throw CAoXMLError(CAoXMLError::kFail,
+                              QStringLiteral("Steps made once leave an element open that they "
+                                             "do not begin by a name"));
+        result.m_begun.push_back(element);
+    }
+    result.m_startTagOpen = vzor.m_startTagOpen;
+    return result;
+}
+
+void XmlNodeWriter::refuseSteps()
+{
+    throw CAoXMLError(CAoXMLError::kFail,
+                      QStringLiteral("Steps made once are written where other elements are open"));
+}
+
 void XmlNodeWriter::refuseValueCount(const Form& form, std::size_t given)
 {
     throw CAoXMLError(CAoXMLError::kInvalidArgument,

@@ -256,12 +256,38 @@ struct CBoExportVypListekXML::NazvyVL
             indexySloupcu.push_back(w.MakeAttribute(index, QString::number(i)));
         for (const XmlNodeWriter::Attribute& i : indexySloupcu)
             sloupce.push_back(w.MakeElement(column, {&i}, text, u"\n"));
+        // Each section ends (its items first) and the next begins (its items with it), the
+        // last one ending the Paycheck.
+        for (std::size_t i = 0; i < kSekci; ++i) {
+            std::vector<const XmlNodeWriter::Name*> otevrene;
+            if (i + 1 == kSekci)
+                otevrene.push_back(&paycheck);
+            otevrene.push_back(&sekce[i]);
+            if (kSPolozkami[i])
+                otevrene.push_back(&items);
+            mezery.push_back(w.MakeSteps(otevrene, [&](XmlNodeWriter& vzor) {
+                if (kSPolozkami[i])
+                    vzor.WriteEnd();
+                vzor.WriteLineEnd();
+                if (i + 1 == kSekci) {
+                    vzor.WriteLineEnd();
+                    return;
+                }
+                vzor.WriteLineStart(sekce[i + 1]);
+                if (kSPolozkami[i + 1])
+                    vzor.WriteLineStart(items);
+            }));
+        }
     }
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
         column, text, emplItem, emplDetails, emplPayments;
-    // The eight sections in their order.
+    // The eight sections in their order, and whether a section's lines are in "items".
+    static constexpr std::size_t kSekci = 8;
+    static constexpr bool kSPolozkami[kSekci] = {true, false, true, true, true, true, false, false};
     std::vector<XmlNodeWriter::Name> sekce;
+    // After the content of each section, what ends it and begins the next.
+    std::vector<XmlNodeWriter::Steps> mezery;
     static_assert(kDeduction + 1 == kPopisku);
     // "index" of the first columns, the same on thousands of items.
     static constexpr int kIndexuSloupcu = 4;
@@ -558,13 +584,15 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
         m_mesic = m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul);
     }
-    // The Paycheck's start up to its first section begun, made once for the run: the month
-    // trimmed, escaped and checked as SetText would for each Paycheck.
+    // The Paycheck's start up to its first section's items begun, made once for the run: the
+    // month trimmed, escaped and checked as SetText would for each Paycheck.
     if (!m_zacatekVL)
         m_zacatekVL = w.MakeStart(n.paycheck, n.pid, [&](XmlNodeWriter& vzor) {
             vzor.WriteAttribute(n.mes, TrimmedXmlValue(m_mesic, false, true));
             vzor.WriteText(u"\n");
             ZacitRadek(vzor, n.sekce.front());
+            if (NazvyVL::kSPolozkami[0])
+                ZacitRadek(vzor, n.items);
         });
     w.WriteElementStart(*m_zacatekVL, pracovnik);
     using Sestavovac = void (CBoExportVypListekXML::*)(XmlNodeWriter&, const CAoRadkyVL&);
@@ -573,14 +601,11 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         &CBoExportVypListekXML::AddSummaryTax,       &CBoExportVypListekXML::AddDeductions,
         &CBoExportVypListekXML::AddSummaryDeduction, &CBoExportVypListekXML::AddSummaryPayroll,
         &CBoExportVypListekXML::AddMessage,          &CBoExportVypListekXML::AddSignature};
-    for (std::size_t i = 0;;) {
+    static_assert(std::size(kSekce) == NazvyVL::kSekci);
+    for (std::size_t i = 0; i < NazvyVL::kSekci; ++i) {
         (this->*kSekce[i])(w, radky);
-        UkoncitRadkem(w);
-        if (++i == std::size(kSekce))
-            break;
-        ZacitRadek(w, n.sekce[i]);
+        w.WriteSteps(n.mezery[i]);
     }
-    UkoncitRadkem(w);
 }
 
 // ---- the element forms ----
@@ -674,16 +699,10 @@ void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek
     w.WriteForm(druha, radek.radek, {sloupecVL(c.c[2]), sloupecVL(c.c[3])});
 }
 
-void CBoExportVypListekXML::AddItems(XmlNodeWriter& w)
-{
-    ZacitRadek(w, m_nazvyVL->items);
-}
-
 // ---- the sections ----
 
 void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky()) {
         switch (blokVL(r)) {
         case kEmployer:
@@ -704,7 +723,6 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
             break;
         }
     }
-    w.WriteEnd();
 }
 
 const QString& CBoExportVypListekXML::TitulniRadek(const QString& radek, int rezimTitulu)
@@ -799,7 +817,6 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
 
 void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     bool podtrzeno = false;
     for (const CAoRadekVL& r : radky.Radky()) {
         if (poziceVL(r) != kDetail)
@@ -822,38 +839,31 @@ void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& ra
             break;
         }
     }
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddDeductions(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky()) {
         if (poziceVL(r) != kDetail || blokVL(r) != kSummaryDetail)
             continue;
         if (prvniCastVLNeprazdna(r))
             AddCastiRadku(w, r, 0);
     }
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddSummaryDeduction(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky())
         if (blokVL(r) == kContractData && paticeVL(r))
             AddDvojici(w, r, kContribution, kDeduction);
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddSummaryPayroll(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky()) {
         if (blokVL(r) == kSummaryDetail && paticeVL(r))
             AddCastiRadku(w, r, 0);
     }
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddTextItems(XmlNodeWriter& w, const std::vector<QString>& radky)

@@ -49,7 +49,8 @@ protected:
 
     void AddTextItem(XmlNodeWriter& w, int index, QStringView text);
 
-    // The sections of a Paycheck, each written inside its open section element.
+    // The sections of a Paycheck, each written inside its open section element (and its open
+    // "items", where its lines are items).
     void AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky);
     void AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& radky);
     void AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& radky);
@@ -81,8 +82,6 @@ private:
     // The two labelled items of a line: parts 0 and 1, then parts 2 and 3.
     void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek, PopisekVL popisek1,
                     PopisekVL popisek2);
-    // The "items" element of a section, left open for its items.
-    void AddItems(XmlNodeWriter& w);
     // Every line of a text as numbered items.
     void AddTextItems(XmlNodeWriter& w, const std::vector<QString>& radky);
     // A start tag with a line break after it, and its end after a line break.

@@ -4,15 +4,18 @@
 // character references. The files the authorities read were written by Qt's writer before; not one
 // byte of them may change.
 
+#include "common/CAoXMLError.h"
 #include "common/XmlTreeIO.h"
 
 #include <QStringEncoder>
 #include <QStringList>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -339,4 +342,111 @@ TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
     r.WriteText(u"x");
     EXPECT_EQ(r.WriteFormOfParts(forma, 1, ridici, 0), -1);
     EXPECT_EQ(r.TakeBytes(), QByteArray("x"));
+}
+
+// Steps made once are the bytes and the open elements of the steps they stand for, written
+// where the elements they end are the innermost open ones; written elsewhere, or made of steps
+// that end more or fewer than the open elements named, they are refused.
+TEST(XmlNodeWriterTest, StepsMadeOnceAreTheBytesOfTheirStepsWhereTheirElementsAreOpen)
+{
+    XmlNodeWriter vzor{QString()};
+    const XmlNodeWriter::Name koren = vzor.MakeName(QStringLiteral("koren"));
+    const XmlNodeWriter::Name sekce = vzor.MakeName(QStringLiteral("sekce"));
+    const XmlNodeWriter::Name dalsi = vzor.MakeName(QStringLiteral("dalsi"));
+    const XmlNodeWriter::Name items = vzor.MakeName(QStringLiteral("items"));
+    const XmlNodeWriter::Name a = vzor.MakeName(QStringLiteral("a"));
+    const XmlNodeWriter::Name zaklad = vzor.MakeName(QStringLiteral("zaklad"));
+    using Kroky = std::function<void(XmlNodeWriter&)>;
+    struct Pripad
+    {
+        std::vector<const XmlNodeWriter::Name*> otevrene;
+        Kroky kroky;
+    };
+    const Pripad pripady[] = {
+        // The items and their section ended, the next section and its items begun.
+        {{&sekce, &items},
+         [&](XmlNodeWriter& w) {
+             w.WriteEnd();
+             w.WriteLineEnd();
+             w.WriteLineStart(dalsi);
+             w.WriteLineStart(items);
+         }},
+        // The items ended and begun again, and an element left waiting for its ">".
+        {{&items},
+         [&](XmlNodeWriter& w) {
+             w.WriteEnd();
+             w.WriteText(u"\n");
+             w.WriteLineStart(items);
+             w.WriteElementStart(a);
+             w.WriteAttribute(a, u"x<y");
+         }},
+        // The last section and the root ended on lines of their own.
+        {{&koren, &sekce},
+         [&](XmlNodeWriter& w) {
+             w.WriteLineEnd();
+             w.WriteLineEnd();
+         }},
+    };
+    for (std::size_t i = 0; i < std::size(pripady); ++i) {
+        SCOPED_TRACE(i);
+        const Pripad& p = pripady[i];
+        const XmlNodeWriter::Steps kroky = vzor.MakeSteps(p.otevrene, p.kroky);
+        XmlNodeWriter primo{QString()};
+        XmlNodeWriter najednou{QString()};
+        // The elements named open inside one more, which the steps leave open.
+        for (XmlNodeWriter* w : {&primo, &najednou}) {
+            w->WriteElementStart(zaklad);
+            for (const XmlNodeWriter::Name* n : p.otevrene)
+                w->WriteLineStart(*n);
+            w->WriteText(u"obsah");
+        }
+        p.kroky(primo);
+        najednou.WriteSteps(kroky);
+        EXPECT_EQ(najednou.Depth(), primo.Depth());
+        // What follows is written alike into the elements left open, and ends them.
+        for (XmlNodeWriter* w : {&primo, &najednou}) {
+            w->WriteText(u"dal");
+            while (w->Depth() != 0)
+                w->WriteEnd();
+        }
+        EXPECT_EQ(najednou.TakeBytes().toStdString(), primo.TakeBytes().toStdString());
+    }
+    // By hand, the first case.
+    XmlNodeWriter w{QString()};
+    w.WriteLineStart(sekce);
+    w.WriteLineStart(items);
+    w.WriteSteps(vzor.MakeSteps(pripady[0].otevrene, pripady[0].kroky));
+    w.WriteEnd();
+    w.WriteEnd();
+    EXPECT_EQ(w.TakeBytes(), QByteArray("<sekce>\n<items>\n</items>\n</sekce><dalsi>\n<items>\n"
+                                        "</items></dalsi>"));
+
+    const XmlNodeWriter::Steps prvni = vzor.MakeSteps(pripady[0].otevrene, pripady[0].kroky);
+    // Other elements open, too few of them, or a start tag waiting for its ">".
+    XmlNodeWriter jinde{QString()};
+    jinde.WriteLineStart(dalsi);
+    jinde.WriteLineStart(items);
+    EXPECT_THROW(jinde.WriteSteps(prvni), CAoXMLError);
+    XmlNodeWriter malo{QString()};
+    malo.WriteLineStart(items);
+    EXPECT_THROW(malo.WriteSteps(prvni), CAoXMLError);
+    XmlNodeWriter ceka{QString()};
+    ceka.WriteLineStart(sekce);
+    ceka.WriteElementStart(items);
+    EXPECT_THROW(ceka.WriteSteps(prvni), CAoXMLError);
+    // Steps that end more than the elements named, or fewer, or begin one by a text name.
+    const std::vector<const XmlNodeWriter::Name*> jen{&items};
+    EXPECT_THROW(vzor.MakeSteps(jen,
+                                [](XmlNodeWriter& k) {
+                                    k.WriteEnd();
+                                    k.WriteEnd();
+                                }),
+                 CAoXMLError);
+    EXPECT_THROW(vzor.MakeSteps(jen, [&](XmlNodeWriter& k) { k.WriteLineStart(a); }), CAoXMLError);
+    EXPECT_THROW(vzor.MakeSteps(jen,
+                                [](XmlNodeWriter& k) {
+                                    k.WriteEnd();
+                                    k.WriteElementStart(QStringLiteral("b"), {});
+                                }),
+                 CAoXMLError);
 }
