@@ -78,9 +78,10 @@ public:
         return polozka(radek, pozice, typ, casti.mid(0, 2), popis1)
             .polozka(radek, pozice, typ, casti.mid(2, 2), popis2);
     }
-    // A closed employment of one data line (row `radekDat`) and one payment (row `radekPlatby`).
+    // An employment of one data line (row `radekDat`) and one payment (row `radekPlatby`),
+    // closed (its ends on lines of their own) or left open.
     StromVL& zamestnani(const QString& zacatek, int radekDat, const QStringList& data,
-                        int radekPlatby, const QStringList& platba)
+                        int radekPlatby, const QStringList& platba, bool uzavrene = true)
     {
         const char* d = "DETAIL";
         return otevrit(zacatek)
@@ -89,8 +90,8 @@ public:
             .zavrit("Empl-Details")
             .otevrit(QStringLiteral("<Empl-Payments>"))
             .polozka(radekPlatby, d, "CONTRACT_DETAIL", platba)
-            .zavrit("Empl-Payments", true)
-            .zavrit("empl-item", true);
+            .zavrit("Empl-Payments", uzavrene)
+            .zavrit("empl-item", uzavrene);
     }
     StromVL& text(int index, const QString& text)
     {
@@ -390,15 +391,9 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
     // employment as an underline would; a run with neither leaves it open.
     StromVL otevrene;
     otevrene.sekce("Employments")
-        .otevrit(QStringLiteral("<empl-item index=1 label=PP 7>"))
-        .otevrit(QStringLiteral("<Empl-Details>"))
-        .dvojice(4, d, "CONTRACT_DATA", "Period", "Summary",
-                 u8({"PP 7", "Hlavní", "Odprac. dny", "5"}))
-        .zavrit("Empl-Details")
-        .otevrit(QStringLiteral("<Empl-Payments>"))
-        .polozka(5, d, "CONTRACT_DETAIL", u8({"Mzda", "", "5", "5 000"}))
-        .zavrit("Empl-Payments")
-        .zavrit("empl-item")
+        .zamestnani(QStringLiteral("<empl-item index=1 label=PP 7>"), 4,
+                    u8({"PP 7", "Hlavní", "Odprac. dny", "5"}), 5, u8({"Mzda", "", "5", "5 000"}),
+                    false)
         .zavrit("Employments", true);
     const QString podpis = m_podpis;
     const QString zprava = m_zprava;
