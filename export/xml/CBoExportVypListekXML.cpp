@@ -563,6 +563,8 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
     m_polozky.assign(256 * kPopisku, std::nullopt);
+    m_zamestnavatele.clear();
+    m_posledniZamestnavatel = 0;
     m_zacatekVL.reset();
     m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
     return root;
@@ -620,10 +622,12 @@ CBoExportVypListekXML::PolozkaRadku(XmlNodeWriter& w, quint8 typ, PopisekVL popi
 }
 
 XmlNodeWriter::Form CBoExportVypListekXML::NovaPolozka(XmlNodeWriter& w, quint8 typ,
-                                                       PopisekVL popisek)
+                                                       PopisekVL popisek,
+                                                       std::span<const QStringView> hodnoty)
 {
     // The item's start with its "columns" begun, its columns by index (four without a label,
-    // two with one), the columns ended after a line break and the item right after them.
+    // two with one), the columns ended after a line break and the item right after them. The
+    // columns of values given are written whole into the start, trimmed as each column.
     const NazvyVL& n = *m_nazvyVL;
     const XmlNodeWriter::Start start = w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
         // Written once for each form, with the texts of the line's kind and label.
@@ -633,8 +637,10 @@ XmlNodeWriter::Form CBoExportVypListekXML::NovaPolozka(XmlNodeWriter& w, quint8 
             vzor.WriteAttribute(n.label, QStringView(kPopisky[popisek]));
         vzor.WriteText(u"\n");
         ZacitRadek(vzor, n.columns);
+        for (std::size_t i = 0; i < hodnoty.size(); ++i)
+            vzor.WriteElement(n.sloupce[i], sloupecVL(hodnoty[i]));
     });
-    const std::size_t sloupcu = popisek == kBezPopisku ? 4 : 2;
+    const std::size_t sloupcu = hodnoty.empty() ? (popisek == kBezPopisku ? 4 : 2) : 0;
     std::array<const XmlNodeWriter::Element*, NazvyVL::kIndexuSloupcu> sloupce{};
     for (std::size_t i = 0; i < sloupcu; ++i)
         sloupce[i] = &n.sloupce[i];
@@ -706,8 +712,7 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
     for (const CAoRadekVL& r : radky.Radky()) {
         switch (blokVL(r)) {
         case kEmployer:
-            AddCtyriSloupce(w, r, m_textyVL->listek, radky.TextFirmy(),
-                            TitulniRadek(r.text, radky.RezimTitulu()), CastiVL(r).c[4]);
+            AddZamestnavatele(w, r, radky);
             break;
         case kEmployee: {
             const CastiVL c(r);
@@ -723,6 +728,40 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
             break;
         }
     }
+}
+
+void CBoExportVypListekXML::AddZamestnavatele(XmlNodeWriter& w, const CAoRadekVL& radek,
+                                              const CAoRadkyVL& radky)
+{
+    const int rezim = radky.RezimTitulu();
+    const auto hodnoty = [&] {
+        return std::array<QStringView, 4>{m_textyVL->listek, radky.TextFirmy(),
+                                          TitulniRadek(radek.text, rezim), CastiVL(radek).c[4]};
+    };
+    // The item whole but for its number, looked up by the line (the last one first) and made
+    // when first written; once the list is full, the others are written value by value.
+    const auto stejny = [&](const Zamestnavatel& z) {
+        return z.typ == radek.typ && z.rezim == rezim && z.radek == radek.text;
+    };
+    std::vector<Zamestnavatel>& seznam = m_zamestnavatele;
+    if (m_posledniZamestnavatel >= seznam.size() || !stejny(seznam[m_posledniZamestnavatel])) {
+        const auto it = std::find_if(seznam.begin(), seznam.end(), stejny);
+        if (it == seznam.end() && seznam.size() == kZamestnavatelu) {
+            const auto h = hodnoty();
+            AddCtyriSloupce(w, radek, h[0], h[1], h[2], h[3]);
+            return;
+        }
+        if (it == seznam.end()) {
+            const auto h = hodnoty();
+            // The line kept is a copy of its own, as the title's.
+            seznam.push_back({radek.typ, rezim, QString(radek.text.constData(), radek.text.size()),
+                              NovaPolozka(w, radek.typ, kBezPopisku, h)});
+            m_posledniZamestnavatel = seznam.size() - 1;
+        } else {
+            m_posledniZamestnavatel = std::size_t(it - seznam.begin());
+        }
+    }
+    w.WriteForm(seznam[m_posledniZamestnavatel].polozka, radek.radek, {});
 }
 
 const QString& CBoExportVypListekXML::TitulniRadek(const QString& radek, int rezimTitulu)

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class CAoRadkyVL;
@@ -78,7 +79,11 @@ private:
     // The element forms of the lines: an item whole, with its columns, of a line's kind and
     // label, made when first written.
     const XmlNodeWriter::Form& PolozkaRadku(XmlNodeWriter& w, quint8 typ, PopisekVL popisek);
-    XmlNodeWriter::Form NovaPolozka(XmlNodeWriter& w, quint8 typ, PopisekVL popisek);
+    XmlNodeWriter::Form NovaPolozka(XmlNodeWriter& w, quint8 typ, PopisekVL popisek,
+                                    std::span<const QStringView> hodnoty = {});
+    // The employer line's item: the slip's title, the firm's text, the title line and the
+    // line's fifth part.
+    void AddZamestnavatele(XmlNodeWriter& w, const CAoRadekVL& radek, const CAoRadkyVL& radky);
     // The two labelled items of a line: parts 0 and 1, then parts 2 and 3.
     void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek, PopisekVL popisek1,
                     PopisekVL popisek2);
@@ -140,6 +145,18 @@ private:
         QString text;
     };
     std::optional<Titul> m_titul;
+    // The employer items whole but for their number, by the line's kind, title mode and text,
+    // made from m_nazvyVL and going with them: the slips of a department show the same line.
+    struct Zamestnavatel
+    {
+        quint8 typ;
+        int rezim;
+        QString radek;
+        XmlNodeWriter::Form polozka;
+    };
+    static constexpr std::size_t kZamestnavatelu = 64;
+    std::vector<Zamestnavatel> m_zamestnavatele;
+    std::size_t m_posledniZamestnavatel = 0;
     // The employments of the slip being written, kept from slip to slip with their room.
     struct Zamestnani;
     std::vector<Zamestnani> m_zamestnani;

@@ -553,16 +553,19 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerGroupOfThePrintOrder)
 TEST_F(CBoExportVypListekXMLTest, EachSlipsEmployerItemShowsItsOwnDepartment)
 {
     firma();
-    const std::pair<qint32, const char*> listky[] = {
-        {31, "Firma\nVýroba\nSklad\n\nBřezen 2010"},
-        {32, "Firma\nVýroba / sklad\n\n\nBřezen 2010"},
-        {33, "Firma\nVýroba\nSklad\n\nBřezen 2010"},
-        {34, "Firma\nVýroba\nExpedice\n\nBřezen 2010"},
+    std::vector<std::pair<qint32, QString>> listky = {
+        {31, QString::fromUtf8("Firma\nVýroba\nSklad\n\nBřezen 2010")},
+        {32, QString::fromUtf8("Firma\nVýroba / sklad\n\n\nBřezen 2010")},
+        {33, QString::fromUtf8("Firma\nVýroba\nSklad\n\nBřezen 2010")},
+        {34, QString::fromUtf8("Firma\nVýroba\nExpedice\n\nBřezen 2010")},
+        {35, QString::fromUtf8("Firma\nVýroba\nSklad\n\nDuben 2010")},
     };
+    // Seventy departments more, more than the run keeps whole, then the first ten again.
+    for (qint32 i = 0; i < 80; ++i)
+        listky.emplace_back(100 + i, QString::fromUtf8("Firma\nOddělení %1\n\n\nM%1").arg(i % 70));
     CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (const auto& [pracovnik, titul] : listky) {
-        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 1, 0x01,
-                                                         QString::fromUtf8(titul));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 1, 0x01, titul);
         CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 2, 0x02,
                                                          QStringLiteral("Novák Jan\n1"));
     }
@@ -571,22 +574,38 @@ TEST_F(CBoExportVypListekXMLTest, EachSlipsEmployerItemShowsItsOwnDepartment)
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
     const QStringList c = casti(QStringLiteral("LISTKYW.XML"));
-    // By slip, whatever the print order: the third column after each employer item.
-    std::map<QString, QString> tituly;
+    // By slip, whatever the print order: the four columns after each employer item.
+    std::map<QString, QStringList> sloupce;
     QString pid;
     for (qsizetype i = 0; i < c.size(); ++i) {
         if (c[i].startsWith(QStringLiteral("<Paycheck ")))
             pid = c[i].section(u' ', 1, 1);
         if (c[i] == QStringLiteral("<item index=1 position=HEADER type=EMPLOYER>"))
-            tituly[pid] =
-                c.value(c.indexOf(QRegularExpression(QStringLiteral("<column index=3 .*")), i));
+            for (qsizetype j = i; j < c.size() && c[j] != QStringLiteral("</item>"); ++j)
+                if (c[j].startsWith(QStringLiteral("<column ")))
+                    sloupce[pid] << c[j];
     }
-    const std::map<QString, QString> ocekavane{
-        {QStringLiteral("pid=31"), QStringLiteral("<column index=3 text=Výroba/Sklad>")},
-        {QStringLiteral("pid=32"), QStringLiteral("<column index=3 text=Výroba / sklad>")},
-        {QStringLiteral("pid=33"), QStringLiteral("<column index=3 text=Výroba/Sklad>")},
-        {QStringLiteral("pid=34"), QStringLiteral("<column index=3 text=Výroba/Expedice>")}};
-    EXPECT_EQ(tituly, ocekavane);
+    // The slip's title and the firm's text are the run's; the title line is the department's,
+    // its two parts joined by a slash; the last column the line's fifth part.
+    const QStringList prvni = sloupce[QStringLiteral("pid=31")];
+    ASSERT_EQ(prvni.size(), 4);
+    EXPECT_EQ(prvni[0], QString::fromUtf8("<column index=1 text=Výplatní lístek>"));
+    std::map<QString, QStringList> ocekavane;
+    const auto listek = [&](qint32 pracovnik, const QString& titul, const QString& posledni) {
+        ocekavane[QStringLiteral("pid=%1").arg(pracovnik)] = {
+            prvni[0], prvni[1], QStringLiteral("<column index=3 text=%1>").arg(titul),
+            QStringLiteral("<column index=4 text=%1>").arg(posledni)};
+    };
+    const QString brezen = QString::fromUtf8("Březen 2010");
+    listek(31, QString::fromUtf8("Výroba/Sklad"), brezen);
+    listek(32, QString::fromUtf8("Výroba / sklad"), brezen);
+    listek(33, QString::fromUtf8("Výroba/Sklad"), brezen);
+    listek(34, QString::fromUtf8("Výroba/Expedice"), brezen);
+    listek(35, QString::fromUtf8("Výroba/Sklad"), QStringLiteral("Duben 2010"));
+    for (qint32 i = 0; i < 80; ++i)
+        listek(100 + i, QString::fromUtf8("Oddělení %1").arg(i % 70),
+               QStringLiteral("M%1").arg(i % 70));
+    EXPECT_EQ(sloupce, ocekavane);
 }
 
 // A line's parts are cut at its line feeds wherever they fall: lines of up to 24 characters
