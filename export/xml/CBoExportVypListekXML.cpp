@@ -374,6 +374,7 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_textFirmy.clear();
     m_mesic = QString();
     m_zacatekVL.reset();
+    m_nazvyVL.reset();
     m_radkyVL.reset();
     m_textyVL.reset();
     if (CDaoZulpasData* db = m_data.GetData())
@@ -562,11 +563,16 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"num", radek(1), true},
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
-    m_polozky.assign(256 * kPopisku, std::nullopt);
-    m_zamestnavatele.clear();
-    m_posledniZamestnavatel = 0;
-    m_zacatekVL.reset();
-    m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
+    // The names, and the items and the Paycheck's start made from them, serve every document
+    // of the run: each is UTF-8 (its declaration names no encoding), so the names checked for
+    // the first hold for the others, and a file per employee does not make them again.
+    if (!m_nazvyVL) {
+        m_polozky.assign(256 * kPopisku, std::nullopt);
+        m_zamestnavatele.clear();
+        m_posledniZamestnavatel = 0;
+        m_zacatekVL.reset();
+        m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
+    }
     return root;
 }
 

@@ -62,7 +62,7 @@ protected:
     void AddSignature(XmlNodeWriter& w, const CAoRadkyVL& radky);
 
 private:
-    // The element and attribute names of a Paycheck, checked once per document.
+    // The element and attribute names of a Paycheck, checked once for a run.
     struct NazvyVL;
     // An element with "index" and "text" on a line of its own.
     void AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev, int index,
@@ -133,6 +133,7 @@ private:
     // The lines of the message and of the signature, split once per run.
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;
+    // The names of a run's documents, made with its first.
     std::unique_ptr<const NazvyVL> m_nazvyVL;
     // The whole items of each line kind and label, made when first written, by the kind byte
     // and the label: thousands of items of a document share a few of them. They are made from

@@ -469,7 +469,21 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerEmployeeOrPerGroup)
     definice(kLstListky, 8);
     spustit({kLstListky});
 
-    ZapisXml z = exportovat(1);
+    // The run's one file first: each employee's file holds the same Paycheck, byte for byte,
+    // whichever of the run's documents it is.
+    ZapisXml z = exportovat(0);
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    const auto paycheck = [](const QByteArray& xml, qint32 pracovnik) {
+        const QByteArray zacatek = "<Paycheck pid=\"" + QByteArray::number(pracovnik) + '"';
+        const qsizetype od = xml.indexOf(zacatek);
+        const qsizetype po = xml.indexOf("</Paycheck>", od);
+        return od < 0 || po < 0 ? QByteArray() : xml.mid(od, po + 11 - od);
+    };
+    const QString jeden = QDir(m_slozka.path()).filePath(QStringLiteral("LISTKYW.XML"));
+    const QByteArray vse = obsahXml(jeden);
+    QFile::remove(jeden);
+
+    z = exportovat(1);
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
     EXPECT_EQ(z.cesta, m_slozka.path());
     const QStringList poPracovnicich{QStringLiteral("LISTKYW-Adámková_Eva.%1.XML").arg(adamkova),
@@ -478,6 +492,15 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerEmployeeOrPerGroup)
     ASSERT_EQ(soubory(), poPracovnicich);
     EXPECT_EQ(vyplatnice(casti(poPracovnicich[1])),
               QStringList{QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(bartos)});
+    const qint32 pracovnici[] = {adamkova, bartos, dvorak};
+    for (std::size_t i = 0; i < std::size(pracovnici); ++i) {
+        const QByteArray sam = paycheck(vse, pracovnici[i]);
+        EXPECT_GT(sam.size(), 1000);
+        EXPECT_EQ(
+            paycheck(obsahXml(QDir(m_slozka.path()).filePath(poPracovnicich[i])), pracovnici[i])
+                .toStdString(),
+            sam.toStdString());
+    }
     for (const QString& f : poPracovnicich)
         QFile::remove(QDir(m_slozka.path()).filePath(f));
 
