@@ -572,8 +572,9 @@ XmlNodeWriter::Form XmlNodeWriter::MakeForm(const Start& start,
     return form;
 }
 
-qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStringView text,
-                                          unsigned tabsAsBlanks)
+Q_ALWAYS_INLINE bool XmlNodeWriter::writeFormOfParts(const Form& form, qint64 number,
+                                                     const char16_t*& from, const char16_t* end,
+                                                     unsigned tabsAsBlanks)
 {
     // The parent's start tag ends here, as WriteForm ends it; a form left to WriteForm then
     // finds it ended.
@@ -583,9 +584,7 @@ qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStri
     }
     // The room of the whole form at once, as WriteForm takes it: a character written here is
     // at most three bytes. m_pos stays at the form's start until its end.
-    const char16_t* const from = text.utf16();
-    const char16_t* const end = from + text.size();
-    char* const start = room(form.m_size + kMostNumberBytes + kPieceCopy + 3 * text.size());
+    char* const start = room(form.m_size + kMostNumberBytes + kPieceCopy + 3 * (end - from));
     const char* const bytes = form.m_bytes.constData();
     const Form::Piece* piece = form.m_pieces.data();
     char* out = putWords(start, bytes + piece->offset, piece->size);
@@ -606,7 +605,7 @@ qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStri
             } else if (u >= 0x80 && (u < 0xD800 || (u >= 0xE000 && u < 0xFFFE))) {
                 out = platform::Utf8ZakladniZapsat(u, out);
             } else {
-                return -1;
+                return false;
             }
         }
         // The blanks on the right are the value's only white space written here: no byte of
@@ -616,7 +615,27 @@ qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStri
     }
     ++piece;
     m_pos = putWords(out, bytes + piece->offset, piece->size);
-    return p - from;
+    from = p;
+    return true;
+}
+
+qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStringView text,
+                                          unsigned tabsAsBlanks)
+{
+    const char16_t* dal = text.utf16();
+    if (!writeFormOfParts(form, number, dal, dal + text.size(), tabsAsBlanks))
+        return -1;
+    return dal - text.utf16();
+}
+
+int XmlNodeWriter::WriteFormsOfParts(const Form& first, const Form& second, qint64 number,
+                                     QStringView text)
+{
+    const char16_t* dal = text.utf16();
+    const char16_t* const end = dal + text.size();
+    if (!writeFormOfParts(first, number, dal, end, 0))
+        return 0;
+    return writeFormOfParts(second, number, dal, end, 0) ? 2 : 1;
 }
 
 XmlNodeWriter::Steps

@@ -239,6 +239,9 @@ public:
     // WriteForm, which escapes, checks and refuses.
     qsizetype WriteFormOfParts(const Form& form, qint64 number, QStringView text,
                                unsigned tabsAsBlanks);
+    // The same for two forms of two values, the first of parts 0 and 1, the second of parts
+    // 2 and 3 (no tab taken as a blank): how many of them, from the first, were written.
+    int WriteFormsOfParts(const Form& first, const Form& second, qint64 number, QStringView text);
     // The bytes of what `steps` writes by the straight steps where the elements of `open`
     // (outermost first, begun by those Names) are open, their start tags ended: the steps end
     // each of them and begin elements by Names alone. CAoXMLError for steps that end more or
@@ -303,6 +306,10 @@ private:
     void refuseText(QStringView text, const char* what, const QString& name, qsizetype undo);
     [[noreturn]] static void refuseValueCount(const Form& form, std::size_t given);
     [[noreturn]] static void refuseSteps();
+    // WriteFormOfParts of the text from `from` to `end`, `from` then where it goes on; false
+    // for a form it leaves.
+    bool writeFormOfParts(const Form& form, qint64 number, const char16_t*& from,
+                          const char16_t* end, unsigned tabsAsBlanks);
     // Room for `bytes` more at m_pos.
     char* room(qsizetype bytes);
     char* grow(qsizetype bytes);

@@ -701,12 +701,11 @@ void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek
     // them.
     const XmlNodeWriter::Form& prvni = PolozkaRadku(w, radek.typ, popisek1);
     const XmlNodeWriter::Form& druha = PolozkaRadku(w, radek.typ, popisek2);
-    const qsizetype prvnich = w.WriteFormOfParts(prvni, radek.radek, radek.text, 0);
-    if (prvnich >= 0 &&
-        w.WriteFormOfParts(druha, radek.radek, QStringView(radek.text).sliced(prvnich), 0) >= 0)
+    const int zapsane = w.WriteFormsOfParts(prvni, druha, radek.radek, radek.text);
+    if (zapsane == 2)
         return;
     const CastiVL c(radek);
-    if (prvnich < 0)
+    if (zapsane == 0)
         w.WriteForm(prvni, radek.radek, {sloupecVL(c.c[0]), sloupecVL(c.c[1])});
     w.WriteForm(druha, radek.radek, {sloupecVL(c.c[2]), sloupecVL(c.c[3])});
 }

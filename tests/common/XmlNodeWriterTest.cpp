@@ -282,20 +282,28 @@ TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
         const XmlNodeWriter::Form forma4 = primo.MakeForm(start, ctyri, konec);
         const XmlNodeWriter::Form forma2 = primo.MakeForm(start, std::span(ctyri).first(2), konec);
 
-        // The parts as a split gives them, the tabs of the marked ones blanks, trimmed.
+        // The parts as a split gives them, the tabs of the marked ones blanks, trimmed; and
+        // the same with every tab kept, for the pair.
         QStringList casti = text.split(u'\n');
         while (casti.size() < 4)
             casti << QString();
+        QStringList bez = casti;
+        const auto oriznout = [](QString& t) {
+            while (!t.isEmpty() && QStringView(u" \t\n\v\f\r").contains(t.back()))
+                t.chop(1);
+        };
         for (qsizetype k = 0; k < 4; ++k) {
             if ((p.tabulatory >> k) & 1U)
                 casti[k].replace(u'\t', u' ');
-            while (!casti[k].isEmpty() && QStringView(u" \t\n\v\f\r").contains(casti[k].back()))
-                casti[k].chop(1);
+            oriznout(casti[k]);
+            oriznout(bez[k]);
         }
         poHodnotach.WriteElementStart(a);
         poHodnotach.WriteForm(forma4, 7, {casti[0], casti[1], casti[2], casti[3]});
         poHodnotach.WriteForm(forma2, -12, {casti[0], casti[1]});
         poHodnotach.WriteForm(forma2, 345, {casti[2], casti[3]});
+        poHodnotach.WriteForm(forma2, 99, {bez[0], bez[1]});
+        poHodnotach.WriteForm(forma2, 99, {bez[2], bez[3]});
         poHodnotach.WriteEnd();
 
         // The step, or WriteForm where it leaves the form; the parent's start tag still
@@ -311,6 +319,26 @@ TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
         if (po2 < 0 || primo.WriteFormOfParts(forma2, 345, QStringView(text).sliced(po2),
                                               p.tabulatory >> 2) < 0)
             primo.WriteForm(forma2, 345, {casti[2], casti[3]});
+        // The pair in one step: the items it wrote, the rest by WriteForm. A part is taken
+        // straight when it holds only letters, signs and blanks that stand as they are.
+        const auto rovna = [](const QString& t) {
+            return std::all_of(t.begin(), t.end(), [](QChar c) {
+                const char16_t u = c.unicode();
+                return (u >= 0x20 && u < 0x80 && !QStringView(u"\"&<>").contains(c)) ||
+                       (u >= 0x80 && !c.isSurrogate() && u < 0xFFFE);
+            });
+        };
+        const QStringList syrove = text.split(u'\n');
+        const auto syrova = [&](int k) { return syrove.value(k); };
+        const int ocekavanych = !rovna(syrova(0)) || !rovna(syrova(1))   ? 0
+                                : !rovna(syrova(2)) || !rovna(syrova(3)) ? 1
+                                                                         : 2;
+        const int zapsanych = primo.WriteFormsOfParts(forma2, forma2, 99, text);
+        EXPECT_EQ(zapsanych, ocekavanych);
+        if (zapsanych == 0)
+            primo.WriteForm(forma2, 99, {bez[0], bez[1]});
+        if (zapsanych < 2)
+            primo.WriteForm(forma2, 99, {bez[2], bez[3]});
         primo.WriteEnd();
         EXPECT_EQ(primo.TakeBytes().toStdString(), poHodnotach.TakeBytes().toStdString());
         if (po4 >= 0) {
@@ -336,6 +364,14 @@ TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
     ASSERT_EQ(w.WriteFormOfParts(forma, 42, radek, 0b11), 15);
     EXPECT_EQ(w.TakeBytes(), QByteArray("<a n=\"42\"><s v=\"Dvo\xC5\x99\xC3\xA1k\"></s><s "
                                         "v=\" 1 2\"></s></a>"));
+    // A null text has empty parts.
+    XmlNodeWriter prazdny{QString()};
+    EXPECT_EQ(prazdny.WriteFormOfParts(forma, 3, QString(), 0), 0);
+    EXPECT_EQ(prazdny.WriteFormsOfParts(forma, forma, 4, QString()), 2);
+    EXPECT_EQ(prazdny.TakeBytes(),
+              QByteArray("<a n=\"3\"><s v=\"\"></s><s v=\"\"></s></a><a n=\"4\"><s "
+                         "v=\"\"></s><s v=\"\"></s></a><a n=\"4\"><s v=\"\"></s><s "
+                         "v=\"\"></s></a>"));
     // A control character, which WriteForm refuses, leaves nothing written.
     XmlNodeWriter r{QString()};
     const QString ridici = QStringLiteral("ab\ncd\x01");
