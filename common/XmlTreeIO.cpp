@@ -572,6 +572,121 @@ XmlNodeWriter::Form XmlNodeWriter::MakeForm(const Start& start,
     return form;
 }
 
+Q_ALWAYS_INLINE bool XmlNodeWriter::writeFormOfParts(const Form& form, qint64 number,
+                                                     const char16_t*& from, const char16_t* end,
+                                                     unsigned tabsAsBlanks)
+{
+    // The parent's start tag ends here, as WriteForm ends it; a form left to WriteForm then
+    // finds it ended.
+    if (m_startTagOpen) {
+        put('>');
+        m_startTagOpen = false;
+    }
+    // The room of the whole form at once, as WriteForm takes it: a character written here is
+    // at most three bytes. m_pos stays at the form's start until its end.
+    char* const start = room(form.m_size + kMostNumberBytes + kPieceCopy + 3 * (end - from));
+    const char* const bytes = form.m_bytes.constData();
+    const Form::Piece* piece = form.m_pieces.data();
+    char* out = putWords(start, bytes + piece->offset, piece->size);
+    out = putDigits(out, number);
+    const char16_t* p = from;
+    for (std::size_t i = form.m_attributes.size(); i != 0; --i, tabsAsBlanks >>= 1) {
+        ++piece;
+        out = putWords(out, bytes + piece->offset, piece->size);
+        char* const value = out;
+        while (p != end) {
+            const char16_t u = *p++;
+            if (plainInAnyValue(u)) {
+                *out++ = char(u);
+            } else if (u == u'\n') {
+                break;
+            } else if (u == u'\t' && (tabsAsBlanks & 1) != 0) {
+                *out++ = ' ';
+            } else if (u >= 0x80 && (u < 0xD800 || (u >= 0xE000 && u < 0xFFFE))) {
+                out = platform::Utf8ZakladniZapsat(u, out);
+            } else {
+                return false;
+            }
+        }
+        // The blanks on the right are the value's only white space written here: no byte of
+        // a character beyond ASCII is a blank.
+        while (out != value && out[-1] == ' ')
+            --out;
+    }
+    ++piece;
+    m_pos = putWords(out, bytes + piece->offset, piece->size);
+    from = p;
+    return true;
+}
+
+qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStringView text,
+                                          unsigned tabsAsBlanks)
+{
+    const char16_t* dal = text.utf16();
+    if (!writeFormOfParts(form, number, dal, dal + text.size(), tabsAsBlanks))
+        return -1;
+    return dal - text.utf16();
+}
+
+int XmlNodeWriter::WriteFormsOfParts(const Form& first, const Form& second, qint64 number,
+                                     QStringView text)
+{
+    const char16_t* dal = text.utf16();
+    const char16_t* const end = dal + text.size();
+    if (!writeFormOfParts(first, number, dal, end, 0))
+        return 0;
+    return writeFormOfParts(second, number, dal, end, 0) ? 2 : 1;
+}
+
+XmlNodeWriter::Steps
+XmlNodeWriter::MakeSteps(std::span<const Name* const> open,
+                         const std::function<void(XmlNodeWriter&)>& steps) const
+{
+    // Written by the steps, by a writer of its own, as MakeStart writes a start. The open
+    // elements are held by copies of their end tags, so that an element begun again of the
+    // same name is told from one left open, and beneath an element of its own, which the
+    // steps must not end.
+    static const char kBeneath[] = "\n</>";
+    XmlNodeWriter vzor{QString()};
+    vzor.pushOpen({kBeneath + 1, 3, false});
+    std::vector<QByteArray> copies;
+    copies.reserve(open.size());
+    for (const Name* name : open) {
+        copies.push_back(QByteArray(name->m_lineEnd.constData(), name->m_lineEnd.size()));
+        vzor.pushOpen({copies.back().constData() + 1, copies.back().size() - 1, false});
+    }
+    steps(vzor);
+    if (vzor.m_depth == 0 || vzor.m_open[0].endTag != kBeneath + 1)
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("Steps made once end more elements than are open"));
+    Steps result;
+    result.m_size = vzor.m_pos - vzor.m_begin;
+    result.m_bytes = QByteArray(vzor.m_begin, result.m_size);
+    result.m_bytes.append(
+        std::max((result.m_size + kWord - 1) / kWord * kWord, kPieceCopy) - result.m_size, '\0');
+    for (std::size_t i = open.size(); i-- > 0;)
+        result.m_ended.push_back(open[i]->m_lineEnd.constData() + 1);
+    for (std::size_t i = 1; i < vzor.m_depth; ++i) {
+        const OpenElement& element = vzor.m_open[i];
+        const bool left = std::any_of(copies.begin(), copies.end(), [&](const QByteArray& c) {
+            return element.endTag == c.constData() + 1;
+        });
+        if (left || element.own)
+            throw CAoXMLError(CAoXMLError::kFail,
+                              QStringLiteral("Steps made once leave an element open that they "
+                                             "do not begin by a name"));
+        result.m_begun.push_back(element);
+    }
+    result.m_startTagOpen = vzor.m_startTagOpen;
+    return result;
+}
+
+void XmlNodeWriter::refuseSteps()
+{
+    throw CAoXMLError(CAoXMLError::kFail,
+                      QStringLiteral("Steps made once are written where other elements are open"));
+}
+
 void XmlNodeWriter::refuseValueCount(const Form& form, std::size_t given)
 {
     throw CAoXMLError(CAoXMLError::kInvalidArgument,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -61,6 +62,18 @@ inline QStringView TrimmedXmlValue(QStringView text, bool trimLeft, bool trimRig
 // encoding.
 class XmlNodeWriter
 {
+private:
+    // The end tag of an element begun and not ended; the start tag of the last one may still
+    // wait for its ">" (an element that gets no content is written "<a/>"). The end tag of a
+    // name given as a text is held in m_ownEndTags, that of a Name by the Name; each of them
+    // has a line feed before it, which WriteLineEnd writes with it.
+    struct OpenElement
+    {
+        const char* endTag;
+        qsizetype size;
+        bool own;
+    };
+
 public:
     // An element or attribute name checked once, as an XML name and for the writer's encoding,
     // for the many elements a document writes straight, without nodes.
@@ -118,6 +131,25 @@ public:
         QByteArray m_afterNumber;
         // The end tags of the elements left open, outermost first (held by their names).
         std::vector<QByteArrayView> m_endTags;
+        bool m_startTagOpen = false;
+    };
+
+    // Steps written many times alike where the same elements of Names are open, their start
+    // tags ended: the ends of the innermost of them, then elements begun (of Names alone) and
+    // texts, as the bytes made once from the steps they stand for, the end tags of the
+    // elements they end, checked where they are written, and those of the elements they leave
+    // open.
+    class Steps
+    {
+    private:
+        friend class XmlNodeWriter;
+        // The bytes, padded as a Form's piece to be copied in whole words, and their size.
+        QByteArray m_bytes;
+        qsizetype m_size = 0;
+        // The end tags of the elements ended, innermost first.
+        std::vector<const char*> m_ended;
+        // The elements begun and left open, outermost first.
+        std::vector<OpenElement> m_begun;
         bool m_startTagOpen = false;
     };
 
@@ -197,6 +229,28 @@ public:
     // element with its value and the steps of `end`; one value for each element. A refused
     // value takes back every byte of the form written before it.
     void WriteForm(const Form& form, qint64 number, std::initializer_list<QStringView> values);
+    // The same bytes as WriteForm with the form's values taken in turn from `text`: its parts
+    // between line feeds, each without the C white space on its right (TrimmedXmlValue), those
+    // past the text's end empty; in the values whose bit is set in `tabsAsBlanks` (the first
+    // value the lowest) a tab stands for a blank. Returns how many units of the text the values
+    // took, the last one's line feed with them. Only values of characters written alike in any
+    // value are written here: at any other (an entity, a control, a tab kept, a surrogate)
+    // nothing of the form is written and it returns -1, so that the caller writes it by
+    // WriteForm, which escapes, checks and refuses.
+    qsizetype WriteFormOfParts(const Form& form, qint64 number, QStringView text,
+                               unsigned tabsAsBlanks);
+    // The same for two forms of two values, the first of parts 0 and 1, the second of parts
+    // 2 and 3 (no tab taken as a blank): how many of them, from the first, were written.
+    int WriteFormsOfParts(const Form& first, const Form& second, qint64 number, QStringView text);
+    // The bytes of what `steps` writes by the straight steps where the elements of `open`
+    // (outermost first, begun by those Names) are open, their start tags ended: the steps end
+    // each of them and begin elements by Names alone. CAoXMLError for steps that end more or
+    // fewer.
+    Steps MakeSteps(std::span<const Name* const> open,
+                    const std::function<void(XmlNodeWriter&)>& steps) const;
+    // The same bytes and open elements as the steps of `steps`; CAoXMLError where the
+    // elements it ends are not the innermost open ones or a start tag waits for its ">".
+    void WriteSteps(const Steps& steps);
     // The elements begun and not ended.
     std::size_t Depth() const { return m_depth; }
     // The bytes written since the last call, encoded, and how many bytes of UTF-8 wait for it.
@@ -212,17 +266,6 @@ public:
     bool WritesUtf8() const { return m_utf8; }
 
 private:
-    // The end tag of an element begun and not ended; the start tag of the last one may still
-    // wait for its ">" (an element that gets no content is written "<a/>"). The end tag of a
-    // name given as a text is held in m_ownEndTags, that of a Name by the Name; each of them
-    // has a line feed before it, which WriteLineEnd writes with it.
-    struct OpenElement
-    {
-        const char* endTag;
-        qsizetype size;
-        bool own;
-    };
-
     // `what` names the part, "%1" standing for `name`.
     void requireName(const QString& text, const char* what, const QString& name = {}) const;
 
@@ -262,6 +305,11 @@ private:
     static bool plainInAnyValue(char16_t u);
     void refuseText(QStringView text, const char* what, const QString& name, qsizetype undo);
     [[noreturn]] static void refuseValueCount(const Form& form, std::size_t given);
+    [[noreturn]] static void refuseSteps();
+    // WriteFormOfParts of the text from `from` to `end`, `from` then where it goes on; false
+    // for a form it leaves.
+    bool writeFormOfParts(const Form& form, qint64 number, const char16_t*& from,
+                          const char16_t* end, unsigned tabsAsBlanks);
     // Room for `bytes` more at m_pos.
     char* room(qsizetype bytes);
     char* grow(qsizetype bytes);
@@ -525,6 +573,25 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteForm(const Form& form, qint64 number,
     }
     ++piece;
     m_pos = putWords(out, bytes + piece->offset, piece->size);
+}
+
+Q_ALWAYS_INLINE void XmlNodeWriter::WriteSteps(const Steps& steps)
+{
+    const std::size_t ended = steps.m_ended.size();
+    if (m_startTagOpen || m_depth < ended)
+        refuseSteps();
+    for (std::size_t i = 0; i < ended; ++i) {
+        if (m_open[m_depth - 1 - i].endTag != steps.m_ended[i])
+            refuseSteps();
+    }
+    m_pos = putWords(room(steps.m_size + kPieceCopy), steps.m_bytes.constData(), steps.m_size);
+    // The elements begun take the places of those ended, the stack grown once for them.
+    const std::size_t depth = m_depth - ended + steps.m_begun.size();
+    if (depth > m_open.size())
+        m_open.resize(2 * depth + 16);
+    std::copy(steps.m_begun.begin(), steps.m_begun.end(), m_open.begin() + (m_depth - ended));
+    m_depth = depth;
+    m_startTagOpen = steps.m_startTagOpen;
 }
 
 Q_ALWAYS_INLINE void XmlNodeWriter::WriteAttribute(const Attribute& attribute)

@@ -41,6 +41,8 @@ constexpr CBoExportXMLTexty kTextyVypListek{6373, 5145, 5142, 5144, 5143};
 constexpr quint16 kLstVyplatniListky = 12;
 constexpr int kTextVyplatniListek = 8000;
 constexpr int kTextAdresa = 1661;
+// The payments' columns but the first show a tab as a blank: a bit for each column.
+constexpr unsigned kTabulatoryPlateb = 0b1110;
 
 // Positions (the top two bits of a line's kind) and block kinds (the low six).
 constexpr quint8 kPoziceMaska = 0xC0;
@@ -144,6 +146,12 @@ QStringView prvniCastVL(const CAoRadekVL& r)
     return text.first(NajitZnak(text.utf16(), 0, text.size(), u'\n'));
 }
 
+// Whether the first part of a line's text, up to its first line feed, holds a character.
+bool prvniCastVLNeprazdna(const CAoRadekVL& r)
+{
+    return !r.text.isEmpty() && r.text.front() != u'\n';
+}
+
 // The lines of a message or signature text, without carriage returns.
 std::vector<QString> radkyTextuVL(const QString& text)
 {
@@ -198,16 +206,11 @@ std::pair<quint8, const platform::StringTables*> jazykVL(const CBoUzivatel& uziv
 
 } // namespace
 
-// An employment of a slip: its data lines, and its payment lines with their parts, split once.
+// An employment of a slip: its data lines and its payment lines.
 struct CBoExportVypListekXML::Zamestnani
 {
     std::vector<const CAoRadekVL*> data;
-    struct Platba
-    {
-        const CAoRadekVL* radek;
-        QStringView casti[4];
-    };
-    std::vector<Platba> platby;
+    std::vector<const CAoRadekVL*> platby;
     bool maPlatby = false;
     // Closed once its payments have begun; one without them stays open.
     bool uzavreno = false;
@@ -253,12 +256,38 @@ struct CBoExportVypListekXML::NazvyVL
             indexySloupcu.push_back(w.MakeAttribute(index, QString::number(i)));
         for (const XmlNodeWriter::Attribute& i : indexySloupcu)
             sloupce.push_back(w.MakeElement(column, {&i}, text, u"\n"));
+        // Each section ends (its items first) and the next begins (its items with it), the
+        // last one ending the Paycheck.
+        for (std::size_t i = 0; i < kSekci; ++i) {
+            std::vector<const XmlNodeWriter::Name*> otevrene;
+            if (i + 1 == kSekci)
+                otevrene.push_back(&paycheck);
+            otevrene.push_back(&sekce[i]);
+            if (kSPolozkami[i])
+                otevrene.push_back(&items);
+            mezery.push_back(w.MakeSteps(otevrene, [&](XmlNodeWriter& vzor) {
+                if (kSPolozkami[i])
+                    vzor.WriteEnd();
+                vzor.WriteLineEnd();
+                if (i + 1 == kSekci) {
+                    vzor.WriteLineEnd();
+                    return;
+                }
+                vzor.WriteLineStart(sekce[i + 1]);
+                if (kSPolozkami[i + 1])
+                    vzor.WriteLineStart(items);
+            }));
+        }
     }
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
         column, text, emplItem, emplDetails, emplPayments;
-    // The eight sections in their order.
+    // The eight sections in their order, and whether a section's lines are in "items".
+    static constexpr std::size_t kSekci = 8;
+    static constexpr bool kSPolozkami[kSekci] = {true, false, true, true, true, true, false, false};
     std::vector<XmlNodeWriter::Name> sekce;
+    // After the content of each section, what ends it and begins the next.
+    std::vector<XmlNodeWriter::Steps> mezery;
     static_assert(kDeduction + 1 == kPopisku);
     // "index" of the first columns, the same on thousands of items.
     static constexpr int kIndexuSloupcu = 4;
@@ -345,7 +374,9 @@ int CBoExportVypListekXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     m_textFirmy.clear();
     m_mesic = QString();
     m_zacatekVL.reset();
+    m_nazvyVL.reset();
     m_radkyVL.reset();
+    m_textyVL.reset();
     if (CDaoZulpasData* db = m_data.GetData())
         DataCast<CDaoZulpasDataFirma>(db)->GetFirmaOrganizaceText(m_textFirmy);
     PrepareFile(disketa);
@@ -413,6 +444,7 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
         const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
         m_radkyVL = std::make_unique<CAoRadkyVL>(m_param, 0, jazyk, modul);
         m_radkyVL->SetTextFirmy(m_textFirmy);
+        m_textyVL = TextyVL{m_radkyVL->Text(kTextVyplatniListek), m_radkyVL->Text(kTextAdresa)};
     }
     CAoRadkyVL& radky = *m_radkyVL;
     if (m_zBloku) {
@@ -424,7 +456,10 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
                                      : std::vector<CDBSestavyVyplListky::VyplListekRadek>(),
             radky);
     }
-    radky.PridejZpravy(m_podpis, m_zprava);
+    // The signature and the message join the slip's lines, whose employments they end; a run
+    // without them adds nothing.
+    if (!m_podpis.isEmpty() || !m_zprava.isEmpty())
+        radky.PridejZpravy(m_podpis, m_zprava);
     AddPaycheck(root, pracovnik, radky);
     if (m_prubeh)
         m_prubeh->StepIt();
@@ -528,9 +563,16 @@ CAoXMLNodePtr CBoExportVypListekXML::AddRoot(const CAoXMLNodePtr& rodic)
                        {"num", radek(1), true},
                        {"pnu", FormatPsc5(radek(4)), true}});
     AppendLineBreak(root);
-    m_polozky.assign(256 * kPopisku, std::nullopt);
-    m_zacatekVL.reset();
-    m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
+    // The names, and the items and the Paycheck's start made from them, serve every document
+    // of the run: each is UTF-8 (its declaration names no encoding), so the names checked for
+    // the first hold for the others, and a file per employee does not make them again.
+    if (!m_nazvyVL) {
+        m_polozky.assign(256 * kPopisku, std::nullopt);
+        m_zamestnavatele.clear();
+        m_posledniZamestnavatel = 0;
+        m_zacatekVL.reset();
+        m_nazvyVL = std::make_unique<const NazvyVL>(m_xml.WriteInside(root));
+    }
     return root;
 }
 
@@ -550,13 +592,15 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
         m_mesic = m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul);
     }
-    // The Paycheck's start up to its first section begun, made once for the run: the month
-    // trimmed, escaped and checked as SetText would for each Paycheck.
+    // The Paycheck's start up to its first section's items begun, made once for the run: the
+    // month trimmed, escaped and checked as SetText would for each Paycheck.
     if (!m_zacatekVL)
         m_zacatekVL = w.MakeStart(n.paycheck, n.pid, [&](XmlNodeWriter& vzor) {
             vzor.WriteAttribute(n.mes, TrimmedXmlValue(m_mesic, false, true));
             vzor.WriteText(u"\n");
             ZacitRadek(vzor, n.sekce.front());
+            if (NazvyVL::kSPolozkami[0])
+                ZacitRadek(vzor, n.items);
         });
     w.WriteElementStart(*m_zacatekVL, pracovnik);
     using Sestavovac = void (CBoExportVypListekXML::*)(XmlNodeWriter&, const CAoRadkyVL&);
@@ -565,14 +609,11 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         &CBoExportVypListekXML::AddSummaryTax,       &CBoExportVypListekXML::AddDeductions,
         &CBoExportVypListekXML::AddSummaryDeduction, &CBoExportVypListekXML::AddSummaryPayroll,
         &CBoExportVypListekXML::AddMessage,          &CBoExportVypListekXML::AddSignature};
-    for (std::size_t i = 0;;) {
+    static_assert(std::size(kSekce) == NazvyVL::kSekci);
+    for (std::size_t i = 0; i < NazvyVL::kSekci; ++i) {
         (this->*kSekce[i])(w, radky);
-        UkoncitRadkem(w);
-        if (++i == std::size(kSekce))
-            break;
-        ZacitRadek(w, n.sekce[i]);
+        w.WriteSteps(n.mezery[i]);
     }
-    UkoncitRadkem(w);
 }
 
 // ---- the element forms ----
@@ -587,10 +628,12 @@ CBoExportVypListekXML::PolozkaRadku(XmlNodeWriter& w, quint8 typ, PopisekVL popi
 }
 
 XmlNodeWriter::Form CBoExportVypListekXML::NovaPolozka(XmlNodeWriter& w, quint8 typ,
-                                                       PopisekVL popisek)
+                                                       PopisekVL popisek,
+                                                       std::span<const QStringView> hodnoty)
 {
     // The item's start with its "columns" begun, its columns by index (four without a label,
-    // two with one), the columns ended after a line break and the item right after them.
+    // two with one), the columns ended after a line break and the item right after them. The
+    // columns of values given are written whole into the start, trimmed as each column.
     const NazvyVL& n = *m_nazvyVL;
     const XmlNodeWriter::Start start = w.MakeStart(n.item, n.index, [&](XmlNodeWriter& vzor) {
         // Written once for each form, with the texts of the line's kind and label.
@@ -600,8 +643,10 @@ XmlNodeWriter::Form CBoExportVypListekXML::NovaPolozka(XmlNodeWriter& w, quint8 
             vzor.WriteAttribute(n.label, QStringView(kPopisky[popisek]));
         vzor.WriteText(u"\n");
         ZacitRadek(vzor, n.columns);
+        for (std::size_t i = 0; i < hodnoty.size(); ++i)
+            vzor.WriteElement(n.sloupce[i], sloupecVL(hodnoty[i]));
     });
-    const std::size_t sloupcu = popisek == kBezPopisku ? 4 : 2;
+    const std::size_t sloupcu = hodnoty.empty() ? (popisek == kBezPopisku ? 4 : 2) : 0;
     std::array<const XmlNodeWriter::Element*, NazvyVL::kIndexuSloupcu> sloupce{};
     for (std::size_t i = 0; i < sloupcu; ++i)
         sloupce[i] = &n.sloupce[i];
@@ -633,31 +678,46 @@ void CBoExportVypListekXML::AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& 
                 {sloupecVL(s1), sloupecVL(s2), sloupecVL(s3), sloupecVL(s4)});
 }
 
+void CBoExportVypListekXML::AddCastiRadku(XmlNodeWriter& w, const CAoRadekVL& radek,
+                                          unsigned tabulatory)
+{
+    // The line's parts are written as the form's values while they are cut; a line of
+    // characters the writer does not take straight is cut first and written value by value.
+    const XmlNodeWriter::Form& polozka = PolozkaRadku(w, radek.typ, kBezPopisku);
+    if (w.WriteFormOfParts(polozka, radek.radek, radek.text, tabulatory) >= 0)
+        return;
+    const CastiVL c(radek);
+    QString mista[4];
+    QStringView casti[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        casti[i] = ((tabulatory >> i) & 1U) != 0 ? bezTabulatoruVL(c.c[i], mista[i]) : c.c[i];
+    AddCtyriSloupce(w, radek, casti[0], casti[1], casti[2], casti[3]);
+}
+
 void CBoExportVypListekXML::AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek,
                                        PopisekVL popisek1, PopisekVL popisek2)
 {
+    // Parts 0 and 1, then 2 and 3 from where the first item stopped, as AddCastiRadku writes
+    // them.
+    const XmlNodeWriter::Form& prvni = PolozkaRadku(w, radek.typ, popisek1);
+    const XmlNodeWriter::Form& druha = PolozkaRadku(w, radek.typ, popisek2);
+    const int zapsane = w.WriteFormsOfParts(prvni, druha, radek.radek, radek.text);
+    if (zapsane == 2)
+        return;
     const CastiVL c(radek);
-    w.WriteForm(PolozkaRadku(w, radek.typ, popisek1), radek.radek,
-                {sloupecVL(c.c[0]), sloupecVL(c.c[1])});
-    w.WriteForm(PolozkaRadku(w, radek.typ, popisek2), radek.radek,
-                {sloupecVL(c.c[2]), sloupecVL(c.c[3])});
-}
-
-void CBoExportVypListekXML::AddItems(XmlNodeWriter& w)
-{
-    ZacitRadek(w, m_nazvyVL->items);
+    if (zapsane == 0)
+        w.WriteForm(prvni, radek.radek, {sloupecVL(c.c[0]), sloupecVL(c.c[1])});
+    w.WriteForm(druha, radek.radek, {sloupecVL(c.c[2]), sloupecVL(c.c[3])});
 }
 
 // ---- the sections ----
 
 void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky()) {
         switch (blokVL(r)) {
         case kEmployer:
-            AddCtyriSloupce(w, r, radky.Text(kTextVyplatniListek), radky.TextFirmy(),
-                            TitulniRadek(r.text, radky.RezimTitulu()), CastiVL(r).c[4]);
+            AddZamestnavatele(w, r, radky);
             break;
         case kEmployee: {
             const CastiVL c(r);
@@ -666,14 +726,47 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
         }
         case kEmployeeExt: {
             const CastiVL c(r);
-            AddCtyriSloupce(w, r, radky.Text(kTextAdresa), c.c[0], c.c[2], c.c[3]);
+            AddCtyriSloupce(w, r, m_textyVL->adresa, c.c[0], c.c[2], c.c[3]);
             break;
         }
         default:
             break;
         }
     }
-    w.WriteEnd();
+}
+
+void CBoExportVypListekXML::AddZamestnavatele(XmlNodeWriter& w, const CAoRadekVL& radek,
+                                              const CAoRadkyVL& radky)
+{
+    const int rezim = radky.RezimTitulu();
+    const auto hodnoty = [&] {
+        return std::array<QStringView, 4>{m_textyVL->listek, radky.TextFirmy(),
+                                          TitulniRadek(radek.text, rezim), CastiVL(radek).c[4]};
+    };
+    // The item whole but for its number, looked up by the line (the last one first) and made
+    // when first written; once the list is full, the others are written value by value.
+    const auto stejny = [&](const Zamestnavatel& z) {
+        return z.typ == radek.typ && z.rezim == rezim && z.radek == radek.text;
+    };
+    std::vector<Zamestnavatel>& seznam = m_zamestnavatele;
+    if (m_posledniZamestnavatel >= seznam.size() || !stejny(seznam[m_posledniZamestnavatel])) {
+        const auto it = std::find_if(seznam.begin(), seznam.end(), stejny);
+        if (it == seznam.end() && seznam.size() == kZamestnavatelu) {
+            const auto h = hodnoty();
+            AddCtyriSloupce(w, radek, h[0], h[1], h[2], h[3]);
+            return;
+        }
+        if (it == seznam.end()) {
+            const auto h = hodnoty();
+            // The line kept is a copy of its own, as the title's.
+            seznam.push_back({radek.typ, rezim, QString(radek.text.constData(), radek.text.size()),
+                              NovaPolozka(w, radek.typ, kBezPopisku, h)});
+            m_posledniZamestnavatel = seznam.size() - 1;
+        } else {
+            m_posledniZamestnavatel = std::size_t(it - seznam.begin());
+        }
+    }
+    w.WriteForm(seznam[m_posledniZamestnavatel].polozka, radek.radek, {});
 }
 
 const QString& CBoExportVypListekXML::TitulniRadek(const QString& radek, int rezimTitulu)
@@ -725,8 +818,8 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
             // than the whole export failing.
             if (otevrene) {
                 seznam[pocet - 1].maPlatby = true;
-                if (const CastiVL c(r); !c.c[0].isEmpty())
-                    seznam[pocet - 1].platby.push_back({&r, {c.c[0], c.c[1], c.c[2], c.c[3]}});
+                if (prvniCastVLNeprazdna(r))
+                    seznam[pocet - 1].platby.push_back(&r);
             }
             break;
         case kUnderlineLeft:
@@ -753,11 +846,8 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
             continue;
         }
         ZacitRadek(w, n.emplPayments);
-        for (const auto& [r, c] : z.platby) {
-            QString mista[3];
-            AddCtyriSloupce(w, *r, c[0], bezTabulatoruVL(c[1], mista[0]),
-                            bezTabulatoruVL(c[2], mista[1]), bezTabulatoruVL(c[3], mista[2]));
-        }
+        for (const CAoRadekVL* r : z.platby)
+            AddCastiRadku(w, *r, kTabulatoryPlateb);
         // An employment that was closed ends its payments and itself on lines of their own.
         if (z.uzavreno) {
             UkoncitRadkem(w);
@@ -771,7 +861,6 @@ void CBoExportVypListekXML::AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& r
 
 void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     bool podtrzeno = false;
     for (const CAoRadekVL& r : radky.Radky()) {
         if (poziceVL(r) != kDetail)
@@ -794,40 +883,31 @@ void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& ra
             break;
         }
     }
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddDeductions(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky()) {
         if (poziceVL(r) != kDetail || blokVL(r) != kSummaryDetail)
             continue;
-        if (const CastiVL c(r); !c.c[0].isEmpty())
-            AddCtyriSloupce(w, r, c.c[0], c.c[1], c.c[2], c.c[3]);
+        if (prvniCastVLNeprazdna(r))
+            AddCastiRadku(w, r, 0);
     }
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddSummaryDeduction(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky())
         if (blokVL(r) == kContractData && paticeVL(r))
             AddDvojici(w, r, kContribution, kDeduction);
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddSummaryPayroll(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    AddItems(w);
     for (const CAoRadekVL& r : radky.Radky()) {
-        if (blokVL(r) == kSummaryDetail && paticeVL(r)) {
-            const CastiVL c(r);
-            AddCtyriSloupce(w, r, c.c[0], c.c[1], c.c[2], c.c[3]);
-        }
+        if (blokVL(r) == kSummaryDetail && paticeVL(r))
+            AddCastiRadku(w, r, 0);
     }
-    w.WriteEnd();
 }
 
 void CBoExportVypListekXML::AddTextItems(XmlNodeWriter& w, const std::vector<QString>& radky)

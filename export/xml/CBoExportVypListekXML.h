@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class CAoRadkyVL;
@@ -49,7 +50,8 @@ protected:
 
     void AddTextItem(XmlNodeWriter& w, int index, QStringView text);
 
-    // The sections of a Paycheck, each written inside its open section element.
+    // The sections of a Paycheck, each written inside its open section element (and its open
+    // "items", where its lines are items).
     void AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky);
     void AddEmployments(XmlNodeWriter& w, const CAoRadkyVL& radky);
     void AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& radky);
@@ -60,7 +62,7 @@ protected:
     void AddSignature(XmlNodeWriter& w, const CAoRadkyVL& radky);
 
 private:
-    // The element and attribute names of a Paycheck, checked once per document.
+    // The element and attribute names of a Paycheck, checked once for a run.
     struct NazvyVL;
     // An element with "index" and "text" on a line of its own.
     void AddIndexText(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev, int index,
@@ -68,18 +70,23 @@ private:
     // A line with four columns, the parts given.
     void AddCtyriSloupce(XmlNodeWriter& w, const CAoRadekVL& radek, QStringView s1, QStringView s2,
                          QStringView s3, QStringView s4);
+    // A line with four columns, its first four parts; `tabulatory` the columns whose tabs are
+    // shown as blanks, a bit each.
+    void AddCastiRadku(XmlNodeWriter& w, const CAoRadekVL& radek, unsigned tabulatory);
     // The "label" of an item: none on the items of four columns, one of the few on the paired
     // items of two.
     enum PopisekVL : quint8;
     // The element forms of the lines: an item whole, with its columns, of a line's kind and
     // label, made when first written.
     const XmlNodeWriter::Form& PolozkaRadku(XmlNodeWriter& w, quint8 typ, PopisekVL popisek);
-    XmlNodeWriter::Form NovaPolozka(XmlNodeWriter& w, quint8 typ, PopisekVL popisek);
+    XmlNodeWriter::Form NovaPolozka(XmlNodeWriter& w, quint8 typ, PopisekVL popisek,
+                                    std::span<const QStringView> hodnoty = {});
+    // The employer line's item: the slip's title, the firm's text, the title line and the
+    // line's fifth part.
+    void AddZamestnavatele(XmlNodeWriter& w, const CAoRadekVL& radek, const CAoRadkyVL& radky);
     // The two labelled items of a line: parts 0 and 1, then parts 2 and 3.
     void AddDvojici(XmlNodeWriter& w, const CAoRadekVL& radek, PopisekVL popisek1,
                     PopisekVL popisek2);
-    // The "items" element of a section, left open for its items.
-    void AddItems(XmlNodeWriter& w);
     // Every line of a text as numbered items.
     void AddTextItems(XmlNodeWriter& w, const std::vector<QString>& radky);
     // A start tag with a line break after it, and its end after a line break.
@@ -126,6 +133,7 @@ private:
     // The lines of the message and of the signature, split once per run.
     std::vector<QString> m_radkyZpravy;
     std::vector<QString> m_radkyPodpisu;
+    // The names of a run's documents, made with its first.
     std::unique_ptr<const NazvyVL> m_nazvyVL;
     // The whole items of each line kind and label, made when first written, by the kind byte
     // and the label: thousands of items of a document share a few of them. They are made from
@@ -138,9 +146,28 @@ private:
         QString text;
     };
     std::optional<Titul> m_titul;
+    // The employer items whole but for their number, by the line's kind, title mode and text,
+    // made from m_nazvyVL and going with them: the slips of a department show the same line.
+    struct Zamestnavatel
+    {
+        quint8 typ;
+        int rezim;
+        QString radek;
+        XmlNodeWriter::Form polozka;
+    };
+    static constexpr std::size_t kZamestnavatelu = 64;
+    std::vector<Zamestnavatel> m_zamestnavatele;
+    std::size_t m_posledniZamestnavatel = 0;
     // The employments of the slip being written, kept from slip to slip with their room.
     struct Zamestnani;
     std::vector<Zamestnani> m_zamestnani;
     // The slip whose lines each employee's Paycheck is built from.
     std::unique_ptr<CAoRadkyVL> m_radkyVL;
+    // The texts of the heading items in the slip's language, looked up with the slip.
+    struct TextyVL
+    {
+        QString listek;
+        QString adresa;
+    };
+    std::optional<TextyVL> m_textyVL;
 };

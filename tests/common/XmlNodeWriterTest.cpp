@@ -4,13 +4,18 @@
 // character references. The files the authorities read were written by Qt's writer before; not one
 // byte of them may change.
 
+#include "common/CAoXMLError.h"
 #include "common/XmlTreeIO.h"
 
 #include <QStringEncoder>
+#include <QStringList>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -224,4 +229,260 @@ TEST(XmlNodeWriterTest, AWholeElementMadeOnceIsItsBytesWhereverItFallsInTheRoom)
         w.WriteForm(cely, std::numeric_limits<qint64>::min(), {u"\"\"\"", u"\""});
         EXPECT_EQ(w.TakeBytes(), QByteArray(misto, 'x') + ocekavany);
     }
+}
+
+// A form whose values are a line's parts: where the step takes every character of the parts
+// straight (ASCII that stands as it is, two- and three-byte characters, blanks, a tab taken as
+// a blank) it writes the bytes WriteForm writes for the parts split at the line feeds, with
+// the tabs of the marked values as blanks, trimmed of white space on the right; at any other
+// character it writes nothing and leaves the form to WriteForm. The second form of a line
+// takes the parts after the first's.
+TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
+{
+    struct Pripad
+    {
+        const char16_t* text;
+        unsigned tabulatory;
+        bool primo;
+    };
+    const Pripad pripady[] = {
+        {u"", 0, true},
+        {u"\n\n\n\n\n\n", 0, true},
+        {u"a\nb", 0, true},
+        {u"Mzda měsíční\n\n22\n20 000\npátá\nšestá", 0, true},
+        {u"  a  \n b \n\n   ", 0, true},
+        {u"€ 3\n\uFFFD\u0800\u07FF\u0080\n~ @\n!#$%'()*+,-./09:;=?[\\]^_`{|}", 0, true},
+        {u"a\tb\tc\nd\t\t\ne\t\nf\t \t", 0b1110, false},
+        {u"ab\nc\td \t\ne\t\nf\t \t", 0b1110, true},
+        {u"ab\nc\td\ne\nf", 0b0001, false},
+        {u"x\ty", 0, false},
+        {u"a&b", 0, false},
+        {u"a\nb<c", 0, false},
+        {u"a\nb\nc>\nd", 0, false},
+        {u"a\nb\nc\n\"d\"", 0, false},
+        {u"a \r\nb", 0, false},
+        {u"a\nb\v\nc\f", 0, false},
+        {u"a\nb\n\U0001D11E", 0, false},
+        // Past the fourth part, what the step does not take is not looked at.
+        {u"a\nb\nc\nd\n&<\t\x01", 0, true},
+    };
+    for (const Pripad& p : pripady) {
+        const QString text = QString::fromUtf16(p.text);
+        SCOPED_TRACE(text.toStdString());
+        XmlNodeWriter primo{QString()};
+        XmlNodeWriter poHodnotach{QString()};
+        const XmlNodeWriter::Name a = primo.MakeName(QStringLiteral("a"));
+        const XmlNodeWriter::Name n = primo.MakeName(QStringLiteral("n"));
+        const XmlNodeWriter::Name v = primo.MakeName(QStringLiteral("v"));
+        const XmlNodeWriter::Element prvek =
+            primo.MakeElement(primo.MakeName(QStringLiteral("sloupec")), {}, v, u"\n");
+        const XmlNodeWriter::Element* ctyri[] = {&prvek, &prvek, &prvek, &prvek};
+        const XmlNodeWriter::Start start = primo.MakeStart(a, n, [](XmlNodeWriter&) {});
+        const auto konec = [](XmlNodeWriter& vzor) { vzor.WriteEnd(); };
+        const XmlNodeWriter::Form forma4 = primo.MakeForm(start, ctyri, konec);
+        const XmlNodeWriter::Form forma2 = primo.MakeForm(start, std::span(ctyri).first(2), konec);
+
+        // The parts as a split gives them, the tabs of the marked ones blanks, trimmed; and
+        // the same with every tab kept, for the pair.
+        QStringList casti = text.split(u'\n');
+        while (casti.size() < 4)
+            casti << QString();
+        QStringList bez = casti;
+        const auto oriznout = [](QString& t) {
+            while (!t.isEmpty() && QStringView(u" \t\n\v\f\r").contains(t.back()))
+                t.chop(1);
+        };
+        for (qsizetype k = 0; k < 4; ++k) {
+            if ((p.tabulatory >> k) & 1U)
+                casti[k].replace(u'\t', u' ');
+            oriznout(casti[k]);
+            oriznout(bez[k]);
+        }
+        poHodnotach.WriteElementStart(a);
+        poHodnotach.WriteForm(forma4, 7, {casti[0], casti[1], casti[2], casti[3]});
+        poHodnotach.WriteForm(forma2, -12, {casti[0], casti[1]});
+        poHodnotach.WriteForm(forma2, 345, {casti[2], casti[3]});
+        poHodnotach.WriteForm(forma2, 99, {bez[0], bez[1]});
+        poHodnotach.WriteForm(forma2, 99, {bez[2], bez[3]});
+        poHodnotach.WriteEnd();
+
+        // The step, or WriteForm where it leaves the form; the parent's start tag still
+        // waits for its ">" at the first.
+        primo.WriteElementStart(a);
+        const qsizetype po4 = primo.WriteFormOfParts(forma4, 7, text, p.tabulatory);
+        EXPECT_EQ(po4 >= 0, p.primo);
+        if (po4 < 0)
+            primo.WriteForm(forma4, 7, {casti[0], casti[1], casti[2], casti[3]});
+        const qsizetype po2 = primo.WriteFormOfParts(forma2, -12, text, p.tabulatory);
+        if (po2 < 0)
+            primo.WriteForm(forma2, -12, {casti[0], casti[1]});
+        if (po2 < 0 || primo.WriteFormOfParts(forma2, 345, QStringView(text).sliced(po2),
+                                              p.tabulatory >> 2) < 0)
+            primo.WriteForm(forma2, 345, {casti[2], casti[3]});
+        // The pair in one step: the items it wrote, the rest by WriteForm. A part is taken
+        // straight when it holds only letters, signs and blanks that stand as they are.
+        const auto rovna = [](const QString& t) {
+            return std::all_of(t.begin(), t.end(), [](QChar c) {
+                const char16_t u = c.unicode();
+                return (u >= 0x20 && u < 0x80 && !QStringView(u"\"&<>").contains(c)) ||
+                       (u >= 0x80 && !c.isSurrogate() && u < 0xFFFE);
+            });
+        };
+        const QStringList syrove = text.split(u'\n');
+        const auto syrova = [&](int k) { return syrove.value(k); };
+        const int ocekavanych = !rovna(syrova(0)) || !rovna(syrova(1))   ? 0
+                                : !rovna(syrova(2)) || !rovna(syrova(3)) ? 1
+                                                                         : 2;
+        const int zapsanych = primo.WriteFormsOfParts(forma2, forma2, 99, text);
+        EXPECT_EQ(zapsanych, ocekavanych);
+        if (zapsanych == 0)
+            primo.WriteForm(forma2, 99, {bez[0], bez[1]});
+        if (zapsanych < 2)
+            primo.WriteForm(forma2, 99, {bez[2], bez[3]});
+        primo.WriteEnd();
+        EXPECT_EQ(primo.TakeBytes().toStdString(), poHodnotach.TakeBytes().toStdString());
+        if (po4 >= 0) {
+            // After the fourth part's line feed, or the whole of a line of fewer.
+            qsizetype dal = 0;
+            for (int k = 0; k < 4 && dal >= 0; ++k) {
+                const qsizetype zalomeni = text.indexOf(u'\n', dal);
+                dal = zalomeni < 0 ? -1 : zalomeni + 1;
+            }
+            EXPECT_EQ(po4, dal < 0 ? text.size() : dal);
+        }
+    }
+    // The bytes by hand for one line.
+    XmlNodeWriter w{QString()};
+    const XmlNodeWriter::Name a = w.MakeName(QStringLiteral("a"));
+    const XmlNodeWriter::Element prvek =
+        w.MakeElement(w.MakeName(QStringLiteral("s")), {}, w.MakeName(QStringLiteral("v")), u"");
+    const XmlNodeWriter::Element* dva[] = {&prvek, &prvek};
+    const XmlNodeWriter::Form forma =
+        w.MakeForm(w.MakeStart(a, w.MakeName(QStringLiteral("n")), [](XmlNodeWriter&) {}), dva,
+                   [](XmlNodeWriter& vzor) { vzor.WriteEnd(); });
+    const QString radek = QStringLiteral("Dvořák \t\n 1\t2  ");
+    ASSERT_EQ(w.WriteFormOfParts(forma, 42, radek, 0b11), 15);
+    EXPECT_EQ(w.TakeBytes(), QByteArray("<a n=\"42\"><s v=\"Dvo\xC5\x99\xC3\xA1k\"></s><s "
+                                        "v=\" 1 2\"></s></a>"));
+    // A null text has empty parts.
+    XmlNodeWriter prazdny{QString()};
+    EXPECT_EQ(prazdny.WriteFormOfParts(forma, 3, QString(), 0), 0);
+    EXPECT_EQ(prazdny.WriteFormsOfParts(forma, forma, 4, QString()), 2);
+    EXPECT_EQ(prazdny.TakeBytes(),
+              QByteArray("<a n=\"3\"><s v=\"\"></s><s v=\"\"></s></a><a n=\"4\"><s "
+                         "v=\"\"></s><s v=\"\"></s></a><a n=\"4\"><s v=\"\"></s><s "
+                         "v=\"\"></s></a>"));
+    // A control character, which WriteForm refuses, leaves nothing written.
+    XmlNodeWriter r{QString()};
+    const QString ridici = QStringLiteral("ab\ncd\x01");
+    r.WriteText(u"x");
+    EXPECT_EQ(r.WriteFormOfParts(forma, 1, ridici, 0), -1);
+    EXPECT_EQ(r.TakeBytes(), QByteArray("x"));
+}
+
+// Steps made once are the bytes and the open elements of the steps they stand for, written
+// where the elements they end are the innermost open ones; written elsewhere, or made of steps
+// that end more or fewer than the open elements named, they are refused.
+TEST(XmlNodeWriterTest, StepsMadeOnceAreTheBytesOfTheirStepsWhereTheirElementsAreOpen)
+{
+    XmlNodeWriter vzor{QString()};
+    const XmlNodeWriter::Name koren = vzor.MakeName(QStringLiteral("koren"));
+    const XmlNodeWriter::Name sekce = vzor.MakeName(QStringLiteral("sekce"));
+    const XmlNodeWriter::Name dalsi = vzor.MakeName(QStringLiteral("dalsi"));
+    const XmlNodeWriter::Name items = vzor.MakeName(QStringLiteral("items"));
+    const XmlNodeWriter::Name a = vzor.MakeName(QStringLiteral("a"));
+    const XmlNodeWriter::Name zaklad = vzor.MakeName(QStringLiteral("zaklad"));
+    using Kroky = std::function<void(XmlNodeWriter&)>;
+    struct Pripad
+    {
+        std::vector<const XmlNodeWriter::Name*> otevrene;
+        Kroky kroky;
+    };
+    const Pripad pripady[] = {
+        // The items and their section ended, the next section and its items begun.
+        {{&sekce, &items},
+         [&](XmlNodeWriter& w) {
+             w.WriteEnd();
+             w.WriteLineEnd();
+             w.WriteLineStart(dalsi);
+             w.WriteLineStart(items);
+         }},
+        // The items ended and begun again, and an element left waiting for its ">".
+        {{&items},
+         [&](XmlNodeWriter& w) {
+             w.WriteEnd();
+             w.WriteText(u"\n");
+             w.WriteLineStart(items);
+             w.WriteElementStart(a);
+             w.WriteAttribute(a, u"x<y");
+         }},
+        // The last section and the root ended on lines of their own.
+        {{&koren, &sekce},
+         [&](XmlNodeWriter& w) {
+             w.WriteLineEnd();
+             w.WriteLineEnd();
+         }},
+    };
+    for (std::size_t i = 0; i < std::size(pripady); ++i) {
+        SCOPED_TRACE(i);
+        const Pripad& p = pripady[i];
+        const XmlNodeWriter::Steps kroky = vzor.MakeSteps(p.otevrene, p.kroky);
+        XmlNodeWriter primo{QString()};
+        XmlNodeWriter najednou{QString()};
+        // The elements named open inside one more, which the steps leave open.
+        for (XmlNodeWriter* w : {&primo, &najednou}) {
+            w->WriteElementStart(zaklad);
+            for (const XmlNodeWriter::Name* n : p.otevrene)
+                w->WriteLineStart(*n);
+            w->WriteText(u"obsah");
+        }
+        p.kroky(primo);
+        najednou.WriteSteps(kroky);
+        EXPECT_EQ(najednou.Depth(), primo.Depth());
+        // What follows is written alike into the elements left open, and ends them.
+        for (XmlNodeWriter* w : {&primo, &najednou}) {
+            w->WriteText(u"dal");
+            while (w->Depth() != 0)
+                w->WriteEnd();
+        }
+        EXPECT_EQ(najednou.TakeBytes().toStdString(), primo.TakeBytes().toStdString());
+    }
+    // By hand, the first case.
+    XmlNodeWriter w{QString()};
+    w.WriteLineStart(sekce);
+    w.WriteLineStart(items);
+    w.WriteSteps(vzor.MakeSteps(pripady[0].otevrene, pripady[0].kroky));
+    w.WriteEnd();
+    w.WriteEnd();
+    EXPECT_EQ(w.TakeBytes(), QByteArray("<sekce>\n<items>\n</items>\n</sekce><dalsi>\n<items>\n"
+                                        "</items></dalsi>"));
+
+    const XmlNodeWriter::Steps prvni = vzor.MakeSteps(pripady[0].otevrene, pripady[0].kroky);
+    // Other elements open, too few of them, or a start tag waiting for its ">".
+    XmlNodeWriter jinde{QString()};
+    jinde.WriteLineStart(dalsi);
+    jinde.WriteLineStart(items);
+    EXPECT_THROW(jinde.WriteSteps(prvni), CAoXMLError);
+    XmlNodeWriter malo{QString()};
+    malo.WriteLineStart(items);
+    EXPECT_THROW(malo.WriteSteps(prvni), CAoXMLError);
+    XmlNodeWriter ceka{QString()};
+    ceka.WriteLineStart(sekce);
+    ceka.WriteElementStart(items);
+    EXPECT_THROW(ceka.WriteSteps(prvni), CAoXMLError);
+    // Steps that end more than the elements named, or fewer, or begin one by a text name.
+    const std::vector<const XmlNodeWriter::Name*> jen{&items};
+    EXPECT_THROW(vzor.MakeSteps(jen,
+                                [](XmlNodeWriter& k) {
+                                    k.WriteEnd();
+                                    k.WriteEnd();
+                                }),
+                 CAoXMLError);
+    EXPECT_THROW(vzor.MakeSteps(jen, [&](XmlNodeWriter& k) { k.WriteLineStart(a); }), CAoXMLError);
+    EXPECT_THROW(vzor.MakeSteps(jen,
+                                [](XmlNodeWriter& k) {
+                                    k.WriteEnd();
+                                    k.WriteElementStart(QStringLiteral("b"), {});
+                                }),
+                 CAoXMLError);
 }

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -77,9 +78,10 @@ public:
         return polozka(radek, pozice, typ, casti.mid(0, 2), popis1)
             .polozka(radek, pozice, typ, casti.mid(2, 2), popis2);
     }
-    // A closed employment of one data line (row `radekDat`) and one payment (row `radekPlatby`).
+    // An employment of one data line (row `radekDat`) and one payment (row `radekPlatby`),
+    // closed (its ends on lines of their own) or left open.
     StromVL& zamestnani(const QString& zacatek, int radekDat, const QStringList& data,
-                        int radekPlatby, const QStringList& platba)
+                        int radekPlatby, const QStringList& platba, bool uzavrene = true)
     {
         const char* d = "DETAIL";
         return otevrit(zacatek)
@@ -88,8 +90,8 @@ public:
             .zavrit("Empl-Details")
             .otevrit(QStringLiteral("<Empl-Payments>"))
             .polozka(radekPlatby, d, "CONTRACT_DETAIL", platba)
-            .zavrit("Empl-Payments", true)
-            .zavrit("empl-item", true);
+            .zavrit("Empl-Payments", uzavrene)
+            .zavrit("empl-item", uzavrene);
     }
     StromVL& text(int index, const QString& text)
     {
@@ -153,11 +155,14 @@ protected:
         p.obdobiOd = CAoObdobi(3, 2010);
         p.obdobiDo = CAoObdobi(3, 2010);
         QStringList lst(20, QStringLiteral("0"));
-        lst[17] = QStringLiteral("Jana Veselá   ");
+        lst[17] = m_podpis;
         p.lst_param = lst.join(QLatin1Char('\n'));
-        p.txt_param = QStringLiteral("Děkujeme\r\nza práci");
+        p.txt_param = m_zprava;
         return p;
     }
+    // The run's signature and message.
+    QString m_podpis = QStringLiteral("Jana Veselá   ");
+    QString m_zprava = QStringLiteral("Děkujeme\r\nza práci");
 
     // A run as the driver makes it, the split chosen in the settings dialog (1 per employee,
     // 2 per group).
@@ -381,6 +386,31 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
         ASSERT_TRUE(od >= 0 && po > od) << vse.join(u'|').toStdString();
         EXPECT_EQ(vse.mid(od, po - od + 1), sekce->casti());
     }
+
+    // The lines of the signature or the message come after the slip's own and end its last
+    // employment as an underline would; a run with neither leaves it open.
+    StromVL otevrene;
+    otevrene.sekce("Employments")
+        .zamestnani(QStringLiteral("<empl-item index=1 label=PP 7>"), 4,
+                    u8({"PP 7", "Hlavní", "Odprac. dny", "5"}), 5, u8({"Mzda", "", "5", "5 000"}),
+                    false)
+        .zavrit("Employments", true);
+    const QString podpis = m_podpis;
+    const QString zprava = m_zprava;
+    for (const auto& [p, zp, ocekavane] :
+         {std::tuple{podpis, QString(), &druhy}, std::tuple{QString(), zprava, &druhy},
+          std::tuple{QString(), QString(), &otevrene}}) {
+        SCOPED_TRACE(QString(p + u'|' + zp).toStdString());
+        m_podpis = p;
+        m_zprava = zp;
+        ASSERT_EQ(exportovat().vysledek, 1);
+        const QStringList jen = casti(QStringLiteral("LISTKYW.XML"));
+        const qsizetype od = jen.indexOf(QStringLiteral("<Employments>"),
+                                         jen.indexOf(QStringLiteral("</Employments>")));
+        const qsizetype konec = jen.indexOf(QStringLiteral("</Employments>"), od + 1);
+        ASSERT_TRUE(od >= 0 && konec > od) << jen.join(u'|').toStdString();
+        EXPECT_EQ(jen.mid(od, konec - od + 1), ocekavane->casti());
+    }
 }
 
 // The computed month in one file: a Paycheck per employee in the slips' print order, the amount
@@ -439,7 +469,21 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerEmployeeOrPerGroup)
     definice(kLstListky, 8);
     spustit({kLstListky});
 
-    ZapisXml z = exportovat(1);
+    // The run's one file first: each employee's file holds the same Paycheck, byte for byte,
+    // whichever of the run's documents it is.
+    ZapisXml z = exportovat(0);
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    const auto paycheck = [](const QByteArray& xml, qint32 pracovnik) {
+        const QByteArray zacatek = "<Paycheck pid=\"" + QByteArray::number(pracovnik) + '"';
+        const qsizetype od = xml.indexOf(zacatek);
+        const qsizetype po = xml.indexOf("</Paycheck>", od);
+        return od < 0 || po < 0 ? QByteArray() : xml.mid(od, po + 11 - od);
+    };
+    const QString jeden = QDir(m_slozka.path()).filePath(QStringLiteral("LISTKYW.XML"));
+    const QByteArray vse = obsahXml(jeden);
+    QFile::remove(jeden);
+
+    z = exportovat(1);
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
     EXPECT_EQ(z.cesta, m_slozka.path());
     const QStringList poPracovnicich{QStringLiteral("LISTKYW-Adámková_Eva.%1.XML").arg(adamkova),
@@ -448,6 +492,15 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerEmployeeOrPerGroup)
     ASSERT_EQ(soubory(), poPracovnicich);
     EXPECT_EQ(vyplatnice(casti(poPracovnicich[1])),
               QStringList{QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(bartos)});
+    const qint32 pracovnici[] = {adamkova, bartos, dvorak};
+    for (std::size_t i = 0; i < std::size(pracovnici); ++i) {
+        const QByteArray sam = paycheck(vse, pracovnici[i]);
+        EXPECT_GT(sam.size(), 1000);
+        EXPECT_EQ(
+            paycheck(obsahXml(QDir(m_slozka.path()).filePath(poPracovnicich[i])), pracovnici[i])
+                .toStdString(),
+            sam.toStdString());
+    }
     for (const QString& f : poPracovnicich)
         QFile::remove(QDir(m_slozka.path()).filePath(f));
 
@@ -523,16 +576,19 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerGroupOfThePrintOrder)
 TEST_F(CBoExportVypListekXMLTest, EachSlipsEmployerItemShowsItsOwnDepartment)
 {
     firma();
-    const std::pair<qint32, const char*> listky[] = {
-        {31, "Firma\nVýroba\nSklad\n\nBřezen 2010"},
-        {32, "Firma\nVýroba / sklad\n\n\nBřezen 2010"},
-        {33, "Firma\nVýroba\nSklad\n\nBřezen 2010"},
-        {34, "Firma\nVýroba\nExpedice\n\nBřezen 2010"},
+    std::vector<std::pair<qint32, QString>> listky = {
+        {31, QString::fromUtf8("Firma\nVýroba\nSklad\n\nBřezen 2010")},
+        {32, QString::fromUtf8("Firma\nVýroba / sklad\n\n\nBřezen 2010")},
+        {33, QString::fromUtf8("Firma\nVýroba\nSklad\n\nBřezen 2010")},
+        {34, QString::fromUtf8("Firma\nVýroba\nExpedice\n\nBřezen 2010")},
+        {35, QString::fromUtf8("Firma\nVýroba\nSklad\n\nDuben 2010")},
     };
+    // Seventy departments more, more than the run keeps whole, then the first ten again.
+    for (qint32 i = 0; i < 80; ++i)
+        listky.emplace_back(100 + i, QString::fromUtf8("Firma\nOddělení %1\n\n\nM%1").arg(i % 70));
     CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (const auto& [pracovnik, titul] : listky) {
-        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 1, 0x01,
-                                                         QString::fromUtf8(titul));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 1, 0x01, titul);
         CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik, 2, 0x02,
                                                          QStringLiteral("Novák Jan\n1"));
     }
@@ -541,31 +597,47 @@ TEST_F(CBoExportVypListekXMLTest, EachSlipsEmployerItemShowsItsOwnDepartment)
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
     const QStringList c = casti(QStringLiteral("LISTKYW.XML"));
-    // By slip, whatever the print order: the third column after each employer item.
-    std::map<QString, QString> tituly;
+    // By slip, whatever the print order: the four columns after each employer item.
+    std::map<QString, QStringList> sloupce;
     QString pid;
     for (qsizetype i = 0; i < c.size(); ++i) {
         if (c[i].startsWith(QStringLiteral("<Paycheck ")))
             pid = c[i].section(u' ', 1, 1);
         if (c[i] == QStringLiteral("<item index=1 position=HEADER type=EMPLOYER>"))
-            tituly[pid] =
-                c.value(c.indexOf(QRegularExpression(QStringLiteral("<column index=3 .*")), i));
+            for (qsizetype j = i; j < c.size() && c[j] != QStringLiteral("</item>"); ++j)
+                if (c[j].startsWith(QStringLiteral("<column ")))
+                    sloupce[pid] << c[j];
     }
-    const std::map<QString, QString> ocekavane{
-        {QStringLiteral("pid=31"), QStringLiteral("<column index=3 text=Výroba/Sklad>")},
-        {QStringLiteral("pid=32"), QStringLiteral("<column index=3 text=Výroba / sklad>")},
-        {QStringLiteral("pid=33"), QStringLiteral("<column index=3 text=Výroba/Sklad>")},
-        {QStringLiteral("pid=34"), QStringLiteral("<column index=3 text=Výroba/Expedice>")}};
-    EXPECT_EQ(tituly, ocekavane);
+    // The slip's title and the firm's text are the run's; the title line is the department's,
+    // its two parts joined by a slash; the last column the line's fifth part.
+    const QStringList prvni = sloupce[QStringLiteral("pid=31")];
+    ASSERT_EQ(prvni.size(), 4);
+    EXPECT_EQ(prvni[0], QString::fromUtf8("<column index=1 text=Výplatní lístek>"));
+    std::map<QString, QStringList> ocekavane;
+    const auto listek = [&](qint32 pracovnik, const QString& titul, const QString& posledni) {
+        ocekavane[QStringLiteral("pid=%1").arg(pracovnik)] = {
+            prvni[0], prvni[1], QStringLiteral("<column index=3 text=%1>").arg(titul),
+            QStringLiteral("<column index=4 text=%1>").arg(posledni)};
+    };
+    const QString brezen = QString::fromUtf8("Březen 2010");
+    listek(31, QString::fromUtf8("Výroba/Sklad"), brezen);
+    listek(32, QString::fromUtf8("Výroba / sklad"), brezen);
+    listek(33, QString::fromUtf8("Výroba/Sklad"), brezen);
+    listek(34, QString::fromUtf8("Výroba/Expedice"), brezen);
+    listek(35, QString::fromUtf8("Výroba/Sklad"), QStringLiteral("Duben 2010"));
+    for (qint32 i = 0; i < 80; ++i)
+        listek(100 + i, QString::fromUtf8("Oddělení %1").arg(i % 70),
+               QStringLiteral("M%1").arg(i % 70));
+    EXPECT_EQ(sloupce, ocekavane);
 }
 
 // A line's parts are cut at its line feeds wherever they fall: lines of up to 24 characters
 // with a line feed at each single place, and lines of up to 40 with one every 1 to 9
 // characters (more than five parts, empty parts, a line feed first or last), and lines whose
 // parts end in white space of each kind. The summary's payout lines and the deductions show
-// their first four parts (a deduction only when its first part is not empty), the employer
-// lines their fifth; the parts expected are those of a split of the text at its line feeds, a
-// missing one empty, without the white space they end in.
+// their first four parts (a deduction only when its first part is not empty), the tax summary's
+// lines theirs in two items of two, the employer lines their fifth; the parts expected are those of
+// a split of the text at its line feeds, a missing one empty, without the white space they end in.
 TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFall)
 {
     std::vector<QString> texty;
@@ -588,8 +660,15 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
         if (mezera == u' ' || mezera == u'\t')
             texty.push_back(m + u'a' + m + u'\n' + m + u'b');
     }
+    // Letters beyond ASCII, and characters the writer escapes or takes by pairs, in one part
+    // or another.
+    for (const char16_t* t :
+         {u"Dvořák\nč 1\n€ \n\U0001D11E", u"a\nb\nc\td\ne", u"a&b\n<c>\n\"d\"\ne", u"x\ny\nz\tw\n",
+          u"Úvazek\n40,00\nHodiny\n176"})
+        texty.push_back(QString::fromUtf16(t));
     // Up to 200 lines a slip, the payout lines on slips from 1, the employer lines on those
-    // from 101, the deductions on those from 201; every slip has its name line, without which
+    // from 101, the deductions on those from 201, the tax summary's on those from 301; every
+    // slip has its name line, without which
     // the run leaves it out.
     constexpr int kNaListek = 200;
     const auto pracovnik = [](std::size_t i, int od) { return od + int(i / kNaListek); };
@@ -598,7 +677,7 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
     CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     for (std::size_t i = 0; i < texty.size(); ++i) {
         for (const auto& [od, typ] : {std::pair{1, quint8(0x89)}, std::pair{101, quint8(0x01)},
-                                      std::pair{201, quint8(0x49)}}) {
+                                      std::pair{201, quint8(0x49)}, std::pair{301, quint8(0x48)}}) {
             CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik(i, od), radek(i), typ,
                                                              texty[i]);
             if (radek(i) == 1)
@@ -629,10 +708,12 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
         ocekavane[{pracovnik(i, 101), radek(i)}] = QStringList{oriznuta(4)};
         if (!casti.value(0).isEmpty())
             ocekavane[{pracovnik(i, 201), radek(i)}] = ctyri;
+        ocekavane[{pracovnik(i, 301), radek(i)}] = ctyri;
     }
     const QRegularExpression polozka(
         QStringLiteral("^<item index=(\\d+) position=(FOOTER type=SUMMARY_DETAIL|DETAIL "
-                       "type=SUMMARY_DETAIL|HEADER type=EMPLOYER)>$"));
+                       "type=SUMMARY_DETAIL|HEADER type=EMPLOYER|DETAIL type=SUMMARY_DATA "
+                       "label=(?:Taxes|Summary))>$"));
     const QRegularExpression sloupec(QStringLiteral("^<column index=(\\d) text=(.*)>$"));
     std::map<Klic, QStringList> zapsane;
     int pid = 0;
