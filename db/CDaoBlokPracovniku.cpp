@@ -413,6 +413,35 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
     return znamy->second.empty() ? nullptr : &znamy->second;
 }
 
+inline const CDaoBlokPracovniku::ZnamyPrikaz&
+CDaoBlokPracovniku::znamyPrikaz(const CDaoZapisRadku& prikaz)
+{
+    const std::size_t prvni =
+        std::size_t((quint64(quintptr(&prikaz)) * 0x9E3779B97F4A7C15ULL) >> (64 - kBituPrikazu));
+    if (!m_znamePrikazy.empty()) {
+        const QChar* text = prikaz.GetPripravenyText().constData();
+        for (const std::size_t i : {prvni, prvni ^ 1})
+            if (const ZnamyPrikaz& znamy = m_znamePrikazy[i];
+                znamy.prikaz == &prikaz && znamy.text.constData() == text)
+                return znamy;
+    }
+    return novyPrikaz(prikaz, prvni);
+}
+
+const CDaoBlokPracovniku::ZnamyPrikaz& CDaoBlokPracovniku::novyPrikaz(const CDaoZapisRadku& prikaz,
+                                                                      std::size_t prvni)
+{
+    if (m_znamePrikazy.empty())
+        m_znamePrikazy.resize(std::size_t(1) << kBituPrikazu);
+    // Another statement made where a gone one was takes its slot too.
+    const ZnamyPrikaz& vPrvnim = m_znamePrikazy[prvni];
+    ZnamyPrikaz& novy =
+        m_znamePrikazy[!vPrvnim.prikaz || vPrvnim.prikaz == &prikaz ? prvni : prvni ^ 1];
+    const auto [misto, sPracovniky] = tabulkaPrikazu(prikaz);
+    novy = {&prikaz, prikaz.GetPripravenyText(), misto, sPracovniky};
+    return novy;
+}
+
 void CDaoBlokPracovniku::ZapisZacina(const CDaoZapisRadku& prikaz, const CDaoRadekZapisu& hodnoty)
 {
     OhlasenyZapis& zapis = m_ohlaseny;
@@ -420,30 +449,10 @@ void CDaoBlokPracovniku::ZapisZacina(const CDaoZapisRadku& prikaz, const CDaoRad
     const std::vector<CDaoZapisRadku::SloupecPracovnika>& vazane = prikaz.GetSloupcePracovnika();
     if (!m_platny || vazane.empty())
         return;
-    const QString& jmeno = prikaz.GetTabulka();
-    std::size_t misto = 0;
-    while (misto < m_tabulkyZapisu.size() && m_tabulkyZapisu[misto].tabulka != jmeno)
-        ++misto;
-    if (misto == m_tabulkyZapisu.size()) {
-        TabulkaZapisu& nova = m_tabulkyZapisu.emplace_back();
-        nova.tabulka = jmeno;
-        nova.klic = blokKlicTabulky(jmeno.toUtf8().constData());
-        // The table's employee columns are read here, before the write, as SQLite allows no
-        // statement while it tells of one.
-        if (sloupcePracovnika(nova.klic)) {
-            nova.nazvy = &m_tabulkyDatabaze->nazvyPracovnika[nova.klic];
-            nova.zmeneni = &m_zmeneno[nova.klic];
-        }
-    }
-    const TabulkaZapisu& tabulka = m_tabulkyZapisu[misto];
-    if (!tabulka.zmeneni)
+    const ZnamyPrikaz& znamy = znamyPrikaz(prikaz);
+    if (!znamy.sPracovniky)
         return;
-    for (const std::string& nazev : *tabulka.nazvy)
-        if (std::none_of(vazane.begin(), vazane.end(),
-                         [&](const CDaoZapisRadku::SloupecPracovnika& sloupec) {
-                             return sloupec.nazev == nazev;
-                         }))
-            return;
+    const std::size_t misto = znamy.tabulka;
     // Each value as the hook would read it from the stored row: a whole number bound reads
     // back as the same whole number whatever the column's type, and so does the value of
     // every row a key column of it chooses; NULL marks nobody. Another value's stored form is
@@ -474,6 +483,36 @@ void CDaoBlokPracovniku::ZapisZacina(const CDaoZapisRadku& prikaz, const CDaoRad
     }
     zapis.tabulka = misto;
     zapis.platny = true;
+}
+
+std::pair<std::size_t, bool> CDaoBlokPracovniku::tabulkaPrikazu(const CDaoZapisRadku& prikaz)
+{
+    const QString& jmeno = prikaz.GetTabulka();
+    std::size_t misto = 0;
+    while (misto < m_tabulkyZapisu.size() && m_tabulkyZapisu[misto].tabulka != jmeno)
+        ++misto;
+    if (misto == m_tabulkyZapisu.size()) {
+        TabulkaZapisu& nova = m_tabulkyZapisu.emplace_back();
+        nova.tabulka = jmeno;
+        nova.klic = blokKlicTabulky(jmeno.toUtf8().constData());
+        // The table's employee columns are read here, before the write, as SQLite allows no
+        // statement while it tells of one.
+        if (sloupcePracovnika(nova.klic)) {
+            nova.nazvy = &m_tabulkyDatabaze->nazvyPracovnika[nova.klic];
+            nova.zmeneni = &m_zmeneno[nova.klic];
+        }
+    }
+    const TabulkaZapisu& tabulka = m_tabulkyZapisu[misto];
+    if (!tabulka.zmeneni)
+        return {misto, false};
+    const std::vector<CDaoZapisRadku::SloupecPracovnika>& vazane = prikaz.GetSloupcePracovnika();
+    for (const std::string& nazev : *tabulka.nazvy)
+        if (std::none_of(vazane.begin(), vazane.end(),
+                         [&](const CDaoZapisRadku::SloupecPracovnika& sloupec) {
+                             return sloupec.nazev == nazev;
+                         }))
+            return {misto, false};
+    return {misto, true};
 }
 
 void CDaoBlokPracovniku::dohnatZapisy()

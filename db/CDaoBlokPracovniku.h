@@ -401,6 +401,29 @@ private:
         std::optional<qint32> posledniZmeneny;
     };
     std::vector<TabulkaZapisu> m_tabulkyZapisu;
+    // The program's statements told of so far, each with its table's place there and whether
+    // it binds the values of every employee column of the table: a walk writes by some ten
+    // statements in turn, row after row, and finding the table by its name cost more than the
+    // rest of the notice. Each one's text is held, so that while it is no other text takes its
+    // place in memory: a statement at the same place with the same text is that one or a copy
+    // of it, of the same table and columns.
+    struct ZnamyPrikaz
+    {
+        const CDaoZapisRadku* prikaz = nullptr;
+        QString text;
+        std::size_t tabulka = 0; // in m_tabulkyZapisu
+        bool sPracovniky = false;
+    };
+    // Found by the statement's place, in one of two slots (a statement new to them takes an
+    // empty one, else the second, whose statement is then told of anew when it comes again).
+    static constexpr int kBituPrikazu = 7;
+    std::vector<ZnamyPrikaz> m_znamePrikazy;
+    const ZnamyPrikaz& znamyPrikaz(const CDaoZapisRadku& prikaz);
+    // The same for a statement not found in its slots.
+    const ZnamyPrikaz& novyPrikaz(const CDaoZapisRadku& prikaz, std::size_t prvni);
+    // The place in m_tabulkyZapisu of the table the statement writes (added where it is new),
+    // and whether the statement binds the values of every employee column of it.
+    std::pair<std::size_t, bool> tabulkaPrikazu(const CDaoZapisRadku& prikaz);
     // The program's write running now, with the employees of every row it changes itself.
     struct OhlasenyZapis
     {

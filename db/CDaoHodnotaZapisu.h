@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <cstddef>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -46,7 +48,9 @@ public:
         Den
     };
 
-    CDaoHodnotaZapisu() : m_hodnota() {}
+    // NULL; only the kind is written (a value-initialised variant would clear all its bytes
+    // first, and a row's room is made of these).
+    CDaoHodnotaZapisu() noexcept : m_hodnota(std::in_place_index<0>) {}
     CDaoHodnotaZapisu(const CDaoHodnotaZapisu& jina) : m_hodnota(jina.m_hodnota) {}
     CDaoHodnotaZapisu(CDaoHodnotaZapisu&& jina) noexcept : m_hodnota(std::move(jina.m_hodnota)) {}
     CDaoHodnotaZapisu& operator=(const CDaoHodnotaZapisu& jina)
@@ -66,10 +70,10 @@ public:
         if (const Druh druh = GetDruh(); druh == Druh::Text || druh == Druh::JakoPrisla)
             m_hodnota.~Hodnota();
     }
-    explicit CDaoHodnotaZapisu(qint32 cislo) : m_hodnota(cislo) {}
-    explicit CDaoHodnotaZapisu(double cislo) : m_hodnota(cislo) {}
-    explicit CDaoHodnotaZapisu(QString text) : m_hodnota(std::move(text)) {}
-    explicit CDaoHodnotaZapisu(const CDaoDenZapisu& den) : m_hodnota(den) {}
+    explicit CDaoHodnotaZapisu(qint32 cislo) noexcept : m_hodnota(cislo) {}
+    explicit CDaoHodnotaZapisu(double cislo) noexcept : m_hodnota(cislo) {}
+    explicit CDaoHodnotaZapisu(QString text) noexcept : m_hodnota(std::move(text)) {}
+    explicit CDaoHodnotaZapisu(const CDaoDenZapisu& den) noexcept : m_hodnota(den) {}
     // Any value: a type kept apart where the QVariant is a non-null one of it, NULL for an
     // invalid one, every other value as it stands.
     explicit CDaoHodnotaZapisu(const QVariant& hodnota) : m_hodnota()
@@ -140,6 +144,59 @@ private:
 
 // The values of one write, in the statement's order.
 using CDaoRadekZapisu = std::vector<CDaoHodnotaZapisu>;
+
+// The values of a row appended one after another in room made for them first. A vector's
+// emplace_back carries its growth inline, and the compiler leaves it out of line in a large
+// unit: some twenty instructions a value, more than the value's own store. Here the room is
+// made at once as NULL values, for the count the writer knows; each value is then made in
+// place of the next NULL (which owns nothing to end), a value beyond the room making more,
+// and Vzit gives back the room not taken.
+class CDaoPridavaniHodnot
+{
+public:
+    // After the values `radek` holds, room for `pocet` more.
+    CDaoPridavaniHodnot(CDaoRadekZapisu radek, std::size_t pocet) : m_radek(std::move(radek))
+    {
+        const std::size_t drive = m_radek.size();
+        m_radek.resize(drive + pocet);
+        m_dalsi = m_radek.data() + drive;
+        m_konec = m_radek.data() + m_radek.size();
+    }
+
+    template <class... A> [[gnu::always_inline]] void operator()(A&&... hodnota)
+    {
+        if (m_dalsi == m_konec) [[unlikely]]
+            rozsirit();
+        if constexpr (std::is_nothrow_constructible_v<CDaoHodnotaZapisu, A&&...>) {
+            std::construct_at(m_dalsi, std::forward<A>(hodnota)...);
+        } else {
+            // Should the value fail to be made, a NULL stands there again.
+            try {
+                std::construct_at(m_dalsi, std::forward<A>(hodnota)...);
+            } catch (...) {
+                std::construct_at(m_dalsi);
+                throw;
+            }
+        }
+        ++m_dalsi;
+    }
+    // The values appended so far, with those the row held before.
+    std::size_t Pocet() const { return std::size_t(m_dalsi - m_radek.data()); }
+    // The row, without the room not taken.
+    CDaoRadekZapisu Vzit()
+    {
+        m_radek.resize(Pocet());
+        return std::move(m_radek);
+    }
+
+private:
+    // Room for more values than were counted.
+    void rozsirit();
+
+    CDaoRadekZapisu m_radek;
+    CDaoHodnotaZapisu* m_dalsi = nullptr;
+    CDaoHodnotaZapisu* m_konec = nullptr;
+};
 
 inline CDaoRadekZapisu RadekZapisu(const QList<QVariant>& hodnoty)
 {

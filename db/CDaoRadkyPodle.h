@@ -73,9 +73,10 @@ public:
 
     void Update(CDaoZulpasDataZaklad& data, const QVariantList& podle, const Radek& radek) const
     {
-        CDaoVazbaRadku::Hodnoty pruchod{m_radky.GetTabulka()};
+        CDaoVazbaRadku::Hodnoty pruchod{m_radky.GetTabulka(),
+                                        std::size_t(m_radky.GetTabulka().PocetVazanych())};
         Vazba()(pruchod, radek);
-        m_radky.UpdateTypove(data, podle, pruchod.hodnoty);
+        m_radky.UpdateTypove(data, podle, pruchod.hodnoty.Vzit());
     }
     void Delete(CDaoZulpasDataZaklad& data, const QVariantList& podle) const
     {

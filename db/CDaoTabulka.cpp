@@ -866,13 +866,13 @@ namespace CDaoVazbaRadku {
 
 void Hodnoty::operator()(const char*, const TextDoSirkySloupce& text)
 {
-    const int sirka = tabulka.SirkaSloupce(qsizetype(hodnoty.size()) - prvni);
-    hodnoty.emplace_back(sirka > 0 ? CutToWidth(text.text, sirka) : text.text);
+    const int sirka = tabulka.SirkaSloupce(qsizetype(hodnoty.Pocet()) - prvni);
+    hodnoty(sirka > 0 ? CutToWidth(text.text, sirka) : text.text);
 }
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
 {
-    hodnoty.push_back(DateToWriteValue(datum));
+    hodnoty(DateToWriteValue(datum));
 }
 
 void Cteni::operator()(const char* sloupec, QString& text)
@@ -913,7 +913,7 @@ void Cteni::operator()(const char* sloupec, QString& text)
 
 void Hodnoty::operator()(const char*, double cislo)
 {
-    hodnoty.emplace_back(std::isfinite(cislo) ? QString::number(cislo, 'g', 15).toDouble() : cislo);
+    hodnoty(std::isfinite(cislo) ? QString::number(cislo, 'g', 15).toDouble() : cislo);
 }
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)

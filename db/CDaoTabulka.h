@@ -425,23 +425,26 @@ struct TextDoSirkySloupce
 
 struct Hodnoty
 {
-    // The table whose widths cut the texts of TextDoSirky.
-    explicit Hodnoty(const CDaoTabulka& tabulka_) : tabulka(tabulka_) {}
+    // The table whose widths cut the texts of TextDoSirky; room for the `pocet` values the
+    // walk is to give.
+    Hodnoty(const CDaoTabulka& tabulka_, std::size_t pocet) : tabulka(tabulka_), hodnoty({}, pocet)
+    {
+    }
     const CDaoTabulka& tabulka;
-    CDaoRadekZapisu hodnoty;
+    CDaoPridavaniHodnot hodnoty;
     qsizetype prvni = 0; // the values before the binding's first (the leading key values)
-    void operator()(const char*, const QString& text) { hodnoty.emplace_back(text); }
+    void operator()(const char*, const QString& text) { hodnoty(text); }
     void operator()(const char*, const TextDoSirkySloupce& text);
     // A real number to 15 significant digits, as every composed statement writes it, so that
     // each kind of database and either road stores the same number.
     void operator()(const char*, double cislo);
     // A value the binding works out for a write alone (NULL as an invalid QVariant).
-    void operator()(const char*, const QVariant& hodnota) { hodnoty.emplace_back(hodnota); }
+    void operator()(const char*, const QVariant& hodnota) { hodnoty(hodnota); }
     void operator()(const char*, const COleDateTime& datum); // NULL for an empty date
     template <class T> void operator()(const char*, const T& cislo)
     {
         static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "a column of 32 bits or fewer");
-        hodnoty.emplace_back(qint32(cislo));
+        hodnoty(qint32(cislo));
     }
 };
 
@@ -706,21 +709,20 @@ public:
     }
     CDaoRadekZapisu hodnoty(const Radek& radek) const
     {
-        CDaoVazbaRadku::Hodnoty pruchod{m_tabulka};
-        pruchod.hodnoty.reserve(std::size_t(m_tabulka.PocetVazanych()));
+        CDaoVazbaRadku::Hodnoty pruchod{m_tabulka, std::size_t(m_tabulka.PocetVazanych())};
         Vazba()(pruchod, radek);
-        return std::move(pruchod.hodnoty);
+        return pruchod.hodnoty.Vzit();
     }
     // The leading key values and the row's values in one list, made once for the insert.
     CDaoTabulka::RadekSKlicem sKlicem(const QVariantList& klic, const Radek& radek) const
     {
-        CDaoVazbaRadku::Hodnoty pruchod{m_tabulka};
-        pruchod.hodnoty.reserve(std::size_t(klic.size() + m_tabulka.PocetVazanych()));
+        CDaoVazbaRadku::Hodnoty pruchod{m_tabulka,
+                                        std::size_t(klic.size() + m_tabulka.PocetVazanych())};
         for (const QVariant& hodnota : klic)
-            pruchod.hodnoty.emplace_back(hodnota);
+            pruchod.hodnoty(hodnota);
         pruchod.prvni = klic.size();
         Vazba()(pruchod, radek);
-        return {klic.size(), std::move(pruchod.hodnoty)};
+        return {klic.size(), pruchod.hodnoty.Vzit()};
     }
 
 private:

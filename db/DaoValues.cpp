@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -178,6 +179,14 @@ CDaoHodnotaZapisu DateToWriteValue(const COleDateTime& date)
     if (CDaoDenZapisu day; DateToWriteDay(date, day))
         return CDaoHodnotaZapisu(day);
     return CDaoHodnotaZapisu(DateToWriteVariant(date));
+}
+
+void CDaoPridavaniHodnot::rozsirit()
+{
+    const std::size_t pocet = Pocet();
+    m_radek.resize(std::max<std::size_t>(2 * pocet, 8));
+    m_dalsi = m_radek.data() + pocet;
+    m_konec = m_radek.data() + m_radek.size();
 }
 
 QVariant CDaoDenZapisu::JakoVariant() const

@@ -19,11 +19,11 @@ namespace SestavyVazba {
 void Hodnoty::operator()(const char*, const QString& text)
 {
     if (!text.isEmpty())
-        hodnoty.emplace_back(text);
+        hodnoty(text);
     else if (druhDatabaze == 1)
-        hodnoty.emplace_back(); // NULL, as the null text is bound
+        hodnoty(); // NULL, as the null text is bound
     else
-        hodnoty.emplace_back(QVariant(QMetaType::fromType<QString>()));
+        hodnoty(QVariant(QMetaType::fromType<QString>()));
 }
 
 void Hodnoty::operator()(const char*, const COleDateTime& datum)
@@ -32,10 +32,10 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
     // bound: the way through a QDateTime of the local time and back gave the same text and
     // cost more than all the row's other values together.
     if (CDaoDenZapisu den; druhDatabaze == 1 && DateToWriteDay(datum, den)) {
-        hodnoty.emplace_back(den);
+        hodnoty(den);
         return;
     }
-    hodnoty.emplace_back(ToDatabaseValue(DateToVariant(datum), druhDatabaze));
+    hodnoty(ToDatabaseValue(DateToVariant(datum), druhDatabaze));
 }
 
 } // namespace SestavyVazba

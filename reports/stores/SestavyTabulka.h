@@ -51,11 +51,11 @@ namespace SestavyVazba {
 struct Hodnoty
 {
     int druhDatabaze = 1;
-    CDaoRadekZapisu hodnoty;
+    CDaoPridavaniHodnot hodnoty;
     void operator()(const char*, const QString& text);
     void operator()(const char*, const COleDateTime& datum);
     // A value stored as it is (NULL as an invalid QVariant).
-    void operator()(const char*, const QVariant& hodnota) { hodnoty.emplace_back(hodnota); }
+    void operator()(const char*, const QVariant& hodnota) { hodnoty(hodnota); }
     // A described column: its value unless no row writes it.
     template <class T> void operator()(const CDaoSloupec& sloupec, const T& hodnota)
     {
@@ -65,7 +65,7 @@ struct Hodnoty
     template <class T> void operator()(const char*, const T& cislo)
     {
         static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "a column of 32 bits or fewer");
-        hodnoty.emplace_back(qint32(cislo));
+        hodnoty(qint32(cislo));
     }
 };
 
@@ -180,11 +180,9 @@ public:
     void Pripojit(int druhDatabaze, const Zapis& radek, const SestavyKontext& kontext,
                   CDaoRadekZapisu& hodnoty) const
     {
-        SestavyVazba::Hodnoty pruchod{druhDatabaze, {}};
-        pruchod.hodnoty.swap(hodnoty);
-        pruchod.hodnoty.reserve(pruchod.hodnoty.size() + std::size_t(m_pocet));
+        SestavyVazba::Hodnoty pruchod{druhDatabaze, {std::move(hodnoty), std::size_t(m_pocet)}};
         Vazba()(pruchod, radek, kontext);
-        hodnoty.swap(pruchod.hodnoty);
+        hodnoty = pruchod.hodnoty.Vzit();
     }
 
     // The bound members of `radek` from the current row of an open recordset of the table,
