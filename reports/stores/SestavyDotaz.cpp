@@ -114,12 +114,6 @@ SestavyDotaz& SestavyDotaz::Seradit(const QString& trideni)
     return *this;
 }
 
-SestavyDotaz& SestavyDotaz::BezIndexu()
-{
-    m_bezIndexu = true;
-    return *this;
-}
-
 CDaoSqlText SestavyDotaz::Text() const
 {
     CDaoSqlText sql("SELECT ");
@@ -131,8 +125,6 @@ CDaoSqlText SestavyDotaz::Text() const
         sql += m_konecVnitrniho;
     } else {
         sql += m_tabulka;
-        if (m_bezIndexu)
-            sql += " NOT INDEXED";
     }
     if (!m_podminka.isEmpty()) {
         sql += " WHERE ";

@@ -44,9 +44,6 @@ public:
     SestavyDotaz& Seskupit(std::initializer_list<const char*> sloupce);
     // The order (column names or positions) the database gives the rows in.
     SestavyDotaz& Seradit(const QString& trideni);
-    // The table read row by row in its own order, without its indexes (where a read of every
-    // row of the table through an index would search the table again for each row).
-    SestavyDotaz& BezIndexu();
 
     CDaoSqlText Text() const;
 
@@ -63,5 +60,4 @@ private:
     CDaoSqlText m_podminka;
     QStringList m_skupiny;
     QString m_trideni;
-    bool m_bezIndexu = false;
 };
