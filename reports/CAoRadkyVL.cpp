@@ -58,12 +58,6 @@ QString CAoRadkyVL::Text(int id) const
     return text;
 }
 
-void CAoRadkyVL::VlozRadek(quint8 druh, const QString& text, quint8 priznaky)
-{
-    m_radky.push_back(
-        {static_cast<quint8>(m_radekAktualni & 0xFF), static_cast<quint8>(druh + priznaky), text});
-}
-
 void CAoRadkyVL::PridejRadek(quint8 druh, const QString& text, quint8 priznaky)
 {
     VlozRadek(druh, text, priznaky);

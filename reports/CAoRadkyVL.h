@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 class CAoObdobi;
@@ -73,8 +74,13 @@ public:
     // The string-table text of the slip's language.
     QString Text(int id) const;
 
-    // Appends a line on the current row without moving the row counter.
-    void VlozRadek(quint8 druh, const QString& text, quint8 priznaky);
+    // Appends a line on the current row without moving the row counter. Inline, its text
+    // moved in: a slip read back from the store is filled a line at a time by it.
+    void VlozRadek(quint8 druh, QString text, quint8 priznaky)
+    {
+        m_radky.emplace_back(static_cast<quint8>(m_radekAktualni & 0xFF),
+                             static_cast<quint8>(druh + priznaky), std::move(text));
+    }
     // Appends a line on the current row and moves to the next row.
     void PridejRadek(quint8 druh, const QString& text, quint8 priznaky);
     // A left-half information line (kind 4): a value that reads as zero leaves its column
