@@ -572,6 +572,7 @@ XmlNodeWriter::Form XmlNodeWriter::MakeForm(const Start& start,
     return form;
 }
 
+template <bool kSwapped>
 Q_ALWAYS_INLINE bool XmlNodeWriter::writeFormOfParts(const Form& form, qint64 number,
                                                      const char16_t*& from, const char16_t* end,
                                                      unsigned tabsAsBlanks)
@@ -590,12 +591,23 @@ Q_ALWAYS_INLINE bool XmlNodeWriter::writeFormOfParts(const Form& form, qint64 nu
     char* out = putWords(start, bytes + piece->offset, piece->size);
     out = putDigits(out, number);
     const char16_t* p = from;
+    // Swapped, part 0 is read second by a cursor of its own, and the others from part 1 on.
+    const char16_t* part0 = p;
+    if constexpr (kSwapped) {
+        while (p != end && *p != u'\n')
+            ++p;
+        if (p != end)
+            ++p;
+    }
     for (std::size_t i = form.m_attributes.size(); i != 0; --i, tabsAsBlanks >>= 1) {
         ++piece;
         out = putWords(out, bytes + piece->offset, piece->size);
         char* const value = out;
-        while (p != end) {
-            const char16_t u = *p++;
+        // The value's cursor in a register of its own, put back after the value.
+        const bool ofPart0 = kSwapped && i + 1 == form.m_attributes.size();
+        const char16_t* q = ofPart0 ? part0 : p;
+        while (q != end) {
+            const char16_t u = *q++;
             if (plainInAnyValue(u)) {
                 *out++ = char(u);
             } else if (u == u'\n') {
@@ -612,6 +624,7 @@ Q_ALWAYS_INLINE bool XmlNodeWriter::writeFormOfParts(const Form& form, qint64 nu
         // a character beyond ASCII is a blank.
         while (out != value && out[-1] == ' ')
             --out;
+        (ofPart0 ? part0 : p) = q;
     }
     ++piece;
     m_pos = putWords(out, bytes + piece->offset, piece->size);
@@ -623,9 +636,15 @@ qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStri
                                           unsigned tabsAsBlanks)
 {
     const char16_t* dal = text.utf16();
-    if (!writeFormOfParts(form, number, dal, dal + text.size(), tabsAsBlanks))
+    if (!writeFormOfParts<false>(form, number, dal, dal + text.size(), tabsAsBlanks))
         return -1;
     return dal - text.utf16();
+}
+
+bool XmlNodeWriter::WriteFormOfPartsSwapped(const Form& form, qint64 number, QStringView text)
+{
+    const char16_t* dal = text.utf16();
+    return writeFormOfParts<true>(form, number, dal, dal + text.size(), 0);
 }
 
 int XmlNodeWriter::WriteFormsOfParts(const Form& first, const Form& second, qint64 number,
@@ -633,9 +652,9 @@ int XmlNodeWriter::WriteFormsOfParts(const Form& first, const Form& second, qint
 {
     const char16_t* dal = text.utf16();
     const char16_t* const end = dal + text.size();
-    if (!writeFormOfParts(first, number, dal, end, 0))
+    if (!writeFormOfParts<false>(first, number, dal, end, 0))
         return 0;
-    return writeFormOfParts(second, number, dal, end, 0) ? 2 : 1;
+    return writeFormOfParts<false>(second, number, dal, end, 0) ? 2 : 1;
 }
 
 XmlNodeWriter::Steps

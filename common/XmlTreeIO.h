@@ -242,6 +242,10 @@ public:
     // The same for two forms of two values, the first of parts 0 and 1, the second of parts
     // 2 and 3 (no tab taken as a blank): how many of them, from the first, were written.
     int WriteFormsOfParts(const Form& first, const Form& second, qint64 number, QStringView text);
+    // The same as WriteFormOfParts (no tab taken as a blank) with the first two parts in each
+    // other's places: the first value is part 1, the second part 0, then parts 2 and 3. True
+    // when it wrote the form, false (nothing written) where WriteFormOfParts returns -1.
+    bool WriteFormOfPartsSwapped(const Form& form, qint64 number, QStringView text);
     // The bytes of what `steps` writes by the straight steps where the elements of `open`
     // (outermost first, begun by those Names) are open, their start tags ended: the steps end
     // each of them and begin elements by Names alone. CAoXMLError for steps that end more or
@@ -307,7 +311,8 @@ private:
     [[noreturn]] static void refuseValueCount(const Form& form, std::size_t given);
     [[noreturn]] static void refuseSteps();
     // WriteFormOfParts of the text from `from` to `end`, `from` then where it goes on; false
-    // for a form it leaves.
+    // for a form it leaves. `kSwapped`: the first two parts in each other's places.
+    template <bool kSwapped>
     bool writeFormOfParts(const Form& form, qint64 number, const char16_t*& from,
                           const char16_t* end, unsigned tabsAsBlanks);
     // Room for `bytes` more at m_pos.

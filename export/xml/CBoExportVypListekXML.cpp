@@ -720,6 +720,10 @@ void CBoExportVypListekXML::AddHeader(XmlNodeWriter& w, const CAoRadkyVL& radky)
             AddZamestnavatele(w, r, radky);
             break;
         case kEmployee: {
+            // Its first two parts in each other's places, written as they are cut where the
+            // writer takes their characters straight.
+            if (w.WriteFormOfPartsSwapped(PolozkaRadku(w, r.typ, kBezPopisku), r.radek, r.text))
+                break;
             const CastiVL c(r);
             AddCtyriSloupce(w, r, c.c[1], c.c[0], c.c[2], c.c[3]);
             break;

@@ -249,6 +249,7 @@ TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
         {u"", 0, true},
         {u"\n\n\n\n\n\n", 0, true},
         {u"a\nb", 0, true},
+        {u"Novák", 0, true},
         {u"Mzda měsíční\n\n22\n20 000\npátá\nšestá", 0, true},
         {u"  a  \n b \n\n   ", 0, true},
         {u"€ 3\n\uFFFD\u0800\u07FF\u0080\n~ @\n!#$%'()*+,-./09:;=?[\\]^_`{|}", 0, true},
@@ -304,6 +305,7 @@ TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
         poHodnotach.WriteForm(forma2, 345, {casti[2], casti[3]});
         poHodnotach.WriteForm(forma2, 99, {bez[0], bez[1]});
         poHodnotach.WriteForm(forma2, 99, {bez[2], bez[3]});
+        poHodnotach.WriteForm(forma4, 8, {bez[1], bez[0], bez[2], bez[3]});
         poHodnotach.WriteEnd();
 
         // The step, or WriteForm where it leaves the form; the parent's start tag still
@@ -339,6 +341,12 @@ TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
             primo.WriteForm(forma2, 99, {bez[0], bez[1]});
         if (zapsanych < 2)
             primo.WriteForm(forma2, 99, {bez[2], bez[3]});
+        // The first two parts in each other's places, tabs kept: written when none of the
+        // four holds a character not taken straight.
+        const bool prehozene = primo.WriteFormOfPartsSwapped(forma4, 8, text);
+        EXPECT_EQ(prehozene, ocekavanych == 2);
+        if (!prehozene)
+            primo.WriteForm(forma4, 8, {bez[1], bez[0], bez[2], bez[3]});
         primo.WriteEnd();
         EXPECT_EQ(primo.TakeBytes().toStdString(), poHodnotach.TakeBytes().toStdString());
         if (po4 >= 0) {
@@ -368,10 +376,16 @@ TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
     XmlNodeWriter prazdny{QString()};
     EXPECT_EQ(prazdny.WriteFormOfParts(forma, 3, QString(), 0), 0);
     EXPECT_EQ(prazdny.WriteFormsOfParts(forma, forma, 4, QString()), 2);
+    EXPECT_TRUE(prazdny.WriteFormOfPartsSwapped(forma, 5, QString()));
     EXPECT_EQ(prazdny.TakeBytes(),
               QByteArray("<a n=\"3\"><s v=\"\"></s><s v=\"\"></s></a><a n=\"4\"><s "
                          "v=\"\"></s><s v=\"\"></s></a><a n=\"4\"><s v=\"\"></s><s "
-                         "v=\"\"></s></a>"));
+                         "v=\"\"></s></a><a n=\"5\"><s v=\"\"></s><s v=\"\"></s></a>"));
+    // Swapped, by hand: part 1 first, trimmed, then part 0.
+    XmlNodeWriter prehozeny{QString()};
+    ASSERT_TRUE(prehozeny.WriteFormOfPartsSwapped(forma, 6, u"Dvořák \nJan  \n3"));
+    EXPECT_EQ(prehozeny.TakeBytes(), QByteArray("<a n=\"6\"><s v=\"Jan\"></s><s "
+                                                "v=\"Dvo\xC5\x99\xC3\xA1k\"></s></a>"));
     // A control character, which WriteForm refuses, leaves nothing written.
     XmlNodeWriter r{QString()};
     const QString ridici = QStringLiteral("ab\ncd\x01");

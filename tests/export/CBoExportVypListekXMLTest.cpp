@@ -668,8 +668,8 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
         texty.push_back(QString::fromUtf16(t));
     // Up to 200 lines a slip, the payout lines on slips from 1, the employer lines on those
     // from 101, the deductions on those from 201, the tax summary's on those from 301; every
-    // slip has its name line, without which
-    // the run leaves it out.
+    // slip has its name line, without which the run leaves it out. From 401 each line is the
+    // name line of a slip of its own.
     constexpr int kNaListek = 200;
     const auto pracovnik = [](std::size_t i, int od) { return od + int(i / kNaListek); };
     const auto radek = [](std::size_t i) { return quint8(1 + i % kNaListek); };
@@ -684,13 +684,14 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
                 CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(pracovnik(i, od), 250, 0x02,
                                                                  QStringLiteral("Novák Jan\n1"));
         }
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(401 + int(i), 2, 0x02, texty[i]);
     }
     CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
     const ZapisXml z = exportovat();
     ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
 
     // The columns of each item by slip and line: the payout lines' four, the employer lines'
-    // fourth.
+    // fourth, the name lines' four with the first two parts in each other's places.
     using Klic = std::pair<int, int>;
     std::map<Klic, QStringList> ocekavane;
     for (std::size_t i = 0; i < texty.size(); ++i) {
@@ -709,11 +710,15 @@ TEST_F(CBoExportVypListekXMLTest, ALinesPartsAreCutAtItsLineFeedsWhereverTheyFal
         if (!casti.value(0).isEmpty())
             ocekavane[{pracovnik(i, 201), radek(i)}] = ctyri;
         ocekavane[{pracovnik(i, 301), radek(i)}] = ctyri;
+        ocekavane[{401 + int(i), 2}] = QStringList{ctyri[1], ctyri[0], ctyri[2], ctyri[3]};
+        if (radek(i) == 1)
+            for (const int od : {1, 101, 201, 301})
+                ocekavane[{pracovnik(i, od), 250}] = u8({"1", "Novák Jan", "", ""});
     }
-    const QRegularExpression polozka(
-        QStringLiteral("^<item index=(\\d+) position=(FOOTER type=SUMMARY_DETAIL|DETAIL "
-                       "type=SUMMARY_DETAIL|HEADER type=EMPLOYER|DETAIL type=SUMMARY_DATA "
-                       "label=(?:Taxes|Summary))>$"));
+    const QRegularExpression polozka(QStringLiteral(
+        "^<item index=(\\d+) position=(FOOTER type=SUMMARY_DETAIL|DETAIL "
+        "type=SUMMARY_DETAIL|HEADER type=EMPLOYER|HEADER type=EMPLOYEE|DETAIL type=SUMMARY_DATA "
+        "label=(?:Taxes|Summary))>$"));
     const QRegularExpression sloupec(QStringLiteral("^<column index=(\\d) text=(.*)>$"));
     std::map<Klic, QStringList> zapsane;
     int pid = 0;
