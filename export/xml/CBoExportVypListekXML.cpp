@@ -258,26 +258,36 @@ struct CBoExportVypListekXML::NazvyVL
             sloupce.push_back(w.MakeElement(column, {&i}, text, u"\n"));
         // Each section ends (its items first) and the next begins (its items with it), the
         // last one ending the Paycheck.
-        for (std::size_t i = 0; i < kSekci; ++i) {
-            std::vector<const XmlNodeWriter::Name*> otevrene;
-            if (i + 1 == kSekci)
-                otevrene.push_back(&paycheck);
-            otevrene.push_back(&sekce[i]);
+        const auto mezera = [this](XmlNodeWriter& vzor, std::size_t i) {
             if (kSPolozkami[i])
-                otevrene.push_back(&items);
-            mezery.push_back(w.MakeSteps(otevrene, [&](XmlNodeWriter& vzor) {
-                if (kSPolozkami[i])
-                    vzor.WriteEnd();
+                vzor.WriteEnd();
+            vzor.WriteLineEnd();
+            if (i + 1 == kSekci) {
                 vzor.WriteLineEnd();
-                if (i + 1 == kSekci) {
-                    vzor.WriteLineEnd();
-                    return;
-                }
-                vzor.WriteLineStart(sekce[i + 1]);
-                if (kSPolozkami[i + 1])
-                    vzor.WriteLineStart(items);
-            }));
-        }
+                return;
+            }
+            vzor.WriteLineStart(sekce[i + 1]);
+            if (kSPolozkami[i + 1])
+                vzor.WriteLineStart(items);
+        };
+        // The elements open before the steps after section i: the Paycheck with them when they
+        // end it.
+        const auto otevrene = [this](std::size_t i, bool sPaycheckem) {
+            std::vector<const XmlNodeWriter::Name*> o;
+            if (sPaycheckem)
+                o.push_back(&paycheck);
+            o.push_back(&sekce[i]);
+            if (kSPolozkami[i])
+                o.push_back(&items);
+            return o;
+        };
+        for (std::size_t i = 0; i < kSekci; ++i)
+            mezery.push_back(w.MakeSteps(otevrene(i, i + 1 == kSekci),
+                                         [&](XmlNodeWriter& vzor) { mezera(vzor, i); }));
+        bezTextu = w.MakeSteps(otevrene(kPrvniTextova - 1, true), [&](XmlNodeWriter& vzor) {
+            for (std::size_t i = kPrvniTextova - 1; i < kSekci; ++i)
+                mezera(vzor, i);
+        });
     }
 
     XmlNodeWriter::Name paycheck, pid, mes, items, item, index, position, type, label, columns,
@@ -288,6 +298,10 @@ struct CBoExportVypListekXML::NazvyVL
     std::vector<XmlNodeWriter::Name> sekce;
     // After the content of each section, what ends it and begins the next.
     std::vector<XmlNodeWriter::Steps> mezery;
+    // The message and the signature, the last two sections, hold a run's texts alone: without
+    // them, the steps from the end of the section before them to the Paycheck's end in one.
+    static constexpr std::size_t kPrvniTextova = 6;
+    XmlNodeWriter::Steps bezTextu;
     static_assert(kDeduction + 1 == kPopisku);
     // "index" of the first columns, the same on thousands of items.
     static constexpr int kIndexuSloupcu = 4;
@@ -610,9 +624,13 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
         &CBoExportVypListekXML::AddSummaryDeduction, &CBoExportVypListekXML::AddSummaryPayroll,
         &CBoExportVypListekXML::AddMessage,          &CBoExportVypListekXML::AddSignature};
     static_assert(std::size(kSekce) == NazvyVL::kSekci);
-    for (std::size_t i = 0; i < NazvyVL::kSekci; ++i) {
+    // A run without a message and a signature ends the slip after its payroll summary by the
+    // steps of the sections left, empty, in one.
+    const bool bezTextu = m_radkyZpravy.empty() && m_radkyPodpisu.empty();
+    const std::size_t sekci = bezTextu ? NazvyVL::kPrvniTextova : NazvyVL::kSekci;
+    for (std::size_t i = 0; i < sekci; ++i) {
         (this->*kSekce[i])(w, radky);
-        w.WriteSteps(n.mezery[i]);
+        w.WriteSteps(bezTextu && i + 1 == sekci ? n.bezTextu : n.mezery[i]);
     }
 }
 

@@ -388,7 +388,8 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
     }
 
     // The lines of the signature or the message come after the slip's own and end its last
-    // employment as an underline would; a run with neither leaves it open.
+    // employment as an underline would; a run with neither leaves it open. Each text is
+    // written in its own section alone.
     StromVL otevrene;
     otevrene.sekce("Employments")
         .zamestnani(QStringLiteral("<empl-item index=1 label=PP 7>"), 4,
@@ -410,6 +411,28 @@ TEST_F(CBoExportVypListekXMLTest, ADataLineAfterThePaymentsBeganJoinsItsEmployme
         const qsizetype konec = jen.indexOf(QStringLiteral("</Employments>"), od + 1);
         ASSERT_TRUE(od >= 0 && konec > od) << jen.join(u'|').toStdString();
         EXPECT_EQ(jen.mid(od, konec - od + 1), ocekavane->casti());
+        // The texts given in their sections, the others empty, and the Paycheck ended after
+        // them.
+        const auto sekceTextu = [](const QString& nazev, const QStringList& radky) {
+            QStringList t{u'<' + nazev + u'>'};
+            if (radky.isEmpty())
+                return t << QStringLiteral("#nn") << QStringLiteral("</") + nazev + u'>';
+            StromVL polozky;
+            for (qsizetype i = 0; i < radky.size(); ++i)
+                polozky.text(int(i) + 1, radky[i]);
+            return t << QStringLiteral("#n") << polozky.casti() << QStringLiteral("#n")
+                     << QStringLiteral("</") + nazev + u'>';
+        };
+        const QStringList texty =
+            sekceTextu(QStringLiteral("Message"),
+                       zp.isEmpty() ? QStringList() : u8({"Děkujeme", "za práci"})) +
+            sekceTextu(QStringLiteral("Signature"),
+                       p.isEmpty() ? QStringList() : u8({"Jana Veselá"})) +
+            QStringList{QStringLiteral("#n"), QStringLiteral("</Paycheck>")};
+        const qsizetype zpravy = jen.lastIndexOf(QStringLiteral("<Message>"));
+        const qsizetype konecListku = jen.indexOf(QStringLiteral("</Paycheck>"), zpravy);
+        ASSERT_TRUE(zpravy >= 0 && konecListku > zpravy) << jen.join(u'|').toStdString();
+        EXPECT_EQ(jen.mid(zpravy, konecListku - zpravy + 1), texty);
     }
 }
 
