@@ -183,11 +183,6 @@ QStringView sloupecVL(QStringView text)
     return TrimmedXmlValue(text, false, true);
 }
 
-bool paticeVL(const CAoRadekVL& r)
-{
-    return poziceVL(r) == kFooter || poziceVL(r) == kEndLine;
-}
-
 // The replacements of a file name part: "; " and " - " as the run's selection, blanks and "/".
 QString nazevCastiVL(const QString& text)
 {
@@ -907,29 +902,50 @@ void CBoExportVypListekXML::AddSummaryTax(XmlNodeWriter& w, const CAoRadkyVL& ra
     }
 }
 
+void CBoExportVypListekXML::RozdelitSouhrny(const CAoRadkyVL& radky)
+{
+    m_srazky.clear();
+    m_souhrnSrazek.clear();
+    m_souhrnVyplaty.clear();
+    for (const CAoRadekVL& r : radky.Radky()) {
+        switch (r.typ) {
+        case kDetail | kSummaryDetail:
+            if (prvniCastVLNeprazdna(r))
+                m_srazky.push_back(&r);
+            break;
+        case kFooter | kContractData:
+        case kEndLine | kContractData:
+            m_souhrnSrazek.push_back(&r);
+            break;
+        case kFooter | kSummaryDetail:
+        case kEndLine | kSummaryDetail:
+            m_souhrnVyplaty.push_back(&r);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 void CBoExportVypListekXML::AddDeductions(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    for (const CAoRadekVL& r : radky.Radky()) {
-        if (poziceVL(r) != kDetail || blokVL(r) != kSummaryDetail)
-            continue;
-        if (prvniCastVLNeprazdna(r))
-            AddCastiRadku(w, r, 0);
-    }
+    RozdelitSouhrny(radky);
+    for (const CAoRadekVL* r : m_srazky)
+        AddCastiRadku(w, *r, 0);
 }
 
 void CBoExportVypListekXML::AddSummaryDeduction(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    for (const CAoRadekVL& r : radky.Radky())
-        if (blokVL(r) == kContractData && paticeVL(r))
-            AddDvojici(w, r, kContribution, kDeduction);
+    Q_UNUSED(radky);
+    for (const CAoRadekVL* r : m_souhrnSrazek)
+        AddDvojici(w, *r, kContribution, kDeduction);
 }
 
 void CBoExportVypListekXML::AddSummaryPayroll(XmlNodeWriter& w, const CAoRadkyVL& radky)
 {
-    for (const CAoRadekVL& r : radky.Radky()) {
-        if (blokVL(r) == kSummaryDetail && paticeVL(r))
-            AddCastiRadku(w, r, 0);
-    }
+    Q_UNUSED(radky);
+    for (const CAoRadekVL* r : m_souhrnVyplaty)
+        AddCastiRadku(w, *r, 0);
 }
 
 void CBoExportVypListekXML::AddTextItems(XmlNodeWriter& w, const std::vector<QString>& radky)

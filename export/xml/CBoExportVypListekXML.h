@@ -161,6 +161,13 @@ private:
     // The employments of the slip being written, kept from slip to slip with their room.
     struct Zamestnani;
     std::vector<Zamestnani> m_zamestnani;
+    // The lines of the slip being written that its deductions, its deduction summary and its
+    // payroll summary show, found in one pass by AddDeductions for the two sections after it;
+    // kept from slip to slip with their room.
+    void RozdelitSouhrny(const CAoRadkyVL& radky);
+    std::vector<const CAoRadekVL*> m_srazky;
+    std::vector<const CAoRadekVL*> m_souhrnSrazek;
+    std::vector<const CAoRadekVL*> m_souhrnVyplaty;
     // The slip whose lines each employee's Paycheck is built from.
     std::unique_ptr<CAoRadkyVL> m_radkyVL;
     // The texts of the heading items in the slip's language, looked up with the slip.

@@ -234,6 +234,7 @@ TEST_F(CBoExportVypListekXMLTest, EveryKindOfLineGoesToItsSection)
         {17, 0x4C, "Daň\n1 950\nBonus\n0"},
         {18, 0x4C, "Jiné\n1\n2\n3"},
         {19, 0x03, "neznámý\nřádek"},
+        {20, 0xC4, "Zůstatek\n0\nZáloha\n2 000"},
     };
     firma();
     CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
@@ -295,6 +296,8 @@ TEST_F(CBoExportVypListekXMLTest, EveryKindOfLineGoesToItsSection)
         .items("Summary-Deduction")
         .dvojice(14, "FOOTER", "CONTRACT_DATA", "Contribution", "Deduction",
                  u8({"Pojistné", "3 290", "Srážky", "500"}))
+        .dvojice(20, "END_LINE", "CONTRACT_DATA", "Contribution", "Deduction",
+                 u8({"Zůstatek", "0", "Záloha", "2 000"}))
         .konecItems("Summary-Deduction")
         .items("Summary-Payroll")
         .polozka(15, "FOOTER", "SUMMARY_DETAIL", u8({"K výplatě", "", "", "19 710"}))
