@@ -487,11 +487,6 @@ QString CBoExport::FormatField(const QString& label, const QString& value, int w
     return pole;
 }
 
-bool CBoExport::MaTab(QStringView text)
-{
-    return exportMaZnak(text, u'\t', u'\t');
-}
-
 namespace {
 
 // Whether a field's text holds a tab.
