@@ -183,7 +183,8 @@ QString CBoExport::NazevSestavy() const
     return m_param.popis.section(QLatin1Char('\n'), 0, 0);
 }
 
-bool CBoExport::MediumOem() const
+// Inline in the text pipeline, which asks it for every line it encodes.
+Q_ALWAYS_INLINE bool CBoExport::MediumOem() const
 {
     return m_typSestavy == 2 && (GetFormatMedia() == 1 || GetFormatMedia() == 2);
 }
