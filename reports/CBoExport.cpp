@@ -500,7 +500,7 @@ Q_ALWAYS_INLINE bool exportMaTab(QStringView text)
 struct ExportMistoPole
 {
     char16_t* kam;
-    void text(QStringView t)
+    Q_ALWAYS_INLINE void text(QStringView t)
     {
         KopirovatZnaky(kam, t.utf16(), t.size());
         kam += t.size();
