@@ -86,34 +86,61 @@ QStringView GetSubStringTrimView(QStringView text, int index, QChar separator)
     return trimmedC(textUtilsCast(text, index, separator));
 }
 
-void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts, int count)
+namespace {
+
+// The parts of GetSubStringsTrimView in one walk through the text: its parts are short, and a
+// search per part costs more. With `kTab` the walk also says whether the whole text, past the
+// last part asked for too, holds a tab: a caller that would ask that next pays a compare more
+// for each eight characters, not a walk of its own.
+template <bool kTab>
+bool textUtilsCasti(QStringView text, char16_t separator, QStringView* parts, int count)
 {
-    // One walk through the text: its parts are short, and a search per part costs more.
     const char16_t* const znaky = text.utf16();
     const qsizetype delka = text.size();
     qsizetype begin = 0;
-    // Where the search for the next separator goes on: no separator lies before it after
-    // `begin`.
-    qsizetype od = 0;
     int part = 0;
 #ifdef __SSE2__
-    // Eight characters compared at once, every separator among them a part's end; the last
-    // few characters are searched below.
-    const __m128i vzor = _mm_set1_epi16(static_cast<short>(separator.unicode()));
-    for (; part < count && delka - od >= 8; od += 8) {
-        const __m128i osm = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky + od));
-        // One bit of each character's two: its low one.
-        unsigned shody = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(osm, vzor))) & 0x5555u;
-        for (; shody != 0 && part < count; shody &= shody - 1) {
-            const qsizetype konec = od + std::countr_zero(shody) / 2;
-            parts[part++] = trimmedC(text.sliced(begin, konec - begin));
-            begin = konec + 1;
+    if (delka >= 8) {
+        // Eight characters compared at once, every separator among them a part's end; the last
+        // eight of the text overlap the ones before, their characters already walked left out.
+        const __m128i vzor = _mm_set1_epi16(static_cast<short>(separator));
+        const __m128i vzorTabu = _mm_set1_epi16(static_cast<short>(u'\t'));
+        __m128i taby = _mm_setzero_si128();
+        const auto osm = [&](qsizetype od, unsigned platne) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky + od));
+            if constexpr (kTab)
+                taby = _mm_or_si128(taby, _mm_cmpeq_epi16(x, vzorTabu));
+            // One bit of each character's two: its low one.
+            unsigned shody = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(x, vzor))) & platne;
+            for (; shody != 0 && part < count; shody &= shody - 1) {
+                const qsizetype konec = od + std::countr_zero(shody) / 2;
+                parts[part++] = trimmedC(text.sliced(begin, konec - begin));
+                begin = konec + 1;
+            }
+        };
+        qsizetype od = 0;
+        for (; part < count && delka - od > 8; od += 8)
+            osm(od, 0x5555u);
+        if constexpr (kTab) {
+            // The parts asked for are found: only tabs are looked for in the rest.
+            for (; delka - od > 8; od += 8)
+                taby = _mm_or_si128(
+                    taby,
+                    _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(znaky + od)),
+                                    vzorTabu));
         }
+        if (part < count || kTab)
+            osm(delka - 8, 0x5555u << (2 * (8 - (delka - od))));
+        if (part < count)
+            parts[part++] = trimmedC(text.sliced(begin, delka - begin));
+        for (; part < count; ++part)
+            parts[part] = {};
+        return kTab && _mm_movemask_epi8(taby) != 0;
     }
-    od = std::max(od, begin);
 #endif
+    qsizetype od = 0;
     while (part < count) {
-        const qsizetype konec = NajitZnak(znaky, od, delka, separator.unicode());
+        const qsizetype konec = NajitZnak(znaky, od, delka, separator);
         parts[part++] = trimmedC(text.sliced(begin, konec - begin));
         if (konec == delka)
             break;
@@ -122,6 +149,19 @@ void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts
     }
     for (; part < count; ++part)
         parts[part] = {};
+    return kTab && NajitZnak(znaky, 0, delka, u'\t') != delka;
+}
+
+} // namespace
+
+void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts, int count)
+{
+    textUtilsCasti<false>(text, separator.unicode(), parts, count);
+}
+
+bool GetSubStringsTrimViewMaTab(QStringView text, QChar separator, QStringView* parts, int count)
+{
+    return textUtilsCasti<true>(text, separator.unicode(), parts, count);
 }
 
 qint32 GetSubStringLong(QStringView text, int index, QChar separator, qint32 fallback)

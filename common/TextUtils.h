@@ -20,6 +20,9 @@ QString GetSubStringTrim(QStringView text, int index, QChar separator);
 QStringView GetSubStringTrimView(QStringView text, int index, QChar separator);
 // The first `count` parts as GetSubStringTrimView gives them, found in one pass.
 void GetSubStringsTrimView(QStringView text, QChar separator, QStringView* parts, int count);
+// The same parts, and whether the whole text (past the last part asked for too) holds a tab.
+[[nodiscard]] bool GetSubStringsTrimViewMaTab(QStringView text, QChar separator, QStringView* parts,
+                                              int count);
 // The part read by the C library's decimal conversion; an empty part gives `fallback`.
 qint32 GetSubStringLong(QStringView text, int index, QChar separator, qint32 fallback);
 // Returns part `index` at `separator1`; its parts 0 and 1 at `separator2` go, trimmed,

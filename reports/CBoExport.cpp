@@ -183,7 +183,8 @@ QString CBoExport::NazevSestavy() const
     return m_param.popis.section(QLatin1Char('\n'), 0, 0);
 }
 
-bool CBoExport::MediumOem() const
+// Inline in the text pipeline, which asks it for every line it encodes.
+Q_ALWAYS_INLINE bool CBoExport::MediumOem() const
 {
     return m_typSestavy == 2 && (GetFormatMedia() == 1 || GetFormatMedia() == 2);
 }
@@ -487,11 +488,6 @@ QString CBoExport::FormatField(const QString& label, const QString& value, int w
     return pole;
 }
 
-bool CBoExport::MaTab(QStringView text)
-{
-    return exportMaZnak(text, u'\t', u'\t');
-}
-
 namespace {
 
 // Whether a field's text holds a tab.
@@ -504,7 +500,7 @@ Q_ALWAYS_INLINE bool exportMaTab(QStringView text)
 struct ExportMistoPole
 {
     char16_t* kam;
-    void text(QStringView t)
+    Q_ALWAYS_INLINE void text(QStringView t)
     {
         KopirovatZnaky(kam, t.utf16(), t.size());
         kam += t.size();
@@ -653,11 +649,36 @@ QString exportKopie(const CBoExport::HodnotaSKoncem& hodnota)
     return kopie;
 }
 
+// A clean field whose label and value fit with blanks between them, the usual field of a
+// writer that lays out many a line: the label, the blanks (those of the field and the value's
+// own before it, side by side) and the value, in a layout small enough to keep what it needs in
+// registers. False, with nothing written, for any other field.
+template <typename Radek, typename Hodnota>
+Q_ALWAYS_INLINE bool exportPoleVejde(Radek& cil, QStringView label, const Hodnota& value, int width,
+                                     int valueWidth)
+{
+    Q_ASSERT(!exportMaTab(label) && !exportMaTab(value) && !exportUvnitr(label, cil) &&
+             !exportUvnitr(exportText(value), cil));
+    const qsizetype delka = exportDelka(value);
+    const qsizetype predsazeni =
+        valueWidth > 0 && valueWidth < width && delka < valueWidth ? valueWidth - delka : 0;
+    if (label.size() + predsazeni + delka >= width)
+        return false;
+    ExportMistoPole pole{exportMisto(cil, width)};
+    pole.text(label);
+    const qsizetype mezer = width - label.size() - delka;
+    VyplnitZnaky(pole.kam, mezer, u' ');
+    pole.kam += mezer;
+    exportZapsat(pole, value);
+    Q_ASSERT(pole.kam == exportKonec(cil));
+    return true;
+}
+
 } // namespace
 
 template <typename Radek, typename Hodnota>
-Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const Hodnota& value,
-                                           int width, int valueWidth, bool zalomit, bool cisty)
+Q_NEVER_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const Hodnota& value,
+                                          int width, int valueWidth, bool zalomit, bool cisty)
 {
     // The value is its blanks before (up to `valueWidth`) and the text; tabs become blanks,
     // and only a text that has one (or that lies in the line itself) is copied.
@@ -732,10 +753,13 @@ Q_ALWAYS_INLINE void CBoExport::ZapsatPole(Radek& cil, QStringView label, const 
     Q_ASSERT(pole.kam == exportKonec(cil));
 }
 
+// A clean field that fits is laid out by the small layout; every other goes to the whole one.
 template <typename Radek>
 void CBoExport::FormatFieldDo(Radek& cil, QStringView label, QStringView value, int width,
                               int valueWidth, bool zalomit, bool cisty)
 {
+    if (cisty && exportPoleVejde(cil, label, value, width, valueWidth))
+        return;
     ZapsatPole(cil, label, value, width, valueWidth, zalomit, cisty);
 }
 
@@ -743,6 +767,8 @@ template <typename Radek>
 void CBoExport::FormatFieldDo(Radek& cil, QStringView label, HodnotaSKoncem value, int width,
                               int valueWidth, bool zalomit, bool cisty)
 {
+    if (cisty && exportPoleVejde(cil, label, value, width, valueWidth))
+        return;
     ZapsatPole(cil, label, value, width, valueWidth, zalomit, cisty);
 }
 

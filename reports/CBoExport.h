@@ -90,7 +90,7 @@ public:
     // own, for a writer that lays out many fields a line). `cisty`: the caller knows that
     // neither the label nor the value holds a tab or lies in the line, and the field takes them
     // as they are without looking (a writer whose fields are parts of a text of its own asks
-    // that text once, with MaTab).
+    // that text once, e.g. as it splits it with GetSubStringsTrimViewMaTab).
     template <typename Radek>
     void FormatFieldDo(Radek& cil, QStringView label, QStringView value, int width, int valueWidth,
                        bool zalomit, bool cisty = false);
@@ -105,8 +105,6 @@ public:
     template <typename Radek>
     void FormatFieldDo(Radek& cil, QStringView label, HodnotaSKoncem value, int width,
                        int valueWidth, bool zalomit, bool cisty = false);
-    // Whether a text holds a tab, which a field shows as a blank.
-    static bool MaTab(QStringView text);
     // The bytes of a file added into a 16-bit sum; 0 for a printer port.
     quint16 GetFileChecksum(const QString& cesta) const;
 

@@ -180,12 +180,6 @@ QString CBoExportTxtInfo::GetEscSekvence() const
     return text;
 }
 
-bool CBoExportTxtInfo::IsStranaVybrana(int strana) const
-{
-    return m_intervaly.Intervals().empty() ||
-           (strana >= 0 && m_intervaly.Contains(static_cast<quint32>(strana)));
-}
-
 QString CBoExportTxtInfo::GetPortDevice() const
 {
     return IsTiskarna() ? m_zarizeni[static_cast<size_t>(m_cil - kLpt1)] : QString();

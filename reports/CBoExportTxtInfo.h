@@ -78,8 +78,13 @@ public:
     // The control bytes: each non-empty part trimmed and followed by a blank, the last blank
     // dropped.
     QString GetEscSekvence() const;
-    // True when the page is to be sent: every page when no pages are chosen.
-    bool IsStranaVybrana(int strana) const;
+    // True when the page is to be sent: every page when no pages are chosen. Inline: a text
+    // export asks it for every line it writes.
+    bool IsStranaVybrana(int strana) const
+    {
+        return m_intervaly.Intervals().empty() ||
+               (strana >= 0 && m_intervaly.Contains(static_cast<quint32>(strana)));
+    }
 
     // The device a printer port writes to (target kLpt1 to kLpt3).
     QString GetPortDevice() const;

@@ -59,8 +59,9 @@ inline void VyplnitZnaky(char16_t* kam, qsizetype pocet, char16_t znak)
 // `pocet` characters copied from `odkud`, which does not overlap `kam`: a field's label or
 // value, mostly under sixteen characters, where a call of the library's copy costs more than
 // the copy. Up to sixteen in two loads and two stores that overlap in the middle; a longer text
-// by the library's copy.
-inline void KopirovatZnaky(char16_t* kam, const char16_t* odkud, qsizetype pocet)
+// by the library's copy. Always inline: in the small layout of a field that fits, a call of its
+// own for each of the field's texts costs a good share of the copy.
+Q_ALWAYS_INLINE void KopirovatZnaky(char16_t* kam, const char16_t* odkud, qsizetype pocet)
 {
 #ifdef __SSE2__
     if (pocet >= 8 && pocet <= 16) {

@@ -57,9 +57,9 @@ int vlProcento(int sirka, int procento)
 struct VlPole
 {
     VlPole() = default;
-    explicit VlPole(const CBoVLExportTxt::Polozka& p) : bezTabu(!CBoExport::MaTab(p.text))
+    explicit VlPole(const CBoVLExportTxt::Polozka& p)
+        : bezTabu(!GetSubStringsTrimViewMaTab(p.text, u'\n', pole, 5))
     {
-        GetSubStringsTrimView(p.text, u'\n', pole, 5);
     }
     QStringView operator()(int k) const { return pole[k]; }
     QStringView pole[5];

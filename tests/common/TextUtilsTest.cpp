@@ -73,6 +73,35 @@ TEST(TextUtilsTest, AllPartsAtOnceAreThePartsReadOneByOne)
     }
 }
 
+// The split that also says whether the text holds a tab: texts of 0 to 27 characters (one by
+// one, a whole eight, eight and a few, two eights and more) with a tab at any one place or none,
+// read for one part (the tab may lie past it), three or all; the parts are those of the plain
+// reads, and the answer is where the tab was put.
+TEST(TextUtilsTest, APartsReadSaysWhetherTheWholeTextHoldsATab)
+{
+    const QString zaklad = QStringLiteral(" Odprac. dny\n22 \nHodiny\n176");
+    ASSERT_EQ(zaklad.size(), 27);
+    for (qsizetype delka = 0; delka <= zaklad.size(); ++delka) {
+        for (qsizetype tab = -1; tab < delka; ++tab) {
+            QString text = zaklad.left(delka);
+            if (tab >= 0)
+                text[tab] = u'\t';
+            for (const int pocet : {1, 3, 5}) {
+                SCOPED_TRACE(testing::Message() << delka << ' ' << tab << ' ' << pocet);
+                QStringView casti[5];
+                QStringView samotne[5];
+                EXPECT_EQ(GetSubStringsTrimViewMaTab(text, u'\n', casti, pocet), tab >= 0);
+                GetSubStringsTrimView(text, u'\n', samotne, pocet);
+                for (int k = 0; k < pocet; ++k) {
+                    EXPECT_EQ(casti[k].toString(), GetSubStringTrim(text, k, u'\n')) << k;
+                    EXPECT_EQ(casti[k].data(), samotne[k].data()) << k;
+                    EXPECT_EQ(casti[k].size(), samotne[k].size()) << k;
+                }
+            }
+        }
+    }
+}
+
 TEST(TextUtilsTest, LineAndTabReplacements)
 {
     QString text = QStringLiteral("a\r\nb\r\n");
