@@ -4,6 +4,7 @@
 #include "common/StrToNumber.h"
 #include "common/TypedText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -99,9 +100,10 @@ bool FormatRodneCislo(QString& text, QStringView rodneCislo)
     }
     // Made at its final size, not inserted into afterwards: every employee of a run has one.
     // The view may be of `text` itself, which changes only once the new text is made.
-    QString cislo;
-    cislo.reserve(rodneCislo.size() + 1);
-    cislo.append(rodneCislo.left(kPrvniSkupina)).append(u'/').append(rodneCislo.mid(kPrvniSkupina));
+    QString cislo(rodneCislo.size() + 1, Qt::Uninitialized);
+    QChar* kam = std::copy(rodneCislo.begin(), rodneCislo.begin() + kPrvniSkupina, cislo.data());
+    *kam++ = u'/';
+    std::copy(rodneCislo.begin() + kPrvniSkupina, rodneCislo.end(), kam);
     text = std::move(cislo);
     return true;
 }

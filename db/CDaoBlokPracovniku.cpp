@@ -11,9 +11,11 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -685,11 +687,15 @@ bool CDaoBlokPracovniku::IsZnamoChybejici(std::string_view tabulka, qint32 firma
     // As the block's rows: in its transaction only, and forgotten once the table is written.
     if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return false;
-    const std::string jmeno(tabulka);
-    if (m_zapsane.count(jmeno))
+    // A walk asks of the same table or two for every employee, and the block keeps the look-ups
+    // of those few alone: they are found by comparing the name as given, without making a key
+    // of it for every question.
+    if (m_chybejici.empty() || (!m_zapsane.empty() && m_zapsane.count(std::string(tabulka))))
         return false;
-    const auto it = m_chybejici.find(jmeno);
-    return it != m_chybejici.end() && it->second.count({firma, klic}) > 0;
+    for (const auto& [jmeno, chybejici] : m_chybejici)
+        if (jmeno == tabulka)
+            return chybejici.count({firma, klic}) > 0;
+    return false;
 }
 
 void CDaoBlokPracovniku::ZapamatovatChybejici(std::string_view tabulka, qint32 firma, qint64 klic)
@@ -997,16 +1003,20 @@ bool CDaoBlokPracovniku::RadkyPoRadcich(const CDaoSqlText& statement,
 
 QString CDaoBlokPracovniku::seznamJson(const QList<qint32>& pracovnici)
 {
-    QString seznam;
-    seznam.reserve(pracovnici.size() * 12 + 2);
-    seznam += u'[';
+    // The digits are written straight into one buffer of ASCII (a number takes at most eleven
+    // signs, the comma one more): a text made for each number cost more than the number's
+    // rows of some tables.
+    std::string seznam(std::size_t(pracovnici.size()) * 12 + 2, '\0');
+    char* kam = seznam.data();
+    char* const konec = kam + seznam.size();
+    *kam++ = '[';
     for (qsizetype i = 0; i < pracovnici.size(); ++i) {
         if (i)
-            seznam += u',';
-        seznam += QString::number(pracovnici[i]);
+            *kam++ = ',';
+        kam = std::to_chars(kam, konec, pracovnici[i]).ptr;
     }
-    seznam += u']';
-    return seznam;
+    *kam++ = ']';
+    return QString::fromLatin1(seznam.data(), kam - seznam.data());
 }
 
 const QString& CDaoBlokPracovniku::seznamPracovniku()
@@ -1016,6 +1026,13 @@ const QString& CDaoBlokPracovniku::seznamPracovniku()
     if (m_seznam.isEmpty())
         m_seznam = seznamJson(m_poradi);
     return m_seznam;
+}
+
+void CDaoBlokPracovniku::dalsiRadek(Proud& proud)
+{
+    proud.radek = proud.prikaz->Dalsi();
+    if (proud.radek)
+        proud.klic = proud.prikaz->Klic();
 }
 
 bool CDaoBlokPracovniku::radkyProudu(Tvar& tvar, const QVariantList& hodnoty, qsizetype misto,
@@ -1037,7 +1054,7 @@ bool CDaoBlokPracovniku::radkyProudu(Tvar& tvar, const QVariantList& hodnoty, qs
                 proud.vadny = true;
                 return false;
             }
-            proud.radek = proud.prikaz->Dalsi();
+            dalsiRadek(proud);
         } catch (const CDaoException&) {
             // A select the block cannot run: each employee's own runs, and reports its failure.
             proud = Proud();
@@ -1052,8 +1069,7 @@ bool CDaoBlokPracovniku::radkyProudu(Tvar& tvar, const QVariantList& hodnoty, qs
         while (proud.radek) {
             // The rows come employee by employee in the block's order, those of the employees
             // not asked for (whose open stopped earlier) passed over.
-            const qint64 klic = proud.prikaz->Klic();
-            while (proud.pozice < m_poradi.size() && m_poradi.at(proud.pozice) != klic)
+            while (proud.pozice < m_poradi.size() && m_poradi.at(proud.pozice) != proud.klic)
                 ++proud.pozice;
             if (proud.pozice == m_poradi.size()) {
                 proud = Proud();
@@ -1066,7 +1082,7 @@ bool CDaoBlokPracovniku::radkyProudu(Tvar& tvar, const QVariantList& hodnoty, qs
                 predano = true;
                 radek(proud.prikaz->Radek());
             }
-            proud.radek = proud.prikaz->Dalsi();
+            dalsiRadek(proud);
         }
     } catch (const CDaoException&) {
         proud = Proud();

@@ -170,7 +170,10 @@ private:
     struct Proud
     {
         std::unique_ptr<CDaoSqliteProud> prikaz;
-        bool radek = false;   // it stands on a row not yet handed
+        bool radek = false; // it stands on a row not yet handed
+        // The employee of that row, read once as it is stepped to: the row of the next
+        // employee is looked at again when he is asked for.
+        qint64 klic = 0;
         qsizetype pozice = 0; // the place in the block of the employee of that row
         qsizetype dalsi = 0;  // the first place whose employee has not been asked for
         bool vadny = false;   // it cannot serve (it failed, or the block lists an employee twice)
@@ -288,6 +291,8 @@ private:
     // The rows of the employee at `misto` in the block from the open select.
     bool radkyProudu(Tvar& tvar, const QVariantList& hodnoty, qsizetype misto,
                      const std::function<void(const CDaoRadekSelectu&)>& radek);
+    // Steps the open select to its next row, with that row's employee.
+    static void dalsiRadek(Proud& proud);
     void sledovatZapisy();
     // What SQLite tells of the connection's writes, commits and rollbacks.
     friend struct CDaoBlokPracovnikuHaky;
