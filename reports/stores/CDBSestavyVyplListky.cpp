@@ -777,11 +777,13 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                        // declines it, as Qt reads it in either case.
                        QStringView precteny;
                        if (!jeMezeraListku(text)) {
-                           char16_t* const zacatek = misto(text.size());
+                           // Room for the reading's spare units too, which the next text
+                           // writes over.
+                           char16_t* const zacatek = misto(text.size() + platform::kRezervaUtf8);
                            char16_t* konec = zacatek;
                            if constexpr (!std::is_same_v<std::decay_t<decltype(text)>, QString>) {
                                const QByteArrayView bajty(text.data(), text.size());
-                               konec = platform::Utf8ZakladniDo(zacatek, bajty);
+                               konec = platform::Utf8ZakladniDoSRezervou(zacatek, bajty);
                                if (!konec)
                                    konec = Utf8Do(zacatek, bajty);
                            } else {
