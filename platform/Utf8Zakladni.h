@@ -11,6 +11,12 @@ namespace platform {
 // Qt's reading. Plain ASCII goes sixteen bytes at a time where the processor has it.
 char16_t* Utf8ZakladniDo(char16_t* kam, QByteArrayView utf8);
 
+// The units past the room of a unit a byte that Utf8ZakladniDoSRezervou may write over.
+inline constexpr int kRezervaUtf8 = 16;
+// The same where `kam` has room for kRezervaUtf8 units more, which it may write over: the end
+// of a text is then read sixteen bytes at a time too.
+char16_t* Utf8ZakladniDoSRezervou(char16_t* kam, QByteArrayView utf8);
+
 // Writes at `kam` the UTF-8 form of a character of the basic plane from U+0080 on that is not
 // a surrogate half (two bytes below U+0800, three above), and returns the end of what it wrote.
 inline char* Utf8ZakladniZapsat(char16_t znak, char* kam)

@@ -752,6 +752,15 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
     cteni.m_radky.clear();
     cteni.m_listky.clear();
     cteni.m_bloky.clear();
+    // A whole run's lines are most often every line of the table: room for as many as it holds
+    // is made at once, instead of the lines' being moved each time the room grows.
+    if (CDaoODBCDatabase* const database = m_rozsah->GetDatabase(); database && pracovnik == 0)
+        database->RunReadRows(
+            CDaoSqlText("SELECT count(*) FROM ZSEST_VYPL_LISTKY"),
+            [&cteni](const CDaoRadekSelectu& r) {
+                cteni.m_radky.reserve(std::size_t(std::max<qint64>(r.Cislo(0), 0)));
+            },
+            true);
     // The texts are written one after another into the last block, from `volne` on; a text
     // that does not fit in what is left of it starts a new one. A block never moves, so that
     // the texts read before stay where they are and nothing is copied again as the read grows.
@@ -777,11 +786,13 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                        // declines it, as Qt reads it in either case.
                        QStringView precteny;
                        if (!jeMezeraListku(text)) {
-                           char16_t* const zacatek = misto(text.size());
+                           // Room for the reading's spare units too, which the next text
+                           // writes over.
+                           char16_t* const zacatek = misto(text.size() + platform::kRezervaUtf8);
                            char16_t* konec = zacatek;
                            if constexpr (!std::is_same_v<std::decay_t<decltype(text)>, QString>) {
                                const QByteArrayView bajty(text.data(), text.size());
-                               konec = platform::Utf8ZakladniDo(zacatek, bajty);
+                               konec = platform::Utf8ZakladniDoSRezervou(zacatek, bajty);
                                if (!konec)
                                    konec = Utf8Do(zacatek, bajty);
                            } else {
