@@ -331,8 +331,9 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
     // A past period the clerk has selected is left for the save and selected again after it;
     // a job computes the current month and leaves the selection alone.
     const CAoObdobi minule = kontext->IsMinuleObdobi() ? stav->ResetObdobi() : CAoObdobi();
+    const bool vybratMinule = IsPlatneObdobi(minule);
     auto znovuVybrat = [&] {
-        if (minule.mesic >= 1 && minule.mesic <= 12 && minule.rok > 1990)
+        if (vybratMinule)
             stav->SelectMinuleObdobi(minule);
     };
 
@@ -552,7 +553,13 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         }
     }
     Q_UNUSED(davka);
-    CopyReference();
+    // The reference copy serves the next save's comparison. An employee saved to be closed
+    // (UlozitAZavrit) is cleared right after this save, so the copy is left out there, unless
+    // something may still look at the open employee first: the indicators' recomputation when
+    // one is due (its walk may open, save and close employees) or the past period selected
+    // again.
+    if (!m_zavritPoUlozeni || (m_uuPrepocet && IsPlatneObdobi(m_uuPrepocetOd)) || vybratMinule)
+        CopyReference();
     m_zmeneneMesiceUlozene = m_zmeneneMesice;
     // The indicators are computed once the save is committed and before a selected past period
     // is taken up again: their run walks the months of the open employee on its own.

@@ -701,6 +701,56 @@ TEST_F(MzdyStrojJadroTest, TheLockRefusesASecondConnectionAndLeavesBothSidesInta
         << "closing released the lock";
 }
 
+// Saved to be closed at once, as an import saves, the employee is still compared with what was
+// stored by whatever runs before the close: the indicators' recomputation here, which saves the
+// open employee again and finds nothing left to write. With no recomputation due he is closed
+// and reopens as stored.
+TEST_F(MzdyStrojJadroTest, AnEmployeeSavedToBeClosedIsSavedAgainByTheRecomputationWithoutAWrite)
+{
+    CBoMzdyStroj& s = stroj();
+    const qint32 id = novyPracovnik();
+    s.ClosePracovnik();
+    s.SetUUObdobiOd(CAoObdobi(1, 2009));
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    stopovat();
+    int prepocty = 0;
+    QStringList zapsane;
+    bool znovuUlozen = false;
+    s.SetUUPrepocetOd([&](const CAoObdobi&) {
+        // Like the indicators' own walk, it computes nothing inside itself.
+        if (prepocty++ > 0)
+            return;
+        zapsane = stopa();
+        znovuUlozen = s.SavePracovnik();
+    });
+    s.m_person.osd_jkov = QStringLiteral("y2");
+    s.m_pracovnik.jmeno = QStringLiteral("Jitka");
+    EXPECT_EQ(s.UlozitAZavrit(), id);
+    s.SetUUPrepocetOd({});
+    s.SetUUObdobiOd(CAoObdobi());
+    EXPECT_FALSE(s.IsOtevren());
+    ASSERT_EQ(prepocty, 2) << "after the save and after the one inside it";
+    EXPECT_TRUE(znovuUlozen);
+    EXPECT_EQ(zapsane, (QStringList{QStringLiteral("OSDATA UPDATE %1").arg(id),
+                                    QStringLiteral("PRAC UPDATE %1").arg(id)}));
+    EXPECT_EQ(stopa(), zapsane) << "the save inside the recomputation wrote nothing";
+
+    // A recomputation handed in, but none due: it is not called, and the employee is closed.
+    prepocty = 0;
+    s.SetUUPrepocetOd([&](const CAoObdobi&) { ++prepocty; });
+    const qint32 druhy = novyPracovnik(QStringLiteral("Dvořák"), true);
+    s.SetUUPrepocetOd({});
+    ASSERT_GT(druhy, id);
+    EXPECT_EQ(prepocty, 0);
+    EXPECT_FALSE(s.IsOtevren());
+    ASSERT_EQ(s.OpenPracovnik(druhy), 0);
+    EXPECT_EQ(s.m_pracovnik.prijmeni, QStringLiteral("Dvořák"));
+    EXPECT_EQ(s.m_pomery.size(), 2u);
+    const QStringList poUlozeni = stopa();
+    EXPECT_TRUE(s.SavePracovnik());
+    EXPECT_EQ(stopa(), poUlozeni) << "reopened, the employee is as stored";
+}
+
 // A new employee saved inside an enclosing transaction and closed right after is seen by no
 // other run while he would be held: from the row a release freed in that transaction, the hold
 // is not taken (the lock table is not written) and the table ends as a hold and its release
