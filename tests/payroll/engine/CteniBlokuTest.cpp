@@ -16,6 +16,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataZaklad.h"
+#include "db/MesicPracovnikaBezRadku.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -245,6 +246,41 @@ TEST_F(CteniBlokuTest, TheRunsReadOfABlockGivesTheEngineWhatThePlainOpenGives)
     EXPECT_TRUE(mala.contains(QStringLiteral("shown 11/2009 relations 1")));
     EXPECT_FALSE(
         mala.section(QStringLiteral("shown 11/2009"), 1).contains(QStringLiteral("/1000/")));
+}
+
+// A write open (the pay run's, the clerk's) asks first whether a past month holds any row at
+// all, and reads only such a month by its loads: its employee, current month and kept months
+// must come out as a read-only open reads them. Dvořák's January and December hold rows of
+// every kind; Nový, taken on in February, has no stored month before it.
+TEST_F(CteniBlokuTest, AWriteOpenKeepsThePastMonthsAReadOnlyOpenReads)
+{
+    Pomer hlavni;
+    CBoMzdyStroj& n = zalozit(2, 2010, {hlavni}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pracovnik.prijmeni = QStringLiteral("Nový");
+    });
+    n.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(n.SavePracovnik());
+    const qint32 novy = n.GetPracovnikId();
+    n.ClosePracovnik();
+    const quint16 leden = GetObdobiKod(CAoObdobi(1, 2010));
+    const quint16 prosinec = GetObdobiKod(CAoObdobi(12, 2009));
+    ASSERT_FALSE(MesicPracovnikaBezRadku(m_data, 1, m_dvorak, leden));
+    ASSERT_FALSE(MesicPracovnikaBezRadku(m_data, 1, m_dvorak, prosinec));
+    ASSERT_TRUE(MesicPracovnikaBezRadku(m_data, 1, novy, leden));
+    ASSERT_TRUE(MesicPracovnikaBezRadku(m_data, 1, novy, prosinec));
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    for (const qint32 id : {m_dvorak, m_mala, novy}) {
+        s.ResetPracovnik();
+        ASSERT_EQ(s.OpenPracovnik(id, true), 0);
+        const QStringList cteni = cteniStav(s, false);
+        s.ResetPracovnik();
+        ASSERT_EQ(s.OpenPracovnik(id, false), 0);
+        const QStringList zapis = cteniStav(s, false);
+        // Dropped unsaved: the stored months stay as they were.
+        s.ResetPracovnik();
+        EXPECT_EQ(zapis.join(u'\n').toStdString(), cteni.join(u'\n').toStdString());
+        EXPECT_EQ(zapis.filter(QStringLiteral("kept ")).size(), 2);
+    }
 }
 
 } // namespace
