@@ -3,7 +3,6 @@
 #include "common/CAoObdobi.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
-#include "db/MesicPracovnikaBezRadku.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -180,24 +179,15 @@ void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
     // The relation months take the month's rows of their relations.
     if (mesic.m_pomery.empty())
         CreatePomerMesice(mesic);
-    // A past month of an employee open for writing (the pay run's walk reads two of them for
-    // every employee, most often months before his first one) is first asked whether it holds
-    // a row at all: one statement where its five loads would run five selects for nothing.
-    // The reading walks are left alone, as their rows read ahead tell the loads of a table
-    // without rows at once; the narrowed opens and those for the items alone are theirs.
-    const bool bezRadku = !m_jenProCteni &&
-                          mesic.GetObdobi().IsBefore(GetKontext().GetAktualniObdobi()) &&
-                          MesicPracovnikaBezRadku(data, firma, m_pracovnikId, kod);
     CBoMzdyStrojNacteni nacteni(*this, &mesic);
-    if (!bezRadku)
-        data.LoadDan(firma, m_pracovnikId, kod, nacteni);
+    data.LoadDan(firma, m_pracovnikId, kod, nacteni);
     // The employee items (the department among them) are the month's rows of DAN.
     if (m_zuzeneOtevreni)
         return;
     // Read for their items alone, the months (the current one too) go without the rows of
     // their relations and deductions: their sources read the taxes and the employee items,
     // and the relation records, which the open has read already.
-    if (!m_jenPolozkyMesicu && !bezRadku) {
+    if (!m_jenPolozkyMesicu) {
         data.LoadSrazka(firma, m_pracovnikId, kod, nacteni);
         data.LoadMzda(firma, m_pracovnikId, kod, nacteni);
         data.LoadNeprit(firma, m_pracovnikId, kod, nacteni);

@@ -90,6 +90,27 @@ TEST_F(MesicPracovnikaBezRadkuTest, ARowOfTheMonthInAnyOfItsTablesIsFound)
     }
 }
 
+// Over a range of months: a row of its first month, of its last or of one between is found,
+// rows of the months on either side are not; codes in the wrong order are never taken for an
+// empty range. The range may cross the end of a year (December 2009 to January 2010).
+TEST_F(MesicPracovnikaBezRadkuTest, ARangeOfMonthsIsEmptyOnlyWithoutARowOfAnyOfThem)
+{
+    const auto bezRadkuMesicu = [this](quint16 od, quint16 po) {
+        return MesicePracovnikaBezRadku(m_data, kFirma, kPracovnik, od, po);
+    };
+    zapis([&] {
+        m_data.InsertDan(kFirma, kPracovnik, 911, radkovaPolozka(3060));
+        m_data.InsertMzda(kFirma, kPracovnik, 1003, 1, radkovaPolozka(1000));
+    });
+    EXPECT_TRUE(bezRadkuMesicu(912, 1002));
+    EXPECT_FALSE(bezRadkuMesicu(911, 1001));
+    EXPECT_FALSE(bezRadkuMesicu(1001, 1003));
+    EXPECT_FALSE(bezRadkuMesicu(901, 1012));
+    EXPECT_FALSE(bezRadkuMesicu(1002, 912));
+    zapis([&] { m_data.InsertUvazek(kFirma, kPracovnik, 1001, 1, CAoPomerKalendarS()); });
+    EXPECT_FALSE(bezRadkuMesicu(912, 1002));
+}
+
 // Asked inside the program's transaction, the statement sees its writes not yet committed and
 // no more after they are rolled back, as the loads would.
 TEST_F(MesicPracovnikaBezRadkuTest, TheAnswerIsThatOfTheTransactionTheLoadsReadIn)
