@@ -3,7 +3,7 @@
 // month as correction items, and the recalculation walks over past months.
 
 #include "db/CDaoProgress.h"
-#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/MesicPracovnikaBezRadku.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -169,9 +169,14 @@ RadkyMesice RadkyMinulychMesicu(CBoMzdyStroj& stroj, const CAoObdobi& od, const 
 {
     // The reading walks are left to their rows read ahead, which tell the loads of a table
     // without rows at once (the narrowed opens and those for the items alone are theirs).
-    CDaoZulpasData* data = stroj.FindKontext() ? stroj.GetKontext().GetData() : nullptr;
+    CDaoZulpasDataPrihlaseni* data =
+        stroj.FindKontext() ? stroj.GetKontext().GetData<CDaoZulpasDataPrihlaseni>() : nullptr;
     if (!data || stroj.IsJenProCteni() || stroj.m_pracovnikId <= 0 || !IsObdobiVKodu(od) ||
         !IsObdobiVKodu(po))
+        return RadkyMesice::Zjistit;
+    // Months that are not read at all (before the first period of the data, or none of a
+    // past month) are not asked about either.
+    if (!minulostStav() || stroj.GetDruhObdobi(od) == 0 || stroj.GetDruhObdobi(po) == 0)
         return RadkyMesice::Zjistit;
     // A relation month record is stored with every month computed: such a month holds rows,
     // and asking first would only add a statement to its loads.
