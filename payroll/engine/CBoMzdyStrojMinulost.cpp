@@ -3,6 +3,8 @@
 // month as correction items, and the recalculation walks over past months.
 
 #include "db/CDaoProgress.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/MesicPracovnikaBezRadku.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -110,7 +112,10 @@ static bool minulostPripravovat(const CBoMzdyStroj& stroj)
 // are not built here: of a kept month nothing reads them (the months built from it are
 // copies, which build their own, and the months after it take over its relation months'
 // absences and items alone), so they are built only when NactiCacheMes is asked for it.
-static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool ponechat)
+// Of an employee open for writing, a month known to hold no stored row (`radky`) has his user
+// indicators alone read, which is all that its loads would leave.
+static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool ponechat,
+                          RadkyMesice radky)
 {
     CBoPracMes& mesic = stroj.CreateCacheMes(obdobi, 0);
     stroj.CreatePomerMesice(mesic);
@@ -118,8 +123,14 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
         stroj.m_cache.erase(GetObdobiKod(obdobi));
         return false;
     }
-    if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
-        stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
+    if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData()) {
+        if (radky == RadkyMesice::Zjistit && !stroj.IsJenProCteni())
+            radky = RadkyMinulychMesicu(stroj, obdobi, obdobi);
+        if (radky == RadkyMesice::Zadne && !stroj.IsJenProCteni())
+            stroj.LoadUUMesic(GetObdobiKod(obdobi));
+        else
+            stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
+    }
     if (minulostPripravovat(stroj))
         stroj.PripravPomeryMes(mesic, true);
     return true;
@@ -127,7 +138,7 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
 
 // The cache entry of a past month, read (with the months after it) when it is not there yet;
 // null for a month that cannot be had.
-static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
+static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, RadkyMesice radky)
 {
     // Only a month between the first period of the data and the current period is read.
     if (!minulostStav() || stroj.GetDruhObdobi(obdobi) == 0)
@@ -135,23 +146,56 @@ static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
     const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
     if (CBoPracMes* ulozeny = stroj.FindCacheMes(obdobi))
         return ulozeny;
-    if (!minulostNacti(stroj, obdobi, false))
+    if (!minulostNacti(stroj, obdobi, false, radky))
         return nullptr;
     // The months after it up to the current period are read in the same pass.
     for (CAoObdobi dalsi = obdobi.GetNext(); dalsi.IsBefore(aktualni) && !stroj.FindCacheMes(dalsi);
          dalsi.Next())
-        minulostNacti(stroj, dalsi, true);
+        minulostNacti(stroj, dalsi, true, RadkyMesice::Zjistit);
     return stroj.FindCacheMes(obdobi);
 }
 
 CBoPracMes* UlozenyMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
 {
-    return minulostMesic(stroj, obdobi);
+    return minulostMesic(stroj, obdobi, RadkyMesice::Zjistit);
+}
+
+CBoPracMes* UlozenyMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, RadkyMesice radky)
+{
+    return minulostMesic(stroj, obdobi, radky);
+}
+
+RadkyMesice RadkyMinulychMesicu(CBoMzdyStroj& stroj, const CAoObdobi& od, const CAoObdobi& po)
+{
+    // The reading walks are left to their rows read ahead, which tell the loads of a table
+    // without rows at once (the narrowed opens and those for the items alone are theirs).
+    CDaoZulpasDataPrihlaseni* data =
+        stroj.FindKontext() ? stroj.GetKontext().GetData<CDaoZulpasDataPrihlaseni>() : nullptr;
+    if (!data || stroj.IsJenProCteni() || stroj.m_pracovnikId <= 0 || !IsObdobiVKodu(od) ||
+        !IsObdobiVKodu(po))
+        return RadkyMesice::Zjistit;
+    // Months that are not read at all (before the first period of the data, or none of a
+    // past month) are not asked about either.
+    if (!minulostStav() || stroj.GetDruhObdobi(od) == 0 || stroj.GetDruhObdobi(po) == 0)
+        return RadkyMesice::Zjistit;
+    // A relation month record is stored with every month computed: such a month holds rows,
+    // and asking first would only add a statement to its loads.
+    const quint16 prvni = GetObdobiKod(od);
+    const quint16 posledni = GetObdobiKod(po);
+    for (const CAoPracPomerS& pomer : stroj.m_pomery) {
+        const auto zaznam = pomer.mesRadky.lower_bound(prvni);
+        if (zaznam != pomer.mesRadky.end() && !pomer.mesRadky.key_comp()(posledni, zaznam->first))
+            return RadkyMesice::Zjistit;
+    }
+    return MesicePracovnikaBezRadku(*data, stroj.GetKontext().GetFirmaId(), stroj.m_pracovnikId,
+                                    prvni, posledni)
+               ? RadkyMesice::Zadne
+               : RadkyMesice::Cist;
 }
 
 const CBoPracMes* CBoMzdyStroj::NactiCacheMes(const CAoObdobi& obdobi)
 {
-    CBoPracMes* mesic = minulostMesic(*this, obdobi);
+    CBoPracMes* mesic = minulostMesic(*this, obdobi, RadkyMesice::Zjistit);
     // The month's participation lists of its year, as its relations decide them now.
     if (mesic && minulostPripravovat(*this)) {
         CBoPomerMesRozhodnutiPomeru rozhodnuti;
@@ -162,7 +206,7 @@ const CBoPracMes* CBoMzdyStroj::NactiCacheMes(const CAoObdobi& obdobi)
 
 bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
 {
-    const CBoPracMes* mesic = minulostMesic(*this, obdobi);
+    const CBoPracMes* mesic = minulostMesic(*this, obdobi, RadkyMesice::Zjistit);
     if (!mesic)
         return false;
     cil = *mesic;
@@ -186,7 +230,7 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
             // period of the data is left to ask.
             CBoPracMes* mesic = dalsi.IsBefore(zacatek) ? nullptr : stroj.FindCacheMes(dalsi);
             if (!mesic)
-                mesic = minulostMesic(stroj, dalsi);
+                mesic = minulostMesic(stroj, dalsi, RadkyMesice::Zjistit);
             if (mesic) {
                 stroj.ZapoctiRozdily(prace, *mesic, false);
                 posledni = mesic;

@@ -73,7 +73,12 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
 
     const CAoObdobi p = mesic.GetObdobi().GetPrev();
     const CAoObdobi pp = p.GetPrev();
-    const CBoPracMes* ulozeny = kontext ? UlozenyMesic(*this, p) : nullptr;
+    // What is known of the stored rows of P and the month before it, asked once for both where
+    // neither is kept yet: only reads come between the two reads below.
+    const RadkyMesice radky = kontext && !m_jenProCteni && !FindCacheMes(p) && !FindCacheMes(pp)
+                                  ? RadkyMinulychMesicu(*this, pp, p)
+                                  : RadkyMesice::Zjistit;
+    const CBoPracMes* ulozeny = kontext ? UlozenyMesic(*this, p, radky) : nullptr;
     if (!ulozeny) {
         mesic.NavazatPredchozi(nullptr, argument, m_vlastniKroky.get());
         return;
@@ -84,7 +89,7 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
         // Only the month before P is left to read: the months after it that the building
         // would read are P itself and those after P that the test of changes has just read
         // (a month that cannot be read stays so when asked again).
-        UlozenyMesic(*this, pp);
+        UlozenyMesic(*this, pp, radky);
         mesic.NavazatPredchozi(ulozeny, argument, m_vlastniKroky.get());
         return;
     }

@@ -11,11 +11,13 @@
 #include "CelyMesicFixture.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPrijmySSPS.h"
+#include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataZaklad.h"
+#include "db/MesicPracovnikaBezRadku.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -245,6 +247,70 @@ TEST_F(CteniBlokuTest, TheRunsReadOfABlockGivesTheEngineWhatThePlainOpenGives)
     EXPECT_TRUE(mala.contains(QStringLiteral("shown 11/2009 relations 1")));
     EXPECT_FALSE(
         mala.section(QStringLiteral("shown 11/2009"), 1).contains(QStringLiteral("/1000/")));
+}
+
+// A write open (the pay run's, the clerk's) asks first whether past months its relations keep
+// no month record of hold any row at all, and reads only such months by their loads: its
+// employee, current month and kept months must come out as a read-only open reads them.
+// Dvořák's January and December hold rows of every kind and month records (read at once); Malá
+// has a month record of January alone, and a tax item in December (asked month by month); Nový,
+// taken on in February, has no stored month before it (both asked at once and not read), and
+// Nová, taken on in February too, only a tax item written into her December (asked at once,
+// both then read).
+TEST_F(CteniBlokuTest, AWriteOpenKeepsThePastMonthsAReadOnlyOpenReads)
+{
+    const auto prijmout = [this](const QString& prijmeni) {
+        Pomer hlavni;
+        CBoMzdyStroj& n = zalozit(2, 2010, {hlavni}, [&prijmeni](CBoMzdyStroj& stroj) {
+            stroj.m_pracovnik.prijmeni = prijmeni;
+        });
+        n.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(n.SavePracovnik());
+        const qint32 id = n.GetPracovnikId();
+        n.ClosePracovnik();
+        return id;
+    };
+    const qint32 novy = prijmout(QStringLiteral("Nový"));
+    const qint32 nova = prijmout(QStringLiteral("Nová"));
+    const quint16 leden = GetObdobiKod(CAoObdobi(1, 2010));
+    const quint16 prosinec = GetObdobiKod(CAoObdobi(12, 2009));
+    {
+        CDaoTransScopeGuard zapis(m_data.GetTransScope());
+        CBoMzdaS dan;
+        dan.kod = 3060;
+        dan.cislo = 1;
+        dan.hodnota = 2070;
+        m_data.InsertDan(1, nova, prosinec, dan);
+        zapis.Commit();
+    }
+    ASSERT_FALSE(MesicPracovnikaBezRadku(m_data, 1, m_dvorak, leden));
+    ASSERT_FALSE(MesicPracovnikaBezRadku(m_data, 1, m_mala, prosinec));
+    ASSERT_TRUE(MesicePracovnikaBezRadku(m_data, 1, novy, prosinec, leden));
+    ASSERT_FALSE(MesicePracovnikaBezRadku(m_data, 1, nova, prosinec, leden));
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    for (const qint32 id : {m_dvorak, m_mala, novy, nova}) {
+        s.ResetPracovnik();
+        ASSERT_EQ(s.OpenPracovnik(id, true), 0);
+        const QStringList cteni = cteniStav(s, false);
+        s.ResetPracovnik();
+        ASSERT_EQ(s.OpenPracovnik(id, false), 0);
+        const QStringList zapis = cteniStav(s, false);
+        // Dropped unsaved: the stored months stay as they were.
+        s.ResetPracovnik();
+        EXPECT_EQ(zapis.join(u'\n').toStdString(), cteni.join(u'\n').toStdString());
+        EXPECT_EQ(zapis.filter(QStringLiteral("kept ")).size(), 2);
+    }
+    // Nová's December holds her tax item as it was written.
+    s.ResetPracovnik();
+    ASSERT_EQ(s.OpenPracovnik(nova, false), 0);
+    EXPECT_TRUE(
+        cteniStav(s, false).join(u'\n').contains(QStringLiteral("kept 12/2009 relations 1")));
+    EXPECT_TRUE(cteniStav(s, false)
+                    .join(u'\n')
+                    .section(QStringLiteral("kept 12/2009"), 1)
+                    .section(QStringLiteral("kept 1/2010"), 0, 0)
+                    .contains(QStringLiteral("/3060/1 2070 ")));
+    s.ResetPracovnik();
 }
 
 } // namespace
