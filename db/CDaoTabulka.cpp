@@ -823,6 +823,17 @@ bool CDaoTabulka::SloupecRadkuBezPrevodu(const CDaoRadekSelectu& aktualni, qsize
            tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type);
 }
 
+const CDaoHodnota* CDaoTabulka::UlozenaPredem(const std::vector<CDaoHodnota>& predem,
+                                              qsizetype poradi, const char* sloupec) const
+{
+    return poradi < qsizetype(m_nazvyCtene.size()) &&
+                   m_nazvyCtene[std::size_t(poradi)] == sloupec &&
+                   poradi < qsizetype(predem.size()) &&
+                   tabulkaBezPrevodu(m_popisyCtene[std::size_t(poradi)]->type)
+               ? &predem[std::size_t(poradi)]
+               : nullptr;
+}
+
 const QVariant* CDaoTabulka::HodnotaCtenaBezPrevodu(const std::vector<QVariant>& radek,
                                                     qsizetype poradi, const char* sloupec) const
 {
@@ -875,8 +886,52 @@ void Hodnoty::operator()(const char*, const COleDateTime& datum)
     hodnoty(DateToWriteValue(datum));
 }
 
+qint64 Cteni::cisloSloupce(const char* sloupec)
+{
+    if (qint64 ulozene = 0;
+        predem && !radek && tabulka.CisloPredem(*predem, poradi, sloupec, ulozene)) {
+        ++poradi;
+        return ulozene;
+    }
+    return cisloJinak(sloupec);
+}
+
+// Out of line, so that the first road of cisloSloupce saves no register for the others. A row
+// read ahead whose stored value it did not take goes on as the row's other values.
+[[gnu::noinline]] qint64 Cteni::cisloJinak(const char* sloupec)
+{
+    if (qint64 ulozene = 0;
+        !radek && aktualni && !predem && tabulka.CisloRadku(*aktualni, poradi, sloupec, ulozene)) {
+        ++poradi;
+        return ulozene;
+    }
+    if (!radek && aktualni) {
+        // NULL or a value of another type: the column alone, as the row's values give it.
+        return tabulka.CisloRadkuJinak(*aktualni, poradi++, sloupec);
+    }
+    // The stored number is first cut to the column's width, as the recordset binds it.
+    if (radek)
+        return tabulka.CisloCtene(*radek, poradi++, sloupec);
+    if (qint64 ulozene = 0; tabulka.CisloVRadku(radekVazby(), sloupec, poradi, pozice, ulozene))
+        return ulozene;
+    return tabulka.Cislo(*rs, sloupec, poradi, pozice);
+}
+
 void Cteni::operator()(const char* sloupec, QString& text)
 {
+    // A row read ahead's stored text (or NULL) in place, as its row's UlozenyText gives it.
+    if (const CDaoHodnota* ulozena = ulozenaPredem(sloupec)) {
+        ++poradi;
+        if (const QString* ulozeny = ulozena->Text()) {
+            text = *ulozeny;
+        } else if (ulozena->IsNull()) {
+            text = QString();
+        } else {
+            const QVariant v = ulozena->JakoVariant();
+            text = v.isNull() ? QString() : v.toString();
+        }
+        return;
+    }
     if (!radek && aktualni && tabulka.SloupecRadkuBezPrevodu(*aktualni, poradi, sloupec)) {
         // A stored text (or NULL) as it stands, without its QVariant.
         if (!aktualni->UlozenyText(int(poradi), text)) {
@@ -918,6 +973,16 @@ void Hodnoty::operator()(const char*, double cislo)
 
 void Cteni::operator()(const char* sloupec, COleDateTime& datum)
 {
+    // A row read ahead's date stored as a text read from it in place, NULL as the empty date.
+    if (const CDaoHodnota* ulozena = ulozenaPredem(sloupec)) {
+        ++poradi;
+        const QString* text = ulozena->Text();
+        if (!(text                ? DateFromText(*text, datum)
+              : ulozena->IsNull() ? DateFromText(QString(), datum)
+                                  : DateFromVariant(ulozena->JakoVariant(), datum)))
+            datum.SetStatus(COleDateTime::invalid);
+        return;
+    }
     if (!radek && aktualni && tabulka.SloupecRadkuBezPrevodu(*aktualni, poradi, sloupec)) {
         // A date stored as a text read from it, NULL as the empty date, as their QVariants read.
         const int sloupecRadku = int(poradi++);

@@ -236,8 +236,9 @@ public:
     }
     // CisloRadku of a row read ahead (a CDaoRadekHodnot over `predem`), taken from its values in
     // place.
-    bool CisloPredem(const std::vector<CDaoHodnota>& predem, qsizetype poradi, const char* sloupec,
-                     qint64& cislo) const
+    [[gnu::always_inline]] bool CisloPredem(const std::vector<CDaoHodnota>& predem,
+                                            qsizetype poradi, const char* sloupec,
+                                            qint64& cislo) const
     {
         if (poradi >= qsizetype(m_nazvyCtene.size()) ||
             m_nazvyCtene[std::size_t(poradi)] != sloupec || poradi >= qsizetype(predem.size()))
@@ -245,6 +246,10 @@ public:
         const qint64* ulozene = celeUlozene(predem[std::size_t(poradi)]);
         return ulozene && celeVeSloupci(m_popisyCtene[std::size_t(poradi)]->type, *ulozene, cislo);
     }
+    // The value of a row read ahead (a CDaoRadekHodnot over `predem`) where its column is read
+    // as its value stands (SloupecRadkuBezPrevodu of that row), taken in place; else null.
+    const CDaoHodnota* UlozenaPredem(const std::vector<CDaoHodnota>& predem, qsizetype poradi,
+                                     const char* sloupec) const;
     // CisloCtene of any other value of the current row of a select read row by row: the
     // column's value made alone, without the row's other values.
     qint64 CisloRadkuJinak(const CDaoRadekSelectu& aktualni, qsizetype poradi,
@@ -497,33 +502,22 @@ struct Cteni
     template <class T> void operator()(const char* sloupec, T& cislo)
     {
         static_assert(std::is_integral_v<T>, "a numeric column");
-        if (qint64 ulozene = 0;
-            !radek && aktualni &&
-            (predem ? tabulka.CisloPredem(*predem, poradi, sloupec, ulozene)
-                    : tabulka.CisloRadku(*aktualni, poradi, sloupec, ulozene))) {
-            ++poradi;
-            cislo = T(ulozene);
-            return;
-        }
-        if (!radek && aktualni) {
-            // NULL or a value of another type: the column alone, as the row's values give it.
-            cislo = T(tabulka.CisloRadkuJinak(*aktualni, poradi++, sloupec));
-            return;
-        }
-        // The stored number is first cut to the column's width, as the recordset binds it.
-        if (radek) {
-            cislo = T(tabulka.CisloCtene(*radek, poradi++, sloupec));
-            return;
-        }
-        if (qint64 ulozene = 0;
-            tabulka.CisloVRadku(radekVazby(), sloupec, poradi, pozice, ulozene)) {
-            cislo = T(ulozene);
-            return;
-        }
-        cislo = T(tabulka.Cislo(*rs, sloupec, poradi, pozice));
+        cislo = T(cisloSloupce(sloupec));
     }
 
 private:
+    // The column's whole number, before it is cut to the member's type: one call for every
+    // type of member, whose first road is a row read ahead's whole number, the rows read
+    // by the hundred thousand.
+    qint64 cisloSloupce(const char* sloupec);
+    // The same by any other road.
+    qint64 cisloJinak(const char* sloupec);
+    // The value of a row read ahead that a text or date column reads as it stands, where the
+    // binding's literal is where it was (SloupecRadkuBezPrevodu of its row); else null.
+    const CDaoHodnota* ulozenaPredem(const char* sloupec) const
+    {
+        return predem && !radek ? tabulka.UlozenaPredem(*predem, poradi, sloupec) : nullptr;
+    }
     // The recordset's current row found once, at the first column read from it.
     CDaoTabulka::RadekVazby m_radekVazby;
     bool m_radekNalezen = false;
