@@ -77,13 +77,22 @@ CAoImportParam::CAoImportParam()
 
 void CAoImportParam::Load(const platform::SettingsStore& profile, const QString& section)
 {
-    for (int index = 0; index < kPocet; ++index)
+    m_vypnute = 0;
+    for (int index = 0; index < kPocet; ++index) {
         m_prepinace[index] = profile.readDword(section, GetKlic(index), 1) != 0;
+        if (!m_prepinace[index])
+            m_vypnute |= quint64(1) << index;
+    }
 }
 
 bool CAoImportParam::IsPoleHlidane(int pole)
 {
     return pole >= 0 && pole < kPoli && kPrepinacePoli[size_t(pole)] != 0;
+}
+
+bool CAoImportParam::IsPoleVsudeZapnuto(int pole) const
+{
+    return !IsPoleHlidane(pole) || (kPrepinacePoli[size_t(pole)] & m_vypnute) == 0;
 }
 
 bool CAoImportParam::IsPoleEnabled(int veta, int pole) const

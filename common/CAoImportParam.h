@@ -32,10 +32,15 @@ public:
     // Whether any switch guards field `pole` of some record: where none does, every record's
     // field is enabled.
     static bool IsPoleHlidane(int pole);
+    // Whether every switch that guards field `pole` of some record is on: the field is then
+    // enabled whatever the record.
+    bool IsPoleVsudeZapnuto(int pole) const;
 
     // The profile key of switch `index` (0 to kPocet - 1), in the order of the settings dialog.
     static QString GetKlic(int index);
 
 private:
     std::array<bool, kPocet> m_prepinace;
+    // The switches turned off, one bit for each by its index.
+    quint64 m_vypnute = 0;
 };

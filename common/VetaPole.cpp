@@ -163,8 +163,8 @@ bool IsVetaPoleZadano(const CAoVeta& veta, int index, const CAoImportParam* para
 {
     if (index < 0 || veta.size() < index + 1)
         return false;
-    // The record's number is read only for a field some switch guards.
-    if (param && CAoImportParam::IsPoleHlidane(index) &&
+    // The record's number is read only for a field that a switch turned off guards.
+    if (param && !param->IsPoleVsudeZapnuto(index) &&
         !param->IsPoleEnabled(GetVetaCislo(veta), index))
         return false;
     const QString& pole = veta[index];

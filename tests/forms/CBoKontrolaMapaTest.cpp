@@ -354,6 +354,43 @@ TEST_F(CBoKMapaTest, ALogKeepingNoLinesWritesTheSameBytesAndCountsThem)
     EXPECT_TRUE(nedrzici.data().endsWith(u">>>OK:      \třádek 7\r\n"_qs.toUtf8()));
 }
 
+// A line's file bytes are its prefix, text and CR LF as UTF-8, a surrogate without its pair
+// written as U+FFFD also where it ends or begins the text; a log keeping its lines writes the
+// same.
+TEST(CAoImportLogTest, EachLineIsWrittenAsTheUtf8OfTheWholeLine)
+{
+    struct Pripad
+    {
+        QString text;
+        QByteArray bajty;
+    };
+    const Pripad pripady[] = {
+        {QString(), ">>>OK:      \t\r\n"},
+        {u"ř7"_qs, ">>>OK:      \t\xC5\x99"
+                   "7\r\n"},
+        {QString::fromUtf16(u"a\xD83D\xDE00z"), ">>>OK:      \ta\xF0\x9F\x98\x80z\r\n"},
+        {QString::fromUtf16(u"a\xD83D"), ">>>OK:      \ta\xEF\xBF\xBD\r\n"},
+        {QString::fromUtf16(u"\xDE00"
+                            u"b"),
+         ">>>OK:      \t\xEF\xBF\xBD"
+         "b\r\n"},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.bajty.toStdString());
+        for (const bool drzet : {true, false}) {
+            QBuffer soubor;
+            soubor.open(QIODevice::WriteOnly);
+            CAoImportLog log(&soubor, drzet);
+            log.WriteOk(pripad.text);
+            EXPECT_EQ(soubor.data(), pripad.bajty) << drzet;
+            if (drzet) {
+                ASSERT_EQ(log.GetRadky().size(), 1);
+                EXPECT_EQ(log.GetRadky()[0], QString::fromUtf16(CAoImportLog::kOk) + pripad.text);
+            }
+        }
+    }
+}
+
 // Filling the controls applies the rule states; a read-only form shows every control disabled
 // except those whose word carries bit 2, and reads nothing back.
 TEST_F(CBoKMapaTest, FillAppliesStatesAndReadOnlyAccess)
