@@ -10,15 +10,43 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 using Kind = CAoXMLNode::Kind;
+
+#ifdef __SSE2__
+// The eight characters from `from` packed to bytes at `out`, whatever they are, and how many of
+// them from the first stand as they are in any value (as XmlNodeWriter's plainInAnyValue tells):
+// the caller keeps that many bytes and reads the first other character itself. `out` must have
+// room for eight bytes.
+Q_ALWAYS_INLINE std::size_t plainStartOfEight(const char16_t* from, char* out)
+{
+    // A character above 0xFF packs to 0xFF, one from 0x8000 on to 0. Taken as signed, every
+    // byte below the blank or from 0x80 on is below the blank and no plain character, whatever
+    // it was packed from; a byte from the blank to 0x7F is the character's own.
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i bytes = _mm_packus_epi16(units, units);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+    const __m128i outside = _mm_cmplt_epi8(bytes, _mm_set1_epi8(' '));
+    // The double quote and "&" are the only bytes that give "&" with the bit 4 set, "<" and ">"
+    // the only ones that give ">" with the bit 2 set.
+    const __m128i quoteOrAmpersand =
+        _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(4)), _mm_set1_epi8('&'));
+    const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+    const __m128i other = _mm_or_si128(outside, _mm_or_si128(quoteOrAmpersand, angle));
+    return std::size_t(std::countr_zero(unsigned(_mm_movemask_epi8(other)) | 0x100U));
+}
+#endif
 
 const QString kDeclarationTarget = QStringLiteral("xml");
 
@@ -572,7 +600,7 @@ XmlNodeWriter::Form XmlNodeWriter::MakeForm(const Start& start,
     return form;
 }
 
-template <bool kSwapped>
+template <bool kSwapped, bool kLongStarts>
 Q_ALWAYS_INLINE bool XmlNodeWriter::writeFormOfParts(const Form& form, qint64 number,
                                                      const char16_t*& from, const char16_t* end,
                                                      unsigned tabsAsBlanks)
@@ -606,6 +634,18 @@ Q_ALWAYS_INLINE bool XmlNodeWriter::writeFormOfParts(const Form& form, qint64 nu
         // The value's cursor in a register of its own, put back after the value.
         const bool ofPart0 = kSwapped && i + 1 == form.m_attributes.size();
         const char16_t* q = ofPart0 ? part0 : p;
+#ifdef __SSE2__
+        // The value's plain start eight at a time while eight are left: a character written
+        // here takes at least one byte of the three it has room for, so the eight packed bytes
+        // fit. The character that ends it and the rest go by one at a time.
+        while (kLongStarts && end - q >= 8) {
+            const std::size_t plain = plainStartOfEight(q, out);
+            q += plain;
+            out += plain;
+            if (plain != 8)
+                break;
+        }
+#endif
         while (q != end) {
             const char16_t u = *q++;
             if (plainInAnyValue(u)) {
@@ -636,7 +676,7 @@ qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStri
                                           unsigned tabsAsBlanks)
 {
     const char16_t* dal = text.utf16();
-    if (!writeFormOfParts<false>(form, number, dal, dal + text.size(), tabsAsBlanks))
+    if (!writeFormOfParts<false, false>(form, number, dal, dal + text.size(), tabsAsBlanks))
         return -1;
     return dal - text.utf16();
 }
@@ -644,7 +684,7 @@ qsizetype XmlNodeWriter::WriteFormOfParts(const Form& form, qint64 number, QStri
 bool XmlNodeWriter::WriteFormOfPartsSwapped(const Form& form, qint64 number, QStringView text)
 {
     const char16_t* dal = text.utf16();
-    return writeFormOfParts<true>(form, number, dal, dal + text.size(), 0);
+    return writeFormOfParts<true, false>(form, number, dal, dal + text.size(), 0);
 }
 
 int XmlNodeWriter::WriteFormsOfParts(const Form& first, const Form& second, qint64 number,
@@ -652,9 +692,9 @@ int XmlNodeWriter::WriteFormsOfParts(const Form& first, const Form& second, qint
 {
     const char16_t* dal = text.utf16();
     const char16_t* const end = dal + text.size();
-    if (!writeFormOfParts<false>(first, number, dal, end, 0))
+    if (!writeFormOfParts<false, true>(first, number, dal, end, 0))
         return 0;
-    return writeFormOfParts<false>(second, number, dal, end, 0) ? 2 : 1;
+    return writeFormOfParts<false, true>(second, number, dal, end, 0) ? 2 : 1;
 }
 
 XmlNodeWriter::Steps

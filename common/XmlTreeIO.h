@@ -312,7 +312,10 @@ private:
     [[noreturn]] static void refuseSteps();
     // WriteFormOfParts of the text from `from` to `end`, `from` then where it goes on; false
     // for a form it leaves. `kSwapped`: the first two parts in each other's places.
-    template <bool kSwapped>
+    // `kLongStarts`: each value's plain start taken eight characters at a time, which pays
+    // only where values begin with long plain runs (the names of the pairs' lines); short
+    // values pay more for the look than it saves.
+    template <bool kSwapped, bool kLongStarts>
     bool writeFormOfParts(const Form& form, qint64 number, const char16_t*& from,
                           const char16_t* end, unsigned tabsAsBlanks);
     // Room for `bytes` more at m_pos.

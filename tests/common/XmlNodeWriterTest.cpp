@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -392,6 +393,83 @@ TEST(XmlNodeWriterTest, AFormOfALinesPartsIsTheBytesOfTheFormOfThoseParts)
     r.WriteText(u"x");
     EXPECT_EQ(r.WriteFormOfParts(forma, 1, ridici, 0), -1);
     EXPECT_EQ(r.TakeBytes(), QByteArray("x"));
+}
+
+// A pair of a line's parts is the bytes of WriteForm of those parts, whatever character stands
+// at whatever place of a line of up to 40: long plain runs are taken several characters at a
+// time, and the first that is no plain ASCII must end the run where it stands.
+TEST(XmlNodeWriterTest, APairOfPartsIsTheBytesOfItsFormWhereverAnyCharacterStands)
+{
+    XmlNodeWriter vzor{QString()};
+    const XmlNodeWriter::Name a = vzor.MakeName(QStringLiteral("a"));
+    const XmlNodeWriter::Element prvek = vzor.MakeElement(vzor.MakeName(QStringLiteral("s")), {},
+                                                          vzor.MakeName(QStringLiteral("v")), u"");
+    const XmlNodeWriter::Element* dva[] = {&prvek, &prvek};
+    const XmlNodeWriter::Form forma =
+        vzor.MakeForm(vzor.MakeStart(a, vzor.MakeName(QStringLiteral("n")), [](XmlNodeWriter&) {}),
+                      dva, [](XmlNodeWriter& w) { w.WriteEnd(); });
+    // Plain ones beside the escaped ones and at the ends of ASCII, blanks (trimmed on the
+    // right), line feeds, tabs and other controls, letters of two and three bytes, a lone
+    // surrogate and a non-character; a unit from 0x8000 on and one above 0xFF whose low byte
+    // is plain.
+    const char16_t druhy[] = {u'a',  u' ',  u'!',   u'"',   u'#',   u'$',   u'%',   u'&',   u'\'',
+                              u';',  u'<',  u'=',   u'>',   u'?',   u'@',   u'~',   0x7F,   0x1F,
+                              u'\n', u'\t', u'\r',  0x01,   0x80,   0xE1,   0xFF,   0x159,  0x141,
+                              0x7FF, 0x800, 0x20AC, 0x8000, 0xD800, 0xDC00, 0xFFFD, 0xFFFE, 0xFFFF};
+    // The filler, plain, once with a line feed every seven characters.
+    const QString plne = QStringLiteral("Mzda 0123456789 ~@AZaz!#$%'()*+,-./:;=?[]^_`{|}");
+    for (const bool sZalomenim : {false, true})
+        for (qsizetype delka = 0; delka <= 40; ++delka)
+            for (qsizetype misto = 0; misto < std::max<qsizetype>(delka, 1); ++misto)
+                for (const char16_t druh : druhy) {
+                    QString text;
+                    for (qsizetype i = 0; i < delka; ++i)
+                        text += sZalomenim && i % 7 == 6 ? QChar(u'\n') : plne[i % plne.size()];
+                    if (delka > 0)
+                        text[misto] = QChar(druh);
+                    // Parts 0 to 3 as a split gives them, each trimmed on the right; the
+                    // first pair written by the step only when parts 0 and 1 hold only
+                    // characters written alike in any value, the second likewise.
+                    QStringList casti = text.split(u'\n');
+                    while (casti.size() < 4)
+                        casti << QString();
+                    const auto rovna = [](const QString& t) {
+                        return std::all_of(t.begin(), t.end(), [](QChar c) {
+                            const char16_t u = c.unicode();
+                            return (u >= 0x20 && u < 0x80 && !QStringView(u"\"&<>").contains(c)) ||
+                                   (u >= 0x80 && !c.isSurrogate() && u < 0xFFFE);
+                        });
+                    };
+                    const int ocekavanych = !rovna(casti[0]) || !rovna(casti[1])   ? 0
+                                            : !rovna(casti[2]) || !rovna(casti[3]) ? 1
+                                                                                   : 2;
+                    for (QString& cast : casti)
+                        while (!cast.isEmpty() && QStringView(u" \t\v\f\r").contains(cast.back()))
+                            cast.chop(1);
+                    const std::string popis = "length " + std::to_string(delka) + ", place " +
+                                              std::to_string(misto) + ", character " +
+                                              std::to_string(int(druh)) +
+                                              (sZalomenim ? ", line feeds" : "");
+                    XmlNodeWriter primo{QString()};
+                    primo.WriteElementStart(a);
+                    primo.WriteText(u"x");
+                    const int zapsanych = primo.WriteFormsOfParts(forma, forma, 5, text);
+                    ASSERT_EQ(zapsanych, ocekavanych) << popis;
+                    XmlNodeWriter poHodnotach{QString()};
+                    poHodnotach.WriteElementStart(a);
+                    poHodnotach.WriteText(u"x");
+                    // The escaping road refuses what XML cannot hold: such a line is left
+                    // to it by the step, and compared only in what the step wrote.
+                    if (zapsanych > 0)
+                        poHodnotach.WriteForm(forma, 5, {casti[0], casti[1]});
+                    if (zapsanych > 1)
+                        poHodnotach.WriteForm(forma, 5, {casti[2], casti[3]});
+                    primo.WriteEnd();
+                    poHodnotach.WriteEnd();
+                    ASSERT_EQ(primo.TakeBytes().toStdString(),
+                              poHodnotach.TakeBytes().toStdString())
+                        << popis;
+                }
 }
 
 // Steps made once are the bytes and the open elements of the steps they stand for, written
