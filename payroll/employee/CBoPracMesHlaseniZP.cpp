@@ -493,15 +493,20 @@ void CBoPracMes::BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext
     std::array<quint8, 31> konce{};
     bool skoncilPredtim = false;
     std::vector<const CAoPracPomerS*> pomery;
+    // A valid date's day as the index of its day in the month: kept within the month's days in
+    // a way the compiler sees too, which cannot tell that the dates here are valid.
+    const auto denMesice = [](const COleDateTime& datum) {
+        return std::size_t(std::clamp(datum.GetDay(), 1, 31) - 1);
+    };
     for (const CBoUcastPomeru& ucast : m_ucastZdr) {
         if (ucast.info.kod2 != 1 || !ucast.pomerMes || !ucast.pomerMes->GetPomer())
             continue;
         const CAoPracPomerS& pomer = *ucast.pomerMes->GetPomer();
         pomery.push_back(&pomer);
         if (hlaseniZPPlatne(pomer.praczac) && IsDatumInObdobi(pomer.praczac, m))
-            zacatky[std::size_t(pomer.praczac.GetDay() - 1)] = 1;
+            zacatky[denMesice(pomer.praczac)] = 1;
         if (hlaseniZPPlatne(pomer.prackon) && IsDatumInObdobi(pomer.prackon, m))
-            konce[std::size_t(pomer.prackon.GetDay() - 1)] = 1;
+            konce[denMesice(pomer.prackon)] = 1;
         if (hlaseniZPPlatne(pomer.prackon) && pomer.prackon == konecPm)
             skoncilPredtim = true;
     }
