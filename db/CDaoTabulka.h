@@ -40,8 +40,10 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -590,6 +592,30 @@ public:
     {
         return m_tabulka.InsertSId(data, sKlicem(klic, radek), odmitnutiVyjimkou);
     }
+    // The same inserts of a row whose leading key is whole numbers alone (the firm, the
+    // employee, a month...): each bound as the QVariant of an int would be, without the list.
+    void Insert(CDaoZulpasDataZaklad& data, std::span<const qint32> klic, const Radek& radek) const
+    {
+        m_tabulka.Insert(data, sKlicem(klic, radek));
+    }
+    void Insert(CDaoZulpasDataZaklad& data, std::initializer_list<qint32> klic,
+                const Radek& radek) const
+    {
+        Insert(data, std::span<const qint32>(klic.begin(), klic.size()), radek);
+    }
+    bool TryInsert(CDaoZulpasDataZaklad& data, std::initializer_list<qint32> klic,
+                   const Radek& radek) const
+    {
+        return m_tabulka.TryInsert(
+            data, sKlicem(std::span<const qint32>(klic.begin(), klic.size()), radek));
+    }
+    qint32 InsertSId(CDaoZulpasDataZaklad& data, std::initializer_list<qint32> klic,
+                     const Radek& radek, bool odmitnutiVyjimkou = false) const
+    {
+        return m_tabulka.InsertSId(
+            data, sKlicem(std::span<const qint32>(klic.begin(), klic.size()), radek),
+            odmitnutiVyjimkou);
+    }
     qint32 InsertNovy(CDaoZulpasDataZaklad& data, const QVariantList& klic,
                       const Radek& radek) const
     {
@@ -708,15 +734,16 @@ public:
         return pruchod.hodnoty.Vzit();
     }
     // The leading key values and the row's values in one list, made once for the insert.
-    CDaoTabulka::RadekSKlicem sKlicem(const QVariantList& klic, const Radek& radek) const
+    template <class Klic>
+    CDaoTabulka::RadekSKlicem sKlicem(const Klic& klic, const Radek& radek) const
     {
-        CDaoVazbaRadku::Hodnoty pruchod{m_tabulka,
-                                        std::size_t(klic.size() + m_tabulka.PocetVazanych())};
-        for (const QVariant& hodnota : klic)
+        const auto klicu = qsizetype(klic.size());
+        CDaoVazbaRadku::Hodnoty pruchod{m_tabulka, std::size_t(klicu + m_tabulka.PocetVazanych())};
+        for (const auto& hodnota : klic)
             pruchod.hodnoty(hodnota);
-        pruchod.prvni = klic.size();
+        pruchod.prvni = klicu;
         Vazba()(pruchod, radek);
-        return {klic.size(), pruchod.hodnoty.Vzit()};
+        return {klicu, pruchod.hodnoty.Vzit()};
     }
 
 private:

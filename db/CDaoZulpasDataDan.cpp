@@ -215,7 +215,7 @@ void CDaoZulpasDataPracovnik::LoadDanZarazeni(qint32 firma, qint32 pracovnik, qu
 void CDaoZulpasDataPracovnik::InsertDan(qint32 firma, qint32 pracovnik, quint16 mesic,
                                         const CBoMzdaS& polozka)
 {
-    dane().Insert(*this, klicMesice(firma, pracovnik, mesic), polozka);
+    dane().Insert(*this, {firma, pracovnik, mesic}, polozka);
 }
 
 void CDaoZulpasDataPracovnik::UpdateDan(qint32 firma, qint32 pracovnik, quint16 mesic,
@@ -351,7 +351,7 @@ void CDaoZulpasDataPracovnik::LoadSrazka(qint32 firma, qint32 pracovnik, quint16
 void CDaoZulpasDataPracovnik::InsertSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
                                            const CBoSrazkaS& srazka)
 {
-    srazky().Insert(*this, klicMesice(firma, pracovnik, mesic), srazka);
+    srazky().Insert(*this, {firma, pracovnik, mesic}, srazka);
 }
 
 void CDaoZulpasDataPracovnik::UpdateSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,

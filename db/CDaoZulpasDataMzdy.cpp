@@ -52,7 +52,7 @@ void CDaoZulpasDataPracovnik::LoadMzdaDanKody(qint32 firma, qint32 pracovnik, qu
 void CDaoZulpasDataPracovnik::InsertMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
                                          quint16 cisloPp, const CBoMzdaS& polozka)
 {
-    mzdy().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), polozka);
+    mzdy().Insert(*this, {firma, pracovnik, cisloPp, mesic}, polozka);
 }
 
 void CDaoZulpasDataPracovnik::UpdateMzda(qint32 firma, qint32 pracovnik, quint16 mesic,

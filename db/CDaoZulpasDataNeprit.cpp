@@ -91,7 +91,7 @@ void CDaoZulpasDataPracovnik::LoadNeprit(qint32 firma, qint32 pracovnik, quint16
 void CDaoZulpasDataPracovnik::InsertNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
                                            quint16 cisloPp, const CBoNeprS& neprit)
 {
-    neprity().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), neprit);
+    neprity().Insert(*this, {firma, pracovnik, cisloPp, mesic}, neprit);
 }
 
 void CDaoZulpasDataPracovnik::UpdateNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,

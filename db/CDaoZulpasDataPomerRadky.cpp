@@ -288,7 +288,7 @@ void CDaoZulpasDataPracovnik::InsertPomerDovRok(qint32 firma, qint32 pracovnik,
                                                 const CAoPracPomerS& pomer,
                                                 const CAoPomerDovRok& radek)
 {
-    dovRok().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
+    dovRok().Insert(*this, {firma, pracovnik, pomer.cislo_pp}, radek);
 }
 
 void CDaoZulpasDataPracovnik::UpdatePomerDovRok(qint32 firma, qint32 pracovnik,
@@ -337,7 +337,7 @@ void CDaoZulpasDataPracovnik::InsertPomerPraxe(qint32 firma, qint32 pracovnik,
     // The practice writes do nothing for a period whose marker is clear.
     if (radek.znacka == 0)
         return;
-    praxe().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
+    praxe().Insert(*this, {firma, pracovnik, pomer.cislo_pp}, radek);
 }
 
 void CDaoZulpasDataPracovnik::UpdatePomerPraxe(qint32 firma, qint32 pracovnik,
@@ -384,7 +384,7 @@ bool CDaoZulpasDataPracovnik::LoadPomerOzp(qint32 firma, qint32 pracovnik,
 void CDaoZulpasDataPracovnik::InsertPomerOzp(qint32 firma, qint32 pracovnik,
                                              const CAoPracPomerS& pomer, const CAoPomerOzpS& radek)
 {
-    ozp().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
+    ozp().Insert(*this, {firma, pracovnik, pomer.cislo_pp}, radek);
 }
 
 void CDaoZulpasDataPracovnik::UpdatePomerOzp(qint32 firma, qint32 pracovnik,
@@ -423,7 +423,7 @@ bool CDaoZulpasDataPracovnik::LoadPomerDov(qint32 firma, qint32 pracovnik,
 void CDaoZulpasDataPracovnik::InsertPomerDov(qint32 firma, qint32 pracovnik,
                                              const CAoPracPomerS& pomer, const CAoPomerDovS& radek)
 {
-    dov().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
+    dov().Insert(*this, {firma, pracovnik, pomer.cislo_pp}, radek);
 }
 
 void CDaoZulpasDataPracovnik::UpdatePomerDov(qint32 firma, qint32 pracovnik,
@@ -462,7 +462,7 @@ bool CDaoZulpasDataPracovnik::LoadPomerSum(qint32 firma, qint32 pracovnik,
 void CDaoZulpasDataPracovnik::InsertPomerSum(qint32 firma, qint32 pracovnik,
                                              const CAoPracPomerS& pomer, const CAoPomerSumS& radek)
 {
-    sum().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
+    sum().Insert(*this, {firma, pracovnik, pomer.cislo_pp}, radek);
 }
 
 void CDaoZulpasDataPracovnik::UpdatePomerSum(qint32 firma, qint32 pracovnik,
@@ -501,7 +501,7 @@ bool CDaoZulpasDataPracovnik::LoadPomerMes(qint32 firma, qint32 pracovnik,
 void CDaoZulpasDataPracovnik::InsertPomerMes(qint32 firma, qint32 pracovnik,
                                              const CAoPracPomerS& pomer, const CAoPomerMesS& radek)
 {
-    mes().Insert(*this, klicPomeru(firma, pracovnik, pomer), radek);
+    mes().Insert(*this, {firma, pracovnik, pomer.cislo_pp}, radek);
 }
 
 void CDaoZulpasDataPracovnik::UpdatePomerMes(qint32 firma, qint32 pracovnik,

@@ -114,7 +114,7 @@ void CDaoZulpasDataPracovnik::LoadUvazek(qint32 firma, qint32 pracovnik, quint16
 void CDaoZulpasDataPracovnik::InsertUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
                                            quint16 cisloPp, const CAoPomerKalendarS& kalendar)
 {
-    kalendare().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), kalendar);
+    kalendare().Insert(*this, {firma, pracovnik, cisloPp, mesic}, kalendar);
 }
 
 void CDaoZulpasDataPracovnik::UpdateUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
@@ -158,8 +158,7 @@ void CDaoZulpasDataPracovnik::LoadUzivDataPomer(qint32 firma, qint32 pracovnik, 
 void CDaoZulpasDataPracovnik::InsertUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
                                                   quint16 mesic, quint8 poradi, qint32 hodnota)
 {
-    ukazatele().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic),
-                       {poradi, hodnota});
+    ukazatele().Insert(*this, {firma, pracovnik, cisloPp, mesic}, {poradi, hodnota});
 }
 
 void CDaoZulpasDataPracovnik::UpdateUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,

@@ -25,8 +25,10 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -473,6 +475,55 @@ void overSelectyVJinemPoradi(CDaoZulpasDataPrihlaseni& data)
             EXPECT_EQ(r.zaklad, p.zaklad);
             EXPECT_EQ(r.rozhodne, p.rozhodne);
         }
+}
+
+// A row whose leading key is whole numbers alone is inserted from them as from the same key in
+// a list of QVariants: the same values stored as integers, the same rowids in turn; a key taken
+// is refused by the whole-number road as by the other, and a key of the wrong length too.
+void overKlicCelychCisel(CDaoZulpasDataPrihlaseni& data, const QString& path)
+{
+    const CDaoTabulkaRadku<MesicPomeru, VazbaMesicePomeru> tabulka(QStringLiteral("PPOMER_MES"));
+    const std::array<qint32, 3> drzeny{1, 102, 3};
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        tabulka.Insert(data, QVariantList{1, 100, 1}, {901, 10, 200});
+        tabulka.Insert(data, {1, 101, 2}, {902, -20, 0});
+        tabulka.Insert(data, std::span<const qint32>(drzeny), {903, 30, -7});
+        EXPECT_TRUE(tabulka.TryInsert(data, QVariantList{1, 103, 4}, {904, 40, 1}));
+        EXPECT_TRUE(tabulka.TryInsert(data, {1, 104, 5}, {905, 50, 2}));
+        EXPECT_FALSE(tabulka.TryInsert(data, {1, 101, 2}, {902, 60, 3}));
+        EXPECT_FALSE(tabulka.TryInsert(data, QVariantList{1, 101, 2}, {902, 60, 3}));
+        EXPECT_THROW(tabulka.Insert(data, {1, 105}, {906, 0, 0}), std::logic_error);
+        scope.Commit();
+    }
+    EXPECT_EQ(drzeny, (std::array<qint32, 3>{1, 102, 3}));
+    SideConnection strana(path);
+    QSqlQuery q(strana.db());
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "SELECT (rowid - (SELECT min(rowid) FROM PPOMER_MES)) || '|' || typeof(firma_id) || "
+        "typeof(pracovnik_id) || typeof(cislo_pp) || '|' || firma_id || '|' || pracovnik_id || "
+        "'|' || cislo_pp || '|' || mesic || '|' || spoj_sumavzakl || '|' || prum_rozhodzac "
+        "FROM PPOMER_MES ORDER BY rowid")));
+    QStringList radky;
+    while (q.next())
+        radky << q.value(0).toString();
+    EXPECT_EQ(radky, QStringList({QStringLiteral("0|integerintegerinteger|1|100|1|901|10|200"),
+                                  QStringLiteral("1|integerintegerinteger|1|101|2|902|-20|0"),
+                                  QStringLiteral("2|integerintegerinteger|1|102|3|903|30|-7"),
+                                  QStringLiteral("3|integerintegerinteger|1|103|4|904|40|1"),
+                                  QStringLiteral("4|integerintegerinteger|1|104|5|905|50|2")}));
+}
+
+TEST_F(CDaoTabulkaTest, AKeyOfWholeNumbersInsertsAsTheSameKeyOfQVariantsOnTheDesktopKind)
+{
+    overKlicCelychCisel(m_data, m_path);
+}
+
+TEST(CDaoTabulkaOdbc, AKeyOfWholeNumbersInsertsAsTheSameKeyOfQVariantsThroughTheDriverManager)
+{
+    OdbcDataSet dataSet(CreateDataSetDatabase);
+    ASSERT_NO_FATAL_FAILURE(dataSet.Open());
+    overKlicCelychCisel(dataSet.data, dataSet.path);
 }
 
 TEST_F(CDaoTabulkaTest, ABindingReadsSelectsOfItsColumnsInAnyOrderOnTheDesktopKind)
