@@ -14,9 +14,3 @@ class CDaoZulpasSQL;
 // row of it count.
 bool MesicePracovnikaBezRadku(CDaoZulpasSQL& data, qint32 firma, qint32 pracovnik, quint16 od,
                               quint16 po);
-// The same for one month.
-inline bool MesicPracovnikaBezRadku(CDaoZulpasSQL& data, qint32 firma, qint32 pracovnik,
-                                    quint16 mesic)
-{
-    return MesicePracovnikaBezRadku(data, firma, pracovnik, mesic, mesic);
-}

@@ -34,7 +34,7 @@ class MesicPracovnikaBezRadkuTest : public DataSetTest
 protected:
     bool bezRadku(qint32 firma = kFirma, qint32 pracovnik = kPracovnik, quint16 mesic = kBrezen2010)
     {
-        return MesicPracovnikaBezRadku(m_data, firma, pracovnik, mesic);
+        return MesicePracovnikaBezRadku(m_data, firma, pracovnik, mesic, mesic);
     }
 
     // The one row of the table, written as its own insert writes it, of the firm, the employee
@@ -141,7 +141,7 @@ TEST(MesicPracovnikaBezRadkuOdbc, TheServerKindLeavesEveryMonthToItsLoads)
     OdbcDataSet sada([](const QString& path) { CreateDataSetDatabase(path); });
     ASSERT_NO_FATAL_FAILURE(sada.Open());
     ASSERT_NE(sada.data.GetDatabaseKind(), 1);
-    EXPECT_FALSE(MesicPracovnikaBezRadku(sada.data, 1, 100, kBrezen2010));
+    EXPECT_FALSE(MesicePracovnikaBezRadku(sada.data, 1, 100, kBrezen2010, kBrezen2010));
     EXPECT_TRUE(sada.handler.errors.isEmpty());
 }
 

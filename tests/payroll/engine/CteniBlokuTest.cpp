@@ -283,8 +283,8 @@ TEST_F(CteniBlokuTest, AWriteOpenKeepsThePastMonthsAReadOnlyOpenReads)
         m_data.InsertDan(1, nova, prosinec, dan);
         zapis.Commit();
     }
-    ASSERT_FALSE(MesicPracovnikaBezRadku(m_data, 1, m_dvorak, leden));
-    ASSERT_FALSE(MesicPracovnikaBezRadku(m_data, 1, m_mala, prosinec));
+    ASSERT_FALSE(MesicePracovnikaBezRadku(m_data, 1, m_dvorak, leden, leden));
+    ASSERT_FALSE(MesicePracovnikaBezRadku(m_data, 1, m_mala, prosinec, prosinec));
     ASSERT_TRUE(MesicePracovnikaBezRadku(m_data, 1, novy, prosinec, leden));
     ASSERT_FALSE(MesicePracovnikaBezRadku(m_data, 1, nova, prosinec, leden));
     CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
