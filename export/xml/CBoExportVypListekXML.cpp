@@ -152,6 +152,13 @@ bool prvniCastVLNeprazdna(const CAoRadekVL& r)
     return !r.text.isEmpty() && r.text.front() != u'\n';
 }
 
+// Whether two texts hold the same characters: their sizes, then their units compared as bytes,
+// without the call of a string comparison that also orders them.
+bool stejnyTextVL(QStringView a, QStringView b)
+{
+    return std::equal(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+}
+
 // The lines of a message or signature text, without carriage returns.
 std::vector<QString> radkyTextuVL(const QString& text)
 {
@@ -762,8 +769,9 @@ void CBoExportVypListekXML::AddZamestnavatele(XmlNodeWriter& w, const CAoRadekVL
     };
     // The item whole but for its number, looked up by the line (the last one first) and made
     // when first written; once the list is full, the others are written value by value.
-    const auto stejny = [&](const Zamestnavatel& z) {
-        return z.typ == radek.typ && z.rezim == rezim && z.radek == radek.text;
+    const auto stejny = [&](const Zamestnavatel& z) __attribute__((always_inline))
+    {
+        return z.typ == radek.typ && z.rezim == rezim && stejnyTextVL(z.radek, radek.text);
     };
     std::vector<Zamestnavatel>& seznam = m_zamestnavatele;
     if (m_posledniZamestnavatel >= seznam.size() || !stejny(seznam[m_posledniZamestnavatel])) {
