@@ -736,8 +736,16 @@ XmlNodeWriter::MakeSteps(std::span<const Name* const> open,
                                              "do not begin by a name"));
         result.m_begun.push_back(element);
     }
+    result.m_begunCount = result.m_begun.size();
+    result.m_begun.resize(std::max(result.m_begunCount, kBegunCopy), {kBeneath + 1, 3, false});
     result.m_startTagOpen = vzor.m_startTagOpen;
     return result;
+}
+
+void XmlNodeWriter::growOpen(std::size_t depth)
+{
+    m_open.resize(2 * depth + 16);
+    m_openRoom = m_open.size();
 }
 
 void XmlNodeWriter::refuseSteps()

@@ -148,8 +148,11 @@ public:
         qsizetype m_size = 0;
         // The end tags of the elements ended, innermost first.
         std::vector<const char*> m_ended;
-        // The elements begun and left open, outermost first.
+        // The elements begun and left open, outermost first, and their number: the list holds
+        // at least kBegunCopy entries, the ones past that number padding, so that the first
+        // ones are copied without a look at the number.
         std::vector<OpenElement> m_begun;
+        std::size_t m_begunCount = 0;
         bool m_startTagOpen = false;
     };
 
@@ -340,9 +343,14 @@ private:
     // time.
     static constexpr qsizetype kWord = 16;
     static constexpr qsizetype kPieceCopy = 2 * kWord;
+    // The open elements Steps begin that are copied before their number is looked at: most
+    // steps begin a section and its items.
+    static constexpr std::size_t kBegunCopy = 2;
     static char* putWords(char* out, const char* bytes, qsizetype size);
     void putUtf8(QStringView text);
     void pushOpen(const OpenElement& element);
+    // Room for at least `depth` open elements.
+    void growOpen(std::size_t depth);
 
     QString m_encoding;
     bool m_utf8;
@@ -351,8 +359,10 @@ private:
     char* m_begin = nullptr;
     char* m_pos = nullptr;
     char* m_end = nullptr;
-    // The first m_depth entries are the open elements; the vector only grows.
+    // The first m_depth entries are the open elements; the vector only grows, its size kept
+    // beside it, so that a look at the room is a compare.
     std::vector<OpenElement> m_open;
+    std::size_t m_openRoom = 0;
     std::size_t m_depth = 0;
     // "\n</name>" of each, the end tag after the line feed.
     std::vector<QByteArray> m_ownEndTags;
@@ -455,8 +465,8 @@ Q_ALWAYS_INLINE void XmlNodeWriter::put(const QByteArray& bytes)
 Q_ALWAYS_INLINE void XmlNodeWriter::pushOpen(const OpenElement& element)
 {
     // The stack only grows, in steps, so that an element begun costs no call.
-    if (m_depth == m_open.size())
-        m_open.resize(2 * m_depth + 16);
+    if (m_depth == m_openRoom)
+        growOpen(m_depth + 1);
     m_open[m_depth++] = element;
 }
 
@@ -593,12 +603,19 @@ Q_ALWAYS_INLINE void XmlNodeWriter::WriteSteps(const Steps& steps)
             refuseSteps();
     }
     m_pos = putWords(room(steps.m_size + kPieceCopy), steps.m_bytes.constData(), steps.m_size);
-    // The elements begun take the places of those ended, the stack grown once for them.
-    const std::size_t depth = m_depth - ended + steps.m_begun.size();
-    if (depth > m_open.size())
-        m_open.resize(2 * depth + 16);
-    std::copy(steps.m_begun.begin(), steps.m_begun.end(), m_open.begin() + (m_depth - ended));
-    m_depth = depth;
+    // The elements begun take the places of those ended, the stack grown once for them and
+    // for the padding copied with the first ones.
+    const std::size_t base = m_depth - ended;
+    const std::size_t begun = steps.m_begunCount;
+    if (base + std::max(begun, kBegunCopy) > m_openRoom)
+        growOpen(base + std::max(begun, kBegunCopy));
+    OpenElement* const to = m_open.data() + base;
+    const OpenElement* const from = steps.m_begun.data();
+    for (std::size_t i = 0; i < kBegunCopy; ++i)
+        to[i] = from[i];
+    for (std::size_t i = kBegunCopy; i < begun; ++i)
+        to[i] = from[i];
+    m_depth = base + begun;
     m_startTagOpen = steps.m_startTagOpen;
 }
 

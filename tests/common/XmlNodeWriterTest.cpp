@@ -514,6 +514,28 @@ TEST(XmlNodeWriterTest, StepsMadeOnceAreTheBytesOfTheirStepsWhereTheirElementsAr
              w.WriteLineEnd();
              w.WriteLineEnd();
          }},
+        // One element begun, and three: fewer and more than the ones copied first.
+        {{&items},
+         [&](XmlNodeWriter& w) {
+             w.WriteEnd();
+             w.WriteLineStart(dalsi);
+         }},
+        {{&items},
+         [&](XmlNodeWriter& w) {
+             w.WriteEnd();
+             w.WriteLineStart(dalsi);
+             w.WriteLineStart(sekce);
+             w.WriteElementStart(a);
+         }},
+        // More elements begun than the stack holds at first, nested and each ended apart.
+        {{&sekce},
+         [&](XmlNodeWriter& w) {
+             w.WriteLineEnd();
+             for (int i = 0; i < 12; ++i) {
+                 w.WriteLineStart(i % 2 == 0 ? dalsi : items);
+                 w.WriteLineStart(i % 3 == 0 ? sekce : a);
+             }
+         }},
     };
     for (std::size_t i = 0; i < std::size(pripady); ++i) {
         SCOPED_TRACE(i);
