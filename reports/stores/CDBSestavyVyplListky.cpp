@@ -303,19 +303,16 @@ int porovnatCislice(QStringView a, QStringView b)
 
 // An id of digits as a number of base eleven, each of its ten places the digit there plus one
 // and the places after its last digit nought: two ids compare as these numbers as their digits
-// do (porovnatCislice), a shorter one first when one begins the other.
-std::uint64_t cislaJakoText(quint32 id)
+// do (porovnatCislice), a shorter one first when one begins the other. Taken from the id's
+// digits as written for its key (at most ten), the noughts after them as one multiplication.
+std::uint64_t cislaJakoText(QStringView cislice)
 {
-    int cislice[10];
-    int pocet = 0;
-    do {
-        cislice[pocet++] = int(id % 10);
-        id /= 10;
-    } while (id != 0);
+    static constexpr std::uint64_t kMocniny[] = {
+        1, 11, 121, 1331, 14641, 161051, 1771561, 19487171, 214358881, 2357947691, 25937424601};
     std::uint64_t klic = 0;
-    for (int i = 0; i < 10; ++i)
-        klic = klic * 11 + std::uint64_t(i < pocet ? cislice[pocet - 1 - i] + 1 : 0);
-    return klic;
+    for (const QChar c : cislice)
+        klic = klic * 11 + std::uint64_t(c.unicode() - u'0' + 1);
+    return klic * kMocniny[10 - cislice.size()];
 }
 
 struct VyplListkyHashPohledu
@@ -529,6 +526,9 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             return;
         klic.clear();
         klicListku(l, trideni, cisloTextem(id), klic);
+        // Most keys are as long as the first: room for as many at once.
+        if (razeni.empty())
+            razeni.reserve(pocet * klic.size());
         const std::size_t od = razeni.size();
         // The slip before most often has the same text at the same place (a department, an
         // empty part): its entry is taken without a search. Not its id, which is its own.
@@ -550,7 +550,7 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         }
         // The id is the slip's own.
         razeni.push_back(&prvkyCisel.emplace_back(
-            Prvek{klic.back(), std::nullopt, id >= 0, id >= 0 ? cislaJakoText(quint32(id)) : 0}));
+            Prvek{klic.back(), std::nullopt, id >= 0, id >= 0 ? cislaJakoText(klic.back()) : 0}));
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
         const int velikost = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
