@@ -303,19 +303,16 @@ int porovnatCislice(QStringView a, QStringView b)
 
 // An id of digits as a number of base eleven, each of its ten places the digit there plus one
 // and the places after its last digit nought: two ids compare as these numbers as their digits
-// do (porovnatCislice), a shorter one first when one begins the other.
-std::uint64_t cislaJakoText(quint32 id)
+// do (porovnatCislice), a shorter one first when one begins the other. Taken from the id's
+// digits as written for its key (at most ten), the noughts after them as one multiplication.
+std::uint64_t cislaJakoText(QStringView cislice)
 {
-    int cislice[10];
-    int pocet = 0;
-    do {
-        cislice[pocet++] = int(id % 10);
-        id /= 10;
-    } while (id != 0);
+    static constexpr std::uint64_t kMocniny[] = {
+        1, 11, 121, 1331, 14641, 161051, 1771561, 19487171, 214358881, 2357947691, 25937424601};
     std::uint64_t klic = 0;
-    for (int i = 0; i < 10; ++i)
-        klic = klic * 11 + std::uint64_t(i < pocet ? cislice[pocet - 1 - i] + 1 : 0);
-    return klic;
+    for (const QChar c : cislice)
+        klic = klic * 11 + std::uint64_t(c.unicode() - u'0' + 1);
+    return klic * kMocniny[10 - cislice.size()];
 }
 
 struct VyplListkyHashPohledu
@@ -529,6 +526,9 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
             return;
         klic.clear();
         klicListku(l, trideni, cisloTextem(id), klic);
+        // Most keys are as long as the first: room for as many at once.
+        if (razeni.empty())
+            razeni.reserve(pocet * klic.size());
         const std::size_t od = razeni.size();
         // The slip before most often has the same text at the same place (a department, an
         // empty part): its entry is taken without a search. Not its id, which is its own.
@@ -550,7 +550,7 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
         }
         // The id is the slip's own.
         razeni.push_back(&prvkyCisel.emplace_back(
-            Prvek{klic.back(), std::nullopt, id >= 0, id >= 0 ? cislaJakoText(quint32(id)) : 0}));
+            Prvek{klic.back(), std::nullopt, id >= 0, id >= 0 ? cislaJakoText(klic.back()) : 0}));
         // The span of the numbered lines, one more than their last less their first; a slip
         // without numbered lines has one.
         const int velikost = l.nejvyssi == 0 ? 1 : l.nejvyssi - l.nejnizsi + 1;
@@ -663,6 +663,102 @@ void poraditVyplListky(const Listky& listky, std::size_t pocet, quint8 trideni,
 
 } // namespace
 
+// Writes a read's lines into a VyplListkyCteni as they come, their texts one after another
+// into its last block. The state of the read is kept here, by value, so that the row's
+// callback reaches it through one pointer rather than a reference for each part of it.
+class CDBSestavyVyplListky::CteniListku
+{
+public:
+    explicit CteniListku(VyplListkyCteni& cteni)
+        : m_radky(cteni.m_radky), m_listky(cteni.m_listky), m_bloky(cteni.m_bloky)
+    {
+    }
+
+    // A stored " " stays the empty text it stands for; any other is written into a block at
+    // once, from UTF-8 by the store's own reading of the slips' letters and by Qt's reading of
+    // the text alone where that declines it, as Qt reads it in either case.
+    template <class Text> void Pridat(qint32 id, int radek, quint8 typ, const Text& text)
+    {
+        QStringView precteny;
+        if (!jeMezeraListku(text)) {
+            // Room for the reading's spare units too, which the next text writes over.
+            char16_t* const zacatek = misto(text.size() + platform::kRezervaUtf8);
+            char16_t* konec;
+            if constexpr (!std::is_same_v<Text, QString>) {
+                const QByteArrayView bajty(text.data(), text.size());
+                konec = platform::Utf8ZakladniDoSRezervou(zacatek, bajty);
+                if (!konec)
+                    konec = Utf8Do(zacatek, bajty);
+            } else {
+                std::memcpy(static_cast<void*>(zacatek), text.constData(),
+                            std::size_t(text.size()) * sizeof(char16_t));
+                konec = zacatek + text.size();
+            }
+            precteny = QStringView(zacatek, konec - zacatek);
+            m_volne = konec;
+        }
+        // Lines come by employee, row and kind as a rule: each is put in its place as it comes,
+        // and the whole put in order once it is read if one came out of it. A row and a kind
+        // are a byte each, so that the two compare as one number.
+        const unsigned klic = (unsigned(radek) << 8) | typ;
+        if (m_listek && id == m_pracovnik) {
+            if (klic < m_klic)
+                m_poporadi = false;
+        } else {
+            if (m_listek) {
+                if (id < m_pracovnik)
+                    m_poporadi = false;
+                m_listek->pocet = m_radky.size() - m_listek->od;
+            }
+            m_listek = &m_listky.emplace_back(VyplListkyCteni::Rozsah{id, m_radky.size(), 0});
+            m_pracovnik = id;
+        }
+        m_klic = klic;
+        m_radky.push_back({radek, typ, precteny});
+    }
+
+    // Ends the read: the last employee's count of lines; whether the lines came in order.
+    bool Dokoncit()
+    {
+        if (m_listek)
+            m_listek->pocet = m_radky.size() - m_listek->od;
+        m_listek = nullptr;
+        return m_poporadi;
+    }
+
+private:
+    // Where a text of `delka` units goes: in what is left of the last block, or a new one where
+    // it does not fit. A block never moves, so that the texts read before stay where they are
+    // and nothing is copied again as the read grows. The first text has a block even when it is
+    // empty: no copy to no address (the room asked for is never nought).
+    char16_t* misto(qsizetype delka)
+    {
+        if (m_konecBloku - m_volne < delka)
+            novyBlok(delka);
+        return m_volne;
+    }
+
+    void novyBlok(qsizetype delka)
+    {
+        constexpr qsizetype kZnakuBloku = 64 * 1024;
+        const qsizetype znaku = std::max(delka, kZnakuBloku);
+        m_bloky.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(znaku)));
+        m_volne = m_bloky.back().get();
+        m_konecBloku = m_volne + znaku;
+    }
+
+    std::vector<VyplListekPohled>& m_radky;
+    std::vector<VyplListkyCteni::Rozsah>& m_listky;
+    std::vector<std::unique_ptr<char16_t[]>>& m_bloky;
+    char16_t* m_volne = nullptr;
+    char16_t* m_konecBloku = nullptr;
+    // The employee of the last line, its lines' range and the last line's row and kind.
+    VyplListkyCteni::Rozsah* m_listek = nullptr;
+    qint32 m_pracovnik = 0;
+    unsigned m_klic = 0;
+    bool m_poporadi = true;
+};
+
 void CDBSestavyVyplListky::LoadVyplListkyPoradi(
     std::vector<qint32>& poradi, std::vector<std::pair<int, int>>& velikosti,
     std::vector<QString>& skupiny, quint8 trideni, qint32 pracovnik,
@@ -761,64 +857,13 @@ void CDBSestavyVyplListky::LoadVyplListkyPoradi(std::vector<qint32>& poradi,
                 cteni.m_radky.reserve(std::size_t(std::max<qint64>(r.Cislo(0), 0)));
             },
             true);
-    // The texts are written one after another into the last block, from `volne` on; a text
-    // that does not fit in what is left of it starts a new one. A block never moves, so that
-    // the texts read before stay where they are and nothing is copied again as the read grows.
-    constexpr qsizetype kZnakuBloku = 64 * 1024;
-    char16_t* volne = nullptr;
-    qsizetype zbyva = 0;
-    bool poporadi = true;
-    const auto misto = [&](qsizetype delka) {
-        // The first text has a block even when it is empty: no copy to no address.
-        if (zbyva < delka || volne == nullptr) {
-            zbyva = std::max(delka, kZnakuBloku);
-            cteni.m_bloky.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(zbyva)));
-            volne = cteni.m_bloky.back().get();
-        }
-        return volne;
-    };
+    CteniListku zapis(cteni);
     cistVyplListky(m_rozsah->GetDatabase(), m_rozsah->GetFirmaId(), m_rozsah->GetUzivatelId(),
                    m_rozsah->GetUzivFiltr(), pracovnik,
-                   [&](qint32 id, int radek, quint8 typ, const auto& text) {
-                       // A stored " " stays the empty text it stands for; any other is written
-                       // into a block at once, from UTF-8 by the store's own reading of the
-                       // slips' letters and by Qt's reading of the text alone where that
-                       // declines it, as Qt reads it in either case.
-                       QStringView precteny;
-                       if (!jeMezeraListku(text)) {
-                           // Room for the reading's spare units too, which the next text
-                           // writes over.
-                           char16_t* const zacatek = misto(text.size() + platform::kRezervaUtf8);
-                           char16_t* konec = zacatek;
-                           if constexpr (!std::is_same_v<std::decay_t<decltype(text)>, QString>) {
-                               const QByteArrayView bajty(text.data(), text.size());
-                               konec = platform::Utf8ZakladniDoSRezervou(zacatek, bajty);
-                               if (!konec)
-                                   konec = Utf8Do(zacatek, bajty);
-                           } else {
-                               std::memcpy(static_cast<void*>(zacatek), text.constData(),
-                                           std::size_t(text.size()) * sizeof(char16_t));
-                               konec += text.size();
-                           }
-                           precteny = QStringView(zacatek, konec - zacatek);
-                           zbyva -= konec - zacatek;
-                           volne = konec;
-                       }
-                       // Lines come by employee, row and kind as a rule: each is put in its
-                       // place as it comes, and the whole put in order once it is read if one
-                       // came out of it.
-                       if (!cteni.m_radky.empty()) {
-                           const qint32 id0 = cteni.m_listky.back().pracovnik;
-                           const VyplListekPohled& r0 = cteni.m_radky.back();
-                           if (id != id0 ? id < id0
-                                         : (radek != r0.radek ? radek < r0.radek : typ < r0.typ))
-                               poporadi = false;
-                       }
-                       if (cteni.m_listky.empty() || cteni.m_listky.back().pracovnik != id)
-                           cteni.m_listky.push_back({id, cteni.m_radky.size(), 0});
-                       ++cteni.m_listky.back().pocet;
-                       cteni.m_radky.push_back({radek, typ, precteny});
+                   [z = &zapis](qint32 id, int radek, quint8 typ, const auto& text) {
+                       z->Pridat(id, radek, typ, text);
                    });
+    const bool poporadi = zapis.Dokoncit();
     if (!poporadi) {
         // By employee, each slip's lines by row and kind; lines of the same row and kind keep
         // the order they were stored in, as the index gives them.

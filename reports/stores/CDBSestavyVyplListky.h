@@ -108,6 +108,9 @@ public:
     QString FormatVyplListkySort(quint8 trideni) const;
 
 private:
+    // Writes the lines of a read into a VyplListkyCteni as they come.
+    class CteniListku;
+
     CDBSestavy* m_rozsah;
     std::unique_ptr<CDaoODBCRecordset> m_slot; // open for writing from the open to the close
 };
