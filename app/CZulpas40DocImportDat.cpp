@@ -1118,7 +1118,13 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         QString osobniCislo;
         qint32 utvar = -1;
 
-        bool operator==(const Zobrazeny&) const = default;
+        // Compared against the open employee in place: a copy of his five texts for every
+        // record would cost more than the compare.
+        bool Ukazuje(const CAoPracovnik& p, qint32 u) const
+        {
+            return utvar == u && osobniCislo == p.osobni_cislo && prijmeni == p.prijmeni &&
+                   jmeno == p.jmeno && titulPred == p.titul_pred && titulZa == p.titul_za;
+        }
     } zobrazeny;
     // The code lists stay as they are through the import: each exchange code is looked up once.
     VetaCiselnikPamet ciselniky;
@@ -1152,13 +1158,10 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             stroj.GetVarovani2().clear();
             if (stroj.IsOtevren()) {
                 const CAoPracovnik& pracovnik = stroj.m_pracovnik;
-                Zobrazeny nyni{pracovnik.prijmeni,
-                               pracovnik.jmeno,
-                               pracovnik.titul_pred,
-                               pracovnik.titul_za,
-                               pracovnik.osobni_cislo,
-                               stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0};
-                if (nyni != zobrazeny) {
+                const qint32 utvarNyni = stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0;
+                if (!zobrazeny.Ukazuje(pracovnik, utvarNyni)) {
+                    Zobrazeny nyni{pracovnik.prijmeni, pracovnik.jmeno,        pracovnik.titul_pred,
+                                   pracovnik.titul_za, pracovnik.osobni_cislo, utvarNyni};
                     // Made only when the window shows it: the department's name, which reads
                     // the data set, is looked up now.
                     progress->SetMessageLazy([format = platform::tr(kImportDatPracovnik),

@@ -24,10 +24,12 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <array>
 #include <list>
-#include <map>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -126,29 +128,77 @@ private:
 // The change writing of one keyed list against its reference copy: a key only in the working
 // list is inserted, one only in the reference deleted, a row in both that differs updated.
 // Mode 1 leaves out the deletions, mode 2 everything but the deletions.
+// The reference's keys are looked up in an array rather than a tree of nodes, which a save of
+// every list paid for with an allocation per row: the few rows of most lists on the stack and
+// searched in turn, a longer list sorted once and searched by halves. A key the reference holds
+// twice stands for its first row, as the first insert into a map keeps it.
 template <class List, class Key, class Equal, class Ins, class Upd, class Del>
 void ulozeniRozdil(const List& prac, const List& ref, Key klic, Equal stejny, Ins vlozit,
                    Upd zmenit, Del smazat, int rezim = 0)
 {
     using K = decltype(klic(*prac.begin()));
-    std::map<K, const typename List::value_type*> puvodni;
-    for (const auto& r : ref)
-        puvodni.emplace(klic(r), &r);
+    struct Puvodni
+    {
+        K klic{};
+        const typename List::value_type* radek = nullptr;
+        bool sparovany = false;
+    };
+    // A new employee's lists have no reference: every row is inserted, nothing deleted.
+    if (ref.empty()) {
+        if (rezim != 2)
+            for (const auto& x : prac)
+                vlozit(x);
+        return;
+    }
+    const auto mensi = [](const Puvodni& a, const Puvodni& b) { return a.klic < b.klic; };
+    const auto stejnyKlic = [](const K& a, const K& b) { return !(a < b) && !(b < a); };
+    constexpr std::size_t kNaZasobniku = 16;
+    std::array<Puvodni, kNaZasobniku> malo;
+    std::vector<Puvodni> mnoho;
+    const bool serazene = ref.size() > kNaZasobniku;
+    std::span<Puvodni> puvodni;
+    if (serazene) {
+        mnoho.reserve(ref.size());
+        for (const auto& r : ref)
+            mnoho.push_back({klic(r), &r});
+        std::stable_sort(mnoho.begin(), mnoho.end(), mensi);
+        mnoho.erase(std::unique(mnoho.begin(), mnoho.end(),
+                                [&](const Puvodni& a, const Puvodni& b) {
+                                    return stejnyKlic(a.klic, b.klic);
+                                }),
+                    mnoho.end());
+        puvodni = mnoho;
+    } else {
+        std::size_t n = 0;
+        for (const auto& r : ref)
+            malo[n++] = {klic(r), &r};
+        puvodni = std::span<Puvodni>(malo.data(), n);
+    }
+    // The reference's row of a key that no working row has taken yet.
+    const auto najit = [&](const K& k) -> Puvodni* {
+        auto it = serazene
+                      ? std::lower_bound(puvodni.begin(), puvodni.end(), k,
+                                         [](const Puvodni& p, const K& h) { return p.klic < h; })
+                      : std::find_if(puvodni.begin(), puvodni.end(),
+                                     [&](const Puvodni& p) { return stejnyKlic(p.klic, k); });
+        if (it == puvodni.end() || !stejnyKlic(it->klic, k) || it->sparovany)
+            return nullptr;
+        return &*it;
+    };
     for (const auto& x : prac) {
-        const auto it = puvodni.find(klic(x));
-        if (it == puvodni.end()) {
+        if (Puvodni* p = najit(klic(x)); !p) {
             if (rezim != 2)
                 vlozit(x);
         } else {
-            if (rezim != 2 && !stejny(x, *it->second))
-                zmenit(x, *it->second);
-            puvodni.erase(it);
+            if (rezim != 2 && !stejny(x, *p->radek))
+                zmenit(x, *p->radek);
+            p->sparovany = true;
         }
     }
     if (rezim == 1)
         return;
     for (const auto& r : ref) {
-        if (puvodni.contains(klic(r)))
+        if (najit(klic(r)))
             smazat(r);
     }
 }

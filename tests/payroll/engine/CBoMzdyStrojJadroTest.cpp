@@ -448,6 +448,58 @@ TEST_F(MzdyStrojJadroTest, TheDifferenceSaveWritesExactlyTheChangedRows)
     JadroSnimek(s).Compare(ulozeny);
 }
 
+// The difference save matches each working row to its reference row by key, for a list of a few
+// rows as for a long one: of the income records reopened, one changed, one removed and one
+// added, exactly those three are written, and a second save writes nothing.
+TEST_F(MzdyStrojJadroTest, TheDifferenceSaveMatchesTheRowsOfAShortAndALongList)
+{
+    CBoMzdyStroj& s = stroj();
+    for (const int pocet : {3, 20}) {
+        SCOPED_TRACE(pocet);
+        sql("DROP TABLE IF EXISTS JADRO_STOPA");
+        for (const auto& [tabulka, klic] : kJadroTabulky)
+            for (const char* akce : {"INSERT", "UPDATE", "DELETE"})
+                sql(QStringLiteral("DROP TRIGGER IF EXISTS jadro_%1_%2")
+                        .arg(QString::fromLatin1(tabulka), QString::fromLatin1(akce)));
+        // Months from January 2008 on, stored last month first.
+        const auto obdobi = [](int i) {
+            return CAoObdobi(quint8(i % 12 + 1), quint16(2008 + i / 12));
+        };
+        novyPracovnik(QStringLiteral("Řada %1").arg(pocet));
+        for (int i = pocet - 1; i >= 0; --i)
+            s.m_prijmySSP.push_back(CAoPrijmySSPS(obdobi(i), 1, 1000 + i, 1, 0));
+        ASSERT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        ASSERT_EQ(qsizetype(s.m_prijmySSP.size()), pocet);
+        stopovat();
+
+        const quint16 zmeneny = GetObdobiKod(obdobi(1));
+        const quint16 odebrany = GetObdobiKod(obdobi(pocet - 1));
+        const quint16 pridany = GetObdobiKod(obdobi(pocet + 5));
+        for (CAoPrijmySSPS& r : s.m_prijmySSP)
+            if (r.mesic == zmeneny)
+                r.prijem = 7777;
+        s.m_prijmySSP.remove_if([&](const CAoPrijmySSPS& r) { return r.mesic == odebrany; });
+        s.m_prijmySSP.push_front(CAoPrijmySSPS(obdobi(pocet + 5), 1, 5555, 2, 0));
+        ASSERT_TRUE(s.SavePracovnik());
+        QStringList cekane{QStringLiteral("PRIJMY_SSP DELETE %1").arg(odebrany),
+                           QStringLiteral("PRIJMY_SSP INSERT %1").arg(pridany),
+                           QStringLiteral("PRIJMY_SSP UPDATE %1").arg(zmeneny)};
+        cekane.sort();
+        EXPECT_EQ(stopa(), cekane);
+        sql("DELETE FROM JADRO_STOPA");
+        EXPECT_TRUE(s.SavePracovnik());
+        EXPECT_EQ(stopa(), QStringList());
+        EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT count(*) FROM PRIJMY_SSP WHERE "
+                                                    "pracovnik_id = %1 AND prijem = 7777")
+                                         .arg(id)),
+                  QStringList{QStringLiteral("1")});
+        s.ClosePracovnik();
+    }
+}
+
 // A save that fails on a later table, by the width rule or by the database, writes nothing;
 // the open employee keeps its changes, and the next save writes all of them: no row is lost
 // because an earlier part of the failed save was taken as stored.
