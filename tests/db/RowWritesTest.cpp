@@ -5,7 +5,6 @@
 #include "DaoTestSupport.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
-#include "db/recordsets/NewDataSet.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -32,8 +31,7 @@ void spustit(CDaoODBCDatabase& db, const QString& prikaz)
 TEST(RowWritesTest, EveryRowWrittenToEachOfManyTablesIsCountedForItsTableAlone)
 {
     TempFolder slozka;
-    const QString cesta = slozka.file(QStringLiteral("zulpas.db"));
-    CreateDataSetDatabase(cesta);
+    const QString cesta = createDataSet(slozka);
     CDaoODBCDatabase db(nullptr);
     db.Open(cesta, false, false);
     ASSERT_TRUE(db.CountsRowWrites());
@@ -63,7 +61,7 @@ TEST(RowWritesTest, EveryRowWrittenToEachOfManyTablesIsCountedForItsTableAlone)
         EXPECT_EQ(db.GetRowWrites(nazev(t)), cekane[std::size_t(t)]) << nazev(t).toStdString();
     // The name in any letter case; a table never written has none.
     EXPECT_EQ(db.GetRowWrites(QStringLiteral("zapisy_5")), cekane[5]);
-    EXPECT_EQ(db.GetRowWrites(QStringLiteral("STAV_SEMAFOR")), 0);
+    EXPECT_EQ(db.GetRowWrites(QStringLiteral("TEST_ROW")), 0);
 
     // A table dropped and others made give SQLite's schema new names, some of them perhaps at
     // the places of names freed: each table's writes still go to it alone.
