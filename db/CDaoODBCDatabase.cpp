@@ -22,12 +22,15 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
+#include <string>
 #include <type_traits>
 #include <unistd.h>
 
@@ -116,7 +119,14 @@ struct CDaoODBCDatabaseZapisy
                 znak = char(znak - ('a' - 'A'));
         return klic;
     }
-    static constexpr std::size_t kNejviceNazvu = 32;
+    // The first of the two slots of a name's place (Fibonacci hashing of its address).
+    static std::size_t misto(const char* tabulka)
+    {
+        constexpr int bitu = std::countr_zero(CDaoODBCDatabase::kRowWriteSlots);
+        return std::size_t(
+            (quint64(reinterpret_cast<std::uintptr_t>(tabulka)) * 0x9E3779B97F4A7C15ull) >>
+            (64 - bitu));
+    }
     static void radek(void* databaze, int, const char*, const char* tabulka, sqlite3_int64)
     {
         auto& db = *static_cast<CDaoODBCDatabase*>(databaze);
@@ -125,15 +135,21 @@ struct CDaoODBCDatabaseZapisy
             return;
         }
         // The place alone may be a freed name's again: the name itself decides.
-        for (const CDaoODBCDatabase::RowWritesOfName& znamy : db.m_rowWritesByName)
-            if (znamy.name == tabulka && std::strcmp(znamy.copy.c_str(), tabulka) == 0) {
+        const std::size_t prvni = misto(tabulka);
+        for (const std::size_t slot : {prvni, prvni ^ 1})
+            if (const CDaoODBCDatabase::RowWritesOfName& znamy = db.m_rowWritesByName[slot];
+                znamy.name == tabulka && std::strcmp(znamy.copy.c_str(), tabulka) == 0) {
                 ++*znamy.count;
                 return;
             }
-        if (db.m_rowWritesByName.size() >= kNejviceNazvu)
-            db.m_rowWritesByName.clear();
         qint64& pocet = db.m_rowWrites[klic(tabulka)];
-        db.m_rowWritesByName.push_back({tabulka, std::string(tabulka), &pocet});
+        // The name takes a slot of its place that no name holds, else the first one.
+        CDaoODBCDatabase::RowWritesOfName& novy =
+            db.m_rowWritesByName[db.m_rowWritesByName[prvni].name &&
+                                         !db.m_rowWritesByName[prvni ^ 1].name
+                                     ? prvni ^ 1
+                                     : prvni];
+        novy = {tabulka, std::string(tabulka), &pocet};
         ++pocet;
     }
 };
@@ -184,7 +200,7 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
     // The connection's update hook is the row write count's; nothing else sets one (and the
     // schema has no table without a row id, whose writes the hook would not tell).
     m_rowWrites.clear();
-    m_rowWritesByName.clear();
+    m_rowWritesByName.fill({});
     m_addedColumns.clear();
     if (auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle()))
         sqlite3_update_hook(spojeni, &CDaoODBCDatabaseZapisy::radek, this);
@@ -613,12 +629,17 @@ bool CDaoODBCDatabase::IsTable(const QString& name)
 
 sqlite3_stmt* CDaoODBCDatabase::KeptSqliteStatement(const char* text)
 {
-    auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());
-    if (!m_open || !spojeni)
+    if (!m_open)
         return nullptr;
+    // A kept statement is one of this open's desktop connection (they are finalised at Close),
+    // so one found needs no look-up of the connection, which goes through Qt's registry of
+    // connections under its lock: the connection is asked for only to prepare.
     for (const auto& [kept, statement] : m_keptStatements)
         if (kept == text || std::strcmp(kept, text) == 0)
             return statement.get();
+    auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());
+    if (!spojeni)
+        return nullptr;
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v3(spojeni, text, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) !=
         SQLITE_OK) {

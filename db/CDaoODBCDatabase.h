@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <list>
 #include <memory>
@@ -257,14 +259,17 @@ private:
     std::unordered_map<std::string, qint64> m_rowWrites;
     // The counts of the tables written lately by the name SQLite hands the hook, which stays at
     // one place while the table's schema does: a row's count is a comparison of that place and
-    // of the name kept beside it, not a key made and hashed. Emptied with m_rowWrites.
+    // of the name kept beside it, not a key made and hashed. Each place has two slots of its
+    // own, found by a hash of the place, so that a row's table is not searched for among all
+    // those written. Emptied with m_rowWrites.
     struct RowWritesOfName
     {
-        const char* name;
+        const char* name = nullptr;
         std::string copy;
-        qint64* count;
+        qint64* count = nullptr;
     };
-    std::vector<RowWritesOfName> m_rowWritesByName;
+    static constexpr std::size_t kRowWriteSlots = 64;
+    std::array<RowWritesOfName, kRowWriteSlots> m_rowWritesByName;
     std::unordered_map<QString, AddedColumn> m_addedColumns;
     friend struct CDaoODBCDatabaseZapisy;
 };

@@ -103,13 +103,18 @@ public:
     // it and kept), and takes a refusal the part carries.
     void bindValuesOf(const CDaoSqlText& part)
     {
-        // A statement of no values yet shares the part's list rather than copying each value.
-        if (m_values.isEmpty())
-            m_values = part.m_values;
-        else
-            m_values += part.m_values;
+        bindValueList(part.m_values);
         if (m_refusal.isEmpty())
             m_refusal = part.m_refusal;
+    }
+    // Binds the values of a list to the next placeholders of a text that holds them.
+    void bindValueList(const QVariantList& values)
+    {
+        // A statement of no values yet shares the list rather than copying each value.
+        if (m_values.isEmpty())
+            m_values = values;
+        else
+            m_values += values;
     }
 
     // Appends a placeholder bound to `value`; a value made for the call is taken, not copied.

@@ -227,9 +227,12 @@ std::optional<CDaoSqlText> CDaoTabulka::prikazCteni(CDaoZulpasDataZaklad& data,
     const CDaoODBCDatabase& databaze = data.GetDatabase();
     if (!hlava || databaze.GetDatabaseKind() != 1 || !databaze.IsOpen())
         return std::nullopt;
-    // Both values in a list made at once, not grown value by value, for every employee's read
+    // Both values in the data object's list of keys, not in one made for every employee's read
     // of every table.
-    return CDaoSqlText(hlava->text, hlava->id, {qlonglong(firma), qlonglong(pracovnik)});
+    QVariantList& hodnoty = data.hodnotyKlicu(2);
+    CDaoZulpasDataZaklad::ZapsatKlic(hodnoty[0], firma);
+    CDaoZulpasDataZaklad::ZapsatKlic(hodnoty[1], pracovnik);
+    return CDaoSqlText(hlava->text, hlava->id, hodnoty);
 }
 
 bool CDaoTabulka::RadkyPracovnika(CDaoZulpasDataZaklad& data, const char* sloupecPracovnika,

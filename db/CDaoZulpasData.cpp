@@ -287,17 +287,30 @@ void CDaoZulpasDataZaklad::SetFilterFirma(CDaoODBCRecordset& rs, qint32 firma) c
     rs.m_nParams = 0;
 }
 
+QVariantList& CDaoZulpasDataZaklad::hodnotyKlicu(qsizetype pocet)
+{
+    QVariantList& hodnoty =
+        m_hodnotyKlicu[std::size_t(std::clamp<qsizetype>(pocet, 1, m_hodnotyKlicu.size()) - 1)];
+    if (hodnoty.size() != pocet || !hodnoty.isDetached()) {
+        hodnoty = QVariantList();
+        hodnoty.resize(pocet);
+    }
+    return hodnoty;
+}
+
 CDaoSqlText CDaoZulpasDataZaklad::keyFilter(qint32 firma,
                                             std::initializer_list<std::pair<QString, qint32>> keys)
 {
     // The desktop kind binds the key values, so that the select of every employee has one
     // text, prepared once for the connection; the server kinds keep their composed text.
     if (GetDatabaseKind() == 1) {
-        CDaoSqlText filter(textFiltruKlicu(keys));
-        filter.reserveValues(qsizetype(keys.size()) + 1);
-        filter.bindWholeNumber(firma);
+        QVariantList& hodnoty = hodnotyKlicu(qsizetype(keys.size()) + 1);
+        ZapsatKlic(hodnoty[0], firma);
+        qsizetype misto = 0;
         for (const auto& [column, value] : keys)
-            filter.bindWholeNumber(value);
+            ZapsatKlic(hodnoty[++misto], value);
+        CDaoSqlText filter(textFiltruKlicu(keys));
+        filter.bindValueList(hodnoty);
         return filter;
     }
     CDaoSqlText filter;

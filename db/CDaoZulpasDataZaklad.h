@@ -9,7 +9,11 @@
 #include "db/CDaoZulpasSQL.h"
 #include "db/KonfiguraceTypes.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -183,6 +187,22 @@ protected:
 
     std::shared_ptr<class CDaoPripravenePrikazy> m_pripravenePrikazy;
 
+    // The list of `pocet` values a select of keys binds (the firm, the employee...), for its
+    // caller to write the numbers into with ZapsatKlic: a list kept by this object for each
+    // count and written over for each select, where a list made for every select was an
+    // allocation and a free for each employee and table. A list that a statement still holds
+    // (a copy shares it) is left to it, and the next select gets one of its own.
+    QVariantList& hodnotyKlicu(qsizetype pocet);
+    // Writes a key's whole number into a value of such a list, in place where the value holds
+    // one already (it lies in the variant itself).
+    static void ZapsatKlic(QVariant& hodnota, qlonglong cislo)
+    {
+        if (hodnota.data_ptr().type() == QMetaType::fromType<qlonglong>())
+            *static_cast<qlonglong*>(const_cast<void*>(hodnota.constData())) = cislo;
+        else
+            hodnota = QVariant(cislo);
+    }
+
 public:
     // The open firm's id, as the period state tells it; 0 when no firm is open.
     qint32 GetAktualniFirmaId() const;
@@ -216,6 +236,10 @@ public:
     UtvaryCache m_cinnosti;  // STRED_CINZAK kind 'e'
     UtvaryCache m_zakazky;   // STRED_CINZAK kind 'f'
     std::map<qint32, CAoOrganAdresa> m_organAdresy;
+
+private:
+    // See hodnotyKlicu: the lists of one to four values, the last one also for more.
+    std::array<QVariantList, 4> m_hodnotyKlicu;
 
 protected:
     // A transaction still open when the data set is closed is a fault: logged, rolled back.
