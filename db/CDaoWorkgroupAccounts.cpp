@@ -50,14 +50,21 @@ int CDaoWorkgroupAccounts::RenameUser(const QString& adminUser, const QString& a
     int result = 0;
     try {
         workgroup->BeginTrans();
-        // A name taken in any letter case wins over the old one wherever it stands.
+        // The first account of either name decides: the new name met first means there is
+        // nothing to do; the old name met first is renamed, and a new name taken further on
+        // then fails the account's creation, which refuses the rename.
         QString found;
         bool taken = false;
         for (const QString& name : workgroup->GetUsers()) {
-            if (name.toUpper() == newName.toUpper())
+            const QString upper = name.toUpper();
+            if (upper == newName.toUpper()) { // also a change of letter case only
                 taken = true;
-            else if (found.isEmpty() && name.toUpper() == oldName.toUpper())
+                break;
+            }
+            if (upper == oldName.toUpper()) {
                 found = name;
+                break;
+            }
         }
         if (taken) {
             result = 1;

@@ -257,6 +257,8 @@ TEST_F(RegdataDlgTest, AChangedAccountIsChangedInTheWorkgroupFileFirst)
         soubor.CreateUser(QStringLiteral("zulpas"), QStringLiteral("zulpas"),
                           QStringLiteral("stare"));
         soubor.AddUserToGroup(QStringLiteral("zulpas"), QStringLiteral("Users"));
+        soubor.CreateUser(QStringLiteral("dvorak"), QStringLiteral("dvorak"),
+                          QStringLiteral("jeho"));
     }
     const auto registrovat = [&](const QString& nazev, qint32 druh, const QString& uzivatel,
                                  const QString& heslo) {
@@ -291,6 +293,10 @@ TEST_F(RegdataDlgTest, AChangedAccountIsChangedInTheWorkgroupFileFirst)
     const Pripad pripady[] = {
         {QStringLiteral("PLOCHA"), QStringLiteral("zulpas"), QStringLiteral("nove"), "",
          QStringLiteral("zulpas"), QStringLiteral("nove")},
+        // Another account of the workgroup has the name: the rename is refused, the data set
+        // keeps its own account instead of naming the other one.
+        {QStringLiteral("PLOCHA"), QStringLiteral("Dvorak"), QString(), "Špatně zadané jméno",
+         QStringLiteral("zulpas"), QStringLiteral("nove")},
         {QStringLiteral("PLOCHA"), QStringLiteral("mzdy"), QString(), "", QStringLiteral("mzdy"),
          QStringLiteral("nove")},
         // The stored password is not the workgroup's: nothing changes anywhere.
@@ -321,7 +327,9 @@ TEST_F(RegdataDlgTest, AChangedAccountIsChangedInTheWorkgroupFileFirst)
         handler.errors.clear(); // the refused logon is shown in the database-error dialog too
     }
     CDaoWorkgroupFile soubor(skupina);
-    EXPECT_EQ(soubor.GetUsers(), QStringList({QStringLiteral("spravce"), QStringLiteral("mzdy")}));
+    EXPECT_EQ(soubor.GetUsers(), QStringList({QStringLiteral("spravce"), QStringLiteral("dvorak"),
+                                              QStringLiteral("mzdy")}));
+    EXPECT_TRUE(soubor.CheckPassword(QStringLiteral("dvorak"), QStringLiteral("jeho")));
     EXPECT_TRUE(soubor.GetGroupsOfUser(QStringLiteral("mzdy")).contains(QStringLiteral("Users")));
     EXPECT_TRUE(soubor.CheckPassword(QStringLiteral("mzdy"), QStringLiteral("nove")));
 }

@@ -92,10 +92,21 @@ TEST_F(WorkgroupTest, RenameKeepsGroupsAndPassword)
 
 TEST_F(WorkgroupTest, RenameCasesThatChangeNothing)
 {
-    // Taken in another letter case.
+    // Taken in another letter case by an account after the old one: the old one is met first
+    // and its new account cannot be made, so the rename is refused.
     EXPECT_EQ(sql.RenameWorkgroupUser(1, QStringLiteral("Admin"), QStringLiteral("s3cret"),
                                       QStringLiteral("Novak"), QStringLiteral("heslo1"),
                                       QStringLiteral("DVORAK")),
+              0);
+    // Taken by an account before the old one: nothing to do.
+    EXPECT_EQ(sql.RenameWorkgroupUser(1, QStringLiteral("Admin"), QStringLiteral("s3cret"),
+                                      QStringLiteral("Novak"), QStringLiteral("heslo1"),
+                                      QStringLiteral("admin")),
+              1);
+    // Only the letter case changes: not needed.
+    EXPECT_EQ(sql.RenameWorkgroupUser(1, QStringLiteral("Admin"), QStringLiteral("s3cret"),
+                                      QStringLiteral("Novak"), QStringLiteral("heslo1"),
+                                      QStringLiteral("NOVAK")),
               1);
     // No such user.
     EXPECT_EQ(sql.RenameWorkgroupUser(1, QStringLiteral("Admin"), QStringLiteral("s3cret"),
