@@ -223,10 +223,16 @@ int CBoKSlozPopis6Wiz::OnZmenaPole(int smer, CAoKontrolaPrvek& hodnota, int typ,
         slovo = **cele;
     else if (const auto* desetinne = std::get_if<double*>(&pole))
         slovo = RoundToInt(**desetinne * 100.0);
-    // An emptied hours field (-1 minutes) fits no half word: it stores no time at all.
-    if (slovo < 0 && (MaskaPole(pole) == 0x8 || MaskaPole(pole) == 0x10))
-        slovo = 0;
-    SetHodnotaPole(m_kod, MaskaPole(pole), slovo);
+    // An emptied hours field (-1 minutes) fits no half word: there it stores no time at all.
+    // A field that holds a whole slot keeps -1, "no value".
+    const quint32 maska = MaskaPole(pole);
+    if (slovo < 0 && (maska == 0x8 || maska == 0x10) && GetKontext().GetCasovyStav()) {
+        const quint32 role = GetKontext().GetSlozkyStav().GetDruhPole(Vypocet(m_kod), maska);
+        if (role == kRoleJednotkyDolni || role == kRoleJednotkyHorni || role == kRoleSazbaDolni ||
+            role == kRoleSazbaHorni)
+            slovo = 0;
+    }
+    SetHodnotaPole(m_kod, maska, slovo);
     return 0;
 }
 

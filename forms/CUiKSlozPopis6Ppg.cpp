@@ -146,7 +146,9 @@ void CUiKSlozPopis6Ppg::RegisterControls()
                          W6::kIdMesicniSazbaLK, W6::kIdPevnaCastkaLK, W6::kIdCisloDokladu}) {
         const auto pole = std::find_if(std::begin(kVychoziPole), std::end(kVychoziPole),
                                        [id](const VychoziPole& p) { return p.id == id; });
-        m_mapa.AddRule(id, pole->typ, polePodle(d, id), &W6::OnZmenaPole, false, 0, 1);
+        // The hours fields read an empty field as no value (-1 minutes) and show 0 as a time.
+        const int vymena = pole->typ == 19 ? 2 : 1;
+        m_mapa.AddRule(id, pole->typ, polePodle(d, id), &W6::OnZmenaPole, false, 0, vymena);
     }
     m_mapa.AddRule(W6::kIdVyber, 85);
     m_mapa.AddRule(W6::kIdNezadano, 85);

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -412,6 +413,47 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
     QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&znovu, 1)), Qt::LeftButton);
     ASSERT_TRUE(CBoSlozPopisZapis(znovu.GetStranky()).UlozitSlozku());
     EXPECT_EQ(sloupec(kod, "default_org").toInt(), 0);
+}
+
+// An emptied hours field stores "no value" (-1 minutes) where it holds a whole default word,
+// and no time (0) where it holds a half of one, since -1 fits no half.
+TEST_F(SlozPopisPshTest, AnEmptiedHoursDefaultIsNoValueInAWholeWordAndNoTimeInAHalf)
+{
+    const auto vymazat = [](QWidget* stranka, int id) {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(stranka, id));
+        ASSERT_NE(pole, nullptr);
+        QTest::mouseClick(pole, Qt::LeftButton);
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Delete);
+    };
+    const auto upravit = [&](quint16 kod, const std::function<void(QWidget*)>& psat) {
+        CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr,
+                               CBoFormKontext(casovyStav));
+        sheet.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        psat(&sheet.GetStranka6());
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
+        ASSERT_EQ(sheet.result(), 1);
+        ASSERT_TRUE(CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku());
+    };
+    const quint16 cele = novaSlozka(1, 0, QStringLiteral("Celé"), kMetodaCele);
+    upravit(cele, [&](QWidget* s) {
+        psatDoPole(s, CBoKSlozPopis6Wiz::kIdHodiny, QStringLiteral("7:30"));
+    });
+    ASSERT_EQ(sloupec(cele, "default_pocjed").toInt(), 450);
+    upravit(cele, [&](QWidget* s) { vymazat(s, CBoKSlozPopis6Wiz::kIdHodiny); });
+    EXPECT_EQ(sloupec(cele, "default_pocjed").toInt(), -1);
+
+    // 1:30 low and 0:30 high: 30 x 65 536 + 90 = 1 966 170; the low half emptied leaves
+    // 30 x 65 536 = 1 966 080.
+    const quint16 pulky = novaSlozka(1, 0, QStringLiteral("Půlky"), kMetodaPulky);
+    upravit(pulky, [&](QWidget* s) {
+        psatDoPole(s, CBoKSlozPopis6Wiz::kIdHodiny, QStringLiteral("1:30"));
+        psatDoPole(s, CBoKSlozPopis6Wiz::kIdNormohodiny, QStringLiteral("0:30"));
+    });
+    ASSERT_EQ(sloupec(pulky, "default_pocjed").toInt(), 1966170);
+    upravit(pulky, [&](QWidget* s) { vymazat(s, CBoKSlozPopis6Wiz::kIdHodiny); });
+    EXPECT_EQ(sloupec(pulky, "default_pocjed").toInt(), 1966080);
 }
 
 TEST_F(SlozPopisPshTest, AViewedComponentCannotBeConfirmedOnAnyPage)
