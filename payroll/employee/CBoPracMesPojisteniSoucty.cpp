@@ -108,8 +108,9 @@ void CBoPracMes::SumZdrPojisteniPomery()
     zam.hodnota = CheckedInt32(s.zamestnanec);
     zam.sazba = 0;
     zam.pocjed = CheckedInt32(s.sazba);
+    // The relations' employer premiums only decide whether the items stay: the month's 6008
+    // carries the employee's premium alone.
     CBoMzdaS& org = pojSouctyZajisti(*this, m_zarazeni, 6008);
-    org.hodnota = CheckedInt32(s.hodnota);
     org.cislo_zdroj = quint32(CheckedInt32(s.zamestnanec));
     org.cislo_zakazka = quint32(CheckedInt32(s.zamestnanec));
 }

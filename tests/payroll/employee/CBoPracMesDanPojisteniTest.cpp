@@ -515,6 +515,35 @@ TEST(CBoPracMesPojisteniStaryTest, BeforeTwoThousandEightTheMonthSumsItsRelation
     EXPECT_EQ(p6006->cislo_zdroj, 800u);
     EXPECT_EQ(p6006->cislo_zakazka, 800u);
     EXPECT_EQ(p6006->hodnota, 832); // the relations' employer premiums
+    // Health: 3025 = (451 + 270, 0, 10 018 + 6 000); the relations' employer
+    // premiums (902 + 540) only keep the items: 6008 carries no amount, only the
+    // employee's 721.
+    mesic.FindPomer(1)->AddPolozka(danPojPolozka(3025, 451));
+    mesic.FindPomer(1)->AddPolozka(danPojPolozka(6008, 902, 10018));
+    mesic.FindPomer(2)->AddPolozka(danPojPolozka(3025, 270));
+    mesic.FindPomer(2)->AddPolozka(danPojPolozka(6008, 540, 6000));
+    mesic.SumZdrPojisteniPomery();
+    const CBoMzdaS* p3025 = mesic.FindPolozka(0, 3025, 0);
+    ASSERT_NE(p3025, nullptr);
+    EXPECT_EQ(p3025->hodnota, 721);
+    EXPECT_EQ(p3025->pocjed, 16018);
+    const CBoMzdaS* p6008 = mesic.FindPolozka(0, 6008, 0);
+    ASSERT_NE(p6008, nullptr);
+    EXPECT_EQ(p6008->hodnota, 0);
+    EXPECT_EQ(p6008->cislo_zdroj, 721u);
+    EXPECT_EQ(p6008->cislo_zakazka, 721u);
+    // Only the employer's premiums left: the items stay.
+    for (const qint32 cislo : {1, 2})
+        for (CBoMzdaS& p : mesic.FindPomer(cislo)->m_vysledky)
+            if (p.kod == 3025)
+                p.hodnota = 0;
+    for (const qint32 cislo : {1, 2})
+        for (CBoMzdaS& p : mesic.FindPomer(cislo)->m_polozky)
+            if (p.kod == 6008)
+                p.sazba = 0;
+    mesic.SumZdrPojisteniPomery();
+    EXPECT_NE(mesic.FindPolozka(0, 6008, 0), nullptr);
+    EXPECT_EQ(mesic.FindPolozka(0, 6008, 0)->hodnota, 0);
     // The functions of the other years do nothing in 2007.
     mesic.FindPomer(1)->AddPolozka(danPojPolozka(3019, 100));
     mesic.SumDuchPojisteni09();
