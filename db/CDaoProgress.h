@@ -19,6 +19,8 @@ public:
     // every call. A progress that keeps no text for later makes it at once.
     virtual void SetMessageLazy(std::function<QString()> text) { SetMessage(text()); }
     virtual void SetRange(int low, int high) = 0;
+    // The size of one step of the bar; a progress that keeps no size of its own counts one.
+    virtual void SetStep(int step) { (void)step; }
     // Advances the bar one step and lets the window repaint.
     virtual void StepIt() = 0;
     virtual void BeginWaitCursor() = 0;

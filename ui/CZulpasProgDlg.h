@@ -72,7 +72,7 @@ public:
 
     // Sets the range and starts the clock of the remaining-time estimate.
     void SetRange(int low, int high) override;
-    void SetStep(int step);
+    void SetStep(int step) override;
     int GetStep() const { return m_nStep; }
     // Raises the upper bound by n (the counting pass of the two-pass runs).
     void ExtendRange(int n);

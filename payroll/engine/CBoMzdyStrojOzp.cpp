@@ -255,8 +255,11 @@ void CBoMzdyStroj::PrepocetOzp(CDaoProgress* progress, CAoObdobi od, CAoObdobi d
         progress->SetMessage(mesic.FormatNazevMesice());
         progress->StepIt();
     };
-    if (progress)
+    // One step a month: the window's own step would fill the bar after the first one.
+    if (progress) {
+        progress->SetStep(1);
         progress->SetRange(0, do_.GetRozdilMesicu(od) + 1);
+    }
     for (CAoObdobi mesic = od; !do_.IsBefore(mesic); mesic.Next()) {
         krok(mesic);
         stav.SetObdobi(mesic);

@@ -18,7 +18,12 @@ class MinulostH4Progress : public CDaoProgress
 public:
     void Create(int, const QString&) override {}
     void SetMessage(const QString& text) override { zpravy << text; }
-    void SetRange(int low, int high) override { rozsah = high - low; }
+    void SetRange(int low, int high) override
+    {
+        rozsah = high - low;
+        krokPredRozsahem = krok;
+    }
+    void SetStep(int velikost) override { krok = velikost; }
     void StepIt() override { ++kroky; }
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
@@ -26,6 +31,8 @@ public:
     QStringList zpravy;
     int rozsah = -1;
     int kroky = 0;
+    int krok = 0; // none set
+    int krokPredRozsahem = 0;
 };
 
 // Employee 7 with relation 1 since January 2008; data from January 2008, current month June
@@ -282,6 +289,9 @@ TEST_F(OzpPrepocetTest, TheStatisticsRowsAreRebuiltOverARangeAndThePeriodReturns
     EXPECT_EQ(fondy(pomer), (std::vector<std::pair<quint16, qint32>>{
                                 {903, 10560}, {904, 10080}, {905, 9120}, {906, 10560}}));
     EXPECT_EQ(progress.rozsah, 3);
+    // A step of one a month, set before the range: the bar reaches its end with the last
+    // month, whatever step the window had.
+    EXPECT_EQ(progress.krokPredRozsahem, 1);
     EXPECT_EQ(progress.kroky, 4);
     ASSERT_EQ(progress.zpravy.size(), 4);
     EXPECT_EQ(progress.zpravy.last(), CAoObdobi(6, 2009).FormatNazevMesice());
