@@ -25,6 +25,8 @@ constexpr quint8 kBonusDruhUradu = 4;
 CBoZdrojDpzvB2::CBoZdrojDpzvB2(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (m_sestavy)
+        CDBSestavyDpzv(*m_sestavy).VyprazdnitZadostBonusMR();
 }
 
 void CBoZdrojDpzvB2::AddHodnota(quint8 skupina, const CAoObdobi& obdobi, quint8 odkud, qint32 fuorg,

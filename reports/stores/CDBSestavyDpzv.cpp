@@ -8,6 +8,7 @@
 #include "common/Money.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/DaoErrorReport.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestDpzv.h"
 #include "db/recordsets/ZsestZadostBonusMR.h"
@@ -145,21 +146,10 @@ void CDBSestavyDpzv::WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& rad
     nahradit<VazbaZadostBonusMR>(radky);
 }
 
-void CDBSestavyDpzv::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic,
-                                       CAoZadostBonusMR& r) const
+namespace {
+
+void zadostBonusCist(CDaoODBCRecordset& rs, CAoZadostBonusMR& r)
 {
-    r.Init(keyDpzvM(qint16(mesic), klic.fuorg_id, klic.vyuctgr));
-    CDaoSqlText sql = m_uloziste.VyberUzivatele();
-    sql += " AND fuorg_id=";
-    sql.appendValue(klic.fuorg_id);
-    sql += " AND vyuctgr =";
-    sql.appendValue(qint32(klic.vyuctgr));
-    sql += " AND mesic   =";
-    sql.appendValue(qint32(mesic));
-    CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(SestavyDotaz(VazbaZadostBonusMR::kTabulka).Kde(sql).Text());
-    if (rs.IsEOF())
-        return;
     const std::pair<const char*, qint32*> castky[] = {
         {"zal_prep_sl", &r.zal_prep_sl}, {"zal_preplat", &r.zal_preplat},
         {"zal_prep_zc", &r.zal_prep_zc}, {"zal_prep_ms", &r.zal_prep_ms},
@@ -172,6 +162,42 @@ void CDBSestavyDpzv::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic,
         *pole = dpzvSuma(rs, sloupec);
     rs.GetFieldDatum(QStringLiteral("zal_dat_vyp"), r.zal_dat_vyp);
     rs.GetFieldDatum(QStringLiteral("sra_dat_vyp"), r.sra_dat_vyp);
+}
+
+} // namespace
+
+void CDBSestavyDpzv::ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic,
+                                       CAoZadostBonusMR& r) const
+{
+    r.Init(keyDpzvM(qint16(mesic), klic.fuorg_id, klic.vyuctgr));
+    CDaoSqlText sql = m_uloziste.VyberUzivatele();
+    sql += " AND fuorg_id=";
+    sql.appendValue(klic.fuorg_id);
+    sql += " AND vyuctgr =";
+    sql.appendValue(qint32(klic.vyuctgr));
+    sql += " AND mesic   =";
+    sql.appendValue(qint32(mesic));
+    // A failure is shown and the request's page printed with zeros: the other offices' pages
+    // stand.
+    const auto text = SestavyDotaz(VazbaZadostBonusMR::kTabulka).Kde(sql).Text();
+    CDaoODBCRecordset rs(m_uloziste.GetDatabase());
+    try {
+        rs.OpenSQL(text); // shows its own failure
+    } catch (const CDaoException&) {
+        return;
+    }
+    try {
+        if (!rs.IsEOF())
+            zadostBonusCist(rs, r);
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, text.text());
+        r.Init(keyDpzvM(qint16(mesic), klic.fuorg_id, klic.vyuctgr));
+    }
+}
+
+void CDBSestavyDpzv::VyprazdnitZadostBonusMR()
+{
+    SestavyUloziste<VazbaZadostBonusMR>(m_uloziste.GetRozsah()).Smazat(m_uloziste.Filtr());
 }
 
 namespace {

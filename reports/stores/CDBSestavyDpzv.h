@@ -72,6 +72,9 @@ public:
                          std::vector<CAoDpzvS2VetaE>& seznam) const;
     // The request row of one month, office and group; zero amounts and dates without one.
     void ReadZadostBonusMR(quint16 mesic, const keyDpzvG& klic, CAoZadostBonusMR& radek) const;
+    // Removes the report user's request rows: a run begins with none, so that a run cut short
+    // shows no earlier run's figures.
+    void VyprazdnitZadostBonusMR();
     // The months of the settlement of tax on employment income: the employees' sums (column 8
     // and the amount remitted not below 0), with the tax-office row's columns 3, 4, 5, 5a, the
     // amount remitted and the two dates laid over them.

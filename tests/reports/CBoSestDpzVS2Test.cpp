@@ -8,6 +8,7 @@
 // Column 8 = col 1 + col 4 + col 7 - col 5 = 804 (B: 1 407); section III row 1 = column 8
 // less column 6 = 804, row 2 the paid 804, row 3 their difference 0.
 
+#include "../db/DaoTestSupport.h"
 #include "DpzvTiskFixture.h"
 #include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestZadostBonus.h"
@@ -180,4 +181,32 @@ TEST_F(CBoSestDpzVS2Test, TheRequestsPrintOnePagePerOfficeAndGroup)
     EXPECT_TRUE(tr[0].contains(QStringLiteral("2009"))) << tr[0].toStdString();
     EXPECT_TRUE(tr[0].contains(QStringLiteral("na dan 1 500 Kc"))) << tr[0].toStdString();
     EXPECT_TRUE(tr[0].contains(QStringLiteral("prostredku platce 0 Kc"))) << tr[0].toStdString();
+}
+
+// A request row that cannot be read is shown as a database error and its page is printed with
+// zeros; the other office's page stands as stored.
+TEST_F(CBoSestDpzVS2Test, ARequestRowThatCannotBeReadPrintsItsPageWithZeros)
+{
+    CAoZadostBonusMR a(CDBSestavyDpzv::keyDpzvM(1003, m_uradA, 0));
+    a.zal_bonus_m = -1500;
+    a.zal_predb_m = 1000;
+    CAoZadostBonusMR b(CDBSestavyDpzv::keyDpzvM(1003, m_uradB, 1));
+    b.zal_bonus_m = -2500;
+    CDBSestavyDpzv(m_sestavy).WriteZadostBonusMR({a, b});
+    // Office A's payout date is no date at all.
+    CDaoSqlText poskodit(QStringLiteral(
+        "UPDATE [ZSEST_ZADOST_BONUSMR] SET [zal_dat_vyp] = 'x' WHERE [fuorg_id] = "));
+    poskodit.appendValue(m_uradA);
+    m_data.GetDatabase().Execute(poskodit);
+    CAoSestParam p = param();
+    p.obdobiOd = CAoObdobi(3, 2010);
+    RecordingHandler chyby;
+    CBoSestZadostBonusM m(CBoSestZadostBonusM::kDruh, &m_sestavy, p);
+    m.SetParams(p);
+    m.SetHodiny([] { return InitDatum(2010, 4, 20); });
+    ASSERT_EQ(m.PreparePages(1), 2);
+    EXPECT_EQ(chyby.errors.size(), 1);
+    const QStringList t = pdf(m, 2);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("zamestnancum 0 Kc"))) << t[0].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("zamestnancum 2 500 Kc"))) << t[1].toStdString();
 }

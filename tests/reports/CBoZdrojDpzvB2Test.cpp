@@ -10,6 +10,7 @@
 
 #include "DpzvFixture.h"
 #include "common/Datum.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,30 @@ TEST_F(CBoZdrojDpzvB2Test, TheFirstPayoutPartAloneTakesTheStateAfterIt)
     EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 0));
     // The advance payout alone takes nobody and nothing.
     spustit({kLstBonusy}, 0, 0);
+    EXPECT_TRUE(dvojiceBreznu().empty());
+}
+
+// The progress window of a run whose Cancel is pressed at its first poll.
+class ZrusenyBeh : public CBoPrubehSeZrusenim
+{
+public:
+    void Create(int, const QString&) override {}
+    void SetMessage(const QString&) override {}
+    void SetRange(int, int) override {}
+    void StepIt() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    bool CheckCancel() override { return true; }
+};
+
+// A run begins with an empty request table: one cancelled before its end leaves no rows, so
+// its requests cannot print the earlier run's figures.
+TEST_F(CBoZdrojDpzvB2Test, ARunCancelledBeforeItsEndLeavesNoEarlierRows)
+{
+    spustit({kLstBonusy});
+    ASSERT_EQ(dvojiceBreznu().size(), 2u);
+    ZrusenyBeh zruseny;
+    spustit({kLstBonusy}, 1, 1, &zruseny);
     EXPECT_TRUE(dvojiceBreznu().empty());
 }
 

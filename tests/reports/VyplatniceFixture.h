@@ -254,10 +254,12 @@ protected:
 
     // A run of the reports over every employee: `cast1` admits the employees whose month
     // carries the payout flag, `cast2` the others.
-    void spustit(const std::vector<quint16>& sestavy, qint32 cast1 = 1, qint32 cast2 = 1)
+    void spustit(const std::vector<quint16>& sestavy, qint32 cast1 = 1, qint32 cast2 = 1,
+                 CBoPrubehSeZrusenim* prubeh = nullptr)
     {
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
         beh.m_blokoveCteni = m_blokoveCteni;
+        beh.SetPrubeh(prubeh);
         for (const quint16 kod : sestavy)
             beh.AddZdroj(kod);
         beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, cast1, cast2);
