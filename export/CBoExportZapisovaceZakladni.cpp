@@ -44,11 +44,12 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
                                                                CBoExportTxtInfo& info)
 {
     std::unique_ptr<CBoExport> zapisovac = vytvorZapisovac(druh, kodLst, param, data, info);
-    // The spreadsheets and the PDF files ask before they replace a file of their name.
+    // The spreadsheets and the PDF files ask before they replace a file of their name; the
+    // health insurers' files before they remove an earlier run's read-only one.
     using D = CBoExportDruh;
     const bool seZepta = druh == D::SestPDF || druh == D::P104XLS || druh == D::RekapXLS ||
                          druh == D::PrehVyuctFinXLS || druh == D::PrehSrazXLS ||
-                         druh == D::KSezHpXLS;
+                         druh == D::KSezHpXLS || druh == D::ZmenyZP || druh == D::ZdrPoj;
     if (zapisovac && seZepta && m_otazkaPrepsat)
         zapisovac->SetOverwriteQuestion(m_otazkaPrepsat);
     return zapisovac;

@@ -11,7 +11,10 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cstring>
 #ifdef __SSE2__
@@ -28,6 +31,8 @@ constexpr quint16 kExportKamenicky = 0x0060;
 constexpr quint16 kExportVelka = 0x8000;
 // The files of an export cannot be put in their folder.
 constexpr int kExportNelzeUlozit = 43007;
+// "Soubor "%s" je jen ke čtení. Opravdu chcete tento soubor odstranit?"
+constexpr int kOtazkaJenKeCteni = 6174;
 
 // The bytes 0x80 to 0xFF of Windows-1250 in plain ASCII: letters lose their diacritics, other
 // characters become a blank.
@@ -837,7 +842,37 @@ int CBoExport::ZapisDalsiSoubor(const QString& nazev, const std::function<void()
     return vysledek;
 }
 
-int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy)
+namespace {
+
+// Removes the files below `zaklad` that are not among `zapsane`; a read-only one only when
+// `smi` agrees to the question.
+void exportOdstranitOstatni(const QString& zaklad, const QSet<QString>& zapsane,
+                            const std::function<bool(const QString&)>& smi)
+{
+    // Hidden entries are left out: a staging folder of a run that is still writing is one.
+    const QDir koren(zaklad);
+    QDirIterator soubory(zaklad, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (soubory.hasNext()) {
+        const QString cesta = QDir::cleanPath(soubory.next());
+        const QFileInfo info(cesta);
+        const QString relativni = koren.relativeFilePath(cesta);
+        if (zapsane.contains(cesta) || info.isSymLink() || relativni.startsWith(QLatin1Char('.')) ||
+            relativni.contains(QStringLiteral("/.")))
+            continue;
+        // The file's own mark, not what this process may do: an administrator may write any.
+        if (!(info.permissions() & QFileDevice::WriteOwner)) {
+            if (!smi(platform::formatPrintf(platform::tr(kOtazkaJenKeCteni), {cesta})))
+                continue;
+            QFile::setPermissions(cesta, info.permissions() | QFileDevice::WriteOwner);
+        }
+        QFile::remove(cesta);
+    }
+}
+
+} // namespace
+
+int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy,
+                            bool jenTyto)
 {
     if (IsTiskarna()) {
         for (const VystupSouboru& vystup : vystupy) {
@@ -868,6 +903,12 @@ int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSoubo
     }
     if (!pripravna.Presunout())
         return selhani();
+    if (jenTyto) {
+        QSet<QString> zapsane;
+        for (const VystupSouboru& vystup : vystupy)
+            zapsane.insert(QDir::cleanPath(QDir(zaklad).filePath(vystup.relativni)));
+        exportOdstranitOstatni(zaklad, zapsane, [this](const QString& t) { return Zeptat(t); });
+    }
     m_cesta = zaklad;
     return 1;
 }

@@ -151,10 +151,14 @@ protected:
         std::function<void()> zapis;
     };
     // A printer port gets them one after another. Files are written into a staging folder
-    // and moved in only when every one is complete, each replacing only the file of its own
-    // name below `zaklad` (nothing else there is removed); the output path is then `zaklad`.
-    // 1 when written; a failure leaves the earlier files as they were.
-    int ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy);
+    // and moved in only when every one is complete, each replacing the file of its own name
+    // below `zaklad`; the output path is then `zaklad`. With `jenTyto` `zaklad` is the
+    // export's own folder of this output: once the files are in, every other file below it
+    // (an earlier run's notice nobody must send again) is removed, a read-only one only when
+    // the overwrite question agrees; folders, links and hidden entries stay. Otherwise
+    // nothing else is removed. 1 when written; a failure leaves the earlier files as they were.
+    int ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy,
+                     bool jenTyto = false);
 
     CAoSestParam m_param;
     CDBSestavy& m_data;

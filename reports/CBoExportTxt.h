@@ -84,6 +84,9 @@ public:
     // Whether a file may be written at the path: it does not exist, or the overwrite question
     // (when one is set) says yes.
     bool SmiPrepsat(const QString& cesta) const;
+    // The clerk's yes to the question `text` through the overwrite question; no when none is
+    // set, so that nothing is removed unasked.
+    bool Zeptat(const QString& text) const { return m_otazka && m_otazka(text); }
 
     // Pads a text into a field of the width: mode 1 blanks before, 2 zeros before, 3 blanks
     // after, 4 zeros after, 5 unchanged but empty when only "0.,;:/ " is in it, 6 unchanged but

@@ -76,7 +76,7 @@ int CBoExportZdrPoj::ExportTxt(bool disketa, CDaoProgress* prubeh)
     return ZapisVystupy(QDir::cleanPath(QDir(m_info.GetFolder())
                                             .filePath(QStringLiteral("PREHLEDYZP/") +
                                                       ExportZdrPoj::Mesic(m_param.obdobiOd))),
-                        vystupy);
+                        vystupy, true);
 }
 
 void CBoExportZdrPoj::WritePrehled(std::size_t index)

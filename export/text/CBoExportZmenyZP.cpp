@@ -81,7 +81,7 @@ int CBoExportZmenyZP::ExportTxt(bool disketa, CDaoProgress* prubeh)
     return ZapisVystupy(QDir::cleanPath(QDir(m_info.GetFolder())
                                             .filePath(QStringLiteral("HLASENIZP/") +
                                                       ExportZdrPoj::Mesic(m_param.obdobiOd))),
-                        vystupy);
+                        vystupy, true);
 }
 
 void CBoExportZmenyZP::WriteSkupina(qint32 pojistovna, qint16 mesic)

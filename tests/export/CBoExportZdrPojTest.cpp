@@ -73,10 +73,10 @@ TEST_F(CBoExportZdrPojTest, EachInsurerGetsItsOneRecordInItsFolder)
               QByteArray("0012345603211200903000010000015000000000202508042009         \r\n"));
 }
 
-// The month's folder holds other files, also of names like an overview's (another workplace,
-// another symbol, in another folder): the run replaces its own files of the names it writes and
-// nothing else.
-TEST_F(CBoExportZdrPojTest, AnotherRunReplacesItsOwnFilesAndLeavesEveryOther)
+// The month's folder is the overviews' own: a run replaces its files and removes every other
+// file below it (an earlier overview of an insurer paid nothing now is not sent again); hidden
+// entries and the other months' folders stay.
+TEST_F(CBoExportZdrPojTest, AnotherRunLeavesOnlyItsOwnFilesInTheMonthsFolder)
 {
     radky();
     const QString vzp = slozka("111", "VZP", "Praha", m_vzp);
@@ -86,11 +86,22 @@ TEST_F(CBoExportZdrPojTest, AnotherRunReplacesItsOwnFilesAndLeavesEveryOther)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("earlier run\r\n");
     f.close();
-    const CiziSoubory cizi(mesic(), {QStringLiteral("00001234.04"), vzp + "/00009999.03",
-                                     vzp + "/00001234.03.txt", vzp + "/kopie/00001234.03",
-                                     QStringLiteral("333-OZP-Praha(77)/00005555.03")});
+    const CiziSoubory ostatni(mesic(), {QStringLiteral("00001234.04"), vzp + "/00009999.03",
+                                        QStringLiteral("333-OZP-Praha(77)/00005555.03")});
+    const CiziSoubory skryte(QDir(mesic()).filePath(QStringLiteral(".zulpas-beh")), {});
+    const CiziSoubory jinyMesic(
+        QDir(m_slozka.path()).filePath(QStringLiteral("PREHLEDYZP/2009-02")),
+        {QStringLiteral("00001234.03")});
+    // Read-only, and no question to ask: it stays.
+    jenKeCteni(QDir(mesic()).filePath(vzp + "/zamceny.03"), "ne");
     ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
-    EXPECT_EQ(cizi.Zmenene(), QStringList());
+    EXPECT_EQ(skryte.Zmenene(), QStringList());
+    EXPECT_EQ(jinyMesic.Zmenene(), QStringList());
+    const QStringList zustalo = soubory(mesic());
+    EXPECT_FALSE(zustalo.contains(QStringLiteral("00001234.04")));
+    EXPECT_FALSE(zustalo.contains(vzp + "/00009999.03"));
+    EXPECT_FALSE(zustalo.contains(QStringLiteral("333-OZP-Praha(77)/00005555.03")));
+    EXPECT_TRUE(zustalo.contains(vzp + "/zamceny.03"));
     EXPECT_EQ(prehled("111", "VZP", "Praha", m_vzp, "00001234.03"),
               QByteArray("0012345603111200903000020000030001000000405208042009         \r\n"));
 }

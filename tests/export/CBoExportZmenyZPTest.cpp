@@ -117,27 +117,41 @@ TEST_F(CBoExportZmenyZPTest, EachInsurerAndMonthGetsAFixedWidthFileInItsFolder)
                       QStringLiteral("Ostrava").leftJustified(30) + QStringLiteral("70030\r\n")));
 }
 
-TEST_F(CBoExportZmenyZPTest, AnotherRunReplacesOnlyTheFilesOfTheseNotices)
+// Another run leaves in the month's folder only the notices it writes: an earlier run's notice
+// of an insurer without a change now cannot be sent again, nor can anything else below the
+// folder. A read-only file goes only when the clerk agrees; hidden entries (a run still
+// writing) and what lies outside the month's folder stay.
+TEST_F(CBoExportZmenyZPTest, AnotherRunLeavesOnlyItsOwnNoticesInTheMonthsFolder)
 {
     zmeny();
     ASSERT_EQ(exportovat(), 1);
     const QString vzp = slozka("111", "VZP", "Praha", m_vzp);
     const QString zpmv = slozka("211", "ZPMV", "Brno", m_zpmv);
-    // Somebody else's files in the month's folder, also of names like a notice's.
-    const CiziSoubory cizi(mesic(), {QStringLiteral("00001234.04"), vzp + "/00009999.03",
-                                     vzp + "/MINULOST-2009-02/00001234.03",
-                                     vzp + "/00001234.03.bak", vzp + "/kopie/00001234.03"});
+    ASSERT_TRUE(QFile::exists(QDir(mesic()).filePath(zpmv + "/00000000.03")));
+    const CiziSoubory jinyMesic(QDir(m_slozka.path()).filePath(QStringLiteral("HLASENIZP/2009-02")),
+                                {QStringLiteral("00001234.03")});
+    const CiziSoubory skryte(QDir(mesic()).filePath(QStringLiteral(".zulpas-beh")), {});
+    const CiziSoubory ostatni(mesic(), {QStringLiteral("00001234.04"), vzp + "/kopie/00001234.03"});
+    jenKeCteni(QDir(mesic()).filePath(vzp + "/stary.03"), "ano");
+    jenKeCteni(QDir(mesic()).filePath(vzp + "/zamceny.03"), "ne");
+    QStringList otazky;
+    m_otazka = [&otazky](const QString& otazka) {
+        otazky << otazka;
+        return otazka.contains(QStringLiteral("stary.03"));
+    };
     CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP(
         m_vzp, "1P", "7551011234", "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
         COleDateTime(2009, 3, 5, 0, 0, 0))});
     ASSERT_EQ(exportovat(), 1);
-    EXPECT_EQ(cizi.Zmenene(), QStringList());
-    // The notice of the name this run writes is replaced; the first run's files of names this
-    // run does not write are left too, as nothing tells them apart from somebody else's.
+    EXPECT_EQ(soubory(mesic()), QStringList({QStringLiteral(".zulpas-beh/cizi/vnoreny/dopis.txt"),
+                                             QStringLiteral(".zulpas-beh/poznamky.txt"),
+                                             vzp + "/00001234.03", vzp + "/zamceny.03"}));
+    ASSERT_EQ(otazky.size(), 2);
+    EXPECT_TRUE(otazky[0].contains(QStringLiteral("je jen ke čtení"))) << otazky[0].toStdString();
+    EXPECT_EQ(skryte.Zmenene(), QStringList());
+    EXPECT_EQ(jinyMesic.Zmenene(), QStringList());
     EXPECT_EQ(readFile(QDir(mesic()).filePath(vzp + "/00001234.03")).left(11), "P7551011234");
     EXPECT_EQ(readFile(QDir(mesic()).filePath(vzp + "/00001234.03")).count('\n'), 1);
-    EXPECT_TRUE(QFile::exists(QDir(mesic()).filePath(vzp + "/MINULOST-2009-01/00001234.03")));
-    EXPECT_TRUE(QFile::exists(QDir(mesic()).filePath(zpmv + "/00000000.03")));
 }
 
 TEST_F(CBoExportZmenyZPTest, ABirthNumberThatDoesNotFitStopsTheExportAndLeavesTheOldFiles)

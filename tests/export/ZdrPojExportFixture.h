@@ -13,7 +13,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <functional>
 
 // A row of the health-insurance overview as its run writes it.
 inline CAoZdravRadek radekZdravPojisteni(qint32 pracovnik, qint32 pojistovna, quint8 koef,
@@ -98,6 +101,8 @@ protected:
     {
         m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        if (m_otazka)
+            zapisovace.SetOtazkaPrepsat(m_otazka);
         const std::unique_ptr<CBoExport> zapisovac =
             zapisovace.Vytvor(druh, kodLst, param, m_sestavy, info);
         EXPECT_TRUE(zapisovac);
@@ -110,7 +115,20 @@ protected:
         return vysledek;
     }
 
+    // A file that the owner may only read, holding `obsah`.
+    static void jenKeCteni(const QString& cesta, const QByteArray& obsah)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(cesta).absolutePath()));
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        f.close();
+        ASSERT_TRUE(QFile::setPermissions(cesta, QFileDevice::ReadOwner));
+    }
+
     TempFolder m_slozka;
+    // The clerk's answer to the writer's questions (none: no question is asked).
+    std::function<bool(const QString&)> m_otazka;
     QString m_soubor;
     QString m_cesta;
     QString m_chyba;
