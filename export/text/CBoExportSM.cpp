@@ -546,7 +546,9 @@ int CBoExportSM::BuildOpis(QStringList& radky, int& sirka)
         const int sirkaOp = casti.value(3).toInt();
         const QString& zarovnaniPole = casti.at(4);
         const QString& text = casti.at(5);
-        if (sirkaOp == 0)
+        // A header or summary field of width 0 is not printed; an item column of width 0 is,
+        // taking only the gap.
+        if (sirkaOp == 0 && skupina != 2)
             continue;
         switch (skupina) {
         case 1:

@@ -44,7 +44,7 @@ TEST_F(CBoSestOpisSMTest, HeaderTransfersAndSummaryEachBeginAPageOfTheirOwn)
     medium(3);
     // Header: the medium's name and the row count, the widest 12 characters; items: the
     // record number (3, right), the payee account (20, left), the amount (12, right) and the
-    // variable symbol, which the transcript leaves out; footer: the medium's total.
+    // variable symbol of width 0, which takes only the gap; footer: the medium's total.
     pole(1, 1, 2, 0, 0, 1, {}, QStringLiteral("Médium"), 10);
     pole(1, 2, 11, 0, 0, 2, {}, QStringLiteral("Počet"), 12);
     pole(2, 1, 51, opisVpravo, 0, 2, {}, QStringLiteral("Č."), 3);
@@ -74,6 +74,8 @@ TEST_F(CBoSestOpisSMTest, HeaderTransfersAndSummaryEachBeginAPageOfTheirOwn)
     EXPECT_EQ(textNa(p2, -2, 370, -200), QStringLiteral("150000"));
     EXPECT_EQ(textNa(p2, -1, 40, -250), QStringLiteral("2000145399"));
     EXPECT_EQ(textNa(p2, -2, 370, -250), QStringLiteral("31000"));
+    // The variable symbol's caption one gap after the amount, at 370 + 10 = 380.
+    EXPECT_EQ(textNa(p2, -1, 380, -150), QStringLiteral("VS"));
     // Page 3: the summary from line 3; 1 500 + 310 crowns = 181 000 hundredths.
     const auto& p3 = strana(*s, 3);
     EXPECT_EQ(textNa(p3, -1, 0, -50), QStringLiteral("OTISK SBĚRNÉHO MÉDIA - Sumární věta"));
@@ -83,7 +85,7 @@ TEST_F(CBoSestOpisSMTest, HeaderTransfersAndSummaryEachBeginAPageOfTheirOwn)
     const QStringList pdf = dukaz::PdfStrany(*s, 3);
     for (const char* text : {"OTISK SBĚRNÉHO MÉDIA - Běžná", "Účet", "19-2000145399", "150000"})
         EXPECT_TRUE(pdf[1].contains(dukaz::bez(text))) << text << "\n" << pdf[1].toStdString();
-    EXPECT_FALSE(pdf[1].contains(QStringLiteral("VS")));
+    EXPECT_TRUE(pdf[1].contains(QStringLiteral("VS"))) << pdf[1].toStdString();
     // Nothing was written and the counter stayed.
     EXPECT_TRUE(soubory().isEmpty());
     EXPECT_EQ(ulozene().soubor_next, 3);
