@@ -181,13 +181,22 @@ void CBoMzdyStroj::GetPraxeKonecRoku(quint16 rok, const COleDateTime& datum, qui
     const COleDateTime konec = GetKonecPomeru();
     const COleDateTime koncovy =
         praxePlatny(konec) && konec.GetYear() <= rok ? konec : InitDatum(rok, 12, 31);
-    // Practice counted to no date has nothing to carry from: the caller falls back to what it
-    // keeps beside it.
-    if (!praxePlatny(datum) || !(koncovy > datum))
+    // Practice counted to no date lies before every date: all the employment up to the end
+    // date is carried, from the day before the earliest start on.
+    COleDateTime od = datum;
+    if (!praxePlatny(datum)) {
+        for (const CAoPracPomerS& p : m_pomery)
+            if (praxePlatny(p.praczac) && (!praxePlatny(od) || p.praczac < od))
+                od = p.praczac;
+        if (!praxePlatny(od))
+            return;
+        od = PlusDny(od, -1);
+    }
+    if (!(koncovy > od))
         return;
     int r = 0;
     int d = 0;
-    PrenesPraxi(datum, roky, dny, koncovy, r, d);
+    PrenesPraxi(od, roky, dny, koncovy, r, d);
     datumDo = koncovy;
     rokyDo = quint8(r);
     dnyDo = qint16(d);

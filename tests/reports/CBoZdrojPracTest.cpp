@@ -111,8 +111,12 @@ TEST_F(CBoZdrojPracTest, TheEmployeesBlockOfTheYearReplacesThePreviousRun)
     EXPECT_EQ(jiny.osobni_cislo, QStringLiteral("x"));
 }
 
-// Without a date of the credited service the block shows the second set as it is stored.
-TEST_F(CBoZdrojPracTest, TheSecondSetStandsWhenTheFirstHasNoDate)
+// Credited service counted to no date lies before all of the employment, which is carried
+// whole: 12 years and 40 days plus 1 January 2005 to 31 December 2010, 2 191 days (2008 has
+// 366); the 2 231 days lose the years 2010, 2009, 2008, 2007, 2006 and 2005 (365, 365, 366,
+// 365, 365, 365 days) and keep 40: 18 years and 40 days to 31 December 2010, not the second
+// set as it is stored.
+TEST_F(CBoZdrojPracTest, ServiceCountedToNoDateCarriesTheWholeEmployment)
 {
     CAoMlPracovnikRadek r;
     ASSERT_NO_FATAL_FAILURE(blokPoZmene(
@@ -123,8 +127,8 @@ TEST_F(CBoZdrojPracTest, TheSecondSetStandsWhenTheFirstHasNoDate)
             p.zap_puv_dnu = 10;
         },
         r));
-    EXPECT_EQ(r.zapocet_roku, FormatRokyDny(5, 10));
-    EXPECT_EQ(r.zapocet_datum, InitDatum(2008, 6, 30));
+    EXPECT_EQ(r.zapocet_roku, FormatRokyDny(18, 40));
+    EXPECT_EQ(r.zapocet_datum, InitDatum(2010, 12, 31));
 }
 
 // Service counted to a date after the report year's end is not carried back: the end of the

@@ -97,6 +97,11 @@ TEST(MzdyStrojPraxeTest, PracticeIsCarriedToTheEndOfTheYearsEmployment)
     EXPECT_EQ(datum, InitDatum(2009, 12, 31));
     EXPECT_EQ(roky, 3);
     EXPECT_EQ(dny, 41);
+    // Counted to no date: the same 306 days, the whole employment from its start.
+    stroj.GetPraxeKonecRoku(2009, InitDatumNull(), 2, 100, datum, roky, dny);
+    EXPECT_EQ(datum, InitDatum(2009, 12, 31));
+    EXPECT_EQ(roky, 3);
+    EXPECT_EQ(dny, 41);
 
     // Ended on 15 June 2008, before the year: its end is not after the date counted to.
     stroj.m_pomery.front().prackon = InitDatum(2008, 6, 15);
