@@ -358,8 +358,7 @@ std::span<const CBoUzivNavesti::RadekCasu> CBoUzivNavesti::GetRadkyCasu()
              }},
             {12034,
              [](S& s) {
-                 return s.Cislo(
-                     IsKodZacatek(s.mes, s.n.GetKontext().GetObdobi(), 2406, 2, 0) ? 1 : 0);
+                 return s.Cislo(IsOcrZacatek(2, 0, s.stroj, s.pos, s.n.m_mesicFlag) ? 1 : 0);
              }},
             {12035, [](S& s) { return s.Cislo(s.SumaNepritomnosti(IsNahrazovanaNepritomnost)); }},
             {12036, [](S& s) { return s.Cislo(s.SumaNepritomnosti(IsVypocetKcMinNe)); }},

@@ -14,6 +14,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/variables/HodnotaSlozkyPomeru.h"
+#include "reports/variables/NepritomnostiPomeru.h"
 #include "reports/variables/SlozkaValue.h"
 
 #include <array>
@@ -164,16 +165,14 @@ CBoZdrojPrehlSocp::Davky CBoZdrojPrehlSocp::sbiratDavky(CBoMzdyStroj::PomerPos p
     d.nemocKc += SumaCastekNepritomnosti(mes->m_neprit, 2400, 2405, false);
     d.osetrovaniDny =
         static_cast<qint16>((SumaDnuNepritomnosti(mes->m_neprit, 2406, 2406) >> 1) & 0x7FFF);
-    d.materstviKc = SumaCastekNepritomnosti(mes->m_neprit, 2450, 2450, false);
+    d.materstviKc = GetCastkaKodu(mes->m_neprit, 2450, 2, 0);
     const CAoObdobi srpen09(8, 2009);
     const CAoObdobi prosinec10(12, 2010);
     bool materska = false;
-    if (!m_obdobi.IsBefore(srpen09) && !m_obdobi.IsAfter(prosinec10)) {
-        for (const CBoNeprS& n : mes->m_neprit)
-            materska = materska || (n.kod == 2450 && n.GetOdkud() == 0);
-    } else {
-        materska = MaNovouDavku2450(*mes);
-    }
+    if (!m_obdobi.IsBefore(srpen09) && !m_obdobi.IsAfter(prosinec10))
+        materska = HasKodNepritomnosti(mes->m_neprit, 2450, 0, 0);
+    else
+        materska = IsKodZacatek(*mes, m_obdobi, 2450, 0, 0);
     d.materstviN = materska ? 1 : 0;
     return d;
 }

@@ -14,6 +14,7 @@
 #include "payroll/core/ZakonneHodnoty.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/variables/HodnotaSlozkyPomeru.h"
+#include "reports/variables/NepritomnostiPomeru.h"
 #include "reports/variables/SlozkaValue.h"
 
 #include <map>
@@ -306,11 +307,11 @@ void CBoZdrojSocPoj::writePomer(CBoMzdyStroj::PomerPos pos, const Pojistne& p, b
         radek.nemoc_dny = socDny(SumaDnuNepritomnosti(ucastPomer->m_neprit, 2400, 2405) / 2);
         radek.osetrovani_dny = socDny(static_cast<qint32>(
             static_cast<quint16>(SumaDnuNepritomnosti(ucastPomer->m_neprit, 2406, 2406)) / 2));
-        radek.materstvi_n = MaNovouDavku2450(*ucastPomer) ? 1 : 0;
+        radek.materstvi_n = IsMaterskaZacatek(0, 0, stroj, pos, m_ucast != 0) ? 1 : 0;
     }
     if (mes) {
         radek.nemoc_kc += SumaCastekNepritomnosti(mes->m_neprit, 2400, 2405, false);
-        radek.materstvi_kc = SumaCastekNepritomnosti(mes->m_neprit, 2450, 2450, false);
+        radek.materstvi_kc = GetCastkaMaterske(2, 0, stroj, pos, m_hodnoty != 0);
         UpdateKodyDavek(mes->m_mzdy, m_kodE, m_kodF);
     }
     radek.davka_e_kod = static_cast<qint16>(m_kodE);

@@ -150,20 +150,6 @@ qint32 SumaCastekNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, qu
     return suma;
 }
 
-bool MaNovouDavku2450(const CBoPomerMes& mes)
-{
-    const bool navazuje = mes.m_pNavazNepr && mes.m_pNavazNepr->kod == 2450;
-    for (const CBoNeprS& n : mes.m_neprit) {
-        if (n.kod != 2450 || n.GetOdkud() != 0)
-            continue;
-        if (n.zacatek.GetStatus() == COleDateTime::valid && n.zacatek.GetDay() != 1)
-            return true;
-        if (!navazuje)
-            return true;
-    }
-    return false;
-}
-
 qint32 SumaDavekMetod(const CBoPomerMes& mes, const CBoSlozkyStav& slozky)
 {
     const auto davka = [&slozky](quint16 kod) {

@@ -52,10 +52,6 @@ qint32 SumaDnuNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint
 // The amounts of the absence items of the codes, of any origin or only the month's own.
 qint32 SumaCastekNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_,
                                bool jenVlastni);
-// Whether the maternity benefit of the month is a new one: an own item 2450 that begins on
-// another day than the first, or one that does not carry on the continued absence of the
-// previous month.
-bool MaNovouDavku2450(const CBoPomerMes& mes);
 // The amounts of the benefits paid by the insurance (calculation methods 29, 61 and 62) among
 // the month's absence items and its group-2 wage items, of any origin.
 qint32 SumaDavekMetod(const CBoPomerMes& mes, const CBoSlozkyStav& slozky);

@@ -147,12 +147,10 @@ qint32 GetDnyNepritomnostiOdDo(const std::list<CBoNeprS>& neprit, const CAoObdob
 bool JeKodDruhuPN(DruhPN druh, quint16 kod)
 {
     // The codes of each kind, among 2300-2304 and 2400-2404 (by the last digit).
-    constexpr bool kKody[][5] = {{true, true, true, true, true},
-                                 {true, false, false, false, true},
-                                 {false, false, false, false, true},
-                                 {false, false, true, false, false},
-                                 {false, false, true, false, false},
-                                 {false, true, false, true, false}};
+    constexpr bool kKody[][5] = {
+        {true, true, true, true, true},     {true, false, false, false, true},
+        {false, false, false, false, true}, {false, false, true, false, false},
+        {false, false, true, false, false}, {false, true, false, true, false}};
     if (!((kod >= 2300 && kod <= 2304) || (kod >= 2400 && kod <= 2404)))
         return false;
     return kKody[std::size_t(druh)][kod % 100];
@@ -310,6 +308,45 @@ bool IsOcrZacatek(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::
     const CBoPomerMes* mes = nepritPomerMes(stroj, pos, mesicFlag);
     const CBoMesicKontext* kontext = stroj.FindKontext();
     return mes && kontext && IsKodZacatek(*mes, kontext->GetObdobi(), 2406, rezim, druh);
+}
+
+bool IsMaterskaZacatek(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
+                       bool mesicFlag)
+{
+    const CAoObdobi* obdobi = nullptr;
+    if (!nepritSeznam(stroj, pos, mesicFlag, &obdobi))
+        return false;
+    const CBoPomerMes* mes = nepritPomerMes(stroj, pos, mesicFlag);
+    return mes && IsKodZacatek(*mes, *obdobi, kMaterska, rezim, druh);
+}
+
+qint32 GetDnyNemocMesic(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi,
+                        const CBoSlozkyStav& slozky, const CAoPracPomerS& pomer,
+                        bool zacatekNemocenske)
+{
+    const qint32 dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    if (!zacatekNemocenske)
+        return GetDnyNepritomnostiMaska(neprit, obdobi, slozky, 0x20, 0, 0, pomer.prackon) >= 1
+                   ? dnu
+                   : 0;
+    if (!nepritVMesici(pomer.praczac, obdobi))
+        return dnu;
+    // The month alone is compared: a start of insurance in the same month of another year
+    // counts as this one.
+    const COleDateTime& nemocenske = pomer.nempzac;
+    if (nemocenske.GetStatus() != COleDateTime::valid || nemocenske.GetMonth() != obdobi.GetMesic())
+        return 0;
+    return dnu - nemocenske.GetDay() + 1;
+}
+
+qint32 GetDnyNemocMesic(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool zacatekNemocenske)
+{
+    const CAoObdobi* obdobi = nullptr;
+    const std::list<CBoNeprS>* neprit = nepritSeznam(stroj, pos, true, &obdobi);
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    if (!neprit || !kontext)
+        return 0;
+    return GetDnyNemocMesic(*neprit, *obdobi, kontext->GetSlozkyStav(), *pos, zacatekNemocenske);
 }
 
 bool IsParKoduNemoci(const CBoSlozkyStav& slozky, quint16 a, quint16 b)

@@ -10,6 +10,7 @@
 #include <list>
 
 class CAoObdobi;
+class CAoPracPomerS;
 class CBoNeprS;
 class CBoPomerMes;
 class CBoSlozkyStav;
@@ -77,6 +78,17 @@ bool IsKodZacatek(const CBoPomerMes& mes, const CAoObdobi& obdobi, quint16 kod, 
                   quint8 druh);
 bool IsOcrZacatek(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
                   bool mesicFlag);
+// The same for the maternity benefit (2450), in the month of the relation month chosen.
+bool IsMaterskaZacatek(quint8 rezim, quint8 druh, CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos,
+                       bool mesicFlag);
+// The days of the month counted for sickness insurance: without `zacatekNemocenske` the whole
+// month when an own item of summation-mask bit 0x20 begins in it, else none; with it the days
+// from the start of sickness insurance when the relation begins in the month (none when that
+// start lies in another month), else the whole month.
+qint32 GetDnyNemocMesic(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi,
+                        const CBoSlozkyStav& slozky, const CAoPracPomerS& pomer,
+                        bool zacatekNemocenske);
+qint32 GetDnyNemocMesic(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool zacatekNemocenske);
 // Whether two sickness codes continue one another: within 2300-2305, within 2400-2405, 2350
 // and 2450 each only with itself, two military-service components (methods 68, 69).
 bool IsParKoduNemoci(const CBoSlozkyStav& slozky, quint16 a, quint16 b);

@@ -1,6 +1,7 @@
 #include "reports/variables/NepritomnostiPomeru.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/base/CAoPopisSlozka.h"
@@ -108,5 +109,46 @@ TEST_F(NepritomnostiPomeruTest, DaysOfIncapacityByKind)
     for (const auto& c : pripady) {
         SCOPED_TRACE(int(c.druh));
         EXPECT_EQ(GetDnyPN(seznam, m_duben, c.druh), c.dny);
+    }
+}
+
+// The days of April 2009 (30) counted for sickness insurance.
+TEST_F(NepritomnostiPomeruTest, DaysOfTheMonthCountedForSicknessInsurance)
+{
+    const std::list<CBoNeprS> nemoc{neprit(2300, InitDatum(2009, 4, 10), InitDatum(2009, 4, 20))};
+    const std::list<CBoNeprS> minula{
+        neprit(2300, InitDatum(2009, 3, 25), InitDatum(2009, 3, 31), 1)};
+    const std::list<CBoNeprS> jina{neprit(2100, InitDatum(2009, 4, 2), InitDatum(2009, 4, 3))};
+    CAoPracPomerS odLoni(1);
+    odLoni.praczac = InitDatum(2008, 6, 1);
+    const auto odDubna = [](const COleDateTime& nemocenske) {
+        CAoPracPomerS p(2);
+        p.praczac = InitDatum(2009, 4, 6);
+        p.nempzac = nemocenske;
+        return p;
+    };
+    const struct
+    {
+        const std::list<CBoNeprS>& seznam;
+        CAoPracPomerS pomer;
+        bool zacatek;
+        qint32 dny;
+    } pripady[] = {
+        // Without the option: an own sickness item beginning in April gives the whole month;
+        // last month's item or another kind of absence none.
+        {nemoc, odLoni, false, 30},
+        {minula, odLoni, false, 0},
+        {jina, odLoni, false, 0},
+        // With it: a relation from before April has the whole month; one begun in April counts
+        // from its start of sickness insurance on the 10th, 30 - 10 + 1 = 21 days; a start in
+        // another month or none gives nothing.
+        {jina, odLoni, true, 30},
+        {jina, odDubna(InitDatum(2009, 4, 10)), true, 21},
+        {jina, odDubna(InitDatum(2009, 5, 1)), true, 0},
+        {jina, odDubna(InitDatumNull()), true, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.pomer.cislo_pp << " " << p.zacatek << " " << p.dny);
+        EXPECT_EQ(GetDnyNemocMesic(p.seznam, m_duben, m_slozky, p.pomer, p.zacatek), p.dny);
     }
 }
