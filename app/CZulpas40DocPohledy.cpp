@@ -63,6 +63,7 @@
 #include "views/CUiPopisSlView.h"
 #include "views/CUiPracNepView.h"
 #include "views/CUiPreplatView.h"
+#include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
 #include "views/CUiSeznUkaView.h"
@@ -921,6 +922,8 @@ void CZulpas40Doc::RegisterViews()
     // The pay slip inserts an item by its code, previews and prints itself, and fills the
     // employee documents.
     RegisterToolbar(44135, {44023, 0, 57609, 57607, 0, 44473});
+    // The average-earnings list chooses the span of its summary column from its bar.
+    RegisterToolbar(CUiPrumVydView::kView, {CUiPrumVydView::kCmdSumarni});
     // The fixed-grid pay slip previews and prints itself.
     RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
@@ -1142,6 +1145,12 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
             zobrazit.polozky.append({s.prvniSloupec + poradi,
                                      CZulpasSeznamyVolby::GetTextSloupce(poradi), false, podmenu});
     }
+    // The groups and the span of the average-earnings list.
+    const QString prumery = platform::tr(4581);
+    for (const int prikazPrumeru : CUiPrumVydView::kPrikazyZobrazeni)
+        zobrazit.polozky.append({prikazPrumeru,
+                                 prikazPrumeru ? platform::tr(prikazPrumeru) : QString(), false,
+                                 prumery});
     // The pay slip's face on the screen.
     zobrazit.polozky.append(oddelovac);
     for (int i = 0; i < CZulpasVyplListFont::kPocetPrikazu; ++i) {

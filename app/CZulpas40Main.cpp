@@ -104,6 +104,8 @@ constexpr int kMainPrikazyPohledu[] = {
     44304, 44306, 44307, 44483, 44359, 44360, 44361,
     // The record sheets' creation.
     44369,
+    // The span of the average-earnings list's summary column.
+    CUiPrumVydView::kCmdSumarni,
     // The analysis of inactive employees.
     44477, 44478, 44479, 44480, 44519, 57609, 57607, CZulpas40Doc::kPrikazTiskDokumentu,
     CUiKSkupinySlView::kCmdKategorie, CUiKSkupinySlView::kCmdSkupinaHromadne,
@@ -390,6 +392,16 @@ void CZulpas40Main::buildToolBars()
             if (QAction* akce = m_akce.value(prikaz))
                 nabidka->addAction(akce);
     }
+    // The average-earnings list's bar offers the spans of its summary column under one
+    // drop-down.
+    if (QAction* sumarni = m_akce.value(CUiPrumVydView::kCmdSumarni); sumarni && !sumarni->menu()) {
+        auto* nabidka = new QMenu(this);
+        sumarni->setMenu(nabidka);
+        for (const int prikaz : CUiPrumVydView::kPrikazyRozpeti)
+            if (QAction* akce = m_akce.value(prikaz))
+                nabidka->addAction(akce);
+        connect(nabidka, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+    }
     // The employee documents the user has defined, offered under their tool command.
     if (QAction* dokumenty = m_akce.value(CZulpas40Doc::kPrikazTiskDokumentu)) {
         auto* nabidka = new QMenu(this);
@@ -605,6 +617,9 @@ void CZulpas40Main::UpdateCommandStates()
             it.value()->setCheckable(znacka.has_value());
         if (znacka && it.value()->isCheckable())
             it.value()->setChecked(*znacka);
+        else if (const auto* prumery = dynamic_cast<const CUiPrumVydView*>(m_view.data());
+                 prumery && CUiPrumVydView::IsPrikazZobrazeni(it.key()))
+            it.value()->setChecked(prumery->IsCommandChecked(it.key()));
         else if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
             it.value()->setChecked(sestavy->IsCommandChecked(it.key()));
         else if (it.value()->isCheckable())
@@ -888,11 +903,6 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
     }
     if (auto* neprit = dynamic_cast<CUiPracNepView*>(m_view.data());
         neprit && neprit->OnCommand(prikaz)) {
-        UpdateCommandStates();
-        return true;
-    }
-    if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data());
-        prumery && prumery->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }
