@@ -1063,6 +1063,11 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky.insert(3, prikaz(kPrikazNovyPomer, "Nový pr&acovní poměr"));
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
                                  << prikaz(44282, "Zr&ušení prac. poměru");
+    // A new wage-component definition of a chosen kind, offered while a component list is shown.
+    const QString noveSlozky = QStringLiteral("Nové složky");
+    menu[kMenuKonfigurace].polozky << oddelovac;
+    for (int nova = CUiPopisSlView::kPrvniNova; nova <= CUiPopisSlView::kPosledniNova; ++nova)
+        menu[kMenuKonfigurace].polozky.append({nova, platform::tr(nova), false, noveSlozky});
     menu[kMenuCiselniky].polozky << oddelovac << prikaz(44242, "Platby - útvary")
                                  << prikaz(44250, "&Import dat ze souboru")
                                  << prikaz(44251, "&Import dat z dávky")

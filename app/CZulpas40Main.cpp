@@ -21,7 +21,6 @@
 #include "views/CUiKUsestavaFrm.h"
 #include "views/CUiPolFiltrView.h"
 #include "views/CUiPomerKonecDlg.h"
-#include "views/CUiPopisSlView.h"
 #include "views/CUiPracNepView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
@@ -919,11 +918,6 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
     }
     if (auto* skupiny = dynamic_cast<CUiKSkupinySlView*>(m_view.data());
         skupiny && skupiny->OnCommand(prikaz)) {
-        UpdateCommandStates();
-        return true;
-    }
-    if (auto* slozky = dynamic_cast<CUiPopisSlView*>(m_view.data());
-        slozky && slozky->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

@@ -11,6 +11,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "forms/CBoKSlozPopis1Wiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKMzdaDlg.h"
@@ -18,6 +19,7 @@
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
+#include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
@@ -690,6 +692,45 @@ TEST_F(MesicniZadaniTest, TheAverageEarningsListChangesItsGroupsAndSpanFromItsMe
     ASSERT_NO_FATAL_FAILURE(zMenu(CUiPrumVydView::kView));
     ASSERT_NE(seznam(), nullptr);
     EXPECT_EQ(seznam()->headerItem()->text(2), QStringLiteral("Čtvrtletí"));
+}
+
+// "Konfigurace" > "Nové složky" makes a component of the kind chosen, on the component list
+// shown: "Prémie a odměny" (44207, class 1 block 7) and "Srážky" (44216, class 5) open the
+// definition sheet for a new component of that kind; cancelled, the list stays as it was.
+TEST_F(MesicniZadaniTest, TheComponentListMakesANewComponentOfTheKindChosenInItsMenu)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(zMenu(44161));
+    vyckat([] { return GetAppStav().GetActiveView() == 44161; });
+    auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    const int radku = seznam->topLevelItemCount();
+    for (const auto& [prikaz, druh] : {std::pair{44207, QStringLiteral("Prémie a odměny")},
+                                       std::pair{44216, QStringLiteral("Srážky")}}) {
+        SCOPED_TRACE(prikaz);
+        QString ukazanyDruh;
+        bool nova = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* sheet = dynamic_cast<CUiKSlozPopisPsh*>(w);
+            if (!sheet)
+                return false;
+            nova = sheet->GetData().m_kod == 0;
+            if (auto* combo = qobject_cast<QComboBox*>(
+                    GetDlgItem(&sheet->GetStranka1(), CBoKSlozPopis1Wiz::kIdDruh)))
+                ukazanyDruh = combo->currentText();
+            m_ruce->zamitnout(sheet);
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(zMenu(prikaz));
+        vyckat([&] { return !ukazanyDruh.isEmpty() && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(nova);
+        EXPECT_EQ(ukazanyDruh, druh);
+    }
+    seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    EXPECT_EQ(seznam->topLevelItemCount(), radku);
 }
 
 // The wage list with "<Ins> Složka - menu" (44070) offers on Insert the wage components
