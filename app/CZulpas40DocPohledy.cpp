@@ -1063,9 +1063,16 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky.insert(3, prikaz(kPrikazNovyPomer, "Nový pr&acovní poměr"));
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
                                  << prikaz(44282, "Zr&ušení prac. poměru");
+    // The groups and blocks of the wage-component lists shown expanded, a switch each.
+    const QString nastaveniSlozek = QStringLiteral("Nastaveni složek");
+    menu[kMenuKonfigurace].polozky << oddelovac;
+    for (const int skupina : {44334, 44335, 44336, 44337, 44338, 44339, 44340, 44341, 44342, 44343,
+                              44344, 0,     44345, 44346, 44347, 44348, 44349, 44350, 44351, 44352,
+                              44353, 44354, 44532, 0,     44355, 44356, 44357, 44358})
+        menu[kMenuKonfigurace].polozky.append(
+            {skupina, skupina ? platform::tr(skupina) : QString(), false, nastaveniSlozek});
     // A new wage-component definition of a chosen kind, offered while a component list is shown.
     const QString noveSlozky = QStringLiteral("Nové složky");
-    menu[kMenuKonfigurace].polozky << oddelovac;
     for (int nova = CUiPopisSlView::kPrvniNova; nova <= CUiPopisSlView::kPosledniNova; ++nova)
         menu[kMenuKonfigurace].polozky.append({nova, platform::tr(nova), false, noveSlozky});
     menu[kMenuCiselniky].polozky << oddelovac << prikaz(44242, "Platby - útvary")

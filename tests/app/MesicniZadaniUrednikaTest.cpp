@@ -733,6 +733,49 @@ TEST_F(MesicniZadaniTest, TheComponentListMakesANewComponentOfTheKindChosenInIts
     EXPECT_EQ(seznam->topLevelItemCount(), radku);
 }
 
+// "Konfigurace" > "Nastaveni složek" folds and unfolds the groups and blocks of the component
+// lists: with "Náhrady a dávky" (44345) turned off the list of compensations shows only its
+// group and block rows (parameters from 70000 up), with "Náhrady krátkodobé" (44346) then turned
+// on only the components of block 20 (codes 2000 to 2099) besides them.
+TEST_F(MesicniZadaniTest, TheComponentListFoldsItsGroupsFromItsMenu)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(zMenu(44162));
+    vyckat([] { return GetAppStav().GetActiveView() == 44162; });
+    const auto kody = [this] {
+        QList<qint64> k;
+        if (auto* seznam = dynamic_cast<CZulpasList*>(okno()->GetViewWidget()))
+            for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+                if (seznam->GetRowData(i) < 70000)
+                    k << seznam->GetRowData(i);
+        return k;
+    };
+    const auto zaskrtnuto = [this](int prikaz) {
+        okno()->UpdateCommandStates();
+        return okno()->FindAction(prikaz)->isChecked();
+    };
+    const QList<qint64> vse = kody();
+    ASSERT_FALSE(vse.isEmpty());
+    EXPECT_TRUE(zaskrtnuto(44345));
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44345));
+    EXPECT_FALSE(zaskrtnuto(44345));
+    EXPECT_TRUE(kody().isEmpty()) << kody().size();
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44346));
+    EXPECT_TRUE(zaskrtnuto(44346));
+    const QList<qint64> kratkodobe = kody();
+    ASSERT_FALSE(kratkodobe.isEmpty());
+    for (const qint64 kod : kratkodobe)
+        EXPECT_TRUE(kod >= 2000 && kod <= 2099) << kod;
+    EXPECT_LT(kratkodobe.size(), vse.size());
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44346));
+    ASSERT_NO_FATAL_FAILURE(zMenu(44345));
+    EXPECT_EQ(kody(), vse);
+}
+
 // The wage list with "<Ins> Složka - menu" (44070) offers on Insert the wage components
 // whose definition has "Nabízet v menu", under the sub-groups of "Složky mzdy" (the list
 // holds wages only, so the classes stand in the menu itself): the basic salary 1000 is picked
