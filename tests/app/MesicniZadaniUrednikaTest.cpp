@@ -79,6 +79,14 @@ protected:
     // working-time form stores it.
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
+    // Whether the command's entry shows its mark.
+    bool zaskrtnuto(int prikaz)
+    {
+        okno()->UpdateCommandStates();
+        const QAction* akce = okno()->FindAction(prikaz);
+        return akce && akce->isChecked();
+    }
+
     // Picks the command from its menu: the menu bar's entry, the submenus on the way, the
     // command, each clicked with the mouse.
     void zMenu(int prikaz)
@@ -619,10 +627,6 @@ TEST_F(MesicniZadaniTest, TheAverageEarningsListChangesItsGroupsAndSpanFromItsMe
     vyckat([] { return GetAppStav().GetActiveView() == CUiPrumVydView::kView; });
     const auto seznam = [this] { return dynamic_cast<CUiPrumVydView*>(okno()->GetViewWidget()); };
     ASSERT_NE(seznam(), nullptr);
-    const auto zaskrtnuto = [this](int prikaz) {
-        okno()->UpdateCommandStates();
-        return okno()->FindAction(prikaz)->isChecked();
-    };
     EXPECT_EQ(seznam()->topLevelItemCount(), 78);
     EXPECT_TRUE(zaskrtnuto(44290));
     EXPECT_TRUE(zaskrtnuto(44294));
@@ -750,10 +754,6 @@ TEST_F(MesicniZadaniTest, TheComponentListFoldsItsGroupsFromItsMenu)
                 if (seznam->GetRowData(i) < 70000)
                     k << seznam->GetRowData(i);
         return k;
-    };
-    const auto zaskrtnuto = [this](int prikaz) {
-        okno()->UpdateCommandStates();
-        return okno()->FindAction(prikaz)->isChecked();
     };
     const QList<qint64> vse = kody();
     ASSERT_FALSE(vse.isEmpty());
