@@ -266,7 +266,7 @@ constexpr PrikazCasti kPrikazyCasti[] = {
     {44096, 44096, "Banky - formulář", Kde::Nabidka, 0},
     {44097, 44097, "Sběrná média - formulář", Kde::Nabidka, 0},
     {44098, 44098, "Platební médium", Kde::Nabidka, 0},
-    {44099, 44099, "Účetní médium", Kde::Nabidka, 0},
+    {44099, 44099, "Účetní média - formulář", Kde::Nabidka, 0},
     {44100, 44100, "Uživatelské návěští - formulář", Kde::Nabidka, 0},
     {44107, 44107, "Nastavení", Kde::Nabidka, 0},
     {44109, 44109, "Nastavení pro ISPV", Kde::Nabidka, 0},
@@ -645,6 +645,20 @@ TEST_F(NabidkaCastiTest, EveryCommandOfThePartsIsOfferedWhereThePartSays)
     }
     m_ruce->odpoved = nullptr;
     EXPECT_TRUE(chybi.isEmpty()) << "offered nowhere:\n" << chybi.join(u'\n').toStdString();
+}
+
+// The media forms stand in the menu under their menu texts, apart from the lists of the same
+// media: the accounting media list (44184) and its form (44099) are not both "Účetní médium".
+TEST_F(DosazitelnostTest, TheMediaFormsStandInTheMenuUnderTheirOwnTexts)
+{
+    const std::pair<int, QString> texty[] = {{44097, QStringLiteral("Sběrná média - formulář")},
+                                             {44099, QStringLiteral("Účetní média - formulář")},
+                                             {44184, QStringLiteral("Účetní médium")}};
+    for (const auto& [prikaz, text] : texty) {
+        const QAction* akce = okno()->FindAction(prikaz);
+        ASSERT_NE(akce, nullptr) << prikaz;
+        EXPECT_EQ(akce->text().remove(u'&'), text) << prikaz;
+    }
 }
 
 } // namespace dosazitelnost
