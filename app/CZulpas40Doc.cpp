@@ -29,6 +29,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "ui/UiServices.h"
+#include "views/CUiPrumVydView.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -582,8 +583,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
 bool CZulpas40Doc::IsCommandToggle(int prikaz)
 {
     return CZulpasSeznamyVolby::IsPrikaz(prikaz) || CZulpasVyplListFont::IsPrikaz(prikaz) ||
-           prikaz == 44035 || prikaz == 44441 || (prikaz >= 44334 && prikaz <= 44358) ||
-           prikaz == 44532 || (prikaz >= 57001 && prikaz <= 57032);
+           CUiPrumVydView::IsPrikazZobrazeni(prikaz) || prikaz == 44035 || prikaz == 44441 ||
+           (prikaz >= 44334 && prikaz <= 44358) || prikaz == 44532 ||
+           (prikaz >= 57001 && prikaz <= 57032);
 }
 
 bool CZulpas40Doc::IsPrikazObdobi(int prikaz)

@@ -63,6 +63,7 @@
 #include "views/CUiPopisSlView.h"
 #include "views/CUiPracNepView.h"
 #include "views/CUiPreplatView.h"
+#include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
 #include "views/CUiSeznUkaView.h"
@@ -264,8 +265,8 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44096, 0, 0, "CUiKPrijemciFrm", "Banky - formulář", kMenuKonfigurace},
     {44194, 0, 0, "CUiKonfMsgView", "Události", kMenuKonfigurace},
     {44098, 0, 5203, "CUiKPmediaFrm", "Platební médium", kMenuKonfigurace},
-    {44097, 0, 5226, "CUiKSmediaFrm", "Sběrné médium", kMenuKonfigurace},
-    {44099, 0, 0, "CUiKUmediaFrm", "Účetní médium", kMenuKonfigurace},
+    {44097, 0, 5226, "CUiKSmediaFrm", "Sběrné médium", kMenuKonfigurace, "Sběrná média - formulář"},
+    {44099, 0, 0, "CUiKUmediaFrm", "Účetní médium", kMenuKonfigurace, "Účetní média - formulář"},
     {44113, 0, 5231, "CUiFiltrPMediaView", "Filtry - Transakce", kMenuKonfigurace},
     {44114, 0, 5232, "CUiFiltrSMediaView", "Filtry - Sběrné účty", kMenuKonfigurace},
     {44467, 0, 0, "CUiSeznStavView", "Parametry &měsíční", kMenuKonfigurace},
@@ -921,6 +922,8 @@ void CZulpas40Doc::RegisterViews()
     // The pay slip inserts an item by its code, previews and prints itself, and fills the
     // employee documents.
     RegisterToolbar(44135, {44023, 0, 57609, 57607, 0, 44473});
+    // The average-earnings list chooses the span of its summary column from its bar.
+    RegisterToolbar(CUiPrumVydView::kView, {CUiPrumVydView::kCmdSumarni});
     // The fixed-grid pay slip previews and prints itself.
     RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
@@ -1060,6 +1063,18 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky.insert(3, prikaz(kPrikazNovyPomer, "Nový pr&acovní poměr"));
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
                                  << prikaz(44282, "Zr&ušení prac. poměru");
+    // The groups and blocks of the wage-component lists shown expanded, a switch each.
+    const QString nastaveniSlozek = QStringLiteral("Nastaveni složek");
+    menu[kMenuKonfigurace].polozky << oddelovac;
+    for (const int skupina : {44334, 44335, 44336, 44337, 44338, 44339, 44340, 44341, 44342, 44343,
+                              44344, 0,     44345, 44346, 44347, 44348, 44349, 44350, 44351, 44352,
+                              44353, 44354, 44532, 0,     44355, 44356, 44357, 44358})
+        menu[kMenuKonfigurace].polozky.append(
+            {skupina, skupina ? platform::tr(skupina) : QString(), false, nastaveniSlozek});
+    // A new wage-component definition of a chosen kind, offered while a component list is shown.
+    const QString noveSlozky = QStringLiteral("Nové složky");
+    for (int nova = CUiPopisSlView::kPrvniNova; nova <= CUiPopisSlView::kPosledniNova; ++nova)
+        menu[kMenuKonfigurace].polozky.append({nova, platform::tr(nova), false, noveSlozky});
     menu[kMenuCiselniky].polozky << oddelovac << prikaz(44242, "Platby - útvary")
                                  << prikaz(44250, "&Import dat ze souboru")
                                  << prikaz(44251, "&Import dat z dávky")
@@ -1142,6 +1157,12 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
             zobrazit.polozky.append({s.prvniSloupec + poradi,
                                      CZulpasSeznamyVolby::GetTextSloupce(poradi), false, podmenu});
     }
+    // The groups and the span of the average-earnings list.
+    const QString prumery = platform::tr(4581);
+    for (const int prikazPrumeru : CUiPrumVydView::kPrikazyZobrazeni)
+        zobrazit.polozky.append({prikazPrumeru,
+                                 prikazPrumeru ? platform::tr(prikazPrumeru) : QString(), false,
+                                 prumery});
     // The pay slip's face on the screen.
     zobrazit.polozky.append(oddelovac);
     for (int i = 0; i < CZulpasVyplListFont::kPocetPrikazu; ++i) {

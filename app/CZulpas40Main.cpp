@@ -21,7 +21,6 @@
 #include "views/CUiKUsestavaFrm.h"
 #include "views/CUiPolFiltrView.h"
 #include "views/CUiPomerKonecDlg.h"
-#include "views/CUiPopisSlView.h"
 #include "views/CUiPracNepView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
@@ -104,6 +103,8 @@ constexpr int kMainPrikazyPohledu[] = {
     44304, 44306, 44307, 44483, 44359, 44360, 44361,
     // The record sheets' creation.
     44369,
+    // The span of the average-earnings list's summary column.
+    CUiPrumVydView::kCmdSumarni,
     // The analysis of inactive employees.
     44477, 44478, 44479, 44480, 44519, 57609, 57607, CZulpas40Doc::kPrikazTiskDokumentu,
     CUiKSkupinySlView::kCmdKategorie, CUiKSkupinySlView::kCmdSkupinaHromadne,
@@ -390,6 +391,16 @@ void CZulpas40Main::buildToolBars()
             if (QAction* akce = m_akce.value(prikaz))
                 nabidka->addAction(akce);
     }
+    // The average-earnings list's bar offers the spans of its summary column under one
+    // drop-down.
+    if (QAction* sumarni = m_akce.value(CUiPrumVydView::kCmdSumarni); sumarni && !sumarni->menu()) {
+        auto* nabidka = new QMenu(this);
+        sumarni->setMenu(nabidka);
+        for (const int prikaz : CUiPrumVydView::kPrikazyRozpeti)
+            if (QAction* akce = m_akce.value(prikaz))
+                nabidka->addAction(akce);
+        connect(nabidka, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+    }
     // The employee documents the user has defined, offered under their tool command.
     if (QAction* dokumenty = m_akce.value(CZulpas40Doc::kPrikazTiskDokumentu)) {
         auto* nabidka = new QMenu(this);
@@ -605,6 +616,9 @@ void CZulpas40Main::UpdateCommandStates()
             it.value()->setCheckable(znacka.has_value());
         if (znacka && it.value()->isCheckable())
             it.value()->setChecked(*znacka);
+        else if (const auto* prumery = dynamic_cast<const CUiPrumVydView*>(m_view.data());
+                 prumery && CUiPrumVydView::IsPrikazZobrazeni(it.key()))
+            it.value()->setChecked(prumery->IsCommandChecked(it.key()));
         else if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
             it.value()->setChecked(sestavy->IsCommandChecked(it.key()));
         else if (it.value()->isCheckable())
@@ -891,11 +905,6 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
         UpdateCommandStates();
         return true;
     }
-    if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data());
-        prumery && prumery->OnCommand(prikaz)) {
-        UpdateCommandStates();
-        return true;
-    }
     // The pay slip's own commands: insert by code, paging, printing and preview.
     if (auto* listek = dynamic_cast<CUiVyplListekView*>(m_view.data());
         listek && listek->OnCommand(prikaz)) {
@@ -909,11 +918,6 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
     }
     if (auto* skupiny = dynamic_cast<CUiKSkupinySlView*>(m_view.data());
         skupiny && skupiny->OnCommand(prikaz)) {
-        UpdateCommandStates();
-        return true;
-    }
-    if (auto* slozky = dynamic_cast<CUiPopisSlView*>(m_view.data());
-        slozky && slozky->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

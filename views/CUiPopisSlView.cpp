@@ -130,6 +130,13 @@ bool CUiPopisSlView::IsCommandEnabled(int commandId) const
     }
 }
 
+int CUiPopisSlView::GetCommandState(int commandId) const
+{
+    if (commandId < kPrvniNova || commandId > kPosledniNova)
+        return -1;
+    return IsCommandEnabled(commandId) ? 1 : 0;
+}
+
 bool CUiPopisSlView::OnCommand(int commandId)
 {
     if (commandId == kCmdEdit)

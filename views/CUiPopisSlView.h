@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/CZulpasList.h"
+#include "ui/IPrikazyPohledu.h"
 #include "views/CBoPopisSlSeznam.h"
 
 #include <QtGlobal>
@@ -14,7 +15,7 @@ class QWidget;
 // components. A component is created of a chosen kind, edited, or deleted while no wage item
 // uses it; a group or block row edits the pages ticked "Nastavit v celé skupině" for every
 // definition of its range at once.
-class CUiPopisSlView : public CZulpasList
+class CUiPopisSlView : public CZulpasList, public IPrikazyPohledu
 {
 public:
     static constexpr int kPrvniNova = 44200;
@@ -32,8 +33,11 @@ public:
 
     void SetPristup(PristupKodu pristup) { m_pristup = std::move(pristup); }
 
-    bool OnCommand(int commandId);
+    bool OnCommand(int commandId) override;
     bool IsCommandEnabled(int commandId) const;
+    // The new-component commands, offered while the list is shown; the others as the main
+    // window decides on them.
+    int GetCommandState(int commandId) const override;
 
     // 44024 on the selected row.
     void OnEdit();

@@ -369,12 +369,25 @@ void CUiPrumVydView::OnInsert()
     CUiSeznamyView::VlozitDleRezimu(this, m_stav, kView, pomer, m_zadaniKodu);
 }
 
+bool CUiPrumVydView::IsPrikazZobrazeni(int prikaz)
+{
+    return (prikaz >= kCmdSkupina && prikaz <= kCmdSkupina + 4) || prikaz == kCmdPrepinace ||
+           prikaz == kCmdVse || (prikaz >= kCmdRok && prikaz <= kCmdDvanact);
+}
+
+int CUiPrumVydView::GetCommandState(int prikaz) const
+{
+    return IsPrikazZobrazeni(prikaz) || prikaz == kCmdSumarni ? 1 : -1;
+}
+
 bool CUiPrumVydView::OnCommand(int prikaz)
 {
     if (prikaz == kCmdInsert) {
         OnInsert();
         return true;
     }
+    if (prikaz == kCmdSumarni)
+        return true;
     if (prikaz >= kCmdSkupina && prikaz <= kCmdSkupina + 4) {
         const quint8 skupina = quint8(1 << (prikaz - kCmdSkupina));
         m_skupiny =

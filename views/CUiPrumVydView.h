@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "ui/CZulpasList.h"
+#include "ui/IPrikazyPohledu.h"
 
 #include <QColor>
 #include <QString>
@@ -19,7 +20,7 @@ class QWidget;
 // bases, observed periods, holiday and the disability-share data are derived: one row per
 // record item with its unit, the sum over a chosen span and the values of the last thirteen
 // months. It writes nothing.
-class CUiPrumVydView : public CZulpasList
+class CUiPrumVydView : public CZulpasList, public IPrikazyPohledu
 {
 public:
     static constexpr int kView = 44085;
@@ -47,6 +48,17 @@ public:
     static constexpr int kCmdPololeti = 44393;
     static constexpr int kCmdCtvrtleti = 44394;
     static constexpr int kCmdDvanact = 44395;
+    // The drop-down of the spans on the view's bar; choosing it does nothing.
+    static constexpr int kCmdSumarni = 44295;
+    // The group and span commands, in the order the menu offers them (0 a separator).
+    static constexpr int kPrikazyZobrazeni[] = {kCmdSkupina,     kCmdSkupina + 1, kCmdSkupina + 2,
+                                                kCmdSkupina + 3, kCmdSkupina + 4, 0,
+                                                kCmdPrepinace,   kCmdVse,         0,
+                                                kCmdRok,         kCmdPololeti,    kCmdCtvrtleti,
+                                                kCmdDvanact};
+    static constexpr int kPrikazyRozpeti[] = {kCmdRok, kCmdPololeti, kCmdCtvrtleti, kCmdDvanact};
+    // Whether the command shows a mark of the view's groups or span.
+    static bool IsPrikazZobrazeni(int prikaz);
 
     struct Radek
     {
@@ -73,7 +85,9 @@ public:
     qint16 GetParam() const { return qint16(m_skupiny | (m_rozpeti << 8)); }
 
     // Runs a command of the view; false for any other command.
-    bool OnCommand(int prikaz);
+    bool OnCommand(int prikaz) override;
+    // Its group, span and summary commands are always offered while it is shown.
+    int GetCommandState(int prikaz) const override;
 
     // Insert (44023): a component of the monthly lists for the relation shown, chosen as the
     // insert mode the list shares with the pay slip says, and handed to the document as its

@@ -11,6 +11,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "forms/CBoKSlozPopis1Wiz.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKMzdaDlg.h"
@@ -18,6 +19,7 @@
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
+#include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
@@ -77,6 +79,14 @@ protected:
     // working-time form stores it.
     void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
+    // Whether the command's entry shows its mark.
+    bool zaskrtnuto(int prikaz)
+    {
+        okno()->UpdateCommandStates();
+        const QAction* akce = okno()->FindAction(prikaz);
+        return akce && akce->isChecked();
+    }
+
     // Picks the command from its menu: the menu bar's entry, the submenus on the way, the
     // command, each clicked with the mouse.
     void zMenu(int prikaz)
@@ -85,22 +95,22 @@ protected:
         ASSERT_NE(akce, nullptr) << prikaz;
         okno()->UpdateCommandStates();
         ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
-        QList<QMenu*> cesta;
-        for (QAction* a = akce; a;) {
-            QMenu* menu = nullptr;
+        // The way from the menu bar down to the menu holding the command (a command that a
+        // bar's drop-down holds too is taken from the menu bar's).
+        const auto naListe = [this](QMenu* menu) {
+            return menu->menuAction()->associatedObjects().contains(okno()->menuBar());
+        };
+        const std::function<QList<QMenu*>(QAction*)> cestaK = [&](QAction* a) {
             for (QObject* o : a->associatedObjects())
-                if (auto* m = qobject_cast<QMenu*>(o))
-                    menu = m;
-            if (!menu)
-                break;
-            cesta.prepend(menu);
-            a = menu->menuAction();
-            bool naListe = false;
-            for (QObject* o : a->associatedObjects())
-                naListe = naListe || o == okno()->menuBar();
-            if (naListe)
-                break;
-        }
+                if (auto* menu = qobject_cast<QMenu*>(o)) {
+                    if (naListe(menu))
+                        return QList<QMenu*>{menu};
+                    if (QList<QMenu*> nad = cestaK(menu->menuAction()); !nad.isEmpty())
+                        return nad << menu;
+                }
+            return QList<QMenu*>{};
+        };
+        const QList<QMenu*> cesta = cestaK(akce);
         ASSERT_FALSE(cesta.isEmpty()) << prikaz;
         QMenuBar* lista = okno()->menuBar();
         QTest::mouseClick(lista, Qt::LeftButton, {},
@@ -602,6 +612,168 @@ TEST_F(MesicniZadaniTest, TheAverageEarningsListInsertsAsTheModeItSharesWithTheP
     EXPECT_EQ(radky(okno()->GetViewWidget()).filter(QStringLiteral("Základní plat|")),
               QStringList{QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|")})
         << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+}
+
+// The average-earnings list's groups and span chosen as the clerk chooses them: from
+// "Zobrazit" > "Průměrné výdělky" with the mouse and from the drop-down "Sumární hodnoty" of the
+// list's bar. The rows per group: 0x01 items 16-29 (14), 0x02 1-14 (14), 0x04 30-48 without 37
+// (18), 0x08 50-64 without 62 (14), 0x10 65-82 (18); all five 78.
+TEST_F(MesicniZadaniTest, TheAverageEarningsListChangesItsGroupsAndSpanFromItsMenuAndBar)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(zMenu(CUiPrumVydView::kView));
+    vyckat([] { return GetAppStav().GetActiveView() == CUiPrumVydView::kView; });
+    const auto seznam = [this] { return dynamic_cast<CUiPrumVydView*>(okno()->GetViewWidget()); };
+    ASSERT_NE(seznam(), nullptr);
+    EXPECT_EQ(seznam()->topLevelItemCount(), 78);
+    EXPECT_TRUE(zaskrtnuto(44290));
+    EXPECT_TRUE(zaskrtnuto(44294));
+    EXPECT_FALSE(zaskrtnuto(44396));
+    EXPECT_TRUE(zaskrtnuto(44392));
+    // "Rok 2010" over the summary column.
+    EXPECT_EQ(seznam()->headerItem()->text(2),
+              QStringLiteral("Rok %1").arg(doc().GetKontext().GetObdobi().rok));
+
+    // A group turned off and on again.
+    ASSERT_NO_FATAL_FAILURE(zMenu(44292));
+    EXPECT_EQ(seznam()->topLevelItemCount(), 78 - 18);
+    EXPECT_FALSE(zaskrtnuto(44292));
+    ASSERT_NO_FATAL_FAILURE(zMenu(44292));
+    EXPECT_EQ(seznam()->topLevelItemCount(), 78);
+
+    // Switch mode keeps the first group, "Průměrný výdělek"; a group chosen then replaces it.
+    ASSERT_NO_FATAL_FAILURE(zMenu(44396));
+    EXPECT_TRUE(zaskrtnuto(44396));
+    EXPECT_EQ(seznam()->topLevelItemCount(), 14);
+    EXPECT_EQ(seznam()->topLevelItem(0)->text(0),
+              QStringLiteral("Pracovní dny měsíce (Týdenní kalendář)"));
+    ASSERT_NO_FATAL_FAILURE(zMenu(44293));
+    EXPECT_EQ(seznam()->topLevelItemCount(), 14);
+    EXPECT_EQ(seznam()->topLevelItem(0)->text(0), QStringLiteral("Dny letošní dovolené"));
+    EXPECT_TRUE(zaskrtnuto(44293));
+    EXPECT_FALSE(zaskrtnuto(44290));
+    ASSERT_NO_FATAL_FAILURE(zMenu(44397));
+    EXPECT_EQ(seznam()->topLevelItemCount(), 78);
+    EXPECT_FALSE(zaskrtnuto(44396));
+
+    // The span from the menu and from the bar's drop-down.
+    ASSERT_NO_FATAL_FAILURE(zMenu(44395));
+    EXPECT_EQ(seznam()->headerItem()->text(2), QStringLiteral("12 měsíců"));
+    EXPECT_TRUE(zaskrtnuto(44395));
+    EXPECT_FALSE(zaskrtnuto(44392));
+    auto* lista = okno()->findChild<QToolBar*>(QStringLiteral("pohled"));
+    ASSERT_NE(lista, nullptr);
+    QAction* sumarni = okno()->FindAction(CUiPrumVydView::kCmdSumarni);
+    ASSERT_NE(sumarni, nullptr);
+    EXPECT_EQ(sumarni->text(), QStringLiteral("Sumární hodnoty"));
+    QWidget* tlacitko = lista->widgetForAction(sumarni);
+    ASSERT_NE(tlacitko, nullptr);
+    ASSERT_TRUE(tlacitko->isVisible());
+    ASSERT_TRUE(tlacitko->isEnabled());
+    QStringList nabidka;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu)
+            return false;
+        for (QAction* a : menu->actions())
+            nabidka << a->text();
+        m_ruce->vybratVMenu(menu, QStringLiteral("Čtvrtletí"));
+        return true;
+    };
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    vyckat([&] { return seznam()->headerItem()->text(2) == QStringLiteral("Čtvrtletí"); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(nabidka, QStringList({QStringLiteral("Rok"), QStringLiteral("Pololetí"),
+                                    QStringLiteral("Čtvrtletí"), QStringLiteral("12 měsíců")}));
+    EXPECT_EQ(seznam()->headerItem()->text(2), QStringLiteral("Čtvrtletí"));
+    EXPECT_TRUE(zaskrtnuto(44394));
+    EXPECT_EQ(seznam()->topLevelItemCount(), 78);
+
+    // The choice outlives the view: shown again, the list keeps the quarter.
+    ukazat(44140);
+    ASSERT_NO_FATAL_FAILURE(zMenu(CUiPrumVydView::kView));
+    ASSERT_NE(seznam(), nullptr);
+    EXPECT_EQ(seznam()->headerItem()->text(2), QStringLiteral("Čtvrtletí"));
+}
+
+// "Konfigurace" > "Nové složky" makes a component of the kind chosen, on the component list
+// shown: "Prémie a odměny" (44207, class 1 block 7) and "Srážky" (44216, class 5) open the
+// definition sheet for a new component of that kind; cancelled, the list stays as it was.
+TEST_F(MesicniZadaniTest, TheComponentListMakesANewComponentOfTheKindChosenInItsMenu)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(zMenu(44161));
+    vyckat([] { return GetAppStav().GetActiveView() == 44161; });
+    auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    const int radku = seznam->topLevelItemCount();
+    for (const auto& [prikaz, druh] : {std::pair{44207, QStringLiteral("Prémie a odměny")},
+                                       std::pair{44216, QStringLiteral("Srážky")}}) {
+        SCOPED_TRACE(prikaz);
+        QString ukazanyDruh;
+        bool nova = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* sheet = dynamic_cast<CUiKSlozPopisPsh*>(w);
+            if (!sheet)
+                return false;
+            nova = sheet->GetData().m_kod == 0;
+            if (auto* combo = qobject_cast<QComboBox*>(
+                    GetDlgItem(&sheet->GetStranka1(), CBoKSlozPopis1Wiz::kIdDruh)))
+                ukazanyDruh = combo->currentText();
+            m_ruce->zamitnout(sheet);
+            return true;
+        };
+        ASSERT_NO_FATAL_FAILURE(zMenu(prikaz));
+        vyckat([&] { return !ukazanyDruh.isEmpty() && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(nova);
+        EXPECT_EQ(ukazanyDruh, druh);
+    }
+    seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    EXPECT_EQ(seznam->topLevelItemCount(), radku);
+}
+
+// "Konfigurace" > "Nastaveni složek" folds and unfolds the groups and blocks of the component
+// lists: with "Náhrady a dávky" (44345) turned off the list of compensations shows only its
+// group and block rows (parameters from 70000 up), with "Náhrady krátkodobé" (44346) then turned
+// on only the components of block 20 (codes 2000 to 2099) besides them.
+TEST_F(MesicniZadaniTest, TheComponentListFoldsItsGroupsFromItsMenu)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(zMenu(44162));
+    vyckat([] { return GetAppStav().GetActiveView() == 44162; });
+    const auto kody = [this] {
+        QList<qint64> k;
+        if (auto* seznam = dynamic_cast<CZulpasList*>(okno()->GetViewWidget()))
+            for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+                if (seznam->GetRowData(i) < 70000)
+                    k << seznam->GetRowData(i);
+        return k;
+    };
+    const QList<qint64> vse = kody();
+    ASSERT_FALSE(vse.isEmpty());
+    EXPECT_TRUE(zaskrtnuto(44345));
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44345));
+    EXPECT_FALSE(zaskrtnuto(44345));
+    EXPECT_TRUE(kody().isEmpty()) << kody().size();
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44346));
+    EXPECT_TRUE(zaskrtnuto(44346));
+    const QList<qint64> kratkodobe = kody();
+    ASSERT_FALSE(kratkodobe.isEmpty());
+    for (const qint64 kod : kratkodobe)
+        EXPECT_TRUE(kod >= 2000 && kod <= 2099) << kod;
+    EXPECT_LT(kratkodobe.size(), vse.size());
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44346));
+    ASSERT_NO_FATAL_FAILURE(zMenu(44345));
+    EXPECT_EQ(kody(), vse);
 }
 
 // The wage list with "<Ins> Složka - menu" (44070) offers on Insert the wage components

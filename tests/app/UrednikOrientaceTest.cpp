@@ -178,9 +178,11 @@ TEST_F(UrednikOrientaceTest, EachComponentListEntryShowsTheGroupsItNames)
         {QStringLiteral("Složky zálohy a srážky"), {4, 5}}};
     for (const auto& [text, skupiny] : polozky) {
         SCOPED_TRACE(text.toStdString());
+        // The entry that shows the list, not the switch of the same group under
+        // "Nastaveni složek".
         QAction* akce = nullptr;
         for (QAction* a : okno()->findChildren<QAction*>())
-            if (a->text() == text)
+            if (a->text() == text && GetAppStav().FindRegistrace(a->data().toInt()))
                 akce = a;
         ASSERT_NE(akce, nullptr);
         const int pohled = akce->data().toInt();
