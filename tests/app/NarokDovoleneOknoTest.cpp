@@ -235,6 +235,9 @@ TEST_F(NarokDovoleneTest, ALeaversUnusedHolidayIsOfferedAndPaidInTheMonthOfTheEn
     const QString radky = listek.join(u'\n');
     EXPECT_TRUE(listek.contains(QStringLiteral("Proplacená dovolená|1 a půl dne|12:00|1 500")))
         << radky.toStdString();
+    // The hours worked are the 168 of the fund less 1 January, a public holiday not worked.
+    EXPECT_TRUE(listek.contains(QStringLiteral("Odpracováno|160:00|Prům. výdělek|125,00")))
+        << radky.toStdString();
     for (const QString& r : listek) {
         const QStringList sloupce = r.split(u'|');
         for (const char* popisek : {"Dovolená čerpáno", "Zbývá z nároku"}) {
