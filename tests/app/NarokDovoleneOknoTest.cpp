@@ -78,6 +78,15 @@ protected:
         return dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget());
     }
 
+    // The open employee's first item of the code in his first relation's wage list.
+    const CBoMzdaS* polozka(quint16 kod)
+    {
+        for (const CBoMzdaS& p : stroj().GetPracMes()->FindPomer(1)->m_mzdy)
+            if (p.kod == kod)
+                return &p;
+        return nullptr;
+    }
+
     QStringList dovolene()
     {
         QStringList vysledek;
@@ -164,10 +173,7 @@ TEST_F(NarokDovoleneTest, PaidOutHolidayIsTypedOnTheHolidayPage)
     UsaditUdalosti();
     snimek(okno(), QStringLiteral("narok-dovolene-proplaceno"));
     EXPECT_EQ(zbyva->text().trimmed(), QStringLiteral("18,5"));
-    const CBoMzdaS* proplacena = nullptr;
-    for (const CBoMzdaS& p : stroj().GetPracMes()->FindPomer(1)->m_mzdy)
-        if (p.kod == 2600)
-            proplacena = &p;
+    const CBoMzdaS* proplacena = polozka(2600);
     ASSERT_NE(proplacena, nullptr);
     EXPECT_EQ(proplacena->sazba, 3);
     EXPECT_EQ(proplacena->pocjed, 720);
@@ -222,10 +228,7 @@ TEST_F(NarokDovoleneTest, ALeaversUnusedHolidayIsOfferedAndPaidInTheMonthOfTheEn
     EXPECT_EQ(dnu.trimmed(), QStringLiteral("(1,5 dnů)"));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
-    const CBoMzdaS* proplacena = nullptr;
-    for (const CBoMzdaS& p : stroj().GetPracMes()->FindPomer(1)->m_mzdy)
-        if (p.kod == 2600)
-            proplacena = &p;
+    const CBoMzdaS* proplacena = polozka(2600);
     ASSERT_NE(proplacena, nullptr);
     EXPECT_EQ(proplacena->sazba, 3);
     EXPECT_EQ(proplacena->pocjed, 720);

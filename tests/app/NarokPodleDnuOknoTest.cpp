@@ -12,7 +12,6 @@
 // holidays falling on a weekday and paid by the monthly wage.
 
 #include "PrvniMesicFixture.h"
-#include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKXPDovolFrm.h"
 
 #include <QLineEdit>
@@ -67,21 +66,11 @@ protected:
     }
 
     // Unpaid leave (code 2010, "Omluvené pracovní volno bez náhrady") of the open employee
-    // typed into "Náhrady a dávky", its dates into the absence dialog, confirmed with OK.
+    // typed into "Náhrady a dávky".
     void volnoBezNahrady(const QString& od, const QString& doDne)
     {
-        ASSERT_NO_FATAL_FAILURE(ukazat(44141));
-        m_ruce->zpravy.clear();
-        EXPECT_TRUE(vlozitKodem(*m_ruce, okno(),
-                                dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
-                                QStringLiteral("2010"), [&](QWidget* modalni) {
-                                    if (!dynamic_cast<CUiKNeprDlg*>(modalni))
-                                        return false;
-                                    psat(modalni, CUiKNeprDlg::kIdOd, od);
-                                    psat(modalni, CUiKNeprDlg::kIdDo, doDne);
-                                    m_ruce->stisknout(tlacitko(modalni, CUiXKontrolaDlg::kIdOk));
-                                    return true;
-                                }));
+        ASSERT_NO_FATAL_FAILURE(
+            urednik::vlozitNepritomnost(*m_ruce, okno(), QStringLiteral("2010"), od, doDne));
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 

@@ -10,7 +10,6 @@
 #include "common/CBoSrazkaS.h"
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiKMzdaDlg.h"
-#include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -142,16 +141,9 @@ TEST_F(VerejnyZamestnavatelTest, TheManagementSupplementIsAMonthlyAmount)
         << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
     EXPECT_EQ(hodnota(3004), 23000);
 
-    CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
-    ASSERT_NE(nahrady, nullptr);
-    EXPECT_TRUE(vlozitKodem(nahrady, QStringLiteral("2010"), [&](QWidget* w) {
-        if (!dynamic_cast<CUiKNeprDlg*>(w))
-            return false;
-        psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("11.1.2010"));
-        psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("15.1.2010"));
-        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-        return true;
-    }));
+    ASSERT_NO_FATAL_FAILURE(vlozitNepritomnost(*m_ruce, okno(), QStringLiteral("2010"),
+                                               QStringLiteral("11.1.2010"),
+                                               QStringLiteral("15.1.2010")));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(radkyMezd(QStringLiteral("Příplatek za vedení")).value(0).split(u'|').value(4),
               QStringLiteral("2 286"))
