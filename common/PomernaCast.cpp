@@ -3,7 +3,6 @@
 #include "common/Datum.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -64,21 +63,6 @@ int GetPocetMesicuVRoce(quint16 rok, const COleDateTime& vychoziOd, const COleDa
             ++pocet;
     }
     return std::clamp(pocet, 0, 12);
-}
-
-int GetPocetDnuVRoce(quint16 rok, const COleDateTime& vychoziOd, const COleDateTime& vychoziDo,
-                     const COleDateTime& od, const COleDateTime& do_)
-{
-    const COleDateTime& zacatek = PlatneNeboVychozi(od, vychoziOd);
-    if (!JePlatne(zacatek))
-        return 0;
-    const COleDateTime& konec = PlatneNeboVychozi(do_, vychoziDo);
-    const COleDateTime prvni = InitDatum(rok, 1, 1);
-    const COleDateTime posledni = InitDatum(rok, 12, 31);
-    const double odDne = std::floor(std::max(zacatek.GetValue(), prvni.GetValue()));
-    const double doDne = std::floor(
-        JePlatne(konec) ? std::min(konec.GetValue(), posledni.GetValue()) : posledni.GetValue());
-    return doDne < odDne ? 0 : int(doDne - odDne) + 1;
 }
 
 quint16 GetPomernaCast(quint16 hodnota, quint8 mesice)

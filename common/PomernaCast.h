@@ -12,11 +12,6 @@
 int GetPocetMesicuVRoce(quint16 rok, const COleDateTime& vychoziOd, const COleDateTime& vychoziDo,
                         const COleDateTime& od, const COleDateTime& do_);
 
-// Calendar days (0 to 366) of the range within the year; an end that is not valid runs to the
-// year's last day.
-int GetPocetDnuVRoce(quint16 rok, const COleDateTime& vychoziOd, const COleDateTime& vychoziDo,
-                     const COleDateTime& od, const COleDateTime& do_);
-
 // value x months / 12, a fractional part above one half rounded up, otherwise down;
 // 0 for no months, the whole value for 12 months or more.
 quint16 GetPomernaCast(quint16 hodnota, quint8 mesice);

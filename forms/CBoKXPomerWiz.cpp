@@ -435,12 +435,20 @@ void CBoKXPomerWiz::NabidnoutAkceKonce(CBoMzdyStroj& stroj)
     vstup.obdobiZmeny = od;
     vstup.krokovani = pristup->IsGuidedStep();
     vstup.prohlaseniPlati = m_poplatnik != 0 && stroj.GetDanRok(od.rok) != nullptr;
+    // The holiday left at the end is settled in the month of the end, the one being worked
+    // on: compensated when unused, returned when taken beyond the right. An end in a later
+    // month leaves the days to be taken or settled in that month.
     const CAoPracPomerS* pomer = stroj.GetPomer(m_cisloPP);
-    vstup.dovolena = pomer ? pomer->GetDovZbyvaCelkemMes(obdobi) : 0;
+    const bool konecVMesici = m_konec.GetYear() == obdobi.rok && m_konec.GetMonth() == obdobi.mesic;
+    vstup.dovolena = pomer && konecVMesici ? pomer->GetDovZbyvaCelkemMes(obdobi) : 0;
     if (!IsPomerZmenaNeeded(vstup))
         return;
     const std::optional<PomerZmenaVolba> volba = pristup->VybratAkceZmenyPomeru(vstup);
-    if (volba && vstup.prohlaseniPlati && volba->prohlaseni >= 0)
+    if (!volba)
+        return;
+    if (volba->proplatit && vstup.dovolena != 0 && !vstup.krokovani)
+        stroj.AddDovolenaPropl(m_cisloPP, vstup.dovolena, true);
+    if (vstup.prohlaseniPlati && volba->prohlaseni >= 0)
         UlozitProhlaseniOd(stroj, od, *volba);
 }
 

@@ -491,6 +491,11 @@ void CAoRadkyVL::naplnInfoPomeru(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer
     qint32 odpracovano = 0;
     qint32 neodpracovano = 0;
     mes.GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
+    // A public holiday not worked is paid by the monthly wage but is no time worked.
+    const qint32 svatky =
+        odpracovano > 0 ? std::min(mes.GetMinutySvatkuNeodpracovanych(o), odpracovano) : 0;
+    odpracovano -= svatky;
+    neodpracovano += svatky;
     qint32 prumer = 0;
     mes.FindMzdaPlat(true, &prumer, o, false);
     PridejInfoRadek(bezCasu ? prazdny : Text(5003), bezCasu ? prazdny : hodiny(odpracovano),
@@ -512,8 +517,9 @@ void CAoRadkyVL::naplnInfoPomeru(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer
     if (Volba(23) != 0)
         PridejInfoRadek(prazdny, prazdny, Text(1023),
                         FormatPulDny(pomer.GetDovNarokCelkemObd(o), m_jazyk, m_jazykModul));
-    const qint64 cerpano = mes.SumaDovolenaNepr(o, false) + mes.SumaDovolenaMzdy(o, false) -
-                           mes.SumaVracenaDovolena(o, false);
+    // Holiday paid out (a leaver's compensation for the days he did not take) is no holiday
+    // taken: it has its own line among the items, under the component's name.
+    const qint64 cerpano = mes.SumaDovolenaNepr(o, false) - mes.SumaVracenaDovolena(o, false);
     PridejInfoRadek(bezCasu ? prazdny : Text(5007), bezCasu ? prazdny : hodiny(neodpracovano),
                     Text(5008), FormatPulDny(qint32(cerpano), m_jazyk, m_jazykModul));
 

@@ -110,7 +110,8 @@ const VychoziSlozka kVychoziSlozky[] = {
     {1511, Vypocet::POHOTNA_PROC_HOD, 0x19, 0x81},
     {1512, Vypocet::KCS_SMENU, 0x39, 0x81},
     {1513, Vypocet::KCS_HOD, 0x39, 0x81},
-    {1514, Vypocet::KCS_HOD, 0x39, 0x81},
+    // The management supplement is a monthly amount, paid for the time worked.
+    {1514, Vypocet::KCS_MES, 0x39, 0x81},
     {1515, Vypocet::KCS_HOD, 0x39, 0x81},
     {1516, Vypocet::KCS_HOD, 0x39, 0x81},
     {1517, Vypocet::POHOTMI_PROC_PRUMV, 0x19, 0x81},

@@ -929,6 +929,16 @@ public:
     // day becomes the month's.
     SumyPrumeru GetPrumerMesic(const CAoObdobi& obdobi, COleDateTime& prvni,
                                COleDateTime& posledni) const;
+    // The probable earnings of a first month as it would have gone without its absences: the
+    // monthly rates for the relation's days of the month and the other earnings of `s`, over
+    // the relation's agreed minutes less its public holidays and with its overtime. No minutes
+    // without a monthly rate.
+    struct PravdepodobnyMesic
+    {
+        double vydelek = 0.0;
+        qint32 minut = 0;
+    };
+    PravdepodobnyMesic GetPravdepodobnyMesic(const CAoObdobi& obdobi, const SumyPrumeru& s) const;
     qint64 SumVydelekPrumer(const CBoSlozkyStav& slozky, bool vse) const;
     qint64 SumVydelekBezPrumeru(const CBoSlozkyStav& slozky, bool vse) const;
     qint64 SumMesicniSazby(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, bool vse) const;
@@ -1344,6 +1354,8 @@ public:
         // The agreed minutes of the public holidays in the relation that no absence covers:
         // paid, but not time worked.
         qint32 svatkyVPomeru = 0;
+        // The agreed minutes of every public holiday in the relation, absences or not.
+        qint32 svatkyVPomeruVse = 0;
     };
     Fond GetFond(const CAoObdobi& obdobi) const;
     // The minutes the worked time of the month holds for public holidays not worked: the

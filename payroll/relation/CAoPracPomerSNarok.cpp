@@ -31,19 +31,18 @@ struct NarokPravidla
 {
     qint32 platnostOd = 0; // YYYYMMDD; 0 for the oldest wording
     int dnuNaDvanactinu = 0;
-    // Absences that reduce the holiday count as work in the test of 60 days: they lose
-    // twelfths only after the first 100 of them.
-    bool kraceneJakoPrace = true;
     // Work on an agreement (to complete a job, or of work activity) earns no holiday.
     bool dohodaBezDovolene = true;
-    // The share of a relation shorter than the year asks only that it lasted 60 days of it
-    // (52 weeks make the whole year).
-    bool pomernaCastZaTrvani = true;
 };
 
+// The holiday for the year, or its share by whole months, asks for 60 days worked in the
+// year; the days worked for the holiday are the days of work and of the absences that count
+// as work (a holiday, a paid public holiday, an obstacle on the employer's side, an injury at
+// work, maternity leave). An ordinary sickness, unpaid leave or an unexcused absence is no
+// work: it only reduces a holiday already earned, after its first 100 shifts.
 constexpr NarokPravidla kNarokPravidla[] = {
-    {0, 22, true, true, true},
-    {20070101, 21, true, true, true},
+    {0, 22, true},
+    {20070101, 21, true},
 };
 
 const NarokPravidla& NarokPravidlaRoku(quint16 rok)
@@ -237,21 +236,10 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
         return;
     }
 
-    const NarokPravidla& pravidla = NarokPravidlaRoku(obdobi.rok);
-    const int naDvanactinu = pravidla.dnuNaDvanactinu;
-    // The days that count as work for the holiday of the year; the holiday for days worked
-    // below 60 of them counts only the days worked.
-    const int jakoPrace = dny.odpracovano + (pravidla.kraceneJakoPrace ? dny.kratit : 0);
-    // A relation that lasted at least 60 days of the year but not the whole year earns a
-    // twelfth for each whole month it lasted, however few of its days were worked; only a
-    // relation of the whole year has to be worked 60 days, and a shorter one than 60 days
-    // earns the holiday for days worked.
-    const int trvani = GetPocetDnuVRoce(obdobi.rok, zacatek, konec, radek.pdovzac, konecDovolene);
-    const bool pomernaCast = pravidla.pomernaCastZaTrvani && trvani >= 60 && trvani < 364;
+    const int naDvanactinu = NarokDnuNaDvanactinu(obdobi.rok);
     int t = 0;
     int z = 0;
-    if (NarokKalendarni(NarokDruhUvazku(pomerMes)) ||
-        (dny.odpracovano >= 0 && (jakoPrace >= 60 || pomernaCast))) {
+    if (NarokKalendarni(NarokDruhUvazku(pomerMes)) || dny.odpracovano >= 60) {
         t = 12;
         if (NarokStarsiRok(obdobi.rok))
             t = radek.dvanact;

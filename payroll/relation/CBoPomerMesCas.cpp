@@ -176,6 +176,7 @@ CBoPomerMes::Fond CBoPomerMes::GetFond(const CAoObdobi& obdobi) const
     }
     const bool maZacatek = zacatek.GetStatus() == COleDateTime::valid;
     const auto svatekVPomeru = [&](const COleDateTime& den, qint32 minuty) {
+        f.svatkyVPomeruVse += minuty;
         if (minuty != 0 && !pomerCasDenNepritomnosti(m_neprit, den))
             f.svatkyVPomeru += minuty;
     };
@@ -241,6 +242,7 @@ CBoPomerMes::Fond CBoPomerMes::GetFond(const CAoObdobi& obdobi) const
     if (zdroj == 1 || zdroj == 3 || zdroj == 50) {
         f.vPomeru = 0;
         f.svatkyVPomeru = 0;
+        f.svatkyVPomeruVse = 0;
     }
     return f;
 }

@@ -515,6 +515,21 @@ qint64 CBoPomerMes::SumOstatniVydelek(const CBoSlozkyStav& slozky, bool vse) con
     return suma;
 }
 
+CBoPomerMes::PravdepodobnyMesic CBoPomerMes::GetPravdepodobnyMesic(const CAoObdobi& obdobi,
+                                                                   const SumyPrumeru& s) const
+{
+    PravdepodobnyMesic p;
+    const Fond f = GetFond(obdobi);
+    if (s.sumaMes <= 0 || f.mesic <= 0 || f.vPomeru <= 0)
+        return p;
+    qint32 prescasy = 0;
+    GetPrescasy(&prescasy, nullptr, nullptr, nullptr);
+    // A public holiday is paid by the monthly rate but is no time worked.
+    p.minut = std::max(f.vPomeru - f.svatkyVPomeruVse, 0) + prescasy;
+    p.vydelek = double(s.sumaMes) * f.vPomeru / f.mesic + double(s.sumaFix);
+    return p;
+}
+
 // ---- item 6002 ----
 
 CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const CAoObdobi& obdobi,
@@ -554,7 +569,15 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const 
     } else if (IsDatumInObdobi(prvni, obdobi)) {
         const SumyPrumeru s = GetPrumerMesic(obdobi, prvni, posledni);
         dny = s.odpracDny;
-        if (s.rozhodMinut != 0) {
+        const PravdepodobnyMesic p = GetPravdepodobnyMesic(obdobi, s);
+        if (p.minut > s.rozhodMinut && s.rozhodMinut > 0) {
+            // Absences cut the first month short: the probable earnings are what the month
+            // would obviously have paid, its monthly rates for the relation's days and the
+            // other earnings, over the minutes it would have been worked.
+            vydelek = RoundToInt(p.vydelek);
+            delitel = p.minut;
+            vypocet = prumeryPodil(p.vydelek, delitel);
+        } else if (s.rozhodMinut != 0) {
             vydelek = s.vydelek;
             delitel = s.rozhodMinut;
             vypocet = delitel > 0 ? prumeryPodil(double(vydelek), delitel) : 0;

@@ -166,11 +166,13 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
     // the employer's first 14 calendar days end (25 January + 13 = 7 February) and the
     // sickness benefit of the insurance begins (day 15, 8 February). The employer's
     // compensation: the waiting days 25 to 27 January unpaid, then 28 and 29 January, 2 days x
-    // 8 h = 16 h, at 60 % of the reduced average: the probable average is the month's salary
-    // 15 238 (below) over the 120 h worked (168 h of the fund less 40 h sick and the 8 h of the
-    // public holiday of 1 January, no time worked) = 126.98 an hour, below the first reduction
-    // limit of 2010 (791 x 0.175 = 138.43), so 90 % of it, 114.28; 60 % of 114.28 = 68.57;
-    // 16 x 68.57 = 1 097.12, 1 097.
+    // 8 h = 16 h, at 60 % of the reduced average: his decisive period, the last quarter of
+    // 2009, holds no work of his, so the average is the probable one (Labour Code 2010,
+    // section 355), what he would obviously have earned: the salary of 20 000 over the 160 h
+    // January has to be worked (168 h of the fund less the 8 h of the public holiday of
+    // 1 January, no time worked) = 125.00 an hour, not the 15 238 the sickness left him over
+    // his 120 h worked; below the first reduction limit of 2010 (791 x 0.175 = 138.43), so 90 %
+    // of it, 112.50; 60 % of 112.50 = 67.50; 16 x 67.50 = 1 080.
     struct Zaznam
     {
         quint16 kod;
@@ -180,7 +182,7 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
     };
     const QList<Zaznam> ocekavane = {
         {2030, QStringLiteral("25.01.2010"), QStringLiteral("27.01.2010"), 0},
-        {2030, QStringLiteral("28.01.2010"), QStringLiteral("31.01.2010"), 1097},
+        {2030, QStringLiteral("28.01.2010"), QStringLiteral("31.01.2010"), 1080},
         {2300, QStringLiteral("25.01.2010"), QStringLiteral("31.01.2010"), 0},
         {2300, QStringLiteral("01.02.2010"), QStringLiteral("07.02.2010"), 0},
         {2300, QStringLiteral("08.02.2010"), QStringLiteral("10.02.2010"), 0},

@@ -6,14 +6,18 @@
 #include "app/CUiAppStav.h"
 #include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiKXPomerFrm.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "support/UsazeniUdalosti.h"
+#include "views/CUiPomerKonecDlg.h"
 #include "views/CUiSlozInsDlg.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,6 +76,15 @@ protected:
         nacistPracovnika(QStringLiteral("Černý"));
         zobrazit(okno(), 44484);
         return dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget());
+    }
+
+    // The open employee's first item of the code in his first relation's wage list.
+    const CBoMzdaS* polozka(quint16 kod)
+    {
+        for (const CBoMzdaS& p : stroj().GetPracMes()->FindPomer(1)->m_mzdy)
+            if (p.kod == kod)
+                return &p;
+        return nullptr;
     }
 
     QStringList dovolene()
@@ -160,14 +173,83 @@ TEST_F(NarokDovoleneTest, PaidOutHolidayIsTypedOnTheHolidayPage)
     UsaditUdalosti();
     snimek(okno(), QStringLiteral("narok-dovolene-proplaceno"));
     EXPECT_EQ(zbyva->text().trimmed(), QStringLiteral("18,5"));
-    const CBoMzdaS* proplacena = nullptr;
-    for (const CBoMzdaS& p : stroj().GetPracMes()->FindPomer(1)->m_mzdy)
-        if (p.kod == 2600)
-            proplacena = &p;
+    const CBoMzdaS* proplacena = polozka(2600);
     ASSERT_NE(proplacena, nullptr);
     EXPECT_EQ(proplacena->sazba, 3);
     EXPECT_EQ(proplacena->pocjed, 720);
     EXPECT_EQ(proplacena->hodnota, 1500);
+}
+
+// Cyril Černý, at 20 000 a month, leaves on 31 January 2010: the clerk types the end on his
+// relation page, and leaving the page offers to pay the holiday he has not taken. His right:
+// January has 21 weekdays with 1 January, a public holiday paid by the monthly wage, so 21
+// days worked for the holiday, under 60, and the holiday for days worked (Labour Code 2010,
+// section 214): 21 / 21 = 1 twelfth of 20 days, 1.67, 1,5 days to the nearest half day. Ticked,
+// the compensation for the holiday not taken at the end (section 222 (2)) goes into January as
+// item 2600 "Proplacená dovolená", 3 half-days of 12 hours at his average, the probable one of
+// January, 20 000 over the 160 hours worked (168 less 1 January) = 125.00 an hour: 1 500.
+// The slip lists it under its name; it is no holiday taken, and nothing remains.
+TEST_F(NarokDovoleneTest, ALeaversUnusedHolidayIsOfferedAndPaidInTheMonthOfTheEnd)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiKXPomerFrm::kCmd));
+    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget()), nullptr);
+
+    int dotazu = 0;
+    QString nabidka;
+    QString dnu;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
+        if (!dlg)
+            return false;
+        ++dotazu;
+        auto* proplatit =
+            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
+        auto* popis = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
+        if (proplatit && proplatit->isVisible()) {
+            nabidka = proplatit->text();
+            dnu = popis ? popis->text() : QString();
+            QTest::mouseClick(proplatit, Qt::LeftButton, {}, QPoint(5, proplatit->height() / 2));
+        }
+        m_ruce->stisknout(tlacitko(dlg, 1));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("31.1.2010"));
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44140));
+    vyckat([&] { return dotazu > 0 && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_EQ(nabidka, QStringLiteral("Proplatit nevyčerpanou dovolenou"));
+    EXPECT_EQ(dnu.trimmed(), QStringLiteral("(1,5 dnů)"));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    const CBoMzdaS* proplacena = polozka(2600);
+    ASSERT_NE(proplacena, nullptr);
+    EXPECT_EQ(proplacena->sazba, 3);
+    EXPECT_EQ(proplacena->pocjed, 720);
+    EXPECT_EQ(proplacena->hodnota, 1500);
+
+    const QStringList listek = radkyListku(okno());
+    const QString radky = listek.join(u'\n');
+    EXPECT_TRUE(listek.contains(QStringLiteral("Proplacená dovolená|1 a půl dne|12:00|1 500")))
+        << radky.toStdString();
+    // The hours worked are the 168 of the fund less 1 January, a public holiday not worked.
+    EXPECT_TRUE(listek.contains(QStringLiteral("Odpracováno|160:00|Prům. výdělek|125,00")))
+        << radky.toStdString();
+    for (const QString& r : listek) {
+        const QStringList sloupce = r.split(u'|');
+        for (const char* popisek : {"Dovolená čerpáno", "Zbývá z nároku"}) {
+            const qsizetype i = sloupce.indexOf(QString::fromUtf8(popisek));
+            if (i >= 0) {
+                EXPECT_EQ(sloupce.value(i + 1), QString()) << popisek << ": " << r.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace narok_dovolene

@@ -459,6 +459,25 @@ protected:
         ASSERT_EQ(stroj.m_pracovnik.prijmeni, prijmeni);
     }
 
+    // The pay slip of the employee as the main window shows it: the remainder of his holiday
+    // ("Zbývá z nároku") and the slip's lines.
+    QString zbyvaDovolene(const QString& prijmeni, QStringList* radky = nullptr)
+    {
+        nacist(prijmeni);
+        if (::testing::Test::HasFatalFailure())
+            return {};
+        const QStringList listek = urednik::radkyListku(okno());
+        if (radky)
+            *radky = listek;
+        for (const QString& r : listek) {
+            const QStringList sloupce = r.split(u'|');
+            const qsizetype i = sloupce.indexOf(QStringLiteral("Zbývá z nároku"));
+            if (i >= 0)
+                return sloupce.value(i + 1);
+        }
+        return QStringLiteral("?");
+    }
+
     // Insert in the absence list: the sickness code typed into the quick entry box, then the
     // dates and the certificate's number into the sickness dialog, each confirmed with OK.
     void vlozitNemoc(CUiSeznamyView* seznam, const QString& od, const QString& doDne,

@@ -58,25 +58,6 @@ const Osoba kPokorny{QStringLiteral("900101/0106"),
 class RokOdRijnaTest : public PrvniRokTest
 {
 protected:
-    // The pay slip of the employee as the main window shows it: the remainder of his holiday
-    // ("Zbývá z nároku") and the slip's lines.
-    QString zbyvaDovolene(const QString& prijmeni, QStringList* radky = nullptr)
-    {
-        nacist(prijmeni);
-        if (::testing::Test::HasFatalFailure())
-            return {};
-        const QStringList listek = urednik::radkyListku(okno());
-        if (radky)
-            *radky = listek;
-        for (const QString& r : listek) {
-            const QStringList sloupce = r.split(u'|');
-            const qsizetype i = sloupce.indexOf(QStringLiteral("Zbývá z nároku"));
-            if (i >= 0)
-                return sloupce.value(i + 1);
-        }
-        return QStringLiteral("?");
-    }
-
     // The bank's folder, which holds the clerk's own files beside the medium.
     QString slozkaBanky() const { return m_folder.file(QStringLiteral("banka")); }
 
@@ -199,8 +180,9 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
                 .odpracovano = QStringLiteral("252:00")};
     ASSERT_NO_FATAL_FAILURE(vystupy(rijen, {a, b}));
     EXPECT_EQ(soubory(), vlastni);
-    // The holiday right of three months (Labour Code 2010, section 213): 20 days x 3/12 = 5
-    // days for each; B's is in days as a full-timer's.
+    // The holiday right of three months (Labour Code 2010, sections 212 and 213): the 21 days
+    // of October and the 22 and 23 that November and December bring pass the test of 60 days
+    // worked, 20 days x 3/12 = 5 days for each; B's is in days as a full-timer's.
     EXPECT_EQ(zbyvaDovolene(QStringLiteral("Marek")), QStringLiteral("5 dnů"));
     EXPECT_EQ(zbyvaDovolene(QStringLiteral("Nová")), QStringLiteral("5 dnů"));
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
@@ -284,11 +266,14 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     listopad.danSrazkova = QStringLiteral("750");
     ASSERT_NO_FATAL_FAILURE(vystupy(listopad, {{a.jmeno, a.rc, a.cislo, marekNemocny}, b, c}));
     EXPECT_EQ(soubory(), vlastni);
-    // The sickness counts as work for the holiday (Labour Code 2010, section 216 (2)): A keeps
-    // his 5 days; the compensation's row shows its 7 shifts as 56:00 hours. An agreement earns
-    // no holiday (section 77 (2)).
+    // A sickness is no work for the holiday (Labour Code 2010, section 348 (1) counts only
+    // one from an injury at work): A has 21 days of October, 12 of November (22 less the 10
+    // weekdays of his sickness) and the 23 December brings, 56, under 60, so the holiday for
+    // days worked (section 214): 56 / 21 = 2 twelfths, 20 x 2 / 12 = 3.33 days, 3.5 to the
+    // nearest half day. The compensation's row shows its 7 shifts as 56:00 hours. An agreement
+    // earns no holiday (section 77 (2)).
     QStringList listekA;
-    EXPECT_EQ(zbyvaDovolene(QStringLiteral("Marek"), &listekA), QStringLiteral("5 dnů"));
+    EXPECT_EQ(zbyvaDovolene(QStringLiteral("Marek"), &listekA), QStringLiteral("3,5 dne"));
     EXPECT_EQ(listekA.filter(QStringLiteral("4 923")).join(u'\n').count(QStringLiteral("56:00")), 1)
         << listekA.join(u'\n').toStdString();
     EXPECT_EQ(zbyvaDovolene(QStringLiteral("Nová")), QStringLiteral("5 dnů"));

@@ -436,22 +436,30 @@ inline void vlozitMzdu(Ruce& ruce, CZulpas40Main* okno, const QString& kod, cons
     EXPECT_TRUE(ruce.zpravy.isEmpty()) << ruce.zpravy.join(u'|').toStdString();
 }
 
-// A holiday from `od` to `doDne` typed into the absence list by its code 2000, the dates into
-// its form, confirmed with OK; the messages shown on the way are left in `ruce.zpravy`.
-inline void vlozitDovolenou(Ruce& ruce, CZulpas40Main* okno, const QString& od,
-                            const QString& doDne)
+// An absence of the code (a holiday 2000, unpaid leave 2010...) from `od` to `doDne` typed into
+// the absence list, the dates into its form, confirmed with OK; the messages shown on the way
+// are left in `ruce.zpravy`.
+inline void vlozitNepritomnost(Ruce& ruce, CZulpas40Main* okno, const QString& kod,
+                               const QString& od, const QString& doDne)
 {
     CUiSeznamyView* nahrady = ukazat(okno, CUiSeznamyView::kNahrady);
     ASSERT_NE(nahrady, nullptr);
     ruce.zpravy.clear();
-    EXPECT_TRUE(vlozitKodem(ruce, okno, nahrady, QStringLiteral("2000"), [&](QWidget* w) {
+    EXPECT_TRUE(vlozitKodem(ruce, okno, nahrady, kod, [&](QWidget* w) {
         if (!dynamic_cast<CUiKNeprDlg*>(w))
             return false;
         psat(w, CUiKNeprDlg::kIdOd, od);
         psat(w, CUiKNeprDlg::kIdDo, doDne);
         ruce.stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
         return true;
-    }));
+    })) << kod.toStdString();
+}
+
+// A holiday from `od` to `doDne` typed into the absence list by its code 2000.
+inline void vlozitDovolenou(Ruce& ruce, CZulpas40Main* okno, const QString& od,
+                            const QString& doDne)
+{
+    vlozitNepritomnost(ruce, okno, QStringLiteral("2000"), od, doDne);
 }
 
 // A child typed into the relief subject dialog, claimed until the end of the year.

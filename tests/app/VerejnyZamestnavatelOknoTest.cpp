@@ -125,6 +125,32 @@ TEST_F(VerejnyZamestnavatelTest, ATariffTypedWithoutATableAndItsSupplementInPerc
     EXPECT_EQ(vyplata(), 17225);
 }
 
+// "Příplatek za vedení" (1514), the head's supplement (Labour Code 2010, section 124), is a
+// monthly amount: typed as 3 000 into "Měsíční sazba [Kč]" beside the salary of 20 000, it
+// pays 3 000 for the whole month. A week of unpaid leave, 11 to 15 January (5 shifts, 40 of
+// the 168 hours), cuts it with the salary for the hours not worked: 3 000 x 128 / 168 =
+// 2 285.71, 2 286; the salary 20 000 x 128 / 168 = 15 238.10, 15 238.
+TEST_F(VerejnyZamestnavatelTest, TheManagementSupplementIsAMonthlyAmount)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1514"), QStringLiteral("3000")));
+    EXPECT_EQ(radkyMezd(QStringLiteral("Příplatek za vedení")).value(0).split(u'|').value(4),
+              QStringLiteral("3 000"))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+    EXPECT_EQ(hodnota(3004), 23000);
+
+    ASSERT_NO_FATAL_FAILURE(vlozitNepritomnost(*m_ruce, okno(), QStringLiteral("2010"),
+                                               QStringLiteral("11.1.2010"),
+                                               QStringLiteral("15.1.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(radkyMezd(QStringLiteral("Příplatek za vedení")).value(0).split(u'|').value(4),
+              QStringLiteral("2 286"))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+    EXPECT_EQ(hodnota(3004), 15238 + 2286);
+}
+
 // An enforcement order (5001, a court-ordered deduction) against a net wage of 8 010 Kč in
 // January 2010: 9 000 Kč gross, social 585, health 405, the advance of the super-gross 12 100
 // (1 815) used up by the basic relief. S = 3 126 + 4 597 = 7 723; two thirds of it, 5 149

@@ -353,18 +353,19 @@ struct NarokPrvniRokPripad
 
 const NarokPrvniRokPripad kNarokPrvniRok[] = {
     // 21 days worked in October, 12 in November and 23 in December (56), and 9 shifts of
-    // sickness from 8 to 19 November: the sickness counts as work for the holiday, so 65 days
-    // pass the test of 60 and the three calendar months give 3 twelfths, 40 x 3 / 12 = 10
-    // half-days (5 days); fewer than 100 days of absence lose nothing: 40 - 10 = 30 reduced.
-    {"full time with a sickness", 0, 1, CAoObdobi(12, 2010), 56, 9, 3, 30, 10},
-    // Never ill, 21 + 21 + 23 = 65 days worked: the same 3 twelfths.
+    // sickness from 8 to 19 November: a sickness is no work for the holiday (Labour Code
+    // 2010, sections 212 (1) and 348 (1)), so 56 days miss the test of 60 and the holiday is
+    // for days worked (section 214): 56 / 21 = 2 twelfths, 40 x 2 / 12 = 6.67, rounded to 7
+    // half-days (3.5 days): 33 reduced.
+    {"full time with a sickness", 0, 1, CAoObdobi(12, 2010), 56, 9, 2, 33, 7},
+    // Never ill, 21 + 21 + 23 = 65 days worked: the three calendar months give 3 twelfths,
+    // 40 x 3 / 12 = 10 half-days (5 days), 30 reduced.
     {"full time never ill", 0, 1, CAoObdobi(12, 2010), 65, 0, 3, 30, 10},
-    // 30 days worked and 35 of sickness pass the test of 60 too: 3 twelfths.
-    {"sickness longer than the work", 0, 1, CAoObdobi(12, 2010), 30, 35, 3, 30, 10},
-    // Below 60 days worked even with the sickness (40 + 10), but the relation lasted 92 days
-    // of the year (1 October to 31 December), at least 60 and less than the whole year: the
-    // share for the three whole months stands, 3 twelfths as above.
-    {"below sixty with the sickness", 0, 1, CAoObdobi(12, 2010), 40, 10, 3, 30, 10},
+    // 30 days worked and 35 of sickness: 30 / 21 = 1 twelfth, 40 / 12 = 3.33, rounded to 3
+    // half-days: 37 reduced.
+    {"sickness longer than the work", 0, 1, CAoObdobi(12, 2010), 30, 35, 1, 37, 3},
+    // 40 days worked and 10 of sickness: 40 / 21 = 1 twelfth, 3 half-days as above.
+    {"below sixty with the sickness", 0, 1, CAoObdobi(12, 2010), 40, 10, 1, 37, 3},
     // An agreement to complete a job (code 40 of either table) and an agreement of work
     // activity (code 7 from 2009, 3 up to 2008) earn no holiday at all: the whole 40 half-days
     // are reduced and nothing remains, whatever the days.
@@ -448,11 +449,15 @@ TEST_F(DovolenaUcetTest, AnAgreementHasNoAdditionalHoliday)
 namespace {
 
 // The employees of a firm of 2009 with 20 days (40 half-days) a year, computed in December
-// 2009, each case worked out by the Labour Code as it stood then: a relation shorter than the
-// year that lasted 60 days earns 1/12 for each whole calendar month (§ 213); the whole year
-// needs 60 days worked (§ 212), a relation shorter than 60 days earns 1/12 for each 21 days
-// worked (§ 214); absences that reduce holiday (a sickness) take 1/12 for the first 100 missed
-// shifts and one more for each further 21 (§ 223). The days lie in the start's month.
+// 2009, each case worked out by the Labour Code as it stood then: the holiday for the year, or
+// its share of 1/12 for each whole calendar month of the relation, needs 60 days worked in
+// the year (sections 212 and 213); with fewer, 1/12 for each 21 days worked (section 214).
+// Days worked for the holiday are those of work and of the absences that count as work
+// (section 348 (1): a paid public holiday, the holiday itself, an injury at work...); an
+// ordinary sickness or unpaid leave is none of them and only reduces a holiday earned, by 1/12
+// for the first 100 missed shifts and one more for each further 21 (section 223). November
+// 2009 has 21 weekdays with 17 November, December 23 with 24 and 25 December, each a public
+// holiday on which a monthly wage is not cut. The days lie in the start's month.
 struct Narok2009Pripad
 {
     const char* nazev;
@@ -466,33 +471,46 @@ struct Narok2009Pripad
 };
 
 const Narok2009Pripad kNarok2009[] = {
-    // From 1 November: 61 days of the year, two whole months; 20 + 21 shifts worked.
+    // From 1 November never ill: 21 + 23 = 44 days, under 60: 44 / 21 = 2 twelfths,
     // 40 x 2 / 12 = 6.67, rounded to 7 half-days (3.5 days): 33 reduced.
-    {"from 1 November never ill", 20091101, 0, 41, 0, 2, 33, 0},
-    // The same with ten shifts of sickness in December: ten missed shifts are below 100 and
-    // take nothing, 3.5 days stay.
-    {"from 1 November, ten shifts ill", 20091101, 0, 31, 10, 2, 33, 0},
-    // From 3 November: 28 + 31 = 59 days, under 60: the holiday for days worked, 39 / 21 = 1
-    // twelfth, 40 / 12 = 3.33, rounded to 3 half-days: 37 reduced.
-    {"from 3 November, 59 days", 20091103, 0, 39, 0, 1, 37, 0},
+    {"from 1 November never ill", 20091101, 0, 44, 0, 2, 33, 0},
+    // The same with ten shifts of sickness in December: 21 + 13 = 34 days, 34 / 21 = 1
+    // twelfth, 40 / 12 = 3.33, rounded to 3 half-days (1.5 days): 37 reduced.
+    {"from 1 November, ten shifts ill", 20091101, 0, 34, 10, 1, 37, 0},
+    // From 3 November: 20 + 23 = 43 days, 2 twelfths although November is not whole: 33.
+    {"from 3 November, 43 days", 20091103, 0, 43, 0, 2, 33, 0},
+    // From 1 September never absent: 22 (28 September a holiday) + 22 (28 October) + 21 + 23
+    // = 88 days, the four whole months: 40 x 4 / 12 = 13.33, rounded to 13 half-days (6.5
+    // days), 27 reduced.
+    {"from 1 September never absent", 20090901, 0, 88, 0, 4, 27, 0},
+    // From 1 October with unpaid leave from 5 October to 27 November: worked 1-2 October,
+    // 30 November and December, 2 + 1 + 23 = 26 days (38 shifts of leave), 26 / 21 = 1
+    // twelfth: 3 half-days, 37 reduced; the three months the relation lasted earn nothing.
+    {"from 1 October, unpaid leave", 20091001, 0, 26, 38, 1, 37, 0},
+    // From 7 December: 19 days, under 21: no holiday, the whole 40 reduced.
+    {"from 7 December, 19 days", 20091207, 0, 19, 0, 0, 40, 0},
     // From 1 April: nine whole months, 40 x 9 / 12 = 30 (10 reduced); 120 shifts of sickness
     // take (120 - 100) / 21 + 1 = 1 twelfth: 8 twelfths, 40 x 8 / 12 = 26.67, rounded to 27,
     // so the absences take 30 - 27 = 3 more.
     {"from 1 April, a long sickness", 20090401, 0, 60, 120, 9, 10, 3},
-    // The whole year with 30 days worked and 200 of sickness: the sickness counts as work, 12
-    // twelfths; (200 - 100) / 21 + 1 = 5 lost, 40 x 7 / 12 = 23.33, rounded to 23: 17 reduced.
-    {"whole year, 200 days ill", 20050101, 0, 30, 200, 12, 0, 17},
-    // The whole year with 45 days worked and nothing else: not 60 days, so the holiday for
-    // days worked, 45 / 21 = 2 twelfths, 40 x 2 / 12 = 6.67 → 7: 33 reduced.
+    // The whole year with 30 days worked and 200 of sickness: not 60 days worked, so the
+    // holiday for days worked, 30 / 21 = 1 twelfth, 3 half-days: 37 reduced, and no reduction
+    // for the absences (they reduce only the holiday for the year).
+    {"whole year, 200 days ill", 20050101, 0, 30, 200, 1, 37, 0},
+    // The whole year with 45 days worked and nothing else: 45 / 21 = 2 twelfths, 40 x 2 / 12
+    // = 6.67 -> 7: 33 reduced.
     {"whole year, 45 days worked", 20050101, 0, 45, 0, 2, 33, 0},
-    // From 1 February to 15 May: 104 days, more than 60, 3 whole months (February to April)
-    // with 50 days worked: 40 x 3 / 12 = 10, 30 reduced.
-    {"1 February to 15 May", 20090201, 20090515, 50, 0, 3, 30, 0},
+    // From 1 February to 15 May with 50 days worked: under 60 although the relation lasted
+    // 104 days, 50 / 21 = 2 twelfths, 7 half-days: 33 reduced.
+    {"1 February to 15 May", 20090201, 20090515, 50, 0, 2, 33, 0},
+    // From 1 February to 15 May with 70 days worked: the whole months February to April,
+    // 40 x 3 / 12 = 10, 30 reduced.
+    {"1 February to 15 May, 70 days", 20090201, 20090515, 70, 0, 3, 30, 0},
 };
 
 } // namespace
 
-TEST_F(DovolenaUcetTest, TheEntitlementOf2009ByTheRelationsLength)
+TEST_F(DovolenaUcetTest, TheEntitlementOf2009ByTheDaysWorked)
 {
     const CAoObdobi prosinec(12, 2009);
     CBoCasovyStav::GetAktualniObdobi() = prosinec;
