@@ -585,6 +585,9 @@ public:
     // The amount of the basic wages and, in `hodiny` (set to 0 first), their hours.
     qint32 ZakladHodinovy(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                           qint32& hodiny) const;
+    // The amount of the piece wages among the basic wages (methods KCS_ODUKOL, KCS_NHOD and
+    // KCS_ODNHOD), which the month's fund of hours divides.
+    qint32 SumaZakladMzdaUkol(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
     // The monthly (and annual) amounts of the additional-salary base (summation bit 0x40).
     qint32 ZakladDalsiPlat(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
     // As ZakladDalsiPlat, the plain amounts of the methods 4, 28 and 41 too; 0 when `vypnuto`.

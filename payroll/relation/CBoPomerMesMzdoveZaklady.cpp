@@ -221,6 +221,18 @@ qint32 CBoPomerMes::ZakladHodinovy(const CBoSlozkyStav& slozky, const CAoObdobi&
     return suma;
 }
 
+qint32 CBoPomerMes::SumaZakladMzdaUkol(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const
+{
+    return mzdZaklPodleUvazku(*this, [&](const CBoMzdaS& m) -> qint64 {
+        if (!CBoSlozkyStav::GetDefaultInfSumace200(obdobi, m.kod))
+            return 0;
+        const int vypocet = slozky.GetVypocet(m.kod);
+        const bool ukol = vypocet == Vypocet::KCS_ODUKOL || vypocet == Vypocet::KCS_NHOD ||
+                          vypocet == Vypocet::KCS_ODNHOD;
+        return ukol ? qint64(m.hodnota) * 100 : 0;
+    });
+}
+
 qint32 CBoPomerMes::ZakladDalsiPlat(const CBoSlozkyStav& slozky, const CAoObdobi&) const
 {
     return mzdZaklDalsiPlat(*this, slozky, false);

@@ -196,14 +196,20 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
         }
         return true;
     }
-    case Vypocet::CASOV_PROC_HOD:
-    case Vypocet::MUKOL_PROC_HOD: {
+    case Vypocet::CASOV_PROC_HOD: {
         // A percentage of the hourly earnings of the month's time and piece wages: their amount
         // over their hours.
         qint32 hodiny = 0;
         const qint64 b = ZakladHodinovy(slozky, obdobi, hodiny);
         m.hodnota =
             hodiny == 0 ? 0 : ocenZakladyPodil(__int128(s) * j * b, __int128(hodiny) * 10000 * 100);
+        return true;
+    }
+    case Vypocet::MUKOL_PROC_HOD: {
+        // A percentage of the hourly earnings of the piece wages: their amount over the month's
+        // fund of hours. A time wage alone has none.
+        const qint64 b = SumaZakladMzdaUkol(slozky, obdobi);
+        m.hodnota = f == 0 ? 0 : ocenZakladyPodil(__int128(s) * j * b, __int128(f) * 10000 * 100);
         return true;
     }
     case Vypocet::PROC_HODPLAT:

@@ -131,10 +131,10 @@ TEST_F(PomerMesOcenZakladyTest, PercentagesAndHoursOfTheBases)
         // Standby: 10 % for 10 hours.
         {Vypocet::POHOTNA_PROC_HOD, 0x1000, 1000, 600, 1.0, 125, 600},
         // 25 % of the hourly earnings of the time and piece wages for 10 hours: the salary's
-        // 20 000 crowns for its 160 hours are 125 an hour, so 312,50; at half the load the
-        // salary is 10 000 for the same hours, 156,25.
+        // 20 000 crowns for its 160 hours are 125 an hour, so 312,50; the piece wages' hourly
+        // earnings take only piece wages, and a salary is none.
         {Vypocet::CASOV_PROC_HOD, 0, 2500, 600, 1.0, 313, 600},
-        {Vypocet::MUKOL_PROC_HOD, 0, 2500, 600, 0.5, 156, 600},
+        {Vypocet::MUKOL_PROC_HOD, 0, 2500, 600, 1.0, 0, 600},
         // 5 % of the salary (built-in base of the percentage of pay).
         {Vypocet::PROC_PLATU, 0, 500, 0, 1.0, 1000, 2000000},
     };
@@ -147,6 +147,25 @@ TEST_F(PomerMesOcenZakladyTest, PercentagesAndHoursOfTheBases)
         EXPECT_EQ(m.hodnota, p.hodnota) << int(p.vypocet);
         EXPECT_EQ(m.pocjed, p.novePocjed) << int(p.vypocet);
     }
+}
+
+// A relation paid by time and piece (remuneration kind 1): a time wage of 160 hours at 125 Kč
+// (20 000 Kč) and a piece wage of 24 000 Kč for the whole fund of 160 hours. A percentage of the
+// piece wages' hourly earnings divides their amount by the month's fund: 150 an hour, 10 % of
+// it for 10 hours is 150 Kč; the time wage does not count. The time and piece method takes both
+// over their own hours: (20 000 + 24 000) / 320 h = 137,50, 10 % for 10 hours 137,50 -> 138.
+TEST_F(PomerMesOcenZakladyTest, PercentOfThePieceWagesHourlyEarnings)
+{
+    m_mes.AddMzda(480, 480, 1 << 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 0, 0, 0);
+    CBoMzdaS& cas = mzda(1200, Vypocet::KCS_ODHOD, 12500, 9600);
+    CBoMzdaS& ukol = mzda(1204, Vypocet::KCS_ODUKOL, 2400000, 9600);
+    CBoMzdaS& mukol = mzda(1500, Vypocet::MUKOL_PROC_HOD, 1000, 600);
+    CBoMzdaS& casov = mzda(1501, Vypocet::CASOV_PROC_HOD, 1000, 600);
+    spocti();
+    ASSERT_EQ(cas.hodnota, 20000);
+    ASSERT_EQ(ukol.hodnota, 24000);
+    EXPECT_EQ(mukol.hodnota, 150);
+    EXPECT_EQ(casov.hodnota, 138);
 }
 
 // Method 17 divides by d x 21,74 monthly minutes: no item 6000 gives d = 480 (10 435,2),
