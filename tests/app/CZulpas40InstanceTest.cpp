@@ -104,6 +104,20 @@ void instanceNaLoginu(std::function<void(QWidget*)> krok)
 class Zulpas40InstanceTest : public ProgramTest
 {
 protected:
+    // The head of a new firm (password "tajne") logged in, and his "Heslo uživatele" offered.
+    void prihlasitKeZmeneHesla(qint32& firma, QAction*& heslo)
+    {
+        firma = zalozitFirmu(QStringLiteral("tajne"));
+        ASSERT_NE(firma, 0);
+        ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                             QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+        CZulpas40Main* okno = m_instance->GetMainWindow();
+        okno->UpdateCommandStates();
+        heslo = okno->FindAction(CZulpas40Doc::kPrikazHesloUzivatele);
+        ASSERT_NE(heslo, nullptr);
+        ASSERT_TRUE(heslo->isEnabled());
+    }
+
     // The firm's data kept from January 2008 on.
     static void dataOdRoku2008(qint32 firma)
     {
@@ -677,15 +691,9 @@ TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinition
 // verification stores the new password, with which the head then logs in.
 TEST_F(Zulpas40InstanceTest, TheLoggedInUserChangesHisPasswordAfterGivingTheOldOne)
 {
-    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
-    ASSERT_NE(firma, 0);
-    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
-    CZulpas40Main* okno = m_instance->GetMainWindow();
-    okno->UpdateCommandStates();
-    QAction* heslo = okno->FindAction(CZulpas40Doc::kPrikazHesloUzivatele);
-    ASSERT_NE(heslo, nullptr);
-    ASSERT_TRUE(heslo->isEnabled());
+    qint32 firma = 0;
+    QAction* heslo = nullptr;
+    ASSERT_NO_FATAL_FAILURE(prihlasitKeZmeneHesla(firma, heslo));
     const auto vyplnit = [](QWidget* dialog, const QString& stare, const QString& nove) {
         for (const auto& [id, text] : {std::pair{CUiUzivHesloDlg::kIdStareHeslo, stare},
                                        std::pair{CUiUzivHesloDlg::kIdHeslo, nove},
@@ -743,15 +751,9 @@ TEST_F(Zulpas40InstanceTest, TheLoggedInUserChangesHisPasswordAfterGivingTheOldO
 // looked at, nothing is changed, and the login form waits for that name too.
 TEST_F(Zulpas40InstanceTest, WrongOldPasswordsOfThePasswordChangeCountAsFailedLogins)
 {
-    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
-    ASSERT_NE(firma, 0);
-    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
-    CZulpas40Main* okno = m_instance->GetMainWindow();
-    okno->UpdateCommandStates();
-    QAction* heslo = okno->FindAction(CZulpas40Doc::kPrikazHesloUzivatele);
-    ASSERT_NE(heslo, nullptr);
-    ASSERT_TRUE(heslo->isEnabled());
+    qint32 firma = 0;
+    QAction* heslo = nullptr;
+    ASSERT_NO_FATAL_FAILURE(prihlasitKeZmeneHesla(firma, heslo));
     auto& data = m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>();
     // Typed as the clerk types: the old password, the new one twice, then Enter.
     const auto napsat = [](QWidget* dialog, const QString& stare) {

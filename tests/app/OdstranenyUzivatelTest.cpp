@@ -129,6 +129,28 @@ protected:
                   QStringLiteral("Adam"));
     }
 
+    // The run's next command, the list shown: it says `zprava` and closes the employee.
+    void dalsiPrikaz(const char* zprava)
+    {
+        m_zpravy.clear();
+        okno()->RunCommand(CUiVPracovView::kView);
+        ASSERT_FALSE(m_zpravy.isEmpty());
+        EXPECT_TRUE(m_zpravy.first().startsWith(QString::fromUtf8(zprava)))
+            << m_zpravy.first().toStdString();
+        EXPECT_FALSE(stroj().IsOtevren());
+    }
+
+    // Closed unsaved: the typed name was not stored afterwards either; the program then ends
+    // without a failure.
+    void ukoncitBezUlozeni()
+    {
+        EXPECT_EQ(hodnota(QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1")
+                              .arg(m_pracovnici[0])),
+                  QStringLiteral("Adam"));
+        m_instance.reset();
+        EXPECT_TRUE(m_handler.errors.isEmpty());
+    }
+
     qint32 m_zastupce = 0;
     quint8 m_prava = 0x05;
     // The rights the head gives the deputy instead of removing him.
@@ -218,23 +240,11 @@ namespace {
 TEST_F(SnizenaPravaTest, LoweredRightsRefuseTheNextSaveAndHoldFromTheNextCommand)
 {
     ASSERT_NO_FATAL_FAILURE(ulozitPoZmene(kSnizena));
-
-    m_zpravy.clear();
-    okno()->RunCommand(CUiVPracovView::kView);
-    ASSERT_FALSE(m_zpravy.isEmpty());
-    EXPECT_TRUE(m_zpravy.first().startsWith(QString::fromUtf8(kSnizena)))
-        << m_zpravy.first().toStdString();
+    ASSERT_NO_FATAL_FAILURE(dalsiPrikaz(kSnizena));
     EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), 0x08);
-    EXPECT_FALSE(stroj().IsOtevren());
     EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazNovyPracovnik)->isEnabled());
     EXPECT_FALSE(okno()->FindAction(44249)->isEnabled());
-    // Closed unsaved: the typed name was not stored with the new rights either.
-    EXPECT_EQ(
-        hodnota(
-            QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0])),
-        QStringLiteral("Adam"));
-    m_instance.reset();
-    EXPECT_TRUE(m_handler.errors.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(ukoncitBezUlozeni());
 }
 
 } // namespace
@@ -248,20 +258,9 @@ namespace {
 TEST_F(OdebranyUtvarTest, ATakenUnitRefusesTheNextSaveAndHoldsFromTheNextCommand)
 {
     ASSERT_NO_FATAL_FAILURE(ulozitPoZmene(kOdebran));
-
-    m_zpravy.clear();
-    okno()->RunCommand(CUiVPracovView::kView);
-    ASSERT_FALSE(m_zpravy.isEmpty());
-    EXPECT_TRUE(m_zpravy.first().startsWith(QString::fromUtf8(kOdebran)))
-        << m_zpravy.first().toStdString();
-    EXPECT_FALSE(stroj().IsOtevren());
+    ASSERT_NO_FATAL_FAILURE(dalsiPrikaz(kOdebran));
     EXPECT_EQ(doc().GetVyber().GetCount(), 0u);
-    EXPECT_EQ(
-        hodnota(
-            QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0])),
-        QStringLiteral("Adam"));
-    m_instance.reset();
-    EXPECT_TRUE(m_handler.errors.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(ukoncitBezUlozeni());
 }
 
 } // namespace
