@@ -85,24 +85,23 @@ int CBoKLoginWiz::overitHeslo(qint32& uzivatel, QString& ulozene, quint8* prava)
 {
     CBoPrihlaseniPokusy pokusy(*DataCast<CDaoZulpasDataPrihlaseni>(&m_data), m_firma, m_jmeno,
                                m_hodiny);
-    // Within the wait the password is not even looked at, so that guessing gains nothing.
-    if (const int cekat = pokusy.ZbyvaCekat(); cekat > 0) {
-        m_heslo.clear();
-        m_zpravy.ShowMessage(kCekatNaPokus, {QString::number(cekat)});
-        return kSpatneHeslo;
-    }
     uzivatel = DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->FindUzivatelLogin(m_firma, m_jmeno,
                                                                               ulozene, prava);
-    // A missing user and a wrong password get the same answer, after the same check, and
-    // count alike.
-    const bool spravne = CBoHesloUzivatele::Overit(m_heslo, uzivatel != 0 ? ulozene : QString());
-    if (uzivatel == 0 || !spravne) {
+    // Within the wait the password is not even looked at, so that guessing gains nothing. A
+    // missing user and a wrong password get the same answer, after the same check, and count
+    // alike.
+    const CBoPrihlaseniPokusy::Overeni overeni =
+        pokusy.Overit(m_heslo, uzivatel != 0 ? ulozene : QString());
+    if (!overeni.spravne)
         m_heslo.clear();
-        pokusy.Neuspech();
+    if (overeni.cekat > 0) {
+        m_zpravy.ShowMessage(kCekatNaPokus, {QString::number(overeni.cekat)});
+        return kSpatneHeslo;
+    }
+    if (!overeni.spravne) {
         m_zpravy.ShowMessage(kSpatneHeslo);
         return kSpatneHeslo;
     }
-    pokusy.Uspech();
     return 0;
 }
 

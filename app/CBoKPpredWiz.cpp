@@ -226,25 +226,23 @@ int CBoKPpredWiz::Validate(int)
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     QString jmeno;
     const QString ulozene = data->GetUzivatelHeslo(firma, m_prebirajici, &jmeno);
-    // The same count as the login's for this name: a guess here waits as one there does, and
-    // a failure here makes the login wait too.
-    CBoPrihlaseniPokusy pokusy(*data, firma, jmeno);
-    m_cekat = jmeno.isEmpty() ? 0 : pokusy.ZbyvaCekat();
-    if (m_cekat > 0) {
+    m_cekat = 0;
+    // A user that is not found has no name to count; his answer takes as long as a check.
+    if (jmeno.isEmpty()) {
+        CBoHesloUzivatele::Overit(m_heslo, QString());
         VymazatHeslo();
-        return kChybaCekat;
-    }
-    // Only the salted hash is kept; a user without one matches nothing.
-    const bool shoda = !ulozene.isEmpty() && CBoHesloUzivatele::Overit(m_heslo, ulozene);
-    VymazatHeslo();
-    if (jmeno.isEmpty())
-        return shoda ? 0 : kChybaHeslo;
-    if (!shoda) {
-        pokusy.Neuspech();
         return kChybaHeslo;
     }
-    pokusy.Uspech();
-    return 0;
+    // The same count as the login's for this name: a guess here waits as one there does, and
+    // a failure here makes the login wait too. Only the salted hash is kept; a user without
+    // one matches nothing.
+    const CBoPrihlaseniPokusy::Overeni overeni =
+        CBoPrihlaseniPokusy(*data, firma, jmeno).Overit(m_heslo, ulozene);
+    VymazatHeslo();
+    m_cekat = overeni.cekat;
+    if (m_cekat > 0)
+        return kChybaCekat;
+    return overeni.spravne ? 0 : kChybaHeslo;
 }
 
 void CBoKPpredWiz::GetMessageText(QString& text, int kod, const QString& argument) const

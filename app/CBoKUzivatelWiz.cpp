@@ -130,6 +130,37 @@ QString CBoKUzivatelWiz::FunkceText(quint8 prava)
     return funkce;
 }
 
+QString CBoKUzivatelWiz::UtvaryText(quint8 prava)
+{
+    if ((prava & kUzivatelPravaFormulare & ~0x40) == 0)
+        return {};
+    const QString vsechny = QStringLiteral("Pracovníci všech útvarů.");
+    if (prava & 0x04)
+        return vsechny;
+    const bool obracene = (prava & 0x40) != 0;
+    const auto jen = [](const QString& role) {
+        return QStringLiteral("Jen pracovníci útvarů, u nichž je uživatel uveden jako „%1“.")
+            .arg(role);
+    };
+    if (prava & 0x02)
+        return obracene ? vsechny : jen(QStringLiteral("Účetní"));
+    if (!obracene)
+        return vsechny;
+    // The first role of the employee selection's order names the unit's column.
+    const struct
+    {
+        quint8 bit;
+        const char16_t* sloupec;
+    } role[] = {{0x01, u"Personální"},
+                {0x08, u"Prohlížení"},
+                {0x20, u"Referent ZP"},
+                {0x10, u"Omez. přístup"}};
+    for (const auto& r : role)
+        if (prava & r.bit)
+            return jen(QString::fromUtf16(r.sloupec));
+    return vsechny;
+}
+
 int CBoKUzivatelWiz::chyba(const QString& text)
 {
     if (IKontrolaZpravy* zpravy = GetZpravy())

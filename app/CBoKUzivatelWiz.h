@@ -38,6 +38,10 @@ public:
     void SetPrava(quint8 prava);
     // The function shown for a rights byte (the user list's rule).
     static QString FunkceText(quint8 prava);
+    // Whose employees the rights let the user work on, as the employee lists, slips and
+    // reports keep him: every unit, or only the units that name him in his role's column of
+    // the unit form (the unit bit reverses which roles are kept so).
+    static QString UtvaryText(quint8 prava);
 
     int Validate(int mode) override;
     int Save(int mode) override;

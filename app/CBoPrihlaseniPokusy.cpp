@@ -1,5 +1,6 @@
 #include "app/CBoPrihlaseniPokusy.h"
 
+#include "app/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <algorithm>
@@ -51,4 +52,17 @@ void CBoPrihlaseniPokusy::Uspech()
 {
     if (m_data.ReadNeuspesnaPrihlaseni(m_firma, m_jmeno).pocet != 0)
         m_data.SaveNeuspesnaPrihlaseni(m_firma, m_jmeno, {});
+}
+
+CBoPrihlaseniPokusy::Overeni CBoPrihlaseniPokusy::Overit(const QString& heslo,
+                                                         const QString& ulozene)
+{
+    if (const int cekat = ZbyvaCekat(); cekat > 0)
+        return {false, cekat};
+    if (!CBoHesloUzivatele::Overit(heslo, ulozene)) {
+        Neuspech();
+        return {};
+    }
+    Uspech();
+    return {true, 0};
 }

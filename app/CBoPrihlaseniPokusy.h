@@ -31,6 +31,18 @@ public:
     // The right password: the count ends.
     void Uspech();
 
+    // What a typed password's check under the count gave.
+    struct Overeni
+    {
+        bool spravne = false;
+        int cekat = 0; // > 0: refused without looking, the seconds still to wait
+    };
+    // Checks a typed password against the stored form of this name's password: within a wait
+    // it is not looked at; a wrong one is counted, the right one ends the count. Every place
+    // that compares a typed password with a user's stored one asks here, so that a guess
+    // costs the same wherever it is made.
+    Overeni Overit(const QString& heslo, const QString& ulozene);
+
     // The wait after `pocet` failures in a row, in seconds.
     static int Cekani(int pocet);
 

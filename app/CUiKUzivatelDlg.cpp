@@ -49,6 +49,10 @@ CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovy
         pravaSloupec->addWidget(volba);
         connect(volba, &QCheckBox::toggled, this, [this] { UkazatFunkci(); });
     }
+    m_pUtvary = new QLabel(prava);
+    m_pUtvary->setWordWrap(true);
+    SetDlgCtrlID(m_pUtvary, kIdUtvary);
+    pravaSloupec->addWidget(m_pUtvary);
     sloupec->addWidget(prava);
 
     auto* hesla = new QFormLayout;
@@ -104,4 +108,5 @@ void CUiKUzivatelDlg::UkazatFunkci()
             prava |= CBoKUzivatelWiz::kPrava[i].bit;
     }
     m_pFunkce->setText(CBoKUzivatelWiz::FunkceText(prava));
+    m_pUtvary->setText(CBoKUzivatelWiz::UtvaryText(prava));
 }

@@ -23,6 +23,8 @@ public:
     static constexpr int kIdPravo = 1010; // the rights bits' check boxes, 1010 to 1016
     static constexpr int kIdHeslo = 1020;
     static constexpr int kIdOvereni = 1021;
+    // The line that says whose employees the checked rights let the user work on.
+    static constexpr int kIdUtvary = 1022;
 
     // An existing user.
     CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav, qint32 uzivatel,
@@ -44,4 +46,5 @@ private:
     CUiLoginZpravy m_zpravy;
     CBoKontrolaMapa<CBoKUzivatelWiz> m_mapa;
     QLabel* m_pFunkce = nullptr;
+    QLabel* m_pUtvary = nullptr;
 };

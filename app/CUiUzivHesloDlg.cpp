@@ -1,6 +1,5 @@
 #include "app/CUiUzivHesloDlg.h"
 
-#include "app/CBoHesloUzivatele.h"
 #include "common/Language.h"
 #include "ui/DlgItem.h"
 
@@ -52,9 +51,9 @@ void CUiUzivHesloDlg::SetDuvod(const QString& duvod)
     m_pDuvod->setVisible(!duvod.isEmpty());
 }
 
-void CUiUzivHesloDlg::SetZmena(const QString& ulozene)
+void CUiUzivHesloDlg::SetZmena(OvereniStarehoHesla overit)
 {
-    m_ulozene = ulozene;
+    m_overitStare = std::move(overit);
     setWindowTitle(QStringLiteral("Změna hesla"));
     if (!m_pStare) {
         m_pStare = new QLineEdit(this);
@@ -88,9 +87,8 @@ QString CUiUzivHesloDlg::Chyba(const QString& heslo, const QString& overeni,
 
 void CUiUzivHesloDlg::accept()
 {
-    if (m_ulozene && !CBoHesloUzivatele::Overit(m_pStare->text(), *m_ulozene)) {
-        QString text;
-        LoadStringJazyk(text, kSpatneStare, 1);
+    if (const QString text = m_overitStare ? m_overitStare(m_pStare->text()) : QString();
+        !text.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text,
                         QMessageBox::Ok, this);
         box.exec();

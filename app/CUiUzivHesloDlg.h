@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QFormLayout;
@@ -11,8 +12,9 @@ class QLineEdit;
 // Sets a user's password: the user's name (read only), the new password and its verification,
 // both hidden. The two entries must agree (15440). A password that must be replaced can be
 // given to the dialog: then an empty password and that one are refused as well. In the change
-// of one's own password ("Změna hesla") the old password is asked first and must match the
-// stored one (15439). Every refusal is shown and the dialog stays open; the caller stores the
+// of one's own password ("Změna hesla") the old password is asked first and must pass the
+// caller's check, which says why it does not (wrong, or a wait after repeated failures). Every
+// refusal is shown and the dialog stays open; the caller stores the
 // password.
 class CUiUzivHesloDlg : public QDialog
 {
@@ -35,9 +37,10 @@ public:
     // Why the user must choose a password now, shown above the entries.
     void SetDuvod(const QString& duvod);
     void SetNahrazuje(const QString& stareHeslo) { m_nahrazuje = stareHeslo; }
-    // The change of a password kept in its stored form: the old password is asked for and
-    // checked against it.
-    void SetZmena(const QString& ulozene);
+    // The check of the old password: empty when it is right, else the refusal to show.
+    using OvereniStarehoHesla = std::function<QString(const QString& stare)>;
+    // The change of a password: the old password is asked for and checked by `overit`.
+    void SetZmena(OvereniStarehoHesla overit);
     QString GetHeslo() const { return m_heslo; }
 
     // Why the entries are not taken; empty when they are.
@@ -48,7 +51,7 @@ public:
 
 private:
     std::optional<QString> m_nahrazuje;
-    std::optional<QString> m_ulozene;
+    OvereniStarehoHesla m_overitStare;
     QString m_heslo;
     QLabel* m_pDuvod = nullptr;
     QLineEdit* m_pJmeno = nullptr;

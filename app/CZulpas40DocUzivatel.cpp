@@ -16,6 +16,8 @@ namespace {
 constexpr int kDocUzivatelOdstranen = 15882;
 // "Přístupová práva přihlášeného uživatele byla mezitím snížena, ..."
 constexpr int kDocPravaSnizena = 15884;
+// "Útvar, se kterým přihlášený uživatel pracoval, mu byl mezitím odebrán. ..."
+constexpr int kDocUtvarOdebran = 16991;
 constexpr int kPohledVyberPracovniku = 44132;
 
 } // namespace
@@ -37,13 +39,20 @@ bool CZulpas40Doc::PrevzitZmenenaPrava()
     CBoUzivatel& uzivatel = m_stav->GetUzivatelRef();
     const quint8 stara = uzivatel.GetPrava();
     const std::optional<quint8> nova = data.ReadPrihlasenaPrava();
-    if (!nova || *nova == stara)
+    if (!nova)
+        return false;
+    // A unit taken from a user kept to his own units holds him as lowered rights do.
+    const bool odebranUtvar = data.IsVlastniUtvarOdebran();
+    if (*nova == stara && !odebranUtvar)
         return false;
     if (LoadUzivatelId(data, m_stav->GetFirma(), uzivatel.GetId(), *m_stav) == 0)
         return false;
-    if (CDaoZulpasDataPrihlaseni::IsPravaSnizena(stara, *nova)) {
+    const bool snizena = CDaoZulpasDataPrihlaseni::IsPravaSnizena(stara, *nova);
+    if (snizena || odebranUtvar) {
+        // Whose the units are now decides which employee stays open.
+        DataCast<CDaoZulpasDataFirma>(m_data.get())->LoadUtvarCache(m_stav->GetFirma());
         if (m_pLoginZpravy)
-            m_pLoginZpravy->ShowMessage(kDocPravaSnizena);
+            m_pLoginZpravy->ShowMessage(snizena ? kDocPravaSnizena : kDocUtvarOdebran);
         CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
         const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
         if (stroj.IsOtevren() &&

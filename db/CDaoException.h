@@ -38,6 +38,9 @@ public:
     static constexpr qint32 kUserRemoved = 3036;
     // The run's user's rights were lowered meanwhile: nothing is written with the old ones.
     static constexpr qint32 kUserRightsLowered = 3037;
+    // A unit the run's user worked with was taken from him meanwhile: nothing is written with
+    // the old units.
+    static constexpr qint32 kUserUnitsChanged = 3038;
 
     CDaoException() = default;
     CDaoException(qint32 code, const QString& source, const QString& description);
@@ -56,12 +59,13 @@ public:
     // busy and locked codes, also in their extended forms).
     bool IsLocked() const;
     // A write refused before it changed anything: its record was changed by another user since
-    // it was read, a text is wider than its field, or the run's user was removed or his rights
-    // lowered. The user is told; the program goes on.
+    // it was read, a text is wider than its field, or the run's user was removed, his rights
+    // lowered or a unit of his taken. The user is told; the program goes on.
     bool IsRefusedWrite() const
     {
         return GetFirstErrorCode() == kRowChanged || GetFirstErrorCode() == kFieldTooSmall ||
-               GetFirstErrorCode() == kUserRemoved || GetFirstErrorCode() == kUserRightsLowered;
+               GetFirstErrorCode() == kUserRemoved || GetFirstErrorCode() == kUserRightsLowered ||
+               GetFirstErrorCode() == kUserUnitsChanged;
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/StringTable.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -19,6 +20,8 @@ namespace {
 constexpr int kPrihlasenyOdstranen = 15882;
 // "Přístupová práva přihlášeného uživatele byla mezitím snížena. ..."
 constexpr int kPravaSnizena = 15884;
+// "Útvar, se kterým přihlášený uživatel pracoval, mu byl mezitím odebrán. ..."
+constexpr int kUtvarOdebran = 16991;
 
 const QString kPrihlaseniTabulka = QStringLiteral("STAV_PRIHLASENI");
 
@@ -71,6 +74,43 @@ bool CDaoZulpasDataPrihlaseni::SaveNeuspesnaPrihlaseni(qint32 firma, const QStri
     return true;
 }
 
+void CDaoZulpasDataPrihlaseni::SetPrihlasenaPrava(qint32 uzivatel, quint8 funkce)
+{
+    if (uzivatel == 0 || uzivatel != m_prihlasenyUzivatel)
+        return;
+    m_prihlasenaPrava = funkce;
+    m_vlastniUtvary = readVlastniUtvary(funkce);
+}
+
+std::optional<std::vector<qint32>> CDaoZulpasDataPrihlaseni::readVlastniUtvary(quint8 funkce)
+{
+    const QString sloupec = GetSloupecVlastnichUtvaru(funkce);
+    if (sloupec.isEmpty() || m_prihlasenyUzivatel == 0 || !GetConnection() ||
+        !GetDatabase().IsOpen())
+        return std::nullopt;
+    CDaoUtvar rs(&GetDatabase());
+    std::vector<qint32> utvary;
+    CDaoRowMapper(*this).Load(
+        rs,
+        CDaoRowFilter(
+            CDaoRowValues().Long(kFirma, m_prihlasenaFirma).Long(sloupec, m_prihlasenyUzivatel)),
+        QStringLiteral("[uutvar_id]"), [&] { utvary.push_back(rs.m_uutvar_id); });
+    return utvary;
+}
+
+bool CDaoZulpasDataPrihlaseni::IsVlastniUtvarOdebran()
+{
+    if (!m_vlastniUtvary || m_prihlasenaPrava < 0)
+        return false;
+    const std::optional<std::vector<qint32>> ted = readVlastniUtvary(quint8(m_prihlasenaPrava));
+    if (!ted)
+        return false;
+    // A unit given to him meanwhile takes nothing away; one taken does.
+    return std::any_of(m_vlastniUtvary->begin(), m_vlastniUtvary->end(), [&](qint32 utvar) {
+        return std::find(ted->begin(), ted->end(), utvar) == ted->end();
+    });
+}
+
 std::optional<quint8> CDaoZulpasDataPrihlaseni::ReadPrihlasenaPrava()
 {
     if (m_prihlasenyUzivatel == 0 || !GetConnection() || !GetDatabase().IsOpen())
@@ -106,4 +146,9 @@ void CDaoZulpasDataPrihlaseni::CheckTransactionEntry()
     if (m_prihlasenaPrava >= 0 && IsPravaSnizena(quint8(m_prihlasenaPrava), *prava))
         throw CDaoException(CDaoException::kUserRightsLowered, QStringLiteral("UZIVATEL"),
                             platform::tr(kPravaSnizena));
+    // Likewise a unit taken from him: the employee of that unit he still has open is not his
+    // to save any more.
+    if (IsVlastniUtvarOdebran())
+        throw CDaoException(CDaoException::kUserUnitsChanged, QStringLiteral("UTVAR"),
+                            platform::tr(kUtvarOdebran));
 }

@@ -248,14 +248,19 @@ public:
         m_prihlasenaFirma = firma;
         m_prihlasenyUzivatel = uzivatel;
         m_prihlasenaPrava = -1;
+        m_vlastniUtvary.reset();
     }
     // The rights byte the run's user (when it is he) has been given to work with, read from
     // his row: from now on a transaction begins only while his row keeps every right of it.
-    void SetPrihlasenaPrava(qint32 uzivatel, quint8 funkce)
-    {
-        if (uzivatel != 0 && uzivatel == m_prihlasenyUzivatel)
-            m_prihlasenaPrava = funkce;
-    }
+    // The units his rights keep him to are read with them: from now on a transaction begins
+    // only while each of them is still his.
+    void SetPrihlasenaPrava(qint32 uzivatel, quint8 funkce);
+    // Whether a unit the run's user was given to work with (SetPrihlasenaPrava) is no longer
+    // his; false for a user whom no unit restricts.
+    bool IsVlastniUtvarOdebran();
+    // The column of UTVAR that names the units a user with these rights is kept to, as the
+    // employee selection keeps him; empty when his rights show him every unit.
+    static QString GetSloupecVlastnichUtvaru(quint8 prava);
     // Whether the run's user (SetPrihlasenyUzivatel) was removed from his firm meanwhile; false
     // when no user is set or the data set is closed.
     bool IsPrihlasenyOdstranen();
@@ -370,10 +375,14 @@ protected:
     // as the hold and its release would leave it. False, with nothing done, otherwise.
     bool odlozitDrzeni(qint32 firma, qint32 uzivatel, qint32 pracovnik, CDaoSqlText& zapis);
     qint32 prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial, const QString& guid);
+    // The units of the run's user whose UTVAR column for these rights holds his id; none when
+    // the rights keep him to no units or no user is set.
+    std::optional<std::vector<qint32>> readVlastniUtvary(quint8 funkce);
 
     // The server's expressions that the locks write and test: those of the database kind.
     virtual struct CDaoSemaforDialekt GetSemaforDialekt() const;
     // Refuses a transaction of a run whose user was removed (CDaoException::kUserRemoved) or
-    // whose rights were lowered since he was given them (CDaoException::kUserRightsLowered).
+    // whose rights were lowered since he was given them (CDaoException::kUserRightsLowered),
+    // or from whom a unit he worked with was taken (CDaoException::kUserUnitsChanged).
     void CheckTransactionEntry() override;
 };

@@ -87,6 +87,20 @@ const DvojiceUzivatele* omezeniUzivatele(quint32 prava)
     return dvojiceDlePrav(prava, true);
 }
 
+} // namespace
+
+QString CDaoZulpasDataPrihlaseni::GetSloupecVlastnichUtvaru(quint8 prava)
+{
+    const DvojiceUzivatele* role = omezeniUzivatele(prava);
+    if (!role)
+        return {};
+    // The selection's view names the unit's clerk "uuzivatel_id"; the unit's own row names
+    // each role as the view does.
+    return role == &kUzivatelUtvaru ? QStringLiteral("[uzivatel_id]") : QLatin1String(role->utvar);
+}
+
+namespace {
+
 // The condition of the user's own units (the department's or the transfer department's),
 // ended by " AND ".
 void pridatOmezeni(const CDaoSqlComposer& sql, CDaoSqlText& filtr, const DvojiceUzivatele& role,

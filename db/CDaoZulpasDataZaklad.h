@@ -17,7 +17,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 class CAoObdobi;
 class CItemSink;
@@ -223,6 +225,8 @@ public:
     qint32 m_prihlasenyUzivatel = 0;
     // The rights byte the run's user works with; -1 before his row is read.
     qint32 m_prihlasenaPrava = -1;
+    // The units those rights keep him to, when they keep him to any.
+    std::optional<std::vector<qint32>> m_vlastniUtvary;
     bool m_utvaryLoaded = false;
     bool m_divizeLoaded = false;
     bool m_zdrojeLoaded = false;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStatusTipEvent>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <optional>
 
@@ -59,6 +60,45 @@ private:
     QPoint m_misto;
 };
 
+// The tool tip the action had before a missing right was added to it; kept on the action
+// while the right is missing. Empty: the tip Qt makes from the action's text.
+constexpr char kVlastniTip[] = "zulpasVlastniTip";
+
+// The tip Qt shows for an action without a tip of its own: its text without the accelerator
+// marks and a trailing ellipsis.
+QString tipZTextu(const QString& text)
+{
+    QString tip = text;
+    tip.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    tip.remove(u'&');
+    tip.replace(u'\x01', u'&');
+    tip = tip.trimmed();
+    while (tip.endsWith(u'.'))
+        tip.chop(1);
+    return tip;
+}
+
+// A tool bar's button of a greyed command shows its tip only: the tip says what is missing
+// too, and gets back its own text when the right is there again.
+void nastavitTipNedostupneho(QAction& akce, const QString& chybi)
+{
+    const QVariant vlastni = akce.property(kVlastniTip);
+    if (chybi.isEmpty()) {
+        if (vlastni.isValid()) {
+            akce.setToolTip(vlastni.toString());
+            akce.setProperty(kVlastniTip, QVariant());
+        }
+        return;
+    }
+    if (!vlastni.isValid()) {
+        const QString tip = akce.toolTip();
+        akce.setProperty(kVlastniTip, tip == tipZTextu(akce.text()) ? QString() : tip);
+    }
+    const QString zaklad = akce.property(kVlastniTip).toString();
+    const QString nazev = zaklad.isEmpty() ? tipZTextu(akce.text()) : zaklad;
+    akce.setToolTip(nazev.isEmpty() ? chybi : nazev + QStringLiteral(" – ") + chybi);
+}
+
 } // namespace
 
 void NastavitVyzvuPrikazu(QAction& akce, int prikaz)
@@ -75,6 +115,7 @@ void NastavitVyzvuPrikazu(QAction& akce, int prikaz, const QString& chybi)
         vyzva = vyzva.isEmpty() ? chybi : vyzva + QStringLiteral(" – ") + chybi;
     if (!vyzva.isEmpty() || !akce.statusTip().isEmpty())
         akce.setStatusTip(vyzva);
+    nastavitTipNedostupneho(akce, chybi);
 }
 
 void PredavatVyzvyMenu(QMenu& menu, QWidget* cil)

@@ -7,7 +7,7 @@ class QWidget;
 
 // The status-bar prompt of a command: the first line of its string-table text, followed by
 // `chybi` when given (what a greyed command lacks). A command without a text keeps no prompt
-// unless `chybi` is given.
+// unless `chybi` is given. Its tool tip says `chybi` after its own text while it is given.
 void NastavitVyzvuPrikazu(QAction& akce, int prikaz);
 void NastavitVyzvuPrikazu(QAction& akce, int prikaz, const QString& chybi);
 

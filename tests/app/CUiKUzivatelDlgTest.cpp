@@ -21,9 +21,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -321,6 +323,46 @@ TEST(UzivatelDlgFunkce, TheFunctionFollowsTheHighestRoleOfTheRightsByte)
         SCOPED_TRACE(int(prava));
         EXPECT_EQ(CBoKUzivatelWiz::FunkceText(prava), QString::fromUtf8(text));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The user form says whose employees the ticked rights let the user work on: a viewer every
+// unit's, and with "Obrácený výběr útvarů" only those of the units whose "Prohlížení" names
+// him, as the employee selection keeps him; a clerk the reverse. Stored as ticked.
+TEST_F(UzivatelDlgTest, TheFormSaysWhichUnitsAViewerSees)
+{
+    prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("sef"));
+    CUiKUzivatelDlg dlg(data, *stav, quint8(0x08), CBoFormKontext(*stav), nullptr);
+    dlg.show();
+    auto* utvary = qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKUzivatelDlg::kIdUtvary));
+    ASSERT_NE(utvary, nullptr);
+    EXPECT_EQ(utvary->text(), QStringLiteral("Pracovníci všech útvarů."));
+    QCheckBox* obracene = uzivatelDlgPravo(&dlg, 0x40);
+    QTest::mouseClick(obracene, Qt::LeftButton, {}, QPoint(4, obracene->height() / 2));
+    ASSERT_TRUE(obracene->isChecked());
+    EXPECT_EQ(
+        utvary->text(),
+        QStringLiteral("Jen pracovníci útvarů, u nichž je uživatel uveden jako „Prohlížení“."));
+    // A clerk of own units is kept to his units without the bit and freed by it.
+    QCheckBox* ucetni = uzivatelDlgPravo(&dlg, 0x02);
+    QTest::mouseClick(ucetni, Qt::LeftButton, {}, QPoint(4, ucetni->height() / 2));
+    EXPECT_EQ(utvary->text(), QStringLiteral("Pracovníci všech útvarů."));
+    QTest::mouseClick(obracene, Qt::LeftButton, {}, QPoint(4, obracene->height() / 2));
+    EXPECT_EQ(utvary->text(),
+              QStringLiteral("Jen pracovníci útvarů, u nichž je uživatel uveden jako „Účetní“."));
+    QTest::mouseClick(ucetni, Qt::LeftButton, {}, QPoint(4, ucetni->height() / 2));
+    QTest::mouseClick(obracene, Qt::LeftButton, {}, QPoint(4, obracene->height() / 2));
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdJmeno, QStringLiteral("Dílna"));
+    dlg.OnOK();
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    const qint32 id = dlg.GetKontroler().GetUzivatel();
+    EXPECT_EQ(value(QStringLiteral("SELECT uzivfunkce FROM UZIVATEL WHERE uuzivatel_id=%1").arg(id))
+                  .toInt(),
+              0x48);
 }
 
 } // namespace

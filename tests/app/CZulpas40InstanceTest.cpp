@@ -5,6 +5,7 @@
 #include "ZaznamPrubehu.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
+#include "app/CBoPrihlaseniPokusy.h"
 #include "app/CBoZulKonverze.h"
 #include "app/CBoZulSprava.h"
 #include "app/CUiAppStav.h"
@@ -103,6 +104,20 @@ void instanceNaLoginu(std::function<void(QWidget*)> krok)
 class Zulpas40InstanceTest : public ProgramTest
 {
 protected:
+    // The head of a new firm (password "tajne") logged in, and his "Heslo uživatele" offered.
+    void prihlasitKeZmeneHesla(qint32& firma, QAction*& heslo)
+    {
+        firma = zalozitFirmu(QStringLiteral("tajne"));
+        ASSERT_NE(firma, 0);
+        ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                             QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+        CZulpas40Main* okno = m_instance->GetMainWindow();
+        okno->UpdateCommandStates();
+        heslo = okno->FindAction(CZulpas40Doc::kPrikazHesloUzivatele);
+        ASSERT_NE(heslo, nullptr);
+        ASSERT_TRUE(heslo->isEnabled());
+    }
+
     // The firm's data kept from January 2008 on.
     static void dataOdRoku2008(qint32 firma)
     {
@@ -676,15 +691,9 @@ TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinition
 // verification stores the new password, with which the head then logs in.
 TEST_F(Zulpas40InstanceTest, TheLoggedInUserChangesHisPasswordAfterGivingTheOldOne)
 {
-    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
-    ASSERT_NE(firma, 0);
-    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
-    CZulpas40Main* okno = m_instance->GetMainWindow();
-    okno->UpdateCommandStates();
-    QAction* heslo = okno->FindAction(CZulpas40Doc::kPrikazHesloUzivatele);
-    ASSERT_NE(heslo, nullptr);
-    ASSERT_TRUE(heslo->isEnabled());
+    qint32 firma = 0;
+    QAction* heslo = nullptr;
+    ASSERT_NO_FATAL_FAILURE(prihlasitKeZmeneHesla(firma, heslo));
     const auto vyplnit = [](QWidget* dialog, const QString& stare, const QString& nove) {
         for (const auto& [id, text] : {std::pair{CUiUzivHesloDlg::kIdStareHeslo, stare},
                                        std::pair{CUiUzivHesloDlg::kIdHeslo, nove},
@@ -734,6 +743,66 @@ TEST_F(Zulpas40InstanceTest, TheLoggedInUserChangesHisPasswordAfterGivingTheOldO
     }
     EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("nove1"), ulozene()));
     EXPECT_FALSE(CBoHesloUzivatele::Overit(QStringLiteral("tajne"), ulozene()));
+}
+
+// The old password of "Změna hesla" is a login's password: guesses typed into the dialog count
+// as failed logins of the user's name, as the login's own do. After the failures answered at
+// once, further attempts wait, the right password among them: it is refused without being
+// looked at, nothing is changed, and the login form waits for that name too.
+TEST_F(Zulpas40InstanceTest, WrongOldPasswordsOfThePasswordChangeCountAsFailedLogins)
+{
+    qint32 firma = 0;
+    QAction* heslo = nullptr;
+    ASSERT_NO_FATAL_FAILURE(prihlasitKeZmeneHesla(firma, heslo));
+    auto& data = m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>();
+    // Typed as the clerk types: the old password, the new one twice, then Enter.
+    const auto napsat = [](QWidget* dialog, const QString& stare) {
+        for (const auto& [id, text] :
+             {std::pair{CUiUzivHesloDlg::kIdStareHeslo, stare},
+              std::pair{CUiUzivHesloDlg::kIdHeslo, QStringLiteral("nove1")},
+              std::pair{CUiUzivHesloDlg::kIdOvereni, QStringLiteral("nove1")}}) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dialog, id));
+            ASSERT_NE(pole, nullptr) << id;
+            pole->setFocus();
+            pole->selectAll();
+            QTest::keyClick(pole, Qt::Key_Backspace);
+            QTest::keyClicks(pole, text);
+        }
+        QTest::keyClick(GetDlgItem(dialog, CUiUzivHesloDlg::kIdOvereni), Qt::Key_Return);
+    };
+    // Five wrong ones (four answered at once, the fifth starts the wait), then the right one.
+    QStringList zadano;
+    for (int i = 0; i < 5; ++i)
+        zadano.append(QStringLiteral("hadam%1").arg(i));
+    zadano.append(QStringLiteral("tajne"));
+    QStringList zpravy;
+    {
+        ModalAnswers odpovedi;
+        for (const QString& stare : zadano) {
+            odpovedi.then([&, stare](QWidget* dialog) { napsat(dialog, stare); })
+                .then([&](QWidget* box) {
+                    auto* zprava = qobject_cast<QMessageBox*>(box);
+                    ASSERT_NE(zprava, nullptr);
+                    zpravy.append(zprava->text());
+                    zprava->button(QMessageBox::Ok)->click();
+                });
+        }
+        odpovedi.then([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+        heslo->trigger();
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    ASSERT_EQ(zpravy.size(), 6);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(zpravy[i], QStringLiteral("Chybně zadané staré heslo!")) << i;
+    // The fifth failure waits 5 s before the next attempt.
+    EXPECT_TRUE(zpravy[5].contains(QStringLiteral("možný až za 5 s"))) << zpravy[5].toStdString();
+    EXPECT_TRUE(CBoHesloUzivatele::Overit(
+        QStringLiteral("tajne"),
+        data.GetUzivatelHeslo(firma, CBoCasovyStav::GetUzivatel().GetId())))
+        << "the password within the wait changed nothing";
+    EXPECT_EQ(data.ReadNeuspesnaPrihlaseni(firma, QStringLiteral("Vedoucí")).pocet, 5);
+    EXPECT_GT(CBoPrihlaseniPokusy(data, firma, QStringLiteral("Vedoucí")).ZbyvaCekat(), 0)
+        << "the login waits for the name as well";
 }
 
 // "Aktualizace sloupců výpisu" of the Pracovník menu recomputes the user columns of the

@@ -7,6 +7,7 @@
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Main.h"
+#include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr char kOdstranen[] = "Přihlášený uživatel byl mezitím z firmy odstraněn";
 constexpr char kSnizena[] = "Přístupová práva přihlášeného uživatele byla mezitím snížena";
+constexpr char kOdebran[] = "Útvar, se kterým přihlášený uživatel pracoval, mu byl mezitím odebrán";
 constexpr int kPrikazOprava = 44024;
 constexpr int kPrikazVyuctovani = 44042;
 constexpr int kPrikazZalohy = 44041;
@@ -48,6 +50,10 @@ protected:
         ASSERT_NE(m_zastupce, 0);
         data.SetUzivatelHeslo(m_firma, m_zastupce,
                               CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+        // A clerk of own units keeps the unit of the three employees.
+        if (m_vzitUtvar) {
+            ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), m_zastupce));
+        }
     }
 
     QString hodnota(const QString& sql)
@@ -78,6 +84,19 @@ protected:
         CDaoZulpasDataPrihlaseni& jina = *DataCast<CDaoZulpasDataPrihlaseni>(jinaCelek.get());
         ASSERT_NO_FATAL_FAILURE(
             OpenDesktopDataSet(jina, nastaveni, doc().GetRegData()->GetDatabaseName()));
+        if (m_vzitUtvar) {
+            // Or takes his unit, as the unit form stores the unit's new clerk.
+            QString vedouci = QStringLiteral("Vedoucí");
+            CDaoUtvarHodnoty utvar;
+            ASSERT_EQ(jina.LoadUtvar(m_firma, m_utvar, &utvar), 1);
+            utvar.uzivatel_id = jina.FindUzivatelIdByName(m_firma, vedouci);
+            ASSERT_NE(utvar.uzivatel_id, 0);
+            jina.UpdateUtvar(true, m_firma, m_utvar, utvar);
+            ASSERT_EQ(hodnota(QStringLiteral("SELECT uzivatel_id FROM UTVAR WHERE uutvar_id = %1")
+                                  .arg(m_utvar)),
+                      QString::number(utvar.uzivatel_id));
+            return;
+        }
         if (m_novaPrava) {
             // Or, instead, gives him other rights.
             jina.SaveUzivatelPrava(m_firma, m_zastupce, *m_novaPrava, 0, 0, 0, 0);
@@ -110,10 +129,34 @@ protected:
                   QStringLiteral("Adam"));
     }
 
+    // The run's next command, the list shown: it says `zprava` and closes the employee.
+    void dalsiPrikaz(const char* zprava)
+    {
+        m_zpravy.clear();
+        okno()->RunCommand(CUiVPracovView::kView);
+        ASSERT_FALSE(m_zpravy.isEmpty());
+        EXPECT_TRUE(m_zpravy.first().startsWith(QString::fromUtf8(zprava)))
+            << m_zpravy.first().toStdString();
+        EXPECT_FALSE(stroj().IsOtevren());
+    }
+
+    // Closed unsaved: the typed name was not stored afterwards either; the program then ends
+    // without a failure.
+    void ukoncitBezUlozeni()
+    {
+        EXPECT_EQ(hodnota(QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1")
+                              .arg(m_pracovnici[0])),
+                  QStringLiteral("Adam"));
+        m_instance.reset();
+        EXPECT_TRUE(m_handler.errors.isEmpty());
+    }
+
     qint32 m_zastupce = 0;
     quint8 m_prava = 0x05;
     // The rights the head gives the deputy instead of removing him.
     std::optional<quint8> m_novaPrava;
+    // The head takes the clerk's unit instead.
+    bool m_vzitUtvar = false;
 };
 
 // A deputy who keeps the employees and administers the firm (rights 0x06), whom the head lowers
@@ -125,6 +168,19 @@ protected:
     {
         m_prava = 0x06;
         m_novaPrava = 0x08;
+        OdstranenyUzivatelTest::SetUp();
+    }
+};
+
+// A payroll clerk kept to his own units (0x02) who keeps the unit of the three employees; the
+// head takes the unit in his own run while the clerk's run works.
+class OdebranyUtvarTest : public OdstranenyUzivatelTest
+{
+protected:
+    void SetUp() override
+    {
+        m_prava = 0x02;
+        m_vzitUtvar = true;
         OdstranenyUzivatelTest::SetUp();
     }
 };
@@ -184,23 +240,27 @@ namespace {
 TEST_F(SnizenaPravaTest, LoweredRightsRefuseTheNextSaveAndHoldFromTheNextCommand)
 {
     ASSERT_NO_FATAL_FAILURE(ulozitPoZmene(kSnizena));
-
-    m_zpravy.clear();
-    okno()->RunCommand(CUiVPracovView::kView);
-    ASSERT_FALSE(m_zpravy.isEmpty());
-    EXPECT_TRUE(m_zpravy.first().startsWith(QString::fromUtf8(kSnizena)))
-        << m_zpravy.first().toStdString();
+    ASSERT_NO_FATAL_FAILURE(dalsiPrikaz(kSnizena));
     EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), 0x08);
-    EXPECT_FALSE(stroj().IsOtevren());
     EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazNovyPracovnik)->isEnabled());
     EXPECT_FALSE(okno()->FindAction(44249)->isEnabled());
-    // Closed unsaved: the typed name was not stored with the new rights either.
-    EXPECT_EQ(
-        hodnota(
-            QStringLiteral("SELECT jmeno FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0])),
-        QStringLiteral("Adam"));
-    m_instance.reset();
-    EXPECT_TRUE(m_handler.errors.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(ukoncitBezUlozeni());
+}
+
+} // namespace
+
+namespace {
+
+// The employee of his unit the clerk opened before the head took the unit: changed and saved
+// afterwards, the save is refused with the message and the stored employee stays as he was.
+// His next command holds him to the units he has now: said, the employee closed unsaved, and
+// the list holds none of the unit's employees.
+TEST_F(OdebranyUtvarTest, ATakenUnitRefusesTheNextSaveAndHoldsFromTheNextCommand)
+{
+    ASSERT_NO_FATAL_FAILURE(ulozitPoZmene(kOdebran));
+    ASSERT_NO_FATAL_FAILURE(dalsiPrikaz(kOdebran));
+    EXPECT_EQ(doc().GetVyber().GetCount(), 0u);
+    ASSERT_NO_FATAL_FAILURE(ukoncitBezUlozeni());
 }
 
 } // namespace

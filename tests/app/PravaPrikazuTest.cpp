@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,6 +51,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <functional>
 #include <optional>
@@ -678,6 +681,62 @@ TEST_F(VlastniUtvaryTest, TheClerkOfOwnUnitsReadsWhyThePayOutIsGreyed)
     okno()->UpdateCommandStates();
     EXPECT_TRUE(novy->isEnabled());
     EXPECT_TRUE(novy->statusTip().isEmpty()) << novy->statusTip().toStdString();
+}
+
+// The same clerk's greyed pay-outs, archive, restore, imports and exports say in their tool
+// tips, which their tool bar buttons show, which right is missing: a clerk of all units for the
+// pay-outs, the head for carrying data in and out. The new employee, which is his, keeps its
+// own tip; a button of a greyed command shows the tip under the pointer.
+TEST_F(VlastniUtvaryTest, TheClerkOfOwnUnitsReadsWhyInTheToolTips)
+{
+    okno()->UpdateCommandStates();
+    const QString vsechUtvaru =
+        QStringLiteral("Vyžaduje funkci uživatele „Účetní“ bez omezení na vlastní útvary.");
+    const QString vedouci = QStringLiteral("Vyžaduje funkci uživatele „Vedoucí“.");
+    const struct
+    {
+        int prikaz;
+        const char* tip;
+        const QString& chybi;
+    } pripady[] = {
+        {44041, "Výplata zálohy", vsechUtvaru},
+        {44042, "Výplata vyúčtování", vsechUtvaru},
+        {CZulpas40Doc::kPrikazArchivace, "Archivace", vedouci},
+        {CZulpas40Doc::kPrikazObnova, "Obnovení dat z archivu", vedouci},
+        {CZulpas40Doc::kPrikazImportDat, "Import dat ze souboru", vedouci},
+        {CZulpas40Doc::kPrikazImportFirmy, "Import dat firmy", vedouci},
+        {CZulpas40Doc::kPrikazExportFirmy, "Export dat firmy", vedouci},
+        {CZulpas40Doc::kPrikazExportPracovniku, "Export pracovníků", vedouci},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prikaz);
+        QAction* akce = okno()->FindAction(p.prikaz);
+        ASSERT_NE(akce, nullptr);
+        EXPECT_FALSE(akce->isEnabled());
+        EXPECT_EQ(akce->toolTip(), QString::fromUtf8(p.tip) + QStringLiteral(" – ") + p.chybi);
+    }
+    QAction* novy = okno()->FindAction(CZulpas40Doc::kPrikazNovyPracovnik);
+    ASSERT_NE(novy, nullptr);
+    EXPECT_TRUE(novy->isEnabled());
+    EXPECT_FALSE(novy->toolTip().contains(QStringLiteral("Vyžaduje")))
+        << novy->toolTip().toStdString();
+
+    // The archive's button on a bar of the window, the pointer held over it.
+    QAction* archivace = okno()->FindAction(CZulpas40Doc::kPrikazArchivace);
+    QToolBar lista(okno());
+    lista.addAction(archivace);
+    okno()->addToolBar(&lista);
+    lista.show();
+    auto* tlacitko = qobject_cast<QToolButton*>(lista.widgetForAction(archivace));
+    ASSERT_NE(tlacitko, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno()));
+    QHelpEvent dotaz(QEvent::ToolTip, tlacitko->rect().center(),
+                     tlacitko->mapToGlobal(tlacitko->rect().center()));
+    QApplication::sendEvent(tlacitko, &dotaz);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Archivace – ") + vedouci);
+    QToolTip::hideText();
+    okno()->removeToolBar(&lista);
 }
 
 // The media forms, the employee selection and the firm's disability quota form are read-only
