@@ -140,6 +140,25 @@ int CBoSestPotvrzZdanPrij::xOdkazu(int x, bool naStred, quint16 font, const QStr
     return XZnackyVMezere(m_print, x, naStred, font, text, poradi, vychozi);
 }
 
+std::pair<int, int> CBoSestPotvrzZdanPrij::xSlova(int x, quint16 font, const QString& text,
+                                                  const QString& slovo,
+                                                  std::pair<int, int> vychozi) const
+{
+    return XSlova(m_print, x, font, text, slovo, vychozi);
+}
+
+std::pair<int, int> CBoSestPotvrzZdanPrij::xPodepsal(int x, quint16 font,
+                                                     std::pair<int, int> vychozi) const
+{
+    return xSlova(x, font, LoadText(1366), QStringLiteral("podepsal"), vychozi);
+}
+
+std::pair<int, int> CBoSestPotvrzZdanPrij::xNepodepsal(int x, quint16 font,
+                                                       std::pair<int, int> vychozi) const
+{
+    return xSlova(x, font, LoadText(1366), QStringLiteral("nepodepsal"), vychozi);
+}
+
 void CBoSestPotvrzZdanPrij::BuildPozadi2010()
 {
     CAoSestStrana& s = m_pozadi;
@@ -153,7 +172,7 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     s.SetFont(pzp::kTucne8);
     s.TextLeft(xOdkazu(1145, true, pzp::kPodtitul, LoadText(1358), 0, 1695), -255,
                QStringLiteral("1"));
-    s.SetFont(pzp::kTucne9);
+    s.SetFont(pzp::kZakon);
     s.TextCenterRes(1145, -315, 1359, 1750, 0);
     s.SetFont(pzp::kTucne10);
     s.TextCenterRes(1065, -380, 1360, 1670, 0);
@@ -222,8 +241,7 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
         for (int i = 0; i < radky.size(); ++i)
             s.TextLeft(390, y - i * (y == -1825 ? 30 : 35), radky[i]);
     s.TextPieces(390, -1990,
-                 QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo\n#3\n) "
-                                "provedeno s tímto výsledkem\n#10\n):"),
+                 pzp::kNebyloBylo + QStringLiteral("\n#3\n) provedeno s tímto výsledkem\n#10\n):"),
                  pzp::kText, 0);
     s.TextPieces(390, -2250,
                  QStringLiteral("Úhrn pojistného podle § 38j odst. 8 zákona, které je povinen "
@@ -298,10 +316,13 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
     pzpVpravo(s, 1650, -450, 1950, pzp::Radek(d.popl_text, 1));
     pzpVlevo(s, 820, -500, 1670, pzp::Radek(d.popl_text, 2));
     pzpVpravo(s, 1800, -500, 1950, pzp::Radek(d.popl_text, 3));
-    if (pzp::Radek(d.popl_text, 4) == u"N")
-        pzp::Preskrtnout(s, 430, -570, 560, -610);
-    else
-        pzp::Preskrtnout(s, 570, -570, 720, -610);
+    if (pzp::Radek(d.popl_text, 4) == u"N") {
+        const auto [l, r] = xPodepsal(310, pzp::kText7, {430, 560});
+        pzp::Preskrtnout(s, l, -570, r, -610);
+    } else {
+        const auto [l, r] = xNepodepsal(310, pzp::kText7, {570, 720});
+        pzp::Preskrtnout(s, l, -570, r, -610);
+    }
     pzpVpravo(s, 1300, -550, 1950, pzp::Radek(d.popl_text, 5));
     pzpVpravo(s, 1700, -605, 1950, pzp::Radek(d.popl_text, 6));
 
@@ -343,10 +364,15 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
     }
 
     const QString vysledek = pzp::Radek(d.bod9_10, 4);
-    if (vysledek == u"N")
-        pzp::Preskrtnout(s, 1090, -1980, 1140, -2035);
-    else if (vysledek == u"B")
-        pzp::Preskrtnout(s, 980, -1980, 1060, -2035);
+    if (vysledek == u"N") {
+        const auto [l, r] =
+            xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("bylo"), {1090, 1140});
+        pzp::Preskrtnout(s, l, -1980, r, -2035);
+    } else if (vysledek == u"B") {
+        const auto [l, r] =
+            xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("nebylo"), {980, 1060});
+        pzp::Preskrtnout(s, l, -1980, r, -2035);
+    }
     pzpVpravo(s, 1340, -2035, 1460, pzp::Radek(d.bod9_10, 5), pzp::kTucne8);
     pzpVpravo(s, 1870, -2035, 2020, pzp::Radek(d.bod9_10, 6), pzp::kTucne8);
     pzpVpravo(s, 1070, -2085, 1460, pzp::Radek(d.bod9_10, 7), pzp::kTucne8);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 class CBoSestavyTovarna;
@@ -61,6 +62,15 @@ private:
     // the form leaves for the marks. Without a device to measure on, `vychozi`.
     int xOdkazu(int x, bool naStred, quint16 font, const QString& text, int poradi,
                 int vychozi) const;
+    // The left and right edge of a word of a caption drawn in `font` from x, where this
+    // device's font puts it, so that a stroke strikes the word it means; without a device to
+    // measure on, `vychozi`.
+    std::pair<int, int> xSlova(int x, quint16 font, const QString& text, const QString& slovo,
+                               std::pair<int, int> vychozi) const;
+    // The strokes over "podepsal" or "nepodepsal" of the declaration's caption drawn in `font`
+    // from x, from the form's own places of the words.
+    std::pair<int, int> xPodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
+    std::pair<int, int> xNepodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
     // The values of the record loaded last, in the form of its tax year.
     void FillData(qint32 pracovnik);
     // The taxpayer's cell of the forms of 2009 and 2010.

@@ -5,6 +5,7 @@
 #include "reports/PotvrzZdanPrijKresleni.h"
 
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,6 +15,12 @@ struct PzpObdelnik
 {
     int l, t, r, b;
 };
+
+// The stroke's rectangle over a word's edges, from y1 down to y2.
+PzpObdelnik obdelnik(std::pair<int, int> x, int y1, int y2)
+{
+    return {x.first, y1, x.second, y2};
+}
 
 // The title block of the cell forms, centred on x within the width.
 void pzpTitulBunky(CAoSestStrana& s, int x, int sirka, const int (&y)[5], int xZa, int sirkaZa,
@@ -26,7 +33,7 @@ void pzpTitulBunky(CAoSestStrana& s, int x, int sirka, const int (&y)[5], int xZ
     s.TextCenterRes(x, y[2], 1358, sirka, 0);
     s.SetFont(pzp::kTucne8);
     s.TextLeft(xOdkazu, y[2], QStringLiteral("1"));
-    s.SetFont(pzp::kTucne9);
+    s.SetFont(pzp::kZakon);
     s.TextCenterRes(x, y[3], 1359, sirka, 0);
     s.SetFont(pzp::kTucne10);
     s.TextCenterRes(xZa, y[4], 1360, sirkaZa, 0);
@@ -216,8 +223,7 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2009()
                 "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
                 "pro snížení záloh na daň"});
     s.TextPieces(390, r[16] - 10,
-                 QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo\n#3\n) "
-                                "provedeno s tímto výsledkem\n#10\n):"),
+                 pzp::kNebyloBylo + QStringLiteral("\n#3\n) provedeno s tímto výsledkem\n#10\n):"),
                  pzp::kText, 0);
     s.SetFont(pzp::kText);
     s.TextCenter(1757, -810, QString(27, u'X'), 525, 0);
@@ -284,7 +290,8 @@ void CBoSestPotvrzZdanPrij::FillData2009(qint32 pracovnik, CAoDanPrijmyData d)
                   {1800, -500, 1950, -550},
                   {1300, -550, 1950, -600},
                   {1700, -605, 1950, -655}},
-                 {430, -570, 560, -610}, {570, -570, 720, -610});
+                 obdelnik(xPodepsal(310, pzp::kText7, {430, 560}), -570, -610),
+                 obdelnik(xNepodepsal(310, pzp::kText7, {570, 720}), -570, -610));
     const QString nula = QStringLiteral("0");
     const QString hodnoty[13] = {pzp::Radek(d.bod1_5, 0),
                                  pzp::Radek(d.bod1_5, 0),
@@ -304,8 +311,12 @@ void CBoSestPotvrzZdanPrij::FillData2009(qint32 pracovnik, CAoDanPrijmyData d)
                    pzp::Zarovnani::Vpravo);
     pzp::Bunka(s, 1080, -800, 1430, -850, pzp::Radek(d.bod1_5, 1), pzp::Zarovnani::Vpravo);
     pzpSeznamy(s, d, 4, {-1460, -1710, -1910}, {50, 50, 55});
-    pzpZuctovani(s, pzp::Radek(d.bod9_10, 4), {1090, -2020, 1140, -2075},
-                 {980, -2020, 1060, -2075});
+    pzpZuctovani(
+        s, pzp::Radek(d.bod9_10, 4),
+        obdelnik(xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("bylo"), {1090, 1140}),
+                 -2020, -2075),
+        obdelnik(xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("nebylo"), {980, 1060}),
+                 -2020, -2075));
     const PzpObdelnik vysledky[6] = {{1340, -2075, 1460, -2125}, {1870, -2075, 2020, -2125},
                                      {1070, -2125, 1460, -2175}, {1870, -2125, 2020, -2175},
                                      {1570, -2175, 1920, -2225}, {1570, -2220, 1920, -2265}};
@@ -407,9 +418,7 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2008()
                 "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
                 "pro snížení záloh na daň"});
     s.Box(370, -2010, 1660, 50, pzp::kBunka, false);
-    s.TextLeft(390, -2020,
-               QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo3) "
-                              "provedeno s tímto výsledkem:"));
+    s.TextLeft(390, -2020, pzp::kNebyloBylo + QStringLiteral("3) provedeno s tímto výsledkem:"));
     s.Line(370, -2060, 1660, 0, pzp::kCara);
     s.Line(1500, -710, 0, 610, pzp::kCara);
     s.Line(1070, -810, 0, 50, pzp::kCara);
@@ -464,7 +473,8 @@ void CBoSestPotvrzZdanPrij::FillData2008(qint32 pracovnik, CAoDanPrijmyData d)
                   {1810, -500, 1960, -550},
                   {1310, -560, 1960, -610},
                   {1710, -620, 1960, -670}},
-                 {430, -580, 540, -630}, {580, -580, 720, -630});
+                 obdelnik(xPodepsal(310, pzp::kText7, {430, 540}), -580, -630),
+                 obdelnik(xNepodepsal(310, pzp::kText7, {580, 720}), -580, -630));
     const QString nula = QStringLiteral("0");
     const QString hodnoty[11] = {pzp::Radek(d.bod1_5, 0),
                                  pzp::Radek(d.bod1_5, 0),
@@ -482,8 +492,12 @@ void CBoSestPotvrzZdanPrij::FillData2008(qint32 pracovnik, CAoDanPrijmyData d)
                    pzp::Zarovnani::Vpravo);
     pzp::Bunka(s, 1080, -810, 1430, -860, pzp::Radek(d.bod1_5, 1), pzp::Zarovnani::Vpravo);
     pzpSeznamy(s, d, 5, {-1370, -1670, -1870}, {50, 50, 70});
-    pzpZuctovani(s, pzp::Radek(d.bod9_10, 4), {1090, -2010, 1140, -2060},
-                 {980, -2010, 1060, -2060});
+    pzpZuctovani(
+        s, pzp::Radek(d.bod9_10, 4),
+        obdelnik(xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("bylo"), {1090, 1140}),
+                 -2010, -2060),
+        obdelnik(xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("nebylo"), {980, 1060}),
+                 -2010, -2060));
     const PzpObdelnik vysledky[6] = {{1340, -2060, 1460, -2110}, {1870, -2060, 2020, -2110},
                                      {1070, -2110, 1460, -2160}, {1870, -2110, 2020, -2160},
                                      {1570, -2160, 1920, -2210}, {1570, -2205, 1920, -2250}};

@@ -17,8 +17,9 @@ namespace pzp {
 constexpr int kTitul = 279;
 constexpr int kPodtitul = 269;
 constexpr int kTucne10 = 266;
-// The line naming the income tax act, whose 100 characters fit the form's width only in 9 points.
-constexpr int kTucne9 = 265;
+// The line naming the income tax act in bold 10 points, in the narrow face: in the ordinary one
+// its 100 characters are wider than the form.
+constexpr int kZakon = 266 | 0x4000;
 constexpr int kHodnota = 265;
 constexpr int kTucne8 = 264;
 constexpr int kText = 8;
@@ -32,6 +33,10 @@ constexpr int kBunka = 2;
 constexpr int kTah = 3;
 constexpr int kTabulka = 4;
 constexpr int kTeckovane = 1001;
+
+// The settlement row's words of the forms from 2006, of which the data fill strikes one.
+inline const QString kNebyloBylo =
+    QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo");
 
 enum class Zarovnani
 {

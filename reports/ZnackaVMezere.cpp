@@ -71,3 +71,17 @@ quint16 FontDoSirky(CAoSestavyPrint* print, quint16 font, const QString& text, i
         --vysledek;
     return vysledek;
 }
+
+std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QString& text,
+                           const QString& slovo, std::pair<int, int> vychozi)
+{
+    const QRegularExpression samotne(QStringLiteral("(?<!\\p{L})") +
+                                     QRegularExpression::escape(slovo) +
+                                     QStringLiteral("(?!\\p{L})"));
+    const QRegularExpressionMatch nalezene = samotne.match(text);
+    if (!print || !nalezene.hasMatch())
+        return vychozi;
+    MereniFontu mereni(*print);
+    return {x + mereni.Sirka(font, text.left(nalezene.capturedStart())),
+            x + mereni.Sirka(font, text.left(nalezene.capturedEnd()))};
+}

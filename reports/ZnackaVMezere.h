@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
 class CAoSestavyPrint;
 
@@ -21,3 +22,9 @@ int SirkaTextu(CAoSestavyPrint* print, quint16 font, const QString& text);
 // text fits the width on the device; `font` without a device.
 quint16 FontDoSirky(CAoSestavyPrint* print, quint16 font, const QString& text, int sirka,
                     int nejmensi);
+
+// Where the word `slovo` of a caption drawn in `font` from x lies, standing alone and not as a
+// part of a longer word ("bylo" in "nebylo - bylo" is the second one): its left and right edge.
+// Without a device to measure on, or without such a word, `vychozi`.
+std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QString& text,
+                           const QString& slovo, std::pair<int, int> vychozi);
