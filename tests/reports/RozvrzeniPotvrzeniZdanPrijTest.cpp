@@ -21,9 +21,7 @@
 namespace {
 
 using rozvrzeni_formulare::Text;
-constexpr auto L = rozvrzeni_formulare::Zarovnani::Vlevo;
-constexpr auto R = rozvrzeni_formulare::Zarovnani::Vpravo;
-constexpr auto C = rozvrzeni_formulare::Zarovnani::Stred;
+using namespace rozvrzeni_formulare::zkratky;
 
 // One employee's record as the source writes it: two children, one invalidity and one school
 // entry, the settlement not done and the declaration signed.

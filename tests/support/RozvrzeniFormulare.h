@@ -25,6 +25,13 @@ namespace rozvrzeni_formulare {
 
 using Zarovnani = CAoTistenyText::Zarovnani;
 
+// The alignments as a layout table writes them.
+namespace zkratky {
+inline constexpr Zarovnani L = Zarovnani::Vlevo;
+inline constexpr Zarovnani R = Zarovnani::Vpravo;
+inline constexpr Zarovnani C = Zarovnani::Stred;
+} // namespace zkratky
+
 // One text of a layout: what it reads (a caption, or the first piece of a caption that goes on
 // in other fonts), where and how it is placed, its size in points, bold, white, narrow face.
 struct Text
