@@ -147,6 +147,18 @@ std::pair<int, int> CBoSestPotvrzZdanPrij::xSlova(int x, quint16 font, const QSt
     return XSlova(m_print, x, font, text, slovo, vychozi);
 }
 
+quint16 CBoSestPotvrzZdanPrij::pismoDoMista(quint16 font, const QStringList& popisky,
+                                            int misto) const
+{
+    QStringList viditelne;
+    for (const QString& popisek : popisky) {
+        QStringList kusy = popisek.split(u'\n');
+        kusy.removeIf([](const QString& kus) { return kus.startsWith(u'#'); });
+        viditelne << kusy.join(QString());
+    }
+    return FontDoMista(m_print, font, viditelne, misto);
+}
+
 std::pair<int, int> CBoSestPotvrzZdanPrij::xPodepsal(int x, quint16 font,
                                                      std::pair<int, int> vychozi) const
 {
@@ -276,7 +288,7 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     }
 
     // Row 17's result lines.
-    pzp::Vysledky(s, -2055, 45, 1970, 9);
+    pzp::Vysledky(s, -2055, 45, 1970, 9, pismoDoMista(pzp::kText, pzp::VysledkyPopisky(9), 940));
     s.Line(1340, -2085, 120, 0, pzp::kTeckovane);
     s.Line(1870, -2085, 150, 0, pzp::kTeckovane);
     s.Line(1070, -2135, 390, 0, pzp::kTeckovane);

@@ -6,6 +6,7 @@
 #include "reports/CBoSestava.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <utility>
 #include <vector>
@@ -69,6 +70,9 @@ private:
                                std::pair<int, int> vychozi) const;
     // The strokes over "podepsal" or "nepodepsal" of the declaration's caption drawn in `font`
     // from x, from the form's own places of the words.
+    // The form's font for captions that the form gives `misto` of room, its narrow face where
+    // this device's font makes them wider (a caption's footnote marks left out).
+    quint16 pismoDoMista(quint16 font, const QStringList& popisky, int misto) const;
     std::pair<int, int> xPodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
     std::pair<int, int> xNepodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
     // The values of the record loaded last, in the form of its tax year.

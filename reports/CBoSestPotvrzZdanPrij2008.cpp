@@ -5,6 +5,7 @@
 #include "reports/PotvrzZdanPrijKresleni.h"
 
 #include <QStringList>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -136,10 +137,10 @@ void pzpZuctovani(CAoSestStrana& s, const QString& priznak, const PzpObdelnik& b
         pzp::Preskrtnout(s, nebylo.l, nebylo.t, nebylo.r, nebylo.b);
 }
 
-// Row 17's result lines of 2009 with their dotted writing lines.
-void pzpVysledky2009(CAoSestStrana& s)
+// Row 17's result lines of 2009 with their dotted writing lines, the left texts in `pismo`.
+void pzpVysledky2009(CAoSestStrana& s, int pismo)
 {
-    pzp::Vysledky(s, -2100, 45, 1970, 9);
+    pzp::Vysledky(s, -2100, 45, 1970, 9, pismo);
     s.Line(1340, -2125, 120, 0, pzp::kTeckovane);
     s.Line(1860, -2125, 140, 0, pzp::kTeckovane);
     s.Line(1060, -2170, 400, 0, pzp::kTeckovane);
@@ -203,28 +204,46 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2009()
         "Záloha na daň z příjmů celkem (ř. 9 + ř. 10 + ř. 11)",
         "Úhrn vyplacených měsíčních daňových bonusů",
     };
+    // The labels in the form's 8 points, in its narrow face where this device's font would run
+    // them into the value column or the sub-tables; footnote numbers in 5 points.
+    constexpr int kMistoRadku = 1495 - 390 - 10;
+    constexpr int kMistoPodtabulky = 770 - 390 - 10;
     for (int i = 0; i < 13; ++i)
-        if (popisky[i])
-            s.TextPieces(390, r[i] - 10, QString::fromUtf8(popisky[i]), pzp::kText, 0);
+        if (popisky[i]) {
+            const QString popisek = QString::fromUtf8(popisky[i]);
+            s.SetFont(pismoDoMista(pzp::kText, {popisek}, kMistoRadku));
+            s.TextPieces(390, r[i] - 10, popisek, pzp::kPoznamka, 0);
+        }
+    const auto radky = [&](int y, int krok, std::initializer_list<const char*> texty, int misto) {
+        QStringList popisky;
+        for (const char* t : texty)
+            popisky << QString::fromUtf8(t);
+        s.SetFont(pismoDoMista(pzp::kText, popisky, misto));
+        pzp::Radky(s, 390, y, krok, texty);
+    };
+    radky(r[3] - 10, 35,
+          {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných",
+           "ve zdaňovacích obdobích 2005-2007"},
+          kMistoRadku);
     s.SetFont(pzp::kText);
-    pzp::Radky(s, 390, r[3] - 10, 35,
-               {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných",
-                "ve zdaňovacích obdobích 2005-2007"});
-    s.TextPieces(390, -1025, QStringLiteral("(§ 6 odst. 13 zákona)\n#5\n)"), pzp::kText, 0);
+    s.TextPieces(390, -1025, QStringLiteral("(§ 6 odst. 13 zákona)\n#5\n)"), pzp::kPoznamka, 0);
+    radky(r[13] - 10, 35,
+          {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
+           "§ 35c a § 35d zákona"},
+          kMistoPodtabulky);
+    radky(r[14] - 10, 35,
+          {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na", "dani podle § 35ba odst. 1",
+           "písm. c) až e) zákona", "pro snížení záloh na daň"},
+          kMistoPodtabulky);
+    radky(r[15] - 5, 30,
+          {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
+           "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
+           "pro snížení záloh na daň"},
+          kMistoPodtabulky);
     s.SetFont(pzp::kText);
-    pzp::Radky(s, 390, r[13] - 10, 35,
-               {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
-                "§ 35c a § 35d zákona"});
-    pzp::Radky(s, 390, r[14] - 10, 35,
-               {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na",
-                "dani podle § 35ba odst. 1", "písm. c) až e) zákona", "pro snížení záloh na daň"});
-    pzp::Radky(s, 390, r[15] - 5, 30,
-               {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
-                "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
-                "pro snížení záloh na daň"});
     s.TextPieces(390, r[16] - 10,
                  pzp::kNebyloBylo + QStringLiteral("\n#3\n) provedeno s tímto výsledkem\n#10\n):"),
-                 pzp::kText, 0);
+                 pzp::kPoznamka, 0);
     s.SetFont(pzp::kText);
     s.TextCenter(1757, -810, QString(27, u'X'), 525, 0);
     s.Line(370, -2075, 1650, 0, pzp::kCara);
@@ -234,11 +253,12 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2009()
     pzpPodtabulka(s, r[15], r[16], 2020, 1520, "Škola", {-1910, -1965});
 
     // Row 17's results.
-    pzpVysledky2009(s);
+    pzpVysledky2009(s, pismoDoMista(pzp::kText, pzp::VysledkyPopisky(9), 1340 - 390 - 10));
+    s.SetFont(pzp::kTucne8);
     s.TextPieces(270, -2315,
                  QStringLiteral("Toto potvrzení nahrazuje potvrzení vydané "
                                 "dne...................................\n#11\n)"),
-                 pzp::kTucne8, 0);
+                 pzp::kPoznamka, 0);
     pzpPlatceBunky(s, kPzp2009Platce, 1500);
     s.SetFont(pzp::kKod);
     s.TextLeft(270, -2850, QStringLiteral("25 5460 MFin 5460 - vzor č. 17"));
@@ -252,8 +272,11 @@ void CBoSestPotvrzZdanPrij::BuildPoplatnik2009()
     s.TextLeftRes(310, -440, 1031);
     s.TextLeftRes(310, -470, 1032);
     s.TextLeftRes(1380, -470, 1033);
-    s.TextLeftRes(310, -520, 1837);
     s.TextLeftRes(1680, -520, 5119);
+    // The address is written from 82 mm: where this device's font makes its caption longer,
+    // the caption is narrow.
+    s.SetFont(pismoDoMista(pzp::kText, {LoadText(1837)}, 820 - 310 - 10));
+    s.TextLeftRes(310, -520, 1837);
     s.Line(460, -500, 870, 0, pzp::kCara);
     s.Line(1570, -500, 420, 0, pzp::kCara);
     s.Line(820, -550, 840, 0, pzp::kCara);
@@ -262,10 +285,11 @@ void CBoSestPotvrzZdanPrij::BuildPoplatnik2009()
     s.SetFont(pzp::kText7);
     s.TextLeftRes(310, -570, 1366);
     s.SetFont(pzp::kText);
-    s.TextPieces(940, -570, QStringLiteral("- na zdaňovací období\n#3\n)"), pzp::kText, 0);
+    s.TextPieces(940, -570, QStringLiteral("- na zdaňovací období\n#3\n)"), pzp::kPoznamka, 0);
+    s.SetFont(pzp::kText);
     s.TextPieces(940, -620,
                  QStringLiteral("- na tyto měsíce zdaňovacího období (číselné označení)\n#3\n)"),
-                 pzp::kText, 0);
+                 pzp::kPoznamka, 0);
     s.Line(1250, -600, 740, 0, pzp::kCara);
     s.Line(1690, -655, 300, 0, pzp::kCara);
     // The marks in the gaps their captions leave, wherever this device's font puts them.

@@ -8,6 +8,7 @@
 #include "reports/CAoSestStrana.h"
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <initializer_list>
 
@@ -111,27 +112,33 @@ inline void Radky(CAoSestStrana& s, int x, int y, int krok,
         s.TextLeft(x, y - krok * i++, QString::fromUtf8(r));
 }
 
-// The result lines of the settlement row of 2009 and 2010 from y, `krok` apart, with "Kč" at
-// xKc and the footnote `poznamka` of the bonus line. Narrow: in the form's 8 points the labels
-// of the overpayment run into the cells of its amount and date.
-inline void Vysledky(CAoSestStrana& s, int y, int krok, int xKc, int poznamka)
+// The left texts of the result lines of the settlement row of 2009 and 2010.
+inline QStringList VysledkyPopisky(int poznamka)
 {
-    s.SetFont(kUzke);
-    s.TextLeft(390, y,
-               QStringLiteral("Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 "
-                              "zákona) ve výši"));
+    return {QStringLiteral("Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve "
+                           "výši"),
+            QStringLiteral("Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši"),
+            QStringLiteral("z toho činí přeplatek na dani po slevě"),
+            QStringLiteral("z toho činí doplatek na daňovém bonusu\n#3\n)\n#%1\n) / přeplacená "
+                           "částka na daňovém bonusu\n#3\n)\n#%1\n)")
+                .arg(poznamka)};
+}
+
+// The result lines of the settlement row of 2009 and 2010 from y, `krok` apart, with "Kč" at
+// xKc and the footnote `poznamka` of the bonus line: the left texts in `pismo` (the form's
+// 8 points, or the narrow face where they would run into the cells of their amounts), the
+// footnote numbers in 5 points.
+inline void Vysledky(CAoSestStrana& s, int y, int krok, int xKc, int poznamka, int pismo)
+{
+    const QStringList popisky = VysledkyPopisky(poznamka);
+    s.SetFont(pismo);
+    for (int i = 0; i < 3; ++i)
+        s.TextLeft(390, y - i * krok, popisky[i]);
+    s.TextPieces(390, y - 3 * krok, popisky[3], kPoznamka, 0);
+    s.SetFont(kText);
     s.TextLeft(1470, y, QStringLiteral("Kč byl vrácen poplatníkovi dne"));
-    s.TextLeft(390, y - krok,
-               QStringLiteral("Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši"));
     s.TextLeft(1470, y - krok, QStringLiteral("Kč byl vrácen poplatníkovi dne"));
-    s.TextLeft(390, y - 2 * krok, QStringLiteral("z toho činí přeplatek na dani po slevě"));
     s.TextLeft(xKc, y - 2 * krok, QStringLiteral("Kč"));
-    s.TextPieces(390, y - 3 * krok,
-                 QStringLiteral("z toho činí doplatek na daňovém bonusu\n#3\n)\n#%1\n) / "
-                                "přeplacená částka na daňovém bonusu\n#3\n)\n#%1\n)")
-                     .arg(poznamka),
-                 kUzke, 0);
-    s.SetFont(kUzke);
     s.TextLeft(xKc, y - 3 * krok, QStringLiteral("Kč"));
 }
 

@@ -85,3 +85,23 @@ std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QS
     return {x + mereni.Sirka(font, text.left(nalezene.capturedStart())),
             x + mereni.Sirka(font, text.left(nalezene.capturedEnd()))};
 }
+
+quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto)
+{
+    if (!print)
+        return font;
+    MereniFontu mereni(*print);
+    const auto vejde = [&](quint16 f) {
+        for (const QString& radek : radky)
+            if (mereni.Sirka(f, radek) > misto)
+                return false;
+        return true;
+    };
+    if (vejde(font))
+        return font;
+    // The low byte is the size in points.
+    auto uzky = static_cast<quint16>(font | 0x4000);
+    while ((uzky & 0xFF) > 6 && !vejde(uzky))
+        --uzky;
+    return uzky;
+}

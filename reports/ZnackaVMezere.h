@@ -4,6 +4,7 @@
 // print device, so that the mark stands in its gap whatever widths the device's font gives.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <utility>
 
@@ -28,3 +29,9 @@ quint16 FontDoSirky(CAoSestavyPrint* print, quint16 font, const QString& text, i
 // Without a device to measure on, or without such a word, `vychozi`.
 std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QString& text,
                            const QString& slovo, std::pair<int, int> vychozi);
+
+// The font for a caption where the form gives it `misto` of room: `font`, or where the
+// device's font makes the widest of the lines wider than the room its narrow face, in the same
+// size or, where that is still too wide, a point smaller at a time down to 6 points.
+// `font` without a device.
+quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto);

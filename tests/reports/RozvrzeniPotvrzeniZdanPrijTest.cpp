@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -33,7 +34,7 @@ CAoDanPrijmyData zaznam(const char* rok)
                   QStringLiteral("\n1-12\n");
     d.bod1_5 = QStringLiteral("240 000\n1-12\n81 600\n321 600\n11 520\n\n4 140\n");
     d.bod6 = QStringLiteral("1-12\nPetr Novák 050505/1234\n3-12\nEva Nováková 085511/1234\n");
-    d.bod7 = QStringLiteral("1-6\n1\n");
+    d.bod7 = QStringLiteral("1-6\nIII\n");
     d.bod8 = QStringLiteral("1-6\nVUT Brno\n");
     d.bod9_10 = QStringLiteral("\n\n\n\nN\n1 200\n15.02.\n300\n16.02.\n900\n100\n");
     d.adresa = QStringLiteral("Firma s.r.o.\nDlouhá 2\nBrno\n602 00\n");
@@ -101,7 +102,7 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
         {"sražených zálohách na daň a daňovém zvýhodnění  )", 600, -220, L, 13, true},
         {"1", 1730, -220, L, 8, true},
         // Bold 10 points as the layout says, in the narrow face, the only one it fits in.
-        {kZakon, 1150, -270, C, 10, true, false, true},
+        {kZakon, 1150, -270, C, 10, true, false, kUzky},
         {"za období  . . . . . . . . . . . . . . .", 780, -340, L, 10, true},
         {"Jméno a příjmení", 300, -420, L, 8, false},
         {"poplatníka", 300, -450, L, 8, false},
@@ -193,7 +194,7 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
         {"Petr Novák 050505/1234", 1050, -1315, L, 9, true},
         {"Eva Nováková 085511/1234", 1050, -1365, L, 9, true},
         {"3-12", 880, -1365, C, 9, true},
-        {"1", 1050, -1610, L, 9, true},
+        {"III", 1050, -1610, L, 9, true},
         {"VUT Brno", 1050, -1820, L, 9, true},
         {"1 200", 1360, -2015, R, 8, true},
         {"15.02.", 1750, -2015, L, 8, true},
@@ -303,6 +304,148 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, EachStrokeStrikesTheWordItMeans)
             << x1 << "-" << x2 << " over " << preskrtnute.left() << "-" << preskrtnute.right();
         EXPECT_LE(prekryv(ponechane), ponechane.width() / 7)
             << x1 << "-" << x2 << " over " << ponechane.left() << "-" << ponechane.right();
+    }
+}
+
+// The form for 2009: its cells placed from the page rectangle, the values in the cells. The
+// footnote numbers that follow a caption's pieces stand where the device's font ends the piece,
+// in 5 points.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
+{
+    std::vector<Text> tabulka = {
+        {"P O T V R Z E N Í", 1145, -115, C, 23, true},
+        {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1145, -195, C, 13,
+         true},
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", 1145, -255, C, 13, true},
+        {kZakon, 1145, -315, C, 10, true, false, kUzky},
+        {"za období  . . . . . . . . . . . . . . .", 1065, -380, C, 10, true},
+        {"Jméno a příjmení", 310, -440, L, 8, false},
+        {"poplatníka", 310, -470, L, 8, false},
+        {"Rodné číslo  )", 1380, -470, L, 8, false},
+        {"Adresa bydliště (místa trvalého pobytu)", 310, -520, L, 8, false, false, kDoMista},
+        {"PSČ", 1680, -520, L, 8, false},
+        {"- na zdaňovací období", 940, -570, L, 8, false},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)", 940, -620, L, 8, false},
+        {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků", 390, -710, L, 8, false,
+         false, kDoMista},
+        {"Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna 2010 (§ 5 odst. 4 zákona)", 390, -760,
+         L, 8, false, false, kDoMista},
+        {"Zúčtováno v měsících (číselné označení)", 390, -810, L, 8, false, false, kDoMista},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných", 390, -860, L, 8, false, false,
+         kDoMista},
+        {"ve zdaňovacích obdobích 2005-2007", 390, -895, L, 8, false, false, kDoMista},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných ve zdaňovacím období 2008", 390,
+         -940, L, 8, false, false, kDoMista},
+        {"Úhrn povinného pojistného z příjmů uvedených na ř. 2", 390, -990, L, 8, false, false,
+         kDoMista},
+        {"(§ 6 odst. 13 zákona)", 390, -1025, L, 8, false},
+        {"Úhrn pojistného, které byl povinen platit zaměstnavatel z příjmů uvedených na ř. 5", 390,
+         -1070, L, 8, false, false, kDoMista},
+        {"Základ daně (ř. 2 + ř. 4 + ř. 5 + ř. 6 + ř. 7)", 390, -1120, L, 8, false, false,
+         kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 2", 390, -1170, L, 8, false,
+         false, kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4", 390, -1220, L, 8, false,
+         false, kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 5", 390, -1270, L, 8, false,
+         false, kDoMista},
+        {"Záloha na daň z příjmů celkem (ř. 9 + ř. 10 + ř. 11)", 390, -1320, L, 8, false, false,
+         kDoMista},
+        {"Úhrn vyplacených měsíčních daňových bonusů", 390, -1370, L, 8, false, false, kDoMista},
+        {"Děti uplatněné jako", 390, -1420, L, 8, false, false, kDoMista},
+        {"vyživované pro účely", 390, -1455, L, 8, false, false, kDoMista},
+        {"daňového zvýhodnění podle", 390, -1490, L, 8, false, false, kDoMista},
+        {"§ 35c a § 35d zákona", 390, -1525, L, 8, false, false, kDoMista},
+        {"Invalidita (ZTP/P) poplatníka", 390, -1670, L, 8, false, false, kDoMista},
+        {"uplatněná jako sleva na", 390, -1705, L, 8, false, false, kDoMista},
+        {"dani podle § 35ba odst. 1", 390, -1740, L, 8, false, false, kDoMista},
+        {"písm. c) až e) zákona", 390, -1775, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1810, L, 8, false, false, kDoMista},
+        {"Soustavná příprava na budou-", 390, -1865, L, 8, false, false, kDoMista},
+        {"cí povolání poplatníka uplatně", 390, -1895, L, 8, false, false, kDoMista},
+        {"-ná jako sleva na dani podle", 390, -1925, L, 8, false, false, kDoMista},
+        {"§ 35ba odst. 1 písm. f) zákona", 390, -1955, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1985, L, 8, false, false, kDoMista},
+        {"Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo", 390, -2030, L, 8, false},
+        {"XXXXXXXXXXXXXXXXXXXXXXXXXXX", 1757, -810, C, 8, false},
+        {"Od - do", 840, -1420, L, 8, false},
+        {"Jméno - rodné číslo", 1520, -1420, C, 8, false},
+        {"Od - do", 840, -1670, L, 8, false},
+        {"Stupeň invalidity (ZTP/P)", 1520, -1670, C, 8, false},
+        {"Od - do", 840, -1870, L, 8, false},
+        {"Škola", 1520, -1870, C, 8, false},
+        {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 390, -2100,
+         L, 8, false, false, kDoMista},
+        {"Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši", 390, -2145, L, 8, false, false,
+         kDoMista},
+        {"z toho činí přeplatek na dani po slevě", 390, -2190, L, 8, false, false, kDoMista},
+        {"z toho činí doplatek na daňovém bonusu", 390, -2235, L, 8, false, false, kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2100, L, 8, false},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2145, L, 8, false},
+        {"Kč", 1970, -2190, L, 8, false},
+        {"Kč", 1970, -2235, L, 8, false},
+        {"Toto potvrzení nahrazuje potvrzení vydané dne...................................", 270,
+         -2315, L, 8, true},
+        {"Jméno a adresa plátce", 270, -2350, L, 8, false},
+        {"Daňové identifikační číslo plátce", 270, -2550, L, 8, false},
+        {"Vyhotovil:", 1310, -2350, L, 8, false},
+        {"Číslo telefonu:", 1310, -2455, L, 8, false},
+        {"Dne:", 1310, -2555, L, 8, false},
+        {"Podpis a otisk razítka plátce", 1500, -2870, C, 8, false},
+        {"25 5460 MFin 5460 - vzor č. 17", 270, -2850, L, 6, false},
+        // The values.
+        {"2009", 1320, -380, L, 10, true},
+        {"Firma s.r.o.", 290, -2390, L, 8, true},
+        {"Dlouhá 2", 290, -2430, L, 8, true},
+        {"C", 290, -2599, L, 9, true},
+        {"Z", 340, -2599, L, 9, true},
+        {"1", 390, -2599, L, 9, true},
+    };
+    for (int n = 1; n <= 17; ++n) {
+        static const int kHorni[17] = {-700,  -750,  -800,  -850,  -930,  -980,
+                                       -1060, -1110, -1160, -1210, -1260, -1310,
+                                       -1360, -1410, -1660, -1860, -2020};
+        static const char* const kCisla[17] = {"1.",  "2.",  "3.",  "4.",  "5.",  "6.",
+                                               "7.",  "8.",  "9.",  "10.", "11.", "12.",
+                                               "13.", "14.", "15.", "16.", "17."};
+        tabulka.push_back({kCisla[n - 1], 320, kHorni[n - 1] - 10, C, 8, false});
+    }
+    const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2009"));
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // The captions stay in their room: the rows' labels left of the value column, the labels
+    // of rows 14 to 16 left of their sub-tables, the address's caption before the address, the
+    // result lines before the cells of their amounts.
+    const auto pravyOkraj = [&texty](const char* text) {
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(text))
+                return t.inkoust.right();
+        return 1e9;
+    };
+    const auto levyOkraj = [&texty](const char* text) {
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(text))
+                return t.inkoust.left();
+        return -1e9;
+    };
+    for (const Text& r : tabulka) {
+        if (r.x != 390 || r.y > -700 || r.y < -2020)
+            continue;
+        const int hranice = r.y > -1410 ? 1495 : 770;
+        EXPECT_LE(pravyOkraj(r.text), hranice) << r.text;
+    }
+    EXPECT_LE(pravyOkraj("Adresa bydliště (místa trvalého pobytu)"), levyOkraj("Brno, Dlouhá 1"));
+    EXPECT_LE(pravyOkraj("Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve "
+                         "výši"),
+              1340);
+    EXPECT_LE(pravyOkraj("Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši"), 1070);
+    // Every footnote number but the title's is a small 5-point digit.
+    for (const CAoTistenyText& t : texty) {
+        static const QRegularExpression kCislo(QStringLiteral("^[0-9]{1,2}$"));
+        if (!kCislo.match(t.text).hasMatch() || t.tucne)
+            continue;
+        EXPECT_NEAR(t.body, 5, 0.05)
+            << t.text.toStdString() << " at " << t.uchyt.x() << ", " << -t.uchyt.y();
     }
 }
 

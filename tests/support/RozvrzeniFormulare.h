@@ -25,15 +25,18 @@ namespace rozvrzeni_formulare {
 
 using Zarovnani = CAoTistenyText::Zarovnani;
 
-// The alignments as a layout table writes them.
-namespace zkratky {
-inline constexpr Zarovnani L = Zarovnani::Vlevo;
-inline constexpr Zarovnani R = Zarovnani::Vpravo;
-inline constexpr Zarovnani C = Zarovnani::Stred;
-} // namespace zkratky
+// The face of a text: the ordinary one, the narrow one, or either in the size given or smaller
+// (a form that takes the narrow face only where the device's font would run the text out of its
+// room).
+enum class Tvar
+{
+    Bezny,
+    Uzky,
+    DoMista,
+};
 
 // One text of a layout: what it reads (a caption, or the first piece of a caption that goes on
-// in other fonts), where and how it is placed, its size in points, bold, white, narrow face.
+// in other fonts), where and how it is placed, its size in points, bold, white, its face.
 struct Text
 {
     const char* text;
@@ -43,8 +46,17 @@ struct Text
     int body;
     bool tucne;
     bool bily = false;
-    bool uzky = false;
+    Tvar tvar = Tvar::Bezny;
 };
+
+// The alignments as a layout table writes them.
+namespace zkratky {
+inline constexpr Zarovnani L = Zarovnani::Vlevo;
+inline constexpr Zarovnani R = Zarovnani::Vpravo;
+inline constexpr Zarovnani C = Zarovnani::Stred;
+inline constexpr Tvar kUzky = Tvar::Uzky;
+inline constexpr Tvar kDoMista = Tvar::DoMista;
+} // namespace zkratky
 
 // What `kresleni` draws on a page through the print device, each text as the device drew it.
 inline std::vector<CAoTistenyText> Zaznamenat(const std::function<void(CAoSestavyPrint&)>& kresleni)
@@ -138,14 +150,15 @@ inline QStringList Rozdily(const std::vector<CAoTistenyText>& nakreslene,
         if (t.zarovnani != r.zarovnani)
             rozdily << co + QStringLiteral(" is %1, not %2")
                                 .arg(popisZarovnani(t.zarovnani), popisZarovnani(r.zarovnani));
-        if (std::abs(t.body - r.body) > 0.05)
+        const bool mensi = r.tvar == Tvar::DoMista && t.body < r.body;
+        if (std::abs(t.body - r.body) > 0.05 && !mensi)
             rozdily << co + QStringLiteral(" is in %1 pt, not %2 pt").arg(t.body).arg(r.body);
         if (t.tucne != r.tucne)
             rozdily << co + (t.tucne ? QStringLiteral(" is bold") : QStringLiteral(" is not bold"));
         if (t.bily != r.bily)
             rozdily << co +
                            (t.bily ? QStringLiteral(" is white") : QStringLiteral(" is not white"));
-        if (uzkyFont(t) != r.uzky)
+        if (r.tvar != Tvar::DoMista && uzkyFont(t) != (r.tvar == Tvar::Uzky))
             rozdily << co + QStringLiteral(" is in the face \"%1\"").arg(t.rodina);
     }
     return rozdily;
