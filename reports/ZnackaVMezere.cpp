@@ -86,7 +86,8 @@ std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QS
             x + mereni.Sirka(font, text.left(nalezene.capturedEnd()))};
 }
 
-quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto)
+quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto,
+                    int nejmensi)
 {
     if (!print)
         return font;
@@ -101,7 +102,7 @@ quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& rad
         return font;
     // The low byte is the size in points.
     auto uzky = static_cast<quint16>(font | 0x4000);
-    while ((uzky & 0xFF) > 6 && !vejde(uzky))
+    while ((uzky & 0xFF) > nejmensi && !vejde(uzky))
         --uzky;
     return uzky;
 }

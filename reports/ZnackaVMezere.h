@@ -32,6 +32,7 @@ std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QS
 
 // The font for a caption where the form gives it `misto` of room: `font`, or where the
 // device's font makes the widest of the lines wider than the room its narrow face, in the same
-// size or, where that is still too wide, a point smaller at a time down to 6 points.
+// size or, where that is still too wide, a point smaller at a time down to `nejmensi` points.
 // `font` without a device.
-quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto);
+quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto,
+                    int nejmensi = 6);
