@@ -228,9 +228,13 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
         QStringLiteral("Záloha na daň z příjmů celkem (ř. 9 + ř. 10 + ř. 11)"),
         QStringLiteral("Úhrn vyplacených měsíčních daňových bonusů"),
     };
+    // The labels in the form's 8 points, in its narrow face where this device's font would run
+    // them into the value column or the sub-tables; footnote numbers in 5 points.
     for (int r = 0; r < 13; ++r)
-        if (!popisky[r].isEmpty())
-            s.TextPieces(390, kRadky[r] - 10, popisky[r], pzp::kText, 0);
+        if (!popisky[r].isEmpty()) {
+            s.SetFont(pismoDoMista(pzp::kText, {popisky[r]}, 1495 - 390 - 10));
+            s.TextPieces(390, kRadky[r] - 10, popisky[r], pzp::kPoznamka, 0);
+        }
     s.SetFont(pzp::kText);
     s.TextLeft(390, -855, QStringLiteral("Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných"));
     s.TextLeft(390, -885, QStringLiteral("ve zdaňovacích obdobích 2005-2007"));
@@ -249,20 +253,25 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
           QStringLiteral("§ 35ba odst. 1 písm. f) zákona"),
           QStringLiteral("pro snížení záloh na daň")}},
     };
-    for (const auto& [y, radky] : vicerade)
+    for (const auto& [y, radky] : vicerade) {
+        s.SetFont(pismoDoMista(pzp::kText, radky, 770 - 390 - 10));
         for (int i = 0; i < radky.size(); ++i)
             s.TextLeft(390, y - i * (y == -1825 ? 30 : 35), radky[i]);
+    }
+    s.SetFont(pzp::kText);
     s.TextPieces(390, -1990,
                  pzp::kNebyloBylo + QStringLiteral("\n#3\n) provedeno s tímto výsledkem\n#10\n):"),
-                 pzp::kText, 0);
+                 pzp::kPoznamka, 0);
+    s.SetFont(pzp::kUzke);
     s.TextPieces(390, -2250,
                  QStringLiteral("Úhrn pojistného podle § 38j odst. 8 zákona, které je povinen "
                                 "platit poplatník uvedený v § 2 odst. 3 zákona \n#11\n)"),
-                 pzp::kUzke, 0);
+                 pzp::kUzke5, 0);
+    s.SetFont(pzp::kTucne8);
     s.TextPieces(270, -2325,
                  QStringLiteral("Toto potvrzení nahrazuje potvrzení vydané "
                                 "dne...................................\n#12\n)"),
-                 pzp::kTucne8, 0);
+                 pzp::kPoznamka, 0);
     s.SetFont(pzp::kText);
     s.TextCenter(1757, -810, QStringLiteral("XXXXXXXXXXXXXXXXXXXXXXXXXXX"), 525, 0);
 

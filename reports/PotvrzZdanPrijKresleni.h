@@ -28,6 +28,7 @@ constexpr int kText7 = 7;
 constexpr int kKod = 6;
 constexpr int kPoznamka = 5;
 constexpr int kUzke = 16392;
+constexpr int kUzke5 = 16389;
 // Pens: writing lines, cells, strokes of the older forms, the main table, dotted lines.
 constexpr int kCara = 1;
 constexpr int kBunka = 2;

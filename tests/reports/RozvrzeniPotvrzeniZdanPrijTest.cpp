@@ -449,4 +449,70 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
     }
 }
 
+// The form from 2010: its row labels where the form puts them, in 8 points (narrow where the
+// device's font would run them out of their room), inside the table's columns, its footnote
+// numbers small.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
+{
+    std::vector<Text> tabulka = {
+        {kZakon, 1145, -315, C, 10, true, false, kUzky},
+        {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků", 390, -710, L, 8, false,
+         false, kDoMista},
+        {"Zúčtováno v měsících (číselné označení)", 390, -810, L, 8, false, false, kDoMista},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných", 390, -855, L, 8, false},
+        {"ve zdaňovacích obdobích 2005-2007", 390, -885, L, 8, false},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných ve zdaňovacím období 2008-2009", 390,
+         -930, L, 8, false, false, kDoMista},
+        {"Úhrn povinného pojistného z příjmů uvedených na ř. 2 (§ 6 odst. 13 zákona)", 390, -980, L,
+         8, false, false, kDoMista},
+        {"Úhrn pojistného, které byl povinen platit zaměstnavatel z příjmů uvedených na ř. 5", 390,
+         -1030, L, 8, false, false, kDoMista},
+        {"Základ daně (ř. 2 + ř. 4 + ř. 5 + ř. 6 + ř. 7)", 390, -1080, L, 8, false, false,
+         kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 2", 390, -1130, L, 8, false,
+         false, kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4", 390, -1180, L, 8, false,
+         false, kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 5", 390, -1230, L, 8, false,
+         false, kDoMista},
+        {"Záloha na daň z příjmů celkem (ř. 9 + ř. 10 + ř. 11)", 390, -1280, L, 8, false, false,
+         kDoMista},
+        {"Úhrn vyplacených měsíčních daňových bonusů", 390, -1330, L, 8, false, false, kDoMista},
+        {"Děti uplatněné jako", 390, -1380, L, 8, false, false, kDoMista},
+        {"Invalidita (ZTP/P) poplatníka", 390, -1630, L, 8, false, false, kDoMista},
+        {"Soustavná příprava na budou-", 390, -1825, L, 8, false, false, kDoMista},
+        {"cí povolání poplatníka uplatně", 390, -1855, L, 8, false, false, kDoMista},
+        {"§ 35ba odst. 1 písm. f) zákona", 390, -1915, L, 8, false, false, kDoMista},
+        {"Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo", 390, -1990, L, 8, false},
+        {"Úhrn pojistného podle § 38j odst. 8 zákona, které je povinen platit poplatník uvedený v "
+         "§ 2 odst. 3 zákona ",
+         390, -2250, L, 8, false, false, kUzky},
+        {"Toto potvrzení nahrazuje potvrzení vydané dne...................................", 270,
+         -2325, L, 8, true},
+        {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 390, -2055,
+         L, 8, false, false, kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2055, L, 8, false},
+        {"25 5460 MFin 5460 - vzor č. 18", 270, -2850, L, 6, false},
+    };
+    const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2010"));
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    for (const Text& r : tabulka) {
+        if (r.x != 390 || r.y > -700 || r.y <= -1990)
+            continue;
+        const int hranice = r.y > -1370 ? 1495 : 770;
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(r.text)) {
+                EXPECT_LE(t.inkoust.right(), hranice) << r.text;
+            }
+    }
+    for (const CAoTistenyText& t : texty) {
+        static const QRegularExpression kCislo(QStringLiteral("^[0-9]{1,2}$"));
+        if (!kCislo.match(t.text).hasMatch() || t.tucne)
+            continue;
+        EXPECT_NEAR(t.body, 5, 0.05)
+            << t.text.toStdString() << " at " << t.uchyt.x() << ", " << -t.uchyt.y();
+    }
+}
+
 } // namespace
