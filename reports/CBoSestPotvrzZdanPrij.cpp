@@ -147,6 +147,19 @@ std::pair<int, int> CBoSestPotvrzZdanPrij::xSlova(int x, quint16 font, const QSt
     return XSlova(m_print, x, font, text, slovo, vychozi);
 }
 
+void CBoSestPotvrzZdanPrij::preskrtnoutZuctovani(CAoSestStrana& s, const QString& priznak, int x,
+                                                 int y1, int y2, std::pair<int, int> bylo,
+                                                 std::pair<int, int> nebylo) const
+{
+    const bool neprovedeno = priznak == u"N";
+    if (!neprovedeno && priznak != u"B")
+        return;
+    const auto [l, r] =
+        neprovedeno ? xSlova(x, pzp::kText, pzp::kNebyloBylo, QStringLiteral("bylo"), bylo)
+                    : xSlova(x, pzp::kText, pzp::kNebyloBylo, QStringLiteral("nebylo"), nebylo);
+    pzp::Preskrtnout(s, l, y1, r, y2);
+}
+
 quint16 CBoSestPotvrzZdanPrij::pismoDoMista(quint16 font, const QStringList& popisky,
                                             int misto) const
 {
@@ -297,7 +310,8 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     }
 
     // Row 17's result lines.
-    pzp::Vysledky(s, -2055, 45, 1970, 9, pismoDoMista(pzp::kText, pzp::VysledkyPopisky(9), 940));
+    pzp::Vysledky(s, -2055, 45, 1970, 9, pismoDoMista(pzp::kText, pzp::VysledkyPopisky(9), 940),
+                  pismoDoMista(pzp::kText, {pzp::kVracenDne}, pzp::kMistoVracenDne));
     s.Line(1340, -2085, 120, 0, pzp::kTeckovane);
     s.Line(1870, -2085, 150, 0, pzp::kTeckovane);
     s.Line(1070, -2135, 390, 0, pzp::kTeckovane);
@@ -385,15 +399,7 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
     }
 
     const QString vysledek = pzp::Radek(d.bod9_10, 4);
-    if (vysledek == u"N") {
-        const auto [l, r] =
-            xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("bylo"), {1090, 1140});
-        pzp::Preskrtnout(s, l, -1980, r, -2035);
-    } else if (vysledek == u"B") {
-        const auto [l, r] =
-            xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("nebylo"), {980, 1060});
-        pzp::Preskrtnout(s, l, -1980, r, -2035);
-    }
+    preskrtnoutZuctovani(s, vysledek, 390, -1980, -2035, {1090, 1140}, {980, 1060});
     pzpVpravo(s, 1340, -2035, 1460, pzp::Radek(d.bod9_10, 5), pzp::kTucne8);
     pzpVpravo(s, 1870, -2035, 2020, pzp::Radek(d.bod9_10, 6), pzp::kTucne8);
     pzpVpravo(s, 1070, -2085, 1460, pzp::Radek(d.bod9_10, 7), pzp::kTucne8);

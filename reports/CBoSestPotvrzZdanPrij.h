@@ -68,6 +68,11 @@ private:
     // measure on, `vychozi`.
     std::pair<int, int> xSlova(int x, quint16 font, const QString& text, const QString& slovo,
                                std::pair<int, int> vychozi) const;
+    // The stroke of the settlement row whose caption `pzp::kNebyloBylo` is drawn in 8 points from
+    // x: "N" strikes "bylo", "B" "nebylo", from y1 down to y2, where this device's font puts the
+    // word (without a device at the form's places `bylo` and `nebylo`); anything else nothing.
+    void preskrtnoutZuctovani(CAoSestStrana& s, const QString& priznak, int x, int y1, int y2,
+                              std::pair<int, int> bylo, std::pair<int, int> nebylo) const;
     // The strokes over "podepsal" or "nepodepsal" of the declaration's caption drawn in `font`
     // from x, from the form's own places of the words.
     // The form's font for captions that the form gives `misto` of room, its narrow face where

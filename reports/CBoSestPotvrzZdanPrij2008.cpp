@@ -127,20 +127,10 @@ void pzpPoplatnik(CAoSestStrana& s, const CAoDanPrijmyData& d, const PzpObdelnik
         pzp::Bunka(s, c[i].l, c[i].t, c[i].r, c[i].b, pzp::Radek(d.popl_text, radky[i]), z[i]);
 }
 
-// The stroke of the settlement line: "N" strikes "bylo", "B" "nebylo", anything else nothing.
-void pzpZuctovani(CAoSestStrana& s, const QString& priznak, const PzpObdelnik& bylo,
-                  const PzpObdelnik& nebylo)
+// Row 17's result lines of 2009 with their dotted writing lines, the texts in the fonts given.
+void pzpVysledky2009(CAoSestStrana& s, int pismo, int pismoDne)
 {
-    if (priznak == u"N")
-        pzp::Preskrtnout(s, bylo.l, bylo.t, bylo.r, bylo.b);
-    else if (priznak == u"B")
-        pzp::Preskrtnout(s, nebylo.l, nebylo.t, nebylo.r, nebylo.b);
-}
-
-// Row 17's result lines of 2009 with their dotted writing lines, the left texts in `pismo`.
-void pzpVysledky2009(CAoSestStrana& s, int pismo)
-{
-    pzp::Vysledky(s, -2100, 45, 1970, 9, pismo);
+    pzp::Vysledky(s, -2100, 45, 1970, 9, pismo, pismoDne);
     s.Line(1340, -2125, 120, 0, pzp::kTeckovane);
     s.Line(1860, -2125, 140, 0, pzp::kTeckovane);
     s.Line(1060, -2170, 400, 0, pzp::kTeckovane);
@@ -253,7 +243,8 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2009()
     pzpPodtabulka(s, r[15], r[16], 2020, 1520, "Škola", {-1910, -1965});
 
     // Row 17's results.
-    pzpVysledky2009(s, pismoDoMista(pzp::kText, pzp::VysledkyPopisky(9), 1340 - 390 - 10));
+    pzpVysledky2009(s, pismoDoMista(pzp::kText, pzp::VysledkyPopisky(9), 1340 - 390 - 10),
+                    pismoDoMista(pzp::kText, {pzp::kVracenDne}, pzp::kMistoVracenDne));
     s.SetFont(pzp::kTucne8);
     s.TextPieces(270, -2315,
                  QStringLiteral("Toto potvrzení nahrazuje potvrzení vydané "
@@ -335,12 +326,7 @@ void CBoSestPotvrzZdanPrij::FillData2009(qint32 pracovnik, CAoDanPrijmyData d)
                    pzp::Zarovnani::Vpravo);
     pzp::Bunka(s, 1080, -800, 1430, -850, pzp::Radek(d.bod1_5, 1), pzp::Zarovnani::Vpravo);
     pzpSeznamy(s, d, 4, {-1460, -1710, -1910}, {50, 50, 55});
-    pzpZuctovani(
-        s, pzp::Radek(d.bod9_10, 4),
-        obdelnik(xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("bylo"), {1090, 1140}),
-                 -2020, -2075),
-        obdelnik(xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("nebylo"), {980, 1060}),
-                 -2020, -2075));
+    preskrtnoutZuctovani(s, pzp::Radek(d.bod9_10, 4), 390, -2020, -2075, {1090, 1140}, {980, 1060});
     const PzpObdelnik vysledky[6] = {{1340, -2075, 1460, -2125}, {1870, -2075, 2020, -2125},
                                      {1070, -2125, 1460, -2175}, {1870, -2125, 2020, -2175},
                                      {1570, -2175, 1920, -2225}, {1570, -2220, 1920, -2265}};
@@ -516,12 +502,7 @@ void CBoSestPotvrzZdanPrij::FillData2008(qint32 pracovnik, CAoDanPrijmyData d)
                    pzp::Zarovnani::Vpravo);
     pzp::Bunka(s, 1080, -810, 1430, -860, pzp::Radek(d.bod1_5, 1), pzp::Zarovnani::Vpravo);
     pzpSeznamy(s, d, 5, {-1370, -1670, -1870}, {50, 50, 70});
-    pzpZuctovani(
-        s, pzp::Radek(d.bod9_10, 4),
-        obdelnik(xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("bylo"), {1090, 1140}),
-                 -2010, -2060),
-        obdelnik(xSlova(390, pzp::kText, pzp::kNebyloBylo, QStringLiteral("nebylo"), {980, 1060}),
-                 -2010, -2060));
+    preskrtnoutZuctovani(s, pzp::Radek(d.bod9_10, 4), 390, -2010, -2060, {1090, 1140}, {980, 1060});
     const PzpObdelnik vysledky[6] = {{1340, -2060, 1460, -2110}, {1870, -2060, 2020, -2110},
                                      {1070, -2110, 1460, -2160}, {1870, -2110, 2020, -2160},
                                      {1570, -2160, 1920, -2210}, {1570, -2205, 1920, -2250}};

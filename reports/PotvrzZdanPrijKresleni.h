@@ -125,20 +125,28 @@ inline QStringList VysledkyPopisky(int poznamka)
                 .arg(poznamka)};
 }
 
+// What the result lines of the settlement row of 2009 and 2010 print after the amounts.
+inline const QString kVracenDne = QStringLiteral("Kč byl vrácen poplatníkovi dne");
+// The room of that text: up to 2 cm before the date's cell ends, where the placeholder of an
+// empty date ("-----------") begins.
+constexpr int kMistoVracenDne = 1800 - 1470;
+
 // The result lines of the settlement row of 2009 and 2010 from y, `krok` apart, with "Kč" at
 // xKc and the footnote `poznamka` of the bonus line: the left texts in `pismo` (the form's
-// 8 points, or the narrow face where they would run into the cells of their amounts), the
-// footnote numbers in 5 points.
-inline void Vysledky(CAoSestStrana& s, int y, int krok, int xKc, int poznamka, int pismo)
+// 8 points, or the narrow face where they would run into the cells of their amounts), "Kč byl
+// vrácen poplatníkovi dne" in `pismoDne`, the footnote numbers in 5 points.
+inline void Vysledky(CAoSestStrana& s, int y, int krok, int xKc, int poznamka, int pismo,
+                     int pismoDne)
 {
     const QStringList popisky = VysledkyPopisky(poznamka);
     s.SetFont(pismo);
     for (int i = 0; i < 3; ++i)
         s.TextLeft(390, y - i * krok, popisky[i]);
     s.TextPieces(390, y - 3 * krok, popisky[3], kPoznamka, 0);
+    s.SetFont(pismoDne);
+    s.TextLeft(1470, y, kVracenDne);
+    s.TextLeft(1470, y - krok, kVracenDne);
     s.SetFont(kText);
-    s.TextLeft(1470, y, QStringLiteral("Kč byl vrácen poplatníkovi dne"));
-    s.TextLeft(1470, y - krok, QStringLiteral("Kč byl vrácen poplatníkovi dne"));
     s.TextLeft(xKc, y - 2 * krok, QStringLiteral("Kč"));
     s.TextLeft(xKc, y - 3 * krok, QStringLiteral("Kč"));
 }

@@ -380,8 +380,8 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
          kDoMista},
         {"z toho činí přeplatek na dani po slevě", 390, -2190, L, 8, false, false, kDoMista},
         {"z toho činí doplatek na daňovém bonusu", 390, -2235, L, 8, false, false, kDoMista},
-        {"Kč byl vrácen poplatníkovi dne", 1470, -2100, L, 8, false},
-        {"Kč byl vrácen poplatníkovi dne", 1470, -2145, L, 8, false},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2100, L, 8, false, false, kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2145, L, 8, false, false, kDoMista},
         {"Kč", 1970, -2190, L, 8, false},
         {"Kč", 1970, -2235, L, 8, false},
         {"Toto potvrzení nahrazuje potvrzení vydané dne...................................", 270,
@@ -491,7 +491,7 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
          -2325, L, 8, true},
         {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 390, -2055,
          L, 8, false, false, kDoMista},
-        {"Kč byl vrácen poplatníkovi dne", 1470, -2055, L, 8, false},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2055, L, 8, false, false, kDoMista},
         {"25 5460 MFin 5460 - vzor č. 18", 270, -2850, L, 6, false},
     };
     const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2010"));
