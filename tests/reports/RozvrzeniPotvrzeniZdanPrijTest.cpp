@@ -307,6 +307,35 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, EachStrokeStrikesTheWordItMeans)
     }
 }
 
+// The row labels of a cell form (at x 39 mm, above the settlement row's top `ySouhrn`) end
+// before the value column at 149.5 mm above the sub-tables' top `yPodtabulek`, and before the
+// sub-tables at 77 mm below it.
+void popiskyVMiste(const std::vector<CAoTistenyText>& texty, const std::vector<Text>& tabulka,
+                   int yPodtabulek, int ySouhrn)
+{
+    for (const Text& r : tabulka) {
+        if (r.x != 390 || r.y > -700 || r.y <= ySouhrn)
+            continue;
+        const int hranice = r.y > yPodtabulek ? 1495 : 770;
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(r.text)) {
+                EXPECT_LE(t.inkoust.right(), hranice) << r.text;
+            }
+    }
+}
+
+// Every footnote number but the title's bold one is a small 5-point digit.
+void poznamkyMale(const std::vector<CAoTistenyText>& texty)
+{
+    static const QRegularExpression kCislo(QStringLiteral("^[0-9]{1,2}$"));
+    for (const CAoTistenyText& t : texty) {
+        if (!kCislo.match(t.text).hasMatch() || t.tucne)
+            continue;
+        EXPECT_NEAR(t.body, 5, 0.05)
+            << t.text.toStdString() << " at " << t.uchyt.x() << ", " << -t.uchyt.y();
+    }
+}
+
 // The form for 2009: its cells placed from the page rectangle, the values in the cells. The
 // footnote numbers that follow a caption's pieces stand where the device's font ends the piece,
 // in 5 points.
@@ -428,25 +457,13 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
                 return t.inkoust.left();
         return -1e9;
     };
-    for (const Text& r : tabulka) {
-        if (r.x != 390 || r.y > -700 || r.y < -2020)
-            continue;
-        const int hranice = r.y > -1410 ? 1495 : 770;
-        EXPECT_LE(pravyOkraj(r.text), hranice) << r.text;
-    }
+    popiskyVMiste(texty, tabulka, -1410, -2020);
     EXPECT_LE(pravyOkraj("Adresa bydliště (místa trvalého pobytu)"), levyOkraj("Brno, Dlouhá 1"));
     EXPECT_LE(pravyOkraj("Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve "
                          "výši"),
               1340);
     EXPECT_LE(pravyOkraj("Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši"), 1070);
-    // Every footnote number but the title's is a small 5-point digit.
-    for (const CAoTistenyText& t : texty) {
-        static const QRegularExpression kCislo(QStringLiteral("^[0-9]{1,2}$"));
-        if (!kCislo.match(t.text).hasMatch() || t.tucne)
-            continue;
-        EXPECT_NEAR(t.body, 5, 0.05)
-            << t.text.toStdString() << " at " << t.uchyt.x() << ", " << -t.uchyt.y();
-    }
+    poznamkyMale(texty);
 }
 
 // The form from 2010: its row labels where the form puts them, in 8 points (narrow where the
@@ -497,22 +514,8 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
     const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2010"));
     const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
-    for (const Text& r : tabulka) {
-        if (r.x != 390 || r.y > -700 || r.y <= -1990)
-            continue;
-        const int hranice = r.y > -1370 ? 1495 : 770;
-        for (const CAoTistenyText& t : texty)
-            if (t.text == QString::fromUtf8(r.text)) {
-                EXPECT_LE(t.inkoust.right(), hranice) << r.text;
-            }
-    }
-    for (const CAoTistenyText& t : texty) {
-        static const QRegularExpression kCislo(QStringLiteral("^[0-9]{1,2}$"));
-        if (!kCislo.match(t.text).hasMatch() || t.tucne)
-            continue;
-        EXPECT_NEAR(t.body, 5, 0.05)
-            << t.text.toStdString() << " at " << t.uchyt.x() << ", " << -t.uchyt.y();
-    }
+    popiskyVMiste(texty, tabulka, -1370, -1990);
+    poznamkyMale(texty);
 }
 
 } // namespace
