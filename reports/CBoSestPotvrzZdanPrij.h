@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,10 @@ private:
     // measure on, `vychozi`.
     std::pair<int, int> xSlova(int x, quint16 font, const QString& text, const QString& slovo,
                                std::pair<int, int> vychozi) const;
+    // The lines of a label one under the other from (39 mm, y), `krok` apart, in the form's
+    // 8 points or, where this device's font makes one of them wider than `misto`, narrow.
+    void radkyDoMista(CAoSestStrana& s, int y, int krok, std::initializer_list<const char*> radky,
+                      int misto) const;
     // The stroke of the settlement row whose caption `pzp::kNebyloBylo` is drawn in 8 points from
     // x: "N" strikes "bylo", "B" "nebylo", from y1 down to y2, where this device's font puts the
     // word (without a device at the form's places `bylo` and `nebylo`); anything else nothing.

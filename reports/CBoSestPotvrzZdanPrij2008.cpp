@@ -160,6 +160,16 @@ const int kPzp2008Radky[16] = {-710,  -760,  -810,  -860,  -910,  -990,  -1070, 
 
 } // namespace
 
+void CBoSestPotvrzZdanPrij::radkyDoMista(CAoSestStrana& s, int y, int krok,
+                                         std::initializer_list<const char*> radky, int misto) const
+{
+    QStringList popisky;
+    for (const char* r : radky)
+        popisky << QString::fromUtf8(r);
+    s.SetFont(pismoDoMista(pzp::kText, popisky, misto));
+    pzp::Radky(s, 390, y, krok, radky);
+}
+
 void CBoSestPotvrzZdanPrij::BuildPozadi2009()
 {
     CAoSestStrana& s = m_pozadi;
@@ -204,32 +214,25 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2009()
             s.SetFont(pismoDoMista(pzp::kText, {popisek}, kMistoRadku));
             s.TextPieces(390, r[i] - 10, popisek, pzp::kPoznamka, 0);
         }
-    const auto radky = [&](int y, int krok, std::initializer_list<const char*> texty, int misto) {
-        QStringList popisky;
-        for (const char* t : texty)
-            popisky << QString::fromUtf8(t);
-        s.SetFont(pismoDoMista(pzp::kText, popisky, misto));
-        pzp::Radky(s, 390, y, krok, texty);
-    };
-    radky(r[3] - 10, 35,
-          {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných",
-           "ve zdaňovacích obdobích 2005-2007"},
-          kMistoRadku);
+    radkyDoMista(s, r[3] - 10, 35,
+                 {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných",
+                  "ve zdaňovacích obdobích 2005-2007"},
+                 kMistoRadku);
     s.SetFont(pzp::kText);
     s.TextPieces(390, -1025, QStringLiteral("(§ 6 odst. 13 zákona)\n#5\n)"), pzp::kPoznamka, 0);
-    radky(r[13] - 10, 35,
-          {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
-           "§ 35c a § 35d zákona"},
-          kMistoPodtabulky);
-    radky(r[14] - 10, 35,
-          {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na", "dani podle § 35ba odst. 1",
-           "písm. c) až e) zákona", "pro snížení záloh na daň"},
-          kMistoPodtabulky);
-    radky(r[15] - 5, 30,
-          {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
-           "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
-           "pro snížení záloh na daň"},
-          kMistoPodtabulky);
+    radkyDoMista(s, r[13] - 10, 35,
+                 {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
+                  "§ 35c a § 35d zákona"},
+                 kMistoPodtabulky);
+    radkyDoMista(s, r[14] - 10, 35,
+                 {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na",
+                  "dani podle § 35ba odst. 1", "písm. c) až e) zákona", "pro snížení záloh na daň"},
+                 kMistoPodtabulky);
+    radkyDoMista(s, r[15] - 5, 30,
+                 {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
+                  "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
+                  "pro snížení záloh na daň"},
+                 kMistoPodtabulky);
     s.SetFont(pzp::kText);
     s.TextPieces(390, r[16] - 10,
                  pzp::kNebyloBylo + QStringLiteral("\n#3\n) provedeno s tímto výsledkem\n#10\n):"),
@@ -405,28 +408,40 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2008()
             continue;
         pzp::Bunka(s, 270, r[i], 370, r[i + 1], QString::number(i + 1) + u'.',
                    pzp::Zarovnani::Vlevo, 20, pzp::kText);
-        pzp::Bunka(s, 370, r[i], i == 2 ? 1070 : 1500, r[i + 1], QString::fromUtf8(bunky[i]),
-                   pzp::Zarovnani::Vlevo, 20, pzp::kText);
+        // Cut to the cell as the form's cells are, the label is narrow where this device's font
+        // would cut it.
+        const int pravy = i == 2 ? 1070 : 1500;
+        const QString popisek = QString::fromUtf8(bunky[i]);
+        pzp::Bunka(s, 370, r[i], pravy, r[i + 1], popisek, pzp::Zarovnani::Vlevo, 20,
+                   pismoDoMista(pzp::kText, {popisek}, pravy - 370 - 20 - 2));
     }
     s.SetFont(pzp::kText);
     for (const int i : {4, 5, 11, 12, 13, 14})
         s.TextLeft(290, r[i] - 10, QString::number(i + 1) + u'.');
-    pzp::Radky(s, 390, r[4] - 10, 35,
-               {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe",
-                "z příjmů uvedených na ř. 1 (§ 6 odst. 13 zákona)5)"});
-    pzp::Radky(s, 390, r[5] - 10, 35,
-               {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe",
-                "z příjmů uvedených na ř. 2  5)"});
-    pzp::Radky(s, 390, r[11] - 10, 35,
-               {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
-                "§ 35c a § 35d zákona"});
-    pzp::Radky(s, 390, r[12] - 10, 35,
-               {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na",
-                "dani podle § 35ba odst. 1", "písm. c) až e) zákona", "pro snížení záloh na daň"});
-    pzp::Radky(s, 390, r[13] - 10, 35,
-               {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
-                "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
-                "pro snížení záloh na daň"});
+    constexpr int kMistoRadku = 1500 - 390 - 10;
+    constexpr int kMistoPodtabulky = 770 - 390 - 10;
+    radkyDoMista(s, r[4] - 10, 35,
+                 {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe",
+                  "z příjmů uvedených na ř. 1 (§ 6 odst. 13 zákona)5)"},
+                 kMistoRadku);
+    radkyDoMista(s, r[5] - 10, 35,
+                 {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe",
+                  "z příjmů uvedených na ř. 2  5)"},
+                 kMistoRadku);
+    radkyDoMista(s, r[11] - 10, 35,
+                 {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
+                  "§ 35c a § 35d zákona"},
+                 kMistoPodtabulky);
+    radkyDoMista(s, r[12] - 10, 35,
+                 {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na",
+                  "dani podle § 35ba odst. 1", "písm. c) až e) zákona", "pro snížení záloh na daň"},
+                 kMistoPodtabulky);
+    radkyDoMista(s, r[13] - 10, 35,
+                 {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
+                  "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
+                  "pro snížení záloh na daň"},
+                 kMistoPodtabulky);
+    s.SetFont(pzp::kText);
     s.Box(370, -2010, 1660, 50, pzp::kBunka, false);
     s.TextLeft(390, -2020, pzp::kNebyloBylo + QStringLiteral("3) provedeno s tímto výsledkem:"));
     s.Line(370, -2060, 1660, 0, pzp::kCara);

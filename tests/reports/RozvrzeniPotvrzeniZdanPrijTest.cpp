@@ -518,4 +518,47 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
     poznamkyMale(texty);
 }
 
+// The form for 2008: its row labels whole (the cells cut what is wider than they are, so a
+// label is narrow where the device's font would make it wider), the line lists of rows 5, 6 and
+// 12 to 14 where the form puts them and inside their room.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2008)
+{
+    const std::vector<Text> tabulka = {
+        {kZakon, 1150, -300, C, 10, true, false, kUzky},
+        {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe", 390, -920, L, 8,
+         false, false, kDoMista},
+        {"z příjmů uvedených na ř. 1 (§ 6 odst. 13 zákona)5)", 390, -955, L, 8, false, false,
+         kDoMista},
+        {"z příjmů uvedených na ř. 2  5)", 390, -1035, L, 8, false, false, kDoMista},
+        {"Děti uplatněné jako", 390, -1330, L, 8, false, false, kDoMista},
+        {"Invalidita (ZTP/P) poplatníka", 390, -1630, L, 8, false, false, kDoMista},
+        {"Soustavná příprava na budou-", 390, -1830, L, 8, false, false, kDoMista},
+        {"§ 35ba odst. 1 písm. f) zákona", 390, -1935, L, 8, false, false, kDoMista},
+        {"25 5460 MFin 5460 - vzor č. 16", 270, -2850, L, 6, false},
+    };
+    const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2008"));
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    popiskyVMiste(texty, tabulka, -1320, -2010);
+    for (const char* popisek :
+         {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků",
+          "Zúčtováno v měsících (číselné označení)",
+          "Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných v minulých zdaňovacích obdobích",
+          "Základ daně (ř. 2 + ř. 4 + ř. 6)",
+          "Skutečně sražená záloha na daň z příjmů uvedených na ř. 1",
+          "Skutečně sražená záloha na daň z příjmů uvedených na ř. 4  6)",
+          "Úhrn vyplacených měsíčních daňových bonusů"}) {
+        bool nakresleny = false;
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(popisek)) {
+                nakresleny = true;
+                EXPECT_FALSE(t.Zkraceny()) << t.kresleny.toStdString();
+                // The form's 8 points, or a point smaller where even the narrow face is too wide.
+                EXPECT_GE(t.body, 6.9) << popisek;
+                EXPECT_LE(t.body, 8.05) << popisek;
+            }
+        EXPECT_TRUE(nakresleny) << popisek;
+    }
+}
+
 } // namespace
