@@ -487,7 +487,10 @@ void CBoSestPotvrzZdanPrij::FillData2008(qint32 pracovnik, CAoDanPrijmyData d)
     s.ClearPrvky();
     // Row 2 names the end of January of the year after the tax year.
     s.SetFont(pzp::kText);
-    s.TextLeft(xOdkazu(390, false, pzp::kText, QString::fromUtf8(kPzp2008Radek2), 0, 1060), -770,
+    const QString radek2 = QString::fromUtf8(kPzp2008Radek2);
+    const auto pismoRadku2 =
+        static_cast<quint16>(pismoDoMista(pzp::kText, {radek2}, 1500 - 370 - 20 - 2));
+    s.TextLeft(xOdkazu(390, false, pismoRadku2, radek2, 0, 1060), -770,
                QString::number(GetRok(d.obdobi) + 1));
     s.SetFont(pzp::kTucne10);
     s.TextLeft(1320, -370, d.obdobi);
