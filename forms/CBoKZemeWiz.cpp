@@ -7,10 +7,14 @@
 #include "forms/ZapisVTransakci.h"
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoZemePKInfo.h"
+#include "payroll/base/KlicePolozek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
+#include <vector>
 
 CBoKZemeWiz::CBoKZemeWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param)
@@ -171,7 +175,14 @@ int CBoKZemeWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (prvek && prvek->m_polozky.isEmpty()) {
         CItemList valuty;
         GetKontext().GetValutyStav().FillValutaCombo(&valuty);
-        for (int i = 0; i < valuty.Count(); ++i) {
+        // The list is sorted by its text, "CZK (koruna česká)" before "EUR (euro)", whatever
+        // the currencies' numbers.
+        std::vector<int> poradi(static_cast<std::size_t>(valuty.Count()));
+        std::iota(poradi.begin(), poradi.end(), 0);
+        std::stable_sort(poradi.begin(), poradi.end(), [&valuty](int a, int b) {
+            return CompareKlicNoCase({valuty.Text(a)}, {valuty.Text(b)}) < 0;
+        });
+        for (const int i : poradi) {
             prvek->m_polozky.append(valuty.Text(i));
             prvek->m_data.append(qint32(valuty.Code(i)));
         }

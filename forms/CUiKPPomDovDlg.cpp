@@ -21,10 +21,12 @@
 
 namespace {
 
-// Where a row stands: the left column, the right one, or the following year's block in it.
+// Where a row stands: the left column "Dny dovolené" or its inner box of the days, the right
+// column "Dny dodatkové", its inner box of the days settled, or the following year's box in that.
 enum class OpravaSkupina
 {
     Dovolena,
+    DovolenaDny,
     Dodatkova,
     Zuctovano,
     DalsiRok
@@ -41,23 +43,23 @@ struct OpravaRadek
 
 constexpr OpravaRadek kOpravaRadky[] = {
     {u"Uzavřený  záznam   ", 5357, 5358, 80, OpravaSkupina::Dovolena},
-    {u"Bez nároku               ", 5238, 5239, 80, OpravaSkupina::Dovolena},
-    {u"Nárok od:", 5367, 5368, 11, OpravaSkupina::Dovolena},
-    {u"Nárok do:", 5305, 5306, 11, OpravaSkupina::Dovolena},
-    {u"D v a n á c t i n y:", 5247, 5250, 8, OpravaSkupina::Dovolena},
-    {u"Nekrátit podle doby  ", 5326, 5327, 80, OpravaSkupina::Dovolena},
+    {u"Bez nároku               ", 5238, 5239, 80, OpravaSkupina::DovolenaDny},
+    {u"Nárok od:", 5367, 5368, 11, OpravaSkupina::DovolenaDny},
+    {u"Nárok do:", 5305, 5306, 11, OpravaSkupina::DovolenaDny},
+    {u"D v a n á c t i n y:", 5247, 5250, 8, OpravaSkupina::DovolenaDny},
+    {u"Nekrátit podle doby  ", 5326, 5327, 80, OpravaSkupina::DovolenaDny},
     {u"Nárok od:", 5365, 5366, 11, OpravaSkupina::Dodatkova},
     {u"Nárok do:", 5303, 5304, 11, OpravaSkupina::Dodatkova},
     {u"D v a n á c t i n y:", 5248, 5249, 8, OpravaSkupina::Dodatkova},
     {u"Nekrátit podle doby  ", 5276, 5277, 80, OpravaSkupina::Dodatkova},
-    {u"J e n  za  odpr. dobu", 5301, 5302, 80, OpravaSkupina::Dovolena},
-    {u"L e t o š n í:", 5261, 5262, 27, OpravaSkupina::Dovolena},
-    {u"P o č e t  s m ě n:", 5288, 5289, 27, OpravaSkupina::Dovolena},
-    {u"L e t o š n í (úvaz):", 5265, 5266, 27, OpravaSkupina::Dovolena},
-    {u"Z á k l a d n í:", 5292, 5293, 27, OpravaSkupina::Dovolena},
-    {u"L o ň s k á:", 5267, 5268, 27, OpravaSkupina::Dovolena},
+    {u"J e n  za  odpr. dobu", 5301, 5302, 80, OpravaSkupina::DovolenaDny},
+    {u"L e t o š n í:", 5261, 5262, 27, OpravaSkupina::DovolenaDny},
+    {u"P o č e t  s m ě n:", 5288, 5289, 27, OpravaSkupina::DovolenaDny},
+    {u"L e t o š n í (úvaz):", 5265, 5266, 27, OpravaSkupina::DovolenaDny},
+    {u"Z á k l a d n í:", 5292, 5293, 27, OpravaSkupina::DovolenaDny},
+    {u"L o ň s k á:", 5267, 5268, 27, OpravaSkupina::DovolenaDny},
     {u"D o d a t k o v á:", 5245, 5246, 27, OpravaSkupina::Dodatkova},
-    {u"J i n á:", 5251, 5252, 27, OpravaSkupina::Dovolena},
+    {u"J i n á:", 5251, 5252, 27, OpravaSkupina::DovolenaDny},
     {u"K r á c e n í (pom.):", 5257, 5258, 27, OpravaSkupina::Dovolena},
     {u"K r á c e n í (pom.):", 5255, 5256, 27, OpravaSkupina::Dodatkova},
     {u"K r á c e n í (abs.):", 5259, 5260, 27, OpravaSkupina::Dovolena},
@@ -97,30 +99,50 @@ CUiKPPomDovDlg::CUiKPPomDovDlg(CBoMzdyStroj& stroj, CBoKXDovolWiz* dovolena, qui
 {
     setWindowTitle(QStringLiteral("Pracovní poměr - Dovolená"));
     auto* hlavni = new QHBoxLayout(this);
-    const auto skupina = [this](const QString& titulek, QBoxLayout* kam) {
-        auto* box = new QGroupBox(titulek, this);
-        auto* mrizka = new QGridLayout(box);
-        kam->addWidget(box);
-        mrizka->addWidget(new QLabel(QStringLiteral("Opravy"), box), 0, 2);
-        return mrizka;
-    };
     auto* levy = new QVBoxLayout;
     auto* pravy = new QVBoxLayout;
     hlavni->addLayout(levy);
     hlavni->addLayout(pravy);
-    QGridLayout* dovolenaMrizka = skupina(QStringLiteral("Dny dovolené"), levy);
-    QGridLayout* dodatkova = skupina(QStringLiteral("Dny dodatkové"), pravy);
-    QGridLayout* zuctovano = skupina(QStringLiteral("Dny dovolené"), pravy);
-    QGridLayout* dalsiRok = skupina(QStringLiteral("V dalším roce"), pravy);
+    // The column boxes head their correction controls with "Opravy"; an inner box takes the
+    // next row of the box around it when its first row comes.
+    struct Skupina
+    {
+        QGroupBox* box = nullptr;
+        QGridLayout* mrizka = nullptr;
+        QGridLayout* vnejsi = nullptr;
+    };
+    const auto sloupec = [this](const QString& titulek, QBoxLayout* kam) {
+        auto* box = new QGroupBox(titulek, this);
+        auto* mrizka = new QGridLayout(box);
+        kam->addWidget(box);
+        mrizka->addWidget(new QLabel(QStringLiteral("Opravy"), box), 0, 2);
+        return Skupina{box, mrizka, nullptr};
+    };
+    const auto vnitrni = [](const QString& titulek, const Skupina& vnejsi) {
+        auto* box = new QGroupBox(titulek, vnejsi.box);
+        return Skupina{box, new QGridLayout(box), vnejsi.mrizka};
+    };
+    const Skupina levaDovolena = sloupec(QStringLiteral("Dny dovolené"), levy);
+    const Skupina dodatkova = sloupec(QStringLiteral("Dny dodatkové"), pravy);
+    Skupina dovolenaDny = vnitrni(QStringLiteral("Dny dovolené"), levaDovolena);
+    Skupina zuctovano = vnitrni(QStringLiteral("Dny dovolené"), dodatkova);
+    Skupina dalsiRok = vnitrni(QStringLiteral("V dalším roce"), zuctovano);
     levy->addStretch();
     pravy->addStretch();
 
     // Each label is made right before the initial value, so that it hides with it.
     for (const OpravaRadek& r : kOpravaRadky) {
-        QGridLayout* mrizka = r.skupina == OpravaSkupina::Dovolena    ? dovolenaMrizka
-                              : r.skupina == OpravaSkupina::Dodatkova ? dodatkova
-                              : r.skupina == OpravaSkupina::Zuctovano ? zuctovano
-                                                                      : dalsiRok;
+        Skupina* vnitrniBox = r.skupina == OpravaSkupina::DovolenaDny ? &dovolenaDny
+                              : r.skupina == OpravaSkupina::Zuctovano ? &zuctovano
+                              : r.skupina == OpravaSkupina::DalsiRok  ? &dalsiRok
+                                                                      : nullptr;
+        if (vnitrniBox && vnitrniBox->vnejsi) {
+            vnitrniBox->vnejsi->addWidget(vnitrniBox->box, vnitrniBox->vnejsi->rowCount(), 0, 1, 3);
+            vnitrniBox->vnejsi = nullptr;
+        }
+        QGridLayout* mrizka = vnitrniBox                              ? vnitrniBox->mrizka
+                              : r.skupina == OpravaSkupina::Dodatkova ? dodatkova.mrizka
+                                                                      : levaDovolena.mrizka;
         const int radek = mrizka->rowCount();
         QWidget* puvodni = PridatPole(this, mrizka, radek, 0, QString::fromUtf16(r.popis),
                                       opravaPrvek(r.typ), r.idPuvodni);

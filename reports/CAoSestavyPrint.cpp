@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
@@ -280,14 +281,18 @@ void CAoSestavyPrint::textAligned(int x, int y, const QString& text, int width, 
             slova.emplace_back(slovo.captured(),
                                metrics.tightBoundingRect(slovo.captured()).translated(pocatek));
         }
-        zaznamenat(text, kresleny, metrics.tightBoundingRect(kresleny).translated(uchyt), bunka,
-                   slova);
+        const auto zarovnani = alignment == Qt::AlignRight     ? CAoTistenyText::Zarovnani::Vpravo
+                               : alignment == Qt::AlignHCenter ? CAoTistenyText::Zarovnani::Stred
+                                                               : CAoTistenyText::Zarovnani::Vlevo;
+        zaznamenat(zarovnani, text, kresleny, metrics.tightBoundingRect(kresleny).translated(uchyt),
+                   bunka, slova);
     }
     m_painter->restore();
 }
 
-void CAoSestavyPrint::zaznamenat(const QString& text, const QString& kresleny,
-                                 const QRectF& inkoust, const QRectF& bunka,
+void CAoSestavyPrint::zaznamenat(CAoTistenyText::Zarovnani zarovnani, const QString& text,
+                                 const QString& kresleny, const QRectF& inkoust,
+                                 const QRectF& bunka,
                                  std::vector<std::pair<QString, QRectF>> slova) const
 {
     const QTransform& naStranu = m_painter->transform();
@@ -301,7 +306,25 @@ void CAoSestavyPrint::zaznamenat(const QString& text, const QString& kresleny,
     };
     for (auto& [slovo, box] : slova)
         box = prevest(box);
-    m_zaznam({text, kresleny, prevest(inkoust), prevest(bunka), std::move(slova)});
+    // A block is placed at its box's corner, a line of text at the painter's origin.
+    const QPointF pocatek = zarovnani == CAoTistenyText::Zarovnani::Blok
+                                ? naStranu.map(bunka.topLeft())
+                                : naStranu.map(QPointF(0, 0));
+    CAoTistenyText t;
+    t.text = text;
+    t.kresleny = kresleny;
+    t.inkoust = prevest(inkoust);
+    t.bunka = prevest(bunka);
+    t.slova = std::move(slova);
+    t.uchyt = QPointF(pocatek.x() * naX, pocatek.y() * naY);
+    t.zarovnani = zarovnani;
+    const QFont& font = m_painter->font();
+    const QFontInfo skutecny(font);
+    t.rodina = skutecny.family();
+    t.body = m_dpiY > 0 ? font.pixelSize() * 72.0 / m_dpiY : font.pointSizeF();
+    t.tucne = font.bold();
+    t.bily = m_painter->pen().color() == QColor(Qt::white);
+    m_zaznam(t);
 }
 
 double CAoSestavyPrint::UhelOtoceni() const
@@ -349,7 +372,7 @@ void CAoSestavyPrint::TextBlock(int x, int y, const QString& text, int width, in
     m_painter->drawText(box, zarovnani, pripravit(text), &zabrano);
     if (m_zaznam) {
         // The wrapped lines' box: wider or taller than the block, the clip cut them.
-        zaznamenat(text, text, zabrano, box);
+        zaznamenat(CAoTistenyText::Zarovnani::Blok, text, text, zabrano, box);
     }
     m_painter->restore();
 }

@@ -129,8 +129,9 @@ private:
     void roundedOutline(int x, int y, int w, int h);
     // Hands the recorder a text drawn with the painter's present transformation: its glyph box,
     // cell and words' boxes in the painter's coordinates.
-    void zaznamenat(const QString& text, const QString& kresleny, const QRectF& inkoust,
-                    const QRectF& bunka, std::vector<std::pair<QString, QRectF>> slova = {}) const;
+    void zaznamenat(CAoTistenyText::Zarovnani zarovnani, const QString& text,
+                    const QString& kresleny, const QRectF& inkoust, const QRectF& bunka,
+                    std::vector<std::pair<QString, QRectF>> slova = {}) const;
 
     QPainter* m_painter = nullptr;
     int m_dpiX = 0;

@@ -5,10 +5,12 @@
 #include "common/Money.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QPoint>
+#include <QStringList>
 
 namespace {
 
@@ -18,8 +20,10 @@ constexpr int kS2fHlavicka = 280;
 constexpr int kS2fRadek = 80;
 
 // The correction table: its frame, the column lines, the header and a line under every row but
-// the last, whose lower edge is the table's.
-void s2fTabulka(CAoSestStrana& s, int l, int t, int r, int b, std::size_t radku)
+// the last, whose lower edge is the table's. A column's captions are in 8 points, narrow and
+// smaller where the device's font would run them over the column's lines.
+void s2fTabulka(CAoSestStrana& s, CAoSestavyPrint* print, int l, int t, int r, int b,
+                std::size_t radku)
 {
     s.Box(l, t, r - l, t - b, kS2fSilny, true);
     for (const int x : {60, 400, 740, 1080, 1420})
@@ -41,14 +45,16 @@ void s2fTabulka(CAoSestStrana& s, int l, int t, int r, int b, std::size_t radku)
         {570, "Měsíc sražení, ve kterém\nbyla daň dodatečně\nsražena / byl vrácen\npřeplatek daně",
          "Měsíc"},
         {910, "Datum dodatečného\nsražení daně\npoplatníkovi\n(zaměstnanci)", "Den, měsíc a rok"},
-        {1270, "Datum vrácení přeplatku\nvyšší sražené daně\npoplatníkovi\n(zaměstnanci)",
+        {1260, "Datum vrácení přeplatku\nvyšší sražené daně\npoplatníkovi\n(zaměstnanci)",
          "Den, měsíc a rok"},
-        {1605, "Částka\n(+ dodatečně\nsražená daň / - vrácený\npřeplatek daně)", "Kč"}};
+        {1595, "Částka\n(+ dodatečně\nsražená daň / - vrácený\npřeplatek daně)", "Kč"}};
     int n = 1;
     for (const Sloupec& c : sloupce) {
         s.SetFont(8);
         s.TextCenter(l + c.stred, t - 15, QStringLiteral("sloupec %1").arg(n++), 340, 0);
-        DpzvRadkyNaStred(s, l + c.stred, QString::fromUtf8(c.popis), 8, t - 75, 35);
+        const QString popis = QString::fromUtf8(c.popis);
+        DpzvRadkyNaStred(s, l + c.stred, popis, FontDoMista(print, 8, popis.split(u'\n'), 320),
+                         t - 75, 35);
         DpzvRadkyNaStred(s, l + c.stred, QString::fromUtf8(c.jednotka), 8, t - 235, 35);
     }
 }
@@ -182,7 +188,7 @@ void CBoSestDpzVS2VetaF::DrawPrvniList(CAoSestStrana& s) const
     s.TextLeft(210, -1210 + 60,
                QStringLiteral("Opravy podle § 38d odst. 8 zákona provedené ve zdaňovacím období (v "
                               "části zdaňovacího období):"));
-    s2fTabulka(s, 210, -1210, 1970, -2780, kRadkuPrvni);
+    s2fTabulka(s, m_print, 210, -1210, 1970, -2780, kRadkuPrvni);
     s.SetFont(6);
     s.TextLeft(210, -2830, QStringLiteral("25 5466/A MFin 5466/A - vzor č. 8"));
     s.TextRight(1970, -2795, QStringLiteral("*) nehodící se škrtněte"));
@@ -190,12 +196,12 @@ void CBoSestDpzVS2VetaF::DrawPrvniList(CAoSestStrana& s) const
 
 void CBoSestDpzVS2VetaF::DrawDalsiList(CAoSestStrana& s) const
 {
-    s2fTabulka(s, 60, -60, 1820, -2760, kRadkuDalsi);
+    s2fTabulka(s, m_print, 60, -60, 1820, -2760, kRadkuDalsi);
 }
 
 void CBoSestDpzVS2VetaF::DrawPosledniList(CAoSestStrana& s) const
 {
-    s2fTabulka(s, 60, -60, 1820, -1150, kRadkuPosledni);
+    s2fTabulka(s, m_print, 60, -60, 1820, -1150, kRadkuPosledni);
     s2fHreben(s, 60, -1220, 1810, -1280, "Přílohu sestavil");
     s2fHreben(s, 60, -1340, 510, -1400, "telefon");
     s2fHreben(s, 60, -1470, 1810, -1530, "e-mail");

@@ -6,6 +6,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
@@ -36,15 +37,16 @@ SestRect p313Rect(int left, int top, int right, int bottom)
 
 // A rounded cell with its 8-point caption placed from the top-left corner.
 void p313Bunka(CAoSestStrana& s, const SestRect& r, int druh, int dx, int dy,
-               const QString& popis = {})
+               const QString& popis = {}, int font = kP313Font8)
 {
-    DrawSestCellOval(s, r, druh, dx, dy, popis, kP313Font8, {}, kP313PeroRamu, 0, 0);
+    DrawSestCellOval(s, r, druh, dx, dy, popis, font, {}, kP313PeroRamu, 0, 0);
 }
 
 // A value: left-aligned lines 2 mm in and 1.5 mm down from the cell's corner.
-void p313Hodnota(CAoSestStrana& s, const SestRect& r, const QString& text, int krok = 35)
+void p313Hodnota(CAoSestStrana& s, const SestRect& r, const QString& text, int krok = 35,
+                 int font = kP313Font8)
 {
-    DrawTextLinesLeft(s, QPoint(r.left + 20, r.top - 15), text, kP313Font8, 0, krok);
+    DrawTextLinesLeft(s, QPoint(r.left + 20, r.top - 15), text, font, 0, krok);
 }
 
 // A cell struck through from its top-left to its bottom-right corner.
@@ -235,12 +237,15 @@ void CBoSestPotvrz313::drawNeschopnosti(CAoSestStrana& s, const std::vector<CAoP
         druh.remove(QStringLiteral(" - 187/2006 Sb."));
         s.TextLeft(900, y, druh);
     }
-    DrawTextLinesLeft(
-        s, QPoint(230, -2750 + dy),
+    // In 6 points, narrow and smaller where this device's font would run the note off the
+    // sheet.
+    const QString poznamka =
         p313Text("Poznámka:\nOnemocníte-li v ochranné lhůtě, je třeba předložit k vyplacení "
                  "nemocenských dávek Potvrzení o pracovní neschopnosti a spolu s tim toto "
-                 "Potvrzení o zaměstnání (Zápočtový list)\nk doplnění kalendářních dnů nemoci."),
-        kP313Font6, 0, 30);
+                 "Potvrzení o zaměstnání (Zápočtový list)\nk doplnění kalendářních dnů nemoci.");
+    DrawTextLinesLeft(s, QPoint(230, -2750 + dy), poznamka,
+                      FontDoMista(m_print, kP313Font6, poznamka.split(u'\n'), 1920 - 230, 5), 0,
+                      30);
 }
 
 void CBoSestPotvrz313::DrawStrana1(CAoSestStrana& s, const CAoPotvrzHlav& h, const CAoP313Vedl& v,
@@ -260,7 +265,10 @@ void CBoSestPotvrz313::DrawStrana1(CAoSestStrana& s, const CAoPotvrzHlav& h, con
         p313Hodnota(s, zp, v.zdrav_poj);
     }
     const SestRect od = p313Rect(650, -880, 1230, -940);
-    p313Bunka(s, od, -1, -470, -20, p313Text("Byl v naší organizaci zaměstnán od"));
+    // The caption ends before the date, narrow where this device's font would run it into it.
+    const QString zamestnanOd = p313Text("Byl v naší organizaci zaměstnán od");
+    p313Bunka(s, od, -1, -470, -20, zamestnanOd,
+              FontDoMista(m_print, kP313Font8, {zamestnanOd}, od.left - 180 - 10));
     p313Hodnota(s, od, p313Datum(h.zamest_od));
     const SestRect do_ = p313Rect(1340, -880, 1920, -940);
     p313Bunka(s, do_, -2, -20, -20, QStringLiteral("Do"));
@@ -273,7 +281,10 @@ void CBoSestPotvrz313::DrawStrana1(CAoSestStrana& s, const CAoPotvrzHlav& h, con
                                         : "v pracovním poměru"));
     const SestRect ukonceni = p313Rect(180, -1040, 1920, -1140);
     p313Bunka(s, ukonceni, -1, 0, 0);
-    p313Hodnota(s, ukonceni, FormatUkonceni(v));
+    const QString duvod = FormatUkonceni(v);
+    p313Hodnota(s, ukonceni, duvod, 35,
+                FontDoMista(m_print, kP313Font8, duvod.split(u'\n'),
+                            ukonceni.right - ukonceni.left - 40));
     // The captions are wider than the 29 mm a value in a 4.7 cm cell leaves them.
     const SestRect zamestnani = p313Rect(540, -1160, 1920, -1220);
     p313Bunka(s, zamestnani, -1, -360, -20, p313Text("Vykonával zaměstnání"));

@@ -140,6 +140,50 @@ int CBoSestPotvrzZdanPrij::xOdkazu(int x, bool naStred, quint16 font, const QStr
     return XZnackyVMezere(m_print, x, naStred, font, text, poradi, vychozi);
 }
 
+std::pair<int, int> CBoSestPotvrzZdanPrij::xSlova(int x, quint16 font, const QString& text,
+                                                  const QString& slovo,
+                                                  std::pair<int, int> vychozi) const
+{
+    return XSlova(m_print, x, font, text, slovo, vychozi);
+}
+
+void CBoSestPotvrzZdanPrij::preskrtnoutZuctovani(CAoSestStrana& s, const QString& priznak, int x,
+                                                 int y1, int y2, std::pair<int, int> bylo,
+                                                 std::pair<int, int> nebylo) const
+{
+    const bool neprovedeno = priznak == u"N";
+    if (!neprovedeno && priznak != u"B")
+        return;
+    const auto [l, r] =
+        neprovedeno ? xSlova(x, pzp::kText, pzp::kNebyloBylo, QStringLiteral("bylo"), bylo)
+                    : xSlova(x, pzp::kText, pzp::kNebyloBylo, QStringLiteral("nebylo"), nebylo);
+    pzp::Preskrtnout(s, l, y1, r, y2);
+}
+
+quint16 CBoSestPotvrzZdanPrij::pismoDoMista(quint16 font, const QStringList& popisky,
+                                            int misto) const
+{
+    QStringList viditelne;
+    for (const QString& popisek : popisky) {
+        QStringList kusy = popisek.split(u'\n');
+        kusy.removeIf([](const QString& kus) { return kus.startsWith(u'#'); });
+        viditelne << kusy.join(QString());
+    }
+    return FontDoMista(m_print, font, viditelne, misto);
+}
+
+std::pair<int, int> CBoSestPotvrzZdanPrij::xPodepsal(int x, quint16 font,
+                                                     std::pair<int, int> vychozi) const
+{
+    return xSlova(x, font, LoadText(1366), QStringLiteral("podepsal"), vychozi);
+}
+
+std::pair<int, int> CBoSestPotvrzZdanPrij::xNepodepsal(int x, quint16 font,
+                                                       std::pair<int, int> vychozi) const
+{
+    return xSlova(x, font, LoadText(1366), QStringLiteral("nepodepsal"), vychozi);
+}
+
 void CBoSestPotvrzZdanPrij::BuildPozadi2010()
 {
     CAoSestStrana& s = m_pozadi;
@@ -153,7 +197,7 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     s.SetFont(pzp::kTucne8);
     s.TextLeft(xOdkazu(1145, true, pzp::kPodtitul, LoadText(1358), 0, 1695), -255,
                QStringLiteral("1"));
-    s.SetFont(pzp::kTucne9);
+    s.SetFont(pzp::kZakon);
     s.TextCenterRes(1145, -315, 1359, 1750, 0);
     s.SetFont(pzp::kTucne10);
     s.TextCenterRes(1065, -380, 1360, 1670, 0);
@@ -197,9 +241,13 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
         QStringLiteral("Záloha na daň z příjmů celkem (ř. 9 + ř. 10 + ř. 11)"),
         QStringLiteral("Úhrn vyplacených měsíčních daňových bonusů"),
     };
+    // The labels in the form's 8 points, in its narrow face where this device's font would run
+    // them into the value column or the sub-tables; footnote numbers in 5 points.
     for (int r = 0; r < 13; ++r)
-        if (!popisky[r].isEmpty())
-            s.TextPieces(390, kRadky[r] - 10, popisky[r], pzp::kText, 0);
+        if (!popisky[r].isEmpty()) {
+            s.SetFont(pismoDoMista(pzp::kText, {popisky[r]}, 1495 - 390 - 10));
+            s.TextPieces(390, kRadky[r] - 10, popisky[r], pzp::kPoznamka, 0);
+        }
     s.SetFont(pzp::kText);
     s.TextLeft(390, -855, QStringLiteral("Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných"));
     s.TextLeft(390, -885, QStringLiteral("ve zdaňovacích obdobích 2005-2007"));
@@ -218,21 +266,25 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
           QStringLiteral("§ 35ba odst. 1 písm. f) zákona"),
           QStringLiteral("pro snížení záloh na daň")}},
     };
-    for (const auto& [y, radky] : vicerade)
+    for (const auto& [y, radky] : vicerade) {
+        s.SetFont(pismoDoMista(pzp::kText, radky, 770 - 390 - 10));
         for (int i = 0; i < radky.size(); ++i)
             s.TextLeft(390, y - i * (y == -1825 ? 30 : 35), radky[i]);
+    }
+    s.SetFont(pzp::kText);
     s.TextPieces(390, -1990,
-                 QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo\n#3\n) "
-                                "provedeno s tímto výsledkem\n#10\n):"),
-                 pzp::kText, 0);
+                 pzp::kNebyloBylo + QStringLiteral("\n#3\n) provedeno s tímto výsledkem\n#10\n):"),
+                 pzp::kPoznamka, 0);
+    s.SetFont(pzp::kUzke);
     s.TextPieces(390, -2250,
                  QStringLiteral("Úhrn pojistného podle § 38j odst. 8 zákona, které je povinen "
                                 "platit poplatník uvedený v § 2 odst. 3 zákona \n#11\n)"),
-                 pzp::kUzke, 0);
+                 pzp::kUzke5, 0);
+    s.SetFont(pzp::kTucne8);
     s.TextPieces(270, -2325,
                  QStringLiteral("Toto potvrzení nahrazuje potvrzení vydané "
                                 "dne...................................\n#12\n)"),
-                 pzp::kTucne8, 0);
+                 pzp::kPoznamka, 0);
     s.SetFont(pzp::kText);
     s.TextCenter(1757, -810, QStringLiteral("XXXXXXXXXXXXXXXXXXXXXXXXXXX"), 525, 0);
 
@@ -258,7 +310,8 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     }
 
     // Row 17's result lines.
-    pzp::Vysledky(s, -2055, 45, 1970, 9);
+    pzp::Vysledky(s, -2055, 45, 1970, 9, pismoDoMista(pzp::kText, pzp::VysledkyPopisky(9), 940),
+                  pismoDoMista(pzp::kText, {pzp::kVracenDne}, pzp::kMistoVracenDne));
     s.Line(1340, -2085, 120, 0, pzp::kTeckovane);
     s.Line(1870, -2085, 150, 0, pzp::kTeckovane);
     s.Line(1070, -2135, 390, 0, pzp::kTeckovane);
@@ -298,10 +351,13 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
     pzpVpravo(s, 1650, -450, 1950, pzp::Radek(d.popl_text, 1));
     pzpVlevo(s, 820, -500, 1670, pzp::Radek(d.popl_text, 2));
     pzpVpravo(s, 1800, -500, 1950, pzp::Radek(d.popl_text, 3));
-    if (pzp::Radek(d.popl_text, 4) == u"N")
-        pzp::Preskrtnout(s, 430, -570, 560, -610);
-    else
-        pzp::Preskrtnout(s, 570, -570, 720, -610);
+    if (pzp::Radek(d.popl_text, 4) == u"N") {
+        const auto [l, r] = xPodepsal(310, pzp::kText7, {430, 560});
+        pzp::Preskrtnout(s, l, -570, r, -610);
+    } else {
+        const auto [l, r] = xNepodepsal(310, pzp::kText7, {570, 720});
+        pzp::Preskrtnout(s, l, -570, r, -610);
+    }
     pzpVpravo(s, 1300, -550, 1950, pzp::Radek(d.popl_text, 5));
     pzpVpravo(s, 1700, -605, 1950, pzp::Radek(d.popl_text, 6));
 
@@ -343,10 +399,7 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
     }
 
     const QString vysledek = pzp::Radek(d.bod9_10, 4);
-    if (vysledek == u"N")
-        pzp::Preskrtnout(s, 1090, -1980, 1140, -2035);
-    else if (vysledek == u"B")
-        pzp::Preskrtnout(s, 980, -1980, 1060, -2035);
+    preskrtnoutZuctovani(s, vysledek, 390, -1980, -2035, {1090, 1140}, {980, 1060});
     pzpVpravo(s, 1340, -2035, 1460, pzp::Radek(d.bod9_10, 5), pzp::kTucne8);
     pzpVpravo(s, 1870, -2035, 2020, pzp::Radek(d.bod9_10, 6), pzp::kTucne8);
     pzpVpravo(s, 1070, -2085, 1460, pzp::Radek(d.bod9_10, 7), pzp::kTucne8);

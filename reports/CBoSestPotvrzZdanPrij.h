@@ -6,7 +6,10 @@
 #include "reports/CBoSestava.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class CBoSestavyTovarna;
@@ -61,6 +64,27 @@ private:
     // the form leaves for the marks. Without a device to measure on, `vychozi`.
     int xOdkazu(int x, bool naStred, quint16 font, const QString& text, int poradi,
                 int vychozi) const;
+    // The left and right edge of a word of a caption drawn in `font` from x, where this
+    // device's font puts it, so that a stroke strikes the word it means; without a device to
+    // measure on, `vychozi`.
+    std::pair<int, int> xSlova(int x, quint16 font, const QString& text, const QString& slovo,
+                               std::pair<int, int> vychozi) const;
+    // The lines of a label one under the other from (39 mm, y), `krok` apart, in the form's
+    // 8 points or, where this device's font makes one of them wider than `misto`, narrow.
+    void radkyDoMista(CAoSestStrana& s, int y, int krok, std::initializer_list<const char*> radky,
+                      int misto) const;
+    // The stroke of the settlement row whose caption `pzp::kNebyloBylo` is drawn in 8 points from
+    // x: "N" strikes "bylo", "B" "nebylo", from y1 down to y2, where this device's font puts the
+    // word (without a device at the form's places `bylo` and `nebylo`); anything else nothing.
+    void preskrtnoutZuctovani(CAoSestStrana& s, const QString& priznak, int x, int y1, int y2,
+                              std::pair<int, int> bylo, std::pair<int, int> nebylo) const;
+    // The strokes over "podepsal" or "nepodepsal" of the declaration's caption drawn in `font`
+    // from x, from the form's own places of the words.
+    // The form's font for captions that the form gives `misto` of room, its narrow face where
+    // this device's font makes them wider (a caption's footnote marks left out).
+    quint16 pismoDoMista(quint16 font, const QStringList& popisky, int misto) const;
+    std::pair<int, int> xPodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
+    std::pair<int, int> xNepodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
     // The values of the record loaded last, in the form of its tax year.
     void FillData(qint32 pracovnik);
     // The taxpayer's cell of the forms of 2009 and 2010.

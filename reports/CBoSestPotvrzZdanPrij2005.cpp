@@ -142,24 +142,28 @@ void pzpUroky(CAoSestStrana& s, const CAoDanPrijmyData& d, int y)
 }
 
 // The stroke of the declaration: "N" strikes "podepsal", anything else "nepodepsal".
-void pzpProhlaseni(CAoSestStrana& s, const CAoDanPrijmyData& d, int y1, int y2)
+void pzpProhlaseni(CAoSestStrana& s, const CAoDanPrijmyData& d, std::pair<int, int> podepsal,
+                   std::pair<int, int> nepodepsal, int y1, int y2)
 {
-    if (pzp::Radek(d.popl_text, 4) == u"N")
-        pzp::Preskrtnout(s, 420, y1, 530, y2, pzp::kTah);
-    else
-        pzp::Preskrtnout(s, 560, y1, 710, y2, pzp::kTah);
+    const auto [l, r] = pzp::Radek(d.popl_text, 4) == u"N" ? podepsal : nepodepsal;
+    pzp::Preskrtnout(s, l, y1, r, y2, pzp::kTah);
 }
 
-// The stroke of the settlement: "B" strikes "nebylo" and "N" "bylo" in the boxes given.
-void pzpZuctovaniStare(CAoSestStrana& s, const CAoDanPrijmyData& d, int xNebylo, int xBylo, int y1,
-                       int y2)
+// The stroke of the settlement: "B" strikes "nebylo" and "N" "bylo" between the edges given.
+void pzpZuctovaniStare(CAoSestStrana& s, const CAoDanPrijmyData& d, std::pair<int, int> nebylo,
+                       std::pair<int, int> bylo, int y1, int y2)
 {
     const QString priznak = pzp::Radek(d.bod9_10, 4);
     if (priznak == u"B")
-        pzp::Preskrtnout(s, xNebylo, y1, xNebylo + 80, y2, pzp::kTah);
+        pzp::Preskrtnout(s, nebylo.first, y1, nebylo.second, y2, pzp::kTah);
     else if (priznak == u"N")
-        pzp::Preskrtnout(s, xBylo, y1, xBylo + 50, y2, pzp::kTah);
+        pzp::Preskrtnout(s, bylo.first, y1, bylo.second, y2, pzp::kTah);
 }
+
+// The settlement row's caption of the forms of 2005 and 2004, the words the other way round.
+const QString kByloNebylo2005 =
+    QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění bylo - nebylo");
+const QString kByloNebylo2004 = QStringLiteral("Roční zúčtování záloh bylo - nebylo");
 
 } // namespace
 
@@ -173,7 +177,7 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2007Texts()
     s.TextLeftRes(600, -220, 1358);
     s.SetFont(pzp::kTucne8);
     s.TextLeft(1730, -220, QStringLiteral("1"));
-    s.SetFont(pzp::kTucne9);
+    s.SetFont(pzp::kZakon);
     s.TextCenterRes(1150, -270, 1359, 1800, 0);
     s.SetFont(pzp::kTucne10);
     s.TextLeftRes(780, -340, 1360);
@@ -318,7 +322,8 @@ void CBoSestPotvrzZdanPrij::FillData2007(qint32 pracovnik, CAoDanPrijmyData d)
     s.TextLeft(1600, -440, pzp::Radek(d.popl_text, 1));
     s.TextLeft(815, -485, pzp::Radek(d.popl_text, 2), 700, 0);
     s.TextLeft(1760, -485, pzp::Radek(d.popl_text, 3));
-    pzpProhlaseni(s, d, -560, -580);
+    pzpProhlaseni(s, d, xPodepsal(300, pzp::kText, {420, 530}),
+                  xNepodepsal(300, pzp::kText, {560, 710}), -560, -580);
     s.SetFont(pzp::kHodnota);
     s.TextRight(1900, -540, pzp::Radek(d.popl_text, 5));
     s.TextRight(1900, -590, pzp::Radek(d.popl_text, 6));
@@ -331,7 +336,10 @@ void CBoSestPotvrzZdanPrij::FillData2007(qint32 pracovnik, CAoDanPrijmyData d)
         s.TextRight(1900, -680 - 50 * (n - 1), hodnoty[n - 1]);
     s.TextLeft(1100, -780, pzp::Radek(d.bod1_5, 1));
     pzpSeznamyStare(s, d, 5, 2, {-1315, -1610, -1820}, 75);
-    pzpZuctovaniStare(s, d, 970, 1075, -1980, -2000);
+    pzpZuctovaniStare(
+        s, d, xSlova(380, pzp::kText, pzp::kNebyloBylo, QStringLiteral("nebylo"), {970, 1050}),
+        xSlova(380, pzp::kText, pzp::kNebyloBylo, QStringLiteral("bylo"), {1075, 1125}), -1980,
+        -2000);
     s.SetFont(pzp::kTucne8);
     s.TextRight(1360, -2015, pzp::Radek(d.bod9_10, 5));
     s.TextLeft(1750, -2015, pzp::Radek(d.bod9_10, 6));
@@ -352,7 +360,7 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2005Texts()
     s.TextLeftRes(600, -220, 1358);
     s.SetFont(pzp::kTucne8);
     s.TextLeft(1730, -220, QStringLiteral("1"));
-    s.SetFont(pzp::kTucne9);
+    s.SetFont(pzp::kZakon);
     s.TextCenterRes(1150, -300, 1359, 1800, 0);
     s.SetFont(pzp::kTucne10);
     s.TextLeft(880, -360, QStringLiteral("za zdaňovací období"));
@@ -484,7 +492,8 @@ void CBoSestPotvrzZdanPrij::FillData2005(qint32 pracovnik, CAoDanPrijmyData d)
     s.TextLeft(1600, -440, pzp::Radek(d.popl_text, 1));
     s.TextLeft(740, -500, pzp::Radek(d.popl_text, 2), 700, 0);
     s.TextLeft(1760, -500, pzp::Radek(d.popl_text, 3));
-    pzpProhlaseni(s, d, -590, -610);
+    pzpProhlaseni(s, d, xPodepsal(300, pzp::kText, {420, 530}),
+                  xNepodepsal(300, pzp::kText, {560, 710}), -590, -610);
     s.SetFont(pzp::kHodnota);
     s.TextLeft(1400, -570, pzp::Radek(d.popl_text, 5));
     s.TextRight(1900, -635, pzp::Radek(d.popl_text, 6));
@@ -500,7 +509,10 @@ void CBoSestPotvrzZdanPrij::FillData2005(qint32 pracovnik, CAoDanPrijmyData d)
     s.SetFont(pzp::kHodnota);
     s.AddPrvek(-3, pzp::Radek(d.bod9_10, 2), 870, -2030, 250, 0);
     s.TextRight(1900, -2030, pzp::Radek(d.bod9_10, 3));
-    pzpZuctovaniStare(s, d, 1045, 965, -2110, -2130);
+    pzpZuctovaniStare(
+        s, d, xSlova(380, pzp::kText, kByloNebylo2005, QStringLiteral("nebylo"), {1045, 1125}),
+        xSlova(380, pzp::kText, kByloNebylo2005, QStringLiteral("bylo"), {965, 1015}), -2110,
+        -2130);
     s.SetFont(pzp::kHodnota);
     s.TextRight(900, -2140, pzp::Radek(d.bod9_10, 5));
     s.TextLeft(1600, -2140, pzp::Radek(d.bod9_10, 6));
@@ -661,7 +673,8 @@ void CBoSestPotvrzZdanPrij::FillData2004(qint32 pracovnik, CAoDanPrijmyData d)
     s.TextLeft(1400, -525, pzp::Radek(d.popl_text, 1));
     s.TextLeft(450, -600, pzp::Radek(d.popl_text, 2), 700, 0);
     s.TextLeft(1400, -600, pzp::Radek(d.popl_text, 3));
-    pzpProhlaseni(s, d, -690, -710);
+    pzpProhlaseni(s, d, xPodepsal(300, pzp::kText, {420, 530}),
+                  xNepodepsal(300, pzp::kText, {560, 710}), -690, -710);
     s.SetFont(pzp::kHodnota);
     s.TextLeft(1400, -655, pzp::Radek(d.popl_text, 5));
     s.TextRight(1900, -740, pzp::Radek(d.popl_text, 6));
@@ -675,7 +688,9 @@ void CBoSestPotvrzZdanPrij::FillData2004(qint32 pracovnik, CAoDanPrijmyData d)
     s.SetFont(pzp::kHodnota);
     s.AddPrvek(-3, pzp::Radek(d.bod9_10, 2), 870, -2005, 250, 0);
     s.TextRight(1900, -2005, pzp::Radek(d.bod9_10, 3));
-    pzpZuctovaniStare(s, d, 740, 660, -2110, -2130);
+    pzpZuctovaniStare(
+        s, d, xSlova(380, pzp::kText, kByloNebylo2004, QStringLiteral("nebylo"), {740, 820}),
+        xSlova(380, pzp::kText, kByloNebylo2004, QStringLiteral("bylo"), {660, 710}), -2110, -2130);
     s.SetFont(pzp::kHodnota);
     s.TextRight(850, -2160, pzp::Radek(d.bod9_10, 5));
     s.TextLeft(1350, -2160, pzp::Radek(d.bod9_10, 6));

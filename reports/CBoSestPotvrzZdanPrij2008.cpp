@@ -5,6 +5,8 @@
 #include "reports/PotvrzZdanPrijKresleni.h"
 
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,6 +16,12 @@ struct PzpObdelnik
 {
     int l, t, r, b;
 };
+
+// The stroke's rectangle over a word's edges, from y1 down to y2.
+PzpObdelnik obdelnik(std::pair<int, int> x, int y1, int y2)
+{
+    return {x.first, y1, x.second, y2};
+}
 
 // The title block of the cell forms, centred on x within the width.
 void pzpTitulBunky(CAoSestStrana& s, int x, int sirka, const int (&y)[5], int xZa, int sirkaZa,
@@ -26,7 +34,7 @@ void pzpTitulBunky(CAoSestStrana& s, int x, int sirka, const int (&y)[5], int xZ
     s.TextCenterRes(x, y[2], 1358, sirka, 0);
     s.SetFont(pzp::kTucne8);
     s.TextLeft(xOdkazu, y[2], QStringLiteral("1"));
-    s.SetFont(pzp::kTucne9);
+    s.SetFont(pzp::kZakon);
     s.TextCenterRes(x, y[3], 1359, sirka, 0);
     s.SetFont(pzp::kTucne10);
     s.TextCenterRes(xZa, y[4], 1360, sirkaZa, 0);
@@ -119,20 +127,10 @@ void pzpPoplatnik(CAoSestStrana& s, const CAoDanPrijmyData& d, const PzpObdelnik
         pzp::Bunka(s, c[i].l, c[i].t, c[i].r, c[i].b, pzp::Radek(d.popl_text, radky[i]), z[i]);
 }
 
-// The stroke of the settlement line: "N" strikes "bylo", "B" "nebylo", anything else nothing.
-void pzpZuctovani(CAoSestStrana& s, const QString& priznak, const PzpObdelnik& bylo,
-                  const PzpObdelnik& nebylo)
+// Row 17's result lines of 2009 with their dotted writing lines, the texts in the fonts given.
+void pzpVysledky2009(CAoSestStrana& s, int pismo, int pismoDne)
 {
-    if (priznak == u"N")
-        pzp::Preskrtnout(s, bylo.l, bylo.t, bylo.r, bylo.b);
-    else if (priznak == u"B")
-        pzp::Preskrtnout(s, nebylo.l, nebylo.t, nebylo.r, nebylo.b);
-}
-
-// Row 17's result lines of 2009 with their dotted writing lines.
-void pzpVysledky2009(CAoSestStrana& s)
-{
-    pzp::Vysledky(s, -2100, 45, 1970, 9);
+    pzp::Vysledky(s, -2100, 45, 1970, 9, pismo, pismoDne);
     s.Line(1340, -2125, 120, 0, pzp::kTeckovane);
     s.Line(1860, -2125, 140, 0, pzp::kTeckovane);
     s.Line(1060, -2170, 400, 0, pzp::kTeckovane);
@@ -161,6 +159,16 @@ const int kPzp2008Radky[16] = {-710,  -760,  -810,  -860,  -910,  -990,  -1070, 
                                -1170, -1220, -1270, -1320, -1620, -1820, -2010, -2270};
 
 } // namespace
+
+void CBoSestPotvrzZdanPrij::radkyDoMista(CAoSestStrana& s, int y, int krok,
+                                         std::initializer_list<const char*> radky, int misto) const
+{
+    QStringList popisky;
+    for (const char* r : radky)
+        popisky << QString::fromUtf8(r);
+    s.SetFont(pismoDoMista(pzp::kText, popisky, misto));
+    pzp::Radky(s, 390, y, krok, radky);
+}
 
 void CBoSestPotvrzZdanPrij::BuildPozadi2009()
 {
@@ -196,29 +204,39 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2009()
         "Záloha na daň z příjmů celkem (ř. 9 + ř. 10 + ř. 11)",
         "Úhrn vyplacených měsíčních daňových bonusů",
     };
+    // The labels in the form's 8 points, in its narrow face where this device's font would run
+    // them into the value column or the sub-tables; footnote numbers in 5 points.
+    constexpr int kMistoRadku = 1495 - 390 - 10;
+    constexpr int kMistoPodtabulky = 770 - 390 - 10;
     for (int i = 0; i < 13; ++i)
-        if (popisky[i])
-            s.TextPieces(390, r[i] - 10, QString::fromUtf8(popisky[i]), pzp::kText, 0);
+        if (popisky[i]) {
+            const QString popisek = QString::fromUtf8(popisky[i]);
+            s.SetFont(pismoDoMista(pzp::kText, {popisek}, kMistoRadku));
+            s.TextPieces(390, r[i] - 10, popisek, pzp::kPoznamka, 0);
+        }
+    radkyDoMista(s, r[3] - 10, 35,
+                 {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných",
+                  "ve zdaňovacích obdobích 2005-2007"},
+                 kMistoRadku);
     s.SetFont(pzp::kText);
-    pzp::Radky(s, 390, r[3] - 10, 35,
-               {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných",
-                "ve zdaňovacích obdobích 2005-2007"});
-    s.TextPieces(390, -1025, QStringLiteral("(§ 6 odst. 13 zákona)\n#5\n)"), pzp::kText, 0);
+    s.TextPieces(390, -1025, QStringLiteral("(§ 6 odst. 13 zákona)\n#5\n)"), pzp::kPoznamka, 0);
+    radkyDoMista(s, r[13] - 10, 35,
+                 {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
+                  "§ 35c a § 35d zákona"},
+                 kMistoPodtabulky);
+    radkyDoMista(s, r[14] - 10, 35,
+                 {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na",
+                  "dani podle § 35ba odst. 1", "písm. c) až e) zákona", "pro snížení záloh na daň"},
+                 kMistoPodtabulky);
+    radkyDoMista(s, r[15] - 5, 30,
+                 {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
+                  "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
+                  "pro snížení záloh na daň"},
+                 kMistoPodtabulky);
     s.SetFont(pzp::kText);
-    pzp::Radky(s, 390, r[13] - 10, 35,
-               {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
-                "§ 35c a § 35d zákona"});
-    pzp::Radky(s, 390, r[14] - 10, 35,
-               {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na",
-                "dani podle § 35ba odst. 1", "písm. c) až e) zákona", "pro snížení záloh na daň"});
-    pzp::Radky(s, 390, r[15] - 5, 30,
-               {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
-                "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
-                "pro snížení záloh na daň"});
     s.TextPieces(390, r[16] - 10,
-                 QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo\n#3\n) "
-                                "provedeno s tímto výsledkem\n#10\n):"),
-                 pzp::kText, 0);
+                 pzp::kNebyloBylo + QStringLiteral("\n#3\n) provedeno s tímto výsledkem\n#10\n):"),
+                 pzp::kPoznamka, 0);
     s.SetFont(pzp::kText);
     s.TextCenter(1757, -810, QString(27, u'X'), 525, 0);
     s.Line(370, -2075, 1650, 0, pzp::kCara);
@@ -228,11 +246,13 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2009()
     pzpPodtabulka(s, r[15], r[16], 2020, 1520, "Škola", {-1910, -1965});
 
     // Row 17's results.
-    pzpVysledky2009(s);
+    pzpVysledky2009(s, pismoDoMista(pzp::kText, pzp::VysledkyPopisky(9), 1340 - 390 - 10),
+                    pismoDoMista(pzp::kText, {pzp::kVracenDne}, pzp::kMistoVracenDne));
+    s.SetFont(pzp::kTucne8);
     s.TextPieces(270, -2315,
                  QStringLiteral("Toto potvrzení nahrazuje potvrzení vydané "
                                 "dne...................................\n#11\n)"),
-                 pzp::kTucne8, 0);
+                 pzp::kPoznamka, 0);
     pzpPlatceBunky(s, kPzp2009Platce, 1500);
     s.SetFont(pzp::kKod);
     s.TextLeft(270, -2850, QStringLiteral("25 5460 MFin 5460 - vzor č. 17"));
@@ -246,8 +266,11 @@ void CBoSestPotvrzZdanPrij::BuildPoplatnik2009()
     s.TextLeftRes(310, -440, 1031);
     s.TextLeftRes(310, -470, 1032);
     s.TextLeftRes(1380, -470, 1033);
-    s.TextLeftRes(310, -520, 1837);
     s.TextLeftRes(1680, -520, 5119);
+    // The address is written from 82 mm: where this device's font makes its caption longer,
+    // the caption is narrow.
+    s.SetFont(pismoDoMista(pzp::kText, {LoadText(1837)}, 820 - 310 - 10));
+    s.TextLeftRes(310, -520, 1837);
     s.Line(460, -500, 870, 0, pzp::kCara);
     s.Line(1570, -500, 420, 0, pzp::kCara);
     s.Line(820, -550, 840, 0, pzp::kCara);
@@ -256,10 +279,11 @@ void CBoSestPotvrzZdanPrij::BuildPoplatnik2009()
     s.SetFont(pzp::kText7);
     s.TextLeftRes(310, -570, 1366);
     s.SetFont(pzp::kText);
-    s.TextPieces(940, -570, QStringLiteral("- na zdaňovací období\n#3\n)"), pzp::kText, 0);
+    s.TextPieces(940, -570, QStringLiteral("- na zdaňovací období\n#3\n)"), pzp::kPoznamka, 0);
+    s.SetFont(pzp::kText);
     s.TextPieces(940, -620,
                  QStringLiteral("- na tyto měsíce zdaňovacího období (číselné označení)\n#3\n)"),
-                 pzp::kText, 0);
+                 pzp::kPoznamka, 0);
     s.Line(1250, -600, 740, 0, pzp::kCara);
     s.Line(1690, -655, 300, 0, pzp::kCara);
     // The marks in the gaps their captions leave, wherever this device's font puts them.
@@ -284,7 +308,8 @@ void CBoSestPotvrzZdanPrij::FillData2009(qint32 pracovnik, CAoDanPrijmyData d)
                   {1800, -500, 1950, -550},
                   {1300, -550, 1950, -600},
                   {1700, -605, 1950, -655}},
-                 {430, -570, 560, -610}, {570, -570, 720, -610});
+                 obdelnik(xPodepsal(310, pzp::kText7, {430, 560}), -570, -610),
+                 obdelnik(xNepodepsal(310, pzp::kText7, {570, 720}), -570, -610));
     const QString nula = QStringLiteral("0");
     const QString hodnoty[13] = {pzp::Radek(d.bod1_5, 0),
                                  pzp::Radek(d.bod1_5, 0),
@@ -304,8 +329,7 @@ void CBoSestPotvrzZdanPrij::FillData2009(qint32 pracovnik, CAoDanPrijmyData d)
                    pzp::Zarovnani::Vpravo);
     pzp::Bunka(s, 1080, -800, 1430, -850, pzp::Radek(d.bod1_5, 1), pzp::Zarovnani::Vpravo);
     pzpSeznamy(s, d, 4, {-1460, -1710, -1910}, {50, 50, 55});
-    pzpZuctovani(s, pzp::Radek(d.bod9_10, 4), {1090, -2020, 1140, -2075},
-                 {980, -2020, 1060, -2075});
+    preskrtnoutZuctovani(s, pzp::Radek(d.bod9_10, 4), 390, -2020, -2075, {1090, 1140}, {980, 1060});
     const PzpObdelnik vysledky[6] = {{1340, -2075, 1460, -2125}, {1870, -2075, 2020, -2125},
                                      {1070, -2125, 1460, -2175}, {1870, -2125, 2020, -2175},
                                      {1570, -2175, 1920, -2225}, {1570, -2220, 1920, -2265}};
@@ -384,32 +408,42 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2008()
             continue;
         pzp::Bunka(s, 270, r[i], 370, r[i + 1], QString::number(i + 1) + u'.',
                    pzp::Zarovnani::Vlevo, 20, pzp::kText);
-        pzp::Bunka(s, 370, r[i], i == 2 ? 1070 : 1500, r[i + 1], QString::fromUtf8(bunky[i]),
-                   pzp::Zarovnani::Vlevo, 20, pzp::kText);
+        // Cut to the cell as the form's cells are, the label is narrow where this device's font
+        // would cut it.
+        const int pravy = i == 2 ? 1070 : 1500;
+        const QString popisek = QString::fromUtf8(bunky[i]);
+        pzp::Bunka(s, 370, r[i], pravy, r[i + 1], popisek, pzp::Zarovnani::Vlevo, 20,
+                   pismoDoMista(pzp::kText, {popisek}, pravy - 370 - 20 - 2));
     }
     s.SetFont(pzp::kText);
     for (const int i : {4, 5, 11, 12, 13, 14})
         s.TextLeft(290, r[i] - 10, QString::number(i + 1) + u'.');
-    pzp::Radky(s, 390, r[4] - 10, 35,
-               {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe",
-                "z příjmů uvedených na ř. 1 (§ 6 odst. 13 zákona)5)"});
-    pzp::Radky(s, 390, r[5] - 10, 35,
-               {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe",
-                "z příjmů uvedených na ř. 2  5)"});
-    pzp::Radky(s, 390, r[11] - 10, 35,
-               {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
-                "§ 35c a § 35d zákona"});
-    pzp::Radky(s, 390, r[12] - 10, 35,
-               {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na",
-                "dani podle § 35ba odst. 1", "písm. c) až e) zákona", "pro snížení záloh na daň"});
-    pzp::Radky(s, 390, r[13] - 10, 35,
-               {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
-                "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
-                "pro snížení záloh na daň"});
+    constexpr int kMistoRadku = 1500 - 390 - 10;
+    constexpr int kMistoPodtabulky = 770 - 390 - 10;
+    radkyDoMista(s, r[4] - 10, 35,
+                 {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe",
+                  "z příjmů uvedených na ř. 1 (§ 6 odst. 13 zákona)5)"},
+                 kMistoRadku);
+    radkyDoMista(s, r[5] - 10, 35,
+                 {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe",
+                  "z příjmů uvedených na ř. 2  5)"},
+                 kMistoRadku);
+    radkyDoMista(s, r[11] - 10, 35,
+                 {"Děti uplatněné jako", "vyživované pro účely", "daňového zvýhodnění podle",
+                  "§ 35c a § 35d zákona"},
+                 kMistoPodtabulky);
+    radkyDoMista(s, r[12] - 10, 35,
+                 {"Invalidita (ZTP/P) poplatníka", "uplatněná jako sleva na",
+                  "dani podle § 35ba odst. 1", "písm. c) až e) zákona", "pro snížení záloh na daň"},
+                 kMistoPodtabulky);
+    radkyDoMista(s, r[13] - 10, 35,
+                 {"Soustavná příprava na budou-", "cí povolání poplatníka uplatně",
+                  "-ná jako sleva na dani podle", "§ 35ba odst. 1 písm. f) zákona",
+                  "pro snížení záloh na daň"},
+                 kMistoPodtabulky);
+    s.SetFont(pzp::kText);
     s.Box(370, -2010, 1660, 50, pzp::kBunka, false);
-    s.TextLeft(390, -2020,
-               QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo3) "
-                              "provedeno s tímto výsledkem:"));
+    s.TextLeft(390, -2020, pzp::kNebyloBylo + QStringLiteral("3) provedeno s tímto výsledkem:"));
     s.Line(370, -2060, 1660, 0, pzp::kCara);
     s.Line(1500, -710, 0, 610, pzp::kCara);
     s.Line(1070, -810, 0, 50, pzp::kCara);
@@ -453,7 +487,10 @@ void CBoSestPotvrzZdanPrij::FillData2008(qint32 pracovnik, CAoDanPrijmyData d)
     s.ClearPrvky();
     // Row 2 names the end of January of the year after the tax year.
     s.SetFont(pzp::kText);
-    s.TextLeft(xOdkazu(390, false, pzp::kText, QString::fromUtf8(kPzp2008Radek2), 0, 1060), -770,
+    const QString radek2 = QString::fromUtf8(kPzp2008Radek2);
+    const auto pismoRadku2 =
+        static_cast<quint16>(pismoDoMista(pzp::kText, {radek2}, 1500 - 370 - 20 - 2));
+    s.TextLeft(xOdkazu(390, false, pismoRadku2, radek2, 0, 1060), -770,
                QString::number(GetRok(d.obdobi) + 1));
     s.SetFont(pzp::kTucne10);
     s.TextLeft(1320, -370, d.obdobi);
@@ -464,7 +501,8 @@ void CBoSestPotvrzZdanPrij::FillData2008(qint32 pracovnik, CAoDanPrijmyData d)
                   {1810, -500, 1960, -550},
                   {1310, -560, 1960, -610},
                   {1710, -620, 1960, -670}},
-                 {430, -580, 540, -630}, {580, -580, 720, -630});
+                 obdelnik(xPodepsal(310, pzp::kText7, {430, 540}), -580, -630),
+                 obdelnik(xNepodepsal(310, pzp::kText7, {580, 720}), -580, -630));
     const QString nula = QStringLiteral("0");
     const QString hodnoty[11] = {pzp::Radek(d.bod1_5, 0),
                                  pzp::Radek(d.bod1_5, 0),
@@ -482,8 +520,7 @@ void CBoSestPotvrzZdanPrij::FillData2008(qint32 pracovnik, CAoDanPrijmyData d)
                    pzp::Zarovnani::Vpravo);
     pzp::Bunka(s, 1080, -810, 1430, -860, pzp::Radek(d.bod1_5, 1), pzp::Zarovnani::Vpravo);
     pzpSeznamy(s, d, 5, {-1370, -1670, -1870}, {50, 50, 70});
-    pzpZuctovani(s, pzp::Radek(d.bod9_10, 4), {1090, -2010, 1140, -2060},
-                 {980, -2010, 1060, -2060});
+    preskrtnoutZuctovani(s, pzp::Radek(d.bod9_10, 4), 390, -2010, -2060, {1090, 1140}, {980, 1060});
     const PzpObdelnik vysledky[6] = {{1340, -2060, 1460, -2110}, {1870, -2060, 2020, -2110},
                                      {1070, -2110, 1460, -2160}, {1870, -2110, 2020, -2160},
                                      {1570, -2160, 1920, -2210}, {1570, -2205, 1920, -2250}};

@@ -365,7 +365,9 @@ void CBoSestRegistrCSSZ::oddil(CAoSestStrana& s, int y, int vyska, const QString
     const int sirka = m_sirkaFormulare - 10 - 1;
     s.ShadedBoxAt(o, 10, y, sirka, 35, 1, false, 200);
     s.BoxAt(o, 10, y, sirka, vyska, 1);
-    s.SetFont(kRgFontHodnota);
+    // White texts are drawn in a pass of their own after the plain ones: their font is set
+    // for that pass.
+    s.SetFontWhite(kRgFontHodnota);
     s.TextLeftWhiteAt(o, 20, y, titul);
 }
 
@@ -431,7 +433,7 @@ void CBoSestRegistrCSSZ::DrawPrihlaskaOddil1(CAoSestStrana& s) const
     const QPoint o(m_originX, m_originY);
     oddil(s, -91, 170, QStringLiteral("1. Základní identifikace pojištěnce"));
     // The birth number's own dark section beside it.
-    s.SetFont(0x108);
+    s.SetFontWhite(0x108);
     s.ShadedBoxAt(o, 1575, -91, 399, 35, 1, false, 0);
     s.BoxAt(o, 1575, -91, 399, 145, 2);
     s.TextLeftWhiteAt(o, 1585, -91, QStringLiteral("Rodné číslo (RČ)"));

@@ -145,7 +145,9 @@ bool CBoZdrojZdanitPrijmy::ZpracujRok(quint16 rok, quint16 kodLst, CAoDanPrijmyD
     }
     prijmyRadek(d.popl_text,
                 mesiceProhlaseni.isEmpty() ? QStringLiteral("N") : QStringLiteral("P"));
-    prijmyRadek(d.popl_text, QString::number(rok));
+    // The period of the declaration only for one who signed it: the form would otherwise say
+    // that he signed it for the year.
+    prijmyRadek(d.popl_text, mesiceProhlaseni.isEmpty() ? QString() : QString::number(rok));
     prijmyRadek(d.popl_text, mesiceProhlaseni);
 
     prijmyRadek(d.bod1_5, FormatCastka(std::max(0, r.zal_prijem)));

@@ -8,6 +8,7 @@
 #include "reports/CAoSestStrana.h"
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <initializer_list>
 
@@ -17,8 +18,9 @@ namespace pzp {
 constexpr int kTitul = 279;
 constexpr int kPodtitul = 269;
 constexpr int kTucne10 = 266;
-// The line naming the income tax act, whose 100 characters fit the form's width only in 9 points.
-constexpr int kTucne9 = 265;
+// The line naming the income tax act in bold 10 points, in the narrow face: in the ordinary one
+// its 100 characters are wider than the form.
+constexpr int kZakon = 266 | 0x4000;
 constexpr int kHodnota = 265;
 constexpr int kTucne8 = 264;
 constexpr int kText = 8;
@@ -26,12 +28,17 @@ constexpr int kText7 = 7;
 constexpr int kKod = 6;
 constexpr int kPoznamka = 5;
 constexpr int kUzke = 16392;
+constexpr int kUzke5 = 16389;
 // Pens: writing lines, cells, strokes of the older forms, the main table, dotted lines.
 constexpr int kCara = 1;
 constexpr int kBunka = 2;
 constexpr int kTah = 3;
 constexpr int kTabulka = 4;
 constexpr int kTeckovane = 1001;
+
+// The settlement row's words of the forms from 2006, of which the data fill strikes one.
+inline const QString kNebyloBylo =
+    QStringLiteral("Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo");
 
 enum class Zarovnani
 {
@@ -106,27 +113,41 @@ inline void Radky(CAoSestStrana& s, int x, int y, int krok,
         s.TextLeft(x, y - krok * i++, QString::fromUtf8(r));
 }
 
-// The result lines of the settlement row of 2009 and 2010 from y, `krok` apart, with "Kč" at
-// xKc and the footnote `poznamka` of the bonus line. Narrow: in the form's 8 points the labels
-// of the overpayment run into the cells of its amount and date.
-inline void Vysledky(CAoSestStrana& s, int y, int krok, int xKc, int poznamka)
+// The left texts of the result lines of the settlement row of 2009 and 2010.
+inline QStringList VysledkyPopisky(int poznamka)
 {
-    s.SetFont(kUzke);
-    s.TextLeft(390, y,
-               QStringLiteral("Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 "
-                              "zákona) ve výši"));
-    s.TextLeft(1470, y, QStringLiteral("Kč byl vrácen poplatníkovi dne"));
-    s.TextLeft(390, y - krok,
-               QStringLiteral("Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši"));
-    s.TextLeft(1470, y - krok, QStringLiteral("Kč byl vrácen poplatníkovi dne"));
-    s.TextLeft(390, y - 2 * krok, QStringLiteral("z toho činí přeplatek na dani po slevě"));
+    return {QStringLiteral("Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve "
+                           "výši"),
+            QStringLiteral("Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši"),
+            QStringLiteral("z toho činí přeplatek na dani po slevě"),
+            QStringLiteral("z toho činí doplatek na daňovém bonusu\n#3\n)\n#%1\n) / přeplacená "
+                           "částka na daňovém bonusu\n#3\n)\n#%1\n)")
+                .arg(poznamka)};
+}
+
+// What the result lines of the settlement row of 2009 and 2010 print after the amounts.
+inline const QString kVracenDne = QStringLiteral("Kč byl vrácen poplatníkovi dne");
+// The room of that text: up to 2 cm before the date's cell ends, where the placeholder of an
+// empty date ("-----------") begins.
+constexpr int kMistoVracenDne = 1800 - 1470;
+
+// The result lines of the settlement row of 2009 and 2010 from y, `krok` apart, with "Kč" at
+// xKc and the footnote `poznamka` of the bonus line: the left texts in `pismo` (the form's
+// 8 points, or the narrow face where they would run into the cells of their amounts), "Kč byl
+// vrácen poplatníkovi dne" in `pismoDne`, the footnote numbers in 5 points.
+inline void Vysledky(CAoSestStrana& s, int y, int krok, int xKc, int poznamka, int pismo,
+                     int pismoDne)
+{
+    const QStringList popisky = VysledkyPopisky(poznamka);
+    s.SetFont(pismo);
+    for (int i = 0; i < 3; ++i)
+        s.TextLeft(390, y - i * krok, popisky[i]);
+    s.TextPieces(390, y - 3 * krok, popisky[3], kPoznamka, 0);
+    s.SetFont(pismoDne);
+    s.TextLeft(1470, y, kVracenDne);
+    s.TextLeft(1470, y - krok, kVracenDne);
+    s.SetFont(kText);
     s.TextLeft(xKc, y - 2 * krok, QStringLiteral("Kč"));
-    s.TextPieces(390, y - 3 * krok,
-                 QStringLiteral("z toho činí doplatek na daňovém bonusu\n#3\n)\n#%1\n) / "
-                                "přeplacená částka na daňovém bonusu\n#3\n)\n#%1\n)")
-                     .arg(poznamka),
-                 kUzke, 0);
-    s.SetFont(kUzke);
     s.TextLeft(xKc, y - 3 * krok, QStringLiteral("Kč"));
 }
 

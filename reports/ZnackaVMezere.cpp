@@ -71,3 +71,38 @@ quint16 FontDoSirky(CAoSestavyPrint* print, quint16 font, const QString& text, i
         --vysledek;
     return vysledek;
 }
+
+std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QString& text,
+                           const QString& slovo, std::pair<int, int> vychozi)
+{
+    const QRegularExpression samotne(QStringLiteral("(?<!\\p{L})") +
+                                     QRegularExpression::escape(slovo) +
+                                     QStringLiteral("(?!\\p{L})"));
+    const QRegularExpressionMatch nalezene = samotne.match(text);
+    if (!print || !nalezene.hasMatch())
+        return vychozi;
+    MereniFontu mereni(*print);
+    return {x + mereni.Sirka(font, text.left(nalezene.capturedStart())),
+            x + mereni.Sirka(font, text.left(nalezene.capturedEnd()))};
+}
+
+quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto,
+                    int nejmensi)
+{
+    if (!print)
+        return font;
+    MereniFontu mereni(*print);
+    const auto vejde = [&](quint16 f) {
+        for (const QString& radek : radky)
+            if (mereni.Sirka(f, radek) > misto)
+                return false;
+        return true;
+    };
+    if (vejde(font))
+        return font;
+    // The low byte is the size in points.
+    auto uzky = static_cast<quint16>(font | 0x4000);
+    while ((uzky & 0xFF) > nejmensi && !vejde(uzky))
+        --uzky;
+    return uzky;
+}

@@ -4,7 +4,9 @@
 // print device, so that the mark stands in its gap whatever widths the device's font gives.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <utility>
 
 class CAoSestavyPrint;
 
@@ -21,3 +23,16 @@ int SirkaTextu(CAoSestavyPrint* print, quint16 font, const QString& text);
 // text fits the width on the device; `font` without a device.
 quint16 FontDoSirky(CAoSestavyPrint* print, quint16 font, const QString& text, int sirka,
                     int nejmensi);
+
+// Where the word `slovo` of a caption drawn in `font` from x lies, standing alone and not as a
+// part of a longer word ("bylo" in "nebylo - bylo" is the second one): its left and right edge.
+// Without a device to measure on, or without such a word, `vychozi`.
+std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QString& text,
+                           const QString& slovo, std::pair<int, int> vychozi);
+
+// The font for a caption where the form gives it `misto` of room: `font`, or where the
+// device's font makes the widest of the lines wider than the room its narrow face, in the same
+// size or, where that is still too wide, a point smaller at a time down to `nejmensi` points.
+// `font` without a device.
+quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto,
+                    int nejmensi = 6);

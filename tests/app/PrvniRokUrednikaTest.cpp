@@ -305,7 +305,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     const QString jejiPrijmy = prijmy.filter(QStringLiteral("Jana Novakova")).value(0);
     obsahuje(jejiPrijmy, QStringLiteral("funkcnich pozitku 60 000"), "income");
     obsahuje(jejiPrijmy, QStringLiteral("(ciselne oznaceni) 1-6 XXX"), "income");
-    obsahuje(jejiPrijmy, QStringLiteral("13 zakona)5) 20 400"), "income");
+    // The footnote number of row 6 is printed small, in 5 points: the text read back puts it
+    // after the bracket.
+    obsahuje(jejiPrijmy, QStringLiteral("13 zakona) ) 5 20 400"), "income");
     obsahuje(jejiPrijmy, QStringLiteral("(r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 80 400"), "income");
     obsahuje(jejiPrijmy, QStringLiteral("(r. 9 + r. 10 + r. 11) 12 060"), "income");
     obsahuje(jejiPrijmy, QStringLiteral("danovych bonusu 0"), "income");
@@ -473,7 +475,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     for (const char* radek :
          {"za obdobi . . . . . . . . . . . . . 2010", "Rodne cislo 2) 855512/0002",
           "funkcnich pozitku 60 000", "do 31. ledna 2011 ( 5 odst. 4 zakona) 60 000",
-          "(ciselne oznaceni) 1-6 XXX", "13 zakona)5) 20 400",
+          "(ciselne oznaceni) 1-6 XXX", "13 zakona) ) 5 20 400",
           "(r. 2 + r. 4 + r. 5 + r. 6 + r. 7) 80 400", "uvedenych na r. 2 12 060",
           "(r. 9 + r. 10 + r. 11) 12 060", "danovych bonusu 0", "Dne: C Z 10. 2.2011"})
         obsahuje(jejiRok, QString::fromUtf8(radek), "income of 2010");

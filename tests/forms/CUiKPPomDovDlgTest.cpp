@@ -6,7 +6,9 @@
 #include "support/KontextTestu.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +124,44 @@ TEST_F(PPomDovDlgTest, AnEmptiedTwelfthsFieldIsRefused)
     EXPECT_EQ(odpovedi.texty.last(), "Dvanáctiny dovolené musí být v rozsahu 0 až 12!");
     EXPECT_EQ(pomer()->FindDovRok(2009)->dvanact, 103);
     EXPECT_EQ(pomer()->FindDovRok(2009)->jina, 2);
+}
+
+// The boxes around a control, innermost first: the left column "Dny dovolené" holds the
+// closed-record row and the reductions, and its inner "Dny dovolené" the entitlement rows from
+// "Bez nároku" to "J i n á:"; the right column "Dny dodatkové" holds the additional holiday and
+// an inner "Dny dovolené" of the days settled, which holds "V dalším roce".
+TEST_F(PPomDovDlgTest, TheRowsStandInTheirNestedBoxes)
+{
+    radek2009();
+    CBoKXDovolWiz dovolena(nullptr, 0, ParamKontextu(casovyStav));
+    dovolena.LoadPomer(stroj(), pomer());
+    CUiKPPomDovDlg dlg(stroj(), &dovolena, 1, 2010, CBoFormKontext(casovyStav), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const auto boxy = [&dlg](int id) {
+        QStringList titulky;
+        QWidget* w = GetDlgItem(&dlg, id);
+        for (QWidget* p = w ? w->parentWidget() : nullptr; p && p != &dlg; p = p->parentWidget())
+            if (auto* box = qobject_cast<QGroupBox*>(p))
+                titulky << box->title();
+        return titulky;
+    };
+    const QStringList levy{"Dny dovolené"};
+    const QStringList levyDny{"Dny dovolené", "Dny dovolené"};
+    const QStringList pravy{"Dny dodatkové"};
+    const QStringList zuctovano{"Dny dovolené", "Dny dodatkové"};
+    const QStringList dalsiRok{"V dalším roce", "Dny dovolené", "Dny dodatkové"};
+    const struct
+    {
+        int id;
+        const QStringList& boxy;
+    } radky[] = {{5357, levy},    {5358, levy},      {5239, levyDny},   {5250, levyDny},
+                 {5302, levyDny}, {5266, levyDny},   {5252, levyDny},   {5258, levy},
+                 {5260, levy},    {5275, levy},      {5366, pravy},     {5249, pravy},
+                 {5256, pravy},   {5244, zuctovano}, {5254, zuctovano}, {5315, dalsiRok},
+                 {5318, dalsiRok}};
+    for (const auto& r : radky)
+        EXPECT_EQ(boxy(r.id), r.boxy) << r.id;
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -123,6 +124,44 @@ TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)
     EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "zeme_cislo = 1 AND mesic = 1003 AND plat_koef = 1.25 "
                                          "AND plat_relace = 0.05"),
               1);
+}
+
+// The currency list is sorted by its text, not by the order the currencies were entered in:
+// the dollar (number 2) and the Australian dollar (number 3) come around the euro (number 1),
+// each with its own number, so the first one chosen by the keyboard is stored as number 3.
+TEST_F(ZemeDlgTest, TheCurrencyListIsSortedByItsText)
+{
+    for (const auto& [kod, nazev] : {std::pair{"USD", "dolar"}, std::pair{"AUD", "dolar"}}) {
+        CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
+        wiz.m_kod = QString::fromLatin1(kod);
+        wiz.m_nazev = QString::fromLatin1(nazev);
+        wiz.m_kurz = 20.0;
+        ASSERT_EQ(wiz.Save(0), 0);
+    }
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdValuta));
+    ASSERT_NE(valuta, nullptr);
+    QStringList texty;
+    for (int i = 0; i < valuta->count(); ++i)
+        if (!valuta->itemText(i).isEmpty())
+            texty << valuta->itemText(i);
+    EXPECT_EQ(texty, (QStringList{"AUD (dolar)", "EUR (euro)", "USD (dolar)"}));
+
+    QLineEdit* nazev = zemeDlgPole(&dlg, CUiKZemeDlg::kIdNazev);
+    QTest::mouseClick(nazev, Qt::LeftButton);
+    zemeDlgKlavesy(nazev, "Austrálie");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    zemeDlgKlavesy(QApplication::focusWidget(), "Canberra");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), valuta);
+    QTest::keyClick(valuta, Qt::Key_Down);
+    EXPECT_EQ(valuta->currentText(), "AUD (dolar)");
+    zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF", "zeme_nazev = 'Austrálie' AND valuta_cislo = 3"), 1);
 }
 
 TEST_F(ZemeDlgTest, WhileAPastMonthIsLookedAtANewCountryIsStoredForTheProcessedMonth)

@@ -83,6 +83,21 @@ TEST_F(CBoSestPotvrzZdanPrijTest, LastYearAndTheYearBeforePrintOnTheFormsOfTheir
     EXPECT_FALSE(predloni[0].contains(QStringLiteral("vzor c. 17")));
 }
 
+// Novák signed no declaration for 2009: his confirmation strikes "podepsal" and names no
+// period of the declaration, neither the year nor months.
+TEST_F(CBoSestPotvrzZdanPrijTest, AnUnsignedDeclarationNamesNoPeriod)
+{
+    spustit({CBoZdrojZdanitPrijmy::kLstLetos});
+    CAoDanPrijmyData d;
+    d.pracovnik_id = m_novak;
+    CDBSestavyDanPrijmy(m_sestavy).LoadDanPrijmy(d, CBoZdrojZdanitPrijmy::kLstLoni);
+    const QStringList radky = d.popl_text.split(u'\n');
+    ASSERT_GE(radky.size(), 7);
+    EXPECT_EQ(radky[4], QStringLiteral("N"));
+    EXPECT_EQ(radky[5], QString());
+    EXPECT_EQ(radky[6], QString());
+}
+
 // The older forms from stored rows of their years: the form number by the year text, the
 // following year in row 2 where the form leaves a blank for it, the values, and the report's
 // date text in place of the row's issue date.

@@ -1,0 +1,564 @@
+// The confirmation of taxable income against the layouts of its forms: every text of a form's
+// table, where it stands, its alignment, size, weight and colour, as the print device draws
+// the background and one employee's values for the printer.
+
+#include "common/CAoSestParam.h"
+#include "db/recordsets/ZsestDanPrijmy.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CBoSestPotvrzZdanPrij.h"
+#include "support/RozvrzeniFormulare.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using rozvrzeni_formulare::Text;
+using namespace rozvrzeni_formulare::zkratky;
+
+// One employee's record as the source writes it: two children, one invalidity and one school
+// entry, the settlement not done and the declaration signed.
+CAoDanPrijmyData zaznam(const char* rok)
+{
+    CAoDanPrijmyData d;
+    d.obdobi = QString::fromLatin1(rok);
+    d.popl_text = QStringLiteral("Jan Novák\n800101/1234\nBrno, Dlouhá 1\n602 00\nP\n") + d.obdobi +
+                  QStringLiteral("\n1-12\n");
+    d.bod1_5 = QStringLiteral("240 000\n1-12\n81 600\n321 600\n11 520\n\n4 140\n");
+    d.bod6 = QStringLiteral("1-12\nPetr Novák 050505/1234\n3-12\nEva Nováková 085511/1234\n");
+    d.bod7 = QStringLiteral("1-6\nIII\n");
+    d.bod8 = QStringLiteral("1-6\nVUT Brno\n");
+    d.bod9_10 = QStringLiteral("\n\n\n\nN\n1 200\n15.02.\n300\n16.02.\n900\n100\n");
+    d.adresa = QStringLiteral("Firma s.r.o.\nDlouhá 2\nBrno\n602 00\n");
+    d.dic = QStringLiteral("CZ\n12345678\n");
+    d.vyhotovil = QStringLiteral("Marie Účetní");
+    d.telefon = QStringLiteral("541 000 000");
+    d.dne = QStringLiteral("12.02.2010");
+    return d;
+}
+
+// The background and the values of the form of the record's year.
+void kreslitRok(CBoSestPotvrzZdanPrij& s, const CAoDanPrijmyData& d)
+{
+    const int rok = CBoSestPotvrzZdanPrij::GetRok(d.obdobi);
+    if (rok < 2005) {
+        s.BuildPozadi2004Texts();
+        s.BuildPozadi2004Lines();
+        s.BuildPozadi2004Frames();
+        s.FillData2004(1, d);
+    } else if (rok < 2006) {
+        s.BuildPozadi2005Texts();
+        s.BuildPozadi2005Lines();
+        s.BuildPozadi2005Frames();
+        s.FillData2005(1, d);
+    } else if (rok < 2008) {
+        s.BuildPozadi2007Texts();
+        s.BuildPozadi2007Lines();
+        s.BuildPozadi2007Frames();
+        s.FillData2007(1, d);
+    } else if (rok < 2009) {
+        s.BuildPozadi2008();
+        s.FillData2008(1, d);
+    } else if (rok < 2010) {
+        s.BuildPozadi2009();
+        s.FillData2009(1, d);
+    } else {
+        s.BuildPozadi2010();
+        s.FillData2010(1, d);
+    }
+}
+
+// The form of the record's year drawn as the report draws it, through a printer's device.
+std::vector<CAoTistenyText> nakreslit(const CAoDanPrijmyData& d)
+{
+    return rozvrzeni_formulare::Zaznamenat([&d](CAoSestavyPrint& device) {
+        CBoSestPotvrzZdanPrij s(14, nullptr, CAoSestParam());
+        s.SetPrint(&device);
+        kreslitRok(s, d);
+        s.GetPozadi().Print({}, device);
+        s.GetDataStrana().Print({}, device);
+        s.SetPrint(nullptr);
+    });
+}
+
+const char* const kZakon = "podle zákona č. 586/1992 Sb., o daních z příjmů, ve znění pozdějších "
+                           "předpisů (dále jen \"zákon\")";
+
+// The form for 2006 and 2007: every text at a fixed point.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
+{
+    std::vector<Text> tabulka = {
+        {"P O T V R Z E N Í", 815, -80, L, 23, true},
+        {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1150, -170, C, 13,
+         true},
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", 600, -220, L, 13, true},
+        {"1", 1730, -220, L, 8, true},
+        // Bold 10 points as the layout says, in the narrow face, the only one it fits in.
+        {kZakon, 1150, -270, C, 10, true, false, kUzky},
+        {"za období  . . . . . . . . . . . . . . .", 780, -340, L, 10, true},
+        {"Jméno a příjmení", 300, -420, L, 8, false},
+        {"poplatníka", 300, -450, L, 8, false},
+        {"Rodné číslo  )", 1355, -450, L, 8, false},
+        {"Adresa bydliště (místa trvalého pobytu)", 300, -500, L, 8, false},
+        {"PSČ", 1660, -500, L, 8, false},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 300, -550, L, 8, false},
+        {"- na zdaňovací období", 915, -550, L, 8, false},
+        {")", 1210, -550, L, 8, false},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)", 915, -605, L, 8, false},
+        {")", 1640, -605, L, 8, false},
+        {"Úhrn příjmů ze závislé činnosti a funkčních požitků", 380, -680, L, 8, false},
+        {"Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna               (§ 5 odst. 4 zákona)",
+         380, -730, L, 8, false},
+        {"Zúčtováno v měsících (číselné označení)", 380, -780, L, 8, false},
+        {"XXXXXXXXXXXXXXXXXXXXXXXXXX", 1510, -780, L, 8, false},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných v minulých zdaňovacích obdobích",
+         380, -830, L, 8, false},
+        {"Úhrn pojistného z příjmů uvedených na ř. 1 (§ 6 odst. 13 zákona)", 380, -880, L, 8,
+         false},
+        {"Pojistné sražené nebo uhrazené poplatníkem z příjmů na ř. 2", 380, -930, L, 8, false},
+        {"Pojistné sražené nebo uhrazené poplatníkem z příjmů na ř. 4", 380, -980, L, 8, false},
+        {"Základ daně", 380, -1030, L, 8, false},
+        {"(ř. 2 + ř. 4 - ř. 6 - ř. 7)", 550, -1030, L, 8, false},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 1", 380, -1080, L, 8, false},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 2", 380, -1130, L, 8, false},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4", 380, -1180, L, 8, false},
+        {")", 1150, -1180, L, 8, false},
+        {"Úhrn vyplacených měsíčních daňových bonusů", 380, -1230, L, 8, false},
+        {"13.", 280, -1280, L, 8, false},
+        {"Děti uplatněné jako", 380, -1280, L, 8, false},
+        {"vyživované pro účely", 380, -1320, L, 8, false},
+        {"daňového zvýhodnění podle", 380, -1360, L, 8, false},
+        {"§ 35c a § 35d zákona", 380, -1400, L, 8, false},
+        {"Jméno - rodné číslo", 1370, -1275, L, 8, false},
+        {"14.", 280, -1570, L, 8, false},
+        {"Invalidita (ZTP/P) poplatníka", 380, -1565, L, 8, false},
+        {"uplatněná jako sleva na", 380, -1602, L, 8, false},
+        {"dani podle § 35ba odst. 1", 380, -1639, L, 8, false},
+        {"písm. c) až e) zákona", 380, -1676, L, 8, false},
+        {"pro snížení záloh na daň", 380, -1713, L, 8, false},
+        {"Stupeň invalidity (ZTP/P)", 1340, -1565, L, 8, false},
+        {"15.", 280, -1770, L, 8, false},
+        {"Soustavná příprava na budou-", 380, -1770, L, 8, false},
+        {"cí povolání poplatníka uplatně-", 380, -1807, L, 8, false},
+        {"ná jako sleva na dani podle", 380, -1844, L, 8, false},
+        {"§ 35ba odst. 1 písm. f) zákona", 380, -1881, L, 8, false},
+        {"pro snížení záloh na daň", 380, -1918, L, 8, false},
+        {"Škola", 1470, -1765, L, 8, false},
+        {"16.", 280, -1970, L, 8, false},
+        {"Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo   ) provedeno s tímto "
+         "výsledkem:",
+         380, -1970, L, 8, false},
+        {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 380, -2030,
+         L, 7, false},
+        {"Kč byl vrácen poplatníkovi dne", 1390, -2030, L, 7, false},
+        {"Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši", 380, -2080, L, 7, false},
+        {"Kč byl vrácen poplatníkovi dne", 1390, -2080, L, 7, false},
+        {"z toho činí přeplatek na dani po slevě", 380, -2130, L, 7, false},
+        {"Kč", 1950, -2130, L, 7, false},
+        {"z toho činí doplatek na daňovém bonusu   )   )/přeplacená částka na daňovém bonusu   "
+         ")   )",
+         380, -2180, L, 7, false},
+        {"Kč", 1950, -2180, L, 7, false},
+        {"Jméno a adresa plátce", 250, -2265, L, 8, false},
+        {"Vyhotovil:", 1290, -2265, L, 8, false},
+        {"Číslo telefonu:", 1290, -2380, L, 8, false},
+        {"Dne:", 1290, -2500, L, 8, false},
+        {"Daňové identifikační číslo plátce", 250, -2500, L, 8, false},
+        {"C", 260, -2540, L, 8, false},
+        {"Z", 310, -2540, L, 8, false},
+        {"Podpis a otisk razítka plátce", 1340, -2860, L, 7, false},
+        {"25 5460 MFin 5460 - vzor č. 15", 250, -2860, L, 5, false},
+        {"2", 1505, -450, L, 5, false},
+        {"4", 885, -550, L, 5, false},
+        {"3", 1630, -605, L, 5, false},
+        {"5", 1140, -1180, L, 5, false},
+        {"3", 1140, -1972, L, 5, false},
+        {"6", 870, -2180, L, 5, false},
+        {"6", 1370, -2180, L, 5, false},
+        // The values.
+        {"2008", 1040, -730, L, 8, false},
+        {"2007", 1250, -340, L, 10, true},
+        {"Jan Novák", 550, -440, L, 9, true},
+        {"800101/1234", 1600, -440, L, 9, true},
+        {"Brno, Dlouhá 1", 815, -485, L, 9, true},
+        {"602 00", 1760, -485, L, 9, true},
+        {"1-12", 1100, -780, L, 9, true},
+        {"Petr Novák 050505/1234", 1050, -1315, L, 9, true},
+        {"Eva Nováková 085511/1234", 1050, -1365, L, 9, true},
+        {"3-12", 880, -1365, C, 9, true},
+        {"III", 1050, -1610, L, 9, true},
+        {"VUT Brno", 1050, -1820, L, 9, true},
+        {"1 200", 1360, -2015, R, 8, true},
+        {"15.02.", 1750, -2015, L, 8, true},
+        {"300", 1360, -2065, R, 8, true},
+        {"16.02.", 1750, -2065, L, 8, true},
+        {"900", 1910, -2115, R, 8, true},
+        {"100", 1910, -2165, R, 8, true},
+        {"Marie Účetní", 1350, -2310, L, 9, true},
+        {"541 000 000", 1350, -2430, L, 9, true},
+        {"12.02.2010", 1350, -2540, L, 9, true},
+        {"Firma s.r.o.", 300, -2310, L, 9, true},
+        {"Dlouhá 2", 300, -2350, L, 9, true},
+        {"Brno", 300, -2390, L, 9, true},
+        {"1", 365, -2540, L, 9, true},
+        {"8", 715, -2540, L, 9, true},
+    };
+    // Rows 1 to 12: the number at 28 mm, the values right-aligned at 190 mm.
+    static const char* const kCisla[12] = {"1.", "2.", "3.", "4.",  "5.",  "6.",
+                                           "7.", "8.", "9.", "10.", "11.", "12."};
+    for (int n = 1; n <= 12; ++n)
+        tabulka.push_back({kCisla[n - 1], 280, -680 - 50 * (n - 1), L, 8, false});
+    static const struct
+    {
+        int radek;
+        const char* hodnota;
+    } kHodnoty[] = {{1, "240 000"}, {2, "240 000"}, {4, "0"},       {5, "81 600"},
+                    {6, "81 600"},  {7, "0"},       {8, "321 600"}, {9, "11 520"},
+                    {10, "11 520"}, {11, "0"},      {12, "4 140"}};
+    for (const auto& h : kHodnoty)
+        tabulka.push_back({h.hodnota, 1900, -680 - 50 * (h.radek - 1), R, 9, true});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslit(zaznam("2007")), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The stroke over the word that does not apply falls on that word where the device's font puts
+// it: a settlement not done ("N") strikes "bylo", one done ("B") "nebylo"; a declaration not
+// signed ("N") strikes "podepsal", a signed one "nepodepsal". Form by form, the stroke covers
+// at least half of its word's glyphs and hardly touches the other word.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, EachStrokeStrikesTheWordItMeans)
+{
+    const struct
+    {
+        const char* rok;
+        const char* prohlaseni;
+        const char* zuctovani;
+        const char* preskrtnute;
+        const char* ponechane;
+    } pripady[] = {
+        {"2009", "P", "N", "bylo", "nebylo"},        {"2009", "P", "B", "nebylo", "bylo"},
+        {"2009", "N", "", "podepsal", "nepodepsal"}, {"2009", "P", "", "nepodepsal", "podepsal"},
+        {"2010", "P", "N", "bylo", "nebylo"},        {"2010", "P", "B", "nebylo", "bylo"},
+        {"2010", "N", "", "podepsal", "nepodepsal"}, {"2008", "P", "N", "bylo", "nebylo"},
+        {"2008", "P", "B", "nebylo", "bylo"},        {"2008", "N", "", "podepsal", "nepodepsal"},
+        {"2007", "P", "N", "bylo", "nebylo"},        {"2007", "P", "B", "nebylo", "bylo"},
+        {"2007", "N", "", "podepsal", "nepodepsal"}, {"2007", "P", "", "nepodepsal", "podepsal"},
+        {"2005", "P", "N", "bylo", "nebylo"},        {"2005", "P", "B", "nebylo", "bylo"},
+        {"2005", "N", "", "podepsal", "nepodepsal"}, {"2004", "P", "N", "bylo", "nebylo"},
+        {"2004", "P", "B", "nebylo", "bylo"},        {"2004", "N", "", "podepsal", "nepodepsal"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.rok) + " strikes " + c.preskrtnute);
+        CAoDanPrijmyData d = zaznam(c.rok);
+        d.popl_text = QStringLiteral("Jan Novák\n800101/1234\nBrno\n602 00\n") +
+                      QString::fromLatin1(c.prohlaseni) + QStringLiteral("\n\n\n");
+        d.bod9_10 = QStringLiteral("\n\n\n\n") + QString::fromLatin1(c.zuctovani) +
+                    QStringLiteral("\n\n\n\n\n\n\n");
+        std::vector<std::pair<int, int>> tahy;
+        const std::vector<CAoTistenyText> texty =
+            rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+                CBoSestPotvrzZdanPrij s(14, nullptr, CAoSestParam());
+                s.SetPrint(&device);
+                kreslitRok(s, d);
+                s.GetPozadi().Print({}, device);
+                for (const CAoSestPrvek& p : s.GetDataStrana().Prvky())
+                    if (p.Kind() == -4 && p.B() != 0)
+                        tahy.emplace_back(p.X(), p.X() + p.A());
+                s.SetPrint(nullptr);
+            });
+        // The word's glyphs on the caption that holds both words.
+        const auto slovo = [&texty, &c](const char* hledane) {
+            const QString jine = QString::fromLatin1(
+                QByteArray(hledane) == c.preskrtnute ? c.ponechane : c.preskrtnute);
+            for (const CAoTistenyText& t : texty) {
+                QRectF nalezene;
+                bool druhe = false;
+                for (const auto& [w, box] : t.slova) {
+                    if (w.startsWith(QString::fromLatin1(hledane)))
+                        nalezene = box;
+                    druhe = druhe || w.startsWith(jine);
+                }
+                if (!nalezene.isNull() && druhe)
+                    return nalezene;
+            }
+            return QRectF();
+        };
+        const QRectF preskrtnute = slovo(c.preskrtnute);
+        const QRectF ponechane = slovo(c.ponechane);
+        ASSERT_FALSE(preskrtnute.isNull());
+        ASSERT_FALSE(ponechane.isNull());
+        ASSERT_EQ(tahy.size(), c.zuctovani[0] ? 2u : 1u);
+        const auto [x1, x2] = c.zuctovani[0] ? tahy.back() : tahy.front();
+        const auto prekryv = [x1 = x1, x2 = x2](const QRectF& box) {
+            return std::max(0.0,
+                            std::min<double>(x2, box.right()) - std::max<double>(x1, box.left()));
+        };
+        EXPECT_GE(prekryv(preskrtnute), preskrtnute.width() / 2)
+            << x1 << "-" << x2 << " over " << preskrtnute.left() << "-" << preskrtnute.right();
+        EXPECT_LE(prekryv(ponechane), ponechane.width() / 7)
+            << x1 << "-" << x2 << " over " << ponechane.left() << "-" << ponechane.right();
+    }
+}
+
+// The row labels of a cell form (at x 39 mm, above the settlement row's top `ySouhrn`) end
+// before the value column at 149.5 mm above the sub-tables' top `yPodtabulek`, and before the
+// sub-tables at 77 mm below it.
+void popiskyVMiste(const std::vector<CAoTistenyText>& texty, const std::vector<Text>& tabulka,
+                   int yPodtabulek, int ySouhrn)
+{
+    for (const Text& r : tabulka) {
+        if (r.x != 390 || r.y > -700 || r.y <= ySouhrn)
+            continue;
+        const int hranice = r.y > yPodtabulek ? 1495 : 770;
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(r.text)) {
+                EXPECT_LE(t.inkoust.right(), hranice) << r.text;
+            }
+    }
+}
+
+// Every footnote number but the title's bold one is a small 5-point digit.
+void poznamkyMale(const std::vector<CAoTistenyText>& texty)
+{
+    static const QRegularExpression kCislo(QStringLiteral("^[0-9]{1,2}$"));
+    for (const CAoTistenyText& t : texty) {
+        if (!kCislo.match(t.text).hasMatch() || t.tucne)
+            continue;
+        EXPECT_NEAR(t.body, 5, 0.05)
+            << t.text.toStdString() << " at " << t.uchyt.x() << ", " << -t.uchyt.y();
+    }
+}
+
+// The form for 2009: its cells placed from the page rectangle, the values in the cells. The
+// footnote numbers that follow a caption's pieces stand where the device's font ends the piece,
+// in 5 points.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
+{
+    std::vector<Text> tabulka = {
+        {"P O T V R Z E N Í", 1145, -115, C, 23, true},
+        {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1145, -195, C, 13,
+         true},
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", 1145, -255, C, 13, true},
+        {kZakon, 1145, -315, C, 10, true, false, kUzky},
+        {"za období  . . . . . . . . . . . . . . .", 1065, -380, C, 10, true},
+        {"Jméno a příjmení", 310, -440, L, 8, false},
+        {"poplatníka", 310, -470, L, 8, false},
+        {"Rodné číslo  )", 1380, -470, L, 8, false},
+        {"Adresa bydliště (místa trvalého pobytu)", 310, -520, L, 8, false, false, kDoMista},
+        {"PSČ", 1680, -520, L, 8, false},
+        {"- na zdaňovací období", 940, -570, L, 8, false},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)", 940, -620, L, 8, false},
+        {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků", 390, -710, L, 8, false,
+         false, kDoMista},
+        {"Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna 2010 (§ 5 odst. 4 zákona)", 390, -760,
+         L, 8, false, false, kDoMista},
+        {"Zúčtováno v měsících (číselné označení)", 390, -810, L, 8, false, false, kDoMista},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných", 390, -860, L, 8, false, false,
+         kDoMista},
+        {"ve zdaňovacích obdobích 2005-2007", 390, -895, L, 8, false, false, kDoMista},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných ve zdaňovacím období 2008", 390,
+         -940, L, 8, false, false, kDoMista},
+        {"Úhrn povinného pojistného z příjmů uvedených na ř. 2", 390, -990, L, 8, false, false,
+         kDoMista},
+        {"(§ 6 odst. 13 zákona)", 390, -1025, L, 8, false},
+        {"Úhrn pojistného, které byl povinen platit zaměstnavatel z příjmů uvedených na ř. 5", 390,
+         -1070, L, 8, false, false, kDoMista},
+        {"Základ daně (ř. 2 + ř. 4 + ř. 5 + ř. 6 + ř. 7)", 390, -1120, L, 8, false, false,
+         kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 2", 390, -1170, L, 8, false,
+         false, kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4", 390, -1220, L, 8, false,
+         false, kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 5", 390, -1270, L, 8, false,
+         false, kDoMista},
+        {"Záloha na daň z příjmů celkem (ř. 9 + ř. 10 + ř. 11)", 390, -1320, L, 8, false, false,
+         kDoMista},
+        {"Úhrn vyplacených měsíčních daňových bonusů", 390, -1370, L, 8, false, false, kDoMista},
+        {"Děti uplatněné jako", 390, -1420, L, 8, false, false, kDoMista},
+        {"vyživované pro účely", 390, -1455, L, 8, false, false, kDoMista},
+        {"daňového zvýhodnění podle", 390, -1490, L, 8, false, false, kDoMista},
+        {"§ 35c a § 35d zákona", 390, -1525, L, 8, false, false, kDoMista},
+        {"Invalidita (ZTP/P) poplatníka", 390, -1670, L, 8, false, false, kDoMista},
+        {"uplatněná jako sleva na", 390, -1705, L, 8, false, false, kDoMista},
+        {"dani podle § 35ba odst. 1", 390, -1740, L, 8, false, false, kDoMista},
+        {"písm. c) až e) zákona", 390, -1775, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1810, L, 8, false, false, kDoMista},
+        {"Soustavná příprava na budou-", 390, -1865, L, 8, false, false, kDoMista},
+        {"cí povolání poplatníka uplatně", 390, -1895, L, 8, false, false, kDoMista},
+        {"-ná jako sleva na dani podle", 390, -1925, L, 8, false, false, kDoMista},
+        {"§ 35ba odst. 1 písm. f) zákona", 390, -1955, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1985, L, 8, false, false, kDoMista},
+        {"Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo", 390, -2030, L, 8, false},
+        {"XXXXXXXXXXXXXXXXXXXXXXXXXXX", 1757, -810, C, 8, false},
+        {"Od - do", 840, -1420, L, 8, false},
+        {"Jméno - rodné číslo", 1520, -1420, C, 8, false},
+        {"Od - do", 840, -1670, L, 8, false},
+        {"Stupeň invalidity (ZTP/P)", 1520, -1670, C, 8, false},
+        {"Od - do", 840, -1870, L, 8, false},
+        {"Škola", 1520, -1870, C, 8, false},
+        {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 390, -2100,
+         L, 8, false, false, kDoMista},
+        {"Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši", 390, -2145, L, 8, false, false,
+         kDoMista},
+        {"z toho činí přeplatek na dani po slevě", 390, -2190, L, 8, false, false, kDoMista},
+        {"z toho činí doplatek na daňovém bonusu", 390, -2235, L, 8, false, false, kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2100, L, 8, false, false, kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2145, L, 8, false, false, kDoMista},
+        {"Kč", 1970, -2190, L, 8, false},
+        {"Kč", 1970, -2235, L, 8, false},
+        {"Toto potvrzení nahrazuje potvrzení vydané dne...................................", 270,
+         -2315, L, 8, true},
+        {"Jméno a adresa plátce", 270, -2350, L, 8, false},
+        {"Daňové identifikační číslo plátce", 270, -2550, L, 8, false},
+        {"Vyhotovil:", 1310, -2350, L, 8, false},
+        {"Číslo telefonu:", 1310, -2455, L, 8, false},
+        {"Dne:", 1310, -2555, L, 8, false},
+        {"Podpis a otisk razítka plátce", 1500, -2870, C, 8, false},
+        {"25 5460 MFin 5460 - vzor č. 17", 270, -2850, L, 6, false},
+        // The values.
+        {"2009", 1320, -380, L, 10, true},
+        {"Firma s.r.o.", 290, -2390, L, 8, true},
+        {"Dlouhá 2", 290, -2430, L, 8, true},
+        {"C", 290, -2599, L, 9, true},
+        {"Z", 340, -2599, L, 9, true},
+        {"1", 390, -2599, L, 9, true},
+    };
+    for (int n = 1; n <= 17; ++n) {
+        static const int kHorni[17] = {-700,  -750,  -800,  -850,  -930,  -980,
+                                       -1060, -1110, -1160, -1210, -1260, -1310,
+                                       -1360, -1410, -1660, -1860, -2020};
+        static const char* const kCisla[17] = {"1.",  "2.",  "3.",  "4.",  "5.",  "6.",
+                                               "7.",  "8.",  "9.",  "10.", "11.", "12.",
+                                               "13.", "14.", "15.", "16.", "17."};
+        tabulka.push_back({kCisla[n - 1], 320, kHorni[n - 1] - 10, C, 8, false});
+    }
+    const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2009"));
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // The captions stay in their room: the rows' labels left of the value column, the labels
+    // of rows 14 to 16 left of their sub-tables, the address's caption before the address, the
+    // result lines before the cells of their amounts.
+    const auto pravyOkraj = [&texty](const char* text) {
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(text))
+                return t.inkoust.right();
+        return 1e9;
+    };
+    const auto levyOkraj = [&texty](const char* text) {
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(text))
+                return t.inkoust.left();
+        return -1e9;
+    };
+    popiskyVMiste(texty, tabulka, -1410, -2020);
+    EXPECT_LE(pravyOkraj("Adresa bydliště (místa trvalého pobytu)"), levyOkraj("Brno, Dlouhá 1"));
+    EXPECT_LE(pravyOkraj("Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve "
+                         "výši"),
+              1340);
+    EXPECT_LE(pravyOkraj("Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši"), 1070);
+    poznamkyMale(texty);
+}
+
+// The form from 2010: its row labels where the form puts them, in 8 points (narrow where the
+// device's font would run them out of their room), inside the table's columns, its footnote
+// numbers small.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
+{
+    std::vector<Text> tabulka = {
+        {kZakon, 1145, -315, C, 10, true, false, kUzky},
+        {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků", 390, -710, L, 8, false,
+         false, kDoMista},
+        {"Zúčtováno v měsících (číselné označení)", 390, -810, L, 8, false, false, kDoMista},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných", 390, -855, L, 8, false},
+        {"ve zdaňovacích obdobích 2005-2007", 390, -885, L, 8, false},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných ve zdaňovacím období 2008-2009", 390,
+         -930, L, 8, false, false, kDoMista},
+        {"Úhrn povinného pojistného z příjmů uvedených na ř. 2 (§ 6 odst. 13 zákona)", 390, -980, L,
+         8, false, false, kDoMista},
+        {"Úhrn pojistného, které byl povinen platit zaměstnavatel z příjmů uvedených na ř. 5", 390,
+         -1030, L, 8, false, false, kDoMista},
+        {"Základ daně (ř. 2 + ř. 4 + ř. 5 + ř. 6 + ř. 7)", 390, -1080, L, 8, false, false,
+         kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 2", 390, -1130, L, 8, false,
+         false, kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4", 390, -1180, L, 8, false,
+         false, kDoMista},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 5", 390, -1230, L, 8, false,
+         false, kDoMista},
+        {"Záloha na daň z příjmů celkem (ř. 9 + ř. 10 + ř. 11)", 390, -1280, L, 8, false, false,
+         kDoMista},
+        {"Úhrn vyplacených měsíčních daňových bonusů", 390, -1330, L, 8, false, false, kDoMista},
+        {"Děti uplatněné jako", 390, -1380, L, 8, false, false, kDoMista},
+        {"Invalidita (ZTP/P) poplatníka", 390, -1630, L, 8, false, false, kDoMista},
+        {"Soustavná příprava na budou-", 390, -1825, L, 8, false, false, kDoMista},
+        {"cí povolání poplatníka uplatně", 390, -1855, L, 8, false, false, kDoMista},
+        {"§ 35ba odst. 1 písm. f) zákona", 390, -1915, L, 8, false, false, kDoMista},
+        {"Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo", 390, -1990, L, 8, false},
+        {"Úhrn pojistného podle § 38j odst. 8 zákona, které je povinen platit poplatník uvedený v "
+         "§ 2 odst. 3 zákona ",
+         390, -2250, L, 8, false, false, kUzky},
+        {"Toto potvrzení nahrazuje potvrzení vydané dne...................................", 270,
+         -2325, L, 8, true},
+        {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 390, -2055,
+         L, 8, false, false, kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2055, L, 8, false, false, kDoMista},
+        {"25 5460 MFin 5460 - vzor č. 18", 270, -2850, L, 6, false},
+    };
+    const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2010"));
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    popiskyVMiste(texty, tabulka, -1370, -1990);
+    poznamkyMale(texty);
+}
+
+// The form for 2008: its row labels whole (the cells cut what is wider than they are, so a
+// label is narrow where the device's font would make it wider), the line lists of rows 5, 6 and
+// 12 to 14 where the form puts them and inside their room.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2008)
+{
+    const std::vector<Text> tabulka = {
+        {kZakon, 1150, -300, C, 10, true, false, kUzky},
+        {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe", 390, -920, L, 8,
+         false, false, kDoMista},
+        {"z příjmů uvedených na ř. 1 (§ 6 odst. 13 zákona)5)", 390, -955, L, 8, false, false,
+         kDoMista},
+        {"z příjmů uvedených na ř. 2  5)", 390, -1035, L, 8, false, false, kDoMista},
+        {"Děti uplatněné jako", 390, -1330, L, 8, false, false, kDoMista},
+        {"Invalidita (ZTP/P) poplatníka", 390, -1630, L, 8, false, false, kDoMista},
+        {"Soustavná příprava na budou-", 390, -1830, L, 8, false, false, kDoMista},
+        {"§ 35ba odst. 1 písm. f) zákona", 390, -1935, L, 8, false, false, kDoMista},
+        {"25 5460 MFin 5460 - vzor č. 16", 270, -2850, L, 6, false},
+    };
+    const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2008"));
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    popiskyVMiste(texty, tabulka, -1320, -2010);
+    for (const char* popisek :
+         {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků",
+          "Zúčtováno v měsících (číselné označení)",
+          "Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných v minulých zdaňovacích obdobích",
+          "Základ daně (ř. 2 + ř. 4 + ř. 6)",
+          "Skutečně sražená záloha na daň z příjmů uvedených na ř. 1",
+          "Skutečně sražená záloha na daň z příjmů uvedených na ř. 4  6)",
+          "Úhrn vyplacených měsíčních daňových bonusů"}) {
+        bool nakresleny = false;
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(popisek)) {
+                nakresleny = true;
+                EXPECT_FALSE(t.Zkraceny()) << t.kresleny.toStdString();
+                // The form's 8 points, or a point smaller where even the narrow face is too wide.
+                EXPECT_GE(t.body, 6.9) << popisek;
+                EXPECT_LE(t.body, 8.05) << popisek;
+            }
+        EXPECT_TRUE(nakresleny) << popisek;
+    }
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// The registration form for sickness insurance against its layout: every fixed text of the
+// form, where it stands, its alignment, size, weight and whether it is printed white on the
+// section bars, and the values of one registration, as the print device draws them.
+
+#include "common/CAoSestParam.h"
+#include "db/recordsets/ZsestCSSZ.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CBoSestRegistrCSSZ.h"
+#include "support/RozvrzeniFormulare.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using rozvrzeni_formulare::Text;
+using namespace rozvrzeni_formulare::zkratky;
+
+TEST(RozvrzeniRegistraceCSSZTest, TheRegistrationForm)
+{
+    CBoSestRegistrCSSZ sestava(CBoSestRegistrCSSZ::kDruhFormular, nullptr, CAoSestParam());
+    CAoSestStrana strana;
+    sestava.DrawPrihlaskaHlavicka(strana);
+    sestava.DrawPrihlaskaOddil1(strana);
+    sestava.DrawPrihlaskaOddil2(strana);
+    sestava.DrawPrihlaskaOddil3(strana);
+    sestava.DrawPrihlaskaOddil4(strana);
+    sestava.DrawPrihlaskaOddil5(strana);
+    sestava.DrawPrihlaskaOddil6(strana);
+    sestava.DrawPrihlaskaOddil7(strana);
+    sestava.DrawPrihlaskaOddil8(strana);
+    CAoRegistrCSSZ o;
+    o.sur_prijmeni = QStringLiteral("Nováková");
+    o.fir_jmeno = QStringLiteral("Eva");
+    o.tit_titul = QStringLiteral("Ing.");
+    sestava.DrawHodnotyOddil1(strana, o);
+
+    // Offsets from the form's origin; a caption 2.4 mm above its box, in bold 6 points where
+    // the row names no other size.
+    std::vector<Text> tabulka = {
+        {"Přihláška k nemocenskému pojištění - odhláška", 450, 109, L, 14, true},
+        {"HHHHHHHHHHHHHH", 217, 74, C, 10, false},
+        {"HHHHHHHHHHHHHH", 217, -6, C, 10, false},
+        {"Nastavení psacího stroje", 217, 34, C, 6, true},
+        {"přihláška", 786, 21, C, 6, true},
+        {"změna", 924, 21, C, 6, true},
+        {"odhláška", 1065, 21, C, 6, true},
+        {"oprava", 1204, 21, C, 6, true},
+        {"Oprava údajů ze dne (změna ke dni)", 1581, 28, C, 6, true},
+        // The section titles and the birth number's dark bar: white.
+        {"1. Základní identifikace pojištěnce", 20, -91, L, 9, true, true},
+        {"Rodné číslo (RČ)", 1585, -91, L, 8, true, true},
+        {"2. Adresa trvalého pobytu a doplňující identifikační údaje pojištěnce", 20, -261, L, 9,
+         true, true},
+        {"3. Adresa pobytu v ČR, je-li trvalý pobyt mimo ČR", 20, -681, L, 9, true, true},
+        {"4. Identifikace zaměstnavatele (název a sídlo) a informace o zaměstnání", 20, -938, L, 9,
+         true, true},
+        {"5. Informace o důchodu", 20, -1516, L, 9, true, true},
+        {"6. Identifikace posledního cizozemského nositele pojištění", 20, -1681, L, 9, true, true},
+        {"7. Registrace k Okresní (Pražské) správě sociálního zabezpečení", 20, -2102, L, 9, true,
+         true},
+        {"8. Podpisy a razítka", 20, -2274, L, 9, true, true},
+        {"Příjmení (poslední)", 25, -141, L, 6, true},
+        {"Jméno", 616, -141, L, 6, true},
+        {"Titul", 1121, -141, C, 6, true},
+        {"Datum narození", 1402, -141, C, 6, true},
+        {"Adresa trvalého bydliště - Ulice", 25, -311, L, 6, true},
+        {"Číslo popisné / orient.", 1126, -311, C, 5, true},
+        {"Pohlaví", 1286, -311, C, 5, true},
+        {"Rodné příjmení", 1352, -311, L, 6, true},
+        {"Obec", 25, -394, L, 6, true},
+        {"PSČ (Post Code)", 1126, -394, C, 5, true},
+        {"Rod.stav", 1286, -394, C, 5, true},
+        {"Místo narození", 1352, -394, L, 6, true},
+        {"Stát", 25, -477, L, 6, true},
+        {"Počet dětí", 1286, -477, C, 5, true},
+        {"Státní občanství", 1352, -477, L, 6, true},
+        {"Všechna další příjmení předcházející současnému příjmení (kromě rodného)", 25, -560, L, 6,
+         true},
+        {"Ulice", 25, -731, L, 6, true},
+        {"Číslo popisné / orientační", 1126, -731, C, 5, true},
+        {"Obec", 25, -814, L, 6, true},
+        {"PSČ", 1126, -814, C, 6, true},
+        {"Název", 25, -988, L, 6, true},
+        {"Variabilní symbol", 1775, -988, C, 6, true},
+        {"Ulice", 25, -1071, L, 6, true},
+        {"Číslo popisné / orientační", 1121, -1071, C, 5, true},
+        {"IČ", 1775, -1071, C, 6, true},
+        {"Obec", 25, -1154, L, 6, true},
+        {"PSČ (Post Code)", 1126, -1154, C, 6, true},
+        {"Stát, který IČ vydal", 1775, -1154, C, 6, true},
+        {"Stát", 25, -1237, L, 6, true},
+        {"Druh činnosti", 87, -1409, C, 6, true},
+        {"Místo výkonu činnosti (stát)", 356, -1409, C, 6, true},
+        {"Předpokládaný měsíční hrubý příjem", 770, -1409, C, 5, true},
+        {"Úvazek: dní/hodin týdně", 1016, -1409, L, 5, true},
+        {"Datum vstupu do zaměstnání", 1282, -1409, L, 6, true},
+        {"Datum ukončení zaměstnání", 1642, -1409, L, 6, true},
+        {"Druh důchodu", 345, -1575, C, 6, true},
+        {"Důchod pobírán od", 778, -1575, C, 6, true},
+        {"Název posledního cizozemského nositele pojištění", 25, -1749, L, 6, true},
+        {"Ulice", 25, -1832, L, 6, true},
+        {"Číslo popisné / orientační", 1126, -1832, C, 5, true},
+        {"Obec", 25, -1915, L, 6, true},
+        {"Post Code", 1126, -1915, C, 6, true},
+        {"Cizozemské číslo pojištění", 1775, -1915, C, 6, true},
+        {"Stát", 25, -1998, L, 6, true},
+        {"Název OSSZ (PSSZ)", 25, -2170, L, 6, true},
+        {"Počet příloh", 101, -2337, C, 6, true},
+        {"Datum vyplnění formuláře", 203, -2337, L, 6, true},
+        {"Datum přijetí formuláře na OSSZ", 1807, -2337, C, 6, true},
+        {"Podpis a razítko", 797, -2621, C, 6, true},
+        {"Podpis a razítko OSSZ", 1345, -2621, C, 6, true},
+        // The values in bold 9 points.
+        {"Nováková", 45, -175, L, 9, true},
+        {"Eva", 636, -175, L, 9, true},
+        {"Ing.", 1121, -175, C, 9, true},
+    };
+    // The form's origin on its page.
+    for (Text& t : tabulka) {
+        t.x += 66;
+        t.y -= 112;
+    }
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+} // namespace
