@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <utility>
@@ -491,24 +490,13 @@ void CDaoSqlitePrikazy::zahodit()
 class CDaoSqlitePrikazy::Pouzity
 {
 public:
-    Pouzity(CDaoSqlitePrikazy& prikazy, Prikaz& kept, bool& pripraven)
+    // Inline, as every run of a kept statement takes it: the check and the mark are all it
+    // costs but where the statement is in use.
+    Pouzity(CDaoSqlitePrikazy& prikazy, Prikaz& kept, bool& pripraven) : m_prikaz(&kept)
     {
-        if (!kept.vPouziti) {
-            m_prikaz = &kept;
-            kept.vPouziti = true;
-            return;
-        }
-        m_vlastni.emplace(Prikaz{kept.text,
-                                 sqlitePripravit(prikazy.m_spojeni, kept.text.text()),
-                                 true,
-                                 {},
-                                 {},
-                                 -1,
-                                 {},
-                                 {},
-                                 {}});
-        m_prikaz = &*m_vlastni;
-        pripraven = true;
+        if (kept.vPouziti) [[unlikely]]
+            m_prikaz = vlastni(prikazy, kept, pripraven);
+        m_prikaz->vPouziti = true;
     }
     ~Pouzity() { m_prikaz->vPouziti = false; }
     Pouzity(const Pouzity&) = delete;
@@ -517,8 +505,25 @@ public:
     Prikaz& operator*() const { return *m_prikaz; }
 
 private:
-    std::optional<Prikaz> m_vlastni;
-    Prikaz* m_prikaz = nullptr;
+    [[gnu::noinline]] Prikaz* vlastni(CDaoSqlitePrikazy& prikazy, const Prikaz& kept,
+                                      bool& pripraven)
+    {
+        m_vlastni =
+            std::make_unique<Prikaz>(Prikaz{kept.text,
+                                            sqlitePripravit(prikazy.m_spojeni, kept.text.text()),
+                                            false,
+                                            {},
+                                            {},
+                                            -1,
+                                            {},
+                                            {},
+                                            {}});
+        pripraven = true;
+        return m_vlastni.get();
+    }
+
+    Prikaz* m_prikaz;
+    std::unique_ptr<Prikaz> m_vlastni;
 };
 
 CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& text,
