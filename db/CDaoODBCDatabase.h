@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/CDaoHodnotaZapisu.h"
+#include "db/CDaoRadekZapisu.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoSqlitePrikaz.h"
 

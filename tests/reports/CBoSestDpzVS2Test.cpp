@@ -9,6 +9,7 @@
 // less column 6 = 804, row 2 the paid 804, row 3 their difference 0.
 
 #include "DpzvTiskFixture.h"
+#include "common/DatumInline.h"
 #include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestZadostBonus.h"
 #include "reports/CBoZdrojDpzvS2.h"

@@ -10,6 +10,7 @@
 
 #include "DpzvFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
 #include <gtest/gtest.h>
