@@ -1,5 +1,6 @@
 #include "app/CAoPracVyberFiltr.h"
 
+#include "platform/COleDateTimeInline.h"
 #include "platform/SettingsStore.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/CAoZulRegData.h"
 #include "app/CUiLoginZpravy.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoSestParam.h"
 #include "common/Lookups.h"
 #include "db/CDaoDataSetSettings.h"

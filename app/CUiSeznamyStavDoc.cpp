@@ -6,6 +6,7 @@
 #include "app/CZulpasItem.h"
 #include "app/CZulpasSeznamyVolby.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/NovaPolozka.h"
 #include "forms/SlozkyMenuOkno.h"

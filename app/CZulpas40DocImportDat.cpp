@@ -8,6 +8,7 @@
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CeleJmeno.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/VetaPole.h"
 #include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoProgress.h"

@@ -3,6 +3,7 @@
 
 #include "app/CZulpas40Doc.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"

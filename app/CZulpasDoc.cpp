@@ -7,6 +7,7 @@
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaText.h"
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 

@@ -1,5 +1,6 @@
 #include "common/CAoDanRok.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Money.h"
 
 #include <algorithm>

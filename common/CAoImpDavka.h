@@ -2,7 +2,7 @@
 
 // An import batch waiting in the staging tables, as the batch list shows it.
 
-#include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,7 +1,9 @@
 #include "common/CAoObdobi.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/Language.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "platform/COleDateTime.h"
-
 #include <QString>
 #include <QtGlobal>
 
+class COleDateTime;
 namespace platform {
 class StringTables;
 }
 
 // A processed month: month 1 to 12 (0 for none) and the full year. Stepping, arithmetic and
-// comparisons work on the two fields as they stand; only the texts look at validity.
+// comparisons work on the two fields as they stand; only the texts look at validity. The
+// members and functions declared inline here are those the month walks and caches call a great
+// many times: their bodies are in common/CAoObdobiInline.h, which every source that calls one of
+// them includes (the compiler names a source that calls one without it).
 class CAoObdobi
 {
 public:
@@ -32,48 +34,16 @@ public:
     void Clear() { *this = CAoObdobi(); }
     void Copy(const CAoObdobi& other) { *this = other; }
     void Assign(const CAoObdobi& other) { *this = other; }
-    void Set(quint8 month, quint16 year)
-    {
-        mesic = month;
-        rok = year;
-    }
+    inline void Set(quint8 month, quint16 year);
     // YYYYMMDD: year = value / 10000, month = (value mod 10000) / 100; the day is ignored.
     void SetFromDatumInt(qint32 datum);
     void SetFromDatum(const COleDateTime& datum);
-    void SetFromKod(quint16 kod);
+    inline void SetFromKod(quint16 kod);
 
-    // Inline with the comparisons below: the month walks and caches step and compare periods
-    // a great many times.
-    void Next()
-    {
-        if (mesic < 12) {
-            ++mesic;
-            return;
-        }
-        mesic = 1;
-        ++rok;
-    }
-    void Prev()
-    {
-        if (mesic > 1) {
-            --mesic;
-            return;
-        }
-        mesic = 12;
-        --rok;
-    }
-    CAoObdobi GetNext() const
-    {
-        CAoObdobi next(*this);
-        next.Next();
-        return next;
-    }
-    CAoObdobi GetPrev() const
-    {
-        CAoObdobi previous(*this);
-        previous.Prev();
-        return previous;
-    }
+    inline void Next();
+    inline void Prev();
+    inline CAoObdobi GetNext() const;
+    inline CAoObdobi GetPrev() const;
     void NextRok() { ++rok; }
     void PrevRok() { --rok; }
     // Forward by abs(n), carrying at most one year (abs(n) up to 12).
@@ -90,16 +60,10 @@ public:
     CAoObdobi GetZacatekCtvrtleti() const;
 
     bool IsEqual(const CAoObdobi& b) const { return mesic == b.mesic && rok == b.rok; }
-    bool IsAfter(const CAoObdobi& b) const
-    {
-        return rok > b.rok || (rok == b.rok && mesic > b.mesic);
-    }
-    bool IsBefore(const CAoObdobi& b) const
-    {
-        return rok < b.rok || (rok == b.rok && mesic < b.mesic);
-    }
+    inline bool IsAfter(const CAoObdobi& b) const;
+    inline bool IsBefore(const CAoObdobi& b) const;
     // (year - b.year) x 12 + month - b.month.
-    int GetRozdilMesicu(const CAoObdobi& b) const { return (rok - b.rok) * 12 + mesic - b.mesic; }
+    inline int GetRozdilMesicu(const CAoObdobi& b) const;
     // Quarters between the two periods, whichever is later.
     quint8 GetRozdilCtvrtleti(const CAoObdobi& b) const;
     bool IsEqualDatum(const COleDateTime& d) const;
@@ -130,41 +94,16 @@ private:
 // Period codes: month + 100 x (year mod 100); always decoded as the years 2000 to 2099.
 // Inline: the stored records of many employees are keyed by their codes, each decoded as it is
 // read.
-inline quint8 GetMesicFromKod(quint16 kod)
-{
-    return static_cast<quint8>(kod % 100);
-}
-inline quint16 GetRokYYFromKod(quint16 kod)
-{
-    return kod / 100;
-}
-inline quint16 GetRokFromKod(quint16 kod)
-{
-    return static_cast<quint16>(kod / 100 + 2000);
-}
-inline void CAoObdobi::SetFromKod(quint16 kod)
-{
-    Set(GetMesicFromKod(kod), GetRokFromKod(kod));
-}
-inline CAoObdobi ObdobiFromKod(quint16 kod)
-{
-    return CAoObdobi(GetMesicFromKod(kod), GetRokFromKod(kod));
-}
+inline quint8 GetMesicFromKod(quint16 kod);
+inline quint16 GetRokYYFromKod(quint16 kod);
+inline quint16 GetRokFromKod(quint16 kod);
+inline CAoObdobi ObdobiFromKod(quint16 kod);
 CAoObdobi GetObdobiDatumu(const COleDateTime& datum);
 // The period code, month + 100 x (year mod 100). Inline: the month caches key every look-up
 // by it.
-inline quint8 GetRokYY(quint16 rok)
-{
-    return static_cast<quint8>(rok % 100);
-}
-inline quint16 MakeObdobiKod(quint8 mesic, quint16 rok)
-{
-    return static_cast<quint16>(mesic + 100 * GetRokYY(rok));
-}
-inline quint16 GetObdobiKod(const CAoObdobi& obdobi)
-{
-    return MakeObdobiKod(obdobi.mesic, obdobi.rok);
-}
+inline quint8 GetRokYY(quint16 rok);
+inline quint16 MakeObdobiKod(quint8 mesic, quint16 rok);
+inline quint16 GetObdobiKod(const CAoObdobi& obdobi);
 quint16 GetObdobiKodDatumu(const COleDateTime& datum);
 // The period code holds the months 1 to 12 of the years 2000 to 2099; any other month would be
 // read back as another one.

@@ -2,6 +2,7 @@
 
 #include "common/CBoObdobiVUziti.h"
 #include "common/Datum.h"
+#include "platform/COleDateTimeInline.h"
 
 bool CAoParamDDX::GetDefaultDatum(COleDateTime& datum) const
 {

@@ -2,6 +2,7 @@
 
 #include "common/CisloNuly.h"
 #include "common/OddelovacMedia.h"
+#include "platform/COleDateTimeInline.h"
 
 namespace {
 

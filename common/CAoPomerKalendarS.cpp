@@ -1,7 +1,9 @@
 #include "common/CAoPomerKalendarS.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/DnyMesice.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The result row of a relation month: key order, group setters, values and texts by code.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerMesSuma.h"
 #include "common/KlicMesice.h"

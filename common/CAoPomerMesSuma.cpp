@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerMesS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 void CAoPomerMesSuma::Pricti(const CAoPomerMesS& radek)
 {

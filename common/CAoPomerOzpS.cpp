@@ -1,6 +1,7 @@
 #include "common/CAoPomerOzpS.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Language.h"
 #include "common/Money.h"
 

@@ -1,6 +1,7 @@
 #include "common/CAoPomerPraxS.h"
 
 #include "common/CAoObdobi.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 
 #include <algorithm>

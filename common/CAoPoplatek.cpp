@@ -2,6 +2,7 @@
 
 #include "common/CAoMediaStore.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <limits>
 

@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 COleDateTime CAoPracPomerS::GetZacatekVObdobi(const CAoObdobi& obdobi) const
 {

@@ -2,6 +2,7 @@
 // look-ups, setting and removing rows, and saving the collections against a reference copy.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracPomerZapis.h"
 #include "common/PoradiKlicu.h"

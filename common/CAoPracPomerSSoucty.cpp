@@ -2,6 +2,7 @@
 // additions and of the insurance assessment bases.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/PoradiKlicu.h"
 

@@ -2,6 +2,7 @@
 // PPOMER_MES rows of a range and the PPOMER_OZP shares of the working-time fund.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerMesSuma.h"
 #include "common/CAoPracPomerS.h"
 #include "common/PoradiKlicu.h"

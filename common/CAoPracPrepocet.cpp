@@ -1,5 +1,6 @@
 #include "common/CAoPracPrepocet.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Language.h"
 #include "platform/PrintfFormat.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "common/CBoZdrojMedia.h"
 #include "common/CisloNuly.h"
+#include "platform/COleDateTimeInline.h"
 
 void CAoSberneMedium::SetInfo(quint16 druh, bool poplatky, bool jinyUcetUhrady,
                               bool jinyUcetPoplatku, bool jinyUcetUhradyPoplatku,

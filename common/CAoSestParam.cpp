@@ -1,5 +1,7 @@
 #include "common/CAoSestParam.h"
 
+#include "common/CAoObdobiInline.h"
+
 #include <algorithm>
 #include <array>
 

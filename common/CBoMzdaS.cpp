@@ -3,6 +3,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "platform/COleDateTime.h"
 

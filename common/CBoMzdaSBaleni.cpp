@@ -3,6 +3,7 @@
 
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/PulSlova.h"
 #include "platform/COleDateTime.h"

@@ -4,6 +4,7 @@
 #include "common/CBoNeprNavazS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/VypocetCisla.h"
 
 namespace {

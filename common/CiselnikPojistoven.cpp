@@ -1,5 +1,6 @@
 #include "common/CiselnikPojistoven.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/StrToNumber.h"
 #include "platform/StringTable.h"

@@ -1,6 +1,7 @@
 #include "common/CisloText.h"
 
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 

@@ -18,16 +18,10 @@ COleDateTime InitDatumFromInt(qint32 datum);
 void SetDatumFromInt(COleDateTime& datum, qint32 value);
 // "YYYYMMDD" after removing blanks; an empty text sets the status to null.
 void SetDatumFromText(COleDateTime& datum, const QString& text);
-// Any part 0 gives the empty date.
-inline COleDateTime InitDatum(quint16 rok, quint16 mesic, quint16 den)
-{
-    // Made in place: the computation makes the dates of whole months day by day.
-    COleDateTime datum(DATE(0.0));
-    datum.SetStatus(COleDateTime::null);
-    if (rok != 0 && mesic != 0 && den != 0)
-        datum.SetDate(rok, mesic, den);
-    return datum;
-}
+// Any part 0 gives the empty date. Inline, as GetDenTydne below: the computation makes and
+// reads the dates of whole months day by day. Their bodies are in common/DatumInline.h, which
+// every source that calls one of them includes.
+inline COleDateTime InitDatum(quint16 rok, quint16 mesic, quint16 den);
 COleDateTime InitDatumFromDate(DATE value);
 COleDateTime InitDatumFromTime(std::time_t time);
 void SetDatumFromTime(COleDateTime& datum, std::time_t time);
@@ -48,14 +42,7 @@ qint32 GetDatumInt(const COleDateTime& datum);
 int GetPocetDnuMesiceDatumu(const COleDateTime& datum);
 int GetPocetDnuMesice(int rok, int mesic);
 // Monday 1 ... Sunday 7.
-inline int GetDenTydne(const COleDateTime& datum)
-{
-    // The day of the week of a date that is not valid is -1, here 0.
-    const int nedele = datum.GetDayOfWeek();
-    if (nedele <= 0)
-        return 0;
-    return nedele == 1 ? 7 : nedele - 1;
-}
+inline int GetDenTydne(const COleDateTime& datum);
 // Sunday 1 ... Saturday 7.
 int GetDenTydneNedele(const COleDateTime& datum);
 // The interval from `od` to `do_` inclusive in hundredths of a year.

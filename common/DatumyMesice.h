@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "platform/COleDateTime.h"
 
 #include <QtGlobal>

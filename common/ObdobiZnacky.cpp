@@ -1,6 +1,7 @@
 #include "common/ObdobiZnacky.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "common/RodneCislo.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/StrToNumber.h"
 #include "common/TypedText.h"
 

@@ -1,6 +1,7 @@
 #include "common/StatniSvatky.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <algorithm>
 

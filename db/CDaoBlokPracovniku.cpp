@@ -347,10 +347,12 @@ void CDaoBlokPracovniku::sledovatZapisy()
         // text with every column, also one added or renamed later. The definitions are read
         // through SQLite's own interface and searched here: lowering each of them by SQL and
         // reading the rows through Qt's driver cost as much as the first block's rows of a few
-        // employees. A table name is made as Qt's driver reads a text.
+        // employees. A table name is made as Qt's driver reads a text. A list cut short by a
+        // failure would leave tables whose writes the block does not see: it is an error.
         if (sqlite3_stmt* dotaz = m_databaze.KeptSqliteStatement(
                 "SELECT name, sql FROM sqlite_master WHERE type='table'")) {
-            while (sqlite3_step(dotaz) == SQLITE_ROW) {
+            int krok = SQLITE_ROW;
+            while ((krok = sqlite3_step(dotaz)) == SQLITE_ROW) {
                 const auto* nazev = static_cast<const char16_t*>(sqlite3_column_text16(dotaz, 0));
                 std::string tabulka =
                     blokKlicTabulky(QString::fromUtf16(nazev, sqlite3_column_bytes16(dotaz, 0) / 2)
@@ -366,7 +368,10 @@ void CDaoBlokPracovniku::sledovatZapisy()
                 if (tabulka.rfind("SQLITE_", 0) != 0)
                     nove->tabulky.insert(std::move(tabulka));
             }
-            sqlite3_reset(dotaz);
+            const int konec = sqlite3_reset(dotaz);
+            if (krok != SQLITE_DONE)
+                CDaoSqliteSelhani(sqlite3_db_handle(dotaz), QStringLiteral("Unable to fetch row"),
+                                  konec);
         }
         posledni = {otevreni, schema, std::move(nove)};
     }
@@ -383,8 +388,9 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
         if (databaze.sPracovnikem.count(tabulka)) {
             // The positions SQLite gives the values of the table's employee columns by, read
             // past the program's statements (it is no select of the program's), by one
-            // statement kept for the connection. A table whose columns cannot be read counts
-            // as one without them: the block never answers it.
+            // statement kept for the connection. A table whose columns SQLite cannot prepare
+            // the statement for counts as one without them: the block never answers it. A
+            // failure while they are read is an error, and nothing of them is kept.
             sqlite3_stmt* dotaz = m_databaze.KeptSqliteStatement(
                 "SELECT cid, lower(name) FROM pragma_table_info(?1) WHERE "
                 "lower(name) IN ('pracovnik_id','ppracovnik_id')");
@@ -397,14 +403,11 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
                         reinterpret_cast<const char*>(sqlite3_column_text(dotaz, 1));
                     nazvy.emplace_back(nazev ? nazev : "");
                 }
-                if (krok != SQLITE_DONE) {
-                    sloupce.clear();
-                    nazvy.clear();
-                }
-            }
-            if (dotaz) {
-                sqlite3_reset(dotaz);
+                const int konec = sqlite3_reset(dotaz);
                 sqlite3_clear_bindings(dotaz);
+                if (krok != SQLITE_DONE)
+                    CDaoSqliteSelhani(sqlite3_db_handle(dotaz),
+                                      QStringLiteral("Unable to fetch row"), konec);
             }
         }
         databaze.nazvyPracovnika[tabulka] = std::move(nazvy);

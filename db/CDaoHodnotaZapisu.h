@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/CDaoRadekZapisu.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -141,9 +143,6 @@ private:
         Hodnota m_hodnota;
     };
 };
-
-// The values of one write, in the statement's order.
-using CDaoRadekZapisu = std::vector<CDaoHodnotaZapisu>;
 
 // The values of a row appended one after another in room made for them first. A vector's
 // emplace_back carries its growth inline, and the compiler leaves it out of line in a large

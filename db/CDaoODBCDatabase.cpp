@@ -641,12 +641,12 @@ sqlite3_stmt* CDaoODBCDatabase::KeptSqliteStatement(const char* text)
     if (!spojeni)
         return nullptr;
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v3(spojeni, text, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_finalize(prepared);
+    const int vysledek =
+        sqlite3_prepare_v3(spojeni, text, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    CDaoSqlitePrikaz kept(prepared);
+    if (vysledek != SQLITE_OK || !kept)
         return nullptr;
-    }
-    m_keptStatements.emplace_back(text, prepared);
+    m_keptStatements.emplace_back(text, std::move(kept));
     return prepared;
 }
 
@@ -738,9 +738,4 @@ std::optional<bool> CDaoODBCDatabase::tableOfSchemaVersion(const QString& name)
         m_schemaTables = std::move(nove);
     }
     return m_schemaTables.names.count(klic) > 0;
-}
-
-void CDaoODBCDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const
-{
-    sqlite3_finalize(statement);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "db/CDaoHodnotaZapisu.h"
+#include "db/CDaoRadekZapisu.h"
 #include "db/CDaoSqlText.h"
+#include "db/CDaoSqlitePrikaz.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -238,12 +239,7 @@ private:
     std::unique_ptr<CDaoSqlitePrikazy> m_sqlitePrikazy;
     // KeptSqliteStatement's statements by their texts; they go before the connection closes,
     // as the writes do.
-    struct FinalizeStatement
-    {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    std::vector<std::pair<const char*, std::unique_ptr<sqlite3_stmt, FinalizeStatement>>>
-        m_keptStatements;
+    std::vector<std::pair<const char*, CDaoSqlitePrikaz>> m_keptStatements;
     // The tables of the desktop kind's schema, their names in ASCII capitals, as they stood at
     // a version of the schema: IsTable answers a name from them while the version stands, as
     // each name's own question scanned the whole schema.

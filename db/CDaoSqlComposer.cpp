@@ -5,6 +5,7 @@
 #include "db/DaoValues.h"
 #include "db/TextWidthRule.h"
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/CDaoSqlComposer.h"
+#include "platform/COleDateTime.h"
 
 #include <QString>
 #include <exception>

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <sqlite3.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -239,7 +240,9 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const CDaoHodnotaZapisu& hodnot
     return sqliteVazat(prikaz, misto, *hodnota.JakoPrisla(), volne);
 }
 
-[[noreturn]] void sqliteSelhani(sqlite3* spojeni, const QString& popis, int kod)
+} // namespace
+
+void CDaoSqliteSelhani(sqlite3* spojeni, const QString& popis, int kod)
 {
     const QString zprava =
         QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(spojeni)));
@@ -248,12 +251,20 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const CDaoHodnotaZapisu& hodnot
         QStringLiteral("QSQLITE"));
 }
 
+void CDaoSqliteFinalizace::operator()(sqlite3_stmt* prikaz) const
+{
+    sqlite3_finalize(prikaz);
+}
+
+namespace {
+
 // The statement of the text, prepared from its UTF-8 bytes (SQLite's own form, which it would
 // otherwise translate the UTF-16 text to) and marked as one that is kept and run many times,
 // SQLITE_PREPARE_PERSISTENT: where SQLite keeps a connection's small-block memory, the kept
 // statements leave it to the steps. Null for a text without a statement (white space or a
-// comment alone). SQLite prepares it again by itself when the schema changes.
-sqlite3_stmt* sqlitePripravit(sqlite3* spojeni, const QString& text)
+// comment alone) is refused: SQLite has no statement to step for it. SQLite prepares it
+// again by itself when the schema changes.
+CDaoSqlitePrikaz sqlitePripravit(sqlite3* spojeni, const QString& text)
 {
     // A lone half of a surrogate pair goes as U+FFFD, as in a bound text: Qt's encoder would
     // write a question mark, which SQLite reads as a parameter.
@@ -261,11 +272,15 @@ sqlite3_stmt* sqlitePripravit(sqlite3* spojeni, const QString& text)
     sqlite3_stmt* prikaz = nullptr;
     const int vysledek = sqlite3_prepare_v3(spojeni, utf8.constData(), int(utf8.size()),
                                             SQLITE_PREPARE_PERSISTENT, &prikaz, nullptr);
-    if (vysledek != SQLITE_OK) {
-        sqlite3_finalize(prikaz);
-        sqliteSelhani(spojeni, QStringLiteral("Unable to execute statement"), vysledek);
-    }
-    return prikaz;
+    CDaoSqlitePrikaz pripraveny(prikaz);
+    if (vysledek != SQLITE_OK)
+        CDaoSqliteSelhani(spojeni, QStringLiteral("Unable to execute statement"), vysledek);
+    if (!pripraveny)
+        throw CDaoException::fromSqlError(QSqlError(QStringLiteral("Unable to execute statement"),
+                                                    QStringLiteral("The statement is empty"),
+                                                    QSqlError::StatementError),
+                                          QStringLiteral("QSQLITE"));
+    return pripraveny;
 }
 
 // A stored text as it was written: from its UTF-8 bytes, a byte-order mark at the start and
@@ -463,15 +478,53 @@ CDaoSqlitePrikazy::~CDaoSqlitePrikazy()
 
 void CDaoSqlitePrikazy::zahodit()
 {
-    for (const auto& [text, drzeny] : m_drzene)
-        sqlite3_finalize(drzeny.prikaz);
     m_drzene.clear();
-    for (const Prikaz& prikaz : m_prikazy)
-        sqlite3_finalize(prikaz.prikaz);
-    m_prikazy.clear();
     m_podleTextu.clear();
     m_podleZnaku.clear();
+    m_prikazy.clear();
 }
+
+// A kept statement taken for one run, marked in use until the run ends. One in use already (a
+// row callback of its run runs the same text) is left to that run: this run prepares a
+// statement of its own, finalised at its end.
+class CDaoSqlitePrikazy::Pouzity
+{
+public:
+    // Inline, as every run of a kept statement takes it: the check and the mark are all it
+    // costs but where the statement is in use.
+    Pouzity(CDaoSqlitePrikazy& prikazy, Prikaz& kept, bool& pripraven) : m_prikaz(&kept)
+    {
+        if (kept.vPouziti) [[unlikely]]
+            m_prikaz = vlastni(prikazy, kept, pripraven);
+        m_prikaz->vPouziti = true;
+    }
+    ~Pouzity() { m_prikaz->vPouziti = false; }
+    Pouzity(const Pouzity&) = delete;
+    Pouzity& operator=(const Pouzity&) = delete;
+
+    Prikaz& operator*() const { return *m_prikaz; }
+
+private:
+    [[gnu::noinline]] Prikaz* vlastni(CDaoSqlitePrikazy& prikazy, const Prikaz& kept,
+                                      bool& pripraven)
+    {
+        m_vlastni =
+            std::make_unique<Prikaz>(Prikaz{kept.text,
+                                            sqlitePripravit(prikazy.m_spojeni, kept.text.text()),
+                                            false,
+                                            {},
+                                            {},
+                                            -1,
+                                            {},
+                                            {},
+                                            {}});
+        pripraven = true;
+        return m_vlastni.get();
+    }
+
+    Prikaz* m_prikaz;
+    std::unique_ptr<Prikaz> m_vlastni;
+};
 
 CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& text,
                                                              bool& pripraven)
@@ -482,17 +535,21 @@ CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& t
         m_prikazy.splice(m_prikazy.begin(), m_prikazy, nalezeny->second);
         return m_prikazy.begin();
     }
-    sqlite3_stmt* prikaz = sqlitePripravit(m_spojeni, text.text());
+    CDaoSqlitePrikaz prikaz = sqlitePripravit(m_spojeni, text.text());
     if (m_prikazy.size() >= kNejvic) {
-        const Prikaz& posledni = m_prikazy.back();
-        if (const auto misto = m_podleZnaku.find(posledni.text.text().constData());
-            misto != m_podleZnaku.end() && misto->second == std::prev(m_prikazy.end()))
-            m_podleZnaku.erase(misto);
-        m_podleTextu.erase(posledni.text);
-        sqlite3_finalize(posledni.prikaz);
-        m_prikazy.pop_back();
+        // The one used longest ago that no run steps makes room.
+        auto posledni = std::prev(m_prikazy.end());
+        while (posledni->vPouziti && posledni != m_prikazy.begin())
+            --posledni;
+        if (!posledni->vPouziti) {
+            if (const auto misto = m_podleZnaku.find(posledni->text.text().constData());
+                misto != m_podleZnaku.end() && misto->second == posledni)
+                m_podleZnaku.erase(misto);
+            m_podleTextu.erase(posledni->text);
+            m_prikazy.erase(posledni);
+        }
     }
-    m_prikazy.push_front({text, prikaz, {}, {}, -1, {}, {}, {}});
+    m_prikazy.push_front({text, std::move(prikaz), false, {}, {}, -1, {}, {}, {}});
     m_podleTextu.emplace(text, m_prikazy.begin());
     return m_prikazy.begin();
 }
@@ -500,7 +557,7 @@ CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& t
 sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const QVariantList& hodnoty)
 {
     kept.vazby.clear();
-    return svazat(kept.prikaz, hodnoty, kept.texty);
+    return svazat(kept.prikaz.get(), hodnoty, kept.texty);
 }
 
 void CDaoSqlitePrikazy::pripravitVazbu(sqlite3_stmt* prikaz, qsizetype hodnot, std::size_t bajtu,
@@ -526,7 +583,7 @@ sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const QVariantList
     for (qsizetype i = 0; i < hodnoty.size(); ++i) {
         if (const int vysledek = sqliteVazat(prikaz, int(i + 1), hodnoty[i], volne);
             vysledek != SQLITE_OK)
-            sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
+            CDaoSqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
     }
     return prikaz;
 }
@@ -546,7 +603,7 @@ inline CDaoSqlitePrikazy::Vazba CDaoSqlitePrikazy::Vazba::Hodnoty(const CDaoHodn
 
 sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const CDaoRadekZapisu& hodnoty)
 {
-    sqlite3_stmt* const prikaz = kept.prikaz;
+    sqlite3_stmt* const prikaz = kept.prikaz.get();
     pripravitVazbu(prikaz, qsizetype(hodnoty.size()), 0, kept.texty);
     // The count of parameters is the statement's own, so the lists have the same length each
     // time but after another binding emptied them.
@@ -605,7 +662,7 @@ sqlite3_stmt* CDaoSqlitePrikazy::svazat(Prikaz& kept, const CDaoRadekZapisu& hod
                 vysledek != SQLITE_OK) {
                 // A failed binding may have left the parameter other than it was.
                 kept.vazby.clear();
-                sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
+                CDaoSqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
             }
         };
         for (const CDaoHodnotaZapisu& hodnota : hodnoty) {
@@ -656,7 +713,8 @@ bool sdileji(const QString& a, const QString& b)
 
 int CDaoSqlitePrikazy::Proved(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven)
 {
-    return provest(svazat(*najit(text, pripraven), hodnoty));
+    const Pouzity kept(*this, *najit(text, pripraven), pripraven);
+    return provest(svazat(*kept, hodnoty));
 }
 
 CDaoSqlitePrikazy::Prikaz& CDaoSqlitePrikazy::najitZapis(const QString& text, bool& pripraven)
@@ -682,13 +740,15 @@ CDaoSqlitePrikazy::Prikaz& CDaoSqlitePrikazy::najitZapis(const QString& text, bo
 
 int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven)
 {
-    return provest(svazat(najitZapis(text, pripraven), hodnoty));
+    const Pouzity kept(*this, najitZapis(text, pripraven), pripraven);
+    return provest(svazat(*kept, hodnoty));
 }
 
 int CDaoSqlitePrikazy::ProvedTypove(const QString& text, const CDaoRadekZapisu& hodnoty,
                                     bool& pripraven)
 {
-    return provest(svazat(najitZapis(text, pripraven), hodnoty));
+    const Pouzity kept(*this, najitZapis(text, pripraven), pripraven);
+    return provest(svazat(*kept, hodnoty));
 }
 
 int CDaoSqlitePrikazy::provest(sqlite3_stmt* prikaz)
@@ -699,7 +759,7 @@ int CDaoSqlitePrikazy::provest(sqlite3_stmt* prikaz)
     while (krok == SQLITE_ROW)
         krok = sqlite3_step(prikaz);
     if (krok != SQLITE_DONE)
-        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
+        CDaoSqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
     return sqlite3_changes(m_spojeni);
 }
 
@@ -708,7 +768,8 @@ void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
                             QStringList& sloupce, std::vector<Radek>& radky, std::size_t nejvice,
                             Hodnota hodnota)
 {
-    Prikaz& kept = *najit(text, pripraven);
+    const Pouzity pouzity(*this, *najit(text, pripraven), pripraven);
+    Prikaz& kept = *pouzity;
     sqlite3_stmt* prikaz = svazat(kept, hodnoty);
     const SqliteReset reset{prikaz};
     if (const int pripraveno = sqlite3_stmt_status(prikaz, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -748,7 +809,7 @@ void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
             hodnota(radek, prikaz, i);
     }
     if (krok != SQLITE_DONE)
-        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
+        CDaoSqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
 }
 
 void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
@@ -780,7 +841,9 @@ void CDaoSqlitePrikazy::CtiPoRadcich(const CDaoSqlKey& text, const QVariantList&
                                      const std::function<void(const CDaoRadekSelectu&)>& radek,
                                      bool jenPrvni)
 {
-    sqlite3_stmt* prikaz = svazat(*najit(text, pripraven), hodnoty);
+    // In use while `radek` runs, which may run other statements.
+    const Pouzity kept(*this, *najit(text, pripraven), pripraven);
+    sqlite3_stmt* prikaz = svazat(*kept, hodnoty);
     const SqliteReset reset{prikaz};
     const SqliteRadek aktualni(prikaz);
     int krok = sqlite3_step(prikaz);
@@ -790,7 +853,7 @@ void CDaoSqlitePrikazy::CtiPoRadcich(const CDaoSqlKey& text, const QVariantList&
             return;
     }
     if (krok != SQLITE_DONE)
-        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
+        CDaoSqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
 }
 
 std::unique_ptr<CDaoSqliteProud>
@@ -798,19 +861,16 @@ CDaoSqlitePrikazy::Otevrit(const QString& text, const QVariantList& hodnoty, boo
 {
     Drzeny& drzeny = m_drzene[text];
     Drzeny* vypujceny = drzeny.vzaty ? nullptr : &drzeny;
-    sqlite3_stmt* prikaz = vypujceny ? drzeny.prikaz : nullptr;
-    pripraven = !prikaz;
-    if (!prikaz) {
-        prikaz = sqlitePripravit(m_spojeni, text);
-        if (!prikaz)
-            throw CDaoException::fromSqlError(QSqlError(QStringLiteral("The select has no columns"),
-                                                        QString(), QSqlError::StatementError),
-                                              QStringLiteral("QSQLITE"));
-        if (vypujceny)
-            drzeny.prikaz = prikaz;
+    CDaoSqlitePrikaz vlastni;
+    pripraven = !vypujceny || !drzeny.prikaz;
+    if (pripraven) {
+        CDaoSqlitePrikaz novy = sqlitePripravit(m_spojeni, text);
+        (vypujceny ? drzeny.prikaz : vlastni) = std::move(novy);
     }
     // Made before the binding, so that a failure of it gives the statement back.
-    std::unique_ptr<CDaoSqliteProud> proud(new CDaoSqliteProud(m_spojeni, prikaz, vypujceny));
+    std::unique_ptr<CDaoSqliteProud> proud(
+        new CDaoSqliteProud(m_spojeni, vypujceny, std::move(vlastni)));
+    sqlite3_stmt* const prikaz = proud->m_prikaz;
     // A select without columns has no key column to keep apart.
     if (sqlite3_column_count(prikaz) < 1)
         throw CDaoException::fromSqlError(QSqlError(QStringLiteral("The select has no columns"),
@@ -820,10 +880,12 @@ CDaoSqlitePrikazy::Otevrit(const QString& text, const QVariantList& hodnoty, boo
     return proud;
 }
 
-CDaoSqliteProud::CDaoSqliteProud(sqlite3* spojeni, sqlite3_stmt* prikaz,
-                                 CDaoSqlitePrikazy::Drzeny* drzeny)
-    : m_spojeni(spojeni), m_prikaz(prikaz), m_drzeny(drzeny),
-      m_klic(sqlite3_column_count(prikaz) - 1), m_radek(std::make_unique<SqliteRadek>(prikaz, 1))
+CDaoSqliteProud::CDaoSqliteProud(sqlite3* spojeni, CDaoSqlitePrikazy::Drzeny* drzeny,
+                                 CDaoSqlitePrikaz vlastni)
+    : m_spojeni(spojeni), m_drzeny(drzeny), m_vlastni(std::move(vlastni)),
+      m_prikaz(m_drzeny ? m_drzeny->prikaz.get() : m_vlastni.get()),
+      m_klic(sqlite3_column_count(m_prikaz) - 1),
+      m_radek(std::make_unique<SqliteRadek>(m_prikaz, 1))
 {
     if (m_drzeny)
         m_drzeny->vzaty = true;
@@ -831,11 +893,10 @@ CDaoSqliteProud::CDaoSqliteProud(sqlite3* spojeni, sqlite3_stmt* prikaz,
 
 CDaoSqliteProud::~CDaoSqliteProud()
 {
+    // A statement of its own goes with it.
     if (m_drzeny) {
         sqlite3_reset(m_prikaz);
         m_drzeny->vzaty = false;
-    } else {
-        sqlite3_finalize(m_prikaz);
     }
 }
 
@@ -846,7 +907,7 @@ bool CDaoSqliteProud::Dalsi()
         return true;
     const int konec = sqlite3_reset(m_prikaz);
     if (krok != SQLITE_DONE)
-        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), konec);
+        CDaoSqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), konec);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoSqlKey.h"
+#include "db/CDaoSqlitePrikaz.h"
 
 #include <QChar>
 #include <QString>
@@ -29,8 +30,14 @@ struct sqlite3_stmt;
 // text in UTF-8 exactly as it is (a lone half of a surrogate pair, which UTF-8 cannot hold,
 // as U+FFFD), and a text is read back exactly as stored: what the program reads compares
 // equal with what it wrote. The statements belong to the connection and must go before it
-// closes.
+// closes. A kept statement is in use while it runs: a statement that a row callback of its
+// run runs (CtiPoRadcich) never takes it, neither the same text, which runs on a statement of
+// its own, nor a new text, which makes room by another one.
 class CDaoSqliteProud;
+
+// Raises CDaoException for a failure of SQLite's interface on the connection as Qt's driver
+// raises it: `popis` its text, with SQLite's code and message.
+[[noreturn]] void CDaoSqliteSelhani(sqlite3* spojeni, const QString& popis, int kod);
 
 class CDaoSqlitePrikazy
 {
@@ -107,7 +114,9 @@ private:
     struct Prikaz
     {
         CDaoSqlKey text;
-        sqlite3_stmt* prikaz;
+        CDaoSqlitePrikaz prikaz;
+        // While a run steps it: it is neither bound again nor finalised to make room.
+        bool vPouziti = false;
         // A select's column names as SQLite last gave them and as Cti gives them: the same
         // names again (SQLite names a statement's columns anew only when it prepares it
         // again) give the same list without making it again.
@@ -134,6 +143,7 @@ private:
         std::vector<VazanyText> textyVazeb;
     };
     using Seznam = std::list<Prikaz>;
+    class Pouzity;
 
     // The statement of the text, prepared when it was not kept, made the most recently used.
     Seznam::iterator najit(const CDaoSqlKey& text, bool& pripraven);
@@ -154,7 +164,7 @@ private:
     friend class CDaoSqliteProud;
     struct Drzeny
     {
-        sqlite3_stmt* prikaz = nullptr;
+        CDaoSqlitePrikaz prikaz;
         bool vzaty = false;
     };
 
@@ -193,12 +203,13 @@ public:
 
 private:
     friend class CDaoSqlitePrikazy;
-    // `drzeny` the kept statement it borrows, else null for one of its own.
-    CDaoSqliteProud(sqlite3* spojeni, sqlite3_stmt* prikaz, CDaoSqlitePrikazy::Drzeny* drzeny);
+    // `drzeny` the kept statement it borrows, else null for `vlastni`, one of its own.
+    CDaoSqliteProud(sqlite3* spojeni, CDaoSqlitePrikazy::Drzeny* drzeny, CDaoSqlitePrikaz vlastni);
 
     sqlite3* m_spojeni;
-    sqlite3_stmt* m_prikaz;
     CDaoSqlitePrikazy::Drzeny* m_drzeny;
+    CDaoSqlitePrikaz m_vlastni;
+    sqlite3_stmt* m_prikaz;
     int m_klic; // the last column
     std::unique_ptr<CDaoRadekSelectu> m_radek;
     // The UTF-8 bytes of the texts bound, which SQLite reads from here while the select runs.

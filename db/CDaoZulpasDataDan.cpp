@@ -2,6 +2,7 @@
 // advances, deductions and payments.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CBoMzdyStrojPrijemce.h"

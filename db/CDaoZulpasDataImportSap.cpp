@@ -9,6 +9,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/ImpRecordsets.h"
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QString>
 #include <cmath>

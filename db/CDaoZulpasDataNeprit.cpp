@@ -2,6 +2,7 @@
 // absence across months.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CBoNeprNavazSeznam.h"
 #include "common/CBoNeprS.h"
 #include "db/CBoMzdyStrojPrijemce.h"

@@ -4,6 +4,7 @@
 // types or increase levels stay as the clerk entered them.
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoRowMapper.h"

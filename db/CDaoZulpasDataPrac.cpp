@@ -1,5 +1,6 @@
 // Employee master rows (table PRAC).
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracovnik.h"
 #include "common/TextUtils.h"
 #include "db/CBoOtevrenyPracovnik.h"

@@ -4,6 +4,7 @@
 
 #include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPrijmyMesS.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/CAoProhlaseniPolozka.h"

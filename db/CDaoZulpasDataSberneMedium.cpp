@@ -7,6 +7,7 @@
 #include "common/CAoPoplatek.h"
 #include "common/CAoSberneMedium.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/TextUtils.h"
 #include "db/CDaoRadkyPodle.h"
 #include "db/CDaoRowMapper.h"

@@ -2,6 +2,7 @@
 // SESTAVY_UDATA.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/Language.h"
 #include "common/TextUtils.h"

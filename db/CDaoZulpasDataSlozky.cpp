@@ -3,6 +3,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"

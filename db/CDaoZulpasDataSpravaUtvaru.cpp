@@ -2,6 +2,7 @@
 // counts, the hand-over of units between users and the texts of units abroad.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CListRowSink.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoRowMapper.h"

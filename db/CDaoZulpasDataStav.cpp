@@ -1,6 +1,7 @@
 // The month state and the yearly state tables: STAV_MES, STAV_STAT, STAV_DEFAULT, STAV_OZP.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoVazbaRadkuDoplnky.h"

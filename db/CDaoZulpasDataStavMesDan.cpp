@@ -1,6 +1,7 @@
 // The monthly overpayment rows per organisation (STAV_MES_DAN).
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoStavMesDanHodnoty.h"
 #include "db/CDaoTabulka.h"

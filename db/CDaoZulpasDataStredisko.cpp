@@ -2,6 +2,7 @@
 // helpers that the cost-object, division and unit services share.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CItemSink.h"
 #include "common/CListRowSink.h"
 #include "db/CDaoCasovyStav.h"

@@ -1,7 +1,9 @@
 // Pay-scale tariffs: TARIFNI_TRIDA, TARIFNI_TRIDA_T and TARIFNI_TRIDA_H.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"

@@ -2,6 +2,7 @@
 // indicators of a relation (UZIV_DATA_PPOMER).
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerKalendarS.h"
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoRowMapper.h"

@@ -4,6 +4,7 @@
 #include "common/CAoDatabaseCache.h"
 #include "common/CAoIdPracPomer.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CBoDatabaseCache.h"
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"

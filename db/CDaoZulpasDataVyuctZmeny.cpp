@@ -3,6 +3,7 @@
 // per firm, user and list kind through the recordset the connection keeps open.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "common/TextUtils.h"

@@ -4,7 +4,7 @@
 #include "common/CAoROPOParam.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/CAoUzivCiselnik.h"
-#include "db/CDaoHodnotaZapisu.h"
+#include "db/CDaoRadekZapisu.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoZulpasSQL.h"
 #include "db/KonfiguraceTypes.h"

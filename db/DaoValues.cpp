@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "db/CDaoHodnotaZapisu.h"
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

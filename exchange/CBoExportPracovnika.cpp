@@ -30,6 +30,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QSqlQuery>
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasDataPracovnik.h"

@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoKontrolaData.h"
 #include "payroll/base/CBoDanRokUdaje.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -1,6 +1,8 @@
 #include "forms/CBoKArchivVyplatWiz.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"

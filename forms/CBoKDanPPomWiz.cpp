@@ -12,6 +12,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/rules/DruhPomeruKody.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 #include <cmath>

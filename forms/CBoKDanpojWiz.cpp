@@ -3,6 +3,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasDataPracovnik.h"

@@ -1,6 +1,7 @@
 #include "forms/CBoKFirDataWiz.h"
 
 #include "common/AdresarProgramu.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CItemSink.h"
 #include "common/VetaPole.h"
 #include "db/CDaoTransScopeGuard.h"

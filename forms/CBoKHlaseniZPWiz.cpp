@@ -2,6 +2,7 @@
 
 #include "common/CAoHlaseniZPS.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoFormKontext.h"

@@ -12,6 +12,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/DanZeMzdy.h"
+#include "platform/COleDateTimeInline.h"
 
 namespace {
 

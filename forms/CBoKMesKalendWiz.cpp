@@ -1,6 +1,7 @@
 #include "forms/CBoKMesKalendWiz.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <QLocale>
 

@@ -1,9 +1,11 @@
 #include "forms/CBoKMzdaWiz.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoVeta.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"

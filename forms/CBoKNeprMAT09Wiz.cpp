@@ -9,6 +9,7 @@
 #include "forms/KontrolaText.h"
 #include "forms/Nepr09Spolecne.h"
 #include "payroll/core/CBoInterval09.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 

@@ -5,6 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/VetaPole.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKNeprWiz.h"

@@ -4,6 +4,7 @@
 #include "common/CAoPojistitelS.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"

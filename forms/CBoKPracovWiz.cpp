@@ -3,6 +3,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoCisloOrient.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracovnik.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
@@ -17,6 +18,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <iterator>
 

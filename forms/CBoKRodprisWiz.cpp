@@ -9,6 +9,7 @@
 #include "payroll/base/CBoDanRokUdaje.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QGuiApplication>
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "forms/CBoKValutaWiz.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Language.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
 #include "payroll/base/CAoMesValutyInfo.h"

@@ -2,10 +2,12 @@
 
 #include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/MesicniPriznaky.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasDataPracovnik.h"

@@ -5,6 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CItemSink.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/VetaPole.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"

@@ -1,7 +1,9 @@
 #include "forms/CBoKZdravpoj2Wiz.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKZdravpoj1Wiz.h"
 #include "forms/KontrolaPrvekSink.h"

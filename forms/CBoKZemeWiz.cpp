@@ -1,5 +1,6 @@
 #include "forms/CBoKZemeWiz.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CItemList.h"
 #include "common/VetaPole.h"
 #include "forms/CAoKontrolaPrvek.h"

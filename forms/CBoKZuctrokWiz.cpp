@@ -2,11 +2,13 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"

@@ -1,6 +1,7 @@
 #include "forms/CBoPreplatkyDanePrepocet.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "common/Datum.h"
 #include "db/CDaoProgress.h"

@@ -1,6 +1,7 @@
 #include "forms/CUiArchivVyplat2Ppg.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 #include "ui/UiServices.h"

@@ -4,6 +4,7 @@
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "platform/COleDateTimeInline.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>

@@ -11,6 +11,7 @@
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/COleDateTimeInline.h"
 #include "ui/DlgItem.h"
 #include "ui/UiServices.h"
 

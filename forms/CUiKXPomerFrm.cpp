@@ -7,6 +7,7 @@
 #include "forms/PomerPohledu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/COleDateTimeInline.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>

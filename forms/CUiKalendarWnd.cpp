@@ -5,6 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Language.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"

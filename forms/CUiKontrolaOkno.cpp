@@ -3,6 +3,7 @@
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/KontrolaTypy.h"
 #include "forms/ObsluhaOkna.h"
+#include "platform/COleDateTimeInline.h"
 #include "ui/ControlState.h"
 #include "ui/DlgItem.h"
 #include "ui/WindowText.h"

@@ -5,6 +5,7 @@
 #include "payroll/core/CAoIntervalCast.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/ListView.h"

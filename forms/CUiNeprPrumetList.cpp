@@ -4,6 +4,7 @@
 #include "payroll/core/CAoNeprUsek.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/ListView.h"

@@ -1,7 +1,9 @@
 #include "forms/CUiZpojZmenaDlg.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CBoKZdravpoj1Wiz.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/MrizkaPoli.h"

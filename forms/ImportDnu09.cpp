@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/VetaPole.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaData.h"

@@ -1,5 +1,7 @@
 #include "platform/COleDateTime.h"
 
+#include "platform/COleDateTimeInline.h"
+
 #include <QDateTime>
 #include <cmath>
 #include <optional>

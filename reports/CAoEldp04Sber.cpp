@@ -2,6 +2,8 @@
 
 #include "reports/CAoEldp04Sber.h"
 
+#include "common/DatumInline.h"
+
 namespace {
 
 bool eldp04SberPlatne(const COleDateTime& d)

@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/Psc.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CAoSestStrana.h"
 

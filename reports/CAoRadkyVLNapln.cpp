@@ -14,6 +14,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/FormatPocty.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasDataFirma.h"

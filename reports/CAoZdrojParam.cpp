@@ -1,5 +1,6 @@
 #include "reports/CAoZdrojParam.h"
 
+#include "common/CAoObdobiInline.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 

@@ -1,5 +1,6 @@
 #include "reports/CBoRekapData.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/TextUtils.h"

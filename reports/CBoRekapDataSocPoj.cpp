@@ -2,6 +2,7 @@
 // derived per group and for the firm with the rounding difference balanced into one group, and
 // the offices' rows of every column.
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoSestParam.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"

@@ -6,6 +6,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CisloUctu.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"

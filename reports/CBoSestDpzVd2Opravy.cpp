@@ -1,6 +1,7 @@
 #include "reports/CBoSestDpzVd2Opravy.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "reports/CAoSestStrana.h"

@@ -2,6 +2,7 @@
 // recapitulation with the contact and the signature.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "reports/CAoSestStrana.h"

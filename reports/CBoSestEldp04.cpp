@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/TextUtils.h"
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CAoTiskInfo.h"

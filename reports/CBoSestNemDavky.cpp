@@ -15,6 +15,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"
 #include "payroll/rules/VyrovnaniNahrad.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"

@@ -1,6 +1,7 @@
 #include "reports/CBoSestPotVpTehMat.h"
 
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
@@ -10,6 +11,7 @@
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"

@@ -1,10 +1,12 @@
 #include "reports/CBoSestPotvDavSSP.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/RodneCislo.h"
 #include "common/TextUtils.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"

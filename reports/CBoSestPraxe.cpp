@@ -4,6 +4,7 @@
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"

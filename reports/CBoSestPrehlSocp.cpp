@@ -6,6 +6,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"

@@ -4,6 +4,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"

@@ -7,6 +7,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/rules/DruhPomeruKody.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/StringTable.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/SestavyCssz.h"

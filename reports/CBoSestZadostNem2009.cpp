@@ -4,6 +4,7 @@
 #include "common/DruhPomeru.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestZadostNem.h"
 #include "reports/FormDrawing.h"

@@ -9,6 +9,7 @@
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestZdrav.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"

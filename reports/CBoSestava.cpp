@@ -1,6 +1,7 @@
 #include "reports/CBoSestava.h"
 
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/FormatPocty.h"
 #include "common/Language.h"

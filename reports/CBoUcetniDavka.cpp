@@ -1,6 +1,7 @@
 #include "reports/CBoUcetniDavka.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/KlicePolozek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDavkaUcetni.h"

@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoCasovyStav.h"

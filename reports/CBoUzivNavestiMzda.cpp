@@ -10,6 +10,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/ObdobiZnacky.h"
 #include "db/CDaoZulpasDataFirma.h"

@@ -8,6 +8,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CAoPopisSlozka.h"

@@ -7,6 +7,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "platform/StringTable.h"

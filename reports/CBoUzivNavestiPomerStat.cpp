@@ -7,6 +7,7 @@
 #include "common/CAoUtvaryInfo.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -10,6 +10,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Invalidita.h"
 #include "common/Psc.h"
 #include "db/CDaoZulpasDataFirma.h"

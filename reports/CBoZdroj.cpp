@@ -1,5 +1,6 @@
 #include "reports/CBoZdroj.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/Datum.h"
 #include "common/Money.h"

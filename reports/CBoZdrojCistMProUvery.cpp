@@ -4,6 +4,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/RodneCislo.h"
 #include "common/TextUtils.h"

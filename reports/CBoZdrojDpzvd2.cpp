@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojDpzvd2.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoMzdaS.h"
 #include "common/TextUtils.h"

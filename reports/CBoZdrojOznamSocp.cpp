@@ -1,10 +1,12 @@
 #include "reports/CBoZdrojOznamSocp.h"
 
 #include "common/CAoAdresa.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPojistitelS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
+#include "common/DatumInline.h"
 #include "common/TextUtils.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"

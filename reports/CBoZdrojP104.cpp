@@ -1,11 +1,13 @@
 #include "reports/CBoZdrojP104.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Invalidita.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"

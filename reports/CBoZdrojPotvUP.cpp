@@ -1,10 +1,12 @@
 #include "reports/CBoZdrojPotvUP.h"
 
 #include "common/CAoCisloSlovy.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"

@@ -2,6 +2,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPracNepritS.h"
@@ -10,6 +11,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/CisloText.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"

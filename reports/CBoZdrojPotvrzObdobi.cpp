@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojPotvrzObdobi.h"
 
 #include "common/CAoAdresa.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"

@@ -2,6 +2,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"

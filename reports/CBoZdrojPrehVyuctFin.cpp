@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojPrehVyuctFin.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"

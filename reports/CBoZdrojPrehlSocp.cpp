@@ -1,5 +1,6 @@
 #include "reports/CBoZdrojPrehlSocp.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"

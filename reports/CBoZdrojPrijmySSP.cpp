@@ -1,8 +1,10 @@
 #include "reports/CBoZdrojPrijmySSP.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"

@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojRELDP09.h"
 
 #include "common/CAoPracPomerS.h"
+#include "common/DatumInline.h"
 #include "db/recordsets/ZsestReldp09.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/DruhPomeruKody.h"

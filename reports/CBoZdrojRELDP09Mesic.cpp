@@ -1,9 +1,11 @@
 // Reading the computed months of an employee into the lines of the 2009 record sheets.
 
 #include "common/CAoAdresa.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "payroll/base/Vypocet.h"

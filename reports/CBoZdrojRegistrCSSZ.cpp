@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojRegistrCSSZ.h"
 
 #include "common/CAoAdresa.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPojistitelS.h"
 #include "common/CAoPomerKalendarS.h"

@@ -1,5 +1,6 @@
 #include "reports/CBoZdrojSocPoj.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
@@ -12,6 +13,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/variables/HodnotaSlozkyPomeru.h"
 #include "reports/variables/NepritomnostiPomeru.h"

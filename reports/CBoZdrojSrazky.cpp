@@ -3,6 +3,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"

@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojUU.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "db/CBoUUKodHodnota.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"

@@ -1,6 +1,7 @@
 // The firm-level postings of the accounting source's finishing step and the bank mode's payees
 // and office balances.
 
+#include "common/CAoObdobiInline.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Money.h"

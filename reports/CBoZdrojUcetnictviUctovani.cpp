@@ -8,6 +8,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"

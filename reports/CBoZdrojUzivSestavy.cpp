@@ -1,5 +1,6 @@
 #include "reports/CBoZdrojUzivSestavy.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"

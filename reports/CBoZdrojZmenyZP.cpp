@@ -3,6 +3,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoHlaseniZPS.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracovnik.h"
 #include "common/Lookups.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"

@@ -1,5 +1,6 @@
 #include "reports/CZulpasZdrojeSestav.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoSestParam.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoBlokPracovniku.h"

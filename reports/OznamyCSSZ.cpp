@@ -1,10 +1,12 @@
 #include "reports/OznamyCSSZ.h"
 
 #include "common/CAoAdresa.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"

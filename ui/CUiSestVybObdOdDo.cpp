@@ -1,5 +1,6 @@
 #include "ui/CUiSestVybObdOdDo.h"
 
+#include "common/CAoObdobiInline.h"
 #include "platform/StringTable.h"
 
 #include <QComboBox>

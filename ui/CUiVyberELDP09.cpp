@@ -1,5 +1,6 @@
 #include "ui/CUiVyberELDP09.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomeryVyber.h"
 #include "common/Datum.h"
 #include "platform/StringTable.h"

@@ -1,5 +1,6 @@
 #include "ui/CUiVyberOznamuCSSZ.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "ui/CDataExchange.h"
 #include "ui/DDXCisla.h"

@@ -1,5 +1,6 @@
 #include "ui/CUiVyberZapList.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomeryVyber.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"

@@ -3,6 +3,7 @@
 #include "common/Money.h"
 #include "common/ParseDDX.h"
 #include "common/TypedText.h"
+#include "platform/COleDateTime.h"
 #include "ui/DDXText.h"
 
 #include <cmath>

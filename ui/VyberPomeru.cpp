@@ -1,5 +1,6 @@
 #include "ui/VyberPomeru.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomeryVyber.h"
 #include "platform/StringTable.h"
 

@@ -1,6 +1,7 @@
 #include "views/CBoKurzySoubory.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/VetaPole.h"
 #include "forms/CAoKontrolaData.h"

@@ -1,6 +1,7 @@
 #include "views/CUiPValutyView.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Lookups.h"
 #include "common/Money.h"
 #include "forms/CAoImportLog.h"

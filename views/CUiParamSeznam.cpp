@@ -1,5 +1,6 @@
 #include "views/CUiParamSeznam.h"
 
+#include "common/CAoObdobiInline.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"

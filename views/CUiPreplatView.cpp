@@ -1,5 +1,6 @@
 #include "views/CUiPreplatView.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Money.h"
 #include "forms/FirmaData.h"
 #include "payroll/core/CAoStavDan.h"

@@ -1,5 +1,6 @@
 #include "views/CUiPrumVydView.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerDovS.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerMesSuma.h"

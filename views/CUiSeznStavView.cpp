@@ -1,5 +1,6 @@
 #include "views/CUiSeznStavView.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CListRowSink.h"
 #include "common/Datum.h"
 #include "forms/CUiKStavMesDlg.h"

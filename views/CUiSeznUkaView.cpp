@@ -1,6 +1,7 @@
 #include "views/CUiSeznUkaView.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoParamDDX.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoUSestNavesti.h"

@@ -5,6 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/VypocetCisla.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/core/CBoCasovyStav.h"

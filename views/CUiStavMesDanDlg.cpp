@@ -1,5 +1,6 @@
 #include "views/CUiStavMesDanDlg.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/ParseDDX.h"

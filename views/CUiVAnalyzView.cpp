@@ -1,5 +1,6 @@
 #include "views/CUiVAnalyzView.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "common/ParseDDX.h"

@@ -1,6 +1,7 @@
 #include "views/CUiVHlaseniZPView.h"
 
 #include "common/CAoHlaseniZPS.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
 #include "forms/CUiKHlaseniZPDlg.h"

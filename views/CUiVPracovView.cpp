@@ -3,6 +3,7 @@
 #include "common/CAoColViewPrac.h"
 #include "common/CAoDatabaseCache.h"
 #include "common/CAoIdPracPomer.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracovnik.h"
 #include "common/CAoUSestNavesti.h"
 #include "common/CBoDatabaseCache.h"

@@ -1,5 +1,6 @@
 #include "views/CUiVSestavView.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoSestParam.h"
 #include "forms/AdresarProgramu.h"
 #include "payroll/core/CAoStavKonfig.h"

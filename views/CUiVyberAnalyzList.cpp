@@ -1,5 +1,6 @@
 #include "views/CUiVyberAnalyzList.h"
 
+#include "common/CAoObdobiInline.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"

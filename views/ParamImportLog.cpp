@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "forms/CAoImportLog.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 

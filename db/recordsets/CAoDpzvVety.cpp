@@ -1,7 +1,9 @@
 #include "db/recordsets/CAoDpzvVety.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 // crown, as the wage items carry them.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>

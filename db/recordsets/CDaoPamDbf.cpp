@@ -1,6 +1,7 @@
 #include "db/recordsets/CDaoPamDbf.h"
 
 #include "db/CDaoException.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/CodePage.h"
 
 #include <QFile>

@@ -3,11 +3,11 @@
 // The work tables of the employer's annual tax settlements, of tax withheld at the special rate
 // (ZSEST_DPZVS2_*) and of tax on employment income (ZSEST_DPZVD2_*), each described once.
 
-#include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Money.h"
 #include "db/recordsets/CAoDpzvVety.h"
 #include "db/recordsets/ZsestPopis.h"
-#include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QtGlobal>
 #include <cstddef>

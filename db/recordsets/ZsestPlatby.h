@@ -5,7 +5,7 @@
 #include "common/Datum.h"
 #include "db/recordsets/CAoPlatbaRadek.h"
 #include "db/recordsets/ZsestPopis.h"
-#include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -23,8 +23,7 @@
 // left out of the INSERT.
 
 #include "common/TruncateText.h"
-#include "db/CDaoFieldExchange.h"
-#include "platform/COleDateTime.h"
+#include "db/CDaoColumnType.h"
 
 #include <QList>
 #include <QString>
@@ -81,34 +80,6 @@ struct Popis
     template <class T> void operator()(const CDaoSloupec& sloupec, const T&)
     {
         sloupce.append({QString::fromLatin1(sloupec.nazev), sloupec.typ, sloupec.sirka});
-    }
-};
-
-// The walk that binds every column to its member in a recordset's field exchange (a member of
-// its column's type: a text or memo a QString, a date a COleDateTime, a long qint32, a short
-// qint16, a byte quint8, a yes/no bool).
-struct Vymena
-{
-    CDaoFieldExchange& fx;
-    template <class T> void operator()(const CDaoSloupec& sloupec, T& clen)
-    {
-        if constexpr (std::is_same_v<T, QString>) {
-            if (sloupec.typ == CDaoColumnType::Memo)
-                fx.Memo(sloupec.nazev, clen);
-            else
-                fx.Text(sloupec.nazev, clen, sloupec.sirka);
-        } else if constexpr (std::is_same_v<T, COleDateTime>) {
-            fx.Date(sloupec.nazev, clen);
-        } else if constexpr (std::is_same_v<T, bool>) {
-            fx.Bool(sloupec.nazev, clen);
-        } else if constexpr (std::is_same_v<T, qint32>) {
-            fx.Long(sloupec.nazev, clen);
-        } else if constexpr (std::is_same_v<T, qint16>) {
-            fx.Short(sloupec.nazev, clen);
-        } else {
-            static_assert(std::is_same_v<T, quint8>, "a member of its column's type");
-            fx.Byte(sloupec.nazev, clen);
-        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "export/dwh/CBoExportSestDWH.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransactionScope.h"

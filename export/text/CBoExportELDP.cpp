@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/Psc.h"
 #include "db/CDaoProgress.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/StringTable.h"
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CBoExportTxtInfo.h"

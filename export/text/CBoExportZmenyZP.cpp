@@ -1,6 +1,7 @@
 #include "export/text/CBoExportZmenyZP.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CZuFormat.h"
 #include "db/recordsets/ZsestZmenyZP.h"
 #include "export/text/ExportZdrPojSoubory.h"

@@ -4,6 +4,7 @@
 #include "common/TextUtils.h"
 #include "export/text/CBoExportPMCNB.h"
 #include "export/text/CBoExportPMCNBFS2.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavy.h"

@@ -4,6 +4,7 @@
 #include "common/TextUtils.h"
 #include "export/text/CBoExportSM.h"
 #include "export/text/CBoSestOpisCS.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoSestavyTovarna.h"

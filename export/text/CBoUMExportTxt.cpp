@@ -6,6 +6,7 @@
 #include "db/CDaoProgress.h"
 #include "db/recordsets/ZsestDavkaUcetni.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"

@@ -5,6 +5,7 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "common/CisloUctu.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/CAoDpzvVety.h"
 #include "reports/stores/CDBSestavyDpzv.h"

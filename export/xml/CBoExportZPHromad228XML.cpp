@@ -1,6 +1,7 @@
 #include "export/xml/CBoExportZPHromad228XML.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
 #include "db/recordsets/ZsestZmenyZP.h"

@@ -1,7 +1,9 @@
 #include "forms/defaults/InitFirmaZaklad.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/PlatbyKody.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoException.h"

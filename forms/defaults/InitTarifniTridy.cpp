@@ -1,6 +1,7 @@
 #include "forms/defaults/InitTarifniTridy.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoTarifStav.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/CiselnikRows.h"

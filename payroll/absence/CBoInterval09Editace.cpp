@@ -12,6 +12,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "platform/COleDateTimeInline.h"
 
 namespace {
 

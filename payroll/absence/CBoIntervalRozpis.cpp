@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/VypocetCisla.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/core/CBoPomerMes.h"

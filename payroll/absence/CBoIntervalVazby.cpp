@@ -3,8 +3,10 @@
 // parts as day records of the relation month.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
+#include "common/DatumInline.h"
 #include "payroll/absence/CBoIntervalRozpis.h"
 #include "payroll/absence/CBoIntervalZapis.h"
 #include "payroll/base/Vypocet.h"

@@ -2,7 +2,9 @@
 
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "payroll/base/CBoTTarifStav.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CBoObdobiVUziti.h"
 #include "common/CItemSink.h"
 #include "payroll/base/TarifKody.h"

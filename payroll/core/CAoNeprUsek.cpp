@@ -1,6 +1,7 @@
 #include "payroll/core/CAoNeprUsek.h"
 
 #include "common/CBoNeprS.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoInterval.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "payroll/core/CAoStavKonfig.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -5,6 +5,7 @@
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/StavTabulky.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "payroll/core/CAoSvatek.h"
 
+#include "common/CAoObdobiInline.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/CiselnikRows.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -3,6 +3,7 @@
 #include "common/AdresarProgramu.h"
 #include "common/CAoAutomatPrac.h"
 #include "common/CAoDiagLog.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoXMLError.h"
 #include "common/CAoXMLLibrary.h"
 #include "common/COleTimeSpan.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/CDaoCasovyStav.h"
+#include "platform/COleDateTime.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -2,6 +2,7 @@
 // and the full validation before the interval is written.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "payroll/base/Vypocet.h"
@@ -12,6 +13,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,6 @@
 #include "payroll/core/CBoMesicKontext.h"
 
+#include "common/CAoObdobiInline.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 

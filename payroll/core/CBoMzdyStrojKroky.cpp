@@ -1,5 +1,6 @@
 #include "payroll/core/CBoMzdyStrojKroky.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/PoradiKlicu.h"

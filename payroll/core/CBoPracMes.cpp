@@ -1,5 +1,6 @@
 #include "payroll/core/CBoPracMes.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerKalendarS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
@@ -8,6 +9,7 @@
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <iterator>
 #include <utility>

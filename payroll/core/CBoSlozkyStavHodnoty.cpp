@@ -12,6 +12,7 @@
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 

@@ -1,6 +1,7 @@
 #include "payroll/core/CBoStavMes.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "payroll/base/StavScope.h"
 

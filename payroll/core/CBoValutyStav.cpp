@@ -1,6 +1,7 @@
 #include "payroll/core/CBoValutyStav.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CItemSink.h"
 #include "common/CListRowSink.h"
 #include "common/Language.h"

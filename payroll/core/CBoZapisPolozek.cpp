@@ -1,6 +1,7 @@
 #include "payroll/core/CBoZapisPolozek.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoMzdyZapis.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"

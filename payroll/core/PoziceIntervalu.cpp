@@ -1,6 +1,7 @@
 #include "payroll/core/PoziceIntervalu.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/RodneCislo.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/ZakonneHodnoty.h"

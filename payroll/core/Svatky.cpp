@@ -1,6 +1,7 @@
 #include "payroll/core/Svatky.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/StatniSvatky.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "payroll/core/ZakonneHodnoty.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"

@@ -1,5 +1,6 @@
 #include "payroll/employee/CBoDanPojisteniStav.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -1,5 +1,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/DruhPomeru.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/ZakonneHodnoty.h"

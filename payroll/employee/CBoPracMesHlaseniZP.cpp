@@ -1,6 +1,8 @@
 #include "common/CAoHlaseniZPS.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/DruhPomeru.h"
 #include "payroll/base/CBoMzdyStrojHledani.h"
 #include "payroll/base/KlicePolozek.h"

@@ -1,5 +1,6 @@
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/ZakonneHodnoty.h"

@@ -1,5 +1,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPracMes.h"

@@ -1,6 +1,7 @@
 // The relief items of an employee month rebuilt from the taxpayer's declaration, and the
 // month's annual-settlement item.
 
+#include "common/CAoObdobiInline.h"
 #include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"

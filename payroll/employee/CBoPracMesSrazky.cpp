@@ -1,4 +1,5 @@
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"

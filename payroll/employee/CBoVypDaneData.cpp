@@ -2,7 +2,9 @@
 
 #include "payroll/employee/CBoVypDaneData.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/Psc.h"
 #include "common/RodneCislo.h"

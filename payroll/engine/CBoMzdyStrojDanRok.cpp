@@ -1,6 +1,7 @@
 // The payroll engine's yearly tax records of the open employee: look-ups, the checks and
 // changes of the tax forms, year totals.
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/rules/PracovniDoba.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 

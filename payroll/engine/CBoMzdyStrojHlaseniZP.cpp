@@ -1,3 +1,4 @@
+#include "common/CAoObdobiInline.h"
 #include "common/CZuFormat.h"
 #include "common/RodneCislo.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -4,6 +4,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
@@ -19,6 +20,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/engine/CBoSrazkyZapis.h"
 #include "payroll/rules/DruhPomeruKody.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 #include <array>

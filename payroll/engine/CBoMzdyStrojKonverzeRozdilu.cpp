@@ -2,6 +2,7 @@
 // earlier month, rewritten into the form today's difference recorder gives them. Older
 // versions kept some of their fields as full values where the recorder keeps differences.
 
+#include "common/CAoObdobiInline.h"
 #include "common/CBoMzdaS.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -3,8 +3,10 @@
 // go into each earlier month of the window that lacks them, and each month so filled is
 // recorded in the current month as corrections of its own.
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerKalendarS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

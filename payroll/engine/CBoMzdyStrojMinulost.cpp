@@ -2,6 +2,7 @@
 // three months of a selected past period, the carry of changes made there into the current
 // month as correction items, and the recalculation walks over past months.
 
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/MesicPracovnikaBezRadku.h"

@@ -3,6 +3,7 @@
 // step with the items that pay out, return or shorten leave.
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"

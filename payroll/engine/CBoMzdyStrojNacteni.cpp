@@ -1,5 +1,6 @@
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 
+#include "common/CAoObdobiInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <algorithm>

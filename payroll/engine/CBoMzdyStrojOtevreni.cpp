@@ -1,6 +1,7 @@
 // Opening, closing, resetting and deleting the open employee, and reading its current month.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -1,4 +1,6 @@
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoProgress.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoCasovyStav.h"

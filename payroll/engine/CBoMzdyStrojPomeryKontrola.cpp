@@ -1,3 +1,5 @@
+#include "common/CAoObdobiInline.h"
+#include "common/DatumInline.h"
 #include "common/RodneCislo.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"

@@ -1,4 +1,6 @@
+#include "common/CAoObdobiInline.h"
 #include "common/CBoMzdaS.h"
+#include "common/DatumInline.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"

@@ -4,6 +4,7 @@
 // and accounting assignments of a new or changed employee.
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/RodneCislo.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"

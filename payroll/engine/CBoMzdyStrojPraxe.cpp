@@ -1,3 +1,4 @@
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/PoziceIntervalu.h"

@@ -2,6 +2,7 @@
 // counters and credited practice, the marked wage and compensation items, the yearly count of
 // days worked, the marked parameter items and the position of the shift rota.
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPracPomerS.h"
 #include "payroll/base/Vypocet.h"
@@ -9,6 +10,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/relation/PomerPlatovyStupen.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QDate>
 

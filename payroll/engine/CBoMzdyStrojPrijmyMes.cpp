@@ -1,5 +1,6 @@
 // The payroll engine's monthly taxable-income rows of the open employee (PRIJMY_MES).
 
+#include "common/CAoObdobiInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // of the yearly income row of the employer (payer 1); the month's row of incomes for state
 // social support (PRIJMY_SSP).
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
@@ -10,6 +11,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 // its relation month's item 6000 (or overridden there for one relation or for all).
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 namespace {

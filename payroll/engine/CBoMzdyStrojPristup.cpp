@@ -2,6 +2,7 @@
 // period tests and the text of the open employee.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CeleJmeno.h"

@@ -2,6 +2,7 @@
 // settlement's record of a year.
 
 #include "common/CAoDanRok.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoRodinaS.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"

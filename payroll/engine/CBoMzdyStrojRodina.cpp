@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 

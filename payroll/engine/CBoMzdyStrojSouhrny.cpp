@@ -1,6 +1,7 @@
 // The months before a month that its computation takes over from.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"

@@ -2,6 +2,7 @@
 // scope, with the temporary ids of new addresses and bank connections resolved on the way.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPomerDovS.h"
 #include "common/CAoPomerMesS.h"

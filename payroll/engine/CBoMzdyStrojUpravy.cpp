@@ -4,6 +4,7 @@
 
 #include "common/CAoBankSpojeni.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"

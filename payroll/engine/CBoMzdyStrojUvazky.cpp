@@ -4,6 +4,7 @@
 // of direct pedagogical activity.
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/PracovniDoba.h"

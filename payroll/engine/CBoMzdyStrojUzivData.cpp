@@ -3,6 +3,7 @@
 // differences (table UZIV_DATA_PPOMER). Computing the indicators belongs to their own
 // sources; the engine keeps the stored values and says from which month they are due again.
 
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -1,6 +1,7 @@
 // The question lists of the open employee (questions pending for the form, questions the user
 // has confirmed) and the reload of a month's tax and month rows.
 
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"

@@ -4,6 +4,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPracovnik.h"
 #include "common/CAoRodinaS.h"
@@ -31,6 +32,7 @@
 #include "payroll/rules/CBoPreteceniPolozky.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "payroll/rules/VymZakladStat.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // What the upgrade fixes of the open employee share: the raise of a state-insured person's
 // base and the walk over the months of the twelve-month window.
 
-#include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerSumS.h"
 #include "common/CAoPracPomerS.h"
@@ -11,6 +11,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QtGlobal>
 

@@ -1,5 +1,6 @@
 #include "payroll/jobs/CBoVyplataZpracovani.h"
 
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
@@ -23,6 +24,7 @@
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "payroll/jobs/CBoZpracovaniZapis.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QList>
 #include <QStringList>

@@ -8,6 +8,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "platform/COleDateTimeInline.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"
+#include "platform/COleDateTimeInline.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // last and the month's holiday figures written to the relation.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerDovS.h"
 #include "common/CAoPracPomerS.h"
 #include "payroll/base/Vypocet.h"

@@ -2,6 +2,7 @@
 // calculation method.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
@@ -9,6 +10,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
+#include "platform/COleDateTimeInline.h"
 
 namespace {
 

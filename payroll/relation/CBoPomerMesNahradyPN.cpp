@@ -3,10 +3,12 @@
 // method 190 with its percentage and its days and minutes; the amounts are priced afterwards.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprNavazS.h"
 #include "common/CBoNeprNavazSeznam.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/absence/KodyNepritomnosti.h"
 #include "payroll/absence/PomerMesNeprit.h"

@@ -14,6 +14,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/PoziceIntervalu.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 // (a sickness and the compensation that follows it) are recomputed together.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/absence/KodyNepritomnosti.h"

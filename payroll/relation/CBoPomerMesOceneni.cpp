@@ -1,6 +1,7 @@
 // Pricing of the relation month's wage items by the calculation method of their component.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
 #include "common/Money.h"

@@ -1,6 +1,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/DruhPomeru.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoPomerMes.h"

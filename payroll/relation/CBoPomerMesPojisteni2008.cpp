@@ -1,8 +1,10 @@
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 #include <list>

@@ -2,6 +2,7 @@
 // of the month, the minutes and days of its absences and the day counts built on them.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "common/DatumyMesice.h"

@@ -4,6 +4,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/absence/KodyNepritomnosti.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/base/Vypocet.h"

@@ -1,4 +1,5 @@
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "common/DatumyMesice.h"

@@ -3,6 +3,7 @@
 // carried from other months are never touched.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
@@ -11,6 +12,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/relation/PomerPlatovyStupen.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/VypocetCisla.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"

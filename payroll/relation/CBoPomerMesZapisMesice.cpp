@@ -3,6 +3,7 @@
 // running day and hour sums (PPOMER_SUM).
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerOzpS.h"
 #include "common/CAoPomerSumS.h"

@@ -1,6 +1,7 @@
 #include "payroll/relation/PomerPlatovyStupen.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoDataCache.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"

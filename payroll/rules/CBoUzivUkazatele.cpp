@@ -1,5 +1,6 @@
 #include "payroll/rules/CBoUzivUkazatele.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoSestParam.h"
 #include "common/CAoUSestNavesti.h"
 #include "common/CZuFormat.h"

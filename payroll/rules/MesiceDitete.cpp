@@ -2,6 +2,7 @@
 
 #include "common/CAoRodinaS.h"
 #include "common/MesicniPriznaky.h"
+#include "platform/COleDateTimeInline.h"
 
 qint32 GetMesiceNarokuDitete(const CAoRodinaS& dite, quint16 rok, int hodnota)
 {

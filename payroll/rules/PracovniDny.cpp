@@ -1,6 +1,7 @@
 #include "payroll/rules/PracovniDny.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/DatumyMesice.h"
 #include "payroll/core/CAoStavKonfig.h"

@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 #include "payroll/rules/SlevaPojistneho.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "payroll/rules/PojistneZamestnavatele.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "common/Money.h"
 #include "payroll/core/ZakonneHodnoty.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <array>
 

@@ -1,5 +1,7 @@
 #include "reports/naklady/CAoTabKodu.h"
 
+#include "common/CAoObdobiInline.h"
+
 #include <cstdlib>
 
 CAoObdobiPolozka MakeObdobiPolozka(const CAoObdobi& mesic, qint32 polozka)

@@ -15,6 +15,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
 
 #include <QStringList>
 

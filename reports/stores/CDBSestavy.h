@@ -8,10 +8,9 @@
 
 #include "common/CAoBankSpojeni.h"
 #include "common/CBoPlatbyKonfig.h"
-#include "db/CDaoHodnotaZapisu.h"
+#include "db/CDaoRadekZapisu.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +35,7 @@ class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 class CDaoZulpasData;
 class SestavyDotaz;
+class SestavyVlozeni;
 
 class CDBSestavy
 {

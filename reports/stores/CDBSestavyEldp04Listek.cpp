@@ -4,6 +4,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
+#include "common/DatumInline.h"
 #include "common/TextUtils.h"
 #include "db/CDaoDataCache.h"
 #include "db/CDaoODBCRecordset.h"

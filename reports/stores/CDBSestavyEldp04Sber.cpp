@@ -6,6 +6,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/TruncateText.h"
 #include "db/CDaoDataCache.h"

@@ -1,5 +1,6 @@
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"

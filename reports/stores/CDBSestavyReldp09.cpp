@@ -3,6 +3,7 @@
 
 #include "reports/stores/CDBSestavyReldp09.h"
 
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"

@@ -20,6 +20,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"

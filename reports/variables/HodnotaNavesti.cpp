@@ -1,5 +1,7 @@
 #include "reports/variables/HodnotaNavesti.h"
 
+#include "platform/COleDateTimeInline.h"
+
 #include <QDateTime>
 
 bool CAoHodnotaNavesti::IsCele() const

@@ -1,6 +1,7 @@
 #include "reports/variables/HodnotyPolozek.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/TridySlozek.h"
 

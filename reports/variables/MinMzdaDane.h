@@ -6,6 +6,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/ZakonneHodnoty.h"
 
 #include <optional>

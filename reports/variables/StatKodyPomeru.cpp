@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoUtvaryInfo.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "payroll/rules/KodyKlasifikace.h"

@@ -4,6 +4,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CUiKLoginDlg.h"
 #include "app/CZulpasCommandLineInfo.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "forms/CUiArchivImportPsh.h"

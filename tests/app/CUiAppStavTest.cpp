@@ -3,6 +3,7 @@
 #include "app/CZulpasItem.h"
 #include "app/IAppStavDokument.h"
 #include "forms/IKontrolaPristup.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoTestSupport.h"

@@ -22,6 +22,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPrepocet.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"

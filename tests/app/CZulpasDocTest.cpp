@@ -6,6 +6,7 @@
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"

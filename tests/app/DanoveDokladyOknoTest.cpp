@@ -10,6 +10,7 @@
 #include "VyberSestav.h"
 #include "common/CAoDanRok.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -16,6 +16,7 @@
 #include "UzavreneMesiceFixture.h"
 #include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "db/DaoTestSupport.h"

@@ -13,6 +13,7 @@
 #include "UzavreneMesiceFixture.h"
 #include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CBoKPojistOZPWiz.h"

@@ -4,6 +4,7 @@
 #include "common/CAoDatabaseCache.h"
 #include "common/CBoDatabaseCache.h"
 #include "db/CDaoSqlComposer.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 

@@ -15,6 +15,7 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"

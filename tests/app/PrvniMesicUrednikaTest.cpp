@@ -1,4 +1,5 @@
 #include "PrvniMesicFixture.h"
+#include "common/DatumInline.h"
 #include "support/UsazeniUdalosti.h"
 
 #include <QComboBox>

@@ -13,6 +13,7 @@
 #include "app/CZulpas40Main.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
 #include "common/CBoMzdaS.h"

@@ -9,6 +9,7 @@
 #include "UzavreneMesiceFixture.h"
 #include "app/CAoZulRegData.h"
 #include "app/CZulpas40Doc.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoUSestSloupec.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"

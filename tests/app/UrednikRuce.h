@@ -4,6 +4,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiKMzdaDlg.h"

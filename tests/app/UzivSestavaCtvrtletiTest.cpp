@@ -5,6 +5,7 @@
 #include "../export/XlsxBunky.h"
 #include "UzavreneCtvrtletiFixture.h"
 #include "VyberSestav.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoUSestSloupec.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"

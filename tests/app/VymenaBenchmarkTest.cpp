@@ -17,6 +17,7 @@
 #include "app/CAoZulRegData.h"
 #include "bench/BenchSqlite.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPrijmyMesS.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"

@@ -4,6 +4,7 @@
 
 #include "TriPracovniciFixture.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPrijmyMesS.h"
 #include "exchange/CBoExportPracovnika.h"
 #include "platform/CodePage.h"

@@ -4,6 +4,7 @@
 
 #include "TriPracovniciFixture.h"
 #include "common/CAoPomerKalendarS.h"
+#include "platform/COleDateTimeInline.h"
 
 class VymenaKalendareTest : public TriPracovniciTest
 {

@@ -7,6 +7,7 @@
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"

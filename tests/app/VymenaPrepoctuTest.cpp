@@ -6,6 +6,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "support/ModalAnswers.h"
 

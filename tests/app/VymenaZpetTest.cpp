@@ -6,6 +6,7 @@
 #include "common/CAoDanRok.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoKSrazkaSData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoSlozPopisData.h"

@@ -19,6 +19,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoVector.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CBoKColviewpracdefWiz.h"

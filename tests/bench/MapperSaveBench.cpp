@@ -8,6 +8,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/SaveMzdyRozdil.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoMzdyZapis.h"

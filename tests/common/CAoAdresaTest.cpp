@@ -1,6 +1,7 @@
 #include "common/CAoAdresa.h"
 
 #include "DataCacheFake.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoSeznamVarovani.h"
 #include "common/KontrolaAdresy.h"
 

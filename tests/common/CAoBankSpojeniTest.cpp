@@ -1,5 +1,6 @@
 #include "common/CAoBankSpojeni.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CisloUctu.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "common/CAoObdobi.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "platform/StringTable.h"
 
 #include <gtest/gtest.h>

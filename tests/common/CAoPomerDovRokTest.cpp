@@ -1,7 +1,9 @@
 #include "common/CAoPomerDovRok.h"
 
 #include "common/CAoMesCitace.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "common/CAoPomerKalendarS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/DnyMesice.h"
 
 #include <gtest/gtest.h>

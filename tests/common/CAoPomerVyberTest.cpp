@@ -1,5 +1,7 @@
 #include "common/CAoPomerVyber.h"
 
+#include "common/DatumInline.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <map>

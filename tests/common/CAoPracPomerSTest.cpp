@@ -1,6 +1,7 @@
 #include "common/CAoPracPomerS.h"
 
 #include "common/CAoObdobi.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 

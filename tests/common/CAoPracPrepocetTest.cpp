@@ -1,5 +1,7 @@
 #include "common/CAoPracPrepocet.h"
 
+#include "common/CAoObdobiInline.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>

@@ -1,5 +1,6 @@
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPlatTarifInfo.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 

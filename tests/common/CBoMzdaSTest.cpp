@@ -1,9 +1,11 @@
 #include "common/CBoMzdaS.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <gtest/gtest.h>
 #include <list>

@@ -1,5 +1,7 @@
 #include "common/CBoPoplatky.h"
 
+#include "platform/COleDateTimeInline.h"
+
 #include <gtest/gtest.h>
 #include <tuple>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "common/COleTimeSpan.h"
 
 #include "common/CAoParamDDX.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <gtest/gtest.h>
 

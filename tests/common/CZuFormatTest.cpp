@@ -2,6 +2,7 @@
 
 #include "common/CAoVetnaPolozkaFormat.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "platform/StringTable.h"
 
 #include <QDate>

@@ -1,5 +1,6 @@
 #include "common/Datum.h"
 
+#include "common/DatumInline.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 

@@ -1,6 +1,7 @@
 #include "common/PomernaCast.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 

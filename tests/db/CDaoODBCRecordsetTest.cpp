@@ -1,5 +1,6 @@
 #include "DaoTestSupport.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoZulpasSQL.h"
 

@@ -7,6 +7,7 @@
 #include "MediaTestSupport.h"
 #include "common/CAoPoplatek.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/MzdaRadek.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/SestavyRecordsets.h"

@@ -24,7 +24,9 @@
 #include <QUtf8StringView>
 #include <QUuid>
 #include <QVariant>
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,8 @@ protected:
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kSpojeni);
         db.setDatabaseName(m_slozka.file(QStringLiteral("prikazy.db")));
+        // A lock of another connection is met at once, not waited out.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
         ASSERT_TRUE(db.open());
         // One column of each affinity, and one key that refuses a repeated value.
         QSqlQuery(db).exec(QStringLiteral("CREATE TABLE t (kdo TEXT, c INT, s TEXT, r REAL, "
@@ -54,6 +58,21 @@ protected:
     }
 
     QSqlDatabase db() const { return QSqlDatabase::database(kSpojeni, false); }
+
+    // A second connection to the same file, which waits for no lock either.
+    QSqlDatabase jina()
+    {
+        QSqlDatabase jina = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kJina);
+        jina.setDatabaseName(m_slozka.file(QStringLiteral("prikazy.db")));
+        jina.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        EXPECT_TRUE(jina.open());
+        return jina;
+    }
+    static void zavritJinou()
+    {
+        QSqlDatabase::database(kJina, false).close();
+        QSqlDatabase::removeDatabase(kJina);
+    }
 
     // What each column of the rows of `kdo` stores: its type and its literal.
     QStringList ulozeno(const QString& kdo)
@@ -76,6 +95,7 @@ protected:
     static constexpr const char* kVlozit =
         "INSERT INTO t (kdo, c, s, r, b, n) VALUES (?, ?, ?, ?, ?, ?)";
     inline static const QString kSpojeni = QStringLiteral("sqlite-prikazy-test");
+    inline static const QString kJina = QStringLiteral("sqlite-prikazy-jina");
     TempFolder m_slozka;
     std::unique_ptr<CDaoSqlitePrikazy> m_prikazy;
 };
@@ -709,6 +729,192 @@ TEST_F(SqlitePrikazyTest, ATextRepeatedRowAfterRowIsStoredAsItsOwnRowGivesIt)
         EXPECT_EQ(q.value(5).toString(), hex(radek.n));
     }
     EXPECT_EQ(i, ocekavane.size());
+}
+
+// A typed write kept while another connection changes its table (SQLite then prepares the
+// statement again at its next run) stores each row as given: a value left bound because the
+// row before held it too stays bound in the statement prepared again. A change that takes a
+// column the write names fails the write with SQLite's message, and the write runs again once
+// the column is back.
+TEST_F(SqlitePrikazyTest, ATypedWriteAcrossAnAlterTableStoresEachRowAsGiven)
+{
+    const QString vlozit = QString::fromLatin1(kVlozit);
+    const QVariantList radek{QStringLiteral("a"), 7, QStringLiteral("Novák"), 2.5, {}, 3};
+    const QVariantList jiny{QStringLiteral("a"), 8, QStringLiteral("Nová"), 2.5, {}, 3};
+    bool pripraven = false;
+    const auto zapsat = [&](const QVariantList& hodnoty) {
+        return m_prikazy->ProvedTypove(vlozit, RadekZapisu(hodnoty), pripraven);
+    };
+    const auto zmenit = [&](const QString& zmena) {
+        QSqlDatabase druha = jina();
+        EXPECT_TRUE(QSqlQuery(druha).exec(zmena)) << zmena.toStdString();
+        druha.close();
+        druha = QSqlDatabase();
+        zavritJinou();
+    };
+    ASSERT_EQ(zapsat(radek), 1);
+    zmenit(QStringLiteral("ALTER TABLE t ADD COLUMN d INT DEFAULT 9"));
+    ASSERT_EQ(zapsat(radek), 1);
+    EXPECT_FALSE(pripraven);
+    ASSERT_EQ(zapsat(jiny), 1);
+    zmenit(QStringLiteral("ALTER TABLE t RENAME COLUMN b TO bajty"));
+    try {
+        zapsat(radek);
+        ADD_FAILURE() << "a row was written to a column that is gone";
+    } catch (const CDaoException& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(u"no column named b"), -1) << e.what();
+    }
+    zmenit(QStringLiteral("ALTER TABLE t RENAME COLUMN bajty TO b"));
+    ASSERT_EQ(zapsat(jiny), 1);
+    ASSERT_EQ(zapsat(jiny), 1);
+    // c, s, r, b, n of each row as the row gave them.
+    const QString prvni = QStringLiteral("integer7 text'Novák' real2.5 nullNULL integer3");
+    const QString druhy = QStringLiteral("integer8 text'Nová' real2.5 nullNULL integer3");
+    EXPECT_EQ(ulozeno(QStringLiteral("a")), (QStringList{prvni, prvni, druhy, druhy, druhy}));
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT group_concat(quote(d)) FROM t")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("9,9,9,9,9"));
+}
+
+// A write that meets another connection's write is refused with SQLite's busy code and writes
+// nothing; it holds no lock after it, so the other connection commits, and it runs again
+// afterwards, storing the row it was given.
+TEST_F(SqlitePrikazyTest, AWriteMeetingAnotherConnectionsLockFailsAndRunsAgainAfterIt)
+{
+    const QString vlozit = QString::fromLatin1(kVlozit);
+    const QVariantList radek{QStringLiteral("a"), 1, QStringLiteral("x"), {}, {}, {}};
+    bool pripraven = false;
+    ASSERT_EQ(m_prikazy->ProvedTypove(vlozit, RadekZapisu(radek), pripraven), 1);
+    {
+        QSqlDatabase druha = jina();
+        QSqlQuery q(druha);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO t (kdo, c) VALUES ('jina', 2)")));
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            try {
+                if (i == 0)
+                    m_prikazy->ProvedTypove(vlozit, RadekZapisu(radek), pripraven);
+                else
+                    m_prikazy->Proved(vlozit, radek, pripraven);
+                ADD_FAILURE() << "a write past another connection's lock was taken as done";
+            } catch (const CDaoException& e) {
+                EXPECT_EQ(e.GetFirstErrorCode(), 5); // SQLITE_BUSY
+                EXPECT_NE(QString::fromUtf8(e.what()).indexOf(u"database is locked"), -1)
+                    << e.what();
+            }
+        }
+        EXPECT_TRUE(q.exec(QStringLiteral("COMMIT"))) << q.lastError().text().toStdString();
+        q.finish();
+        q = QSqlQuery();
+        druha.close();
+        druha = QSqlDatabase();
+        zavritJinou();
+    }
+    EXPECT_EQ(m_prikazy->ProvedTypove(vlozit, RadekZapisu(radek), pripraven), 1);
+    EXPECT_FALSE(pripraven);
+    const QString ulozeny = QStringLiteral("integer1 text'x' nullNULL nullNULL nullNULL");
+    EXPECT_EQ(ulozeno(QStringLiteral("a")), (QStringList{ulozeny, ulozeny}));
+    EXPECT_EQ(ulozeno(QStringLiteral("jina")),
+              QStringList{QStringLiteral("integer2 nullNULL nullNULL nullNULL nullNULL")});
+}
+
+// A row callback may run statements: the select whose rows it is handed (for another key,
+// row by row and all at once) and so many others that the kept ones make room. The select
+// still hands each of its own rows once, and is kept for its next run.
+TEST_F(SqlitePrikazyTest, ARowCallbackThatRunsStatementsLeavesItsSelectAsItWas)
+{
+    bool pripraven = false;
+    for (const auto& [kdo, c] : {std::pair{"a", 1}, {"a", 2}, {"a", 3}, {"b", 10}, {"b", 20}})
+        m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                          {QString::fromLatin1(kdo), c, {}, {}, {}, {}}, pripraven);
+    const CDaoSqlKey dotaz(QStringLiteral("SELECT c FROM t WHERE kdo=? ORDER BY c"));
+    struct Pripad
+    {
+        const char* nazev;
+        std::function<std::vector<qint64>()> uvnitr;
+        std::vector<qint64> ocekavane;
+    };
+    const auto poRadcich = [&] {
+        std::vector<qint64> radky;
+        m_prikazy->CtiPoRadcich(dotaz, {QStringLiteral("b")}, pripraven,
+                                [&](const CDaoRadekSelectu& r) { radky.push_back(r.Cislo(0)); });
+        return radky;
+    };
+    const auto najednou = [&] {
+        QStringList sloupce;
+        std::vector<std::vector<QVariant>> radky;
+        m_prikazy->Cti(dotaz, {QStringLiteral("b")}, pripraven, sloupce, radky);
+        std::vector<qint64> cisla;
+        for (const auto& r : radky)
+            cisla.push_back(r.at(0).toLongLong());
+        return cisla;
+    };
+    int kolo = 0;
+    const auto mnohoJinych = [&] {
+        // More texts than are kept, each run once.
+        ++kolo;
+        for (int i = 0; i < 600; ++i)
+            m_prikazy->Proved(QStringLiteral("UPDATE t SET n=%1 WHERE c=%2").arg(kolo).arg(i), {},
+                              pripraven);
+        return std::vector<qint64>{};
+    };
+    const Pripad pripady[] = {{"the same select row by row", poRadcich, {10, 20}},
+                              {"the same select at once", najednou, {10, 20}},
+                              {"more statements than are kept", mnohoJinych, {}}};
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        std::vector<qint64> radky;
+        int volani = 0;
+        try {
+            m_prikazy->CtiPoRadcich(dotaz, {QStringLiteral("a")}, pripraven,
+                                    [&](const CDaoRadekSelectu& r) {
+                                        // A select that hands its rows again never ends.
+                                        if (++volani > 6)
+                                            throw std::runtime_error("the rows come again");
+                                        radky.push_back(r.Cislo(0));
+                                        EXPECT_EQ(pripad.uvnitr(), pripad.ocekavane);
+                                    });
+        } catch (const std::runtime_error& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_EQ(radky, (std::vector<qint64>{1, 2, 3}));
+        radky.clear();
+        m_prikazy->CtiPoRadcich(dotaz, {QStringLiteral("a")}, pripraven,
+                                [&](const CDaoRadekSelectu& r) { radky.push_back(r.Cislo(0)); });
+        EXPECT_FALSE(pripraven);
+        EXPECT_EQ(radky, (std::vector<qint64>{1, 2, 3}));
+    }
+}
+
+// A text without a statement (white space, a comment) is refused whichever way it is run.
+TEST_F(SqlitePrikazyTest, ATextWithoutAStatementIsRefused)
+{
+    bool pripraven = false;
+    const QString prazdny = QStringLiteral("  -- nothing\n");
+    const auto refused = [](const auto& beh) {
+        try {
+            beh();
+            ADD_FAILURE() << "an empty statement ran";
+        } catch (const CDaoException& e) {
+            EXPECT_NE(QString::fromUtf8(e.what()).indexOf(u"The statement is empty"), -1)
+                << e.what();
+        }
+    };
+    refused([&] { m_prikazy->Proved(prazdny, {}, pripraven); });
+    refused([&] { m_prikazy->ProvedTypove(prazdny, {}, pripraven); });
+    refused([&] {
+        QStringList sloupce;
+        std::vector<std::vector<QVariant>> radky;
+        m_prikazy->Cti(CDaoSqlKey(prazdny), {}, pripraven, sloupce, radky);
+    });
+    refused([&] {
+        m_prikazy->CtiPoRadcich(CDaoSqlKey(prazdny), {}, pripraven, [](const CDaoRadekSelectu&) {
+            ADD_FAILURE() << "an empty select gave a row";
+        });
+    });
+    refused([&] { m_prikazy->Otevrit(prazdny, {}, pripraven); });
 }
 
 TEST_F(SqlitePrikazyTest, AFailureCarriesTheCodeAndMessageOfQtsDriver)

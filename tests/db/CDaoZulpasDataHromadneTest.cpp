@@ -3,6 +3,7 @@
 
 #include "TestProgress.h"
 #include "ZamestnanciTestSupport.h"
+#include "common/DatumInline.h"
 #include "db/CDaoMzdyStroj.h"
 
 #include <map>

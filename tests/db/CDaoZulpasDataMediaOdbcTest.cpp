@@ -2,6 +2,7 @@
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoPoplatek.h"
 #include "common/CAoVetnaPolozka.h"
+#include "common/DatumInline.h"
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"

@@ -3,6 +3,7 @@
 
 #include "DaoSluzbyTestSupport.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
 #include "db/CDaoPopisSlozkaZmena.h"

@@ -1,5 +1,7 @@
 #include "DataServicesFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "common/CAoPoplatek.h"
 #include "common/CAoSberneMedium.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasDataCasti.h"
 

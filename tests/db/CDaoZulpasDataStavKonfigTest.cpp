@@ -1,5 +1,6 @@
 #include "KonfiguraceTestSupport.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CAoStavKonfigHodnoty.h"
 #include "db/CDaoStavKonfigPrijemce.h"
 #include "db/CDaoTransScopeGuard.h"

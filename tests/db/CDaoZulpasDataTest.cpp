@@ -2,6 +2,7 @@
 #include "DaoTestSupport.h"
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/CDaoZulpasDbs.h"

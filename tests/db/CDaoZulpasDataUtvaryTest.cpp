@@ -5,6 +5,7 @@
 #include "common/CItemList.h"
 #include "common/CListRows.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"

@@ -1,6 +1,7 @@
 #include "KonfiguraceTestSupport.h"
 #include "common/Datum.h"
 #include "db/CiselnikRows.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 

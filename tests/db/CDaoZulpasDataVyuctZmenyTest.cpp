@@ -1,4 +1,5 @@
 #include "KonfiguraceTestSupport.h"
+#include "common/CAoObdobiInline.h"
 
 namespace {
 

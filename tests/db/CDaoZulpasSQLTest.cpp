@@ -2,6 +2,7 @@
 
 #include "DaoTestSupport.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 
 #include "ZamestnanciTestSupport.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTabulka.h"

@@ -3,6 +3,7 @@
 #include "db/DaoValues.h"
 
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QString>
 #include <QVariant>

@@ -3,6 +3,7 @@
 
 #include "ZamestnanciTestSupport.h"
 #include "common/CBoNeprNavazSeznam.h"
+#include "common/DatumInline.h"
 #include "common/SaveMzdyRozdil.h"
 #include "db/CDaoMzdyZapis.h"
 #include "db/CDaoTransScopeGuard.h"

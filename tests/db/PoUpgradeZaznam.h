@@ -7,6 +7,7 @@
 #include "db/CDaoPoUpgrade.h"
 #include "db/CDaoSlozkyCil.h"
 #include "db/CDaoTarifStav.h"
+#include "platform/COleDateTime.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -3,6 +3,7 @@
 
 #include "ZamestnanciTestSupport.h"
 #include "common/CAoPomeryVyber.h"
+#include "common/DatumInline.h"
 #include "common/DruhPomeru.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 

@@ -6,6 +6,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPerson.h"
 #include "common/CItemList.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 

@@ -3,6 +3,7 @@
 // A period state whose values a test sets, handed to the data-access object in place of the
 // live one.
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"

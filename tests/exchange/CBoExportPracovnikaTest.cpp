@@ -7,6 +7,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "platform/COleDateTime.h"
 
 #include <gtest/gtest.h>

@@ -19,6 +19,7 @@
 #include "XmlCastiDokumentu.h"
 #include "ZapisXml.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/xml/CBoExportDpzVS2VetaOXML.h"

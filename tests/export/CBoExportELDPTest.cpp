@@ -5,6 +5,7 @@
 #include "export/text/CBoExportELDP.h"
 
 #include "../reports/Eldp04Fixture.h"
+#include "common/DatumInline.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "support/TempFolder.h"

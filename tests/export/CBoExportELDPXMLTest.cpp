@@ -12,6 +12,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "support/TempFolder.h"

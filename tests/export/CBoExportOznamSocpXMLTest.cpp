@@ -21,6 +21,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoZdrojOznamSocp.h"

@@ -23,6 +23,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/base/CAoPopisSlozka.h"

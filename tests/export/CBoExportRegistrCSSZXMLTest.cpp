@@ -17,6 +17,7 @@
 #include "XmlCastiDokumentu.h"
 #include "ZapisXml.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/recordsets/ZsestCSSZ.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExportTxtInfo.h"

@@ -26,6 +26,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestZdrav.h"
 #include "db/recordsets/ZsestZmenyZP.h"

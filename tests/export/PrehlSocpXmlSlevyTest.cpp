@@ -14,6 +14,7 @@
 #include "../reports/PojistenciLetFixture.h"
 #include "XmlCastiDokumentu.h"
 #include "ZapisXml.h"
+#include "common/DatumInline.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "support/TempFolder.h"

@@ -8,7 +8,9 @@
 #include "forms/CBoKArchivVyplatWiz.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/defaults/InitNovaFirma.h"

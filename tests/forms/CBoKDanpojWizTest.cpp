@@ -4,9 +4,11 @@
 #include "forms/CBoKDanpojWiz.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoValutyStav.h"

@@ -2,6 +2,7 @@
 
 #include "FirDataFixture.h"
 #include "common/AdresarProgramu.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"

@@ -6,6 +6,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/MesicniPriznaky.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "platform/COleDateTimeInline.h"
 #include "support/KontextTestu.h"
 
 #include <gtest/gtest.h>

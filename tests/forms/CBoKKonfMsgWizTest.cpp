@@ -2,6 +2,7 @@
 
 #include "KonfMsgFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "support/KontextTestu.h"
 

@@ -6,7 +6,9 @@
 #include "forms/CBoKMzdaWiz.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CiselnikRows.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/base/CBoTTarifStav.h"

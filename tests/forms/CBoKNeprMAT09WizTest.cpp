@@ -7,6 +7,7 @@
 #include "forms/CBoKNeprMAT09Wiz.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"

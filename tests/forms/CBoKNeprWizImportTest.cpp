@@ -5,6 +5,7 @@
 
 #include "common/CAoPomerDovRok.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKNeprWiz.h"
 #include "forms/ImportZaznamu.h"

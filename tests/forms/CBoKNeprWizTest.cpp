@@ -6,6 +6,7 @@
 
 #include "common/CAoPomerDovRok.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/engine/CelyMesicFixture.h"

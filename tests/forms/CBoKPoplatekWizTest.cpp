@@ -3,6 +3,7 @@
 #include "forms/CBoKPoplatekWiz.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 #include <vector>

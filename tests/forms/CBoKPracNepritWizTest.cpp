@@ -7,6 +7,7 @@
 #include "common/CAoPracNepritS.h"
 #include "common/CAoVeta.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/engine/CelyMesicFixture.h"
 #include "support/KontextTestu.h"

@@ -6,8 +6,10 @@
 
 #include "forms/CBoKPrumvydWiz.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerMesS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoImportLog.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/ImportZaznamu.h"

@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "platform/COleDateTimeInline.h"
 #include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 

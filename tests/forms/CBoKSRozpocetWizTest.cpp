@@ -5,6 +5,7 @@
 #include "forms/CBoKSRozpocetWiz.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoStavRozp.h"

@@ -5,6 +5,7 @@
 
 #include "MediaFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -2,6 +2,7 @@
 
 #include "StrcinzakFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "support/KontextTestu.h"

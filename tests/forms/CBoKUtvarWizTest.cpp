@@ -2,6 +2,7 @@
 
 #include "UtvarFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/ImportZaznamu.h"

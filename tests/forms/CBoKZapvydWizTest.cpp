@@ -5,6 +5,7 @@
 
 #include "forms/CBoKZapvydWiz.h"
 
+#include "common/DatumInline.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/engine/CelyMesicFixture.h"
 #include "support/KontextTestu.h"

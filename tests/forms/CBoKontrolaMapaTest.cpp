@@ -8,6 +8,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaKody.h"
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/StringTable.h"
 
 #include <QBuffer>

@@ -6,6 +6,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CUiArchivVyplat2Ppg.h"

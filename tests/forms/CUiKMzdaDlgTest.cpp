@@ -6,6 +6,7 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "DovolOkna.h"
+#include "common/CAoObdobiInline.h"
 #include "forms/NovaPolozka.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoValutyStav.h"

@@ -5,6 +5,7 @@
 #include "DovolOkna.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKNeprOCR09Dlg.h"

@@ -8,6 +8,7 @@
 #include "common/CAoPomerDovRok.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CUiNeprPrumetList.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/engine/CelyMesicFixture.h"

@@ -3,6 +3,7 @@
 #include "forms/CUiKPoplatekDlg.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>

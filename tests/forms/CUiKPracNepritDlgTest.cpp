@@ -7,7 +7,9 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "VychoziOdpovedi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracNepritS.h"
+#include "common/DatumInline.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>

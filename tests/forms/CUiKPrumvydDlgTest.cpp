@@ -5,6 +5,7 @@
 
 #include "forms/CUiKPrumvydDlg.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerMesS.h"
 #include "forms/CUiKPrumvydFrm.h"
 #include "forms/IKontrolaPristup.h"

@@ -5,6 +5,7 @@
 
 #include "MediaFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 

@@ -2,7 +2,9 @@
 
 #include "FirNastavFixture.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/KontrolaKody.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoStavMes.h"

@@ -6,6 +6,7 @@
 
 #include "MediaFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"

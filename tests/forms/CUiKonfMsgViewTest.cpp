@@ -2,6 +2,7 @@
 
 #include "KonfMsgFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CUiKKonfMsgDlg.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"

@@ -9,6 +9,7 @@
 #include "SrazkaFixture.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprDlg.h"

@@ -3,6 +3,7 @@
 // (Sunday the 1st), a five-day week of 8 hours, the employee "Jana Nováková" with one relation.
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKNeprMAT09Wiz.h"
 #include "forms/CBoKNeprNemoc09Wiz.h"

@@ -6,6 +6,7 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoSrazkaS.h"
+#include "common/DatumInline.h"
 #include "common/TextUtils.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoSestPrvek.h"

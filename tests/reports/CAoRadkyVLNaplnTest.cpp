@@ -9,6 +9,7 @@
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/DatumInline.h"
 #include "common/TextUtils.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"

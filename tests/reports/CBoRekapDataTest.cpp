@@ -3,6 +3,7 @@
 
 #include "reports/CBoRekapData.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoSestParam.h"
 
 #include <gtest/gtest.h>

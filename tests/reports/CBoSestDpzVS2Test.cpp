@@ -10,6 +10,7 @@
 
 #include "../db/DaoTestSupport.h"
 #include "DpzvTiskFixture.h"
+#include "common/DatumInline.h"
 #include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestZadostBonus.h"
 #include "reports/CBoZdrojDpzvS2.h"

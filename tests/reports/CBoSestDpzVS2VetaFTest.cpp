@@ -5,6 +5,7 @@
 #include "reports/CBoSestDpzVS2VetaF.h"
 
 #include "DpzvTiskFixture.h"
+#include "common/DatumInline.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvS2.h"

@@ -13,6 +13,7 @@
 // paid 1 950, row 9 their difference 0.
 
 #include "DpzvTiskFixture.h"
+#include "common/DatumInline.h"
 #include "reports/CAoSestPrvek.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestDpzVd2VetaB.h"

@@ -10,6 +10,7 @@
 #include "reports/CBoSestDpzVd2VetaC.h"
 
 #include "DpzvTiskFixture.h"
+#include "common/DatumInline.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvZ2.h"

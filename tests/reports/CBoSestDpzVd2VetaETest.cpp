@@ -5,6 +5,7 @@
 #include "reports/CBoSestDpzVd2VetaE.h"
 
 #include "DpzvTiskFixture.h"
+#include "common/DatumInline.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvZ2.h"

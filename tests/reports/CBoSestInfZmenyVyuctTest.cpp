@@ -7,6 +7,7 @@
 #include "PrvkyStrany.h"
 #include "SestavyFirmyFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "payroll/core/CBoUzivatel.h"

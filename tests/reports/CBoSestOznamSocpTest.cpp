@@ -7,6 +7,7 @@
 #include "PrvkyStrany.h"
 #include "SestavaUraduTest.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"

@@ -8,6 +8,7 @@
 #include "PrvkyStrany.h"
 #include "SestavaUraduTest.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "reports/CAoTiskInfo.h"

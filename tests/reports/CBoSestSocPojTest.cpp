@@ -16,6 +16,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"

@@ -7,6 +7,7 @@
 #include "DpzvFixture.h"
 #include "PdfStrany.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/stores/CDBSestavyVypDane.h"
 
 #include <QRegularExpression>

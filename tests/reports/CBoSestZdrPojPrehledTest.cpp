@@ -16,6 +16,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "reports/CBoSestZdrPoj.h"
 #include "reports/CBoSestavyTovarna.h"

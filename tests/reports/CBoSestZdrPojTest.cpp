@@ -11,6 +11,7 @@
 #include "PdfStrany.h"
 #include "PrvkyStrany.h"
 #include "ZdrPojFixture.h"
+#include "common/DatumInline.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyZdrPoj.h"
 

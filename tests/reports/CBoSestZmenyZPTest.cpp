@@ -11,6 +11,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CBoSestavyTovarna.h"

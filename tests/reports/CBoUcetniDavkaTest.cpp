@@ -12,6 +12,7 @@
 #include "RadkyDavkyUcetni.h"
 #include "bench/BenchSqlite.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "reports/stores/CDBSestavy.h"

@@ -10,6 +10,7 @@
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUzivCiselnik.h"
 #include "common/CBoSrazkaS.h"
+#include "common/DatumInline.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CAoPopisSlozka.h"

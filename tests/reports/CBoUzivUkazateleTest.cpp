@@ -2,6 +2,7 @@
 // from the sources, edited, written and read again by the next sources.
 
 #include "UkazateleFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/KonfiguraceTypes.h"
 

@@ -10,6 +10,7 @@
 
 #include "DpzvFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 

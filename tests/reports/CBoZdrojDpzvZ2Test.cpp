@@ -14,6 +14,7 @@
 #include "common/AdresarProgramu.h"
 #include "common/CAoDanRok.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"

@@ -6,6 +6,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/recordsets/CAoDpzvVety.h"
 #include "payroll/core/CBoStavMes.h"
 

@@ -8,6 +8,7 @@
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoRodinaS.h"
 #include "common/CBoNeprS.h"
+#include "common/DatumInline.h"
 #include "common/VypocetCisla.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoMesicKontext.h"

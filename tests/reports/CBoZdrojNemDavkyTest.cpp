@@ -16,6 +16,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoInterval09.h"

@@ -8,6 +8,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavyOznamSocp.h"

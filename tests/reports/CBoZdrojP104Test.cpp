@@ -8,6 +8,7 @@
 // headcounts in thousandths of a full-time person, one each.
 
 #include "P104Fixture.h"
+#include "common/DatumInline.h"
 #include "reports/stores/CDBSestavyP104.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdroj.h"

@@ -6,6 +6,7 @@
 
 #include "PotvrzeniFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotVpt.h"

@@ -5,6 +5,7 @@
 
 #include "PotvrzeniFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/VolbyZdroju.h"

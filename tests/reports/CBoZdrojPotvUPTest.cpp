@@ -6,6 +6,7 @@
 
 #include "PotvrzeniFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "PotvrzeniFixture.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"

@@ -3,6 +3,7 @@
 
 #include "PotvrzeniFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/CBoZdrojPotvrz313.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "VyplatniceFixture.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPracovnik.h"
+#include "common/DatumInline.h"
 #include "common/FormatPocty.h"
 #include "db/recordsets/CAoMlPracovnikRadek.h"
 #include "reports/CBoZdrojeTovarna.h"

@@ -6,6 +6,7 @@
 #include "PotvrzeniFixture.h"
 #include "common/CAoPomerPraxS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/stores/CDBSestavyPraxe.h"
 
 #include <gtest/gtest.h>

@@ -21,6 +21,7 @@
 // 35 and 36 of office A, and the refund 300 into lines 29, 32, 35 and 36.
 
 #include "DpzvFixture.h"
+#include "common/DatumInline.h"
 #include "db/CDaoODBCRecordset.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "reports/CBoZdrojPrehVyuctFin.h"

@@ -14,6 +14,7 @@
 #include "SestavyFirmyFixture.h"
 #include "VyplatniceFixture.h"
 #include "bench/BenchSqlite.h"
+#include "common/DatumInline.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"

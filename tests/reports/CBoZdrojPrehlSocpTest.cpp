@@ -9,6 +9,7 @@
 #include "reports/CBoZdrojPrehlSocp.h"
 
 #include "SocPojistenecFixture.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavyPrehlZdrp.h"

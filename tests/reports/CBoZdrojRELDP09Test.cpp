@@ -8,6 +8,7 @@
 #include "bench/BenchSqlite.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoSestParam.h"
+#include "common/DatumInline.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"

@@ -7,6 +7,7 @@
 #include "OznamyCSSZFixture.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"

@@ -10,6 +10,7 @@
 #include "reports/CBoZdrojSocPoj.h"
 
 #include "SocialFixture.h"
+#include "common/DatumInline.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 namespace {

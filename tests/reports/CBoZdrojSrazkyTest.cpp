@@ -14,6 +14,7 @@
 #include "common/CAoSberneMedium.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"

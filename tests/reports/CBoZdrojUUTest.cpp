@@ -8,6 +8,8 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "UkazateleFixture.h"
 #include "UzivSestSloupec.h"
+#include "common/CAoObdobiInline.h"
+#include "common/DatumInline.h"
 #include "db/CBoUUKodHodnota.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"

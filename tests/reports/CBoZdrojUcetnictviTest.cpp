@@ -17,6 +17,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"

@@ -6,6 +6,7 @@
 #include "reports/CBoZdrojZadostNem.h"
 
 #include "NemocnyFixture.h"
+#include "common/DatumInline.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZadostNem.h"
 

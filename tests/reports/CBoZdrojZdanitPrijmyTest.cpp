@@ -15,6 +15,7 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavyDanPrijmy.h"

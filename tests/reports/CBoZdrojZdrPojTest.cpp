@@ -10,6 +10,7 @@
 
 #include "ZdrPojFixture.h"
 #include "common/CBoMzdaS.h"
+#include "common/DatumInline.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "SestavyFirmyFixture.h"
 #include "bench/BenchSqlite.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"

@@ -1,6 +1,7 @@
 #include "reports/stores/CDBSestavyEldp04.h"
 
 #include "SestavyFirmyFixture.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestEldp04.h"

@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoMzdyStroj.h"

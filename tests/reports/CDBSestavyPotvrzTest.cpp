@@ -5,6 +5,7 @@
 
 #include "VyplatniceFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"

@@ -3,6 +3,7 @@
 #include "SestavyFirmyFixture.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QStringList>

@@ -2,11 +2,13 @@
 
 #include "SestavyFirmyFixture.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyPredchNesch.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/stores/CDBSestavy.h"
 
 namespace {

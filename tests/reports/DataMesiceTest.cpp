@@ -4,6 +4,7 @@
 #include "reports/variables/DataMesice.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/DatumInline.h"
 
 namespace {
 

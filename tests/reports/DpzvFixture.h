@@ -10,6 +10,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoOrganizace.h"
+#include "common/DatumInline.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"

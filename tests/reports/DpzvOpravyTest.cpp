@@ -25,6 +25,7 @@
 #include "DpzvFixture.h"
 #include "RadkyTabulky.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/stores/CDBSestavyDpzv.h"

@@ -24,6 +24,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/VestaveneSestavy.h"

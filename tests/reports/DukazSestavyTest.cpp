@@ -5,6 +5,7 @@
 
 #include "RadkyTabulky.h"
 #include "common/CAoPrijmySSPS.h"
+#include "common/DatumInline.h"
 #include "db/CDaoODBCDatabase.h"
 #include "reports/CBoZdrojPrijmySSP.h"
 #include "reports/VolbyZdroju.h"

@@ -5,6 +5,7 @@
 #include "reports/variables/EvidencniStav.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/DatumInline.h"
 #include "reports/CBoUzivNavesti.h"
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "reports/variables/HodnotaNavesti.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <QDateTime>
 #include <QVariant>

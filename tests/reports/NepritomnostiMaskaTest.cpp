@@ -6,6 +6,7 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoPracNepritS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 namespace {
 

@@ -13,8 +13,10 @@
 
 #include "TichyPrubeh.h"
 #include "VyplatniceFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 

@@ -10,6 +10,7 @@
 
 #include "PojistenciLetFixture.h"
 #include "common/CBoSrazkaS.h"
+#include "common/DatumInline.h"
 #include "db/recordsets/CAoPotvrzHlav.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"

@@ -18,6 +18,7 @@
 #include "common/CAoPracNepritS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
+#include "common/DatumInline.h"
 #include "reports/CBoZdrojPotvrzObdobi.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/ZdrojePotvrzeni.h"

@@ -4,6 +4,7 @@
 #include "db/recordsets/NewDataSet.h"
 #include "db/recordsets/ReldpRecordsets.h"
 #include "db/recordsets/VyberReldpRecordsets.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QStringList>
 

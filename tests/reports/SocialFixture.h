@@ -7,6 +7,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoInterval.h"
 #include "reports/CBoZdrojSocPoj.h"
 #include "reports/stores/CDBSestavySocial.h"

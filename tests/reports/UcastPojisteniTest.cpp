@@ -3,6 +3,7 @@
 #include "reports/variables/UcastPojisteni.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/DatumInline.h"
 
 namespace {
 

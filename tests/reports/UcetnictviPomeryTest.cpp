@@ -5,6 +5,7 @@
 
 #include "UcetnictviFixture.h"
 #include "common/CAoSestParam.h"
+#include "common/DatumInline.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoStavMes.h"

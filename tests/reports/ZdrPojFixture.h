@@ -6,6 +6,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 

@@ -1,5 +1,7 @@
 #include "ui/CUiSestVybObdOdDo.h"
 
+#include "common/CAoObdobiInline.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>

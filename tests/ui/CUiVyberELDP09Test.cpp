@@ -4,6 +4,7 @@
 #include "common/CAoParamDDX.h"
 #include "common/CAoPomeryVyber.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "ui/CUiVyberRegistrCSSZ.h"
 
 #include "VyberOznamuTest.h"
+#include "common/DatumInline.h"
 
 #include <QLabel>
 #include <QLineEdit>

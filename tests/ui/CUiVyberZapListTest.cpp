@@ -2,6 +2,7 @@
 
 #include "common/CAoPomeryVyber.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 
 #include "common/CAoParamDDX.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 // the work table then holds what was chosen.
 
 #include "../reports/Eldp04Fixture.h"
+#include "common/DatumInline.h"
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberELDP09.h"
 

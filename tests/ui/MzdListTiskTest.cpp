@@ -5,6 +5,7 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/CBoNeprS.h"
+#include "common/DatumInline.h"
 #include "common/Transliterace.h"
 #include "common/VypocetCisla.h"
 #include "export/CBoExportZapisovaceZakladni.h"

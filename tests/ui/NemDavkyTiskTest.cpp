@@ -10,6 +10,7 @@
 
 #include "../reports/NemocnyFixture.h"
 #include "PotvrzeniTisk.h"
+#include "common/DatumInline.h"
 #include "reports/CBoSestNemDavky.h"
 #include "reports/CBoZdrojNemDavky.h"
 #include "support/PdfText.h"

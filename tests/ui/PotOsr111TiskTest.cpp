@@ -3,6 +3,7 @@
 // stores them.
 
 #include "PotvrzeniTisk.h"
+#include "common/CAoObdobiInline.h"
 #include "reports/CBoSestPotOsr111.h"
 #include "reports/CBoZdrojPotOsr111.h"
 #include "reports/stores/CDBSestavy.h"

@@ -7,6 +7,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "reports/CBoSestPotVpTehMat.h"

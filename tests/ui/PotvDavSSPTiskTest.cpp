@@ -4,6 +4,7 @@
 
 #include "PotvrzeniTisk.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdrojPotvDavSSP.h"
 #include "reports/stores/CDBSestavy.h"

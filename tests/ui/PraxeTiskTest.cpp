@@ -3,6 +3,7 @@
 
 #include "PotvrzeniTisk.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/recordsets/CAoPraxeRadek.h"
 #include "reports/CBoSestPraxe.h"
 #include "reports/SestavyVyplatnic.h"

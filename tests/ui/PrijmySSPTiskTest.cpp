@@ -5,6 +5,7 @@
 #include "PotvrzeniTisk.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/CBoZdrojPrijmySSP.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"

@@ -6,6 +6,7 @@
 #include "../reports/OznamyCSSZFixture.h"
 #include "RozvrzeniFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 

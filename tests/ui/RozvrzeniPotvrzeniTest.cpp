@@ -8,6 +8,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/CBoZdrojCistMProUvery.h"
 #include "reports/CBoZdrojPotVpTehMat.h"
 #include "reports/CBoZdrojPotvDavSSP.h"

@@ -7,6 +7,7 @@
 #include "common/CAoParamDDX.h"
 #include "common/CAoPomeryVyber.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "ui/CUiVyberOznamuCSSZ.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 #include "../reports/NemocnyFixture.h"
 #include "TiskDoPdf.h"
+#include "common/DatumInline.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojZadostNem.h"

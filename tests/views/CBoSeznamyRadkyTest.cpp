@@ -7,8 +7,10 @@
 #include "SeznamyFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoOrganizace.h"
 #include "common/CBoSrazkaS.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoValutyStav.h"
 

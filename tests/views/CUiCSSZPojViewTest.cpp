@@ -7,6 +7,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CUiKPojistOZPDlg.h"
 #include "forms/CUiKPojistitelDlg.h"
 #include "forms/CUiXKontrolaDlg.h"

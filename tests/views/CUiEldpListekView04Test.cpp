@@ -5,6 +5,7 @@
 
 #include "../reports/Eldp04Fixture.h"
 #include "SestavHost.h"
+#include "common/DatumInline.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CZulpasZdrojeSestav.h"
 #include "reports/stores/CDBSestavyEldp04.h"

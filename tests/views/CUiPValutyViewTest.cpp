@@ -1,6 +1,7 @@
 #include "views/CUiPValutyView.h"
 
 #include "ParamOknoFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "forms/CUiKValutaDlg.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "ui/DlgItem.h"

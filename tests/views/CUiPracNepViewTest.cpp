@@ -7,6 +7,7 @@
 
 #include "common/CAoPracNepritS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/VypocetCisla.h"
 
 #include <gtest/gtest.h>

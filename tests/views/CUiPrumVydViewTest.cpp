@@ -7,6 +7,7 @@
 #include "../forms/DovolOkna.h"
 #include "SeznamyFixture.h"
 #include "SeznamyTestStav.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerOzpS.h"
 #include "common/CAoPracPomerS.h"

@@ -1,6 +1,7 @@
 #include "views/CUiSRozpocetView.h"
 
 #include "ParamOknoFixture.h"
+#include "common/DatumInline.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CUiKSRozpocetDlg.h"

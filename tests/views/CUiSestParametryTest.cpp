@@ -8,6 +8,7 @@
 #include "SestavHost.h"
 #include "common/CItemList.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"

@@ -1,6 +1,8 @@
 #include "views/CUiSeznStavView.h"
 
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CUiXKontrolaDlg.h"

@@ -5,7 +5,9 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "../reports/UkazateleFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CBoUUKodHodnota.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"

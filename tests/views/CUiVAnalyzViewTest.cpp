@@ -1,6 +1,7 @@
 #include "views/CUiVAnalyzView.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKXPomerWiz.h"

@@ -1,6 +1,7 @@
 #include "views/CUiVPracovView.h"
 
 #include "common/CAoDatabaseCache.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CBoDatabaseCache.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"

@@ -3,6 +3,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CUiKPraxeDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/ZruseniFixture.h"

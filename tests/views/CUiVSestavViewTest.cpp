@@ -7,6 +7,7 @@
 
 #include "../reports/DukazSestavy.h"
 #include "SestavHost.h"
+#include "common/DatumInline.h"
 #include "db/recordsets/CAoUzivSestRadek.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CAoStavKonfig.h"

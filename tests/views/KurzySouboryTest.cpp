@@ -1,5 +1,7 @@
 #include "ParamFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CListRows.h"
+#include "common/DatumInline.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"

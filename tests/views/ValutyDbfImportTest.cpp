@@ -1,4 +1,5 @@
 #include "ParamFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoZemePKInfo.h"

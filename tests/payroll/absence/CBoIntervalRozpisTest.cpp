@@ -7,6 +7,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoPomerMes.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/absence/CBoIntervalRozpis.h"
 #include "payroll/core/CBoPomerMes.h"
 

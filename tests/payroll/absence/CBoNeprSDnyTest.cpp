@@ -2,6 +2,7 @@
 #include "common/CBoNeprNavazS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/VypocetCisla.h"
 
 #include <gtest/gtest.h>

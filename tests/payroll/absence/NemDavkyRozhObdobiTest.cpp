@@ -1,7 +1,9 @@
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -3,6 +3,7 @@
 #include "common/CBoObdobiVUziti.h"
 #include "common/CItemList.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/base/TarifKody.h"
 

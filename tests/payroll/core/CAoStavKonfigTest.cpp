@@ -1,6 +1,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "support/StavProgramu.h"
 

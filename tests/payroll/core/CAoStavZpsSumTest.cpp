@@ -1,7 +1,9 @@
 #include "payroll/core/CAoStavZpsSum.h"
 
 #include "../PayrollTestSupport.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CAoStavKonfigHodnoty.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavZpsSPD.h"

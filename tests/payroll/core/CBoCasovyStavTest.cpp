@@ -3,6 +3,7 @@
 #include "common/CAoAutomatPrac.h"
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"

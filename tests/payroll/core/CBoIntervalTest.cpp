@@ -5,6 +5,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoNeprUsek.h"

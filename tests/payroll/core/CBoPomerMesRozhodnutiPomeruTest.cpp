@@ -3,6 +3,7 @@
 // relation months' own decisions, in the relations' order.
 
 #include "../PayrollTestSupport.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"

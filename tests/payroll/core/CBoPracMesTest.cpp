@@ -1,8 +1,10 @@
 #include "payroll/core/CBoPracMes.h"
 
 #include "../PayrollTestSupport.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoStavMes.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "../PayrollTestSupport.h"
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <array>
 

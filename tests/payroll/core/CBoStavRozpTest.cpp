@@ -3,6 +3,7 @@
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/core/OdvodOZP.h"

@@ -2,6 +2,7 @@
 
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 

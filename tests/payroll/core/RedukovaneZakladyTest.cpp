@@ -1,6 +1,7 @@
 #include "payroll/core/RedukovaneZaklady.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 TEST(StavMessagesTest, NumberingOrderAndComparison)
 {

@@ -2,6 +2,7 @@
 
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/OdvodOZP.h"
 #include "payroll/core/RedukovaneZaklady.h"

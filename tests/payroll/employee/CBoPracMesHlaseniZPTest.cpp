@@ -1,6 +1,7 @@
 #include "common/CAoHlaseniZPS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/KlicePolozek.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -2,6 +2,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"

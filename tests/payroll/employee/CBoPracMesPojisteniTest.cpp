@@ -1,6 +1,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoPracMes.h"
 
 #include <array>

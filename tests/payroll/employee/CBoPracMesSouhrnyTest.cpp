@@ -3,6 +3,7 @@
 
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 

@@ -1,5 +1,7 @@
 #include "common/CAoHlaseniZPS.h"
+#include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <gtest/gtest.h>

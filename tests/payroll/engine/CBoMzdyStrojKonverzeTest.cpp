@@ -2,8 +2,10 @@
 // employees saved and computed by the engine.
 
 #include "CelyMesicFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPomerPraxS.h"
+#include "common/DatumInline.h"
 #include "db/CDaoProgress.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoStavMes.h"

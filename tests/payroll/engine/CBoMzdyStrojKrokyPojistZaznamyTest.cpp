@@ -2,6 +2,7 @@
 // month records the insurance bases it accounted.
 
 #include "../PayrollTestSupport.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"

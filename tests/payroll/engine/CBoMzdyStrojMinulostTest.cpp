@@ -1,6 +1,7 @@
 #include "../PayrollTestSupport.h"
 #include "CelyMesicFixture.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "db/CDaoProgress.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -1,6 +1,7 @@
 // The engine's absence services: looking an absence up and deleting absences of a relation.
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -6,6 +6,7 @@
 #include "../PayrollTestSupport.h"
 #include "common/CAoPracNepritS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"

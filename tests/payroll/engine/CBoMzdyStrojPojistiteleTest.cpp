@@ -1,5 +1,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // errors stop, doubtful changes queue Yes/No questions in the engine's pending warnings.
 
 #include "../PayrollTestSupport.h"
+#include "common/CAoObdobiInline.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <vector>

@@ -2,6 +2,7 @@
 // position of all relations against a month or a day, extreme dates and the relation that
 // ended last. The engine is built directly with its relations in memory.
 
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <gtest/gtest.h>

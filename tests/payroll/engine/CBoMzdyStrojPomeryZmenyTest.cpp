@@ -3,6 +3,8 @@
 // the guided sequence.
 
 #include "../PayrollTestSupport.h"
+#include "common/CAoObdobiInline.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"

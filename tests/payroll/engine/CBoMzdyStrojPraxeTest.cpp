@@ -1,5 +1,6 @@
 // Credited practice carried from one date to another over the employee's relations.
 
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/PraxeNormalizace.h"
 

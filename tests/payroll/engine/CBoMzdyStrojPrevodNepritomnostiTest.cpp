@@ -4,6 +4,7 @@
 
 #include "CelyMesicFixture.h"
 #include "common/CAoPomerDovRok.h"
+#include "common/DatumInline.h"
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/core/CBoInterval.h"

@@ -1,4 +1,5 @@
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavDefault.h"

@@ -2,6 +2,7 @@
 
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"

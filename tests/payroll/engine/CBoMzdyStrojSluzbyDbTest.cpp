@@ -3,7 +3,9 @@
 // and the public-holiday row writers.
 
 #include "../PayrollTestSupport.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerKalendarS.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CAoSvatek.h"
 #include "payroll/core/CBoMzdyStroj.h"
 

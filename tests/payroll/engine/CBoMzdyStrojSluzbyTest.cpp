@@ -2,8 +2,10 @@
 // with the leave counters and the cost distribution, working time with item 6000 and its
 // calendar, and the checks and changes of the employee's master data.
 
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerKalendarS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -3,6 +3,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -6,6 +6,7 @@
 #include "../PayrollTestSupport.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -1,6 +1,7 @@
 // The texts of the annual income-tax computation sheet built from the engine's settlement.
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"

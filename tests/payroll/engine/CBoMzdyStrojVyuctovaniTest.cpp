@@ -14,6 +14,7 @@
 #include "common/CAoRodinaS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"

@@ -1,5 +1,6 @@
 #include "common/CAoRodinaS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"

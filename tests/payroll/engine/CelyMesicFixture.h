@@ -7,10 +7,12 @@
 
 #include "../DefiniceSlozky.h"
 #include "../PayrollTestSupport.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/MesicniPriznaky.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CBoZpracovaniStroj.h"

@@ -3,6 +3,7 @@
 // absence engine writes its parts; the month's computation adds the employer's compensation.
 
 #include "CelyMesicFixture.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoInterval09.h"
 
 namespace {

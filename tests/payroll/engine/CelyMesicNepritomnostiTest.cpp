@@ -2,6 +2,7 @@
 // statutory rules of the month's year.
 
 #include "CelyMesicFixture.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoStavDefault.h"
 
 namespace {

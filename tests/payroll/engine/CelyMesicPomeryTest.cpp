@@ -2,6 +2,7 @@
 // checked against values worked out by hand from the statutory rules of the month's year.
 
 #include "CelyMesicFixture.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
 #include "payroll/base/Vypocet.h"

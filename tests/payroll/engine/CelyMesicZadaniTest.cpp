@@ -6,7 +6,9 @@
 // must lead to the same pay.
 
 #include "CelyMesicFixture.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerDovRok.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"

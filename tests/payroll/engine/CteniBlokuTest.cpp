@@ -10,9 +10,11 @@
 
 #include "CelyMesicFixture.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
+#include "common/DatumInline.h"
 #include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"

@@ -4,6 +4,7 @@
 #include "payroll/engine/MesicniSouhrn.h"
 
 #include "CelyMesicFixture.h"
+#include "common/DatumInline.h"
 
 namespace {
 

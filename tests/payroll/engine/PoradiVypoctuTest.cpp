@@ -4,6 +4,7 @@
 
 #include "CelyMesicFixture.h"
 #include "common/CAoDanRok.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"

@@ -3,6 +3,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "support/StavProgramu.h"

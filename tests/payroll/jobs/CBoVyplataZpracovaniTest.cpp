@@ -16,6 +16,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <QStringList>
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "../PayrollTestSupport.h"
 #include "common/CBoNeprNavazS.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -3,6 +3,7 @@
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMes.h"

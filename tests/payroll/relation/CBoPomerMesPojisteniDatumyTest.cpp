@@ -1,6 +1,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CBoPomerMes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "../PayrollTestSupport.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoPomerMes.h"

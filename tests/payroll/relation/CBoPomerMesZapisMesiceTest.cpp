@@ -2,11 +2,13 @@
 // relation's month rows of a real data set; a second computation and save rewrites nothing.
 
 #include "../PayrollTestSupport.h"
+#include "common/CAoObdobiInline.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPomerMesSuma.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavZpsSum.h"

@@ -4,6 +4,7 @@
 #include "common/CAoDovZustatek.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "payroll/core/CAoStavKonfig.h"
 
 #include <QDate>

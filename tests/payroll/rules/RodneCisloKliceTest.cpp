@@ -1,6 +1,7 @@
 #include "payroll/rules/RodneCisloKlice.h"
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/PulSlova.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/rules/KorekcePolozek.h"

@@ -1,6 +1,7 @@
 #include "payroll/rules/ValutyXDbf.h"
 
 #include "db/CDaoException.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/CodePage.h"
 #include "support/TempFolder.h"
 
