@@ -247,3 +247,37 @@ TEST_F(ZemeDlgTest, VypocetDividesByTheRateOfOnePieceOfAHundredQuoted)
 }
 
 } // namespace
+
+// A coefficient is compared to millionths in a 32-bit count, which holds 2147.483647 at most:
+// 2147,48 is still taken, 2147,49 is refused with the coefficient's message and its field gets
+// the focus; nothing of the refused country is stored.
+TEST_F(ZemeDlgTest, ACoefficientAboveItsBoundIsRefusedWithItsFieldsMessage)
+{
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdNazev, "Německo");
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdMesto, "Berlín");
+    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdValuta));
+    valuta->setFocus();
+    QTest::keyClick(valuta, Qt::Key_Down);
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdRelace, "1");
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "2147,49");
+    {
+        VychoziOdpovedi odpovedi;
+        zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_EQ(odpovedi.texty,
+                  QStringList{QStringLiteral("Koeficient může být nejvýše 2147,48!")});
+    }
+    QApplication::setActiveWindow(&dlg);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), zemeDlgPole(&dlg, CUiKZemeDlg::kIdKoeficient));
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "1 = 1"), 0);
+
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "2147,48");
+    zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "zeme_cislo = 1 AND mesic = 1003 AND plat_koef = 2147.48"),
+              1);
+}
