@@ -297,7 +297,8 @@ TEST_F(ZdrojeSestavTest, MonthsOfTwoSourcesAreWalkedOncePerEmployee)
     // 80 covers January to March, 81 March to June (the current month).
     m_zaznam.obdobi[80] = {CAoObdobi(1, 2009), CAoObdobi(3, 2009)};
     m_zaznam.obdobi[81] = {CAoObdobi(3, 2009), CAoObdobi(6, 2009)};
-    // Data made by an earlier run are in creation again while the run goes on.
+    // Data made by an earlier run stay as they were for every other run while this one works:
+    // its writes, the data state in creation among them, are committed together at its end.
     m_data.UpdateStavDat(80, COleDateTime(2009, 2, 12, 0, 0, 0), 812, 812, 2008);
     ASSERT_EQ(stav(80), QStringLiteral("vytvoreno 812-812 2008 2009-02-12"));
     QString behem;
@@ -308,7 +309,7 @@ TEST_F(ZdrojeSestavTest, MonthsOfTwoSourcesAreWalkedOncePerEmployee)
     ASSERT_EQ(b->GetZdroje().size(), 2u);
     b->SetPracovnik(100);
     b->RunForPracovnik(100, 1, 1, 1, 1);
-    EXPECT_EQ(behem, QStringLiteral("rozpracovano 0-0 0"));
+    EXPECT_EQ(behem, QStringLiteral("vytvoreno 812-812 2008 2009-02-12"));
 
     // Each month is switched to once for both sources; each source finishes in its last month.
     EXPECT_EQ(m_zaznam.volani, (QStringList{"B80", "B81", "P80 1/2009", "P80 2/2009", "P80 3/2009",
@@ -317,12 +318,12 @@ TEST_F(ZdrojeSestavTest, MonthsOfTwoSourcesAreWalkedOncePerEmployee)
     EXPECT_EQ(m_stroj.otevreni, QList<qint32>{100});
     EXPECT_FALSE(m_stroj.IsOtevren());
     EXPECT_TRUE(m_stav->GetObdobiVUziti().IsEqual(CAoObdobi(6, 2009)));
+    b->ReleaseZdroje();
+    EXPECT_EQ(m_zaznam.volani.mid(13), (QStringList{"~80 zruseno=0", "~81 zruseno=0"}));
     // Created: the from and to period codes and the settlement date of the to-month (none for
     // June, which has no month state yet).
     EXPECT_EQ(stav(80), QStringLiteral("vytvoreno 901-903 2009 2009-04-12"));
     EXPECT_EQ(stav(81), QStringLiteral("vytvoreno 903-906 2009 -"));
-    b->ReleaseZdroje();
-    EXPECT_EQ(m_zaznam.volani.mid(13), (QStringList{"~80 zruseno=0", "~81 zruseno=0"}));
 }
 
 // A source that reads the last month of its period alone is handed that month: April and May,
@@ -841,17 +842,20 @@ TEST_F(ZdrojeSestavTest, ASourceWithoutEmployeesAndTheWageSheetOfJanuary)
     b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
     EXPECT_TRUE(b->GetPracovnici().empty());
     EXPECT_EQ(m_zaznam.volani, QStringList{"X24"});
+    b->ReleaseZdroje();
     EXPECT_EQ(stav(24), QStringLiteral("vytvoreno 906-906 2009 -"));
-    m_zaznam.volani.clear();
     COleDateTime prazdne;
     prazdne.SetStatus(COleDateTime::null);
     m_data.UpdateStavDatText(QString(), 24, prazdne, 0, 0, 0);
     ASSERT_EQ(stav(24), QStringLiteral("rozpracovano 0-0 0"));
-    b->RunForPracovnik(100, 1, 1, 1, 1);
+    auto proPracovnika = beh();
+    proPracovnika->AddZdroj(24);
+    m_zaznam.volani.clear();
+    proPracovnika->RunForPracovnik(100, 1, 1, 1, 1);
     EXPECT_TRUE(m_stroj.otevreni.isEmpty());
     EXPECT_EQ(m_zaznam.volani, QStringList{"X24"});
+    proPracovnika->ReleaseZdroje();
     EXPECT_EQ(stav(24), QStringLiteral("vytvoreno 906-906 2009 -"));
-    b->ReleaseZdroje();
 
     definice(14, 14, 1);
     for (const auto& [mesic, uzavren] :
@@ -864,9 +868,9 @@ TEST_F(ZdrojeSestavTest, ASourceWithoutEmployeesAndTheWageSheetOfJanuary)
         mzdovyList.AddZdroj(14);
         ASSERT_NE(mzdovyList.FindZdroj(14), nullptr);
         mzdovyList.PrepareRun(mesic, 1, 1, 1, 1, 0);
-        EXPECT_EQ(stav(14).left(9), QStringLiteral("vytvoreno"));
         EXPECT_EQ(m_stav->GetUzavrenRok(), uzavren);
         mzdovyList.ReleaseZdroje();
+        EXPECT_EQ(stav(14).left(9), QStringLiteral("vytvoreno"));
     }
 }
 
@@ -963,9 +967,9 @@ TEST_F(ZdrojeSestavTest, CriteriaDescribeTheSelectedUnits)
     b->GetKriteria() = {4, 7, 9};
     b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
     EXPECT_EQ(b->GetPopis(), QStringLiteral("Dílna;Sklad"));
+    b->ReleaseZdroje();
     EXPECT_EQ(value("SELECT vytvor_txt FROM SESTAVY_UDATA WHERE kod_data=80").toString(),
               QStringLiteral("Středisko(Dílna;Sklad)"));
-    b->ReleaseZdroje();
 }
 
 // Any built-in report a new firm gets may be marked for the pay-out; each one the pay-out's
