@@ -18,6 +18,7 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,6 +26,8 @@ namespace platform {
 namespace {
 
 constexpr int kDiskPlny = 43021;
+// Less free space than a block of the disk is no room for any file.
+constexpr qint64 kBlokDisku = 4096;
 constexpr int kPokusuSlozky = 16;
 constexpr mode_t kSlozkaVlastnika = S_IRWXU;
 
@@ -140,8 +143,21 @@ QString DiskFullText(const QString& path)
 bool IsDiskFullError(const QFileDevice& file)
 {
     // The device keeps the system's text of the failed call, not its number.
-    return file.error() != QFileDevice::NoError && (file.errorString() == qt_error_string(ENOSPC) ||
-                                                    file.errorString() == qt_error_string(EDQUOT));
+    if (file.error() != QFileDevice::NoError && (file.errorString() == qt_error_string(ENOSPC) ||
+                                                 file.errorString() == qt_error_string(EDQUOT)))
+        return true;
+    // A write the disk cut short fails with no word of the system's (Qt's file sets no error,
+    // or gives "Unknown error"): the disk itself says whether it has room left (less than a
+    // block is none).
+    struct statvfs disk
+    {
+    };
+    const int fd = file.handle();
+    if (fd >= 0 && ::fstatvfs(fd, &disk) == 0)
+        return qint64(disk.f_bavail) * qint64(disk.f_frsize) < kBlokDisku;
+    QStorageInfo mimo(QFileInfo(file.fileName()).absolutePath());
+    mimo.refresh();
+    return mimo.isValid() && mimo.bytesAvailable() < kBlokDisku;
 }
 
 PrivateFolder::PrivateFolder(const QString& targetFolder)
@@ -220,10 +236,9 @@ QString PrivateFolder::FailureText(const QString& libraryText) const
 {
     // A library says only that it could not write; the disk says why. Less than a block free
     // is no room for any file.
-    constexpr qint64 kBlok = 4096;
     QStorageInfo disk(m_targetFolder);
     disk.refresh();
-    if (disk.isValid() && disk.bytesAvailable() < kBlok)
+    if (disk.isValid() && disk.bytesAvailable() < kBlokDisku)
         return DiskFullText(m_targetFolder);
     return libraryText;
 }

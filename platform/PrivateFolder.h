@@ -68,7 +68,9 @@ private:
 
 // The message of a file not written because the disk holding it (the folder `path`) is full.
 QString DiskFullText(const QString& path);
-// Whether the last write or flush of the file failed for want of space on the disk.
+// Whether the last write or flush of the file, which failed, failed for want of space on the
+// disk: the system said so, or (a write the disk cut short, of which the system says nothing)
+// the file's disk has less than a block free.
 bool IsDiskFullError(const QFileDevice& file);
 
 } // namespace platform
