@@ -58,6 +58,17 @@ void zemeDlgKlik(QWidget* dlg, int id)
     QTest::mouseClick(tlacitko, Qt::LeftButton);
 }
 
+// Germany, its capital and the euro typed and chosen in the form.
+void zemeDlgNemecko(QWidget* dlg)
+{
+    zemeDlgPsat(dlg, CUiKZemeDlg::kIdNazev, "Německo");
+    zemeDlgPsat(dlg, CUiKZemeDlg::kIdMesto, "Berlín");
+    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(dlg, CUiKZemeDlg::kIdValuta));
+    ASSERT_NE(valuta, nullptr);
+    valuta->setFocus();
+    QTest::keyClick(valuta, Qt::Key_Down);
+}
+
 // A data set whose open firm works in March 2010, with the euro at 25 crowns in March.
 class ZemeDlgTest : public DataServicesTest
 {
@@ -133,11 +144,7 @@ TEST_F(ZemeDlgTest, WhileAPastMonthIsLookedAtANewCountryIsStoredForTheProcessedM
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdObdobi))->title(),
               "Aktuální měsíc: Březen 2010");
-    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdNazev, "Německo");
-    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdMesto, "Berlín");
-    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdValuta));
-    valuta->setFocus();
-    QTest::keyClick(valuta, Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(zemeDlgNemecko(&dlg));
     zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "1,25");
     zemeDlgKlik(&dlg, CUiKZemeDlg::kIdVypocet);
     zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
@@ -256,11 +263,7 @@ TEST_F(ZemeDlgTest, ACoefficientAboveItsBoundIsRefusedWithItsFieldsMessage)
     CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdNazev, "Německo");
-    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdMesto, "Berlín");
-    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdValuta));
-    valuta->setFocus();
-    QTest::keyClick(valuta, Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(zemeDlgNemecko(&dlg));
     zemeDlgPsat(&dlg, CUiKZemeDlg::kIdRelace, "1");
     zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "2147,49");
     {
