@@ -9,16 +9,20 @@
 #include "platform/CodePage.h"
 #include "platform/PrivateFolder.h"
 #include "support/SmallDisk.h"
+#include "support/ZabitiPrikazu.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -233,4 +237,43 @@ TEST_F(VymenaExportVelkyTest, AWriteTheDiskCutsShortSaysTheDiskIsFull)
     EXPECT_EQ(f.readAll(), QByteArray("@1||drivejsi pracovnici\r\n"));
     EXPECT_EQ(QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"EXP01_Pila.TXT", "EXP02_Pila_PRAC.TXT"}));
+}
+
+namespace {
+
+constexpr char kZabitaSlozka[] = "ZULPAS_TEST_ZABITY_EXPORT";
+
+} // namespace
+
+// The other program: an export killed while its private folder holds part of the employee file.
+TEST(VymenaExportZabity, DISABLED_ZabitBehemZapisu)
+{
+    platform::PrivateFolder pripravna(qEnvironmentVariable(kZabitaSlozka));
+    ASSERT_TRUE(pripravna.Open());
+    const int fd = pripravna.CreateFile(QStringLiteral("EXP02_Pila_PRAC.TXT"));
+    ASSERT_GE(fd, 0);
+    const QByteArray cast("@1||Novotna|Eva|8551011234|\r\n");
+    ASSERT_EQ(::write(fd, cast.constData(), size_t(cast.size())), cast.size());
+    std::raise(SIGKILL);
+}
+
+// What an employee export killed before its end left in the export folder (its private folder
+// with part of the employee file: names, birth numbers) goes with the clerk's next export into
+// that folder, which then holds the new pair.
+TEST_F(VymenaExportBlokuTest, TheNextExportRemovesWhatAKilledExportLeft)
+{
+    const QString slozka = doc().GetArchivSlozka();
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(SpustitZabijenyProgram(QStringLiteral("VymenaExportZabity.*"),
+                                       {{QString::fromLatin1(kZabitaSlozka), slozka}}));
+    const QStringList zbytky =
+        QDir(slozka).entryList({QStringLiteral(".zulpas-*")}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(zbytky.size(), 1);
+    EXPECT_EQ(QDir(QDir(slozka).filePath(zbytky.first())).entryList(QDir::Files),
+              QStringList{QStringLiteral("EXP02_Pila_PRAC.TXT")});
+    exportovat(500);
+    EXPECT_EQ(
+        QDir(slozka).entryList({QStringLiteral(".zulpas-*")}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
+    EXPECT_TRUE(QFileInfo::exists(QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"))));
 }
