@@ -31,6 +31,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
+#include "platform/PrivateFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "ui/CUiMsgFileDlg.h"
@@ -40,8 +41,10 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QMessageBox>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -90,23 +93,40 @@ private:
     std::function<void(const QString&)>& m_hook;
 };
 
-// The first start: the default data set asked for while no data set is registered at all.
-// The databases of the desktop kind that the data sets registered for the program name.
-QStringList RegistrovaneDatabaze(const CAoZulRegData& regData)
+// What `udaj` gives of each data set registered for the program name, where it gives a text.
+QStringList ZRegistraci(const CAoZulRegData& regData,
+                        const std::function<QString(const CAoZulRegData&)>& udaj)
 {
-    QStringList databaze;
+    QStringList hodnoty;
     const std::optional<CAoRegKey> klic = regData.OpenAppKey(false);
     if (!klic)
-        return databaze;
+        return hodnoty;
     for (const QString& sada : klic->subKeys(regData.GetAppNazev())) {
         CAoZulRegData registrace(regData.GetAppNazev());
         registrace.SetDataNazev(sada);
-        if (registrace.Load() && registrace.GetDatabaseProvider() == 1)
-            databaze.append(registrace.GetDatabaseName());
+        if (!registrace.Load())
+            continue;
+        if (const QString hodnota = udaj(registrace); !hodnota.isEmpty())
+            hodnoty.append(hodnota);
     }
-    return databaze;
+    return hodnoty;
 }
 
+// The databases of the desktop kind that the data sets registered for the program name.
+QStringList RegistrovaneDatabaze(const CAoZulRegData& regData)
+{
+    return ZRegistraci(regData, [](const CAoZulRegData& r) {
+        return r.GetDatabaseProvider() == 1 ? r.GetDatabaseName() : QString();
+    });
+}
+
+// The folders the registered data sets export and archive into.
+QStringList RegistrovaneArchivy(const CAoZulRegData& regData)
+{
+    return ZRegistraci(regData, [](const CAoZulRegData& r) { return r.GetDatabaseArchiv(); });
+}
+
+// The first start: the default data set asked for while no data set is registered at all.
 bool IsPrvniStart(const CAoZulRegData& regData, const QString& dataSet)
 {
     if (dataSet.compare(CZulpasCommandLineInfo::kDefaultDataSet, Qt::CaseInsensitive) != 0)
@@ -159,8 +179,11 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     // key "MZDY", under which the data sets of that document are registered.
     regData->SetAppNazev(prikazovyRadek.m_strFileName);
     regData->SetDataNazev(dataSet);
-    // A new data set whose creation was cut short left its half-built files.
+    // A new data set whose creation was cut short left its half-built files, and an export
+    // killed before its end its private folder in the folder it wrote to.
     DataSetFolder::removeCreationLeftovers(RegistrovaneDatabaze(*regData));
+    for (const QString& slozka : RegistrovaneArchivy(*regData))
+        platform::PrivateFolder::RemoveLeftovers(QDir::fromNativeSeparators(slozka));
     if (!regData->Load()) {
         if (!IsPrvniStart(*regData, dataSet)) {
             showMessage(QStringLiteral("Datová sada „%1“ není zaregistrována. Zaregistrujte ji "

@@ -21,3 +21,8 @@ CZulpasApp::CZulpasApp(int& argc, char** argv) : QApplication(argc, argv)
     // The libraries below the user interface ask and report through the program's boxes.
     InstallUiHandlers();
 }
+
+bool CZulpasApp::notify(QObject* receiver, QEvent* event)
+{
+    return m_udalosti.Dorucit([&] { return QApplication::notify(receiver, event); });
+}

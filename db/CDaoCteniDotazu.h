@@ -31,8 +31,11 @@ class CDaoODBCDatabase;
 // Desktop kind: a statement that gives one row may still work without end, so it is bound in
 // memory and in time as well: SQLite may take at most `meze.pamet` bytes more than it held
 // when the reading began (its hard heap limit, which holds for the whole program while the
-// reading lives), and the statement is interrupted after `meze.cas`. The server kinds have
-// neither bound.
+// reading lives), the rows the program collects counted against the same bound, and the
+// statement is interrupted after `meze.cas`. Inside one function call SQLite asks neither
+// bound: no value may be longer than kNejdelsiHodnota, no LIKE or GLOB pattern longer than
+// kNejdelsiVzor, and instr, replace and the trims work in time linear in their texts. The
+// server kinds have neither bound.
 // The bounds of a user's query beyond its rows (desktop kind).
 struct CDaoMezeDotazu
 {
@@ -70,6 +73,9 @@ public:
     static constexpr int kKrokuMeziDotazy = 20000;
     // The longest text or blob a value may be, so that one row cannot fill the memory either.
     static constexpr int kNejdelsiHodnota = 16 * 1024 * 1024;
+    // The longest LIKE or GLOB pattern: SQLite compares one with a text position by position
+    // inside one call, so that a long pattern over a long text would outlast the time bound.
+    static constexpr int kNejdelsiVzor = 256;
 
 private:
     void otevritOdbc();
@@ -88,6 +94,7 @@ private:
     bool m_vraceniZapisu = false;
     qint64 m_nejviceRadku = 0;
     int m_delka = 0;
+    int m_delkaVzoru = 0;
     std::function<bool()> m_zrusit;
     bool m_zrusen = false;
     std::chrono::steady_clock::time_point m_konec;

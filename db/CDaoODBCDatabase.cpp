@@ -498,7 +498,8 @@ void CDaoODBCDatabase::runRead(const CDaoSqlText& statement, QStringList& column
     ++m_statementCount;
     bool prepared = false;
     sqlitePrikazy().Cti(CDaoSqlKey(statement), statement.values(), prepared, columns, rows,
-                        m_nejviceRadku > 0 ? std::size_t(m_nejviceRadku) : SIZE_MAX);
+                        m_nejviceRadku > 0 ? std::size_t(m_nejviceRadku) : SIZE_MAX,
+                        {m_pametCteni, m_haldaCteni});
     m_prepareCount += prepared ? 1 : 0;
 }
 

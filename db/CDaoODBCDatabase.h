@@ -120,6 +120,15 @@ public:
     // CDaoException::kRowLimit before its rows fill the memory.
     void SetNejviceRadku(qint64 nejvice) { m_nejviceRadku = nejvice; }
     qint64 GetNejviceRadku() const { return m_nejviceRadku; }
+    // The memory the rows of a select of RunRead may take together with what SQLite holds
+    // beyond `halda` bytes (0: no bound); one whose rows would take more raises CDaoException
+    // with SQLite's code of memory exhausted.
+    void SetPametCteni(qint64 bajtu, qint64 halda)
+    {
+        m_pametCteni = bajtu;
+        m_haldaCteni = halda;
+    }
+    qint64 GetPametCteni() const { return m_pametCteni; }
     // Asked now and then while a recordset reads the rows of a select of the server kinds
     // (empty: never); true stops the reading with CDaoException::kCancelled.
     void SetZrusitCteni(std::function<bool()> zrusit) { m_zrusitCteni = std::move(zrusit); }
@@ -234,6 +243,8 @@ private:
     qint64 m_oneOffCount = 0;
     qint64 m_servedCount = 0;
     qint64 m_nejviceRadku = 0;
+    qint64 m_pametCteni = 0;
+    qint64 m_haldaCteni = 0;
     std::function<bool()> m_zrusitCteni;
     // The writes of RunWrite on the desktop kind; they go before the connection closes.
     std::unique_ptr<CDaoSqlitePrikazy> m_sqlitePrikazy;

@@ -766,7 +766,7 @@ int CDaoSqlitePrikazy::provest(sqlite3_stmt* prikaz)
 template <class Radek, class Hodnota>
 void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
                             QStringList& sloupce, std::vector<Radek>& radky, std::size_t nejvice,
-                            Hodnota hodnota)
+                            MezPameti pamet, Hodnota hodnota)
 {
     const Pouzity pouzity(*this, *najit(text, pripraven), pripraven);
     Prikaz& kept = *pouzity;
@@ -794,12 +794,32 @@ void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
     const int pocet = sqlite3_column_count(prikaz);
     radky.clear();
     sqlite3_mutex* const mutex = sqliteMutex(prikaz);
+    // What the rows read take: each value's place in its row, and a text's characters (two
+    // bytes each in memory) or a blob's bytes beside it.
+    qint64 sebrano = 0;
+    const qint64 zaRadek =
+        qint64(sizeof(Radek)) + qint64(pocet) * qint64(sizeof(typename Radek::value_type));
     int krok = sqlite3_step(prikaz);
     for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz)) {
         if (radky.size() >= nejvice)
             throw CDaoException(
                 CDaoException::kRowLimit, QStringLiteral("QSQLITE"),
                 QStringLiteral("The select gives more than %1 rows.").arg(qulonglong(nejvice)));
+        if (pamet.bajtu > 0) {
+            sebrano += zaRadek;
+            for (int i = 0; i < pocet; ++i) {
+                // Asked before the value is read, so that no text is converted for it.
+                const int typ = sqlite3_column_type(prikaz, i);
+                if (typ == SQLITE_TEXT)
+                    sebrano += 2 * qint64(sqlite3_column_bytes(prikaz, i));
+                else if (typ == SQLITE_BLOB)
+                    sebrano += qint64(sqlite3_column_bytes(prikaz, i));
+            }
+            if (sebrano + std::max<qint64>(sqlite3_memory_used() - pamet.halda, 0) > pamet.bajtu)
+                throw CDaoException(SQLITE_NOMEM, QStringLiteral("QSQLITE"),
+                                    QStringLiteral("The rows of the select take more than %1 MB.")
+                                        .arg(pamet.bajtu >> 20));
+        }
         // Each value made in its place in the row: a whole number, most of them, is then never
         // moved or destroyed as a temporary.
         Radek& radek = radky.emplace_back();
@@ -814,9 +834,9 @@ void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
 
 void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
                             QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
-                            std::size_t nejvice)
+                            std::size_t nejvice, MezPameti pamet)
 {
-    cti(text, hodnoty, pripraven, sloupce, radky, nejvice,
+    cti(text, hodnoty, pripraven, sloupce, radky, nejvice, pamet,
         [](std::vector<QVariant>& radek, sqlite3_stmt* prikaz, int i) {
             if (sqlite3_value* hodnota = sqlite3_column_value(prikaz, i);
                 sqlite3_value_type(hodnota) == SQLITE_INTEGER)
@@ -828,9 +848,9 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
 
 void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
                             QStringList& sloupce, std::vector<std::vector<CDaoHodnota>>& radky,
-                            std::size_t nejvice)
+                            std::size_t nejvice, MezPameti pamet)
 {
-    cti(text, hodnoty, pripraven, sloupce, radky, nejvice,
+    cti(text, hodnoty, pripraven, sloupce, radky, nejvice, pamet,
         [](std::vector<CDaoHodnota>& radek, sqlite3_stmt* prikaz, int i) {
             sqlitePridatTypovou(radek, prikaz, i);
         });

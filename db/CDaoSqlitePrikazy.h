@@ -39,6 +39,15 @@ class CDaoSqliteProud;
 // raises it: `popis` its text, with SQLite's code and message.
 [[noreturn]] void CDaoSqliteSelhani(sqlite3* spojeni, const QString& popis, int kod);
 
+// The memory the rows of a select may take (`bajtu`, 0: no bound), together with what SQLite
+// holds beyond `halda` bytes: the rows read are counted against the same bound as SQLite's own
+// memory.
+struct CDaoMezPametiCteni
+{
+    qint64 bajtu = 0;
+    qint64 halda = 0;
+};
+
 class CDaoSqlitePrikazy
 {
 public:
@@ -56,17 +65,19 @@ public:
     int Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven);
     // The same with the values by their own types, each bound as its QVariant would be.
     int ProvedTypove(const QString& text, const CDaoRadekZapisu& hodnoty, bool& pripraven);
+    using MezPameti = CDaoMezPametiCteni;
     // Runs a select the same way and gives the names of its columns and its rows, each value
     // as Qt's driver reads it (whole numbers as qlonglong, reals as double, bytes, texts as
     // stored, and NULL as a null text). A select that gives more than `nejvice` rows raises
-    // CDaoException::kRowLimit.
+    // CDaoException::kRowLimit; one whose rows take more than `pamet` allows raises
+    // CDaoException with SQLite's code of memory exhausted, before they fill the memory.
     void Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
              QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
-             std::size_t nejvice = SIZE_MAX);
+             std::size_t nejvice = SIZE_MAX, MezPameti pamet = {});
     // The same rows with each value by its own type (CDaoHodnota), no QVariant made for it.
     void Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
              QStringList& sloupce, std::vector<std::vector<CDaoHodnota>>& radky,
-             std::size_t nejvice = SIZE_MAX);
+             std::size_t nejvice = SIZE_MAX, MezPameti pamet = {});
     // Runs a select the same way and hands its rows one at a time to `radek`, which reads the
     // values of the row it is handed and keeps nothing of it: no row is held in memory. With
     // `jenPrvni` the select stops after its first row.
@@ -90,7 +101,8 @@ private:
     // Cti into rows of `Radek`, each value appended by `hodnota(radek, prikaz, sloupec)`.
     template <class Radek, class Hodnota>
     void cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
-             QStringList& sloupce, std::vector<Radek>& radky, std::size_t nejvice, Hodnota hodnota);
+             QStringList& sloupce, std::vector<Radek>& radky, std::size_t nejvice, MezPameti pamet,
+             Hodnota hodnota);
     // A parameter's value known to be bound: a whole number of 32 bits, a real (by its bits,
     // so that -0.0 and 0.0 stay apart), NULL, or a text bound where its UTF-8 bytes lie in
     // the statement's room (their address in `bity`, the text and its bytes' count in

@@ -150,6 +150,12 @@ bool CBoKPmediaWiz::IsPlatnyFormat(quint16 format)
                        [format](const MediaVolba& v) { return v.kod == format; });
 }
 
+bool CBoKPmediaWiz::IsPlatnyOddelovac(quint16 oddelovac)
+{
+    return std::any_of(std::begin(kPmediaOddelovace), std::end(kPmediaOddelovace),
+                       [oddelovac](const MediaVolba& v) { return v.kod == oddelovac; });
+}
+
 int CBoKPmediaWiz::Validate(int)
 {
     if (IsReadOnly())

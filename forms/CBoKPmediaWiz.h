@@ -42,8 +42,12 @@ public:
     // Whether the bank-file format is one of those offered (1 to 7); the information word keeps
     // it in four bits, so any other would spill into the separator's.
     static bool IsPlatnyFormat(quint16 format);
+    // Whether the form offers the item separator's code (the information word keeps four bits
+    // of it: another code would be stored as a different one).
+    static bool IsPlatnyOddelovac(quint16 oddelovac);
     // "Není vybraný formát!": a format outside those offered.
     static constexpr int kChybaFormat = 15456;
+    static constexpr int kChybaOddelovac = 43024;
     // Reads the medium and its layout; the working copies start as the loaded ones.
     void LoadMedium(qint32 pmediumId);
     // Puts the medium's id into every item of one layout group.

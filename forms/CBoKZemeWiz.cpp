@@ -132,6 +132,8 @@ int CBoKZemeWiz::Validate(int)
         return kChybaValuta;
     if (!(m_koef > 0.0))
         return kChybaKoeficient;
+    if (m_koef > kNejvetsiKoeficient)
+        return kChybaKoeficientVelky;
     if (!(m_relace > 0.0))
         return kChybaRelace;
     if (!IsPlatneObdobi(m_obdobi))

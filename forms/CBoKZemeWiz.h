@@ -26,6 +26,10 @@ public:
     static constexpr int kChybaMesto = 15548;
     static constexpr int kChybaValuta = 15478;
     static constexpr int kChybaKoeficient = 15479;
+    // A coefficient is kept and compared to millionths, which a 32-bit count holds only up to
+    // this value; a larger one is refused where it is typed or imported.
+    static constexpr double kNejvetsiKoeficient = 2147.48;
+    static constexpr int kChybaKoeficientVelky = 43022;
     static constexpr int kChybaRelace = 15547;
     // A coefficient-file record whose date gives no month.
     static constexpr int kChybaObdobi = 15995;

@@ -70,11 +70,14 @@ int CBoPmediaNastaveni::CtiRadek(const QString& radek, CBoKPmediaWiz& wiz, int& 
             rozdil = int(f.size()) - kPmNastPocetMedium;
             return kChybaPocet;
         }
-        // A format outside those offered is refused with its line, never stored folded into
-        // the information word; the controller keeps what it held.
+        // A format or a separator outside those offered is refused with its line, never stored
+        // folded into the information word; the controller keeps what it held.
         const quint16 format = ParseWord(f[5], 0);
         if (!CBoKPmediaWiz::IsPlatnyFormat(format))
             return CBoKPmediaWiz::kChybaFormat;
+        const quint16 oddelovac = ParseWord(f[6], 0);
+        if (!CBoKPmediaWiz::IsPlatnyOddelovac(oddelovac))
+            return CBoKPmediaWiz::kChybaOddelovac;
         wiz.m_hlavicka.Clear();
         wiz.m_detail.Clear();
         wiz.m_pata.Clear();
@@ -83,7 +86,7 @@ int CBoPmediaNastaveni::CtiRadek(const QString& radek, CBoKPmediaWiz& wiz, int& 
         m.nazev = f[2];
         m.exp_cesta = f[3];
         m.soubor1 = f[4];
-        wiz.m_oddelovac = ParseByte(f[6], 0);
+        wiz.m_oddelovac = oddelovac;
         m.cislo_pobocky = f[7];
         m.nazev_klienta = f[8];
         m.prideleny_kod = f[9];

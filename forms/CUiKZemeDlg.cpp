@@ -93,6 +93,7 @@ void CUiKZemeDlg::RegisterControls()
     m_mapa.AddRule(kIdVypocet, 85, {}, &CBoKZemeWiz::OnVypocet, false, mesicniStav);
     m_mapa.SetMessageControl(CBoKZemeWiz::kChybaValuta, kIdValuta);
     m_mapa.SetMessageControl(CBoKZemeWiz::kChybaKoeficient, kIdKoeficient);
+    m_mapa.SetMessageControl(CBoKZemeWiz::kChybaKoeficientVelky, kIdKoeficient);
     m_mapa.SetMessageControl(CBoKZemeWiz::kChybaRelace, kIdRelace);
     m_mapa.SetMessageControl(CBoKZemeWiz::kChybaMesto, kIdMesto);
     m_mapa.SetMessageControl(CBoKZemeWiz::kChybaNazev, kIdNazev);

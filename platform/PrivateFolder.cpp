@@ -10,11 +10,15 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -22,6 +26,8 @@ namespace platform {
 namespace {
 
 constexpr int kDiskPlny = 43021;
+// Less free space than a block of the disk is no room for any file.
+constexpr qint64 kBlokDisku = 4096;
 constexpr int kPokusuSlozky = 16;
 constexpr mode_t kSlozkaVlastnika = S_IRWXU;
 
@@ -30,14 +36,69 @@ QByteArray jmeno(const QString& name)
     return QFile::encodeName(name);
 }
 
+constexpr char kPredpona[] = ".zulpas-";
+constexpr int kZnakuJmena = 16;
+
+bool jeZnakJmena(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 QString nahodneJmeno()
 {
     static const QString znaky =
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    QString nazev = QStringLiteral(".zulpas-");
-    for (int i = 0; i < 16; ++i)
+    QString nazev = QString::fromLatin1(kPredpona);
+    for (int i = 0; i < kZnakuJmena; ++i)
         nazev += znaky[int(QRandomGenerator::system()->bounded(znaky.size()))];
     return nazev;
+}
+
+// A name nahodneJmeno gives.
+bool jeJmenoSlozky(const char* nazev)
+{
+    const std::size_t predpona = sizeof(kPredpona) - 1;
+    if (std::strncmp(nazev, kPredpona, predpona) != 0 ||
+        std::strlen(nazev) != predpona + kZnakuJmena)
+        return false;
+    return std::all_of(nazev + predpona, nazev + predpona + kZnakuJmena, jeZnakJmena);
+}
+
+// The files of the folder the descriptor holds, removed; its subfolders and anything else stay.
+void smazatSoubory(int slozka)
+{
+    const int kopie = ::dup(slozka);
+    DIR* obsah = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
+    if (!obsah) {
+        if (kopie >= 0)
+            ::close(kopie);
+        return;
+    }
+    std::vector<QByteArray> nazvy;
+    while (const dirent* polozka = ::readdir(obsah)) {
+        const QByteArray nazev(polozka->d_name);
+        if (nazev != "." && nazev != "..")
+            nazvy.push_back(nazev);
+    }
+    ::closedir(obsah);
+    for (const QByteArray& nazev : nazvy)
+        ::unlinkat(slozka, nazev.constData(), 0);
+}
+
+// Removes the folder `nazev` of `nad` by its name, only while the name is still the folder the
+// descriptor holds.
+void smazatSlozku(int nad, const QByteArray& nazev, int slozka)
+{
+    struct stat moje
+    {
+    };
+    struct stat podJmenem
+    {
+    };
+    if (::fstat(slozka, &moje) == 0 &&
+        ::fstatat(nad, nazev.constData(), &podJmenem, AT_SYMLINK_NOFOLLOW) == 0 &&
+        moje.st_dev == podJmenem.st_dev && moje.st_ino == podJmenem.st_ino)
+        ::unlinkat(nad, nazev.constData(), AT_REMOVEDIR);
 }
 
 // Swaps the two names in one step: neither place is ever empty.
@@ -82,8 +143,21 @@ QString DiskFullText(const QString& path)
 bool IsDiskFullError(const QFileDevice& file)
 {
     // The device keeps the system's text of the failed call, not its number.
-    return file.error() != QFileDevice::NoError && (file.errorString() == qt_error_string(ENOSPC) ||
-                                                    file.errorString() == qt_error_string(EDQUOT));
+    if (file.error() != QFileDevice::NoError && (file.errorString() == qt_error_string(ENOSPC) ||
+                                                 file.errorString() == qt_error_string(EDQUOT)))
+        return true;
+    // A write the disk cut short fails with no word of the system's (Qt's file sets no error,
+    // or gives "Unknown error"): the disk itself says whether it has room left (less than a
+    // block is none).
+    struct statvfs disk
+    {
+    };
+    const int fd = file.handle();
+    if (fd >= 0 && ::fstatvfs(fd, &disk) == 0)
+        return qint64(disk.f_bavail) * qint64(disk.f_frsize) < kBlokDisku;
+    QStorageInfo mimo(QFileInfo(file.fileName()).absolutePath());
+    mimo.refresh();
+    return mimo.isValid() && mimo.bytesAvailable() < kBlokDisku;
 }
 
 PrivateFolder::PrivateFolder(const QString& targetFolder)
@@ -117,6 +191,7 @@ bool PrivateFolder::Open()
     m_targetFd = ::open(jmeno(m_targetFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_targetFd < 0)
         return fail(errno);
+    RemoveLeftovers(m_targetFolder);
     for (int pokus = 0; pokus < kPokusuSlozky; ++pokus) {
         const QString nazev = nahodneJmeno();
         if (::mkdirat(m_targetFd, jmeno(nazev).constData(), kSlozkaVlastnika) != 0) {
@@ -134,8 +209,10 @@ bool PrivateFolder::Open()
         struct stat st
         {
         };
+        // Held locked while this object lives: the lock tells a writer's folder from the
+        // leftover of one that was killed, whose lock went with it.
         if (::fstat(m_fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-            ::fchmod(m_fd, kSlozkaVlastnika) != 0) {
+            ::fchmod(m_fd, kSlozkaVlastnika) != 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(m_fd);
             m_fd = -1;
             return fail(EPERM);
@@ -159,10 +236,9 @@ QString PrivateFolder::FailureText(const QString& libraryText) const
 {
     // A library says only that it could not write; the disk says why. Less than a block free
     // is no room for any file.
-    constexpr qint64 kBlok = 4096;
     QStorageInfo disk(m_targetFolder);
     disk.refresh();
-    if (disk.isValid() && disk.bytesAvailable() < kBlok)
+    if (disk.isValid() && disk.bytesAvailable() < kBlokDisku)
         return DiskFullText(m_targetFolder);
     return libraryText;
 }
@@ -271,33 +347,9 @@ void PrivateFolder::removeAll()
 {
     if (m_fd >= 0) {
         // Only what this folder holds: the files written here and the earlier files the new
-        // ones replaced.
-        const int kopie = ::dup(m_fd);
-        if (DIR* slozka = kopie >= 0 ? ::fdopendir(kopie) : nullptr) {
-            std::vector<QByteArray> nazvy;
-            while (const dirent* polozka = ::readdir(slozka)) {
-                const QByteArray nazev(polozka->d_name);
-                if (nazev != "." && nazev != "..")
-                    nazvy.push_back(nazev);
-            }
-            ::closedir(slozka);
-            for (const QByteArray& nazev : nazvy)
-                ::unlinkat(m_fd, nazev.constData(), 0);
-        } else if (kopie >= 0) {
-            ::close(kopie);
-        }
-        // The folder goes by its name only while the name is still this folder's.
-        struct stat moje
-        {
-        };
-        struct stat podJmenem
-        {
-        };
-        const QByteArray nazev = jmeno(m_name);
-        if (::fstat(m_fd, &moje) == 0 &&
-            ::fstatat(m_targetFd, nazev.constData(), &podJmenem, AT_SYMLINK_NOFOLLOW) == 0 &&
-            moje.st_dev == podJmenem.st_dev && moje.st_ino == podJmenem.st_ino)
-            ::unlinkat(m_targetFd, nazev.constData(), AT_REMOVEDIR);
+        // ones replaced; the folder by its name only while the name is still this folder's.
+        smazatSoubory(m_fd);
+        smazatSlozku(m_targetFd, jmeno(m_name), m_fd);
         ::close(m_fd);
         m_fd = -1;
     }
@@ -305,6 +357,41 @@ void PrivateFolder::removeAll()
         ::close(m_targetFd);
         m_targetFd = -1;
     }
+}
+
+void PrivateFolder::RemoveLeftovers(const QString& targetFolder)
+{
+    const int nad = ::open(jmeno(targetFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nad < 0)
+        return;
+    std::vector<QByteArray> slozky;
+    const int kopie = ::dup(nad);
+    if (DIR* obsah = kopie >= 0 ? ::fdopendir(kopie) : nullptr) {
+        while (const dirent* polozka = ::readdir(obsah))
+            if (jeJmenoSlozky(polozka->d_name))
+                slozky.emplace_back(polozka->d_name);
+        ::closedir(obsah);
+    } else if (kopie >= 0) {
+        ::close(kopie);
+    }
+    for (const QByteArray& nazev : slozky) {
+        // Never through a link; only a folder of this user's, for him alone, that no writer
+        // holds locked.
+        const int slozka =
+            ::openat(nad, nazev.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (slozka < 0)
+            continue;
+        struct stat st
+        {
+        };
+        if (::fstat(slozka, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+            (st.st_mode & 07777) == kSlozkaVlastnika && ::flock(slozka, LOCK_EX | LOCK_NB) == 0) {
+            smazatSoubory(slozka);
+            smazatSlozku(nad, nazev, slozka);
+        }
+        ::close(slozka);
+    }
+    ::close(nad);
 }
 
 } // namespace platform

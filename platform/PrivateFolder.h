@@ -23,8 +23,14 @@ public:
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
-    // Makes the private folder; false, with the reason in ErrorString, when it cannot be made.
+    // Makes the private folder, after removing what such folders of a writer that was killed
+    // left in the target folder; false, with the reason in ErrorString, when it cannot be made.
     bool Open();
+    // Removes the private folders that writers killed before their end left in `targetFolder`
+    // (names, birth numbers of a part of a file): only folders of this kind's names, this
+    // user's and for him alone, whose writer no longer holds them, with the files in them.
+    // Nothing else in the folder is touched.
+    static void RemoveLeftovers(const QString& targetFolder);
     // The name by which a file `name` of the private folder is written and read: it leads to
     // the folder this object holds open, whatever stands under the folder's name.
     QString FilePath(const QString& name) const;
@@ -62,7 +68,9 @@ private:
 
 // The message of a file not written because the disk holding it (the folder `path`) is full.
 QString DiskFullText(const QString& path);
-// Whether the last write or flush of the file failed for want of space on the disk.
+// Whether the last write or flush of the file, which failed, failed for want of space on the
+// disk: the system said so, or (a write the disk cut short, of which the system says nothing)
+// the file's disk has less than a block free.
 bool IsDiskFullError(const QFileDevice& file);
 
 } // namespace platform

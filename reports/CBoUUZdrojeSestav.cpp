@@ -9,6 +9,8 @@ CBoUUZdrojeSestav::CBoUUZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestavy,
 {
     // The holder rebuilds its sources while the user works: no wait window at the release.
     m_beh.m_oknoUvolneni = 0;
+    // Its sources live as long as the clerk works: no transaction may stay open so long.
+    m_beh.m_jednimZapisem = 0;
     if (tovarna)
         m_beh.SetTovarna(*tovarna);
     m_beh.AddZdroj(CBoUzivUkazatele::kSestavaPracovniku);

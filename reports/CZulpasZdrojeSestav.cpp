@@ -26,6 +26,7 @@
 #include <QList>
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -328,6 +329,8 @@ void CZulpasZdrojeSestav::CreateZdroj(quint16 kodData, quint16 kodLst, quint8 ty
         if (tvurce) {
             CBoZdrojeTovarna::Vstup vstup(m_sestavy, param, definice, m_pracovnici);
             vstup.chyby = m_chyby;
+            // A source marks its data in creation and begins its table as it is made.
+            zacitZapis();
             std::unique_ptr<CBoZdroj> zdroj = (*tvurce)(vstup);
             if (zdroj) {
                 zdroj->Init(definice);
@@ -370,6 +373,7 @@ void CZulpasZdrojeSestav::CreateZdrojEldp(quint16 kodData, quint16 kodLst, quint
     vstup.eldpOd = od;
     vstup.eldpDo = po;
     vstup.eldpPriznak = priznak;
+    zacitZapis();
     std::unique_ptr<CBoZdroj> zdroj = (*tvurce)(vstup);
     if (zdroj)
         m_zdroje.try_emplace(kodData, std::move(zdroj));
@@ -467,9 +471,29 @@ void CZulpasZdrojeSestav::ReleaseZdroje()
             mapa->erase(it);
         }
     }
+    dokoncitZapis();
     if (m_sestavy) {
         m_sestavy->m_zruseno = 0;
     }
+}
+
+void CZulpasZdrojeSestav::zacitZapis()
+{
+    if (m_data && m_jednimZapisem && !m_zapis)
+        m_zapis = std::make_unique<CDaoTransScopeGuard>(m_data->GetTransScope());
+}
+
+void CZulpasZdrojeSestav::dokoncitZapis()
+{
+    if (!m_zapis)
+        return;
+    // Taken first: a commit that raises leaves the guard to roll back as it goes. A run left by
+    // an exception, or whose writes a failure beneath rolled back already (its scope abandoned),
+    // commits nothing.
+    const std::unique_ptr<CDaoTransScopeGuard> zapis = std::move(m_zapis);
+    if (std::uncaught_exceptions() > 0 || m_data->GetTransScope().GetDepth() == 0)
+        return;
+    zapis->Commit();
 }
 
 // ---- employees ----
@@ -1076,6 +1100,9 @@ CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdro
 
 void CZulpasZdrojeSestav::RunDotazy()
 {
+    // A user's query reads with the program's own transaction closed (on a server kind what
+    // the statement wrote is rolled back after it): what the run wrote before is committed.
+    dokoncitZapis();
     if (m_prubeh)
         m_prubeh->Create(kBehTitulek, QString());
     zprava(platform::tr(kBehTextDotaz));

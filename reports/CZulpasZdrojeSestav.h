@@ -21,6 +21,7 @@ class CBoPrubehSeZrusenim;
 class CBoZdroj;
 class CDBSestavy;
 class CDaoODBCRecordset;
+class CDaoTransScopeGuard;
 class CDaoZulpasDataPracovnik;
 
 // The employee a report run walks, as the payroll engine holds it: opened read-only one at a
@@ -162,6 +163,9 @@ public:
     qint32 m_zvolitObdobi = 0; // the command lets the user choose the period
     qint32 m_rocni = 0;        // annual reports asked for
     qint32 m_oknoUvolneni = 1; // ReleaseZdroje shows the wait window
+    // The run's writes are one transaction from its first source to their release; a holder
+    // that keeps its sources while the clerk works commits each write as it goes.
+    qint32 m_jednimZapisem = 1;
     // The document's current employee item (":P"), 0 for none.
     qint32 m_aktualniPracovnik = 0;
     // The employee loop reads the engine's rows a block of employees at a time; off, each
@@ -197,6 +201,11 @@ private:
     qint64 nejviceRadku() const;
     COleDateTime vyuctDatum(const CBoZdroj& zdroj, bool pravidlo20) const;
     template <class Akce> void vTransakci(Akce&& akce);
+    // The run's writes, from the first source made to the last one released, are one
+    // transaction: the earlier run's rows and their creation dates stay until the new ones are
+    // committed, and a run killed or failed on the way leaves them as they were.
+    void zacitZapis();
+    void dokoncitZapis();
     void zprava(const QString& text);
     void rozsah(int horni);
     void krok();
@@ -222,4 +231,7 @@ private:
     std::vector<qint32> m_kriteria;
     QString m_popis;
     std::vector<quint16> m_nedostupne;
+    // Last: gone first, so that a run left by an exception rolls its writes back before its
+    // sources go.
+    std::unique_ptr<CDaoTransScopeGuard> m_zapis;
 };

@@ -3,7 +3,6 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
 #include "common/Lookups.h"
-#include "common/Money.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CUiKValutaDlg.h"
 #include "forms/CUiKZemeDlg.h"
@@ -30,6 +29,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -50,9 +50,11 @@ constexpr int kValutyProblemy = 15476;
 constexpr int kValutyExportKurzu = 5366;
 constexpr int kValutyExportKoeficientu = 5367;
 
+// Equal to millionths, as the list shows them. Rounded as reals: a value stored by an older
+// version beyond what a count of millionths holds compares too, and a paint never fails on it.
 bool valutyStejne(double a, double b)
 {
-    return RoundToInt(a * 1000000.0) == RoundToInt(b * 1000000.0);
+    return std::round(a * 1000000.0) == std::round(b * 1000000.0);
 }
 
 // A confirm/cancel question with cancel preselected; true when confirmed.

@@ -10,16 +10,20 @@
 #include "platform/CodePage.h"
 #include "platform/PrivateFolder.h"
 #include "support/SmallDisk.h"
+#include "support/ZabitiPrikazu.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -184,4 +188,93 @@ TEST_F(VymenaExportBlokuTest, OnAFullDiskThePairStaysTheEarlierOneAndTheMessageS
                   (QStringList{"EXP01_Pila.TXT", "EXP02_Pila_PRAC.TXT"}));
     }
     EXPECT_TRUE(zapsano);
+}
+
+namespace {
+
+// Each employee also with the income rows of 1980 to 2008: an employee's records of more than
+// 16 KB, which his file takes in one write past its buffer.
+class VymenaExportVelkyTest : public VymenaExportBlokuTest
+{
+protected:
+    void doplnitPomer(CBoMzdyStroj& stroj) override
+    {
+        ASSERT_NO_FATAL_FAILURE(VymenaExportBlokuTest::doplnitPomer(stroj));
+        for (quint16 rok = 1980; rok <= 2008; ++rok)
+            for (quint8 mesic = 1; mesic <= 12; ++mesic) {
+                CAoPrijmyMesS radek(GetObdobiKod(CAoObdobi(mesic, rok)), 1);
+                radek.zal_prijem = 1000000 * m_poradi + mesic;
+                radek.zaloha = 10000 * m_poradi + mesic;
+                stroj.InsertPrijemMes(radek);
+            }
+    }
+};
+
+} // namespace
+
+// A disk with room for a part of the first employee's records: the write is cut short (the
+// system takes the first 4 096 bytes and the file reports fewer written, with no error of the
+// system's), and the export still says that the disk is full and where; the earlier pair
+// stays and nothing else is left.
+TEST_F(VymenaExportVelkyTest, AWriteTheDiskCutsShortSaysTheDiskIsFull)
+{
+    const QByteArray nove = exportovat(500);
+    // The first employee's records, up to the second's first record, beyond the 16 KB.
+    ASSERT_GT(nove.indexOf("\r\n@1||", 1), 16384);
+    const QString slozka = doc().GetArchivSlozka();
+    const QString exp01 = QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"));
+    const QString exp02 = QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
+    SmallDisk disk(slozka, 512);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    ZapsatRadky1250(exp01, {QStringLiteral("@1||drivejsi firma")});
+    ZapsatRadky1250(exp02, {QStringLiteral("@1||drivejsi pracovnici")});
+    ASSERT_TRUE(disk.LeaveFree(4096));
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ExportPracovniku(), 0);
+    EXPECT_EQ(m_zpravy, QStringList{platform::DiskFullText(slozka)});
+    QFile f(exp02);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("@1||drivejsi pracovnici\r\n"));
+    EXPECT_EQ(QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"EXP01_Pila.TXT", "EXP02_Pila_PRAC.TXT"}));
+}
+
+namespace {
+
+constexpr char kZabitaSlozka[] = "ZULPAS_TEST_ZABITY_EXPORT";
+
+} // namespace
+
+// The other program: an export killed while its private folder holds part of the employee file.
+TEST(VymenaExportZabity, DISABLED_ZabitBehemZapisu)
+{
+    platform::PrivateFolder pripravna(qEnvironmentVariable(kZabitaSlozka));
+    ASSERT_TRUE(pripravna.Open());
+    const int fd = pripravna.CreateFile(QStringLiteral("EXP02_Pila_PRAC.TXT"));
+    ASSERT_GE(fd, 0);
+    const QByteArray cast("@1||Novotna|Eva|8551011234|\r\n");
+    ASSERT_EQ(::write(fd, cast.constData(), size_t(cast.size())), cast.size());
+    std::raise(SIGKILL);
+}
+
+// What an employee export killed before its end left in the export folder (its private folder
+// with part of the employee file: names, birth numbers) goes with the clerk's next export into
+// that folder, which then holds the new pair.
+TEST_F(VymenaExportBlokuTest, TheNextExportRemovesWhatAKilledExportLeft)
+{
+    const QString slozka = doc().GetArchivSlozka();
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(SpustitZabijenyProgram(QStringLiteral("VymenaExportZabity.*"),
+                                       {{QString::fromLatin1(kZabitaSlozka), slozka}}));
+    const QStringList zbytky =
+        QDir(slozka).entryList({QStringLiteral(".zulpas-*")}, QDir::Dirs | QDir::Hidden);
+    ASSERT_EQ(zbytky.size(), 1);
+    EXPECT_EQ(QDir(QDir(slozka).filePath(zbytky.first())).entryList(QDir::Files),
+              QStringList{QStringLiteral("EXP02_Pila_PRAC.TXT")});
+    exportovat(500);
+    EXPECT_EQ(
+        QDir(slozka).entryList({QStringLiteral(".zulpas-*")}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
+    EXPECT_TRUE(QFileInfo::exists(QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"))));
 }

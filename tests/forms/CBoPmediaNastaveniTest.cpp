@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -150,7 +151,11 @@ void pmNastExport(const TempFolder& folder, QString& cesta, QByteArray& obsah)
     obsah = soubor.readAll();
 }
 
-TEST(PmediaNastaveniTest, AFormatOutsideThoseOfferedIsRefusedWithItsLine)
+// The medium record of an exported file with field `cislo` set to each of `hodnoty` in turn:
+// each is refused with `zprava` and its line in the import log, and nothing of the record is
+// taken.
+void pmNastOdmitnuto(int cislo, const QString& puvodni, std::initializer_list<const char*> hodnoty,
+                     const QString& zprava)
 {
     TempFolder folder;
     QString cesta;
@@ -158,13 +163,12 @@ TEST(PmediaNastaveniTest, AFormatOutsideThoseOfferedIsRefusedWithItsLine)
     ASSERT_NO_FATAL_FAILURE(pmNastExport(folder, cesta, obsah));
     QFile soubor(cesta);
     const QString text = platform::decode(obsah, platform::CodePage::Windows1250);
-    // The format field (the fourth after the key) of the medium record.
     const QString radek = text.section(QStringLiteral("\r\n"), 0, 0);
     QStringList pole = radek.split(u'|');
-    ASSERT_EQ(pole.value(5), "1");
-    for (const char* format : {"5535", "0", "8", "16"}) {
-        SCOPED_TRACE(format);
-        pole[5] = QString::fromLatin1(format);
+    ASSERT_EQ(pole.value(cislo), puvodni);
+    for (const char* hodnota : hodnoty) {
+        SCOPED_TRACE(hodnota);
+        pole[cislo] = QString::fromLatin1(hodnota);
         const QString vadny = pole.join(u'|');
         ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
         soubor.write(platform::encode(QString(vadny + QStringLiteral("\r\n")),
@@ -178,12 +182,29 @@ TEST(PmediaNastaveniTest, AFormatOutsideThoseOfferedIsRefusedWithItsLine)
         // Nothing of the record was taken.
         EXPECT_TRUE(cil.m_medium.nazev.isEmpty());
         EXPECT_EQ(cil.m_typMedia, 3);
+        EXPECT_EQ(cil.m_oddelovac, 1);
         QFile log(CBoPmediaNastaveni::CestaLogu(cesta));
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         EXPECT_EQ(platform::decode(log.readAll(), platform::CodePage::Windows1250),
-                  QStringLiteral(">>>Error:   \tNení vybraný formát!\r\n>>>Error:   \t") + vadny +
-                      QStringLiteral("\r\n"));
+                  QStringLiteral(">>>Error:   \t") + zprava + QStringLiteral("\r\n>>>Error:   \t") +
+                      vadny + QStringLiteral("\r\n"));
     }
+}
+
+// The format field (the fourth after the key) of the medium record.
+TEST(PmediaNastaveniTest, AFormatOutsideThoseOfferedIsRefusedWithItsLine)
+{
+    pmNastOdmitnuto(5, QStringLiteral("1"), {"5535", "0", "8", "16"},
+                    QStringLiteral("Není vybraný formát!"));
+}
+
+// The separator field (the fifth after the key): the information word keeps four bits of it,
+// so 16 or 32 would come back as 0 and 17 as 1; a code the form does not offer is refused as
+// the format is.
+TEST(PmediaNastaveniTest, ASeparatorOutsideThoseOfferedIsRefusedWithItsLine)
+{
+    pmNastOdmitnuto(6, QStringLiteral("2"), {"16", "32", "17", "0", "7", "256"},
+                    QStringLiteral("Není vybraný oddělovač položek!"));
 }
 
 TEST(PmediaNastaveniTest, ANameWithAByteUnknownToTheCodePageIsRefusedWithItsLine)

@@ -59,6 +59,17 @@ void zemeDlgKlik(QWidget* dlg, int id)
     QTest::mouseClick(tlacitko, Qt::LeftButton);
 }
 
+// Germany, its capital and the euro typed and chosen in the form.
+void zemeDlgNemecko(QWidget* dlg)
+{
+    zemeDlgPsat(dlg, CUiKZemeDlg::kIdNazev, "Německo");
+    zemeDlgPsat(dlg, CUiKZemeDlg::kIdMesto, "Berlín");
+    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(dlg, CUiKZemeDlg::kIdValuta));
+    ASSERT_NE(valuta, nullptr);
+    valuta->setFocus();
+    QTest::keyClick(valuta, Qt::Key_Down);
+}
+
 // A data set whose open firm works in March 2010, with the euro at 25 crowns in March.
 class ZemeDlgTest : public DataServicesTest
 {
@@ -172,11 +183,7 @@ TEST_F(ZemeDlgTest, WhileAPastMonthIsLookedAtANewCountryIsStoredForTheProcessedM
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdObdobi))->title(),
               "Aktuální měsíc: Březen 2010");
-    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdNazev, "Německo");
-    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdMesto, "Berlín");
-    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdValuta));
-    valuta->setFocus();
-    QTest::keyClick(valuta, Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(zemeDlgNemecko(&dlg));
     zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "1,25");
     zemeDlgKlik(&dlg, CUiKZemeDlg::kIdVypocet);
     zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
@@ -286,3 +293,33 @@ TEST_F(ZemeDlgTest, VypocetDividesByTheRateOfOnePieceOfAHundredQuoted)
 }
 
 } // namespace
+
+// A coefficient is compared to millionths in a 32-bit count, which holds 2147.483647 at most:
+// 2147,48 is still taken, 2147,49 is refused with the coefficient's message and its field gets
+// the focus; nothing of the refused country is stored.
+TEST_F(ZemeDlgTest, ACoefficientAboveItsBoundIsRefusedWithItsFieldsMessage)
+{
+    CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_NO_FATAL_FAILURE(zemeDlgNemecko(&dlg));
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdRelace, "1");
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "2147,49");
+    {
+        VychoziOdpovedi odpovedi;
+        zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_EQ(odpovedi.texty,
+                  QStringList{QStringLiteral("Koeficient může být nejvýše 2147,48!")});
+    }
+    QApplication::setActiveWindow(&dlg);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), zemeDlgPole(&dlg, CUiKZemeDlg::kIdKoeficient));
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "1 = 1"), 0);
+
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "2147,48");
+    zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "zeme_cislo = 1 AND mesic = 1003 AND plat_koef = 2147.48"),
+              1);
+}

@@ -4,10 +4,14 @@
 #include "support/FileBytes.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
+#include "support/ZabitiPrikazu.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -120,4 +124,77 @@ TEST(PrivateFolderTest, AFolderNameReplacedByALinkLeadsNothingAway)
     EXPECT_TRUE(allNames(elsewhere.path()).isEmpty());
     EXPECT_FALSE(folder.Commit(QStringLiteral("x"), target.file(QStringLiteral("x.txt"))));
     EXPECT_FALSE(QFile::exists(target.file(QStringLiteral("x.txt"))));
+}
+
+namespace {
+
+constexpr char kPrivateFolderTarget[] = "ZULPAS_TEST_PRIVATE_FOLDER_TARGET";
+
+} // namespace
+
+// The other program: a writer killed while its private folder holds part of its file.
+TEST(PrivateFolderKilledWriter, DISABLED_KilledWhileWriting)
+{
+    platform::PrivateFolder folder(qEnvironmentVariable(kPrivateFolderTarget));
+    ASSERT_TRUE(folder.Open()) << folder.ErrorString().toStdString();
+    putStaged(folder, QStringLiteral("EXP02_Firma_PRAC.TXT"), "@1||Novotna|Eva|8551011234|");
+    std::raise(SIGKILL);
+}
+
+// What a writer killed before its end left (its private folder with part of a file) is removed
+// when the next writer opens its own folder there, or by RemoveLeftovers; a folder whose writer
+// still works, a folder of such a name open to others, a link of such a name, a name of another
+// length and the folder's other files stay.
+TEST(PrivateFolderTest, TheLeftoversOfAKilledWriterGoNothingElse)
+{
+    TempFolder target;
+    const QString path = target.path();
+    putFile(target.file(QStringLiteral("EXP02_Firma_PRAC.TXT")), "earlier");
+    ASSERT_TRUE(QDir().mkdir(target.file(QStringLiteral(".zulpas-XXXXXXXX"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/tmp"),
+                            target.file(QStringLiteral(".zulpas-link0link0link0l"))));
+    ASSERT_TRUE(QDir().mkdir(target.file(QStringLiteral(".zulpas-open0open0open0o"))));
+    ASSERT_EQ(
+        ::chmod(QFile::encodeName(target.file(QStringLiteral(".zulpas-open0open0open0o"))), 0755),
+        0);
+    const QStringList others{
+        QStringLiteral(".zulpas-XXXXXXXX"), QStringLiteral(".zulpas-link0link0link0l"),
+        QStringLiteral(".zulpas-open0open0open0o"), QStringLiteral("EXP02_Firma_PRAC.TXT")};
+    const auto kill = [&] {
+        EXPECT_TRUE(SpustitZabijenyProgram(QStringLiteral("PrivateFolderKilledWriter.*"),
+                                           {{QString::fromLatin1(kPrivateFolderTarget), path}}));
+    };
+    const auto leftovers = [&] {
+        QStringList names = allNames(path);
+        for (const QString& other : others)
+            names.removeOne(other);
+        return names;
+    };
+
+    // A killed writer's folder with the part it wrote; the next writer removes it as it opens
+    // its own, which it leaves too when killed.
+    kill();
+    const QStringList first = leftovers();
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(allNames(QDir(path).filePath(first.first())),
+              QStringList{QStringLiteral("EXP02_Firma_PRAC.TXT")});
+    kill();
+    ASSERT_EQ(leftovers().size(), 1);
+    EXPECT_NE(leftovers(), first);
+    {
+        platform::PrivateFolder live(path);
+        ASSERT_TRUE(live.Open());
+        putStaged(live, QStringLiteral("EXP01_Firma.TXT"), "live");
+        EXPECT_EQ(leftovers().size(), 1);
+        kill();
+        EXPECT_EQ(leftovers().size(), 2);
+        platform::PrivateFolder::RemoveLeftovers(path);
+        ASSERT_EQ(leftovers().size(), 1);
+        EXPECT_EQ(allNames(QDir(path).filePath(leftovers().first())),
+                  QStringList{QStringLiteral("EXP01_Firma.TXT")});
+    }
+    EXPECT_EQ(leftovers(), QStringList());
+    EXPECT_EQ(readFile(target.file(QStringLiteral("EXP02_Firma_PRAC.TXT"))), "earlier");
+    EXPECT_TRUE(QFileInfo(target.file(QStringLiteral(".zulpas-link0link0link0l"))).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/tmp")));
 }

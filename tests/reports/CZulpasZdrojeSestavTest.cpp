@@ -18,6 +18,7 @@
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QStringList>
 #include <functional>
@@ -297,7 +298,8 @@ TEST_F(ZdrojeSestavTest, MonthsOfTwoSourcesAreWalkedOncePerEmployee)
     // 80 covers January to March, 81 March to June (the current month).
     m_zaznam.obdobi[80] = {CAoObdobi(1, 2009), CAoObdobi(3, 2009)};
     m_zaznam.obdobi[81] = {CAoObdobi(3, 2009), CAoObdobi(6, 2009)};
-    // Data made by an earlier run are in creation again while the run goes on.
+    // Data made by an earlier run stay as they were for every other run while this one works:
+    // its writes, the data state in creation among them, are committed together at its end.
     m_data.UpdateStavDat(80, COleDateTime(2009, 2, 12, 0, 0, 0), 812, 812, 2008);
     ASSERT_EQ(stav(80), QStringLiteral("vytvoreno 812-812 2008 2009-02-12"));
     QString behem;
@@ -308,7 +310,7 @@ TEST_F(ZdrojeSestavTest, MonthsOfTwoSourcesAreWalkedOncePerEmployee)
     ASSERT_EQ(b->GetZdroje().size(), 2u);
     b->SetPracovnik(100);
     b->RunForPracovnik(100, 1, 1, 1, 1);
-    EXPECT_EQ(behem, QStringLiteral("rozpracovano 0-0 0"));
+    EXPECT_EQ(behem, QStringLiteral("vytvoreno 812-812 2008 2009-02-12"));
 
     // Each month is switched to once for both sources; each source finishes in its last month.
     EXPECT_EQ(m_zaznam.volani, (QStringList{"B80", "B81", "P80 1/2009", "P80 2/2009", "P80 3/2009",
@@ -317,12 +319,12 @@ TEST_F(ZdrojeSestavTest, MonthsOfTwoSourcesAreWalkedOncePerEmployee)
     EXPECT_EQ(m_stroj.otevreni, QList<qint32>{100});
     EXPECT_FALSE(m_stroj.IsOtevren());
     EXPECT_TRUE(m_stav->GetObdobiVUziti().IsEqual(CAoObdobi(6, 2009)));
+    b->ReleaseZdroje();
+    EXPECT_EQ(m_zaznam.volani.mid(13), (QStringList{"~80 zruseno=0", "~81 zruseno=0"}));
     // Created: the from and to period codes and the settlement date of the to-month (none for
     // June, which has no month state yet).
     EXPECT_EQ(stav(80), QStringLiteral("vytvoreno 901-903 2009 2009-04-12"));
     EXPECT_EQ(stav(81), QStringLiteral("vytvoreno 903-906 2009 -"));
-    b->ReleaseZdroje();
-    EXPECT_EQ(m_zaznam.volani.mid(13), (QStringList{"~80 zruseno=0", "~81 zruseno=0"}));
 }
 
 // A source that reads the last month of its period alone is handed that month: April and May,
@@ -739,6 +741,77 @@ TEST_F(ZdrojeSestavTest, RunawayQueryStopsAtTheRowLimitOrOnCancel)
     EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
 }
 
+// A query is bounded whole. The rows it gives count against its memory bound of 256 MB as
+// SQLite's own memory does: 200 rows of a text of a million characters (2 MB each in memory,
+// 400 MB in all) stop at the bound with its message and nothing of them is taken. One
+// function call over long texts comes back at once: instr of a text of 4 000 000 zeros and one
+// of 1 999 999 zeros and a one (the needle's first character matches at every place of the
+// haystack) compared them place by place for minutes, asking neither the time bound nor
+// Cancel; the needle stands nowhere (0). So do a replace and the trims, their results as
+// SQLite's own functions give them.
+TEST_F(ZdrojeSestavTest, AQueryIsBoundedWholeItsRowsAndEachFunctionCall)
+{
+    definice(150, 150, 1, 0, 6, 4);
+    m_settings.dotazRadky = 100000;
+    EXPECT_EQ(dotaz(QStringLiteral(
+                  "SELECT x AS ppracovnik_id, hex(zeroblob(500000)) AS t FROM (WITH RECURSIVE "
+                  "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 200) SELECT x FROM c)")),
+              0);
+    EXPECT_EQ(m_prompter.chyby, QStringList{platform::tr(16978).replace(QStringLiteral("%d"),
+                                                                        QStringLiteral("256"))});
+    EXPECT_EQ(m_zaznam.radky, QList<qint32>{-1});
+    EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
+
+    m_prompter.chyby.clear();
+    QElapsedTimer cas;
+    cas.start();
+    // hex(zeroblob(n)) is 2n zeros.
+    EXPECT_EQ(dotaz(QStringLiteral(
+                  "SELECT instr(hex(zeroblob(2000000)), substr(hex(zeroblob(1000000)), 2) || '1') "
+                  "AS ppracovnik_id")),
+              0);
+    EXPECT_LT(cas.elapsed(), 10000);
+    EXPECT_TRUE(m_prompter.chyby.isEmpty());
+    EXPECT_EQ(m_zaznam.radky, QList<qint32>{0});
+
+    // The functions' results in the cases SQLite documents: by characters of a text (the
+    // "č" is two bytes), by bytes of blobs, an empty needle at 1, NULL as 0 here; a replace
+    // from the left without overlap; the trims of a set of characters and of blanks; and the
+    // lengths of these functions over the long texts, at once.
+    // By hand: instr counts the characters of a text (3: a, č two bytes, b), the bytes of blobs
+    // (3), an empty needle stands at 1 and a NULL gives NULL (0 here): 3 310 000. Replaced from
+    // the left without overlap "bb" (2), an empty pattern keeps "abc" (3), a NULL gives NULL
+    // (1): 231. "xyčaxč" less x at its start and "xč" at its end is "yča" (3), "ab " (3),
+    // "  ab" (4), an empty set keeps "ab" (1): 3 341. Over the long texts: the needle stands
+    // nowhere, 4 000 000 characters / 1000, and the zeros trimmed away (0): 4 000; two million
+    // "00" made "abc", 6 000 000 / 1000: 6 000. Each at once.
+    const std::pair<const char*, qint32> vysledky[] = {
+        {"SELECT instr('ačbc', 'bc') * 1000000 + instr(x'010203', x'03') * 100000 + "
+         "instr('abc', '') * 10000 + coalesce(instr(NULL, 'a'), 0) * 1000 AS ppracovnik_id",
+         3310000},
+        {"SELECT length(replace('aaaa', 'aa', 'b')) * 100 + length(replace('abc', '', 'x')) * 10 + "
+         "(replace('abc', 'b', NULL) IS NULL) AS ppracovnik_id",
+         231},
+        {"SELECT length(trim('xyčaxč', 'čx')) * 1000 + length(ltrim('  ab ')) * 100 + "
+         "length(rtrim('  ab ')) * 10 + (trim('ab', '') = 'ab') AS ppracovnik_id",
+         3341},
+        {"SELECT length(replace(hex(zeroblob(2000000)), substr(hex(zeroblob(1000000)), 2) || '1', "
+         "'x')) / 1000 + length(trim(hex(zeroblob(2000000)), hex(zeroblob(1000000)) || 'y')) AS "
+         "ppracovnik_id",
+         4000},
+        {"SELECT length(replace(hex(zeroblob(2000000)), '00', 'abc')) / 1000 AS ppracovnik_id",
+         6000},
+    };
+    for (const auto& [text, vysledek] : vysledky) {
+        SCOPED_TRACE(text);
+        cas.restart();
+        EXPECT_EQ(dotaz(QString::fromUtf8(text)), 0);
+        EXPECT_LT(cas.elapsed(), 10000);
+        EXPECT_EQ(m_zaznam.radky, QList<qint32>{vysledek});
+    }
+    EXPECT_TRUE(m_prompter.chyby.isEmpty());
+}
+
 TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)
 {
     // 80 is made by configuration (bit 2) with kind 1; 16 is the advances' report; 90 is
@@ -841,17 +914,20 @@ TEST_F(ZdrojeSestavTest, ASourceWithoutEmployeesAndTheWageSheetOfJanuary)
     b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
     EXPECT_TRUE(b->GetPracovnici().empty());
     EXPECT_EQ(m_zaznam.volani, QStringList{"X24"});
+    b->ReleaseZdroje();
     EXPECT_EQ(stav(24), QStringLiteral("vytvoreno 906-906 2009 -"));
-    m_zaznam.volani.clear();
     COleDateTime prazdne;
     prazdne.SetStatus(COleDateTime::null);
     m_data.UpdateStavDatText(QString(), 24, prazdne, 0, 0, 0);
     ASSERT_EQ(stav(24), QStringLiteral("rozpracovano 0-0 0"));
-    b->RunForPracovnik(100, 1, 1, 1, 1);
+    auto proPracovnika = beh();
+    proPracovnika->AddZdroj(24);
+    m_zaznam.volani.clear();
+    proPracovnika->RunForPracovnik(100, 1, 1, 1, 1);
     EXPECT_TRUE(m_stroj.otevreni.isEmpty());
     EXPECT_EQ(m_zaznam.volani, QStringList{"X24"});
+    proPracovnika->ReleaseZdroje();
     EXPECT_EQ(stav(24), QStringLiteral("vytvoreno 906-906 2009 -"));
-    b->ReleaseZdroje();
 
     definice(14, 14, 1);
     for (const auto& [mesic, uzavren] :
@@ -864,9 +940,9 @@ TEST_F(ZdrojeSestavTest, ASourceWithoutEmployeesAndTheWageSheetOfJanuary)
         mzdovyList.AddZdroj(14);
         ASSERT_NE(mzdovyList.FindZdroj(14), nullptr);
         mzdovyList.PrepareRun(mesic, 1, 1, 1, 1, 0);
-        EXPECT_EQ(stav(14).left(9), QStringLiteral("vytvoreno"));
         EXPECT_EQ(m_stav->GetUzavrenRok(), uzavren);
         mzdovyList.ReleaseZdroje();
+        EXPECT_EQ(stav(14).left(9), QStringLiteral("vytvoreno"));
     }
 }
 
@@ -963,9 +1039,9 @@ TEST_F(ZdrojeSestavTest, CriteriaDescribeTheSelectedUnits)
     b->GetKriteria() = {4, 7, 9};
     b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
     EXPECT_EQ(b->GetPopis(), QStringLiteral("Dílna;Sklad"));
+    b->ReleaseZdroje();
     EXPECT_EQ(value("SELECT vytvor_txt FROM SESTAVY_UDATA WHERE kod_data=80").toString(),
               QStringLiteral("Středisko(Dílna;Sklad)"));
-    b->ReleaseZdroje();
 }
 
 // Any built-in report a new firm gets may be marked for the pay-out; each one the pay-out's

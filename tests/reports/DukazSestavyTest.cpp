@@ -191,18 +191,21 @@ TEST_F(DukazBehTest, ACancelAfterTwentyEmployeesRestoresThePeriodAndLeavesTheDat
     EXPECT_EQ(m_prubeh.dotazy, 20);
     EXPECT_FALSE(m_stroj->IsOtevren());
     EXPECT_EQ(m_stav->GetObdobiVUziti(), CAoObdobi(2, 2010));
+    // Until the run's sources are released another run still sees the earlier run's data whole.
+    EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 150);
+    EXPECT_EQ(pocet("ZSEST_PREHL_SOCP", kKodSoucty), 50);
+    EXPECT_EQ(stav(kKodSoucty), QStringLiteral("vytvoreno 1001-1002 2010"));
     // Nothing flushed: the sums source still holds its twenty rows and wrote none; the monthly
-    // source wrote its 20 x 3 rows as it went. Both stay in creation.
-    EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 60);
-    EXPECT_EQ(pocet("ZSEST_PREHL_SOCP", kKodSoucty), 0);
+    // source wrote its 20 x 3 rows as it went. Both stay in creation once released.
     ASSERT_NE(m_soucty, nullptr);
     EXPECT_EQ(m_soucty->Drzeno(), 20u);
-    EXPECT_EQ(stav(kKodMesice), QStringLiteral("rozpracovano"));
-    EXPECT_EQ(stav(kKodSoucty), QStringLiteral("rozpracovano"));
     EXPECT_EQ(m_sestavy.m_zruseno, 1);
     b->ReleaseZdroje();
     EXPECT_EQ(m_sestavy.m_zruseno, 0);
+    EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 60);
     EXPECT_EQ(pocet("ZSEST_PREHL_SOCP", kKodSoucty), 0);
+    EXPECT_EQ(stav(kKodMesice), QStringLiteral("rozpracovano"));
+    EXPECT_EQ(stav(kKodSoucty), QStringLiteral("rozpracovano"));
 
     // Run again to its end: the full tables once, not on top of the cancelled rows.
     m_prubeh.zpravy.clear();
@@ -217,24 +220,38 @@ TEST_F(DukazBehTest, ACancelAfterTwentyEmployeesRestoresThePeriodAndLeavesTheDat
     EXPECT_EQ(stav(kKodMesice), QStringLiteral("vytvoreno 1001-1003 2010"));
 }
 
-// The rows of a block of employees are committed together: another connection sees nothing of
-// the first ten employees while they are worked on, and all of their 10 x 3 rows when the
-// eleventh begins.
-TEST_F(DukazBehTest, TheRowsAreCommittedABlockOfEmployeesAtATime)
+// A run's rows replace the earlier run's together: while the fifty employees are worked on in
+// blocks of ten, another connection sees the earlier run's rows of the first employee alone
+// (3 months) and its created state, and the new 50 x 3 rows once the run's sources are
+// released.
+TEST_F(DukazBehTest, TheRowsReplaceTheEarlierRunsRowsWhenTheRunEnds)
 {
+    {
+        auto b = beh();
+        b->SetPracovnik(m_ids.front());
+        b->RunForPracovnik(m_ids.front(), 1, 1, 1, 1);
+        b->ReleaseZdroje();
+    }
+    ASSERT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 3);
+    const QString drivejsi = stav(kKodMesice);
+    ASSERT_EQ(drivejsi, QStringLiteral("vytvoreno 1001-1003 2010"));
     m_settings.davka = 10;
     QList<int> videno;
+    QStringList stavy;
     m_prubeh.priZprave = [&](const QString& text) {
-        if (text.contains(QStringLiteral("Zaměstnanec")))
+        if (text.contains(QStringLiteral("Zaměstnanec"))) {
             videno.append(pocet("ZSEST_PREHL_ZDRP", kKodMesice));
+            stavy.append(stav(kKodMesice));
+        }
     };
     auto b = beh();
     b->PrepareRun(b->GetPosledniObdobi(), 1, 1, 1, 1, 0);
     b->ReleaseZdroje();
     ASSERT_EQ(videno.size(), 50);
-    for (int k = 1; k <= 50; ++k)
-        EXPECT_EQ(videno[k - 1], 30 * ((k - 1) / 10)) << k;
+    EXPECT_EQ(videno, QList<int>(50, 3));
+    EXPECT_EQ(stavy, QStringList(50, drivejsi));
     EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 150);
+    EXPECT_EQ(stav(kKodMesice), QStringLiteral("vytvoreno 1001-1003 2010"));
 }
 
 // Reading the employees' rows a block at a time changes how they are read, not what the run

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #ifdef ZULPAS_TEST_WIDGETS
+#include "ui/CUiUdalostiBezVyjimek.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -17,7 +19,21 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
-using TestApplication = QApplication;
+
+// The windows see the events as the program's application hands them: an exception of an
+// event handler is reported and the window stays.
+class TestApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        return m_udalosti.Dorucit([&] { return QApplication::notify(receiver, event); });
+    }
+
+private:
+    CUiUdalostiBezVyjimek m_udalosti;
+};
 #else
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;

@@ -2,8 +2,10 @@
 
 #include "ParamOknoFixture.h"
 #include "common/CAoObdobiInline.h"
+#include "forms/CBoKZemeWiz.h"
 #include "forms/CUiKValutaDlg.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "support/ModalAnswers.h"
 #include "ui/DlgItem.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -115,6 +118,29 @@ TEST_F(ValutyOknoTest, RowsOfTheMonthAreRedWhereAValueChanged)
     EXPECT_TRUE(seznam.IsZmeneno(madarsko));
     EXPECT_FALSE(seznam.IsZmeneno(nemecko));
     Snimek(&seznam, "CUiPValutyView-zeme.png");
+}
+
+// A coefficient beyond what a count of millionths holds, stored by a version that did not
+// bound it (saved without today's check), is shown and coloured on every paint: the list paints,
+// says nothing and marks the row changed against February's 1,25.
+TEST_F(ValutyOknoTest, ACoefficientStoredBeyondItsBoundIsPaintedAndColoured)
+{
+    CBoKZemeWiz starsi(nullptr, 0, ParamKontextu(casovyStav));
+    starsi.LoadZeme(nemecko, kOknoBrezen);
+    starsi.m_koef = 5000.0;
+    ASSERT_EQ(starsi.Save(0), 0);
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
+    // A report of a failed paint would be a modal box nobody answers: that fails the test.
+    ModalAnswers nikdo;
+    Zobrazit(seznam, CUiPValutyView::kViewZeme);
+    const int radek = Radek(seznam, "Německo");
+    ASSERT_GE(radek, 0);
+    EXPECT_EQ(seznam.topLevelItem(radek)->text(2), "5000,000000");
+    seznam.repaint();
+    EXPECT_FALSE(seznam.grab().isNull());
+    QTest::qWait(50);
+    EXPECT_TRUE(seznam.isVisible());
+    EXPECT_TRUE(seznam.IsZmeneno(nemecko));
 }
 
 TEST_F(ValutyOknoTest, DeleteAsksAndRemovesAFreeCurrencyAndRefusesOneInUse)

@@ -18,12 +18,14 @@
 #include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "support/UsazeniUdalosti.h"
+#include "support/ZabitiPrikazu.h"
 #include "ui/CUiTiskRangeDlg.h"
 #include "ui/CZuPreviewView.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -33,6 +35,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -593,6 +596,105 @@ TEST(SestavExportPodpora, FollowsReportIdListTypeAndView)
     EXPECT_FALSE(CanExportXml(84, 0, 0));
     EXPECT_TRUE(CanExportXls(200, 0, 8, CUiVSestavView::kViewUzivatelske));
     EXPECT_FALSE(CanExportXls(200, 0, 8, CUiVSestavView::kViewMesicni));
+}
+
+// The commit before which the other program of the kill test is killed.
+constexpr char kZabitCommit[] = "ZULPAS_TEST_SESTAVY_COMMIT";
+
+// What the data set holds of both reports: the rows of each and the state and text of their
+// data, as another run sees them.
+QString obsahSestav(const QString& cesta)
+{
+    SideConnection spojeni(cesta);
+    const auto hodnota = [&](const QString& dotaz) { return spojeni.value(dotaz).toString(); };
+    const QString udata = QStringLiteral(
+        "SELECT CASE WHEN vytvor_dat IS NULL THEN 'rozpracovano' ELSE 'vytvoreno ' || mesic_od || "
+        "'-' || mesic_do || ' ' || rok END || ' ' || coalesce(vytvor_txt, '') FROM SESTAVY_UDATA "
+        "WHERE firma_id=1 AND uzivatel_id=7 AND kod_data=%1");
+    return QStringList{
+        hodnota(QStringLiteral("SELECT count(*) FROM ZSEST_PREHL_ZDRP WHERE kod_data=%1")
+                    .arg(kKodMesice)),
+        hodnota(udata.arg(kKodMesice)),
+        hodnota(QStringLiteral("SELECT count(*) FROM ZSEST_PREHL_SOCP WHERE kod_data=%1")
+                    .arg(kKodSoucty)),
+        hodnota(udata.arg(kKodSoucty))}
+        .join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+// The other program of the kill test: the reports created for one employee, then created for
+// the whole firm through the screen's command, killed before the commit the environment names.
+// It prints its data set and what it held before the second creation; when nothing killed it,
+// what it holds after.
+TEST_F(SestavViewTest, DISABLED_TheWholeFirmsCreationKilledAtACommit)
+{
+    m_aktualni = m_ids[4];
+    m_popisAktualniho = QStringLiteral("Zaměstnanec 05 Jan");
+    kliknout(kSoucty);
+    kliknout(kMesice, Qt::ControlModifier);
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdVytvoritPracovnik));
+    std::printf("DATA %s\nPRED %s\n", qUtf8Printable(m_path), qUtf8Printable(obsahSestav(m_path)));
+    std::fflush(stdout);
+    ZabitiPrikazu zabijeni;
+    zabijeni.commit = qEnvironmentVariableIntValue(kZabitCommit);
+    void* spojeni = m_data.GetDatabase().GetSqliteHandle();
+    zabijeni.sledovat(spojeni);
+    zabijeni.aktivni = true;
+    kliknout(kSoucty);
+    kliknout(kMesice, Qt::ControlModifier);
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdVytvoritFirma));
+    zabijeni.aktivni = false;
+    zabijeni.prestat(spojeni);
+    std::printf("PO %s\n", qUtf8Printable(obsahSestav(m_path)));
+    std::fflush(stdout);
+}
+
+namespace {
+
+// A creation of the reports for the whole firm killed at any of its commits leaves another
+// run the data of the earlier creation whole (one employee's three months and one sum, created,
+// with his name) or the new data whole (fifty employees' 150 months and 50 sums, created),
+// never the earlier rows deleted, part of the new ones or the data in creation.
+TEST(SestavyZabitiTest, ACreationKilledAtACommitLeavesTheEarlierDataOrTheNewWhole)
+{
+    QString nove;
+    bool zabitPredKoncem = false;
+    for (int commit = 1; commit <= 12 && nove.isEmpty(); ++commit) {
+        SCOPED_TRACE(commit);
+        QByteArray vystup;
+        const bool zabit = SpustitZabijenyProgram(
+            QStringLiteral("SestavViewTest.DISABLED_TheWholeFirmsCreationKilledAtACommit"),
+            {{QString::fromLatin1(kZabitCommit), QString::number(commit)}}, &vystup);
+        QString cesta;
+        QString pred;
+        for (const QByteArray& radek : vystup.split('\n')) {
+            if (radek.startsWith("DATA "))
+                cesta = QString::fromUtf8(radek.mid(5));
+            else if (radek.startsWith("PRED "))
+                pred = QString::fromUtf8(radek.mid(5));
+            else if (radek.startsWith("PO "))
+                nove = QString::fromUtf8(radek.mid(3));
+        }
+        ASSERT_FALSE(cesta.isEmpty()) << vystup.toStdString();
+        ASSERT_EQ(pred, QStringLiteral("3 | vytvoreno 1001-1003 2010 (Zaměstnanec 05 Jan) | 1 | "
+                                       "vytvoreno 1001-1002 2010 (Zaměstnanec 05 Jan)"));
+        if (!zabit) {
+            EXPECT_EQ(nove, QStringLiteral("150 | vytvoreno 1001-1003 2010  | 50 | "
+                                           "vytvoreno 1001-1002 2010 "));
+            break;
+        }
+        const QString po = obsahSestav(cesta);
+        if (po == pred)
+            zabitPredKoncem = true;
+        else
+            EXPECT_EQ(po, QStringLiteral("150 | vytvoreno 1001-1003 2010  | 50 | "
+                                         "vytvoreno 1001-1002 2010 "));
+        // The killed program left its folder behind.
+        QDir(QFileInfo(cesta).absolutePath()).removeRecursively();
+    }
+    EXPECT_TRUE(zabitPredKoncem);
+    EXPECT_FALSE(nove.isEmpty());
 }
 
 } // namespace
