@@ -162,10 +162,12 @@ bool CBoNemDavkyRozh::naplnHlavicku(const CAoObdobi& mesic, bool sMesicemPomeru)
         m_jmeno = p.jmeno;
         m_uplneJmeno =
             p.prijmeni + u'\n' + p.jmeno + u'\n' + p.titul_pred + u'\n' + p.titul_za + u'\n';
-        // The text of the accounting assignment (item 6101) needs
-        // CBoMzdyStroj::FormatZarazeni6101, which the engine does not offer yet; the birth
-        // number stands in for an empty text.
-        m_cisloSocPoj = p.GetRodneCisloText();
+        // The ten characters the month's item 6101 keeps (the number the clerk entered on
+        // the social-security page); the birth number where that text is empty.
+        QString cislo;
+        if (pracMes)
+            pracMes->GetCisloPojistenceSoc(cislo);
+        m_cisloSocPoj = cislo.isEmpty() ? p.GetRodneCisloText() : cislo;
         m_druhDuchodu = p.duchod_kod;
         m_datumDuchodu = p.duchod_pob;
     }

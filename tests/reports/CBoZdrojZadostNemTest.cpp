@@ -115,3 +115,31 @@ TEST_F(CBoZdrojZadostNemTest, TheClaimsOfTwoMonthsOfOneRunAreKeptApart)
     CDBSestavyZadostNem(m_sestavy).ReadZadostNem(id, 1, 2, brezen);
     EXPECT_EQ(brezen.m_zacatekNeschopnosti, InitDatum(2010, 3, 1));
 }
+
+// The claim names the insured person by the number the social-security page keeps for the month
+// (a foreigner's number differs from his birth number); where none is kept, by the birth number.
+TEST_F(CBoZdrojZadostNemTest, TheClaimCarriesTheInsuredPersonsNumberOfTheMonth)
+{
+    const qint32 id =
+        nemocny("Novák", {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true)});
+    const struct
+    {
+        QString zadano, ocekavano;
+    } pripady[] = {
+        {QStringLiteral("1950123456"), QStringLiteral("1950123456")},
+        {QString(), QStringLiteral("800101/1234")},
+    };
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zadano.toStdString());
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        ASSERT_TRUE(s.SetZarazeniUcet(p.zadano, kNemDavOssz));
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        spustit({kLstZadostNem});
+        ASSERT_EQ(klice().pracovnici.size(), 1u);
+        CBoNemDavkyRozh z;
+        CDBSestavyZadostNem(m_sestavy).ReadZadostNem(id, 1, 1, z);
+        EXPECT_EQ(z.m_cisloSocPoj, p.ocekavano);
+    }
+}

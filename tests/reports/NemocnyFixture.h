@@ -54,7 +54,7 @@ protected:
             mes.AddNeprit(c);
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
         s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
-        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(QStringLiteral("8001011234"), sprava));
+        EXPECT_TRUE(s.m_mesic.SetZarazeniUcet(m_cisloPojistence, sprava));
         s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
         s.AddDanRokVlastni(2010, true);
         s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
@@ -64,6 +64,9 @@ protected:
         m_ids.insert(id);
         return id;
     }
+
+    // The insured person's number the social-security page keeps in item 6101.
+    QString m_cisloPojistence = QStringLiteral("8001011234");
 
     static std::vector<CBoNeprS> nemocBrezen()
     {
