@@ -96,6 +96,8 @@ NovaFirmaId InitFirmaZaklad(const QString& nazev, const QString& rejstrik, quint
     CAoStavStat statistika(predchozi);
     CAoStavDefault vychozi(predchozi);
     vychozi.SetVelkaOrg(false, velkaOrganizace);
+    // The rows are written for the period state's firm.
+    ozp.stav = statistika.stav = vychozi.stav = &stav;
     const CAoObdobi pocitane(pocitanyMesic, pocitanyRok);
 
     NovaFirmaId id;

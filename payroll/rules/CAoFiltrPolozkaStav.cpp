@@ -187,35 +187,35 @@ QString CAoFiltrPolozka::FormatVeta() const
     return veta + QStringLiteral("\r\n");
 }
 
-void CAoFiltrPolozka::DbInsert() const
+void CAoFiltrPolozka::DbInsert(CBoCasovyStav& stav) const
 {
-    CDaoZulpasData& data = ZapisStavu();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = ZapisStavu(stav);
+    const qint32 firma = stav.GetFirma();
     if (IsNavesti())
         DataCast<CDaoZulpasDataFirma>(&data)->InsertNavestiFiltr(firma, RadekNavestiFiltru(*this));
     else
         DataCast<CDaoZulpasDataSestavy>(&data)->InsertSestavaFiltr(firma, *this);
 }
 
-void CAoFiltrPolozka::DbUpdate(const CAoFiltrPolozka& old) const
+void CAoFiltrPolozka::DbUpdate(CBoCasovyStav& stav, const CAoFiltrPolozka& old) const
 {
     // The row is found by the old filter's owner, type and position.
     CAoFiltrPolozka radek(*this);
     radek.kod_lst = old.kod_lst;
     radek.typ_filtru = old.typ_filtru;
     radek.poradi = old.poradi;
-    CDaoZulpasData& data = ZapisStavu();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = ZapisStavu(stav);
+    const qint32 firma = stav.GetFirma();
     if (IsNavesti())
         DataCast<CDaoZulpasDataFirma>(&data)->UpdateNavestiFiltr(firma, RadekNavestiFiltru(radek));
     else
         DataCast<CDaoZulpasDataSestavy>(&data)->UpdateSestavaFiltr(firma, radek);
 }
 
-void CAoFiltrPolozka::DbDelete() const
+void CAoFiltrPolozka::DbDelete(CBoCasovyStav& stav) const
 {
-    CDaoZulpasData& data = ZapisStavu();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = ZapisStavu(stav);
+    const qint32 firma = stav.GetFirma();
     if (IsNavesti())
         DataCast<CDaoZulpasDataFirma>(&data)->DeleteNavestiFiltr(firma, RadekNavestiFiltru(*this));
     else

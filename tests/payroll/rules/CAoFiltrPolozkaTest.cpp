@@ -235,7 +235,7 @@ TEST_F(FiltrPolozkaTest, SavingTheWorkingMapAgainstTheSavedOne)
     for (quint8 i = 1; i <= 3; ++i)
         mapa.pracovni[1].Add(filtr(i, 1, 1000 + i));
     mapa.pracovni[101].Add(filtr(1, 101, 2000));
-    mapa.Save();
+    mapa.Save(*m_stav);
     EXPECT_EQ(radky("NAVESTI_FILTR"), 4);
 
     mapa.ulozene = mapa.pracovni;
@@ -246,7 +246,7 @@ TEST_F(FiltrPolozkaTest, SavingTheWorkingMapAgainstTheSavedOne)
     mapa.pracovni.erase(101);    // a type the form no longer has
     mapa.pracovni[2].Add(
         CAoFiltrPolozka(CAoFiltrPolozka::kVlastnikNavesti, 2000, 1, 2, 0, 0, 0, 0, 0, 0, 10, 0));
-    mapa.Save();
+    mapa.Save(*m_stav);
     EXPECT_EQ(radky("NAVESTI_FILTR"), 3);
     EXPECT_EQ(radky("NAVESTI_FILTR", "typ_filtru=1 AND poradi=2 AND kod_polozky=1500"), 1);
     EXPECT_EQ(radky("NAVESTI_FILTR", "typ_filtru=2 AND zapocty=10"), 1);
@@ -255,15 +255,15 @@ TEST_F(FiltrPolozkaTest, SavingTheWorkingMapAgainstTheSavedOne)
     // Report filters go to their own table.
     CAoMapTypVecFiltr sestava;
     sestava.pracovni[1].Add(CAoFiltrPolozka(5000, 1, 1, 1, 0, 0, 1000, 0, 0, 0, 0));
-    sestava.Save();
+    sestava.Save(*m_stav);
     EXPECT_EQ(radky("SESTAVY_FILTR", "kod_lst=5000 AND kod_polozky=1000"), 1);
     sestava.ulozene = sestava.pracovni;
     sestava.pracovni[1][0].kod_polozky = 1001;
-    sestava.Save();
+    sestava.Save(*m_stav);
     EXPECT_EQ(radky("SESTAVY_FILTR", "kod_lst=5000 AND kod_polozky=1001"), 1);
     sestava.ulozene = sestava.pracovni;
     sestava.pracovni.clear();
-    sestava.Save();
+    sestava.Save(*m_stav);
     EXPECT_EQ(radky("SESTAVY_FILTR"), 0);
 }
 
@@ -271,7 +271,7 @@ TEST_F(FiltrPolozkaTest, AFailingSaveLeavesTheRowsAsTheyWere)
 {
     CAoMapTypVecFiltr mapa;
     mapa.pracovni[1].Add(podleKodu(1, 0, 0, 1000));
-    mapa.Save();
+    mapa.Save(*m_stav);
     ASSERT_EQ(radky("NAVESTI_FILTR"), 1);
 
     // Type 0 is written first, then the database refuses the new filter of type 1.
@@ -284,7 +284,7 @@ TEST_F(FiltrPolozkaTest, AFailingSaveLeavesTheRowsAsTheyWere)
         CAoFiltrPolozka(CAoFiltrPolozka::kVlastnikNavesti, 2000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     // The refused write is reported (a failed row write ends the program) and nothing of the
     // save stays.
-    EXPECT_THROW(mapa.Save(), CDaoProgramEnd);
+    EXPECT_THROW(mapa.Save(*m_stav), CDaoProgramEnd);
     EXPECT_EQ(m_handler.errors.size(), 1);
     m_handler.errors.clear();
     commit(); // whatever were still open would be kept now
