@@ -833,7 +833,7 @@ bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
                                           : QString());
         prubeh->SetMessage(platform::tr(kTextImportu));
         prubeh->BeginWaitCursor();
-        vysledek = ImportovatKcSoubor(cesta, prubeh.get());
+        vysledek = ImportovatKcSoubor(Kontext(), cesta, prubeh.get());
         prubeh->EndWaitCursor();
     }
     switch (vysledek.stav) {
@@ -883,7 +883,7 @@ QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
 {
     const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
     const QString cesta = KcSouborCesta(m_archiv, obdobi.mesic, obdobi.rok);
-    if (m_archiv.isEmpty() || !ExportovatKcSoubor(cesta, ciselnik)) {
+    if (m_archiv.isEmpty() || !ExportovatKcSoubor(Kontext(), cesta, ciselnik)) {
         Oznamit(kSouborNelze, cesta);
         return {};
     }
