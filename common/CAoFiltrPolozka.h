@@ -96,8 +96,9 @@ public:
     static QString GetDruhText(quint8 druh, quint8 kategorie);
 
     // The line of the exchange text format, "@282" for a label filter, "@202" for a report
-    // filter; a label reference carries the name of the label referred to.
-    QString FormatVeta() const;
+    // filter; a label reference carries the name of the label referred to, as the firm of the
+    // period state names it.
+    QString FormatVeta(const CBoCasovyStav& stav) const;
     // Reads a record of that format for the owner; `navesti` (when given) maps the name of a
     // label referred to onto the name it has in this firm.
     void ReadVeta(qint32 vlastnik, quint16 kod, const CAoVeta& veta,

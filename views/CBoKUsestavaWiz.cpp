@@ -548,7 +548,7 @@ QString CBoKUsestavaWiz::FormatText() const
         DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaFiltry(m_kod, firma, typ1, typ2);
         typ1.insert(typ1.end(), typ2.begin(), typ2.end());
         for (const CAoFiltrPolozka& p : typ1)
-            text += p.FormatVeta();
+            text += p.FormatVeta(*GetKontext().GetCasovyStav());
     }
     return text;
 }

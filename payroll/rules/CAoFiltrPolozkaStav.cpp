@@ -168,13 +168,12 @@ QString CAoFiltrPolozka::GetText(int mode) const
     return hodnota;
 }
 
-QString CAoFiltrPolozka::FormatVeta() const
+QString CAoFiltrPolozka::FormatVeta(const CBoCasovyStav& stav) const
 {
     QString kod = QString::number(kod_polozky);
     if (IsNavesti() && IsOdkaz()) {
         CAoNavestiUziv navesti(static_cast<qint16>(kod_polozky));
-        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadNavestiUziv(CBoCasovyStav::GetFirmaId(),
-                                                                       navesti);
+        DataCast<CDaoZulpasDataFirma>(stav.GetDataRef())->LoadNavestiUziv(stav.GetFirma(), navesti);
         kod = navesti.nazev;
     }
     QString veta = IsNavesti() ? QStringLiteral("@282|") : QStringLiteral("@202|");

@@ -185,7 +185,7 @@ TEST_F(FiltrPolozkaTest, ExchangeRecordsCarryTheNameOfAReferredLabel)
     sql("INSERT INTO NAVESTI_UZIV (firma_id, kod_navesti, nazev) VALUES (1, 2014, 'Prémie')");
     const CAoFiltrPolozka odkaz(CAoFiltrPolozka::kVlastnikNavesti, 2000, 2, 3, 0, 0, 0, 2014, 0, 0,
                                 0, 0);
-    const QString veta = odkaz.FormatVeta();
+    const QString veta = odkaz.FormatVeta(*m_stav);
     EXPECT_EQ(veta, "@282||2|3|0|0|0|0|0|Prémie|0|0|\r\n");
 
     const std::map<QString, QString> navesti = {
@@ -201,11 +201,11 @@ TEST_F(FiltrPolozkaTest, ExchangeRecordsCarryTheNameOfAReferredLabel)
 
     // A report filter: every field back, the code as a number.
     const CAoFiltrPolozka sestava(5000, 4, 2, 0, 0, 0, 0, 0, 0, 10, 1250);
-    const QString vetaSestavy = sestava.FormatVeta();
+    const QString vetaSestavy = sestava.FormatVeta(*m_stav);
     EXPECT_EQ(vetaSestavy, "@202||4|2|0|0|0|1250|10|0|0|0|\r\n");
     const CAoFiltrPolozka interval(5000, 5, 1, 2, 1, 3, 0, 1100, 1199, 0, 0);
     CAoFiltrPolozka zpet;
-    zpet.ReadVeta(0, 5000, interval.FormatVeta().trimmed().split(u'|'), &navesti);
+    zpet.ReadVeta(0, 5000, interval.FormatVeta(*m_stav).trimmed().split(u'|'), &navesti);
     EXPECT_EQ(zpet, interval);
     // Empty fields read as 0.
     zpet.ReadVeta(0, 5000, QStringList{QStringLiteral("@202"), {}, QStringLiteral("1")}, nullptr);
