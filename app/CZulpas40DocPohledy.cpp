@@ -558,15 +558,16 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             archiv = doc->GetRegData()->GetDatabaseArchiv();
         okno->SetSoubory(
-            [okno, archiv](qint16 kod) {
-                ExportovatNavestiUziv(okno->window(), archiv, kod, NavestiSouborJmeno::Nazev);
+            [okno, archiv, kontext](qint16 kod) {
+                ExportovatNavestiUziv(okno->window(), kontext, archiv, kod,
+                                      NavestiSouborJmeno::Nazev);
             },
-            [okno](qint16 kod) -> std::optional<qint16> {
+            [okno, kontext](qint16 kod) -> std::optional<qint16> {
                 const QString cesta = ZvolitSouborImportu(okno->window());
                 if (cesta.isEmpty())
                     return std::nullopt;
                 const std::optional<qint16> posledni =
-                    ImportovatNavestiFormulare(okno->window(), cesta, kod);
+                    ImportovatNavestiFormulare(okno->window(), kontext, cesta, kod);
                 // The label lists find the label the form now shows.
                 if (posledni && *posledni != 0)
                     GetZulpasItem().SetLookForId(CUiKNavestiUzivFrm::kCmd, *posledni);

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+class CBoCasovyStav;
+
 // One item filter of a user label (a row of NAVESTI_FILTR) or of a user-defined report (a row
 // of SESTAVY_FILTR), without its firm; the base's byte is the filter's position `poradi`
 // within its type. A filter selects wage items by code (types 1 and 101), by their
@@ -94,19 +96,20 @@ public:
     static QString GetDruhText(quint8 druh, quint8 kategorie);
 
     // The line of the exchange text format, "@282" for a label filter, "@202" for a report
-    // filter; a label reference carries the name of the label referred to.
-    QString FormatVeta() const;
+    // filter; a label reference carries the name of the label referred to, as the firm of the
+    // period state names it.
+    QString FormatVeta(const CBoCasovyStav& stav) const;
     // Reads a record of that format for the owner; `navesti` (when given) maps the name of a
     // label referred to onto the name it has in this firm.
     void ReadVeta(qint32 vlastnik, quint16 kod, const CAoVeta& veta,
                   const std::map<QString, QString>* navesti);
 
-    // The filter's row in NAVESTI_FILTR or SESTAVY_FILTR of the open firm, inside the period
-    // state's transaction (begun when none is open). DbUpdate writes this filter's values to
-    // the row of `old`.
-    void DbInsert() const;
-    void DbUpdate(const CAoFiltrPolozka& old) const;
-    void DbDelete() const;
+    // The filter's row in NAVESTI_FILTR or SESTAVY_FILTR of the period state's firm, inside
+    // that state's transaction (begun when none is open). DbUpdate writes this filter's values
+    // to the row of `old`.
+    void DbInsert(CBoCasovyStav& stav) const;
+    void DbUpdate(CBoCasovyStav& stav, const CAoFiltrPolozka& old) const;
+    void DbDelete(CBoCasovyStav& stav) const;
 
     quint16 kod_lst = 0; // the owner's code: `kod_lst` of a report, `kod_navesti` of a label
     quint8 typ_filtru = 0;

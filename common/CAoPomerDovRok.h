@@ -8,6 +8,7 @@
 #include <map>
 
 class CAoMesCitace;
+class CBoCasovyStav;
 class CAoPracPomerS;
 class CAoPomerDovRok;
 
@@ -66,12 +67,12 @@ public:
     void SetZuctovanoLoni(qint16 l_vycerpzuctov, qint16 l_proplzuctov, qint16 l_vraczuctov,
                           qint16 l_kraczuctov);
 
-    // The row in PPOMER_DOV_ROK of the current firm, the payroll engine's open employee and
-    // the relation, keyed by `rok`, inside the period state's transaction (begun when none is
-    // open). Nothing is written without a period state or an engine.
-    void DbInsert(const CAoPracPomerS& pomer) const;
-    void DbSave(const CAoPracPomerS& pomer) const;
-    void DbDelete(const CAoPracPomerS& pomer) const;
+    // The row in PPOMER_DOV_ROK of the period state's firm, the open employee of its payroll
+    // engine and the relation, keyed by `rok`, inside the period state's transaction (begun
+    // when none is open). Nothing is written without a data set or an open employee.
+    void DbInsert(CBoCasovyStav& stav, const CAoPracPomerS& pomer) const;
+    void DbSave(CBoCasovyStav& stav, const CAoPracPomerS& pomer) const;
+    void DbDelete(CBoCasovyStav& stav, const CAoPracPomerS& pomer) const;
 
     // The year's figures. All share one call shape (the relation's rows, the month counters
     // not yet settled in the row, a further count) so the relation can keep them in a table.

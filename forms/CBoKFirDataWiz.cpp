@@ -282,8 +282,8 @@ int CBoKFirDataWiz::SaveNovaFirma(int mode)
     int kod = 0;
     try {
         CDaoTransScopeGuard scope(data.GetTransScope());
-        InitNovaFirma(org.ico_kod, m_zkratka, org.misto, m_rejstrik, m_cisloPrac, m_velkaOrg,
-                      m_zacatekMesic, m_zacatekRok, m_mesic, m_rok);
+        InitNovaFirma(GetKontext(), org.ico_kod, m_zkratka, org.misto, m_rejstrik, m_cisloPrac,
+                      m_velkaOrg, m_zacatekMesic, m_zacatekRok, m_mesic, m_rok);
         if (stav.GetFirma() == 0)
             return kKodBezZpravy; // the data layer has shown why the firm was not created
         // The session lock of a new firm cannot be held by anyone else; it is taken as at a

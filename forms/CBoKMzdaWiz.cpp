@@ -1275,7 +1275,8 @@ void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoIm
     CAoVeta zaznam = veta;
     // 1. The relation the record names.
     CBoPracMes* pracMes = stroj.GetPracMes(false, mesic);
-    const std::optional<quint16> cislo = CisloPomeruOdkazu(stroj, GetVetaPole(zaznam, 3), pracMes);
+    const std::optional<quint16> cislo =
+        CisloPomeruOdkazu(GetKontext(), stroj, GetVetaPole(zaznam, 3), pracMes);
     if (!cislo)
         return;
     // 2. A new item of that relation.

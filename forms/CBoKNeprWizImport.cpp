@@ -36,9 +36,11 @@ bool neprImportPlatne(const COleDateTime& datum)
 }
 
 // The open employee's relation that the record's reference names; null when none.
-const CAoPracPomerS* neprImportPomer(CBoMzdyStroj& stroj, const QString& odkaz)
+const CAoPracPomerS* neprImportPomer(const CBoFormKontext& kontext, CBoMzdyStroj& stroj,
+                                     const QString& odkaz)
 {
-    const std::optional<quint16> cislo = CisloPomeruOdkazu(stroj, odkaz, stroj.GetPracMes());
+    const std::optional<quint16> cislo =
+        CisloPomeruOdkazu(kontext, stroj, odkaz, stroj.GetPracMes());
     if (!cislo)
         return nullptr;
     for (const CAoPracPomerS& p : stroj.m_pomery)
@@ -75,7 +77,7 @@ int CBoKNeprWiz::ImportInterval(const CAoVeta& vstup, const CAoImportParam* para
     CAoVeta veta = vstup;
     CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
     // 1, 2. The relation and the component.
-    const CAoPracPomerS* pomer = neprImportPomer(stroj, GetVetaPole(veta, 3));
+    const CAoPracPomerS* pomer = neprImportPomer(GetKontext(), stroj, GetVetaPole(veta, 3));
     if (!pomer)
         return kChybaBezIntervalu;
     const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
@@ -355,7 +357,7 @@ bool CBoKNeprWiz::ImportDny(const CAoVeta& vstup, const QString& radek, CAoImpor
     };
 
     // 1 to 4. The relation, the component and the relation's month.
-    const CAoPracPomerS* pomer = neprImportPomer(stroj, GetVetaPole(veta, 3));
+    const CAoPracPomerS* pomer = neprImportPomer(GetKontext(), stroj, GetVetaPole(veta, 3));
     if (!pomer)
         return chybaVety(kChybaBezIntervalu, {});
     const quint16 cisloPp = pomer->cislo_pp;

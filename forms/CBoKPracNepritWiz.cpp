@@ -53,7 +53,7 @@ QString pracNepritPomerText(const CBoFormKontext& kontext, const CAoPracPomerS& 
 quint16 pracNepritImportPomer(const CBoFormKontext& kontext, const QString& odkaz)
 {
     CBoMzdyStroj& stroj = kontext.GetMzdyStroj();
-    return CisloPomeruOdkazu(stroj, odkaz, stroj.GetPracMes()).value_or(0);
+    return CisloPomeruOdkazu(kontext, stroj, odkaz, stroj.GetPracMes()).value_or(0);
 }
 
 // The kind of absence as the type list shows it: the component's number before its name, so

@@ -14,9 +14,11 @@
 namespace {
 
 // The relation of the open employee that an exchange record names; the end when none.
-CBoMzdyStroj::PomerPos prumvydPomerVety(CBoMzdyStroj& stroj, const QString& odkaz)
+CBoMzdyStroj::PomerPos prumvydPomerVety(const CBoFormKontext& kontext, CBoMzdyStroj& stroj,
+                                        const QString& odkaz)
 {
-    const std::optional<quint16> cislo = CisloPomeruOdkazu(stroj, odkaz, stroj.GetPracMes());
+    const std::optional<quint16> cislo =
+        CisloPomeruOdkazu(kontext, stroj, odkaz, stroj.GetPracMes());
     return cislo ? stroj.FindPomer(*cislo) : stroj.m_pomery.end();
 }
 
@@ -38,7 +40,7 @@ void CBoKPrumvydWiz::LoadFromVeta(const CAoVeta& vstup)
     SetDefaults();
     CAoVeta veta = vstup;
     CBoMzdyStroj& stroj = GetKontext().GetMzdyStroj();
-    vazat(stroj, prumvydPomerVety(stroj, GetVetaPole(veta, 3)));
+    vazat(stroj, prumvydPomerVety(GetKontext(), stroj, GetVetaPole(veta, 3)));
     if (const QString& prumer = GetVetaPole(veta, 4); !prumer.isEmpty()) {
         if (const std::optional<qint64> hal = prumvydCeleCislo(prumer)) {
             m_zadany = double(*hal) / 100.0;

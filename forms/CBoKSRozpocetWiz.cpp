@@ -193,7 +193,7 @@ void CBoKSRozpocetWiz::RefreshStredCinnZak(const CBoStavRozp* rozpocet)
     hodnoty.zmena_kod = m_zmenaKod;
     hodnoty.extra_datum = InitDatumNull();
     hodnoty.extra_text = QStringLiteral("\n\n");
-    const CAoStavRozp docasny(m_id, hodnoty);
+    const CAoStavRozp docasny(GetKontext().GetCasovyStav(), m_id, hodnoty);
     m_druh = docasny.strcinzak_druh;
     m_platnostOd = docasny.platnost_od;
     m_platnostDo = docasny.platnost_do;

@@ -117,7 +117,7 @@ void CUiKonfMsgView::Vybrat(qint16 cislo)
 
 void CUiKonfMsgView::Zapsat(const CAoStavMessageList& snimek, qint16 cislo)
 {
-    UlozitZmenyZprav(m_zpravy, snimek);
+    UlozitZmenyZprav(Kontext().GetCasovyStav(), m_zpravy, snimek);
     OnUpdate();
     Vybrat(cislo);
 }

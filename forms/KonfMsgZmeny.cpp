@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <vector>
 
-void WriteChanges(const CAoStavMessageList& aktualni, const CAoStavMessageList& snimek,
-                  KonfMsgZapis rezim)
+void WriteChanges(CBoCasovyStav& stav, const CAoStavMessageList& aktualni,
+                  const CAoStavMessageList& snimek, KonfMsgZapis rezim)
 {
     const std::vector<CAoStavMessage>& nove = aktualni.GetItems();
     const std::vector<CAoStavMessage>& stare = snimek.GetItems();
@@ -18,28 +18,28 @@ void WriteChanges(const CAoStavMessageList& aktualni, const CAoStavMessageList& 
     while (i < nove.size() || j < stare.size()) {
         if (j >= stare.size() || (i < nove.size() && IsNumberAfter(stare[j], nove[i]))) {
             if (rezim != KonfMsgZapis::JenMazani)
-                DbInsert(nove[i]);
+                DbInsert(stav, nove[i]);
             ++i;
         } else if (i < nove.size() && IsSameKey(nove[i], stare[j])) {
             if (rezim != KonfMsgZapis::JenMazani && !IsMessageEqual(nove[i], stare[j]))
-                DbUpdate(nove[i]);
+                DbUpdate(stav, nove[i]);
             ++i;
             ++j;
         } else {
             if (rezim != KonfMsgZapis::BezMazani)
-                DbDelete(stare[j]);
+                DbDelete(stav, stare[j]);
             ++j;
         }
     }
 }
 
-bool UlozitZmenyZprav(const CAoStavMessageList& aktualni, const CAoStavMessageList& snimek)
+bool UlozitZmenyZprav(CBoCasovyStav* stav, const CAoStavMessageList& aktualni,
+                      const CAoStavMessageList& snimek)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return false;
     return ZapisVTransakci(*stav, [&] {
-        WriteChanges(aktualni, snimek);
+        WriteChanges(*stav, aktualni, snimek);
         return true;
     });
 }

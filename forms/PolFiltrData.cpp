@@ -53,17 +53,17 @@ void NacistNavesti(const CBoFormKontext& kontext, quint16 kod, CAoFiltryNavesti&
         data->LoadNavestiFiltr(qint16(kod), kontext.GetFirmaId(), filtry, false);
 }
 
-std::optional<QString> Ulozit(const CAoMapTypVecFiltr& filtry)
+std::optional<QString> Ulozit(const CBoFormKontext& kontext, const CAoMapTypVecFiltr& filtry)
 {
-    // The set writes itself through the program's period state (its data services): the
+    // The set writes itself through the window's period state (its data services): the
     // transaction is that state's, so that the writes fall into it.
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     if (!stav)
         return std::nullopt;
     return ChybaDat([&] {
         stav->AddTransRef();
         try {
-            filtry.Save();
+            filtry.Save(*stav);
         } catch (...) {
             stav->RollbackTrans();
             throw;

@@ -21,8 +21,8 @@ std::map<quint16, QString> NazvyNavesti(const CBoFormKontext& kontext);
 // What a label selects: its items with the referred labels' items nested.
 void NacistNavesti(const CBoFormKontext& kontext, quint16 kod, CAoFiltryNavesti& filtry);
 // Writes the differences between the stored and the current set in one transaction of the
-// program's period state, through whose data services the set writes itself; the text of the
+// window's period state, through whose data services the set writes itself; the text of the
 // database's refusal, when it refused (nothing is written then).
-std::optional<QString> Ulozit(const CAoMapTypVecFiltr& filtry);
+std::optional<QString> Ulozit(const CBoFormKontext& kontext, const CAoMapTypVecFiltr& filtry);
 
 } // namespace PolFiltrData

@@ -1,7 +1,7 @@
 #include "forms/PomerOdkazu.h"
 
 #include "common/CAoPracPomerS.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -9,12 +9,12 @@
 
 #include <vector>
 
-std::optional<quint16> CisloPomeruOdkazu(CBoMzdyStroj& stroj, const QString& odkaz,
-                                         const CBoPracMes* pracMes)
+std::optional<quint16> CisloPomeruOdkazu(const CBoFormKontext& kontext, CBoMzdyStroj& stroj,
+                                         const QString& odkaz, const CBoPracMes* pracMes)
 {
     const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
     CAoHledaniPomeru hledani;
-    hledani.obdobi = CBoCasovyStav::GetObdobi();
+    hledani.obdobi = kontext.GetObdobi();
     hledani.stavStroje = stroj.GetStav();
     hledani.sPolozkouUvazku = [pracMes](const CAoPracPomerS& p) {
         const CBoPomerMes* mes = pracMes ? pracMes->FindPomer(p.cislo_pp) : nullptr;

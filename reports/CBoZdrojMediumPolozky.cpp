@@ -79,7 +79,7 @@ bool CBoZdroj::PripravitPlatbu(const CBoMzdaS& polozka, qint32 utvar, const CAoP
     if (polozka.hodnota == 0 || !stav || !kontext || !m_sestavy)
         return false;
     const quint16 kod = polozka.kod;
-    const quint8 vypocet = stav->GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = kontext->GetSlozkyStav().GetVypocet(kod);
     const quint16 trida = GetTridaPlatby(kod);
     const CAoObdobi obdobi = kontext->GetObdobi();
     CBoPlatbyKonfig& konfig = CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig();

@@ -12,7 +12,9 @@
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "payroll/rules/CAoMapTypVecFiltr.h"
 #include "platform/StringTable.h"
 #include "views/NavestiUzivSoubor.h"
 #include "views/UzivCiselnikSoubor.h"
@@ -61,7 +63,8 @@ public:
     // stored: a column's label is looked for once the labels are.
     UsestavaImportVeta(CBoKUsestavaWiz& wiz, std::function<bool()> automaticky,
                        const CBoKUsestavaWiz::VolbaNavesti& volba, bool jenKontrola = false)
-        : m_wiz(wiz), m_navesti(std::move(automaticky)), m_jenKontrola(jenKontrola)
+        : m_wiz(wiz), m_navesti(wiz.GetKontext(), std::move(automaticky)),
+          m_jenKontrola(jenKontrola)
     {
         if (volba)
             m_navesti.SetVolba(volba(m_navesti));
@@ -134,8 +137,8 @@ private:
         if (!vSouboru || nazev.isEmpty())
             return 0;
         // A label the clerk put to another label, or stored under a new name, goes by it.
-        return CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->FindNavestiUziv(
-            CBoCasovyStav::GetFirmaId(), m_navesti.GetCilovyNazev(nazev));
+        return m_wiz.GetKontext().GetData<CDaoZulpasDataFirma>()->FindNavestiUziv(
+            m_wiz.GetKontext().GetFirmaId(), m_navesti.GetCilovyNazev(nazev));
     }
 
     void hlavicka(const QStringList& pole)
@@ -144,9 +147,9 @@ private:
         // later faulty line rolls them back with the whole reading.
         if (!m_navesti.GetNavesti().empty() && !m_ulozeno) {
             m_ulozeno = true;
-            ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-                m_navesti.Ulozit(*CBoCasovyStav::GetData<CDaoZulpasDataFirma>(),
-                                 CBoCasovyStav::GetFirmaId(), false, {});
+            ZapisVTransakci(*m_wiz.GetKontext().GetCasovyStav(), [&] {
+                m_navesti.Ulozit(*m_wiz.GetKontext().GetData<CDaoZulpasDataFirma>(),
+                                 m_wiz.GetKontext().GetFirmaId(), false, {});
                 return true;
             });
         }
@@ -248,9 +251,9 @@ int CBoKUsestavaWiz::ClearResults()
 
 void CBoKUsestavaWiz::Zamknout()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (m_zamceno || IsReadOnly() || !stav ||
-        (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoSestavy) == 0)
+        (GetKontext().GetUzivatel().GetPrava() & kPravoSestavy) == 0)
         return;
     SetModified(true);
     qint32 vysledek = 0;
@@ -265,8 +268,8 @@ void CBoKUsestavaWiz::Odemknout()
     m_zamceno = false;
     // A form still open when the program ends outlives the data set: there is nothing left to
     // release then, and the lock of an ended run is freed by the next user who asks for it.
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (stav && data && DataCast<CDaoZulpasDataZaklad>(data)->GetConnection())
         stav->ReleaseSemafor(CBoCasovyStav::kSemaforSestavy);
 }
@@ -275,7 +278,7 @@ void CBoKUsestavaWiz::NacistSloupce()
 {
     m_ulozene.Clear();
     std::vector<CAoUSestSloupec> sloupce;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CDaoZulpasData* data = GetKontext().GetData())
         DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaSloupce(m_kod, sloupce);
     for (const CAoUSestSloupec& s : sloupce)
         m_ulozene.Add(s);
@@ -302,15 +305,14 @@ void CBoKUsestavaWiz::Load(quint32 klic, quint8 skupina)
     m_kod = quint16(klic & 0xFFFFu);
     m_existujici = quint16(klic >> 16);
     m_skupina = skupina;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
-        DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaLst(CBoCasovyStav::GetFirmaId(), m_kod,
+    if (CDaoZulpasData* data = GetKontext().GetData()) {
+        DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaLst(GetKontext().GetFirmaId(), m_kod,
                                                               m_nazev, m_trideni, m_druh, m_typ,
                                                               m_oddelovac, m_informace);
         if (skupina == kSkupinaSql) {
             QString dily[4];
             DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaTexty(
-                m_kod, CBoCasovyStav::GetUzivatel().GetId(), &dily[0], &dily[1], &dily[2],
-                &dily[3]);
+                m_kod, GetKontext().GetUzivatel().GetId(), &dily[0], &dily[1], &dily[2], &dily[3]);
             m_sql = dily[0] + dily[1] + dily[2] + dily[3];
         }
     }
@@ -352,8 +354,8 @@ int CBoKUsestavaWiz::Save(int)
 {
     if (IsReadOnly())
         return 0;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (!stav || !data)
         return kKodBezZpravy;
     if (m_druh == kDruhMesic || m_druh == kDruhSql)
@@ -374,7 +376,7 @@ int CBoKUsestavaWiz::Save(int)
             return false;
         if (m_skupina == kSkupinaSql)
             DataCast<CDaoZulpasDataSestavy>(data)->SaveSestavaText(
-                m_kod, CBoCasovyStav::GetUzivatel().GetId(), m_sql);
+                m_kod, GetKontext().GetUzivatel().GetId(), m_sql);
         SaveSloupceZmeny(*data, m_sloupce, m_ulozene, m_kod);
         UlozitFiltr(*data);
         return true;
@@ -385,7 +387,7 @@ int CBoKUsestavaWiz::Save(int)
     m_ulozene = m_sloupce;
     m_existujici = 1;
     Odemknout();
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    GetKontext().GetUzivatel().SetZmeneno(true);
     SetModified(false);
     return 0;
 }
@@ -477,24 +479,15 @@ void CBoKUsestavaWiz::UlozitFiltr(CDaoZulpasData& data)
     if (!IsTypPolozek(m_typ) || (m_filtr1.IsEmpty() && m_filtr2.IsEmpty()))
         return;
     CAoFiltrPolozky ulozene1, ulozene2;
-    DataCast<CDaoZulpasDataSestavy>(&data)->LoadSestavaFiltry(m_kod, CBoCasovyStav::GetFirmaId(),
+    DataCast<CDaoZulpasDataSestavy>(&data)->LoadSestavaFiltry(m_kod, GetKontext().GetFirmaId(),
                                                               ulozene1, ulozene2);
-    struct Zapis
-    {
-        void Update(const CAoFiltrPolozka& nova, const CAoFiltrPolozka& stara)
-        {
-            nova.DbUpdate(stara);
-        }
-        void Insert(const CAoFiltrPolozka& nova) { nova.DbInsert(); }
-        void Delete(const CAoFiltrPolozka& stara) { stara.DbDelete(); }
-    };
     const auto ulozit = [&](CBoVector<CAoFiltrPolozka>& upravene, const CAoFiltrPolozky& ulozene) {
         CBoVector<CAoFiltrPolozka> puvodni;
         for (const CAoFiltrPolozka& p : ulozene)
             puvodni.Add(p);
         for (CAoFiltrPolozka& p : upravene)
             p.kod_lst = m_kod;
-        upravene.SaveZmeny(puvodni, Zapis{});
+        upravene.SaveZmeny(puvodni, ZapisFiltru{*GetKontext().GetCasovyStav()});
         upravene.Clear();
     };
     ulozit(m_filtr1, ulozene1);
@@ -508,8 +501,8 @@ QString CBoKUsestavaWiz::ExportCesta(const QString& archiv, const QString& nazev
 
 QString CBoKUsestavaWiz::FormatText() const
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData* data = GetKontext().GetData();
+    const qint32 firma = GetKontext().GetFirmaId();
     // The labels the columns show, each once and in code order, with those they refer to.
     std::map<qint16, QString> navesti;
     for (const CAoUSestSloupec& s : m_sloupce) {
@@ -555,7 +548,7 @@ QString CBoKUsestavaWiz::FormatText() const
         DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaFiltry(m_kod, firma, typ1, typ2);
         typ1.insert(typ1.end(), typ2.begin(), typ2.end());
         for (const CAoFiltrPolozka& p : typ1)
-            text += p.FormatVeta();
+            text += p.FormatVeta(*GetKontext().GetCasovyStav());
     }
     return text;
 }
@@ -594,7 +587,7 @@ SeznamImportVysledek CBoKUsestavaWiz::ImportText(const QString& cesta,
         return vysledek.stav == SeznamImportVysledek::kHotovo;
     };
     try {
-        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        CBoCasovyStav* stav = GetKontext().GetCasovyStav();
         if (!(stav ? ZapisVTransakci(*stav, cist) : cist()))
             vratit();
     } catch (...) {

@@ -110,7 +110,7 @@ bool CBoPopisSlSeznam::IsPodskupinaRozbalena(int skupina, int blok) const
 
 std::vector<CBoPopisSlSeznam::Radek> CBoPopisSlSeznam::GetRadky(int viewId) const
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = m_kontext.GetSlozkyStav();
     std::vector<Radek> radky;
     for (int g : SkupinyPohledu(viewId)) {
         bool rozbalena = IsRozbalena(g);
@@ -144,7 +144,7 @@ QString CBoPopisSlSeznam::GetText(qint64 data, int sloupec) const
     if (IsPodskupina(data))
         return sloupec == 1 ? platform::tr(kTextPodskupiny + int(data - kPodskupina - 1000) / 10)
                             : QString();
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = m_kontext.GetSlozkyStav();
     const auto kod = quint16(data);
     // A code without a definition reads as the default one (method 0, tax byte 0x40).
     CAoPopisSlozka popis;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/core/CBoFormKontext.h"
+
 #include <QColor>
 #include <QString>
 #include <QtGlobal>
@@ -38,7 +40,11 @@ public:
     // The group (1 to 6) of any row.
     static int Skupina(qint64 data);
 
-    explicit CBoPopisSlSeznam(const IKonfigSlVyber& rozbaleni) : m_rozbaleni(rozbaleni) {}
+    // The catalogue of the window's period state, expanded as `rozbaleni` says.
+    CBoPopisSlSeznam(const IKonfigSlVyber& rozbaleni, const CBoFormKontext& kontext)
+        : m_rozbaleni(rozbaleni), m_kontext(kontext)
+    {
+    }
 
     // The rows of the view (44161 group 1, 44162 group 2, 44160 groups 3 and 6, 44165 groups 4
     // and 5, any other view all six).
@@ -55,4 +61,5 @@ private:
     bool IsPodskupinaRozbalena(int skupina, int blok) const;
 
     const IKonfigSlVyber& m_rozbaleni;
+    CBoFormKontext m_kontext;
 };

@@ -86,12 +86,13 @@ QList<QPair<int, qint32>> CBoPracPredvyber::GetDruhy(bool po2008)
     return druhy;
 }
 
-void CBoPracPredvyber::NaplnitStrukturu(const StrukturaCombo& combo) const
+void CBoPracPredvyber::NaplnitStrukturu(const CBoFormKontext& kontext,
+                                        const StrukturaCombo& combo) const
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
+    if (!kontext.GetCasovyStav() || !kontext.GetData<CDaoZulpasDataFirma>())
         return;
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataFirma& data = *kontext.GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = kontext.GetFirmaId();
     data.FillComboUtvar(&combo.utvary, firma, 0, m_hodnoty.utvar);
     data.FillComboZdroj(&combo.zdroje, firma, m_hodnoty.zdroj);
     data.FillComboStred(&combo.strediska, firma, m_hodnoty.stredisko);

@@ -9,6 +9,7 @@
 #include <array>
 
 class CItemSink;
+class CBoFormKontext;
 
 // The values of the employee pre-selection as its four pages edit them, with the rules the
 // pages share: which pages restrict the selection (their tab icon), the clearing of every
@@ -86,7 +87,7 @@ public:
 
     Hodnoty& GetHodnoty() { return m_hodnoty; }
     const Hodnoty& GetHodnoty() const { return m_hodnoty; }
-    void NaplnitStrukturu(const StrukturaCombo& combo) const;
+    void NaplnitStrukturu(const CBoFormKontext& kontext, const StrukturaCombo& combo) const;
 
     // The lists as the first page shows them: every line break replaced by ";".
     static QString FormatJednaRadka(const QString& seznam);

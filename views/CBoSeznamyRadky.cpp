@@ -50,11 +50,6 @@ QString printf1(int id, double hodnota)
     return platform::formatPrintf(tr(id), {hodnota});
 }
 
-int rokVUziti()
-{
-    return CBoCasovyStav::GetRok();
-}
-
 // ---- the catalogue's value texts by the role of a field in the method's layout ----
 
 // A rate through the fields of the roles whole value, high half, low half and sum: the last
@@ -108,9 +103,9 @@ QString tydenniRezim(int druh)
 }
 
 // "invalidita ..." by the kind kept in `cislo_stred`; the texts changed with 2010.
-QString invalidita(qint32 druh)
+QString invalidita(qint32 druh, quint16 rok)
 {
-    const bool nove = rokVUziti() > 2009;
+    const bool nove = rok > 2009;
     switch (druh) {
     case 3:
         return tr(nove ? 9765 : 6544);
@@ -123,9 +118,9 @@ QString invalidita(qint32 druh)
     }
 }
 
-QString ztpp(const CBoMzdaS& p)
+QString ztpp(const CBoMzdaS& p, quint16 rok)
 {
-    return p.pocjed == 1 ? tr(rokVUziti() > 2009 ? 9767 : 6546) : QString();
+    return p.pocjed == 1 ? tr(rok > 2009 ? 9767 : 6546) : QString();
 }
 
 // How an authority is named in the list: a social-security office by its code, a health
@@ -144,8 +139,9 @@ QString uradNazev(const CAoOrganizace& o)
 
 } // namespace
 
-CBoSeznamyRadky::CBoSeznamyRadky(CBoMzdyStroj& stroj, CBoPracMes& mesic)
-    : m_stroj(stroj), m_mesic(mesic), m_slozky(CBoCasovyStav::GetSlozkyStav())
+CBoSeznamyRadky::CBoSeznamyRadky(const CBoFormKontext& kontext, CBoMzdyStroj& stroj,
+                                 CBoPracMes& mesic)
+    : m_kontext(kontext), m_stroj(stroj), m_mesic(mesic), m_slozky(kontext.GetSlozkyStav())
 {
 }
 
@@ -175,13 +171,15 @@ std::vector<SeznamyRadek> CBoSeznamyRadky::Radky(const Vstup& vstup)
     return std::move(m_radky);
 }
 
-QString CBoSeznamyRadky::GetNakladText(int druh, qint32 id, quint16 kod, const qint16* pomer)
+QString CBoSeznamyRadky::GetNakladText(const CBoFormKontext& kontext, int druh, qint32 id,
+                                       quint16 kod, const qint16* pomer)
 {
     if (!CBoSlozkyStav::IsBeznaSlozka(kod))
         return {};
     if (!pomer && (kod == 3016 || kod == 3019 || kod == 3025))
         return {};
-    const CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    const CDaoZulpasDataFirma* data =
+        kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataFirma>() : nullptr;
     if (!data)
         return {};
     switch (druh) {
@@ -196,9 +194,9 @@ QString CBoSeznamyRadky::GetNakladText(int druh, qint32 id, quint16 kod, const q
     }
 }
 
-QString CBoSeznamyRadky::FormatCastkaRoku(qint32 castka)
+QString CBoSeznamyRadky::FormatCastkaRoku(qint32 castka, quint16 rok)
 {
-    return (rokVUziti() == 2008 ? FormatCastkaHal2(castka) : FormatCastkaHal(castka)) + u' ';
+    return (rok == 2008 ? FormatCastkaHal2(castka) : FormatCastkaHal(castka)) + u' ';
 }
 
 SeznamyRadek& CBoSeznamyRadky::novy(const char* seznam)
@@ -211,18 +209,18 @@ SeznamyRadek& CBoSeznamyRadky::novy(const char* seznam)
 void CBoSeznamyRadky::naklady(SeznamyRadek& radek, const CBoMzdaS& p, const qint16* pomer) const
 {
     if (m_vstup.volby & kVolbaStredisko)
-        radek.texty << GetNakladText(1, p.cislo_stred, p.kod, pomer);
+        radek.texty << GetNakladText(m_kontext, 1, p.cislo_stred, p.kod, pomer);
     if (m_vstup.volby & kVolbaCinnost)
-        radek.texty << GetNakladText(2, p.cislo_cinnost, p.kod, pomer);
+        radek.texty << GetNakladText(m_kontext, 2, p.cislo_cinnost, p.kod, pomer);
     if (m_vstup.volby & kVolbaZakazka)
-        radek.texty << GetNakladText(3, qint32(p.cislo_zakazka), p.kod, pomer);
+        radek.texty << GetNakladText(m_kontext, 3, qint32(p.cislo_zakazka), p.kod, pomer);
 }
 
 QString CBoSeznamyRadky::valutaKod(quint16 cislo) const
 {
     QString zkratka;
     QString nazev;
-    CBoCasovyStav::GetValutyStav().GetValutaText(cislo, zkratka, nazev);
+    m_kontext.GetValutyStav().GetValutaText(cislo, zkratka, nazev);
     return zkratka;
 }
 
@@ -298,13 +296,12 @@ void CBoSeznamyRadky::uradRadek(quint16 kod)
     QString nazev;
     QString misto;
     QString adresa;
-    CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CDaoZulpasDataFirma* data = m_kontext.GetData<CDaoZulpasDataFirma>();
     CAoOrganizace organizace;
-    if (org != 0 && data &&
-        data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &organizace) != 0) {
+    if (org != 0 && data && data->LoadOrganizace(m_kontext.GetFirmaId(), org, &organizace) != 0) {
         nazev = uradNazev(organizace);
         misto = organizace.misto;
-        adresa = data->LoadAdresaOrg(CBoCasovyStav::GetFirmaId(), org).FormatRadek();
+        adresa = data->LoadAdresaOrg(m_kontext.GetFirmaId(), org).FormatRadek();
     }
     r.texty << nazev << misto << adresa << QString() << QString() << QString() << QString();
     naklady(r, CBoMzdaS(), nullptr);
@@ -334,13 +331,13 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
     const CBoSlozkyStav& s = m_slozky;
     const quint8 v = s.GetVypocet(p.kod);
     const bool oprava = p.odkud != 0;
-    const int rok = rokVUziti();
+    const int rok = m_kontext.GetRok();
     const bool jako2008 = pomerovy || rok == 2008;
     const auto P = [&](qint32 x) { return s.FormatHodnotaPole(v, x, false); };
     const auto P2 = [&](qint32 x) { return s.FormatHodnotaPole2(v, x, false); };
     const auto S = [&](qint32 x) { return formatSazba(s, v, x); };
     const auto N = [&](qint32 x) { return formatPocet(s, v, x); };
-    const auto A = [](qint32 x) { return FormatCastkaRoku(x); };
+    const auto A = [rok](qint32 x) { return FormatCastkaRoku(x, quint16(rok)); };
     const qint32 sazbaSoucet = oprava ? p.sazba : p.pocjed + p.sazba;
     const auto zdrav6008 = [&]() -> const CBoMzdaS* {
         if (p.kod != 3025 || !jako2008)
@@ -371,7 +368,7 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
         break;
     case Vypocet::DANE_NEZDANIT_ROD:
     case Vypocet::DANE_SNIZENI_ROD:
-        c1 = p.kod == 3036 ? ztpp(p) : QString();
+        c1 = p.kod == 3036 ? ztpp(p, quint16(rok)) : QString();
         break;
     case Vypocet::DANE_ZVLASTNIDAN:
     case Vypocet::DANE_NATPRIJEM:
@@ -403,7 +400,7 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
         c1 = p.kod == 3075 ? S(p.pocjed) : QString();
         break;
     case Vypocet::DANE_ULEVA_ROD:
-        c1 = p.kod == 3065 ? ztpp(p) : QString();
+        c1 = p.kod == 3065 ? ztpp(p, quint16(rok)) : QString();
         break;
     case Vypocet::DANE_SNIZENI:
         c1 = p.kod == 3080 ? P(p.sazba) : QString();
@@ -440,7 +437,7 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
         break;
     case Vypocet::DANE_NEZDANIT:
         if (p.kod == 3037 || p.kod == 3049)
-            c2 = invalidita(p.cislo_stred);
+            c2 = invalidita(p.cislo_stred, quint16(rok));
         break;
     case Vypocet::DANE_NEZDANIT_ROD:
     case Vypocet::DANE_SNIZENI_ROD: {
@@ -508,7 +505,7 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
         break;
     case Vypocet::DANE_SNIZENI:
         if (p.kod == 3062 || p.kod == 3082)
-            c2 = invalidita(p.cislo_stred);
+            c2 = invalidita(p.cislo_stred, quint16(rok));
         break;
     case Vypocet::DANE_PRIJEM_POJ:
         c2 = A(p.sazba);
@@ -645,8 +642,7 @@ void CBoSeznamyRadky::pomerRadek(const CAoPracPomerS& pomer, bool sleva)
     QString obdobi = FormatDatum(pomer.praczac);
     if (pomer.prackon.GetStatus() == COleDateTime::valid)
         obdobi += QStringLiteral(" - ") + FormatDatum(pomer.prackon);
-    r.texty << pomer.pompopis << pomer.FormatDruh(CBoCasovyStav::GetObdobi()) << obdobi
-            << QString();
+    r.texty << pomer.pompopis << pomer.FormatDruh(m_kontext.GetObdobi()) << obdobi << QString();
     const bool od2009 = m_vstup.obdobiPohledu.rok > 2008;
     const CBoPomerMes* pm = m_mesic.FindPomer(pomer.cislo_pp);
     if (!sleva) {
@@ -708,7 +704,7 @@ void CBoSeznamyRadky::slevaRadek(const CBoMzdaS& p, const qint16* pomer)
     QString c5;
     if (v == Vypocet::DANE_SLEVAPOJ) {
         const bool oprava = p.odkud != 0;
-        const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+        const CAoObdobi& obdobi = m_kontext.GetObdobi();
         const bool doSrpna2009 =
             JeRok2009PredSrpnem(obdobi) || (obdobi.rok == 2009 && obdobi.mesic == 8);
         const auto Z = [&](qint64 x) { return formatZaklad(s, v, qint32(x)); };
@@ -768,16 +764,15 @@ QString CBoSeznamyRadky::adresat(const CBoSrazkaS& p) const
     }
     case 4:
     case 5: {
-        CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+        CDaoZulpasDataFirma* data = m_kontext.GetData<CDaoZulpasDataFirma>();
         CAoOrganizace org;
-        if (!data || p.cil == 0 ||
-            data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), p.cil, &org) == 0)
+        if (!data || p.cil == 0 || data->LoadOrganizace(m_kontext.GetFirmaId(), p.cil, &org) == 0)
             return {};
         if (p.zpusob == 4)
             return org.GetNazev() + QStringLiteral("; ") +
-                   data->LoadAdresaOrg(CBoCasovyStav::GetFirmaId(), p.cil).FormatRadek();
+                   data->LoadAdresaOrg(m_kontext.GetFirmaId(), p.cil).FormatRadek();
         CAoBankSpojeni spojeni;
-        data->LoadBankSpojOrg(CBoCasovyStav::GetFirmaId(), p.cil, &spojeni);
+        data->LoadBankSpojOrg(m_kontext.GetFirmaId(), p.cil, &spojeni);
         const quint8 v = m_slozky.GetVypocet(p.kod);
         const bool dicSymbol = IsVypocet(v, VypocetSkupina::PrispevekZamestnavatele) &&
                                (org.druh == 7 || org.druh == 11);
@@ -809,11 +804,10 @@ void CBoSeznamyRadky::srazkaRadek(const CBoSrazkaS& p)
             c2 = N0(p.pocdal);
             if (p.cislo_obj > 1) {
                 c2 += u' ' + valutaKod(p.cislo_obj);
-                c3 =
-                    QStringLiteral(" (") + valutaKod(p.cislo_obj) + u'=' +
-                    platform::formatPrintf(u"%.3f", {CBoCasovyStav::GetValutyStav().GetKurz(
-                                                        p.cislo_obj, CBoCasovyStav::GetObdobi())}) +
-                    QStringLiteral("Kč)");
+                c3 = QStringLiteral(" (") + valutaKod(p.cislo_obj) + u'=' +
+                     platform::formatPrintf(u"%.3f", {m_kontext.GetValutyStav().GetKurz(
+                                                         p.cislo_obj, m_kontext.GetObdobi())}) +
+                     QStringLiteral("Kč)");
             }
         } else {
             c2 = S0(p.pocjed);
@@ -853,8 +847,8 @@ void CBoSeznamyRadky::mzdaRadek(const CBoMzdaS& p)
     const CBoSlozkyStav& s = m_slozky;
     const quint8 v = s.GetVypocet(p.kod);
     const bool oprava = p.odkud != 0;
-    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CAoObdobi& obdobi = m_kontext.GetObdobi();
+    const CBoValutyStav& valuty = m_kontext.GetValutyStav();
     const bool valutova = jeValutovy(v) && p.cislo_obj > 1;
 
     QString nazev = s.GetNazev(p.kod);
@@ -903,7 +897,7 @@ void CBoSeznamyRadky::nahrady()
     // The averages the relation uses, as the engine and their forms find them: a kept earlier
     // average stands here while it is in use, and not once it is set aside.
     prumerRadek(6002, pm->GetMzdaPlat());
-    if (CBoCasovyStav::GetRok() <= 2008)
+    if (m_kontext.GetRok() <= 2008)
         prumerRadek(6003, pm->GetMzdaSazba());
     // The relation month keeps its absences and its compensation items in one list; the
     // absences (codes with intervals) come first, then the compensations.
@@ -923,7 +917,7 @@ void CBoSeznamyRadky::uvazekRadek(const CBoPomerMes& pm)
     qint32 minuty = 0;
     quint8 dny = 0;
     m_stroj.GetPomerFondRezimu(pomer, minuty, dny, false, &m_mesic);
-    const qint16 odpracDny = pm.GetOdpracovaneDny(m_slozky, CBoCasovyStav::GetObdobi());
+    const qint16 odpracDny = pm.GetOdpracovaneDny(m_slozky, m_kontext.GetObdobi());
 
     SeznamyRadek& r = novy("");
     const int forma = uvazek ? (uvazek->pocjed >> 8) & 0xFF : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "views/CAoSeznamyRadek.h"
 
 #include <QString>
@@ -70,17 +71,19 @@ public:
         quint8 prava = 0;
     };
 
-    CBoSeznamyRadky(CBoMzdyStroj& stroj, CBoPracMes& mesic);
+    // The rows of the open employee of the window's period state.
+    CBoSeznamyRadky(const CBoFormKontext& kontext, CBoMzdyStroj& stroj, CBoPracMes& mesic);
 
     // The rows of the list; none for another view id.
     std::vector<SeznamyRadek> Radky(const Vstup& vstup);
 
     // The text of a cost-object column: kind 1 cost centre, 2 activity, 3 job order; empty for
     // a code without cost objects, and for a tax-group head without a relation.
-    static QString GetNakladText(int druh, qint32 id, quint16 kod, const qint16* pomer);
+    static QString GetNakladText(const CBoFormKontext& kontext, int druh, qint32 id, quint16 kod,
+                                 const qint16* pomer);
     // An amount in hundredths as the year of the period in use shows it: in 2008 always with
     // two decimals, else only when they are not 0; a blank follows.
-    static QString FormatCastkaRoku(qint32 castka);
+    static QString FormatCastkaRoku(qint32 castka, quint16 rok);
 
 private:
     void dane();
@@ -109,6 +112,7 @@ private:
     QString valutaKod(quint16 cislo) const;
     QString adresat(const CBoSrazkaS& p) const;
 
+    CBoFormKontext m_kontext;
     CBoMzdyStroj& m_stroj;
     CBoPracMes& m_mesic;
     const CBoSlozkyStav& m_slozky;

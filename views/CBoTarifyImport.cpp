@@ -119,16 +119,15 @@ int CBoTarifyImport::ulozitVetu(const QStringList& pole, QString& argument)
     if (!IsDatumVeta(pole[5]))
         return kChybaDatum;
     const COleDateTime platnostOd = ParseDatumVeta(pole[5], InitDatumNull());
-    m_data.SaveTarifTrida(CBoCasovyStav::GetFirmaId(), trida, ParseTarifZvyseni(nazev), typ, nazev,
-                          pole[4], kTarifyJazyk, platnostOd, hodnoty,
-                          CBoCasovyStav::GetTarifStav());
+    m_data.SaveTarifTrida(m_kontext.GetFirmaId(), trida, ParseTarifZvyseni(nazev), typ, nazev,
+                          pole[4], kTarifyJazyk, platnostOd, hodnoty, m_kontext.GetTarifStav());
     return -1;
 }
 
 void CBoTarifyImport::znovuNacist()
 {
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CBoTTarifStav& tarify = stav.GetTarifStav();
+    CBoCasovyStav& stav = *m_kontext.GetCasovyStav();
+    CBoTTarifStav& tarify = m_kontext.GetTarifStav();
     tarify.Reset();
     m_data.LoadTarifniTridy(stav.GetFirma(), stav.GetAktualni(), stav.GetObdobiZacatekZpracovani(),
                             tarify);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/CiselnikRows.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +33,11 @@ public:
         int chyba = 0;
     };
 
-    explicit CBoTarifyImport(CDaoZulpasDataFirma& data) : m_data(data) {}
+    // The classes of the firm of the window's period state, stored through its data services.
+    CBoTarifyImport(CDaoZulpasDataFirma& data, const CBoFormKontext& kontext)
+        : m_data(data), m_kontext(kontext)
+    {
+    }
 
     // Reads the Windows-1250 text of the device; the faulty line goes to the log.
     Vysledek Import(QIODevice& vstup, CAoImportLog& log);
@@ -54,4 +59,5 @@ private:
     void znovuNacist();
 
     CDaoZulpasDataFirma& m_data;
+    CBoFormKontext m_kontext;
 };

@@ -19,7 +19,7 @@ CBoValutyDbfImport::Vysledek CBoValutyDbfImport::Import(const ValutyXDbfSeznamy&
                                                         const COleDateTime& doDatum)
 {
     Vysledek vysledek;
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi aktualni = m_kontext.GetAktualniObdobi();
     const auto zapsat = [&](int kod) {
         if (kod == 0) {
             ++vysledek.prevzato;

@@ -42,12 +42,11 @@ private:
 
 } // namespace
 
-int CBoVetnePolozky::Load(qint32 medium)
+int CBoVetnePolozky::Load(const CBoFormKontext& kontext, qint32 medium)
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData<CDaoZulpasDataMedia>())
+    if (!kontext.GetCasovyStav() || !kontext.GetData<CDaoZulpasDataMedia>())
         return 0;
-    return Load(*CBoCasovyStav::GetData<CDaoZulpasDataMedia>(), CBoCasovyStav::GetFirmaId(),
-                medium);
+    return Load(*kontext.GetData<CDaoZulpasDataMedia>(), kontext.GetFirmaId(), medium);
 }
 
 int CBoVetnePolozky::Load(CDaoZulpasDataMedia& data, qint32 firma, qint32 medium)

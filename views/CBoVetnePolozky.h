@@ -9,6 +9,7 @@
 
 class CAoMediaStore;
 class CDaoZulpasDataMedia;
+class CBoFormKontext;
 
 // The record layout of one collecting medium as the layout list edits it: per section (1 the
 // header record, 2 the body record, 3 the closing record) the items as loaded and a working
@@ -24,7 +25,7 @@ public:
     // Reads the layout of the medium (collecting media); the number of items read.
     int Load(CDaoZulpasDataMedia& data, qint32 firma, qint32 medium);
     // The same of the open firm's data set; none without an open firm.
-    int Load(qint32 medium);
+    int Load(const CBoFormKontext& kontext, qint32 medium);
 
     qint32 GetMedium() const { return m_medium; }
     // The working items of a section (1 to 3).

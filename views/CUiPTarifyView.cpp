@@ -111,7 +111,7 @@ void CUiPTarifyView::ImportTarify()
         return;
     CBoTarifyImport::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
-            vysledek = CBoTarifyImport(*Kontext().GetData<CDaoZulpasDataFirma>())
+            vysledek = CBoTarifyImport(*Kontext().GetData<CDaoZulpasDataFirma>(), Kontext())
                            .Import(soubory->vstup, soubory->zapis);
         })) {
         // A write that failed: what was stored before it stays, and the import has read the

@@ -51,7 +51,7 @@ bool CUiPolFiltrView::SaveChanges()
 {
     if (m_vlastnik == 0)
         return true;
-    if (const std::optional<QString> chyba = PolFiltrData::Ulozit(m_filtry)) {
+    if (const std::optional<QString> chyba = PolFiltrData::Ulozit(Kontext(), m_filtry)) {
         QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         return false;
     }

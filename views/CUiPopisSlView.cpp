@@ -45,7 +45,7 @@ bool IsPosunNeboOk(int vysledek)
 
 CUiPopisSlView::CUiPopisSlView(const IKonfigSlVyber& rozbaleni, CZulpasListHost* host,
                                const CBoFormKontext& kontext, QWidget* parent)
-    : CZulpasList(host, parent, kontext), m_seznam(rozbaleni)
+    : CZulpasList(host, parent, kontext), m_seznam(rozbaleni, kontext)
 {
 }
 

@@ -122,7 +122,7 @@ CUiPracFiltruj::CUiPracFiltruj(CBoPracPredvyber& model, bool po2008, const CBoFo
     CComboBoxItems strediska(stredisko);
     CComboBoxItems cinnosti(cinnost);
     CComboBoxItems zakazky(zakazka);
-    m_model.NaplnitStrukturu({utvary, zdroje, strediska, cinnosti, zakazky});
+    m_model.NaplnitStrukturu(Kontext(), {utvary, zdroje, strediska, cinnosti, zakazky});
     formular->addRow(QStringLiteral("Útvar:"), utvar);
     formular->addRow(QStringLiteral("Druh činnosti (OSSZ):"), druh);
     formular->addRow(QStringLiteral("Zdroj:"), zdroj);

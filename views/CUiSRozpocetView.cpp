@@ -61,7 +61,7 @@ void CUiSRozpocetView::BuildColumns(int viewId)
     DeleteAllColumns();
     InsertColumns(viewId, 5, kRozpocetPrvniText, kRozpocetSirky, kRozpocetFormaty);
     int pozice = kRozpocetPoznamka;
-    for (const CAoRozpocetSloupec& sloupec : RozpocetSloupce()) {
+    for (const CAoRozpocetSloupec& sloupec : RozpocetSloupce(Kontext())) {
         const int novy = AddColumn(sloupec.nazev, 80, kColFmtRight);
         if (novy < 0)
             break;
@@ -73,7 +73,7 @@ void CUiSRozpocetView::BuildColumns(int viewId)
 void CUiSRozpocetView::FillRows(int /*viewId*/)
 {
     CTreeWidgetRows radky(this);
-    NaplnitRozpocet(radky, GetZobrazeneObdobi(), m_mode);
+    NaplnitRozpocet(Kontext(), radky, GetZobrazeneObdobi(), m_mode);
 }
 
 QList<std::pair<int, QString>> CUiSRozpocetView::GetPrikazy() const
@@ -330,7 +330,7 @@ void CUiSRozpocetView::onImport()
                              TextVysledku(kRozpocetProblemy, soubory->logCesta));
         return;
     }
-    NacistRozpocet();
+    NacistRozpocet(Kontext());
     SetObdobi(1, vysledek.rok);
     Dokument().UpdateAllViews();
 }

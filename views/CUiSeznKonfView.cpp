@@ -159,9 +159,9 @@ QString TextJazyka(quint8 jazyk)
     }
 }
 
-bool IsPlatnaKonfigurace()
+bool IsPlatnaKonfigurace(const CBoFormKontext& kontext)
 {
-    return SeznKonfData::JeOtevrena();
+    return SeznKonfData::JeOtevrena(kontext);
 }
 
 // The form views of the records and the "new" sub-commands.
@@ -258,7 +258,7 @@ void CUiSeznKonfView::BuildColumns(int viewId)
 
 void CUiSeznKonfView::FillRows(int viewId)
 {
-    if (!IsPlatnaKonfigurace())
+    if (!IsPlatnaKonfigurace(Kontext()))
         return;
     switch (viewId) {
     case kViewUzivatele:
@@ -269,7 +269,7 @@ void CUiSeznKonfView::FillRows(int viewId)
         break;
     default: {
         CTreeWidgetRows radky(this);
-        SeznKonfData::NaplnitSeznam(viewId, radky, quint16(m_zapamatovane));
+        SeznKonfData::NaplnitSeznam(Kontext(), viewId, radky, quint16(m_zapamatovane));
         break;
     }
     }
@@ -305,7 +305,7 @@ void CUiSeznKonfView::FillUcty()
 
 void CUiSeznKonfView::FillUzivatele()
 {
-    const std::vector<CBoUzivatelHodnoty> uzivatele = SeznKonfData::NacistUzivatele();
+    const std::vector<CBoUzivatelHodnoty> uzivatele = SeznKonfData::NacistUzivatele(Kontext());
     CTreeWidgetRows radky(this);
     int radek = 0;
     for (const CBoUzivatelHodnoty& u : uzivatele) {
@@ -372,7 +372,7 @@ int CUiSeznKonfView::GetColumnFont(int column) const
 
 bool CUiSeznKonfView::IsSpravaSouboru() const
 {
-    if (!IsPlatnaKonfigurace())
+    if (!IsPlatnaKonfigurace(Kontext()))
         return false;
     return (Kontext().GetUzivatel().GetPrava() & kPravoVedouci) != 0 &&
            Kontext().GetObdobi().IsEqual(Kontext().GetAktualniObdobi());
@@ -390,7 +390,7 @@ bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
     const int radek = GetSelectedRow();
     switch (commandId) {
     case kCmdDelete:
-        if (radek < 0 || !IsPlatnaKonfigurace())
+        if (radek < 0 || !IsPlatnaKonfigurace(Kontext()))
             return false;
         // Liabilities and code lists are not deleted from these lists.
         if (view == kViewPlatbyUtvary || view == kViewZavazky || view == kViewCiselniky)
@@ -410,18 +410,18 @@ bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
     case kCmdExportVse:
         return view == kViewCiselniky && IsSpravaSouboru();
     case kCmdEdit:
-        return radek >= 0 && IsPlatnaKonfigurace();
+        return radek >= 0 && IsPlatnaKonfigurace(Kontext());
     case kCmdPlatbyUtvary:
         return view == kViewZavazky && radek >= 0;
     case kCmdInsert:
         // Only managers add users.
         if (view == kViewUzivatele)
-            return IsPlatnaKonfigurace() &&
+            return IsPlatnaKonfigurace(Kontext()) &&
                    (Kontext().GetUzivatel().GetPrava() & kPravoVedouci) != 0;
-        return IsPlatnaKonfigurace() && MaPravoZmen();
+        return IsPlatnaKonfigurace(Kontext()) && MaPravoZmen();
     default:
         if (commandId >= kCmdNovyUzivatel && commandId < kCmdNovyUzivatel + 6)
-            return IsPlatnaKonfigurace() &&
+            return IsPlatnaKonfigurace(Kontext()) &&
                    (Kontext().GetUzivatel().GetPrava() & kPravoVedouci) != 0;
         return false;
     }
@@ -542,7 +542,7 @@ void CUiSeznKonfView::OnNabidkaNovych(const QString& titulek,
 bool CUiSeznKonfView::OnNovy(int commandId)
 {
     // Asked here too: a menu built earlier must not reach a form that writes.
-    if (JeNovyZaznam(commandId) && !(IsPlatnaKonfigurace() && MaPravoZmen()))
+    if (JeNovyZaznam(commandId) && !(IsPlatnaKonfigurace(Kontext()) && MaPravoZmen()))
         return true;
     if (commandId == kCmdNovyUcetDal || commandId == kCmdNovyUcetMd) {
         CUiKUcetmadatdalDlg dlg(commandId == kCmdNovyUcetDal ? 2 : 1, Kontext(), this);
@@ -615,7 +615,7 @@ void CUiSeznKonfView::OnEdit()
             Formular(kFormBanka, kDruhBanky, id);
             return;
         case kViewPrijemci: {
-            Formular(kFormOrganizace, SeznKonfData::Organizace(id).druh, id);
+            Formular(kFormOrganizace, SeznKonfData::Organizace(Kontext(), id).druh, id);
             return;
         }
         case kViewSberna:
@@ -653,7 +653,7 @@ void CUiSeznKonfView::OnEdit()
             // filled again.
             if (PotvrditDialog(dlg, vysledek, true) != 0) {
                 CTreeWidgetRows radky(this);
-                prepsano = SeznKonfData::PrepsatUtvar(radky, id, radek);
+                prepsano = SeznKonfData::PrepsatUtvar(Kontext(), radky, id, radek);
             }
             break;
         }
@@ -753,13 +753,13 @@ void CUiSeznKonfView::OnDelete()
         return;
     }
     // The refusals first: a record that others refer to stays.
-    if (const int odmitnuti = SeznKonfData::DuvodNesmazani(view, id); odmitnuti != 0) {
+    if (const int odmitnuti = SeznKonfData::DuvodNesmazani(Kontext(), view, id); odmitnuti != 0) {
         Oznamit(odmitnuti);
         return;
     }
     if (!Zeptat(kOtazkaSmazat))
         return;
-    SeznKonfData::Smazat(view, id);
+    SeznKonfData::Smazat(Kontext(), view, id);
     OnUpdate();
 }
 
@@ -806,7 +806,7 @@ bool CUiSeznKonfView::ZeptatAnoNe(const QString& text)
 
 int CUiSeznKonfView::ImportUzivNavesti(const QString& cesta, bool prepsat)
 {
-    const int pridane = ImportovatNavestiUziv(window(), cesta, prepsat);
+    const int pridane = ImportovatNavestiUziv(window(), Kontext(), cesta, prepsat);
     OnUpdate();
     return pridane;
 }
@@ -816,7 +816,7 @@ QString CUiSeznKonfView::ExportUzivNavesti()
     const int radek = GetSelectedRow();
     if (radek < 0)
         return {};
-    return ExportovatNavestiUziv(window(), m_archiv, qint16(GetRowData(radek)));
+    return ExportovatNavestiUziv(window(), Kontext(), m_archiv, qint16(GetRowData(radek)));
 }
 
 bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
@@ -833,7 +833,7 @@ bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
                                           : QString());
         prubeh->SetMessage(platform::tr(kTextImportu));
         prubeh->BeginWaitCursor();
-        vysledek = ImportovatKcSoubor(cesta, prubeh.get());
+        vysledek = ImportovatKcSoubor(Kontext(), cesta, prubeh.get());
         prubeh->EndWaitCursor();
     }
     switch (vysledek.stav) {
@@ -883,7 +883,7 @@ QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
 {
     const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
     const QString cesta = KcSouborCesta(m_archiv, obdobi.mesic, obdobi.rok);
-    if (m_archiv.isEmpty() || !ExportovatKcSoubor(cesta, ciselnik)) {
+    if (m_archiv.isEmpty() || !ExportovatKcSoubor(Kontext(), cesta, ciselnik)) {
         Oznamit(kSouborNelze, cesta);
         return {};
     }

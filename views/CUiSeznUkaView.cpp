@@ -410,7 +410,7 @@ bool CUiSeznUkaView::SaveChanges()
                                window());
             ulozit = otazka.exec() == QMessageBox::Yes;
         }
-        if (ulozit && UkazateleData::UlozitSloupce(ukazatele, prepocet)) {
+        if (ulozit && UkazateleData::UlozitSloupce(Kontext(), ukazatele, prepocet)) {
             ukazatele.InitZdroje();
             if (prepocet && ukazatele.HasUkladaneSloupce())
                 m_dokument.PrepocetUkazatelu();
@@ -429,7 +429,7 @@ void CUiSeznUkaView::OnPrepocet()
         return;
     CBoUzivUkazatele& ukazatele = m_dokument.GetUkazatele();
     // The definitions being edited are stored first, without the question of leaving the list.
-    if (!UkazateleData::UlozitSloupce(ukazatele, true))
+    if (!UkazateleData::UlozitSloupce(Kontext(), ukazatele, true))
         return;
     ukazatele.ClearSloupce();
     ukazatele.InitZdroje();

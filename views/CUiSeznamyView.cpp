@@ -330,7 +330,7 @@ void CUiSeznamyView::FillRows(int viewId)
     vstup.volby = m_stav.GetVolbySloupcu(viewId);
     vstup.obdobiPohledu = CAoObdobi(GetObdobiMesic(), GetObdobiRok());
     vstup.prava = m_stav.GetPrava();
-    for (const SeznamyRadek& r : CBoSeznamyRadky(*s, *mesic).Radky(vstup))
+    for (const SeznamyRadek& r : CBoSeznamyRadky(Kontext(), *s, *mesic).Radky(vstup))
         if (!vlozRadek(r) && *r.seznam)
             qDebug().noquote() << QStringLiteral("Vložení do seznamu %1 nebyl dokončen!")
                                       .arg(QString::fromLatin1(r.seznam));

@@ -77,9 +77,9 @@ public:
     bool GetSelectedRadek(CAoSeznamyRadek& radek, int* row = nullptr) const;
     // The relation of the selected row, else the view's parameter.
     qint16 GetSelectedPomer() const;
-    static QString GetNakladText(int druh, qint32 id, quint16 kod, const qint16* pomer)
+    QString GetNakladText(int druh, qint32 id, quint16 kod, const qint16* pomer) const
     {
-        return CBoSeznamyRadky::GetNakladText(druh, id, kod, pomer);
+        return CBoSeznamyRadky::GetNakladText(Kontext(), druh, id, kod, pomer);
     }
 
     // ---- commands ----

@@ -199,7 +199,7 @@ bool CUiVAnalyzView::Vyhovuje(const CAoObdobi& obdobi) const
     if (std::none_of(druhyPomeru.begin(), druhyPomeru.end(),
                      [this](quint8 druh) { return m_druhy.count(druh) != 0; }))
         return false;
-    return PracovniciData::BezZaznamuOd(stroj.GetPracovnikId(), GetObdobiKod(obdobi));
+    return PracovniciData::BezZaznamuOd(Kontext(), stroj.GetPracovnikId(), GetObdobiKod(obdobi));
 }
 
 void CUiVAnalyzView::pridatRadek()
@@ -236,7 +236,7 @@ void CUiVAnalyzView::Analyzovat(const CAoObdobi& obdobi, int historie,
     m_druhy = druhy;
     AnalyzKurzor kurzor;
     CBoCasovyStav& stav = *Kontext().GetCasovyStav();
-    const std::set<qint32> ids = PracovniciData::Vsichni(Kontext().GetAktualniObdobi());
+    const std::set<qint32> ids = PracovniciData::Vsichni(Kontext(), Kontext().GetAktualniObdobi());
     DeleteAllRows();
     std::unique_ptr<CZulpasProgDlg> progress = otevritProgress(int(ids.size()));
     CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
@@ -289,7 +289,7 @@ void CUiVAnalyzView::OnOdstranit()
                 stroj.ResetPracovnik();
             return;
         }
-        PracovniciData::Smazat(id);
+        PracovniciData::Smazat(Kontext(), id);
         if (row >= 0)
             delete takeTopLevelItem(row);
         progress->StepIt();

@@ -442,7 +442,7 @@ void CUiVPracovView::OnZmenaObdobi()
     // A clerk of own units changes only his employees: the list may still show one who has
     // gone to another clerk's unit since it was read. The employee is not opened, as the
     // computed period being changed may be one the engine cannot open him in.
-    if (!PracovniciData::JeVeVyberu(pracovnik)) {
+    if (!PracovniciData::JeVeVyberu(Kontext(), pracovnik)) {
         m_pDokument->OdmitnoutPrikaz();
         Obnovit();
         return;
@@ -467,7 +467,10 @@ void CUiVPracovView::OnZmenaObdobi()
     if (Zeptat(platform::tr(kPracovOtazkaObdobi), false)) {
         m_pDokument->BeginWaitCursor();
         if (const std::optional<QString> chyba = ChybaDat(
-                [&] { PracovniciData::NastavitPocitaneObdobi(pracovnik, dialog.GetVybrane()); },
+                [&] {
+                    PracovniciData::NastavitPocitaneObdobi(Kontext(), pracovnik,
+                                                           dialog.GetVybrane());
+                },
                 true)) {
             m_pDokument->EndWaitCursor();
             QMessageBox::warning(this, QApplication::applicationName(),
@@ -499,7 +502,7 @@ void CUiVPracovView::OnNarokDovolene()
         return m_pDokument->IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0);
     };
     PracovniciData::NastavitNarokDovolene(
-        stroj, progress, pracovnici, konfig.narokdovol, konfig.zaklddovol,
+        Kontext(), stroj, progress, pracovnici, konfig.narokdovol, konfig.zaklddovol,
         [this](const QString& otazka) { return Zeptat(otazka, true); }, vlastni);
     m_pDokument->EndWaitCursor();
     m_pDokument->UpdateAllViews();

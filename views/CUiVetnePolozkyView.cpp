@@ -39,7 +39,7 @@ CUiVetnePolozkyView::CUiVetnePolozkyView(CZulpasListHost* host, IParamSeznamDoku
     : CUiParamSeznam(host, dokument, kontext, parent)
 {
     if (Kontext().GetCasovyStav() != nullptr && Kontext().GetFirmaId() != 0 && medium != 0) {
-        m_polozky.Load(medium);
+        m_polozky.Load(Kontext(), medium);
         m_druhMedia = FirmaData::DruhSbernehoMedia(Kontext(), medium);
     }
 }

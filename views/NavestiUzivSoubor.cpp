@@ -180,8 +180,10 @@ void CBoNavestiUzivImport::Pouzit(int cislo, const QStringList& pole)
         if (!m_automaticky && m_volba) {
             if (!m_existujici) {
                 m_existujici.emplace();
-                if (CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
-                    data->LoadNavestiUzivMap(*m_existujici, CBoCasovyStav::GetFirmaId());
+                if (CDaoZulpasDataFirma* data = m_kontext.GetCasovyStav()
+                                                    ? m_kontext.GetData<CDaoZulpasDataFirma>()
+                                                    : nullptr)
+                    data->LoadNavestiUzivMap(*m_existujici, m_kontext.GetFirmaId());
             }
             const qint16 nalezeny =
                 CDaoZulpasDataFirma::FindNavestiInMap(*m_existujici, navesti.nazev);
@@ -353,11 +355,11 @@ bool navAnoNe(QWidget* okno, const QString& text)
 
 } // namespace
 
-QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
-                              NavestiSouborJmeno jmeno)
+QString ExportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QString& archiv,
+                              qint16 kod, NavestiSouborJmeno jmeno)
 {
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataFirma& data = *kontext.GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = kontext.GetFirmaId();
     QString cesta;
     if (jmeno == NavestiSouborJmeno::Nazev) {
         QString nazev;
@@ -383,12 +385,15 @@ namespace {
 // file is found sound, and the labels read.
 struct NavestiCteni
 {
-    NavestiCteni() = default;
+    explicit NavestiCteni(const CBoFormKontext& kontext)
+        : import(kontext, [this] { return automaticky; })
+    {
+    }
     NavestiCteni(const NavestiCteni&) = delete;
     NavestiCteni& operator=(const NavestiCteni&) = delete;
 
     bool automaticky = false;
-    CBoNavestiUzivImport import{[this] { return automaticky; }};
+    CBoNavestiUzivImport import;
 };
 
 // Reads the file `cesta` into `cteni`, the questions and the progress shown over `okno`; false,
@@ -407,7 +412,8 @@ bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool pt
             cteni.automaticky = navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky));
         import.SetVolba(VolbaNavestiUziv(okno, import, ptatSePrepsani));
         // One step per record read, each named in the window.
-        CZulpasProgDlg prubeh(kNavPrubehTitul, CBoCasovyStav::GetCasovyStav()->GetFirmaNazev());
+        CZulpasProgDlg prubeh(kNavPrubehTitul,
+                              import.GetKontext().GetCasovyStav()->GetFirmaNazev());
         prubeh.Create();
         prubeh.SetMessageId(kNavPrubehZprava);
         prubeh.SetRange(0, vysledek.vety);
@@ -436,31 +442,32 @@ bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool pt
 
 } // namespace
 
-std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const QString& cesta,
-                                                 qint16 otevrene)
+std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const CBoFormKontext& kontext,
+                                                 const QString& cesta, qint16 otevrene)
 {
-    NavestiCteni cteni;
+    NavestiCteni cteni(kontext);
     if (!navNacist(okno, cesta, cteni, false))
         return std::nullopt;
     qint16 posledni = 0;
-    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-        posledni = cteni.import.UlozitDoFormulare(*CBoCasovyStav::GetData<CDaoZulpasDataFirma>(),
-                                                  CBoCasovyStav::GetFirmaId(), otevrene);
+    ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
+        posledni = cteni.import.UlozitDoFormulare(*kontext.GetData<CDaoZulpasDataFirma>(),
+                                                  kontext.GetFirmaId(), otevrene);
         return true;
     });
     return posledni;
 }
 
-int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
+int ImportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QString& cesta,
+                          bool prepsat)
 {
-    NavestiCteni cteni;
+    NavestiCteni cteni(kontext);
     if (!navNacist(okno, cesta, cteni, true))
         return 0;
     CBoNavestiUzivImport& import = cteni.import;
     int pridane = 0;
-    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-        pridane = import.Ulozit(*CBoCasovyStav::GetData<CDaoZulpasDataFirma>(),
-                                CBoCasovyStav::GetFirmaId(), prepsat, [okno](const QString& nazev) {
+    ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
+        pridane = import.Ulozit(*kontext.GetData<CDaoZulpasDataFirma>(), kontext.GetFirmaId(),
+                                prepsat, [okno](const QString& nazev) {
                                     return AskWarning(kNavOtazkaPrepsat, nazev, okno) == 0;
                                 });
         return true;
@@ -473,10 +480,12 @@ CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUziv
 {
     return [okno, &import, ptatSePrepsani](const NavestiImport& n,
                                            qint16 nalezeny) -> std::optional<NavestiPrirazeni> {
-        CDaoZulpasDataFirma* data = CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+        const CBoFormKontext& kontext = import.GetKontext();
+        CDaoZulpasDataFirma* data =
+            kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataFirma>() : nullptr;
         if (!data)
             return std::nullopt;
-        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        const qint32 firma = kontext.GetFirmaId();
         std::map<qint16, CAoNavestiUziv> navesti;
         data->LoadNavestiUzivMap(navesti, firma);
         // A new label's name may be neither the firm's nor one the labels read so far go to.

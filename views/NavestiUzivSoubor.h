@@ -2,6 +2,7 @@
 
 #include "common/CAoNavestiUziv.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "views/SeznamImport.h"
 
 #include <QDateTime>
@@ -96,7 +97,11 @@ public:
     // The one question of a run, before the first record without fault: automatic matching of
     // labels by name (Yes) or a choice for each label (No).
     using Otazka = std::function<bool()>;
-    explicit CBoNavestiUzivImport(Otazka automaticky) : m_otazka(std::move(automaticky)) {}
+    // The labels are matched against those of the firm of the window's period state.
+    CBoNavestiUzivImport(const CBoFormKontext& kontext, Otazka automaticky)
+        : m_kontext(kontext), m_otazka(std::move(automaticky))
+    {
+    }
     // Without automatic matching, the clerk's assignment of each label read: given the label
     // and the code of the firm's label of its name (0 for none); none keeps it by its name.
     using Volba =
@@ -109,6 +114,7 @@ public:
     void Pouzit(int cislo, const QStringList& pole) override;
 
     const std::vector<NavestiImport>& GetNavesti() const { return m_navesti; }
+    const CBoFormKontext& GetKontext() const { return m_kontext; }
     bool IsAutomaticky() const { return m_automaticky; }
 
     // Stores the labels read, in one transaction: a label whose name the firm has not got is
@@ -130,6 +136,7 @@ private:
     int ulozit(CDaoZulpasDataFirma& data, qint32 firma, const Prepsat& prepsat,
                std::map<QString, qint16>& kody);
 
+    CBoFormKontext m_kontext;
     Otazka m_otazka;
     Volba m_volba;
     bool m_zeptano = false;
@@ -147,28 +154,29 @@ enum class NavestiSouborJmeno
     Nazev
 };
 // The label's file as the clerk makes it, from the label list or the label form: label `kod`
-// of the open firm written to its file in `archiv`, and the clerk told where in the file
+// of the window's firm written to its file in `archiv`, and the clerk told where in the file
 // dialog that opens it (or that it could not be written). The file's path; empty when none
 // was written.
-QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod,
-                              NavestiSouborJmeno jmeno = NavestiSouborJmeno::Cas);
+QString ExportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QString& archiv,
+                              qint16 kod, NavestiSouborJmeno jmeno = NavestiSouborJmeno::Cas);
 // The clerk's assignment of a label read from a file, in dialog 12017 over `okno`, against the
-// open firm's labels; a new label's name may be neither the firm's nor one `import` stores.
-// With `ptatSePrepsani` a label put to the firm's label of its own name asks whether it is
-// rewritten (the label form's import rewrites only its own label and does not ask).
+// labels of the firm `import` reads for; a new label's name may be neither the firm's nor one
+// `import` stores. With `ptatSePrepsani` a label put to the firm's label of its own name asks
+// whether it is rewritten (the label form's import rewrites only its own label and does not ask).
 CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUzivImport& import,
                                              bool ptatSePrepsani = true);
-// The labels of the UZIV_NAV file `cesta` taken into the open firm in one transaction, the
+// The labels of the UZIV_NAV file `cesta` taken into the window's firm in one transaction, the
 // questions and messages shown over `okno`; with `prepsat` a matched label's note and filter
 // are replaced. Every line is checked first: a faulty one takes nothing of the file and is
 // named in the log beside it. The number of labels added.
-int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat);
-// The label form's import of `cesta` into the open firm, read and checked as above, with the
+int ImportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QString& cesta,
+                          bool prepsat);
+// The label form's import of `cesta` into the window's firm, read and checked as above, with the
 // label `otevrene` open in the form (0 for a label not stored yet): new labels are added, the
 // form's label takes the file's note and filter when it is the file's last label, and the
 // firm's other labels stay as they are. The code of the file's last label as stored, for the
 // form to show; none when nothing was taken.
-std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const QString& cesta,
-                                                 qint16 otevrene);
+std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const CBoFormKontext& kontext,
+                                                 const QString& cesta, qint16 otevrene);
 // The question before an import: Ok with the "overwrite filters" box, or none when cancelled.
 std::optional<bool> VolbaPrepsatNavesti(QWidget* okno);

@@ -13,6 +13,7 @@
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavRozp.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
@@ -65,27 +66,27 @@ QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasDataPracovnik& data)
     return sloupce;
 }
 
-QList<CAoRozpocetSloupec> RozpocetSloupce()
+QList<CAoRozpocetSloupec> RozpocetSloupce(const CBoFormKontext& kontext)
 {
-    CDaoZulpasDataPracovnik* data = CBoCasovyStav::GetCasovyStav()
-                                        ? CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()
-                                        : nullptr;
+    CDaoZulpasDataPracovnik* data =
+        kontext.GetCasovyStav() ? kontext.GetData<CDaoZulpasDataPracovnik>() : nullptr;
     return data ? RozpocetSloupce(*data) : QList<CAoRozpocetSloupec>();
 }
 
-void NaplnitRozpocet(CListRowSink& radky, const CAoObdobi& obdobi, int mode)
+void NaplnitRozpocet(const CBoFormKontext& kontext, CListRowSink& radky, const CAoObdobi& obdobi,
+                     int mode)
 {
-    if (CBoCasovyStav::GetCasovyStav() == nullptr || CBoCasovyStav::GetFirmaId() == 0)
+    if (kontext.GetCasovyStav() == nullptr || kontext.GetFirmaId() == 0)
         return;
-    CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>()->FillRozpocetList(
-        &radky, CBoCasovyStav::GetFirmaId(), RozpocetRadky(CBoCasovyStav::GetStavRozp()), obdobi,
-        mode, -1, -1, -1, -1, -1);
+    kontext.GetData<CDaoZulpasDataPracovnik>()->FillRozpocetList(
+        &radky, kontext.GetFirmaId(), RozpocetRadky(kontext.GetStavRozp()), obdobi, mode, -1, -1,
+        -1, -1, -1);
 }
 
-void NacistRozpocet()
+void NacistRozpocet(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav::GetStavRozp().Load(*CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>(),
-                                      CBoCasovyStav::GetFirmaId());
+    if (kontext.GetCasovyStav())
+        kontext.GetStavRozp().Load();
 }
 
 namespace {
@@ -168,14 +169,14 @@ bool rozpocetStejnyRadek(const CAoStavRozp& ulozeny, const CAoStavRozp::Hodnoty&
 // amounts and note: the file carries the row's current values, so importing it again, or a
 // newer export of the same budget, leaves one row with the file's values. Matches pair up in
 // key order, so a file with two equal changes keeps both and a second import adds neither.
-int rozpocetUlozit(const std::vector<CAoStavRozp::Hodnoty>& radky)
+int rozpocetUlozit(const CBoFormKontext& kontext, const std::vector<CAoStavRozp::Hodnoty>& radky)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     if (!stav || radky.empty())
         return 0;
-    CBoStavRozp& rozpocet = CBoCasovyStav::GetStavRozp();
+    CBoStavRozp& rozpocet = kontext.GetStavRozp();
     // Matched against the table as it is now, not as the firm was opened.
-    rozpocet.Load(*CBoCasovyStav::GetData<CDaoZulpasDataPracovnik>(), CBoCasovyStav::GetFirmaId());
+    rozpocet.Load();
     std::vector<const CAoStavRozp*> ulozene;
     for (const CAoStavRozp& r : rozpocet.GetList())
         ulozene.push_back(&r);
@@ -266,6 +267,6 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
         }
     }
     if (!vysledek.problem)
-        vysledek.ulozeno = rozpocetUlozit(radky);
+        vysledek.ulozeno = rozpocetUlozit(kontext, radky);
     return vysledek;
 }

@@ -32,13 +32,14 @@ struct CAoRozpocetSloupec
 };
 QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasDataPracovnik& data);
 
-// The same of the open firm's data set; none without an open firm.
-QList<CAoRozpocetSloupec> RozpocetSloupce();
-// Fills the list with the open firm's budget rows of the period in the list's mode (detail
-// rows or sums); nothing without an open firm.
-void NaplnitRozpocet(CListRowSink& radky, const CAoObdobi& obdobi, int mode);
-// Reads the open firm's budget collection again (after an import).
-void NacistRozpocet();
+// The same of the window's data set; none without a period state.
+QList<CAoRozpocetSloupec> RozpocetSloupce(const CBoFormKontext& kontext);
+// Fills the list with the budget rows of the window's firm of the period in the list's mode
+// (detail rows or sums); nothing without an open firm.
+void NaplnitRozpocet(const CBoFormKontext& kontext, CListRowSink& radky, const CAoObdobi& obdobi,
+                     int mode);
+// Reads the budget collection of the window's period state again (after an import).
+void NacistRozpocet(const CBoFormKontext& kontext);
 
 // The budget file: the rows of one year as text in the exchange record syntax, in the
 // Windows-1250 code page with CR LF. A header record 300 with the year, then one record 301 per

@@ -5,6 +5,7 @@
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
@@ -47,18 +48,19 @@ std::map<quint8, int> obrazkyOrganizaci()
 
 namespace SeznKonfData {
 
-bool JeOtevrena()
+bool JeOtevrena(const CBoFormKontext& kontext)
 {
-    return CBoCasovyStav::GetCasovyStav() != nullptr &&
-           CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>() != nullptr;
+    return kontext.GetCasovyStav() != nullptr &&
+           kontext.GetData<CDaoZulpasDataPrihlaseni>() != nullptr;
 }
 
-void NaplnitSeznam(int seznam, CListRowSink& radky, quint16 zapamatovany)
+void NaplnitSeznam(const CBoFormKontext& kontext, int seznam, CListRowSink& radky,
+                   quint16 zapamatovany)
 {
-    if (!JeOtevrena())
+    if (!JeOtevrena(kontext))
         return;
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = kontext.GetFirmaId();
     switch (seznam) {
     case kPlatbyUtvary:
         data.FillListPlatbyUtvary(&radky, kObrazekPlatba, zapamatovany);
@@ -87,7 +89,7 @@ void NaplnitSeznam(int seznam, CListRowSink& radky, quint16 zapamatovany)
         data.FillListStredCinnZak(&radky, 465, 420, 351, 435);
         break;
     case kUtvary:
-        data.FillListUtvary(&radky, kObrazekUtvar, &CBoCasovyStav::GetValutyStav());
+        data.FillListUtvary(&radky, kObrazekUtvar, &kontext.GetValutyStav());
         break;
     case kDivize:
         data.FillListDivize(&radky, kObrazekDivize);
@@ -104,21 +106,21 @@ void NaplnitSeznam(int seznam, CListRowSink& radky, quint16 zapamatovany)
     }
 }
 
-bool PrepsatUtvar(CListRowSink& radky, qint32 id, int radek)
+bool PrepsatUtvar(const CBoFormKontext& kontext, CListRowSink& radky, qint32 id, int radek)
 {
-    if (!JeOtevrena())
+    if (!JeOtevrena(kontext))
         return false;
-    return CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->SetListUtvarRow(
-               &radky, id, kObrazekUtvar, radek, &CBoCasovyStav::GetValutyStav()) != 0;
+    return kontext.GetData<CDaoZulpasDataPrihlaseni>()->SetListUtvarRow(
+               &radky, id, kObrazekUtvar, radek, &kontext.GetValutyStav()) != 0;
 }
 
-std::vector<CBoUzivatelHodnoty> NacistUzivatele()
+std::vector<CBoUzivatelHodnoty> NacistUzivatele(const CBoFormKontext& kontext)
 {
     std::vector<CBoUzivatelHodnoty> uzivatele;
-    if (!JeOtevrena())
+    if (!JeOtevrena(kontext))
         return uzivatele;
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = kontext.GetFirmaId();
     std::vector<qint32> ids;
     data.LoadUzivatelIds(firma, ids);
     for (qint32 id : ids) {
@@ -127,7 +129,7 @@ std::vector<CBoUzivatelHodnoty> NacistUzivatele()
             uzivatele.push_back(hodnoty);
     }
     // Reading the users set the unit filter from each one's rights: the logged-in user's again.
-    const CBoUzivatel& prihlaseny = CBoCasovyStav::GetUzivatel();
+    const CBoUzivatel& prihlaseny = kontext.GetUzivatel();
     data.SetOmezeniUtvar(prihlaseny.GetPrava(), prihlaseny.GetId());
     std::sort(uzivatele.begin(), uzivatele.end(), [](const auto& a, const auto& b) {
         return std::tie(a.uzivfunkce, a.uzivjmeno, a.uplne_jmeno) <
@@ -136,19 +138,19 @@ std::vector<CBoUzivatelHodnoty> NacistUzivatele()
     return uzivatele;
 }
 
-CAoOrganizace Organizace(qint32 id)
+CAoOrganizace Organizace(const CBoFormKontext& kontext, qint32 id)
 {
     CAoOrganizace organizace;
-    if (JeOtevrena())
-        CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->LoadOrganizace(
-            CBoCasovyStav::GetFirmaId(), id, &organizace);
+    if (JeOtevrena(kontext))
+        kontext.GetData<CDaoZulpasDataPrihlaseni>()->LoadOrganizace(kontext.GetFirmaId(), id,
+                                                                    &organizace);
     return organizace;
 }
 
-int DuvodNesmazani(int seznam, qint32 id)
+int DuvodNesmazani(const CBoFormKontext& kontext, int seznam, qint32 id)
 {
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = kontext.GetFirmaId();
     switch (seznam) {
     case kNavesti:
         // 16028 (a user report uses it) or 16029 (another label's filter names it).
@@ -157,7 +159,7 @@ int DuvodNesmazani(int seznam, qint32 id)
         return data.CountOrganizaceUse(firma, id) > 0 ? kOrganizaceNelze : 0;
     case kPrijemci: {
         // The firm's tax office, social security office and health insurer stay as well.
-        const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+        const CAoStavKonfig& konfig = kontext.GetKonfig();
         const bool vKonfiguraci =
             id == konfig.fin_urad || id == konfig.soc_sprava || id == konfig.zdr_pojist;
         return vKonfiguraci || data.CountOrganizaceUse(firma, id) > 0 ? kOrganizaceNelze : 0;
@@ -173,11 +175,11 @@ int DuvodNesmazani(int seznam, qint32 id)
     }
 }
 
-void Smazat(int seznam, qint32 id)
+void Smazat(const CBoFormKontext& kontext, int seznam, qint32 id)
 {
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
+    const qint32 firma = kontext.GetFirmaId();
+    ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
         switch (seznam) {
         case kNavesti:
             data.DeleteNavestiUziv(firma, qint16(id));
@@ -188,15 +190,15 @@ void Smazat(int seznam, qint32 id)
             break;
         case kUcty:
             data.DeleteUcet(firma, id);
-            CBoCasovyStav::GetSlozkyStav().RemoveUcet(id);
+            kontext.GetSlozkyStav().RemoveUcet(id);
             break;
         case kSberna:
             data.DeleteSberneMedium(id);
-            CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+            kontext.GetUzivatel().SetZmeneno(true);
             break;
         case kPlatebni:
             data.DeletePlatebniMedium(id);
-            CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+            kontext.GetUzivatel().SetZmeneno(true);
             break;
         case kUcetniJednotky:
             data.DeleteStredCinnZak(true, firma, id);
@@ -209,7 +211,7 @@ void Smazat(int seznam, qint32 id)
             break;
         case kUcetniMedia:
             data.DeleteUcetniMedium(id);
-            CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+            kontext.GetUzivatel().SetZmeneno(true);
             break;
         default:
             break;

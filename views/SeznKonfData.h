@@ -4,12 +4,13 @@
 #include <vector>
 
 class CAoOrganizace;
+class CBoFormKontext;
 class CListRowSink;
 struct CBoUzivatelHodnoty;
 
 // What the configuration lists (firm organisations, media, units, users, code lists ...) read
-// and delete of the open firm's data set: the data service behind their window. The lists are
-// the window's views, numbered as they are.
+// and delete of the data set of their window's firm: the data service behind the window. The lists
+// are the window's views, numbered as they are.
 namespace SeznKonfData {
 
 inline constexpr int kPlatbyUtvary = 44108;
@@ -28,21 +29,22 @@ inline constexpr int kCiselniky = 44176;
 inline constexpr int kUcetniMedia = 44184;
 
 // Whether a firm's data set is open.
-bool JeOtevrena();
+bool JeOtevrena(const CBoFormKontext& kontext);
 // Fills the rows of a list the data set fills itself (not the users' and the accounts'): the
 // liabilities of list kPlatbyUtvary as the unit `zapamatovany` has them.
-void NaplnitSeznam(int seznam, CListRowSink& radky, quint16 zapamatovany);
+void NaplnitSeznam(const CBoFormKontext& kontext, int seznam, CListRowSink& radky,
+                   quint16 zapamatovany);
 // Rewrites row `radek` of the unit list from the stored unit `id`; false when the unit is gone
 // (the row then stays as it was).
-bool PrepsatUtvar(CListRowSink& radky, qint32 id, int radek);
+bool PrepsatUtvar(const CBoFormKontext& kontext, CListRowSink& radky, qint32 id, int radek);
 // The firm's users as the data set keeps them, in the order of the list (function, name,
 // full name).
-std::vector<CBoUzivatelHodnoty> NacistUzivatele();
+std::vector<CBoUzivatelHodnoty> NacistUzivatele(const CBoFormKontext& kontext);
 // The stored organisation (empty when unknown).
-CAoOrganizace Organizace(qint32 id);
+CAoOrganizace Organizace(const CBoFormKontext& kontext, qint32 id);
 // Why the record of the list cannot be deleted: the message code, 0 when it can.
-int DuvodNesmazani(int seznam, qint32 id);
+int DuvodNesmazani(const CBoFormKontext& kontext, int seznam, qint32 id);
 // Deletes the record of the list in one transaction (not users: KonfUzivatelZruseni does).
-void Smazat(int seznam, qint32 id);
+void Smazat(const CBoFormKontext& kontext, int seznam, qint32 id);
 
 } // namespace SeznKonfData

@@ -5,6 +5,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
 
@@ -16,16 +17,16 @@ std::map<quint8, QString>* TextyPomeru(CBoMzdyStroj& stroj, quint16 mesic, quint
     return hodnoty ? &hodnoty->texty : nullptr;
 }
 
-bool UlozitSloupce(const CBoUzivUkazatele& ukazatele, bool smazatHodnoty)
+bool UlozitSloupce(const CBoFormKontext& kontext, const CBoUzivUkazatele& ukazatele,
+                   bool smazatHodnoty)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* data = kontext.GetCasovyStav() ? kontext.GetData() : nullptr;
     if (!data)
         return false;
     CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(data)->GetTransScope());
     ukazatele.SaveSloupce(*data);
     if (smazatHodnoty)
-        DataCast<CDaoZulpasDataPracovnik>(data)->DeleteUzivDataPomerFirma(
-            CBoCasovyStav::GetFirmaId());
+        DataCast<CDaoZulpasDataPracovnik>(data)->DeleteUzivDataPomerFirma(kontext.GetFirmaId());
     scope.Commit();
     return true;
 }

@@ -6,6 +6,7 @@
 
 class CBoMzdyStroj;
 class CBoUzivUkazatele;
+class CBoFormKontext;
 
 // What the user-indicator list reads and writes of the open firm's data set.
 namespace UkazateleData {
@@ -15,6 +16,7 @@ namespace UkazateleData {
 std::map<quint8, QString>* TextyPomeru(CBoMzdyStroj& stroj, quint16 mesic, quint16 cisloPp);
 // Writes the edited columns in one transaction; with `smazatHodnoty` the stored values of every
 // relation of the firm go too, since they must be computed again. False without an open firm.
-bool UlozitSloupce(const CBoUzivUkazatele& ukazatele, bool smazatHodnoty);
+bool UlozitSloupce(const CBoFormKontext& kontext, const CBoUzivUkazatele& ukazatele,
+                   bool smazatHodnoty);
 
 } // namespace UkazateleData

@@ -9,6 +9,7 @@
 #include "forms/ChybaDat.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/CodePage.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
@@ -104,10 +105,11 @@ bool ZapsatKcSoubor(const QString& cesta, const QString& text)
     return soubor.Commit();
 }
 
-KcImportVysledek ImportovatKcSoubor(const QString& cesta, CDaoProgress* prubeh)
+KcImportVysledek ImportovatKcSoubor(const CBoFormKontext& kontext, const QString& cesta,
+                                    CDaoProgress* prubeh)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = *kontext.GetData();
+    const qint32 firma = kontext.GetFirmaId();
     DataCast<CDaoZulpasDataFirma>(&data)->LoadUzivCiselniky(firma);
     CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
     const SeznamImportVysledek cteni =
@@ -124,7 +126,7 @@ KcImportVysledek ImportovatKcSoubor(const QString& cesta, CDaoProgress* prubeh)
         return {KcImportVysledek::kZadneVety, cesta, {}};
     CDaoUzivCiselnikZapis zapis(data, firma);
     if (std::optional<QString> chyba = ChybaDat([&] {
-            ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+            ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
                 import.Ulozit(zapis);
                 return true;
             });
@@ -135,10 +137,10 @@ KcImportVysledek ImportovatKcSoubor(const QString& cesta, CDaoProgress* prubeh)
     return vysledek;
 }
 
-bool ExportovatKcSoubor(const QString& cesta, int ciselnik)
+bool ExportovatKcSoubor(const CBoFormKontext& kontext, const QString& cesta, int ciselnik)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    DataCast<CDaoZulpasDataFirma>(&data)->LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    CDaoZulpasData& data = *kontext.GetData();
+    DataCast<CDaoZulpasDataFirma>(&data)->LoadUzivCiselniky(kontext.GetFirmaId());
     return ZapsatKcSoubor(cesta, FormatKcSoubor(NacistUzivCiselniky(data), ciselnik));
 }
 

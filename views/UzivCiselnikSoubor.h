@@ -8,6 +8,7 @@
 
 class CDaoProgress;
 class CDaoZulpasData;
+class CBoFormKontext;
 
 // The exchange file of the firm's user code lists (a KC file): per list a header record 270
 // with the list number, then a record 271 per item (list, item number, text, statistical code,
@@ -50,10 +51,11 @@ struct KcImportVysledek
     QString chyba;
 };
 // The progress window, when one is given, shows the code list of each line read.
-KcImportVysledek ImportovatKcSoubor(const QString& cesta, CDaoProgress* prubeh = nullptr);
+KcImportVysledek ImportovatKcSoubor(const CBoFormKontext& kontext, const QString& cesta,
+                                    CDaoProgress* prubeh = nullptr);
 // Writes the KC file of list `ciselnik` (-1 every list) of the open firm; false when it could
 // not be written.
-bool ExportovatKcSoubor(const QString& cesta, int ciselnik);
+bool ExportovatKcSoubor(const CBoFormKontext& kontext, const QString& cesta, int ciselnik);
 
 // The record handler of a KC file: the records change a working copy of the cached items; a
 // header empties its list, items update the item they match or are added.

@@ -17,6 +17,7 @@
 #include "payroll/core/CAoStavStat.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/OdvodOZP.h"
 #include "payroll/core/StavTabulky.h"
@@ -84,12 +85,13 @@ qint32 GetVerzeDatProgramu()
     return kSchemaVersion;
 }
 
-NovaFirmaId InitFirmaZaklad(const QString& nazev, const QString& rejstrik, quint16 cisloPrac,
-                            qint32 velkaOrganizace, quint8 zacatekMesic, quint16 zacatekRok,
-                            quint8 pocitanyMesic, quint16 pocitanyRok)
+NovaFirmaId InitFirmaZaklad(const CBoFormKontext& kontext, const QString& nazev,
+                            const QString& rejstrik, quint16 cisloPrac, qint32 velkaOrganizace,
+                            quint8 zacatekMesic, quint16 zacatekRok, quint8 pocitanyMesic,
+                            quint16 pocitanyRok)
 {
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CBoCasovyStav& stav = *kontext.GetCasovyStav();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
     NovaFirmaPrubeh prubeh(nazev);
 
     // The per-year rows of the year before the start.
@@ -98,6 +100,8 @@ NovaFirmaId InitFirmaZaklad(const QString& nazev, const QString& rejstrik, quint
     CAoStavStat statistika(predchozi);
     CAoStavDefault vychozi(predchozi);
     vychozi.SetVelkaOrg(false, velkaOrganizace);
+    // The rows are written for the period state's firm.
+    ozp.stav = statistika.stav = vychozi.stav = &stav;
     const CAoObdobi pocitane(pocitanyMesic, pocitanyRok);
 
     NovaFirmaId id;
@@ -117,9 +121,9 @@ NovaFirmaId InitFirmaZaklad(const QString& nazev, const QString& rejstrik, quint
         {kKonfigurace, [&] { statistika.DbInsert(nullptr); }},
         {kKonfigurace, [&] { ozp.DbInsert(nullptr); }},
         {kZakladaniFirmy, [&] { data.LoadStavKonfig(id.firma, stav); }},
-        {kZakladaniFirmy, [&] { stav.GetStavDefault().Load(); }},
-        {kZakladaniFirmy, [&] { StavTabulky::LoadStavStat(stav.GetStavStat()); }},
-        {kZakladaniFirmy, [&] { StavTabulky::LoadStavOzp(stav.GetStavZps()); }},
+        {kZakladaniFirmy, [&] { kontext.GetStavDefault().Load(); }},
+        {kZakladaniFirmy, [&] { StavTabulky::LoadStavStat(kontext.GetStavStat()); }},
+        {kZakladaniFirmy, [&] { StavTabulky::LoadStavOzp(kontext.GetStavZps()); }},
         {kKonfigurace, [&] { data.SetPocitaneObdobi(id.firma, pocitane); }},
         {kKonfigurace, [&] { data.InsertStavMesDefault(id.firma, pocitane); }},
         {kSvatky, [&] { data.GenerateSvatky(id.firma, zacatekRok); }},
@@ -134,7 +138,7 @@ NovaFirmaId InitFirmaZaklad(const QString& nazev, const QString& rejstrik, quint
              u.jazyk = 1;
              // The stored form of an empty password, which must be changed at the first login.
              u.heslo = VytvoritUlozeneHeslo(QString());
-             u.serial = CBoCasovyStav::GetSerialNum();
+             u.serial = CDaoZulpasDataPrihlaseni::kSerialNum;
              id.uzivatel = data.InsertUzivatel(u);
              if (id.uzivatel == 0)
                  throw CDaoException(0, QStringLiteral("UZIVATEL"),

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class CBoFormKontext;
+
 // The ids that the rest of the new-firm set-up needs.
 struct NovaFirmaId
 {
@@ -20,6 +22,7 @@ qint32 GetVerzeDatProgramu();
 // period state's transaction scope under a progress window; the period state then holds the
 // firm's configuration and per-year rows (the firm is not opened yet). A firm or user row the
 // database refuses raises CDaoException, so the caller's scope rolls everything back.
-NovaFirmaId InitFirmaZaklad(const QString& nazev, const QString& rejstrik, quint16 cisloPrac,
-                            qint32 velkaOrganizace, quint8 zacatekMesic, quint16 zacatekRok,
-                            quint8 pocitanyMesic, quint16 pocitanyRok);
+NovaFirmaId InitFirmaZaklad(const CBoFormKontext& kontext, const QString& nazev,
+                            const QString& rejstrik, quint16 cisloPrac, qint32 velkaOrganizace,
+                            quint8 zacatekMesic, quint16 zacatekRok, quint8 pocitanyMesic,
+                            quint16 pocitanyRok);

@@ -11,6 +11,7 @@
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/UzivatelNacteni.h"
@@ -24,19 +25,19 @@ constexpr qint32 kNastaveniNoveFirmy = 0x10000;
 
 } // namespace
 
-void InitNovaFirma(const QString& ico, const QString& nazev, const QString& misto,
-                   const QString& rejstrik, quint16 cisloPrac, qint32 velkaOrganizace,
-                   quint8 zacatekMesic, quint16 zacatekRok, quint8 pocitanyMesic,
-                   quint16 pocitanyRok)
+void InitNovaFirma(const CBoFormKontext& kontext, const QString& ico, const QString& nazev,
+                   const QString& misto, const QString& rejstrik, quint16 cisloPrac,
+                   qint32 velkaOrganizace, quint8 zacatekMesic, quint16 zacatekRok,
+                   quint8 pocitanyMesic, quint16 pocitanyRok)
 {
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CBoCasovyStav& stav = *kontext.GetCasovyStav();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
     try {
         // Every write below, those of the called stages included, is one transaction.
         CDaoTransScopeGuard scope(data.GetTransScope());
         const NovaFirmaId id =
-            InitFirmaZaklad(nazev, rejstrik, cisloPrac, velkaOrganizace, zacatekMesic, zacatekRok,
-                            pocitanyMesic, pocitanyRok);
+            InitFirmaZaklad(kontext, nazev, rejstrik, cisloPrac, velkaOrganizace, zacatekMesic,
+                            zacatekRok, pocitanyMesic, pocitanyRok);
 
         // The firm is opened: its state tables, its configuration and the computed period.
         QString ulozenyNazev, ulozenyRejstrik;
@@ -47,16 +48,16 @@ void InitNovaFirma(const QString& ico, const QString& nazev, const QString& mist
             throw CDaoException(0, QStringLiteral("FIRMA"),
                                 QStringLiteral("Novou firmu nelze otevřít."));
 
-        InitTarifniTridy(id.firma, nazev, zacatekRok);
-        InitSestavyFirmy(id.firma, nazev);
-        InitPopisSlozek(id.firma, nazev);
+        InitTarifniTridy(kontext, id.firma, nazev, zacatekRok);
+        InitSestavyFirmy(kontext, id.firma, nazev);
+        InitPopisSlozek(kontext, id.firma, nazev);
 
         // The new user logs in; the catalogue, the accounts and the tariffs of the firm are
         // read.
         NacistPrihlasenehoUzivatele(data, id.firma, id.uzivatel, stav);
         stav.LoadSestText(id.firma);
-        stav.GetSlozkyStav().Load(data, id.firma, stav.GetUzivatelRef().GetJazyk());
-        CBoTTarifStav& tarify = stav.GetTarifStav();
+        kontext.GetSlozkyStav().Load(data, id.firma, stav.GetUzivatelRef().GetJazyk());
+        CBoTTarifStav& tarify = kontext.GetTarifStav();
         tarify.Reset();
         data.LoadTarifniTridy(id.firma, stav.GetAktualni(), stav.GetObdobiZacatekZpracovani(),
                               tarify);
@@ -66,10 +67,11 @@ void InitNovaFirma(const QString& ico, const QString& nazev, const QString& mist
         data.LoadUzivCiselniky(id.firma);
         data.InitUzivCiselniky();
 
-        const VychoziOrganizaceId organizace = InsertVychoziOrganizace(id.firma, ico, misto);
+        const VychoziOrganizaceId organizace =
+            InsertVychoziOrganizace(kontext, id.firma, ico, misto);
         // The offices the configuration holds stay; the accident insurer and the levy office
         // are the new records.
-        CAoStavKonfig& konfig = stav.GetKonfig();
+        CAoStavKonfig& konfig = kontext.GetKonfig();
         konfig.poj_kooper = organizace.pojistovnaUrazu;
         konfig.zps_odvody = organizace.uradPrace;
         data.SaveKonfigUrady(id.firma, {konfig.fin_urad, konfig.soc_sprava, konfig.zdr_pojist,

@@ -5,6 +5,7 @@
 #include "forms/defaults/NovaFirmaPrubeh.h"
 #include "forms/defaults/VychoziSlozky.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <vector>
@@ -16,10 +17,11 @@ constexpr quint8 kCestinaSlozek = 1;
 constexpr quint16 kKodSazby = 1520;
 constexpr qint32 kVychoziSazba = 20000;
 
-void zapsatSlozku(CDaoZulpasDataFirma& data, qint32 firma, const VychoziSlozka& s)
+void zapsatSlozku(const CBoFormKontext& kontext, CDaoZulpasDataFirma& data, qint32 firma,
+                  const VychoziSlozka& s)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const CBoSlozkyStav& katalog = kontext.GetSlozkyStav();
+    const CAoObdobi obdobi = kontext.GetAktualniObdobi();
     CDaoPopisSlozkaHodnoty h;
     h.vypocet = s.vypocet;
     h.danzapocet = quint8(CBoSlozkyStav::GetDefaultDanZapocet(obdobi, s.kod) | s.dan);
@@ -32,18 +34,18 @@ void zapsatSlozku(CDaoZulpasDataFirma& data, qint32 firma, const VychoziSlozka& 
 
 } // namespace
 
-void InitPopisSlozek(qint32 firma, const QString& nazev)
+void InitPopisSlozek(const CBoFormKontext& kontext, qint32 firma, const QString& nazev)
 {
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CDaoZulpasDataFirma& data = *kontext.GetData<CDaoZulpasDataFirma>();
     NovaFirmaPrubeh prubeh(nazev);
     std::vector<NovaFirmaKrok> kroky;
     const auto slozky = GetVychoziSlozky();
     std::size_t prvni = 0;
     for (const VychoziKrok& krok : GetVychoziKroky()) {
         const auto cast = slozky.subspan(prvni, std::size_t(krok.pocet));
-        kroky.push_back({krok.popisId, [&data, firma, cast] {
+        kroky.push_back({krok.popisId, [&kontext, &data, firma, cast] {
                              for (const VychoziSlozka& s : cast)
-                                 zapsatSlozku(data, firma, s);
+                                 zapsatSlozku(kontext, data, firma, s);
                          }});
         prvni += std::size_t(krok.pocet);
     }

@@ -4,6 +4,7 @@
 #include "db/VestaveneSestavy.h"
 #include "forms/defaults/NovaFirmaPrubeh.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <vector>
 
@@ -21,9 +22,9 @@ constexpr quint16 kDruhy[] = {
 
 } // namespace
 
-void InitSestavyFirmy(qint32 firma, const QString& nazev)
+void InitSestavyFirmy(const CBoFormKontext& kontext, qint32 firma, const QString& nazev)
 {
-    CDaoZulpasDataPrihlaseni& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    CDaoZulpasDataPrihlaseni& data = *kontext.GetData<CDaoZulpasDataPrihlaseni>();
     NovaFirmaPrubeh prubeh(nazev);
     CDaoVestaveneSestavy katalog;
     data.FillBuiltinSestavy(katalog, false);

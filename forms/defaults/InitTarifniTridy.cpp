@@ -9,6 +9,7 @@
 #include "forms/defaults/TarifniVydani.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/rules/ZarucenaMzda.h"
 
 namespace {
@@ -28,19 +29,20 @@ bool platiProRok(const TarifniVydani& v, quint16 zacatekRok)
     return v.posledniRokZacatku == 0 || zacatekRok <= v.posledniRokZacatku;
 }
 
-void znovuNacist(CDaoZulpasDataFirma& data, qint32 firma)
+void znovuNacist(const CBoFormKontext& kontext, CDaoZulpasDataFirma& data, qint32 firma)
 {
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CBoTTarifStav& tarify = stav.GetTarifStav();
+    const CBoCasovyStav& stav = *kontext.GetCasovyStav();
+    CBoTTarifStav& tarify = kontext.GetTarifStav();
     tarify.Reset();
     data.LoadTarifniTridy(firma, stav.GetAktualni(), stav.GetObdobiZacatekZpracovani(), tarify);
 }
 
-void zapsatVydani(CDaoZulpasDataFirma& data, qint32 firma, std::size_t index)
+void zapsatVydani(const CBoFormKontext& kontext, CDaoZulpasDataFirma& data, qint32 firma,
+                  std::size_t index)
 {
     const TarifniVydani& v = GetTarifniVydani().at(index);
     const COleDateTime od = InitDatum(v.rok, v.mesic, v.den);
-    CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    CBoTTarifStav& tarify = kontext.GetTarifStav();
     for (const auto& [trida, castky] : v.castky) {
         CDaoTarifHodnoty h;
         std::copy(castky.begin(), castky.end(), h.stupne.begin());
@@ -60,9 +62,10 @@ void zapsatVydani(CDaoZulpasDataFirma& data, qint32 firma, std::size_t index)
 }
 
 // The steps; the data-access object is only used when a step runs.
-std::vector<NovaFirmaKrok> krokyTarifu(CDaoZulpasDataFirma* data, qint32 firma, quint16 zacatekRok)
+std::vector<NovaFirmaKrok> krokyTarifu(const CBoFormKontext& kontext, CDaoZulpasDataFirma* data,
+                                       qint32 firma, quint16 zacatekRok)
 {
-    const auto reload = [data, firma] { znovuNacist(*data, firma); };
+    const auto reload = [kontext, data, firma] { znovuNacist(kontext, *data, firma); };
     std::vector<NovaFirmaKrok> k{{kPopisTarifu, reload}};
     const std::vector<TarifniVydani>& vydani = GetTarifniVydani();
     for (std::size_t i = 0; i < vydani.size(); ++i) {
@@ -71,7 +74,8 @@ std::vector<NovaFirmaKrok> krokyTarifu(CDaoZulpasDataFirma* data, qint32 firma, 
         // From the sixth edition on the tariff state is also reloaded before the edition.
         if (i >= 5)
             k.push_back({kPopisTarifu, reload});
-        k.push_back({kPopisTarifu, [data, firma, i] { zapsatVydani(*data, firma, i); }});
+        k.push_back(
+            {kPopisTarifu, [kontext, data, firma, i] { zapsatVydani(kontext, *data, firma, i); }});
         k.push_back({kPopisTarifu, reload});
     }
     return k;
@@ -81,11 +85,12 @@ std::vector<NovaFirmaKrok> krokyTarifu(CDaoZulpasDataFirma* data, qint32 firma, 
 
 int PocetKrokuTarifu(quint16 zacatekRok)
 {
-    return int(krokyTarifu(nullptr, 0, zacatekRok).size());
+    return int(krokyTarifu(CBoFormKontext(), nullptr, 0, zacatekRok).size());
 }
 
-void InitTarifniTridy(qint32 firma, const QString& nazev, quint16 zacatekRok)
+void InitTarifniTridy(const CBoFormKontext& kontext, qint32 firma, const QString& nazev,
+                      quint16 zacatekRok)
 {
     NovaFirmaPrubeh prubeh(nazev);
-    prubeh.Spustit(krokyTarifu(CBoCasovyStav::GetData<CDaoZulpasDataFirma>(), firma, zacatekRok));
+    prubeh.Spustit(krokyTarifu(kontext, kontext.GetData<CDaoZulpasDataFirma>(), firma, zacatekRok));
 }

@@ -6,6 +6,7 @@
 #include "common/CiselnikPojistoven.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 
@@ -117,10 +118,11 @@ QString VariabilniSymbol(const QString& ico, quint8 druh, quint16 cisloPrac)
     return symbol;
 }
 
-VychoziOrganizaceId InsertVychoziOrganizace(qint32 firma, const QString& ico, const QString& misto)
+VychoziOrganizaceId InsertVychoziOrganizace(const CBoFormKontext& kontext, qint32 firma,
+                                            const QString& ico, const QString& misto)
 {
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CDaoZulpasDataFirma& data = *kontext.GetData<CDaoZulpasDataFirma>();
+    const CBoCasovyStav& stav = *kontext.GetCasovyStav();
     // The firm's own record, when there is exactly one, gives its number and place.
     QString icoFirmy = ico;
     QString mistoFirmy = misto;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class CBoFormKontext;
+
 // The organisations a new firm gets (the labour office, the accident insurer and the health
 // insurers), written with the firm's company number and place, or those of its own
 // organisation record when it has exactly one.
@@ -13,7 +15,8 @@ struct VychoziOrganizaceId
     qint32 pojistovnaUrazu = 0; // kind 6, the statutory accident insurer
 };
 
-VychoziOrganizaceId InsertVychoziOrganizace(qint32 firma, const QString& ico, const QString& misto);
+VychoziOrganizaceId InsertVychoziOrganizace(const CBoFormKontext& kontext, qint32 firma,
+                                            const QString& ico, const QString& misto);
 
 // The variable symbol of an organisation's payments: the company number (for a health insurer
 // of at most 8 characters with the workplace number appended as two digits), cut to 10

@@ -35,26 +35,26 @@ bool CAoStavDan::operator==(const CAoStavDan& other) const
 
 void CAoStavDan::DbUpdate(const CAoStavMemItem* parent)
 {
-    StavTabulky::ZapisStavMesDan(StavTabulky::Operace::Update, StavTabulky::MesicVlastnika(parent),
-                                 *this);
+    StavTabulky::ZapisStavMesDan(StavZapisu(parent), StavTabulky::Operace::Update,
+                                 StavTabulky::MesicVlastnika(parent), *this);
 }
 
 void CAoStavDan::DbDelete(const CAoStavMemItem* parent)
 {
-    StavTabulky::ZapisStavMesDan(StavTabulky::Operace::Delete, StavTabulky::MesicVlastnika(parent),
-                                 *this);
+    StavTabulky::ZapisStavMesDan(StavZapisu(parent), StavTabulky::Operace::Delete,
+                                 StavTabulky::MesicVlastnika(parent), *this);
 }
 
 void CAoStavDan::DbInsert(const CAoStavMemItem* parent)
 {
-    StavTabulky::ZapisStavMesDan(StavTabulky::Operace::Insert, StavTabulky::MesicVlastnika(parent),
-                                 *this);
+    StavTabulky::ZapisStavMesDan(StavZapisu(parent), StavTabulky::Operace::Insert,
+                                 StavTabulky::MesicVlastnika(parent), *this);
 }
 
 void CAoStavDan::DbWrite(const CAoStavMemItem* parent)
 {
-    StavTabulky::ZapisStavMesDan(StavTabulky::Operace::Write, StavTabulky::MesicVlastnika(parent),
-                                 *this);
+    StavTabulky::ZapisStavMesDan(StavZapisu(parent), StavTabulky::Operace::Write,
+                                 StavTabulky::MesicVlastnika(parent), *this);
 }
 
 void CAoStavDan::Init(qint32 fuorg_id, quint8 druh)

@@ -45,26 +45,26 @@ bool CAoStavDefault::operator==(const CAoStavDefault& other) const
 
 void CAoStavDefault::DbUpdate(const CAoStavMemItem*)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->UpdateStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    if (CDaoZulpasDataFirma* data = ZapisRadku<CDaoZulpasDataFirma>(stav))
+        data->UpdateStavDefault(stav->GetFirma(), radek(*this));
 }
 
 void CAoStavDefault::DbDelete(const CAoStavMemItem*)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->DeleteStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    if (CDaoZulpasDataFirma* data = ZapisRadku<CDaoZulpasDataFirma>(stav))
+        data->DeleteStavDefault(stav->GetFirma(), radek(*this));
 }
 
 void CAoStavDefault::DbInsert(const CAoStavMemItem*)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->InsertStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    if (CDaoZulpasDataFirma* data = ZapisRadku<CDaoZulpasDataFirma>(stav))
+        data->InsertStavDefault(stav->GetFirma(), radek(*this));
 }
 
 void CAoStavDefault::DbWrite(const CAoStavMemItem*)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->SaveStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    if (CDaoZulpasDataFirma* data = ZapisRadku<CDaoZulpasDataFirma>(stav))
+        data->SaveStavDefault(stav->GetFirma(), radek(*this));
 }
 
 void CAoStavDefault::Init(quint16 rok)

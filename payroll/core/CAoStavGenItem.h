@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payroll/base/StavScope.h"
 #include "payroll/core/CAoStavMemItem.h"
+#include "payroll/core/StavScope.h"
 
 #include <utility>
 
@@ -29,17 +29,17 @@ public:
     virtual void Save(const CAoStavGenItem& old, const CAoStavMemItem* parent)
     {
         (void)old;
-        ZapisStavuVeScope([&] { DbUpdate(parent); });
+        ZapisVeScope(StavZapisu(parent), [&] { DbUpdate(parent); });
         stored = 1;
     }
     virtual void Remove(const CAoStavMemItem* parent)
     {
-        ZapisStavuVeScope([&] { DbDelete(parent); });
+        ZapisVeScope(StavZapisu(parent), [&] { DbDelete(parent); });
         stored = 1;
     }
     virtual void Add(const CAoStavMemItem* parent)
     {
-        ZapisStavuVeScope([&] { DbInsert(parent); });
+        ZapisVeScope(StavZapisu(parent), [&] { DbInsert(parent); });
         stored = 1;
     }
     virtual void MarkStored(const CAoStavMemItem* parent)
@@ -48,7 +48,15 @@ public:
         stored = 1;
     }
 
-    // The table operations by the row's key, each inside the period state's transaction.
+    // The period state the row is written to: an item row's is its owner's, a top-level row's
+    // its own (null: the row is in memory only).
+    CBoCasovyStav* StavZapisu(const CAoStavMemItem* parent) const
+    {
+        return parent ? parent->stav : stav;
+    }
+
+    // The table operations by the row's key, each inside the transaction of the period state
+    // the row is written to; without one they store nothing.
     virtual void DbUpdate(const CAoStavMemItem* parent) = 0;
     virtual void DbDelete(const CAoStavMemItem* parent) = 0;
     virtual void DbInsert(const CAoStavMemItem* parent) = 0;
@@ -73,7 +81,7 @@ void ChangeStavRow(Row& row, bool store, Assign&& assign, SaveFn&& save)
     const quint8 stored = row.stored;
     try {
         assign();
-        ZapisStavuVeScope([&] { save(old); });
+        ZapisVeScope(row.stav, [&] { save(old); });
     } catch (...) {
         row = old;
         row.stored = stored;

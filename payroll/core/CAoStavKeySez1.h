@@ -14,9 +14,10 @@ public:
     using SumType = S;
 
     explicit CAoStavKeySez1(K key = 0) : CAoStavGenItem<K>(key) {}
-    // A copy takes the key and the items; its own stored mark starts at 0.
+    // A copy takes the key, the items and the period state; its own stored mark starts at 0.
     CAoStavKeySez1(const CAoStavKeySez1& other) : CAoStavGenItem<K>(other.key), items(other.items)
     {
+        this->stav = other.stav;
     }
     CAoStavKeySez1& operator=(const CAoStavKeySez1&) = default;
     ~CAoStavKeySez1() override = default;
@@ -29,7 +30,7 @@ public:
     // Every item removed (in key order), then the row itself; one transaction scope.
     void Remove(const CAoStavMemItem* parent) override
     {
-        ZapisStavuVeScope([&] {
+        ZapisVeScope(this->StavZapisu(parent), [&] {
             L none;
             SyncItems(none, items, this);
             this->DbDelete(parent);
@@ -39,7 +40,7 @@ public:
     // The row itself inserted, then every item (in key order); one transaction scope.
     void Add(const CAoStavMemItem* parent) override
     {
-        ZapisStavuVeScope([&] {
+        ZapisVeScope(this->StavZapisu(parent), [&] {
             this->DbInsert(parent);
             L none;
             SyncItems(items, none, this);
@@ -52,7 +53,7 @@ public:
     void MarkStored(const CAoStavMemItem*) override
     {
         this->stored = 1;
-        ZapisStavuVeScope([&] {
+        ZapisVeScope(this->stav, [&] {
             for (I& item : items)
                 item.DbWrite(this);
         });
@@ -80,7 +81,7 @@ public:
         if (remove) {
             const L before(items);
             try {
-                ZapisStavuVeScope([&] {
+                ZapisVeScope(this->stav, [&] {
                     L none;
                     SyncItems(none, items, this);
                 });
@@ -110,7 +111,7 @@ protected:
             items.Clear();
         init();
         try {
-            ZapisStavuVeScope([&] { row.SaveWithItems(old, nullptr); });
+            ZapisVeScope(row.stav, [&] { row.SaveWithItems(old, nullptr); });
         } catch (...) {
             row = old;
             row.stored = stored;

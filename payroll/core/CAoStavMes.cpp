@@ -23,22 +23,22 @@ bool CAoStavMes::operator==(const CAoStavMes& other) const
 
 void CAoStavMes::DbUpdate(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavMes(StavTabulky::Operace::Update, *this);
+    StavTabulky::ZapisStavMes(stav, StavTabulky::Operace::Update, *this);
 }
 
 void CAoStavMes::DbDelete(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavMes(StavTabulky::Operace::Delete, *this);
+    StavTabulky::ZapisStavMes(stav, StavTabulky::Operace::Delete, *this);
 }
 
 void CAoStavMes::DbInsert(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavMes(StavTabulky::Operace::Insert, *this);
+    StavTabulky::ZapisStavMes(stav, StavTabulky::Operace::Insert, *this);
 }
 
 void CAoStavMes::DbWrite(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavMes(StavTabulky::Operace::Write, *this);
+    StavTabulky::ZapisStavMes(stav, StavTabulky::Operace::Write, *this);
 }
 
 void CAoStavMes::Reset(bool store, quint16 mesic, bool clear)

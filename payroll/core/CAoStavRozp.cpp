@@ -45,8 +45,9 @@ CAoStavRozp::CAoStavRozp(qint32 key) : CAoStavGenItem<qint32>(key)
     ResetValues();
 }
 
-CAoStavRozp::CAoStavRozp(qint32 key, const Hodnoty& hodnoty) : CAoStavRozp(key)
+CAoStavRozp::CAoStavRozp(CBoCasovyStav* stav, qint32 key, const Hodnoty& hodnoty) : CAoStavRozp(key)
 {
+    this->stav = stav;
     assign(hodnoty);
     najdiStredisko();
 }
@@ -80,26 +81,26 @@ bool CAoStavRozp::operator<(const CAoStavRozp& other) const
 
 void CAoStavRozp::DbUpdate(const CAoStavMemItem*)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->UpdateStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
+    if (CDaoZulpasDataFirma* data = ZapisRadku<CDaoZulpasDataFirma>(stav))
+        data->UpdateStredRozpocet(stav->GetFirma(), RadekRozpoctu(*this));
 }
 
 void CAoStavRozp::DbDelete(const CAoStavMemItem*)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->DeleteStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
+    if (CDaoZulpasDataFirma* data = ZapisRadku<CDaoZulpasDataFirma>(stav))
+        data->DeleteStredRozpocet(stav->GetFirma(), RadekRozpoctu(*this));
 }
 
 void CAoStavRozp::DbInsert(const CAoStavMemItem*)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->InsertStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
+    if (CDaoZulpasDataFirma* data = ZapisRadku<CDaoZulpasDataFirma>(stav))
+        data->InsertStredRozpocet(stav->GetFirma(), RadekRozpoctu(*this));
 }
 
 void CAoStavRozp::DbWrite(const CAoStavMemItem*)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->SaveStredRozpocet(CBoCasovyStav::GetFirmaId(), RadekRozpoctu(*this));
+    if (CDaoZulpasDataFirma* data = ZapisRadku<CDaoZulpasDataFirma>(stav))
+        data->SaveStredRozpocet(stav->GetFirma(), RadekRozpoctu(*this));
 }
 
 void CAoStavRozp::Init(qint32 k)
@@ -141,10 +142,10 @@ void CAoStavRozp::assign(const Hodnoty& h)
 void CAoStavRozp::najdiStredisko()
 {
     CDaoStredCinnZakHodnoty stredisko;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = stav ? stav->GetDataRef() : nullptr;
     if (data && strcinzak_id != 0 &&
-        DataCast<CDaoZulpasDataFirma>(data)->LoadStredCinnZak(CBoCasovyStav::GetFirmaId(),
-                                                              strcinzak_id, &stredisko) > 0) {
+        DataCast<CDaoZulpasDataFirma>(data)->LoadStredCinnZak(stav->GetFirma(), strcinzak_id,
+                                                              &stredisko) > 0) {
         strcinzak_druh = stredisko.druh;
         strcinzak_nazev = stredisko.nazev;
         platnost_od = stredisko.platnost_od;

@@ -32,8 +32,9 @@ public:
     };
 
     explicit CAoStavRozp(qint32 key = 0);
-    // All values, then the cost object's look-up.
-    CAoStavRozp(qint32 key, const Hodnoty& hodnoty);
+    // A row of the period state (null: in memory only) with all values, then the cost
+    // object's look-up in that state's firm.
+    CAoStavRozp(CBoCasovyStav* stav, qint32 key, const Hodnoty& hodnoty);
     CAoStavRozp(const CAoStavRozp&) = default;
     CAoStavRozp& operator=(const CAoStavRozp&) = default;
     ~CAoStavRozp() override = default;
@@ -82,6 +83,7 @@ public:
 
 private:
     void assign(const Hodnoty& hodnoty);
-    // Kind, name and validity of the cost object from STRED_CINZAK of the open firm.
+    // Kind, name and validity of the cost object from STRED_CINZAK of the firm of the row's
+    // period state (none for a row in memory only).
     void najdiStredisko();
 };

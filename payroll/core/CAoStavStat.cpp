@@ -30,22 +30,22 @@ bool CAoStavStat::operator==(const CAoStavStat& o) const
 
 void CAoStavStat::DbUpdate(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavStat(StavTabulky::Operace::Update, *this);
+    StavTabulky::ZapisStavStat(stav, StavTabulky::Operace::Update, *this);
 }
 
 void CAoStavStat::DbDelete(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavStat(StavTabulky::Operace::Delete, *this);
+    StavTabulky::ZapisStavStat(stav, StavTabulky::Operace::Delete, *this);
 }
 
 void CAoStavStat::DbInsert(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavStat(StavTabulky::Operace::Insert, *this);
+    StavTabulky::ZapisStavStat(stav, StavTabulky::Operace::Insert, *this);
 }
 
 void CAoStavStat::DbWrite(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavStat(StavTabulky::Operace::Write, *this);
+    StavTabulky::ZapisStavStat(stav, StavTabulky::Operace::Write, *this);
 }
 
 void CAoStavStat::Init(quint16 rok)

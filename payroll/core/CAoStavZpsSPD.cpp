@@ -48,26 +48,26 @@ bool CAoStavZpsSPD::operator==(const CAoStavZpsSPD& o) const
 
 void CAoStavZpsSPD::DbUpdate(const CAoStavMemItem* parent)
 {
-    StavTabulky::ZapisStavOzpObdobi(StavTabulky::Operace::Update, StavTabulky::RokVlastnika(parent),
-                                    *this);
+    StavTabulky::ZapisStavOzpObdobi(StavZapisu(parent), StavTabulky::Operace::Update,
+                                    StavTabulky::RokVlastnika(parent), *this);
 }
 
 void CAoStavZpsSPD::DbDelete(const CAoStavMemItem* parent)
 {
-    StavTabulky::ZapisStavOzpObdobi(StavTabulky::Operace::Delete, StavTabulky::RokVlastnika(parent),
-                                    *this);
+    StavTabulky::ZapisStavOzpObdobi(StavZapisu(parent), StavTabulky::Operace::Delete,
+                                    StavTabulky::RokVlastnika(parent), *this);
 }
 
 void CAoStavZpsSPD::DbInsert(const CAoStavMemItem* parent)
 {
-    StavTabulky::ZapisStavOzpObdobi(StavTabulky::Operace::Insert, StavTabulky::RokVlastnika(parent),
-                                    *this);
+    StavTabulky::ZapisStavOzpObdobi(StavZapisu(parent), StavTabulky::Operace::Insert,
+                                    StavTabulky::RokVlastnika(parent), *this);
 }
 
 void CAoStavZpsSPD::DbWrite(const CAoStavMemItem* parent)
 {
-    StavTabulky::ZapisStavOzpObdobi(StavTabulky::Operace::Write, StavTabulky::RokVlastnika(parent),
-                                    *this);
+    StavTabulky::ZapisStavOzpObdobi(StavZapisu(parent), StavTabulky::Operace::Write,
+                                    StavTabulky::RokVlastnika(parent), *this);
 }
 
 void CAoStavZpsSPD::Init(qint32 stan_pdoba)

@@ -28,22 +28,22 @@ bool CAoStavZpsSum::operator==(const CAoStavZpsSum& o) const
 
 void CAoStavZpsSum::DbUpdate(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavOzp(StavTabulky::Operace::Update, *this);
+    StavTabulky::ZapisStavOzp(stav, StavTabulky::Operace::Update, *this);
 }
 
 void CAoStavZpsSum::DbDelete(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavOzp(StavTabulky::Operace::Delete, *this);
+    StavTabulky::ZapisStavOzp(stav, StavTabulky::Operace::Delete, *this);
 }
 
 void CAoStavZpsSum::DbInsert(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavOzp(StavTabulky::Operace::Insert, *this);
+    StavTabulky::ZapisStavOzp(stav, StavTabulky::Operace::Insert, *this);
 }
 
 void CAoStavZpsSum::DbWrite(const CAoStavMemItem*)
 {
-    StavTabulky::ZapisStavOzp(StavTabulky::Operace::Write, *this);
+    StavTabulky::ZapisStavOzp(stav, StavTabulky::Operace::Write, *this);
 }
 
 void CAoStavZpsSum::Reset(bool store, quint16 rok, bool clear)

@@ -30,10 +30,13 @@ CBoCasovyStav* CBoCasovyStav::s_casovyStav = nullptr;
 CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data)
     : m_data(data), m_slozky(std::make_unique<CBoSlozkyStav>()),
       m_konfig(std::make_unique<CAoStavKonfig>()), m_tarify(std::make_unique<CBoTTarifStav>()),
-      m_valuty(std::make_unique<CBoValutyStav>(*this)), m_uzivatel(std::make_unique<CBoUzivatel>()),
-      m_stavStat(std::make_unique<CBoStavStat>()),
-      m_stavDefault(std::make_unique<CBoStavDefault>()), m_stavMes(std::make_unique<CBoStavMes>()),
-      m_stavZps(std::make_unique<CBoStavZps>()), m_stavRozp(std::make_unique<CBoStavRozp>())
+      m_valuty(std::make_unique<CBoValutyStav>(*this)),
+      m_uzivatel(std::make_unique<CBoUzivatel>(*this)),
+      m_stavStat(std::make_unique<CBoStavStat>(*this)),
+      m_stavDefault(std::make_unique<CBoStavDefault>(*this)),
+      m_stavMes(std::make_unique<CBoStavMes>(*this)),
+      m_stavZps(std::make_unique<CBoStavZps>(*this)),
+      m_stavRozp(std::make_unique<CBoStavRozp>(*this))
 {
     m_konfig->GetParamDDX().SetObdobiVUziti(this);
     m_slozky->SetObdobiVUziti(this);
@@ -196,12 +199,12 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
         StavTabulky::LoadStavOzp(*m_stavZps);
         m_stavDefault->Load();
         StavTabulky::LoadStavStat(*m_stavStat);
-        StavTabulky::LoadSvatky(*m_konfig);
-        m_stavRozp->Load(*DataCast<CDaoZulpasDataFirma>(m_data), firma);
+        StavTabulky::LoadSvatky(*this, *m_konfig);
+        m_stavRozp->Load();
     } else if (druh == Otevreni::Znovu) {
         // The holidays were let go above with the rest; a month computed after the firm is
         // read again must still know them.
-        StavTabulky::LoadSvatky(*m_konfig);
+        StavTabulky::LoadSvatky(*this, *m_konfig);
     }
     m_minule = CAoObdobi();
     m_rokHistorie = 0;

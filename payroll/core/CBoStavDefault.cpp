@@ -1,5 +1,6 @@
 #include "payroll/core/CBoStavDefault.h"
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/StavRows.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -11,9 +12,11 @@ using Hodnoty = CAoStavDefault::Hodnoty;
 void CBoStavDefault::Load()
 {
     Clear();
+    const CBoCasovyStav* stav = GetStav();
+    if (!stav || !stav->GetDataRef())
+        return;
     std::vector<CDaoStavDefaultRow> radky;
-    CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadStavDefault(CBoCasovyStav::GetFirmaId(),
-                                                                   radky);
+    DataCast<CDaoZulpasDataFirma>(stav->GetDataRef())->LoadStavDefault(stav->GetFirma(), radky);
     for (const CDaoStavDefaultRow& r : radky) {
         Hodnoty h;
         h.velkaorg = r.velkaorg ? 1 : 0;

@@ -12,10 +12,14 @@
 class CBoStavDefault : public CBoStavSez1One<CBoSez1<CAoStavDefault>, CAoStavDefault, quint16>
 {
 public:
+    // The defaults of the period state, which reads and stores through them.
+    explicit CBoStavDefault(CBoCasovyStav& stav) : CBoStavSez1One(stav) {}
+    // Defaults in memory only.
     CBoStavDefault() = default;
     ~CBoStavDefault() override = default;
 
-    // Empties the holder and reads the open firm's rows, without storing.
+    // Empties the holder and reads the rows of the period state's firm, without storing;
+    // nothing for defaults in memory only.
     void Load();
 
     // ---- setters (the year's row, made when missing) ----

@@ -3,7 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
-#include "payroll/base/StavScope.h"
+#include "payroll/core/StavScope.h"
 
 #include <limits>
 #include <stdexcept>
@@ -55,7 +55,7 @@ template <class F> void CBoStavMes::zmenaMesicu(bool store, F&& zmena)
     }
     const CBoSez1<CAoStavMes> pred(m_list);
     try {
-        ZapisStavuVeScope(zmena);
+        ZapisVeScope(GetStav(), zmena);
     } catch (...) {
         // Back in place, so that pointers to the months stay valid.
         for (auto it = m_list.begin(); it != m_list.end();) {
@@ -161,7 +161,7 @@ CAoStavMes* CBoStavMes::UzavritMesic(bool store, quint8 krok, bool ponechatBity,
 
         // The closed month gets its settlement date.
         const bool mesicExistoval = Find(mesic) != nullptr;
-        CAoStavMes* row = m_list.Add(CAoStavMes(mesic));
+        CAoStavMes* row = Pridat(CAoStavMes(mesic));
         if (konecne)
             row->SetVyuct(store && mesicExistoval, &datum);
         else
@@ -178,7 +178,7 @@ CAoStavMes* CBoStavMes::UzavritMesic(bool store, quint8 krok, bool ponechatBity,
         row = Find(mesic);
         const qint32 informace = row->informace;
         const bool dalsiExistoval = Find(dalsi) != nullptr;
-        next = m_list.Add(CAoStavMes(dalsi));
+        next = Pridat(CAoStavMes(dalsi));
         const auto zmena = [&] {
             if (!konecne || !ponechatBity)
                 next->informace = informace;
@@ -205,7 +205,7 @@ CAoStavMes* CBoStavMes::EnsureMonth(bool store, quint16 mesic)
         row->ClearItems(store);
         return row;
     }
-    return InsertNew(store, m_list.Add(CAoStavMes(mesic)));
+    return InsertNew(store, Pridat(CAoStavMes(mesic)));
 }
 
 void CBoStavMes::PrenestDane(bool store, const CAoObdobi& obdobi)

@@ -16,6 +16,9 @@ class CBoStavMes
     : public CBoStavSez1Two<CBoSez1<CAoStavMes>, CAoStavMes, quint16, CAoStavDan, qint32>
 {
 public:
+    // The rows of the period state, which reads and stores through them.
+    explicit CBoStavMes(CBoCasovyStav& stav) : CBoStavSez1Two(stav) {}
+    // Rows in memory only.
     CBoStavMes() = default;
     ~CBoStavMes() override = default;
 

@@ -1,7 +1,7 @@
 #include "payroll/core/CBoStavRozp.h"
 
 #include "common/Datum.h"
-#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/StavRows.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -61,11 +61,14 @@ void CBoSezRozp::Clear()
     m_rows.clear();
 }
 
-void CBoStavRozp::Load(CDaoZulpasDataFirma& data, qint32 firma)
+void CBoStavRozp::Load()
 {
     Clear();
+    CBoCasovyStav* stav = GetStav();
+    if (!stav || !stav->GetDataRef())
+        return;
     std::vector<CDaoStredRozpocetRow> radky;
-    data.LoadStredRozpocet(firma, radky);
+    DataCast<CDaoZulpasDataFirma>(stav->GetDataRef())->LoadStredRozpocet(stav->GetFirma(), radky);
     for (const CDaoStredRozpocetRow& r : radky) {
         CAoStavRozp::Hodnoty h;
         h.strcinzak_id = r.strcinzak_id;
@@ -96,7 +99,7 @@ CAoStavRozp* CBoStavRozp::SetRozp(bool store, qint32 key, const CAoStavRozp::Hod
             return row;
         }
     }
-    CAoStavRozp* row = m_list.Add(CAoStavRozp(key));
+    CAoStavRozp* row = Pridat(CAoStavRozp(key));
     const qint32 novyKlic = row->key;
     try {
         row->SetRozpValues(false, hodnoty);
@@ -123,9 +126,8 @@ int CBoStavRozp::RemoveRozp(qint32 key)
         return 0;
     if (const int kod = CanRemoveRozp(row->IsZmena(), row->rok, row->strcinzak_id, key))
         return kod;
-    CDaoTransScopeGuard scope(CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->GetTransScope());
+    // The row's delete runs in a transaction scope of its own.
     row->Remove(nullptr);
-    scope.Commit();
     m_list.Erase(key);
     return 0;
 }

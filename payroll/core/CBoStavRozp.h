@@ -11,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-class CDaoZulpasDataFirma;
-
 // The list of budget rows: the rows in key order (key 0 last) and an index placed by the
 // rows' display order when a row is inserted; a row does not move in the index when it
 // changes later. Rows stay at their address until erased.
@@ -47,15 +45,21 @@ private:
     std::vector<CAoStavRozp*> m_index;
 };
 
-// The budget rows of the open firm, as the period state holds them.
+// The budget rows of a period state's firm, as the period state holds them.
 class CBoStavRozp : public CBoStavSez1One<CBoSezRozp, CAoStavRozp, qint32>
 {
 public:
     // Message of a base row that still has change rows.
     static constexpr int kMaZmeny = 16055;
 
-    // Empties the collection and takes every STRED_ROZPOCET row of the firm without writing.
-    void Load(CDaoZulpasDataFirma& data, qint32 firma);
+    // The budget rows of the period state, which reads and stores through them.
+    explicit CBoStavRozp(CBoCasovyStav& stav) : CBoStavSez1One(stav) {}
+    // Budget rows in memory only.
+    CBoStavRozp() = default;
+
+    // Empties the collection and takes every STRED_ROZPOCET row of the period state's firm
+    // without writing; nothing for rows in memory only.
+    void Load();
 
     // Set-or-create of the row of the key (0: a new row with the next key); with `store` the
     // row writes itself. A write that fails leaves the collection as it was.

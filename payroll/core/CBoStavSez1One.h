@@ -2,15 +2,22 @@
 
 #include <utility>
 
+class CBoCasovyStav;
+
 // A holder of parameter-table rows of one kind R in a list L, unique by key K and kept in
 // ascending key order. A change is made in memory and, with the store flag, written to the
-// row's table at once; loading a table calls the setters without the flag.
+// row's table at once, in the transaction of the period state the holder belongs to and for
+// that state's firm; loading a table calls the setters without the flag. A holder of no period
+// state keeps its rows in memory only.
 template <class L, class R, class K> class CBoStavSez1One
 {
 public:
     using RowType = R;
     using KeyType = K;
 
+    // The holder of the period state, which reads and stores through it.
+    explicit CBoStavSez1One(CBoCasovyStav& stav) : m_stav(&stav) {}
+    // Rows in memory of no period state: they read nothing and store nothing.
     CBoStavSez1One() = default;
     CBoStavSez1One(const CBoStavSez1One&) = delete;
     CBoStavSez1One& operator=(const CBoStavSez1One&) = delete;
@@ -25,7 +32,17 @@ public:
     const L& GetList() const { return m_list; }
     L& GetList() { return m_list; }
 
+    // The period state the holder belongs to; null for rows in memory only.
+    CBoCasovyStav* GetStav() const { return m_stav; }
+
 protected:
+    // Puts a row made by the holder into the list, as a row of the holder's period state.
+    R* Pridat(R row)
+    {
+        row.stav = m_stav;
+        return m_list.Add(std::move(row));
+    }
+
     // The holder convention: the row of the key is found, or made from the key with its
     // defaults and put in its place. `set` (row, store flag) then assigns the values through the
     // row's own setter: an existing row with the caller's store flag (it writes itself), a new
@@ -36,7 +53,7 @@ protected:
             set(*row, store);
             return row;
         }
-        R* row = m_list.Add(R(key));
+        R* row = Pridat(R(key));
         set(*row, false);
         return InsertNew(store, row);
     }
@@ -57,4 +74,7 @@ protected:
     }
 
     L m_list;
+
+private:
+    CBoCasovyStav* m_stav = nullptr;
 };

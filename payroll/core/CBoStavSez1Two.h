@@ -11,6 +11,7 @@ public:
     using ItemType = I;
     using ItemKeyType = IK;
 
+    explicit CBoStavSez1Two(CBoCasovyStav& stav) : CBoStavSez1One<L, R, K>(stav) {}
     CBoStavSez1Two() = default;
     ~CBoStavSez1Two() override = default;
 };

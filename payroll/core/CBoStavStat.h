@@ -12,6 +12,9 @@
 class CBoStavStat : public CBoStavSez1One<CBoSez1<CAoStavStat>, CAoStavStat, quint16>
 {
 public:
+    // The rows of the period state, which reads and stores through them.
+    explicit CBoStavStat(CBoCasovyStav& stav) : CBoStavSez1One(stav) {}
+    // Rows in memory only.
     CBoStavStat() = default;
     ~CBoStavStat() override = default;
 

@@ -30,7 +30,7 @@ CAoStavZpsSum* CBoStavZps::ZajistitRok(bool store, quint16 rok, qint32 prumernaM
         row->SetAverageWage(store, prumernaMzda);
         return row;
     }
-    return InsertNew(store, m_list.Add(CAoStavZpsSum(rok, prumernaMzda)));
+    return InsertNew(store, Pridat(CAoStavZpsSum(rok, prumernaMzda)));
 }
 
 CAoStavZpsSum* CBoStavZps::SetRok(bool store, quint16 rok, const CAoStavZpsSum::Hodnoty& h)
@@ -61,7 +61,7 @@ CAoStavZpsSum* CBoStavZps::ResetRok(bool store, quint16 rok, bool clear)
         row->Reset(store, rok, clear);
         return row;
     }
-    return InsertNew(store, m_list.Add(CAoStavZpsSum(rok, 0)));
+    return InsertNew(store, Pridat(CAoStavZpsSum(rok, 0)));
 }
 
 CAoStavZpsSum* CBoStavZps::PrenestRok(bool store, quint16, quint16 novyRok)

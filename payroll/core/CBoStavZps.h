@@ -16,6 +16,9 @@ public:
     using Hodiny = CAoStavZpsSPD::Hodiny;
     using Prumery = CAoStavZpsSPD::Prumery;
 
+    // The rows of the period state, which reads and stores through them.
+    explicit CBoStavZps(CBoCasovyStav& stav) : CBoStavSez1Two(stav) {}
+    // Rows in memory only.
     CBoStavZps() = default;
     ~CBoStavZps() override { Vyprazdnit(); }
 

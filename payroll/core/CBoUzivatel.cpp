@@ -26,6 +26,8 @@ QString radkovaPoznamka(const QString& poznamka)
 
 } // namespace
 
+CBoUzivatel::CBoUzivatel(const CBoCasovyStav& stav) : m_stav(&stav) {}
+
 CBoUzivatel::CBoUzivatel() = default;
 
 CBoUzivatel::~CBoUzivatel() = default;
@@ -79,13 +81,13 @@ void CBoUzivatel::LoadNastaveni(int vynutit)
 {
     if (!m_zmeneno && vynutit != -1)
         return;
-    StavTabulky::LoadSestavyVyberVse(GetSestavyId(), m_nastaveni, m_nastaveni2);
+    StavTabulky::LoadSestavyVyberVse(m_stav, GetSestavyId(), m_nastaveni, m_nastaveni2);
     m_zmeneno = 0;
 }
 
 void CBoUzivatel::LoadNastaveniKodu(quint16 kodLst)
 {
-    StavTabulky::LoadSestavyVyber(GetId(), kodLst, m_nastaveni, m_nastaveni2);
+    StavTabulky::LoadSestavyVyber(m_stav, GetId(), kodLst, m_nastaveni, m_nastaveni2);
 }
 
 const CAoSestParam* CBoUzivatel::FindNastaveni(quint16 kodLst) const
@@ -174,7 +176,7 @@ void CBoUzivatel::SetRadek(const QString& text)
 void CBoUzivatel::storePoznamka(const QString& poznamka)
 {
     m_hodnoty.poznamka = poznamka;
-    StavTabulky::SaveUzivatelPoznamka(GetId(), poznamka);
+    StavTabulky::SaveUzivatelPoznamka(m_stav, GetId(), poznamka);
 }
 
 void AppendSlovo(QString& text, const QString& slovo)

@@ -10,6 +10,7 @@ namespace platform {
 class StringTables;
 }
 
+class CBoCasovyStav;
 // The user's values as the login reads them from the UZIVATEL row.
 struct CBoUzivatelHodnoty
 {
@@ -43,7 +44,9 @@ public:
     // The rights byte of work without a login.
     static constexpr quint8 kBezPrihlaseni = 0xFF;
 
-    // Everything empty; both refresh flags set.
+    // Everything empty; both refresh flags set. The user of a period state reads his report
+    // selections and stores his note through it; one of none keeps them in memory only.
+    explicit CBoUzivatel(const CBoCasovyStav& stav);
     CBoUzivatel();
     CBoUzivatel(const CBoUzivatel&) = delete;
     CBoUzivatel& operator=(const CBoUzivatel&) = delete;
@@ -125,6 +128,7 @@ private:
     std::function<void()> m_pripravitUkazatele;
     std::function<void()> m_uvolnitUkazatele;
     const platform::StringTables* m_jazykModul = nullptr;
+    const CBoCasovyStav* m_stav = nullptr;
 };
 
 // Appends the word and one blank.

@@ -47,17 +47,17 @@ const CAoStavMessage* FindMessage(const CAoStavMessageList& list, qint16 cislo)
     return list.Find(cislo);
 }
 
-void DbInsert(const CAoStavMessage& message)
+void DbInsert(CBoCasovyStav& stav, const CAoStavMessage& message)
 {
-    StavTabulky::InsertStavMessage(message);
+    StavTabulky::InsertStavMessage(stav, message);
 }
 
-void DbUpdate(const CAoStavMessage& message)
+void DbUpdate(CBoCasovyStav& stav, const CAoStavMessage& message)
 {
-    StavTabulky::UpdateStavMessage(message);
+    StavTabulky::UpdateStavMessage(stav, message);
 }
 
-void DbDelete(const CAoStavMessage& message)
+void DbDelete(CBoCasovyStav& stav, const CAoStavMessage& message)
 {
-    StavTabulky::DeleteStavMessage(message);
+    StavTabulky::DeleteStavMessage(stav, message);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class CBoCasovyStav;
 class COleDateTime;
 
 // Every value but the number.
@@ -25,7 +26,7 @@ void NumberFrom(CAoStavMessage& message, const CAoStavMessage* predchozi);
 // The first message of the list with the number; null when none.
 const CAoStavMessage* FindMessage(const CAoStavMessageList& list, qint16 cislo);
 
-// The row of the message in the open firm, each inside the period state's transaction.
-void DbInsert(const CAoStavMessage& message);
-void DbUpdate(const CAoStavMessage& message);
-void DbDelete(const CAoStavMessage& message);
+// The row of the message in the period state's firm, each inside its transaction.
+void DbInsert(CBoCasovyStav& stav, const CAoStavMessage& message);
+void DbUpdate(CBoCasovyStav& stav, const CAoStavMessage& message);
+void DbDelete(CBoCasovyStav& stav, const CAoStavMessage& message);

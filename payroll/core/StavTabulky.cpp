@@ -7,7 +7,6 @@
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "db/CiselnikRows.h"
 #include "db/StavRows.h"
-#include "payroll/base/StavScope.h"
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavMes.h"
@@ -18,6 +17,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoStavStat.h"
 #include "payroll/core/CBoStavZps.h"
+#include "payroll/core/StavScope.h"
 #include "payroll/core/ZapisStavu.h"
 
 #include <map>
@@ -27,14 +27,9 @@ namespace StavTabulky {
 
 namespace {
 
-CDaoZulpasData& data()
+template <class Cast> Cast& data(const CBoCasovyStav& stav)
 {
-    return *CBoCasovyStav::GetData();
-}
-
-qint32 firma()
-{
-    return CBoCasovyStav::GetFirmaId();
+    return *DataCast<Cast>(stav.GetDataRef());
 }
 
 // One of a table's four writes, which all take the same arguments.
@@ -54,21 +49,26 @@ Zapisy(void (Cast::*)(Args...), void (Cast::*)(Args...), void (Cast::*)(Args...)
        void (Cast::*)(Args...)) -> Zapisy<Cast, Args...>;
 
 template <class Cast, class... Args, class... Values>
-void zapis(Operace operace, const Zapisy<Cast, Args...>& zapisy, const Values&... values)
+void zapis(CBoCasovyStav* stav, Operace operace, const Zapisy<Cast, Args...>& zapisy,
+           const Values&... values)
 {
-    Cast& d = *DataCast<Cast>(&ZapisStavu());
+    Cast* data = ZapisRadku<Cast>(stav);
+    if (!data)
+        return;
+    Cast& d = *data;
+    const qint32 firma = stav->GetFirma();
     switch (operace) {
     case Operace::Insert:
-        (d.*zapisy.insert)(values...);
+        (d.*zapisy.insert)(firma, values...);
         break;
     case Operace::Update:
-        (d.*zapisy.update)(values...);
+        (d.*zapisy.update)(firma, values...);
         break;
     case Operace::Delete:
-        (d.*zapisy.remove)(values...);
+        (d.*zapisy.remove)(firma, values...);
         break;
     case Operace::Write:
-        (d.*zapisy.write)(values...);
+        (d.*zapisy.write)(firma, values...);
         break;
     }
 }
@@ -239,12 +239,16 @@ quint16 RokVlastnika(const CAoStavMemItem* parent)
     return rok ? rok->key : 0;
 }
 
-bool LoadStavMes(CBoStavMes& stav)
+bool LoadStavMes(CBoStavMes& mesice)
 {
-    std::vector<CDaoStavMesRow> mesice;
+    const CBoCasovyStav* stav = mesice.GetStav();
+    if (!stav || !stav->GetDataRef())
+        return false;
+    std::vector<CDaoStavMesRow> radky;
     std::vector<CDaoStavDanRow> dane;
-    const bool ok = DataCast<CDaoZulpasDataFirma>(&data())->LoadStavMes(firma(), mesice, dane) != 0;
-    for (const CDaoStavMesRow& m : mesice) {
+    const bool ok =
+        data<CDaoZulpasDataFirma>(*stav).LoadStavMes(stav->GetFirma(), radky, dane) != 0;
+    for (const CDaoStavMesRow& m : radky) {
         CAoStavMes::Hodnoty h;
         h.informace = m.informace;
         h.vypzal = m.vypzal;
@@ -253,7 +257,7 @@ bool LoadStavMes(CBoStavMes& stav)
         h.uzav_dan = m.uzav_dan;
         h.proczivnakl_norm = m.proczivnakl_norm;
         h.proczivnakl_sml = m.proczivnakl_sml;
-        stav.SetMesic(false, m.mesic, h);
+        mesice.SetMesic(false, m.mesic, h);
     }
     for (const CDaoStavDanRow& d : dane) {
         CAoStavDan::Castky c;
@@ -274,132 +278,141 @@ bool LoadStavMes(CBoStavMes& stav)
         c.vraceno_dansr = d.vraceno_dansr;
         const CAoStavDan::Data datumy{d.vracdat_slv, d.vracdat_dan, d.vracdat_rok, d.vracdat_mes,
                                       d.vracdat_dansr};
-        stav.SetDan(false, d.mesic, d.fuorg_id, d.druh_org, c, datumy);
+        mesice.SetDan(false, d.mesic, d.fuorg_id, d.druh_org, c, datumy);
     }
     return ok;
 }
 
-void ZapisStavMes(Operace operace, const CAoStavMes& row)
+void ZapisStavMes(CBoCasovyStav* stav, Operace operace, const CAoStavMes& row)
 {
-    zapis(operace,
+    zapis(stav, operace,
           Zapisy{&CDaoZulpasDataFirma::InsertStavMes, &CDaoZulpasDataFirma::UpdateStavMes,
                  &CDaoZulpasDataFirma::DeleteStavMes, &CDaoZulpasDataFirma::SaveStavMes},
-          firma(), mesRow(row));
+          mesRow(row));
 }
 
-void ZapisStavMesDan(Operace operace, quint16 mesic, const CAoStavDan& row)
+void ZapisStavMesDan(CBoCasovyStav* stav, Operace operace, quint16 mesic, const CAoStavDan& row)
 {
-    zapis(operace,
+    zapis(stav, operace,
           Zapisy{&CDaoZulpasDataPracovnik::InsertStavMesDan,
                  &CDaoZulpasDataPracovnik::UpdateStavMesDan,
                  &CDaoZulpasDataPracovnik::DeleteStavMesDan,
                  &CDaoZulpasDataPracovnik::SaveStavMesDan},
-          firma(), mesic, danRow(row));
+          mesic, danRow(row));
 }
 
-void LoadStavStat(CBoStavStat& stav)
+void LoadStavStat(CBoStavStat& statistika)
 {
+    statistika.Clear();
+    const CBoCasovyStav* stav = statistika.GetStav();
+    if (!stav || !stav->GetDataRef())
+        return;
     std::vector<CDaoStavStatRow> radky;
-    DataCast<CDaoZulpasDataFirma>(&data())->LoadStavStat(firma(), radky);
-    stav.Clear();
+    data<CDaoZulpasDataFirma>(*stav).LoadStavStat(stav->GetFirma(), radky);
     for (const CDaoStavStatRow& r : radky) {
         CAoStavStat::Hodnoty h;
         h.kody = {r.stat_vlast,         r.stat_mzak,          r.stat_limd,         r.stat_ksml,
                   qint16(r.stat_okres), qint16(r.stat_kzam5), qint16(r.stat_prfor)};
         h.texty = {r.stat_nuts, r.stat_utvar, r.stat_nace, r.stat_okec, r.stat_icz};
         h.rozpocet = {r.rozpoc_zam, r.rozpoc_plat, r.rozpoc_mimo};
-        stav.SetAll(false, quint16(r.rok), h);
+        statistika.SetAll(false, quint16(r.rok), h);
     }
 }
 
-void ZapisStavStat(Operace operace, const CAoStavStat& row)
+void ZapisStavStat(CBoCasovyStav* stav, Operace operace, const CAoStavStat& row)
 {
-    zapis(operace,
+    zapis(stav, operace,
           Zapisy{&CDaoZulpasDataFirma::InsertStavStat, &CDaoZulpasDataFirma::UpdateStavStat,
                  &CDaoZulpasDataFirma::DeleteStavStat, &CDaoZulpasDataFirma::SaveStavStat},
-          firma(), statRow(row));
+          statRow(row));
 }
 
-void LoadStavOzp(CBoStavZps& stav)
+void LoadStavOzp(CBoStavZps& ozp)
 {
+    ozp.Clear();
+    const CBoCasovyStav* stav = ozp.GetStav();
+    if (!stav || !stav->GetDataRef())
+        return;
     std::map<qint16, CDaoStavOzpRok> roky;
-    DataCast<CDaoZulpasDataFirma>(&data())->LoadStavOzp(firma(), roky);
-    stav.Clear();
+    data<CDaoZulpasDataFirma>(*stav).LoadStavOzp(stav->GetFirma(), roky);
     for (const auto& [rok, radky] : roky) {
         for (const auto& [doba, radek] : radky.doby)
-            stav.NacistRadek(false, quint16(rok), doba, ozpHodnoty(radek));
-        stav.NacistRadek(false, quint16(rok), 0, ozpHodnoty(radky.souhrn));
+            ozp.NacistRadek(false, quint16(rok), doba, ozpHodnoty(radek));
+        ozp.NacistRadek(false, quint16(rok), 0, ozpHodnoty(radky.souhrn));
     }
 }
 
-void ZapisStavOzp(Operace operace, const CAoStavZpsSum& row)
+void ZapisStavOzp(CBoCasovyStav* stav, Operace operace, const CAoStavZpsSum& row)
 {
-    zapis(operace,
+    zapis(stav, operace,
           Zapisy{&CDaoZulpasDataFirma::InsertStavOzpSum, &CDaoZulpasDataFirma::UpdateStavOzpSum,
                  &CDaoZulpasDataFirma::DeleteStavOzpSum, &CDaoZulpasDataFirma::SaveStavOzpSum},
-          firma(), souhrnRow(row));
+          souhrnRow(row));
 }
 
-void ZapisStavOzpObdobi(Operace operace, quint16 rok, const CAoStavZpsSPD& row)
+void ZapisStavOzpObdobi(CBoCasovyStav* stav, Operace operace, quint16 rok, const CAoStavZpsSPD& row)
 {
-    zapis(operace,
+    zapis(stav, operace,
           Zapisy{&CDaoZulpasDataFirma::InsertStavOzpDoba, &CDaoZulpasDataFirma::UpdateStavOzpDoba,
                  &CDaoZulpasDataFirma::DeleteStavOzpDoba, &CDaoZulpasDataFirma::SaveStavOzpDoba},
-          firma(), souhrnRoku(rok), dobaRow(row));
+          souhrnRoku(rok), dobaRow(row));
 }
 
-void LoadSvatky(CAoStavKonfig& konfig)
+void LoadSvatky(const CBoCasovyStav& stav, CAoStavKonfig& konfig)
 {
     std::vector<CDaoSvatekRow> svatky;
-    DataCast<CDaoZulpasDataFirma>(&data())->LoadSvatky(firma(), svatky);
+    data<CDaoZulpasDataFirma>(stav).LoadSvatky(stav.GetFirma(), svatky);
     for (const CDaoSvatekRow& svatek : svatky)
         konfig.AddSvatek(svatek.datum, svatek.velikonoce);
 }
 
-void InsertStavMessage(const CAoStavMessage& m)
+void InsertStavMessage(CBoCasovyStav& stav, const CAoStavMessage& m)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->InsertStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
-                            m.msg_title, m.msg_text, m.uzivatel_id);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu(stav))
+        ->InsertStavMessage(stav.GetFirma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od,
+                            m.plati_do, m.msg_title, m.msg_text, m.uzivatel_id);
 }
 
-void UpdateStavMessage(const CAoStavMessage& m)
+void UpdateStavMessage(CBoCasovyStav& stav, const CAoStavMessage& m)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())
-        ->UpdateStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
-                            m.msg_title, m.msg_text, m.uzivatel_id);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu(stav))
+        ->UpdateStavMessage(stav.GetFirma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od,
+                            m.plati_do, m.msg_title, m.msg_text, m.uzivatel_id);
 }
 
-void DeleteStavMessage(const CAoStavMessage& m)
+void DeleteStavMessage(CBoCasovyStav& stav, const CAoStavMessage& m)
 {
-    DataCast<CDaoZulpasDataFirma>(&ZapisStavu())->DeleteStavMessage(firma(), m.cislo);
+    DataCast<CDaoZulpasDataFirma>(&ZapisStavu(stav))->DeleteStavMessage(stav.GetFirma(), m.cislo);
 }
 
-void LoadSestavyVyberVse(qint32 uzivatel, CAoSestParamMap& vyber, CAoSestParamMap& vyber8)
+void LoadSestavyVyberVse(const CBoCasovyStav* stav, qint32 uzivatel, CAoSestParamMap& vyber,
+                         CAoSestParamMap& vyber8)
 {
-    DataCast<CDaoZulpasDataSestavy>(&data())->LoadSestavy(firma(), uzivatel, vyber, vyber8);
+    if (stav && stav->GetDataRef())
+        data<CDaoZulpasDataSestavy>(*stav).LoadSestavy(stav->GetFirma(), uzivatel, vyber, vyber8);
 }
 
-void LoadSestavyVyber(qint32 uzivatel, quint16 kodLst, CAoSestParamMap& vyber,
-                      CAoSestParamMap& vyber8)
+void LoadSestavyVyber(const CBoCasovyStav* stav, qint32 uzivatel, quint16 kodLst,
+                      CAoSestParamMap& vyber, CAoSestParamMap& vyber8)
 {
-    DataCast<CDaoZulpasDataSestavy>(&data())->LoadSestava(firma(), uzivatel, kodLst, vyber, vyber8);
+    if (stav && stav->GetDataRef())
+        data<CDaoZulpasDataSestavy>(*stav).LoadSestava(stav->GetFirma(), uzivatel, kodLst, vyber,
+                                                       vyber8);
 }
 
-void SaveUzivatelPoznamka(qint32 uzivatel, const QString& poznamka)
+void SaveUzivatelPoznamka(const CBoCasovyStav* stav, qint32 uzivatel, const QString& poznamka)
 {
     // A user object on its own (no period state, or one without a data set) keeps the note
     // in memory only.
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
-        return;
-    DataCast<CDaoZulpasDataFirma>(&data())->SaveUzivatelPoznamka(firma(), uzivatel, poznamka);
+    if (stav && stav->GetDataRef())
+        data<CDaoZulpasDataFirma>(*stav).SaveUzivatelPoznamka(stav->GetFirma(), uzivatel, poznamka);
 }
 
 } // namespace StavTabulky
 
-void ZapisStavuVeScope(const std::function<void()>& zapis)
+void ZapisVeScope(CBoCasovyStav* stav, const std::function<void()>& zapis)
 {
-    CDaoZulpasData* d = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* d = stav ? stav->GetDataRef() : nullptr;
     if (!d) {
         zapis();
         return;

@@ -1,9 +1,10 @@
 #pragma once
 
 // The period state's side of its tables: every load and write of the state rows and of the
-// period state goes through here to the data-access object's table operations, for the open
-// firm and inside the period state's transaction. The rows convert member by member to the
-// records the table operations take.
+// period state goes through here to the data-access object's table operations, for the firm of
+// the period state given and inside its transaction. A write for no period state (a row in
+// memory only) stores nothing. The rows convert member by member to the records the table
+// operations take.
 
 #include "common/CAoSestParam.h"
 
@@ -21,6 +22,7 @@ class CAoStavZpsSum;
 class CBoStavMes;
 class CBoStavStat;
 class CBoStavZps;
+class CBoCasovyStav;
 
 namespace StavTabulky {
 
@@ -38,33 +40,38 @@ enum class Operace
     Write, // insert when the table has no row with the key, else update
 };
 
+// Each load reads the rows of the firm of the period state the holder belongs to; a holder of
+// none (rows in memory only) reads nothing.
 // STAV_MES with STAV_MES_DAN: false when the tax rows could not be read.
-bool LoadStavMes(CBoStavMes& stav);
-void ZapisStavMes(Operace operace, const CAoStavMes& row);
-void ZapisStavMesDan(Operace operace, quint16 mesic, const CAoStavDan& row);
+bool LoadStavMes(CBoStavMes& mesice);
+void ZapisStavMes(CBoCasovyStav* stav, Operace operace, const CAoStavMes& row);
+void ZapisStavMesDan(CBoCasovyStav* stav, Operace operace, quint16 mesic, const CAoStavDan& row);
 
 // STAV_STAT.
-void LoadStavStat(CBoStavStat& stav);
-void ZapisStavStat(Operace operace, const CAoStavStat& row);
+void LoadStavStat(CBoStavStat& statistika);
+void ZapisStavStat(CBoCasovyStav* stav, Operace operace, const CAoStavStat& row);
 
 // STAV_OZP: the totals of a year and the items of its working times.
-void LoadStavOzp(CBoStavZps& stav);
-void ZapisStavOzp(Operace operace, const CAoStavZpsSum& row);
-void ZapisStavOzpObdobi(Operace operace, quint16 rok, const CAoStavZpsSPD& row);
+void LoadStavOzp(CBoStavZps& ozp);
+void ZapisStavOzp(CBoCasovyStav* stav, Operace operace, const CAoStavZpsSum& row);
+void ZapisStavOzpObdobi(CBoCasovyStav* stav, Operace operace, quint16 rok,
+                        const CAoStavZpsSPD& row);
 
 // SVATEK into the configuration's holiday list.
-void LoadSvatky(CAoStavKonfig& konfig);
+void LoadSvatky(const CBoCasovyStav& stav, CAoStavKonfig& konfig);
 
 // STAV_MESSAGE.
-void InsertStavMessage(const CAoStavMessage& message);
-void UpdateStavMessage(const CAoStavMessage& message);
-void DeleteStavMessage(const CAoStavMessage& message);
+void InsertStavMessage(CBoCasovyStav& stav, const CAoStavMessage& message);
+void UpdateStavMessage(CBoCasovyStav& stav, const CAoStavMessage& message);
+void DeleteStavMessage(CBoCasovyStav& stav, const CAoStavMessage& message);
 
-// The user's report selections (saved query VYBERSESTAVY): all of them, or one list code.
-void LoadSestavyVyberVse(qint32 uzivatel, CAoSestParamMap& vyber, CAoSestParamMap& vyber8);
-void LoadSestavyVyber(qint32 uzivatel, quint16 kodLst, CAoSestParamMap& vyber,
-                      CAoSestParamMap& vyber8);
+// The user's report selections (saved query VYBERSESTAVY): all of them, or one list code;
+// nothing without a period state over a data set.
+void LoadSestavyVyberVse(const CBoCasovyStav* stav, qint32 uzivatel, CAoSestParamMap& vyber,
+                         CAoSestParamMap& vyber8);
+void LoadSestavyVyber(const CBoCasovyStav* stav, qint32 uzivatel, quint16 kodLst,
+                      CAoSestParamMap& vyber, CAoSestParamMap& vyber8);
 // The user's note lines in the UZIVATEL row; nothing without a period state over a data set.
-void SaveUzivatelPoznamka(qint32 uzivatel, const QString& poznamka);
+void SaveUzivatelPoznamka(const CBoCasovyStav* stav, qint32 uzivatel, const QString& poznamka);
 
 } // namespace StavTabulky

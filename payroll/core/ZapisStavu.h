@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 class CDaoZulpasData;
@@ -12,8 +13,10 @@ inline CDaoZulpasData& ZapisStavu(CBoCasovyStav& stav)
     return *stav.GetDataRef();
 }
 
-// The same for the program's period state.
-inline CDaoZulpasData& ZapisStavu()
+// The same as the part of the data-access object a row's write uses, for the period state the
+// row belongs to; null for a row in memory only (no period state, or one without a data set),
+// whose writes store nothing.
+template <class Cast> Cast* ZapisRadku(CBoCasovyStav* stav)
 {
-    return ZapisStavu(*CBoCasovyStav::GetCasovyStav());
+    return stav && stav->GetDataRef() ? DataCast<Cast>(&ZapisStavu(*stav)) : nullptr;
 }

@@ -101,5 +101,5 @@ void CBoCasovyStav::nacistPoChybe()
     StavTabulky::LoadStavOzp(*m_stavZps);
     m_stavDefault->Load();
     StavTabulky::LoadStavStat(*m_stavStat);
-    m_stavRozp->Load(*DataCast<CDaoZulpasDataFirma>(m_data), m_firmaId);
+    m_stavRozp->Load();
 }

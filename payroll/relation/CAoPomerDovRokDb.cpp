@@ -4,44 +4,37 @@
 #include "common/CAoPomerDovRok.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPracovnik.h"
-#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/ZapisStavu.h"
 
 namespace {
 
-// The open employee's id, or 0 when there is nothing to write to.
-qint32 DovRokDbPracovnik()
+// The open employee of the period state's engine, or 0 when there is nothing to write to.
+qint32 DovRokDbPracovnik(const CBoCasovyStav& stav)
 {
-    const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    if (stroj == nullptr || CBoMesicKontext::FindPocitany() == nullptr ||
-        CBoMesicKontext::GetPocitany().GetData() == nullptr)
-        return 0;
-    return stroj->GetPracovnikId();
+    return stav.GetDataRef() ? stav.GetMzdyStrojRef().GetPracovnikId() : 0;
 }
 
 } // namespace
 
-void CAoPomerDovRok::DbInsert(const CAoPracPomerS& pomer) const
+void CAoPomerDovRok::DbInsert(CBoCasovyStav& stav, const CAoPracPomerS& pomer) const
 {
-    if (const qint32 pracovnik = DovRokDbPracovnik(); pracovnik != 0)
-        DataCast<CDaoZulpasDataPracovnik>(&ZapisStavu())
-            ->InsertPomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, pomer,
-                                *this);
+    if (const qint32 pracovnik = DovRokDbPracovnik(stav); pracovnik != 0)
+        DataCast<CDaoZulpasDataPracovnik>(&ZapisStavu(stav))
+            ->InsertPomerDovRok(stav.GetFirma(), pracovnik, pomer, *this);
 }
 
-void CAoPomerDovRok::DbSave(const CAoPracPomerS& pomer) const
+void CAoPomerDovRok::DbSave(CBoCasovyStav& stav, const CAoPracPomerS& pomer) const
 {
-    if (const qint32 pracovnik = DovRokDbPracovnik(); pracovnik != 0)
-        DataCast<CDaoZulpasDataPracovnik>(&ZapisStavu())
-            ->UpdatePomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, pomer,
-                                *this);
+    if (const qint32 pracovnik = DovRokDbPracovnik(stav); pracovnik != 0)
+        DataCast<CDaoZulpasDataPracovnik>(&ZapisStavu(stav))
+            ->UpdatePomerDovRok(stav.GetFirma(), pracovnik, pomer, *this);
 }
 
-void CAoPomerDovRok::DbDelete(const CAoPracPomerS& pomer) const
+void CAoPomerDovRok::DbDelete(CBoCasovyStav& stav, const CAoPracPomerS& pomer) const
 {
-    if (const qint32 pracovnik = DovRokDbPracovnik(); pracovnik != 0)
-        DataCast<CDaoZulpasDataPracovnik>(&ZapisStavu())
-            ->DeletePomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, pomer,
-                                *this);
+    if (const qint32 pracovnik = DovRokDbPracovnik(stav); pracovnik != 0)
+        DataCast<CDaoZulpasDataPracovnik>(&ZapisStavu(stav))
+            ->DeletePomerDovRok(stav.GetFirma(), pracovnik, pomer, *this);
 }

@@ -168,13 +168,12 @@ QString CAoFiltrPolozka::GetText(int mode) const
     return hodnota;
 }
 
-QString CAoFiltrPolozka::FormatVeta() const
+QString CAoFiltrPolozka::FormatVeta(const CBoCasovyStav& stav) const
 {
     QString kod = QString::number(kod_polozky);
     if (IsNavesti() && IsOdkaz()) {
         CAoNavestiUziv navesti(static_cast<qint16>(kod_polozky));
-        CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->LoadNavestiUziv(CBoCasovyStav::GetFirmaId(),
-                                                                       navesti);
+        DataCast<CDaoZulpasDataFirma>(stav.GetDataRef())->LoadNavestiUziv(stav.GetFirma(), navesti);
         kod = navesti.nazev;
     }
     QString veta = IsNavesti() ? QStringLiteral("@282|") : QStringLiteral("@202|");
@@ -187,35 +186,35 @@ QString CAoFiltrPolozka::FormatVeta() const
     return veta + QStringLiteral("\r\n");
 }
 
-void CAoFiltrPolozka::DbInsert() const
+void CAoFiltrPolozka::DbInsert(CBoCasovyStav& stav) const
 {
-    CDaoZulpasData& data = ZapisStavu();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = ZapisStavu(stav);
+    const qint32 firma = stav.GetFirma();
     if (IsNavesti())
         DataCast<CDaoZulpasDataFirma>(&data)->InsertNavestiFiltr(firma, RadekNavestiFiltru(*this));
     else
         DataCast<CDaoZulpasDataSestavy>(&data)->InsertSestavaFiltr(firma, *this);
 }
 
-void CAoFiltrPolozka::DbUpdate(const CAoFiltrPolozka& old) const
+void CAoFiltrPolozka::DbUpdate(CBoCasovyStav& stav, const CAoFiltrPolozka& old) const
 {
     // The row is found by the old filter's owner, type and position.
     CAoFiltrPolozka radek(*this);
     radek.kod_lst = old.kod_lst;
     radek.typ_filtru = old.typ_filtru;
     radek.poradi = old.poradi;
-    CDaoZulpasData& data = ZapisStavu();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = ZapisStavu(stav);
+    const qint32 firma = stav.GetFirma();
     if (IsNavesti())
         DataCast<CDaoZulpasDataFirma>(&data)->UpdateNavestiFiltr(firma, RadekNavestiFiltru(radek));
     else
         DataCast<CDaoZulpasDataSestavy>(&data)->UpdateSestavaFiltr(firma, radek);
 }
 
-void CAoFiltrPolozka::DbDelete() const
+void CAoFiltrPolozka::DbDelete(CBoCasovyStav& stav) const
 {
-    CDaoZulpasData& data = ZapisStavu();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = ZapisStavu(stav);
+    const qint32 firma = stav.GetFirma();
     if (IsNavesti())
         DataCast<CDaoZulpasDataFirma>(&data)->DeleteNavestiFiltr(firma, RadekNavestiFiltru(*this));
     else

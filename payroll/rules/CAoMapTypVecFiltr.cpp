@@ -6,21 +6,26 @@
 
 namespace {
 
-struct ZapisFiltru
-{
-    void Insert(const CAoFiltrPolozka& polozka) const { polozka.DbInsert(); }
-    void Update(const CAoFiltrPolozka& polozka, const CAoFiltrPolozka& puvodni) const
-    {
-        polozka.DbUpdate(puvodni);
-    }
-    void Delete(const CAoFiltrPolozka& polozka) const { polozka.DbDelete(); }
-};
-
 } // namespace
 
-void SaveVecFiltr(const CBoVecFiltr& pracovni, const CBoVecFiltr& ulozeny)
+void ZapisFiltru::Insert(const CAoFiltrPolozka& polozka) const
 {
-    pracovni.SaveZmeny(ulozeny, ZapisFiltru());
+    polozka.DbInsert(stav);
+}
+
+void ZapisFiltru::Update(const CAoFiltrPolozka& polozka, const CAoFiltrPolozka& puvodni) const
+{
+    polozka.DbUpdate(stav, puvodni);
+}
+
+void ZapisFiltru::Delete(const CAoFiltrPolozka& polozka) const
+{
+    polozka.DbDelete(stav);
+}
+
+void SaveVecFiltr(CBoCasovyStav& stav, const CBoVecFiltr& pracovni, const CBoVecFiltr& ulozeny)
+{
+    pracovni.SaveZmeny(ulozeny, ZapisFiltru{stav});
 }
 
 CBoVecFiltr* CAoMapTypVecFiltr::GetVector(quint8 typ)
@@ -35,22 +40,22 @@ quint8 CAoMapTypVecFiltr::GetDalsiPoradi(quint8 typ) const
     return it == pracovni.end() ? 1 : static_cast<quint8>(it->second.GetSize() + 1);
 }
 
-void CAoMapTypVecFiltr::Save() const
+void CAoMapTypVecFiltr::Save(CBoCasovyStav& stav) const
 {
     const CBoVecFiltr prazdny;
-    CDaoTransScopeGuard scope(CBoCasovyStav::GetData<CDaoZulpasDataZaklad>()->GetTransScope());
+    CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(stav.GetDataRef())->GetTransScope());
     auto p = pracovni.begin();
     auto u = ulozene.begin();
     while (p != pracovni.end() || u != ulozene.end()) {
         if (u == ulozene.end() || (p != pracovni.end() && p->first < u->first)) {
-            SaveVecFiltr(p->second, prazdny);
+            SaveVecFiltr(stav, p->second, prazdny);
             ++p;
         } else if (p == pracovni.end() || u->first < p->first) {
             // Every filter of a type the form no longer has is removed.
-            SaveVecFiltr(prazdny, u->second);
+            SaveVecFiltr(stav, prazdny, u->second);
             ++u;
         } else {
-            SaveVecFiltr(p->second, u->second);
+            SaveVecFiltr(stav, p->second, u->second);
             ++p;
             ++u;
         }

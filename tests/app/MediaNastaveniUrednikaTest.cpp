@@ -29,6 +29,7 @@
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/SettingsStore.h"
 #include "support/KontextTestu.h"
 #include "support/TempFolder.h"
@@ -149,7 +150,8 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_pila, vedouci));
                 ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty(stav));
                 ASSERT_NO_FATAL_FAILURE(zalozitFond(stav));
-                InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Hora"),
+                InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()),
+                              QStringLiteral("87654321"), QStringLiteral("Hora"),
                               QStringLiteral("Jihlava"), QStringLiteral("C 4321"), 0, 1, 1, 2010, 1,
                               2010);
                 m_hora = CBoCasovyStav::GetFirmaId();

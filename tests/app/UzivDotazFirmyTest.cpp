@@ -8,6 +8,7 @@
 #include "db/CDaoSqlText.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyUzivSest.h"
@@ -40,8 +41,9 @@ protected:
         const QStringList rodnaCislaPily = m_rodnaCisla;
         const qint32 utvarPily = m_utvar;
         doc().CloseFirma();
-        InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Hora"), QStringLiteral("Jihlava"),
-                      QStringLiteral("C 4321"), 0, 1, 1, m_rok, 1, m_rok);
+        InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), QStringLiteral("87654321"),
+                      QStringLiteral("Hora"), QStringLiteral("Jihlava"), QStringLiteral("C 4321"),
+                      0, 1, 1, m_rok, 1, m_rok);
         m_hora = CBoCasovyStav::GetFirmaId();
         ASSERT_NE(m_hora, 0);
         ASSERT_NE(m_hora, m_firma);

@@ -23,6 +23,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/NewDataSet.h"
 #include "forms/defaults/InitNovaFirma.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -368,8 +369,9 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     // clerk makes one, with the firm's own file imported first), which writes every row, against
     // inserting the rows it leaves raw into empty data sets both ways.
     doc().CloseFirma();
-    InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                  QStringLiteral("C 4321"), 0, 1, 1, m_rok, 1, m_rok);
+    InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), QStringLiteral("87654321"),
+                  QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 4321"), 0, 1, 1,
+                  m_rok, 1, m_rok);
     const qint32 nova = CBoCasovyStav::GetFirmaId();
     ASSERT_NE(nova, 0);
     ASSERT_NE(nova, m_firma);

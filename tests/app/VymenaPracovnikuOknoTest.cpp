@@ -13,6 +13,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/defaults/InitNovaFirma.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/PrivateFileChecks.h"
@@ -236,8 +237,9 @@ protected:
     qint32 importovatDoPrazdneFirmy(const QString& slozka, int rok)
     {
         doc().CloseFirma();
-        InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                      QStringLiteral("C 4321"), 0, 1, 1, rok, 1, rok);
+        InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), QStringLiteral("87654321"),
+                      QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 4321"), 0,
+                      1, 1, rok, 1, rok);
         const qint32 prazdna = CBoCasovyStav::GetFirmaId();
         EXPECT_NE(prazdna, 0);
         EXPECT_NE(prazdna, m_firma);

@@ -15,6 +15,7 @@
 #include "forms/CBoKSocpojWiz.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "platform/SettingsStore.h"
 #include "support/StavProgramu.h"
 
@@ -63,8 +64,9 @@ ZalozitDataSet(const std::function<void(CDaoZulpasDataPrihlaseni&, CBoCasovyStav
 // chosen one; its id.
 inline void ZalozitPilu(qint32& firma, int rok = 2010)
 {
-    InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                  QStringLiteral("C 1234"), 0, 1, 1, rok, 1, rok);
+    InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), QStringLiteral("12345678"),
+                  QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 1234"), 0, 1, 1,
+                  rok, 1, rok);
     firma = CBoCasovyStav::GetFirmaId();
     ASSERT_NE(firma, 0);
 }

@@ -17,6 +17,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoStavMes.h"
 #include "support/StavProgramu.h"
 
@@ -36,8 +37,9 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.ResetBezFirmy();
-        InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                      QStringLiteral("C 1234"), 0, 1, 3, 2009, 3, 2009);
+        InitNovaFirma(CBoFormKontext(casovyStav), QStringLiteral("12345678"),
+                      QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 1234"), 0,
+                      1, 3, 2009, 3, 2009);
         ASSERT_EQ(casovyStav.GetAktualni(), CAoObdobi(3, 2009));
         // Pay day 15 of the month after, no preliminary pay day, no advance day.
         nastavit(15, 0, 0, 0, 0);

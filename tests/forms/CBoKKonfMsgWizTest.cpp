@@ -57,7 +57,7 @@ TEST_F(KonfMsgTest, NewMessagesAreNumberedAfterTheHighestAlsoAfterADeletion)
         wiz.m_nazev = QString::fromUtf8(nazev);
         EXPECT_EQ(wiz.Validate(0), 0);
         EXPECT_EQ(wiz.Save(0), 0);
-        EXPECT_TRUE(UlozitZmenyZprav(list, snimek));
+        EXPECT_TRUE(UlozitZmenyZprav(&casovyStav, list, snimek));
         return wiz.m_cislo;
     };
     EXPECT_EQ(nova("První"), 1);
@@ -68,7 +68,7 @@ TEST_F(KonfMsgTest, NewMessagesAreNumberedAfterTheHighestAlsoAfterADeletion)
     // The middle one is deleted; the next new one still follows the highest.
     const CAoStavMessageList snimek = list;
     ASSERT_TRUE(list.Remove(2));
-    ASSERT_TRUE(UlozitZmenyZprav(list, snimek));
+    ASSERT_TRUE(UlozitZmenyZprav(&casovyStav, list, snimek));
     EXPECT_EQ(ulozeno(), "1:První,3:Třetí");
     EXPECT_EQ(nova("Čtvrtá"), 4);
     EXPECT_EQ(ulozeno(), "1:První,3:Třetí,4:Čtvrtá");
@@ -90,7 +90,7 @@ TEST_F(KonfMsgTest, AnEditedMessageKeepsItsNumberAndAnUnchangedOneIsNotWritten)
         CAoStavMessage zprava(0, 1, 3, 5, InitDatum(2010, 1, 1), InitDatumNull(),
                               QStringLiteral("Uzávěrka"), QStringLiteral("Do pátku"));
         list.Add(zprava);
-        ASSERT_TRUE(UlozitZmenyZprav(list, snimek));
+        ASSERT_TRUE(UlozitZmenyZprav(&casovyStav, list, snimek));
     }
     {
         // Confirmed without a change: the row is not written (another user's change stays).
@@ -100,7 +100,7 @@ TEST_F(KonfMsgTest, AnEditedMessageKeepsItsNumberAndAnUnchangedOneIsNotWritten)
         ASSERT_TRUE(wiz.LoadZprava(list, 1));
         EXPECT_EQ(wiz.m_typ, 3);
         ASSERT_EQ(wiz.Save(0), 0);
-        ASSERT_TRUE(UlozitZmenyZprav(list, snimek));
+        ASSERT_TRUE(UlozitZmenyZprav(&casovyStav, list, snimek));
         EXPECT_EQ(Value(QStringLiteral("SELECT msg_text FROM STAV_MESSAGE")).toString(), "jinde");
     }
     const CAoStavMessageList snimek = list;
@@ -109,7 +109,7 @@ TEST_F(KonfMsgTest, AnEditedMessageKeepsItsNumberAndAnUnchangedOneIsNotWritten)
     wiz.m_nazev = QStringLiteral("Uzávěrka mezd");
     wiz.m_platnost = 0;
     ASSERT_EQ(wiz.Save(0), 0);
-    ASSERT_TRUE(UlozitZmenyZprav(list, snimek));
+    ASSERT_TRUE(UlozitZmenyZprav(&casovyStav, list, snimek));
     EXPECT_EQ(ulozeno(), "1:Uzávěrka mezd");
     // The type and the author are kept.
     EXPECT_EQ(Value(QStringLiteral("SELECT platnost || '/' || typ_mssg || '/' || uzivatel_id || "
@@ -133,7 +133,7 @@ TEST_F(KonfMsgTest, TheWriteModesLeaveOutDeletionsOrEverythingElse)
         CAoStavMessage(1, 1, 1, 0, InitDatumNull(), InitDatumNull(), QStringLiteral("A"), {}));
     puvodni.Add(
         CAoStavMessage(2, 1, 1, 0, InitDatumNull(), InitDatumNull(), QStringLiteral("B"), {}));
-    ASSERT_TRUE(UlozitZmenyZprav(puvodni, CAoStavMessageList()));
+    ASSERT_TRUE(UlozitZmenyZprav(&casovyStav, puvodni, CAoStavMessageList()));
     EXPECT_EQ(ulozeno(), "1:A,2:B");
 
     // Against the snapshot: 1 changed, 2 gone, 3 new.
@@ -144,7 +144,7 @@ TEST_F(KonfMsgTest, TheWriteModesLeaveOutDeletionsOrEverythingElse)
     const auto zapsat = [&](KonfMsgZapis rezim) {
         casovyStav.AddTransRef();
         casovyStav.BeginTrans();
-        WriteChanges(nove, puvodni, rezim);
+        WriteChanges(casovyStav, nove, puvodni, rezim);
         casovyStav.CommitTrans();
     };
     zapsat(KonfMsgZapis::JenMazani);

@@ -13,6 +13,7 @@
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "support/StavProgramu.h"
 #include "support/VyplataArchivStranka.h"
 #include "ui/DlgItem.h"
@@ -64,8 +65,9 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.ResetBezFirmy();
-        InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                      QStringLiteral("C 1234"), 0, 1, 3, 2009, 3, 2009);
+        InitNovaFirma(CBoFormKontext(casovyStav), QStringLiteral("12345678"),
+                      QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 1234"), 0,
+                      1, 3, 2009, 3, 2009);
         // Pay day 15 of the month after the processed March 2009.
         CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
         konfig.denvyplaty = 15;

@@ -92,7 +92,7 @@ TEST_F(KonfMsgDlgTest, ANewMessageIsTypedConfirmedAndWritten)
     // The opener: a snapshot, the commit, and the differences written.
     const CAoStavMessageList snimek = list;
     ASSERT_EQ(dlg.CommitData(), 0);
-    ASSERT_TRUE(UlozitZmenyZprav(list, snimek));
+    ASSERT_TRUE(UlozitZmenyZprav(&casovyStav, list, snimek));
     EXPECT_EQ(ulozeno(), "1:Uzaverka mezd");
     EXPECT_EQ(Value(QStringLiteral("SELECT platnost || '|' || substr(plati_od, 1, 10) || '|' || "
                                    "substr(plati_do, 1, 10) || '|' || msg_text FROM "
@@ -106,7 +106,7 @@ TEST_F(KonfMsgDlgTest, AStoredMessageIsShownWithTheRowButtonsAndCancellingKeepsI
     CAoStavMessageList list = nacist();
     list.Add(CAoStavMessage(0, 1, 1, 0, InitDatumNull(), InitDatumNull(),
                             QStringLiteral("Inventura"), QStringLiteral("Sklad")));
-    ASSERT_TRUE(UlozitZmenyZprav(list, CAoStavMessageList()));
+    ASSERT_TRUE(UlozitZmenyZprav(&casovyStav, list, CAoStavMessageList()));
 
     CUiKKonfMsgDlg dlg(list, qint16(1), CBoFormKontext(casovyStav), nullptr);
     dlg.show();

@@ -7,6 +7,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/OrgdataOvladace.h"
 #include "forms/defaults/VychoziOrganizace.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "support/KontextTestu.h"
 #include "support/ModalAnswers.h"
 #include "support/StavProgramu.h"
@@ -396,8 +397,9 @@ TEST_F(UradyFrmTest, TheGuidedInsurerPageTakesOverTheInsurerTheNewFirmAlreadySto
 {
     // A new firm stores the built-in insurers with its defaults; the guided page then starts a
     // new insurer, and choosing VZP there must update its stored row, not add a second "111".
-    Ulozit([] {
-        InsertVychoziOrganizace(kFirma, QStringLiteral("12345678"), QStringLiteral("Brno"));
+    Ulozit([this] {
+        InsertVychoziOrganizace(CBoFormKontext(casovyStav), kFirma, QStringLiteral("12345678"),
+                                QStringLiteral("Brno"));
     });
     const QString vzp = QStringLiteral("druh = 2 AND ico_kod = '111'");
     ASSERT_EQ(Pocet(QStringLiteral("ORGANIZACE"), vzp), 1);

@@ -42,7 +42,7 @@ protected:
                                 QStringLiteral("Inventura"), QStringLiteral("Sklad")));
         list.Add(CAoStavMessage(0, 0, 1, 0, InitDatumNull(), InitDatumNull(), QString(90, u'N'),
                                 QString(100, u't')));
-        ASSERT_TRUE(UlozitZmenyZprav(list, CAoStavMessageList()));
+        ASSERT_TRUE(UlozitZmenyZprav(&casovyStav, list, CAoStavMessageList()));
     }
 
     // Runs `krok` on the modal window that the next action opens.

@@ -13,6 +13,7 @@
 #include "forms/defaults/TarifniVydani.h"
 #include "forms/defaults/VychoziOrganizace.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "support/StavProgramu.h"
@@ -36,8 +37,9 @@ protected:
     void zalozit(const QString& ico = QStringLiteral("12345678"), quint8 pocitanyMesic = 1,
                  quint16 pocitanyRok = 2010, quint16 zacatekRok = 2010)
     {
-        InitNovaFirma(ico, QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 1234"),
-                      0, 1, 1, zacatekRok, pocitanyMesic, pocitanyRok);
+        InitNovaFirma(CBoFormKontext(casovyStav), ico, QStringLiteral("Pila"),
+                      QStringLiteral("Brno"), QStringLiteral("C 1234"), 0, 1, 1, zacatekRok,
+                      pocitanyMesic, pocitanyRok);
     }
 
     QString text(const QString& sql) { return Value(sql).toString(); }
@@ -123,15 +125,18 @@ TEST_F(NovaFirmaTest, TheReportTextIsTheNewFirms)
     EXPECT_EQ(casovyStav.GetSestParam().GetTextOOU(), QStringLiteral("Osobní údaje Pily"));
 
     casovyStav.ResetBezFirmy();
-    InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Kovárna"), QStringLiteral("Tábor"),
-                  QString(), 0, 1, 1, 2010, 1, 2010);
+    InitNovaFirma(CBoFormKontext(casovyStav), QStringLiteral("87654321"), QStringLiteral("Kovárna"),
+                  QStringLiteral("Tábor"), QString(), 0, 1, 1, 2010, 1, 2010);
     EXPECT_NE(casovyStav.GetFirma(), prvni);
     EXPECT_TRUE(casovyStav.GetSestParam().GetTextOOU().isEmpty());
 }
 
 TEST_F(NovaFirmaTest, TheBaseRecordsWriteItemZeroOfTheLists)
 {
-    Ulozit([&] { InitFirmaZaklad(QStringLiteral("Pila"), {}, 0, 1, 1, 2010, 1, 2010); });
+    Ulozit([&] {
+        InitFirmaZaklad(CBoFormKontext(casovyStav), QStringLiteral("Pila"), {}, 0, 1, 1, 2010, 1,
+                        2010);
+    });
     // Lists 0 to 21 but 10; list 16 has the state code "00".
     EXPECT_EQ(Pocet("UZIV_CISELNIK"), 21);
     EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_ciselnik = 10"), 0);
@@ -208,7 +213,7 @@ TEST_F(NovaFirmaTest, RunningTheReportsAgainOnlyAddsTheNewUsersRows)
     druhy.firma = firma;
     druhy.jmeno = QStringLiteral("Mzdová účetní");
     Ulozit([&] { ASSERT_NE(data.InsertUzivatel(druhy), 0); });
-    Ulozit([&] { InitSestavyFirmy(firma, QStringLiteral("Pila")); });
+    Ulozit([&] { InitSestavyFirmy(CBoFormKontext(casovyStav), firma, QStringLiteral("Pila")); });
     EXPECT_EQ(Pocet("SESTAVY_LST"), 89);
     EXPECT_EQ(Pocet("SESTAVY_ULST"), 89 * 2);
     EXPECT_EQ(Pocet("SESTAVY_UDATA"),

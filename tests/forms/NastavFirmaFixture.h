@@ -5,6 +5,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "support/StavProgramu.h"
 
@@ -34,8 +35,9 @@ protected:
         DataServicesTest::SetUp();
         SetKontrolaPristup(&pristup);
         casovyStav.ResetBezFirmy();
-        InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                      QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
+        InitNovaFirma(CBoFormKontext(casovyStav), QStringLiteral("12345678"),
+                      QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 1234"), 0,
+                      1, 1, 2010, 1, 2010);
         firma = Value(QStringLiteral("SELECT ffirma_id FROM FIRMA")).toInt();
     }
     void TearDown() override

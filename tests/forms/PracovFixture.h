@@ -6,6 +6,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
@@ -32,8 +33,9 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.ResetBezFirmy();
-        InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                      QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
+        InitNovaFirma(CBoFormKontext(casovyStav), QStringLiteral("12345678"),
+                      QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 1234"), 0,
+                      1, 1, 2010, 1, 2010);
         ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
         utvar = Value(QStringLiteral("SELECT uutvar_id FROM UTVAR WHERE firma_id = %1")
                           .arg(CBoCasovyStav::GetFirmaId()))

@@ -25,7 +25,8 @@ protected:
                                     quint8 prava = 0)
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        CBoSeznamyRadky builder(s, *s.GetPracMes());
+        CBoSeznamyRadky builder(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), s,
+                                *s.GetPracMes());
         CBoSeznamyRadky::Vstup vstup;
         vstup.viewId = viewId;
         vstup.pomer = pomer;
@@ -410,11 +411,8 @@ TEST_F(SeznamyRadkyTest, OtherViewsAndMissingRelationsGiveNoRows)
 // 1500 hundredths are 15 Kč: in 2008 with ",00", in 2009 without decimals.
 TEST_F(SeznamyRadkyTest, AmountOfTheYear)
 {
-    mesic(3, 2008);
-    EXPECT_TRUE(CBoSeznamyRadky::FormatCastkaRoku(1500).endsWith("15,00 "));
-    CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
-    mesic(3, 2009);
-    const QString text = CBoSeznamyRadky::FormatCastkaRoku(1500);
+    EXPECT_TRUE(CBoSeznamyRadky::FormatCastkaRoku(1500, 2008).endsWith("15,00 "));
+    const QString text = CBoSeznamyRadky::FormatCastkaRoku(1500, 2009);
     EXPECT_TRUE(text.endsWith("15 ")) << text.toStdString();
     EXPECT_FALSE(text.contains(u','));
 }

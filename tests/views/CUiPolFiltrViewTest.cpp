@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(m_a && m_b && m_c);
         CAoMapTypVecFiltr odkaz;
         odkaz.pracovni[3].Add(CAoFiltrPolozka(1, m_b, 1, 3, 0, 0, 0, m_a, 0, 0, 0, 0));
-        Ulozit([&] { odkaz.Save(); });
+        Ulozit([&] { odkaz.Save(casovyStav); });
     }
 
     // A controller of a new item of the type for label A, over the set.
@@ -353,7 +353,7 @@ TEST_F(PolFiltrTest, ADoubleClickInTheCheckListShowsTheComponentsDefinitions)
     }
     CAoMapTypVecFiltr vlastni;
     vlastni.pracovni[1].Add(CAoFiltrPolozka(1, m_a, 1, 1, 2, 0, 0, 0, 1000, 1099, 0, 0));
-    Ulozit([&] { vlastni.Save(); });
+    Ulozit([&] { vlastni.Save(casovyStav); });
     CAoMapTypVecFiltr filtry;
     CAoFiltrPolozka odkaz(1, m_c, 1, 3, 0, 0, 0, m_a, 0, 0, 0, 0);
     filtry.pracovni[3].Add(odkaz);

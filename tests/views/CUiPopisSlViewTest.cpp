@@ -55,7 +55,10 @@ protected:
         ASSERT_NE(nahrada, 0);
     }
 
-    std::vector<S::Radek> radky(int viewId = 0) { return S(rozbaleni).GetRadky(viewId); }
+    std::vector<S::Radek> radky(int viewId = 0)
+    {
+        return S(rozbaleni, CBoFormKontext(casovyStav)).GetRadky(viewId);
+    }
 
     // The stored definitions, as a text that any write changes.
     QString definice()
@@ -91,7 +94,7 @@ TEST_F(PopisSlTest, TheOutlineListsExpandedGroupsAndBlocks)
     rozbaleni.ToggleKategorie(44335);
     EXPECT_EQ(radky(44161), (std::vector<S::Radek>{{71000, 416}, {81000, 413}, {81100, 413}}));
 
-    S seznam(rozbaleni);
+    S seznam(rozbaleni, CBoFormKontext(casovyStav));
     EXPECT_EQ(seznam.GetText(71000, 1), "Mzdové složky");
     EXPECT_EQ(seznam.GetText(71000, 0), "");
     EXPECT_EQ(seznam.GetText(82100, 1), "Náhrady dlouhodobé");

@@ -165,7 +165,7 @@ TEST_F(NavestiSouborTest, ANoteWithALineBreakBeforeTheSeparatorReadsBackAsStored
         const QString text = FormatNavestiExport(data, kFirma, {kod});
         // One label, one line.
         EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
-        CBoNavestiUzivImport import([] { return true; });
+        CBoNavestiUzivImport import(CBoFormKontext(casovyStav), [] { return true; });
         ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
         ASSERT_EQ(import.GetNavesti().size(), 1u);
         EXPECT_EQ(import.GetNavesti()[0].poznamka, poznamka);
@@ -195,7 +195,7 @@ TEST_F(NavestiSouborTest, AnExportedFileRecreatesTheLabelsWithTheirReferences)
     ASSERT_EQ(ulozene(), "");
 
     int otazky = 0;
-    CBoNavestiUzivImport import([&otazky] { return ++otazky, true; });
+    CBoNavestiUzivImport import(CBoFormKontext(casovyStav), [&otazky] { return ++otazky, true; });
     ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
     EXPECT_EQ(otazky, 1);
     int pridane = 0;
@@ -211,7 +211,7 @@ TEST_F(NavestiSouborTest, ExistingLabelsAreReplacedOnlyWithTheOptionAndConsent)
     const QString text = QStringLiteral("@280|| A |nová|\r\n@282||1|1|0|0|0|5|0|1300|1|2|\r\n");
     {
         // Without the option an existing label keeps its filter.
-        CBoNavestiUzivImport import([] { return true; });
+        CBoNavestiUzivImport import(CBoFormKontext(casovyStav), [] { return true; });
         ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
         ASSERT_EQ(import.GetNavesti().size(), 1u);
         EXPECT_EQ(import.GetNavesti()[0].nazev, "A");
@@ -220,7 +220,7 @@ TEST_F(NavestiSouborTest, ExistingLabelsAreReplacedOnlyWithTheOptionAndConsent)
     }
     {
         // With the option and automatic matching the question decides.
-        CBoNavestiUzivImport import([] { return true; });
+        CBoNavestiUzivImport import(CBoFormKontext(casovyStav), [] { return true; });
         ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
         QStringList otazky;
         Ulozit([&] {
@@ -269,7 +269,7 @@ TEST_F(NavestiSouborTest, TheImportNamesEachLabelInItsProgressWindow)
             priPrirazeni = prubeh();
             QTest::keyClick(GetDlgItem(okno, CUiImportUzivNavDlg::kIdNazev), Qt::Key_Return);
         });
-    EXPECT_EQ(ImportovatNavestiUziv(nullptr, cesta, false), 1);
+    EXPECT_EQ(ImportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), cesta, false), 1);
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_TRUE(priOtazce.first.isEmpty());
     EXPECT_TRUE(priPrirazeni.first.startsWith(QStringLiteral("Import dat pracovníků do firmy")))
@@ -313,7 +313,8 @@ TEST_F(NavestiSouborTest, TheFormsImportRewritesOnlyTheFormsLabelWhenTheFileEnds
         // The form shows B, which the file does not end with: nothing is rewritten.
         ModalAnswers odpovedi;
         odpovedi.then(automaticky);
-        EXPECT_EQ(ImportovatNavestiFormulare(nullptr, cesta, b), std::optional<qint16>(a));
+        EXPECT_EQ(ImportovatNavestiFormulare(nullptr, CBoFormKontext(casovyStav), cesta, b),
+                  std::optional<qint16>(a));
         EXPECT_TRUE(odpovedi.allGiven());
         EXPECT_EQ(ulozene(), pred);
         EXPECT_EQ(poznamka(b), QStringLiteral("stará"));
@@ -322,7 +323,8 @@ TEST_F(NavestiSouborTest, TheFormsImportRewritesOnlyTheFormsLabelWhenTheFileEnds
         // The form shows A: A takes the file's note and exactly its filter, B stays.
         ModalAnswers odpovedi;
         odpovedi.then(automaticky);
-        EXPECT_EQ(ImportovatNavestiFormulare(nullptr, cesta, a), std::optional<qint16>(a));
+        EXPECT_EQ(ImportovatNavestiFormulare(nullptr, CBoFormKontext(casovyStav), cesta, a),
+                  std::optional<qint16>(a));
         EXPECT_TRUE(odpovedi.allGiven());
         EXPECT_EQ(ulozene(), QStringLiteral("A(1:1400/1-2/5,3:B);B(1:1100/1000-1099/150)"));
         EXPECT_EQ(poznamka(a), QStringLiteral("nová"));
@@ -335,7 +337,8 @@ TEST_F(NavestiSouborTest, TheFormsImportRewritesOnlyTheFormsLabelWhenTheFileEnds
             platform::encode(QStringLiteral("@280||C||\r\n"), platform::CodePage::Windows1250));
         ModalAnswers odpovedi;
         odpovedi.then(automaticky);
-        const std::optional<qint16> c = ImportovatNavestiFormulare(nullptr, nova, a);
+        const std::optional<qint16> c =
+            ImportovatNavestiFormulare(nullptr, CBoFormKontext(casovyStav), nova, a);
         ASSERT_TRUE(c.has_value());
         EXPECT_GE(*c, 2000);
         EXPECT_NE(*c, a);
@@ -346,7 +349,7 @@ TEST_F(NavestiSouborTest, TheFormsImportRewritesOnlyTheFormsLabelWhenTheFileEnds
 
 TEST_F(NavestiSouborTest, AFaultyLineEndsTheReadingAndKeepsTheLabelsBeforeIt)
 {
-    CBoNavestiUzivImport import([] { return false; });
+    CBoNavestiUzivImport import(CBoFormKontext(casovyStav), [] { return false; });
     const SeznamImportVysledek v =
         nacist(QStringLiteral("@280||P||\r\n@282||1|1|0|0|0|0|0|1000|1|\r\n@280||Q||\r\n"), import);
     EXPECT_EQ(v.stav, SeznamImportVysledek::kChybaRadku);
@@ -377,7 +380,7 @@ TEST_F(NavestiSouborTest, ALabelWithoutANameOrWithAByteUnknownToTheCodePageIsRef
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.radek.constData());
-        CBoNavestiUzivImport import([] { return false; });
+        CBoNavestiUzivImport import(CBoFormKontext(casovyStav), [] { return false; });
         const SeznamImportVysledek v =
             ImportovatSeznam(soubor(QStringLiteral("UZIV_NAV_2.TXT"),
                                     "@280||Q||\r\n" + p.radek + "\r\n@280||R||\r\n"),
@@ -406,7 +409,7 @@ TEST_F(NavestiSouborTest, TheClerkAssignsEachLabelInTheAssignmentDialog)
     const qint16 b = navesti(QStringLiteral("B"));
     const QString text = QStringLiteral("@280||B|dílčí|\r\n@282||1|1|0|0|0|5|0|1300|1|2|\r\n"
                                         "@280||A|souhrn|\r\n@282||1|3|0|0|0|0|0|B|0|0|\r\n");
-    CBoNavestiUzivImport import([] { return false; });
+    CBoNavestiUzivImport import(CBoFormKontext(casovyStav), [] { return false; });
     import.SetVolba(VolbaNavestiUziv(nullptr, import));
     QStringList zpravy;
     QString poznamkaPremie;
@@ -482,8 +485,8 @@ TEST_F(NavestiSouborTest, TheLabelFormsFileIsNamedAfterTheLabel)
         zprava = dialog->GetText();
         dialog->accept();
     });
-    const QString cesta =
-        ExportovatNavestiUziv(nullptr, slozka.path(), kod, NavestiSouborJmeno::Nazev);
+    const QString cesta = ExportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), slozka.path(),
+                                                kod, NavestiSouborJmeno::Nazev);
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(cesta, slozka.path() + QStringLiteral("/Prémie_roční.TXT"));
     EXPECT_TRUE(zprava.startsWith(

@@ -33,7 +33,7 @@ protected:
     {
         QFile soubor(Soubor(QStringLiteral("tarify.txt"), radky));
         EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
-        return CBoTarifyImport(data).Import(soubor, log);
+        return CBoTarifyImport(data, CBoFormKontext(casovyStav)).Import(soubor, log);
     }
 
     QString Praxe(qint16 tridaId)

@@ -424,6 +424,7 @@ TEST_F(KcImportTest, AFileReplacesTheListAndTheCachedItemsFollow)
 {
     ASSERT_EQ(polozek(13), 6);
     const KcImportVysledek v = ImportovatKcSoubor(
+        CBoFormKontext(casovyStav),
         kc(QStringLiteral("KC122026.TXT"),
            QStringLiteral("@270||13|\r\n@271||13|0|nic|0|0||\r\n@271||13|1|vdaná|1|0||\r\n")));
     EXPECT_EQ(v.stav, KcImportVysledek::kUlozeno);
@@ -453,7 +454,7 @@ TEST_F(KcImportTest, AFileThatCannotBeTakenStoresNothingAndSaysWhy)
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.vstup.toStdString());
-        const KcImportVysledek v = ImportovatKcSoubor(p.vstup);
+        const KcImportVysledek v = ImportovatKcSoubor(CBoFormKontext(casovyStav), p.vstup);
         EXPECT_EQ(v.stav, p.stav);
         EXPECT_EQ(v.cesta, p.cesta);
         EXPECT_EQ(polozek(13), 6);
@@ -473,6 +474,7 @@ TEST_F(KcImportTest, AWriteTheDatabaseRefusesLeavesNothingOfTheFile)
                         "OLD.uzc_kod = %1 BEGIN INSERT INTO odkaz VALUES (1); END")
              .arg(13 * 256 + 3));
     const KcImportVysledek v = ImportovatKcSoubor(
+        CBoFormKontext(casovyStav),
         kc(QStringLiteral("KC122026.TXT"), QStringLiteral("@270||13|\r\n@271||13|1|jiný|1|0||\r\n"
                                                           "@271||13|3|jiný tři|1|0||\r\n")));
     EXPECT_EQ(v.stav, KcImportVysledek::kChybaDat);
@@ -485,15 +487,18 @@ TEST_F(KcImportTest, AWriteTheDatabaseRefusesLeavesNothingOfTheFile)
 TEST_F(KcImportTest, AnExportedListComesBackUnchanged)
 {
     const QString cesta = slozka.filePath(QStringLiteral("KC122026.TXT"));
-    ASSERT_TRUE(ExportovatKcSoubor(cesta, 13));
-    ASSERT_EQ(ImportovatKcSoubor(kc(QStringLiteral("jeden.txt"),
+    ASSERT_TRUE(ExportovatKcSoubor(CBoFormKontext(casovyStav), cesta, 13));
+    ASSERT_EQ(ImportovatKcSoubor(CBoFormKontext(casovyStav),
+                                 kc(QStringLiteral("jeden.txt"),
                                     QStringLiteral("@270||13|\r\n@271||13|0|nic|0|0||\r\n")))
                   .stav,
               KcImportVysledek::kUlozeno);
     ASSERT_EQ(polozek(13), 1);
-    EXPECT_EQ(ImportovatKcSoubor(cesta).stav, KcImportVysledek::kUlozeno);
+    EXPECT_EQ(ImportovatKcSoubor(CBoFormKontext(casovyStav), cesta).stav,
+              KcImportVysledek::kUlozeno);
     EXPECT_EQ(polozek(13), 6);
-    EXPECT_FALSE(ExportovatKcSoubor(slozka.filePath(QStringLiteral("chybi/KC.TXT")), 13));
+    EXPECT_FALSE(ExportovatKcSoubor(CBoFormKontext(casovyStav),
+                                    slozka.filePath(QStringLiteral("chybi/KC.TXT")), 13));
 }
 
 } // namespace

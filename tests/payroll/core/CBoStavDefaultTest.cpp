@@ -88,7 +88,7 @@ protected:
     }
 
     StavProgramu casovyStav{&DataCelek(data)};
-    CBoStavDefault stav;
+    CBoStavDefault stav{casovyStav};
 };
 
 TEST_F(CBoStavDefaultDbTest, SavedChangesInsertOnceThenUpdate)
@@ -120,7 +120,7 @@ TEST_F(CBoStavDefaultDbTest, SavedChangesInsertOnceThenUpdate)
     Ulozit([&] { stav.PrenestRok(true, 2005, 2012); });
     EXPECT_EQ(Pocet("STAV_DEFAULT", "rok = 2012 AND velkaorg = 1 AND pracdoba = 0"), 1);
 
-    CBoStavDefault nacteny;
+    CBoStavDefault nacteny(casovyStav);
     nacteny.SetVelkaOrg(false, 1999, 0); // emptied by the load
     nacteny.Load();
     EXPECT_EQ(roky(nacteny), (std::vector<quint16>{2010, 2011, 2012}));

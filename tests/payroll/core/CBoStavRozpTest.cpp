@@ -223,7 +223,7 @@ TEST_F(StavRozpTest, CompleteRowsAreIndexedInTheDisplayOrder)
 
 TEST_F(StavRozpTest, ResetCopyAndEquality)
 {
-    CAoStavRozp row(4, hodnoty(0, 2010, 1, 9));
+    CAoStavRozp row(nullptr, 4, hodnoty(0, 2010, 1, 9));
     row.SetRozpExtra(false, COleDateTime(2010, 5, 5, 0, 0, 0), QStringLiteral("x"));
     CAoStavRozp kopie(row);
     EXPECT_EQ(kopie.extra_text, "x");

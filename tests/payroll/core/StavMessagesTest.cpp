@@ -40,16 +40,16 @@ TEST_F(PeriodStateTest, MessagesWriteTheirRows)
     zprava.cislo = 3;
     SetMessageValues(zprava, 1, 2, InitDatum(2009, 1, 1), InitDatumNull(),
                      QStringLiteral("Uzávěrka"), QStringLiteral("Do pátku"), 0);
-    DbInsert(zprava);
+    DbInsert(*m_stav, zprava);
     commit();
     EXPECT_EQ(value("SELECT msg_title FROM STAV_MESSAGE WHERE firma_id=1 AND cislo=3").toString(),
               QString::fromUtf8("Uzávěrka"));
     zprava.msg_text = QStringLiteral("Do čtvrtka");
-    DbUpdate(zprava);
+    DbUpdate(*m_stav, zprava);
     commit();
     EXPECT_EQ(value("SELECT msg_text FROM STAV_MESSAGE WHERE cislo=3").toString(),
               QString::fromUtf8("Do čtvrtka"));
-    DbDelete(zprava);
+    DbDelete(*m_stav, zprava);
     commit();
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MESSAGE").toInt(), 0);
 }

@@ -33,16 +33,16 @@ TEST_F(DovRokDbTest, TheRowIsInsertedUpdatedAndDeletedUnderTheOpenEmployee)
     CAoPomerDovRok r(2010);
     r.letuvaz = 40;
     r.l_lonsuznana = 6;
-    r.DbInsert(m_pomer);
+    r.DbInsert(*m_stav, m_pomer);
     commit();
     EXPECT_EQ(radky(QStringLiteral("rok=2010 AND letuvaz=40 AND l_lonsuznana=6 AND jenodpr=0")), 1);
 
     r.letuvaz = 36;
-    r.DbSave(m_pomer);
+    r.DbSave(*m_stav, m_pomer);
     commit();
     EXPECT_EQ(radky(QStringLiteral("rok=2010 AND letuvaz=36")), 1);
 
-    r.DbDelete(m_pomer);
+    r.DbDelete(*m_stav, m_pomer);
     commit();
     EXPECT_EQ(radky(QStringLiteral("1=1")), 0);
 }
@@ -50,7 +50,7 @@ TEST_F(DovRokDbTest, TheRowIsInsertedUpdatedAndDeletedUnderTheOpenEmployee)
 TEST_F(DovRokDbTest, NothingIsWrittenWithoutAnOpenEmployee)
 {
     CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
-    CAoPomerDovRok(2010).DbInsert(m_pomer);
+    CAoPomerDovRok(2010).DbInsert(*m_stav, m_pomer);
     commit();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PPOMER_DOV_ROK")).toInt(), 0);
 }

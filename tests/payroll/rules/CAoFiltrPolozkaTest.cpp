@@ -185,7 +185,7 @@ TEST_F(FiltrPolozkaTest, ExchangeRecordsCarryTheNameOfAReferredLabel)
     sql("INSERT INTO NAVESTI_UZIV (firma_id, kod_navesti, nazev) VALUES (1, 2014, 'Prémie')");
     const CAoFiltrPolozka odkaz(CAoFiltrPolozka::kVlastnikNavesti, 2000, 2, 3, 0, 0, 0, 2014, 0, 0,
                                 0, 0);
-    const QString veta = odkaz.FormatVeta();
+    const QString veta = odkaz.FormatVeta(*m_stav);
     EXPECT_EQ(veta, "@282||2|3|0|0|0|0|0|Prémie|0|0|\r\n");
 
     const std::map<QString, QString> navesti = {
@@ -201,11 +201,11 @@ TEST_F(FiltrPolozkaTest, ExchangeRecordsCarryTheNameOfAReferredLabel)
 
     // A report filter: every field back, the code as a number.
     const CAoFiltrPolozka sestava(5000, 4, 2, 0, 0, 0, 0, 0, 0, 10, 1250);
-    const QString vetaSestavy = sestava.FormatVeta();
+    const QString vetaSestavy = sestava.FormatVeta(*m_stav);
     EXPECT_EQ(vetaSestavy, "@202||4|2|0|0|0|1250|10|0|0|0|\r\n");
     const CAoFiltrPolozka interval(5000, 5, 1, 2, 1, 3, 0, 1100, 1199, 0, 0);
     CAoFiltrPolozka zpet;
-    zpet.ReadVeta(0, 5000, interval.FormatVeta().trimmed().split(u'|'), &navesti);
+    zpet.ReadVeta(0, 5000, interval.FormatVeta(*m_stav).trimmed().split(u'|'), &navesti);
     EXPECT_EQ(zpet, interval);
     // Empty fields read as 0.
     zpet.ReadVeta(0, 5000, QStringList{QStringLiteral("@202"), {}, QStringLiteral("1")}, nullptr);
@@ -235,7 +235,7 @@ TEST_F(FiltrPolozkaTest, SavingTheWorkingMapAgainstTheSavedOne)
     for (quint8 i = 1; i <= 3; ++i)
         mapa.pracovni[1].Add(filtr(i, 1, 1000 + i));
     mapa.pracovni[101].Add(filtr(1, 101, 2000));
-    mapa.Save();
+    mapa.Save(*m_stav);
     EXPECT_EQ(radky("NAVESTI_FILTR"), 4);
 
     mapa.ulozene = mapa.pracovni;
@@ -246,7 +246,7 @@ TEST_F(FiltrPolozkaTest, SavingTheWorkingMapAgainstTheSavedOne)
     mapa.pracovni.erase(101);    // a type the form no longer has
     mapa.pracovni[2].Add(
         CAoFiltrPolozka(CAoFiltrPolozka::kVlastnikNavesti, 2000, 1, 2, 0, 0, 0, 0, 0, 0, 10, 0));
-    mapa.Save();
+    mapa.Save(*m_stav);
     EXPECT_EQ(radky("NAVESTI_FILTR"), 3);
     EXPECT_EQ(radky("NAVESTI_FILTR", "typ_filtru=1 AND poradi=2 AND kod_polozky=1500"), 1);
     EXPECT_EQ(radky("NAVESTI_FILTR", "typ_filtru=2 AND zapocty=10"), 1);
@@ -255,15 +255,15 @@ TEST_F(FiltrPolozkaTest, SavingTheWorkingMapAgainstTheSavedOne)
     // Report filters go to their own table.
     CAoMapTypVecFiltr sestava;
     sestava.pracovni[1].Add(CAoFiltrPolozka(5000, 1, 1, 1, 0, 0, 1000, 0, 0, 0, 0));
-    sestava.Save();
+    sestava.Save(*m_stav);
     EXPECT_EQ(radky("SESTAVY_FILTR", "kod_lst=5000 AND kod_polozky=1000"), 1);
     sestava.ulozene = sestava.pracovni;
     sestava.pracovni[1][0].kod_polozky = 1001;
-    sestava.Save();
+    sestava.Save(*m_stav);
     EXPECT_EQ(radky("SESTAVY_FILTR", "kod_lst=5000 AND kod_polozky=1001"), 1);
     sestava.ulozene = sestava.pracovni;
     sestava.pracovni.clear();
-    sestava.Save();
+    sestava.Save(*m_stav);
     EXPECT_EQ(radky("SESTAVY_FILTR"), 0);
 }
 
@@ -271,7 +271,7 @@ TEST_F(FiltrPolozkaTest, AFailingSaveLeavesTheRowsAsTheyWere)
 {
     CAoMapTypVecFiltr mapa;
     mapa.pracovni[1].Add(podleKodu(1, 0, 0, 1000));
-    mapa.Save();
+    mapa.Save(*m_stav);
     ASSERT_EQ(radky("NAVESTI_FILTR"), 1);
 
     // Type 0 is written first, then the database refuses the new filter of type 1.
@@ -284,7 +284,7 @@ TEST_F(FiltrPolozkaTest, AFailingSaveLeavesTheRowsAsTheyWere)
         CAoFiltrPolozka(CAoFiltrPolozka::kVlastnikNavesti, 2000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     // The refused write is reported (a failed row write ends the program) and nothing of the
     // save stays.
-    EXPECT_THROW(mapa.Save(), CDaoProgramEnd);
+    EXPECT_THROW(mapa.Save(*m_stav), CDaoProgramEnd);
     EXPECT_EQ(m_handler.errors.size(), 1);
     m_handler.errors.clear();
     commit(); // whatever were still open would be kept now

@@ -1,0 +1,136 @@
+#include "../PayrollTestSupport.h"
+#include "common/Datum.h"
+#include "payroll/core/CAoStavDefault.h"
+#include "payroll/core/CAoStavRozp.h"
+#include "payroll/core/CAoStavZpsSum.h"
+#include "payroll/core/CBoFormKontext.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavRozp.h"
+#include "payroll/core/CBoStavZps.h"
+
+#include <vector>
+
+namespace {
+
+// A second data set with a period state of its own beside the program's (which the fixture
+// makes over its data set): firm 1 of each is opened by the period state's own open.
+class JinyCasovyStavTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        CreateDataSetDatabase(m_jinaCesta);
+        ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_jinaData, m_jineNastaveni, m_jinaCesta));
+        m_jiny = std::make_unique<CBoCasovyStav>(&DataCelek(m_jinaData));
+        ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
+    }
+
+    void TearDown() override
+    {
+        m_jiny.reset();
+        PeriodStateTest::TearDown();
+    }
+
+    static void otevrit(CBoCasovyStav& stav)
+    {
+        ASSERT_EQ(stav.OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    }
+
+    // Commits what the writes of the period state began.
+    static void potvrdit(CBoCasovyStav& stav)
+    {
+        stav.AddTransRef();
+        stav.CommitTrans();
+    }
+
+    // Through the period state's own holders: the defaults, the quota year and a budget row of
+    // the year, each written at once.
+    static void zapsat(CBoCasovyStav& stav, quint16 rok, qint32 prescas, qint32 prumernaMzda)
+    {
+        const CBoFormKontext kontext(stav);
+        kontext.GetStavDefault().SetLimity(true, rok, prescas, 416, 100, 200);
+        kontext.GetStavZps().ZajistitRok(true, rok, prumernaMzda);
+        CAoStavRozp::Hodnoty rozpocet;
+        rozpocet.rok = rok;
+        rozpocet.datum = InitDatum(rok, 1, 1);
+        rozpocet.rozp_data[3] = prescas;
+        kontext.GetStavRozp().SetRozp(true, 0, rozpocet);
+        potvrdit(stav);
+    }
+
+    QString radky(const QString& cesta, const QString& dotaz)
+    {
+        return SideConnection(cesta).value(dotaz).toString();
+    }
+
+    // The years (and budget amounts) of the three tables of firm 1 in a data set.
+    QString ulozene(const QString& cesta)
+    {
+        return radky(cesta, "SELECT group_concat(rok || ':' || limit_presc1) FROM "
+                            "(SELECT * FROM STAV_DEFAULT WHERE firma_id = 1 ORDER BY rok)") +
+               u'|' +
+               radky(cesta, "SELECT group_concat(rok || ':' || mzda1az3q_pm) FROM (SELECT * FROM "
+                            "STAV_OZP WHERE firma_id = 1 AND stan_pdoba = 0 ORDER BY rok)") +
+               u'|' +
+               radky(cesta, "SELECT group_concat(rok || ':' || rozp_data4) FROM (SELECT * FROM "
+                            "STRED_ROZPOCET WHERE firma_id = 1 ORDER BY rok)");
+    }
+
+    // The same of what a period state holds in memory.
+    static QString vPameti(CBoCasovyStav& stav)
+    {
+        const CBoFormKontext kontext(stav);
+        QStringList vychozi, ozp, rozpocet;
+        for (const CAoStavDefault& r : kontext.GetStavDefault().GetList())
+            vychozi << QStringLiteral("%1:%2").arg(r.key).arg(r.hodnoty.limit_presc1);
+        for (const CAoStavZpsSum& r : kontext.GetStavZps().GetList())
+            ozp << QStringLiteral("%1:%2").arg(r.key).arg(r.mzda1az3q_pm);
+        for (const CAoStavRozp& r : kontext.GetStavRozp().GetList())
+            rozpocet << QStringLiteral("%1:%2").arg(r.rok).arg(r.rozp_data[3]);
+        return vychozi.join(u',') + u'|' + ozp.join(u',') + u'|' + rozpocet.join(u',');
+    }
+
+    QString m_jinaCesta = m_folder.file(QStringLiteral("jiny.db"));
+    TestSettings m_jineNastaveni;
+    CDaoZulpasDataVlastnik m_jinyCelek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& m_jinaData = *DataCast<CDaoZulpasDataPrihlaseni>(m_jinyCelek.get());
+    std::unique_ptr<CBoCasovyStav> m_jiny;
+};
+
+} // namespace
+
+// The program's firm has its rows of 2010; the other period state opens its own firm, writes
+// rows of 2011 and opens the firm again: it reads and writes its own data set's rows only, and
+// the program's state keeps its rows in memory and in its data set.
+TEST_F(JinyCasovyStavTest, AFirmOpenedInASecondPeriodStateReadsAndWritesItsOwnRows)
+{
+    otevrit(*m_stav);
+    zapsat(*m_stav, 2010, 150, 2000000);
+    const QString programu = "2010:150|2010:2000000|2010:150";
+    ASSERT_EQ(ulozene(m_path), programu);
+
+    otevrit(*m_jiny);
+    EXPECT_EQ(vPameti(*m_jiny), "||"); // nothing of the program's firm
+    zapsat(*m_jiny, 2011, 90, 2400000);
+    EXPECT_EQ(ulozene(m_jinaCesta), "2011:90|2011:2400000|2011:90");
+
+    otevrit(*m_jiny);
+    EXPECT_EQ(vPameti(*m_jiny), "2011:90|2011:2400000|2011:90");
+
+    EXPECT_EQ(ulozene(m_path), programu);
+    EXPECT_EQ(vPameti(*m_stav), programu);
+    EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
+}
+
+// A period state without a program's one beside it opens its firm as well.
+TEST_F(JinyCasovyStavTest, ASecondPeriodStateOpensItsFirmWithoutTheProgramsState)
+{
+    m_stav.reset();
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), nullptr);
+    otevrit(*m_jiny);
+    zapsat(*m_jiny, 2011, 90, 2400000);
+    otevrit(*m_jiny);
+    EXPECT_EQ(vPameti(*m_jiny), "2011:90|2011:2400000|2011:90");
+    EXPECT_EQ(ulozene(m_jinaCesta), "2011:90|2011:2400000|2011:90");
+}
