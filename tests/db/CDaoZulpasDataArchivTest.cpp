@@ -2,12 +2,16 @@
 #include "common/CAoObdobi.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoArchivSoubory.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoObnovaPrepnuti.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/ZakladVerze500.h"
 #include "platform/FileLock.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
@@ -186,6 +190,33 @@ QByteArray ZmenenaDatabaze(const TempFolder& slozka, const QByteArray& databaze,
         for (const QString& prikaz : prikazy)
             spojeni.exec(prikaz);
     }
+    const QByteArray obsah = Obsah(cesta);
+    QFile::remove(cesta);
+    return obsah;
+}
+
+// The bytes of a data set of an older version as the program's steps made it from the base of
+// 5.00, with one firm.
+QByteArray DatabazeVerze(const TempFolder& slozka, int verze, const QString& firma)
+{
+    const QString cesta = slozka.file(QUuid::createUuid().toString(QUuid::Id128));
+    {
+        CDaoODBCDatabase::Create(cesta);
+        CDaoODBCWorkspace workspace;
+        CDaoODBCDatabase db(&workspace);
+        db.Open(cesta, false, false);
+        CreateZakladVerze500(db);
+        struct : CKonverzeZpravy
+        {
+            bool AskQuestion(int) override { return true; }
+            void ShowMessage(int, const QStringList&) override {}
+            void ShowProgress(const QString&, const QString&) override {}
+        } tiche;
+        EXPECT_TRUE(CKonverzeAccessDB(db, tiche).Convert(500, verze));
+        db.Close();
+    }
+    SideConnection(cesta).exec(
+        QStringLiteral("INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, '%1')").arg(firma));
     const QByteArray obsah = Obsah(cesta);
     QFile::remove(cesta);
     return obsah;
@@ -694,8 +725,12 @@ TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
          QStringLiteral("verze 50.00, kterou tento program nepoužívá (jeho verze dat je 10.00)")},
         {"a version no upgrade takes any more",
          ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(705)}), QStringLiteral("7.05")},
-        {"an older version the login upgrades",
+        // The current schema under an older version lacks what the data of that version have.
+        {"an older version whose table lacks a column of that version",
          ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(908)}),
+         QStringLiteral("tabulce UTVAR chybí sloupec informace, který data verze 9.08 mají")},
+        {"an older version the login upgrades",
+         DatabazeVerze(sada.slozka, 908, QStringLiteral("Stara")),
          {}},
     };
     const QString jmeno = sada.archivy + QStringLiteral("/cizi.ZUW");
@@ -712,7 +747,12 @@ TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
         if (pripad.vDuvodu.isEmpty()) {
             EXPECT_EQ(vysledek, 1);
             EXPECT_EQ(duvod, QString());
-            EXPECT_EQ(Obsah(sada.databaze), pripad.databaze);
+            // The archive's rows at the archive's version, which the login then upgrades.
+            EXPECT_EQ(sada.Firmy(), QStringLiteral("Stara"));
+            EXPECT_EQ(SideConnection(sada.databaze)
+                          .value(QStringLiteral("SELECT verze FROM STAV_DATABAZE"))
+                          .toInt(),
+                      908);
             continue;
         }
         EXPECT_EQ(vysledek, 0);

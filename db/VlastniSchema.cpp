@@ -1,0 +1,391 @@
+#include "db/VlastniSchema.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoWorkgroupFile.h"
+#include "db/SqliteSpojeni.h"
+#include "db/recordsets/NewDataSet.h"
+#include "db/recordsets/Schema.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/ZakladVerze500.h"
+#include "platform/PrivateFile.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+#include <QVariant>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+const QString kZdrojSchema = QStringLiteral("QSQLITE");
+
+QString schemaLiteral(const QString& text)
+{
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString schemaJmeno(const QString& nazev)
+{
+    return u'"' + QString(nazev).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// The objects of a schema of the open connection (tables, then indexes, then views, each in
+// the order they were made), without the engine's own.
+QList<SchemaObjekt> schemaNacist(const QSqlDatabase& db)
+{
+    QSqlQuery dotaz(db);
+    if (!dotaz.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_master WHERE "
+                                   "sql IS NOT NULL AND type IN ('table', 'index', 'view') AND "
+                                   "upper(substr(name, 1, 7)) <> 'SQLITE_' ORDER BY CASE type "
+                                   "WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid")))
+        throw CDaoException::fromSqlError(dotaz.lastError(), kZdrojSchema);
+    QList<SchemaObjekt> objekty;
+    while (dotaz.next())
+        objekty.append({dotaz.value(0).toString(), dotaz.value(1).toString(),
+                        dotaz.value(2).toString(), dotaz.value(3).toString()});
+    return objekty;
+}
+
+// The chain's steps say nothing here: they run on an empty base.
+struct SchemaTicho : CKonverzeZpravy
+{
+    bool AskQuestion(int) override { return true; }
+    void ShowMessage(int, const QStringList&) override {}
+    void ShowProgress(const QString&, const QString&) override {}
+};
+
+// The schema of every version a step of the chain stores, from the base of 5.00 made in an
+// empty file of its own and brought through the whole chain.
+std::map<qint32, QList<SchemaObjekt>> schemaVerzi()
+{
+    QTemporaryDir slozka;
+    if (!slozka.isValid())
+        throw CDaoException(3043, kZdrojSchema, slozka.errorString());
+    const QString cesta = slozka.filePath(QStringLiteral("vzor.db"));
+    std::map<qint32, QList<SchemaObjekt>> verze;
+    CDaoODBCDatabase::Create(cesta);
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase db(&workspace);
+    db.Open(cesta, true, false);
+    CreateZakladVerze500(db);
+    verze[500] = schemaNacist(db.connection());
+    SchemaTicho ticho;
+    CKonverzeAccessDB konverze(db, ticho);
+    konverze.SetPoKroku([&](int v) { verze[v] = schemaNacist(db.connection()); });
+    const bool hotovo = konverze.Convert(500, kSchemaVersion);
+    db.Close();
+    if (!hotovo || !verze.contains(kSchemaVersion))
+        throw CDaoException(3043, kZdrojSchema,
+                            QStringLiteral("The program's schema of its version cannot be made."));
+    return verze;
+}
+
+// The objects of a file that `vytvorit` makes at the path given.
+QList<SchemaObjekt> schemaSouboru(const std::function<void(const QString&)>& vytvorit)
+{
+    QTemporaryDir slozka;
+    if (!slozka.isValid())
+        throw CDaoException(3043, kZdrojSchema, slozka.errorString());
+    const QString cesta = slozka.filePath(QStringLiteral("vzor.db"));
+    vytvorit(cesta);
+    const QString jmeno = QStringLiteral("schema-") + QUuid::createUuid().toString();
+    QList<SchemaObjekt> objekty;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kZdrojSchema, jmeno);
+        db.setDatabaseName(cesta);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!OpenSqliteDefensive(db)) {
+            const CDaoException chyba = CDaoException::fromSqlError(db.lastError(), kZdrojSchema);
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(jmeno);
+            throw chyba;
+        }
+        objekty = schemaNacist(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(jmeno);
+    return objekty;
+}
+
+// SQLite's affinity of a declared column type (its rules, in their order).
+enum class Afinita
+{
+    Cele,
+    Text,
+    Bajty,
+    Realne,
+    Ciselne
+};
+
+Afinita schemaAfinita(const QString& typ)
+{
+    const QString t = typ.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return Afinita::Cele;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+        t.contains(QLatin1String("TEXT")))
+        return Afinita::Text;
+    if (t.contains(QLatin1String("BLOB")) || t.isEmpty())
+        return Afinita::Bajty;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
+        return Afinita::Realne;
+    return Afinita::Ciselne;
+}
+
+// The kinds of value (SQLite's typeof) a column of the program's schema can hold: what the
+// program writes into it, as the column's affinity keeps it. Empty: any.
+QStringList schemaDruhyHodnot(const QString& typ, bool povinny)
+{
+    QStringList druhy;
+    switch (schemaAfinita(typ)) {
+    case Afinita::Cele:
+        druhy = {QStringLiteral("integer")};
+        break;
+    case Afinita::Text:
+        druhy = {QStringLiteral("text")};
+        break;
+    case Afinita::Realne:
+        druhy = {QStringLiteral("real"), QStringLiteral("integer")};
+        break;
+    case Afinita::Ciselne:
+        druhy = {QStringLiteral("integer"), QStringLiteral("real"), QStringLiteral("text")};
+        break;
+    case Afinita::Bajty:
+        if (typ.isEmpty())
+            return {};
+        druhy = {QStringLiteral("blob")};
+        break;
+    }
+    if (!povinny)
+        druhy.append(QStringLiteral("null"));
+    return druhy;
+}
+
+QSqlQuery schemaSpustit(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery dotaz(db);
+    if (!dotaz.exec(sql))
+        throw CDaoException::fromSqlError(dotaz.lastError(), kZdrojSchema);
+    return dotaz;
+}
+
+struct SchemaSloupec
+{
+    QString nazev;
+    QString typ;
+    bool povinny = false;
+};
+
+// The columns of a table of the program's schema, with whether each must hold a value (a key
+// column, or the row number).
+QList<SchemaSloupec> schemaSloupce(const QSqlDatabase& db, const QString& tabulka)
+{
+    QSqlQuery dotaz = schemaSpustit(
+        db, QStringLiteral("SELECT name, type, \"notnull\", pk, (SELECT count(*) FROM "
+                           "pragma_table_info(%1, 'main') WHERE pk > 0) FROM "
+                           "pragma_table_info(%1, 'main') ORDER BY cid")
+                .arg(schemaLiteral(tabulka)));
+    QList<SchemaSloupec> sloupce;
+    while (dotaz.next()) {
+        const QString typ = dotaz.value(1).toString();
+        const bool radek = dotaz.value(3).toInt() == 1 && dotaz.value(4).toInt() == 1 &&
+                           typ.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        sloupce.append({dotaz.value(0).toString(), typ, dotaz.value(2).toBool() || radek});
+    }
+    return sloupce;
+}
+
+// Copies one table of the attached file into the program's table of its name.
+std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
+                                                      const QString& tabulka, bool povinna)
+{
+    using Druh = SchemaOdmitnuti::Druh;
+    // Only a table that holds its rows itself: the file's view or virtual table of the name
+    // would compute them.
+    QSqlQuery cizi = schemaSpustit(
+        db, QStringLiteral("SELECT name, upper(substr(ltrim(sql), 1, 14)) = 'CREATE VIRTUAL' FROM "
+                           "arch.sqlite_master WHERE type = 'table' AND name = %1 COLLATE NOCASE")
+                .arg(schemaLiteral(tabulka)));
+    if (!cizi.next())
+        return povinna ? std::optional(SchemaOdmitnuti{Druh::ChybiTabulka, tabulka, {}})
+                       : std::nullopt;
+    const QString nazev = cizi.value(0).toString();
+    if (cizi.value(1).toBool())
+        return SchemaOdmitnuti{Druh::ChybiTabulka, tabulka, {}};
+    cizi.finish();
+    QStringList jeho;
+    QSqlQuery sloupceCizi =
+        schemaSpustit(db, QStringLiteral("SELECT lower(name) FROM pragma_table_xinfo(%1, 'arch')")
+                              .arg(schemaLiteral(nazev)));
+    while (sloupceCizi.next())
+        jeho.append(sloupceCizi.value(0).toString());
+    sloupceCizi.finish();
+    QStringList seznam;
+    QStringList kontroly;
+    for (const SchemaSloupec& sloupec : schemaSloupce(db, tabulka)) {
+        if (!jeho.contains(sloupec.nazev.toLower()))
+            return SchemaOdmitnuti{Druh::ChybiSloupec, tabulka, sloupec.nazev};
+        const QString jmeno = schemaJmeno(sloupec.nazev);
+        seznam.append(jmeno);
+        const QStringList druhy = schemaDruhyHodnot(sloupec.typ, sloupec.povinny);
+        if (druhy.isEmpty())
+            continue;
+        QStringList literaly;
+        for (const QString& druh : druhy)
+            literaly.append(schemaLiteral(druh));
+        kontroly.append(QStringLiteral("CASE WHEN typeof(%1) NOT IN (%2) THEN %3 END")
+                            .arg(jmeno, literaly.join(u", "), schemaLiteral(sloupec.nazev)));
+    }
+    const QString zdroj = QStringLiteral("arch.") + schemaJmeno(nazev);
+    // The first value of a kind its column does not hold, by its column.
+    if (!kontroly.isEmpty()) {
+        QSqlQuery kontrola = schemaSpustit(
+            db, QStringLiteral("SELECT spatny FROM (SELECT coalesce(%1) AS spatny FROM %2) WHERE "
+                               "spatny IS NOT NULL LIMIT 1")
+                    .arg(kontroly.size() == 1 ? kontroly.first() + QStringLiteral(", NULL")
+                                              : kontroly.join(u", "),
+                         zdroj));
+        if (kontrola.next())
+            return SchemaOdmitnuti{Druh::Nevejde, tabulka, kontrola.value(0).toString()};
+    }
+    QSqlQuery vlozit(db);
+    const QString sloupce = seznam.join(u", ");
+    if (!vlozit.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3")
+                         .arg(schemaJmeno(tabulka), sloupce, zdroj)))
+        return SchemaOdmitnuti{Druh::Nevejde, tabulka, vlozit.lastError().databaseText()};
+    return std::nullopt;
+}
+
+// Closes and removes its connection with the object.
+class SchemaSpojeni
+{
+public:
+    SchemaSpojeni() : m_jmeno(QStringLiteral("schema-kopie-") + QUuid::createUuid().toString()) {}
+    ~SchemaSpojeni()
+    {
+        QSqlDatabase::database(m_jmeno, false).close();
+        QSqlDatabase::removeDatabase(m_jmeno);
+    }
+    SchemaSpojeni(const SchemaSpojeni&) = delete;
+    SchemaSpojeni& operator=(const SchemaSpojeni&) = delete;
+
+    bool Otevrit(const QString& cesta)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kZdrojSchema, m_jmeno);
+        db.setDatabaseName(cesta);
+        // The outside file is attached by its URI, read-only.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        return OpenSqliteDefensive(db);
+    }
+    QSqlDatabase Databaze() const { return QSqlDatabase::database(m_jmeno, false); }
+
+private:
+    QString m_jmeno;
+};
+
+std::optional<SchemaOdmitnuti> schemaKopirovat(const QString& cizi, const QString& cil,
+                                               const QList<SchemaObjekt>& schema,
+                                               const QStringList& povinne)
+{
+    using Druh = SchemaOdmitnuti::Druh;
+    SchemaSpojeni spojeni;
+    if (!spojeni.Otevrit(cil))
+        return SchemaOdmitnuti{};
+    QSqlDatabase db = spojeni.Databaze();
+    QUrl uri = QUrl::fromLocalFile(cizi);
+    // Nothing changes the unpacked file meanwhile: it is read as it stands, without locks.
+    uri.setQuery(QStringLiteral("mode=ro&immutable=1"));
+    QSqlQuery pripojit(db);
+    pripojit.prepare(QStringLiteral("ATTACH DATABASE ? AS arch"));
+    pripojit.addBindValue(uri.toString(QUrl::FullyEncoded));
+    if (!pripojit.exec())
+        return SchemaOdmitnuti{Druh::Chyba, {}, pripojit.lastError().text()};
+    pripojit.finish();
+    std::optional<SchemaOdmitnuti> odmitnuti;
+    try {
+        schemaSpustit(db, QStringLiteral("BEGIN"));
+        for (const SchemaObjekt& objekt : schema)
+            schemaSpustit(db, objekt.sql);
+        for (const SchemaObjekt& objekt : schema) {
+            if (objekt.druh != QLatin1String("table"))
+                continue;
+            odmitnuti = schemaKopirovatTabulku(db, objekt.nazev,
+                                               povinne.contains(objekt.nazev, Qt::CaseInsensitive));
+            if (odmitnuti)
+                break;
+        }
+        // The counters follow the rows copied: a table without rows has none (the copy of no
+        // rows noted one at 0).
+        if (!odmitnuti && schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master "
+                                                           "WHERE name = 'sqlite_sequence'"))
+                              .next())
+            schemaSpustit(db, QStringLiteral("DELETE FROM main.sqlite_sequence WHERE seq = 0"));
+        // A row that names one the file lacks (the workgroup's memberships) would stay so.
+        if (!odmitnuti) {
+            QSqlQuery vazby = schemaSpustit(db, QStringLiteral("PRAGMA main.foreign_key_check"));
+            if (vazby.next())
+                odmitnuti =
+                    SchemaOdmitnuti{Druh::Nevejde, vazby.value(0).toString(),
+                                    QStringLiteral("FOREIGN KEY ") + vazby.value(2).toString()};
+        }
+        schemaSpustit(db, odmitnuti ? QStringLiteral("ROLLBACK") : QStringLiteral("COMMIT"));
+    } catch (const CDaoException& e) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        odmitnuti = SchemaOdmitnuti{Druh::Chyba, {}, QString::fromUtf8(e.what())};
+    }
+    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE arch"));
+    return odmitnuti;
+}
+
+} // namespace
+
+const QList<SchemaObjekt>& SchemaDataSady(qint32 verze)
+{
+    // A data set of the program's version is made as a new one; an upgraded one also keeps
+    // columns and tables the program no longer reads, which the steps leave.
+    if (verze == kSchemaVersion)
+        return SchemaNoveDataSady();
+    static const std::map<qint32, QList<SchemaObjekt>> verzi = schemaVerzi();
+    static const QList<SchemaObjekt> zadne;
+    const auto dalsi = verzi.upper_bound(verze);
+    return dalsi == verzi.begin() ? zadne : std::prev(dalsi)->second;
+}
+
+const QList<SchemaObjekt>& SchemaNoveDataSady()
+{
+    static const QList<SchemaObjekt> objekty =
+        schemaSouboru([](const QString& cesta) { CreateDataSetDatabase(cesta); });
+    return objekty;
+}
+
+const QList<SchemaObjekt>& SchemaSkupiny()
+{
+    static const QList<SchemaObjekt> objekty =
+        schemaSouboru([](const QString& cesta) { CDaoWorkgroupFile::Create(cesta); });
+    return objekty;
+}
+
+std::optional<SchemaOdmitnuti> KopirovatDoSchematu(const QString& cizi, const QString& cil,
+                                                   const QList<SchemaObjekt>& schema,
+                                                   const QStringList& povinne)
+{
+    const int fd = platform::CreatePrivateExclusive(cil);
+    if (fd < 0)
+        return SchemaOdmitnuti{};
+    ::close(fd);
+    const std::optional<SchemaOdmitnuti> odmitnuti = schemaKopirovat(cizi, cil, schema, povinne);
+    if (odmitnuti)
+        for (const char* pripona : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(cil + QLatin1String(pripona));
+    return odmitnuti;
+}
