@@ -745,3 +745,61 @@ TEST_F(ArchivaceOknoTest, AStrangersArchiveIsRestoredFromTheMenuIntoTheProgramsO
     }
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
 }
+
+// The login form's road: a stranger's archive carrying all of these definitions at once is
+// restored into a new data set, which then holds a new data set's objects with the archived
+// rows, and the clerk logs in to the restored firm.
+TEST_F(ArchivaceOknoTest, AStrangersArchiveRestoredFromTheLoginFormGetsTheProgramsOwnSchema)
+{
+    const QString slozka = m_folder.file("archiv");
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    QString archiv;
+    ASSERT_NO_FATAL_FAILURE(archivovatZMenu(slozka, archiv));
+    const QStringList archivovano = obsahDatabaze(databaze);
+    const QString puvodni = m_folder.file("puvodni.db");
+    ASSERT_TRUE(archivPolozkaDoSouboru(archiv, puvodni));
+    // The indexes and counters first: the tables made again afterwards drop their indexes, and
+    // a generated column would be copied with the rows.
+    const auto definice = ciziDefinice(puvodni);
+    QStringList prikazy;
+    for (const int i : {9, 8, 7, 6, 5, 4, 3, 0, 1, 2})
+        prikazy += definice[i].second;
+    const QString cizi = m_folder.file(QStringLiteral("cizi.ZUW"));
+    ASSERT_TRUE(cizi_archiv(archiv, cizi, QFileInfo(databaze).fileName(), prikazy));
+    // "Konec".
+    zvolit(57665);
+    vyckat([this] { return !okno()->isVisible(); });
+    m_instance.reset();
+    m_zpravy.clear();
+
+    const QString novaDb = m_folder.file(QStringLiteral("nova/zulpas.db"));
+    urednik::ObnovaZPrihlaseni obnova(
+        *m_ruce, QStringLiteral("NOVA"), novaDb, cizi, [this](CUiKLoginDlg* login) {
+            urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
+            urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
+            urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
+            m_ruce->stisknout(urednik::tlacitko(login, CUiKLoginDlg::kIdOk));
+        });
+    m_ruce->odpoved = [&obnova](QWidget* w) { return obnova(w); };
+    CZulpasCommandLineInfo radek;
+    radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
+                          QStringLiteral("DATA_START")});
+    m_instance = std::make_unique<CZulpas40Instance>();
+    m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+    ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
+    vyckat([&] { return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(obnova.Hotovo());
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    QString chyba;
+    ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
+    EXPECT_EQ(doc().GetVyber().GetCount(), 3);
+    zvolit(57665);
+    vyckat([this] { return !okno()->isVisible(); });
+    m_instance.reset();
+    const QString nova = m_folder.file("nova.db");
+    CreateDataSetDatabase(nova);
+    EXPECT_EQ(schemaDatabaze(novaDb), schemaDatabaze(nova));
+    EXPECT_EQ(obsahDatabaze(novaDb), archivovano);
+}
