@@ -11,7 +11,6 @@
 #include "db/VlastniSchema.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/VerzeDat.h"
-#include "db/upgrade/ZakladVerze500.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/PrivateFolder.h"
@@ -199,23 +198,6 @@ bool overitArchivSoubor(const QString& cesta)
            QLatin1String("ok");
 }
 
-// The tables a data set of the version has for certain: all of the current schema at the
-// program's version (but the report work and staging tables, which the login adds), and at an
-// older one those that every version since the oldest the upgrade takes has had.
-QStringList tabulkyVerze(qint32 verze)
-{
-    const auto pracovni = [](const QString& nazev) {
-        return nazev.startsWith(QLatin1String("ZSEST_")) || nazev.startsWith(QLatin1String("IMP_"));
-    };
-    const ZakladSchema zaklad = ZakladVerze500(ZmenyKVerzi500());
-    QStringList tabulky;
-    for (const SchemaTable& tabulka : CurrentSchema().tables)
-        if (!pracovni(tabulka.name) &&
-            (verze == kSchemaVersion || zaklad.schema.table(tabulka.name) != nullptr))
-            tabulky.append(tabulka.name.toUpper());
-    return tabulky;
-}
-
 // The version of the archive's database: whole, with a data version that the login reads or
 // upgrades; the reason for the clerk when it is not.
 std::variant<qint32, QString> overitArchivDatabazi(const QString& cesta, const QString& archiv)
@@ -275,7 +257,7 @@ std::optional<QString> obnovitDatabazi(const QString& rozbalena, const QString& 
             return obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
         const qint32 v = std::get<qint32>(verze);
         if (const std::optional<SchemaOdmitnuti> odmitnuti =
-                KopirovatDoSchematu(rozbalena, cil, schema, tabulkyVerze(v)))
+                KopirovatDoSchematu(rozbalena, cil, schema, PovinneTabulky(v)))
             return obnovaOdmitnuti(*odmitnuti, archiv, v);
     } catch (const CDaoException&) {
         return QString();

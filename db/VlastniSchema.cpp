@@ -12,13 +12,17 @@
 #include "platform/PrivateFile.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -347,18 +351,344 @@ std::optional<SchemaOdmitnuti> schemaKopirovat(const QString& cizi, const QStrin
     return odmitnuti;
 }
 
+const QList<SchemaObjekt>& schemaRetezu(qint32 verze)
+{
+    static const std::map<qint32, QList<SchemaObjekt>> verzi = schemaVerzi();
+    static const QList<SchemaObjekt> zadne;
+    const auto dalsi = verzi.upper_bound(verze);
+    return dalsi == verzi.begin() ? zadne : std::prev(dalsi)->second;
+}
+
+// A name in capitals as SQLite compares names (only the letters A to Z have another case).
+QString schemaVelka(const QString& nazev)
+{
+    QString velka = nazev;
+    for (QChar& znak : velka)
+        if (znak >= u'a' && znak <= u'z')
+            znak = QChar(znak.unicode() - (u'a' - u'A'));
+    return velka;
+}
+
+// The words of a statement that give a table or an index a constraint, a computed value or
+// another storage (outside names and texts), in capitals and sorted.
+QString schemaSlova(const QString& sql)
+{
+    static const QSet<QString> hledana{
+        QStringLiteral("CHECK"),      QStringLiteral("CONFLICT"),  QStringLiteral("COLLATE"),
+        QStringLiteral("REFERENCES"), QStringLiteral("GENERATED"), QStringLiteral("AS"),
+        QStringLiteral("DEFAULT"),    QStringLiteral("UNIQUE"),    QStringLiteral("CONSTRAINT"),
+        QStringLiteral("WITHOUT"),    QStringLiteral("STRICT"),    QStringLiteral("WHERE"),
+        QStringLiteral("VIRTUAL"),    QStringLiteral("USING")};
+    QStringList slova;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar znak = sql[i];
+        // A text or a quoted name ends at its closing mark (a doubled mark stays inside).
+        const QChar konec = znak == u'\'' || znak == u'"' || znak == u'`' ? znak
+                            : znak == u'['                                ? QChar(u']')
+                                                                          : QChar();
+        if (!konec.isNull()) {
+            ++i;
+            while (i < sql.size()) {
+                if (sql[i] == konec) {
+                    if (konec != u']' && i + 1 < sql.size() && sql[i + 1] == konec) {
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++i;
+            }
+            ++i;
+            continue;
+        }
+        if (znak.isLetter() || znak == u'_') {
+            const qsizetype zacatek = i;
+            while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == u'_'))
+                ++i;
+            const QString slovo = schemaVelka(sql.mid(zacatek, i - zacatek));
+            if (hledana.contains(slovo))
+                slova.append(slovo);
+            continue;
+        }
+        ++i;
+    }
+    slova.sort();
+    return slova.join(u' ');
+}
+
+QString schemaRadky(QSqlQuery dotaz)
+{
+    QStringList radky;
+    const int sloupcu = dotaz.record().count();
+    while (dotaz.next()) {
+        QStringList hodnoty;
+        for (int s = 0; s < sloupcu; ++s)
+            hodnoty.append(dotaz.value(s).isNull() ? QStringLiteral("~")
+                                                   : dotaz.value(s).toString());
+        radky.append(hodnoty.join(u','));
+    }
+    return radky.join(u';');
+}
+
+QSqlQuery schemaPragma(const QSqlDatabase& db, const QString& sql, const QStringList& hodnoty)
+{
+    QSqlQuery dotaz(db);
+    dotaz.prepare(sql);
+    for (const QString& hodnota : hodnoty)
+        dotaz.addBindValue(hodnota);
+    if (!dotaz.exec())
+        throw CDaoException::fromSqlError(dotaz.lastError(), kZdrojSchema);
+    return dotaz;
+}
+
+// A table's column as far as it decides what the table does with a value.
+struct SchemaSloupecPopis
+{
+    Afinita afinita = Afinita::Bajty;
+    bool povinny = false;
+    bool vychozi = false;
+    int klic = 0;
+    int skryty = 0; // computed (2, 3) or of a virtual table (1)
+};
+
+// A table by what decides what it does with its rows: its columns by their names in small
+// letters, its storage (a row id or not, strict types) and the words of its constraints.
+struct SchemaTabulka
+{
+    QHash<QString, SchemaSloupecPopis> sloupce;
+    QString ulozeni;
+    QSet<QString> slova;
+};
+
+// An object of a database: a table by its description; an index by its table, its columns
+// with their order and collation, whether it is unique or partial; a view by its query; a
+// trigger by being one.
+struct SchemaPodpis
+{
+    QString druh;
+    QString nazev;
+    QString tabulka;
+    QString podpis;
+    SchemaTabulka popis;
+    bool prosty = false; // an index that only speeds up reading
+};
+
+SchemaTabulka schemaTabulka(const QSqlDatabase& db, const QString& nazev, const QString& sql)
+{
+    SchemaTabulka t;
+    QSqlQuery sloupce = schemaPragma(
+        db,
+        QStringLiteral("SELECT lower(name), type, \"notnull\", dflt_value IS NOT NULL, "
+                       "pk, hidden FROM pragma_table_xinfo(?, 'main')"),
+        {nazev});
+    while (sloupce.next())
+        t.sloupce.insert(sloupce.value(0).toString(),
+                         {schemaAfinita(sloupce.value(1).toString()), sloupce.value(2).toBool(),
+                          sloupce.value(3).toBool(), sloupce.value(4).toInt(),
+                          sloupce.value(5).toInt()});
+    t.ulozeni = schemaRadky(schemaPragma(
+        db,
+        QStringLiteral("SELECT type, wr, strict FROM pragma_table_list(?) WHERE schema = 'main'"),
+        {nazev}));
+    const QString slova = schemaSlova(sql);
+    if (!slova.isEmpty())
+        for (const QString& slovo : slova.split(u' '))
+            t.slova.insert(slovo);
+    return t;
+}
+
+// Whether a table of a data set does with its rows what the program's table does: the same
+// storage, no constraint the program's lacks, no computed column, each column the program's
+// has of its kind, a key (where it has one) over the program's key columns, and a column the
+// program's lacks only one that takes a row without a value.
+bool schemaTabulkaSedi(const SchemaTabulka& t, const SchemaTabulka& vzor)
+{
+    if (t.ulozeni != vzor.ulozeni)
+        return false;
+    for (const QString& slovo : t.slova)
+        if (!vzor.slova.contains(slovo))
+            return false;
+    bool klic = false;
+    for (auto s = t.sloupce.cbegin(); s != t.sloupce.cend(); ++s) {
+        if (s->skryty != 0)
+            return false;
+        klic = klic || s->klic != 0;
+        const auto v = vzor.sloupce.constFind(s.key());
+        if (v == vzor.sloupce.cend()) {
+            if ((s->povinny && !s->vychozi) || s->klic != 0)
+                return false;
+            continue;
+        }
+        if (v->afinita != s->afinita)
+            return false;
+    }
+    if (klic)
+        for (auto v = vzor.sloupce.cbegin(); v != vzor.sloupce.cend(); ++v) {
+            const auto s = t.sloupce.constFind(v.key());
+            if ((s == t.sloupce.cend() ? 0 : s->klic) != v->klic)
+                return false;
+        }
+    return true;
+}
+
+QList<SchemaPodpis> schemaPodpisy(const QSqlDatabase& db)
+{
+    QList<SchemaPodpis> podpisy;
+    QSqlQuery dotaz = schemaSpustit(
+        db, QStringLiteral("SELECT type, name, tbl_name, ifnull(sql, '') FROM main.sqlite_master "
+                           "WHERE upper(substr(name, 1, 7)) <> 'SQLITE_' ORDER BY rowid"));
+    while (dotaz.next()) {
+        SchemaPodpis p{dotaz.value(0).toString(),
+                       dotaz.value(1).toString(),
+                       dotaz.value(2).toString(),
+                       {},
+                       {},
+                       false};
+        const QString sql = dotaz.value(3).toString();
+        if (p.druh == QLatin1String("table")) {
+            p.popis = schemaTabulka(db, p.nazev, sql);
+        } else if (p.druh == QLatin1String("index")) {
+            const QString sloupce = schemaRadky(schemaPragma(
+                db,
+                QStringLiteral("SELECT lower(ifnull(name, '')), \"desc\", upper(coll) FROM "
+                               "pragma_index_xinfo(?, 'main') WHERE key = 1 ORDER BY seqno"),
+                {p.nazev}));
+            QSqlQuery druh = schemaPragma(
+                db,
+                QStringLiteral("SELECT \"unique\", partial FROM pragma_index_list(?, 'main') WHERE "
+                               "name = ?"),
+                {p.tabulka, p.nazev});
+            const bool jedinecny = druh.next() && druh.value(0).toBool();
+            const bool castecny = druh.value(1).toBool();
+            p.podpis = schemaVelka(p.tabulka) + u'|' + QString::number(jedinecny) + u'|' +
+                       QString::number(castecny) + u'|' + sloupce;
+            QSqlQuery klic = schemaPragma(
+                db,
+                QStringLiteral("SELECT count(*) FROM pragma_index_xinfo(?, 'main') WHERE key = 1 "
+                               "AND (cid < 0 OR \"desc\" <> 0 OR upper(coll) <> 'BINARY')"),
+                {p.nazev});
+            p.prosty = !jedinecny && !castecny && klic.next() && klic.value(0).toInt() == 0;
+        } else if (p.druh == QLatin1String("view")) {
+            p.podpis = sql.simplified();
+        }
+        podpisy.append(p);
+    }
+    return podpisy;
+}
+
+// What a data set of a version may hold: each table's and view's definitions by its name, each
+// table's unique, partial or computed indexes.
+struct SchemaVzor
+{
+    QHash<QString, QList<SchemaTabulka>> tabulky;
+    QHash<QString, QSet<QString>> pohledy;
+    QHash<QString, QSet<QString>> indexy;
+};
+
+void schemaPridatVzor(SchemaVzor& vzor, const QList<SchemaObjekt>& objekty)
+{
+    const QString jmeno = QStringLiteral("schema-vzor-") + QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kZdrojSchema, jmeno);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (!OpenSqliteDefensive(db)) {
+            const CDaoException chyba = CDaoException::fromSqlError(db.lastError(), kZdrojSchema);
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(jmeno);
+            throw chyba;
+        }
+        try {
+            for (const SchemaObjekt& objekt : objekty)
+                schemaSpustit(db, objekt.sql);
+            for (const SchemaPodpis& p : schemaPodpisy(db)) {
+                const QString klic = schemaVelka(p.nazev);
+                if (p.druh == QLatin1String("table"))
+                    vzor.tabulky[klic].append(p.popis);
+                else if (p.druh == QLatin1String("view"))
+                    vzor.pohledy[klic].insert(p.podpis);
+                else if (p.druh == QLatin1String("index"))
+                    vzor.indexy[schemaVelka(p.tabulka)].insert(p.podpis);
+            }
+        } catch (const CDaoException&) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(jmeno);
+            throw;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(jmeno);
+}
+
+// The program's objects of the version and of its own version (which the upgrade meets in a
+// data set whose steps it makes again): a data set made new and one upgraded are both the
+// program's.
+const SchemaVzor& schemaVzor(qint32 verze)
+{
+    static std::map<qint32, SchemaVzor> vzory;
+    if (const auto nalezeny = vzory.find(verze); nalezeny != vzory.end())
+        return nalezeny->second;
+    SchemaVzor vzor;
+    if (verze != kSchemaVersion)
+        schemaPridatVzor(vzor, schemaRetezu(verze));
+    schemaPridatVzor(vzor, schemaRetezu(kSchemaVersion));
+    schemaPridatVzor(vzor, SchemaNoveDataSady());
+    return vzory.emplace(verze, std::move(vzor)).first->second;
+}
+
 } // namespace
 
 const QList<SchemaObjekt>& SchemaDataSady(qint32 verze)
 {
     // A data set of the program's version is made as a new one; an upgraded one also keeps
     // columns and tables the program no longer reads, which the steps leave.
-    if (verze == kSchemaVersion)
-        return SchemaNoveDataSady();
-    static const std::map<qint32, QList<SchemaObjekt>> verzi = schemaVerzi();
-    static const QList<SchemaObjekt> zadne;
-    const auto dalsi = verzi.upper_bound(verze);
-    return dalsi == verzi.begin() ? zadne : std::prev(dalsi)->second;
+    return verze == kSchemaVersion ? SchemaNoveDataSady() : schemaRetezu(verze);
+}
+
+QStringList PovinneTabulky(qint32 verze)
+{
+    const auto pracovni = [](const QString& nazev) {
+        return nazev.startsWith(QLatin1String("ZSEST_")) || nazev.startsWith(QLatin1String("IMP_"));
+    };
+    const ZakladSchema zaklad = ZakladVerze500(ZmenyKVerzi500());
+    QStringList tabulky;
+    for (const SchemaTable& tabulka : CurrentSchema().tables)
+        if (!pracovni(tabulka.name) &&
+            (verze == kSchemaVersion || zaklad.schema.table(tabulka.name) != nullptr))
+            tabulky.append(tabulka.name.toUpper());
+    return tabulky;
+}
+
+std::optional<QString> PrvniOdlisnyObjekt(QSqlDatabase& databaze, qint32 verze)
+{
+    const SchemaVzor& vzor = schemaVzor(verze);
+    const QList<SchemaPodpis> objekty = schemaPodpisy(databaze);
+    QSet<QString> tabulky;
+    for (const SchemaPodpis& objekt : objekty) {
+        const QString klic = schemaVelka(objekt.nazev);
+        if (objekt.druh == QLatin1String("table")) {
+            tabulky.insert(klic);
+            const QList<SchemaTabulka> varianty = vzor.tabulky.value(klic);
+            if (std::none_of(varianty.begin(), varianty.end(), [&](const SchemaTabulka& v) {
+                    return schemaTabulkaSedi(objekt.popis, v);
+                }))
+                return objekt.nazev;
+        } else if (objekt.druh == QLatin1String("index")) {
+            if (!objekt.prosty &&
+                !vzor.indexy.value(schemaVelka(objekt.tabulka)).contains(objekt.podpis))
+                return objekt.nazev;
+        } else if (objekt.druh == QLatin1String("view")) {
+            if (!vzor.pohledy.value(klic).contains(objekt.podpis))
+                return objekt.nazev;
+        } else {
+            return objekt.nazev;
+        }
+    }
+    for (const QString& tabulka : PovinneTabulky(verze))
+        if (!tabulky.contains(tabulka))
+            return tabulka;
+    return std::nullopt;
 }
 
 const QList<SchemaObjekt>& SchemaNoveDataSady()

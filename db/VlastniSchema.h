@@ -58,10 +58,16 @@ std::optional<SchemaOdmitnuti> KopirovatDoSchematu(const QString& cizi, const QS
                                                    const QList<SchemaObjekt>& schema,
                                                    const QStringList& povinne);
 
-// The first object of the open database that differs from the program's schema of the version
-// (for the current version also from a new data set's): a table of other columns, kinds or
-// constraints, a unique, partial or computed index the schema lacks, a view of another query,
-// a trigger, an object of a name the schema lacks, a table the schema needs that is missing;
-// nullopt when none does. Database errors give the name of the object being read.
-std::optional<QString> PrvniOdlisnyObjekt(QSqlDatabase& databaze, qint32 verze,
-                                          const QStringList& povinne);
+// The first object of the open database (in the order they were made) that none of the
+// program's schemas of the version and of its own version (a new data set's and an upgraded
+// one's) defines so: a table of another storage, with a constraint, a computed column, a key or
+// a column kind of its own or a required column of its own; a unique, partial or computed
+// index the schemas lack; a view of another query; a trigger; an object of a name they lack;
+// or a table every data set of the version has that is missing. Names compare as SQLite
+// compares them. nullopt when none differs; database errors are thrown.
+std::optional<QString> PrvniOdlisnyObjekt(QSqlDatabase& databaze, qint32 verze);
+
+// The tables a data set of the version has for certain: all of the current schema at the
+// program's version (but the report work and staging tables, which the login adds), and at an
+// older one those that every version since the oldest the upgrade takes has had.
+QStringList PovinneTabulky(qint32 verze);
