@@ -93,6 +93,39 @@ std::map<qint32, QList<SchemaObjekt>> schemaVerzi()
     return verze;
 }
 
+// Closes and removes its connection with the object.
+class SchemaSpojeni
+{
+public:
+    SchemaSpojeni() : m_jmeno(QStringLiteral("schema-") + QUuid::createUuid().toString()) {}
+    ~SchemaSpojeni()
+    {
+        QSqlDatabase::database(m_jmeno, false).close();
+        QSqlDatabase::removeDatabase(m_jmeno);
+    }
+    SchemaSpojeni(const SchemaSpojeni&) = delete;
+    SchemaSpojeni& operator=(const SchemaSpojeni&) = delete;
+
+    bool Otevrit(const QString& cesta, const QString& volby)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kZdrojSchema, m_jmeno);
+        db.setDatabaseName(cesta);
+        db.setConnectOptions(volby);
+        return OpenSqliteDefensive(db);
+    }
+    // The same; the engine's refusal is thrown.
+    QSqlDatabase Otevrena(const QString& cesta, const QString& volby)
+    {
+        if (!Otevrit(cesta, volby))
+            throw CDaoException::fromSqlError(Databaze().lastError(), kZdrojSchema);
+        return Databaze();
+    }
+    QSqlDatabase Databaze() const { return QSqlDatabase::database(m_jmeno, false); }
+
+private:
+    QString m_jmeno;
+};
+
 // The objects of a file that `vytvorit` makes at the path given.
 QList<SchemaObjekt> schemaSouboru(const std::function<void(const QString&)>& vytvorit)
 {
@@ -101,22 +134,9 @@ QList<SchemaObjekt> schemaSouboru(const std::function<void(const QString&)>& vyt
         throw CDaoException(3043, kZdrojSchema, slozka.errorString());
     const QString cesta = slozka.filePath(QStringLiteral("vzor.db"));
     vytvorit(cesta);
-    const QString jmeno = QStringLiteral("schema-") + QUuid::createUuid().toString();
-    QList<SchemaObjekt> objekty;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(kZdrojSchema, jmeno);
-        db.setDatabaseName(cesta);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!OpenSqliteDefensive(db)) {
-            const CDaoException chyba = CDaoException::fromSqlError(db.lastError(), kZdrojSchema);
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(jmeno);
-            throw chyba;
-        }
-        objekty = schemaNacist(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(jmeno);
+    SchemaSpojeni spojeni;
+    const QList<SchemaObjekt> objekty =
+        schemaNacist(spojeni.Otevrena(cesta, QStringLiteral("QSQLITE_OPEN_READONLY")));
     return objekty;
 }
 
@@ -270,40 +290,14 @@ std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
     return std::nullopt;
 }
 
-// Closes and removes its connection with the object.
-class SchemaSpojeni
-{
-public:
-    SchemaSpojeni() : m_jmeno(QStringLiteral("schema-kopie-") + QUuid::createUuid().toString()) {}
-    ~SchemaSpojeni()
-    {
-        QSqlDatabase::database(m_jmeno, false).close();
-        QSqlDatabase::removeDatabase(m_jmeno);
-    }
-    SchemaSpojeni(const SchemaSpojeni&) = delete;
-    SchemaSpojeni& operator=(const SchemaSpojeni&) = delete;
-
-    bool Otevrit(const QString& cesta)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(kZdrojSchema, m_jmeno);
-        db.setDatabaseName(cesta);
-        // The outside file is attached by its URI, read-only.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        return OpenSqliteDefensive(db);
-    }
-    QSqlDatabase Databaze() const { return QSqlDatabase::database(m_jmeno, false); }
-
-private:
-    QString m_jmeno;
-};
-
 std::optional<SchemaOdmitnuti> schemaKopirovat(const QString& cizi, const QString& cil,
                                                const QList<SchemaObjekt>& schema,
                                                const QStringList& povinne)
 {
     using Druh = SchemaOdmitnuti::Druh;
     SchemaSpojeni spojeni;
-    if (!spojeni.Otevrit(cil))
+    // The outside file is attached by its URI, read-only.
+    if (!spojeni.Otevrit(cil, QStringLiteral("QSQLITE_OPEN_URI")))
         return SchemaOdmitnuti{};
     QSqlDatabase db = spojeni.Databaze();
     QUrl uri = QUrl::fromLocalFile(cizi);
@@ -588,37 +582,19 @@ struct SchemaVzor
 
 void schemaPridatVzor(SchemaVzor& vzor, const QList<SchemaObjekt>& objekty)
 {
-    const QString jmeno = QStringLiteral("schema-vzor-") + QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(kZdrojSchema, jmeno);
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        if (!OpenSqliteDefensive(db)) {
-            const CDaoException chyba = CDaoException::fromSqlError(db.lastError(), kZdrojSchema);
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(jmeno);
-            throw chyba;
-        }
-        try {
-            for (const SchemaObjekt& objekt : objekty)
-                schemaSpustit(db, objekt.sql);
-            for (const SchemaPodpis& p : schemaPodpisy(db)) {
-                const QString klic = schemaVelka(p.nazev);
-                if (p.druh == QLatin1String("table"))
-                    vzor.tabulky[klic].append(p.popis);
-                else if (p.druh == QLatin1String("view"))
-                    vzor.pohledy[klic].insert(p.podpis);
-                else if (p.druh == QLatin1String("index"))
-                    vzor.indexy[schemaVelka(p.tabulka)].insert(p.podpis);
-            }
-        } catch (const CDaoException&) {
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(jmeno);
-            throw;
-        }
-        db.close();
+    SchemaSpojeni spojeni;
+    const QSqlDatabase db = spojeni.Otevrena(QStringLiteral(":memory:"), {});
+    for (const SchemaObjekt& objekt : objekty)
+        schemaSpustit(db, objekt.sql);
+    for (const SchemaPodpis& p : schemaPodpisy(db)) {
+        const QString klic = schemaVelka(p.nazev);
+        if (p.druh == QLatin1String("table"))
+            vzor.tabulky[klic].append(p.popis);
+        else if (p.druh == QLatin1String("view"))
+            vzor.pohledy[klic].insert(p.podpis);
+        else if (p.druh == QLatin1String("index"))
+            vzor.indexy[schemaVelka(p.tabulka)].insert(p.podpis);
     }
-    QSqlDatabase::removeDatabase(jmeno);
 }
 
 // The program's objects of the version and of its own version (which the upgrade meets in a

@@ -292,6 +292,54 @@ protected:
         ASSERT_TRUE(QFile::exists(archiv)) << m_zpravy.join(u'|').toStdString();
     }
 
+    // The data set archived from the menu into the folder "archiv": the archive's path and
+    // every row the data set held.
+    void archivovatSadu(QString& archiv, QStringList& archivovano)
+    {
+        ASSERT_NO_FATAL_FAILURE(archivovatZMenu(m_folder.file("archiv"), archiv));
+        archivovano = obsahDatabaze(doc().GetRegData()->GetDatabaseName());
+        ASSERT_FALSE(archivovano.isEmpty());
+    }
+
+    // "Konec": the program ends.
+    void ukoncit()
+    {
+        zvolit(57665);
+        vyckat([this] { return !okno()->isVisible(); });
+        m_instance.reset();
+    }
+
+    // The program started again on the clerk's data set, whose login form the road answers; the
+    // road ends logged in to the restored firm.
+    void spustitSObnovou(urednik::ObnovaZPrihlaseni& obnova)
+    {
+        m_zpravy.clear();
+        m_ruce->odpoved = [&obnova](QWidget* w) { return obnova(w); };
+        CZulpasCommandLineInfo radek;
+        radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
+                              QStringLiteral("DATA_START")});
+        m_instance = std::make_unique<CZulpas40Instance>();
+        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
+        vyckat([&] { return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
+        m_ruce->odpoved = nullptr;
+        ASSERT_TRUE(obnova.Hotovo());
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+        QString chyba;
+        ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
+        EXPECT_EQ(doc().GetVyber().GetCount(), 3);
+    }
+
+    // The login of the restored firm Pila, as the clerk types it.
+    void prihlasitPilu(CUiKLoginDlg* login)
+    {
+        urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
+        urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
+        urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
+        m_ruce->stisknout(urednik::tlacitko(login, CUiKLoginDlg::kIdOk));
+    }
+
     // "Obnovení dat z archivu..." from the menu: no archive first, the archive typed, "Obnovit";
     // the messages the restore gave.
     QStringList obnovitZMenu(const QString& archiv)
@@ -624,58 +672,32 @@ TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesThe
 // in to the restored firm. Every table of the new data set then equals the archived one.
 TEST_F(ArchivaceOknoTest, TheLoginFormRestoresAnArchiveIntoANewDataSetAndTheClerkLogsInToIt)
 {
-    const QString slozka = m_folder.file("archiv");
-    const QString databaze = doc().GetRegData()->GetDatabaseName();
     QString archiv;
-    ASSERT_NO_FATAL_FAILURE(archivovatZMenu(slozka, archiv));
-    const QStringList archivovano = obsahDatabaze(databaze);
-    ASSERT_FALSE(archivovano.isEmpty());
-    // "Konec".
-    zvolit(57665);
-    vyckat([this] { return !okno()->isVisible(); });
-    m_instance.reset();
-    m_zpravy.clear();
+    QStringList archivovano;
+    ASSERT_NO_FATAL_FAILURE(archivovatSadu(archiv, archivovano));
+    ukoncit();
 
     const QString novaDb = m_folder.file(QStringLiteral("nova/zulpas.db"));
     urednik::ObnovaZPrihlaseni obnova(
         *m_ruce, QStringLiteral("NOVA"), novaDb, archiv, [this](CUiKLoginDlg* login) {
-            urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
             EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
-            urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
-            urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
-            m_ruce->stisknout(urednik::tlacitko(login, CUiKLoginDlg::kIdOk));
+            prihlasitPilu(login);
         });
     // A data set with firms offers no restore before the login.
     obnova.naZacatku = [](CUiKLoginDlg* login) {
         EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
     };
-    m_ruce->odpoved = [&obnova](QWidget* w) { return obnova(w); };
-    CZulpasCommandLineInfo radek;
-    radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
-                          QStringLiteral("DATA_START")});
-    m_instance = std::make_unique<CZulpas40Instance>();
-    m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-    ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
-    vyckat([&] { return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(obnova.Hotovo());
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(spustitSObnovou(obnova));
     EXPECT_TRUE(obnova.bezFirmy.contains(QStringLiteral("„Obnovit z archivu...“")))
         << obnova.bezFirmy.toStdString();
     EXPECT_FALSE(obnova.bezFirmy.contains(u'|')) << obnova.bezFirmy.toStdString();
     EXPECT_TRUE(obnova.obnovaNabidnuta);
-    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
 
     ASSERT_EQ(doc().GetRegData()->GetDatabaseName(), novaDb);
     EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
-    QString chyba;
-    ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
-    EXPECT_EQ(doc().GetVyber().GetCount(), 3);
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     // The program holds a data set registered so alone while it runs: read once it has ended.
-    zvolit(57665);
-    vyckat([this] { return !okno()->isVisible(); });
-    m_instance.reset();
+    ukoncit();
     EXPECT_EQ(obsahDatabaze(novaDb), archivovano);
 }
 
@@ -686,11 +708,10 @@ TEST_F(ArchivaceOknoTest, TheLoginFormRestoresAnArchiveIntoANewDataSetAndTheCler
 // with a message naming the table, and the data set stays as it was.
 TEST_F(ArchivaceOknoTest, AStrangersArchiveIsRestoredFromTheMenuIntoTheProgramsOwnSchemaOnly)
 {
-    const QString slozka = m_folder.file("archiv");
     const QString databaze = doc().GetRegData()->GetDatabaseName();
     QString archiv;
-    ASSERT_NO_FATAL_FAILURE(archivovatZMenu(slozka, archiv));
-    const QStringList archivovano = obsahDatabaze(databaze);
+    QStringList archivovano;
+    ASSERT_NO_FATAL_FAILURE(archivovatSadu(archiv, archivovano));
     const QString nova = m_folder.file("nova.db");
     CreateDataSetDatabase(nova);
     const QStringList vlastni = schemaDatabaze(nova);
@@ -751,11 +772,10 @@ TEST_F(ArchivaceOknoTest, AStrangersArchiveIsRestoredFromTheMenuIntoTheProgramsO
 // rows, and the clerk logs in to the restored firm.
 TEST_F(ArchivaceOknoTest, AStrangersArchiveRestoredFromTheLoginFormGetsTheProgramsOwnSchema)
 {
-    const QString slozka = m_folder.file("archiv");
     const QString databaze = doc().GetRegData()->GetDatabaseName();
     QString archiv;
-    ASSERT_NO_FATAL_FAILURE(archivovatZMenu(slozka, archiv));
-    const QStringList archivovano = obsahDatabaze(databaze);
+    QStringList archivovano;
+    ASSERT_NO_FATAL_FAILURE(archivovatSadu(archiv, archivovano));
     const QString puvodni = m_folder.file("puvodni.db");
     ASSERT_TRUE(archivPolozkaDoSouboru(archiv, puvodni));
     // The indexes and counters first: the tables made again afterwards drop their indexes, and
@@ -766,38 +786,13 @@ TEST_F(ArchivaceOknoTest, AStrangersArchiveRestoredFromTheLoginFormGetsTheProgra
         prikazy += definice[i].second;
     const QString cizi = m_folder.file(QStringLiteral("cizi.ZUW"));
     ASSERT_TRUE(cizi_archiv(archiv, cizi, QFileInfo(databaze).fileName(), prikazy));
-    // "Konec".
-    zvolit(57665);
-    vyckat([this] { return !okno()->isVisible(); });
-    m_instance.reset();
-    m_zpravy.clear();
+    ukoncit();
 
     const QString novaDb = m_folder.file(QStringLiteral("nova/zulpas.db"));
-    urednik::ObnovaZPrihlaseni obnova(
-        *m_ruce, QStringLiteral("NOVA"), novaDb, cizi, [this](CUiKLoginDlg* login) {
-            urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
-            urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
-            urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
-            m_ruce->stisknout(urednik::tlacitko(login, CUiKLoginDlg::kIdOk));
-        });
-    m_ruce->odpoved = [&obnova](QWidget* w) { return obnova(w); };
-    CZulpasCommandLineInfo radek;
-    radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
-                          QStringLiteral("DATA_START")});
-    m_instance = std::make_unique<CZulpas40Instance>();
-    m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-    ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
-    vyckat([&] { return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(obnova.Hotovo());
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
-    QString chyba;
-    ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
-    EXPECT_EQ(doc().GetVyber().GetCount(), 3);
-    zvolit(57665);
-    vyckat([this] { return !okno()->isVisible(); });
-    m_instance.reset();
+    urednik::ObnovaZPrihlaseni obnova(*m_ruce, QStringLiteral("NOVA"), novaDb, cizi,
+                                      [this](CUiKLoginDlg* login) { prihlasitPilu(login); });
+    ASSERT_NO_FATAL_FAILURE(spustitSObnovou(obnova));
+    ukoncit();
     const QString nova = m_folder.file("nova.db");
     CreateDataSetDatabase(nova);
     EXPECT_EQ(schemaDatabaze(novaDb), schemaDatabaze(nova));
