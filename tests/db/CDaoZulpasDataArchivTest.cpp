@@ -542,6 +542,74 @@ TEST(ObnovaZipTest, TheObjectsAnArchiveBringsBesidesTheProgramsOwnAreDropped)
     EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
 }
 
+// The workgroup file of an archive is restored into a new workgroup file's own schema too: its
+// accounts' table re-declared keeps the program's definition, and one lacking a column or a
+// membership naming an account it lacks is refused with the table named; the data set and its
+// workgroup file stay as they were.
+TEST(ObnovaZipTest, TheWorkgroupFileIsRestoredIntoItsOwnSchemaOrRefusedNamingTheTable)
+{
+    ArchivDataSet sada;
+    const QString cesta = sada.ArchivovatAZmenit();
+    ASSERT_FALSE(cesta.isEmpty());
+    const auto [databaze, skupina] = PolozkyArchivu(cesta);
+    const QString vlastni =
+        SideConnection(sada.skupina)
+            .value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'users'"))
+            .toString();
+    const QString prestavba = QStringLiteral("ALTER TABLE users RENAME TO puvodni");
+    const struct
+    {
+        const char* popis;
+        QStringList prikazy;
+        QString vDuvodu; // empty where the restore is taken
+    } pripady[] = {
+        {"accounts whose name replaces the account it meets",
+         {prestavba,
+          QStringLiteral("CREATE TABLE users (key TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE ON "
+                         "CONFLICT REPLACE, pid TEXT, salt BLOB NOT NULL, hash BLOB NOT NULL, "
+                         "iterations INTEGER NOT NULL)"),
+          QStringLiteral("INSERT INTO users SELECT * FROM puvodni"),
+          QStringLiteral("DROP TABLE puvodni")},
+         {}},
+        {"accounts lacking a column",
+         {QStringLiteral("ALTER TABLE users DROP COLUMN pid")},
+         QStringLiteral("tabulce users chybí sloupec pid")},
+        {"a membership of an account the file lacks",
+         {QStringLiteral("PRAGMA foreign_keys = OFF"),
+          QStringLiteral("INSERT INTO members VALUES ('NIKDO', 'USERS')")},
+         QStringLiteral("data tabulky members se nevejdou")},
+    };
+    const QString jmeno = sada.archivy + QStringLiteral("/skupina.ZUW");
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        ZapsatZip(jmeno, {{QStringLiteral("mzdy.db"), databaze},
+                          {QStringLiteral("mzdy.zuw"),
+                           ZmenenaDatabaze(sada.slozka, skupina, pripad.prikazy)}});
+        sada.PridatFirmu(QStringLiteral("Gama"));
+        const QString firmy = sada.Firmy();
+        const QStringList uzivatele = sada.Uzivatele();
+        QString duvod;
+        const int vysledek =
+            CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod);
+        EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+        if (pripad.vDuvodu.isEmpty()) {
+            EXPECT_EQ(vysledek, 1) << duvod.toStdString();
+            EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
+            EXPECT_EQ(sada.Uzivatele(), QStringList{QStringLiteral("Admin")});
+            EXPECT_EQ(SideConnection(sada.skupina)
+                          .value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = "
+                                                "'users'"))
+                          .toString(),
+                      vlastni);
+            continue;
+        }
+        EXPECT_EQ(vysledek, 0);
+        EXPECT_TRUE(duvod.contains(pripad.vDuvodu)) << duvod.toStdString();
+        EXPECT_EQ(sada.Firmy(), firmy);
+        EXPECT_EQ(sada.Uzivatele(), uzivatele);
+    }
+}
+
 TEST(ObnovaZipTest, ADataSetWithoutAWorkgroupFileIsArchivedAndRestoredAsItsDatabase)
 {
     ArchivDataSet sada;
