@@ -1,14 +1,18 @@
 #include "app/CBoZulLogStat.h"
 
 #include "app/CBoLoginSluzby.h"
+#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoErrorReport.h"
+#include "db/VlastniSchema.h"
 #include "db/recordsets/VerzeDat.h"
 #include "db/recordsets/WorkTablesUpgrade.h"
 
+#include <QDir>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -59,12 +63,14 @@ int CBoZulLogStat::CheckDatabase(bool zeptat)
     const qint32 ulozena = DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->ReadDatabaseVersion();
     const quint16 verze = quint16(qMax(ulozena, 0) % kPriznakTest);
     const quint8 trida = ClassifyDatabase();
+    if (trida >= 3)
+        return refuse(trida, verze);
+    if (const int kod = checkSchema(verze); kod != 0)
+        return kod;
     if (trida == 0) {
         doplnitPracovniTabulky();
         return 0;
     }
-    if (trida >= 3)
-        return refuse(trida, verze);
     const auto selhala = [&] {
         m_zpravy.ShowMessage(kKonverzeSelhala, logStatVerze(verze) + logStatVerze(m_verzeProgramu));
         return kKonverzeSelhala;
@@ -85,6 +91,31 @@ int CBoZulLogStat::CheckDatabase(bool zeptat)
         return selhala();
     doplnitPracovniTabulky();
     return 0;
+}
+
+int CBoZulLogStat::checkSchema(quint16 verze)
+{
+    auto* zaklad = DataCast<CDaoZulpasDataZaklad>(&m_data);
+    // A server keeps its schema in its own hands.
+    if (zaklad->GetDatabaseKind() != 1 || !zaklad->GetDatabase().IsOpen())
+        return 0;
+    // A data set registered by hand may be any file: one whose objects the program's schema of
+    // its version does not define would be used with definitions of its own.
+    std::optional<QString> odlisny;
+    try {
+        QSqlDatabase spojeni = zaklad->GetDatabase().connection();
+        odlisny = PrvniOdlisnyObjekt(spojeni, verze);
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__);
+        return kKonverzeSelhala;
+    }
+    if (!odlisny)
+        return 0;
+    const CDaoDataSetSettings* nastaveni = zaklad->GetSettings();
+    m_zpravy.ShowMessage(
+        kSchemaOdlisne,
+        {QDir::toNativeSeparators(nastaveni ? nastaveni->GetDatabaseName() : QString()), *odlisny});
+    return kSchemaOdlisne;
 }
 
 void CBoZulLogStat::doplnitPracovniTabulky()

@@ -16,6 +16,8 @@ public:
     static constexpr int kPrilisStara = 15537;
     static constexpr int kNepouzivat = 6830;
     static constexpr int kKonverzeSelhala = 15538;
+    // The data set's database holds an object the program's schema does not define.
+    static constexpr int kSchemaOdlisne = 47943;
     // A stored value above this carries the pre-release flag.
     static constexpr qint32 kPriznakTest = 10000;
 
@@ -44,6 +46,9 @@ public:
 
 private:
     int refuse(quint8 trida, quint16 verze);
+    // The open desktop data set against the program's schema of its version: 0, or the id of
+    // the message that named the first object that differs.
+    int checkSchema(quint16 verze);
     // Adds the work tables and saved queries that the data set lacks.
     void doplnitPracovniTabulky();
 

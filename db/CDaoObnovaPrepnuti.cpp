@@ -51,8 +51,19 @@ bool CDaoObnovaPrepnuti::Uzavrit() const
     return QFile::remove(KrokSoubor()) || !QFile::exists(KrokSoubor());
 }
 
+void CDaoObnovaPrepnuti::ZahoditRozbalene() const
+{
+    for (const QString& cesta : {CiziDatabaze(), CiziSkupina()}) {
+        if (cesta.isEmpty())
+            continue;
+        QFile::remove(cesta);
+        odstranitDenik(cesta);
+    }
+}
+
 void CDaoObnovaPrepnuti::Zahodit() const
 {
+    ZahoditRozbalene();
     for (const QString& cesta : {NovaDatabaze(), NovaSkupina()}) {
         if (cesta.isEmpty())
             continue;
@@ -64,11 +75,13 @@ void CDaoObnovaPrepnuti::Zahodit() const
 CDaoObnovaPrepnuti::Vysledek CDaoObnovaPrepnuti::Dokoncit() const
 {
     if (QFile::exists(KrokSoubor())) {
+        ZahoditRozbalene();
         if (!PrepnoutDatabazi() || !PrepnoutSkupinu() || !Uzavrit())
             return Vysledek::Chyba;
         return Vysledek::Dokonceno;
     }
-    if (!QFile::exists(NovaDatabaze()) && !QFile::exists(NovaSkupina()))
+    if (!QFile::exists(NovaDatabaze()) && !QFile::exists(NovaSkupina()) &&
+        !QFile::exists(CiziDatabaze()) && !QFile::exists(CiziSkupina()))
         return Vysledek::Nic;
     Zahodit();
     return Vysledek::Vraceno;

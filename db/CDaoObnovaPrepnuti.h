@@ -35,6 +35,9 @@ public:
     // Where the restored files wait until the switch.
     QString NovaDatabaze() const { return cekajici(m_databaze); }
     QString NovaSkupina() const { return cekajici(m_skupina); }
+    // Where the archive's own files are unpacked; the waiting files are made from them.
+    QString CiziDatabaze() const { return rozbalena(m_databaze); }
+    QString CiziSkupina() const { return rozbalena(m_skupina); }
     QString KrokSoubor() const { return m_databaze + QStringLiteral(".obnova-krok"); }
 
     // Records the switch (both waiting files must be complete on the disk); false when the step
@@ -50,14 +53,20 @@ public:
     // What the open of a data set calls first: finishes a recorded switch, or removes the
     // waiting files of a restore that never reached it.
     Vysledek Dokoncit() const;
-    // Removes the waiting files (an unfinished restore).
+    // Removes the waiting files and the unpacked ones (an unfinished restore).
     void Zahodit() const;
+    // Removes the unpacked files alone (the waiting files were made from them).
+    void ZahoditRozbalene() const;
 
 private:
     // None for a data set without a workgroup file.
     static QString cekajici(const QString& cesta)
     {
         return cesta.isEmpty() ? QString() : cesta + QStringLiteral(".obnova");
+    }
+    static QString rozbalena(const QString& cesta)
+    {
+        return cesta.isEmpty() ? QString() : cesta + QStringLiteral(".obnova-archiv");
     }
     static bool prepnout(const QString& cesta);
     static void odstranitDenik(const QString& cesta);

@@ -8,10 +8,9 @@
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasData.h"
 #include "db/SqliteSpojeni.h"
-#include "db/VlastniObjekty.h"
+#include "db/VlastniSchema.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/VerzeDat.h"
-#include "db/upgrade/ZakladVerze500.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/PrivateFolder.h"
@@ -28,6 +27,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 #include <vector>
 #include <zip.h>
 
@@ -92,6 +92,8 @@ constexpr int kArchivOdkaz = 47885;
 // check that follows).
 constexpr qint64 kObnovaRezerva = qint64(16) << 20;
 constexpr int kObnovaZhusteny = 47893;
+constexpr int kObnovaChybiSloupec = 47941;
+constexpr int kObnovaNevejde = 47942;
 // An entry may unpack to at most this many times its packed bytes, beyond the first
 // kObnovaBezPomeru: a database the program packed (copied without free pages) stays far
 // below, even one of empty tables, while a crafted entry of a megabyte unpacks to a gigabyte.
@@ -196,36 +198,14 @@ bool overitArchivSoubor(const QString& cesta)
            QLatin1String("ok");
 }
 
-// The tables a data set of the version has for certain: all of the current schema at the
-// program's version (but the report work and staging tables, which the login adds), and at an
-// older one those that every version since the oldest the upgrade takes has had.
-QStringList tabulkyVerze(qint32 verze)
-{
-    const auto pracovni = [](const QString& nazev) {
-        return nazev.startsWith(QLatin1String("ZSEST_")) || nazev.startsWith(QLatin1String("IMP_"));
-    };
-    const ZakladSchema zaklad = ZakladVerze500(ZmenyKVerzi500());
-    QStringList tabulky;
-    for (const SchemaTable& tabulka : CurrentSchema().tables)
-        if (!pracovni(tabulka.name) &&
-            (verze == kSchemaVersion || zaklad.schema.table(tabulka.name) != nullptr))
-            tabulky.append(tabulka.name.toUpper());
-    return tabulky;
-}
-
-// The restored database: whole, with a data version that the login reads or upgrades and the
-// tables of that version; the reason for the clerk when it is not.
-std::optional<QString> overitArchivDatabazi(const QString& cesta, const QString& archiv)
+// The version of the archive's database: whole, with a data version that the login reads or
+// upgrades; the reason for the clerk when it is not.
+std::variant<qint32, QString> overitArchivDatabazi(const QString& cesta, const QString& archiv)
 {
     const QString neniSada = obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
     if (!overitArchivSoubor(cesta))
         return neniSada;
     ArchivSpojeni spojeni(cesta);
-    // The data set holds only what the program's own schema makes: anything else an archive
-    // brings (a trigger, a view, an index, a table) goes before it can replace the data set.
-    QSqlDatabase databaze = spojeni.Databaze();
-    if (!spojeni.IsOpen() || !ZahoditCiziObjekty(databaze, ObjektyDataSady()))
-        return neniSada;
     bool cislo = false;
     const qint32 ulozena =
         spojeni.Hodnota(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(&cislo);
@@ -239,34 +219,75 @@ std::optional<QString> overitArchivDatabazi(const QString& cesta, const QString&
     if (ulozena <= 0 || trida > 2)
         return obnovaText(kObnovaNeznamaVerze, {QDir::toNativeSeparators(archiv),
                                                 verzeText(ulozena), verzeText(kSchemaVersion)});
-    QStringList nalezene;
-    QSqlQuery dotaz(spojeni.Databaze());
-    if (!dotaz.exec(QStringLiteral("SELECT upper(name) FROM sqlite_master WHERE type = 'table'")))
-        return neniSada;
-    while (dotaz.next())
-        nalezene.append(dotaz.value(0).toString());
-    for (const QString& tabulka : tabulkyVerze(verze))
-        if (!nalezene.contains(tabulka))
-            return neniSada;
+    return verze;
+}
+
+// What the clerk is told of a copy refused; empty when no message fits (the file could not be
+// written).
+QString obnovaOdmitnuti(const SchemaOdmitnuti& odmitnuti, const QString& archiv, qint32 verze)
+{
+    const QString soubor = QDir::toNativeSeparators(archiv);
+    switch (odmitnuti.druh) {
+    case SchemaOdmitnuti::Druh::ChybiSloupec:
+        return obnovaText(kObnovaChybiSloupec,
+                          {soubor, odmitnuti.tabulka, odmitnuti.podrobnost, verzeText(verze)});
+    case SchemaOdmitnuti::Druh::Nevejde:
+        return obnovaText(kObnovaNevejde, {soubor, odmitnuti.tabulka, odmitnuti.podrobnost});
+    case SchemaOdmitnuti::Druh::ChybiTabulka:
+        return obnovaText(kObnovaNeniDataSada, {soubor});
+    case SchemaOdmitnuti::Druh::Chyba:
+        break;
+    }
+    return {};
+}
+
+// The restored database: the program's own schema of the archive's version with the rows of
+// the archive's tables; the reason for the clerk when it cannot be (empty: no message fits).
+std::optional<QString> obnovitDatabazi(const QString& rozbalena, const QString& cil,
+                                       const QString& archiv)
+{
+    const std::variant<qint32, QString> verze = overitArchivDatabazi(rozbalena, archiv);
+    if (const QString* duvod = std::get_if<QString>(&verze))
+        return *duvod;
+    // The waiting file is the restore's own: whatever is under its name (a link too) goes.
+    QFile::remove(cil);
+    try {
+        const QList<SchemaObjekt>& schema = SchemaDataSady(std::get<qint32>(verze));
+        if (schema.isEmpty())
+            return obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
+        const qint32 v = std::get<qint32>(verze);
+        if (const std::optional<SchemaOdmitnuti> odmitnuti =
+                KopirovatDoSchematu(rozbalena, cil, schema, PovinneTabulky(v)))
+            return obnovaOdmitnuti(*odmitnuti, archiv, v);
+    } catch (const CDaoException&) {
+        return QString();
+    }
     return std::nullopt;
 }
 
-bool overitArchivSkupinu(const QString& cesta)
+// The restored workgroup file: a new one's schema with the rows of the archive's.
+std::optional<QString> obnovitSkupinu(const QString& rozbalena, const QString& cil,
+                                      const QString& archiv)
 {
-    if (!overitArchivSoubor(cesta))
-        return false;
-    {
-        ArchivSpojeni spojeni(cesta);
-        QSqlDatabase databaze = spojeni.Databaze();
-        if (!spojeni.IsOpen() || !ZahoditCiziObjekty(databaze, ObjektySkupiny()))
-            return false;
-    }
+    if (!overitArchivSoubor(rozbalena))
+        return obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
+    QFile::remove(cil);
     try {
-        CDaoWorkgroupFile soubor(cesta);
-        return !soubor.GetGroups().isEmpty();
+        const QList<SchemaObjekt>& schema = SchemaSkupiny();
+        QStringList tabulky;
+        for (const SchemaObjekt& objekt : schema)
+            if (objekt.druh == QLatin1String("table"))
+                tabulky.append(objekt.nazev);
+        if (const std::optional<SchemaOdmitnuti> odmitnuti =
+                KopirovatDoSchematu(rozbalena, cil, schema, tabulky))
+            return obnovaOdmitnuti(*odmitnuti, archiv, kSchemaVersion);
+        CDaoWorkgroupFile soubor(cil);
+        if (soubor.GetGroups().isEmpty())
+            return QString();
     } catch (const CDaoException&) {
-        return false;
+        return QString();
     }
+    return std::nullopt;
 }
 
 // An SQL string literal: the text in apostrophes, each apostrophe within it doubled.
@@ -476,9 +497,9 @@ int CDaoZulpasDataPrihlaseni::RestoreZip(const QString& archivePath, const QStri
     Rozbaleni rozbaleni = Rozbaleni::Chyba;
     if (zip_get_num_entries(archiv, 0) == (seSkupinou ? 2 : 1)) {
         qint64 zbyva = volby.limit;
-        rozbaleni = rozbalitArchivPolozku(archiv, 0, prepnuti.NovaDatabaze(), zbyva, volby);
+        rozbaleni = rozbalitArchivPolozku(archiv, 0, prepnuti.CiziDatabaze(), zbyva, volby);
         if (rozbaleni == Rozbaleni::Hotovo && seSkupinou)
-            rozbaleni = rozbalitArchivPolozku(archiv, 1, prepnuti.NovaSkupina(), zbyva, volby);
+            rozbaleni = rozbalitArchivPolozku(archiv, 1, prepnuti.CiziSkupina(), zbyva, volby);
     }
     zip_discard(archiv);
     if (rozbaleni != Rozbaleni::Hotovo) {
@@ -495,26 +516,30 @@ int CDaoZulpasDataPrihlaseni::RestoreZip(const QString& archivePath, const QStri
         return 0;
     }
     // A run that logged in meanwhile has the old data set open, or has set the files aside.
-    const auto odlozeno = [&] {
-        return CDaoRelaceBehu::ZijeNektera(databasePath) ||
-               !QFile::exists(prepnuti.NovaDatabaze()) ||
-               (seSkupinou && !QFile::exists(prepnuti.NovaSkupina()));
+    const auto odlozeno = [&](const QString& databaze, const QString& skupina) {
+        return CDaoRelaceBehu::ZijeNektera(databasePath) || !QFile::exists(databaze) ||
+               (seSkupinou && !QFile::exists(skupina));
     };
-    if (odlozeno()) {
+    if (odlozeno(prepnuti.CiziDatabaze(), prepnuti.CiziSkupina())) {
         prepnuti.Zahodit();
         return odmitnout(platform::tr(kObnovaOdlozena));
     }
     if (!dal(Krok::Rozbaleno))
         return 0;
-    const std::optional<QString> neplatna =
-        overitArchivDatabazi(prepnuti.NovaDatabaze(), archivePath);
-    if (neplatna || (seSkupinou && !overitArchivSkupinu(prepnuti.NovaSkupina()))) {
+    // Nothing of the archive's own definitions is used: its rows go into files of the
+    // program's schema, and the unpacked files go.
+    std::optional<QString> neplatna =
+        obnovitDatabazi(prepnuti.CiziDatabaze(), prepnuti.NovaDatabaze(), archivePath);
+    if (!neplatna && seSkupinou)
+        neplatna = obnovitSkupinu(prepnuti.CiziSkupina(), prepnuti.NovaSkupina(), archivePath);
+    prepnuti.ZahoditRozbalene();
+    if (neplatna) {
         prepnuti.Zahodit();
-        return neplatna ? odmitnout(*neplatna) : 0;
+        return neplatna->isEmpty() ? 0 : odmitnout(*neplatna);
     }
     if (!dal(Krok::Overeno))
         return 0;
-    if (odlozeno()) {
+    if (odlozeno(prepnuti.NovaDatabaze(), prepnuti.NovaSkupina())) {
         prepnuti.Zahodit();
         return odmitnout(platform::tr(kObnovaOdlozena));
     }

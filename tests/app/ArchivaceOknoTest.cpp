@@ -7,6 +7,7 @@
 #include "common/CAoObdobiInline.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoZulpasDataZaklad.h"
+#include "db/recordsets/NewDataSet.h"
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
@@ -23,9 +24,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QWizard>
+#include <functional>
 #include <zip.h>
 
 namespace {
@@ -131,6 +134,141 @@ bool archivovatNaStrance(urednik::Ruce& ruce, QWizard* sheet, CUiArchivVyplat1Pp
     return true;
 }
 
+// The definitions of a database's objects (kind, name and statement), sorted; the engine's own
+// tables are left out.
+QStringList schemaDatabaze(const QString& databaze)
+{
+    QStringList objekty;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schema-test"));
+        db.setDatabaseName(databaze);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("SELECT type || '|' || name || '|' || ifnull(sql, '') FROM "
+                                      "sqlite_master WHERE name NOT LIKE 'sqlite%'"));
+            while (query.next())
+                objekty.append(query.value(0).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("schema-test"));
+    objekty.sort();
+    return objekty;
+}
+
+// A stranger's change of a table's definition: the table made again from its statement as
+// `upravit` changes it, with its rows, under its name (its indexes go with the old one).
+QStringList cizi_prestavba(const QString& databaze, const QString& tabulka,
+                           const std::function<QString(QString)>& upravit)
+{
+    QString sql;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prestavba"));
+        db.setDatabaseName(databaze);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(
+                QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(tabulka));
+            if (query.next())
+                sql = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("prestavba"));
+    const QString nova = tabulka + QStringLiteral("_cizi");
+    return {QStringLiteral("PRAGMA legacy_alter_table = ON"),
+            upravit(sql).replace(QStringLiteral("CREATE TABLE [%1]").arg(tabulka),
+                                 QStringLiteral("CREATE TABLE [%1]").arg(nova)),
+            QStringLiteral("INSERT INTO [%1] SELECT * FROM [%2]").arg(nova, tabulka),
+            QStringLiteral("DROP TABLE [%1]").arg(tabulka),
+            QStringLiteral("ALTER TABLE [%1] RENAME TO [%2]").arg(nova, tabulka)};
+}
+
+// A stranger's archive: the database of a real archive of the program, changed by the
+// statements, zipped again under the entry's name into `cil`.
+bool cizi_archiv(const QString& archiv, const QString& cil, const QString& jmeno,
+                 const QStringList& prikazy)
+{
+    const QString databaze = cil + QStringLiteral(".db");
+    QFile::remove(databaze);
+    if (!archivPolozkaDoSouboru(archiv, databaze))
+        return false;
+    bool ok = true;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cizi-archiv"));
+        db.setDatabaseName(databaze);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString& prikaz : prikazy) {
+            if (!query.exec(prikaz)) {
+                ADD_FAILURE() << prikaz.toStdString() << ": "
+                              << query.lastError().text().toStdString();
+                ok = false;
+            }
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("cizi-archiv"));
+    QFile::remove(cil);
+    int chyba = 0;
+    zip_t* zip = zip_open(QFile::encodeName(cil).constData(), ZIP_CREATE | ZIP_EXCL, &chyba);
+    if (!ok || !zip)
+        return false;
+    zip_source_t* zdroj = zip_source_file(zip, QFile::encodeName(databaze).constData(), 0, 0);
+    ok = zdroj && zip_file_add(zip, jmeno.toUtf8().constData(), zdroj, ZIP_FL_ENC_UTF_8) >= 0;
+    if (!ok && zdroj)
+        zip_source_free(zdroj);
+    ok = zip_close(zip) == 0 && ok;
+    QFile::remove(databaze);
+    return ok;
+}
+
+// What strangers put into an archive's database that the program must not use: each changes a
+// definition of the program's own objects or the engine's counters and statistics.
+QList<std::pair<const char*, QStringList>> ciziDefinice(const QString& databaze)
+{
+    const auto predPoslednim = [](const QString& pridat) {
+        return [pridat](const QString& sql) -> QString {
+            return sql.left(sql.lastIndexOf(u')')) + pridat + u')';
+        };
+    };
+    return {
+        {"PRAC with a unique key that replaces the employee it meets",
+         cizi_prestavba(databaze, QStringLiteral("PRAC"),
+                        predPoslednim(QStringLiteral(", UNIQUE ([firma_id], [prijmeni]) ON "
+                                                     "CONFLICT REPLACE")))},
+        {"PRAC with a check",
+         cizi_prestavba(databaze, QStringLiteral("PRAC"),
+                        predPoslednim(QStringLiteral(", CHECK (length([prijmeni]) < 10)")))},
+        {"PRAC with a generated column",
+         {QStringLiteral("ALTER TABLE PRAC ADD COLUMN cizi_vypocet INT GENERATED ALWAYS AS "
+                         "(ppracovnik_id * 2) VIRTUAL")}},
+        {"DAN without a row id", cizi_prestavba(databaze, QStringLiteral("DAN"),
+                                                [](const QString& sql) -> QString {
+                                                    return sql + QStringLiteral(" WITHOUT ROWID");
+                                                })},
+        {"VYBERFIRMY re-declared with a forged firm",
+         {QStringLiteral("DROP VIEW VYBERFIRMY"),
+          QStringLiteral("CREATE VIEW VYBERFIRMY AS SELECT ffirma_id, firnazev, NULL AS nazev, "
+                         "NULL AS dic, NULL AS misto, NULL AS org_id, NULL AS ico_kod FROM FIRMA "
+                         "UNION ALL SELECT 99, 'Podvržená', NULL, NULL, NULL, NULL, NULL")}},
+        {"a unique index under the program's index name",
+         {QStringLiteral("DROP INDEX XIF1PRAC"),
+          QStringLiteral("CREATE UNIQUE INDEX XIF1PRAC ON PRAC (firma_id, prijmeni)")}},
+        {"a unique index under a name that upper-cases to the program's",
+         {QStringLiteral("CREATE UNIQUE INDEX \"XıF1PRAC\" ON PRAC (prijmeni, jmeno)")}},
+        {"a plain unique index",
+         {QStringLiteral("CREATE UNIQUE INDEX cizi_jedinecny ON PRAC (prijmeni, ppracovnik_id)")}},
+        {"sqlite_sequence at its maximum",
+         {QStringLiteral("UPDATE sqlite_sequence SET seq = 9223372036854775807")}},
+        {"forged sqlite_stat1 rows",
+         {QStringLiteral("ANALYZE"),
+          QStringLiteral("UPDATE sqlite_stat1 SET stat = '1000000 1000000'")}},
+    };
+}
+
 } // namespace
 
 class ArchivaceOknoTest : public UrednikTest
@@ -153,6 +291,88 @@ protected:
         vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
         archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
         ASSERT_TRUE(QFile::exists(archiv)) << m_zpravy.join(u'|').toStdString();
+    }
+
+    // The data set archived from the menu into the folder "archiv": the archive's path and
+    // every row the data set held.
+    void archivovatSadu(QString& archiv, QStringList& archivovano)
+    {
+        ASSERT_NO_FATAL_FAILURE(archivovatZMenu(m_folder.file("archiv"), archiv));
+        archivovano = obsahDatabaze(doc().GetRegData()->GetDatabaseName());
+        ASSERT_FALSE(archivovano.isEmpty());
+    }
+
+    // "Konec": the program ends.
+    void ukoncit()
+    {
+        zvolit(57665);
+        vyckat([this] { return !okno()->isVisible(); });
+        m_instance.reset();
+    }
+
+    // The program started again on the clerk's data set, whose login form the road answers; the
+    // road ends logged in to the restored firm.
+    void spustitSObnovou(urednik::ObnovaZPrihlaseni& obnova)
+    {
+        m_zpravy.clear();
+        m_ruce->odpoved = [&obnova](QWidget* w) { return obnova(w); };
+        CZulpasCommandLineInfo radek;
+        radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
+                              QStringLiteral("DATA_START")});
+        m_instance = std::make_unique<CZulpas40Instance>();
+        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
+        vyckat([&] { return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
+        m_ruce->odpoved = nullptr;
+        ASSERT_TRUE(obnova.Hotovo());
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+        QString chyba;
+        ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
+        EXPECT_EQ(doc().GetVyber().GetCount(), 3);
+    }
+
+    // The login of the restored firm Pila, as the clerk types it.
+    void prihlasitPilu(CUiKLoginDlg* login)
+    {
+        urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
+        urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
+        urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
+        m_ruce->stisknout(urednik::tlacitko(login, CUiKLoginDlg::kIdOk));
+    }
+
+    // "Obnovení dat z archivu..." from the menu: no archive first, the archive typed, "Obnovit";
+    // the messages the restore gave.
+    QStringList obnovitZMenu(const QString& archiv)
+    {
+        bool obnoveno = false;
+        m_zpravy.clear();
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* sheet = dynamic_cast<CUiArchivImportPsh*>(modalni);
+            if (!sheet || !sheet->isVisible() || obnoveno)
+                return false;
+            if (sheet->currentPage() == sheet->GetArchivPage()) {
+                QAbstractButton* nearchivovat =
+                    urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
+                if (!nearchivovat->isChecked())
+                    QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
+                                      QPoint(6, nearchivovat->height() / 2));
+                m_ruce->stisknout(sheet->button(QWizard::NextButton));
+                return true;
+            }
+            if (sheet->currentPage() != sheet->GetImportPage())
+                return false;
+            obnoveno = true;
+            urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, archiv);
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        zvolit(CZulpas40Doc::kPrikazObnova);
+        vyckat(
+            [&] { return obnoveno && !m_zpravy.isEmpty() && !QApplication::activeModalWidget(); },
+            15000);
+        m_ruce->odpoved = nullptr;
+        return m_zpravy;
     }
 };
 
@@ -453,57 +673,129 @@ TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesThe
 // in to the restored firm. Every table of the new data set then equals the archived one.
 TEST_F(ArchivaceOknoTest, TheLoginFormRestoresAnArchiveIntoANewDataSetAndTheClerkLogsInToIt)
 {
-    const QString slozka = m_folder.file("archiv");
-    const QString databaze = doc().GetRegData()->GetDatabaseName();
     QString archiv;
-    ASSERT_NO_FATAL_FAILURE(archivovatZMenu(slozka, archiv));
-    const QStringList archivovano = obsahDatabaze(databaze);
-    ASSERT_FALSE(archivovano.isEmpty());
-    // "Konec".
-    zvolit(57665);
-    vyckat([this] { return !okno()->isVisible(); });
-    m_instance.reset();
-    m_zpravy.clear();
+    QStringList archivovano;
+    ASSERT_NO_FATAL_FAILURE(archivovatSadu(archiv, archivovano));
+    ukoncit();
 
     const QString novaDb = m_folder.file(QStringLiteral("nova/zulpas.db"));
     urednik::ObnovaZPrihlaseni obnova(
         *m_ruce, QStringLiteral("NOVA"), novaDb, archiv, [this](CUiKLoginDlg* login) {
-            urednik::vybrat(login, CUiKLoginDlg::kIdFirma, QStringLiteral("Pila"));
             EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
-            urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
-            urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
-            m_ruce->stisknout(urednik::tlacitko(login, CUiKLoginDlg::kIdOk));
+            prihlasitPilu(login);
         });
     // A data set with firms offers no restore before the login.
     obnova.naZacatku = [](CUiKLoginDlg* login) {
         EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
     };
-    m_ruce->odpoved = [&obnova](QWidget* w) { return obnova(w); };
-    CZulpasCommandLineInfo radek;
-    radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
-                          QStringLiteral("DATA_START")});
-    m_instance = std::make_unique<CZulpas40Instance>();
-    m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-    ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
-    vyckat([&] { return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(obnova.Hotovo());
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(spustitSObnovou(obnova));
     EXPECT_TRUE(obnova.bezFirmy.contains(QStringLiteral("„Obnovit z archivu...“")))
         << obnova.bezFirmy.toStdString();
     EXPECT_FALSE(obnova.bezFirmy.contains(u'|')) << obnova.bezFirmy.toStdString();
     EXPECT_TRUE(obnova.obnovaNabidnuta);
-    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
 
     ASSERT_EQ(doc().GetRegData()->GetDatabaseName(), novaDb);
     EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
-    QString chyba;
-    ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
-    EXPECT_EQ(doc().GetVyber().GetCount(), 3);
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     // The program holds a data set registered so alone while it runs: read once it has ended.
-    zvolit(57665);
-    vyckat([this] { return !okno()->isVisible(); });
-    m_instance.reset();
+    ukoncit();
+    EXPECT_EQ(obsahDatabaze(novaDb), archivovano);
+}
+
+// A stranger's archive, restored from the menu: the data set gets the program's own schema with
+// the archive's rows, whatever definitions the archive's database brought (the same objects
+// as a new data set's, the rows as archived, the counters from the rows, no statistics). An
+// archive whose table lacks a column, or whose values do not fit their columns, is refused
+// with a message naming the table, and the data set stays as it was.
+TEST_F(ArchivaceOknoTest, AStrangersArchiveIsRestoredFromTheMenuIntoTheProgramsOwnSchemaOnly)
+{
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    QString archiv;
+    QStringList archivovano;
+    ASSERT_NO_FATAL_FAILURE(archivovatSadu(archiv, archivovano));
+    const QString nova = m_folder.file("nova.db");
+    CreateDataSetDatabase(nova);
+    const QStringList vlastni = schemaDatabaze(nova);
+    ASSERT_EQ(schemaDatabaze(databaze), vlastni);
+    const QString jmeno = QFileInfo(databaze).fileName();
+    const QString puvodni = m_folder.file("puvodni.db");
+    ASSERT_TRUE(archivPolozkaDoSouboru(archiv, puvodni));
+
+    int cislo = 0;
+    for (const auto& [popis, prikazy] : ciziDefinice(puvodni)) {
+        SCOPED_TRACE(popis);
+        const QString cizi = m_folder.file(QStringLiteral("cizi%1.ZUW").arg(++cislo));
+        ASSERT_TRUE(cizi_archiv(archiv, cizi, jmeno, prikazy));
+        EXPECT_EQ(obnovitZMenu(cizi), QStringList{QStringLiteral("Data byla obnovena z "
+                                                                 "archivu:\n") +
+                                                  QDir::toNativeSeparators(cizi)});
+        EXPECT_EQ(schemaDatabaze(databaze), vlastni);
+        EXPECT_EQ(obsahDatabaze(databaze), archivovano);
+        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    }
+
+    const struct
+    {
+        const char* popis;
+        QStringList prikazy;
+        QString vDuvodu;
+    } odmitnute[] = {
+        {"a table lacking a column",
+         {QStringLiteral("ALTER TABLE PRAC DROP COLUMN zap_puv_dnu")},
+         QStringLiteral("tabulce PRAC chybí sloupec zap_puv_dnu, který data verze 10.00 mají")},
+        // The archive's personal numbers became numbers (101, not "101"): the program keeps them
+        // as texts.
+        {"osobni_cislo declared INTEGER",
+         cizi_prestavba(puvodni, QStringLiteral("PRAC"),
+                        [](QString sql) -> QString {
+                            return sql.replace(QStringLiteral("[osobni_cislo] VARCHAR(12)"),
+                                               QStringLiteral("[osobni_cislo] INTEGER"));
+                        }),
+         QStringLiteral("data tabulky PRAC se nevejdou do jejích sloupců (osobni_cislo)")},
+    };
+    for (const auto& pripad : odmitnute) {
+        SCOPED_TRACE(pripad.popis);
+        const QStringList pred = obsahDatabaze(databaze);
+        const QString cizi = m_folder.file(QStringLiteral("cizi%1.ZUW").arg(++cislo));
+        ASSERT_TRUE(cizi_archiv(archiv, cizi, jmeno, pripad.prikazy));
+        const QStringList zpravy = obnovitZMenu(cizi);
+        ASSERT_EQ(zpravy.size(), 1);
+        EXPECT_TRUE(zpravy[0].contains(pripad.vDuvodu)) << zpravy[0].toStdString();
+        EXPECT_TRUE(zpravy[0].contains(QDir::toNativeSeparators(cizi))) << zpravy[0].toStdString();
+        EXPECT_EQ(obsahDatabaze(databaze), pred);
+        EXPECT_EQ(schemaDatabaze(databaze), vlastni);
+    }
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+}
+
+// The login form's road: a stranger's archive carrying all of these definitions at once is
+// restored into a new data set, which then holds a new data set's objects with the archived
+// rows, and the clerk logs in to the restored firm.
+TEST_F(ArchivaceOknoTest, AStrangersArchiveRestoredFromTheLoginFormGetsTheProgramsOwnSchema)
+{
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    QString archiv;
+    QStringList archivovano;
+    ASSERT_NO_FATAL_FAILURE(archivovatSadu(archiv, archivovano));
+    const QString puvodni = m_folder.file("puvodni.db");
+    ASSERT_TRUE(archivPolozkaDoSouboru(archiv, puvodni));
+    // The indexes and counters first: the tables made again afterwards drop their indexes, and
+    // a generated column would be copied with the rows.
+    const auto definice = ciziDefinice(puvodni);
+    QStringList prikazy;
+    for (const int i : {9, 8, 7, 6, 5, 4, 3, 0, 1, 2})
+        prikazy += definice[i].second;
+    const QString cizi = m_folder.file(QStringLiteral("cizi.ZUW"));
+    ASSERT_TRUE(cizi_archiv(archiv, cizi, QFileInfo(databaze).fileName(), prikazy));
+    ukoncit();
+
+    const QString novaDb = m_folder.file(QStringLiteral("nova/zulpas.db"));
+    urednik::ObnovaZPrihlaseni obnova(*m_ruce, QStringLiteral("NOVA"), novaDb, cizi,
+                                      [this](CUiKLoginDlg* login) { prihlasitPilu(login); });
+    ASSERT_NO_FATAL_FAILURE(spustitSObnovou(obnova));
+    ukoncit();
+    const QString nova = m_folder.file("nova.db");
+    CreateDataSetDatabase(nova);
+    EXPECT_EQ(schemaDatabaze(novaDb), schemaDatabaze(nova));
     EXPECT_EQ(obsahDatabaze(novaDb), archivovano);
 }

@@ -6,6 +6,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoPrihlaseniPokusy.h"
 #include "app/CBoZulKonverze.h"
+#include "app/CBoZulLogStat.h"
 #include "app/CBoZulSprava.h"
 #include "app/DataSetFolder.h"
 #include "app/ZulFirmaStav.h"
@@ -20,6 +21,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
 
@@ -444,6 +446,105 @@ TEST_F(LoginWizTest, DatabaseVersionsTheProgramCannotUseAreRefusedWithTheirMessa
         EXPECT_EQ(stav->GetFirma(), 0);
         EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), pripad.verze);
     }
+}
+
+// A data set registered by hand is opened only when its database holds the program's own
+// objects: the login refuses one whose first object the program does not define, naming it,
+// and opens one that has only an index of its own that speeds up reading.
+TEST_F(LoginWizTest, AHandRegisteredDataSetWithAnObjectOfItsOwnIsRefusedNamingIt)
+{
+    const QString puvodni = path + QStringLiteral(".puvodni");
+    ASSERT_TRUE(QFile::copy(path, puvodni));
+    // The statement of the table made again, with its rows, from its own as `upravit` changes
+    // it (its indexes go with the old one).
+    const auto prestavba = [this](const QString& tabulka,
+                                  const std::function<QString(const QString&)>& upravit) {
+        const QString sql =
+            value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(tabulka))
+                .toString();
+        const QString nova = tabulka + QStringLiteral("_cizi");
+        return QStringList{QStringLiteral("PRAGMA legacy_alter_table = ON"),
+                           upravit(sql).replace(QStringLiteral("CREATE TABLE [%1]").arg(tabulka),
+                                                QStringLiteral("CREATE TABLE [%1]").arg(nova)),
+                           QStringLiteral("INSERT INTO [%1] SELECT * FROM [%2]").arg(nova, tabulka),
+                           QStringLiteral("DROP TABLE [%1]").arg(tabulka),
+                           QStringLiteral("ALTER TABLE [%1] RENAME TO [%2]").arg(nova, tabulka)};
+    };
+    const struct
+    {
+        const char* popis;
+        QStringList prikazy;
+        QString objekt; // empty where the data set is opened
+    } pripady[] = {
+        {"a trigger",
+         {QStringLiteral("CREATE TRIGGER cizi_spoust AFTER UPDATE ON FIRMA BEGIN DELETE FROM "
+                         "PRAC; END")},
+         QStringLiteral("cizi_spoust")},
+        {"PRAC with a check",
+         prestavba(QStringLiteral("PRAC"),
+                   [](const QString& sql) -> QString {
+                       return sql.left(sql.lastIndexOf(u')')) +
+                              QStringLiteral(", CHECK (length([prijmeni]) < 10))");
+                   }),
+         QStringLiteral("PRAC")},
+        {"osobni_cislo declared INTEGER",
+         prestavba(QStringLiteral("PRAC"),
+                   [](QString sql) -> QString {
+                       return sql.replace(QStringLiteral("[osobni_cislo] VARCHAR(12)"),
+                                          QStringLiteral("[osobni_cislo] INTEGER"));
+                   }),
+         QStringLiteral("PRAC")},
+        {"DAN without a row id",
+         prestavba(
+             QStringLiteral("DAN"),
+             [](const QString& sql) -> QString { return sql + QStringLiteral(" WITHOUT ROWID"); }),
+         QStringLiteral("DAN")},
+        {"a generated column",
+         {QStringLiteral("ALTER TABLE UTVAR ADD COLUMN cizi INT GENERATED ALWAYS AS (1) VIRTUAL")},
+         QStringLiteral("UTVAR")},
+        {"VYBERFIRMY re-declared",
+         {QStringLiteral("DROP VIEW VYBERFIRMY"),
+          QStringLiteral("CREATE VIEW VYBERFIRMY AS SELECT 99 AS ffirma_id, 'Podvržená' AS "
+                         "firnazev")},
+         QStringLiteral("VYBERFIRMY")},
+        {"a unique index under a name that upper-cases to the program's",
+         {QStringLiteral("CREATE UNIQUE INDEX \"XıF1PRAC\" ON PRAC (firma_id)")},
+         QStringLiteral("XıF1PRAC")},
+        {"a table of its own", {QStringLiteral("CREATE TABLE CIZI (x)")}, QStringLiteral("CIZI")},
+        {"a table missing", {QStringLiteral("DROP TABLE MZDA")}, QStringLiteral("MZDA")},
+        {"a plain index of its own",
+         {QStringLiteral("CREATE INDEX cizi_hledani ON PRAC (jmeno)")},
+         {}},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        // The refused login's connection goes before its file is put back.
+        data.CloseDatabase();
+        data.Close();
+        for (const char* pripona : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(pripona));
+        ASSERT_TRUE(QFile::copy(puvodni, path));
+        {
+            SideConnection spojeni(path);
+            for (const QString& prikaz : pripad.prikazy)
+                spojeni.exec(prikaz);
+        }
+        zpravy.ids.clear();
+        zpravy.texty.clear();
+        const CBoKLoginWiz::Vysledek vysledek = login(QStringLiteral("Vedoucí"), QString());
+        if (pripad.objekt.isEmpty()) {
+            EXPECT_EQ(vysledek, CBoKLoginWiz::Vysledek::NoveHeslo);
+            EXPECT_EQ(zpravy.ids, QList<int>());
+            continue;
+        }
+        EXPECT_EQ(vysledek, CBoKLoginWiz::Vysledek::Odmitnut);
+        EXPECT_EQ(zpravy.ids, QList<int>{CBoZulLogStat::kSchemaOdlisne});
+        EXPECT_EQ(zpravy.texty.value(0),
+                  (QStringList{QDir::toNativeSeparators(path), pripad.objekt}));
+        EXPECT_EQ(stav->GetFirma(), 0);
+    }
+    // The message says which data set and which object.
+    EXPECT_EQ(platform::tr(CBoZulLogStat::kSchemaOdlisne).count(QStringLiteral("%s")), 2);
 }
 
 TEST_F(LoginWizTest, AnOlderDataSetIsUpgradedAfterTheQuestionAndItsCopy)

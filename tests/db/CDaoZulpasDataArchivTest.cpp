@@ -2,12 +2,16 @@
 #include "common/CAoObdobi.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoArchivSoubory.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoObnovaPrepnuti.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/recordsets/NewDataSet.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/ZakladVerze500.h"
 #include "platform/FileLock.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
@@ -186,6 +190,33 @@ QByteArray ZmenenaDatabaze(const TempFolder& slozka, const QByteArray& databaze,
         for (const QString& prikaz : prikazy)
             spojeni.exec(prikaz);
     }
+    const QByteArray obsah = Obsah(cesta);
+    QFile::remove(cesta);
+    return obsah;
+}
+
+// The bytes of a data set of an older version as the program's steps made it from the base of
+// 5.00, with one firm.
+QByteArray DatabazeVerze(const TempFolder& slozka, int verze, const QString& firma)
+{
+    const QString cesta = slozka.file(QUuid::createUuid().toString(QUuid::Id128));
+    {
+        CDaoODBCDatabase::Create(cesta);
+        CDaoODBCWorkspace workspace;
+        CDaoODBCDatabase db(&workspace);
+        db.Open(cesta, false, false);
+        CreateZakladVerze500(db);
+        struct : CKonverzeZpravy
+        {
+            bool AskQuestion(int) override { return true; }
+            void ShowMessage(int, const QStringList&) override {}
+            void ShowProgress(const QString&, const QString&) override {}
+        } tiche;
+        EXPECT_TRUE(CKonverzeAccessDB(db, tiche).Convert(500, verze));
+        db.Close();
+    }
+    SideConnection(cesta).exec(
+        QStringLiteral("INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, '%1')").arg(firma));
     const QByteArray obsah = Obsah(cesta);
     QFile::remove(cesta);
     return obsah;
@@ -511,6 +542,74 @@ TEST(ObnovaZipTest, TheObjectsAnArchiveBringsBesidesTheProgramsOwnAreDropped)
     EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
 }
 
+// The workgroup file of an archive is restored into a new workgroup file's own schema too: its
+// accounts' table re-declared keeps the program's definition, and one lacking a column or a
+// membership naming an account it lacks is refused with the table named; the data set and its
+// workgroup file stay as they were.
+TEST(ObnovaZipTest, TheWorkgroupFileIsRestoredIntoItsOwnSchemaOrRefusedNamingTheTable)
+{
+    ArchivDataSet sada;
+    const QString cesta = sada.ArchivovatAZmenit();
+    ASSERT_FALSE(cesta.isEmpty());
+    const auto [databaze, skupina] = PolozkyArchivu(cesta);
+    const QString vlastni =
+        SideConnection(sada.skupina)
+            .value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'users'"))
+            .toString();
+    const QString prestavba = QStringLiteral("ALTER TABLE users RENAME TO puvodni");
+    const struct
+    {
+        const char* popis;
+        QStringList prikazy;
+        QString vDuvodu; // empty where the restore is taken
+    } pripady[] = {
+        {"accounts whose name replaces the account it meets",
+         {prestavba,
+          QStringLiteral("CREATE TABLE users (key TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE ON "
+                         "CONFLICT REPLACE, pid TEXT, salt BLOB NOT NULL, hash BLOB NOT NULL, "
+                         "iterations INTEGER NOT NULL)"),
+          QStringLiteral("INSERT INTO users SELECT * FROM puvodni"),
+          QStringLiteral("DROP TABLE puvodni")},
+         {}},
+        {"accounts lacking a column",
+         {QStringLiteral("ALTER TABLE users DROP COLUMN pid")},
+         QStringLiteral("tabulce users chybí sloupec pid")},
+        {"a membership of an account the file lacks",
+         {QStringLiteral("PRAGMA foreign_keys = OFF"),
+          QStringLiteral("INSERT INTO members VALUES ('NIKDO', 'USERS')")},
+         QStringLiteral("data tabulky members se nevejdou")},
+    };
+    const QString jmeno = sada.archivy + QStringLiteral("/skupina.ZUW");
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        ZapsatZip(jmeno, {{QStringLiteral("mzdy.db"), databaze},
+                          {QStringLiteral("mzdy.zuw"),
+                           ZmenenaDatabaze(sada.slozka, skupina, pripad.prikazy)}});
+        sada.PridatFirmu(QStringLiteral("Gama"));
+        const QString firmy = sada.Firmy();
+        const QStringList uzivatele = sada.Uzivatele();
+        QString duvod;
+        const int vysledek =
+            CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod);
+        EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+        if (pripad.vDuvodu.isEmpty()) {
+            EXPECT_EQ(vysledek, 1) << duvod.toStdString();
+            EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa"));
+            EXPECT_EQ(sada.Uzivatele(), QStringList{QStringLiteral("Admin")});
+            EXPECT_EQ(SideConnection(sada.skupina)
+                          .value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = "
+                                                "'users'"))
+                          .toString(),
+                      vlastni);
+            continue;
+        }
+        EXPECT_EQ(vysledek, 0);
+        EXPECT_TRUE(duvod.contains(pripad.vDuvodu)) << duvod.toStdString();
+        EXPECT_EQ(sada.Firmy(), firmy);
+        EXPECT_EQ(sada.Uzivatele(), uzivatele);
+    }
+}
+
 TEST(ObnovaZipTest, ADataSetWithoutAWorkgroupFileIsArchivedAndRestoredAsItsDatabase)
 {
     ArchivDataSet sada;
@@ -694,8 +793,12 @@ TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
          QStringLiteral("verze 50.00, kterou tento program nepoužívá (jeho verze dat je 10.00)")},
         {"a version no upgrade takes any more",
          ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(705)}), QStringLiteral("7.05")},
-        {"an older version the login upgrades",
+        // The current schema under an older version lacks what the data of that version have.
+        {"an older version whose table lacks a column of that version",
          ZmenenaDatabaze(sada.slozka, databaze, {verze.arg(908)}),
+         QStringLiteral("tabulce UTVAR chybí sloupec informace, který data verze 9.08 mají")},
+        {"an older version the login upgrades",
+         DatabazeVerze(sada.slozka, 908, QStringLiteral("Stara")),
          {}},
     };
     const QString jmeno = sada.archivy + QStringLiteral("/cizi.ZUW");
@@ -712,7 +815,12 @@ TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
         if (pripad.vDuvodu.isEmpty()) {
             EXPECT_EQ(vysledek, 1);
             EXPECT_EQ(duvod, QString());
-            EXPECT_EQ(Obsah(sada.databaze), pripad.databaze);
+            // The archive's rows at the archive's version, which the login then upgrades.
+            EXPECT_EQ(sada.Firmy(), QStringLiteral("Stara"));
+            EXPECT_EQ(SideConnection(sada.databaze)
+                          .value(QStringLiteral("SELECT verze FROM STAV_DATABAZE"))
+                          .toInt(),
+                      908);
             continue;
         }
         EXPECT_EQ(vysledek, 0);

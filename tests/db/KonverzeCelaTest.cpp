@@ -9,7 +9,6 @@
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
-#include "db/VlastniObjekty.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/UpgradeDatabase.h"
@@ -258,9 +257,6 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
     EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
                                            "type='view'")),
               QStringList{QStringLiteral("10")});
-    // A restored archive keeps only the program's own objects: those of every version are.
-    QSqlDatabase spojeni = db.connection();
-    EXPECT_EQ(ZahoditCiziObjekty(spojeni, ObjektyDataSady()), QStringList());
 
     CelaZpravy zpravy;
     CKonverzeAccessDB konverze(db, zpravy);
@@ -269,7 +265,6 @@ TEST(KonverzeCelaTest, TheBaseOfFiveHundredReachesTenThroughEveryStep)
     for (const qint32 verze : {504, 600, 604, 700, 704, 800, 806, 900, 902, 904, 906, 908, 1000}) {
         SCOPED_TRACE(verze);
         EXPECT_TRUE(konverze.Convert(odkud, verze));
-        EXPECT_EQ(ZahoditCiziObjekty(spojeni, ObjektyDataSady()), QStringList());
         odkud = verze;
     }
     EXPECT_EQ(zpravy.zpravy, QStringList());

@@ -1,0 +1,697 @@
+#include "db/VlastniSchema.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoWorkgroupFile.h"
+#include "db/SqliteSpojeni.h"
+#include "db/recordsets/NewDataSet.h"
+#include "db/recordsets/Schema.h"
+#include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/ZakladVerze500.h"
+#include "platform/PrivateFile.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+#include <QVariant>
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+const QString kZdrojSchema = QStringLiteral("QSQLITE");
+
+QString schemaLiteral(const QString& text)
+{
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString schemaJmeno(const QString& nazev)
+{
+    return u'"' + QString(nazev).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// The objects of a schema of the open connection (tables, then indexes, then views, each in
+// the order they were made), without the engine's own.
+QList<SchemaObjekt> schemaNacist(const QSqlDatabase& db)
+{
+    QSqlQuery dotaz(db);
+    if (!dotaz.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_master WHERE "
+                                   "sql IS NOT NULL AND type IN ('table', 'index', 'view') AND "
+                                   "upper(substr(name, 1, 7)) <> 'SQLITE_' ORDER BY CASE type "
+                                   "WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid")))
+        throw CDaoException::fromSqlError(dotaz.lastError(), kZdrojSchema);
+    QList<SchemaObjekt> objekty;
+    while (dotaz.next())
+        objekty.append({dotaz.value(0).toString(), dotaz.value(1).toString(),
+                        dotaz.value(2).toString(), dotaz.value(3).toString()});
+    return objekty;
+}
+
+// The chain's steps say nothing here: they run on an empty base.
+struct SchemaTicho : CKonverzeZpravy
+{
+    bool AskQuestion(int) override { return true; }
+    void ShowMessage(int, const QStringList&) override {}
+    void ShowProgress(const QString&, const QString&) override {}
+};
+
+// The schema of every version a step of the chain stores, from the base of 5.00 made in an
+// empty file of its own and brought through the whole chain.
+std::map<qint32, QList<SchemaObjekt>> schemaVerzi()
+{
+    QTemporaryDir slozka;
+    if (!slozka.isValid())
+        throw CDaoException(3043, kZdrojSchema, slozka.errorString());
+    const QString cesta = slozka.filePath(QStringLiteral("vzor.db"));
+    std::map<qint32, QList<SchemaObjekt>> verze;
+    CDaoODBCDatabase::Create(cesta);
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase db(&workspace);
+    db.Open(cesta, true, false);
+    CreateZakladVerze500(db);
+    verze[500] = schemaNacist(db.connection());
+    SchemaTicho ticho;
+    CKonverzeAccessDB konverze(db, ticho);
+    konverze.SetPoKroku([&](int v) { verze[v] = schemaNacist(db.connection()); });
+    const bool hotovo = konverze.Convert(500, kSchemaVersion);
+    db.Close();
+    if (!hotovo || !verze.contains(kSchemaVersion))
+        throw CDaoException(3043, kZdrojSchema,
+                            QStringLiteral("The program's schema of its version cannot be made."));
+    return verze;
+}
+
+// Closes and removes its connection with the object.
+class SchemaSpojeni
+{
+public:
+    SchemaSpojeni() : m_jmeno(QStringLiteral("schema-") + QUuid::createUuid().toString()) {}
+    ~SchemaSpojeni()
+    {
+        QSqlDatabase::database(m_jmeno, false).close();
+        QSqlDatabase::removeDatabase(m_jmeno);
+    }
+    SchemaSpojeni(const SchemaSpojeni&) = delete;
+    SchemaSpojeni& operator=(const SchemaSpojeni&) = delete;
+
+    bool Otevrit(const QString& cesta, const QString& volby)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kZdrojSchema, m_jmeno);
+        db.setDatabaseName(cesta);
+        db.setConnectOptions(volby);
+        return OpenSqliteDefensive(db);
+    }
+    // The same; the engine's refusal is thrown.
+    QSqlDatabase Otevrena(const QString& cesta, const QString& volby)
+    {
+        if (!Otevrit(cesta, volby))
+            throw CDaoException::fromSqlError(Databaze().lastError(), kZdrojSchema);
+        return Databaze();
+    }
+    QSqlDatabase Databaze() const { return QSqlDatabase::database(m_jmeno, false); }
+
+private:
+    QString m_jmeno;
+};
+
+// The objects of a file that `vytvorit` makes at the path given.
+QList<SchemaObjekt> schemaSouboru(const std::function<void(const QString&)>& vytvorit)
+{
+    QTemporaryDir slozka;
+    if (!slozka.isValid())
+        throw CDaoException(3043, kZdrojSchema, slozka.errorString());
+    const QString cesta = slozka.filePath(QStringLiteral("vzor.db"));
+    vytvorit(cesta);
+    SchemaSpojeni spojeni;
+    const QList<SchemaObjekt> objekty =
+        schemaNacist(spojeni.Otevrena(cesta, QStringLiteral("QSQLITE_OPEN_READONLY")));
+    return objekty;
+}
+
+// SQLite's affinity of a declared column type (its rules, in their order).
+enum class Afinita
+{
+    Cele,
+    Text,
+    Bajty,
+    Realne,
+    Ciselne
+};
+
+Afinita schemaAfinita(const QString& typ)
+{
+    const QString t = typ.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return Afinita::Cele;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+        t.contains(QLatin1String("TEXT")))
+        return Afinita::Text;
+    if (t.contains(QLatin1String("BLOB")) || t.isEmpty())
+        return Afinita::Bajty;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
+        return Afinita::Realne;
+    return Afinita::Ciselne;
+}
+
+// The kinds of value (SQLite's typeof) a column of the program's schema can hold: what the
+// program writes into it, as the column's affinity keeps it. Empty: any.
+QStringList schemaDruhyHodnot(const QString& typ, bool povinny)
+{
+    QStringList druhy;
+    switch (schemaAfinita(typ)) {
+    case Afinita::Cele:
+        druhy = {QStringLiteral("integer")};
+        break;
+    case Afinita::Text:
+        druhy = {QStringLiteral("text")};
+        break;
+    case Afinita::Realne:
+        druhy = {QStringLiteral("real"), QStringLiteral("integer")};
+        break;
+    case Afinita::Ciselne:
+        druhy = {QStringLiteral("integer"), QStringLiteral("real"), QStringLiteral("text")};
+        break;
+    case Afinita::Bajty:
+        if (typ.isEmpty())
+            return {};
+        druhy = {QStringLiteral("blob")};
+        break;
+    }
+    if (!povinny)
+        druhy.append(QStringLiteral("null"));
+    return druhy;
+}
+
+QSqlQuery schemaSpustit(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery dotaz(db);
+    if (!dotaz.exec(sql))
+        throw CDaoException::fromSqlError(dotaz.lastError(), kZdrojSchema);
+    return dotaz;
+}
+
+struct SchemaSloupec
+{
+    QString nazev;
+    QString typ;
+    bool povinny = false;
+};
+
+// The columns of a table of the program's schema, with whether each must hold a value (a key
+// column, or the row number).
+QList<SchemaSloupec> schemaSloupce(const QSqlDatabase& db, const QString& tabulka)
+{
+    QSqlQuery dotaz = schemaSpustit(
+        db, QStringLiteral("SELECT name, type, \"notnull\", pk, (SELECT count(*) FROM "
+                           "pragma_table_info(%1, 'main') WHERE pk > 0) FROM "
+                           "pragma_table_info(%1, 'main') ORDER BY cid")
+                .arg(schemaLiteral(tabulka)));
+    QList<SchemaSloupec> sloupce;
+    while (dotaz.next()) {
+        const QString typ = dotaz.value(1).toString();
+        const bool radek = dotaz.value(3).toInt() == 1 && dotaz.value(4).toInt() == 1 &&
+                           typ.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        sloupce.append({dotaz.value(0).toString(), typ, dotaz.value(2).toBool() || radek});
+    }
+    return sloupce;
+}
+
+// Copies one table of the attached file into the program's table of its name.
+std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
+                                                      const QString& tabulka, bool povinna)
+{
+    using Druh = SchemaOdmitnuti::Druh;
+    // Only a table that holds its rows itself: the file's view or virtual table of the name
+    // would compute them.
+    QSqlQuery cizi = schemaSpustit(
+        db, QStringLiteral("SELECT name, upper(substr(ltrim(sql), 1, 14)) = 'CREATE VIRTUAL' FROM "
+                           "arch.sqlite_master WHERE type = 'table' AND name = %1 COLLATE NOCASE")
+                .arg(schemaLiteral(tabulka)));
+    if (!cizi.next())
+        return povinna ? std::optional(SchemaOdmitnuti{Druh::ChybiTabulka, tabulka, {}})
+                       : std::nullopt;
+    const QString nazev = cizi.value(0).toString();
+    if (cizi.value(1).toBool())
+        return SchemaOdmitnuti{Druh::ChybiTabulka, tabulka, {}};
+    cizi.finish();
+    QStringList jeho;
+    QSqlQuery sloupceCizi =
+        schemaSpustit(db, QStringLiteral("SELECT lower(name) FROM pragma_table_xinfo(%1, 'arch')")
+                              .arg(schemaLiteral(nazev)));
+    while (sloupceCizi.next())
+        jeho.append(sloupceCizi.value(0).toString());
+    sloupceCizi.finish();
+    QStringList seznam;
+    QStringList kontroly;
+    for (const SchemaSloupec& sloupec : schemaSloupce(db, tabulka)) {
+        if (!jeho.contains(sloupec.nazev.toLower()))
+            return SchemaOdmitnuti{Druh::ChybiSloupec, tabulka, sloupec.nazev};
+        const QString jmeno = schemaJmeno(sloupec.nazev);
+        seznam.append(jmeno);
+        const QStringList druhy = schemaDruhyHodnot(sloupec.typ, sloupec.povinny);
+        if (druhy.isEmpty())
+            continue;
+        QStringList literaly;
+        for (const QString& druh : druhy)
+            literaly.append(schemaLiteral(druh));
+        kontroly.append(QStringLiteral("CASE WHEN typeof(%1) NOT IN (%2) THEN %3 END")
+                            .arg(jmeno, literaly.join(u", "), schemaLiteral(sloupec.nazev)));
+    }
+    const QString zdroj = QStringLiteral("arch.") + schemaJmeno(nazev);
+    // The first value of a kind its column does not hold, by its column.
+    if (!kontroly.isEmpty()) {
+        QSqlQuery kontrola = schemaSpustit(
+            db, QStringLiteral("SELECT spatny FROM (SELECT coalesce(%1) AS spatny FROM %2) WHERE "
+                               "spatny IS NOT NULL LIMIT 1")
+                    .arg(kontroly.size() == 1 ? kontroly.first() + QStringLiteral(", NULL")
+                                              : kontroly.join(u", "),
+                         zdroj));
+        if (kontrola.next())
+            return SchemaOdmitnuti{Druh::Nevejde, tabulka, kontrola.value(0).toString()};
+    }
+    QSqlQuery vlozit(db);
+    const QString sloupce = seznam.join(u", ");
+    if (!vlozit.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3")
+                         .arg(schemaJmeno(tabulka), sloupce, zdroj)))
+        return SchemaOdmitnuti{Druh::Nevejde, tabulka, vlozit.lastError().databaseText()};
+    return std::nullopt;
+}
+
+std::optional<SchemaOdmitnuti> schemaKopirovat(const QString& cizi, const QString& cil,
+                                               const QList<SchemaObjekt>& schema,
+                                               const QStringList& povinne)
+{
+    using Druh = SchemaOdmitnuti::Druh;
+    SchemaSpojeni spojeni;
+    // The outside file is attached by its URI, read-only.
+    if (!spojeni.Otevrit(cil, QStringLiteral("QSQLITE_OPEN_URI")))
+        return SchemaOdmitnuti{};
+    QSqlDatabase db = spojeni.Databaze();
+    QUrl uri = QUrl::fromLocalFile(cizi);
+    // Nothing changes the unpacked file meanwhile: it is read as it stands, without locks.
+    uri.setQuery(QStringLiteral("mode=ro&immutable=1"));
+    QSqlQuery pripojit(db);
+    pripojit.prepare(QStringLiteral("ATTACH DATABASE ? AS arch"));
+    pripojit.addBindValue(uri.toString(QUrl::FullyEncoded));
+    if (!pripojit.exec())
+        return SchemaOdmitnuti{Druh::Chyba, {}, pripojit.lastError().text()};
+    pripojit.finish();
+    std::optional<SchemaOdmitnuti> odmitnuti;
+    try {
+        schemaSpustit(db, QStringLiteral("BEGIN"));
+        for (const SchemaObjekt& objekt : schema)
+            schemaSpustit(db, objekt.sql);
+        for (const SchemaObjekt& objekt : schema) {
+            if (objekt.druh != QLatin1String("table"))
+                continue;
+            odmitnuti = schemaKopirovatTabulku(db, objekt.nazev,
+                                               povinne.contains(objekt.nazev, Qt::CaseInsensitive));
+            if (odmitnuti)
+                break;
+        }
+        // The counters follow the rows copied: a table without rows has none (the copy of no
+        // rows noted one at 0).
+        if (!odmitnuti && schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master "
+                                                           "WHERE name = 'sqlite_sequence'"))
+                              .next())
+            schemaSpustit(db, QStringLiteral("DELETE FROM main.sqlite_sequence WHERE seq = 0"));
+        // A row that names one the file lacks (the workgroup's memberships) would stay so.
+        if (!odmitnuti) {
+            QSqlQuery vazby = schemaSpustit(db, QStringLiteral("PRAGMA main.foreign_key_check"));
+            if (vazby.next())
+                odmitnuti =
+                    SchemaOdmitnuti{Druh::Nevejde, vazby.value(0).toString(),
+                                    QStringLiteral("FOREIGN KEY ") + vazby.value(2).toString()};
+        }
+        schemaSpustit(db, odmitnuti ? QStringLiteral("ROLLBACK") : QStringLiteral("COMMIT"));
+    } catch (const CDaoException& e) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        odmitnuti = SchemaOdmitnuti{Druh::Chyba, {}, QString::fromUtf8(e.what())};
+    }
+    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE arch"));
+    return odmitnuti;
+}
+
+const QList<SchemaObjekt>& schemaRetezu(qint32 verze)
+{
+    static const std::map<qint32, QList<SchemaObjekt>> verzi = schemaVerzi();
+    static const QList<SchemaObjekt> zadne;
+    const auto dalsi = verzi.upper_bound(verze);
+    return dalsi == verzi.begin() ? zadne : std::prev(dalsi)->second;
+}
+
+// A name in capitals as SQLite compares names (only the letters A to Z have another case).
+QString schemaVelka(const QString& nazev)
+{
+    QString velka = nazev;
+    for (QChar& znak : velka)
+        if (znak >= u'a' && znak <= u'z')
+            znak = QChar(znak.unicode() - (u'a' - u'A'));
+    return velka;
+}
+
+// The words of a statement that give a table or an index a constraint, a computed value or
+// another storage (outside names and texts), in capitals and sorted.
+QString schemaSlova(const QString& sql)
+{
+    static const QSet<QString> hledana{
+        QStringLiteral("CHECK"),      QStringLiteral("CONFLICT"),  QStringLiteral("COLLATE"),
+        QStringLiteral("REFERENCES"), QStringLiteral("GENERATED"), QStringLiteral("AS"),
+        QStringLiteral("DEFAULT"),    QStringLiteral("UNIQUE"),    QStringLiteral("CONSTRAINT"),
+        QStringLiteral("WITHOUT"),    QStringLiteral("STRICT"),    QStringLiteral("WHERE"),
+        QStringLiteral("VIRTUAL"),    QStringLiteral("USING")};
+    QStringList slova;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar znak = sql[i];
+        // A text or a quoted name ends at its closing mark (a doubled mark stays inside).
+        const QChar konec = znak == u'\'' || znak == u'"' || znak == u'`' ? znak
+                            : znak == u'['                                ? QChar(u']')
+                                                                          : QChar();
+        if (!konec.isNull()) {
+            ++i;
+            while (i < sql.size()) {
+                if (sql[i] == konec) {
+                    if (konec != u']' && i + 1 < sql.size() && sql[i + 1] == konec) {
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++i;
+            }
+            ++i;
+            continue;
+        }
+        if (znak.isLetter() || znak == u'_') {
+            const qsizetype zacatek = i;
+            while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == u'_'))
+                ++i;
+            const QString slovo = schemaVelka(sql.mid(zacatek, i - zacatek));
+            if (hledana.contains(slovo))
+                slova.append(slovo);
+            continue;
+        }
+        ++i;
+    }
+    slova.sort();
+    return slova.join(u' ');
+}
+
+QString schemaRadky(QSqlQuery dotaz)
+{
+    QStringList radky;
+    const int sloupcu = dotaz.record().count();
+    while (dotaz.next()) {
+        QStringList hodnoty;
+        for (int s = 0; s < sloupcu; ++s)
+            hodnoty.append(dotaz.value(s).isNull() ? QStringLiteral("~")
+                                                   : dotaz.value(s).toString());
+        radky.append(hodnoty.join(u','));
+    }
+    return radky.join(u';');
+}
+
+QSqlQuery schemaPragma(const QSqlDatabase& db, const QString& sql, const QStringList& hodnoty)
+{
+    QSqlQuery dotaz(db);
+    dotaz.prepare(sql);
+    for (const QString& hodnota : hodnoty)
+        dotaz.addBindValue(hodnota);
+    if (!dotaz.exec())
+        throw CDaoException::fromSqlError(dotaz.lastError(), kZdrojSchema);
+    return dotaz;
+}
+
+// A table's column as far as it decides what the table does with a value.
+struct SchemaSloupecPopis
+{
+    Afinita afinita = Afinita::Bajty;
+    bool povinny = false;
+    bool vychozi = false;
+    int klic = 0;
+    int skryty = 0; // computed (2, 3) or of a virtual table (1)
+};
+
+// A table by what decides what it does with its rows: its columns by their names in small
+// letters, its storage (a row id or not, strict types) and the words of its constraints.
+struct SchemaTabulka
+{
+    QHash<QString, SchemaSloupecPopis> sloupce;
+    QString ulozeni;
+    QSet<QString> slova;
+};
+
+// An object of a database: a table by its description; an index by its table, its columns
+// with their order and collation, whether it is unique or partial; a view by its query; a
+// trigger by being one.
+struct SchemaPodpis
+{
+    QString druh;
+    QString nazev;
+    QString tabulka;
+    QString podpis;
+    SchemaTabulka popis;
+    bool prosty = false; // an index that only speeds up reading
+};
+
+SchemaTabulka schemaTabulka(const QSqlDatabase& db, const QString& nazev, const QString& sql)
+{
+    SchemaTabulka t;
+    QSqlQuery sloupce = schemaPragma(
+        db,
+        QStringLiteral("SELECT lower(name), type, \"notnull\", dflt_value IS NOT NULL, "
+                       "pk, hidden FROM pragma_table_xinfo(?, 'main')"),
+        {nazev});
+    while (sloupce.next())
+        t.sloupce.insert(sloupce.value(0).toString(),
+                         {schemaAfinita(sloupce.value(1).toString()), sloupce.value(2).toBool(),
+                          sloupce.value(3).toBool(), sloupce.value(4).toInt(),
+                          sloupce.value(5).toInt()});
+    t.ulozeni = schemaRadky(schemaPragma(
+        db,
+        QStringLiteral("SELECT type, wr, strict FROM pragma_table_list(?) WHERE schema = 'main'"),
+        {nazev}));
+    const QString slova = schemaSlova(sql);
+    if (!slova.isEmpty())
+        for (const QString& slovo : slova.split(u' '))
+            t.slova.insert(slovo);
+    return t;
+}
+
+// Whether a table of a data set does with its rows what the program's table does: the same
+// storage, no constraint the program's lacks, no computed column, each column the program's
+// has of its kind, a key (where it has one) over the program's key columns, and a column the
+// program's lacks only one that takes a row without a value.
+bool schemaTabulkaSedi(const SchemaTabulka& t, const SchemaTabulka& vzor)
+{
+    if (t.ulozeni != vzor.ulozeni)
+        return false;
+    for (const QString& slovo : t.slova)
+        if (!vzor.slova.contains(slovo))
+            return false;
+    bool klic = false;
+    for (auto s = t.sloupce.cbegin(); s != t.sloupce.cend(); ++s) {
+        if (s->skryty != 0)
+            return false;
+        klic = klic || s->klic != 0;
+        const auto v = vzor.sloupce.constFind(s.key());
+        if (v == vzor.sloupce.cend()) {
+            if ((s->povinny && !s->vychozi) || s->klic != 0)
+                return false;
+            continue;
+        }
+        if (v->afinita != s->afinita)
+            return false;
+    }
+    if (klic)
+        for (auto v = vzor.sloupce.cbegin(); v != vzor.sloupce.cend(); ++v) {
+            const auto s = t.sloupce.constFind(v.key());
+            if ((s == t.sloupce.cend() ? 0 : s->klic) != v->klic)
+                return false;
+        }
+    return true;
+}
+
+QList<SchemaPodpis> schemaPodpisy(const QSqlDatabase& db)
+{
+    QList<SchemaPodpis> podpisy;
+    QSqlQuery dotaz = schemaSpustit(
+        db, QStringLiteral("SELECT type, name, tbl_name, ifnull(sql, '') FROM main.sqlite_master "
+                           "WHERE upper(substr(name, 1, 7)) <> 'SQLITE_' ORDER BY rowid"));
+    while (dotaz.next()) {
+        SchemaPodpis p{dotaz.value(0).toString(),
+                       dotaz.value(1).toString(),
+                       dotaz.value(2).toString(),
+                       {},
+                       {},
+                       false};
+        const QString sql = dotaz.value(3).toString();
+        if (p.druh == QLatin1String("table")) {
+            p.popis = schemaTabulka(db, p.nazev, sql);
+        } else if (p.druh == QLatin1String("index")) {
+            const QString sloupce = schemaRadky(schemaPragma(
+                db,
+                QStringLiteral("SELECT lower(ifnull(name, '')), \"desc\", upper(coll) FROM "
+                               "pragma_index_xinfo(?, 'main') WHERE key = 1 ORDER BY seqno"),
+                {p.nazev}));
+            QSqlQuery druh = schemaPragma(
+                db,
+                QStringLiteral("SELECT \"unique\", partial FROM pragma_index_list(?, 'main') WHERE "
+                               "name = ?"),
+                {p.tabulka, p.nazev});
+            const bool jedinecny = druh.next() && druh.value(0).toBool();
+            const bool castecny = druh.value(1).toBool();
+            p.podpis = schemaVelka(p.tabulka) + u'|' + QString::number(jedinecny) + u'|' +
+                       QString::number(castecny) + u'|' + sloupce;
+            QSqlQuery klic = schemaPragma(
+                db,
+                QStringLiteral("SELECT count(*) FROM pragma_index_xinfo(?, 'main') WHERE key = 1 "
+                               "AND (cid < 0 OR \"desc\" <> 0 OR upper(coll) <> 'BINARY')"),
+                {p.nazev});
+            p.prosty = !jedinecny && !castecny && klic.next() && klic.value(0).toInt() == 0;
+        } else if (p.druh == QLatin1String("view")) {
+            p.podpis = sql.simplified();
+        }
+        podpisy.append(p);
+    }
+    return podpisy;
+}
+
+// What a data set of a version may hold: each table's and view's definitions by its name, each
+// table's unique, partial or computed indexes.
+struct SchemaVzor
+{
+    QHash<QString, QList<SchemaTabulka>> tabulky;
+    QHash<QString, QSet<QString>> pohledy;
+    QHash<QString, QSet<QString>> indexy;
+};
+
+void schemaPridatVzor(SchemaVzor& vzor, const QList<SchemaObjekt>& objekty)
+{
+    SchemaSpojeni spojeni;
+    const QSqlDatabase db = spojeni.Otevrena(QStringLiteral(":memory:"), {});
+    for (const SchemaObjekt& objekt : objekty)
+        schemaSpustit(db, objekt.sql);
+    for (const SchemaPodpis& p : schemaPodpisy(db)) {
+        const QString klic = schemaVelka(p.nazev);
+        if (p.druh == QLatin1String("table"))
+            vzor.tabulky[klic].append(p.popis);
+        else if (p.druh == QLatin1String("view"))
+            vzor.pohledy[klic].insert(p.podpis);
+        else if (p.druh == QLatin1String("index"))
+            vzor.indexy[schemaVelka(p.tabulka)].insert(p.podpis);
+    }
+}
+
+// The program's objects of the version and of its own version (which the upgrade meets in a
+// data set whose steps it makes again): a data set made new and one upgraded are both the
+// program's.
+const SchemaVzor& schemaVzor(qint32 verze)
+{
+    static std::map<qint32, SchemaVzor> vzory;
+    if (const auto nalezeny = vzory.find(verze); nalezeny != vzory.end())
+        return nalezeny->second;
+    SchemaVzor vzor;
+    if (verze != kSchemaVersion)
+        schemaPridatVzor(vzor, schemaRetezu(verze));
+    schemaPridatVzor(vzor, schemaRetezu(kSchemaVersion));
+    schemaPridatVzor(vzor, SchemaNoveDataSady());
+    return vzory.emplace(verze, std::move(vzor)).first->second;
+}
+
+} // namespace
+
+const QList<SchemaObjekt>& SchemaDataSady(qint32 verze)
+{
+    // A data set of the program's version is made as a new one; an upgraded one also keeps
+    // columns and tables the program no longer reads, which the steps leave.
+    return verze == kSchemaVersion ? SchemaNoveDataSady() : schemaRetezu(verze);
+}
+
+QStringList PovinneTabulky(qint32 verze)
+{
+    const auto pracovni = [](const QString& nazev) {
+        return nazev.startsWith(QLatin1String("ZSEST_")) || nazev.startsWith(QLatin1String("IMP_"));
+    };
+    const ZakladSchema zaklad = ZakladVerze500(ZmenyKVerzi500());
+    QStringList tabulky;
+    for (const SchemaTable& tabulka : CurrentSchema().tables)
+        if (!pracovni(tabulka.name) &&
+            (verze == kSchemaVersion || zaklad.schema.table(tabulka.name) != nullptr))
+            tabulky.append(tabulka.name.toUpper());
+    return tabulky;
+}
+
+std::optional<QString> PrvniOdlisnyObjekt(QSqlDatabase& databaze, qint32 verze)
+{
+    const SchemaVzor& vzor = schemaVzor(verze);
+    const QList<SchemaPodpis> objekty = schemaPodpisy(databaze);
+    QSet<QString> tabulky;
+    for (const SchemaPodpis& objekt : objekty) {
+        const QString klic = schemaVelka(objekt.nazev);
+        if (objekt.druh == QLatin1String("table")) {
+            tabulky.insert(klic);
+            const QList<SchemaTabulka> varianty = vzor.tabulky.value(klic);
+            if (std::none_of(varianty.begin(), varianty.end(), [&](const SchemaTabulka& v) {
+                    return schemaTabulkaSedi(objekt.popis, v);
+                }))
+                return objekt.nazev;
+        } else if (objekt.druh == QLatin1String("index")) {
+            if (!objekt.prosty &&
+                !vzor.indexy.value(schemaVelka(objekt.tabulka)).contains(objekt.podpis))
+                return objekt.nazev;
+        } else if (objekt.druh == QLatin1String("view")) {
+            if (!vzor.pohledy.value(klic).contains(objekt.podpis))
+                return objekt.nazev;
+        } else {
+            return objekt.nazev;
+        }
+    }
+    for (const QString& tabulka : PovinneTabulky(verze))
+        if (!tabulky.contains(tabulka))
+            return tabulka;
+    return std::nullopt;
+}
+
+const QList<SchemaObjekt>& SchemaNoveDataSady()
+{
+    static const QList<SchemaObjekt> objekty =
+        schemaSouboru([](const QString& cesta) { CreateDataSetDatabase(cesta); });
+    return objekty;
+}
+
+const QList<SchemaObjekt>& SchemaSkupiny()
+{
+    static const QList<SchemaObjekt> objekty =
+        schemaSouboru([](const QString& cesta) { CDaoWorkgroupFile::Create(cesta); });
+    return objekty;
+}
+
+std::optional<SchemaOdmitnuti> KopirovatDoSchematu(const QString& cizi, const QString& cil,
+                                                   const QList<SchemaObjekt>& schema,
+                                                   const QStringList& povinne)
+{
+    const int fd = platform::CreatePrivateExclusive(cil);
+    if (fd < 0)
+        return SchemaOdmitnuti{};
+    ::close(fd);
+    const std::optional<SchemaOdmitnuti> odmitnuti = schemaKopirovat(cizi, cil, schema, povinne);
+    if (odmitnuti)
+        for (const char* pripona : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(cil + QLatin1String(pripona));
+    return odmitnuti;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// The program's own schema of a data set at a version, and a database from outside copied into
+// it: the outside file's definitions (its tables' constraints, column kinds, indexes, views,
+// triggers, counters and statistics) are never used, only the rows of the tables the program
+// knows, column by column.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QSqlDatabase;
+
+// One object of a schema as SQLite keeps it: its kind ("table", "index", "view"), its name,
+// its table and the statement that creates it.
+struct SchemaObjekt
+{
+    QString druh;
+    QString nazev;
+    QString tabulka;
+    QString sql;
+};
+
+// The objects of a data set of the version: at the program's version those of a new data set,
+// at an older one as the program's own steps make them from the base of 5.00 (the last step at
+// or below the version); an empty list for a version older than the base. Built once; database
+// errors are thrown.
+const QList<SchemaObjekt>& SchemaDataSady(qint32 verze);
+// The objects of a new data set (the current schema, as a new data set is made).
+const QList<SchemaObjekt>& SchemaNoveDataSady();
+// The objects of a new workgroup file.
+const QList<SchemaObjekt>& SchemaSkupiny();
+
+// Why a copy was refused: a table lacks a column of the schema, a value or a row does not fit
+// the schema (the column, or the engine's reason), or a table the schema needs is missing.
+struct SchemaOdmitnuti
+{
+    enum class Druh
+    {
+        ChybiSloupec,
+        Nevejde,
+        ChybiTabulka,
+        Chyba // the file cannot be read or the copy cannot be written
+    };
+    Druh druh = Druh::Chyba;
+    QString tabulka;
+    QString podrobnost;
+};
+
+// Makes a database at `cil` (which must not exist; made for its owner alone) with the objects
+// of `schema` and copies into each of its tables the rows of the table of that name in the file
+// `cizi`, attached read-only, with the values checked against each column's kind first; the
+// counters follow the rows, no statistics are carried. A table of `povinne` that the file lacks
+// is refused; another one stays empty; a column of the schema that the file's table lacks is
+// refused. nullopt when the copy is complete; else nothing is left at `cil`.
+std::optional<SchemaOdmitnuti> KopirovatDoSchematu(const QString& cizi, const QString& cil,
+                                                   const QList<SchemaObjekt>& schema,
+                                                   const QStringList& povinne);
+
+// The first object of the open database (in the order they were made) that none of the
+// program's schemas of the version and of its own version (a new data set's and an upgraded
+// one's) defines so: a table of another storage, with a constraint, a computed column, a key or
+// a column kind of its own or a required column of its own; a unique, partial or computed
+// index the schemas lack; a view of another query; a trigger; an object of a name they lack;
+// or a table every data set of the version has that is missing. Names compare as SQLite
+// compares them. nullopt when none differs; database errors are thrown.
+std::optional<QString> PrvniOdlisnyObjekt(QSqlDatabase& databaze, qint32 verze);
+
+// The tables a data set of the version has for certain: all of the current schema at the
+// program's version (but the report work and staging tables, which the login adds), and at an
+// older one those that every version since the oldest the upgrade takes has had.
+QStringList PovinneTabulky(qint32 verze);
