@@ -50,7 +50,10 @@ protected:
         EXPECT_TRUE(vlozitKodem(mzdy, kod, [&](QWidget* w) {
             if (!dynamic_cast<CUiKMzdaDlg*>(w))
                 return false;
-            vybrat(w, CUiKMzdaDlg::kIdTabulka, QStringLiteral("<Tabulka nezadána>"));
+            // The relation has no tariff class, so the item opens without a table.
+            auto* tabulka = qobject_cast<QComboBox*>(GetDlgItem(w, CUiKMzdaDlg::kIdTabulka));
+            EXPECT_EQ(tabulka ? tabulka->currentText().trimmed() : QString(),
+                      QStringLiteral("<Tabulka nezadána>"));
             psat(w, CUiKMzdaDlg::kIdHodnota, castka);
             if (!procento.isEmpty())
                 psat(w, CUiKMzdaDlg::kIdProcento, procento);
