@@ -38,6 +38,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
@@ -135,11 +136,33 @@ QString MainObdobiText(const CAoObdobi& obdobi)
     return QStringLiteral("%1/%2").arg(obdobi.mesic).arg(obdobi.rok);
 }
 
+// Esc in the open list of a choice box (a popup other than a menu) belongs to that list: it
+// closes the list and does not reach "Storno", which would offer to drop the page's changes.
+class MainEscVSeznamu : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* cil, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape) {
+            auto* prvek = qobject_cast<QWidget*>(cil);
+            QWidget* okno = prvek ? prvek->window() : nullptr;
+            if (okno && okno->windowType() == Qt::Popup && !qobject_cast<QMenu*>(okno))
+                udalost->accept();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 CZulpas40Main::CZulpas40Main(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
 {
     setWindowTitle(platform::tr(kMainAppTitle));
+    qApp->installEventFilter(new MainEscVSeznamu(this));
     setCentralWidget(m_mdiArea);
     m_splitter = new QSplitter(Qt::Vertical);
     m_view = createPlaceholder(0);
