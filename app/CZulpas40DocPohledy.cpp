@@ -940,6 +940,9 @@ void CZulpas40Doc::RegisterKonfigurace()
     RegisterToolbar(44130, {CUiSeznUkaView::kCmdPrepocet});
     // The event messages: new, edit and delete, as their context menu offers them.
     RegisterToolbar(44194, {44023, 44024, 0, 44022});
+    // The units and the users: a new one is added from the bar, not only with the Insert key.
+    for (const int seznam : {44170, 44171})
+        RegisterToolbar(seznam, {44023, 44024, 0, 44022});
     for (int skupiny : {44103, 44104, 44105, 44106, 44506, 44507, 44508, 44509})
         RegisterToolbar(skupiny, {44024, 0, CUiKSkupinySlView::kCmdKategorie,
                                   CUiKSkupinySlView::kCmdSkupinaHromadne,

@@ -530,7 +530,8 @@ void CZulpas40Main::UpdateCommandStates()
             seznam && it.key() >= CZulpasList::kCmdDelete && it.key() <= CZulpasList::kCmdEdit)
             stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
         if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
-            seznam && CUiSeznKonfView::IsPrikazSeznamu(it.key()))
+            seznam && (CUiSeznKonfView::IsPrikazSeznamu(it.key()) ||
+                       (it.key() >= CZulpasList::kCmdDelete && it.key() <= CZulpasList::kCmdEdit)))
             stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
         // The average-earnings list inserts into the relation it shows.
         if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data());
