@@ -47,12 +47,11 @@ CUiKPracNepritDlg::CUiKPracNepritDlg(const CBoFormKontext& kontext, QWidget* par
 
     // These intervals serve claims, certificates and excluded periods; the month's pay takes
     // its absences from the month's own items, so a sickness typed only here pays nothing.
-    auto* mesicPlati = new QLabel(
-        QStringLiteral("Výplatu měsíce tento interval nemění: nemoc nebo jinou placenou "
-                       "nepřítomnost měsíce zadejte v Měsíc → Náhrady a dávky, odkud ji měsíc "
-                       "zaplatí."),
-        this);
-    mesicPlati->setWordWrap(true);
+    auto* mesicPlati =
+        new QLabel(QStringLiteral("Výplatu měsíce tento interval nemění: nemoc nebo jinou placenou "
+                                  "nepřítomnost měsíce\nzadejte v Měsíc → Náhrady a dávky, odkud "
+                                  "ji měsíc zaplatí."),
+                   this);
     SetDlgCtrlID(mesicPlati, kIdMesicPlati);
     sloupec->addWidget(mesicPlati);
 

@@ -186,7 +186,8 @@ TEST_F(PracNepritDlgTest, APaidAbsenceSaysTheMonthPaysItFromItsOwnItems)
         if (!videt)
             continue;
         EXPECT_TRUE(poznamka->text().contains(QStringLiteral("Měsíc → Náhrady a dávky")));
-        EXPECT_GE(poznamka->height(), poznamka->heightForWidth(poznamka->width()));
+        EXPECT_GE(poznamka->width(), poznamka->sizeHint().width());
+        EXPECT_GE(poznamka->height(), poznamka->sizeHint().height());
         EXPECT_TRUE(dlg.rect().contains(poznamka->geometry()));
         EXPECT_LE(dlg.width(), 1366);
         snimek(&dlg, "zulpas-prac-neprit-mesic.png");
