@@ -191,7 +191,9 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44089, kPohledySkupinaPomer, 0, "CUiKZapvydFrm", "Započitatelné výdělky", kMenuPracovnik},
     {44471, kPohledySkupinaPomer, 4582, "CUiVPraxeView", "Praxe", kMenuPracovnik},
     {44132, 0, 0, "CUiVPracovView", "Výběr pracovníků ke zpracování", kMenuPracovnik},
-    {44182, 0, 0, "CUiVPracovView", "Výběr pracovníků - ukončení", kMenuPracovnik},
+    // The same list under its second id, which the commands of the list's columns show; it is
+    // no list of leavers (those are found with "Předvýběr pracovníků..."), so no menu offers it.
+    {44182, 0, 0, "CUiVPracovView", "Výběr pracovníků ke zpracování", kMenuZadne},
     {44140, kPohledySkupinaPomer, 0, "CUiSeznamyView", "Mzdy", kMenuMesic},
     {44141, kPohledySkupinaPomer, 0, "CUiSeznamyView", "Náhrady a dávky", kMenuMesic},
     {44133, 0, 4564, "CUiSeznamyView", "Daň a pojištění", kMenuMesic},
@@ -942,6 +944,9 @@ void CZulpas40Doc::RegisterKonfigurace()
     RegisterToolbar(44130, {CUiSeznUkaView::kCmdPrepocet});
     // The event messages: new, edit and delete, as their context menu offers them.
     RegisterToolbar(44194, {44023, 44024, 0, 44022});
+    // The units and the users: a new one is added from the bar, not only with the Insert key.
+    for (const int seznam : {44170, 44171})
+        RegisterToolbar(seznam, {44023, 44024, 0, 44022});
     for (int skupiny : {44103, 44104, 44105, 44106, 44506, 44507, 44508, 44509})
         RegisterToolbar(skupiny, {44024, 0, CUiKSkupinySlView::kCmdKategorie,
                                   CUiKSkupinySlView::kCmdSkupinaHromadne,

@@ -37,6 +37,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
@@ -136,11 +137,33 @@ QString MainObdobiText(const CAoObdobi& obdobi)
     return QStringLiteral("%1/%2").arg(obdobi.mesic).arg(obdobi.rok);
 }
 
+// Esc in the open list of a choice box (a popup other than a menu) belongs to that list: it
+// closes the list and does not reach "Storno", which would offer to drop the page's changes.
+class MainEscVSeznamu : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* cil, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape) {
+            auto* prvek = qobject_cast<QWidget*>(cil);
+            QWidget* okno = prvek ? prvek->window() : nullptr;
+            if (okno && okno->windowType() == Qt::Popup && !qobject_cast<QMenu*>(okno))
+                udalost->accept();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 CZulpas40Main::CZulpas40Main(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
 {
     setWindowTitle(platform::tr(kMainAppTitle));
+    qApp->installEventFilter(new MainEscVSeznamu(this));
     setCentralWidget(m_mdiArea);
     m_splitter = new QSplitter(Qt::Vertical);
     m_view = createPlaceholder(0);
@@ -518,7 +541,8 @@ void CZulpas40Main::UpdateCommandStates()
             seznam && it.key() >= CZulpasList::kCmdDelete && it.key() <= CZulpasList::kCmdEdit)
             stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
         if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
-            seznam && CUiSeznKonfView::IsPrikazSeznamu(it.key()))
+            seznam && (CUiSeznKonfView::IsPrikazSeznamu(it.key()) ||
+                       (it.key() >= CZulpasList::kCmdDelete && it.key() <= CZulpasList::kCmdEdit)))
             stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
         // The average-earnings list inserts into the relation it shows.
         if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data());

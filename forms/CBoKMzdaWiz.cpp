@@ -1041,6 +1041,14 @@ void CBoKMzdaWiz::tarifZPomeru()
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     if (!stroj.IsPomerPos(pos))
         return;
+    if ((pos->platova_trida & 0xFF) == 0) {
+        // A relation without a class has no table to look a tariff up in: the item starts
+        // without one, so that the monthly tariff the clerk types is kept as typed.
+        m_tabulka = kMzdaTabulkaBezTrid;
+        m_trida = 0;
+        m_stupen = 0;
+        return;
+    }
     m_tabulka = quint8(pos->platova_trida >> 8);
     m_trida = pos->platova_trida;
     m_stupen = pos->platovy_stupen;

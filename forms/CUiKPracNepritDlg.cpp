@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QVBoxLayout>
@@ -43,6 +44,16 @@ CUiKPracNepritDlg::CUiKPracNepritDlg(const CBoFormKontext& kontext, QWidget* par
     PridatEdit(this, datumy, 0, 1, QString(), kIdKonec, kPracNepritDelkaData);
     PridatEdit(this, datumy, 0, 3, QStringLiteral("Počet dnů:"), kIdDny, 0);
     sloupec->addLayout(datumy);
+
+    // These intervals serve claims, certificates and excluded periods; the month's pay takes
+    // its absences from the month's own items, so a sickness typed only here pays nothing.
+    auto* mesicPlati =
+        new QLabel(QStringLiteral("Výplatu měsíce tento interval nemění: nemoc nebo jinou placenou "
+                                  "nepřítomnost měsíce\nzadejte v Měsíc → Náhrady a dávky, odkud "
+                                  "ji měsíc zaplatí."),
+                   this);
+    SetDlgCtrlID(mesicPlati, kIdMesicPlati);
+    sloupec->addWidget(mesicPlati);
 
     auto* splatnost = new QGroupBox(QStringLiteral("Splatnost"), this);
     auto* mrizka = new QGridLayout(splatnost);
@@ -144,4 +155,7 @@ void CUiKPracNepritDlg::UpdateControls()
     m_mapa.SetLocked(kIdPriloha, !(CBoSlozkyStav::IsKod2800(d.m_kod) && d.m_cisloPp != 0));
     m_mapa.SetLocked(kIdNahrada, true);
     m_mapa.SetDisabled(kIdTyp, !m_typZDialogu);
+    // The unpaid kinds the month itself records pay nothing either way.
+    if (QWidget* mesicPlati = GetDlgItem(this, kIdMesicPlati))
+        mesicPlati->setVisible(d.m_kod != 0 && !zMesice);
 }

@@ -28,6 +28,8 @@ public:
     static constexpr int kIdTyp = CBoKPracNepritWiz::kIdTyp;
     static constexpr int kIdVyloucena = CBoKPracNepritWiz::kIdVyloucena;
     static constexpr int kIdPomer = CBoKPracNepritWiz::kIdPomer;
+    // The note that the month pays its absences from its own items, not from these intervals.
+    static constexpr int kIdMesicPlati = 4299;
 
     // A new interval of the component (0: the clerk's list command without a component).
     CUiKPracNepritDlg(quint16 kod, const CBoFormKontext& kontext, QWidget* parent);

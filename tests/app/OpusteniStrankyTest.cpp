@@ -8,8 +8,10 @@
 #include "support/UsazeniUdalosti.h"
 #include "ui/DlgItem.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
@@ -200,6 +202,38 @@ TEST_F(OpusteniStrankyTest, ThePageThatCannotBeSavedDoesNotKeepTheProgramOpen)
     m_ruce = std::make_unique<Ruce>();
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     EXPECT_EQ(stroj().m_pracovnik.prijmeni, QStringLiteral("Absolon"));
+}
+
+// Esc that closes the open list of a choice box closes that list only: no question whether to
+// drop the page's changes, and the page stays with what it holds.
+TEST_F(OpusteniStrankyTest, EscOnAnOpenListClosesTheListOnly)
+{
+    ASSERT_NE(formular(), nullptr);
+    QComboBox* volba = nullptr;
+    for (QComboBox* c : formular()->findChildren<QComboBox*>())
+        if (c->isVisible() && c->isEnabled() && c->count() > 1) {
+            volba = c;
+            break;
+        }
+    ASSERT_NE(volba, nullptr);
+    const int puvodni = volba->currentIndex();
+    QApplication::setActiveWindow(okno());
+    QLineEdit* jmeno = pole(CUiKPracovFrm::kIdJmeno);
+    jmeno->setFocus();
+    jmeno->selectAll();
+    QTest::keyClicks(jmeno, QStringLiteral("Bedrich"));
+    volba->setFocus();
+    QTest::keyClick(volba, Qt::Key_F4);
+    vyckat([&] { return volba->view()->isVisible(); });
+    ASSERT_TRUE(volba->view()->isVisible());
+    QTest::keyClick(volba->view(), Qt::Key_Escape);
+    UsaditUdalosti();
+    QTest::qWait(200);
+    EXPECT_FALSE(volba->view()->isVisible());
+    EXPECT_TRUE(m_otazky.isEmpty()) << m_otazky.join(u'|').toStdString();
+    EXPECT_EQ(volba->currentIndex(), puvodni);
+    EXPECT_EQ(GetAppStav().GetActiveView(), kPohledPracovnik);
+    EXPECT_EQ(pole(CUiKPracovFrm::kIdJmeno)->text(), QStringLiteral("Bedrich"));
 }
 
 } // namespace opusteni_stranky

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QStringList>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -353,6 +355,61 @@ TEST_F(UrednikOrientaceTest, AMenuEntryShowsItsPromptInTheStatusBar)
     okno()->UpdateCommandStates();
     EXPECT_TRUE(udalosti->isEnabled());
     EXPECT_EQ(udalosti->statusTip(), QString::fromUtf8("Nastavení událostí"));
+}
+
+// The units and the users are added from the page's bar as well as with the Insert key: its
+// "Vložení" button opens the form of a new unit, and for a user the choice of his function,
+// each left unconfirmed.
+TEST_F(UrednikOrientaceTest, UnitsAndUsersAreAddedFromThePagesBar)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    urednik::Ruce nabidky({true, false});
+    for (const int seznam : {44170, 44171}) {
+        SCOPED_TRACE(seznam);
+        ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), seznam));
+        okno()->UpdateCommandStates();
+        auto* lista = okno()->findChild<QToolBar*>(QStringLiteral("pohled"));
+        ASSERT_NE(lista, nullptr);
+        QAction* vlozeni = okno()->FindAction(44023);
+        ASSERT_NE(vlozeni, nullptr);
+        ASSERT_TRUE(lista->actions().contains(vlozeni));
+        QWidget* tlacitko = lista->widgetForAction(vlozeni);
+        ASSERT_NE(tlacitko, nullptr);
+        EXPECT_TRUE(tlacitko->isVisible());
+        ASSERT_TRUE(tlacitko->isEnabled());
+        QString nabidnuto;
+        const auto zaznamenat = [&](QWidget* w) {
+            if (!nabidnuto.isEmpty())
+                return false;
+            if (auto* menu = qobject_cast<QMenu*>(w)) {
+                for (QAction* a : menu->actions())
+                    nabidnuto += a->text() + u'|';
+                menu->close();
+                return true;
+            }
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog || qobject_cast<QMessageBox*>(w))
+                return false;
+            nabidnuto = dialog->windowTitle();
+            m_ruce->zamitnout(dialog);
+            return true;
+        };
+        m_ruce->odpoved = zaznamenat;
+        nabidky.odpoved = zaznamenat;
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        vyckat([&] {
+            return !nabidnuto.isEmpty() && !QApplication::activeModalWidget() &&
+                   !QApplication::activePopupWidget();
+        });
+        m_ruce->odpoved = nullptr;
+        nabidky.odpoved = nullptr;
+        if (seznam == 44171)
+            EXPECT_TRUE(nabidnuto.contains(QStringLiteral("Personální")))
+                << nabidnuto.toStdString();
+        else
+            EXPECT_FALSE(nabidnuto.isEmpty());
+    }
 }
 
 // The past-period commands of the main window's menu give the status bar the first line of

@@ -50,7 +50,10 @@ protected:
         EXPECT_TRUE(vlozitKodem(mzdy, kod, [&](QWidget* w) {
             if (!dynamic_cast<CUiKMzdaDlg*>(w))
                 return false;
-            vybrat(w, CUiKMzdaDlg::kIdTabulka, QStringLiteral("<Tabulka nezadána>"));
+            // The relation has no tariff class, so the item opens without a table.
+            auto* tabulka = qobject_cast<QComboBox*>(GetDlgItem(w, CUiKMzdaDlg::kIdTabulka));
+            EXPECT_EQ(tabulka ? tabulka->currentText().trimmed() : QString(),
+                      QStringLiteral("<Tabulka nezadána>"));
             psat(w, CUiKMzdaDlg::kIdHodnota, castka);
             if (!procento.isEmpty())
                 psat(w, CUiKMzdaDlg::kIdProcento, procento);
@@ -153,9 +156,9 @@ TEST_F(VerejnyZamestnavatelTest, TheManagementSupplementIsAMonthlyAmount)
 
 // An enforcement order (5001, a court-ordered deduction) against a net wage of 8 010 Kč in
 // January 2010: 9 000 Kč gross, social 585, health 405, the advance of the super-gross 12 100
-// (1 815) used up by the basic relief. S = 3 126 + 4 597 = 7 723; two thirds of it, 5 149
-// (rounded up), are protected; 8 010 - 5 149 = 2 861, rounded down to 2 859 divisible by three:
-// a third of 953. A new order offers current maintenance first; choosing "Srážka ostatní"
+// (1 815) used up by the basic relief. S = 3 126 + 4 598 = 7 724; two thirds of it, 5 149.33
+// raised to 5 150, are protected; 8 010 - 5 150 = 2 860, rounded down to 2 859 divisible by
+// three: a third of 953. A new order offers current maintenance first; choosing "Srážka ostatní"
 // keeps the fields where they were. An ordinary claim of at most 2 000 a month takes the
 // third, 953, as the sheet shows before it is confirmed; 8 010 - 953 = 7 057 is paid out.
 TEST_F(VerejnyZamestnavatelTest, AnEnforcementOrderTakesTheThirdTheSheetShows)
@@ -196,7 +199,7 @@ TEST_F(VerejnyZamestnavatelTest, AnEnforcementOrderTakesTheThirdTheSheetShows)
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_EQ(druh, QStringLiteral("Běžné výživné"));
     EXPECT_EQ(polohaPotom, poloha);
-    EXPECT_TRUE(nezabavitelna.startsWith(QStringLiteral("5149"))) << nezabavitelna.toStdString();
+    EXPECT_TRUE(nezabavitelna.startsWith(QStringLiteral("5150"))) << nezabavitelna.toStdString();
     EXPECT_TRUE(tretina.startsWith(QStringLiteral("953"))) << tretina.toStdString();
     const CBoSrazkaS* exekuce = stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5001, 1);
     ASSERT_NE(exekuce, nullptr);

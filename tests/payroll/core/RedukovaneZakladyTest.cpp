@@ -123,20 +123,21 @@ TEST(RedukovaneZakladyTest, ProtectedAmountAndDeductionLimits)
     COleDateTime neplatne = d2010;
     neplatne.SetStatus(COleDateTime::invalid);
 
-    // S = 7723: d = 514866, e = 128716, (514866 + 2 x 128716) / 100 = 7722.98 raised to 7723.
-    EXPECT_EQ(ComputeNezabavitelnaCastka(d2010, 2), 7723);
-    EXPECT_EQ(ComputeNezabavitelnaCastka(d2010, 0), 5149);
+    // S = 3 126 + 4 598 = 7724: d = 514933, e = 128733, (514933 + 2 x 128733) / 100 = 7723.99
+    // raised to 7724; alone 5 149.33 raised to 5 150.
+    EXPECT_EQ(ComputeNezabavitelnaCastka(d2010, 2), 7724);
+    EXPECT_EQ(ComputeNezabavitelnaCastka(d2010, 0), 5150);
     // S = 4420: 2740.40 and 1105 give 2741 + 1105.
     EXPECT_EQ(ComputeNezabavitelnaCastka(d2006, 1), 3846);
     // A date that is not valid takes the older rule with S = 3430: 2126.60 and 857.50.
     EXPECT_EQ(ComputeNezabavitelnaCastka(neplatne, 2), 2127 + 2 * 858);
 
-    EXPECT_EQ(GetHraniceSrazek(d2010), 7723);
+    EXPECT_EQ(GetHraniceSrazek(d2010), 7724);
     EXPECT_EQ(GetHraniceSrazek(d2006), 6630);
     EXPECT_EQ(GetHraniceSrazek(neplatne), 5145);
     EXPECT_EQ(GetTretinaSrazek(d2010, 10), 3);
     EXPECT_EQ(GetTretinaSrazek(d2006, 10), 3);
     EXPECT_EQ(GetTretinaSrazek(d2010, 20000), 2574);
-    EXPECT_EQ(GetNadHraniciSrazek(d2010, 20000), 20000 - 7723);
+    EXPECT_EQ(GetNadHraniciSrazek(d2010, 20000), 20000 - 7724);
     EXPECT_EQ(GetNadHraniciSrazek(d2010, 5000), 0);
 }

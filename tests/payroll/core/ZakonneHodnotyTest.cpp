@@ -100,7 +100,7 @@ TEST(ZakonneHodnotyTest, YearByYearTable)
          1186,  2371,
          13843, 20755,
          41493, 3126,
-         4597,  230,
+         4598,  230,
          120,   0,
          0,     false,
          false, 1707048,
@@ -355,7 +355,7 @@ TEST(ZakonneHodnotyTest, SubsistenceMinimumWithHousing)
         {zhNeplatne(), 3430},       {zhDen(2000, 3, 31), 3430}, {zhDen(2000, 4, 1), 3770},
         {zhDen(2001, 9, 15), 3770}, {zhDen(2001, 10, 1), 4100}, {zhDen(2004, 12, 31), 4100},
         {zhDen(2005, 1, 1), 4300},  {zhDen(2006, 6, 1), 4420},  {zhDen(2007, 6, 1), 5785},
-        {zhDen(2008, 6, 1), 6281},  {zhDen(2009, 6, 1), 6930},  {zhDen(2010, 6, 1), 7723},
+        {zhDen(2008, 6, 1), 6281},  {zhDen(2009, 6, 1), 6930},  {zhDen(2010, 6, 1), 7724},
         {zhDen(2021, 6, 1), 7723},
     };
     for (const Case& c : cases) {

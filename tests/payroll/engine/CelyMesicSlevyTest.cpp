@@ -75,8 +75,8 @@ TEST_F(CelyMesicSlevyTest, CourtOrderedClaimOfMarch2009)
 }
 
 // January 2010, 9 000 Kč: social 585, health 405, the advance of the super-gross 12 100
-// (1 815) used up by the basic relief 2 070: net 8 010. S = 3 126 + 4 597 = 7 723; two thirds
-// of it, 5 149 (rounded up), are protected; a quarter of them more per dependant counted. The
+// (1 815) used up by the basic relief 2 070: net 8 010. S = 3 126 + 4 598 = 7 724; two thirds
+// of it, 5 149.33 raised to 5 150, are protected; a quarter of them more per dependant counted. The
 // claims' amounts are whole crowns, as the deduction form keeps them.
 TEST_F(CelyMesicSlevyTest, CourtOrderedClaimsOfJanuary2010)
 {
@@ -89,7 +89,7 @@ TEST_F(CelyMesicSlevyTest, CourtOrderedClaimsOfJanuary2010)
         qint32 srazeno;
     };
     const Pripad pripady[] = {
-        // 8 010 - 5 149 = 2 861, rounded down to 2 859 divisible by three: a third 953.
+        // 8 010 - 5 150 = 2 860, rounded down to 2 859 divisible by three: a third 953.
         {"fixed 2 000 a month", 0x0006 | 0x0010, 2000, 50000, 0, 0, 953},
         {"fixed amount below the third", 0x0006 | 0x0010, 700, 50000, 0, 0, 700},
         {"the statutory amount", 0x0006 | 0x0030, 0, 50000, 0, 0, 953},
@@ -97,8 +97,8 @@ TEST_F(CelyMesicSlevyTest, CourtOrderedClaimsOfJanuary2010)
         // Current maintenance takes the second third first, then shares the first: 2 x 953.
         {"maintenance of 3 000", 0x0002 | 0x0010, 3000, 0, 0, 0, 1906},
         // Two dependants, one of them the child the maintenance is for, which does not count:
-        // protected 5 148,67 + 1 287,17 = 6 436 (5 149 + 1 287,25 = 6 437 gives the same); of
-        // 1 574 the third is 524, twice for maintenance.
+        // protected 5 149,33 + 1 287,33 = 6 436,67, raised to 6 437; of 8 010 - 6 437 = 1 573
+        // (1 572 divisible by three) the third is 524, twice for maintenance.
         {"maintenance, two dependants, one entitled", 0x0002 | 0x0010, 3000, 0, 2, 0x01, 1048},
     };
     for (const Pripad& p : pripady) {

@@ -37,22 +37,22 @@ const COleDateTime kSpoctiLeden2010 = InitDatum(2010, 1, 1);
 } // namespace
 
 // The statutory figures of January 2010 the division below is worked with: subsistence minimum
-// 3 126 and housing 4 597 give S = 7 723; two thirds of it are protected (5 149, a quarter of
-// that more per dependant) and above S everything may be seized.
+// 3 126 and housing 4 598 give S = 7 724; two thirds of it are protected (5 149.33 raised to
+// 5 150, a quarter of that more per dependant) and above S everything may be seized.
 TEST(SpoctiPohledavkyTest, StatutoryFiguresOf2010)
 {
-    EXPECT_EQ(ComputeNezabavitelnaCastka(kSpoctiLeden2010, 0), 5149);
-    // 5 148,67 + 2 x 1 287,17 = 7 723,00.
-    EXPECT_EQ(ComputeNezabavitelnaCastka(kSpoctiLeden2010, 2), 7723);
-    EXPECT_EQ(GetHraniceSrazek(kSpoctiLeden2010), 7723);
+    EXPECT_EQ(ComputeNezabavitelnaCastka(kSpoctiLeden2010, 0), 5150);
+    // 5 149,33 + 2 x 1 287,33 = 7 723,99, raised to 7 724.
+    EXPECT_EQ(ComputeNezabavitelnaCastka(kSpoctiLeden2010, 2), 7724);
+    EXPECT_EQ(GetHraniceSrazek(kSpoctiLeden2010), 7724);
 }
 
 // Maintenance 3 000 + 2 000 against a maintenance pool of 4 000 gets 2 400 + 1 600; an older
 // other claim then takes the whole first third, so maintenance gets nothing more from it.
 TEST(SpoctiPohledavkyTest, MaintenanceSharesThePoolInProportion)
 {
-    // Seizable Z = 17 000 - 5 149 = 11 851: third T = 7 723 / 3 = 2 574, excess X = 4 128,
-    // maintenance pool T + X = 6 702. To get a pool of exactly 4 000: X = 1 426, Z = 9 149.
+    // Third T = 7 724 / 3 = 2 574; a maintenance pool T + X of exactly 4 000 needs the excess
+    // X = 1 426 above S, so the seizable Z = 7 724 + 1 426 = 9 150 above the protected 5 150.
     CBoSrazkaS a = spoctiSrazka(5100, 1, CBoPohledavky::kBezneVyzivne, 3000, 20090601);
     CBoSrazkaS b = spoctiSrazka(5100, 2, CBoPohledavky::kBezneVyzivne, 2000, 20090601);
     CBoSrazkaS o = spoctiSrazka(5101, 1, CBoPohledavky::kOstatni, 10000, 20080101);
@@ -60,7 +60,7 @@ TEST(SpoctiPohledavkyTest, MaintenanceSharesThePoolInProportion)
     p.Pridej(o, 0, 0);
     p.Pridej(b, 0, 0);
     p.Pridej(a, 0, 0);
-    const qint64 net = 5149 + 9149;
+    const qint64 net = 5150 + 9150;
     const qint64 zbyva = p.Rozdel(CAoObdobi(1, 2010), 20000, net);
     EXPECT_EQ(a.hodnota, 2400);
     EXPECT_EQ(b.hodnota, 1600);
@@ -77,7 +77,7 @@ TEST(SpoctiPohledavkyTest, UnsatisfiedMaintenanceTakesPartAgainByDate)
     CBoPohledavky p;
     p.Pridej(a, 0, 0);
     p.Pridej(b, 0, 0);
-    p.Rozdel(CAoObdobi(1, 2010), 0, 5149 + 9149);
+    p.Rozdel(CAoObdobi(1, 2010), 0, 5150 + 9150);
     // 2 400 / 1 600 from the pool, then the 1 000 left: 600 (of G = 1 000, pool 2 574) and 400.
     EXPECT_EQ(a.hodnota, 3000);
     EXPECT_EQ(b.hodnota, 2000);
@@ -95,7 +95,7 @@ TEST(SpoctiPohledavkyTest, PriorityClaimsOfOneDateShareThePool)
     CBoPohledavky p;
     for (CBoSrazkaS* s : {&a, &b, &c, &o})
         p.Pridej(*s, 0, 0);
-    const qint64 zbyva = p.Rozdel(CAoObdobi(1, 2010), 10000, 5149 + 6000);
+    const qint64 zbyva = p.Rozdel(CAoObdobi(1, 2010), 10000, 5150 + 6000);
     EXPECT_EQ(a.hodnota, 500);
     EXPECT_EQ(b.hodnota, 1500);
     EXPECT_EQ(c.hodnota, 0);
@@ -113,7 +113,7 @@ TEST(SpoctiPohledavkyTest, NothingToSeizeOrNoClaims)
     CBoPohledavky p;
     p.Pridej(a, 0, 0);
     EXPECT_EQ(a.hodnota, 0);
-    EXPECT_EQ(p.Rozdel(CAoObdobi(1, 2010), 1234, 5149), 1234);
+    EXPECT_EQ(p.Rozdel(CAoObdobi(1, 2010), 1234, 5150), 1234);
     EXPECT_EQ(a.hodnota, 0);
 }
 
