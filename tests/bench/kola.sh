@@ -12,6 +12,8 @@
 # BUILD in each round (the two swap their order each round) and the table shows before -> after.
 # A ratio against SQLite's own interface that the older benchmark does not print is taken from
 # the time of its run over the baseline's time of BUILD in the same round (the rows are the same).
+# A job printed against a floor of its own (tests/bench/BenchPodlaha.h) has its ratio in the
+# column "against its floor".
 #
 # Options:
 #   -n N           rounds (5)
