@@ -665,6 +665,13 @@ const CDaoTabulka::PolohySloupcu* CDaoTabulka::polohy(const QStringList& nazvy) 
     // A list that is not shared is the recordset's own, which may change or go.
     if (nazvy.isEmpty() || nazvy.isDetached())
         return nullptr;
+    // Once the lists kept are all there may be, a new list's positions would be worked out at
+    // every column read only to be dropped: the caller finds the column itself.
+    {
+        const std::lock_guard zamek(zname.zamek);
+        if (zname.vsechny.size() >= ZnamePolohy::kNejvic)
+            return nullptr;
+    }
     auto nove = std::make_unique<PolohySloupcu>();
     nove->nazvy = nazvy;
     nove->pozice.reserve(m_popisyVazby.size());

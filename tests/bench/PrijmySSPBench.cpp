@@ -11,6 +11,7 @@
 // year 2010 is chosen from the offered years as the clerk chooses it in the dialog.
 
 #include "BenchMereni.h"
+#include "BenchPodlaha.h"
 #include "BenchPrubeh.h"
 #include "BenchSada.h"
 #include "BenchSqlite.h"
@@ -45,6 +46,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,7 @@ const char* const kSspFirma[] = {
 };
 
 const char* const kSspTabulky[] = {"ZSEST_PRIJEM_SSP"};
+const char* const kSspVstupy[] = {"PRAC", "PPOMER", "PRIJMY_SSP"};
 constexpr quint16 kSspSestava = 24;
 
 // The clerk picks the year 2010 of the offered years.
@@ -172,6 +175,14 @@ bool sspBeh(int pocet)
     const double primoCpu = primoStopky.cpuMs();
     const bench::SqliteCas sqlite =
         bench::sqliteZaklad(sada.cesta(), slozka.file(QStringLiteral("sqlite.db")), kSspTabulky);
+    // The floor of the run: its own inputs (each employee's row, his relations' rows and his
+    // twelve income rows) read through SQLite's interface, and its rows inserted as above.
+    const bench::Stopky cteniStopky;
+    const std::vector<bench::SqliteTabulka> vstupy = bench::sqliteRadky(sada.cesta(), kSspVstupy);
+    const bench::Cas cteni = bench::zmerit(cteniStopky);
+    qint64 precteno = 0;
+    for (const bench::SqliteTabulka& t : vstupy)
+        precteno += t.radku;
 
     // The write alone: the rows the run left, written again through the store in one
     // transaction, as the source's flush writes them.
@@ -191,6 +202,10 @@ bool sspBeh(int pocet)
                 primo > 0 ? double(behMs) / double(primo) : 0.0,
                 primoCpu > 0 ? behCpu / primoCpu : 0.0);
     bench::vypsatPomery("report run", double(behMs), behCpu, double(primo), primoCpu, sqlite);
+    bench::vypsatPodlahu("report run",
+                         "its inputs read and its rows written through SQLite's interface",
+                         precteno + sqlite.radku, {double(behMs), behCpu},
+                         {cteni.ms + sqlite.ms, cteni.cpuMs + sqlite.cpuMs}, "rows");
     std::printf("  the store's write of the rows: %lld ms, ratio %.2f\n",
                 static_cast<long long>(zapis), primo > 0 ? double(zapis) / double(primo) : 0.0);
     std::printf("  peak memory: %ld kB\n", bench::spicka());

@@ -12,6 +12,8 @@
 # BUILD in each round (the two swap their order each round) and the table shows before -> after.
 # A ratio against SQLite's own interface that the older benchmark does not print is taken from
 # the time of its run over the baseline's time of BUILD in the same round (the rows are the same).
+# A job printed against a floor of its own (tests/bench/BenchPodlaha.h) has its ratio in the
+# column "against its floor".
 #
 # Options:
 #   -n N           rounds (5)
@@ -180,6 +182,15 @@ def pomery(text, nazev):
             p.update(qt=float(m.group(2)), qtcpu=float(m.group(3)), sq=float(m.group(4)),
                      sqcpu=float(m.group(5)))
             continue
+        # A job against its floor (BenchPodlaha.h): both times and both ratios.
+        if m := re.match(r"\s*(.+?) against (.+?) \((\d+) (bytes|rows)\): " + CISLO + r" ms \(CPU " +
+                         CISLO + r" ms\) against " + CISLO + r" ms \(CPU " + CISLO +
+                         r" ms\), ratio wall " + CISLO + ", CPU " + CISLO, radek):
+            stitek = f"{m.group(1)}, {aktualni}" if aktualni else m.group(1)
+            pripad(stitek).update({m.group(4): int(m.group(3))}, ms=float(m.group(5)),
+                                  cpu=float(m.group(6)), floorms=float(m.group(7)),
+                                  floor=float(m.group(9)), floorcpu=float(m.group(10)))
+            continue
         if m := re.match(r"\s*(.+?) against writing its (\d+) bytes raw: " + CISLO + r" ms \(CPU " +
                          CISLO + r" ms\), ratio " + CISLO, radek):
             pripad(m.group(1)).update(bytes=int(m.group(2)), rawms=float(m.group(3)),
@@ -317,6 +328,10 @@ MERENE = [
     (r"^VLExportTxtBenchmarkTest\.", [r"CBoVLExportTxt::ExportTxt\("], None, None),
     # The exchange: its export of the file, and its two imports (into the same firm and into a
     # new one) against the two runs of the SQLite baseline, one for each import.
+    # The jobs against a floor of their own (BenchPodlaha.h): the floor's function stands in the
+    # column of the Qt-driver baseline.
+    (r"^ArchivBench$", [r"CDaoZulpasDataPrihlaseni::ArchiveZip\("], r"::zabalit\(", None),
+    (r"^ArchivBench$", [r"CDaoZulpasDataPrihlaseni::RestoreZip\("], r"::rozbalit\(", None),
     (r"^VymenaBenchmarkTest\.", [r"CZulpas40Doc::ExportPracovniku\("], None, None),
     (r"^VymenaBenchmarkTest\.", [r"CZulpas40Doc::ImportDatFile\("], None,
      r"bench::sqliteVlozit\("),
@@ -335,7 +350,7 @@ if sys.argv[1] == "toggles":
 if instrukce:
     print("Instructions of the measured call and their ratio to each baseline's (SQLite's: its "
           "inserting calls, without the commit).")
-    print("| benchmark | tree | measured call | instructions | against Qt's driver | against SQLite's interface |")
+    print("| benchmark | tree | measured call | instructions | against Qt's driver (or its floor) | against SQLite's interface |")
     print("|---|---|---|---|---|---|")
     zaklad_sqlite = {}
     for nazev in nazvy:
@@ -401,6 +416,8 @@ for nazev in nazvy:
                     p["sq"], p["sq_odvozeno"] = p["ms"] / novy["sqms"], 1
                 if strom and "sqcpu" not in p and p.get("cpu") and novy.get("sqcpums"):
                     p["sqcpu"] = p["cpu"] / novy["sqcpums"]
+                if strom and "floor" not in p and p.get("ms") and novy.get("floorms"):
+                    p["floor"], p["sq_odvozeno"] = p["ms"] / novy["floorms"], 1
                 if strom and "raw" not in p and p.get("ms") and novy.get("rawms"):
                     p["raw"], p["sq_odvozeno"] = p["ms"] / novy["rawms"], 1
                 if "BM_UlozeniMappery" in p:
@@ -429,18 +446,21 @@ for nazev in nazvy:
         if any(sloupce.get((s, "sqcpu")) for s in range(stromu)):
             sq += "; CPU " + sl("sqcpu")
         raw = sl("raw") if any(sloupce.get((s, "raw")) for s in range(stromu)) else "-"
+        podlaha = sl("floor") if any(sloupce.get((s, "floor")) for s in range(stromu)) else "-"
+        if any(sloupce.get((s, "floorcpu")) for s in range(stromu)):
+            podlaha += "; CPU " + sl("floorcpu")
         pozn = []
         if any(sloupce.get((s, "sq_odvozeno")) for s in range(1, stromu)):
             pozn.append("before: over the newer tree's baseline")
         if any(sloupce.get((s, "failed")) for s in range(stromu)):
             pozn.append("a run failed")
-        radky_tabulky.append(f"| {nazev.split('.')[0]}: {stitek} | {velikost} | {sl('ms', 0)} | {qt} | {sq} | {raw} | "
+        radky_tabulky.append(f"| {nazev.split('.')[0]}: {stitek} | {velikost} | {sl('ms', 0)} | {qt} | {sq} | {raw} | {podlaha} | "
                              f"{'; '.join(pozn) or '-'} |")
 
 hlava = "before → after, " if stromu == 2 else ""
 print(f"Median [range] of the rounds ({hlava}wall, CPU where printed); rows or bytes of the baseline.")
-print("| benchmark | rows or bytes | ms | against Qt's driver | against SQLite's interface | against the raw write | notes |")
-print("|---|---|---|---|---|---|---|")
+print("| benchmark | rows or bytes | ms | against Qt's driver | against SQLite's interface | against the raw write | against its floor | notes |")
+print("|---|---|---|---|---|---|---|---|")
 print("\n".join(radky_tabulky))
 zatez = os.path.join(vystup, "zatez.txt")
 if os.path.exists(zatez):

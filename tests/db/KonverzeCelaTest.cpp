@@ -5,6 +5,7 @@
 #include "DaoTestSupport.h"
 #include "KonfiguraceTestSupport.h"
 #include "PoUpgradeZaznam.h"
+#include "bench/BenchPodlaha.h"
 #include "bench/BenchSqlite.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
@@ -16,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -192,6 +194,31 @@ void celaZakladNa(CDaoODBCDatabase& db, const QString& soubor)
     CDaoODBCDatabase::Create(soubor);
     db.Open(soubor, false, false);
     CreateZakladVerze500(db);
+}
+
+// The firm of the benchmarks and its 10 000 employees' months from January 2007 on, `roku`
+// years of them: three wage and two tax items a month each, in the tables of version `verze`.
+void celaRadkyBenchmarku(CDaoODBCDatabase& db, int verze, int roku)
+{
+    const auto sql = [&](const QString& prikaz) { db.Execute(CDaoSqlText(prikaz)); };
+    sql(QStringLiteral("BEGIN"));
+    sql(QStringLiteral("INSERT INTO FIRMA (ffirma_id, firnazev, verze) VALUES (1, 'Pila', %1)")
+            .arg(verze));
+    const QString mesice =
+        QStringLiteral("WITH RECURSIVE p(id) AS (SELECT 100 UNION ALL SELECT id + 1 FROM p WHERE "
+                       "id < 10099), r(rok) AS (SELECT 7 UNION ALL SELECT rok + 1 FROM r WHERE "
+                       "rok < %1), m(mesic) AS (SELECT 1 UNION ALL SELECT mesic + 1 FROM m WHERE "
+                       "mesic < 12) ")
+            .arg(6 + roku);
+    sql(mesice + QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, cislo_pp, mesic, odkud, "
+                                "kod, cislo, hodnota) SELECT 1, id, 1, rok * 100 + mesic, 0, "
+                                "k.kod, 1, 2000000 FROM p, r, m, (SELECT 1000 AS kod UNION ALL "
+                                "SELECT 1108 UNION ALL SELECT 3008) k"));
+    sql(mesice +
+        QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, "
+                       "cislo, hodnota) SELECT 1, id, rok * 100 + mesic, 0, k.kod, 1, 1500 "
+                       "FROM p, r, m, (SELECT 3016 AS kod UNION ALL SELECT 3004) k"));
+    sql(QStringLiteral("COMMIT"));
 }
 
 // A new data set's schema and saved queries, and whether an upgraded one has them.
@@ -556,19 +583,7 @@ TEST(KonverzeCelaTest, DISABLED_BenchmarkFromSevenFourAgainstCopyingTheRowsRaw)
         ASSERT_TRUE(konverze.Convert(500, 704));
     }
     const auto sql = [&](const QString& prikaz) { db.Execute(CDaoSqlText(prikaz)); };
-    sql(QStringLiteral("BEGIN"));
-    sql(QStringLiteral("INSERT INTO FIRMA (ffirma_id, firnazev, verze) VALUES (1, 'Pila', 704)"));
-    const QString mesice = QStringLiteral(
-        "WITH RECURSIVE p(id) AS (SELECT 100 UNION ALL SELECT id + 1 FROM p WHERE id < 10099), "
-        "m(mesic) AS (SELECT 701 UNION ALL SELECT mesic + 1 FROM m WHERE mesic < 712) ");
-    sql(mesice + QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, cislo_pp, mesic, odkud, "
-                                "kod, cislo, hodnota) SELECT 1, id, 1, mesic, 0, k.kod, 1, 2000000 "
-                                "FROM p, m, (SELECT 1000 AS kod UNION ALL SELECT 1108 UNION ALL "
-                                "SELECT 3008) k"));
-    sql(mesice + QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, "
-                                "cislo, hodnota) SELECT 1, id, mesic, 0, k.kod, 1, 1500 FROM p, m, "
-                                "(SELECT 3016 AS kod UNION ALL SELECT 3004) k"));
-    sql(QStringLiteral("COMMIT"));
+    celaRadkyBenchmarku(db, 704, 1);
 
     QElapsedTimer hodiny;
     hodiny.start();
@@ -644,4 +659,43 @@ TEST(KonverzeCelaTest, DISABLED_BenchmarkFromSevenFourAgainstCopyingTheRowsRaw)
         QFile::remove(kopie);
         EXPECT_TRUE(QFile::copy(folder.file(QStringLiteral("STARA.db")), kopie));
     }
+}
+
+// The whole chain from 5.00, the oldest version the program reads, to 10.00 over 10 000
+// employees with three years of months, against its floor: a raw copy of the old file (its
+// bytes written in one call) and every row of the upgraded data set inserted through SQLite's
+// own interface into a fresh file of its new schema. Not a timed test: run it by name and read
+// the ratio.
+TEST(KonverzeCelaTest, DISABLED_BenchmarkFromFiveHundredAgainstACopyAndTheInserts)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase db(&workspace);
+    const QString stara = folder.file(QStringLiteral("STARA.db"));
+    celaZakladNa(db, stara);
+    celaRadkyBenchmarku(db, 500, 3);
+    db.Execute(CDaoSqlText(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    const bench::SqliteCas kopie =
+        bench::bajtyZaklad(stara, folder.file(QStringLiteral("kopie.db")));
+    const qint64 bajtu = QFileInfo(stara).size();
+
+    CelaZpravy zpravy;
+    const bench::Stopky stopky;
+    {
+        CKonverzeAccessDB konverze(db, zpravy);
+        ASSERT_TRUE(konverze.Convert(500, 1000));
+    }
+    const bench::Cas kroky = bench::zmerit(stopky);
+    EXPECT_EQ(zpravy.zpravy, QStringList());
+    EXPECT_EQ(celaDotaz(db, QStringLiteral("SELECT (SELECT count(*) FROM MZDA) || ' ' || "
+                                           "(SELECT count(*) FROM DAN)")),
+              QStringList{QStringLiteral("1080000 720000")});
+    const bench::SqliteCas vlozeni =
+        bench::sqliteZaklad(stara, folder.file(QStringLiteral("sqlite.db")));
+    bench::vypsatPodlahu("upgrade from 5.00 to 10.00",
+                         "a raw copy of the file and its rows inserted through SQLite's interface",
+                         bajtu, kroky, {kopie.ms + vlozeni.ms, kopie.cpuMs + vlozeni.cpuMs});
+    std::cout << "  the floor's copy " << kopie.ms << " ms, its inserts of " << vlozeni.radku
+              << " rows " << vlozeni.ms << " ms" << std::endl;
 }

@@ -17,6 +17,8 @@
 #include "../reports/VyplatniceFixture.h"
 #include "XmlCastiDokumentu.h"
 #include "ZapisXml.h"
+#include "bench/BenchPodlaha.h"
+#include "bench/BenchSqlite.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
@@ -37,6 +39,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -470,6 +473,41 @@ TEST_F(CBoExportRELDP09XMLTest, TheXmlExportCommandShowsWhatBecameOfTheFiling)
     m_cesta = cesta;
     EXPECT_TRUE(obsah().contains("xmlns=\"http://schemas.cssz.cz/ELDP09\""))
         << obsah().left(80).toStdString();
+}
+
+// Not a timed test: the 2009 record sheets of the whole firm, 10 000 employees
+// (ZULPAS_BENCH_PRACOVNIKU sets another number), each entered and computed through the payroll
+// engine and filled in by the report run, written as the XML filing, against writing the
+// filing's bytes raw; run it by hand with --gtest_also_run_disabled_tests to see the ratio.
+TEST_F(CBoExportRELDP09XMLTest, DISABLED_BenchmarkTheWholeFirmsSheetsAgainstRawBytes)
+{
+    const int pocet = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
+                          ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
+                          : 10000;
+    // Valid birth numbers of men born in 1980: the date, then a number that makes the whole
+    // divisible by eleven.
+    qint64 rodneCislo = 8001010000;
+    for (int i = 1; i <= pocet; ++i) {
+        while (rodneCislo % 11 != 0 || rodneCislo % 10000 >= 9990)
+            rodneCislo =
+                rodneCislo % 10000 >= 9990 ? (rodneCislo / 10000 + 1) * 10000 : rodneCislo + 1;
+        const QByteArray prijmeni =
+            QStringLiteral("Zaměstnanec %1").arg(i, 5, 10, QChar(u'0')).toUtf8();
+        const QByteArray cislo = QByteArray::number(rodneCislo);
+        zamestnanec(prijmeni.constData(), cislo.constData(), InitDatum(2005, 1, 1), InitDatumNull(),
+                    InitDatumNull());
+        rodneCislo += 11;
+    }
+    spustit({kLstEldp09});
+    const bench::Stopky stopky;
+    ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+    const bench::Cas export_ = bench::zmerit(stopky);
+    const qint64 bajtu = QFileInfo(m_cesta).size();
+    EXPECT_EQ(obsah().count("<eldp09 "), pocet) << obsah().left(400).toStdString();
+    const bench::SqliteCas surove =
+        bench::bajtyZaklad(m_cesta, m_slozka.file(QStringLiteral("surove.xml")));
+    bench::vypsatPodlahu("record sheets of the firm to XML", "writing their bytes raw", bajtu,
+                         export_, {surove.ms, surove.cpuMs});
 }
 
 } // namespace

@@ -3,17 +3,29 @@
 
 #include "reports/CBoSestVyplatniListky.h"
 
+#include "PrvkyStrany.h"
 #include "VyplatniceFixture.h"
+#include "bench/BenchPodlaha.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CAoTistenyText.h"
+#include "support/TempFolder.h"
 
+#include <QByteArray>
+#include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPointF>
+#include <QString>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -309,6 +321,97 @@ TEST_F(CBoSestVyplatniListkyTest, TheEnvelopeLayoutMarksTheFoldsAtBothEdgesOfThe
         // On to the edge of the paper, not ending 5 mm after the fold mark's start.
         EXPECT_GT(tmave(y, 2060, 2095), 30);
     }
+}
+
+// Not a timed test: the month's pay slips of 10 000 employees (ZULPAS_BENCH_PRACOVNIKU sets
+// another number), each entered and computed through the payroll engine and stored by the
+// report run, printed two a page into a PDF file as the export prints them, against drawing the
+// same pages' texts with the same fonts, at the places the print drew them, straight onto Qt's
+// PDF writer; run it by hand with --gtest_also_run_disabled_tests to see the ratio.
+TEST_F(CBoSestVyplatniListkyTest, DISABLED_BenchmarkMonthsSlipsToPdfAgainstAPdfWriter)
+{
+    const int pocet = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
+                          ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
+                          : 10000;
+    for (int i = 1; i <= pocet; ++i) {
+        const QByteArray prijmeni =
+            QStringLiteral("Zaměstnanec %1").arg(i, 5, 10, QChar(u'0')).toUtf8();
+        const QByteArray cislo = QByteArray::number(1000 + i);
+        zamestnanec({prijmeni.constData(), "Jan", cislo.constData(), 20000 + i, 0});
+    }
+    definice(12, 8);
+    spustit({12});
+
+    TempFolder slozka;
+    const QString listky = slozka.file(QStringLiteral("listky.pdf"));
+    const bench::Stopky stopky;
+    CBoSestVyplatniListky sestava(12, &m_sestavy, parametry(vestavene()));
+    const int stran = sestava.PreparePages(1);
+    prvky::TisknoutPdf(sestava, listky, stran);
+    const bench::Cas tisk = bench::zmerit(stopky);
+    ASSERT_GE(stran, (pocet + 2 + 1) / 2);
+
+    // The texts the print draws, each with its page, place and font, taken from a second print
+    // that tells of them.
+    struct Text
+    {
+        int strana = 0;
+        QString text;
+        QPointF bod;
+        quint16 font = 0;
+    };
+    std::vector<Text> texty;
+    {
+        QPdfWriter pdf(slozka.file(QStringLiteral("zaznam.pdf")));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        QPainter painter(&pdf);
+        CAoSestavyPrint device(false, 0, true, false);
+        device.AttachDC(&painter);
+        int strana = 0;
+        device.SetZaznamTextu([&](const CAoTistenyText& t) {
+            texty.push_back({strana, t.kresleny, t.inkoust.bottomLeft(), device.AktualniFont()});
+        });
+        sestava.SetPrint(&device);
+        for (strana = 0; strana < stran; ++strana) {
+            if (strana > 0)
+                pdf.newPage();
+            CAoTiskInfo info;
+            info.m_nCurPage = sestava.PrvniStrana() + strana;
+            info.m_pdfExport = true;
+            sestava.DrawPage(info);
+        }
+        sestava.SetPrint(nullptr);
+    }
+    ASSERT_GT(texty.size(), std::size_t(pocet) * 10);
+    const QString primo = slozka.file(QStringLiteral("primo.pdf"));
+    const bench::Stopky primoStopky;
+    {
+        QPdfWriter pdf(primo);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        QPainter painter(&pdf);
+        CAoSestavyPrint fonty(false, 0, true, false);
+        fonty.AttachDC(&painter);
+        // From 0.1 mm to the writer's dots.
+        const double naBod = 300.0 / 254.0;
+        int strana = 0;
+        int font = -1;
+        for (const Text& t : texty) {
+            for (; strana < t.strana; ++strana)
+                pdf.newPage();
+            if (t.font != font) {
+                font = t.font;
+                painter.setFont(fonty.Font(t.font));
+            }
+            painter.drawText(t.bod * naBod, t.text);
+        }
+    }
+    const bench::Cas zaklad = bench::zmerit(primoStopky);
+    bench::vypsatPodlahu("pay slips of the month to PDF",
+                         "drawing their pages with Qt's PDF writer", QFileInfo(listky).size(), tisk,
+                         zaklad);
+    EXPECT_GT(QFileInfo(primo).size(), 0);
 }
 
 } // namespace
