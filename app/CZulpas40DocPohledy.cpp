@@ -191,9 +191,7 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44089, kPohledySkupinaPomer, 0, "CUiKZapvydFrm", "Započitatelné výdělky", kMenuPracovnik},
     {44471, kPohledySkupinaPomer, 4582, "CUiVPraxeView", "Praxe", kMenuPracovnik},
     {44132, 0, 0, "CUiVPracovView", "Výběr pracovníků ke zpracování", kMenuPracovnik},
-    // The same list under its second id, which the commands of the list's columns show; it is
-    // no list of leavers (those are found with "Předvýběr pracovníků..."), so no menu offers it.
-    {44182, 0, 0, "CUiVPracovView", "Výběr pracovníků ke zpracování", kMenuZadne},
+    {44182, 0, 0, "CUiVPracovView", "Výběr pracovníků - ukončení", kMenuPracovnik},
     {44140, kPohledySkupinaPomer, 0, "CUiSeznamyView", "Mzdy", kMenuMesic},
     {44141, kPohledySkupinaPomer, 0, "CUiSeznamyView", "Náhrady a dávky", kMenuMesic},
     {44133, 0, 4564, "CUiSeznamyView", "Daň a pojištění", kMenuMesic},

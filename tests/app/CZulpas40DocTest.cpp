@@ -354,22 +354,6 @@ TEST_F(Zulpas40DocTest,
     EXPECT_TRUE(prikaz);
 }
 
-// The employee list's second id, which the commands of its columns show, is the same list
-// under the same name; no menu offers it as a list of leavers, who are found with
-// "Předvýběr pracovníků...".
-TEST_F(Zulpas40DocTest, TheEmployeeListsSecondIdIsNoLeaversList)
-{
-    EXPECT_EQ(m_doc->GetViewTitle(44182), m_doc->GetViewTitle(44132));
-    EXPECT_EQ(m_doc->GetViewTitle(44182), QStringLiteral("Výběr pracovníků ke zpracování"));
-    QStringList vyber;
-    for (const CZulpasMenu& menu : m_doc->GetMenu())
-        for (const CZulpasMenuPolozka& polozka : menu.polozky)
-            if (polozka.prikaz == 44132 || polozka.prikaz == 44182 ||
-                polozka.text.contains(QStringLiteral("ukončení")))
-                vyber << QString::number(polozka.prikaz);
-    EXPECT_EQ(vyber, QStringList{QStringLiteral("44132")});
-}
-
 TEST_F(Zulpas40DocTest, CommandsOutsideTheSwitchesHaveNoEffect)
 {
     setPrava(0xFF, false);
