@@ -1,10 +1,10 @@
 #include "app/CBoKLoginWiz.h"
 
 #include "app/CAoZulRegData.h"
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
-#include "app/CBoPrihlaseniPokusy.h"
 #include "app/ZulFirmaStav.h"
+#include "db/CBoHesloUzivatele.h"
+#include "db/CBoPrihlaseniPokusy.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"

@@ -1,9 +1,9 @@
 #include "app/CBoKPpredWiz.h"
 
-#include "app/CBoHesloUzivatele.h"
-#include "app/CBoPrihlaseniPokusy.h"
 #include "common/CAoPracovnik.h"
 #include "common/CItemSink.h"
+#include "db/CBoHesloUzivatele.h"
+#include "db/CBoPrihlaseniPokusy.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"

@@ -1,7 +1,7 @@
 #include "app/CBoZulSprava.h"
 
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
+#include "db/CBoHesloUzivatele.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 

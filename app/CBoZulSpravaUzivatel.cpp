@@ -1,5 +1,5 @@
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoRowMapper.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"

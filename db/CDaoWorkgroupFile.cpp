@@ -1,8 +1,11 @@
 #include "db/CDaoWorkgroupFile.h"
 
+#include "db/CBoPrihlaseniPokusy.h"
 #include "db/CDaoException.h"
 #include "db/HesloHash.h"
 #include "db/SqliteSpojeni.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -17,6 +20,16 @@ const QString kSourceWorkgroup = QStringLiteral("Workgroup");
 constexpr int kIterations = 100000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
+// "Po opakovaných neúspěšných pokusech o přihlášení je další pokus tohoto uživatele možný až
+// za %d s. ..."
+constexpr int kWaitForAttempt = 15881;
+
+// The failed logons in a row of each account name (upper-cased, as `users.key`), so that
+// every run logging on with this file shares them. A file made before the table has it added
+// when it is opened; an archive's file without it is restored with it empty.
+const QString kFailuresDefinition =
+    QStringLiteral("CREATE TABLE IF NOT EXISTS ") + QLatin1String(CDaoWorkgroupFile::kFailures) +
+    QStringLiteral(" (key TEXT PRIMARY KEY, count INTEGER NOT NULL, wait_until REAL NOT NULL)");
 
 QByteArray hashPassword(const QString& password, const QByteArray& salt, int iterations)
 {
@@ -86,6 +99,7 @@ QString openFile(const QString& path, bool create)
                 QStringLiteral(
                     "SELECT u.key, g.key, m.user_key FROM users u, groups g, members m WHERE 0"));
         }
+        run(name, kFailuresDefinition);
     } catch (const CDaoException&) {
         db.close();
         db = QSqlDatabase();
@@ -140,11 +154,44 @@ bool CDaoWorkgroupFile::CheckPassword(const QString& user, const QString& passwo
     return JeHashShodny(stored, computed);
 }
 
-void CDaoWorkgroupFile::Logon(const QString& user, const QString& password)
+void CDaoWorkgroupFile::checkLogon(const QString& user, const QString& password)
 {
-    if (!CheckPassword(user, password))
+    const QString key = user.toUpper();
+    const QString table = QLatin1String(kFailures);
+    CBoPrihlaseniPokusy attempts(CBoPrihlaseniPokusy::Uloziste{
+        [this, key, table] {
+            QSqlQuery query = run(m_connectionName,
+                                  QStringLiteral("SELECT count, wait_until FROM ") + table +
+                                      QStringLiteral(" WHERE key=?"),
+                                  {key});
+            return query.next() ? CBoPrihlaseniPokusy::Pocet{query.value(0).toInt(),
+                                                             query.value(1).toDouble()}
+                                : CBoPrihlaseniPokusy::Pocet{};
+        },
+        [this, key, table](const CBoPrihlaseniPokusy::Pocet& count) {
+            if (count.pocet <= 0)
+                run(m_connectionName,
+                    QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE key=?"), {key});
+            else
+                run(m_connectionName,
+                    QStringLiteral("INSERT OR REPLACE INTO ") + table +
+                        QStringLiteral(" (key, count, wait_until) VALUES (?,?,?)"),
+                    {key, count.pocet, count.cekatDo});
+        }});
+    const CBoPrihlaseniPokusy::Overeni result =
+        attempts.Overit([&] { return CheckPassword(user, password); });
+    if (result.cekat > 0)
+        throw CDaoException(
+            kInvalidAccount, kSourceWorkgroup,
+            platform::formatPrintf(platform::tr(kWaitForAttempt), {qint64(result.cekat)}));
+    if (!result.spravne)
         throw CDaoException(kInvalidAccount, kSourceWorkgroup,
                             QStringLiteral("Not a valid account name or password."));
+}
+
+void CDaoWorkgroupFile::Logon(const QString& user, const QString& password)
+{
+    checkLogon(user, password);
     m_user = storedName(QStringLiteral("users"), user);
 }
 
@@ -240,9 +287,7 @@ void CDaoWorkgroupFile::AddUserToGroup(const QString& user, const QString& group
 void CDaoWorkgroupFile::NewPassword(const QString& user, const QString& oldPassword,
                                     const QString& newPassword)
 {
-    if (!CheckPassword(user, oldPassword))
-        throw CDaoException(kInvalidAccount, kSourceWorkgroup,
-                            QStringLiteral("Not a valid account name or password."));
+    checkLogon(user, oldPassword);
     const QByteArray salt = newSalt();
     run(m_connectionName,
         QStringLiteral("UPDATE users SET salt=?, hash=?, iterations=? WHERE key=?"),

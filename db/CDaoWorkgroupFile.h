@@ -18,6 +18,8 @@ public:
     static constexpr qint32 kNameExists = 3390;
     static constexpr qint32 kNotFound = 3265;
     static constexpr qint32 kCannotOpen = 3044;
+    // The table of the failed logons of each name; a workgroup file from before it lacks it.
+    static constexpr const char* kFailures = "logon_failures";
 
     // Creates a new workgroup file with the groups "Admins" and "Users" and no account (fails
     // when the file exists). The first account created in it becomes a member of "Admins".
@@ -29,8 +31,12 @@ public:
     CDaoWorkgroupFile(const CDaoWorkgroupFile&) = delete;
     CDaoWorkgroupFile& operator=(const CDaoWorkgroupFile&) = delete;
 
+    // Compares a password with the account's stored one, counting nothing: a logon or a
+    // password change asks through the count of failures (Logon, NewPassword).
     bool CheckPassword(const QString& user, const QString& password) const;
-    // Logs on: raises kInvalidAccount unless the account exists with this password.
+    // Logs on: raises kInvalidAccount unless the account exists with this password. The
+    // failed logons of a name are counted in the file; after a few of them each further
+    // attempt is refused, without looking at the password, until the login's wait is over.
     void Logon(const QString& user, const QString& password);
     QString GetLoggedOnUser() const { return m_user; }
 
@@ -44,7 +50,7 @@ public:
     void DeleteUser(const QString& name);
     void CreateGroup(const QString& name);
     void AddUserToGroup(const QString& user, const QString& group);
-    // Changes an account's password; the old one must match.
+    // Changes an account's password; the old one must match, checked as a logon is.
     void NewPassword(const QString& user, const QString& oldPassword, const QString& newPassword);
 
     void BeginTrans();
@@ -52,6 +58,8 @@ public:
     void Rollback();
 
 private:
+    // Raises kInvalidAccount for a wrong name or password or within the wait after failures.
+    void checkLogon(const QString& user, const QString& password);
     void requireAdministrator() const;
     bool isMember(const QString& user, const QString& group) const;
     QString storedName(const QString& table, const QString& name) const;

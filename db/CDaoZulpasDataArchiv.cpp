@@ -274,9 +274,11 @@ std::optional<QString> obnovitSkupinu(const QString& rozbalena, const QString& c
     QFile::remove(cil);
     try {
         const QList<SchemaObjekt>& schema = SchemaSkupiny();
+        // Every table but the failed logons' count, which a file from before it lacks.
         QStringList tabulky;
         for (const SchemaObjekt& objekt : schema)
-            if (objekt.druh == QLatin1String("table"))
+            if (objekt.druh == QLatin1String("table") &&
+                objekt.nazev != QLatin1String(CDaoWorkgroupFile::kFailures))
                 tabulky.append(objekt.nazev);
         if (const std::optional<SchemaOdmitnuti> odmitnuti =
                 KopirovatDoSchematu(rozbalena, cil, schema, tabulky))

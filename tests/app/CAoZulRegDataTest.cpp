@@ -1,8 +1,8 @@
 #include "app/CAoZulRegData.h"
 
-#include "app/CBoHesloUzivatele.h"
 #include "common/CAoROPOParam.h"
 #include "common/CItemSink.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"

@@ -1,7 +1,7 @@
 #include "app/CBoKPpredWiz.h"
 
 #include "PpredFixture.h"
-#include "app/CBoPrihlaseniPokusy.h"
+#include "db/CBoPrihlaseniPokusy.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"

@@ -2,7 +2,6 @@
 
 #include "PrekryvOkna.h"
 #include "app/CAoZulRegData.h"
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulKonverze.h"
 #include "app/CBoZulLogStat.h"
@@ -12,6 +11,7 @@
 #include "app/CUiUzivHesloDlg.h"
 #include "app/DataSetFolder.h"
 #include "common/Language.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"

@@ -1,11 +1,11 @@
 #include "app/CUiKUzivatelDlg.h"
 
 #include "app/CAoZulRegData.h"
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoKLoginWiz.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulSprava.h"
 #include "app/DataSetFolder.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
 #include "db/CDaoTransScopeGuard.h"

@@ -4,9 +4,9 @@
 
 #include "../payroll/PayrollTestSupport.h"
 #include "TriPracovniciFixture.h"
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Main.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoKPpredWiz.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKPracovWiz.h"

@@ -5,10 +5,10 @@
 
 #include "TriPracovniciFixture.h"
 #include "VyberSestav.h"
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiArchivVyplatPsh.h"

@@ -2,12 +2,12 @@
 
 #include "LoginFormTestSupport.h"
 #include "app/CAoZulRegData.h"
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Instance.h"
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"

@@ -10,10 +10,10 @@
 
 #include "TriPracovniciFixture.h"
 #include "VyberSestav.h"
-#include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Main.h"
 #include "common/CAoDatabaseCache.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "platform/CodePage.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/CAoZulRegData.h"
-#include "app/CBoHesloUzivatele.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"

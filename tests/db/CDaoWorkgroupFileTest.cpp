@@ -1,8 +1,11 @@
 #include "db/CDaoWorkgroupFile.h"
 
 #include "DaoTestSupport.h"
+#include "db/CBoPrihlaseniPokusy.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -149,4 +152,51 @@ TEST_F(WorkgroupTest, DesktopWorkspaceLogsOnToTheWorkgroup)
     settings.psw = QStringLiteral("heslo1");
     EXPECT_EQ(data.OpenWorkspace(false), 1);
     EXPECT_EQ(data.OpenDatabase(), 1);
+}
+
+// The desktop workspace logs on to its workgroup file under the login's count of failures,
+// kept in the file for every run that uses it: a file made before the count gets its table at
+// the open; the right password ends a count; after the failures answered at once the right
+// password is held back with the wait named and counts nothing, and the registration's password
+// change of the name is refused within the wait too. Another name is not held back.
+TEST_F(WorkgroupTest, TheWorkspaceLogonIsHeldBackAfterFailuresAsTheLoginIs)
+{
+    const QString pocet = QStringLiteral("SELECT count FROM logon_failures WHERE key = 'NOVAK'");
+    SideConnection(workgroupPath).exec(QStringLiteral("DROP TABLE logon_failures"));
+    settings.provider = 1;
+    settings.name = createDataSet(folder);
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
+    data.SetSettings(&settings);
+    const auto prihlasit = [&](const QString& uzivatel, const QString& heslo) {
+        settings.user = uzivatel;
+        settings.psw = heslo;
+        const int vysledek = data.OpenWorkspace(false);
+        data.Close();
+        return vysledek;
+    };
+    for (int i = 0; i < CBoPrihlaseniPokusy::kBezCekani; ++i)
+        EXPECT_EQ(prihlasit(QStringLiteral("novak"), QStringLiteral("spatne")), 0);
+    EXPECT_EQ(SideConnection(workgroupPath).value(pocet).toInt(), 4);
+    EXPECT_EQ(prihlasit(QStringLiteral("Novak"), QStringLiteral("heslo1")), 1);
+    EXPECT_FALSE(SideConnection(workgroupPath).value(pocet).isValid());
+
+    // The fifth failure in a row starts the first wait, 5 seconds.
+    for (int i = 0; i <= CBoPrihlaseniPokusy::kBezCekani; ++i)
+        EXPECT_EQ(prihlasit(QStringLiteral("Novak"), QStringLiteral("spatne")), 0);
+    ASSERT_EQ(handler.errors.size(), 9);
+    EXPECT_FALSE(handler.errors.last().errorText.contains(QLatin1String("až za")));
+    EXPECT_EQ(SideConnection(workgroupPath).value(pocet).toInt(), 5);
+    EXPECT_EQ(prihlasit(QStringLiteral("Novak"), QStringLiteral("heslo1")), 0);
+    ASSERT_EQ(handler.errors.size(), 10);
+    EXPECT_TRUE(handler.errors.last().errorText.contains(
+        QRegularExpression(QStringLiteral("možný až za [45] s"))))
+        << handler.errors.last().errorText.toStdString();
+    EXPECT_EQ(sql.ChangeWorkgroupPassword(1, QStringLiteral("Novak"), QStringLiteral("heslo1"),
+                                          QStringLiteral("nove")),
+              0);
+    EXPECT_TRUE(CDaoWorkgroupFile(workgroupPath)
+                    .CheckPassword(QStringLiteral("Novak"), QStringLiteral("heslo1")));
+    EXPECT_EQ(SideConnection(workgroupPath).value(pocet).toInt(), 5);
+    EXPECT_EQ(prihlasit(QStringLiteral("Dvorak"), QStringLiteral("x")), 1);
 }

@@ -543,7 +543,8 @@ TEST(ObnovaZipTest, TheObjectsAnArchiveBringsBesidesTheProgramsOwnAreDropped)
 }
 
 // The workgroup file of an archive is restored into a new workgroup file's own schema too: its
-// accounts' table re-declared keeps the program's definition, and one lacking a column or a
+// accounts' table re-declared keeps the program's definition, one from before the count of
+// failed logons is taken with the count's table, and one lacking a column or a
 // membership naming an account it lacks is refused with the table named; the data set and its
 // workgroup file stay as they were.
 TEST(ObnovaZipTest, TheWorkgroupFileIsRestoredIntoItsOwnSchemaOrRefusedNamingTheTable)
@@ -570,6 +571,10 @@ TEST(ObnovaZipTest, TheWorkgroupFileIsRestoredIntoItsOwnSchemaOrRefusedNamingThe
                          "iterations INTEGER NOT NULL)"),
           QStringLiteral("INSERT INTO users SELECT * FROM puvodni"),
           QStringLiteral("DROP TABLE puvodni")},
+         {}},
+        // The count of failed logons is newer than some archives: restored empty.
+        {"a file from before the count of failed logons",
+         {QStringLiteral("DROP TABLE logon_failures")},
          {}},
         {"accounts lacking a column",
          {QStringLiteral("ALTER TABLE users DROP COLUMN pid")},
@@ -601,6 +606,10 @@ TEST(ObnovaZipTest, TheWorkgroupFileIsRestoredIntoItsOwnSchemaOrRefusedNamingThe
                                                 "'users'"))
                           .toString(),
                       vlastni);
+            EXPECT_EQ(SideConnection(sada.skupina)
+                          .value(QStringLiteral("SELECT count(*) FROM logon_failures"))
+                          .toInt(),
+                      0);
             continue;
         }
         EXPECT_EQ(vysledek, 0);

@@ -1,4 +1,4 @@
-#include "app/CBoHesloUzivatele.h"
+#include "db/CBoHesloUzivatele.h"
 
 #include "db/HesloHash.h"
 

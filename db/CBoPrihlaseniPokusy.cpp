@@ -1,6 +1,6 @@
-#include "app/CBoPrihlaseniPokusy.h"
+#include "db/CBoPrihlaseniPokusy.h"
 
-#include "app/CBoHesloUzivatele.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 
 #include <algorithm>
@@ -8,8 +8,22 @@
 #include <utility>
 
 CBoPrihlaseniPokusy::CBoPrihlaseniPokusy(CDaoZulpasDataPrihlaseni& data, qint32 firma,
-                                         QString jmeno, Hodiny hodiny)
-    : m_data(data), m_firma(firma), m_jmeno(std::move(jmeno)), m_hodiny(std::move(hodiny))
+                                         const QString& jmeno, Hodiny hodiny)
+    : CBoPrihlaseniPokusy(
+          Uloziste{[&data, firma, jmeno] {
+                       const CDaoZulpasDataPrihlaseni::NeuspesnaPrihlaseni pokusy =
+                           data.ReadNeuspesnaPrihlaseni(firma, jmeno);
+                       return Pocet{pokusy.pocet, pokusy.cekatDo};
+                   },
+                   [&data, firma, jmeno](const Pocet& pocet) {
+                       data.SaveNeuspesnaPrihlaseni(firma, jmeno, {pocet.pocet, pocet.cekatDo});
+                   }},
+          std::move(hodiny))
+{
+}
+
+CBoPrihlaseniPokusy::CBoPrihlaseniPokusy(Uloziste uloziste, Hodiny hodiny)
+    : m_uloziste(std::move(uloziste)), m_hodiny(std::move(hodiny))
 {
 }
 
@@ -30,8 +44,7 @@ int CBoPrihlaseniPokusy::Cekani(int pocet)
 
 int CBoPrihlaseniPokusy::ZbyvaCekat() const
 {
-    const CDaoZulpasDataPrihlaseni::NeuspesnaPrihlaseni pokusy =
-        m_data.ReadNeuspesnaPrihlaseni(m_firma, m_jmeno);
+    const Pocet pokusy = m_uloziste.cist();
     const double zbyva = pokusy.cekatDo - double(ted().toMSecsSinceEpoch()) / 1000.0;
     if (zbyva <= 0)
         return 0;
@@ -41,25 +54,29 @@ int CBoPrihlaseniPokusy::ZbyvaCekat() const
 
 void CBoPrihlaseniPokusy::Neuspech()
 {
-    CDaoZulpasDataPrihlaseni::NeuspesnaPrihlaseni pokusy =
-        m_data.ReadNeuspesnaPrihlaseni(m_firma, m_jmeno);
+    Pocet pokusy = m_uloziste.cist();
     pokusy.pocet = std::max(pokusy.pocet, 0) + 1;
     pokusy.cekatDo = double(ted().toSecsSinceEpoch() + Cekani(pokusy.pocet));
-    m_data.SaveNeuspesnaPrihlaseni(m_firma, m_jmeno, pokusy);
+    m_uloziste.ulozit(pokusy);
 }
 
 void CBoPrihlaseniPokusy::Uspech()
 {
-    if (m_data.ReadNeuspesnaPrihlaseni(m_firma, m_jmeno).pocet != 0)
-        m_data.SaveNeuspesnaPrihlaseni(m_firma, m_jmeno, {});
+    if (m_uloziste.cist().pocet != 0)
+        m_uloziste.ulozit({});
 }
 
 CBoPrihlaseniPokusy::Overeni CBoPrihlaseniPokusy::Overit(const QString& heslo,
                                                          const QString& ulozene)
 {
+    return Overit([&] { return CBoHesloUzivatele::Overit(heslo, ulozene); });
+}
+
+CBoPrihlaseniPokusy::Overeni CBoPrihlaseniPokusy::Overit(const std::function<bool()>& shoda)
+{
     if (const int cekat = ZbyvaCekat(); cekat > 0)
         return {false, cekat};
-    if (!CBoHesloUzivatele::Overit(heslo, ulozene)) {
+    if (!shoda()) {
         Neuspech();
         return {};
     }

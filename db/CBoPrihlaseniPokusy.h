@@ -6,10 +6,11 @@
 
 class CDaoZulpasDataPrihlaseni;
 
-// The throttle of guessed passwords: the failed logins in a row of one user name of a firm
-// are counted in the data set, so that every run of it shares them. After a few failures each
-// further attempt must wait longer (doubling, capped); an attempt made before the wait is over
-// is refused without looking at the password. A right password ends the count.
+// The throttle of guessed passwords: the failed logins in a row of one name are counted where
+// every run sees them (a firm's users in the data set, the accounts of a workgroup file in that
+// file). After a few failures each further attempt must wait longer (doubling, capped); an
+// attempt made before the wait is over is refused without looking at the password. A right
+// password ends the count.
 class CBoPrihlaseniPokusy
 {
 public:
@@ -20,9 +21,26 @@ public:
     static constexpr int kPrvniCekani = 5;      // seconds after the first failure beyond those
     static constexpr int kNejdelsiCekani = 900; // the longest wait, a quarter of an hour
 
-    // `hodiny` gives the present time (the system clock when empty).
-    CBoPrihlaseniPokusy(CDaoZulpasDataPrihlaseni& data, qint32 firma, QString jmeno,
+    // The count of one name: the failures in a row and the time (seconds since the epoch)
+    // before which the next attempt is refused.
+    struct Pocet
+    {
+        qint32 pocet = 0;
+        double cekatDo = 0;
+    };
+    // Where a name's count is kept: read, and stored (a zero count ends it).
+    struct Uloziste
+    {
+        std::function<Pocet()> cist;
+        std::function<void(const Pocet&)> ulozit;
+    };
+
+    // The failed logins of the user name of a firm, counted in the data set. `hodiny` gives
+    // the present time (the system clock when empty).
+    CBoPrihlaseniPokusy(CDaoZulpasDataPrihlaseni& data, qint32 firma, const QString& jmeno,
                         Hodiny hodiny = {});
+    // The count of a name kept elsewhere.
+    explicit CBoPrihlaseniPokusy(Uloziste uloziste, Hodiny hodiny = {});
 
     // The seconds an attempt must still wait (rounded up); 0 when it may be made.
     int ZbyvaCekat() const;
@@ -42,6 +60,9 @@ public:
     // that compares a typed password with a user's stored one asks here, so that a guess
     // costs the same wherever it is made.
     Overeni Overit(const QString& heslo, const QString& ulozene);
+    // The same for a password that `shoda` compares with a stored one of its own kind; it is
+    // not called within a wait.
+    Overeni Overit(const std::function<bool()>& shoda);
 
     // The wait after `pocet` failures in a row, in seconds.
     static int Cekani(int pocet);
@@ -49,8 +70,6 @@ public:
 private:
     QDateTime ted() const;
 
-    CDaoZulpasDataPrihlaseni& m_data;
-    qint32 m_firma;
-    QString m_jmeno;
+    Uloziste m_uloziste;
     Hodiny m_hodiny;
 };
