@@ -1,14 +1,15 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
-#include "common/CAoUtvaryInfo.h"
 #include "db/CDaoZulpasDataCasti.h"
-#include "db/CDaoZulpasDataFirma.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 // The user's access: 0 full, 1 read-only, 3 denied. Rights bits of the user: 0x02 own
 // departments (employee data writable), 0x04 administrator (configuration writable), 0x20
@@ -380,12 +381,16 @@ bool CZulpas40Doc::IsUtvarUzivatele(qint32 utvar) const
     const CBoUzivatel& uzivatel = m_stav->GetUzivatelRef();
     if (GetPrava() == CBoUzivatel::kBezPrihlaseni || uzivatel.IsNeomezeny())
         return true;
+    // The unit's column that keeps him is that of his role, as his selection list is kept: a
+    // viewer kept to his units works on those whose viewer he is, whoever is their clerk.
+    if (CDaoZulpasDataPrihlaseni::GetSloupecVlastnichUtvaru(GetPrava()).isEmpty())
+        return true;
     if (utvar == 0 || !m_data)
         return false;
-    const CAoUtvaryInfo* info = DataCast<CDaoZulpasDataFirma>(m_data.get())->FindUtvar(utvar);
-    if (!info)
-        info = DataCast<CDaoZulpasDataFirma>(m_data.get())->LoadUtvarToCache(utvar);
-    return info && info->vlastnik_id == uzivatel.GetId();
+    const std::optional<std::vector<qint32>> utvary =
+        DataCast<CDaoZulpasDataPrihlaseni>(m_data.get())
+            ->ReadUtvaryUzivatele(m_stav->GetFirma(), uzivatel.GetId(), GetPrava());
+    return utvary && std::find(utvary->begin(), utvary->end(), utvar) != utvary->end();
 }
 
 int CZulpas40Doc::GetKonfigPristup() const

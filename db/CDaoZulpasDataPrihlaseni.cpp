@@ -84,16 +84,19 @@ void CDaoZulpasDataPrihlaseni::SetPrihlasenaPrava(qint32 uzivatel, quint8 funkce
 
 std::optional<std::vector<qint32>> CDaoZulpasDataPrihlaseni::readVlastniUtvary(quint8 funkce)
 {
-    const QString sloupec = GetSloupecVlastnichUtvaru(funkce);
-    if (sloupec.isEmpty() || m_prihlasenyUzivatel == 0 || !GetConnection() ||
-        !GetDatabase().IsOpen())
+    return ReadUtvaryUzivatele(m_prihlasenaFirma, m_prihlasenyUzivatel, funkce);
+}
+
+std::optional<std::vector<qint32>>
+CDaoZulpasDataPrihlaseni::ReadUtvaryUzivatele(qint32 firma, qint32 uzivatel, quint8 prava)
+{
+    const QString sloupec = GetSloupecVlastnichUtvaru(prava);
+    if (sloupec.isEmpty() || uzivatel == 0 || !GetConnection() || !GetDatabase().IsOpen())
         return std::nullopt;
     CDaoUtvar rs(&GetDatabase());
     std::vector<qint32> utvary;
     CDaoRowMapper(*this).Load(
-        rs,
-        CDaoRowFilter(
-            CDaoRowValues().Long(kFirma, m_prihlasenaFirma).Long(sloupec, m_prihlasenyUzivatel)),
+        rs, CDaoRowFilter(CDaoRowValues().Long(kFirma, firma).Long(sloupec, uzivatel)),
         QStringLiteral("[uutvar_id]"), [&] { utvary.push_back(rs.m_uutvar_id); });
     return utvary;
 }

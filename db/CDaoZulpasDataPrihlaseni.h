@@ -261,6 +261,11 @@ public:
     // The column of UTVAR that names the units a user with these rights is kept to, as the
     // employee selection keeps him; empty when his rights show him every unit.
     static QString GetSloupecVlastnichUtvaru(quint8 prava);
+    // The units of the firm that a user with these rights is kept to: those whose column of
+    // his role (GetSloupecVlastnichUtvaru) names him; none when his rights keep him to no unit
+    // or the data set is closed.
+    std::optional<std::vector<qint32>> ReadUtvaryUzivatele(qint32 firma, qint32 uzivatel,
+                                                           quint8 prava);
     // Whether the run's user (SetPrihlasenyUzivatel) was removed from his firm meanwhile; false
     // when no user is set or the data set is closed.
     bool IsPrihlasenyOdstranen();
