@@ -19,8 +19,11 @@
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 #include "support/ModalAnswers.h"
+#include "support/PsaniDoPole.h"
 #include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
@@ -865,4 +868,37 @@ TEST(CUiLoginZpravyTest, SuccessIsToldWithTheInformationIconAFailureAsAWarning)
               (std::vector<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning}));
     EXPECT_EQ(texty, (QStringList{QStringLiteral("Archivace proběhla."),
                                   QStringLiteral("Archivace se nezdařila.")}));
+}
+
+// A data set registered by hand whose database carries an object of its own (a trigger that
+// would empty the employees at the firm's next save): the clerk types his name and password
+// into the login window and presses Enter; the window says which data set and which object
+// differs from the program's schema, he closes the message with Enter, and the form stays open
+// with no firm opened.
+TEST_F(LoginDlgTest, ADataSetWhoseObjectDiffersFromTheSchemaIsRefusedByTheLoginWindow)
+{
+    SideConnection(path).exec(QStringLiteral(
+        "CREATE TRIGGER cizi_spoust AFTER UPDATE ON FIRMA BEGIN DELETE FROM PRAC; END"));
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    PsatDoPoleZnaky(qobject_cast<QLineEdit*>(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdJmeno)),
+                    QStringLiteral("Účetní"), CUiKLoginDlg::kIdJmeno);
+    PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdHeslo)),
+               QStringLiteral("heslo"), CUiKLoginDlg::kIdHeslo);
+    QStringList zpravy;
+    ModalAnswers odpovedi;
+    odpovedi.then([&zpravy](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr) << okno->metaObject()->className();
+        zpravy.append(box->text());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdHeslo), Qt::Key_Return);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(zpravy, QStringList{platform::formatPrintf(
+                          platform::tr(CBoZulLogStat::kSchemaOdlisne),
+                          {QDir::toNativeSeparators(path), QStringLiteral("cizi_spoust")})});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_FALSE(dialog->GetKontroler().IsPrihlasen());
 }
