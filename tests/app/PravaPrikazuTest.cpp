@@ -951,13 +951,7 @@ protected:
     {
         m_prihlaseny = QString::fromUtf8(GetParam().jmeno);
         m_hesloPrihlaseneho = QStringLiteral("heslo");
-        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
-        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
-        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-        ASSERT_NO_FATAL_FAILURE(SpustitNaDataSetu(m_instance, m_zpravy, m_prihlaseny,
-                                                  m_hesloPrihlaseneho, m_folder.path()));
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
-        ASSERT_TRUE(doc().NacistVyber());
+        ASSERT_NO_FATAL_FAILURE(spustitJako(m_prihlaseny, m_hesloPrihlaseneho));
         ASSERT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), GetParam().prava);
     }
 

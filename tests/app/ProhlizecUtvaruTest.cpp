@@ -35,15 +35,9 @@ class ProhlizecUtvaruTest : public TriPracovniciTest
 protected:
     void SetUp() override
     {
-        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
-        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
-        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-        ASSERT_NO_FATAL_FAILURE(SpustitNaDataSetu(m_instance, m_zpravy,
-                                                  QString::fromUtf8(kProhlizec),
-                                                  QStringLiteral("heslo"), m_folder.path()));
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_NO_FATAL_FAILURE(
+            spustitJako(QString::fromUtf8(kProhlizec), QStringLiteral("heslo")));
         ASSERT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), kProhlizecVlastnich);
-        ASSERT_TRUE(doc().NacistVyber());
     }
 
     void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override

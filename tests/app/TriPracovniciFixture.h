@@ -137,6 +137,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(spustit());
     }
 
+    // The firm made and the program started on it with `jmeno` logged in, whose rights may keep
+    // him to fewer than the three employees; the selection read.
+    void spustitJako(const QString& jmeno, const QString& heslo)
+    {
+        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        ASSERT_NO_FATAL_FAILURE(
+            SpustitNaDataSetu(m_instance, m_zpravy, jmeno, heslo, m_folder.path()));
+        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_TRUE(doc().NacistVyber());
+    }
+
     // The program started on the data set, its user logged in to the firm.
     void spustit()
     {
