@@ -546,6 +546,46 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2009)
     EXPECT_EQ(hodnota(m, 5099), 8836);
 }
 
+// Employment of small scope takes part in the sickness insurance only in a month whose
+// earnings reach the limit, and only the insured are paid the wage compensation. March 2010,
+// average fixed at 120 Kč an hour, ill from Monday 1 to Saturday 20 March. With a monthly wage of
+// 300 (300 x 64 / 184 = 104 for the 8 days worked) the month is not insured and nothing is paid.
+// The clerk then raises the wage to 30 000 (30 000 x 64 / 184 = 10 434.78, 10 435) and the month
+// is computed once: the month is insured and the compensation is due at once, from the 4th to
+// the 20th day (the employer's 21 days of 2010): 12 working days (4, 5, 8 to 12, 15 to 19 March),
+// 96 h x 64.80 (120 below the first limit 138.43: 90 % = 108.00, 60 % of it) = 6 220.80, 6 221.
+// Lowered again to 300, the same single computation takes it away.
+TEST_F(CelyMesicZadaniTest, ASmallScopeSicknessIsPaidInTheComputationThatInsuresTheMonth)
+{
+    Pomer maly;
+    maly.mzda = 300;
+    CBoMzdyStroj& s = spocitej(3, 2010, {maly}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pomery.front().zapoc_mucast = 0x01; // employment of small scope
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.FindPolozka6000()->informace |= 0x1000;
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    });
+    ASSERT_TRUE(s.m_mesic.FindPomer(1)->IsMalyRozsah(CAoObdobi(3, 2010)));
+    zadejNemoc09(s, InitDatum(2010, 3, 1), InitDatum(2010, 3, 20));
+    CBoPracMes& m = znovu(s);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 104);
+    EXPECT_EQ(nahrada(m, 2), nullptr);
+    const auto mzda = [&](qint32 mesicni) {
+        m.FindPomer(1)->FindPolozka(0, kPlat, 1)->sazba = mesicni * 100;
+        EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+    };
+    mzda(30000);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 10435);
+    ASSERT_NE(nahrada(m, 2), nullptr);
+    EXPECT_TRUE(IsDatumEqual(nahrada(m, 2)->zacatek, InitDatum(2010, 3, 4)));
+    EXPECT_TRUE(IsDatumEqual(nahrada(m, 2)->konec, InitDatum(2010, 3, 20)));
+    EXPECT_EQ(nahrada(m, 2)->prac_dny, 12);
+    EXPECT_EQ(nahrada(m, 2)->hodnota, 6221);
+    mzda(300);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 104);
+    EXPECT_EQ(nahrada(m, 2), nullptr);
+}
+
 // April 2010 of the sickness from Monday 22 March to Friday 16 April, carried by the pay run of
 // March. The employer's period of 2010 is 21 calendar days and ends on Sunday 11 April (22 to
 // 31 March are days 1 to 10, 1 to 11 April days 11 to 21); its waiting days lay in March; the
