@@ -89,7 +89,7 @@ TEST_F(CelyMesicNemocTest, SicknessAcrossTheEndOfMarch2010)
     EXPECT_EQ(hodnota(m, 3025), 587);
     EXPECT_EQ(hodnota(m, 3008), 3015);
     EXPECT_EQ(hodnota(m, 5099), 13255);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 3261);
+    EXPECT_EQ(pojistneOrg(m, 6006), 3261);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1174);
 }
 
@@ -139,7 +139,7 @@ TEST_F(CelyMesicNemocTest, SicknessAcrossTheEndOfMarch2009)
     EXPECT_EQ(hodnota(m, 3025), 614);
     EXPECT_EQ(hodnota(m, 3008), 3060);
     EXPECT_EQ(hodnota(m, 5099), 13219);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 3409);
+    EXPECT_EQ(pojistneOrg(m, 6006), 3409);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1227);
 }
 

@@ -209,7 +209,7 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2009)
     EXPECT_EQ(hodnota(m, 3025), 614);
     EXPECT_EQ(hodnota(m, 3008), 3060);
     EXPECT_EQ(hodnota(m, 5099), 13219);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 3409);
+    EXPECT_EQ(pojistneOrg(m, 6006), 3409);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1227);
     // Every calendar day of the incapacity is excluded from the insurance period: 23 to 31
     // March.
@@ -253,7 +253,7 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
     EXPECT_EQ(hodnota(m, 3025), 587);
     EXPECT_EQ(hodnota(m, 3008), 3015);
     EXPECT_EQ(hodnota(m, 5099), 13255);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 3261);
+    EXPECT_EQ(pojistneOrg(m, 6006), 3261);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1174);
     EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(3, 2010)), 10); // 22 to 31 March
 }
@@ -380,7 +380,7 @@ TEST_F(CelyMesicZadaniTest, HolidayEnteredInMarch2010)
     EXPECT_EQ(hodnota(m, 3025), 909);
     EXPECT_EQ(hodnota(m, 3008), 4065);
     EXPECT_EQ(hodnota(m, 5099), 15965);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 5046);
+    EXPECT_EQ(pojistneOrg(m, 6006), 5046);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1816);
 }
 
@@ -406,7 +406,7 @@ TEST_F(CelyMesicZadaniTest, UnpaidLeaveEnteredInMarch2009)
     EXPECT_EQ(hodnota(m, 3025), 842);
     EXPECT_EQ(hodnota(m, 3008), 3660);
     EXPECT_EQ(hodnota(m, 5099), 14568);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 4546);
+    EXPECT_EQ(pojistneOrg(m, 6006), 4546);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1683);
 }
 
@@ -539,7 +539,7 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2009)
     EXPECT_EQ(m.FindPolozka6008()->sazba, 8182);
     EXPECT_EQ(hodnota(m, 3016), 532);
     EXPECT_EQ(hodnota(m, 3025), 369);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 2046);
+    EXPECT_EQ(pojistneOrg(m, 6006), 2046);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 736);
     EXPECT_EQ(hodnota(m, 3008), 1890);
     EXPECT_EQ(hodnota(m, 3070), -1890);
@@ -623,7 +623,7 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2010OverEasterMonday)
     EXPECT_EQ(m.FindPolozka6008()->sazba, 9091);
     EXPECT_EQ(hodnota(m, 3016), 591);
     EXPECT_EQ(hodnota(m, 3025), 410);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 2273);
+    EXPECT_EQ(pojistneOrg(m, 6006), 2273);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 818);
     EXPECT_EQ(hodnota(m, 3008), 2385);
     EXPECT_EQ(hodnota(m, 3070), -2070);
