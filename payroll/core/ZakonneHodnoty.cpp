@@ -74,7 +74,7 @@ struct CAoDnyNahrady
     qint32 platnostOd;
     qint16 dny;
 };
-constexpr CAoDnyNahrady kDnyNahrady[] = {{0, 14}, {20110101, 21}, {20140101, 14}};
+constexpr CAoDnyNahrady kDnyNahrady[] = {{0, 14}, {20100101, 21}, {20140101, 14}};
 
 const CAoZakonneHodnoty& radekKlice(qint32 klic)
 {

@@ -54,8 +54,8 @@ CBoMzdaS& pojSouctyZajisti(CBoPracMes& mesic, CBoPracMes::Polozky& seznam, quint
 
 // The employee's premium item and the employer's item of one insurance from the relation
 // months' sums; both go when nothing is left to carry. `sazbaOrg` says whether the employer's
-// item carries the base (from 2009). The employer's item carries the relations' employer
-// premiums in `hodnota`, so that the month's item and its relations agree.
+// item carries the base (from 2009). The employer's premiums stay with the relations' own
+// items, which the slips, reports and payments read: the month's item carries no amount.
 void pojSouctyForm(CBoPracMes& mesic, quint16 kodZam, quint16 kodOrg, bool sazbaOrg)
 {
     const PojSouctyPomeru s = pojSouctySecti(mesic, kodZam, kodOrg);
@@ -69,7 +69,7 @@ void pojSouctyForm(CBoPracMes& mesic, quint16 kodZam, quint16 kodOrg, bool sazba
     zam.sazba = 0;
     zam.pocjed = CheckedInt32(s.sazba);
     CBoMzdaS& org = pojSouctyZajisti(mesic, mesic.m_zarazeni, kodOrg);
-    org.hodnota = CheckedInt32(s.hodnota);
+    org.hodnota = 0;
     if (sazbaOrg)
         org.sazba = CheckedInt32(s.sazba);
     org.cislo_zdroj = quint32(CheckedInt32(s.zamestnanec));

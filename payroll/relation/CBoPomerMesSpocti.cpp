@@ -10,6 +10,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/relation/PomerPlatovyStupen.h"
@@ -210,8 +211,12 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
     SpoctiDoplatky(obdobi, pomer, casy.jina1600, casy.auto1600, casy.jina1022, casy.auto1022,
                    minuly);
     SpoctiVymZaklady(obdobi);
-    // The month's year-dependent preparation (CBoPracMes::PrepareMesic with the keep flag) is
-    // not offered by the employee month in that form yet.
+    // The participation of the month follows the bases just formed: the absences priced next
+    // (the compensation of an incapacity is due only to the insured) read it.
+    if (FindKontext()) {
+        CBoPomerMesRozhodnutiPomeru rozhodnuti;
+        pracMes.PrepareMesic(drzet != 0, rozhodnuti, GetKontext().GetAktualniObdobi());
+    }
 
     // The absences of the month after the bases: the compensation of the employer period of
     // an incapacity, then its pricing; the bases again so that they take in those amounts.

@@ -469,14 +469,17 @@ TEST_F(CBoPracMesDanPojisteniTest, EmployeeLevelPremiumsFrom2009SumTheRelations)
     pojistnePomeru(1300, 5000, 20000, 900, 1800);
     pojistnePomeru(650, 2500, 10000, 450, 900, 2);
     pomer(1).AddPolozka(danPojPolozka(3019, 0));
+    // A month stored with the relations' employer premiums in its own item loses them.
+    m_mesic.InsertPolozka(danPojPolozka(6006, 7500, 30000));
     spocitej();
     const CBoMzdaS* p3016 = najdi(3016);
     ASSERT_NE(p3016, nullptr);
     EXPECT_EQ(p3016->hodnota, 1950);
     EXPECT_EQ(p3016->pocjed, 30000);
+    // The employer's premiums (5 000 + 2 500) stay with the relations' own items.
     const CBoMzdaS* p6006 = najdi(6006);
     EXPECT_EQ(p6006->sazba, 30000);
-    EXPECT_EQ(p6006->hodnota, 7500); // the relations' employer premiums
+    EXPECT_EQ(p6006->hodnota, 0);
     EXPECT_EQ(p6006->cislo_zakazka, 1950u);
     const CBoMzdaS* p6008 = najdi(6008);
     EXPECT_EQ(p6008->hodnota, 2700);
@@ -515,7 +518,7 @@ TEST(CBoPracMesPojisteniStaryTest, BeforeTwoThousandEightTheMonthSumsItsRelation
     const CBoMzdaS* p6006 = mesic.FindPolozka(0, 6006, 0);
     EXPECT_EQ(p6006->cislo_zdroj, 800u);
     EXPECT_EQ(p6006->cislo_zakazka, 800u);
-    EXPECT_EQ(p6006->hodnota, 832); // the relations' employer premiums
+    EXPECT_EQ(p6006->hodnota, 0); // the relations' employer premiums (520 + 312) stay theirs
     // Health: 3025 = (451 + 270, 0, 10 018 + 6 000); the relations' employer
     // premiums (902 + 540) only keep the items: 6008 carries no amount, only the
     // employee's 721.

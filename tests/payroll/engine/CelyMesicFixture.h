@@ -289,6 +289,19 @@ protected:
         return mes ? mes->FindPolozka(0, kod, 1) : nullptr;
     }
 
+    // The employer's premium of an insurance (6006 social, 6007 pension, 6008 health) as the
+    // relations' own items carry it, summed over the relations: the employee month's item of
+    // these years carries no amount.
+    static qint32 pojistneOrg(const CBoPracMes& mesic, quint16 kod)
+    {
+        qint32 suma = 0;
+        for (const CBoPomerMes& mes : mesic.m_pomery)
+            for (const CBoMzdaS& p : mes.m_polozky)
+                if (p.odkud == 0 && p.kod == kod)
+                    suma += p.hodnota;
+        return suma;
+    }
+
     // The current absence item of relation 1 with the code and number, null when there is none.
     static const CBoNeprS* nepr(const CBoPracMes& mesic, quint16 kod, quint8 cislo)
     {

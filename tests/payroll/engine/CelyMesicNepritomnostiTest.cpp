@@ -42,7 +42,7 @@ TEST_F(CelyMesicNepritomnostiTest, UnpaidLeaveOfMarch2009)
     EXPECT_EQ(hodnota(m, 3025), 842);
     EXPECT_EQ(hodnota(m, 3008), 3660);
     EXPECT_EQ(hodnota(m, 5099), 14568);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 4546);
+    EXPECT_EQ(pojistneOrg(m, 6006), 4546);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1683);
 }
 
@@ -65,7 +65,7 @@ TEST_F(CelyMesicNepritomnostiTest, HolidayOfMarch2010)
     EXPECT_EQ(hodnota(m, 3025), 909);
     EXPECT_EQ(hodnota(m, 3008), 4065);
     EXPECT_EQ(hodnota(m, 5099), 15965);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 5046);
+    EXPECT_EQ(pojistneOrg(m, 6006), 5046);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1816);
 }
 

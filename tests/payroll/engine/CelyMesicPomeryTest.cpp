@@ -41,7 +41,7 @@ TEST_F(CelyMesicPomeryTest, TwoRelationsOfMarch2009)
     EXPECT_EQ(hodnota(m, 5099), 21350);
     ASSERT_NE(m.FindPolozka6006(), nullptr);
     ASSERT_NE(m.FindPolozka6008(), nullptr);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 7000);
+    EXPECT_EQ(pojistneOrg(m, 6006), 7000);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 2520);
 }
 
@@ -73,7 +73,7 @@ TEST_F(CelyMesicPomeryTest, FullTimeAndHalfTimeRelationsOfMarch2010)
     EXPECT_EQ(hodnota(m, 5099), 16653);
     ASSERT_NE(m.FindPolozka6006(), nullptr);
     ASSERT_NE(m.FindPolozka6008(), nullptr);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 5294);
+    EXPECT_EQ(pojistneOrg(m, 6006), 5294);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1906);
 }
 
@@ -101,7 +101,7 @@ TEST_F(CelyMesicPomeryTest, HalfTimeOfMarch2010)
     EXPECT_EQ(hodnota(m, 3008), 2010);
     EXPECT_EQ(hodnota(m, 3070), -2010);
     EXPECT_EQ(hodnota(m, 5099), 8900);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 2500);
+    EXPECT_EQ(pojistneOrg(m, 6006), 2500);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 900);
 }
 
@@ -123,7 +123,7 @@ TEST_F(CelyMesicPomeryTest, QuarterTimeBelowTheMinimumHealthBaseOfMarch2009)
     EXPECT_EQ(hodnota(m, 3025), 630);
     EXPECT_EQ(hodnota(m, 3008), 1005);
     EXPECT_EQ(hodnota(m, 5099), 4045);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 1250);
+    EXPECT_EQ(pojistneOrg(m, 6006), 1250);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 450);
 }
 
@@ -174,7 +174,7 @@ TEST_F(CelyMesicPomeryTest, PremiumsAreRoundedForEachRelationOfMarch2009)
     }
     EXPECT_EQ(hodnota(m, 3016), 1302);
     EXPECT_EQ(hodnota(m, 3025), 902);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 5002);
+    EXPECT_EQ(pojistneOrg(m, 6006), 5002);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1800);
     EXPECT_EQ(hodnota(m, 3008), 4035);
     EXPECT_EQ(hodnota(m, 5099), 15833);

@@ -29,7 +29,7 @@ TEST_F(CelyMesicTest, MonthlyWageOfMarch2009)
     EXPECT_EQ(hodnota(m, 5099), 15850);
     ASSERT_NE(m.FindPolozka6006(), nullptr);
     ASSERT_NE(m.FindPolozka6008(), nullptr);
-    EXPECT_EQ(m.FindPolozka6006()->hodnota, 5000); // the employer's social insurance
+    EXPECT_EQ(pojistneOrg(m, 6006), 5000);         // the employer's social insurance
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1800); // the employer's health insurance
 }
 
