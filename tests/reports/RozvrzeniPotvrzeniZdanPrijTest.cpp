@@ -6,6 +6,7 @@
 #include "db/recordsets/ZsestDanPrijmy.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
+#include "support/BunkyFormulare.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
@@ -14,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -324,6 +327,37 @@ void popiskyVMiste(const std::vector<CAoTistenyText>& texty, const std::vector<T
     }
 }
 
+// The footnote mark drawn on the line of the caption at y stands in the gap after its word
+// `pred`, clear of that word and of the ")" after the gap.
+void znackaVMezere(const std::vector<CAoTistenyText>& texty, const char* popisek, int y,
+                   const char* pred, const char* znacka)
+{
+    SCOPED_TRACE(std::string(popisek) + " / " + znacka);
+    QRectF slovo;
+    QRectF zavorka;
+    for (const CAoTistenyText& t : texty) {
+        if (t.text != QString::fromUtf8(popisek) || std::abs(t.uchyt.y() + y) > 1)
+            continue;
+        for (std::size_t i = 0; i + 1 < t.slova.size(); ++i)
+            if (t.slova[i].first == QString::fromUtf8(pred)) {
+                slovo = t.slova[i].second;
+                zavorka = t.slova[i + 1].second;
+            }
+    }
+    ASSERT_FALSE(slovo.isNull());
+    bool nalezena = false;
+    for (const CAoTistenyText& t : texty) {
+        if (t.text != QString::fromLatin1(znacka) || std::abs(t.uchyt.y() + y) > 1 ||
+            t.inkoust.left() < slovo.left() || t.inkoust.right() > zavorka.right())
+            continue;
+        nalezena = true;
+        // A tenth of a millimetre for the rounding of glyph boxes.
+        EXPECT_GE(t.inkoust.left(), slovo.right() - 1);
+        EXPECT_LE(t.inkoust.right(), zavorka.left() + 1);
+    }
+    EXPECT_TRUE(nalezena);
+}
+
 // Every footnote number but the title's bold one is a small 5-point digit.
 void poznamkyMale(const std::vector<CAoTistenyText>& texty)
 {
@@ -350,7 +384,7 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
         {"za období  . . . . . . . . . . . . . . .", 1065, -380, C, 10, true},
         {"Jméno a příjmení", 310, -440, L, 8, false},
         {"poplatníka", 310, -470, L, 8, false},
-        {"Rodné číslo  )", 1380, -470, L, 8, false},
+        {"Rodné číslo  )", 1380, -470, L, 8, false, false, kDoMista},
         {"Adresa bydliště (místa trvalého pobytu)", 310, -520, L, 8, false, false, kDoMista},
         {"PSČ", 1680, -520, L, 8, false},
         {"- na zdaňovací období", 940, -570, L, 8, false},
@@ -523,23 +557,192 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
 // 12 to 14 where the form puts them and inside their room.
 TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2008)
 {
-    const std::vector<Text> tabulka = {
+    std::vector<Text> tabulka = {
+        {"P O T V R Z E N Í", 1150, -100, C, 23, true},
+        {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1150, -180, C, 13,
+         true},
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", 1150, -240, C, 13, true},
         {kZakon, 1150, -300, C, 10, true, false, kUzky},
+        {"za období  . . . . . . . . . . . . . . .", 1070, -370, C, 10, true},
+        {"Jméno a příjmení", 310, -440, L, 8, false},
+        {"poplatníka", 310, -470, L, 8, false},
+        {"Rodné číslo  )", 1380, -470, L, 8, false, false, kDoMista},
+        {"Adresa bydliště (místa trvalého pobytu)", 310, -520, L, 8, false, false, kDoMista},
+        {"PSČ", 1680, -520, L, 8, false},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 310, -580, L, 8, false, false,
+         kDoMista},
+        {"- na zdaňovací období   )", 940, -580, L, 8, false, false, kDoMista},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)   )", 940, -630, L, 8, false,
+         false, kDoMista},
+        {"2", 1530, -470, L, 5, false},
+        {"3", 730, -580, L, 5, false},
+        {"3", 1230, -580, L, 5, false},
+        {"3", 1650, -630, L, 5, false},
         {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe", 390, -920, L, 8,
          false, false, kDoMista},
         {"z příjmů uvedených na ř. 1 (§ 6 odst. 13 zákona)5)", 390, -955, L, 8, false, false,
          kDoMista},
+        {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe", 390, -1000, L, 8,
+         false, false, kDoMista},
         {"z příjmů uvedených na ř. 2  5)", 390, -1035, L, 8, false, false, kDoMista},
+        {"12.", 290, -1330, L, 8, false},
         {"Děti uplatněné jako", 390, -1330, L, 8, false, false, kDoMista},
+        {"vyživované pro účely", 390, -1365, L, 8, false, false, kDoMista},
+        {"daňového zvýhodnění podle", 390, -1400, L, 8, false, false, kDoMista},
+        {"§ 35c a § 35d zákona", 390, -1435, L, 8, false, false, kDoMista},
+        {"13.", 290, -1630, L, 8, false},
         {"Invalidita (ZTP/P) poplatníka", 390, -1630, L, 8, false, false, kDoMista},
+        {"uplatněná jako sleva na", 390, -1665, L, 8, false, false, kDoMista},
+        {"dani podle § 35ba odst. 1", 390, -1700, L, 8, false, false, kDoMista},
+        {"písm. c) až e) zákona", 390, -1735, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1770, L, 8, false, false, kDoMista},
+        {"14.", 290, -1830, L, 8, false},
         {"Soustavná příprava na budou-", 390, -1830, L, 8, false, false, kDoMista},
+        {"cí povolání poplatníka uplatně", 390, -1865, L, 8, false, false, kDoMista},
+        {"-ná jako sleva na dani podle", 390, -1900, L, 8, false, false, kDoMista},
         {"§ 35ba odst. 1 písm. f) zákona", 390, -1935, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1970, L, 8, false, false, kDoMista},
+        {"15.", 290, -2020, L, 8, false},
+        {"Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo3) provedeno s tímto "
+         "výsledkem:",
+         390, -2020, L, 8, false, false, kDoMista},
+        {"Od - do", 840, -1330, L, 8, false},
+        {"Jméno - rodné číslo", 1525, -1330, C, 8, false},
+        {"Od - do", 840, -1630, L, 8, false},
+        {"Stupeň invalidity (ZTP/P)", 1525, -1630, C, 8, false},
+        {"Od - do", 840, -1830, L, 8, false},
+        {"Škola", 1525, -1830, C, 8, false},
+        {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 390, -2085,
+         L, 8, false, false, kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2085, L, 8, false, false, kDoMista},
+        {"Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši", 390, -2135, L, 8, false, false,
+         kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2135, L, 8, false, false, kDoMista},
+        {"z toho činí přeplatek na dani po slevě", 390, -2180, L, 8, false, false, kDoMista},
+        {"Kč", 1980, -2180, L, 8, false},
+        {"z toho činí doplatek na daňovém bonusu3) 7) / přeplacená částka na daňovém bonusu3) 7)",
+         390, -2225, L, 8, false, false, kDoMista},
+        {"Kč", 1980, -2225, L, 8, false},
+        {"Jméno a adresa plátce", 270, -2300, L, 8, false},
+        {"Daňové identifikační číslo plátce", 270, -2535, L, 8, false},
+        {"Vyhotovil:", 1320, -2300, L, 8, false},
+        {"Číslo telefonu:", 1320, -2405, L, 8, false},
+        {"Dne:", 1320, -2505, L, 8, false},
+        {"Podpis a otisk razítka plátce", 1510, -2820, C, 8, false},
         {"25 5460 MFin 5460 - vzor č. 16", 270, -2850, L, 6, false},
+        // The values: 2008 + 1 into the blank of row 2.
+        {"2009", 1060, -770, L, 8, false},
+        {"2008", 1320, -370, L, 10, true},
+        {"Firma s.r.o.", 290, -2345, L, 9, true},
+        {"Dlouhá 2", 290, -2385, L, 9, true},
+        {"Brno", 290, -2425, L, 9, true},
+        {"602 00", 290, -2465, L, 9, true},
     };
+    // The cells of rows 1 to 11: the number 2 mm into the band from 27 mm, the label 2 mm into
+    // the band from 37 mm to 150 mm (row 3 to 107 mm), the value right-aligned at 196 mm.
+    static const struct
+    {
+        const char* popisek;
+        int horni;
+        int dolni;
+        const char* hodnota;
+    } kRadky[11] = {
+        {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků", -710, -760, "240 000"},
+        {"Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna              (§ 5 odst. 4 zákona)",
+         -760, -810, "240 000"},
+        {"Zúčtováno v měsících (číselné označení)", -810, -860, nullptr},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných v minulých zdaňovacích obdobích",
+         -860, -910, "0"},
+        {nullptr, -910, -990, "81 600"},
+        {nullptr, -990, -1070, "81 600"},
+        {"Základ daně (ř. 2 + ř. 4 + ř. 6)", -1070, -1120, "321 600"},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 1", -1120, -1170, "11 520"},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 2", -1170, -1220, "11 520"},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4  6)", -1220, -1270, "0"},
+        {"Úhrn vyplacených měsíčních daňových bonusů", -1270, -1320, "4 140"},
+    };
+    static const char* const kCisla[11] = {"1.", "2.", "3.", "4.",  "5.", "6.",
+                                           "7.", "8.", "9.", "10.", "11."};
+    using rozvrzeni_formulare::Bunka;
+    std::vector<Bunka> bunky = {
+        {"XXXXXXXXXXXXXXXXXXXXXXXXXX", 1500, -810, 2025, -860, C, 8, false},
+        {"1-12", 1080, -810, 1430, -860, R, 9, true},
+        {"Jan Novák", 550, -450, 1150, -500, L, 9, true},
+        {"800101/1234", 1660, -450, 1960, -500, R, 9, true},
+        {"Brno, Dlouhá 1", 820, -500, 1670, -550, L, 9, true},
+        {"602 00", 1810, -500, 1960, -550, R, 9, true},
+        {"2008", 1310, -560, 1960, -610, R, 9, true},
+        {"1-12", 1710, -620, 1960, -670, R, 9, true},
+        {"1-12", 770, -1370, 1020, -1420, C, 8, false},
+        {"Petr Novák 050505/1234", 1020, -1370, 2030, -1420, L, 8, false, 20},
+        {"3-12", 770, -1420, 1020, -1470, C, 8, false},
+        {"Eva Nováková 085511/1234", 1020, -1420, 2030, -1470, L, 8, false, 20},
+        {"1-6", 770, -1670, 1020, -1720, C, 8, false},
+        {"III", 1020, -1670, 2030, -1720, L, 8, false, 20},
+        {"1-6", 770, -1870, 1020, -1940, C, 8, false},
+        {"VUT Brno", 1020, -1870, 2030, -1940, L, 8, false, 20},
+        {"1 200", 1340, -2060, 1460, -2110, R, 8, true},
+        {"15.02.", 1870, -2060, 2020, -2110, R, 8, true},
+        {"300", 1070, -2110, 1460, -2160, R, 8, true},
+        {"16.02.", 1870, -2110, 2020, -2160, R, 8, true},
+        {"900", 1570, -2160, 1920, -2210, R, 8, true},
+        {"100", 1570, -2205, 1920, -2250, R, 8, true},
+        {"Marie Účetní", 1320, -2335, 2030, -2395, L, 9, true, 20},
+        {"541 000 000", 1320, -2440, 2030, -2500, L, 9, true, 20},
+        {"12.02.2010", 1320, -2540, 2030, -2600, L, 9, true, 20},
+    };
+    for (int n = 0; n < 11; ++n) {
+        const auto& r = kRadky[n];
+        // The numbers of rows 5 and 6, whose labels are lists of lines, stand by their first
+        // line.
+        if (r.popisek)
+            bunky.push_back({kCisla[n], 270, r.horni, 370, r.dolni, L, 8, false, 20});
+        else
+            tabulka.push_back({kCisla[n], 290, r.horni - 10, L, 8, false});
+        if (r.popisek)
+            bunky.push_back(
+                {r.popisek, 370, r.horni, n == 2 ? 1070 : 1500, r.dolni, L, 8, false, 20, true});
+        if (r.hodnota)
+            bunky.push_back({r.hodnota, 1610, r.horni, 1960, r.dolni, R, 9, true});
+    }
+    // "CZ12345678" one character per 5 mm box from 29 mm.
+    static const char* const kDic[10] = {"C", "Z", "1", "2", "3", "4", "5", "6", "7", "8"};
+    for (int i = 0; i < 10; ++i)
+        bunky.push_back({kDic[i], 290 + 50 * i, -2570, 340 + 50 * i, -2630, L, 9, true});
     const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2008"));
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) +
+                                rozvrzeni_formulare::RozdilyBunek(texty, bunky);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     popiskyVMiste(texty, tabulka, -1320, -2010);
+    // Every footnote mark in the gap its caption leaves for it: the title's "1" and the
+    // declaration's "4", for which the device's font moves the gap off the form's point, where
+    // the gap falls.
+    const struct
+    {
+        const char* popisek;
+        int y;
+        const char* pred;
+        const char* znacka;
+    } znacky[] = {
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", -240, "zvýhodnění", "1"},
+        {"Rodné číslo  )", -470, "číslo", "2"},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", -580, "nepodepsal", "3"},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", -580, "prohlášení", "4"},
+        {"- na zdaňovací období   )", -580, "období", "3"},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)   )", -630, "označení)", "3"},
+    };
+    for (const auto& z : znacky)
+        znackaVMezere(texty, z.popisek, z.y, z.pred, z.znacka);
+    // The address's caption ends before the address's line at 82 mm, the declaration's before
+    // "- na zdaňovací období" at 94 mm.
+    for (const CAoTistenyText& t : texty) {
+        if (t.text == QStringLiteral("Adresa bydliště (místa trvalého pobytu)")) {
+            EXPECT_LE(t.inkoust.right(), 820);
+        }
+        if (t.text == QStringLiteral("Poplatník podepsal - nepodepsal   ) prohlášení  )")) {
+            EXPECT_LE(t.inkoust.right(), 940);
+        }
+    }
     for (const char* popisek :
          {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků",
           "Zúčtováno v měsících (číselné označení)",
