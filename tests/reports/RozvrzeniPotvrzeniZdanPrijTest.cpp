@@ -506,7 +506,23 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
 TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
 {
     std::vector<Text> tabulka = {
+        {"P O T V R Z E N Í", 1145, -115, C, 23, true},
+        {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1145, -195, C, 13,
+         true},
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", 1145, -255, C, 13, true},
         {kZakon, 1145, -315, C, 10, true, false, kUzky},
+        {"za období  . . . . . . . . . . . . . . .", 1065, -380, C, 10, true},
+        {"Jméno a příjmení", 310, -440, L, 8, false},
+        {"poplatníka", 310, -470, L, 8, false},
+        {"Rodné číslo  )", 1380, -470, L, 8, false, false, kDoMista},
+        {"Adresa bydliště (místa trvalého pobytu)", 310, -520, L, 8, false, false, kDoMista},
+        {"PSČ", 1680, -520, L, 8, false},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 310, -570, L, 8, false, false,
+         kDoMista},
+        {"- na zdaňovací období", 940, -570, L, 8, false},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)", 940, -620, L, 8, false},
+        {"2", 1530, -470, L, 5, false},
+        {"3", 730, -570, L, 5, false},
         {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků", 390, -710, L, 8, false,
          false, kDoMista},
         {"Zúčtováno v měsících (číselné označení)", 390, -810, L, 8, false, false, kDoMista},
@@ -530,24 +546,117 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
          kDoMista},
         {"Úhrn vyplacených měsíčních daňových bonusů", 390, -1330, L, 8, false, false, kDoMista},
         {"Děti uplatněné jako", 390, -1380, L, 8, false, false, kDoMista},
+        {"vyživované pro účely", 390, -1415, L, 8, false, false, kDoMista},
+        {"daňového zvýhodnění podle", 390, -1450, L, 8, false, false, kDoMista},
+        {"§ 35c a § 35d zákona", 390, -1485, L, 8, false, false, kDoMista},
         {"Invalidita (ZTP/P) poplatníka", 390, -1630, L, 8, false, false, kDoMista},
+        {"uplatněná jako sleva na", 390, -1665, L, 8, false, false, kDoMista},
+        {"dani podle § 35ba odst. 1", 390, -1700, L, 8, false, false, kDoMista},
+        {"písm. c) až e) zákona", 390, -1735, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1770, L, 8, false, false, kDoMista},
         {"Soustavná příprava na budou-", 390, -1825, L, 8, false, false, kDoMista},
         {"cí povolání poplatníka uplatně", 390, -1855, L, 8, false, false, kDoMista},
+        {"-ná jako sleva na dani podle", 390, -1885, L, 8, false, false, kDoMista},
         {"§ 35ba odst. 1 písm. f) zákona", 390, -1915, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1945, L, 8, false, false, kDoMista},
         {"Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo", 390, -1990, L, 8, false},
         {"Úhrn pojistného podle § 38j odst. 8 zákona, které je povinen platit poplatník uvedený v "
          "§ 2 odst. 3 zákona ",
          390, -2250, L, 8, false, false, kUzky},
         {"Toto potvrzení nahrazuje potvrzení vydané dne...................................", 270,
          -2325, L, 8, true},
+        {"Od - do", 840, -1380, L, 8, false},
+        {"Jméno - rodné číslo", 1520, -1380, C, 8, false},
+        {"Od - do", 840, -1630, L, 8, false},
+        {"Stupeň invalidity (ZTP/P)", 1520, -1630, C, 8, false},
+        {"Od - do", 840, -1830, L, 8, false},
+        {"Škola", 1520, -1830, C, 8, false},
         {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 390, -2055,
          L, 8, false, false, kDoMista},
         {"Kč byl vrácen poplatníkovi dne", 1470, -2055, L, 8, false, false, kDoMista},
+        {"Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši", 390, -2100, L, 8, false, false,
+         kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2100, L, 8, false, false, kDoMista},
+        {"z toho činí přeplatek na dani po slevě", 390, -2145, L, 8, false, false, kDoMista},
+        {"Kč", 1970, -2145, L, 8, false},
+        {"z toho činí doplatek na daňovém bonusu", 390, -2190, L, 8, false, false, kDoMista},
+        {"Kč", 1970, -2190, L, 8, false},
+        {"Jméno a adresa plátce", 270, -2365, L, 8, false},
+        {"Daňové identifikační číslo plátce", 270, -2565, L, 8, false},
+        {"Vyhotovil:", 1310, -2365, L, 8, false},
+        {"Číslo telefonu:", 1310, -2470, L, 8, false},
+        {"Dne:", 1310, -2570, L, 8, false},
         {"25 5460 MFin 5460 - vzor č. 18", 270, -2850, L, 6, false},
+        // The values.
+        {"2010", 1320, -380, L, 10, true},
+        {"Firma s.r.o.", 290, -2405, L, 8, true},
+        {"Dlouhá 2", 290, -2445, L, 8, true},
+        {"Brno", 290, -2485, L, 8, true},
+        {"602 00", 290, -2525, L, 8, true},
     };
+    // The row numbers centred in the band from 27 mm to 37 mm, 1 mm below their rows' tops.
+    static const int kHorni[18] = {-700,  -750,  -800,  -850,  -920,  -970,  -1020, -1070, -1120,
+                                   -1170, -1220, -1270, -1320, -1370, -1620, -1820, -1980, -2240};
+    static const char* const kCisla[18] = {"1.",  "2.",  "3.",  "4.",  "5.",  "6.",
+                                           "7.",  "8.",  "9.",  "10.", "11.", "12.",
+                                           "13.", "14.", "15.", "16.", "17.", "18."};
+    for (int n = 0; n < 18; ++n)
+        tabulka.push_back({kCisla[n], 320, kHorni[n] - 10, C, 8, false});
+    using rozvrzeni_formulare::Bunka;
+    std::vector<Bunka> bunky = {
+        {"XXXXXXXXXXXXXXXXXXXXXXXXXXX", 1495, -800, 2020, -850, C, 8, false},
+        {"Jan Novák", 550, -450, 1150, -500, L, 9, true},
+        {"800101/1234", 1650, -450, 1950, -500, R, 9, true},
+        {"Brno, Dlouhá 1", 820, -500, 1670, -550, L, 9, true},
+        {"602 00", 1800, -500, 1950, -550, R, 9, true},
+        {"2010", 1300, -550, 1950, -600, R, 9, true},
+        {"1-12", 1700, -605, 1950, -655, R, 9, true},
+        {"1-12", 1080, -800, 1430, -850, R, 9, true},
+        {"1-12", 770, -1420, 1020, -1470, C, 8, false},
+        {"Petr Novák 050505/1234", 1020, -1420, 2030, -1470, L, 8, false, 20},
+        {"3-12", 770, -1470, 1020, -1520, C, 8, false},
+        {"Eva Nováková 085511/1234", 1020, -1470, 2030, -1520, L, 8, false, 20},
+        {"1-6", 770, -1670, 1020, -1720, C, 8, false},
+        {"III", 1020, -1670, 2030, -1720, L, 8, false, 20},
+        {"1-6", 770, -1875, 1020, -1930, C, 8, false},
+        {"VUT Brno", 1020, -1875, 2030, -1930, L, 8, false, 20},
+        {"1 200", 1340, -2035, 1460, -2085, R, 8, true},
+        {"15.02.", 1870, -2035, 2020, -2085, R, 8, true},
+        {"300", 1070, -2085, 1460, -2135, R, 8, true},
+        {"16.02.", 1870, -2085, 2020, -2135, R, 8, true},
+        {"900", 1570, -2135, 1920, -2185, R, 8, true},
+        {"100", 1570, -2180, 1920, -2225, R, 8, true},
+        {"Marie Účetní", 1310, -2400, 2020, -2460, L, 9, true, 20},
+        {"541 000 000", 1310, -2505, 2020, -2565, L, 9, true, 20},
+        {"12.02.2010", 1310, -2605, 2020, -2665, L, 9, true, 20},
+    };
+    // Rows 1 to 13 in the value column from 150 mm to 195 mm: rows 4, 5, 7, 10 and 11 the fixed
+    // "0", row 2 repeating row 1 and row 12 row 9.
+    static const struct
+    {
+        int radek;
+        const char* hodnota;
+    } kHodnoty[] = {{1, "240 000"}, {2, "240 000"}, {4, "0"},       {5, "0"},
+                    {6, "81 600"},  {7, "0"},       {8, "321 600"}, {9, "11 520"},
+                    {10, "0"},      {11, "0"},      {12, "11 520"}, {13, "4 140"}};
+    for (const auto& h : kHodnoty)
+        bunky.push_back({h.hodnota, 1500, kHorni[h.radek - 1], 1950, kHorni[h.radek], R, 9, true});
+    // "CZ12345678" one character in each 5 mm box from 29 mm. (Row 2's label names the year
+    // after the record's, which the background reads from the record the report loaded.)
+    static const char* const kDic[10] = {"C", "Z", "1", "2", "3", "4", "5", "6", "7", "8"};
+    for (int i = 0; i < 10; ++i)
+        bunky.push_back({kDic[i], 290 + 50 * i, -2600, 340 + 50 * i, -2660, C, 9, true});
+    // Where in its cell's height a value stands the form leaves open.
+    for (Bunka& b : bunky)
+        b.kdekoliVBunce = true;
     const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2010"));
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) +
+                                rozvrzeni_formulare::RozdilyBunek(texty, bunky);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    znackaVMezere(texty, "sražených zálohách na daň a daňovém zvýhodnění  )", -255, "zvýhodnění",
+                  "1");
+    znackaVMezere(texty, "Poplatník podepsal - nepodepsal   ) prohlášení  )", -570, "prohlášení",
+                  "4");
     popiskyVMiste(texty, tabulka, -1370, -1990);
     poznamkyMale(texty);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The check of a form's values against the cells of its layout: a value drawn into a cell is
-// vertically centred in it from the font's height, so its exact point depends on the font;
-// what the layout fixes is the cell, the edge the value keeps to (the left edge plus an offset,
-// the right edge, or the middle), its size and weight.
+// vertically centred in it from the font's height (or placed in it as the form leaves open),
+// so its exact point depends on the font; what the layout fixes is the cell, the edge the value
+// keeps to (the left edge plus an offset, the right edge, or the middle), its size and weight.
 
 #include "reports/CAoTistenyText.h"
 
@@ -30,6 +30,8 @@ struct Bunka
     int odsazeni = 0;
     // A label the cell may show a point smaller where even the narrow face is too wide.
     bool doMista = false;
+    // A value whose height in the cell the layout leaves open: only inside the cell.
+    bool kdekoliVBunce = false;
 };
 
 // The differences of the drawn values from their cells, one line each: a value is looked for
@@ -66,7 +68,7 @@ inline QStringList RozdilyBunek(const std::vector<CAoTistenyText>& nakreslene,
         // The glyphs stand inside the cell's height, centred in it within a millimetre.
         const double stred = (t.inkoust.top() + t.inkoust.bottom()) / 2;
         if (t.inkoust.top() < -b.top - 2 || t.inkoust.bottom() > -b.bottom + 2 ||
-            std::abs(stred - (-b.top - b.bottom) / 2.0) > 10)
+            (!b.kdekoliVBunce && std::abs(stred - (-b.top - b.bottom) / 2.0) > 10))
             rozdily << co + QStringLiteral(" stands from %1 to %2")
                                 .arg(-t.inkoust.top(), 0, 'f', 1)
                                 .arg(-t.inkoust.bottom(), 0, 'f', 1);
