@@ -28,7 +28,8 @@ struct Bunka
     int body;
     bool tucne;
     int odsazeni = 0;
-    // A label the cell may show a point smaller where even the narrow face is too wide.
+    // A label the cell may show in the narrow face where the ordinary one is too wide for it,
+    // and smaller where even the narrow face is.
     bool doMista = false;
     // A value whose height in the cell the layout leaves open: only inside the cell.
     bool kdekoliVBunce = false;
@@ -74,7 +75,14 @@ inline QStringList RozdilyBunek(const std::vector<CAoTistenyText>& nakreslene,
                                 .arg(-t.inkoust.bottom(), 0, 'f', 1);
         if (t.zarovnani != b.zarovnani)
             rozdily << co + QStringLiteral(" has another alignment");
-        if (std::abs(t.body - b.body) > 0.05 && !(b.doMista && t.body < b.body))
+        // The form's size in the ordinary face; where the layout lets a label fit its cell, the
+        // narrow face in that size or smaller.
+        const bool uzky = t.rodina.contains(QStringLiteral("Narrow")) ||
+                          t.rodina.contains(QStringLiteral("Condensed"));
+        if (uzky && !b.doMista)
+            rozdily << co + QStringLiteral(" is in the face \"%1\"").arg(t.rodina);
+        const bool mensi = b.doMista && uzky && t.body < b.body;
+        if (std::abs(t.body - b.body) > 0.05 && !mensi)
             rozdily << co + QStringLiteral(" is in %1 pt, not %2 pt").arg(t.body).arg(b.body);
         if (t.tucne != b.tucne)
             rozdily << co + (t.tucne ? QStringLiteral(" is bold") : QStringLiteral(" is not bold"));
