@@ -14,7 +14,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cmath>
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -271,6 +274,133 @@ TEST_F(RozvrzeniVypDaneTest, TheFormOf2006To2008)
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     for (const CAoTistenyText& t : texty)
         EXPECT_NE(t.text, QStringLiteral("(ř. 1 + ř. 2)"));
+}
+
+// Where a text of the layout stands and how it is aligned, where the layout gives no font for
+// it: the differences, one line each.
+QStringList polohy(const std::vector<CAoTistenyText>& texty,
+                   const std::vector<std::pair<Text, bool>>& tabulka)
+{
+    QStringList rozdily;
+    for (const auto& [r, zarovnani] : tabulka) {
+        bool nalezeny = false;
+        for (const CAoTistenyText& t : texty)
+            nalezeny =
+                nalezeny ||
+                (t.text == QString::fromUtf8(r.text) && std::abs(t.uchyt.x() - r.x) <= 0.6 &&
+                 std::abs(t.uchyt.y() + r.y) <= 0.6 && (!zarovnani || t.zarovnani == r.zarovnani));
+        if (!nalezeny)
+            rozdily << QStringLiteral("\"%1\" is not drawn at (%2, %3)")
+                           .arg(QString::fromUtf8(r.text))
+                           .arg(r.x)
+                           .arg(r.y);
+    }
+    return rozdily;
+}
+
+// The forms up to 2005: each line's number right-aligned in the number column, its amount
+// right-aligned at the amount column's edge in bold 9 points, on the line's y; the lettered
+// allowances' letters and texts where the form puts them.
+TEST_F(RozvrzeniVypDaneTest, TheFormsUpTo2005)
+{
+    const struct
+    {
+        int rok;
+        std::vector<int> y;
+        std::vector<int> castky;
+        int xCisla;
+        int xCastky;
+        int prvniPismeno;
+        int xPismene;
+        int xTextu;
+        std::vector<const char*> texty;
+    } verze[] = {
+        {2003,
+         {670,  775,  880,  975,  1070, 1165, 1260, 1355, 1450, 1545,
+          1640, 1735, 1830, 1925, 2025, 2140, 2245, 2350, 2455, 2560},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 31, 37},
+         320,
+         1760,
+         4,
+         720,
+         770,
+         {"základní nezdanitelná částka", "na vyživované děti", "na manžela (manželku)",
+          "na částečnou invaliditu", "na plnou invaliditu", "poplatník je držitelem průkazu ZTP/P",
+          "poplatník je žákem nebo studentem"}},
+        // 2004 and 2005: every y 5 mm above the figure the layout lists.
+        {2004,
+         {850,  905,  960,  1020, 1080, 1140, 1200, 1260, 1320, 1380, 1440, 1500, 1560, 1620,
+          1680, 1750, 1820, 1880, 1950, 2020, 2080, 2140, 2200, 2260, 2320, 2380, 2470},
+         {0,  1,  2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+          15, 16, 25, 35, 37, 18, 27, 30, 29, 39, 36, 40, 41},
+         320,
+         1740,
+         4,
+         770,
+         820,
+         {"na poplatníka", "na manžela (manželku)", "na částečnou invaliditu",
+          "na plnou invaliditu", "poplatník je držitelem průkazu ZTP/P",
+          "poplatník je žákem nebo studentem"}},
+        {2005,
+         {765,  825,  885,  945,  1005, 1065, 1125, 1185, 1245, 1310, 1375, 1435, 1495, 1555, 1615,
+          1675, 1740, 1805, 1865, 1925, 1985, 2050, 2110, 2170, 2230, 2290, 2350, 2410, 2490},
+         {0,  1,  2,  10, 11, 12, 13, 14, 15, 16, 25, 17, 19, 20, 21,
+          22, 23, 24, 28, 35, 38, 18, 27, 30, 29, 39, 36, 40, 41},
+         280,
+         1740,
+         12,
+         830,
+         840,
+         {"na poplatníka", "na manželku", "na částečnou invaliditu", "na plnou invaliditu",
+          "poplatník je držitelem průkazu ZTP/P", "poplatník se soustavně připravuje"}},
+    };
+    static const char* const kPismena[7] = {"a)", "b)", "c)", "d)", "e)", "f)", "g)"};
+    for (const auto& v : verze) {
+        SCOPED_TRACE(v.rok);
+        ASSERT_EQ(v.y.size(), v.castky.size());
+        std::vector<QByteArray> drzene;
+        drzene.reserve(64);
+        std::vector<Text> tabulka;
+        std::vector<std::pair<Text, bool>> mista;
+        for (std::size_t i = 0; i < v.y.size(); ++i) {
+            drzene.push_back(QStringLiteral("%1.").arg(i + 1).toUtf8());
+            mista.push_back({{drzene.back().constData(), v.xCisla, -v.y[i], R, 8, false}, true});
+            drzene.push_back(QStringLiteral("%1 %2")
+                                 .arg(v.castky[i] + 1)
+                                 .arg(v.castky[i], 3, 10, QLatin1Char('0'))
+                                 .toUtf8());
+            tabulka.push_back({drzene.back().constData(), v.xCastky, -v.y[i], R, 9, true});
+        }
+        for (std::size_t i = 0; i < v.texty.size(); ++i) {
+            const int y = -v.y[std::size_t(v.prvniPismeno - 1) + i];
+            mista.push_back({{kPismena[i], v.xPismene, y, v.rok == 2005 ? R : L, 8, false}, true});
+            mista.push_back({{v.texty[i], v.xTextu, y, L, 8, false}, true});
+            if (v.rok == 2005)
+                mista.push_back({{"písm.", 730, y, L, 8, false}, true});
+        }
+        const std::vector<CAoTistenyText> texty = nakreslit(v.rok);
+        const QStringList rozdily =
+            rozvrzeni_formulare::Rozdily(texty, tabulka) + polohy(texty, mista);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
+}
+
+// The values of the form up to 2003 where its layout puts them.
+TEST_F(RozvrzeniVypDaneTest, TheValuesOfTheFormUpTo2003)
+{
+    const std::vector<Text> tabulka = {
+        {"2003", 1250, -305, L, 10, true},
+        {"Jan Novák", 460, -450, L, 9, true},
+        {"Brno, Dlouhá 1", 760, -530, L, 9, true},
+    };
+    const std::vector<std::pair<Text, bool>> mista = {
+        {{"800101/1234", 1500, -450, L, 9, true}, false},
+        {{"602 00", 1750, -530, L, 9, true}, false},
+        {{"15. 2.2004", 750, -2670, L, 9, true}, false},
+    };
+    const std::vector<CAoTistenyText> texty = nakreslit(2003);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) + polohy(texty, mista);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
 } // namespace
