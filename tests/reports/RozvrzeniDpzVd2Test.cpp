@@ -1,0 +1,124 @@
+// The printed forms of the employer's annual settlement of advance tax against their layouts:
+// each form's static sheet drawn for the printer, every text where the form puts it, in its
+// font (positions from the form rectangle's top-left corner).
+
+#include "common/CAoObdobi.h"
+#include "common/CAoSestParam.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CBoSestDpzVd2VetaB.h"
+#include "support/RozvrzeniFormulare.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using rozvrzeni_formulare::Text;
+using namespace rozvrzeni_formulare::zkratky;
+
+// The report parameters of a settlement of the year.
+CAoSestParam parametry(int rok)
+{
+    CAoSestParam p;
+    p.obdobiOd = CAoObdobi(1, rok);
+    p.obdobiDo = CAoObdobi(12, rok);
+    return p;
+}
+
+// What a report of the kind draws on a page for the printer.
+template <typename Sestava>
+std::vector<CAoTistenyText> nakreslit(int druh, int rok,
+                                      const std::function<void(const Sestava&, CAoSestStrana&)>& k)
+{
+    return rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+        Sestava sestava(druh, nullptr, parametry(rok));
+        sestava.SetPrint(&device);
+        CAoSestStrana strana;
+        k(sestava, strana);
+        strana.Print({}, device);
+        sestava.SetPrint(nullptr);
+    });
+}
+
+// The right and left edge of the glyphs of a drawn text.
+double prave(const std::vector<CAoTistenyText>& texty, const char* text)
+{
+    for (const CAoTistenyText& t : texty)
+        if (t.text == QString::fromUtf8(text))
+            return t.inkoust.right();
+    return 1e9;
+}
+
+double leve(const std::vector<CAoTistenyText>& texty, const char* text)
+{
+    for (const CAoTistenyText& t : texty)
+        if (t.text == QString::fromUtf8(text))
+            return t.inkoust.left();
+    return -1e9;
+}
+
+// Attachment no. 1, "POČET ZAMĚSTNANCŮ": the static form of the first of two sheets.
+TEST(RozvrzeniDpzVd2Test, TheNumberOfEmployeesSheet)
+{
+    std::vector<Text> tabulka = {
+        {" / list číslo ..1.. / listů celkem ....2....", 1970, -55, R, 9, false, false, kDoMista},
+        {"Příloha č. 1", 1450, -50, R, 10, true},
+        {"Tiskopis je povinnou přílohou tiskopisu „Vyúčtování daně z příjmů fyzických osob ze "
+         "závislé činnosti a z funkčních požitků”.",
+         210, -105, L, 8, true, false, kDoMista},
+        // Box captions 4 mm above their boxes' tops.
+        {"Finančnímu úřadu v, ve, pro", 210, -185, L, 8, false},
+        {"Daňové identifikační číslo plátce (DIČ)", 210, -305, L, 8, false},
+        {"otisk podacího razítka finančního úřadu", 1570, -535, C, 8, false},
+        {"POČET ZAMĚSTNANCŮ", 320, -640, L, 24, true, false, kDoMista},
+        {"ke dni 1. 12. 2009", 1320, -665, L, 16, true},
+        {"(§ 38j odst. 6 zákona č. 586/1992 Sb., o daních z příjmů, ve znění pozdějších předpisů)",
+         1085, -750, C, 10, true},
+        {"01  Plátce daně", 210, -840, L, 8, false},
+        {"02  Sídlo/Bydliště plátce daně", 210, -960, L, 8, false},
+        {"V případě, že nebude pro Vaše údaje tento tiskopis „Počet zaměstnanců” dostačující, "
+         "vyplňte, prosím, další. Nevyplněné řádky proškrtněte.",
+         210, -2775, L, 8, false, false, kDoMista},
+        {"25 5490/1 MFin 5490/1 - vzor č. 9", 210, -2820, L, 6, false},
+        // The table from (21 mm, -111 mm): its first column, the column numbers centred 0.5 mm
+        // below its top, the captions centred over their columns from 7 mm below it (8 mm for
+        // one line), their lines 3.5 mm apart.
+        {"Č. ř.", 220, -1190, L, 8, false},
+        {"03", 490, -1115, C, 8, false},
+        {"04", 810, -1115, C, 8, false},
+        {"05", 1130, -1115, C, 8, false},
+        {"06", 1440, -1115, C, 8, false},
+        {"07", 1755, -1115, C, 8, false},
+        {"Název místa", 490, -1180, C, 8, false},
+        {"výkonu práce", 490, -1215, C, 8, false},
+        {"Počet", 810, -1180, C, 8, false},
+        {"zaměstnanců", 810, -1215, C, 8, false},
+        {"Název obce", 1130, -1200, C, 8, false},
+        {"Kód obce", 1440, -1180, C, 8, false},
+        {"(ZÚJ)", 1440, -1215, C, 8, false},
+        {"Název území okresu", 1755, -1200, C, 8, false},
+    };
+    // The row numbers centred in the first 8 mm, 3 mm below their rows' tops.
+    std::vector<QByteArray> cisla;
+    cisla.reserve(18);
+    for (int k = 0; k < 18; ++k) {
+        cisla.push_back(QStringLiteral("%1.").arg(k + 1).toUtf8());
+        tabulka.push_back({cisla.back().constData(), 250, -1340 - 80 * k, C, 8, false});
+    }
+    const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaB>(
+        CBoSestDpzVd2VetaB::kDruh, 2009,
+        [](const CBoSestDpzVd2VetaB& s, CAoSestStrana& strana) { s.DrawList(strana, 1, 2); });
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // The title and the counter, and the title and its date, clear of each other.
+    EXPECT_LT(prave(texty, "Příloha č. 1"),
+              leve(texty, " / list číslo ..1.. / listů celkem ....2...."));
+    EXPECT_LT(prave(texty, "POČET ZAMĚSTNANCŮ"), leve(texty, "ke dni 1. 12. 2009"));
+}
+
+} // namespace
