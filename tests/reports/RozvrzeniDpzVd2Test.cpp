@@ -7,6 +7,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
+#include "reports/CBoSestDpzVd2VetaC.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
@@ -119,6 +120,71 @@ TEST(RozvrzeniDpzVd2Test, TheNumberOfEmployeesSheet)
     EXPECT_LT(prave(texty, "Příloha č. 1"),
               leve(texty, " / list číslo ..1.. / listů celkem ....2...."));
     EXPECT_LT(prave(texty, "POČET ZAMĚSTNANCŮ"), leve(texty, "ke dni 1. 12. 2009"));
+}
+
+// Attachment no. 2, the non-resident taxpayers: the overview page and the first page of a
+// table sheet, lying (the form's frame from 7 mm to 284 mm, its middle at 145.5 mm).
+TEST(RozvrzeniDpzVd2Test, TheNonResidentsOverviewAndTable)
+{
+    const std::vector<Text> prehled = {
+        {"Příloha č. 2", 2840, -140, R, 10, true},
+        {"poplatníků uvedených v § 2 odst. 3 zákona ", 70, -285, L, 8, false},
+        {"Finančnímu úřadu v, ve, pro", 70, -355, L, 8, false},
+        {"Daňové identifikační číslo plátce", 70, -480, L, 8, true},
+        {"otisk podacího razítka finančního úřadu", 2440, -705, C, 6, false},
+        {"PŘEHLED SOUHRNNÝCH ÚDAJŮ", 1455, -850, C, 24, true},
+        {"zaznamenaných na mzdových listech poplatníků", 1455, -950, C, 14, true},
+        {"uvedených v § 2 odst. 3 zákona o daních z příjmů", 1455, -1010, C, 14, true},
+        // Captions left of their boxes: 2 mm before them, 1.5 mm below their tops.
+        {"za zdaňovací období / za část zdaňovacího období*) od", 1500, -1085, R, 12, true, false,
+         kDoMista},
+        {"do", 1990, -1085, R, 12, true},
+        {"01 Plátce daně", 70, -1210, L, 8, false},
+        {"02 Sídlo/Bydliště plátce daně", 70, -1400, L, 8, false},
+        {"03 Počet vložených listů tabulky", 70, -1720, L, 8, false},
+        {"04 Celkový počet poplatníků podle § 2 odst. 3 zákona", 70, -1820, L, 8, false},
+        {"25 5530 MFin 5530 - vzor č. 6", 70, -1970, L, 6, false},
+        {"*) nehodící se škrtněte", 2840, -1970, R, 6, false},
+        {"1", 1455, -1990, C, 6, false},
+    };
+    const std::vector<CAoTistenyText> texty1 = nakreslit<CBoSestDpzVd2VetaC>(
+        67, 2009,
+        [](const CBoSestDpzVd2VetaC& s, CAoSestStrana& strana) { s.DrawPrehled(strana); });
+    QStringList rozdily = rozvrzeni_formulare::Rozdily(texty1, prehled);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+
+    std::vector<Text> tabulka = {
+        {"TABULKA list č.:", 2780, -60, R, 10, true},
+        {"Daňové identifikační číslo plátce", 70, -50, L, 8, true},
+        // Captions 1 mm before their boxes, 3 mm below their tops.
+        {"za zdaňovací období / za část zdaňovacího období*) od", 1475, -130, R, 8, true, false,
+         kDoMista},
+        {"do", 1935, -130, R, 8, true},
+        {"2", 1455, -1990, C, 6, false},
+    };
+    // The column numbers centred over their columns, 3.5 mm above the header's foot at -35 mm.
+    static const struct
+    {
+        const char* cislo;
+        int od;
+        int po;
+    } kSloupce[] = {{"sl. 1", 100, 200},   {"sl. 2", 200, 700},   {"sl. 3", 700, 1200},
+                    {"sl. 4", 1200, 1700}, {"sl. 5", 1700, 2200}, {"sl. 6", 2200, 2350},
+                    {"sl. 7", 2350, 2500}, {"sl. 8", 2500, 2770}};
+    for (const auto& c : kSloupce)
+        tabulka.push_back({c.cislo, 70 + (c.od + c.po) / 2, -315, C, 8, false});
+    // The row numbers centred in the first 10 mm, 1 mm below their rows' tops.
+    std::vector<QByteArray> cisla;
+    cisla.reserve(30);
+    for (int k = 0; k < 30; ++k) {
+        cisla.push_back(QStringLiteral("%1.").arg(k + 1).toUtf8());
+        tabulka.push_back({cisla.back().constData(), 120, -360 - 54 * k, C, 8, false});
+    }
+    const std::vector<CAoTistenyText> texty2 = nakreslit<CBoSestDpzVd2VetaC>(
+        67, 2009,
+        [](const CBoSestDpzVd2VetaC& s, CAoSestStrana& strana) { s.DrawTabulkaStr2(strana); });
+    rozdily = rozvrzeni_formulare::Rozdily(texty2, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
 } // namespace
