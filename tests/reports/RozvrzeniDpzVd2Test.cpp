@@ -8,6 +8,7 @@
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaC.h"
+#include "reports/CBoSestDpzVd2VetaO.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
@@ -184,6 +185,88 @@ TEST(RozvrzeniDpzVd2Test, TheNonResidentsOverviewAndTable)
         67, 2009,
         [](const CBoSestDpzVd2VetaC& s, CAoSestStrana& strana) { s.DrawTabulkaStr2(strana); });
     rozdily = rozvrzeni_formulare::Rozdily(texty2, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The main form of the settlement of advance tax, "vzor č. 15": its first sheet's static form,
+// captions above their boxes 4 mm over the top (8 mm for a box's first caption of two).
+TEST(RozvrzeniDpzVd2Test, TheMainFormsFirstSheet)
+{
+    std::vector<Text> tabulka = {
+        {"Při vyplnění tiskopisu postupujte, prosím, podle pokynů.", 1035, -60, C, 9, true},
+        {"Finančnímu úřadu v, ve, pro", 240, -110, L, 8, false},
+        {"01 Daňové identifikační číslo plátce", 240, -230, L, 8, false},
+        {"otisk podacího razítka finančního úřadu", 1590, -460, C, 8, false},
+        {"VYÚČTOVÁNÍ", 1035, -540, C, 24, true},
+        {"daně z příjmů fyzických osob ze závislé činnosti", 1035, -630, C, 12, true},
+        {"a z funkčních požitků (dále jen „daň”)", 1035, -690, C, 12, true},
+        {"za zdaňovací období / za část zdaňovacího období*)", 1035, -745, C, 10, true},
+        {"od", 590, -810, R, 10, true},
+        {"do", 1110, -810, R, 10, true},
+        {"01a Kód", 1850, -690, L, 8, false},
+        {"rozlišení", 1850, -725, L, 8, false},
+        {"Vyúčtování", 1850, -760, L, 8, false},
+        {"01b Datum", 1590, -860, L, 8, false},
+        {"02 Fyzická osoba:", 240, -930, L, 8, true},
+        {"příjmení", 240, -970, L, 8, false},
+        {"jméno(-a)", 1070, -970, L, 8, false},
+        {"titul", 1780, -970, L, 8, false},
+        {"03 Právnická osoba:", 240, -1120, L, 8, true},
+        {"název právnické osoby", 240, -1160, L, 8, false},
+        {"04 Fyzická i právnická osoba:", 240, -1390, L, 8, true},
+        {"adresa bydliště (místo trvalého pobytu) nebo sídlo", 240, -1430, L, 8, false},
+        {"05 Počet zaměstnanců podle § 6 odst. 2 zákona č. 586/1992 Sb., o daních z příjmů, ve "
+         "znění pozdějších předpisů (dále jen „zákon”)",
+         240, -1570, L, 8, false, false, kDoMista},
+        {"podle mzdových listů k poslednímu dni kalendářního měsíce roku 2009.", 240, -1610, L, 8,
+         false},
+        {"měsíc", 255, -1665, L, 8, false},
+        {"zaměstnanci", 255, -1730, L, 8, false},
+        {"Kč.", 1500, -1895, L, 8, false},
+        {"Z toho byl přeplatek z ročního zúčtování záloh zaměstnancům vrácen:", 240, -1980, L, 8,
+         false},
+        {"1) Neuvádí se částka přeplatku, o kterou byl snížen odvod záloh na daň (§ 38ch odst. 5 a "
+         "§ 35d odst. 9 zákona)",
+         240, -2360, L, 8, false, false, kDoMista},
+        // The table's headings centred in its four columns of 44 mm, 1 mm below its top, lines
+        // 3.5 mm apart.
+        {"v měsíci", 460, -2030, C, 8, false},
+        {"(měsíc, v jehož průběhu byl", 460, -2065, C, 8, false, false, kDoMista},
+        {"přeplatek vrácen zaměstnancům)", 460, -2100, C, 8, false, false, kDoMista},
+        {"v částce", 900, -2030, C, 8, false},
+        {"(částka v Kč)", 900, -2065, C, 8, false},
+        {"z toho vráceno/převedeno FÚ", 1340, -2030, C, 8, false, false, kDoMista},
+        {"plátci/ponecháno na osobním", 1340, -2065, C, 8, false, false, kDoMista},
+        {"účtu plátce (v Kč)1)", 1340, -2100, C, 8, false},
+        {"podle žádosti podané plátcem", 1780, -2030, C, 8, false, false, kDoMista},
+        {"u finančního úřadu dne", 1780, -2065, C, 8, false},
+        {"(den, měsíc a rok)", 1780, -2100, C, 8, false},
+        {"06a Úhrn doplatků na daňovém bonusu z ročního zúčtování vyplacených zaměstnancům za "
+         "nejbližší předchozí zdaňovací období včetně",
+         240, -2415, L, 8, false, false, kDoMista},
+        {"Kč.", 1135, -2475, L, 8, false},
+        {"dodatečných oprav podle § 38i zákona", 240, -2475, L, 8, false},
+        {"07 Čísla bankovních účtů, na které byly v průběhu zdaňovacího období správci daně "
+         "odváděny částky záloh a daně.",
+         240, -2560, L, 8, false, false, kDoMista},
+        {"Č. ř.", 255, -2615, L, 8, false},
+        {"předčíslí bankovního účtu", 355, -2615, L, 8, false},
+        {"číslo bankovního účtu", 910, -2615, L, 8, false},
+        {"kód banky", 1465, -2615, L, 8, false},
+        {"25 5459 MFin 5459 - vzor č. 15", 240, -2800, L, 6, false},
+        {"*) nehodící se škrtněte", 1750, -2800, L, 6, false},
+        {"1", 1035, -2840, C, 6, false},
+    };
+    // The month numbers centred over the twelve columns of 13 mm from 43 mm.
+    std::vector<QByteArray> mesice;
+    mesice.reserve(12);
+    for (int m = 1; m <= 12; ++m) {
+        mesice.push_back(QStringLiteral("%1.").arg(m).toUtf8());
+        tabulka.push_back({mesice.back().constData(), 365 + 130 * m, -1665, C, 8, false});
+    }
+    const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaO>(
+        65, 2009, [](const CBoSestDpzVd2VetaO& s, CAoSestStrana& strana) { s.DrawList1(strana); });
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
