@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -266,6 +267,87 @@ TEST(RozvrzeniDpzVd2Test, TheMainFormsFirstSheet)
     }
     const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaO>(
         65, 2009, [](const CBoSestDpzVd2VetaO& s, CAoSestStrana& strana) { s.DrawList1(strana); });
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// Part I of the main form, its first sheet: the table's heading and its month rows.
+TEST(RozvrzeniDpzVd2Test, TheMainFormsPartOne)
+{
+    std::vector<Text> tabulka = {
+        {"ČÁST I.", 50, -60, L, 10, true},
+        {"Č.", 65, -280, L, 8, false},
+        {"ř.", 65, -315, L, 8, false},
+        {"Měsíc", 185, -300, C, 8, false},
+        {"Na zálohách na daň za měsíc", 700, -185, C, 8, false},
+        {"mělo být sraženo", 550, -290, C, 8, false},
+        {"(po slevě)", 550, -325, C, 8, false},
+        {"bylo sraženo", 990, -290, C, 8, false},
+        {"(po slevě)", 990, -325, C, 8, false},
+        {"sl. 1", 400, -400, C, 8, false},
+        {"dne", 400, -450, C, 8, false},
+        {"13.", 80, -2685, C, 8, false},
+        {"ÚHRN", 130, -2685, L, 8, false},
+        {"2", 1015, -2840, C, 6, false},
+    };
+    static const struct
+    {
+        const char* cislo;
+        int x;
+    } kSloupce[] = {
+        {"sl. 2", 690}, {"sl. 3", 990}, {"sl. 4", 1285}, {"sl. 5", 1590}, {"sl. 5a", 1890}};
+    for (const auto& c : kSloupce) {
+        tabulka.push_back({c.cislo, c.x, -400, C, 8, false});
+        tabulka.push_back({"částka v Kč", c.x, -450, C, 8, false});
+    }
+    // The three headings of lines one under the other.
+    const struct
+    {
+        int x;
+        int y;
+        int krok;
+        int body;
+        std::vector<const char*> radky;
+    } bloky[] = {
+        {1290,
+         -150,
+         30,
+         7,
+         {"Na nedoplatcích na dani,", "měsíčních daňových", "bonusech a na",
+          "doplatcích na daňovém", "bonusu za předcházející", "zdaňovací období bylo",
+          "sraženo nebo vybráno"}},
+        {1590,
+         -160,
+         35,
+         8,
+         {"Odvod záloh na daň", "byl snížen o vrácené", "přeplatky na dani", "z ročního zúčtování",
+          "záloh za předchozí", "zdaňovací období"}},
+        {1890,
+         -150,
+         30,
+         8,
+         {"Odvod záloh na daň", "byl podle §35d odst.", "5 a odst. 9 zákona", "snížen o vyplacené",
+          "měsíční daňové", "bonusy a doplatky na", "daňovém bonusu"}},
+    };
+    for (const auto& b : bloky)
+        for (std::size_t i = 0; i < b.radky.size(); ++i)
+            tabulka.push_back(
+                {b.radky[i], b.x, b.y - b.krok * int(i), C, b.body, false, false, kDoMista});
+    // Rows 1 to 12, 18 mm high from -49 mm: the number and the month's name 3.5 mm below the
+    // row's top.
+    static const char* const kMesice[12] = {"leden",  "únor",   "březen",   "duben",
+                                            "květen", "červen", "červenec", "srpen",
+                                            "září",   "říjen",  "listopad", "prosinec"};
+    std::vector<QByteArray> cisla;
+    cisla.reserve(12);
+    for (int m = 1; m <= 12; ++m) {
+        cisla.push_back(QStringLiteral("%1.").arg(m).toUtf8());
+        const int y = -310 - 180 * m - 35;
+        tabulka.push_back({cisla.back().constData(), 80, y, C, 8, false});
+        tabulka.push_back({kMesice[m - 1], 130, y, L, 8, false});
+    }
+    const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaO>(
+        65, 2009, [](const CBoSestDpzVd2VetaO& s, CAoSestStrana& strana) { s.DrawList2(strana); });
     const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
