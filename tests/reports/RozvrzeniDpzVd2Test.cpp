@@ -352,4 +352,76 @@ TEST(RozvrzeniDpzVd2Test, TheMainFormsPartOne)
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
+// The blank edition 12 of the main form: its first sheet where it differs from edition 15 and
+// the declaration block of its fourth.
+TEST(RozvrzeniDpzVd2Test, TheBlankEdition12)
+{
+    const std::vector<Text> list1 = {
+        {"Finančnímu úřadu v, ve, pro", 240, -130, L, 8, false},
+        {"01 Daňové identifikační číslo plátce", 240, -250, L, 8, false},
+        {"otisk podacího razítka finančního úřadu", 1590, -480, C, 8, false},
+        {"VYÚČTOVÁNÍ", 1035, -600, C, 24, true},
+        {"daně z příjmů fyzických osob ze závislé činnosti", 1035, -690, C, 14, true},
+        {"a z funkčních požitků (dále jen „daň”)", 1035, -750, C, 14, true},
+        {"za zdaňovací období od", 870, -825, R, 10, true},
+        {"do", 1390, -825, R, 10, true},
+        {"02 Fyzická osoba:", 240, -930, L, 8, true},
+        {"příjmení", 240, -970, L, 8, false},
+        {"jméno", 1210, -970, L, 8, false},
+        {"titul", 1780, -970, L, 8, false},
+        {"05 Počet zaměstnanců podle § 6 odst. 2 zákona č. 586/1992 Sb., o daních z příjmů, ve "
+         "znění pozdějších předpisů (dále jen zákon)",
+         240, -1570, L, 8, false, false, kDoMista},
+        {"k poslednímu dni kalendářního měsíce roku 2009", 240, -1610, L, 8, false},
+        {"06 Úhrn přeplatků na dani z ročního zúčtování za nejbližší předchozí zdaňovací období "
+         "bez částky doplatku na daňovém bonusu",
+         240, -1820, L, 8, false, false, kDoMista},
+        {"Kč.", 820, -1875, L, 8, false},
+        {"Kč.", 1940, -2385, L, 8, false},
+        {"06a Úhrn doplatků na daňovém bonusu z ročního zúčtování za nejbližší předchozí "
+         "zdaňovací období",
+         1510, -2385, R, 8, false, false, kDoMista},
+        {"Č. ř.", 255, -2520, L, 8, false},
+        {"předčíslí b. ú.", 355, -2520, L, 8, false},
+        {"číslo b. ú.", 905, -2520, L, 8, false},
+        {"kód banky", 1455, -2520, L, 8, false},
+        {"25 5459 MFin 5459 - vzor č. 12", 240, -2800, L, 6, false},
+    };
+    const std::vector<CAoTistenyText> texty1 = nakreslit<CBoSestDpzVd2VetaD>(
+        64, 2009, [](const CBoSestDpzVd2VetaD& s, CAoSestStrana& strana) { s.BuildList1(strana); });
+    QStringList rozdily = rozvrzeni_formulare::Rozdily(texty1, list1);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+
+    const std::vector<Text> list4 = {
+        {"PROHLAŠUJI, ŽE VŠECHNY MNOU UVEDENÉ ÚDAJE V TOMTO VYÚČTOVÁNÍ DANĚ JSOU PRAVDIVÉ A ÚPLNÉ.",
+         70, -1640, L, 9, true, false, kDoMista},
+        {"Plátce nebo osoba zmocněná k podpisu za plátce (plátcovu pokladnu):", 70, -1700, L, 9,
+         true},
+        {"Jméno", 60, -1750, L, 8, false},
+        {"Příjmení", 630, -1750, L, 8, false},
+        {"Titul", 1610, -1750, L, 8, false},
+        {"Postavení vzhledem k plátci (plátcově pokladně)", 70, -1880, L, 8, false},
+        {"Pokud Vyúčtování zpracovává daňový poradce, uvede dále evidenční číslo osvědčení", 60,
+         -2035, L, 8, false, false, kDoMista},
+        {"a své sídlo", 60, -2135, L, 8, false},
+        {"Povinnou přílohou tohoto tiskopisu je pro plátce podle § 38j odst. 4 zákona Příloha č. "
+         "1 „Počet zaměstnanců” a pro plátce, kteří",
+         60, -2195, L, 8, false, false, kDoMista},
+        {"Přílohy", 60, -2415, L, 8, false},
+        {"Otisk", 570, -2600, L, 8, false},
+        {"razítka", 570, -2630, L, 8, false},
+        {"Podpis", 1250, -2630, L, 8, false},
+        {"Datum", 50, -2615, L, 8, false},
+        {"Za finanční úřad údaje přezkoušel "
+         "............................................................................",
+         105, -2760, L, 8, true, false, kDoMista},
+        {"dne .......................................................", 1265, -2760, L, 8, true,
+         false, kDoMista},
+    };
+    const std::vector<CAoTistenyText> texty4 = nakreslit<CBoSestDpzVd2VetaD>(
+        64, 2009, [](const CBoSestDpzVd2VetaD& s, CAoSestStrana& strana) { s.BuildList4(strana); });
+    rozdily = rozvrzeni_formulare::Rozdily(texty4, list4);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
 } // namespace
