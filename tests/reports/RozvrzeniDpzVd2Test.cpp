@@ -8,6 +8,7 @@
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaC.h"
+#include "reports/CBoSestDpzVd2VetaE.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "support/RozvrzeniFormulare.h"
 
@@ -421,6 +422,82 @@ TEST(RozvrzeniDpzVd2Test, TheBlankEdition12)
     const std::vector<CAoTistenyText> texty4 = nakreslit<CBoSestDpzVd2VetaD>(
         64, 2009, [](const CBoSestDpzVd2VetaD& s, CAoSestStrana& strana) { s.BuildList4(strana); });
     rozdily = rozvrzeni_formulare::Rozdily(texty4, list4);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// Attachment no. 3, the corrections of tax and tax relief: the first sheet's static form.
+TEST(RozvrzeniDpzVd2Test, TheCorrectionsAttachmentsFirstSheet)
+{
+    std::vector<Text> tabulka = {
+        {"Příloha č. 3", 1970, -15, R, 10, true},
+        {"Tiskopis je povinnou přílohou „Vyúčtování daně z příjmů fyzických osob ze závislé "
+         "činnosti a z funkčních požitků“ pouze pro plátce, kteří podle",
+         210, -60, L, 8, false, false, kDoMista},
+        {"se chybně poskytnuté slevy na dani.", 210, -165, L, 8, false},
+        {"Pro opravy daňového bonusu použijte přílohu č. 4 s názvem „PŘÍLOHA K VYÚČTOVÁNÍ daně z "
+         "příjmů fyzických osob ze závislé",
+         210, -200, L, 8, true, false, kDoMista},
+        {"zúčtování daňového zvýhodnění podle § 38i odst. 4 a 5 zákona”", 210, -270, L, 8, true},
+        {"Finančnímu úřadu v, ve, pro", 210, -310, L, 8, false},
+        {"Daňové identifikační číslo plátce", 210, -430, L, 8, false},
+        {"Datum podání vyúčtování", 1570, -310, C, 8, false},
+        {"otisk podacího razítka finančního úřadu", 1570, -780, C, 6, false},
+        {"PŘÍLOHA K VYÚČTOVÁNÍ", 1090, -830, C, 24, true},
+        {"daně z příjmů fyzických osob ze závislé činnosti a z funkčních požitků o dodatečných",
+         1090, -920, C, 12, true, false, kDoMista},
+        {"opravách záloh na daň po slevě a daně vypočtené z ročního zúčtování záloh a daňového",
+         1090, -965, C, 12, true, false, kDoMista},
+        {"zvýhodnění za zdaňovací období / za část zdaňovacího období*)", 1090, -1010, C, 12, true,
+         false, kDoMista},
+        {"od", 630, -1085, R, 12, true},
+        {"do", 1120, -1085, R, 12, true},
+        {"Opravy podle § 38i odst. 1 a 2 zákona a opravy daňového zvýhodnění podle § 38i odst. 4 a "
+         "5 zákona týkající se chybně",
+         210, -1170, L, 9, true, false, kDoMista},
+        {"poskytnuté slevy na dani provedené v běžném zdaňovacím období:", 210, -1210, L, 9, true},
+        {"25 5490 MFin 5490 - vzor č. 10", 210, -2830, L, 6, false},
+        {"*nehodící se škrtněte", 1970, -2830, R, 6, false},
+    };
+    // The table from -125 mm: the column numbers 0.5 mm below its top, the captions from 4 mm
+    // below it, 3 mm apart, the units 16.5 mm below it, all centred in their columns.
+    const struct
+    {
+        const char* cislo;
+        int stred;
+        int posun;
+        std::vector<const char*> popis;
+        const char* jednotka;
+    } sloupce[] = {
+        {"1", 330, -40, {"Předmět opravy", "Z - záloha/D - daň"}, "(Z/D)"},
+        {"2",
+         600,
+         -15,
+         {"období, za které bylo", "nesprávně sraženo", "(poskytnuto, vypočteno)"},
+         "(měsíc a rok)"},
+        {"3",
+         900,
+         -15,
+         {"datum, kdy mělo být", "původně správně sraženo", "(poskytnuto, vypočteno)"},
+         "(den, měsíc a rok)"},
+        {"4", 1200, -40, {"období, kdy byla", "provedena oprava"}, "(měsíc)"},
+        {"5",
+         1500,
+         -15,
+         {"datum dodatečného", "sražení / snížení", "odvodu"},
+         "(den, měsíc a rok)"},
+        {"6", 1800, -45, {"částka"}, "(v Kč)"},
+    };
+    for (const auto& c : sloupce) {
+        tabulka.push_back({c.cislo, c.stred, -1255, C, 7, false});
+        for (std::size_t i = 0; i < c.popis.size(); ++i)
+            tabulka.push_back(
+                {c.popis[i], c.stred, -1290 + c.posun - 30 * int(i), C, 7, false, false, kDoMista});
+        tabulka.push_back({c.jednotka, c.stred, -1415, C, 7, false});
+    }
+    const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaE>(
+        68, 2009,
+        [](const CBoSestDpzVd2VetaE& s, CAoSestStrana& strana) { s.DrawPrvniList(strana); });
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
