@@ -126,9 +126,8 @@ const char* const kOpravyOddilE[] = {
     "poskytnuté slevy na dani provedené v běžném zdaňovacím období:"};
 const char* const kOpravyOddilF[] = {
     "Dodatečné opravy poskytnutí měsíčního daňového bonusu a doplatku na daňovém bonusu z ročního "
-    "zúčtování",
-    "daňového zvýhodnění podle § 38i odst. 4 a 5 zákona (dále jen: „daňový bonus“) provedené v "
-    "běžném "
+    "zúčtování daňového",
+    "zvýhodnění podle § 38i odst. 4 a 5 zákona (dále jen: „daňový bonus“) provedené v běžném "
     "zdaňovacím období:"};
 
 } // namespace

@@ -501,4 +501,89 @@ TEST(RozvrzeniDpzVd2Test, TheCorrectionsAttachmentsFirstSheet)
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
+// Attachment no. 4, the corrections of tax bonus: the first sheet's static form.
+TEST(RozvrzeniDpzVd2Test, TheBonusCorrectionsAttachmentsFirstSheet)
+{
+    std::vector<Text> tabulka = {
+        {"Příloha č. 4", 1970, -15, R, 10, true},
+        {"Tiskopis je povinnou přílohou „Vyúčtování daně z příjmů fyzických osob ze závislé "
+         "činnosti a z funkčních požitků“ ",
+         210, -60, L, 8, false, false, kDoMista},
+        {"podle § 38i odst. 4 nebo 5 zákona č. 586/1992 Sb., o daních z příjmů, ve znění "
+         "pozdějších předpisů (dále jen „zákon“) ",
+         210, -95, L, 8, false, false, kDoMista},
+        {"zdaňovacím období ", 210, -130, L, 8, false, false, kDoMista},
+        {"z ročního zúčtování daňového zvýhodnění.", 210, -165, L, 8, false},
+        {"Finančnímu úřadu v, ve, pro", 210, -210, L, 8, false},
+        {"Daňové identifikační číslo plátce", 210, -310, L, 8, false},
+        {"Datum podání vyúčtování", 1570, -210, C, 8, false},
+        {"otisk podacího razítka finančního úřadu", 1570, -660, C, 6, false},
+        {"PŘÍLOHA K VYÚČTOVÁNÍ", 1090, -760, C, 24, true},
+        {"daně z příjmů fyzických osob ze závislé činnosti a z funkčních požitků", 1090, -860, C,
+         12, true, false, kDoMista},
+        {"o dodatečných opravách měsíčního daňového bonusu a doplatku na daňovém", 1090, -920, C,
+         12, true, false, kDoMista},
+        {"bonusu z ročního zúčtování daňového zvýhodnění podle § 38i odst. 4 a 5 zákona", 1090,
+         -980, C, 12, true, false, kDoMista},
+        {"za zdaňovací období / za část zdaňovacího období*)", 1090, -1030, C, 12, true, false,
+         kDoMista},
+        {"od", 630, -1105, R, 12, true},
+        {"do", 1120, -1105, R, 12, true},
+        {"Dodatečné opravy poskytnutí měsíčního daňového bonusu a doplatku na daňovém bonusu z "
+         "ročního zúčtování daňového",
+         210, -1230, L, 8, true, false, kDoMista},
+        {"zvýhodnění podle § 38i odst. 4 a 5 zákona (dále jen: „daňový bonus“) provedené v "
+         "běžném zdaňovacím období:",
+         210, -1270, L, 8, true, false, kDoMista},
+        {"25 5531 MFin 5531 - vzor č. 5", 210, -2845, L, 6, false},
+        {"*) nehodící se škrtněte", 1970, -2845, R, 6, false},
+    };
+    // The table from -131 mm: the column numbers 0.5 mm below its top, the captions from 5 mm
+    // below it, 3 mm apart, the units 35.5 mm below it, all centred in their columns.
+    const struct
+    {
+        const char* cislo;
+        int stred;
+        std::vector<const char*> popis;
+        const char* jednotka;
+    } sloupce[] = {
+        {"1", 310, {"předmět", "opravy", "M - měsíční /", "D - doplatek"}, "M / D"},
+        {"2",
+         535,
+         {"období, za které", "byl nesprávně", "poskytnut", "daňový bonus"},
+         "(měsíc a rok)"},
+        {"3",
+         785,
+         {"datum, kdy měl", "být původně ve", "správné částce", "poskytnut daňový", "bonus"},
+         "(den, měsíc a rok)"},
+        {"4",
+         1035,
+         {"období, kdy", "byla dodatečně", "provedena", "oprava poskytnutí", "daňového bonusu"},
+         "(měsíc)"},
+        {"5",
+         1285,
+         {"datum snížení", "odvodu nejbližší", "zálohy / datum", "odvodu dodatečně",
+          "sražené částky", "daňového bonusu"},
+         "(den, měsíc a rok)"},
+        {"6",
+         1535,
+         {"datum podání", "žádosti", "o poukázání", "dodatečně", "vyplaceného", "daňového bonusu",
+          "(§ 38i odst. 4", "a § 35d odst. 5", "nebo odst. 9", "zákona)"},
+         "(den, měsíc a rok)"},
+        {"7", 1785, {"částka"}, "(v Kč)"},
+    };
+    for (const auto& c : sloupce) {
+        tabulka.push_back({c.cislo, c.stred, -1315, C, 7, false});
+        for (std::size_t i = 0; i < c.popis.size(); ++i)
+            tabulka.push_back(
+                {c.popis[i], c.stred, -1360 - 30 * int(i), C, 7, false, false, kDoMista});
+        tabulka.push_back({c.jednotka, c.stred, -1665, C, 7, false});
+    }
+    const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaF>(
+        69, 2009,
+        [](const CBoSestDpzVd2VetaF& s, CAoSestStrana& strana) { s.DrawPrvniList(strana); });
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
 } // namespace
