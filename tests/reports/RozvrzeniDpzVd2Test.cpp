@@ -6,6 +6,7 @@
 #include "common/CAoSestParam.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoSestavyPrint.h"
+#include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaC.h"
 #include "reports/CBoSestDpzVd2VetaE.h"
@@ -18,11 +19,13 @@
 #include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <vector>
 
 namespace {
 
 using rozvrzeni_formulare::Text;
+using rozvrzeni_formulare::Zarovnani;
 using namespace rozvrzeni_formulare::zkratky;
 
 // The report parameters of a settlement of the year.
@@ -583,6 +586,106 @@ TEST(RozvrzeniDpzVd2Test, TheBonusCorrectionsAttachmentsFirstSheet)
         69, 2009,
         [](const CBoSestDpzVd2VetaF& s, CAoSestStrana& strana) { s.DrawPrvniList(strana); });
     const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// Lines of text one under the other from (x, y), `krok` apart, centred or left-aligned.
+void radky(std::vector<Text>& tabulka, int x, int y, int krok, Zarovnani z,
+           std::initializer_list<const char*> texty, bool doMista = false)
+{
+    for (const char* t : texty) {
+        tabulka.push_back(
+            {t, x, y, z, 8, false, false,
+             doMista ? rozvrzeni_formulare::Tvar::DoMista : rozvrzeni_formulare::Tvar::Bezny});
+        y -= krok;
+    }
+}
+
+// The main form of the settlement of withholding tax: section II's first sheet and section III.
+TEST(RozvrzeniDpzVd2Test, TheWithholdingTaxSettlement)
+{
+    std::vector<Text> list2 = {
+        {"II. oddíl - srážky a odvody daně", 70, -50, L, 10, true},
+        {"Měsíc", 205, -270, C, 8, false},
+        {"Na dani v průběhu měsíce", 665, -150, C, 8, false},
+        {"13.", 100, -2635, C, 8, false},
+        {"ÚHRN", 150, -2635, L, 8, false},
+        {"1) Zákon č. 586/1992 Sb., o daních z příjmů, ve znění pozdějších předpisů (dále jen "
+         "„zákon”)",
+         70, -2800, L, 8, false},
+        {"2", 1005, -2850, C, 6, false},
+    };
+    radky(list2, 85, -255, 35, L, {"Č.", "ř."});
+    static const char* const kSloupce[4] = {"sloupec 1", "sloupec 2", "sloupec 3", "sloupec 4"};
+    static const int kStredy[4] = {470, 850, 1240, 1620};
+    for (int i = 0; i < 4; ++i)
+        list2.push_back({kSloupce[i], kStredy[i], -395, C, 8, false});
+    radky(list2, 470, -230, 35, C,
+          {"mělo být sraženo", "podle § 38d", "odstavců 1, 2 a 8 zákona1)", "(částka v Kč)"}, true);
+    radky(list2, 850, -265, 35, C, {"bylo sraženo", "(částka v Kč)"});
+    radky(list2, 1240, -160, 35, C,
+          {"Částka ze sloupce 1,", "která má být", "odvedena ve lhůtě", "podle § 38d",
+           "odst. 3 věty druhé zákona", "(částka v Kč)"},
+          true);
+    radky(list2, 1620, -160, 35, C,
+          {"Dodatečně", "sražená daň", "za předchozí", "období", "podle § 38d odst. 8 zákona",
+           "(částka v Kč)"},
+          true);
+    static const char* const kMesice[12] = {"leden",  "únor",   "březen",   "duben",
+                                            "květen", "červen", "červenec", "srpen",
+                                            "září",   "říjen",  "listopad", "prosinec"};
+    std::vector<QByteArray> cisla;
+    cisla.reserve(12);
+    for (int m = 1; m <= 12; ++m) {
+        const int y = -440 - 180 * (m - 1) - 35;
+        cisla.push_back(QStringLiteral("%1.").arg(m).toUtf8());
+        list2.push_back({cisla.back().constData(), 100, y, C, 8, false});
+        list2.push_back({kMesice[m - 1], 150, y, L, 8, false});
+    }
+    QStringList rozdily = rozvrzeni_formulare::Rozdily(
+        nakreslit<CBoSestDpzVS2VetaO>(
+            70, 2009,
+            [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList2(strana); }),
+        list2);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+
+    std::vector<Text> list4 = {
+        {"III. oddíl – vyrovnání odvodové povinnosti", 60, -60, L, 10, true},
+        {"Č. ř.", 75, -190, L, 8, false},
+        {"Odvodová povinnost", 190, -190, L, 8, false},
+        {"1.", 110, -300, C, 8, false},
+        {"2.", 110, -420, C, 8, false},
+        {"3.", 110, -505, C, 8, false},
+        {"Na dani bylo odvedeno (sl. 9 ř. 13 v oddílu II.)", 190, -420, L, 8, false},
+        {"Vyúčtování sestavil", 60, -680, L, 8, true},
+        {"telefon", 60, -810, L, 8, true},
+        {"e-mail", 60, -930, L, 8, true},
+        {"Počet příloh", 60, -2400, L, 8, false},
+        {"Za finanční úřad údaje přezkoušel "
+         "...................................................................................... "
+         "dne ......................................................",
+         110, -2730, L, 8, true, false, kDoMista},
+        {"4", 1005, -2850, C, 6, false},
+    };
+    radky(list4, 1285, -160, 35, C, {"Údaje", "plátce daně", "(Kč)"});
+    radky(list4, 1635, -160, 35, C, {"Údaje", "správce daně", "(Kč)"});
+    radky(
+        list4, 190, -300, 35, L,
+        {"Na dani mělo být odvedeno (sl. 8 ř. 13 v oddílu II.", "mínus sl. 6 ř. 13 v oddílu II.)"});
+    radky(list4, 190, -505, 35, L,
+          {"Přeplatek (označ. +), je-li ř. 2 větší než ř. 1",
+           "Nedoplatek (označ. –), je-li ř. 1 větší než ř. 2"});
+    radky(list4, 60, -2530, 35, L,
+          {"Povinnou přílohou tohoto tiskopisu pro plátce, který v tomto zdaňovacím období (části "
+           "zdaňovacího období) provedl podle § 38d odst. 8",
+           "zákona opravy sražení, je „Příloha k Vyúčtování daně vybírané srážkou podle zvláštní "
+           "sazby daně z příjmů fyzických osob“."},
+          true);
+    rozdily = rozvrzeni_formulare::Rozdily(
+        nakreslit<CBoSestDpzVS2VetaO>(
+            70, 2009,
+            [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList4(strana); }),
+        list4);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
