@@ -689,4 +689,50 @@ TEST(RozvrzeniDpzVd2Test, TheWithholdingTaxSettlement)
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
+// The first sheet of the withholding tax settlement, section I.
+TEST(RozvrzeniDpzVd2Test, TheWithholdingTaxSettlementsFirstSheet)
+{
+    const std::vector<Text> tabulka = {
+        {"Při vyplnění tiskopisu postupujte, prosím, podle pokynů.", 1015, -70, C, 9, true},
+        {"Finančnímu úřadu v, ve, pro", 210, -140, L, 8, false},
+        {"01 Daňové identifikační číslo plátce", 210, -260, L, 8, true},
+        {"otisk podacího razítka finančního úřadu", 1570, -490, C, 8, false},
+        {"VYÚČTOVÁNÍ DANĚ", 1015, -650, C, 24, true},
+        {"vybírané srážkou podle zvláštní sazby daně", 1015, -740, C, 14, true},
+        {"z příjmů fyzických*) právnických*) osob", 1015, -810, C, 14, true},
+        {"za zdaňovací období / za část zdaňovacího období*)", 1015, -875, C, 12, true},
+        {"od", 665, -945, R, 12, true},
+        {"do", 1145, -945, R, 12, true},
+        {"01a Kód rozlišení Vyúčtování", 1560, -1070, L, 8, false},
+        {"01b Datum", 1560, -1240, L, 8, false},
+        {"I. oddíl - údaje o plátci daně", 210, -1400, L, 10, true},
+        {"02 Fyzická osoba:", 210, -1450, L, 8, true},
+        {"příjmení", 210, -1490, L, 8, false},
+        {"jméno(-a)", 1060, -1490, L, 8, false},
+        {"titul", 1760, -1490, L, 8, false},
+        {"03 Právnická osoba:", 210, -1660, L, 8, true},
+        {"název právnické osoby", 210, -1700, L, 8, false},
+        {"04 Fyzická i právnická osoba:", 210, -1940, L, 8, true},
+        {"adresa bydliště (místo trvalého pobytu) nebo sídlo", 210, -1980, L, 8, false},
+        {"05 Lhůta pro podání daňového přiznání v průběhu zdaňovacího období", 210, -2140, L, 8,
+         true},
+        {"06 Čísla bankovních účtů, na které byly v období, za které předkládáte vyúčtování, "
+         "odváděny částky sražené daně",
+         210, -2310, L, 8, true, false, kDoMista},
+        {"předčíslí bankovního účtu", 230, -2365, L, 8, true},
+        {"číslo bankovního účtu", 820, -2365, L, 8, true},
+        {"kód banky", 1400, -2365, L, 8, true},
+        {"07 Bankovní spojení plátce", 210, -2660, L, 8, true},
+        {"25 5466 MFin 5466 - vzor č. 12", 210, -2800, L, 6, false},
+        {"*) nehodící se škrtněte", 1750, -2800, L, 6, false},
+        {"1", 1015, -2840, C, 6, false},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
+        nakreslit<CBoSestDpzVS2VetaO>(
+            70, 2009,
+            [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList1(strana); }),
+        tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
 } // namespace
