@@ -11,6 +11,7 @@
 #include "reports/CBoSestDpzVd2VetaC.h"
 #include "reports/CBoSestDpzVd2VetaE.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
+#include "reports/CBoSestZadostBonus.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
@@ -731,6 +732,69 @@ TEST(RozvrzeniDpzVd2Test, TheWithholdingTaxSettlementsFirstSheet)
         nakreslit<CBoSestDpzVS2VetaO>(
             70, 2009,
             [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList1(strana); }),
+        tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The request for the top-ups of the tax bonus of the annual reckoning: its fixed form.
+TEST(RozvrzeniDpzVd2Test, TheBonusRequestForm)
+{
+    const QByteArray sestavil = "žádost sestavil " + QByteArray(117, '.');
+    const QByteArray telefon = "telefon " + QByteArray(45, '.');
+    std::vector<Text> tabulka = {
+        {"Finančnímu úřadu v, ve, pro", 210, -50, L, 8, false},
+        {"Daňové identifikační číslo plátce daně", 210, -170, L, 8, false},
+        {"otisk podacího razítka finančního úřadu", 1560, -360, C, 8, false},
+        {"ŽÁDOST", 1090, -410, C, 24, true},
+        {"Plátce daně", 210, -660, L, 8, false},
+        {"Sídlo  /  Bydliště plátce daně", 210, -780, L, 8, false},
+        {"Typ žádosti2)", 1090, -900, C, 12, true},
+        {"běžná", 815, -950, R, 12, false},
+        {"dodatečná", 1435, -950, R, 12, false},
+        {"Přehled o vyplacených doplatcích na daňovém bonusu", 210, -1020, L, 8, false},
+        {sestavil.constData(), 240, -2015, L, 8, false, false, kDoMista},
+        {telefon.constData(), 1480, -2015, L, 8, false, false, kDoMista},
+        {"ř. 1", 260, -1112, C, 8, false},
+        {"ř. 2", 260, -1200, C, 8, false},
+        {"ř. 3", 260, -1252, C, 8, false},
+        {"ř. 4", 260, -1340, C, 8, false},
+        {"Kč", 1920, -1130, L, 8, false},
+        {"Kč", 1920, -1200, L, 8, false},
+        {"Kč", 1920, -1270, L, 8, false},
+        {"podle § 35d odst. 9 zákona o daních z příjmů1)", 1090, -510, C, 14, true},
+        {"o poukázání chybějící částky vyplacené plátcem daně poplatníkům na doplatku", 1090, -570,
+         C, 12, true, false, kDoMista},
+        {"na daňovém bonusu z ročního zúčtování záloh a daňového zvýhodnění", 1090, -620, C, 12,
+         true, false, kDoMista},
+        {"Za zdaňovací období3)", 760, -1065, C, 8, false},
+        {"Celková částka doplatku na daňovém bonusu vyplacená z ročního", 340, -1112, L, 8, false,
+         false, kDoMista},
+        {"zúčtování záloh a daňového zvýhodnění všem oprávněným zaměstnancům", 340, -1147, L, 8,
+         false, false, kDoMista},
+        {"Z toho uspokojeno z celkového objemu záloh na daň", 340, -1200, L, 8, false, false,
+         kDoMista},
+        {"Výše částky doplatku na daňovém bonusu z řádku 1", 340, -1252, L, 8, false, false,
+         kDoMista},
+        {"vyplacená z vlastních finančních prostředků plátce", 340, -1287, L, 8, false, false,
+         kDoMista},
+        {"Datum vyplacení doplatku na daňovém bonusu", 340, -1340, L, 8, false, false, kDoMista},
+        {"a) Žádám o vrácení4) doplatku na daňovém bonusu vyplaceného z vlastních finančních "
+         "prostředků (částka z řádku 3, popř. nižší)",
+         210, -1430, L, 8, false, false, kDoMista},
+        {"b) Žádám o převedení4) doplatku na daňovém bonusu vyplaceného z vlastních finančních "
+         "prostředků z řádku 3 (popř. částky nižší):",
+         210, -1630, L, 8, false, false, kDoMista},
+        {"daně z příjmů fyzických osob ze závislé činnosti a z funkčních požitků", 245, -1950, L, 8,
+         false, false, kDoMista},
+        {"PROHLAŠUJI, ŽE VŠECHNY MNOU UVEDENÉ ÚDAJE V TÉTO ŽÁDOSTI JSOU PRAVDIVÉ A ÚPLNÉ", 1085,
+         -2065, C, 9, true, false, kDoMista},
+        {"A STVRZUJI JE SVÝM PODPISEM 8)", 1085, -2105, C, 9, true},
+        {"25 5246 MFin 5246 - vzor č. 4", 210, -2830, L, 6, false},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
+        nakreslit<CBoSestZadostBonusR>(
+            CBoSestZadostBonusR::kDruh, 2010,
+            [](const CBoSestZadostBonusR& s, CAoSestStrana& strana) { s.DrawFormular(strana); }),
         tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
