@@ -29,6 +29,13 @@ using rozvrzeni_formulare::Text;
 using rozvrzeni_formulare::Zarovnani;
 using namespace rozvrzeni_formulare::zkratky;
 
+// The drawn texts against the layout's table: no difference.
+void porovnat(const std::vector<CAoTistenyText>& texty, const std::vector<Text>& tabulka)
+{
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
 // The report parameters of a settlement of the year.
 CAoSestParam parametry(int rok)
 {
@@ -121,8 +128,7 @@ TEST(RozvrzeniDpzVd2Test, TheNumberOfEmployeesSheet)
     const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaB>(
         CBoSestDpzVd2VetaB::kDruh, 2009,
         [](const CBoSestDpzVd2VetaB& s, CAoSestStrana& strana) { s.DrawList(strana, 1, 2); });
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(texty, tabulka);
     // The title and the counter, and the title and its date, clear of each other.
     EXPECT_LT(prave(texty, "Příloha č. 1"),
               leve(texty, " / list číslo ..1.. / listů celkem ....2...."));
@@ -157,8 +163,7 @@ TEST(RozvrzeniDpzVd2Test, TheNonResidentsOverviewAndTable)
     const std::vector<CAoTistenyText> texty1 = nakreslit<CBoSestDpzVd2VetaC>(
         67, 2009,
         [](const CBoSestDpzVd2VetaC& s, CAoSestStrana& strana) { s.DrawPrehled(strana); });
-    QStringList rozdily = rozvrzeni_formulare::Rozdily(texty1, prehled);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(texty1, prehled);
 
     std::vector<Text> tabulka = {
         {"TABULKA list č.:", 2780, -60, R, 10, true},
@@ -190,8 +195,7 @@ TEST(RozvrzeniDpzVd2Test, TheNonResidentsOverviewAndTable)
     const std::vector<CAoTistenyText> texty2 = nakreslit<CBoSestDpzVd2VetaC>(
         67, 2009,
         [](const CBoSestDpzVd2VetaC& s, CAoSestStrana& strana) { s.DrawTabulkaStr2(strana); });
-    rozdily = rozvrzeni_formulare::Rozdily(texty2, tabulka);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(texty2, tabulka);
 }
 
 // The main form of the settlement of advance tax, "vzor č. 15": its first sheet's static form,
@@ -272,8 +276,7 @@ TEST(RozvrzeniDpzVd2Test, TheMainFormsFirstSheet)
     }
     const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaO>(
         65, 2009, [](const CBoSestDpzVd2VetaO& s, CAoSestStrana& strana) { s.DrawList1(strana); });
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(texty, tabulka);
 }
 
 // Part I of the main form, its first sheet: the table's heading and its month rows.
@@ -353,8 +356,7 @@ TEST(RozvrzeniDpzVd2Test, TheMainFormsPartOne)
     }
     const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaO>(
         65, 2009, [](const CBoSestDpzVd2VetaO& s, CAoSestStrana& strana) { s.DrawList2(strana); });
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(texty, tabulka);
 }
 
 // The blank edition 12 of the main form: its first sheet where it differs from edition 15 and
@@ -394,8 +396,7 @@ TEST(RozvrzeniDpzVd2Test, TheBlankEdition12)
     };
     const std::vector<CAoTistenyText> texty1 = nakreslit<CBoSestDpzVd2VetaD>(
         64, 2009, [](const CBoSestDpzVd2VetaD& s, CAoSestStrana& strana) { s.BuildList1(strana); });
-    QStringList rozdily = rozvrzeni_formulare::Rozdily(texty1, list1);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(texty1, list1);
 
     const std::vector<Text> list4 = {
         {"PROHLAŠUJI, ŽE VŠECHNY MNOU UVEDENÉ ÚDAJE V TOMTO VYÚČTOVÁNÍ DANĚ JSOU PRAVDIVÉ A ÚPLNÉ.",
@@ -425,8 +426,7 @@ TEST(RozvrzeniDpzVd2Test, TheBlankEdition12)
     };
     const std::vector<CAoTistenyText> texty4 = nakreslit<CBoSestDpzVd2VetaD>(
         64, 2009, [](const CBoSestDpzVd2VetaD& s, CAoSestStrana& strana) { s.BuildList4(strana); });
-    rozdily = rozvrzeni_formulare::Rozdily(texty4, list4);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(texty4, list4);
 }
 
 // Attachment no. 3, the corrections of tax and tax relief: the first sheet's static form.
@@ -501,8 +501,7 @@ TEST(RozvrzeniDpzVd2Test, TheCorrectionsAttachmentsFirstSheet)
     const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaE>(
         68, 2009,
         [](const CBoSestDpzVd2VetaE& s, CAoSestStrana& strana) { s.DrawPrvniList(strana); });
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(texty, tabulka);
 }
 
 // Attachment no. 4, the corrections of tax bonus: the first sheet's static form.
@@ -586,8 +585,7 @@ TEST(RozvrzeniDpzVd2Test, TheBonusCorrectionsAttachmentsFirstSheet)
     const std::vector<CAoTistenyText> texty = nakreslit<CBoSestDpzVd2VetaF>(
         69, 2009,
         [](const CBoSestDpzVd2VetaF& s, CAoSestStrana& strana) { s.DrawPrvniList(strana); });
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(texty, tabulka);
 }
 
 // Lines of text one under the other from (x, y), `krok` apart, centred or left-aligned.
@@ -643,12 +641,10 @@ TEST(RozvrzeniDpzVd2Test, TheWithholdingTaxSettlement)
         list2.push_back({cisla.back().constData(), 100, y, C, 8, false});
         list2.push_back({kMesice[m - 1], 150, y, L, 8, false});
     }
-    QStringList rozdily = rozvrzeni_formulare::Rozdily(
-        nakreslit<CBoSestDpzVS2VetaO>(
-            70, 2009,
-            [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList2(strana); }),
-        list2);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(nakreslit<CBoSestDpzVS2VetaO>(
+                 70, 2009,
+                 [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList2(strana); }),
+             list2);
 
     std::vector<Text> list4 = {
         {"III. oddíl – vyrovnání odvodové povinnosti", 60, -60, L, 10, true},
@@ -682,12 +678,10 @@ TEST(RozvrzeniDpzVd2Test, TheWithholdingTaxSettlement)
            "zákona opravy sražení, je „Příloha k Vyúčtování daně vybírané srážkou podle zvláštní "
            "sazby daně z příjmů fyzických osob“."},
           true);
-    rozdily = rozvrzeni_formulare::Rozdily(
-        nakreslit<CBoSestDpzVS2VetaO>(
-            70, 2009,
-            [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList4(strana); }),
-        list4);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(nakreslit<CBoSestDpzVS2VetaO>(
+                 70, 2009,
+                 [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList4(strana); }),
+             list4);
 }
 
 // The first sheet of the withholding tax settlement, section I.
@@ -728,12 +722,10 @@ TEST(RozvrzeniDpzVd2Test, TheWithholdingTaxSettlementsFirstSheet)
         {"*) nehodící se škrtněte", 1750, -2800, L, 6, false},
         {"1", 1015, -2840, C, 6, false},
     };
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
-        nakreslit<CBoSestDpzVS2VetaO>(
-            70, 2009,
-            [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList1(strana); }),
-        tabulka);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(nakreslit<CBoSestDpzVS2VetaO>(
+                 70, 2009,
+                 [](const CBoSestDpzVS2VetaO& s, CAoSestStrana& strana) { s.DrawList1(strana); }),
+             tabulka);
 }
 
 // The request for the top-ups of the tax bonus of the annual reckoning: its fixed form.
@@ -791,12 +783,116 @@ TEST(RozvrzeniDpzVd2Test, TheBonusRequestForm)
         {"A STVRZUJI JE SVÝM PODPISEM 8)", 1085, -2105, C, 9, true},
         {"25 5246 MFin 5246 - vzor č. 4", 210, -2830, L, 6, false},
     };
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
-        nakreslit<CBoSestZadostBonusR>(
-            CBoSestZadostBonusR::kDruh, 2010,
-            [](const CBoSestZadostBonusR& s, CAoSestStrana& strana) { s.DrawFormular(strana); }),
-        tabulka);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    porovnat(nakreslit<CBoSestZadostBonusR>(CBoSestZadostBonusR::kDruh, 2010,
+                                            [](const CBoSestZadostBonusR& s,
+                                               CAoSestStrana& strana) { s.DrawFormular(strana); }),
+             tabulka);
+}
+
+// The main form's part I second sheet and part II.
+TEST(RozvrzeniDpzVd2Test, TheMainFormsPartOneContinuedAndPartTwo)
+{
+    std::vector<Text> list3 = {
+        {"sl. 9", 1655, -400, C, 8, false},       {"dne", 1490, -450, C, 8, false},
+        {"částka v Kč", 1820, -450, C, 8, false}, {"bylo odvedeno", 1655, -310, C, 8, false},
+        {"2", 1015, -2840, C, 6, false},
+    };
+    static const struct
+    {
+        const char* cislo;
+        int x;
+    } kSloupce[] = {{"sl. 5b", 150}, {"sl. 6", 470}, {"sl. 7", 810}, {"sl. 8", 1150}};
+    for (const auto& c : kSloupce) {
+        list3.push_back({c.cislo, c.x, -400, C, 8, false});
+        list3.push_back({"částka v Kč", c.x, -450, C, 8, false});
+    }
+    const auto blok = [](std::vector<Text>& t, int x, int y, int krok, int body,
+                         std::initializer_list<const char*> texty) {
+        for (const char* r : texty) {
+            t.push_back({r, x, y, C, body, false, false, kDoMista});
+            y -= krok;
+        }
+    };
+    blok(list3, 150, -148, 29, 7,
+         {"Celková částka", "vyplaceného měsíčního", "daňového bonusu", "a vyplaceného doplatku",
+          "na daňovém bonusu", "(§ 35d odst. 4 a odst. 8", "a § 38i odst. 4 a odst. 5", "zákona)"});
+    blok(list3, 470, -150, 30, 8,
+         {"Ostatní vrácené přeplatky", "na dani, dodatečně", "vyplacené měsíční", "daňové bonusy",
+          "a doplatky na daňovém", "bonusu za předcházející", "zdaňovací období"});
+    blok(list3, 810, -160, 35, 8,
+         {"Na dani, zálohách na daň,", "daňových bonusech", "a příslušenství", "předepsaných",
+          "finančním úřadem", "mělo být odvedeno"});
+    blok(list3, 1480, -165, 35, 8,
+         {"Na zálohách na daň po měsíční slevě, na dani, na předepsaném chybně",
+          "vyplaceném daňovém bonusu a příslušenství"});
+    blok(list3, 1150, -275, 35, 8,
+         {"mělo být odvedeno", "(sl. 2 + sl. 4 – sl. 5", "– sl. 5a – sl. 6 + sl. 7)"});
+    porovnat(nakreslit<CBoSestDpzVd2VetaO>(
+                 65, 2009,
+                 [](const CBoSestDpzVd2VetaO& s, CAoSestStrana& strana) { s.DrawList3(strana); }),
+             list3);
+
+    std::vector<Text> list4 = {
+        {"ČÁST II.", 70, -60, L, 9, true},
+        {"Č. ř.", 120, -175, C, 8, false},
+        {"Vyplní plátce", 1295, -160, C, 8, false},
+        {"v Kč", 1295, -195, C, 8, false},
+        {"Vyplní finanční úřad", 1645, -160, C, 8, false},
+        {"v Kč", 1645, -195, C, 8, false},
+        {"Vyúčtování", 60, -1415, L, 8, false},
+        {"sestavil", 60, -1450, L, 8, false},
+        {"telefon", 1150, -1450, L, 8, false},
+        {"e-mail", 60, -1535, L, 8, false},
+        {"Počet příloh", 70, -2655, L, 8, false},
+        {"3", 1035, -2840, C, 6, false},
+    };
+    // The rows: number, top, the number's offset below it, the first line's offset, the step
+    // and the text's first line.
+    static const struct
+    {
+        const char* cislo;
+        int horni;
+        int cisloPod;
+        int dy;
+        int krok;
+        const char* prvni;
+        const char* druhy;
+    } kRadky[] = {
+        {"1.", -240, 20, -15, 35, "Na zálohách na dani po slevě za běžné zdaňovací období mělo být",
+         "sraženo (sl. 2 ř. 13 v části I.)"},
+        {"2.", -340, 20, -15, 35, "Úhrn zjištěných nedoplatků na dani v běžném zdaňovacím období",
+         "za předcházející zdaňovací období (sl. 4 ř. 13 v části I)"},
+        {"3.", -440, 10, -5, 30,
+         "Úhrn přeplatků na dani z ročního zúčtování záloh na daň provedeného",
+         "v běžném zdaňovacím období za předchozí zdaňovací období"},
+        {"3a.", -540, 10, -5, 30, "Úhrn vyplacených měsíčních daňových bonusů podle § 35d",
+         "odst. 4 zákona a vyplacených doplatků na daňovém bonusu"},
+        {"4.", -640, 10, -5, 30,
+         "Z úhrnu přeplatků na dani z ročního zúčtování záloh bylo v běžném",
+         "zdaňovacím období na žádost finančním úřadem vráceno"},
+        {"4a.", -740, 20, -15, 35, "Z úhrnu na řádku 3a bylo na žádost finančním úřadem poukázáno",
+         "(vráceno nebo převedeno na nedoplatek jiné daně)"},
+        {"5.", -840, 20, -15, 35, "Úhrn ostatních přeplatků na dani zjištěných v běžném zdaňovacím",
+         "období za předcházející zdaňovací období (sl. 6 ř. 13 v části I)"},
+        {"6.", -940, 20, -15, 35, "Úhrnná částka daně, záloh na daň a příslušenství předepsaných",
+         "finančním úřadem v běžném zdaňovacím období (sl. 7 ř. 13 v části I.)"},
+        {"7.", -1040, 20, -15, 35, "Rekapitulace",
+         "(ř. 1 + ř. 2 – ř. 3 - ř. 3a + ř. 4 + ř. 4a – ř. 5 + ř. 6 v části II.)"},
+        {"8.", -1140, 40, -35, 35, "Odvedeno na účet finančního úřadu (sl. 9 ř. 13 v části I.)",
+         nullptr},
+        {"9.", -1240, 20, -15, 35, "Přeplatek (označ +), je-li ř. 8 větší než ř. 7",
+         "Nedoplatek (označ –), je-li ř. 8 menší než ř. 7"},
+    };
+    for (const auto& r : kRadky) {
+        list4.push_back({r.cislo, 120, r.horni - r.cisloPod, C, 8, false});
+        list4.push_back({r.prvni, 200, r.horni + r.dy, L, 8, false, false, kDoMista});
+        if (r.druhy)
+            list4.push_back({r.druhy, 200, r.horni + r.dy - r.krok, L, 8, false, false, kDoMista});
+    }
+    porovnat(nakreslit<CBoSestDpzVd2VetaO>(
+                 65, 2009,
+                 [](const CBoSestDpzVd2VetaO& s, CAoSestStrana& strana) { s.DrawList4(strana); }),
+             list4);
 }
 
 } // namespace
