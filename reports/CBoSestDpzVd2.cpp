@@ -11,6 +11,7 @@
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 
 #include <QPoint>
@@ -56,6 +57,16 @@ void DpzvRadkyNaStred(CAoSestStrana& page, int x, const QString& text, int font,
     const QStringList radky = text.split(QLatin1Char('\n'));
     for (int i = 0; i < radky.size(); ++i)
         page.TextCenter(x, y - i * krok, radky.at(i));
+}
+
+void DpzvRadkyNaStred(CAoSestStrana& page, CAoSestavyPrint* print, int x, const QString& text,
+                      int font, int y, int krok, int sirka)
+{
+    const QStringList radky = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < radky.size(); ++i) {
+        page.SetFont(FontDoMista(print, quint16(font), {radky.at(i)}, sirka));
+        page.TextCenter(x, y - i * krok, radky.at(i));
+    }
 }
 
 QString DpzvText(int id)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CAoSestStrana;
+class CAoSestavyPrint;
 struct SestRect;
 
 // The base of the tax office's printed forms of the employer's annual settlements: the form
@@ -167,6 +168,10 @@ void DpzvHreben(CAoSestStrana& page, const SestRect& r, const QString& popis);
 void DpzvDatumHreben(CAoSestStrana& page, int l, int t, const QString& popis, int font);
 // Lines centred on x, the first at y and each next `krok` lower, none cut to a width.
 void DpzvRadkyNaStred(CAoSestStrana& page, int x, const QString& text, int font, int y, int krok);
+// The same, each line in `font` or, where the device's font makes it wider than `sirka`, in the
+// narrow face (a point smaller at a time where even that is too wide).
+void DpzvRadkyNaStred(CAoSestStrana& page, CAoSestavyPrint* print, int x, const QString& text,
+                      int font, int y, int krok, int sirka);
 // The messages of the forms in the string table, and their text.
 constexpr int kDpzvTextNahrada = 39110;
 constexpr int kDpzvTextPreplatky = 39111;

@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasDataFirma.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
@@ -75,15 +76,14 @@ void CBoSestDpzVd2VetaB::DrawPage(CAoTiskInfo& info)
 
 void CBoSestDpzVd2VetaB::DrawList(CAoSestStrana& s, int list, int listu) const
 {
-    // The title and the counter as one line ending at the form's edge, so that neither runs
-    // into the other whatever the widths of the faces.
-    s.SetFont(9);
-    s.TextStyledRight(
-        970, -55,
-        QStringLiteral("@Příloha č. 1\n / list číslo ..%1.. / listů celkem ....%2....")
-            .arg(list)
-            .arg(listu),
-        0x10A, 0, 1000);
+    // The attachment's title ends at 145 mm and the counter at the form's edge: the counter
+    // in the narrow face (or smaller) where the device's font would run it into the title.
+    s.SetFont(0x10A);
+    s.TextRight(1450, -50, QStringLiteral("Příloha č. 1"));
+    const QString pocitadlo =
+        QStringLiteral(" / list číslo ..%1.. / listů celkem ....%2....").arg(list).arg(listu);
+    s.SetFont(FontDoMista(m_print, 9, {pocitadlo}, 1970 - 1450 - 20));
+    s.TextRight(1970, -55, pocitadlo);
     // The two long notes in the narrow face: in the form's own face they run past its edge.
     s.SetFont(0x4108);
     s.TextLeft(210, -105,
@@ -96,13 +96,15 @@ void CBoSestDpzVd2VetaB::DrawList(CAoSestStrana& s, int list, int listu) const
     s.SetFont(8);
     s.TextCenter(1570, -225 - 310, QStringLiteral("otisk podacího razítka finančního úřadu"), 800,
                  0);
-    // The reference date follows the title on its line: a title in 24 points bold reaches the
-    // place where the date would otherwise begin.
+    // The title ends before the reference date at 132 mm: narrow (or smaller) where the
+    // device's font makes it longer.
+    const QString titul = QStringLiteral("POČET ZAMĚSTNANCŮ");
+    s.SetFont(FontDoMista(m_print, 0x118, {titul}, 1320 - 320 - 20));
+    s.TextLeft(320, -640, titul);
     s.SetFont(0x110);
-    s.TextStyled(320, -640,
-                 QStringLiteral("@POČET ZAMĚSTNANCŮ\n  ke dni 1. 12. %1")
-                     .arg(Param().obdobiOd.GetRok(), 4, 10, QLatin1Char('0')),
-                 0x118, 0, 0);
+    s.TextLeft(
+        1320, -665,
+        QStringLiteral("ke dni 1. 12. %1").arg(Param().obdobiOd.GetRok(), 4, 10, QLatin1Char('0')));
     s.SetFont(0x10A);
     s.TextCenter(1085, -750,
                  QStringLiteral("(§ 38j odst. 6 zákona č. 586/1992 Sb., o daních z příjmů, ve "
@@ -133,9 +135,9 @@ void CBoSestDpzVd2VetaB::DrawList(CAoSestStrana& s, int list, int listu) const
     };
     static const Sloupec sloupce[] = {{80, 400, "03", "Název místa\nvýkonu práce"},
                                       {480, 240, "04", "Počet\nzaměstnanců"},
-                                      {720, 410, "05", "Název obce"},
+                                      {720, 400, "05", "Název obce"},
                                       {1130, 200, "06", "Kód obce\n(ZÚJ)"},
-                                      {1330, 420, "07", "Název území okresu"}};
+                                      {1330, 430, "07", "Název území okresu"}};
     for (const Sloupec& c : sloupce) {
         const QString popis = QString::fromUtf8(c.popis);
         const int stred = l + c.x + c.sirka / 2;

@@ -240,10 +240,12 @@ void CBoSestDpzVd2VetaC::DrawPrehled(CAoSestStrana& s) const
                QStringLiteral("ve znění pozdějších předpisů (dále jen „zákon“) pro plátce, kteří "
                               "zaměstnávali poplatníky uvedené v § 2 odst. 3 zákona. Plátce v něm "
                               "uvede souhrnné údaje o příjmech"));
+    // The third line is short enough for the form's own face.
+    s.SetFont(8);
     s.TextStyled(70, -285,
                  QStringLiteral("poplatníků uvedených v § 2 odst. 3 zákona \n@včetně příjmů, z "
                                 "nichž je daň vybírána srážkou podle zvláštní sazby daně."),
-                 0x4108, 0x4108, 0);
+                 0x108, 0x108, 0);
     nerezNad(s, 70, -395, QStringLiteral("Finančnímu úřadu v, ve, pro"), 8);
     nerezBox(s, 70, -395, 800, 60);
     nerezNad(s, 70, -520, DpzvText(kNerezTextDic), 0x108);

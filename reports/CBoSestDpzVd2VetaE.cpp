@@ -3,6 +3,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestDpzVd2Opravy.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
@@ -99,12 +100,15 @@ void opravyObdobiHreben(CAoSestStrana& s, int t)
     DpzvDatumHreben(s, 1140, t, QStringLiteral("do"), 0x10C);
 }
 
-void opravyRadkyTextu(CAoSestStrana& s, int font, int y, int krok,
+// Lines of text from x 21 mm, each in `font` or, where the device's font would run it past the
+// form's edge at 197 mm, in its narrow face (a point smaller where even that is too wide).
+void opravyRadkyTextu(CAoSestStrana& s, CAoSestavyPrint* print, int font, int y, int krok,
                       std::initializer_list<const char*> radky)
 {
-    s.SetFont(font);
     for (const char* r : radky) {
-        s.TextLeft(210, y, QString::fromUtf8(r));
+        const QString radek = QString::fromUtf8(r);
+        s.SetFont(FontDoMista(print, quint16(font), {radek}, 1970 - 210));
+        s.TextLeft(210, y, radek);
         y -= krok;
     }
 }
@@ -118,13 +122,12 @@ void opravyPata(CAoSestStrana& s, int y, const char* formular, const char* pozna
 
 const char* const kOpravyOddilE[] = {
     "Opravy podle § 38i odst. 1 a 2 zákona a opravy daňového zvýhodnění podle § 38i odst. 4 a 5 "
-    "zákona týkající se",
-    "chybně poskytnuté slevy na dani provedené v běžném zdaňovacím období:"};
+    "zákona týkající se chybně",
+    "poskytnuté slevy na dani provedené v běžném zdaňovacím období:"};
 const char* const kOpravyOddilF[] = {
     "Dodatečné opravy poskytnutí měsíčního daňového bonusu a doplatku na daňovém bonusu z ročního "
-    "zúčtování",
-    "daňového zvýhodnění podle § 38i odst. 4 a 5 zákona (dále jen: „daňový bonus“) provedené v "
-    "běžném "
+    "zúčtování daňového",
+    "zvýhodnění podle § 38i odst. 4 a 5 zákona (dále jen: „daňový bonus“) provedené v běžném "
     "zdaňovacím období:"};
 
 } // namespace
@@ -204,10 +207,9 @@ void CBoSestDpzVd2VetaE::DrawPrvniList(CAoSestStrana& s) const
 {
     s.SetFont(0x10A);
     s.TextRight(1970, -15, QStringLiteral("Příloha č. 3"));
-    // The long lines of both attachments in the narrow face of their sizes: in the form's own
-    // face they run past its edge.
+    // The long lines of both attachments run past the form's edge in the form's own face.
     opravyRadkyTextu(
-        s, 0x4008, -60, 35,
+        s, m_print, 8, -60, 35,
         {"Tiskopis je povinnou přílohou „Vyúčtování daně z příjmů fyzických osob ze závislé "
          "činnosti a z funkčních požitků“ pouze pro plátce, kteří podle",
          "§ 38i odst.1 a 2 zákona č. 586/1992 Sb., o daních z příjmů, ve znění pozdějších předpisů "
@@ -216,7 +218,7 @@ void CBoSestDpzVd2VetaE::DrawPrvniList(CAoSestStrana& s) const
          "zvýhodnění podle § 38i odst. 4 a 5 zákona týkající",
          "se chybně poskytnuté slevy na dani."});
     opravyRadkyTextu(
-        s, 0x5108, -200, 35,
+        s, m_print, 0x1108, -200, 35,
         {"Pro opravy daňového bonusu použijte přílohu č. 4 s názvem „PŘÍLOHA K VYÚČTOVÁNÍ daně z "
          "příjmů fyzických osob ze závislé",
          "činnosti a z funkčních požitků o dodatečných opravách měsíčního daňového bonusu a "
@@ -233,7 +235,7 @@ void CBoSestDpzVd2VetaE::DrawPrvniList(CAoSestStrana& s) const
                                     "zdaňovacího období*)"),
                      0x410C, -920, 45);
     opravyObdobiHreben(s, -1070);
-    opravyRadkyTextu(s, 0x4109, -1170, 40, {kOpravyOddilE[0], kOpravyOddilE[1]});
+    opravyRadkyTextu(s, m_print, 0x109, -1170, 40, {kOpravyOddilE[0], kOpravyOddilE[1]});
     DpzvOpravyMrizka(s, opravyTabulkaE(), 210, -1250, int(kRadkuPrvni));
     opravyPata(s, -2830, "25 5490 MFin 5490 - vzor č. 10", "*nehodící se škrtněte");
 }
@@ -242,7 +244,7 @@ void CBoSestDpzVd2VetaE::DrawDalsiList(CAoSestStrana& s) const
 {
     const int t = -290;
     opravyObdobiHreben(s, t + 180);
-    opravyRadkyTextu(s, 0x4109, t + 80, 40, {kOpravyOddilE[0], kOpravyOddilE[1]});
+    opravyRadkyTextu(s, m_print, 0x109, t + 80, 40, {kOpravyOddilE[0], kOpravyOddilE[1]});
     DpzvOpravyMrizka(s, opravyTabulkaE(), 210, t, int(kRadkuDalsi));
     opravyPata(s, -2830, "25 5490 MFin 5490 - vzor č. 10", "*nehodící se škrtněte");
 }
@@ -283,7 +285,7 @@ void CBoSestDpzVd2VetaF::DrawPrvniList(CAoSestStrana& s) const
                        "měsíčního daňového bonusu nebo doplatku na daňovém bonusu")};
     for (int i = 0; i < 3; ++i)
         s.TextStyled(210, -60 - 35 * i, uvod[i], 0x4108, 0x4108, 1760);
-    opravyRadkyTextu(s, 0x4008, -165, 35, {"z ročního zúčtování daňového zvýhodnění."});
+    opravyRadkyTextu(s, m_print, 8, -165, 35, {"z ročního zúčtování daňového zvýhodnění."});
     opravyHlavicka(s, -250, -350, -700);
     s.SetFont(0x118);
     s.TextCenter(1090, -760, QStringLiteral("PŘÍLOHA K VYÚČTOVÁNÍ"), 1760, 0);
@@ -297,7 +299,7 @@ void CBoSestDpzVd2VetaF::DrawPrvniList(CAoSestStrana& s) const
     for (int i = 0; i < 4; ++i)
         s.TextCenter(1090, y[i], QString::fromUtf8(nadpis[i]), 1760, 0);
     opravyObdobiHreben(s, -1090);
-    opravyRadkyTextu(s, 0x4108, -1230, 40, {kOpravyOddilF[0], kOpravyOddilF[1]});
+    opravyRadkyTextu(s, m_print, 0x108, -1230, 40, {kOpravyOddilF[0], kOpravyOddilF[1]});
     DpzvOpravyMrizka(s, opravyTabulkaF(), 210, -1310, int(kRadkuPrvni));
     opravyPata(s, -2845, "25 5531 MFin 5531 - vzor č. 5", "*) nehodící se škrtněte");
 }
@@ -306,7 +308,7 @@ void CBoSestDpzVd2VetaF::DrawDalsiList(CAoSestStrana& s) const
 {
     const int t = -350;
     opravyObdobiHreben(s, t + 220);
-    opravyRadkyTextu(s, 0x4109, t + 80, 40, {kOpravyOddilF[0], kOpravyOddilF[1]});
+    opravyRadkyTextu(s, m_print, 0x109, t + 80, 40, {kOpravyOddilF[0], kOpravyOddilF[1]});
     DpzvOpravyMrizka(s, opravyTabulkaF(), 210, t, int(kRadkuDalsi));
     opravyPata(s, -2845, "25 5531 MFin 5531 - vzor č. 5", "*nehodící se škrtněte");
 }

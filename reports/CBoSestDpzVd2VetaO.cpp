@@ -263,8 +263,10 @@ void DpzvList1(CAoSestStrana& s, quint16 rok, bool vzor12)
                               "daň (§ 38ch odst. 5 a § 35d odst. 9 zákona)"));
     if (vzor12) {
         vo2Box(s, 1540, -2370, 1920, -2430, QString(), false);
-        s.SetFont(kVo2Uzke);
+        s.SetFont(8);
         s.TextLeft(1940, -2385, QStringLiteral("Kč."));
+        // The caption ends left of the box: narrow, as it is too long for the room before it.
+        s.SetFont(kVo2Uzke);
         s.TextRight(1510, -2385,
                     QStringLiteral("06a Úhrn doplatků na daňovém bonusu z ročního zúčtování za "
                                    "nejbližší předchozí zdaňovací období"));

@@ -65,7 +65,7 @@ private:
 // part II with its declaration.
 void DpzvList1(CAoSestStrana& page, quint16 rok, bool vzor12);
 void DpzvCastIMesice(const CBoSestava& sestava, CAoSestStrana& page, bool vzor12);
-void DpzvCastIOdvody(CAoSestStrana& page, bool vzor12);
+void DpzvCastIOdvody(CAoSestStrana& page, CAoSestavyPrint* print, bool vzor12);
 void DpzvCastII(const CBoSestDpzVd2& sestava, CAoSestStrana& page, bool vzor12);
 
 // The blank older edition 12 of the settlement's form (report kind 64): its four sheets with
@@ -80,7 +80,7 @@ public:
     int BuildPages() override;
     void BuildList1(CAoSestStrana& page) const;
     void BuildList2(CAoSestStrana& page) const { DpzvCastIMesice(*this, page, true); }
-    void BuildList3(CAoSestStrana& page) const { DpzvCastIOdvody(page, true); }
+    void BuildList3(CAoSestStrana& page) const { DpzvCastIOdvody(page, m_print, true); }
     void BuildList4(CAoSestStrana& page) const { DpzvCastII(*this, page, true); }
 };
 

@@ -138,7 +138,7 @@ void CBoSestDpzVd2VetaO::DrawList2(CAoSestStrana& s) const
 
 void CBoSestDpzVd2VetaO::DrawList3(CAoSestStrana& s) const
 {
-    DpzvCastIOdvody(s, false);
+    DpzvCastIOdvody(s, m_print, false);
 }
 
 void CBoSestDpzVd2VetaO::DrawList4(CAoSestStrana& s) const
@@ -247,7 +247,7 @@ void CBoSestDpzVd2VetaO::FillList2(CAoSestStrana& s, const std::vector<CAoDpzv2V
     }
 }
 
-void DpzvCastIOdvody(CAoSestStrana& s, bool vzor12)
+void DpzvCastIOdvody(CAoSestStrana& s, CAoSestavyPrint* print, bool vzor12)
 {
     s.Box(0, -140, 1990, 2690, kCastRamecek, true);
     castCara(s, 0, 1990, -490, kCastSilny);
@@ -291,22 +291,22 @@ void DpzvCastIOdvody(CAoSestStrana& s, bool vzor12)
                                         "35d odst. 4 a odst. 8\na § 38i odst. 4 a odst. "
                                         "5\nzákona)"),
                          7, -148, 29);
-        // Each line narrower than its column, the heading over columns 8 and 9 in three.
-        DpzvRadkyNaStred(s, 470,
-                         QStringLiteral("Ostatní vrácené\npřeplatky na dani,\ndodatečně "
-                                        "vyplacené\nměsíční daňové\nbonusy a doplatky\nna "
-                                        "daňovém bonusu\nza předcházející\nzdaňovací období"),
-                         8, -150, 30);
-        DpzvRadkyNaStred(s, 810,
-                         QStringLiteral("Na dani, zálohách\nna daň, daňových\nbonusech\na "
+        // The form's lines, narrow where the device's font makes one wider than its column.
+        DpzvRadkyNaStred(s, print, 470,
+                         QStringLiteral("Ostatní vrácené přeplatky\nna dani, dodatečně\nvyplacené "
+                                        "měsíční\ndaňové bonusy\na doplatky na daňovém\nbonusu za "
+                                        "předcházející\nzdaňovací období"),
+                         8, -150, 30, 340 - 20);
+        DpzvRadkyNaStred(s, print, 810,
+                         QStringLiteral("Na dani, zálohách na daň,\ndaňových bonusech\na "
                                         "příslušenství\npředepsaných\nfinančním úřadem\nmělo "
                                         "být odvedeno"),
-                         8, -160, 35);
-        DpzvRadkyNaStred(s, 1480,
-                         QStringLiteral("Na zálohách na daň po měsíční slevě, na dani,\nna "
-                                        "předepsaném chybně vyplaceném daňovém\nbonusu a "
+                         8, -160, 35, 340 - 20);
+        DpzvRadkyNaStred(s, print, 1480,
+                         QStringLiteral("Na zálohách na daň po měsíční slevě, na dani, na "
+                                        "předepsaném chybně\nvyplaceném daňovém bonusu a "
                                         "příslušenství"),
-                         7, -160, 28);
+                         8, -165, 35, 1010 - 20);
     }
     DpzvRadkyNaStred(s, 1150,
                      QStringLiteral("mělo být odvedeno\n(sl. 2 + sl. 4 – sl. 5\n– sl. 5a – "

@@ -172,6 +172,20 @@ quint16 CBoSestPotvrzZdanPrij::pismoDoMista(quint16 font, const QStringList& pop
     return FontDoMista(m_print, font, viditelne, misto);
 }
 
+quint16
+CBoSestPotvrzZdanPrij::pismoProZnacky(quint16 font, int x, bool naStred, const QString& text,
+                                      std::initializer_list<std::pair<int, int>> znacky) const
+{
+    return FontProZnacky(m_print, font, x, naStred, text, znacky);
+}
+
+quint16 CBoSestPotvrzZdanPrij::pismoProhlaseni() const
+{
+    // Its footnote marks stand at 73 mm and 89.5 mm.
+    return pismoProZnacky(pismoDoMista(pzp::kText, {LoadText(1366)}, 940 - 310 - 10), 310, false,
+                          LoadText(1366), {{0, 730}, {1, 895}});
+}
+
 std::pair<int, int> CBoSestPotvrzZdanPrij::xPodepsal(int x, quint16 font,
                                                      std::pair<int, int> vychozi) const
 {
@@ -193,10 +207,12 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
     s.TextCenterRes(1145, -115, 1356, 1750, 0);
     s.SetFont(pzp::kPodtitul);
     s.TextCenterRes(1145, -195, 1357, 1750, 0);
+    const quint16 podtitul =
+        pismoProZnacky(pzp::kPodtitul, 1145, true, LoadText(1358), {{0, 1695}});
+    s.SetFont(podtitul);
     s.TextCenterRes(1145, -255, 1358, 1750, 0);
     s.SetFont(pzp::kTucne8);
-    s.TextLeft(xOdkazu(1145, true, pzp::kPodtitul, LoadText(1358), 0, 1695), -255,
-               QStringLiteral("1"));
+    s.TextLeft(xOdkazu(1145, true, podtitul, LoadText(1358), 0, 1695), -255, QStringLiteral("1"));
     s.SetFont(pzp::kZakon);
     s.TextCenterRes(1145, -315, 1359, 1750, 0);
     s.SetFont(pzp::kTucne10);
@@ -352,10 +368,10 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
     pzpVlevo(s, 820, -500, 1670, pzp::Radek(d.popl_text, 2));
     pzpVpravo(s, 1800, -500, 1950, pzp::Radek(d.popl_text, 3));
     if (pzp::Radek(d.popl_text, 4) == u"N") {
-        const auto [l, r] = xPodepsal(310, pzp::kText7, {430, 560});
+        const auto [l, r] = xPodepsal(310, pismoProhlaseni(), {430, 560});
         pzp::Preskrtnout(s, l, -570, r, -610);
     } else {
-        const auto [l, r] = xNepodepsal(310, pzp::kText7, {570, 720});
+        const auto [l, r] = xNepodepsal(310, pismoProhlaseni(), {570, 720});
         pzp::Preskrtnout(s, l, -570, r, -610);
     }
     pzpVpravo(s, 1300, -550, 1950, pzp::Radek(d.popl_text, 5));

@@ -64,6 +64,12 @@ private:
     // the form leaves for the marks. Without a device to measure on, `vychozi`.
     int xOdkazu(int x, bool naStred, quint16 font, const QString& text, int poradi,
                 int vychozi) const;
+    // The font of a caption drawn from x (centred on x with `naStred`) whose gaps hold footnote
+    // marks at the form's points (the gap's order, the mark's point): `font`, or where this
+    // device's font moves the gaps off the marks, its narrow face or smaller where that holds
+    // them (FontProZnacky).
+    quint16 pismoProZnacky(quint16 font, int x, bool naStred, const QString& text,
+                           std::initializer_list<std::pair<int, int>> znacky) const;
     // The left and right edge of a word of a caption drawn in `font` from x, where this
     // device's font puts it, so that a stroke strikes the word it means; without a device to
     // measure on, `vychozi`.
@@ -83,6 +89,9 @@ private:
     // The form's font for captions that the form gives `misto` of room, its narrow face where
     // this device's font makes them wider (a caption's footnote marks left out).
     quint16 pismoDoMista(quint16 font, const QStringList& popisky, int misto) const;
+    // The font of the declaration's caption of the cell forms, drawn from 31 mm: it ends before
+    // "- na zdaňovací období" at 94 mm.
+    quint16 pismoProhlaseni() const;
     std::pair<int, int> xPodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
     std::pair<int, int> xNepodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
     // The values of the record loaded last, in the form of its tax year.

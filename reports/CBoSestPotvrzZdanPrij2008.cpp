@@ -25,12 +25,13 @@ PzpObdelnik obdelnik(std::pair<int, int> x, int y1, int y2)
 
 // The title block of the cell forms, centred on x within the width.
 void pzpTitulBunky(CAoSestStrana& s, int x, int sirka, const int (&y)[5], int xZa, int sirkaZa,
-                   int xOdkazu)
+                   quint16 podtitul, int xOdkazu)
 {
     s.SetFont(pzp::kTitul);
     s.TextCenterRes(x, y[0], 1356, sirka, 0);
     s.SetFont(pzp::kPodtitul);
     s.TextCenterRes(x, y[1], 1357, sirka, 0);
+    s.SetFont(podtitul);
     s.TextCenterRes(x, y[2], 1358, sirka, 0);
     s.SetFont(pzp::kTucne8);
     s.TextLeft(xOdkazu, y[2], QStringLiteral("1"));
@@ -174,8 +175,10 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2009()
 {
     CAoSestStrana& s = m_pozadi;
     s.ClearPrvky();
-    pzpTitulBunky(s, 1145, 1750, {-115, -195, -255, -315, -380}, 1065, 1670,
-                  xOdkazu(1145, true, pzp::kPodtitul, LoadText(1358), 0, 1695));
+    const quint16 podtitul =
+        pismoProZnacky(pzp::kPodtitul, 1145, true, LoadText(1358), {{0, 1695}});
+    pzpTitulBunky(s, 1145, 1750, {-115, -195, -255, -315, -380}, 1065, 1670, podtitul,
+                  xOdkazu(1145, true, podtitul, LoadText(1358), 0, 1695));
     BuildPoplatnik2009();
 
     // The rows block: seventeen rows, the number column and the value column of rows 1 to 13.
@@ -265,7 +268,10 @@ void CBoSestPotvrzZdanPrij::BuildPoplatnik2009()
     s.SetFont(pzp::kText);
     s.TextLeftRes(310, -440, 1031);
     s.TextLeftRes(310, -470, 1032);
+    const quint16 rodneCislo = pismoProZnacky(pzp::kText, 1380, false, LoadText(1033), {{0, 1530}});
+    s.SetFont(rodneCislo);
     s.TextLeftRes(1380, -470, 1033);
+    s.SetFont(pzp::kText);
     s.TextLeftRes(1680, -520, 5119);
     // The address is written from 82 mm: where this device's font makes its caption longer,
     // the caption is narrow.
@@ -275,8 +281,7 @@ void CBoSestPotvrzZdanPrij::BuildPoplatnik2009()
     s.Line(1570, -500, 420, 0, pzp::kCara);
     s.Line(820, -550, 840, 0, pzp::kCara);
     s.Line(1760, -550, 230, 0, pzp::kCara);
-    // In 7 points the declaration's caption ends before "- na zdaňovací období".
-    s.SetFont(pzp::kText7);
+    s.SetFont(pismoProhlaseni());
     s.TextLeftRes(310, -570, 1366);
     s.SetFont(pzp::kText);
     s.TextPieces(940, -570, QStringLiteral("- na zdaňovací období\n#3\n)"), pzp::kPoznamka, 0);
@@ -286,12 +291,14 @@ void CBoSestPotvrzZdanPrij::BuildPoplatnik2009()
                  pzp::kPoznamka, 0);
     s.Line(1250, -600, 740, 0, pzp::kCara);
     s.Line(1690, -655, 300, 0, pzp::kCara);
-    // The marks in the gaps their captions leave, wherever this device's font puts them.
+    // The marks in the gaps their captions leave.
     s.SetFont(pzp::kPoznamka);
-    s.TextLeft(xOdkazu(1380, false, pzp::kText, LoadText(1033), 0, 1530), -470,
+    s.TextLeft(xOdkazu(1380, false, rodneCislo, LoadText(1033), 0, 1530), -470,
                QStringLiteral("2"));
-    s.TextLeft(xOdkazu(310, false, pzp::kText7, LoadText(1366), 0, 730), -570, QStringLiteral("3"));
-    s.TextLeft(xOdkazu(310, false, pzp::kText7, LoadText(1366), 1, 895), -570, QStringLiteral("4"));
+    s.TextLeft(xOdkazu(310, false, pismoProhlaseni(), LoadText(1366), 0, 730), -570,
+               QStringLiteral("3"));
+    s.TextLeft(xOdkazu(310, false, pismoProhlaseni(), LoadText(1366), 1, 895), -570,
+               QStringLiteral("4"));
 }
 
 void CBoSestPotvrzZdanPrij::FillData2009(qint32 pracovnik, CAoDanPrijmyData d)
@@ -308,8 +315,8 @@ void CBoSestPotvrzZdanPrij::FillData2009(qint32 pracovnik, CAoDanPrijmyData d)
                   {1800, -500, 1950, -550},
                   {1300, -550, 1950, -600},
                   {1700, -605, 1950, -655}},
-                 obdelnik(xPodepsal(310, pzp::kText7, {430, 560}), -570, -610),
-                 obdelnik(xNepodepsal(310, pzp::kText7, {570, 720}), -570, -610));
+                 obdelnik(xPodepsal(310, pismoProhlaseni(), {430, 560}), -570, -610),
+                 obdelnik(xNepodepsal(310, pismoProhlaseni(), {570, 720}), -570, -610));
     const QString nula = QStringLiteral("0");
     const QString hodnoty[13] = {pzp::Radek(d.bod1_5, 0),
                                  pzp::Radek(d.bod1_5, 0),
@@ -344,42 +351,51 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2008()
 {
     CAoSestStrana& s = m_pozadi;
     s.ClearPrvky();
-    pzpTitulBunky(s, 1150, 1760, {-100, -180, -240, -300, -370}, 1070, 1680,
-                  xOdkazu(1150, true, pzp::kPodtitul, LoadText(1358), 0, 1695));
+    const quint16 podtitul =
+        pismoProZnacky(pzp::kPodtitul, 1150, true, LoadText(1358), {{0, 1695}});
+    pzpTitulBunky(s, 1150, 1760, {-100, -180, -240, -300, -370}, 1070, 1680, podtitul,
+                  xOdkazu(1150, true, podtitul, LoadText(1358), 0, 1695));
 
     // The taxpayer's cell.
     s.Box(270, -430, 1760, 260, pzp::kBunka, true);
     s.SetFont(pzp::kText);
     s.TextLeftRes(310, -440, 1031);
     s.TextLeftRes(310, -470, 1032);
-    s.TextLeftRes(1380, -470, 1033);
-    s.TextLeftRes(310, -520, 1837);
     s.TextLeftRes(1680, -520, 5119);
+    const quint16 rodneCislo = pismoProZnacky(pzp::kText, 1380, false, LoadText(1033), {{0, 1530}});
+    s.SetFont(rodneCislo);
+    s.TextLeftRes(1380, -470, 1033);
+    // The address is written from 82 mm: where this device's font makes its caption longer,
+    // the caption is narrow.
+    s.SetFont(pismoDoMista(pzp::kText, {LoadText(1837)}, 820 - 310 - 10));
+    s.TextLeftRes(310, -520, 1837);
     s.Line(460, -500, 870, 0, pzp::kCara);
     s.Line(1570, -500, 420, 0, pzp::kCara);
     s.Line(820, -550, 840, 0, pzp::kCara);
     s.Line(1760, -550, 230, 0, pzp::kCara);
-    // In 7 points the declaration's caption ends before "- na zdaňovací období".
-    s.SetFont(pzp::kText7);
+    s.SetFont(pismoProhlaseni());
     s.TextLeftRes(310, -580, 1366);
-    s.SetFont(pzp::kText);
     const QString obdobi = QStringLiteral("- na zdaňovací období   )");
     const QString mesice =
         QStringLiteral("- na tyto měsíce zdaňovacího období (číselné označení)   )");
+    const quint16 pismoObdobi = pismoProZnacky(pzp::kText, 940, false, obdobi, {{0, 1230}});
+    const quint16 pismoMesicu = pismoProZnacky(pzp::kText, 940, false, mesice, {{0, 1650}});
+    s.SetFont(pismoObdobi);
     s.TextLeft(940, -580, obdobi);
+    s.SetFont(pismoMesicu);
     s.TextLeft(940, -630, mesice);
     s.Line(1250, -610, 740, 0, pzp::kCara);
     s.Line(1690, -670, 300, 0, pzp::kCara);
-    // The marks in the gaps their captions leave, wherever this device's font puts them.
+    // The marks in the gaps their captions leave.
     const struct
     {
         int x, y;
         const char* c;
-    } poznamky[] = {{xOdkazu(1380, false, pzp::kText, LoadText(1033), 0, 1530), -470, "2"},
-                    {xOdkazu(310, false, pzp::kText7, LoadText(1366), 0, 730), -580, "3"},
-                    {xOdkazu(310, false, pzp::kText7, LoadText(1366), 1, 895), -580, "4"},
-                    {xOdkazu(940, false, pzp::kText, obdobi, 0, 1230), -580, "3"},
-                    {xOdkazu(940, false, pzp::kText, mesice, 0, 1650), -630, "3"}};
+    } poznamky[] = {{xOdkazu(1380, false, rodneCislo, LoadText(1033), 0, 1530), -470, "2"},
+                    {xOdkazu(310, false, pismoProhlaseni(), LoadText(1366), 0, 730), -580, "3"},
+                    {xOdkazu(310, false, pismoProhlaseni(), LoadText(1366), 1, 895), -580, "4"},
+                    {xOdkazu(940, false, pismoObdobi, obdobi, 0, 1230), -580, "3"},
+                    {xOdkazu(940, false, pismoMesicu, mesice, 0, 1650), -630, "3"}};
     s.SetFont(pzp::kPoznamka);
     for (const auto& p : poznamky)
         s.TextLeft(p.x, p.y, QString::fromLatin1(p.c));
@@ -501,8 +517,8 @@ void CBoSestPotvrzZdanPrij::FillData2008(qint32 pracovnik, CAoDanPrijmyData d)
                   {1810, -500, 1960, -550},
                   {1310, -560, 1960, -610},
                   {1710, -620, 1960, -670}},
-                 obdelnik(xPodepsal(310, pzp::kText7, {430, 540}), -580, -630),
-                 obdelnik(xNepodepsal(310, pzp::kText7, {580, 720}), -580, -630));
+                 obdelnik(xPodepsal(310, pismoProhlaseni(), {430, 540}), -580, -630),
+                 obdelnik(xNepodepsal(310, pismoProhlaseni(), {580, 720}), -580, -630));
     const QString nula = QStringLiteral("0");
     const QString hodnoty[11] = {pzp::Radek(d.bod1_5, 0),
                                  pzp::Radek(d.bod1_5, 0),

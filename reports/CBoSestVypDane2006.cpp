@@ -125,7 +125,8 @@ std::vector<int> vdnVysky()
 }
 
 // A text of one or more lines in a cell (left, top, right, bottom): centred vertically as a
-// block, left-aligned or centred; a line wider than the cell on the device in a smaller size.
+// block, left-aligned or centred; a line wider than the cell on the device in the narrow face,
+// and where that is still too wide a smaller size.
 void vdnText(CAoSestStrana& s, int l, int t, int r, int b, const QString& text, int font,
              bool naStred, double krokMm, CAoSestavyPrint* print = nullptr)
 {
@@ -134,7 +135,7 @@ void vdnText(CAoSestStrana& s, int l, int t, int r, int b, const QString& text, 
     const int volno = std::max(0, (t - b) - int(radky.size() - 1) * krok - 35 * (font & 0xFF) / 10);
     int y = t - volno / 2;
     for (const QString& radek : radky) {
-        s.SetFont(FontDoSirky(print, quint16(font), radek, r - l, kVdnKod));
+        s.SetFont(FontDoMista(print, quint16(font), {radek}, r - l - 1, kVdnKod));
         if (naStred)
             s.TextCenter((l + r) / 2, y, radek, r - l, 0);
         else
@@ -189,12 +190,15 @@ void CBoSestVypDane::DrawPozadiNove(bool vzor14)
     s.SetFont(kVdnText);
     s.TextLeftRes(px + 50, py - 30, 1836);
     s.TextLeftRes(px + 50, py - 70, 1032);
-    s.TextLeftRes(px + 1090, py - 70, 1033);
     s.TextLeftRes(px + 50, py - 150, 1837);
     s.TextLeftRes(px + 1370, py - 150, 5119);
-    // The footnote mark in the gap the birth number's caption leaves, as the device measures it.
+    // The footnote mark at the form's point, in the gap the birth number's caption leaves.
+    const quint16 rodneCislo =
+        FontProZnacky(m_print, kVdnText, px + 1090, false, LoadText(1033), {{0, px + 1240}});
+    s.SetFont(rodneCislo);
+    s.TextLeftRes(px + 1090, py - 70, 1033);
     s.SetFont(kVdnPoznamka);
-    s.TextLeft(XZnackyVMezere(m_print, px + 1090, false, kVdnText, LoadText(1033), 0, px + 1240),
+    s.TextLeft(XZnackyVMezere(m_print, px + 1090, false, rodneCislo, LoadText(1033), 0, px + 1240),
                py - 70, QStringLiteral("1"));
     s.Line(px + 190, py - 100, 870, 0, 1);
     s.Line(px + 1280, py - 100, 420, 0, 1);
@@ -260,17 +264,14 @@ void CBoSestVypDane::DrawPozadiNove(bool vzor14)
         const int t = tt + GetRadekY(vysky, i);
         if (r.prvni) {
             const int konec = r.hlavni ? (r.hlavniOd == 320 ? 310 : 490) : 1200;
-            const int sirkaPrvni = r.prvniOd == 500 ? 730 : konec - r.prvniOd;
+            // Line 3's bold text ends before its reference at 98 mm.
+            const int sirkaPrvni =
+                r.prvniOd == 500 ? r.hlavniOd - r.prvniOd - 10 : konec - r.prvniOd;
             vdnText(s, tl + r.prvniOd, t, tl + r.prvniOd + sirkaPrvni,
                     t - GetVyskaRadku(vysky, i, i + r.rozsah), QString::fromUtf8(r.prvni),
                     r.tucny ? kVdnTucne : kVdnText, r.naStred, r.krok, m_print);
         }
-        if (r.hlavni && r.hlavniOd == 980) {
-            // Line 3's reference ends at the column's end, clear of the bold text before it.
-            const int volno = vysky[std::size_t(i)] - 35 * (kVdnText & 0xFF) / 10;
-            s.SetFont(kVdnText);
-            s.TextRight(tl + 1200, t - volno / 2, QString::fromUtf8(r.hlavni));
-        } else if (r.hlavni) {
+        if (r.hlavni) {
             vdnText(s, tl + r.hlavniOd, t, tl + 1200, t - vysky[std::size_t(i)],
                     QString::fromUtf8(r.hlavni), kVdnText, false, r.krok, m_print);
         }

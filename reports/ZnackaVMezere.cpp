@@ -3,6 +3,7 @@
 #include "reports/CAoSestavyPrint.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace {
 
@@ -32,22 +33,75 @@ private:
     const quint16 m_puvodni;
 };
 
-} // namespace
+// The `poradi`-th gap a caption leaves for its marks, drawn in `font` from x (centred on x with
+// `naStred`): where it starts and ends and the width of a blank in it.
+struct Mezera
+{
+    int zacatek;
+    int konec;
+    int blank;
+};
 
-int XZnackyVMezere(CAoSestavyPrint* print, int x, bool naStred, quint16 font, const QString& text,
-                   int poradi, int vychozi)
+std::optional<Mezera> najitMezeru(MereniFontu& mereni, int x, bool naStred, quint16 font,
+                                  const QString& text, int poradi)
 {
     static const QRegularExpression kMezera(QStringLiteral(" {2,}"));
     QRegularExpressionMatchIterator mezery = kMezera.globalMatch(text);
     for (int i = 0; i < poradi && mezery.hasNext(); ++i)
         mezery.next();
-    if (!print || !mezery.hasNext())
-        return vychozi;
+    if (!mezery.hasNext())
+        return std::nullopt;
     const QRegularExpressionMatch mezera = mezery.next();
-    MereniFontu mereni(*print);
     const int levy = naStred ? x - mereni.Sirka(font, text) / 2 : x;
-    // The mark stands a blank's width into its gap.
-    return levy + mereni.Sirka(font, text.left(mezera.capturedStart() + 1));
+    const int pred = mereni.Sirka(font, text.left(mezera.capturedStart()));
+    return Mezera{levy + pred, levy + mereni.Sirka(font, text.left(mezera.capturedEnd())),
+                  mereni.Sirka(font, text.left(mezera.capturedStart() + 1)) - pred};
+}
+
+// Whether the form's point of a mark lies in the gap, a blank short of its end.
+bool vMezere(const Mezera& m, int bod)
+{
+    return bod >= m.zacatek && bod <= m.konec - m.blank;
+}
+
+} // namespace
+
+int XZnackyVMezere(CAoSestavyPrint* print, int x, bool naStred, quint16 font, const QString& text,
+                   int poradi, int vychozi)
+{
+    if (!print)
+        return vychozi;
+    MereniFontu mereni(*print);
+    const std::optional<Mezera> m = najitMezeru(mereni, x, naStred, font, text, poradi);
+    if (!m)
+        return vychozi;
+    // The form's own point while it lies in the gap the device's font leaves; else a blank's
+    // width into the gap.
+    return vMezere(*m, vychozi) ? vychozi : m->zacatek + m->blank;
+}
+
+quint16 FontProZnacky(CAoSestavyPrint* print, quint16 font, int x, bool naStred,
+                      const QString& text, std::initializer_list<std::pair<int, int>> znacky,
+                      int nejmensi)
+{
+    if (!print)
+        return font;
+    MereniFontu mereni(*print);
+    const auto sedi = [&](quint16 f) {
+        for (const auto& [poradi, bod] : znacky) {
+            const std::optional<Mezera> m = najitMezeru(mereni, x, naStred, f, text, poradi);
+            if (m && !vMezere(*m, bod))
+                return false;
+        }
+        return true;
+    };
+    if (sedi(font))
+        return font;
+    // The low byte is the size in points.
+    for (auto uzky = static_cast<quint16>(font | 0x4000); (uzky & 0xFF) >= nejmensi; --uzky)
+        if (sedi(uzky))
+            return uzky;
+    return font;
 }
 
 int SirkaTextu(CAoSestavyPrint* print, quint16 font, const QString& text)

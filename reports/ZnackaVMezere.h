@@ -6,15 +6,26 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <initializer_list>
 #include <utility>
 
 class CAoSestavyPrint;
 
 // Where the mark after the `poradi`-th gap of a caption stands: the caption drawn in `font`
 // from x (centred on x with `naStred`), its gaps the runs of two or more blanks it leaves for
-// the marks. Without a device to measure on, or without such a gap, `vychozi`.
+// the marks. The form's point `vychozi` while the device's font leaves the gap there (up to a
+// blank short of its end), else a blank's width into the gap. Without a device to measure on,
+// or without such a gap, `vychozi`.
 int XZnackyVMezere(CAoSestavyPrint* print, int x, bool naStred, quint16 font, const QString& text,
                    int poradi, int vychozi);
+
+// The font for a caption whose gaps hold marks at the form's points (`znacky`: the gap's
+// order and the mark's point): `font` where its gaps hold them, else the narrow face in the
+// same size or a point smaller at a time down to `nejmensi` points where that does; `font`
+// where none does (the marks then stand in the gaps wherever they fall) or without a device.
+quint16 FontProZnacky(CAoSestavyPrint* print, quint16 font, int x, bool naStred,
+                      const QString& text, std::initializer_list<std::pair<int, int>> znacky,
+                      int nejmensi = 6);
 
 // The width of the text in the font on the device; 0 without a device.
 int SirkaTextu(CAoSestavyPrint* print, quint16 font, const QString& text);

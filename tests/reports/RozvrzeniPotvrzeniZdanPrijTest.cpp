@@ -6,6 +6,7 @@
 #include "db/recordsets/ZsestDanPrijmy.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
+#include "support/BunkyFormulare.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
@@ -14,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -324,6 +327,37 @@ void popiskyVMiste(const std::vector<CAoTistenyText>& texty, const std::vector<T
     }
 }
 
+// The footnote mark drawn on the line of the caption at y stands in the gap after its word
+// `pred`, clear of that word and of the ")" after the gap.
+void znackaVMezere(const std::vector<CAoTistenyText>& texty, const char* popisek, int y,
+                   const char* pred, const char* znacka)
+{
+    SCOPED_TRACE(std::string(popisek) + " / " + znacka);
+    QRectF slovo;
+    QRectF zavorka;
+    for (const CAoTistenyText& t : texty) {
+        if (t.text != QString::fromUtf8(popisek) || std::abs(t.uchyt.y() + y) > 1)
+            continue;
+        for (std::size_t i = 0; i + 1 < t.slova.size(); ++i)
+            if (t.slova[i].first == QString::fromUtf8(pred)) {
+                slovo = t.slova[i].second;
+                zavorka = t.slova[i + 1].second;
+            }
+    }
+    ASSERT_FALSE(slovo.isNull());
+    bool nalezena = false;
+    for (const CAoTistenyText& t : texty) {
+        if (t.text != QString::fromLatin1(znacka) || std::abs(t.uchyt.y() + y) > 1 ||
+            t.inkoust.left() < slovo.left() || t.inkoust.right() > zavorka.right())
+            continue;
+        nalezena = true;
+        // A tenth of a millimetre for the rounding of glyph boxes.
+        EXPECT_GE(t.inkoust.left(), slovo.right() - 1);
+        EXPECT_LE(t.inkoust.right(), zavorka.left() + 1);
+    }
+    EXPECT_TRUE(nalezena);
+}
+
 // Every footnote number but the title's bold one is a small 5-point digit.
 void poznamkyMale(const std::vector<CAoTistenyText>& texty)
 {
@@ -350,7 +384,7 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
         {"za období  . . . . . . . . . . . . . . .", 1065, -380, C, 10, true},
         {"Jméno a příjmení", 310, -440, L, 8, false},
         {"poplatníka", 310, -470, L, 8, false},
-        {"Rodné číslo  )", 1380, -470, L, 8, false},
+        {"Rodné číslo  )", 1380, -470, L, 8, false, false, kDoMista},
         {"Adresa bydliště (místa trvalého pobytu)", 310, -520, L, 8, false, false, kDoMista},
         {"PSČ", 1680, -520, L, 8, false},
         {"- na zdaňovací období", 940, -570, L, 8, false},
@@ -472,7 +506,23 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
 TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
 {
     std::vector<Text> tabulka = {
+        {"P O T V R Z E N Í", 1145, -115, C, 23, true},
+        {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1145, -195, C, 13,
+         true},
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", 1145, -255, C, 13, true},
         {kZakon, 1145, -315, C, 10, true, false, kUzky},
+        {"za období  . . . . . . . . . . . . . . .", 1065, -380, C, 10, true},
+        {"Jméno a příjmení", 310, -440, L, 8, false},
+        {"poplatníka", 310, -470, L, 8, false},
+        {"Rodné číslo  )", 1380, -470, L, 8, false, false, kDoMista},
+        {"Adresa bydliště (místa trvalého pobytu)", 310, -520, L, 8, false, false, kDoMista},
+        {"PSČ", 1680, -520, L, 8, false},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 310, -570, L, 8, false, false,
+         kDoMista},
+        {"- na zdaňovací období", 940, -570, L, 8, false},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)", 940, -620, L, 8, false},
+        {"2", 1530, -470, L, 5, false},
+        {"3", 730, -570, L, 5, false},
         {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků", 390, -710, L, 8, false,
          false, kDoMista},
         {"Zúčtováno v měsících (číselné označení)", 390, -810, L, 8, false, false, kDoMista},
@@ -496,24 +546,117 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
          kDoMista},
         {"Úhrn vyplacených měsíčních daňových bonusů", 390, -1330, L, 8, false, false, kDoMista},
         {"Děti uplatněné jako", 390, -1380, L, 8, false, false, kDoMista},
+        {"vyživované pro účely", 390, -1415, L, 8, false, false, kDoMista},
+        {"daňového zvýhodnění podle", 390, -1450, L, 8, false, false, kDoMista},
+        {"§ 35c a § 35d zákona", 390, -1485, L, 8, false, false, kDoMista},
         {"Invalidita (ZTP/P) poplatníka", 390, -1630, L, 8, false, false, kDoMista},
+        {"uplatněná jako sleva na", 390, -1665, L, 8, false, false, kDoMista},
+        {"dani podle § 35ba odst. 1", 390, -1700, L, 8, false, false, kDoMista},
+        {"písm. c) až e) zákona", 390, -1735, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1770, L, 8, false, false, kDoMista},
         {"Soustavná příprava na budou-", 390, -1825, L, 8, false, false, kDoMista},
         {"cí povolání poplatníka uplatně", 390, -1855, L, 8, false, false, kDoMista},
+        {"-ná jako sleva na dani podle", 390, -1885, L, 8, false, false, kDoMista},
         {"§ 35ba odst. 1 písm. f) zákona", 390, -1915, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1945, L, 8, false, false, kDoMista},
         {"Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo", 390, -1990, L, 8, false},
         {"Úhrn pojistného podle § 38j odst. 8 zákona, které je povinen platit poplatník uvedený v "
          "§ 2 odst. 3 zákona ",
          390, -2250, L, 8, false, false, kUzky},
         {"Toto potvrzení nahrazuje potvrzení vydané dne...................................", 270,
          -2325, L, 8, true},
+        {"Od - do", 840, -1380, L, 8, false},
+        {"Jméno - rodné číslo", 1520, -1380, C, 8, false},
+        {"Od - do", 840, -1630, L, 8, false},
+        {"Stupeň invalidity (ZTP/P)", 1520, -1630, C, 8, false},
+        {"Od - do", 840, -1830, L, 8, false},
+        {"Škola", 1520, -1830, C, 8, false},
         {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 390, -2055,
          L, 8, false, false, kDoMista},
         {"Kč byl vrácen poplatníkovi dne", 1470, -2055, L, 8, false, false, kDoMista},
+        {"Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši", 390, -2100, L, 8, false, false,
+         kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2100, L, 8, false, false, kDoMista},
+        {"z toho činí přeplatek na dani po slevě", 390, -2145, L, 8, false, false, kDoMista},
+        {"Kč", 1970, -2145, L, 8, false},
+        {"z toho činí doplatek na daňovém bonusu", 390, -2190, L, 8, false, false, kDoMista},
+        {"Kč", 1970, -2190, L, 8, false},
+        {"Jméno a adresa plátce", 270, -2365, L, 8, false},
+        {"Daňové identifikační číslo plátce", 270, -2565, L, 8, false},
+        {"Vyhotovil:", 1310, -2365, L, 8, false},
+        {"Číslo telefonu:", 1310, -2470, L, 8, false},
+        {"Dne:", 1310, -2570, L, 8, false},
         {"25 5460 MFin 5460 - vzor č. 18", 270, -2850, L, 6, false},
+        // The values.
+        {"2010", 1320, -380, L, 10, true},
+        {"Firma s.r.o.", 290, -2405, L, 8, true},
+        {"Dlouhá 2", 290, -2445, L, 8, true},
+        {"Brno", 290, -2485, L, 8, true},
+        {"602 00", 290, -2525, L, 8, true},
     };
+    // The row numbers centred in the band from 27 mm to 37 mm, 1 mm below their rows' tops.
+    static const int kHorni[18] = {-700,  -750,  -800,  -850,  -920,  -970,  -1020, -1070, -1120,
+                                   -1170, -1220, -1270, -1320, -1370, -1620, -1820, -1980, -2240};
+    static const char* const kCisla[18] = {"1.",  "2.",  "3.",  "4.",  "5.",  "6.",
+                                           "7.",  "8.",  "9.",  "10.", "11.", "12.",
+                                           "13.", "14.", "15.", "16.", "17.", "18."};
+    for (int n = 0; n < 18; ++n)
+        tabulka.push_back({kCisla[n], 320, kHorni[n] - 10, C, 8, false});
+    using rozvrzeni_formulare::Bunka;
+    std::vector<Bunka> bunky = {
+        {"XXXXXXXXXXXXXXXXXXXXXXXXXXX", 1495, -800, 2020, -850, C, 8, false},
+        {"Jan Novák", 550, -450, 1150, -500, L, 9, true},
+        {"800101/1234", 1650, -450, 1950, -500, R, 9, true},
+        {"Brno, Dlouhá 1", 820, -500, 1670, -550, L, 9, true},
+        {"602 00", 1800, -500, 1950, -550, R, 9, true},
+        {"2010", 1300, -550, 1950, -600, R, 9, true},
+        {"1-12", 1700, -605, 1950, -655, R, 9, true},
+        {"1-12", 1080, -800, 1430, -850, R, 9, true},
+        {"1-12", 770, -1420, 1020, -1470, C, 8, false},
+        {"Petr Novák 050505/1234", 1020, -1420, 2030, -1470, L, 8, false, 20},
+        {"3-12", 770, -1470, 1020, -1520, C, 8, false},
+        {"Eva Nováková 085511/1234", 1020, -1470, 2030, -1520, L, 8, false, 20},
+        {"1-6", 770, -1670, 1020, -1720, C, 8, false},
+        {"III", 1020, -1670, 2030, -1720, L, 8, false, 20},
+        {"1-6", 770, -1875, 1020, -1930, C, 8, false},
+        {"VUT Brno", 1020, -1875, 2030, -1930, L, 8, false, 20},
+        {"1 200", 1340, -2035, 1460, -2085, R, 8, true},
+        {"15.02.", 1870, -2035, 2020, -2085, R, 8, true},
+        {"300", 1070, -2085, 1460, -2135, R, 8, true},
+        {"16.02.", 1870, -2085, 2020, -2135, R, 8, true},
+        {"900", 1570, -2135, 1920, -2185, R, 8, true},
+        {"100", 1570, -2180, 1920, -2225, R, 8, true},
+        {"Marie Účetní", 1310, -2400, 2020, -2460, L, 9, true, 20},
+        {"541 000 000", 1310, -2505, 2020, -2565, L, 9, true, 20},
+        {"12.02.2010", 1310, -2605, 2020, -2665, L, 9, true, 20},
+    };
+    // Rows 1 to 13 in the value column from 150 mm to 195 mm: rows 4, 5, 7, 10 and 11 the fixed
+    // "0", row 2 repeating row 1 and row 12 row 9.
+    static const struct
+    {
+        int radek;
+        const char* hodnota;
+    } kHodnoty[] = {{1, "240 000"}, {2, "240 000"}, {4, "0"},       {5, "0"},
+                    {6, "81 600"},  {7, "0"},       {8, "321 600"}, {9, "11 520"},
+                    {10, "0"},      {11, "0"},      {12, "11 520"}, {13, "4 140"}};
+    for (const auto& h : kHodnoty)
+        bunky.push_back({h.hodnota, 1500, kHorni[h.radek - 1], 1950, kHorni[h.radek], R, 9, true});
+    // "CZ12345678" one character in each 5 mm box from 29 mm. (Row 2's label names the year
+    // after the record's, which the background reads from the record the report loaded.)
+    static const char* const kDic[10] = {"C", "Z", "1", "2", "3", "4", "5", "6", "7", "8"};
+    for (int i = 0; i < 10; ++i)
+        bunky.push_back({kDic[i], 290 + 50 * i, -2600, 340 + 50 * i, -2660, C, 9, true});
+    // Where in its cell's height a value stands the form leaves open.
+    for (Bunka& b : bunky)
+        b.kdekoliVBunce = true;
     const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2010"));
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) +
+                                rozvrzeni_formulare::RozdilyBunek(texty, bunky);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    znackaVMezere(texty, "sražených zálohách na daň a daňovém zvýhodnění  )", -255, "zvýhodnění",
+                  "1");
+    znackaVMezere(texty, "Poplatník podepsal - nepodepsal   ) prohlášení  )", -570, "prohlášení",
+                  "4");
     popiskyVMiste(texty, tabulka, -1370, -1990);
     poznamkyMale(texty);
 }
@@ -523,23 +666,192 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
 // 12 to 14 where the form puts them and inside their room.
 TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2008)
 {
-    const std::vector<Text> tabulka = {
+    std::vector<Text> tabulka = {
+        {"P O T V R Z E N Í", 1150, -100, C, 23, true},
+        {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1150, -180, C, 13,
+         true},
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", 1150, -240, C, 13, true},
         {kZakon, 1150, -300, C, 10, true, false, kUzky},
+        {"za období  . . . . . . . . . . . . . . .", 1070, -370, C, 10, true},
+        {"Jméno a příjmení", 310, -440, L, 8, false},
+        {"poplatníka", 310, -470, L, 8, false},
+        {"Rodné číslo  )", 1380, -470, L, 8, false, false, kDoMista},
+        {"Adresa bydliště (místa trvalého pobytu)", 310, -520, L, 8, false, false, kDoMista},
+        {"PSČ", 1680, -520, L, 8, false},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 310, -580, L, 8, false, false,
+         kDoMista},
+        {"- na zdaňovací období   )", 940, -580, L, 8, false, false, kDoMista},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)   )", 940, -630, L, 8, false,
+         false, kDoMista},
+        {"2", 1530, -470, L, 5, false},
+        {"3", 730, -580, L, 5, false},
+        {"3", 1230, -580, L, 5, false},
+        {"3", 1650, -630, L, 5, false},
         {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe", 390, -920, L, 8,
          false, false, kDoMista},
         {"z příjmů uvedených na ř. 1 (§ 6 odst. 13 zákona)5)", 390, -955, L, 8, false, false,
          kDoMista},
+        {"Úhrn pojistného, které je povinen platit zaměstnavatel sám za sebe", 390, -1000, L, 8,
+         false, false, kDoMista},
         {"z příjmů uvedených na ř. 2  5)", 390, -1035, L, 8, false, false, kDoMista},
+        {"12.", 290, -1330, L, 8, false},
         {"Děti uplatněné jako", 390, -1330, L, 8, false, false, kDoMista},
+        {"vyživované pro účely", 390, -1365, L, 8, false, false, kDoMista},
+        {"daňového zvýhodnění podle", 390, -1400, L, 8, false, false, kDoMista},
+        {"§ 35c a § 35d zákona", 390, -1435, L, 8, false, false, kDoMista},
+        {"13.", 290, -1630, L, 8, false},
         {"Invalidita (ZTP/P) poplatníka", 390, -1630, L, 8, false, false, kDoMista},
+        {"uplatněná jako sleva na", 390, -1665, L, 8, false, false, kDoMista},
+        {"dani podle § 35ba odst. 1", 390, -1700, L, 8, false, false, kDoMista},
+        {"písm. c) až e) zákona", 390, -1735, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1770, L, 8, false, false, kDoMista},
+        {"14.", 290, -1830, L, 8, false},
         {"Soustavná příprava na budou-", 390, -1830, L, 8, false, false, kDoMista},
+        {"cí povolání poplatníka uplatně", 390, -1865, L, 8, false, false, kDoMista},
+        {"-ná jako sleva na dani podle", 390, -1900, L, 8, false, false, kDoMista},
         {"§ 35ba odst. 1 písm. f) zákona", 390, -1935, L, 8, false, false, kDoMista},
+        {"pro snížení záloh na daň", 390, -1970, L, 8, false, false, kDoMista},
+        {"15.", 290, -2020, L, 8, false},
+        {"Roční zúčtování záloh a daňového zvýhodnění nebylo - bylo3) provedeno s tímto "
+         "výsledkem:",
+         390, -2020, L, 8, false, false, kDoMista},
+        {"Od - do", 840, -1330, L, 8, false},
+        {"Jméno - rodné číslo", 1525, -1330, C, 8, false},
+        {"Od - do", 840, -1630, L, 8, false},
+        {"Stupeň invalidity (ZTP/P)", 1525, -1630, C, 8, false},
+        {"Od - do", 840, -1830, L, 8, false},
+        {"Škola", 1525, -1830, C, 8, false},
+        {"Přeplatek na dani z ročního zúčtování záloh (§ 38ch odst. 5 zákona) ve výši", 390, -2085,
+         L, 8, false, false, kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2085, L, 8, false, false, kDoMista},
+        {"Doplatek ze zúčtování (§ 35d odst. 8 zákona) ve výši", 390, -2135, L, 8, false, false,
+         kDoMista},
+        {"Kč byl vrácen poplatníkovi dne", 1470, -2135, L, 8, false, false, kDoMista},
+        {"z toho činí přeplatek na dani po slevě", 390, -2180, L, 8, false, false, kDoMista},
+        {"Kč", 1980, -2180, L, 8, false},
+        {"z toho činí doplatek na daňovém bonusu3) 7) / přeplacená částka na daňovém bonusu3) 7)",
+         390, -2225, L, 8, false, false, kDoMista},
+        {"Kč", 1980, -2225, L, 8, false},
+        {"Jméno a adresa plátce", 270, -2300, L, 8, false},
+        {"Daňové identifikační číslo plátce", 270, -2535, L, 8, false},
+        {"Vyhotovil:", 1320, -2300, L, 8, false},
+        {"Číslo telefonu:", 1320, -2405, L, 8, false},
+        {"Dne:", 1320, -2505, L, 8, false},
+        {"Podpis a otisk razítka plátce", 1510, -2820, C, 8, false},
         {"25 5460 MFin 5460 - vzor č. 16", 270, -2850, L, 6, false},
+        // The values: 2008 + 1 into the blank of row 2.
+        {"2009", 1060, -770, L, 8, false},
+        {"2008", 1320, -370, L, 10, true},
+        {"Firma s.r.o.", 290, -2345, L, 9, true},
+        {"Dlouhá 2", 290, -2385, L, 9, true},
+        {"Brno", 290, -2425, L, 9, true},
+        {"602 00", 290, -2465, L, 9, true},
     };
+    // The cells of rows 1 to 11: the number 2 mm into the band from 27 mm, the label 2 mm into
+    // the band from 37 mm to 150 mm (row 3 to 107 mm), the value right-aligned at 196 mm.
+    static const struct
+    {
+        const char* popisek;
+        int horni;
+        int dolni;
+        const char* hodnota;
+    } kRadky[11] = {
+        {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků", -710, -760, "240 000"},
+        {"Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna              (§ 5 odst. 4 zákona)",
+         -760, -810, "240 000"},
+        {"Zúčtováno v měsících (číselné označení)", -810, -860, nullptr},
+        {"Doplatky příjmů podle § 5 odst. 4 zákona zúčtovaných v minulých zdaňovacích obdobích",
+         -860, -910, "0"},
+        {nullptr, -910, -990, "81 600"},
+        {nullptr, -990, -1070, "81 600"},
+        {"Základ daně (ř. 2 + ř. 4 + ř. 6)", -1070, -1120, "321 600"},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 1", -1120, -1170, "11 520"},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 2", -1170, -1220, "11 520"},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4  6)", -1220, -1270, "0"},
+        {"Úhrn vyplacených měsíčních daňových bonusů", -1270, -1320, "4 140"},
+    };
+    static const char* const kCisla[11] = {"1.", "2.", "3.", "4.",  "5.", "6.",
+                                           "7.", "8.", "9.", "10.", "11."};
+    using rozvrzeni_formulare::Bunka;
+    std::vector<Bunka> bunky = {
+        {"XXXXXXXXXXXXXXXXXXXXXXXXXX", 1500, -810, 2025, -860, C, 8, false},
+        {"1-12", 1080, -810, 1430, -860, R, 9, true},
+        {"Jan Novák", 550, -450, 1150, -500, L, 9, true},
+        {"800101/1234", 1660, -450, 1960, -500, R, 9, true},
+        {"Brno, Dlouhá 1", 820, -500, 1670, -550, L, 9, true},
+        {"602 00", 1810, -500, 1960, -550, R, 9, true},
+        {"2008", 1310, -560, 1960, -610, R, 9, true},
+        {"1-12", 1710, -620, 1960, -670, R, 9, true},
+        {"1-12", 770, -1370, 1020, -1420, C, 8, false},
+        {"Petr Novák 050505/1234", 1020, -1370, 2030, -1420, L, 8, false, 20},
+        {"3-12", 770, -1420, 1020, -1470, C, 8, false},
+        {"Eva Nováková 085511/1234", 1020, -1420, 2030, -1470, L, 8, false, 20},
+        {"1-6", 770, -1670, 1020, -1720, C, 8, false},
+        {"III", 1020, -1670, 2030, -1720, L, 8, false, 20},
+        {"1-6", 770, -1870, 1020, -1940, C, 8, false},
+        {"VUT Brno", 1020, -1870, 2030, -1940, L, 8, false, 20},
+        {"1 200", 1340, -2060, 1460, -2110, R, 8, true},
+        {"15.02.", 1870, -2060, 2020, -2110, R, 8, true},
+        {"300", 1070, -2110, 1460, -2160, R, 8, true},
+        {"16.02.", 1870, -2110, 2020, -2160, R, 8, true},
+        {"900", 1570, -2160, 1920, -2210, R, 8, true},
+        {"100", 1570, -2205, 1920, -2250, R, 8, true},
+        {"Marie Účetní", 1320, -2335, 2030, -2395, L, 9, true, 20},
+        {"541 000 000", 1320, -2440, 2030, -2500, L, 9, true, 20},
+        {"12.02.2010", 1320, -2540, 2030, -2600, L, 9, true, 20},
+    };
+    for (int n = 0; n < 11; ++n) {
+        const auto& r = kRadky[n];
+        // The numbers of rows 5 and 6, whose labels are lists of lines, stand by their first
+        // line.
+        if (r.popisek)
+            bunky.push_back({kCisla[n], 270, r.horni, 370, r.dolni, L, 8, false, 20});
+        else
+            tabulka.push_back({kCisla[n], 290, r.horni - 10, L, 8, false});
+        if (r.popisek)
+            bunky.push_back(
+                {r.popisek, 370, r.horni, n == 2 ? 1070 : 1500, r.dolni, L, 8, false, 20, true});
+        if (r.hodnota)
+            bunky.push_back({r.hodnota, 1610, r.horni, 1960, r.dolni, R, 9, true});
+    }
+    // "CZ12345678" one character per 5 mm box from 29 mm.
+    static const char* const kDic[10] = {"C", "Z", "1", "2", "3", "4", "5", "6", "7", "8"};
+    for (int i = 0; i < 10; ++i)
+        bunky.push_back({kDic[i], 290 + 50 * i, -2570, 340 + 50 * i, -2630, L, 9, true});
     const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2008"));
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) +
+                                rozvrzeni_formulare::RozdilyBunek(texty, bunky);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     popiskyVMiste(texty, tabulka, -1320, -2010);
+    // Every footnote mark in the gap its caption leaves for it: the title's "1" and the
+    // declaration's "4", for which the device's font moves the gap off the form's point, where
+    // the gap falls.
+    const struct
+    {
+        const char* popisek;
+        int y;
+        const char* pred;
+        const char* znacka;
+    } znacky[] = {
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", -240, "zvýhodnění", "1"},
+        {"Rodné číslo  )", -470, "číslo", "2"},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", -580, "nepodepsal", "3"},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", -580, "prohlášení", "4"},
+        {"- na zdaňovací období   )", -580, "období", "3"},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)   )", -630, "označení)", "3"},
+    };
+    for (const auto& z : znacky)
+        znackaVMezere(texty, z.popisek, z.y, z.pred, z.znacka);
+    // The address's caption ends before the address's line at 82 mm, the declaration's before
+    // "- na zdaňovací období" at 94 mm.
+    for (const CAoTistenyText& t : texty) {
+        if (t.text == QStringLiteral("Adresa bydliště (místa trvalého pobytu)")) {
+            EXPECT_LE(t.inkoust.right(), 820);
+        }
+        if (t.text == QStringLiteral("Poplatník podepsal - nepodepsal   ) prohlášení  )")) {
+            EXPECT_LE(t.inkoust.right(), 940);
+        }
+    }
     for (const char* popisek :
          {"Úhrn zúčtovaných příjmů ze závislé činnosti a funkčních požitků",
           "Zúčtováno v měsících (číselné označení)",
@@ -559,6 +871,279 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2008)
             }
         EXPECT_TRUE(nakresleny) << popisek;
     }
+}
+
+// The form for 2005: every text at a fixed point, rows 1 to 8 fifty tenths of a millimetre
+// apart.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2005)
+{
+    std::vector<Text> tabulka = {
+        {"P O T V R Z E N Í", 815, -80, L, 23, true},
+        {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1150, -160, C, 13,
+         true},
+        {"sražených zálohách na daň a daňovém zvýhodnění  )", 600, -220, L, 13, true},
+        {"1", 1730, -220, L, 8, true},
+        {kZakon, 1150, -300, C, 10, true, false, kUzky},
+        {"za zdaňovací období", 880, -360, L, 10, true},
+        {"Jméno a příjmení", 300, -420, L, 8, false},
+        {"poplatníka", 300, -450, L, 8, false},
+        {"Rodné číslo  )", 1355, -450, L, 8, false},
+        {"Adresa bydliště (trvalého pobytu)", 300, -515, L, 8, false},
+        {"PSČ", 1660, -515, L, 8, false},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 300, -580, L, 8, false},
+        {"- na zdaňovací období", 915, -580, L, 8, false},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)", 915, -650, L, 8, false},
+        {")", 1960, -650, L, 8, false},
+        {"Úhrn příjmů ze závislé činnosti a funkčních požitků", 380, -720, L, 8, false},
+        {"Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna", 380, -770, L, 8, false},
+        {"Zúčtováno v měsících (číselné označení)", 380, -820, L, 8, false},
+        {"XXXXXXXXXXXXXXXXXXXXXXXXXX", 1500, -820, L, 8, false},
+        {"Úhrn pojistného (§ 6 odst. 13 zákona)", 380, -870, L, 8, false},
+        {"Pojistné sražené nebo uhrazené poplatníkem z příjmů na ř. 2", 380, -920, L, 8, false},
+        {"Základ daně", 380, -970, L, 8, false},
+        {"(ř. 2 - ř. 5)", 780, -970, L, 8, false},
+        {"Sražená záloha na daň (po případné slevě na dani) v úhrnné výši", 380, -1020, L, 8,
+         false},
+        {"Sražená záloha na daň (po případné slevě na dani) z příjmů uvedených na ř. 2", 380, -1070,
+         L, 8, false},
+        {"9.", 280, -1170, L, 8, false},
+        {"Daňové zvýhodnění", 380, -1170, L, 8, false},
+        {"Úhrn poskytnutých", 975, -1120, L, 8, false},
+        {"měsíčních slev na dani (k ř. 7)", 975, -1150, L, 8, false},
+        {"Úhrn vyplacených", 975, -1190, L, 8, false},
+        {"měsíčních daňových bonusů (k ř. 7)", 975, -1220, L, 8, false},
+        {"10.", 280, -1265, L, 8, false},
+        {"Děti uplatněné jako", 380, -1265, L, 8, false},
+        {"vyživované", 380, -1295, L, 8, false},
+        {"Od - do", 820, -1260, L, 8, false},
+        {"Jméno - rodné číslo", 1370, -1260, L, 8, false},
+        {"11.", 280, -1570, L, 8, false},
+        {"Invalidita (ZTP/P)", 380, -1570, L, 8, false},
+        {"poplatníka uplatněná", 380, -1605, L, 8, false},
+        {"pro srážku záloh na daň", 380, -1635, L, 8, false},
+        {"Od - do", 820, -1565, L, 8, false},
+        {"Stupeň invalidity (ZTP/P)", 1340, -1565, L, 8, false},
+        {"12.", 280, -1770, L, 8, false},
+        {"Poplatník uplatnil pro srážku", 380, -1770, L, 8, false},
+        {"záloh na daň, že je žákem", 380, -1805, L, 8, false},
+        {"nebo studentem soustavně", 380, -1840, L, 8, false},
+        {"se připravujícím na budoucí", 380, -1875, L, 8, false},
+        {"povolání", 380, -1905, L, 8, false},
+        {"Od - do", 820, -1765, L, 8, false},
+        {"Škola", 1470, -1765, L, 8, false},
+        {"13.", 280, -1960, L, 8, false},
+        {"Poplatník uplatnil pro srážku", 380, -1960, L, 8, false},
+        {"záloh na daň úroky z úvěru", 380, -1995, L, 8, false},
+        {"v předpokládané / skuteč-", 380, -2025, L, 8, false},
+        {"né   ) výši", 380, -2055, L, 8, false},
+        {"Od - do", 820, -1960, L, 8, false},
+        {"Uplatněná výše úroků z úvěru / úvěrů  ) celkem", 1190, -1960, L, 8, false},
+        {"14.", 280, -2100, L, 8, false},
+        {"Roční zúčtování záloh a daňového zvýhodnění bylo - nebylo   ) provedeno s tímto "
+         "výsledkem:",
+         380, -2100, L, 8, false},
+        {"Přeplatek na dani ve výši", 380, -2155, L, 8, false},
+        {"Kč byl vrácen poplatníkovi dne", 930, -2155, L, 8, false},
+        {"Doplatek na daňovém bonusu ve výši", 380, -2210, L, 8, false},
+        {"Kč byl vyplacen poplatníkovi dne", 1040, -2210, L, 8, false},
+        {"Jméno a adresa plátce", 250, -2265, L, 8, false},
+        {"Vyhotovil:", 1290, -2265, L, 8, false},
+        {"Číslo telefonu:", 1290, -2380, L, 8, false},
+        {"Dne:", 1290, -2500, L, 8, false},
+        {"Daňové identifikační číslo plátce", 250, -2500, L, 8, false},
+        {"C", 260, -2540, L, 8, false},
+        {"Z", 310, -2540, L, 8, false},
+        {"Podpis a otisk razítka plátce", 1340, -2860, L, 7, false},
+        {"25 5460 MFin 5460 - vzor č. 13", 250, -2860, L, 5, false},
+        {"2", 1505, -450, L, 5, false},
+        {"3", 720, -580, L, 5, false},
+        {"4", 885, -580, L, 5, false},
+        {"3", 1950, -650, L, 5, false},
+        {"3", 1655, -1960, L, 5, false},
+        {"3", 420, -2060, L, 5, false},
+        {"3", 1130, -2100, L, 5, false},
+        // The values: 2005 + 1 after row 2's label.
+        {"2006", 1040, -770, L, 8, false},
+        {"2005", 1250, -360, L, 10, true},
+        {"Jan Novák", 550, -440, L, 9, true},
+        {"800101/1234", 1600, -440, L, 9, true},
+        {"Brno, Dlouhá 1", 740, -500, L, 9, true},
+        {"602 00", 1760, -500, L, 9, true},
+        {"2005", 1400, -570, L, 9, true},
+        {"1-12", 1900, -635, R, 9, true},
+        {"1-12", 1100, -820, L, 9, true},
+        {"4 140", 1900, -1195, R, 9, true},
+        {"1-12", 880, -1310, C, 9, true},
+        {"Petr Novák 050505/1234", 1050, -1310, L, 9, true},
+        {"3-12", 880, -1360, C, 9, true},
+        {"Eva Nováková 085511/1234", 1050, -1360, L, 9, true},
+        {"1-6", 880, -1610, C, 9, true},
+        {"III", 1050, -1610, L, 9, true},
+        {"1-6", 880, -1820, C, 9, true},
+        {"VUT Brno", 1050, -1820, L, 9, true},
+        {"1 200", 900, -2140, R, 9, true},
+        {"15.02.", 1600, -2140, L, 9, true},
+        {"300", 1000, -2195, R, 9, true},
+        {"16.02.", 1600, -2195, L, 9, true},
+        {"Marie Účetní", 1350, -2310, L, 9, true},
+        {"541 000 000", 1350, -2430, L, 9, true},
+        {"12.02.2010", 1350, -2540, L, 9, true},
+        {"Firma s.r.o.", 300, -2310, L, 9, true},
+        {"Dlouhá 2", 300, -2350, L, 9, true},
+        {"Brno", 300, -2390, L, 9, true},
+        {"602 00", 300, -2430, L, 9, true},
+        // "CZ12345678" less its C and Z, one digit every 5 mm from 36.5 mm.
+        {"1", 365, -2540, L, 9, true},
+        {"4", 515, -2540, L, 9, true},
+        {"8", 715, -2540, L, 9, true},
+    };
+    static const char* const kCisla[8] = {"1.", "2.", "3.", "4.", "5.", "6.", "7.", "8."};
+    for (int n = 1; n <= 8; ++n)
+        tabulka.push_back({kCisla[n - 1], 280, -720 - 50 * (n - 1), L, 8, false});
+    // Rows 1 to 8 right-aligned at 190 mm; rows 2, 5 and 8 repeat rows 1, 4 and 7, row 3 is
+    // the months at 110 mm.
+    static const struct
+    {
+        int radek;
+        const char* hodnota;
+    } kHodnoty[] = {{1, "240 000"}, {2, "240 000"}, {4, "81 600"}, {5, "81 600"},
+                    {6, "321 600"}, {7, "11 520"},  {8, "11 520"}};
+    for (const auto& h : kHodnoty)
+        tabulka.push_back({h.hodnota, 1900, -720 - 50 * (h.radek - 1), R, 9, true});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslit(zaznam("2005")), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The form up to 2004: ten rows, the bold labels of rows 1, 4 and 5, the footnotes at the foot.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2004)
+{
+    const std::vector<Text> tabulka = {
+        {"P O T V R Z E N Í", 815, -130, L, 23, true},
+        {"o zdanitelných příjmech ze závislé činnosti a funkčních požitků  )", 430, -230, L, 13,
+         true},
+        {"a o sražených zálohách na daň", 800, -290, L, 13, true},
+        {"dle z. č. 586/1992 Sb., o daních z příjmů, ve znění pozdějších předpisů (dále jen "
+         "\"zákon o daních z příjmů\")",
+         240, -350, L, 10, true, false, kDoMista},
+        {"za zdaňovací období", 690, -420, L, 10, true},
+        {"1", 1826, -230, L, 8, true},
+        {"Jméno a příjmení", 300, -505, L, 8, false},
+        {"poplatníka", 300, -535, L, 8, false},
+        {"rod. č.  )", 1200, -535, L, 8, false},
+        {"bydliště", 300, -610, L, 8, false},
+        {"PSČ", 1200, -610, L, 8, false},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 300, -680, L, 8, false},
+        {"- na zdaňovací období", 915, -680, L, 8, false},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)", 915, -750, L, 8, false},
+        {")", 1960, -750, L, 8, false},
+        {"1.", 280, -850, L, 8, false},
+        {"2.", 280, -990, L, 8, false},
+        {"Zúčtováno v měsících (číselné označení)", 380, -990, L, 8, false},
+        {"XXXXXXXXXXXXXXXXXXXXXXXXXX", 1500, -990, L, 8, false},
+        {"3.", 280, -1040, L, 8, false},
+        {"Od toho se odečte dle zákona o daních z příjmů pojistné (§ 6 odst. 13 písm. a) zák.)",
+         380, -1040, L, 8, false},
+        {"4.", 280, -1090, L, 8, false},
+        {"(ř. 1 - ř. 3)", 780, -1090, L, 8, false},
+        {"5.", 280, -1140, L, 8, false},
+        {"6.", 280, -1190, L, 8, false},
+        {"Děti uplatněné jako", 380, -1190, L, 8, false},
+        {"vyživované pro srážku", 380, -1225, L, 8, false},
+        {"záloh na daň", 380, -1260, L, 8, false},
+        {"Od - do", 820, -1195, L, 8, false},
+        {"Jméno - rodné číslo", 1370, -1190, L, 8, false},
+        {"7.", 280, -1545, L, 8, false},
+        {"Invalidita (ZTP/P)", 380, -1545, L, 8, false},
+        {"poplatníka uplatněná", 380, -1580, L, 8, false},
+        {"pro srážku záloh na daň", 380, -1615, L, 8, false},
+        {"Od - do", 820, -1545, L, 8, false},
+        {"Stupeň invalidity (ZTP/P)", 1340, -1545, L, 8, false},
+        {"8.", 280, -1760, L, 8, false},
+        {"Poplatník uplatnil pro srážku", 380, -1755, L, 8, false},
+        {"záloh na daň, že je žákem", 380, -1790, L, 8, false},
+        {"nebo studentem soustavně", 380, -1825, L, 8, false},
+        {"se připravujícím na budoucí", 380, -1860, L, 8, false},
+        {"povolání", 380, -1895, L, 8, false},
+        {"Od - do", 820, -1755, L, 8, false},
+        {"Škola", 1470, -1755, L, 8, false},
+        {"9.", 280, -1980, L, 8, false},
+        {"Poplatník uplatnil pro srážku", 380, -1950, L, 8, false},
+        {"záloh na daň úroky z úvěru", 380, -1985, L, 8, false},
+        {"v předpokládané / skuteč-", 380, -2015, L, 8, false},
+        {"né   ) výši", 380, -2045, L, 8, false},
+        {"Od - do", 820, -1950, L, 8, false},
+        {"Uplatněná výše úroků z úvěru / úvěrů ) celkem", 1190, -1950, L, 8, false},
+        {"10.", 280, -2100, L, 8, false},
+        {"Roční zúčtování záloh bylo - nebylo   ) provedeno s tímto výsledkem:", 380, -2100, L, 8,
+         false},
+        {"Přeplatek ve výši", 380, -2175, L, 8, false},
+        {"Kč vrácen poplatníkovi dne", 1290, -2175, R, 8, false},
+        {"Jméno a adresa plátce", 250, -2260, L, 8, false},
+        {"Vyhotovil:", 1290, -2260, L, 8, false},
+        {"Číslo telefonu:", 1290, -2380, L, 8, false},
+        {"Dne:", 1290, -2505, L, 8, false},
+        {"Daňové identifikační číslo plátce", 250, -2505, L, 8, false},
+        {"Úhrn příjmů ze závislé činnosti", 380, -850, L, 8, true},
+        {"a funkčních požitků", 380, -880, L, 8, true},
+        {"Základ daně", 380, -1090, L, 8, true},
+        {"Sražená záloha na daň v úhrnné výši", 380, -1140, L, 8, true},
+        {") potvrzení vyplní plátce daně v Kč", 260, -2710, L, 7, false},
+        {") u cizích státních příslušníků uvést datum narození", 260, -2740, L, 7, false},
+        {") nehodící se škrtněte", 260, -2770, L, 7, false},
+        {") § 38k odst. 4 zák. č. 586/1992 Sb., o daních z příjmů,", 260, -2800, L, 7, false},
+        {"  ve znění pozdějších předpisů", 260, -2830, L, 7, false},
+        {"Podpis a otisk razítka plátce", 1340, -2860, L, 7, false},
+        {"25 5460 MFin 5460 - vzor č. 11", 250, -2870, L, 5, false},
+        {"3", 715, -681, L, 5, false},
+        {"4", 880, -681, L, 5, false},
+        {"3", 1950, -755, L, 5, false},
+        {"2", 1280, -540, L, 5, false},
+        {"3", 425, -2045, L, 5, false},
+        {"3", 830, -2100, L, 5, false},
+        {"1", 250, -2710, L, 5, false},
+        {"2", 250, -2741, L, 5, false},
+        {"3", 250, -2770, L, 5, false},
+        {"3", 1650, -1945, L, 5, false},
+        {"4", 250, -2800, L, 5, false},
+        // The values.
+        {"2004", 1250, -420, L, 10, true},
+        {"Jan Novák", 550, -525, L, 9, true},
+        {"800101/1234", 1400, -525, L, 9, true},
+        {"Brno, Dlouhá 1", 450, -600, L, 9, true},
+        {"602 00", 1400, -600, L, 9, true},
+        {"2004", 1400, -655, L, 9, true},
+        {"1-12", 1900, -740, R, 9, true},
+        {"240 000", 1900, -900, R, 9, true},
+        {"1-12", 1100, -990, L, 9, true},
+        {"81 600", 1900, -1040, R, 9, true},
+        {"321 600", 1900, -1090, R, 9, true},
+        {"11 520", 1900, -1140, R, 9, true},
+        {"1-12", 880, -1240, C, 9, true},
+        {"Petr Novák 050505/1234", 1050, -1240, L, 9, true},
+        {"3-12", 880, -1290, C, 9, true},
+        {"Eva Nováková 085511/1234", 1050, -1290, L, 9, true},
+        {"1-6", 880, -1590, C, 9, true},
+        {"III", 1050, -1590, L, 9, true},
+        {"1-6", 880, -1795, C, 9, true},
+        {"VUT Brno", 1050, -1795, L, 9, true},
+        {"1 200", 850, -2160, R, 9, true},
+        {"15.02.", 1350, -2160, L, 9, true},
+        {"Marie Účetní", 1350, -2310, L, 9, true},
+        {"541 000 000", 1350, -2430, L, 9, true},
+        {"12.02.2010", 1350, -2550, L, 9, true},
+        {"CZ", 300, -2550, L, 9, true},
+        {"12345678", 500, -2550, L, 9, true},
+        {"Firma s.r.o.", 300, -2310, L, 9, true},
+        {"Dlouhá 2", 300, -2350, L, 9, true},
+        {"Brno", 300, -2390, L, 9, true},
+        {"602 00", 300, -2430, L, 9, true},
+    };
+    const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2004"));
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // The reliefs and bonuses have no row on this form.
+    for (const CAoTistenyText& t : texty)
+        EXPECT_NE(t.text, QStringLiteral("4 140"));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct Radek
     COleDateTime datum;
 };
 
-struct VazbaVypDane
+struct VazbaRadku
 {
     static constexpr const char* kTabulka = "ZSEST_VYP_DANE";
     using Zapis = Radek;
@@ -55,7 +55,7 @@ struct VazbaSCizimSloupcem
 
 TEST(SestavyTabulkaTest, TheBindingsColumnsMakeOneInsertWithAPlaceholderEach)
 {
-    const SestavyTabulka<VazbaVypDane> tabulka;
+    const SestavyTabulka<VazbaRadku> tabulka;
     EXPECT_EQ(tabulka.GetVlozeni().GetPrikaz(),
               "INSERT INTO ZSEST_VYP_DANE (firma_id,pracovnik_id,uplne_jmeno,zuctovani) VALUES "
               "(?,?,?,?)");
@@ -64,7 +64,7 @@ TEST(SestavyTabulkaTest, TheBindingsColumnsMakeOneInsertWithAPlaceholderEach)
 
 TEST(SestavyTabulkaTest, AnEmptyTextAndAnInvalidDateAreBoundAsNull)
 {
-    const SestavyTabulka<VazbaVypDane> tabulka;
+    const SestavyTabulka<VazbaRadku> tabulka;
     Radek radek;
     radek.pracovnik = 12;
     radek.datum.SetStatus(COleDateTime::invalid);
@@ -90,7 +90,7 @@ TEST(SestavyTabulkaTest, AnEmptyTextAndAnInvalidDateAreBoundAsNull)
 // empty text as a null QString value, a date as its QDateTime (no ISO text), a number as an int.
 TEST(SestavyTabulkaTest, TheServerKindsGetTheRowsValuesAsVariants)
 {
-    const SestavyTabulka<VazbaVypDane> tabulka;
+    const SestavyTabulka<VazbaRadku> tabulka;
     Radek radek;
     radek.pracovnik = 12;
     radek.datum = COleDateTime(2010, 12, 31, 0, 0, 0);
@@ -114,7 +114,7 @@ class SestavyVlozeniTest : public PeriodStateTest
 
 TEST_F(SestavyVlozeniTest, ATextWiderThanItsColumnIsRefusedBeforeTheWrite)
 {
-    const SestavyTabulka<VazbaVypDane> tabulka;
+    const SestavyTabulka<VazbaRadku> tabulka;
     const auto zapsat = [&](const QString& jmeno) {
         tabulka.GetVlozeni().ZapsatVeSirce(
             m_data.GetDatabase(), RadekZapisu({1, 12, jmeno, QStringLiteral("2010-12-31")}));
@@ -145,7 +145,7 @@ TEST_F(SestavyVlozeniTest, ATextWiderThanItsColumnIsRefusedBeforeTheWrite)
 // width is not refused.
 TEST_F(SestavyVlozeniTest, ATextTooWideInALaterRowOfABatchRefusesTheWholeBatch)
 {
-    const SestavyTabulka<VazbaVypDane> tabulka;
+    const SestavyTabulka<VazbaRadku> tabulka;
     const SestavyVlozeni& vlozeni = tabulka.GetVlozeni();
     const std::size_t radku = vlozeni.GetRadkuDavky();
     ASSERT_GT(radku, 2U);
