@@ -74,6 +74,7 @@ CBoExportHP::CBoExportHP(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     const bool tiskarna = ZvolitVystup(QStringLiteral("HPRIKAZY.TXT"), m_data.GetSlozkaTisku());
     m_titul = platform::tr(tiskarna ? kHpTitulTiskarna : kHpTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kHpUspechTiskarna : kHpUspechSoubor);
+    m_zrusitelny = true;
 }
 
 int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
@@ -98,6 +99,8 @@ int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
                                           QStringLiteral("poz_prikazy"));
             platby.ClosePlatbyRozsah();
         }
+        if (m_prubeh)
+            m_prubeh->SetRange(0, int(prikazy.size()));
         for (const qint32 prikaz : prikazy) {
             m_prikaz.clear();
             if (const auto radky = radkyPrikazu.find(prikaz); radky != radkyPrikazu.end())
@@ -117,6 +120,7 @@ int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
             for (const auto& [poradi, platba] : m_prikaz)
                 WritePolozka(platba);
             WritePata();
+            KrokPrubehu();
         }
     });
 }

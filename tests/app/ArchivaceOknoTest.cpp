@@ -1,6 +1,5 @@
 #include "ObnovaZPrihlaseni.h"
 #include "UrednikTest.h"
-#include "ZaznamPrubehu.h"
 #include "app/CAoZulRegData.h"
 #include "app/CUiAppStav.h"
 #include "app/CUiKLoginDlg.h"
@@ -16,6 +15,7 @@
 #include "forms/CUiArchivacePsh.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -648,8 +648,7 @@ TEST_F(ArchivaceOknoTest, TheArchivesWindowMovesToItsEndAndItsCancelLeavesNoArch
     const QStringList vedleDatabaze = obsahSlozky(slozkaDatabaze);
     QStringList prubeh;
     int zrusitPo = 0;
-    doc().SetProgressFactory(
-        [&] { return std::make_unique<ZaznamPrubehuSeZrusenim>(prubeh, zrusitPo); });
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
     const auto archivovat = [&] {
         prubeh.clear();
         m_zpravy.clear();
@@ -715,8 +714,7 @@ TEST_F(ArchivaceOknoTest, TheRestoresWindowMovesToItsEndAndItsCancelLeavesTheDat
     ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
     QStringList prubeh;
     int zrusitPo = 0;
-    doc().SetProgressFactory(
-        [&] { return std::make_unique<ZaznamPrubehuSeZrusenim>(prubeh, zrusitPo); });
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
     QStringList pred;
     QStringList vedleDatabaze;
     // The bar has a thousand steps: the unpacking takes the first 350 of them, the check of the

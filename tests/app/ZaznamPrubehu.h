@@ -1,7 +1,6 @@
 #pragma once
 
 #include "db/CDaoProgress.h"
-#include "payroll/jobs/CBoPrepocetZpracovani.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,42 +29,4 @@ public:
 
 private:
     QStringList& m_zaznam;
-};
-
-// The same record of a run whose window has a Cancel button, which the clerk presses once the
-// bar made `zrusitPoKroku` steps (never with 0): each poll from then on answers yes and is
-// recorded as "cancel".
-class ZaznamPrubehuSeZrusenim : public CBoPrubehSeZrusenim
-{
-public:
-    ZaznamPrubehuSeZrusenim(QStringList& zaznam, int zrusitPoKroku)
-        : m_zaznam(zaznam), m_zapis(zaznam), m_zrusitPoKroku(zrusitPoKroku)
-    {
-    }
-    void Create(int titleId, const QString& titleText) override
-    {
-        m_zapis.Create(titleId, titleText);
-    }
-    void SetMessage(const QString& text) override { m_zapis.SetMessage(text); }
-    void SetRange(int low, int high) override { m_zapis.SetRange(low, high); }
-    void StepIt() override
-    {
-        ++m_kroku;
-        m_zapis.StepIt();
-    }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    bool CheckCancel() override
-    {
-        if (m_zrusitPoKroku == 0 || m_kroku < m_zrusitPoKroku)
-            return false;
-        m_zaznam.append(QStringLiteral("cancel"));
-        return true;
-    }
-
-private:
-    QStringList& m_zaznam;
-    ZaznamPrubehu m_zapis;
-    int m_zrusitPoKroku;
-    int m_kroku = 0;
 };
