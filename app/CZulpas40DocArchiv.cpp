@@ -27,9 +27,9 @@ constexpr int kObnovaHotovo = 47933;
 constexpr int kArchivaceOracle = 5999;
 constexpr int kArchivaceServer2 = 6001;
 constexpr int kArchivacePohledVyber = 44132;
-constexpr int kArchivaceTitul = 5935;
+constexpr int kArchivaceTitul = 5023;
 constexpr int kArchivaceZrusena = 48290;
-constexpr int kObnovaTitul = 48291;
+constexpr int kObnovaTitul = 5387;
 constexpr int kObnovaZrusena = 48292;
 // Archiving is the administrator's: it closes the data set for everybody's work in this run.
 // What a formatted 3.5" high-density diskette holds (2847 clusters of 512 bytes), the medium of

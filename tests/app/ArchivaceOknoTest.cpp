@@ -672,7 +672,7 @@ TEST_F(ArchivaceOknoTest, TheArchivesWindowMovesToItsEndAndItsCancelLeavesNoArch
         EXPECT_EQ(m_zpravy,
                   QStringList{QStringLiteral("Archivace byla zrušena, archiv nebyl vytvořen.")});
         ASSERT_FALSE(prubeh.isEmpty());
-        EXPECT_EQ(prubeh.first(), QStringLiteral("create 5935 "));
+        EXPECT_EQ(prubeh.first(), QStringLiteral("create 5023 "));
         EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 1000")));
         // Stopped at the poll that saw the press: nothing asked after it.
         EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
@@ -727,7 +727,7 @@ TEST_F(ArchivaceOknoTest, TheRestoresWindowMovesToItsEndAndItsCancelLeavesTheDat
                   QStringList{QStringLiteral(
                       "Obnovení dat z archivu bylo zrušeno. Data zůstala beze změny.")});
         ASSERT_FALSE(prubeh.isEmpty());
-        EXPECT_EQ(prubeh.first(), QStringLiteral("create 48291 "));
+        EXPECT_EQ(prubeh.first(), QStringLiteral("create 5387 "));
         EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 1000")));
         EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
         const qsizetype kroku = prubeh.count(QStringLiteral("step"));
