@@ -271,23 +271,35 @@ std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
                             .arg(jmeno, literaly.join(u", "), schemaLiteral(sloupec.nazev)));
     }
     const QString zdroj = QStringLiteral("arch.") + schemaJmeno(nazev);
-    // The first value of a kind its column does not hold, by its column.
-    if (!kontroly.isEmpty()) {
-        QSqlQuery kontrola = schemaSpustit(
-            db, QStringLiteral("SELECT spatny FROM (SELECT coalesce(%1) AS spatny FROM %2) WHERE "
-                               "spatny IS NOT NULL LIMIT 1")
-                    .arg(kontroly.size() == 1 ? kontroly.first() + QStringLiteral(", NULL")
-                                              : kontroly.join(u", "),
-                         zdroj));
-        if (kontrola.next())
-            return SchemaOdmitnuti{Druh::Nevejde, tabulka, kontrola.value(0).toString()};
-    }
+    // The first value of its row of a kind its column does not hold, by its column; null for a
+    // row whose values all fit.
+    const QString spatny =
+        kontroly.size() == 1 ? kontroly.first() + QStringLiteral(", NULL") : kontroly.join(u", ");
+    // Only the rows whose values fit are copied, in the same pass that checks them; fewer rows
+    // copied than the table holds refuse the copy (the transaction is rolled back), with the
+    // first value that did not fit.
     QSqlQuery vlozit(db);
     const QString sloupce = seznam.join(u", ");
-    if (!vlozit.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3")
-                         .arg(schemaJmeno(tabulka), sloupce, zdroj)))
+    if (!vlozit.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3%4")
+                         .arg(schemaJmeno(tabulka), sloupce, zdroj,
+                              kontroly.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" WHERE coalesce(%1) IS NULL").arg(spatny))))
         return SchemaOdmitnuti{Druh::Nevejde, tabulka, vlozit.lastError().databaseText()};
-    return std::nullopt;
+    if (kontroly.isEmpty())
+        return std::nullopt;
+    const qint64 vlozeno = vlozit.numRowsAffected();
+    vlozit.finish();
+    QSqlQuery pocet = schemaSpustit(db, QStringLiteral("SELECT count(*) FROM %1").arg(zdroj));
+    if (pocet.next() && pocet.value(0).toLongLong() == vlozeno)
+        return std::nullopt;
+    pocet.finish();
+    QSqlQuery kontrola = schemaSpustit(
+        db, QStringLiteral("SELECT spatny FROM (SELECT coalesce(%1) AS spatny FROM %2) WHERE "
+                           "spatny IS NOT NULL LIMIT 1")
+                .arg(spatny, zdroj));
+    return SchemaOdmitnuti{Druh::Nevejde, tabulka,
+                           kontrola.next() ? kontrola.value(0).toString() : QString()};
 }
 
 // How many steps of SQLite's machine a copy makes between two questions whether to go on.
