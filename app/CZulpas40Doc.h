@@ -434,7 +434,9 @@ public:
     // the archive's path in `cesta`; 0 for a kind this program does not archive, without a
     // connection or on a failure.
     // `rozdelit` splits a desktop archive larger than a diskette into volumes.
-    // A desktop archive stopped by a full disk gives the message of it in `duvod`.
+    // A desktop archive stopped by a full disk gives the message of it in `duvod`. A desktop
+    // archive goes under a progress window whose Cancel stops it, leaving no archive (the
+    // message of it in `duvod`).
     int ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka, QString& cesta,
                        const QString& zaklad, quint16 rok, quint8 mesic, bool rozdelit = false,
                        QString* duvod = nullptr);

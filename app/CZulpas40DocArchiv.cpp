@@ -3,6 +3,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasArchivPrubeh.h"
 #include "common/CAoObdobi.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoZulpasDataCasti.h"
@@ -26,6 +27,10 @@ constexpr int kObnovaHotovo = 47933;
 constexpr int kArchivaceOracle = 5999;
 constexpr int kArchivaceServer2 = 6001;
 constexpr int kArchivacePohledVyber = 44132;
+constexpr int kArchivaceTitul = 5023;
+constexpr int kArchivaceZrusena = 48290;
+constexpr int kObnovaTitul = 5387;
+constexpr int kObnovaZrusena = 48292;
 // Archiving is the administrator's: it closes the data set for everybody's work in this run.
 // What a formatted 3.5" high-density diskette holds (2847 clusters of 512 bytes), the medium of
 // an archive split over several.
@@ -49,10 +54,13 @@ int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString&
     if (hlavni)
         hlavni->setEnabled(false);
     int vysledek = 0;
-    if (druh == 1)
+    if (druh == 1) {
+        CZulpasArchivPrubeh prubeh(NewProgress(), kArchivaceTitul);
         vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->ArchiveZip(
-            slozka, cesta, zaklad, obdobi, rozdelit ? kDisketaBajtu : 0, duvod);
-    else if (druh == 10)
+            slozka, cesta, zaklad, obdobi, rozdelit ? kDisketaBajtu : 0, duvod, prubeh.Sledovani());
+        if (prubeh.Zruseno() && duvod)
+            *duvod = platform::tr(kArchivaceZrusena);
+    } else if (druh == 10)
         vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->ArchiveServer(slozka, serverSlozka,
                                                                             cesta, zaklad, obdobi);
     if (hlavni) {
@@ -235,8 +243,12 @@ int CZulpas40Doc::ObnovitZavrenouSadu(const QString& archiv, QWidget* hlavni)
         // The paths are the data set's own, whatever the archive calls its entries.
         CDaoZulpasDataPrihlaseni::ObnovaZipVolby volby;
         volby.limit = qint64(nastaveni->GetArchivLimitMB()) << 20;
+        CZulpasArchivPrubeh prubeh(NewProgress(), kObnovaTitul);
+        volby.prubeh = prubeh.Sledovani();
         vysledek = CDaoZulpasDataPrihlaseni::RestoreZip(archiv, nastaveni->GetDatabaseName(),
                                                         nastaveni->GetSystemDB(), volby, &duvod);
+        if (prubeh.Zruseno() && vysledek != 1)
+            duvod = platform::tr(kObnovaZrusena);
     } else if (druh == 10)
         vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->RestoreServer(
             archiv, m_regData->GetDatabaseBackup());

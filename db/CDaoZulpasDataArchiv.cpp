@@ -24,6 +24,7 @@
 #include <QStorageInfo>
 #include <QUuid>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,13 +35,55 @@
 namespace {
 
 constexpr int kArchivJmenaVycerpana = 47140;
+// How many steps of SQLite's machine a copy or a check makes between two questions whether to
+// go on.
+constexpr int kKrokuMeziDotazy = 20000;
+
+// The progress of an archive or a restore as its stretches tell it: each stretch of the job
+// takes its part of the thousandths and tells the share of it done. Once told to stop, it
+// stays stopped.
+class PrubehPrace
+{
+public:
+    explicit PrubehPrace(const CDaoArchivPrubeh& prubeh) : m_prubeh(prubeh) {}
+
+    bool Sleduje() const { return bool(m_prubeh); }
+    // The next reports fill the thousandths from `od` to `po`.
+    void Usek(int od, int po)
+    {
+        m_od = od;
+        m_po = po;
+        m_podil = 0;
+    }
+    // The share of the stretch done (0 to 1); false once the job is to stop.
+    bool Podil(double podil)
+    {
+        m_podil = std::clamp(podil, 0.0, 1.0);
+        return Trva();
+    }
+    // The share last told, asked again (a step whose share is not known).
+    bool Trva()
+    {
+        if (!m_zastaveno && m_prubeh)
+            m_zastaveno = !m_prubeh(m_od + int(m_podil * (m_po - m_od)));
+        return !m_zastaveno;
+    }
+    bool Zastaveno() const { return m_zastaveno; }
+
+private:
+    const CDaoArchivPrubeh& m_prubeh;
+    int m_od = 0;
+    int m_po = 0;
+    double m_podil = 0;
+    bool m_zastaveno = false;
+};
 
 // A connection of its own to one SQLite file, removed with the object.
 class ArchivSpojeni
 {
 public:
     explicit ArchivSpojeni(const QString& cesta)
-        : m_jmeno(QStringLiteral("archiv-") + QUuid::createUuid().toString())
+        : m_jmeno(QStringLiteral("archiv-") + QUuid::createUuid().toString()), m_cesta(cesta)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_jmeno);
         db.setDatabaseName(cesta);
@@ -56,22 +99,36 @@ public:
 
     bool IsOpen() const { return m_otevreno; }
     QSqlDatabase Databaze() const { return QSqlDatabase::database(m_jmeno, false); }
-    // A consistent copy of the file at `cil` (which must not exist).
-    bool Kopirovat(const QString& cil)
+    // A consistent copy of the file at `cil` (which must not exist); its share done is the
+    // copy's size against the file's.
+    bool Kopirovat(const QString& cil, PrubehPrace& prubeh)
     {
         if (!m_otevreno)
             return false;
-        QSqlQuery query(QSqlDatabase::database(m_jmeno, false));
+        const QSqlDatabase db = QSqlDatabase::database(m_jmeno, false);
+        const double velikost = double(std::max<qint64>(QFileInfo(m_cesta).size(), 1));
+        const QByteArray kopie = QFile::encodeName(cil);
+        const SqlitePrubeh sledovani(
+            prubeh.Sleduje() ? SqliteHandle(db) : nullptr, kKrokuMeziDotazy, [&] {
+                struct stat udaje;
+                const qint64 zapsano = ::stat(kopie.constData(), &udaje) == 0 ? udaje.st_size : 0;
+                return prubeh.Podil(double(zapsano) / velikost);
+            });
+        QSqlQuery query(db);
         query.prepare(QStringLiteral("VACUUM INTO ?"));
         query.addBindValue(cil);
-        return query.exec();
+        return query.exec() && prubeh.Podil(1);
     }
-    // The first column of the first row, invalid without one or on an error.
-    QVariant Hodnota(const QString& sql)
+    // The first column of the first row, invalid without one or on an error; `prubeh`, where
+    // given, is asked on the way.
+    QVariant Hodnota(const QString& sql, PrubehPrace* prubeh = nullptr)
     {
         if (!m_otevreno)
             return {};
-        QSqlQuery query(QSqlDatabase::database(m_jmeno, false));
+        const QSqlDatabase db = QSqlDatabase::database(m_jmeno, false);
+        const SqlitePrubeh sledovani(prubeh && prubeh->Sleduje() ? SqliteHandle(db) : nullptr,
+                                     kKrokuMeziDotazy, [prubeh] { return prubeh->Trva(); });
+        QSqlQuery query(db);
         if (!query.exec(sql) || !query.next())
             return {};
         return query.value(0);
@@ -79,8 +136,114 @@ public:
 
 private:
     QString m_jmeno;
+    QString m_cesta;
     bool m_otevreno = false;
 };
+
+// A source of the zip library that reads another one (a file's) and tells the job the share of
+// its bytes read, in its own stretch of the job; a stop fails the read, and so the packing.
+class SledovanyZdroj
+{
+public:
+    SledovanyZdroj(zip_source_t* zdroj, PrubehPrace& prubeh, int od, int po)
+        : m_zdroj(zdroj), m_prubeh(prubeh), m_od(od), m_po(po)
+    {
+        zip_error_init(&m_chyba);
+    }
+    ~SledovanyZdroj()
+    {
+        zip_source_free(m_zdroj);
+        zip_error_fini(&m_chyba);
+    }
+    SledovanyZdroj(const SledovanyZdroj&) = delete;
+    SledovanyZdroj& operator=(const SledovanyZdroj&) = delete;
+
+    static zip_int64_t Prikaz(void* stav, void* data, zip_uint64_t delka, zip_source_cmd_t prikaz)
+    {
+        return static_cast<SledovanyZdroj*>(stav)->prikaz(data, delka, prikaz);
+    }
+
+private:
+    zip_int64_t prikaz(void* data, zip_uint64_t delka, zip_source_cmd_t prikaz)
+    {
+        switch (prikaz) {
+        case ZIP_SOURCE_OPEN: {
+            zip_stat_t udaje;
+            zip_stat_init(&udaje);
+            m_velikost = zip_source_stat(m_zdroj, &udaje) == 0 && (udaje.valid & ZIP_STAT_SIZE)
+                             ? double(std::max<zip_uint64_t>(udaje.size, 1))
+                             : 1;
+            m_precteno = 0;
+            m_prubeh.Usek(m_od, m_po);
+            return zip_source_open(m_zdroj) == 0 ? 0 : chyba();
+        }
+        case ZIP_SOURCE_READ: {
+            const zip_int64_t precteno = zip_source_read(m_zdroj, data, delka);
+            if (precteno < 0)
+                return chyba();
+            m_precteno += double(precteno);
+            if (!m_prubeh.Podil(m_precteno / m_velikost)) {
+                zip_error_set(&m_chyba, ZIP_ER_CANCELLED, 0);
+                return -1;
+            }
+            return precteno;
+        }
+        case ZIP_SOURCE_CLOSE:
+            return zip_source_close(m_zdroj) == 0 ? 0 : chyba();
+        case ZIP_SOURCE_STAT:
+            if (delka < sizeof(zip_stat_t) ||
+                zip_source_stat(m_zdroj, static_cast<zip_stat_t*>(data)) != 0)
+                return chyba();
+            return sizeof(zip_stat_t);
+        case ZIP_SOURCE_GET_FILE_ATTRIBUTES:
+            if (delka < sizeof(zip_file_attributes_t) ||
+                zip_source_get_file_attributes(m_zdroj,
+                                               static_cast<zip_file_attributes_t*>(data)) != 0)
+                return chyba();
+            return sizeof(zip_file_attributes_t);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&m_chyba, data, delka);
+        case ZIP_SOURCE_FREE:
+            delete this;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
+        default:
+            zip_error_set(&m_chyba, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+    // The read source's error, as this one's.
+    zip_int64_t chyba()
+    {
+        zip_error_set(&m_chyba, zip_error_code_zip(zip_source_error(m_zdroj)),
+                      zip_error_code_system(zip_source_error(m_zdroj)));
+        return -1;
+    }
+
+    zip_source_t* m_zdroj;
+    PrubehPrace& m_prubeh;
+    int m_od;
+    int m_po;
+    double m_velikost = 1;
+    double m_precteno = 0;
+    zip_error_t m_chyba;
+};
+
+// The source `zdroj` read under the job's progress (its own on success, null with `zdroj`
+// freed when it cannot be made).
+zip_source_t* sledovanyZdroj(zip_source_t* zdroj, PrubehPrace& prubeh, int od, int po)
+{
+    auto sledovany = std::make_unique<SledovanyZdroj>(zdroj, prubeh, od, po);
+    zip_source_t* vysledek =
+        zip_source_function_create(&SledovanyZdroj::Prikaz, sledovany.get(), nullptr);
+    // The zip library owns the state from here on and frees it by ZIP_SOURCE_FREE.
+    if (vysledek)
+        sledovany.release();
+    return vysledek;
+}
 
 constexpr int kObnovaNeniDataSada = 47880;
 constexpr int kObnovaNeznamaVerze = 47881;
@@ -117,7 +280,8 @@ enum class Rozbaleni
     Chyba, // not readable, not complete, or not writable
     PrilisVelky,
     PrilisZhusteny, // unpacks to many times its packed size
-    Odlozeno        // another run's login took the waiting file away
+    Odlozeno,       // another run's login took the waiting file away
+    Zastaveno       // the clerk stopped the restore
 };
 
 // Whether the descriptor is still the file under the path (another run's login removes the
@@ -137,7 +301,8 @@ bool stejnySoubor(int fd, const QString& cesta)
 // that size, whatever the entry claimed. The file may be left for the caller.
 Rozbaleni rozbalitArchivPolozku(zip_t* archiv, zip_uint64_t index, const QString& cil,
                                 qint64& zbyva,
-                                const CDaoZulpasDataPrihlaseni::ObnovaZipVolby& volby)
+                                const CDaoZulpasDataPrihlaseni::ObnovaZipVolby& volby,
+                                PrubehPrace& prubeh)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -179,6 +344,8 @@ Rozbaleni rozbalitArchivPolozku(zip_t* archiv, zip_uint64_t index, const QString
             vysledek = Rozbaleni::Chyba;
         else if (!stejnySoubor(fd, cil))
             vysledek = Rozbaleni::Odlozeno;
+        else if (!prubeh.Podil(double(celkem) / double(std::max<zip_uint64_t>(stat.size, 1))))
+            vysledek = Rozbaleni::Zastaveno;
         else if (volby.rozbaleno)
             volby.rozbaleno(qint64(celkem));
     }
@@ -191,19 +358,20 @@ Rozbaleni rozbalitArchivPolozku(zip_t* archiv, zip_uint64_t index, const QString
     return vysledek;
 }
 
-bool overitArchivSoubor(const QString& cesta)
+bool overitArchivSoubor(const QString& cesta, PrubehPrace& prubeh)
 {
     ArchivSpojeni spojeni(cesta);
-    return spojeni.Hodnota(QStringLiteral("PRAGMA integrity_check")).toString() ==
+    return spojeni.Hodnota(QStringLiteral("PRAGMA integrity_check"), &prubeh).toString() ==
            QLatin1String("ok");
 }
 
 // The version of the archive's database: whole, with a data version that the login reads or
 // upgrades; the reason for the clerk when it is not.
-std::variant<qint32, QString> overitArchivDatabazi(const QString& cesta, const QString& archiv)
+std::variant<qint32, QString> overitArchivDatabazi(const QString& cesta, const QString& archiv,
+                                                   PrubehPrace& prubeh)
 {
     const QString neniSada = obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
-    if (!overitArchivSoubor(cesta))
+    if (!overitArchivSoubor(cesta, prubeh))
         return neniSada;
     ArchivSpojeni spojeni(cesta);
     bool cislo = false;
@@ -243,10 +411,23 @@ QString obnovaOdmitnuti(const SchemaOdmitnuti& odmitnuti, const QString& archiv,
 
 // The restored database: the program's own schema of the archive's version with the rows of
 // the archive's tables; the reason for the clerk when it cannot be (empty: no message fits).
-std::optional<QString> obnovitDatabazi(const QString& rozbalena, const QString& cil,
-                                       const QString& archiv)
+// The stretch of the job from `od` to `po` thousandths that a copy into the schema fills, table
+// by table.
+std::function<bool(int, int)> kopieTabulek(PrubehPrace& prubeh, int od, int po)
 {
-    const std::variant<qint32, QString> verze = overitArchivDatabazi(rozbalena, archiv);
+    if (!prubeh.Sleduje())
+        return {};
+    prubeh.Usek(od, po);
+    return [&prubeh](int hotovo, int celkem) {
+        return prubeh.Podil(double(hotovo) / double(std::max(celkem, 1)));
+    };
+}
+
+std::optional<QString> obnovitDatabazi(const QString& rozbalena, const QString& cil,
+                                       const QString& archiv, PrubehPrace& prubeh)
+{
+    prubeh.Usek(400, 500);
+    const std::variant<qint32, QString> verze = overitArchivDatabazi(rozbalena, archiv, prubeh);
     if (const QString* duvod = std::get_if<QString>(&verze))
         return *duvod;
     // The waiting file is the restore's own: whatever is under its name (a link too) goes.
@@ -256,8 +437,8 @@ std::optional<QString> obnovitDatabazi(const QString& rozbalena, const QString& 
         if (schema.isEmpty())
             return obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
         const qint32 v = std::get<qint32>(verze);
-        if (const std::optional<SchemaOdmitnuti> odmitnuti =
-                KopirovatDoSchematu(rozbalena, cil, schema, PovinneTabulky(v)))
+        if (const std::optional<SchemaOdmitnuti> odmitnuti = KopirovatDoSchematu(
+                rozbalena, cil, schema, PovinneTabulky(v), kopieTabulek(prubeh, 500, 950)))
             return obnovaOdmitnuti(*odmitnuti, archiv, v);
     } catch (const CDaoException&) {
         return QString();
@@ -267,9 +448,10 @@ std::optional<QString> obnovitDatabazi(const QString& rozbalena, const QString& 
 
 // The restored workgroup file: a new one's schema with the rows of the archive's.
 std::optional<QString> obnovitSkupinu(const QString& rozbalena, const QString& cil,
-                                      const QString& archiv)
+                                      const QString& archiv, PrubehPrace& prubeh)
 {
-    if (!overitArchivSoubor(rozbalena))
+    prubeh.Usek(950, 960);
+    if (!overitArchivSoubor(rozbalena, prubeh))
         return obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
     QFile::remove(cil);
     try {
@@ -280,8 +462,8 @@ std::optional<QString> obnovitSkupinu(const QString& rozbalena, const QString& c
             if (objekt.druh == QLatin1String("table") &&
                 objekt.nazev != QLatin1String(CDaoWorkgroupFile::kFailures))
                 tabulky.append(objekt.nazev);
-        if (const std::optional<SchemaOdmitnuti> odmitnuti =
-                KopirovatDoSchematu(rozbalena, cil, schema, tabulky))
+        if (const std::optional<SchemaOdmitnuti> odmitnuti = KopirovatDoSchematu(
+                rozbalena, cil, schema, tabulky, kopieTabulek(prubeh, 960, 1000)))
             return obnovaOdmitnuti(*odmitnuti, archiv, kSchemaVersion);
         CDaoWorkgroupFile soubor(cil);
         if (soubor.GetGroups().isEmpty())
@@ -341,9 +523,10 @@ QString CDaoZulpasDataPrihlaseni::BuildArchivePath(QString& folder, QString& ful
 }
 
 int CDaoZulpasDataPrihlaseni::ArchiveZip(QString& folder, QString& fullPath, const QString& base,
-                                         const CAoObdobi& period, qint64 svazek, QString* duvod)
+                                         const CAoObdobi& period, qint64 svazek, QString* duvod,
+                                         const CDaoArchivPrubeh& prubeh)
 {
-    const int vysledek = archiveZip(folder, fullPath, base, period, svazek);
+    const int vysledek = archiveZip(folder, fullPath, base, period, svazek, prubeh);
     const CDaoDataSetSettings* settings = GetSettings();
     if (vysledek == 1 || !settings || GetDatabaseKind() != 1)
         return vysledek;
@@ -371,8 +554,10 @@ int CDaoZulpasDataPrihlaseni::ArchiveZip(QString& folder, QString& fullPath, con
 }
 
 int CDaoZulpasDataPrihlaseni::archiveZip(QString& folder, QString& fullPath, const QString& base,
-                                         const CAoObdobi& period, qint64 svazek)
+                                         const CAoObdobi& period, qint64 svazek,
+                                         const CDaoArchivPrubeh& sledovani)
 {
+    PrubehPrace prubeh(sledovani);
     const CDaoDataSetSettings* settings = GetSettings();
     if (!settings || GetDatabaseKind() != 1)
         return 0;
@@ -406,17 +591,23 @@ int CDaoZulpasDataPrihlaseni::archiveZip(QString& folder, QString& fullPath, con
         ArchivSpojeni zdrojSkupiny(skupina);
         // A data set without a workgroup file keeps its accounts in the database: the
         // archive then holds the database alone.
-        ok = zdrojDatabaze.Kopirovat(kopieDatabaze) &&
-             (skupina.isEmpty() || zdrojSkupiny.Kopirovat(kopieSkupiny));
+        prubeh.Usek(0, 450);
+        ok = zdrojDatabaze.Kopirovat(kopieDatabaze, prubeh);
+        prubeh.Usek(450, 500);
+        ok = ok && (skupina.isEmpty() || zdrojSkupiny.Kopirovat(kopieSkupiny, prubeh));
     }
     int chyba = 0;
     zip_t* archiv =
         ok ? zip_open(QFile::encodeName(hotovyArchiv).constData(), ZIP_CREATE | ZIP_EXCL, &chyba)
            : nullptr;
     if (archiv) {
-        const auto pridat = [&](const QString& kopie, const QString& puvodni) {
+        // The packing takes the rest of the job, the database nearly all of it; a stop on the
+        // way leaves no archive.
+        const auto pridat = [&](const QString& kopie, const QString& puvodni, int od, int po) {
             zip_source_t* zdroj =
                 zip_source_file(archiv, QFile::encodeName(kopie).constData(), 0, 0);
+            if (zdroj && prubeh.Sleduje())
+                zdroj = sledovanyZdroj(zdroj, prubeh, od, po);
             if (!zdroj)
                 return false;
             if (zip_file_add(archiv, QFileInfo(puvodni).fileName().toUtf8().constData(), zdroj,
@@ -430,13 +621,16 @@ int CDaoZulpasDataPrihlaseni::archiveZip(QString& folder, QString& fullPath, con
             (databaze + u' ' + settings->GetDatabaseUser() + u' ' + period.FormatNazevMesice(1))
                 .toUtf8()
                 .left(0xffff); // the longest comment a zip archive holds
-        ok = pridat(kopieDatabaze, databaze) &&
-             (skupina.isEmpty() || pridat(kopieSkupiny, skupina)) &&
+        const int poDatabazi = skupina.isEmpty() ? 1000 : 980;
+        ok = pridat(kopieDatabaze, databaze, 500, poDatabazi) &&
+             (skupina.isEmpty() || pridat(kopieSkupiny, skupina, poDatabazi, 1000)) &&
              zip_set_archive_comment(archiv, popis.constData(), zip_uint16_t(popis.size())) == 0;
         if (!ok || zip_close(archiv) != 0) {
             zip_discard(archiv);
             ok = false;
         }
+        // Stopped at its last question: the archive made stays in the workplace, which goes.
+        ok = ok && prubeh.Podil(1);
     } else {
         ok = false;
     }
@@ -464,6 +658,7 @@ int CDaoZulpasDataPrihlaseni::RestoreZip(const QString& archivePath, const QStri
 {
     using Krok = CDaoObnovaPrepnuti::Krok;
     const auto dal = [&](Krok krok) { return !volby.pokracovat || volby.pokracovat(int(krok)); };
+    PrubehPrace prubeh(volby.prubeh);
     const auto odmitnout = [&](const QString& text) {
         if (duvod)
             *duvod = text;
@@ -499,9 +694,12 @@ int CDaoZulpasDataPrihlaseni::RestoreZip(const QString& archivePath, const QStri
     Rozbaleni rozbaleni = Rozbaleni::Chyba;
     if (zip_get_num_entries(archiv, 0) == (seSkupinou ? 2 : 1)) {
         qint64 zbyva = volby.limit;
-        rozbaleni = rozbalitArchivPolozku(archiv, 0, prepnuti.CiziDatabaze(), zbyva, volby);
+        prubeh.Usek(0, 350);
+        rozbaleni = rozbalitArchivPolozku(archiv, 0, prepnuti.CiziDatabaze(), zbyva, volby, prubeh);
+        prubeh.Usek(350, 400);
         if (rozbaleni == Rozbaleni::Hotovo && seSkupinou)
-            rozbaleni = rozbalitArchivPolozku(archiv, 1, prepnuti.CiziSkupina(), zbyva, volby);
+            rozbaleni =
+                rozbalitArchivPolozku(archiv, 1, prepnuti.CiziSkupina(), zbyva, volby, prubeh);
     }
     zip_discard(archiv);
     if (rozbaleni != Rozbaleni::Hotovo) {
@@ -531,10 +729,18 @@ int CDaoZulpasDataPrihlaseni::RestoreZip(const QString& archivePath, const QStri
     // Nothing of the archive's own definitions is used: its rows go into files of the
     // program's schema, and the unpacked files go.
     std::optional<QString> neplatna =
-        obnovitDatabazi(prepnuti.CiziDatabaze(), prepnuti.NovaDatabaze(), archivePath);
+        obnovitDatabazi(prepnuti.CiziDatabaze(), prepnuti.NovaDatabaze(), archivePath, prubeh);
     if (!neplatna && seSkupinou)
-        neplatna = obnovitSkupinu(prepnuti.CiziSkupina(), prepnuti.NovaSkupina(), archivePath);
+        neplatna =
+            obnovitSkupinu(prepnuti.CiziSkupina(), prepnuti.NovaSkupina(), archivePath, prubeh);
     prepnuti.ZahoditRozbalene();
+    // The clerk's stop is the last before the switch is recorded; what a check or a copy
+    // stopped by it said is no reason of the archive's.
+    prubeh.Usek(1000, 1000);
+    if (prubeh.Zastaveno() || !prubeh.Trva()) {
+        prepnuti.Zahodit();
+        return 0;
+    }
     if (neplatna) {
         prepnuti.Zahodit();
         return neplatna->isEmpty() ? 0 : odmitnout(*neplatna);

@@ -7,6 +7,12 @@
 #include <optional>
 #include <vector>
 
+// The progress of an archive or a restore of the desktop kind: told the share of the job done
+// so far, in thousandths, and asked whether to go on. False stops the job before anything of
+// it shows: no archive is made, the data set stays as it was. It is asked often (also inside
+// the long statements), so it keeps its own pace of drawing a window.
+using CDaoArchivPrubeh = std::function<bool(int promile)>;
+
 // How a restore of a desktop archive goes: where it may be stopped and how much it may unpack.
 struct CDaoObnovaZipVolby
 {
@@ -15,6 +21,9 @@ struct CDaoObnovaZipVolby
     std::function<bool(int krok)> pokracovat;
     // Called after each piece an entry's unpacking wrote, with the bytes unpacked so far.
     std::function<void(qint64 bajty)> rozbaleno;
+    // The window of the clerk's restore, whose stop leaves the data set as it was; it is asked
+    // no more once the switch is recorded.
+    CDaoArchivPrubeh prubeh;
     // The most bytes the unpacked files may take together.
     qint64 limit = qint64(CDaoDataSetSettings::kArchivLimitMBDefault) << 20;
 };
@@ -325,8 +334,10 @@ public:
     // (ArchivRozdelit), and `fullPath` is the first volume's path, which RestoreZip takes for
     // the whole archive. A failure for want of space on the disk of the archive folder or of
     // the database's is said as such, with the folder: in `duvod` when given, else shown.
+    // `prubeh` follows the copies and the packing; its stop gives 0 and leaves no archive.
     int ArchiveZip(QString& folder, QString& fullPath, const QString& base, const CAoObdobi& period,
-                   qint64 svazek = 0, QString* duvod = nullptr);
+                   qint64 svazek = 0, QString* duvod = nullptr,
+                   const CDaoArchivPrubeh& prubeh = {});
     // The SQL Server kind: the server backs the database up through its procedure in
     // "master", into `serverFolder` (the archive folder `folder` as the server sees it) under
     // the next free "DAT" name of the period, or under a name of the procedure's own when
@@ -355,7 +366,7 @@ protected:
     bool jeServerovyDruh() const;
     // ArchiveZip without the reason of a full disk.
     int archiveZip(QString& folder, QString& fullPath, const QString& base, const CAoObdobi& period,
-                   qint64 svazek);
+                   qint64 svazek, const CDaoArchivPrubeh& prubeh);
     // Runs an archive procedure of the server under the owner account and closes the
     // connection; 1 when it ran.
     int spustitArchivPrikaz(const QString& prikaz);

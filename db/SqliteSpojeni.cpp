@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QVariant>
 #include <sqlite3.h>
+#include <utility>
 
 sqlite3* SqliteHandle(const QSqlDatabase& connection)
 {
@@ -52,4 +53,22 @@ SqliteZapisSchematu::~SqliteZapisSchematu()
 {
     if (m_connection)
         sqlite3_db_config(m_connection, SQLITE_DBCONFIG_DEFENSIVE, m_before, nullptr);
+}
+
+SqlitePrubeh::SqlitePrubeh(sqlite3* connection, int kroku, std::function<bool()> pokracovat)
+    : m_connection(pokracovat ? connection : nullptr), m_pokracovat(std::move(pokracovat))
+{
+    if (m_connection)
+        sqlite3_progress_handler(m_connection, kroku, &SqlitePrubeh::krok, this);
+}
+
+SqlitePrubeh::~SqlitePrubeh()
+{
+    if (m_connection)
+        sqlite3_progress_handler(m_connection, 0, nullptr, nullptr);
+}
+
+int SqlitePrubeh::krok(void* prubeh)
+{
+    return static_cast<SqlitePrubeh*>(prubeh)->m_pokracovat() ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 // The one place that reaches SQLite's own connection under a connection of Qt's SQLite driver,
 // and the settings every such connection of the program runs with.
 
+#include <functional>
+
 struct sqlite3;
 class QSqlDatabase;
 
@@ -34,4 +36,23 @@ public:
 private:
     sqlite3* m_connection;
     int m_before = 0;
+};
+
+// While it lives, SQLite asks `pokracovat` every `kroku` steps of its machine during the
+// connection's statements; false interrupts the statement that runs (it fails as interrupted
+// and its transaction is rolled back as SQLite rolls back an interrupted one). The connection
+// has no such handler again when it goes.
+class SqlitePrubeh
+{
+public:
+    SqlitePrubeh(sqlite3* connection, int kroku, std::function<bool()> pokracovat);
+    ~SqlitePrubeh();
+    SqlitePrubeh(const SqlitePrubeh&) = delete;
+    SqlitePrubeh& operator=(const SqlitePrubeh&) = delete;
+
+private:
+    static int krok(void* prubeh);
+
+    sqlite3* m_connection;
+    std::function<bool()> m_pokracovat;
 };

@@ -271,28 +271,44 @@ std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
                             .arg(jmeno, literaly.join(u", "), schemaLiteral(sloupec.nazev)));
     }
     const QString zdroj = QStringLiteral("arch.") + schemaJmeno(nazev);
-    // The first value of a kind its column does not hold, by its column.
-    if (!kontroly.isEmpty()) {
-        QSqlQuery kontrola = schemaSpustit(
-            db, QStringLiteral("SELECT spatny FROM (SELECT coalesce(%1) AS spatny FROM %2) WHERE "
-                               "spatny IS NOT NULL LIMIT 1")
-                    .arg(kontroly.size() == 1 ? kontroly.first() + QStringLiteral(", NULL")
-                                              : kontroly.join(u", "),
-                         zdroj));
-        if (kontrola.next())
-            return SchemaOdmitnuti{Druh::Nevejde, tabulka, kontrola.value(0).toString()};
-    }
+    // The first value of its row of a kind its column does not hold, by its column; null for a
+    // row whose values all fit.
+    const QString spatny =
+        kontroly.size() == 1 ? kontroly.first() + QStringLiteral(", NULL") : kontroly.join(u", ");
+    // Only the rows whose values fit are copied, in the same pass that checks them; fewer rows
+    // copied than the table holds refuse the copy (the transaction is rolled back), with the
+    // first value that did not fit.
     QSqlQuery vlozit(db);
     const QString sloupce = seznam.join(u", ");
-    if (!vlozit.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3")
-                         .arg(schemaJmeno(tabulka), sloupce, zdroj)))
+    if (!vlozit.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3%4")
+                         .arg(schemaJmeno(tabulka), sloupce, zdroj,
+                              kontroly.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" WHERE coalesce(%1) IS NULL").arg(spatny))))
         return SchemaOdmitnuti{Druh::Nevejde, tabulka, vlozit.lastError().databaseText()};
-    return std::nullopt;
+    if (kontroly.isEmpty())
+        return std::nullopt;
+    const qint64 vlozeno = vlozit.numRowsAffected();
+    vlozit.finish();
+    QSqlQuery pocet = schemaSpustit(db, QStringLiteral("SELECT count(*) FROM %1").arg(zdroj));
+    if (pocet.next() && pocet.value(0).toLongLong() == vlozeno)
+        return std::nullopt;
+    pocet.finish();
+    QSqlQuery kontrola = schemaSpustit(
+        db, QStringLiteral("SELECT spatny FROM (SELECT coalesce(%1) AS spatny FROM %2) WHERE "
+                           "spatny IS NOT NULL LIMIT 1")
+                .arg(spatny, zdroj));
+    return SchemaOdmitnuti{Druh::Nevejde, tabulka,
+                           kontrola.next() ? kontrola.value(0).toString() : QString()};
 }
 
-std::optional<SchemaOdmitnuti> schemaKopirovat(const QString& cizi, const QString& cil,
-                                               const QList<SchemaObjekt>& schema,
-                                               const QStringList& povinne)
+// How many steps of SQLite's machine a copy makes between two questions whether to go on.
+constexpr int kKrokuMeziDotazy = 20000;
+
+std::optional<SchemaOdmitnuti>
+schemaKopirovat(const QString& cizi, const QString& cil, const QList<SchemaObjekt>& schema,
+                const QStringList& povinne,
+                const std::function<bool(int hotovo, int celkem)>& pokracovat)
 {
     using Druh = SchemaOdmitnuti::Druh;
     SchemaSpojeni spojeni;
@@ -310,6 +326,18 @@ std::optional<SchemaOdmitnuti> schemaKopirovat(const QString& cizi, const QStrin
         return SchemaOdmitnuti{Druh::Chyba, {}, pripojit.lastError().text()};
     pripojit.finish();
     std::optional<SchemaOdmitnuti> odmitnuti;
+    const int tabulek = int(std::count_if(schema.begin(), schema.end(), [](const SchemaObjekt& o) {
+        return o.druh == QLatin1String("table");
+    }));
+    int hotovo = 0;
+    bool zastaveno = false;
+    const auto dal = [&] {
+        zastaveno = zastaveno || (pokracovat && !pokracovat(hotovo, tabulek));
+        return !zastaveno;
+    };
+    // A stop inside a statement interrupts it; the copy is then refused and rolled back.
+    const SqlitePrubeh prubeh(SqliteHandle(db), kKrokuMeziDotazy,
+                              pokracovat ? std::function<bool()>(dal) : std::function<bool()>());
     try {
         schemaSpustit(db, QStringLiteral("BEGIN"));
         for (const SchemaObjekt& objekt : schema)
@@ -317,11 +345,16 @@ std::optional<SchemaOdmitnuti> schemaKopirovat(const QString& cizi, const QStrin
         for (const SchemaObjekt& objekt : schema) {
             if (objekt.druh != QLatin1String("table"))
                 continue;
+            if (!dal())
+                break;
             odmitnuti = schemaKopirovatTabulku(db, objekt.nazev,
                                                povinne.contains(objekt.nazev, Qt::CaseInsensitive));
-            if (odmitnuti)
+            if (odmitnuti || zastaveno)
                 break;
+            ++hotovo;
         }
+        if (zastaveno)
+            odmitnuti = SchemaOdmitnuti{};
         // The counters follow the rows copied: a table without rows has none (the copy of no
         // rows noted one at 0).
         if (!odmitnuti && schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master "
@@ -341,6 +374,8 @@ std::optional<SchemaOdmitnuti> schemaKopirovat(const QString& cizi, const QStrin
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         odmitnuti = SchemaOdmitnuti{Druh::Chyba, {}, QString::fromUtf8(e.what())};
     }
+    if (zastaveno)
+        odmitnuti = SchemaOdmitnuti{};
     QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE arch"));
     return odmitnuti;
 }
@@ -681,15 +716,17 @@ const QList<SchemaObjekt>& SchemaSkupiny()
     return objekty;
 }
 
-std::optional<SchemaOdmitnuti> KopirovatDoSchematu(const QString& cizi, const QString& cil,
-                                                   const QList<SchemaObjekt>& schema,
-                                                   const QStringList& povinne)
+std::optional<SchemaOdmitnuti>
+KopirovatDoSchematu(const QString& cizi, const QString& cil, const QList<SchemaObjekt>& schema,
+                    const QStringList& povinne,
+                    const std::function<bool(int hotovo, int celkem)>& pokracovat)
 {
     const int fd = platform::CreatePrivateExclusive(cil);
     if (fd < 0)
         return SchemaOdmitnuti{};
     ::close(fd);
-    const std::optional<SchemaOdmitnuti> odmitnuti = schemaKopirovat(cizi, cil, schema, povinne);
+    const std::optional<SchemaOdmitnuti> odmitnuti =
+        schemaKopirovat(cizi, cil, schema, povinne, pokracovat);
     if (odmitnuti)
         for (const char* pripona : {"", "-journal", "-wal", "-shm"})
             QFile::remove(cil + QLatin1String(pripona));

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QSqlDatabase;
@@ -53,10 +54,13 @@ struct SchemaOdmitnuti
 // `cizi`, attached read-only, with the values checked against each column's kind first; the
 // counters follow the rows, no statistics are carried. A table of `povinne` that the file lacks
 // is refused; another one stays empty; a column of the schema that the file's table lacks is
-// refused. nullopt when the copy is complete; else nothing is left at `cil`.
-std::optional<SchemaOdmitnuti> KopirovatDoSchematu(const QString& cizi, const QString& cil,
-                                                   const QList<SchemaObjekt>& schema,
-                                                   const QStringList& povinne);
+// refused. nullopt when the copy is complete; else nothing is left at `cil`. `pokracovat` is
+// told the tables copied of all (also often within a table's copy) and its false stops the copy
+// as refused (kind Chyba).
+std::optional<SchemaOdmitnuti>
+KopirovatDoSchematu(const QString& cizi, const QString& cil, const QList<SchemaObjekt>& schema,
+                    const QStringList& povinne,
+                    const std::function<bool(int hotovo, int celkem)>& pokracovat = {});
 
 // The first object of the open database (in the order they were made) that none of the
 // program's schemas of the version and of its own version (a new data set's and an upgraded

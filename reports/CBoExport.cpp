@@ -2,6 +2,7 @@
 
 #include "common/HledaniZnaku.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "platform/CodePage.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
@@ -31,6 +32,7 @@ constexpr quint16 kExportKamenicky = 0x0060;
 constexpr quint16 kExportVelka = 0x8000;
 // The files of an export cannot be put in their folder.
 constexpr int kExportNelzeUlozit = 43007;
+constexpr int kExportZrusen = 48293;
 // "Soubor "%s" je jen ke čtení. Opravdu chcete tento soubor odstranit?"
 constexpr int kOtazkaJenKeCteni = 6174;
 
@@ -813,6 +815,19 @@ int CBoExport::Nezdar(const QString& duvod)
     if (!duvod.isEmpty())
         m_chyba += QLatin1Char('\n') + duvod;
     return 0;
+}
+
+void CBoExport::KrokPrubehu()
+{
+    if (!m_prubeh)
+        return;
+    m_prubeh->StepIt();
+    auto* zruseni = dynamic_cast<CBoPrubehSeZrusenim*>(m_prubeh);
+    if (!zruseni || (m_odDotazuPrubehu.isValid() && m_odDotazuPrubehu.elapsed() < kDotazPrubehuMs))
+        return;
+    m_odDotazuPrubehu.start();
+    if (zruseni->CheckCancel())
+        throw CBoExportChyba(platform::tr(kExportZrusen));
 }
 
 int CBoExport::ZapisVystup(const std::function<void()>& zapis)

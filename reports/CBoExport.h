@@ -6,6 +6,7 @@
 #include "reports/RadekTextu.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -108,6 +109,10 @@ public:
     // The bytes of a file added into a 16-bit sum; 0 for a printer port.
     quint16 GetFileChecksum(const QString& cesta) const;
 
+    // Whether the writer stops when the clerk presses Cancel in its progress window (the window
+    // then shows the button).
+    bool IsZrusitelny() const { return m_zrusitelny; }
+
     // The values that did not fit their fields: context, then the value, "\n" and its field.
     const std::vector<std::pair<QString, QString>>& GetPreteceni() const { return m_preteceni; }
     int GetStrana() const { return m_strana; }
@@ -131,6 +136,13 @@ protected:
     // A failure of the output: the reason, when one is known, on a line of its own after the
     // failure text; 0.
     int Nezdar(const QString& duvod);
+    // One item written: the progress window steps; a Cancel the clerk pressed in it (polled
+    // at most once in kDotazPrubehuMs) stops the writer by CBoExportChyba with the text of it,
+    // and the output fails leaving nothing of it. A writer that steps so says it in its
+    // constructor (m_zrusitelny).
+    void KrokPrubehu();
+    static constexpr qint64 kDotazPrubehuMs = 50;
+    bool m_zrusitelny = false;
     // The bytes of a text as the options ask: Windows-1250, OEM 852, plain ASCII or Kamenický.
     QByteArray Zakodovat(const QString& text) const;
     // One whole output: opened, written by `zapis`, finished; 1 when written. When it cannot
@@ -189,6 +201,7 @@ private:
     // The page state of a new output.
     void ZacitVystup();
 
+    QElapsedTimer m_odDotazuPrubehu;
     bool m_nahoreStrany = false;
     bool m_cekaKonecRadku = false;
     int m_strana = 1;

@@ -15,6 +15,8 @@ public:
 
     // Shows the window, without a parent of its own.
     virtual void Otevrit() = 0;
+    // Before Otevrit: the window has a Cancel button, which the writer polls.
+    virtual void SetZrusitelny(bool zrusitelny) { (void)zrusitelny; }
     virtual void SetMessage(const QString& text) = 0;
     virtual void SetStep(int krok) = 0;
     virtual void SetRange(int od, int po) = 0;

@@ -50,6 +50,7 @@ std::unique_ptr<CBoExportPrubeh> OtevritPrubeh(CBoExportOkno& okno, const CBoExp
 {
     std::unique_ptr<CBoExportPrubeh> prubeh = okno.Prubeh(
         zapisovac.m_titulPrubehu.isEmpty() ? zapisovac.m_titul : zapisovac.m_titulPrubehu);
+    prubeh->SetZrusitelny(zapisovac.IsZrusitelny());
     prubeh->Otevrit();
     prubeh->SetMessage(param.popis.section(QLatin1Char('\n'), 0, 0));
     prubeh->SetStep(1);

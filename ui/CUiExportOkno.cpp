@@ -18,6 +18,7 @@ public:
     explicit CUiExportPrubeh(const QString& titul) : m_okno(0, titul) {}
 
     void Otevrit() override { m_okno.Create(nullptr); }
+    void SetZrusitelny(bool zrusitelny) override { m_okno.SetShowCancel(zrusitelny); }
     void SetMessage(const QString& text) override { m_okno.SetMessage(text); }
     void SetStep(int krok) override { m_okno.SetStep(krok); }
     void SetRange(int od, int po) override { m_okno.SetRange(od, po); }

@@ -10,6 +10,9 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -71,6 +74,7 @@ CBoExportHP::CBoExportHP(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     const bool tiskarna = ZvolitVystup(QStringLiteral("HPRIKAZY.TXT"), m_data.GetSlozkaTisku());
     m_titul = platform::tr(tiskarna ? kHpTitulTiskarna : kHpTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kHpUspechTiskarna : kHpUspechSoubor);
+    m_zrusitelny = true;
 }
 
 int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
@@ -79,18 +83,28 @@ int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
     m_prubeh = prubeh;
     SetFilePath(QString(), false, 0);
     return ZapisVystup([this] {
-        // The groups are read whole first, as each order opens its own range of rows.
+        // The groups are read whole first, then the rows of all of them in one range read
+        // (one read per order took most of the export's time).
         std::vector<qint32> prikazy;
         CDBSestavyPlatby platby(m_data);
         platby.OpenPlatbySkupiny();
         for (CAoPlatbaRadek skupina; platby.ReadPlatbySkupina(skupina);)
             prikazy.push_back(skupina.cislo_prikazu);
         platby.CloseSouhrn();
+        std::map<qint32, std::map<qint32, CAoPlatbaRadek>> radkyPrikazu;
+        if (!prikazy.empty()) {
+            const auto [prvni, posledni] = std::minmax_element(prikazy.begin(), prikazy.end());
+            platby.OpenPlatbyRozsah(*prvni, *posledni, QStringLiteral("group_hprikazy"));
+            platby.ReadPlatbyRozsahSkupin(radkyPrikazu, QStringLiteral("group_hprikazy"),
+                                          QStringLiteral("poz_prikazy"));
+            platby.ClosePlatbyRozsah();
+        }
+        if (m_prubeh)
+            m_prubeh->SetRange(0, int(prikazy.size()));
         for (const qint32 prikaz : prikazy) {
             m_prikaz.clear();
-            platby.OpenPlatbyRozsah(prikaz, prikaz, QStringLiteral("group_hprikazy"));
-            platby.ReadPlatbyRozsah(m_prikaz, QStringLiteral("poz_prikazy"));
-            platby.ClosePlatbyRozsah();
+            if (const auto radky = radkyPrikazu.find(prikaz); radky != radkyPrikazu.end())
+                m_prikaz = std::move(radky->second);
             m_pocetPolozek = 0;
             qint32 castka = 0;
             qint32 poplatky = 0;
@@ -106,6 +120,7 @@ int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
             for (const auto& [poradi, platba] : m_prikaz)
                 WritePolozka(platba);
             WritePata();
+            KrokPrubehu();
         }
     });
 }

@@ -14,6 +14,7 @@
 #include "reports/stores/CDBSestavyReldp09.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 
@@ -64,6 +65,7 @@ CBoExportRELDP09XML::CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& 
     : CBoExportXML(param, data, info, tiskAdresar, QStringLiteral("RELDP09"), kTextyReldp09),
       m_hostSchemat(hostSchemat), m_otazkaDavky(std::move(otazkaDavky)), m_vydano(param.vytvor_dat)
 {
+    m_zrusitelny = true;
 }
 
 CBoExportRELDP09XML::~CBoExportRELDP09XML() = default;
@@ -137,16 +139,25 @@ bool CBoExportRELDP09XML::BuildDocument()
         m_davka = CDBSestavyReldp09(m_data).CreateDavkaReldp09(CDBSestavyReldp09::kDavkaExport);
     }
     const CAoXMLNodePtr root = AddRoot();
-    qint32 poradi = 0;
+    // The employees of every office first: the window's bar steps once per employee.
+    std::vector<std::vector<qint32>> pracovniciUradu;
+    int vsech = 0;
     for (const qint32 sprava : spravy) {
-        std::vector<qint32> pracovnici;
+        std::vector<qint32>& pracovnici = pracovniciUradu.emplace_back();
         if (!zDavky)
             CDBSestavyReldp09(m_data).ListReldp09Pracovnici(sprava, pracovnici);
         else if (jenPracovnik != 0)
             pracovnici.push_back(jenPracovnik);
         else
             CDBSestavyReldp09(m_data).ListDavkaPracovnici(davka, sprava, pracovnici);
-        for (const qint32 pracovnik : pracovnici) {
+        vsech += int(pracovnici.size());
+    }
+    if (m_prubeh)
+        m_prubeh->SetRange(0, vsech);
+    qint32 poradi = 0;
+    for (std::size_t urad = 0; urad < spravy.size(); ++urad) {
+        const qint32 sprava = spravy[urad];
+        for (const qint32 pracovnik : pracovniciUradu[urad]) {
             std::vector<qint32> stranky;
             if (zDavky)
                 CDBSestavyReldp09(m_data).ListDavkaStranky(davka, pracovnik, sprava, stranky);
@@ -189,6 +200,7 @@ bool CBoExportRELDP09XML::BuildDocument()
                 AddItems(eldp, radky, vydanoCinnosti);
                 AddComp(eldp, sprava, vydanoCinnosti);
             }
+            KrokPrubehu();
         }
     }
     return poradi > 0;

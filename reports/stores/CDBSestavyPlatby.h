@@ -6,14 +6,15 @@
 // configuration, loaded with the firm, and the payment information it gives are read through
 // the store as well; the bank connections stay with the run scope (CDBSestavy).
 
-#include "reports/stores/CAoPlatbaInfo.h"
 #include "db/recordsets/ZsestPlatby.h"
+#include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -74,6 +75,10 @@ public:
     void OpenPlatbyRozsah(qint32 od, qint32 do_, const QString& sloupec);
     // Every row of the range keyed by `klic` (the first row of a repeated value wins).
     void ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby, const QString& klic);
+    // The same for a range of several groups (`skupina` the range's column): the rows of each
+    // value of it apart, as a range of that value alone gives them.
+    void ReadPlatbyRozsahSkupin(std::map<qint32, std::map<qint32, CAoPlatbaRadek>>& skupiny,
+                                const QString& skupina, const QString& klic);
     void ClosePlatbyRozsah();
     // The payment-order rows of a payment medium, by order position.
     void OpenPlatbyPlMedium(qint32 medium);
@@ -109,6 +114,9 @@ private:
                       bool prikazy, qint32 maxPolozek, qint32 maxCastka);
     void openPlatbyUcty(const CDaoSqlText& filtr);
     void ctiPlatbu(const CDaoSestRadky<VazbaPlatby>& rs, CAoPlatbaRadek& platba) const;
+    // Each row of the open range with its value of `klic` in its position.
+    void ctiRozsah(const QString& klic,
+                   const std::function<void(CDaoSestRadky<VazbaPlatby>&, CAoPlatbaRadek&&)>& radek);
     CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
                              quint16 priorita, qint32 prijemce);
 

@@ -13,6 +13,8 @@
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kPlatby = "ZSEST_PLATBY_CR";
@@ -89,8 +91,9 @@ void CDBSestavyPlatby::OpenPlatbyRozsah(qint32 od, qint32 do_, const QString& sl
     m_platbyRozsah->Open();
 }
 
-void CDBSestavyPlatby::ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby,
-                                        const QString& klic)
+void CDBSestavyPlatby::ctiRozsah(
+    const QString& klic,
+    const std::function<void(CDaoSestRadky<VazbaPlatby>&, CAoPlatbaRadek&&)>& radek)
 {
     if (!m_platbyRozsah)
         return;
@@ -101,8 +104,27 @@ void CDBSestavyPlatby::ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby
         qint32 hodnota = 0;
         rs.GetFieldLong(klic, hodnota);
         p.poradi = hodnota;
-        platby.emplace(hodnota, p);
+        radek(rs, std::move(p));
     }
+}
+
+void CDBSestavyPlatby::ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby,
+                                        const QString& klic)
+{
+    ctiRozsah(klic, [&](CDaoSestRadky<VazbaPlatby>&, CAoPlatbaRadek&& p) {
+        platby.emplace(p.poradi, std::move(p));
+    });
+}
+
+void CDBSestavyPlatby::ReadPlatbyRozsahSkupin(
+    std::map<qint32, std::map<qint32, CAoPlatbaRadek>>& skupiny, const QString& skupina,
+    const QString& klic)
+{
+    ctiRozsah(klic, [&](CDaoSestRadky<VazbaPlatby>& rs, CAoPlatbaRadek&& p) {
+        qint32 hodnota = 0;
+        rs.GetFieldLong(skupina, hodnota);
+        skupiny[hodnota].emplace(p.poradi, std::move(p));
+    });
 }
 
 void CDBSestavyPlatby::ClosePlatbyRozsah()

@@ -15,6 +15,7 @@
 #include "forms/CUiArchivacePsh.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -55,6 +57,18 @@ bool archivPolozkaDoSouboru(const QString& archiv, const QString& cil)
         ok = zip_fclose(polozka) == 0 && ok;
     zip_discard(zip);
     return ok;
+}
+
+// Everything in a folder, hidden entries too; the lock file of a run is named without the run's
+// id, which each login takes anew.
+QStringList obsahSlozky(const QString& slozka)
+{
+    static const QRegularExpression kZamekBehu(QStringLiteral("-[0-9A-Fa-f-]{36}\\.lock$"));
+    QStringList nazvy = QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    for (QString& nazev : nazvy)
+        nazev.replace(kZamekBehu, QStringLiteral("-<run>.lock"));
+    return nazvy;
 }
 
 QStringList archivPrijmeni(const QString& databaze)
@@ -618,6 +632,126 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesOnThePayOutSheetAndThenPaysOut)
     EXPECT_EQ(SideConnection(databaze).value(pocitany).toInt(), 2);
     EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumVyuctRef(leden).GetStatus(), COleDateTime::valid);
     EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+}
+
+// The archive goes under its window: the bar moves from its start to its end, and a Cancel
+// pressed on the way (in the copy of the database, in the packing) leaves no file in the archive
+// folder nor beside the database, the data set as it was and open again on the firm.
+TEST_F(ArchivaceOknoTest, TheArchivesWindowMovesToItsEndAndItsCancelLeavesNoArchive)
+{
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    const QString slozkaDatabaze = QFileInfo(databaze).absolutePath();
+    const QStringList puvodni = obsahDatabaze(databaze);
+    const QStringList vedleDatabaze = obsahSlozky(slozkaDatabaze);
+    QStringList prubeh;
+    int zrusitPo = 0;
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
+    const auto archivovat = [&] {
+        prubeh.clear();
+        m_zpravy.clear();
+        m_ruce->odpoved = [this](QWidget* modalni) {
+            auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
+            if (!sheet || !sheet->isVisible())
+                return false;
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        zvolit(CZulpas40Doc::kPrikazArchivace);
+        vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+        m_ruce->odpoved = nullptr;
+    };
+    // The bar has a thousand steps: 1 stops at the first poll, 200 in the copy of the database
+    // (its first 450 steps), 700 in the packing.
+    for (const int k : {1, 200, 700}) {
+        SCOPED_TRACE(k);
+        zrusitPo = k;
+        archivovat();
+        EXPECT_EQ(m_zpravy,
+                  QStringList{QStringLiteral("Archivace byla zrušena, archiv nebyl vytvořen.")});
+        ASSERT_FALSE(prubeh.isEmpty());
+        EXPECT_EQ(prubeh.first(), QStringLiteral("create 5023 "));
+        EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 1000")));
+        // Stopped at the poll that saw the press: nothing asked after it.
+        EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
+        EXPECT_EQ(prubeh.count(QStringLiteral("cancel")), 1);
+        const qsizetype kroku = prubeh.count(QStringLiteral("step"));
+        EXPECT_GE(kroku, k);
+        EXPECT_LT(kroku, 1000);
+        EXPECT_TRUE(obsahSlozky(slozka).isEmpty()) << obsahSlozky(slozka).join(u'|').toStdString();
+        EXPECT_EQ(obsahSlozky(slozkaDatabaze), vedleDatabaze);
+        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    }
+    EXPECT_EQ(obsahDatabaze(databaze), puvodni);
+
+    // Not cancelled: the bar reaches its end and the archive holds the data set.
+    zrusitPo = 0;
+    archivovat();
+    const QString archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Aktuální data byla archivována do souboru:\n") +
+                                    QDir::toNativeSeparators(archiv)});
+    EXPECT_EQ(prubeh.count(QStringLiteral("step")), 1000);
+    EXPECT_FALSE(prubeh.contains(QStringLiteral("cancel")));
+    const QString rozbaleno = m_folder.file("rozbaleno.db");
+    ASSERT_TRUE(archivPolozkaDoSouboru(archiv, rozbaleno));
+    EXPECT_EQ(archivPrijmeni(rozbaleno), archivPrijmeni(databaze));
+}
+
+// The restore goes under its window: the bar moves from its start to its end, and a Cancel
+// pressed on the way (in the unpacking, the check of the database, the copy of its tables)
+// leaves the data set as it was, with no file of the restore beside it.
+TEST_F(ArchivaceOknoTest, TheRestoresWindowMovesToItsEndAndItsCancelLeavesTheDataSetAsItWas)
+{
+    QString archiv;
+    QStringList archivovano;
+    ASSERT_NO_FATAL_FAILURE(archivovatSadu(archiv, archivovano));
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    const QString slozkaDatabaze = QFileInfo(databaze).absolutePath();
+    // The clerk goes on working: Absolon's salary is stored when the restore asks to leave his
+    // form, whether the restore then goes through or not.
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    QStringList prubeh;
+    int zrusitPo = 0;
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
+    QStringList pred;
+    QStringList vedleDatabaze;
+    // The bar has a thousand steps: the unpacking takes the first 350 of them, the check of the
+    // database up to 500, the copy of its tables up to 950.
+    for (const int k : {100, 450, 700}) {
+        SCOPED_TRACE(k);
+        zrusitPo = k;
+        prubeh.clear();
+        EXPECT_EQ(obnovitZMenu(archiv),
+                  QStringList{QStringLiteral(
+                      "Obnovení dat z archivu bylo zrušeno. Data zůstala beze změny.")});
+        ASSERT_FALSE(prubeh.isEmpty());
+        EXPECT_EQ(prubeh.first(), QStringLiteral("create 5387 "));
+        EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 1000")));
+        EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
+        const qsizetype kroku = prubeh.count(QStringLiteral("step"));
+        EXPECT_GE(kroku, k);
+        EXPECT_LT(kroku, 1000);
+        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        if (pred.isEmpty()) {
+            // The salary stored on the way is still there: nothing was restored.
+            pred = obsahDatabaze(databaze);
+            vedleDatabaze = obsahSlozky(slozkaDatabaze);
+            EXPECT_NE(pred, archivovano);
+        }
+        EXPECT_EQ(obsahDatabaze(databaze), pred);
+        EXPECT_EQ(obsahSlozky(slozkaDatabaze), vedleDatabaze);
+    }
+
+    // Not cancelled: the bar reaches its end and the data set is the archived one.
+    zrusitPo = 0;
+    prubeh.clear();
+    EXPECT_EQ(obnovitZMenu(archiv), QStringList{QStringLiteral("Data byla obnovena z archivu:\n") +
+                                                QDir::toNativeSeparators(archiv)});
+    EXPECT_EQ(prubeh.count(QStringLiteral("step")), 1000);
+    EXPECT_FALSE(prubeh.contains(QStringLiteral("cancel")));
+    EXPECT_EQ(obsahDatabaze(databaze), archivovano);
 }
 
 // The archive page of the restore sheet archives before the restore, and a file that is no

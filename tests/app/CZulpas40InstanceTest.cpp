@@ -1139,7 +1139,10 @@ TEST_F(Zulpas40InstanceTest, ThePayOutAfterTheSheetsArchiveNeedsTheFirmAloneAgai
     ASSERT_TRUE(jiny && jiny->GetOtevreni() == 0);
     EXPECT_EQ(archivovano, QList<int>{1});
     EXPECT_EQ(drzeno, QList<bool>{false});
-    EXPECT_TRUE(prubeh.isEmpty()) << prubeh.join(u'|').toStdString();
+    // Only the sheet's archive went under a window of its own; the pay-out's never opened.
+    EXPECT_EQ(prubeh.count(QStringLiteral("create 5023 ")), 1) << prubeh.join(u'|').toStdString();
+    EXPECT_FALSE(prubeh.contains(QStringLiteral("create 6842 ")));
+    prubeh.clear();
     ASSERT_FALSE(m_zpravy.isEmpty());
     EXPECT_EQ(m_zpravy.last(), nelze);
     EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumZalohRef(CAoObdobi(3, 2009)).GetStatus(),
@@ -1152,7 +1155,11 @@ TEST_F(Zulpas40InstanceTest, ThePayOutAfterTheSheetsArchiveNeedsTheFirmAloneAgai
     EXPECT_EQ(drzeno, (QList<bool>{false, true}));
     EXPECT_FALSE(m_zpravy.contains(nelze)) << m_zpravy.join(u'|').toStdString();
     ASSERT_FALSE(prubeh.isEmpty());
-    EXPECT_EQ(prubeh.first(), QStringLiteral("create 6842 "));
+    // The archive's window first, then the pay-out's.
+    EXPECT_EQ(prubeh.first(), QStringLiteral("create 5023 "));
+    EXPECT_EQ(prubeh.count(QStringLiteral("create 6842 ")), 1);
+    EXPECT_GT(prubeh.indexOf(QStringLiteral("create 6842 ")),
+              prubeh.lastIndexOf(QStringLiteral("create 5023 ")));
     EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumZalohRef(CAoObdobi(3, 2009)),
               COleDateTime(2009, 3, 25, 0, 0, 0));
     EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));

@@ -5,7 +5,9 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "support/FileBytes.h"
 #include "support/TestData.h"
+#include "support/ZaznamZruseni.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -110,6 +112,48 @@ TEST_F(CBoExportHPTest, EachOrderIsOneFormWithItsHeadPayeesFillerAndFoot)
     ASSERT_EQ(zapisovac->GetPreteceni().size(), 1u);
     EXPECT_TRUE(zapisovac->GetPreteceni().front().second.startsWith(
         QStringLiteral("000019-2000145399/08\n")));
+}
+
+// The window steps once per order; a Cancel pressed after the first order fails the export
+// and leaves the earlier file of the orders as it was.
+TEST_F(CBoExportHPTest, TheWindowStepsPerOrderAndItsCancelKeepsTheEarlierFile)
+{
+    zapisPrikaz1();
+    zapis(5001, QStringLiteral("2222222222"), QStringLiteral("Banka\n"), 100, 0,
+          QStringLiteral("7"), QStringLiteral("0100"), QString(), QString(), QString(), false);
+    m_platby.FinishPlatby(10, 0);
+    const QString cesta = m_slozka.file(QStringLiteral("HPRIKAZY.TXT"));
+    {
+        QFile drivejsi(cesta);
+        ASSERT_TRUE(drivejsi.open(QIODevice::WriteOnly));
+        drivejsi.write("earlier orders\r\n");
+    }
+    CBoExportTxtInfo info(10, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    QStringList zaznam;
+    {
+        CBoExportHP zapisovac(CAoSestParam(), m_sestavy, info);
+        EXPECT_TRUE(zapisovac.IsZrusitelny());
+        ZaznamZruseni zruseni(zaznam, 1);
+        EXPECT_EQ(zapisovac.ExportTxt(false, &zruseni), 0);
+        EXPECT_TRUE(zapisovac.m_chyba.endsWith(
+            QStringLiteral("\nExport byl zrušen; dříve zapsaný soubor zůstal beze změny.")))
+            << zapisovac.m_chyba.toStdString();
+    }
+    EXPECT_EQ(zaznam, (QStringList{QStringLiteral("range 0 2"), QStringLiteral("step"),
+                                   QStringLiteral("cancel")}));
+    EXPECT_EQ(readFile(cesta), QByteArray("earlier orders\r\n"));
+    EXPECT_EQ(
+        QDir(m_slozka.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("HPRIKAZY.TXT")});
+
+    // Not cancelled: both orders stepped and written.
+    zaznam.clear();
+    CBoExportHP zapisovac(CAoSestParam(), m_sestavy, info);
+    ZaznamZruseni bezZruseni(zaznam, 0);
+    ASSERT_EQ(zapisovac.ExportTxt(false, &bezZruseni), 1);
+    EXPECT_EQ(zaznam, (QStringList{QStringLiteral("range 0 2"), QStringLiteral("step"),
+                                   QStringLiteral("step")}));
+    EXPECT_TRUE(readFile(cesta).startsWith("BANCE"));
 }
 
 TEST_F(CBoExportHPTest, WithoutOrdersTheFileIsWrittenEmpty)

@@ -36,6 +36,7 @@
 #include "reports/stores/CDBSestavyReldp09.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QDir>
 #include <QFile>
@@ -473,6 +474,60 @@ TEST_F(CBoExportRELDP09XMLTest, TheXmlExportCommandShowsWhatBecameOfTheFiling)
     m_cesta = cesta;
     EXPECT_TRUE(obsah().contains("xmlns=\"http://schemas.cssz.cz/ELDP09\""))
         << obsah().left(80).toStdString();
+}
+
+// The driver's window steps once per employee and has a Cancel button; a Cancel pressed after
+// the first employee writes nothing: the earlier filing stays as it was, and the batch the clerk
+// asked for is not recorded.
+TEST_F(CBoExportRELDP09XMLTest, TheXmlExportsWindowStepsPerEmployeeAndItsCancelKeepsTheFiling)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    const QString cesta = QDir(m_slozka.path()).filePath(QStringLiteral("RELDP09.XML"));
+    {
+        QFile drivejsi(cesta);
+        ASSERT_TRUE(drivejsi.open(QIODevice::WriteOnly));
+        drivejsi.write("<RELDP/>\n");
+    }
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    zapisovace.SetOtazkaDavkyReldp([] { return true; });
+    CAoSestParamMap definice;
+    CAoSestParam& param = definice[kLstEldp09];
+    param.kod_data = CBoZdrojRELDP09::kKodData;
+    param.popis = QStringLiteral("Evidenční listy 2009\n\n\n\n");
+    QStringList zaznam;
+    ZaznamZruseni zruseni(zaznam, 1);
+    dukaz::ExportOkno okno;
+    okno.prubeh = &zruseni;
+    CZulpasExportXML(definice, okno, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(okno.zrusitelne, QList<bool>{true});
+    // Two employees: the first stepped, the press seen at that step.
+    EXPECT_EQ(zaznam, (QStringList{QStringLiteral("range 0 2"), QStringLiteral("step"),
+                                   QStringLiteral("cancel")}));
+    ASSERT_EQ(okno.zpravy.size(), 1);
+    EXPECT_TRUE(okno.zpravy[0].endsWith(
+        QStringLiteral("\nExport byl zrušen; dříve zapsaný soubor zůstal beze změny.")))
+        << okno.zpravy[0].toStdString();
+    m_cesta = cesta;
+    EXPECT_EQ(obsah(), QByteArray("<RELDP/>\n"));
+    EXPECT_EQ(
+        QDir(m_slozka.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("RELDP09.XML")});
+    EXPECT_EQ(pocetDavek(m_sestavy), 0);
+
+    // Not cancelled: both employees stepped, the filing and its batch written.
+    zaznam.clear();
+    ZaznamZruseni bezZruseni(zaznam, 0);
+    dukaz::ExportOkno dokonceno;
+    dokonceno.prubeh = &bezZruseni;
+    CZulpasExportXML(definice, dokonceno, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    EXPECT_EQ(zaznam.count(QStringLiteral("step")), 2);
+    EXPECT_FALSE(zaznam.contains(QStringLiteral("cancel")));
+    EXPECT_EQ(dokonceno.soubory, QStringList{cesta});
+    EXPECT_EQ(obsah().count("<eldp09"), 2) << obsah().left(80).toStdString();
+    EXPECT_EQ(pocetDavek(m_sestavy), 1);
 }
 
 // Not a timed test: the 2009 record sheets of the whole firm, 10 000 employees

@@ -1,6 +1,7 @@
 // Not a timed test: the month's collective bank orders of 10 000 employees' pay-outs
 // (ZULPAS_BENCH_PRACOVNIKU sets another number) exported into their file, against writing the
-// file's bytes raw; run it by hand with --gtest_also_run_disabled_tests to see the ratio.
+// file's bytes raw; run it by hand with --gtest_also_run_disabled_tests to see the ratio
+// (ZULPAS_BENCH_VYSTUP names a folder that gets a copy of the file).
 
 #include "SestavyExportTest.h"
 #include "bench/BenchPodlaha.h"
@@ -9,6 +10,8 @@
 #include "export/text/CBoExportHP.h"
 #include "reports/CBoExportTxtInfo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <gtest/gtest.h>
@@ -60,6 +63,9 @@ TEST_F(HPrikazyBenchmarkTest, DISABLED_TheMonthsOrdersAgainstRawBytes)
     const bench::Stopky stopky;
     ASSERT_EQ(zapisovac->ExportTxt(false, nullptr), 1);
     const bench::Cas export_ = bench::zmerit(stopky);
+    // A copy of the file for comparing two builds' outputs, into the folder the variable names.
+    if (const QString kopie = qEnvironmentVariable("ZULPAS_BENCH_VYSTUP"); !kopie.isEmpty())
+        QFile::copy(zapisovac->m_cesta, QDir(kopie).filePath(QStringLiteral("HPRIKAZY.TXT")));
     const qint64 bajtu = QFileInfo(zapisovac->m_cesta).size();
     ASSERT_GT(bajtu, qint64(pocet) * 20);
     const bench::SqliteCas surove =

@@ -7,6 +7,7 @@
 #include "reports/CBoExportTxtInfo.h"
 
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -50,16 +51,23 @@ inline QString bez(const char* text)
 class ExportOkno : public CBoExportOkno
 {
 public:
+    // The window the writers step: `prubeh` of the window (none without one), whose Cancel
+    // button the window shows when it is asked for (`zrusitelne`).
     class Prubeh : public CBoExportPrubeh
     {
     public:
+        explicit Prubeh(ExportOkno& okno) : m_okno(okno) {}
         void Otevrit() override {}
+        void SetZrusitelny(bool zrusitelny) override { m_okno.zrusitelne << zrusitelny; }
         void SetMessage(const QString&) override {}
         void SetStep(int) override {}
         void SetRange(int, int) override {}
         void StepIt() override {}
         void StepToEnd() override {}
-        CDaoProgress* Progress() override { return nullptr; }
+        CDaoProgress* Progress() override { return m_okno.prubeh; }
+
+    private:
+        ExportOkno& m_okno;
     };
 
     void Zprava(const QString& text) override { zpravy << text; }
@@ -72,7 +80,7 @@ public:
     std::unique_ptr<CBoExportPrubeh> Prubeh(const QString& titul) override
     {
         tituly << titul;
-        return std::make_unique<class Prubeh>();
+        return std::make_unique<class Prubeh>(*this);
     }
     // The pages typed into the settings dialog, when any.
     bool NastaveniExportu(CBoExportTxtInfo& info) override
@@ -85,8 +93,10 @@ public:
 
     QStringList zpravy;
     QStringList soubory;
-    // The captions of the progress windows opened.
+    // The captions of the progress windows opened, and whether each had a Cancel button.
     QStringList tituly;
+    QList<bool> zrusitelne;
+    CDaoProgress* prubeh = nullptr;
     QString stranky;
 };
 
