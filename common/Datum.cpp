@@ -3,6 +3,7 @@
 #include "common/DayFraction.h"
 #include "common/Money.h"
 #include "platform/COleDateTimeInline.h"
+#include "platform/COleDateTimeSpan.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
