@@ -3,7 +3,6 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestDpzVd2Opravy.h"
 #include "reports/FormDrawing.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QPoint>
