@@ -1,5 +1,6 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulSprava.h"
+#include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "app/ZulFirmaStav.h"
 #include "db/CDaoZulpasDataCasti.h"

@@ -3,6 +3,7 @@
 // numbers; each one's items of the chosen categories and codes removed, the month computed
 // again and the employee stored.
 
+#include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"

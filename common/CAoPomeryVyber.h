@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoIntervalPomer.h"
 #include "common/Datum.h"
 
 #include <QString>

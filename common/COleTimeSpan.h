@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/COleDateTime.h"
+#include "platform/COleDateTimeSpan.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -146,17 +146,3 @@ QString FormatDatumObracene(const COleDateTime& datum);
 QString FormatObdobiDatumu(const COleDateTime& datum);
 // " 3.2009" (string 5406); empty when not valid.
 QString FormatObdobiDatumuTecka(const COleDateTime& datum);
-
-// The key of one employment relation's interval in the insurance reports.
-struct CAoIntervalPomer
-{
-    quint8 cisloPp = 0;
-    quint8 druh = 0;
-    COleDateTime datumOd = InitDatumNull();
-    COleDateTime datumDo = InitDatumNull();
-};
-
-// Start ascending (empty first), end ascending (empty last), kind, relation number.
-bool IsIntervalLess(const CAoIntervalPomer& a, const CAoIntervalPomer& b);
-// Start ascending (empty first), end descending (empty first), kind, relation number.
-bool IsIntervalLessKonecSestupne(const CAoIntervalPomer& a, const CAoIntervalPomer& b);

@@ -7,6 +7,7 @@
 #include "common/TextUtils.h"
 #include "common/TypedText.h"
 #include "platform/COleCurrency.h"
+#include "platform/COleDateTimeSpan.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 

@@ -1,6 +1,5 @@
 #include "db/CDaoODBCRecordset.h"
 
-#include "common/Datum.h"
 #include "db/CDaoColumnCache.h"
 #include "db/CDaoErrorHandler.h"
 #include "db/CDaoException.h"

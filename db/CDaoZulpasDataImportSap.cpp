@@ -10,6 +10,7 @@
 #include "db/recordsets/ImpRecordsets.h"
 #include "platform/COleDateTime.h"
 #include "platform/COleDateTimeInline.h"
+#include "platform/COleDateTimeSpan.h"
 
 #include <QString>
 #include <cmath>

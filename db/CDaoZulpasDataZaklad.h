@@ -3,7 +3,6 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoROPOParam.h"
 #include "common/CAoUtvaryInfo.h"
-#include "common/CAoUzivCiselnik.h"
 #include "db/CDaoRadekZapisu.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoZulpasSQL.h"

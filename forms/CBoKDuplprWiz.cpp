@@ -1,7 +1,6 @@
 #include "forms/CBoKDuplprWiz.h"
 
 #include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
 #include "common/CAoPracovnik.h"
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoZulpasDataPracovnik.h"

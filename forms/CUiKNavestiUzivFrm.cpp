@@ -2,7 +2,6 @@
 
 #include "common/CBoMzdaS.h"
 #include "common/TextUtils.h"
-#include "forms/OrgdataOvladace.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/SlozkyProhlizeni.h"
 #include "payroll/base/CAoPopisSlozkaText.h"

@@ -1,6 +1,5 @@
 #include "forms/CUiKPracNepritDlg.h"
 
-#include "common/CAoPracNepritS.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"

@@ -1,6 +1,5 @@
 #include "forms/CUiKSmediaFrm.h"
 
-#include "common/Datum.h"
 #include "forms/CBoSmediaNastaveni.h"
 #include "forms/CUiKPoplatekDlg.h"
 #include "forms/CUiOrganVyberDlg.h"

@@ -6,7 +6,6 @@
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/SlozkyMenuOkno.h"
-#include "payroll/core/CBoSlozkyStav.h"
 #include "ui/ControlState.h"
 #include "ui/DlgItem.h"
 

@@ -1,7 +1,6 @@
 #include "forms/KontrolaPrvekSink.h"
 
 #include "common/Language.h"
-#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoFormKontext.h"
 
 void KontrolaPrvekSink::AddText(int textId, quint32 code)

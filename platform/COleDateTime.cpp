@@ -1,6 +1,7 @@
 #include "platform/COleDateTime.h"
 
 #include "platform/COleDateTimeInline.h"
+#include "platform/COleDateTimeSpan.h"
 
 #include <QDateTime>
 #include <cmath>

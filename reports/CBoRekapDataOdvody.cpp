@@ -4,7 +4,6 @@
 // per payee, derived per group and for the firm, and their rows in every column.
 
 #include "common/Money.h"
-#include "common/VypocetCisla.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"

@@ -4,7 +4,6 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CBoPlatbyKonfig.h"
-#include "common/CisloUctu.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"

@@ -3,7 +3,6 @@
 #include "common/TextUtils.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyVyuctZmeny.h"
 
 #include <QPoint>

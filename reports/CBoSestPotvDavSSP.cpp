@@ -10,7 +10,6 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotvrz.h"
 
 #include <QPoint>

@@ -6,7 +6,6 @@
 #include "db/recordsets/CAoP313Nesch.h"
 #include "db/recordsets/CAoP313Pohl.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QStringList>

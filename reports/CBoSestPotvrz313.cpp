@@ -7,7 +7,6 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
 #include "reports/ZnackaVMezere.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QPoint>

@@ -6,7 +6,6 @@
 #include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotvrz.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 

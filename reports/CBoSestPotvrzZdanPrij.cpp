@@ -8,7 +8,6 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PotvrzZdanPrijKresleni.h"
 #include "reports/ZnackaVMezere.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDanPrijmy.h"
 
 #include <QPoint>

@@ -4,7 +4,6 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
 #include <QStringList>

@@ -8,7 +8,6 @@
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <algorithm>

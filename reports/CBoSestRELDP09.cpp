@@ -10,7 +10,6 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CZulpasSestavy.h"
 #include "reports/SestavyCssz.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyEldp04.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 

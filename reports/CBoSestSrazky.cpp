@@ -9,7 +9,6 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/RekapKody.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 
 #include <memory>

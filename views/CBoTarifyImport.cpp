@@ -4,7 +4,6 @@
 #include "common/VetaPole.h"
 #include "db/CDaoTarifStav.h"
 #include "db/CDaoZulpasDataFirma.h"
-#include "forms/CAoImportLog.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "views/ParamImportLog.h"

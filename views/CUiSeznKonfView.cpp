@@ -12,6 +12,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/KontrolaKody.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"

@@ -2,7 +2,6 @@
 
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 #include "ui/ListView.h"
 

@@ -2,7 +2,6 @@
 
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPracovnik.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
 
 namespace PracovniciData {

@@ -8,7 +8,6 @@
 #include "platform/StringTable.h"
 #include "reports/RekapKody.h"
 #include "db/recordsets/CAoPlatbaRadek.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 
 #include <map>

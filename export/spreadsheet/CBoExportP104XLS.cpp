@@ -1,10 +1,8 @@
 #include "export/spreadsheet/CBoExportP104XLS.h"
 
-#include "db/CDaoProgress.h"
 #include "db/recordsets/ZsestP104.h"
 #include "export/text/CBoExportP104.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyP104.h"
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include "reports/RekapKody.h"
 #include "db/recordsets/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 
 #include <map>

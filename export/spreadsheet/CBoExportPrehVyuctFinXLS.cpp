@@ -3,7 +3,6 @@
 #include "common/Money.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
 #include <algorithm>

@@ -2,8 +2,6 @@
 
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
-#include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "payroll/rules/TridySlozek.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
-#include "reports/CBoExportTxtInfo.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"

@@ -4,7 +4,6 @@
 #include "db/recordsets/ZsestVypDane.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyVypDane.h"
 
 #include <QStringList>

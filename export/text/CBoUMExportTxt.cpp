@@ -8,7 +8,6 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTimeInline.h"
 #include "platform/StringTable.h"
-#include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDavkaUcetni.h"
 

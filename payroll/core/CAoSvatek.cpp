@@ -1,6 +1,5 @@
 #include "payroll/core/CAoSvatek.h"
 
-#include "common/CAoObdobiInline.h"
 #include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/CiselnikRows.h"

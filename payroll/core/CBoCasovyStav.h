@@ -2,7 +2,6 @@
 
 #include "common/CAoFSestParam.h"
 #include "common/CAoObdobi.h"
-#include "common/CAoSestParam.h"
 #include "common/CBoObdobiVUziti.h"
 #include "db/CDaoStavKonfigPrijemce.h"
 #include "db/CDaoZulpasDataCasti.h"

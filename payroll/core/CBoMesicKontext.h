@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
-#include "common/CBoObdobiVUziti.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <QtGlobal>

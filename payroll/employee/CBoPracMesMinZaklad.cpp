@@ -7,6 +7,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/ZakonneHodnoty.h"
+#include "platform/COleDateTimeSpan.h"
 
 #include <algorithm>
 #include <optional>

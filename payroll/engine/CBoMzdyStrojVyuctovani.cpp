@@ -33,6 +33,7 @@
 #include "payroll/rules/DruhPomeruKody.h"
 #include "payroll/rules/VymZakladStat.h"
 #include "platform/COleDateTimeInline.h"
+#include "platform/COleDateTimeSpan.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,5 @@
 #include "payroll/engine/CBoRodinaZapis.h"
 
-#include "common/CAoRodinaS.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoMesicKontext.h"

@@ -3,7 +3,6 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/ZakonneHodnoty.h"
 #include "payroll/rules/DanZeMzdy.h"
-#include "payroll/rules/PojistneZdrZamestnavatel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,6 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "payroll/absence/PomerMesNeprit.h"
-#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"

@@ -1,4 +1,3 @@
-#include "common/CAoDataCache.h"
 #include "common/CAoPracPomerS.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/relation/PomerPlatovyStupen.h"

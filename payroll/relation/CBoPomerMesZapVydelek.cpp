@@ -9,6 +9,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/relation/CBoPomerMesPrumeryPomucky.h"
+#include "platform/COleDateTimeSpan.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,6 @@
 #include "reports/stores/CDBSestavyMzdList.h"
 
 #include "common/RodneCislo.h"
-#include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"

@@ -1,7 +1,6 @@
 #include "reports/stores/CDBSestavyOznamSocp.h"
 
 #include "db/recordsets/CDaoSestTabulka.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyUloziste.h"
 

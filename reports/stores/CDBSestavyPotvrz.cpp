@@ -3,10 +3,8 @@
 
 #include "reports/stores/CDBSestavyPotvrz.h"
 
-#include "common/CAoObdobi.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/CDaoSestTabulka.h"
-#include "db/recordsets/PrijmyRecordsets.h"
 #include "db/recordsets/ZsestPotvrz.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"

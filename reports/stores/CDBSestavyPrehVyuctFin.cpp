@@ -1,10 +1,8 @@
 #include "reports/stores/CDBSestavyPrehVyuctFin.h"
 
-#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 #include "reports/stores/SestavyTabulka.h"

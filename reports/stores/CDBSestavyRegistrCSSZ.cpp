@@ -2,7 +2,6 @@
 
 #include "common/TextUtils.h"
 #include "db/recordsets/CDaoSestTabulka.h"
-#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyUloziste.h"
 

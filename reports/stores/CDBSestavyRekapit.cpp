@@ -5,7 +5,6 @@
 
 #include "db/CDaoException.h"
 #include "db/CDaoHodnotaZapisu.h"
-#include "db/CDaoODBCDatabase.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/CAoRekapitRadek.h"

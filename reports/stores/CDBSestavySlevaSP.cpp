@@ -1,7 +1,6 @@
 #include "reports/stores/CDBSestavySlevaSP.h"
 
 #include "db/CDaoException.h"
-#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/CDaoSestTabulka.h"

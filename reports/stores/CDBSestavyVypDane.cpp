@@ -1,6 +1,5 @@
 #include "reports/stores/CDBSestavyVypDane.h"
 
-#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestVypDane.h"

@@ -9,6 +9,7 @@
 #include "payroll/absence/KodyNepritomnosti.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/COleDateTimeSpan.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "platform/COleDateTimeSpan.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "common/CAoParamDDX.h"
 #include "platform/COleDateTimeInline.h"
+#include "platform/COleDateTimeSpan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "common/CAoIntervalPomer.h"
 #include "common/Datum.h"
 
 #include "common/DatumInline.h"

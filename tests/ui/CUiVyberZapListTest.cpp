@@ -1,3 +1,4 @@
+#include "common/CAoIntervalPomer.h"
 #include "ui/CUiVyberZapList.h"
 
 #include "common/CAoPomeryVyber.h"

@@ -4,6 +4,7 @@
 // shown over one offered month, the action chosen with the keyboard and boxes clicked with the
 // mouse, and the answer to a message box.
 
+#include "common/CAoIntervalPomer.h"
 #include "common/CAoParamDDX.h"
 #include "common/CAoPomeryVyber.h"
 #include "common/Datum.h"

@@ -9,6 +9,7 @@
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
+#include "platform/COleDateTimeSpan.h"
 
 #include <algorithm>
 #include <set>
