@@ -880,17 +880,15 @@ bool CZulpas40Doc::NacistVyber(QString* chyba)
     return true;
 }
 
-bool CZulpas40Doc::ZobrazitVyber(int prikaz)
+bool CZulpas40Doc::ZobrazitVyber(int prikaz, bool podleVolby)
 {
     if (!IsViewAvailable(prikaz))
         return false;
     m_appStav.SetViewMode(CUiAppStav::kModeBrowse);
     if (!m_appStav.SwitchView(0, prikaz))
         return false;
-    // The switches that show the list again under its second id (after its columns were
-    // recomputed) keep the rows shown; only the clerk's pick of the list changes them.
     const bool sUkoncenymi = prikaz == 44182;
-    if (sUkoncenymi != m_vyberSUkoncenymi) {
+    if (podleVolby && sUkoncenymi != m_vyberSUkoncenymi) {
         m_vyberSUkoncenymi = sUkoncenymi;
         NacistVyber();
         UpdateAllViews();

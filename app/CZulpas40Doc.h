@@ -685,8 +685,9 @@ public:
     // selection unchanged) when the pre-selection holds a value that is not acceptable.
     bool NacistVyber(QString* chyba = nullptr);
     // The employee list picked by the clerk: the list of the leavers too (44182) or of the
-    // month (44132); the selection is made again when that changes what it holds.
-    bool ZobrazitVyber(int prikaz);
+    // month (44132); the selection is made again when that changes what it holds. Without
+    // `podleVolby` (the list shown again after its columns were computed) the rows stay.
+    bool ZobrazitVyber(int prikaz, bool podleVolby = true);
     // The pre-selection dialog when its window exists (hook), then the selection rebuilt.
     void SetPredvyberDialog(std::function<bool(CAoPracVyberFiltr&)> dialog)
     {

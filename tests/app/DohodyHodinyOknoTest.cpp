@@ -48,6 +48,18 @@ const Osoba kProvedeni{QStringLiteral("855120/0108"),
 class DohodyHodinyTest : public PrvniRokTest
 {
 protected:
+    // The agreement's pay of this month in the open employee's wage list: the code, its rate
+    // or amount and its hours.
+    void vlozitDohodu(const QString& kod, const QString& hodnota, const QString& hodiny)
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitJednorazove<CUiKMzdaDlg>(44140, kod, CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
+                psat(w, CUiKMzdaDlg::kIdHodnota, hodnota);
+                psat(w, CUiKMzdaDlg::kIdHodiny, hodiny);
+            }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     // The slip's line of the hours worked and the average ("Odpracováno", "Prům. výdělek").
     QString odpracovano(const QString& prijmeni)
     {
@@ -77,19 +89,11 @@ TEST_F(DohodyHodinyTest, AgreementsWorkTheirPaidHoursAndAverageTheirPay)
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kCinnost, false));
-    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
-        44140, QStringLiteral("1801"), CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
-            psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("100"));
-            psat(w, CUiKMzdaDlg::kIdHodiny, QStringLiteral("40:00"));
-        }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDohodu(QStringLiteral("1801"), QStringLiteral("100"), QStringLiteral("40:00")));
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kProvedeni, false));
-    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
-        44140, QStringLiteral("1808"), CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
-            psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("8000"));
-            psat(w, CUiKMzdaDlg::kIdHodiny, QStringLiteral("60:00"));
-        }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDohodu(QStringLiteral("1808"), QStringLiteral("8000"), QStringLiteral("60:00")));
 
     EXPECT_EQ(odpracovano(QStringLiteral("Marek")),
               QStringLiteral("Odpracováno|160:00|Prům. výdělek|125,00"));

@@ -44,8 +44,8 @@ protected:
         okno()->resize(1800, 1000);
     }
 
-    // Ill from Monday 4 to Sunday 24 January 2010, typed into the benefit list.
-    void nemoc()
+    // Ill from Monday 4 to Sunday 24 January 2010 (or to `doDne`), typed into the benefit list.
+    void nemoc(const QString& doDne = QStringLiteral("24.1.2010"))
     {
         CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
         ASSERT_NE(nahrady, nullptr);
@@ -54,7 +54,7 @@ protected:
             if (!dlg)
                 return false;
             psat(dlg, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("4.1.2010"));
-            psat(dlg, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("24.1.2010"));
+            psat(dlg, CUiKNeprNemoc09Dlg::kIdDo, doDne);
             psat(dlg, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
             m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
             return true;
@@ -304,19 +304,7 @@ TEST_F(PracNepViewOknoTest, AMonthsSicknessTakesOverTheIntervalTypedForItsDays)
         EXPECT_EQ(stroj().m_pracNeprit.front().cislo_pp, sPomerem ? 1 : 0);
         EXPECT_EQ(stroj().m_pracNeprit.front().mesic, 0);
 
-        CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
-        ASSERT_NE(nahrady, nullptr);
-        ASSERT_TRUE(vlozitKodem(nahrady, QStringLiteral("2300"), [&](QWidget* modalni) {
-            auto* dlg = dynamic_cast<CUiKNeprNemoc09Dlg*>(modalni);
-            if (!dlg)
-                return false;
-            psat(dlg, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("4.1.2010"));
-            psat(dlg, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("14.1.2010"));
-            psat(dlg, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
-            m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
-        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(nemoc(QStringLiteral("14.1.2010")));
 
         s = seznam();
         ASSERT_NE(s, nullptr);
