@@ -379,6 +379,8 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
         m_appStav.SetViewMode(CUiAppStav::kModeBrowse);
         return m_appStav.SwitchView(0, prikaz);
     }
+    if (prikaz == 44132 || prikaz == 44182)
+        return ZobrazitVyber(prikaz);
     if (m_appStav.FindRegistrace(prikaz) && GetDruhPohledu(prikaz) != DruhPohledu::Konfigurace) {
         if (!IsViewAvailable(prikaz))
             return false;
@@ -858,7 +860,7 @@ bool CZulpas40Doc::NacistVyber(QString* chyba)
     try {
         DataCast<CDaoZulpasDataPracovnik>(m_data.get())
             ->LoadVyberPracovniky(m_vyber, CBoCasovyStav::GetFirmaId(), podminka, razeni,
-                                  m_filtr.m_prUkonceno != 0, 0, 0);
+                                  m_filtr.m_prUkonceno != 0 || m_vyberSUkoncenymi, 0, 0);
     } catch (const CDaoException& vyjimka) {
         // Shown by the data layer; the selection stays empty.
         m_vyber.Clear();
@@ -875,6 +877,22 @@ bool CZulpas40Doc::NacistVyber(QString* chyba)
             m_vyber.SetCurrent(misto);
     }
     m_appStav.EndWaitCursor();
+    return true;
+}
+
+bool CZulpas40Doc::ZobrazitVyber(int prikaz, bool podleVolby)
+{
+    if (!IsViewAvailable(prikaz))
+        return false;
+    m_appStav.SetViewMode(CUiAppStav::kModeBrowse);
+    if (!m_appStav.SwitchView(0, prikaz))
+        return false;
+    const bool sUkoncenymi = prikaz == 44182;
+    if (podleVolby && sUkoncenymi != m_vyberSUkoncenymi) {
+        m_vyberSUkoncenymi = sUkoncenymi;
+        NacistVyber();
+        UpdateAllViews();
+    }
     return true;
 }
 

@@ -686,6 +686,10 @@ public:
     // Rebuilds the selection with the pre-selection's condition and order; false (and the
     // selection unchanged) when the pre-selection holds a value that is not acceptable.
     bool NacistVyber(QString* chyba = nullptr);
+    // The employee list picked by the clerk: the list of the leavers too (44182) or of the
+    // month (44132); the selection is made again when that changes what it holds. Without
+    // `podleVolby` (the list shown again after its columns were computed) the rows stay.
+    bool ZobrazitVyber(int prikaz, bool podleVolby = true);
     // The pre-selection dialog when its window exists (hook), then the selection rebuilt.
     void SetPredvyberDialog(std::function<bool(CAoPracVyberFiltr&)> dialog)
     {
@@ -909,6 +913,9 @@ private:
     bool m_registryWritable = false;
     char m_krok = 'e';
     CBoDatabaseCache m_vyber;
+    // The selection holds the relations ended before the month as well: the list was picked as
+    // "Výběr pracovníků - ukončení", where a leaver of an earlier month is found.
+    bool m_vyberSUkoncenymi = false;
     std::array<CAoColViewPrac, 5> m_sloupcePrac;
     CAoPracVyberFiltr m_filtr;
     CAoHromadneParam m_hromadne;

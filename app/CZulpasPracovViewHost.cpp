@@ -95,9 +95,12 @@ void CZulpasPracovViewHost::SetViewPomer(int viewId, qint16 pomer)
 
 void CZulpasPracovViewHost::ShowView(int viewId)
 {
+    // The list shown again under its other id (after its columns were computed) keeps the
+    // rows whose columns were just filled.
+    const bool seznam = viewId == 44132 || viewId == 44182;
     // The employee just opened stays only where a view of his is shown: one refused leaves
     // the list, which reads the firm's month.
-    if (!m_doc.OnCmdMsg(viewId))
+    if (!(seznam ? m_doc.ZobrazitVyber(viewId, false) : m_doc.OnCmdMsg(viewId)))
         m_doc.PustitPracovnikaMimoPohled(m_doc.GetAppStavRef().GetActiveView());
 }
 

@@ -272,8 +272,9 @@ void CBoKXPuvazWiz::SetPomer(CBoMzdyStroj&, const CAoPracPomerS& pomer)
     m_cisloPP = pomer.cislo_pp;
     const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     const CAoObdobi obdobi = stav ? stav->GetObdobiVUziti() : CAoObdobi();
-    // A relation without participation (an agreement to complete a job) has no work load.
-    if (IsBezUcastiObdobi(obdobi, pomer.GetDruh(), pomer.GetDruh07())) {
+    // An agreement has no working-time fund of its own: its hours are those typed with its pay
+    // (an agreement to complete a job without participation as well as one to perform work).
+    if (IsDohodaObdobi(obdobi, pomer.GetDruh(), pomer.GetDruh07())) {
         m_odmenovani = kOdmenaBezUvazku;
         SetVychoziDruhu();
     }

@@ -491,12 +491,7 @@ void CAoRadkyVL::naplnInfoPomeru(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer
 
     qint32 odpracovano = 0;
     qint32 neodpracovano = 0;
-    mes.GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
-    // A public holiday not worked is paid by the monthly wage but is no time worked.
-    const qint32 svatky =
-        odpracovano > 0 ? std::min(mes.GetMinutySvatkuNeodpracovanych(o), odpracovano) : 0;
-    odpracovano -= svatky;
-    neodpracovano += svatky;
+    mes.GetOdpracovanoBezSvatku(o, odpracovano, neodpracovano);
     qint32 prumer = 0;
     mes.FindMzdaPlat(true, &prumer, o, false);
     PridejInfoRadek(bezCasu ? prazdny : Text(5003), bezCasu ? prazdny : hodiny(odpracovano),

@@ -551,9 +551,10 @@ void CBoZdrojRekap::addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& m
     if (bezOprav && IsPomerNaVyplatnici(*pomer, bezOprav, m_zpracovane)) {
         const auto hodiny = [&](const CBoPomerMes& m, qint32 odprac, qint32 prescas,
                                 qint32 neodprac) {
+            // As on the slip: a public holiday not worked is time not worked.
             qint32 odpracovano = 0;
             qint32 neodpracovano = 0;
-            m.GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
+            m.GetOdpracovanoBezSvatku(m_zpracovane, odpracovano, neodpracovano);
             qint32 prescasy = 0;
             qint32 dalsi = 0;
             m.GetPrescasy(&prescasy, nullptr, &dalsi, nullptr);
@@ -571,7 +572,8 @@ void CBoZdrojRekap::addHodiny(CBoMzdyStroj::PomerPos pomer, const CBoPomerMes& m
     mesic.GetUvazek(nullptr, nullptr, nullptr, &odmenovani);
     const bool kladne = odmenovani == 1 || odmenovani == 3 || odmenovani == 50;
     qint32 odpracovano = 0;
-    mesic.GetOdpracovano(&odpracovano, nullptr, nullptr, nullptr, nullptr, nullptr);
+    qint32 neodpracovano = 0;
+    mesic.GetOdpracovanoBezSvatku(m_zpracovane, odpracovano, neodpracovano);
     const qint32 w = kladne ? 0 : odpracovano;
     for (const qint32 radek : {30132, 30133, 30134})
         AddPolozka(k, v, radek, w, 0);

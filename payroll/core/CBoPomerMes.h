@@ -942,6 +942,10 @@ public:
         qint32 minut = 0;
     };
     PravdepodobnyMesic GetPravdepodobnyMesic(const CAoObdobi& obdobi, const SumyPrumeru& s) const;
+    // The item of the code is earnings for the average: the catalogue marks it so, or it is the
+    // remuneration of an agreement paid in an agreement relation, which is that relation's
+    // earnings whether or not its component carries the mark.
+    bool IsVydelekProPrumer(const CBoSlozkyStav& slozky, quint16 kod) const;
     qint64 SumVydelekPrumer(const CBoSlozkyStav& slozky, bool vse) const;
     qint64 SumVydelekBezPrumeru(const CBoSlozkyStav& slozky, bool vse) const;
     qint64 SumMesicniSazby(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, bool vse) const;
@@ -1365,6 +1369,11 @@ public:
     // holidays in the relation outside its absences, less the hours of the holiday-work
     // supplements. A paid holiday is not time worked for the average earnings.
     qint32 GetMinutySvatkuNeodpracovanych(const CAoObdobi& obdobi) const;
+    // The worked and not-worked minutes of the time summary as the slip and the recapitulation
+    // show them: a public holiday not worked, which the monthly wage pays, moved from the
+    // worked time to the time not worked.
+    void GetOdpracovanoBezSvatku(const CAoObdobi& obdobi, qint32& odpracovano,
+                                 qint32& neodpracovano) const;
     // Writes the fund into the time summary 6001 / 1; creates it only with `vytvorit`.
     void SpoctiFond(const CAoObdobi& obdobi, bool vytvorit);
     // The month's time figures from the entered time items, written into the summaries.

@@ -295,9 +295,23 @@ CAoPracNepritS* CBoMzdyStroj::AktualizujPracNeprit(const CAoObdobi& obdobi,
         e = 0;
     }
     const quint16 mesic = GetObdobiKod(obdobi);
-    for (CAoPracNepritS& z : m_pracNeprit) {
-        if (z.kod != kod || z.cislo_pp != pomer.cislo_pp || !pracNepritSdiliDen(z, neprit))
-            continue;
+    // The record of the relation first; else an interval the clerk typed for these days
+    // without choosing a relation ("<nezadáno>"), which is the employee's and so this one's,
+    // rather than a second record of the same absence beside it.
+    const auto najit = [&](bool bezPomeru) -> CAoPracNepritS* {
+        for (CAoPracNepritS& z : m_pracNeprit) {
+            const bool pomerSedi =
+                bezPomeru ? z.cislo_pp == 0 && z.mesic == 0 : z.cislo_pp == pomer.cislo_pp;
+            if (z.kod == kod && pomerSedi && pracNepritSdiliDen(z, neprit))
+                return &z;
+        }
+        return nullptr;
+    };
+    CAoPracNepritS* nalezeny = najit(false);
+    if (nalezeny == nullptr)
+        nalezeny = najit(true);
+    if (nalezeny != nullptr) {
+        CAoPracNepritS& z = *nalezeny;
         const quint16 volba =
             z.informace & (CAoPracNepritS::kVyloucenaDoba | CAoPracNepritS::kNeniVyloucenaDoba);
         z.Set(0, kod, mesic, pomer.cislo_pp, 0, 0, volba, z.inforauto, neprit.zacatek, neprit.konec,

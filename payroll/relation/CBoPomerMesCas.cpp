@@ -263,6 +263,18 @@ qint32 CBoPomerMes::GetMinutySvatkuNeodpracovanych(const CAoObdobi& obdobi) cons
     return std::max(minuty, 0);
 }
 
+void CBoPomerMes::GetOdpracovanoBezSvatku(const CAoObdobi& obdobi, qint32& odpracovano,
+                                          qint32& neodpracovano) const
+{
+    odpracovano = 0;
+    neodpracovano = 0;
+    GetOdpracovano(&odpracovano, nullptr, &neodpracovano, nullptr, nullptr, nullptr);
+    const qint32 svatky =
+        odpracovano > 0 ? std::min(GetMinutySvatkuNeodpracovanych(obdobi), odpracovano) : 0;
+    odpracovano -= svatky;
+    neodpracovano += svatky;
+}
+
 void CBoPomerMes::SpoctiFond(const CAoObdobi& obdobi, bool vytvorit)
 {
     CBoMzdaS* polozka = pomerCasOdpracovano(*this, 1);

@@ -469,11 +469,22 @@ CBoPomerMes::SumyPrumeru CBoPomerMes::GetPrumerMesic(const CAoObdobi& obdobi, CO
     return s;
 }
 
+bool CBoPomerMes::IsVydelekProPrumer(const CBoSlozkyStav& slozky, quint16 kod) const
+{
+    if (slozky.IsDanZapocet20(kod))
+        return true;
+    // "Dohody" 1800 to 1803, 1807 and 1808: the agreements' pay without the catalogue's mark
+    // (1804 to 1806 are no agreement's pay).
+    const bool odmenaZDohody = (kod >= 1800 && kod <= 1803) || kod == 1807 || kod == 1808;
+    const CBoMesicKontext* kontext = FindKontext();
+    return odmenaZDohody && kontext && GetPomer() && GetPomer()->IsDohoda(kontext->GetObdobi());
+}
+
 qint64 CBoPomerMes::SumVydelekPrumer(const CBoSlozkyStav& slozky, bool vse) const
 {
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod))
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && IsVydelekProPrumer(slozky, p.kod))
             suma += p.hodnota;
     }
     return suma;
@@ -483,7 +494,7 @@ qint64 CBoPomerMes::SumVydelekBezPrumeru(const CBoSlozkyStav& slozky, bool vse) 
 {
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && IsVydelekProPrumer(slozky, p.kod) &&
             !prumeryMetodaZPrumeru(slozky.GetVypocet(p.kod)))
             suma += p.hodnota;
     }
@@ -496,7 +507,7 @@ qint64 CBoPomerMes::SumMesicniSazby(const CBoSlozkyStav& slozky, const CAoObdobi
     const double pomer = GetPomerUvazku();
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && IsVydelekProPrumer(slozky, p.kod) &&
             IsMesicniVypocet(slozky.GetVypocet(p.kod)))
             suma += RoundToInt(p.sazba * pomer / 100.0);
     }
@@ -507,7 +518,7 @@ qint64 CBoPomerMes::SumOstatniVydelek(const CBoSlozkyStav& slozky, bool vse) con
 {
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if (p.kod / 1000 != 1 || !(vse || p.odkud == 0) || !slozky.IsDanZapocet20(p.kod))
+        if (p.kod / 1000 != 1 || !(vse || p.odkud == 0) || !IsVydelekProPrumer(slozky, p.kod))
             continue;
         const quint8 vypocet = slozky.GetVypocet(p.kod);
         if (!IsMesicniVypocet(vypocet) && !prumeryMetodaZPrumeru(vypocet))

@@ -10,6 +10,7 @@
 #include "views/CUiVPracovView.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPoint>
@@ -37,9 +38,9 @@ protected:
 
     // The rows of the employee list as the window shows them: personal number, name, start
     // and end.
-    QStringList seznam()
+    QStringList seznam(int pohled = CUiVPracovView::kView)
     {
-        urednik::zobrazit(okno(), CUiVPracovView::kView);
+        urednik::zobrazit(okno(), pohled);
         auto* list = qobject_cast<CUiVPracovView*>(okno()->GetViewWidget());
         EXPECT_NE(list, nullptr);
         QStringList radky;
@@ -134,6 +135,28 @@ TEST_F(ByvalyPracovnikOknoTest, ThePreSelectionShowsTheLeaverInTheCurrentMonth)
         EXPECT_TRUE(sheet->HasTabIcon(CUiPracPredvyber::kStranaFiltr));
         return urednik::tlacitko(sheet, CUiPracPredvyber::kIdZadnyFiltr);
     }));
+    EXPECT_EQ(seznam(), unor);
+}
+
+// In February the clerk picks "Výběr pracovníků - ukončení" from the Pracovník menu: it lists
+// Absolon, who left on 31 January, beside the two who work on, with no pre-selection made;
+// "Výběr pracovníků ke zpracování" picked again lists the two of the month.
+TEST_F(ByvalyPracovnikOknoTest, TheLeaversListShowsTheLeaverOfAnEarlierMonth)
+{
+    const QStringList unor = seznam();
+    ASSERT_EQ(unor.size(), 2) << unor.join(u'\n').toStdString();
+    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+
+    QAction* ukonceni = okno()->FindAction(CUiVPracovView::kViewUkonceni);
+    ASSERT_NE(ukonceni, nullptr);
+    EXPECT_EQ(ukonceni->text().remove(u'&'), QStringLiteral("Výběr pracovníků - ukončení"));
+    const QStringList sBylymi = seznam(CUiVPracovView::kViewUkonceni);
+    ASSERT_EQ(sBylymi.size(), 3) << sBylymi.join(u'\n').toStdString();
+    EXPECT_TRUE(sBylymi.contains(QStringLiteral("Absolon Adam| 1. 1.2010|31. 1.2010")))
+        << sBylymi.join(u'\n').toStdString();
+    for (const QString& radek : unor)
+        EXPECT_TRUE(sBylymi.contains(radek)) << radek.toStdString();
+
     EXPECT_EQ(seznam(), unor);
 }
 

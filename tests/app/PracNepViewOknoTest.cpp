@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -43,8 +44,8 @@ protected:
         okno()->resize(1800, 1000);
     }
 
-    // Ill from Monday 4 to Sunday 24 January 2010, typed into the benefit list.
-    void nemoc()
+    // Ill from Monday 4 to Sunday 24 January 2010 (or to `doDne`), typed into the benefit list.
+    void nemoc(const QString& doDne = QStringLiteral("24.1.2010"))
     {
         CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
         ASSERT_NE(nahrady, nullptr);
@@ -53,7 +54,7 @@ protected:
             if (!dlg)
                 return false;
             psat(dlg, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("4.1.2010"));
-            psat(dlg, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("24.1.2010"));
+            psat(dlg, CUiKNeprNemoc09Dlg::kIdDo, doDne);
             psat(dlg, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
             m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
             return true;
@@ -262,4 +263,68 @@ TEST_F(PracNepViewOknoTest, AnIntervalTypedIntoTheListIsStoredChangedAndDeleted)
     EXPECT_TRUE(stroj().m_pracNeprit.empty());
 }
 
+// A sickness of 4 to 14 January typed first as an interval into "Nepřítomnosti pracovníka"
+// (Ctrl and the letter of 2300), his relation chosen or left "<nezadáno>", then as item 2300 of
+// the same days into "Náhrady a dávky": the month's item takes the interval's record over, so
+// the list holds one record of the sickness, of his relation and bound to January, and not a
+// second beside it.
+TEST_F(PracNepViewOknoTest, AMonthsSicknessTakesOverTheIntervalTypedForItsDays)
+{
+    constexpr quint16 kNemoc = 2300;
+    CBoCasovyStav::GetSlozkyStav().SetText(
+        kNemoc, QString(), CBoCasovyStav::GetSlozkyStav().GetNazev(kNemoc), QString(), QChar(u'n'));
+    for (const bool sPomerem : {true, false}) {
+        SCOPED_TRACE(sPomerem ? "relation chosen" : "relation left out");
+        CUiPracNepView* s = seznam();
+        ASSERT_NE(s, nullptr);
+        bool videno = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* dlg = dynamic_cast<CUiKPracNepritDlg*>(modalni);
+            if (!dlg || videno)
+                return false;
+            videno = true;
+            EXPECT_EQ(dlg->GetKontroler().m_kod, kNemoc);
+            psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("4.1.2010"));
+            psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("14.1.2010"));
+            auto* pomer = qobject_cast<QComboBox*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdPomer));
+            EXPECT_NE(pomer, nullptr);
+            if (sPomerem && pomer && pomer->count() > 1)
+                vybrat(dlg, CUiKPracNepritDlg::kIdPomer, pomer->itemText(1));
+            m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        QApplication::setActiveWindow(okno());
+        s->setFocus();
+        QTest::keyClick(s, Qt::Key_N, Qt::ControlModifier);
+        vyckat([&] { return videno && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_TRUE(videno);
+        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_EQ(stroj().m_pracNeprit.size(), 1u);
+        EXPECT_EQ(stroj().m_pracNeprit.front().cislo_pp, sPomerem ? 1 : 0);
+        EXPECT_EQ(stroj().m_pracNeprit.front().mesic, 0);
+
+        ASSERT_NO_FATAL_FAILURE(nemoc(QStringLiteral("14.1.2010")));
+
+        s = seznam();
+        ASSERT_NE(s, nullptr);
+        const QStringList radky = radkySeznamu(s);
+        ASSERT_EQ(radky.size(), 1) << radky.join(u'\n').toStdString();
+        EXPECT_TRUE(radky.front().startsWith(QStringLiteral("4. 1.2010|14. 1.2010|")))
+            << radky.front().toStdString();
+        ASSERT_EQ(stroj().m_pracNeprit.size(), 1u);
+        // 4 to 14 January, 11 calendar days, of relation 1, bound to January 2010 (period code
+        // 1 + 100 x 10).
+        const CAoPracNepritS& zaznam = stroj().m_pracNeprit.front();
+        EXPECT_EQ(zaznam.pocet_dny, 11);
+        EXPECT_EQ(zaznam.cislo_pp, 1);
+        EXPECT_EQ(zaznam.mesic, 1001);
+        EXPECT_EQ(zaznam.cisdoklad, QStringLiteral("1234567"));
+
+        // The month's item deleted again, which takes its record with it, for the next case.
+        ASSERT_NO_FATAL_FAILURE(smazat(ukazat(CUiSeznamyView::kNahrady), QStringLiteral("Nemoc")));
+        ASSERT_TRUE(stroj().m_pracNeprit.empty());
+        m_ruce->zpravy.clear();
+    }
+}
 } // namespace prac_nep_okno

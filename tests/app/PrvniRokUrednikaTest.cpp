@@ -81,8 +81,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     //   Social: base 35 000, employees 1 625 + 650 = 2 275, employer 25 % = 8 750, total
     //     11 025; no compensation, so 11 025 to pay.
     //   Health: base 35 000, employees 1 125 + 450 = 1 575, total 3 375 + 1 350 = 4 725.
-    //   Orders 3 031 + 11 025 + 4 725 = 18 781. Hours worked: January 168 + 84 = 252,
-    //   February 160 + 80 = 240.
+    //   Orders 3 031 + 11 025 + 4 725 = 18 781. Hours worked: January's 21 weekdays less
+    //   1 January, a public holiday not worked, 160 + 80 = 240; February 160 + 80 = 240.
     const Osobni dvorakCely{
         QStringLiteral("25 000"), QStringLiteral("21 229"), QStringLiteral("5 025"),
         QStringLiteral("1 625"),  QStringLiteral("1 125"),  QStringLiteral("21 229"),
@@ -109,7 +109,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                 QStringLiteral("1 575"),
                 QStringLiteral("4 725"),
                 QStringLiteral("18 781"),
-                QStringLiteral("252:00")};
+                QStringLiteral("240:00")};
     // The bank's payment medium for the firm's orders, defined once before the first orders.
     ASSERT_NO_FATAL_FAILURE(definovatMedium());
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(leden));
@@ -202,11 +202,11 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         << zalohySrazky().join(u'\n').toStdString();
 
     // April and May: the salaries go on and nobody is absent, so the figures are January's;
-    // the hours worked are the months' weekdays at 8 and 4 hours (holidays count as worked
-    // for a monthly salary, as in January): April 22 days, 176 + 88 = 264; May 21 days,
-    // 168 + 84 = 252.
+    // the hours worked are the months' weekdays at 8 and 4 hours less the public holidays not
+    // worked (paid by the monthly salary, as 1 January): April 22 days less Easter Monday,
+    // 168 + 84 = 252; May 21 days (1 and 8 May fall on Saturdays), 168 + 84 = 252.
     for (const auto& [mesic, nazev, hodiny] :
-         {std::tuple{4, "Duben 2010", "264:00"}, std::tuple{5, "Kveten 2010", "252:00"}}) {
+         {std::tuple{4, "Duben 2010", "252:00"}, std::tuple{5, "Kveten 2010", "252:00"}}) {
         Mesic m = leden;
         m.mesic = mesic;
         m.nazev = QString::fromLatin1(nazev);
@@ -313,8 +313,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     obsahuje(jejiPrijmy, QStringLiteral("(r. 9 + r. 10 + r. 11) 12 060"), "income");
     obsahuje(jejiPrijmy, QStringLiteral("danovych bonusu 0"), "income");
 
-    // July by hand (docs/first-year.md, section 7): July 2010 has 22 weekdays (176 hours);
-    // from Thursday 15 July 12 of them, 96 hours.
+    // July by hand (docs/first-year.md, section 7): July 2010 has 22 weekdays (176 hours),
+    // 5 and 6 July public holidays among them; from Thursday 15 July 12 of them, 96 hours.
     //   Svoboda: 18 000 x 96 / 176 = 9 818.18, 9 818; social 6.5 % = 638.17, 639 (up); health
     //     13.5 % = 1 325.43, 1 326, his third 442; employer 25 % = 2 454.50, 2 455, and 884;
     //     super-gross 9 818 + 2 455 + 884 = 13 157, in whole hundreds 13 200, tax 15 % = 1 980,
@@ -323,7 +323,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     //   Cash 21 229 + 8 737 = 29 966. Tax 5 025 + 1 980 = 7 005, paid over 1 021. Social: base
     //   34 818, employees 1 625 + 639 = 2 264, employer 6 250 + 2 455 = 8 705, total 10 969.
     //   Health: base 34 818, employees 1 125 + 442 = 1 567, total 3 375 + 1 326 = 4 701.
-    //   Orders 1 021 + 10 969 + 4 701 = 16 691. Hours 176 + 96 = 272.
+    //   Orders 1 021 + 10 969 + 4 701 = 16 691. Hours worked: Dvořák's 22 weekdays less the
+    //   two holidays, 160, and Svoboda's 96: 256.
     Mesic cervenec{7,
                    QStringLiteral("Cervenec 2010"),
                    dvorakCely,
@@ -344,7 +345,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
                    QStringLiteral("1 567"),
                    QStringLiteral("4 701"),
                    QStringLiteral("16 691"),
-                   QStringLiteral("272:00"),
+                   QStringLiteral("256:00"),
                    QStringLiteral("Svoboda Karel"),
                    QStringLiteral("8003150001"),
                    QStringLiteral("3")};
@@ -359,8 +360,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     //   2 581. Social: base 43 000, employees 1 625 + 1 170 = 2 795, employer 10 750, total
     //   13 545. Health: base 43 000, employees 1 125 + 810 = 1 935, total 3 375 + 2 430 =
     //   5 805. Orders 2 581 + 13 545 + 5 805 = 21 931.
-    //   Weekdays at 8 hours for both: August 22, September 22, October 21, November 22,
-    //   December 23 (holidays counted, as in January).
+    //   Weekdays at 8 hours for both, less the public holidays not worked: August 22,
+    //   September 22 less 28 September, October 21 less 28 October, November 22 less
+    //   17 November, December 23 less 24 December.
     Mesic podzim = cervenec;
     podzim.novakova = {QStringLiteral("18 000"), QStringLiteral("14 460"), QStringLiteral("3 630"),
                        QStringLiteral("1 170"),  QStringLiteral("810"),    QStringLiteral("14 460"),
@@ -378,9 +380,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     podzim.zdrCelkem = QStringLiteral("5 805");
     podzim.prikazyCelkem = QStringLiteral("21 931");
     for (const auto& [mesic, nazev, hodiny] :
-         {std::tuple{8, "Srpen 2010", "352:00"}, std::tuple{9, "Zari 2010", "352:00"},
-          std::tuple{10, "Rijen 2010", "336:00"}, std::tuple{11, "Listopad 2010", "352:00"},
-          std::tuple{12, "Prosinec 2010", "368:00"}}) {
+         {std::tuple{8, "Srpen 2010", "352:00"}, std::tuple{9, "Zari 2010", "336:00"},
+          std::tuple{10, "Rijen 2010", "320:00"}, std::tuple{11, "Listopad 2010", "336:00"},
+          std::tuple{12, "Prosinec 2010", "352:00"}}) {
         podzim.mesic = mesic;
         podzim.nazev = QString::fromLatin1(nazev);
         podzim.odpracovano = QString::fromLatin1(hodiny);

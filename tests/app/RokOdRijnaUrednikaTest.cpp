@@ -147,7 +147,8 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     //   Cash 22 317 + 8 835 = 31 152. Advances 5 640 + 2 415 = 8 055, paid over 2 603 + 345 =
     //   2 948. Social: base 40 000, employees 1 820 + 780 = 2 600, employer 25 % = 10 000,
     //   total 12 600, no compensation. Health: base 40 000, employees 1 260 + 540 = 1 800,
-    //   total 3 780 + 1 620 = 5 400. Orders 2 948 + 12 600 + 5 400 = 20 948. Hours 168 + 84.
+    //   total 3 780 + 1 620 = 5 400. Orders 2 948 + 12 600 + 5 400 = 20 948. Hours worked:
+    //   the 21 weekdays less 28 October, a public holiday not worked, 160 + 80 = 240.
     const Osobni marekCely{
         QStringLiteral("28 000"), QStringLiteral("22 317"), QStringLiteral("5 640"),
         QStringLiteral("1 820"),  QStringLiteral("1 260"),  QStringLiteral("22 317"),
@@ -177,7 +178,7 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
                 .zdrZamestnanci = QStringLiteral("1 800"),
                 .zdrCelkem = QStringLiteral("5 400"),
                 .prikazyCelkem = QStringLiteral("20 948"),
-                .odpracovano = QStringLiteral("252:00")};
+                .odpracovano = QStringLiteral("240:00")};
     ASSERT_NO_FATAL_FAILURE(vystupy(rijen, {a, b}));
     EXPECT_EQ(soubory(), vlastni);
     // The holiday right of three months (Labour Code 2010, sections 212 and 213): the 21 days
@@ -226,7 +227,8 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     //   employees 993 + 780 = 1 773, employer 25 % = 6 818.25 -> 6 819, total 8 592; the
     //   compensation 4 923, of which the employer keeps half (2009 and 2010), 2 462 up: 6 130
     //   to pay. Health: base 27 273, employees 688 + 540 = 1 228, total 2 062 + 1 620 = 3 682.
-    //   Orders 1 118 + 750 + 6 130 + 3 682 = 11 680. Hours 96 + 88 = 184.
+    //   Orders 1 118 + 750 + 6 130 + 3 682 = 11 680. Hours worked 96 (17 November fell in his
+    //   sickness) + B's 21 weekdays without the holiday, 84: 180.
     Osobni marekNemocny{QStringLiteral("15 273"), QStringLiteral("17 742"),
                         QStringLiteral("3 810"),  QStringLiteral("993"),
                         QStringLiteral("688"),    QStringLiteral("17 742"),
@@ -262,7 +264,7 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     listopad.zdrZamestnanci = QStringLiteral("1 228");
     listopad.zdrCelkem = QStringLiteral("3 682");
     listopad.prikazyCelkem = QStringLiteral("11 680");
-    listopad.odpracovano = QStringLiteral("184:00");
+    listopad.odpracovano = QStringLiteral("180:00");
     listopad.danSrazkova = QStringLiteral("750");
     ASSERT_NO_FATAL_FAILURE(vystupy(listopad, {{a.jmeno, a.rc, a.cislo, marekNemocny}, b, c}));
     EXPECT_EQ(soubory(), vlastni);
@@ -280,12 +282,12 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     EXPECT_EQ(zbyvaDovolene(QStringLiteral("Pokorný")), QString());
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
 
-    // December 2010: 23 weekdays, 184 hours (24 December, a holiday, counted); C's agreement
-    // ended in November. Every figure is October's but the hours, 184 + 92 = 276.
+    // December 2010: 23 weekdays, 24 December a public holiday not worked; C's agreement
+    // ended in November. Every figure is October's but the hours, 176 + 88 = 264.
     Mesic prosinec = rijen;
     prosinec.mesic = 12;
     prosinec.nazev = QStringLiteral("Prosinec 2010");
-    prosinec.odpracovano = QStringLiteral("276:00");
+    prosinec.odpracovano = QStringLiteral("264:00");
     ASSERT_NO_FATAL_FAILURE(vystupy(prosinec, {a, b}));
     EXPECT_EQ(soubory(), vlastni);
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
