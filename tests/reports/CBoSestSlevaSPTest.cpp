@@ -104,6 +104,9 @@ protected:
 
     std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n) { return prvky::Nakreslit(s, n); }
 
+    // The list of data code 94 for September 2009.
+    static CAoSestParam zari2009() { return ParamMesice(94, 94, CAoObdobi(9, 2009)); }
+
     CDBSestavySlevaSP m_slevy{m_sestavy};
 };
 
@@ -111,12 +114,7 @@ protected:
 
 TEST_F(SlevaSPFormTest, EachOfficeGetsAListWithAndAListWithoutEntitlement)
 {
-    CAoSestParam p;
-    p.druh = 94;
-    p.kod_data = 94;
-    p.obdobiOd = CAoObdobi(9, 2009);
-    p.obdobiDo = p.obdobiOd;
-    CBoSestSlevaSP s(94, &m_sestavy, p);
+    CBoSestSlevaSP s(94, &m_sestavy, zari2009());
     ASSERT_EQ(s.PreparePages(1), 2);
     EXPECT_EQ(s.Definice().GetStrana(0).m_klic2[0], 1);
     EXPECT_EQ(s.Definice().GetStrana(1).m_klic2[0], 2);
@@ -171,12 +169,7 @@ TEST_F(SlevaSPFormTest, TheNoteCodesStayInTheirColumn)
     zapis(6, QStringLiteral("Fiala"), 0, 15000, 0, 15000, 1024);
     zapis(7, QStringLiteral("Gregor"), 0, 15000, 0, 15000, 128);
     m_slevy.CloseSlevaSP();
-    CAoSestParam p;
-    p.druh = 94;
-    p.kod_data = 94;
-    p.obdobiOd = CAoObdobi(9, 2009);
-    p.obdobiDo = p.obdobiOd;
-    CBoSestSlevaSP s(94, &m_sestavy, p);
+    CBoSestSlevaSP s(94, &m_sestavy, zari2009());
     ASSERT_GE(s.PreparePages(1), 1);
     // Laid out and printed on the device, as a print run does.
     const std::vector<CAoTistenyText> texty =
