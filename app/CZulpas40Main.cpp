@@ -40,12 +40,14 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
@@ -495,6 +497,30 @@ void CZulpas40Main::buildViewToolBar(int viewId)
                 tlacitko->setPopupMode(QToolButton::InstantPopup);
     }
     m_viewBar->setVisible(!m_viewBar->actions().isEmpty());
+    rozmistitListy();
+}
+
+void CZulpas40Main::rozmistitListy()
+{
+    if (!m_mainBar || !m_viewBar)
+        return;
+    // The bars keep their size hints until their layouts are asked again.
+    m_mainBar->layout()->invalidate();
+    m_viewBar->layout()->invalidate();
+    const bool vedle = m_viewBar->isHidden() ||
+                       m_mainBar->sizeHint().width() + m_viewBar->sizeHint().width() <= width();
+    if (vedle == !toolBarBreak(m_viewBar))
+        return;
+    if (vedle)
+        removeToolBarBreak(m_viewBar);
+    else
+        insertToolBarBreak(m_viewBar);
+}
+
+void CZulpas40Main::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    rozmistitListy();
 }
 
 QAction* CZulpas40Main::FindAction(int prikaz) const
@@ -654,6 +680,8 @@ void CZulpas40Main::UpdateCommandStates()
         const int stav = sestavy ? sestavy->GetPodmenuState(it.value()) : -1;
         it.key()->menuAction()->setEnabled(stav != 0);
     }
+    // A command shown or hidden changes what the bars need.
+    rozmistitListy();
 }
 
 void CZulpas40Main::updateHistorie(int prikaz, QAction& akce)

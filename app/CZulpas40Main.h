@@ -64,6 +64,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void customEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The widget the splitter takes for the view: a form in a scrolled area, else the view.
@@ -71,6 +72,9 @@ private:
     void buildMenus();
     void buildToolBars();
     void buildViewToolBar(int viewId);
+    // The page's bar beside the main bar where both fit the window's width, else in a row of
+    // its own below it, so that no button goes behind a bar's "»".
+    void rozmistitListy();
     QAction* addCommand(QMenu* menu, int prikaz, const QString& text);
     // A history command of the pages kept per year: shown, enabled and checked as the page says.
     void updateHistorie(int prikaz, QAction& akce);

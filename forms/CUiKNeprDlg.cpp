@@ -12,6 +12,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/COleDateTimeInline.h"
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 #include "ui/UiServices.h"
 
@@ -23,8 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -231,6 +234,23 @@ NeprDlgPrvek popisPrvku(int sablona, int id)
     }
 }
 
+// The box beside an amount that says where the amount comes from ("Platný pro toto
+// čtvrtletí (1 234,56)", "Z měsíce Prosinec (...)") is wide enough for the longest of its
+// texts, so that none of them is cut.
+void neprDlgSirkaPuvodu(QLineEdit& pole)
+{
+    static const QRegularExpression kHodnota(QStringLiteral("%[0-9.]*[fs]"));
+    int nejsirsi = 0;
+    for (const int id : {5550, 5551, 5552, 5553, 5554, 5555, 5556, 5901, 5902}) {
+        QString text = platform::tr(id);
+        text.replace(kHodnota, QStringLiteral("99 999,9999"));
+        nejsirsi = std::max(nejsirsi, pole.fontMetrics().horizontalAdvance(text));
+    }
+    // The frame and the text margins of the box come on top of its text.
+    constexpr int kOkraje = 16;
+    pole.setMinimumWidth(nejsirsi + kOkraje);
+}
+
 // The fixed choices of the combo boxes: (text, item data).
 QList<std::pair<QString, qint32>> volbySeznamu(int id)
 {
@@ -378,6 +398,8 @@ void CUiKNeprDlg::VytvorPrvky()
         }
         // The end date, the text beside an amount and the base choices share the row before.
         const bool vedle = id == kIdDo || id == 4079 || id == 4063 || p.druh == NeprDlgDruh::Radio;
+        if (id == 4079 || id == 4063)
+            neprDlgSirkaPuvodu(*static_cast<QLineEdit*>(prvek));
         if (vedle) {
             PridatPole(this, mrizka, radek - 1, 2, QString(), prvek, id);
         } else if (p.druh == NeprDlgDruh::Check || p.druh == NeprDlgDruh::Text) {

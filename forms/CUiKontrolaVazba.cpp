@@ -163,12 +163,12 @@ void CUiKontrolaVazba::FocusFault(int kod)
         m_zpravy.FocusPole(kod, id);
 }
 
-bool CUiKontrolaVazba::ExchangeChanged(int controlId)
+void CUiKontrolaVazba::ExchangeChanged(int controlId, const std::function<void()>& obnovit)
 {
     const CAoKontrolaPravidlo* pravidlo = m_pMapa ? m_pMapa->FindRule(controlId) : nullptr;
     CAoKontrolaData* kontroler = GetKontroler();
     if (!pravidlo || !kontroler || m_bVymena)
-        return false;
+        return;
     const QScopedValueRollback<bool> vymena(m_bVymena, true);
     // A radio button or tab page after the first of its group changes the group's value, which
     // the first one exchanges.
@@ -177,17 +177,17 @@ bool CUiKontrolaVazba::ExchangeChanged(int controlId)
         controlId = pravidlo->linked;
         pravidlo = m_pMapa->FindRule(controlId);
         if (!pravidlo)
-            return false;
+            return;
     }
     m_okno.ReadControls();
     CAoKontrolaPrvek* prvek = m_okno.FindPrvek(controlId);
     if (!prvek)
-        return false;
+        return;
     int kod = 0;
     if (pravidlo->typ == 85) {
         // A button carries no value: its callback is what a click does.
         if (!pravidlo->callback || (prvek->m_nStav & kStavDisabled))
-            return false;
+            return;
         CAoKontrolaPrvek hodnota = *prvek;
         kod =
             pravidlo->callback(CAoKontrolaData::kSmerSave, hodnota, pravidlo->typ, pravidlo->pole);
@@ -196,15 +196,17 @@ bool CUiKontrolaVazba::ExchangeChanged(int controlId)
         // moving through the form does not trap the user in it.
         if (pravidlo->required && IsValueTyp(pravidlo->typ) && prvek->m_text.trimmed().isEmpty() &&
             prvek->m_nIndex < 0)
-            return false;
+            return;
         kod = m_pMapa->ExchangeRule(controlId, true);
         // A refused text stays in its control, which has the focus, for the user to correct.
         if (kod == kKodChybnyPrevod || kod == kKodPrazdnePole)
-            return false;
+            return;
     }
-    if (kod != 0)
+    obnovit();
+    if (kod != 0) {
         m_pMapa->ReportChange(kod, true);
-    return true;
+        obnovit();
+    }
 }
 
 void CUiKontrolaVazba::ApplyRequiredColours(bool onlyEmpty)

@@ -53,8 +53,10 @@ public:
     // for, else the one the fault named).
     void FocusFault(int kod);
     // The exchange of one control the user changed: read back through its rule (a button's
-    // callback runs), a code reported; true when the controls should be loaded again.
-    bool ExchangeChanged(int controlId);
+    // callback runs), then the controls loaded again with `obnovit` and only then a code
+    // reported, so that a message asking for a field comes when the field is shown; the
+    // controls are loaded once more after the message, which may have changed the values.
+    void ExchangeChanged(int controlId, const std::function<void()>& obnovit);
     // Required edits and combo boxes that are enabled (with `onlyEmpty`, only those still empty)
     // are drawn in the required colours, the others as usual.
     void ApplyRequiredColours(bool onlyEmpty);

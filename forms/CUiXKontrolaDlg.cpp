@@ -144,8 +144,8 @@ void CUiXKontrolaDlg::AddNavButtons()
 
 void CUiXKontrolaDlg::OnControlChanged(int id)
 {
-    if (m_bKontrolaZmen && m_vazba.ExchangeChanged(id))
-        LoadControls();
+    if (m_bKontrolaZmen)
+        m_vazba.ExchangeChanged(id, [this] { LoadControls(); });
 }
 
 void CUiXKontrolaDlg::OnOK()

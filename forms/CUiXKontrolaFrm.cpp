@@ -93,8 +93,7 @@ void CUiXKontrolaFrm::OnUpdate()
 void CUiXKontrolaFrm::OnControlChanged(int id)
 {
     m_bDotcen = true;
-    if (m_vazba.ExchangeChanged(id))
-        LoadControls();
+    m_vazba.ExchangeChanged(id, [this] { LoadControls(); });
 }
 
 bool CUiXKontrolaFrm::ValidateAndSave()

@@ -91,8 +91,8 @@ bool CUiXKontrolaPpg::OnInitDialog()
 
 void CUiXKontrolaPpg::OnControlChanged(int id)
 {
-    if (m_bKontrolaZmen && m_vazba.ExchangeChanged(id))
-        LoadControls();
+    if (m_bKontrolaZmen)
+        m_vazba.ExchangeChanged(id, [this] { LoadControls(); });
 }
 
 void CUiXKontrolaPpg::ShowFault(int kod)

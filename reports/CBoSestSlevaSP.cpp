@@ -10,6 +10,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavySlevaSP.h"
 
@@ -29,6 +30,9 @@ constexpr int kSlvPrvniRadek = -410;
 constexpr int kSlvKrokRadku = 50;
 constexpr int kSlvPismoRadku = 8;
 constexpr int kSlvPismoPoznamky = 6;
+// The note codes stand from here to the frame, a little short of it.
+constexpr int kSlvXPoznamky = 1760;
+constexpr int kSlvOkrajPoznamky = 5;
 constexpr int kSlvTucne8 = 264;
 constexpr int kSlvTucne9 = 265;
 constexpr int kSlvTucne10 = 266;
@@ -222,8 +226,11 @@ void CBoSestSlevaSP::DrawSeznam(CAoSestStrana& s, QPoint o)
         slvCastka(s, o, 1740, y, static_cast<qint32>(r.uplat_slevasp + r.oprav_slevasp));
         const QString poznamka = KodPoznamky(r.sumar_poznvse);
         if (!poznamka.isEmpty()) {
-            s.SetFont(kSlvPismoPoznamky);
-            s.TextLeft(o.x() + 1760, o.y() + y, poznamka);
+            // The longer codes ("-3MES", "-VYP-DAT") take the narrow face, or a smaller size
+            // down to 4 points, where the device's font would run them over the frame.
+            s.SetFont(FontDoMista(m_print, kSlvPismoPoznamky, {poznamka},
+                                  kSlvSirka - kSlvXPoznamky - kSlvOkrajPoznamky, 4));
+            s.TextLeft(o.x() + kSlvXPoznamky, o.y() + y, poznamka);
         }
     }
     if (!posledni)

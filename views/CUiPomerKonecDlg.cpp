@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +14,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// What a window's title bar takes beside its title: the icon, the three buttons and their
+// margins.
+constexpr int kTitulekLista = 160;
 
 const char* const kPomerKonecSlevy[4] = {"na poplatníka", "na invaliditu 1. a 2. stupně",
                                          "na invaliditu 3. stupně", "na průkaz ZTP/P"};
@@ -41,6 +47,12 @@ CUiPomerKonecDlg::CUiPomerKonecDlg(const CBoPomerKonec::Vstup& vstup, QWidget* p
           QStringLiteral("Zobrazit následně formulář   <<Prohlášení poplatníka>>"), this))
 {
     setWindowTitle(QStringLiteral("Výběr akcí při změnách poměru"));
+    // Without the holiday and the form box the choices alone leave the window narrower than
+    // its title, which the bar then cuts: the bar shows the title in bold beside the icon
+    // and the three buttons.
+    QFont titulek = font();
+    titulek.setBold(true);
+    setMinimumWidth(QFontMetrics(titulek).horizontalAdvance(windowTitle()) + kTitulekLista);
     SetDlgCtrlID(m_pProplatit, kIdProplatit);
     SetDlgCtrlID(m_pDnu, kIdDnu);
     SetDlgCtrlID(m_pOdMesice, kIdOdMesice);

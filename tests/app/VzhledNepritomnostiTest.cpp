@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMargins>
 #include <QPoint>
 #include <QScrollArea>
 #include <QString>
@@ -84,6 +86,16 @@ TEST_P(VzhledNepritomnostiTest, TheDatesTypedKeepOkAndStornoInPlaceAndNothingHid
         stornoPo = naObrazovce(storno);
         posouvaPo = posouva(dialog);
         chybyPo = prekryv::chyby(dialog) + prekryv::chybyObrazovky(dialog);
+        // A text the dialog only shows (the average's or the base's origin beside the
+        // amount) stands whole in its box.
+        for (const QLineEdit* pole : dialog->findChildren<QLineEdit*>()) {
+            if (!pole->isVisible() || !pole->isReadOnly() || pole->text().isEmpty())
+                continue;
+            const QMargins okraje = pole->textMargins();
+            const int misto = pole->contentsRect().width() - okraje.left() - okraje.right() - 4;
+            if (pole->fontMetrics().horizontalAdvance(pole->text()) > misto)
+                chybyPo << QStringLiteral("text cut: \"%1\" in %2").arg(pole->text()).arg(misto);
+        }
         urednik::snimek(dialog, QStringLiteral("vzhled-nepritomnost-%1").arg(d.kod));
         m_ruce->zamitnout(dialog);
         return true;
@@ -102,14 +114,14 @@ TEST_P(VzhledNepritomnostiTest, TheDatesTypedKeepOkAndStornoInPlaceAndNothingHid
 }
 
 // Every kind of the month's absences in the firm's components: the older rules' dialog for
-// an excused absence, the employer's sickness compensation, the sickness before 2009 and the
-// parental leave; the 2009 rules' sickness, care and maternity.
+// the holiday, an excused absence, the employer's sickness compensation, the sickness before
+// 2009 and the parental leave; the 2009 rules' sickness, care and maternity.
 INSTANTIATE_TEST_SUITE_P(
     Druhy, VzhledNepritomnostiTest,
-    ::testing::Values(Druh{"volno", "2010", false}, Druh{"nahrada", "2030", false},
-                      Druh{"nemoc09", "2300", false}, Druh{"osetrovne", "2306", false},
-                      Druh{"materska", "2350", false}, Druh{"nemoc", "2400", true},
-                      Druh{"rodicovska", "2500", false}),
+    ::testing::Values(Druh{"dovolena", "2000", false}, Druh{"volno", "2010", false},
+                      Druh{"nahrada", "2030", false}, Druh{"nemoc09", "2300", false},
+                      Druh{"osetrovne", "2306", false}, Druh{"materska", "2350", false},
+                      Druh{"nemoc", "2400", true}, Druh{"rodicovska", "2500", false}),
     [](const ::testing::TestParamInfo<Druh>& info) { return std::string(info.param.nazev); });
 
 } // namespace vzhled_nepritomnosti

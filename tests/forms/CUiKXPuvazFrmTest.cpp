@@ -80,7 +80,14 @@ TEST_F(XPuvazFrmTest, AnIndividualWeekIsTypedAndAnUndividableRegimeRefused)
     EXPECT_EQ(denne, 456);
     EXPECT_EQ(view.GetKontroler().m_uvazekMinut, 2280);
 
-    // The regime typed in hours: the item "Počet hodin v týdnu" asks for them.
+    // The regime typed in hours: the item "Počet hodin v týdnu" asks for them, while the
+    // hours field already stands empty beside it.
+    QStringList pole;
+    odpovedi.priZprave = [&] {
+        pole.append(Viditelne(&view, CUiKXPuvazFrm::kIdRezimHod)
+                        ? QStringLiteral("[") + Text(&view, CUiKXPuvazFrm::kIdRezimHod) + u']'
+                        : QStringLiteral("hidden"));
+    };
     auto* rezimy = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPuvazFrm::kIdRezim));
     QApplication::setActiveWindow(&view);
     rezimy->setFocus();
@@ -88,6 +95,8 @@ TEST_F(XPuvazFrmTest, AnIndividualWeekIsTypedAndAnUndividableRegimeRefused)
     EXPECT_TRUE(Viditelne(&view, CUiKXPuvazFrm::kIdRezimHod));
     ASSERT_FALSE(odpovedi.texty.isEmpty());
     EXPECT_EQ(odpovedi.texty.last(), "Musíte zadat hodiny pro pracovní režim!");
+    EXPECT_EQ(pole, QStringList({QStringLiteral("[]")}));
+    odpovedi.priZprave = nullptr;
     Psat(&view, CUiKXPuvazFrm::kIdRezimHod, QStringLiteral("40:02"));
     EXPECT_EQ(odpovedi.texty.last(),
               "Zadaný režim musí být dělitelný 5! Týden je 5 pracovních dní!");

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 // What the windows of the relation forms are tested with: typing into a field as the clerk
@@ -79,6 +80,8 @@ public:
             if (!box)
                 return;
             texty.append(box->text());
+            if (priZprave)
+                priZprave();
             QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
             if (!tlacitko)
                 tlacitko = box->defaultButton();
@@ -91,6 +94,8 @@ public:
     }
 
     QStringList texty;
+    // Looks at the window while a message stands, before it is answered.
+    std::function<void()> priZprave;
 
 private:
     QTimer m_casovac;

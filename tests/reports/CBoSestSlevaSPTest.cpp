@@ -12,6 +12,7 @@
 #include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavySlevaSP.h"
+#include "support/RozvrzeniFormulare.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ protected:
 
     std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n) { return prvky::Nakreslit(s, n); }
 
+    // The list of data code 94 for September 2009.
+    static CAoSestParam zari2009() { return ParamMesice(94, 94, CAoObdobi(9, 2009)); }
+
     CDBSestavySlevaSP m_slevy{m_sestavy};
 };
 
@@ -110,12 +114,7 @@ protected:
 
 TEST_F(SlevaSPFormTest, EachOfficeGetsAListWithAndAListWithoutEntitlement)
 {
-    CAoSestParam p;
-    p.druh = 94;
-    p.kod_data = 94;
-    p.obdobiOd = CAoObdobi(9, 2009);
-    p.obdobiDo = p.obdobiOd;
-    CBoSestSlevaSP s(94, &m_sestavy, p);
+    CBoSestSlevaSP s(94, &m_sestavy, zari2009());
     ASSERT_EQ(s.PreparePages(1), 2);
     EXPECT_EQ(s.Definice().GetStrana(0).m_klic2[0], 1);
     EXPECT_EQ(s.Definice().GetStrana(1).m_klic2[0], 2);
@@ -158,6 +157,43 @@ TEST_F(SlevaSPFormTest, EachOfficeGetsAListWithAndAListWithoutEntitlement)
 
     // Drawn again: the same elements, not twice as many.
     EXPECT_EQ(prvky(s, 1).size(), a.size());
+}
+
+// The note codes stand whole in their column, 1755 to 1830, the longest ones too: "-3MES" of a
+// relation of up to three months and "-VYP-DAT" of a relation ended before the pay-out.
+TEST_F(SlevaSPFormTest, TheNoteCodesStayInTheirColumn)
+{
+    m_slevy.CreateSlevaSP();
+    m_slevy.BeginSlevaSP(94);
+    zapis(5, QStringLiteral("Erben"), 0, 15000, 0, 15000, 256);
+    zapis(6, QStringLiteral("Fiala"), 0, 15000, 0, 15000, 1024);
+    zapis(7, QStringLiteral("Gregor"), 0, 15000, 0, 15000, 128);
+    m_slevy.CloseSlevaSP();
+    CBoSestSlevaSP s(94, &m_sestavy, zari2009());
+    ASSERT_GE(s.PreparePages(1), 1);
+    // Laid out and printed on the device, as a print run does.
+    const std::vector<CAoTistenyText> texty =
+        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            s.SetPrint(&device);
+            prvky(s, 1);
+            s.SetPrint(nullptr);
+        });
+    // The page stands where the print run's margin puts it: "Kód OSSZ:" is placed at x 50.
+    double posun = 0;
+    for (const CAoTistenyText& t : texty)
+        if (t.text == QStringLiteral("Kód OSSZ:"))
+            posun = t.uchyt.x() - 50;
+    QStringList kody;
+    for (const CAoTistenyText& t : texty) {
+        if (t.text != QLatin1String("-3MES") && t.text != QLatin1String("-VYP-DAT") &&
+            t.text != QLatin1String("+SLV"))
+            continue;
+        kody << t.text;
+        EXPECT_GE(t.inkoust.left() - posun, 1755.0) << t.text.toStdString();
+        EXPECT_LE(t.inkoust.right() - posun, 1830.0) << t.text.toStdString() << " " << t.body;
+    }
+    kody.sort();
+    EXPECT_EQ(kody, QStringList({"+SLV", "-3MES", "-VYP-DAT"}));
 }
 
 TEST_F(SlevaSPFormTest, FactoryCreatesTheFormsOfTheirKinds)

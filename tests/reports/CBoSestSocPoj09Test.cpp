@@ -65,15 +65,7 @@ protected:
         return r;
     }
 
-    static CAoSestParam param()
-    {
-        CAoSestParam p;
-        p.druh = 82;
-        p.kod_data = 80;
-        p.obdobiOd = CAoObdobi(3, 2009);
-        p.obdobiDo = p.obdobiOd;
-        return p;
-    }
+    static CAoSestParam param() { return ParamMesice(82, 80, CAoObdobi(3, 2009)); }
 };
 
 using prvky::textNa;

@@ -4,6 +4,8 @@
 // the report data service of report user 7 over it.
 
 #include "../payroll/PayrollTestSupport.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoSestParam.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
@@ -18,6 +20,17 @@ protected:
         uzivatel.uuzivatel_id = 7;
         CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
+    }
+
+    // The parameters of a form of kind `druh` over data code `kodData` for one month.
+    static CAoSestParam ParamMesice(quint16 druh, quint16 kodData, CAoObdobi mesic)
+    {
+        CAoSestParam p;
+        p.druh = druh;
+        p.kod_data = kodData;
+        p.obdobiOd = mesic;
+        p.obdobiDo = mesic;
+        return p;
     }
 
     CDBSestavy m_sestavy;

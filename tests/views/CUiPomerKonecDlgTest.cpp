@@ -140,3 +140,23 @@ TEST(PomerKonecTest, ControlsAreHiddenOrDisabledByTheirRules)
     EXPECT_EQ(dlg.GetHodnoty().m_vysledek, -1);
     EXPECT_EQ(dlg.GetHodnoty().m_zobrazit, 0);
 }
+
+// The window's title stands whole in its bar, also when the holiday and the declaration form
+// box are hidden and the choices alone would leave the window narrow: the bar needs the title
+// in its bold face and the room of the icon and the three buttons beside it.
+TEST(PomerKonecTest, TheTitleFitsTheWindowAlsoWithoutTheHolidayAndTheFormBox)
+{
+    for (const bool krokovani : {false, true}) {
+        CBoPomerKonec::Vstup vstup = pomerKonecVstup(2009, 0);
+        vstup.krokovani = krokovani;
+        CUiPomerKonecDlg dlg(vstup);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        QFont tucne = dlg.font();
+        tucne.setBold(true);
+        const int titulek = QFontMetrics(tucne).horizontalAdvance(dlg.windowTitle());
+        // An icon of 24 and three buttons of 32 pixels, with their margins.
+        constexpr int kLista = 24 + 3 * 32 + 24;
+        EXPECT_GE(dlg.width(), titulek + kLista) << krokovani;
+    }
+}
