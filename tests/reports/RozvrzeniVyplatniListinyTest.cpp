@@ -1,12 +1,13 @@
 // The printed payout list against its layout: the page header, the rows of the department's
 // cash payouts, the signature block and the count of banknotes and coins, where and in which
-// font the print device draws them.
+// font the print device draws them; and the receipt list of the pay slips.
 
 #include "VyplatniceFixture.h"
 #include "common/CAoSestParam.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
+#include "reports/CBoSestVyplListSez.h"
 #include "reports/CBoSestVyplListina.h"
 #include "support/RozvrzeniFormulare.h"
 
@@ -111,6 +112,51 @@ TEST_F(RozvrzeniVyplatniListinyTest, TheFirstPageOfACashPayoutList)
             EXPECT_LE(t.inkoust.width(), 580) << t.text.toStdString();
         }
     }
+}
+
+// The receipt list of the pay slips of the same department, an empty line before every row:
+// the header on lines 0 to 3, the rows on lines 5 and 7, each with the group's text and no
+// amount.
+TEST_F(RozvrzeniVyplatniListinyTest, TheReceiptListOfThePaySlips)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 3});
+    definice(33, 26, QString());
+    spustit({33});
+    CAoSestParam param;
+    param.tridit = 1;
+    param.tisknout = 0x800;
+    CBoSestVyplListSez seznam(33, &m_sestavy, param);
+    CAoTiskInfo info;
+    const std::vector<CAoTistenyText> texty =
+        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            seznam.SetPrint(&device);
+            ASSERT_EQ(seznam.PreparePages(1), 1);
+            info.m_right = 1900;
+            info.m_bottom = -2770;
+            seznam.DrawPage(info);
+            seznam.SetPrint(nullptr);
+        });
+    const auto radek = [](int k) { return -50 * k; };
+    std::vector<Text> tabulka = {
+        {"Útvar - Výroba", 0, radek(1), L, 10, true},
+        {"Os.číslo", 200, radek(3), R, 10, false},
+        {"Jméno pracovníka", 250, radek(3), L, 10, false},
+        {"Podpis ", 1250, radek(3), L, 10, false},
+        {"101", 200, radek(5), R, 10, false},
+        {"Adámková Eva", 250, radek(5), L, 10, false},
+        {"Výroba", 790, radek(5), L, 10, false},
+        {"102", 200, radek(7), R, 10, false},
+        {"Bartoš Jan", 250, radek(7), L, 10, false},
+        {"Výroba", 790, radek(7), L, 10, false},
+    };
+    for (Text& t : tabulka) {
+        t.x += info.m_left;
+        t.y += info.m_top;
+    }
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
 } // namespace
