@@ -6,11 +6,14 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyVyplListiny.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <optional>
 
@@ -208,7 +211,7 @@ void CBoSestVyplListina::podpisy(const QString& prevzal)
     constexpr int kCara = 580;
     constexpr int kVpravo = 1250;
     const auto popisek = [&](int x, int yy, const QString& text) {
-        m_definice.SetFont(FontDoMista(m_print, kMale, {text}, kCara));
+        m_definice.SetFont(pismoPopisku(text, kCara));
         m_definice.TextCenter(x + kCara / 2, yy, text, kCara);
     };
     const auto dvojice = [&](int id1, const QString& text2) {
@@ -235,6 +238,24 @@ void CBoSestVyplListina::podpisy(const QString& prevzal)
     dvojice(1616, LoadText(1617));
     m_radek += 1;
     m_definice.SetFont(kNormalni);
+}
+
+quint16 CBoSestVyplListina::pismoPopisku(const QString& text, int misto)
+{
+    const auto nalezeny = m_pismaPopisku.find(text);
+    if (nalezeny != m_pismaPopisku.end())
+        return nalezeny->second;
+    // 600 dots per inch.
+    constexpr int kBoduNaMetr = 23622;
+    QImage stranka(1, 1, QImage::Format_Mono);
+    stranka.setDotsPerMeterX(kBoduNaMetr);
+    stranka.setDotsPerMeterY(kBoduNaMetr);
+    QPainter painter(&stranka);
+    CAoSestavyPrint mereni(false, 0, false, false);
+    mereni.AttachDC(&painter);
+    const quint16 pismo = FontDoMista(&mereni, kMale, {text}, misto);
+    m_pismaPopisku.emplace(text, pismo);
+    return pismo;
 }
 
 void CBoSestVyplListina::vycetka(const CAoVycet& vycet, const QString& popisek, const QString& mena)
