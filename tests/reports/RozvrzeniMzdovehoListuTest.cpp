@@ -93,10 +93,7 @@ TEST_F(RozvrzeniMzdovehoListuTest, ThePersonalDataOfALandscapePage)
         {"Číslo pasu:", 0, radek(7), L, 8, false, false, kDoMista},
         {"Důchod-splnil:", 1400, radek(7), L, 8, false, false, kDoMista},
     };
-    for (Text& t : tabulka) {
-        t.x += info.m_left;
-        t.y += info.m_top;
-    }
+    rozvrzeni_formulare::Posunout(tabulka, info.m_left, info.m_top);
     const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     // The widest caption of the first column ends before the values at 280.

@@ -33,12 +33,7 @@ class RozvrzeniVyplatniListinyTest : public VyplatniceFixture
 // 21, its twelve denominations on lines 22 to 33 and its total on line 34.
 TEST_F(RozvrzeniVyplatniListinyTest, TheFirstPageOfACashPayoutList)
 {
-    datumyVyplat();
-    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
-    zamestnanec({"Bartoš", "Jan", "102", 30000, 3, false, 0, 0, 0, 2000, 3});
-    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
-    definice(16, 12, QStringLiteral("5000"));
-    spustit({16});
+    hotovostniVyplatyBrezna();
     CAoSestParam param;
     param.lst_param = QStringLiteral("5000");
     param.tridit = 1;
@@ -99,10 +94,7 @@ TEST_F(RozvrzeniVyplatniListinyTest, TheFirstPageOfACashPayoutList)
         {"Souhrn za útvar Výroba", 0, radek(34), L, 10, true},
         {"27 700", 1200, radek(34), R, 10, true},
     };
-    for (Text& t : tabulka) {
-        t.x += x0;
-        t.y += y0;
-    }
+    rozvrzeni_formulare::Posunout(tabulka, x0, y0);
     const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     // Every caption of the signatures is printed whole within its 58 mm.
@@ -151,10 +143,7 @@ TEST_F(RozvrzeniVyplatniListinyTest, TheReceiptListOfThePaySlips)
         {"Bartoš Jan", 250, radek(7), L, 10, false},
         {"Výroba", 790, radek(7), L, 10, false},
     };
-    for (Text& t : tabulka) {
-        t.x += info.m_left;
-        t.y += info.m_top;
-    }
+    rozvrzeni_formulare::Posunout(tabulka, info.m_left, info.m_top);
     const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

@@ -3,11 +3,7 @@
 // row and the font its kind of line gives it.
 
 #include "VyplatniceFixture.h"
-#include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
-#include "db/CDaoZulpasDataCasti.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
@@ -208,19 +204,7 @@ class RozvrzeniVyplatnichListkuTest : public VyplatniceFixture
 TEST_F(RozvrzeniVyplatnichListkuTest, TheSlipsOfAPage)
 {
     // The firm's own organisation, whose name and seat the title line shows.
-    m_stav->AddTransRef();
-    const CAoOrganizace organizace(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
-                                   QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"),
-                                   QStringLiteral("123456"), QString(), 0);
-    CAoAdresa sidlo;
-    sidlo.obec = QStringLiteral("Brno");
-    sidlo.ulice = QStringLiteral("Nádražní");
-    sidlo.cisdom_hod = 12;
-    ASSERT_NE(m_data.InsertOrganizace(1, true, false, organizace, 0, sidlo, CAoBankSpojeni()), 0);
-    m_stav->CommitTrans();
-    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-    m_sestavy.Init(DataCelek(m_data), *m_stav);
-    definujSlozkyBrezna();
+    firmaSeSidlem();
     datumyVyplat();
     zamestnanec({"Adámková", "Eva", "101", 30000, 3});
     zamestnanec({"Černý", "Petr", "103", 20000, 0});
