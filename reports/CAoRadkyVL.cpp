@@ -10,6 +10,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
 #include "reports/HlavickaListku.h"
+#include "reports/ProcentoSirky.h"
 #include "reports/RadkyListku.h"
 
 #include <algorithm>
@@ -144,12 +145,12 @@ QString CAoRadkyVL::FormatTitulniRadek(const QString& radek, int rezimTitulu)
 
 int CAoRadkyVL::x(int procent) const
 {
-    return m_pocatekX + m_sirka * procent / 100;
+    return m_pocatekX + ProcentoSirky(m_sirka, procent);
 }
 
 int CAoRadkyVL::w(int procent) const
 {
-    return m_sirka * procent / 100;
+    return ProcentoSirky(m_sirka, procent);
 }
 
 void CAoRadkyVL::vyberCastku(CAoSestStrana& strana, const QString& castka) const

@@ -16,6 +16,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
 #include "reports/HlavickaListku.h"
+#include "reports/ProcentoSirky.h"
 #include "reports/RadkyListku.h"
 
 #include <algorithm>
@@ -25,13 +26,6 @@ namespace {
 constexpr int kFixFont8 = 8;
 constexpr int kFixFont10 = 10;
 constexpr int kFixPero = 1;
-
-// The share of a width in percent, rounded to the nearest unit.
-int fixProcenta(int sirka, int procent)
-{
-    const qint64 soucin = qint64(sirka) * procent;
-    return int((soucin >= 0 ? soucin + 50 : soucin - 50) / 100);
-}
 
 QString fixText(int id)
 {
@@ -266,12 +260,12 @@ QString CAoRadkyVLFix::FormatCastkaRok(qint64 halere) const
 
 int CAoRadkyVLFix::x(int procent) const
 {
-    return m_pocatekX + fixProcenta(m_sirka, procent);
+    return m_pocatekX + ProcentoSirky(m_sirka, procent);
 }
 
 int CAoRadkyVLFix::w(int procent) const
 {
-    return fixProcenta(m_sirka, procent);
+    return ProcentoSirky(m_sirka, procent);
 }
 
 void CAoRadkyVLFix::kreslitHlavicku(CAoSestStrana& strana, CAoTiskInfo& telo) const

@@ -13,6 +13,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/RekapKody.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyMzdList.h"
 
@@ -850,19 +851,24 @@ void CBoSestMzdList::kreslitOsobu(int y)
     const auto radek = [&](int r, const Dvojice& a, const Dvojice& b, const Dvojice& c,
                            const Dvojice& d) {
         const int yr = -(y + 80 + r * kMlRadek);
-        const auto popis = [&](int x, int id) {
-            if (id != 0)
-                s.TextLeft(x, yr, LoadText(id));
+        // A caption ends a millimetre before its value; one that the device's font makes wider
+        // ("Příjmení, jméno, titul:" before 28 mm) takes the narrow face.
+        const auto popis = [&](int x, int id, int hodnotaX) {
+            if (id == 0)
+                return;
+            const QString text = LoadText(id);
+            s.SetFont(FontDoMista(m_print, kMlFont, {text}, hodnotaX - x - 10));
+            s.TextLeft(x, yr, text);
+            s.SetFont(kMlFont);
         };
-        // The first column's values start 31 mm in, after its longest caption ("Příjmení,
-        // jméno, titul:").
-        popis(0, a.id);
-        s.TextLeft(310, yr, a.hodnota, 280);
-        popis(600, b.id);
+        popis(0, a.id, 280);
+        s.TextLeft(280, yr, a.hodnota, 310);
+        popis(600, b.id, 820);
         s.TextLeft(820, yr, b.hodnota, 570);
-        popis(1400, c.id);
+        popis(1400, c.id, 1600);
         s.TextLeft(1600, yr, c.hodnota, 690);
-        popis(2300, d.id);
+        if (d.id != 0)
+            s.TextLeft(2300, yr, LoadText(d.id));
         s.TextRight(2700, yr, d.hodnota);
     };
     radek(0, {5276, o.uplne_jmeno.left(23)}, {5280, o.rodne_cislo}, {8229, o.adresa_cast1.left(45)},

@@ -281,9 +281,9 @@ void CBoSestPotvrz313::DrawStrana1(CAoSestStrana& s, const CAoPotvrzHlav& h, con
     const SestRect ukonceni = p313Rect(180, -1040, 1920, -1140);
     p313Bunka(s, ukonceni, -1, 0, 0);
     const QString duvod = FormatUkonceni(v);
-    p313Hodnota(s, ukonceni, duvod, 35,
-                FontDoMista(m_print, kP313Font8, duvod.split(u'\n'),
-                            ukonceni.right - ukonceni.left - 40));
+    p313Hodnota(
+        s, ukonceni, duvod, 35,
+        FontDoMista(m_print, kP313Font8, duvod.split(u'\n'), ukonceni.right - ukonceni.left - 40));
     // The captions are wider than the 29 mm a value in a 4.7 cm cell leaves them.
     const SestRect zamestnani = p313Rect(540, -1160, 1920, -1220);
     p313Bunka(s, zamestnani, -1, -360, -20, p313Text("Vykonával zaměstnání"));
@@ -323,12 +323,17 @@ void CBoSestPotvrz313::DrawStrana2(CAoSestStrana& s, const CAoPotvrzHlav& h,
         s.SetFont(kP313Font8);
         s.TextCenter(255, T - 20, p313Text("Pořadí"));
         s.TextCenter(510, T - 20, QStringLiteral("Druh"));
-        DrawTextLinesCentered(s, QPoint(690, T - 5), QSize(180, 70), p313Text(hlavicky[t][0]),
-                              kP313Font8, 0, 35);
-        DrawTextLinesCentered(s, QPoint(870, T - 5), QSize(190, 70), p313Text(hlavicky[t][1]),
-                              kP313Font8, 0, 35);
-        DrawTextLinesCentered(s, QPoint(1060, T - 5), QSize(180, 70), p313Text(hlavicky[t][2]),
-                              kP313Font8, 0, 35);
+        // A caption of one line stands 2 mm below the top, one of two from 0.5 mm below it.
+        const auto hlavicka = [&](int x, int sirka, const char* text) {
+            const QString t = p313Text(text);
+            if (t.contains(u'\n'))
+                DrawTextLinesCentered(s, QPoint(x, T - 5), QSize(sirka, 70), t, kP313Font8, 0, 35);
+            else
+                s.TextCenter(x + sirka / 2, T - 20, t);
+        };
+        hlavicka(690, 180, hlavicky[t][0]);
+        hlavicka(870, 190, hlavicky[t][1]);
+        hlavicka(1060, 180, hlavicky[t][2]);
         DrawTextLinesCentered(s, QPoint(1240, T - 5), QSize(390, 70),
                               p313Text("Ve prospěch (jméno,\nadresa, č. účtu)"), kP313Font8, 0, 35);
         DrawTextLinesCentered(s, QPoint(1630, T - 5), QSize(290, 70),

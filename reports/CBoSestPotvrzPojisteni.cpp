@@ -6,10 +6,13 @@
 #include "payroll/core/ZakonneHodnoty.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
+#include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotvrz.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QSize>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -33,6 +36,14 @@ constexpr int kPojDlouhy = 8;
 QString pojText(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// Of two fonts that lines chose to fit their rooms, the one all of them fit: the narrow face
+// where either took it, in the smaller of their sizes (the low byte).
+quint16 pismoMensi(quint16 a, quint16 b)
+{
+    const auto velikost = static_cast<quint16>(std::min(a & 0xFF, b & 0xFF));
+    return static_cast<quint16>((a & ~0xFF) | (b & 0x4000) | velikost);
 }
 
 // A captioned box of the certificates: the caption in 8 pt from `odstup` left of the box and
@@ -143,9 +154,10 @@ void CBoSestPotvrzZP::DrawList(CAoSestStrana& s, const CAoPotvrzHlav& h,
     };
     for (const Oddil& d : oddily) {
         s.BoxAt(o, 820, d.horni, 970, 60, kPojRam, true);
-        // A size below the form's, so that the caption ends before its box.
-        s.SetFont(kPoj10Tucne);
-        s.TextLeftAt(o, 820 - 770, d.horni - 5, pojText(d.nazev));
+        // The caption ends a millimetre before its box, narrower or smaller where it must.
+        const QString nazev = pojText(d.nazev);
+        s.SetFont(FontDoMista(m_print, kPoj12Tucne, {nazev}, 770 - 10));
+        s.TextLeftAt(o, 820 - 770, d.horni - 5, nazev);
         s.SetFont(kPoj8);
         s.TextLeftAt(o, 840, d.horni - 15, d.text, 970 - 60, 0);
         const struct
@@ -177,19 +189,25 @@ void CBoSestPotvrzZP::DrawList(CAoSestStrana& s, const CAoPotvrzHlav& h,
             horni -= 150;
         }
     }
-    DrawTextLinesLeft(
-        s, o + QPoint(50, -1240),
+    // The note and the declaration in the form's 9 points, narrower or smaller where a line
+    // would run out of the body (its inner edge at 1960), the declaration's second line out of
+    // the room before the year's box.
+    const QString poznamka =
         pojText("Následující údaje vyplní zaměstnavatel v případě, že zaměstnanec změnil v "
                 "kalendářním roce, za který potvrzení vydává,\nzdravotní pojišťovnu - pod "
                 "písmenem B se uvede zdravotní pojišťovna, ke které se zaměstnanec v průběhu "
-                "roku přihlásil."),
-        kPojDlouhy, 0, 35);
-    DrawTextLinesLeft(
-        s, o + QPoint(50, -1940),
+                "roku přihlásil.");
+    DrawTextLinesLeft(s, o + QPoint(50, -1240), poznamka,
+                      FontDoMista(m_print, kPoj9, poznamka.split(u'\n'), 1960 - 180), 0, 35);
+    const QString prohlaseni =
         pojText("V souladu s ustanovením § 3, odst. 18 zákona č. 592/1992 Sb., ve znění "
                 "pozdějších předpisů, potvrzujeme, že vyměřovací\nzáklady a pojistné na "
-                "zdravotní pojištění zaplacené zaměstnancem za kalendářní rok"),
-        kPojDlouhy, 0, 40);
+                "zdravotní pojištění zaplacené zaměstnancem za kalendářní rok");
+    const QStringList radkyProhlaseni = prohlaseni.split(u'\n');
+    const quint16 pismoProhlaseni =
+        pismoMensi(FontDoMista(m_print, kPoj9, {radkyProhlaseni.value(0)}, 1960 - 180),
+                   FontDoMista(m_print, kPoj9, {radkyProhlaseni.value(1)}, 1260 - 50 - 10));
+    DrawTextLinesLeft(s, o + QPoint(50, -1940), prohlaseni, pismoProhlaseni, 0, 40);
     s.BoxAt(o, 1260, -1980, 150, 40, kPojRam, true);
     pojNaStred(s, o, 1260, 1410, -1985, QString::number(Param().obdobiOd.GetRok()), kPoj9);
     s.SetFont(kPoj9);

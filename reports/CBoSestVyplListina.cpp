@@ -6,10 +6,14 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyVyplListiny.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <optional>
 
@@ -201,15 +205,19 @@ void CBoSestVyplListina::radekPracovnika(const QStringList& radek, bool datum, b
 
 void CBoSestVyplListina::podpisy(const QString& prevzal)
 {
-    // Two signature lines of 80 mm at the edges of the body, each caption centred below its
-    // line: the longest caption ("nahlédl a uvedený stav shledal správným") fits whole.
-    constexpr int kCara = 800;
-    constexpr int kVpravo = 1830 - kCara;
+    // Two signature lines of 58 mm, from the left edge and from 125 mm, each caption centred
+    // below its line; a caption wider than its line in the device's font takes the narrow face
+    // (or a smaller point) rather than being cut.
+    constexpr int kCara = 580;
+    constexpr int kVpravo = 1250;
+    const auto popisek = [&](int x, int yy, const QString& text) {
+        m_definice.SetFont(pismoPopisku(text, kCara));
+        m_definice.TextCenter(x + kCara / 2, yy, text, kCara);
+    };
     const auto dvojice = [&](int id1, const QString& text2) {
         const int yy = y(m_radek);
-        m_definice.SetFont(kMale);
-        m_definice.TextCenter(kCara / 2, yy, LoadText(id1), kCara);
-        m_definice.TextCenter(kVpravo + kCara / 2, yy, text2, kCara);
+        popisek(0, yy, LoadText(id1));
+        popisek(kVpravo, yy, text2);
         m_definice.Line(0, yy, kCara, 0, kTeckovana);
         m_definice.Line(kVpravo, yy, kCara, 0, kTeckovana);
     };
@@ -230,6 +238,24 @@ void CBoSestVyplListina::podpisy(const QString& prevzal)
     dvojice(1616, LoadText(1617));
     m_radek += 1;
     m_definice.SetFont(kNormalni);
+}
+
+quint16 CBoSestVyplListina::pismoPopisku(const QString& text, int misto)
+{
+    const auto nalezeny = m_pismaPopisku.find(text);
+    if (nalezeny != m_pismaPopisku.end())
+        return nalezeny->second;
+    // 600 dots per inch.
+    constexpr int kBoduNaMetr = 23622;
+    QImage stranka(1, 1, QImage::Format_Mono);
+    stranka.setDotsPerMeterX(kBoduNaMetr);
+    stranka.setDotsPerMeterY(kBoduNaMetr);
+    QPainter painter(&stranka);
+    CAoSestavyPrint mereni(false, 0, false, false);
+    mereni.AttachDC(&painter);
+    const quint16 pismo = FontDoMista(&mereni, kMale, {text}, misto);
+    m_pismaPopisku.emplace(text, pismo);
+    return pismo;
 }
 
 void CBoSestVyplListina::vycetka(const CAoVycet& vycet, const QString& popisek, const QString& mena)

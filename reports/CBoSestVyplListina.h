@@ -51,6 +51,10 @@ protected:
     void hlavickaStrany(const QString& titul, bool datum, bool castka);
     void radekPracovnika(const QStringList& radek, bool datum, bool castka);
     void podpisy(const QString& prevzal);
+    // The font of a signature caption in its room: the small one, or its narrow face where
+    // the caption would run out of the room. The pages are laid out before the printer's
+    // painter exists, so the captions are measured on a page of the printer's fineness.
+    quint16 pismoPopisku(const QString& text, int misto);
     void vycetka(const CAoVycet& vycet, const QString& popisek, const QString& mena);
     // Whether a filter rule of a cash medium takes the group: its amounts stay out of the
     // count for the whole list.
@@ -64,4 +68,5 @@ protected:
     std::map<qint32, CAoFiltrMedia> m_filtry;
     int m_radek = 0;
     bool m_bezVyplat = false;
+    std::map<QString, quint16> m_pismaPopisku;
 };

@@ -546,10 +546,8 @@ int CBoExportSM::BuildOpis(QStringList& radky, int& sirka)
         const int sirkaOp = casti.value(3).toInt();
         const QString& zarovnaniPole = casti.at(4);
         const QString& text = casti.at(5);
-        // A header or summary field of width 0 is not printed; an item column of width 0 is,
-        // taking only the gap.
-        if (sirkaOp == 0 && skupina != 2)
-            continue;
+        // Every field is printed, whatever its width: a header or summary field stands on a
+        // line of its own, an item column of width 0 takes only the gap.
         switch (skupina) {
         case 1:
             radky << QStringLiteral("1\n") + nadpis + u'\n' + text + u'\n';

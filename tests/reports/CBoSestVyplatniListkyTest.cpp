@@ -6,9 +6,6 @@
 #include "PrvkyStrany.h"
 #include "VyplatniceFixture.h"
 #include "bench/BenchPodlaha.h"
-#include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "reports/CAoSestavyPrint.h"
@@ -226,19 +223,7 @@ TEST_F(CBoSestVyplatniListkyTest, TheEmployeeFilterAndTheTextsAtTheEndOfTheSlip)
 // The printed slips name the firm beside their title: its organisation's name and seat.
 TEST_F(CBoSestVyplatniListkyTest, ThePrintedSlipsNameTheFirm)
 {
-    m_stav->AddTransRef();
-    const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
-                              QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"),
-                              QStringLiteral("123456"), QString(), 0);
-    CAoAdresa sidlo;
-    sidlo.obec = QStringLiteral("Brno");
-    sidlo.ulice = QStringLiteral("Nádražní");
-    sidlo.cisdom_hod = 12;
-    ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
-    m_stav->CommitTrans();
-    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-    m_sestavy.Init(DataCelek(m_data), *m_stav);
-    definujSlozkyBrezna();
+    firmaSeSidlem();
     definice(12, 8);
     spustit({12});
     CBoSestVyplatniListky sestava(12, &m_sestavy, parametry(vestavene()));

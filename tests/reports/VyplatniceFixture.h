@@ -12,8 +12,10 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "TichyPrubeh.h"
+#include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobiInline.h"
+#include "common/CAoOrganizace.h"
 #include "common/CBoSrazkaS.h"
 #include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
@@ -186,6 +188,39 @@ protected:
         m_stav->AddTransRef();
         CBoCasovyStav::GetStavMes().SetMesic(true, GetObdobiKod(dalsiMesic), h);
         m_stav->CommitTrans();
+    }
+
+    // The firm's own organisation "Firma s.r.o." seated in Brno, Nádražní 12, entered and the
+    // firm opened again, so that the reports name it.
+    void firmaSeSidlem()
+    {
+        m_stav->AddTransRef();
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"),
+                                  QStringLiteral("123456"), QString(), 0);
+        CAoAdresa sidlo;
+        sidlo.obec = QStringLiteral("Brno");
+        sidlo.ulice = QStringLiteral("Nádražní");
+        sidlo.cisdom_hod = 12;
+        ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+        m_stav->CommitTrans();
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
+        definujSlozkyBrezna();
+    }
+
+    // March's cash payouts of the department "Výroba" written by a run of the payout list
+    // (report 16): Adámková 15 850 and Černý 9 850 (15 850 less his advances of 5 000 and
+    // 1 000) in cash, and Bartoš's payout in cash of 2 000 (the rest of his 22 740 goes to his
+    // bank account).
+    void hotovostniVyplatyBrezna()
+    {
+        datumyVyplat();
+        zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+        zamestnanec({"Bartoš", "Jan", "102", 30000, 3, false, 0, 0, 0, 2000, 3});
+        zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+        definice(16, 12, QStringLiteral("5000"));
+        spustit({16});
     }
 
     // March settled on 12 April; April paid out on 12 May.

@@ -94,6 +94,16 @@ inline std::vector<CAoTistenyText> Nakreslit(const std::vector<const CAoSestStra
     return texty;
 }
 
+// A table typed from a layout whose positions count from the top-left corner of the page's
+// drawing area, moved to that corner's place on the sheet.
+inline void Posunout(std::vector<Text>& tabulka, int x0, int y0)
+{
+    for (Text& t : tabulka) {
+        t.x += x0;
+        t.y += y0;
+    }
+}
+
 inline QString popisZarovnani(Zarovnani z)
 {
     switch (z) {

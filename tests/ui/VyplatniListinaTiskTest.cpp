@@ -30,12 +30,7 @@ class VyplatniListinaTiskTest : public VyplatniceFixture
 // 3 x 2 000, 2 x 500, 2 x 200, 2 x 100 and 2 x 50.
 TEST_F(VyplatniListinaTiskTest, CashPayoutListPrintsItsGroupAndTheWholeCount)
 {
-    datumyVyplat();
-    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
-    zamestnanec({"Bartoš", "Jan", "102", 30000, 3, false, 0, 0, 0, 2000, 3});
-    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
-    definice(16, 12, QStringLiteral("5000"));
-    spustit({16});
+    hotovostniVyplatyBrezna();
 
     CBoSestavyTovarna tovarna({}, {});
     RegisterSestavyVyplatnic(tovarna, &m_sestavy);
