@@ -457,9 +457,10 @@ bool CBoZdrojSrazky::VytvoritPlatbyFirmy()
             socialni[k] += zaokrouhlit(zaklad, 2150);
         for (const auto& [k, castka] : m_socialniZamestnanec)
             socialni[k] += castka;
-        // In 2009 and 2010 the employer keeps half of the wage compensations he paid, rounded
-        // up, as the premium overview's line 4 does; from 2011 he keeps nothing.
-        if (rok >= 2009 && rok <= 2010)
+        // From 2009 to 2011 every employer keeps half of the wage compensations he paid,
+        // rounded up, as the premium overview's line 4 does. From 2012 only a small employer
+        // taking part in the compensation insurance does, which the firm's data do not tell.
+        if (rok >= 2009 && rok <= 2011)
             for (const auto& [k, castka] : m_nahradyMzdy)
                 socialni[k] -= castka >= 0 ? (castka + 1) / 2 : -((-castka + 1) / 2);
         for (const auto& [k, castka] : m_davky)

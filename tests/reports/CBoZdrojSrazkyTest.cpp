@@ -562,6 +562,58 @@ TEST_F(CBoZdrojSrazkyTest, ACompensationEnteredAsAWageItemIsKeptFromThePaymentAs
     EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 15 249 Kč"))) << vse.toStdString();
 }
 
+// In 2011 the employer still keeps half of the sickness wage compensations he paid. A firm in
+// March 2011 (23 working days): Adámková earns 23 000 a month, 1 000 a working day, and is ill
+// from Tuesday 1 to Friday 25 March, entered as one interval with her average fixed at 120 Kč an
+// hour; Bartoš earns 30 000.
+//   Adámková works 28 to 31 March: 4 days, wage 4 000.
+//   The employer's period of an incapacity that began in 2011 runs to its 21st day, 21 March;
+//   1 to 3 March are waiting days. Paid 4 to 21 March: 12 working days (4, 7 to 11, 14 to 18,
+//   21 March), 96 h at 60 % of 90 % of 120 (below the first reduction limit) = 64.80 an hour:
+//   6 220.80, 6 221 Kč.
+//   Social insurance 3016: the employer's 25 % of 4 000 + 30 000 = 8 500 and the employees'
+//   6.5 %, 260 + 1 950 = 2 210, together 10 710; less ceil(6 221 / 2) = 3 111: 7 599.
+TEST_F(CBoZdrojSrazkyTest, HalfTheWageCompensationsIsKeptFromThePaymentIn2011Too)
+{
+    const CAoObdobi brezen(3, 2011);
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, brezen.mesic, brezen.rok, 0, 0, 0, 0, 0, 0);
+    definuj(kNemoc, 191, 0, brezen);
+    definuj(kNahradaPN, 190, 0x01 | 0x40, brezen);
+    CAoStavMes::Hodnoty h;
+    h.vyuct = InitDatum(2011, 4, 12);
+    m_stav->AddTransRef();
+    CBoCasovyStav::GetStavMes().SetMesic(true, GetObdobiKod(brezen), h);
+    m_stav->CommitTrans();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 23000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(adamkova), 0);
+    s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    zadejNemoc09(s, InitDatum(2011, 3, 1), InitDatum(2011, 3, 25));
+    UlozitOtevritSpocitat(s);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    const CBoMzdaS* mzda = mes.FindPolozka(0, kPlat, 1);
+    ASSERT_NE(mzda, nullptr);
+    EXPECT_EQ(mzda->hodnota, 4000);
+    qint32 nahrady = 0;
+    for (const CBoNeprS& n : mes.m_neprit)
+        if (n.kod == kNahradaPN)
+            nahrady += n.hodnota;
+    EXPECT_EQ(nahrady, 6221);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+    beh.AddZdroj(10);
+    beh.RunForVyber(brezen, m_ids, 0, 1, 1, 1);
+    beh.ReleaseZdroje();
+    const QString vse = chyby.chyby.join(u'\n');
+    EXPECT_TRUE(vse.contains(QStringLiteral("kódem 3016 ve výši 7 599 Kč"))) << vse.toStdString();
+}
+
 // The social insurance payment sets off what else the employer paid or may keep. The run's
 // 15 750 (as above: 25 % of 50 000 and 6.5 % of it) changes by Adámková's month: the employer's
 // supplement 40 in the fourth field of her relation's premium 3016 raises it; the sickness
