@@ -14,6 +14,7 @@
 #include "app/CZulpas40Main.h"
 #include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "views/CUiVPracovView.h"
 #include "views/CUiVSestavView.h"
 
