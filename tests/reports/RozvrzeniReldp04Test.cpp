@@ -4,6 +4,7 @@
 // and the data of a pre-printed form moved by the scale correction.
 
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CAoFormReldp04.h"
 #include "reports/CAoSestStrana.h"
