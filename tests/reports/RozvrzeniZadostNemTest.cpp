@@ -9,12 +9,15 @@
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "payroll/absence/NemDavkyRozhObdobi.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestZadostNem.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -171,6 +174,103 @@ TEST(RozvrzeniZadostNemTest, TheFrontSideOf2009)
     const QStringList rozdily =
         rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+TEST(RozvrzeniZadostNemTest, TheBackSideOf2010)
+{
+    CBoSestZadostNem sestava(CBoSestZadostNem::kDruh, nullptr, CAoSestParam());
+    const std::vector<CAoTistenyText> nakreslene =
+        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            sestava.SetPrint(&device);
+            CAoSestStrana strana;
+            sestava.DrawZadniRamec2010(strana);
+            strana.Print({}, device);
+            sestava.SetPrint(nullptr);
+        });
+
+    // The side's text font: 10 points in the narrow face, smaller where this device's font runs
+    // a text out of its room (the texts before a field end where it begins). A field's text
+    // before it and after it stands 35 above the field's bottom.
+    std::vector<Text> tabulka = {
+        {"V den vzniku sociální události (týká se jen nemocenského, ošetřovného a peněžité "
+         "pomoci v mateřství)",
+         145, -55, L, 10, false, false, kUzky},
+        // Field 11 835..1155, bottom −150.
+        {"zaměstnanec pracoval – ano – ne", 145, -115, L, 10, false, false, kDoMista},
+        {"hodin.", 1165, -115, L, 10, false, false, kUzky},
+        {"Délka směny první den sociální události podle rozvržení pracovní doby platné pro "
+         "zaměstnance:",
+         145, -185, L, 10, false, false, kDoMista},
+        {"Zaměstnanec ze zaměstnání malého rozsahu dosáhl v kalendářním měsíci vzniku sociální "
+         "události",
+         145, -285, L, 10, false, false, kUzky},
+        // Field 13 435..875, bottom −375.
+        {"započitatelný příjem ", 145, -340, L, 10, false, false, kDoMista},
+        {"Kč.", 885, -340, L, 10, false, false, kUzky},
+        {"Zaměstnanec pobírá – nepobírá", 145, -435, L, 10, false, false, kDoMista},
+        {"Zaměstnanec je – není", 145, -530, L, 10, false, false, kDoMista},
+        {"V době vzniku sociální události zaměstnanec má – nemá", 145, -610, L, 10, false, false,
+         kDoMista},
+        {"(§ 14 odst. 3 zákona č. 187/2006 Sb.) nebo jen na dobu dovolené na zotavenou z jiného "
+         "zaměstnání (§ 28 odst. 2 zákona č. 187/2006",
+         145, -670, L, 10, false, false, kDoMista},
+        {"Sb.).", 145, -725, L, 10, false, false, kDoMista},
+        {"V době vzniku dočasné pracovní neschopnosti nebo ošetřovného má zaměstnanec pracovní "
+         "volno bez náhrady příjmu, včetně",
+         145, -805, L, 10, false, false, kDoMista},
+        // Field 15 from 540, bottom −900.
+        {"rodičovské dovolené od – do", 145, -865, L, 10, false, false, kDoMista},
+        {"Pojištěnka nastupuje – nenastupuje", 145, -960, L, 10, false, false, kDoMista},
+        // Field 16 205..715, bottom −1060; field 17 550..1060, bottom −1120.
+        {"dne ", 145, -1025, L, 10, false, false, kUzky},
+        {". Denní výše neredukovaného denního vyměřovacího základu, ze kterého byla peněžitá", 725,
+         -1025, L, 10, false, false, kDoMista},
+        {"pomoc v mateřství stanovena ", 145, -1085, L, 10, false, false, kDoMista},
+        {"Kč.", 1070, -1085, L, 10, false, false, kUzky},
+        {"Před vznikem sociální události pojištěnka byla – nebyla", 145, -1180, L, 10, false, false,
+         kUzky},
+        {"Další sdělení (např. porušení režimu dočasně práce neschopného pojištěnce v prvních 14 "
+         "dnech dočasné pracovní neschopnosti):",
+         145, -1275, L, 10, false, false, kDoMista},
+        // The declaration's lines 45 apart.
+        {"Prohlašujeme, že údaje v této příloze odpovídají skutečnosti a jsou ve shodě s účetními "
+         "záznamy a doklady i se záznamy pracovními. Jsme",
+         95, -1410, L, 10, false, false, kDoMista},
+        {"nesprávného uvedení údajů, jsme povinni nahradit.", 95, -1500, L, 10, false, false,
+         kDoMista},
+        // Field 19 bottom −1685: its caption 95 above it; field 20 bottom −1770.
+        {"Kontaktní pracovník zaměstnavatele – jméno a příjmení:", 95, -1590, L, 10, false, false,
+         kUzky},
+        {"Telefon:", 95, -1735, L, 10, false, false, kDoMista},
+        // The place and date line, bottom −2045.
+        {"V ", 95, -2010, L, 10, false, false, kUzky},
+        {"dne ", 505, -2010, L, 10, false, false, kUzky},
+        {"20", 780, -2010, L, 10, false, false, kDoMista},
+        {"Poučení", 1005, -2185, C, 14, true},
+        // The instructions' lines 35 apart.
+        {"Přílohu k žádosti o dávku nemocenského pojištění předkládá zaměstnavatel současně se "
+         "žádostí zaměstnance o dávku, kterou",
+         95, -2260, L, 10, false, false, kDoMista},
+        {"vyplývá z ustanovení § 97 zákona č. 187/2006 Sb.", 95, -2365, L, 10, false, false,
+         kDoMista},
+        {"Není-li rodné číslo přidělené, uvede se evidenční číslo pojištěnce nebo datum narození.",
+         165, -2465, L, 8, false, false, kUzky},
+        {"Nehodící se škrtněte.", 165, -2505, L, 8, false, false, kUzky},
+    };
+    const char* pismena[] = {"a)", "b)", "c)", "d)", "e)", "f)", "g)", "h)", "i)"};
+    const int y[] = {-55, -285, -435, -530, -610, -805, -960, -1180, -1275};
+    for (std::size_t i = 0; i < std::size(y); ++i)
+        tabulka.push_back({pismena[i], 95, y[i], L, 10, false, false, kUzky});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // Every text within the side's frames, and a text smaller than the side's 10 points only in
+    // the narrow face.
+    for (const CAoTistenyText& t : nakreslene) {
+        EXPECT_LE(t.inkoust.right(), 1955) << t.text.toStdString();
+        if (t.body < 10 && t.text != QStringLiteral("**") && t.text != QStringLiteral("6)")) {
+            EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(t)) << t.text.toStdString();
+        }
+    }
 }
 
 } // namespace
