@@ -21,6 +21,7 @@
 #include "reports/CBoSestZdrPoj.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyZdrPoj.h"
+#include "support/RozvrzeniFormulare.h"
 
 namespace {
 
@@ -257,4 +258,50 @@ TEST_F(CBoSestZdrPojPrehledTest, TheZpsFormAfterASingleGeneralFormLeavesTheLower
     EXPECT_EQ(textNa(b, -1, 1925, -650), QStringLiteral("03"));
     EXPECT_EQ(textNa(b, -2, 1775, -900), QStringLiteral("30 000"));
     EXPECT_EQ(textNa(b, -2, 1775, -1000), QStringLiteral("4 050"));
+}
+
+// The general form against its layout: VZP's form in the upper half of the first page, from
+// (60, −20), its labels and values where they stand, their size and weight.
+TEST_F(CBoSestZdrPojPrehledTest, TheGeneralFormAgainstItsLayout)
+{
+    ctyriPojistovny();
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 3);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"razítko zaměstnavatele a podpis odpovědného pracovníka", 113, -1220, L, 8, false},
+        {"Výše pojistného - součet pojistného zaměstnanců pojištěných u ZP:", 90, -810, L, 8,
+         false},
+        {"Dne:", 90, -930, L, 8, false},
+        {"  Přehled", 1010, -210, L, 10, true},
+        {"o platbě pojistného na zdravotní pojištění zaměstnavatele", 600, -265, L, 10, true},
+        {"Číslo plátce pojistného", 1440, -405, L, 10, true},
+        {"Kód", 90, -294, L, 10, false},
+        {"Název a sídlo zaměstnavatele", 90, -375, L, 10, false},
+        {"Hlášení za měsíc, rok:", 90, -570, L, 10, false},
+        // The insurer's texts in 8 points.
+        {"111", 210, -300, L, 8, false},
+        {"Počet zaměstnanců pojištěných u VZP:", 90, -650, L, 8, false},
+        {"Úhrn vyměřovacích základů zaměstnanců pojištěných u VZP:", 90, -730, L, 8, false},
+        {"razítko OP VZP a podpis odpovědného pracovníka", 1130, -1220, L, 8, false},
+        // The values in bold 10 points.
+        {"Strojírny Brno s.r.o.", 100, -420, L, 10, true},
+        {"12345678", 1750, -460, R, 10, true},
+        {"9", 1810, -460, R, 10, true},
+        {"0", 1830, -460, R, 10, true},
+        {"03 / 2010", 620, -560, L, 10, true},
+        {"2", 1750, -649, R, 10, true},
+        {"40 000", 1750, -729, R, 10, true},
+        {"5 400", 1750, -809, R, 10, true},
+        {"06 04 2010", 390, -930, L, 10, true},
+    };
+    for (Text& t : tabulka) {
+        t.x += 60;
+        t.y -= 20;
+    }
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
+        rozvrzeni_formulare::Nakreslit({&s.Definice().GetStrana(0)}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
