@@ -7,6 +7,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
+#include "support/RozvrzeniFormulare.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -561,4 +562,82 @@ TEST_F(PrehlSocpFormTest, APrintShiftMovesTheDrawingAreaAndKeepsTheElements)
         for (const CAoSestPrvek& prvek : s)
             EXPECT_TRUE(obsahuje(bez, prvek)) << prvek.Text().toStdString();
     }
+}
+
+// Edition I/2010 against its layout: the frames' titles in bold 11 points narrow, 3 mm right of
+// and 1.5 mm below their corners, the rows' numbers, labels and "Kč" 3.5 mm above the boxes'
+// bottom edges, the marks of the form, and office 50's values, as the print device draws them.
+TEST_F(PrehlSocpFormTest, TheEditionOf2010AgainstItsLayout)
+{
+    CBoSestPrehlSocp s(CBoSestPrehlSocp::kDruhFormular, &m_sestavy,
+                       param(CBoSestPrehlSocp::kDruhFormular, CAoObdobi(1, 2010)));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    CAoSestStrana strana = s.Definice().GetStrana(0);
+    s.FillStrana(strana);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"Evidenční štítek", 300, -160, C, 8, false, false, kUzky},
+        {"Přehled o výši pojistného", 1280, -80, C, 16, true, false, kUzky},
+        {"Záznamy OSSZ", 80, -455, L, 11, true, false, kUzky},
+        {"Přehled zaúčtován dne", 80, -516, L, 9, false, false, kUzky},
+        {"Přehled doručen dne", 1060, -516, L, 9, false, false, kUzky},
+        {"A. IDENTIFIKACE ZAMĚSTNAVATELE", 80, -630, L, 11, true, false, kUzky},
+        {"B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE", 80, -1065, L, 11, true, false,
+         kUzky},
+        // Row 1, bottom −1190; row 2, −1310; row 3, −1420.
+        {"1.", 80, -1155, L, 9, false, false, kUzky},
+        {"Pojistné na nemocenské a důchodové pojištění", 130, -1155, L, 9, false, false, kUzky},
+        {"a příspěvek na státní politiku zaměstnanosti", 130, -1190, L, 9, false, false, kUzky},
+        {"Kč", 1410, -1155, L, 9, false, false, kUzky},
+        {"Kč", 1890, -1155, L, 9, false, false, kUzky},
+        {"2.", 80, -1275, L, 9, false, false, kUzky},
+        {"Pojistné pouze na důchodové pojištění", 130, -1275, L, 9, false, false, kUzky},
+        {"3.", 80, -1385, L, 9, true, false, kUzky},
+        {"Pojistné celkem", 130, -1385, L, 9, true, false, kUzky},
+        {"Kč", 1890, -1385, L, 9, true, false, kUzky},
+        {"C. ODEČTY OD POJISTNÉHO", 80, -1515, L, 11, true, false, kUzky},
+        // Row 4, bottom −1630.
+        {"4.", 80, -1595, L, 9, false, false, kUzky},
+        {"Náhrady mzdy", 130, -1595, L, 9, false, false, kUzky},
+        {"1/2", 1590, -1635, L, 7, false, false, kUzky},
+        {"D. POJISTNÉ K ÚHRADĚ", 80, -1745, L, 11, true, false, kUzky},
+        // Row 5, bottom −1840: its label's first piece.
+        {"5.", 80, -1805, L, 9, true, false, kUzky},
+        {"Rozdíl mezi pojistným celkem a ", 130, -1805, L, 9, true, false, kUzky},
+        {"E. BANKOVNÍ SPOJENÍ", 80, -1925, L, 11, true, false, kUzky},
+        {"předčíslí – číslo účtu/kód banky nebo IBAN = číslo účtu, na který má být zaslán rozdíl "
+         "k úhradě,",
+         130, -1980, L, 9, false, false, kUzky},
+        {"je-li úhrn odečtu z řádky 4 vyšší než pojistné celkem z řádky 3", 130, -2015, L, 9, false,
+         false, kUzky},
+        {"F. KONTAKTNÍ PRACOVNÍK (tel. číslo, e-mail)", 80, -2135, L, 11, true, false, kUzky},
+        {"G. DATUM VYPLNĚNÍ, PODPISY A RAZÍTKA", 80, -2345, L, 11, true, false, kUzky},
+        {"ČSSZ  –  89  542  6", 1960, -2770, R, 6, false, false, kUzky},
+        {"I/2010", 1960, -2800, R, 6, false, false, kUzky},
+        {"6  4  8  6  2  3  6  1  4  0", 220, -2780, C, 8, true, false, kUzky},
+        // Office 50's values 1.5 mm below their boxes' tops (boxes 6 mm high), the amounts
+        // ending 2.5 mm inside them: the period on 1030..1520, the office on 975..1925, the
+        // employees on 1650..1840; worked out in the first test of this file.
+        {" 1/2010", 1275, -165, C, 8, true},
+        {"Praha-západ", 1450, -305, C, 8, false},
+        {"1", 1745, -910, C, 8, false},
+        {"10 001", 1365, -1145, R, 8, false},
+        {"3 153", 1845, -1145, R, 8, false},
+        {"100", 1365, -1265, R, 8, false},
+        {"29", 1845, -1265, R, 8, false},
+        {"3 182", 1845, -1375, R, 8, false},
+        {"1 001", 1365, -1585, R, 8, false},
+        {"501", 1845, -1585, R, 8, false},
+        {"2 681", 1845, -1795, R, 8, true},
+    };
+    // The page origin (15, 20).
+    for (Text& t : tabulka) {
+        t.x += 15;
+        t.y += 20;
+    }
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
