@@ -16,8 +16,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -112,11 +115,43 @@ TEST(RozvrzeniZadostNemTest, TheFrontSideOf2010)
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
-TEST(RozvrzeniZadostNemTest, TheFrontSideOf2009)
+// A side drawn as the report draws it on the print device, which measures its texts.
+std::vector<CAoTistenyText>
+nakreslit(const std::function<void(CBoSestZadostNem&, CAoSestStrana&)>& strana)
 {
     CBoSestZadostNem sestava(CBoSestZadostNem::kDruh, nullptr, CAoSestParam());
-    CAoSestStrana strana;
-    sestava.DrawPredni2009(strana, zadost());
+    return rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+        sestava.SetPrint(&device);
+        CAoSestStrana s;
+        strana(sestava, s);
+        s.Print({}, device);
+        sestava.SetPrint(nullptr);
+    });
+}
+
+// The texts of the table that the device drew at their point smaller than the table's size are
+// in the narrow face, and the texts given keep within their spans.
+void VeSvemMiste(const std::vector<CAoTistenyText>& nakreslene, const std::vector<Text>& tabulka,
+                 const std::vector<std::tuple<const char*, int, int>>& mista)
+{
+    for (const CAoTistenyText& t : nakreslene) {
+        for (const Text& r : tabulka)
+            if (t.text == QString::fromUtf8(r.text) && t.body < r.body - 0.1 &&
+                std::hypot(t.uchyt.x() - r.x, t.uchyt.y() + r.y) < 1) {
+                EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(t)) << r.text;
+            }
+        for (const auto& [text, levy, pravy] : mista)
+            if (t.text == QString::fromUtf8(text)) {
+                EXPECT_GE(t.inkoust.left(), levy) << text;
+                EXPECT_LE(t.inkoust.right(), pravy) << text;
+            }
+    }
+}
+
+TEST(RozvrzeniZadostNemTest, TheFrontSideOf2009)
+{
+    const std::vector<CAoTistenyText> nakreslene =
+        nakreslit([](CBoSestZadostNem& z, CAoSestStrana& s) { z.DrawPredni2009(s, zadost()); });
 
     // The side's text font: 9 points; the claim's values in 8.
     const std::vector<Text> tabulka = {
@@ -170,10 +205,72 @@ TEST(RozvrzeniZadostNemTest, TheFrontSideOf2009)
         {"0", 1785, -1609, R, 8, false},
         {"38 000", 1180, -2407, R, 12, false},
         {"5", 1785, -2407, R, 12, false},
+        // The captions under the lines in 8 points, smaller where they outrun their line.
+        {"číslo rozhodnutí o vzniku DPN", 725, -715, C, 8, false, false, kDoMista},
+        {"číslo rozhodnutí o potřebě ošetřování", 1592, -715, C, 8, false, false, kDoMista},
+        {"(příjmení a jméno)", 790, -945, C, 8, false, false, kDoMista},
+        {"(vyplňuje se jen při skončení zaměstnání)", 1600, -1060, C, 8, false, false, kDoMista},
     };
-    const QStringList rozdily =
-        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    VeSvemMiste(nakreslene, tabulka,
+                {{"číslo rozhodnutí o vzniku DPN", 520, 930},
+                 {"číslo rozhodnutí o potřebě ošetřování", 1300, 1885},
+                 {"(vyplňuje se jen při skončení zaměstnání)", 1315, 1885}});
+}
+
+TEST(RozvrzeniZadostNemTest, TheBackSideOf2009)
+{
+    const std::vector<CAoTistenyText> nakreslene =
+        nakreslit([](CBoSestZadostNem& z, CAoSestStrana& s) { z.DrawZadniRamec2009(s, 0); });
+
+    // The side's text font: 9 points, narrow and smaller only where this device's font runs a
+    // text into the next one on its line or out of the frame (115..1895).
+    std::vector<Text> tabulka = {
+        {"Pravděpodobná výše příjmu", 185, -40, L, 9, false, false, kDoMista},
+        {"V den vzniku sociální události (týká se jen nemocenského, ošetřovného a peněžité "
+         "pomoci v mateřství)",
+         185, -105, L, 9, false, false, kDoMista},
+        // The alternatives' texts 30 and 20 right of their boxes' left edges (595 and 805), 1.5
+        // mm below the boxes' top −155.
+        {"ano  -", 625, -170, L, 9, false, false, kDoMista},
+        {"ne**)       a   odpracoval:", 825, -170, L, 9, false, false, kDoMista},
+        {"Zaměstnanec ze zaměstnání malého rozsahu dosáhl v kalendářním měsíci vzniku sociální "
+         "události",
+         185, -300, L, 9, false, false, kDoMista},
+        {"Zaměstnanec", 185, -430, L, 9, false, false, kDoMista},
+        // 30 left of the box 725..820.
+        {"-    nepobírá**)        důchod (uveďte druh důchodu):", 695, -430, L, 9, false, false,
+         kDoMista},
+        {"Zaměstnanec", 185, -495, L, 9, false, false, kDoMista},
+        {"V době vzniku sociální(ch) události zaměstnanec", 185, -625, L, 9, false, false,
+         kDoMista},
+        {"V době vzniku dočasné pracovní neschopnosti nebo ošetřovného má zaměstnanec pracovní "
+         "volno bez",
+         185, -820, L, 9, false, false, kDoMista},
+        {"Pojištěnka", 185, -950, L, 9, false, false, kDoMista},
+        {"Před vznikem sociální události pojištěnka", 185, -1210, L, 9, false, false, kDoMista},
+        {"Další sdělení (např. porušení léčebního režimu v prvních 14 dnech dočasné pracovní "
+         "neschopnosti):",
+         185, -1340, L, 9, false, false, kDoMista},
+    };
+    const char* pismena[] = {"a)", "b)", "c)", "d)", "e)", "f)", "g)", "h)", "i)"};
+    const int y[] = {-105, -300, -430, -495, -625, -820, -950, -1210, -1340};
+    for (std::size_t i = 0; i < std::size(y); ++i)
+        tabulka.push_back({pismena[i], 135, y[i], L, 9, false});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // "ano" ends before "ne" begins; the statements keep within the frame.
+    VeSvemMiste(nakreslene, tabulka,
+                {{"zaměstnanec pracoval -", 185, 625},
+                 {"ano  -", 625, 825},
+                 {"ne**)       a   odpracoval:", 825, 1305},
+                 {"V den vzniku sociální události (týká se jen nemocenského, ošetřovného a "
+                  "peněžité pomoci v mateřství)",
+                  185, 1895},
+                 {"Zaměstnanec ze zaměstnání malého rozsahu dosáhl v kalendářním měsíci vzniku "
+                  "sociální události",
+                  185, 1895}});
 }
 
 TEST(RozvrzeniZadostNemTest, TheBackSideOf2010)
