@@ -641,3 +641,83 @@ TEST_F(PrehlSocpFormTest, TheEditionOf2010AgainstItsLayout)
         rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
+
+// Edition III/2009 against its layout: the frames' titles, the rows' numbers and labels 3.5 mm
+// above the boxes' bottom edges, the texts between them and the marks of the form.
+TEST_F(PrehlSocpFormTest, TheEditionIII2009AgainstItsLayout)
+{
+    CBoSestPrehlSocp s(CBoSestPrehlSocp::kDruhFormular, &m_sestavy,
+                       param(CBoSestPrehlSocp::kDruhFormular, CAoObdobi(9, 2009)));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    CAoSestStrana strana = s.Definice().GetStrana(0);
+    s.FillStrana(strana);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"Evidenční štítek", 300, -160, C, 8, false, false, kUzky},
+        {"Přehled o výši pojistného a vyplacených dávkách", 1280, -80, C, 16, true, false, kUzky},
+        {"A. IDENTIFIKACE ZAMĚSTNAVATELE", 80, -415, L, 11, true, false, kUzky},
+        {"B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE", 80, -815, L, 11, true, false,
+         kUzky},
+        {"1.", 80, -885, L, 9, false, false, kUzky},
+        {"Pojistné na nemocenské a důchodové pojištění", 130, -885, L, 9, false, false, kUzky},
+        {"a příspěvku na státní politiku zaměstnanosti", 130, -920, L, 9, false, false, kUzky},
+        {"Kč", 1410, -885, L, 9, false, false, kUzky},
+        {"Kč", 1890, -885, L, 9, false, false, kUzky},
+        {"2.", 80, -985, L, 9, false, false, kUzky},
+        {"Pojistné pouze na důchodové pojištění", 130, -985, L, 9, false, false, kUzky},
+        {"3.", 80, -1075, L, 9, true, false, kUzky},
+        {"Pojistné celkem", 130, -1075, L, 9, true, false, kUzky},
+        {"4.", 80, -1145, L, 9, false, false, kUzky},
+        {"Úhrn slev na pojistném podle § 21a zákona", 130, -1145, L, 9, false, false, kUzky},
+        {"5.", 80, -1235, L, 9, false, false, kUzky},
+        {"Mimořádná sleva na pojistném", 130, -1235, L, 9, false, false, kUzky},
+        {"6.", 80, -1300, L, 9, true, false, kUzky},
+        {"Rozdíl mezi pojistným celkem a slevami na pojistném", 130, -1300, L, 9, true, false,
+         kUzky},
+        {"(řádka 6 = řádka 3 mínus řádky 4 a 5)", 110, -1345, L, 9, false, false, kUzky},
+        {"C. NÁHRADY MZDY", 80, -1475, L, 11, true, false, kUzky},
+        {"7.", 80, -1535, L, 9, true, false, kUzky},
+        {"Náhrada mzdy za dobu dočasné pracovní neschopnosti", 130, -1535, L, 9, true, false,
+         kUzky},
+        {"1/2", 1590, -1575, L, 7, false, false, kUzky},
+        {"D. VYPLACENÉ DÁVKY", 80, -1685, L, 11, true, false, kUzky},
+        {"8.", 80, -1745, L, 9, false, false, kUzky},
+        {"Nemocenské", 130, -1745, L, 9, false, false, kUzky},
+        {"9.", 80, -1840, L, 9, false, false, kUzky},
+        {"Ošetřovné", 130, -1840, L, 9, false, false, kUzky},
+        {"10.", 80, -1935, L, 9, false, false, kUzky},
+        {"Peněžitá pomoc v mateřství", 130, -1935, L, 9, false, false, kUzky},
+        {"11.", 80, -2030, L, 9, false, false, kUzky},
+        {"Vyrovnávací příspěvek v těhotenství a mateřství", 130, -2030, L, 9, false, false, kUzky},
+        {"12.", 80, -2125, L, 9, true, false, kUzky},
+        {"Celkem", 130, -2125, L, 9, true, false, kUzky},
+        {"E. POJISTNÉ K ÚHRADĚ", 80, -2275, L, 11, true, false, kUzky},
+        {"13.", 80, -2320, L, 9, true, false, kUzky},
+        {"Rozdíl mezi pojistným celkem, slevami na pojistném,", 130, -2320, L, 9, true, false,
+         kUzky},
+        // The second line of row 13's label: its first piece in bold 7 points narrow.
+        {"1/2", 130, -2365, L, 7, true, false, kUzky},
+        {"F. BANKOVNÍ SPOJENÍ", 80, -2475, L, 11, true, false, kUzky},
+        {"předčíslí – číslo účtu/kód banky nebo IBAN = číslo účtu, na který má být zaslán rozdíl "
+         "k úhradě,",
+         130, -2515, L, 9, false, false, kUzky},
+        {"je-li úhrn odečitatelných položek z řádek 4, 5, 7 a 12 vyšší než pojistné celkem z "
+         "řádky 3",
+         130, -2550, L, 9, false, false, kUzky},
+        {"G. KONTAKTNÍ PRACOVNÍK", 460, -2655, L, 11, true, false, kUzky},
+        {"H. DATUM VYPLNĚNÍ, PODPIS A RAZÍTKO", 1010, -2655, L, 11, true, false, kUzky},
+        {"ČSSZ  –  89  542  5", 1830, -2830, R, 8, false, false, kUzky},
+        {"III/2009", 1960, -2830, R, 8, false, false, kUzky},
+        {"5  0  7  6  3  1  5  5  6  8", 220, -2780, C, 8, true, false, kUzky},
+    };
+    // The page origin (15, 20).
+    for (Text& t : tabulka) {
+        t.x += 15;
+        t.y += 20;
+    }
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
