@@ -721,3 +721,118 @@ TEST_F(PrehlSocpFormTest, TheEditionIII2009AgainstItsLayout)
         rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
+
+// Edition I/2009 against its layout: every fixed text, where it stands, its alignment, size,
+// weight and whether it is white on the section bars, as the print device draws the page.
+TEST_F(PrehlSocpFormTest, TheEditionI2009AgainstItsLayout)
+{
+    CBoSestPrehlSocp s(CBoSestPrehlSocp::kDruhFormular, &m_sestavy,
+                       param(CBoSestPrehlSocp::kDruhFormular, CAoObdobi(3, 2009)));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    CAoSestStrana strana = s.Definice().GetStrana(0);
+    s.FillStrana(strana);
+
+    using rozvrzeni_formulare::Text;
+    using rozvrzeni_formulare::Zarovnani;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"Přehled o výši pojistného a vyplacených dávkách", 470, -1, L, 14, true},
+        // The typewriter probe over 15..400, the letters bold and narrow to keep within it.
+        {"HHHHHHHHHHHHHH", 207, -15, C, 10, true, false, kUzky},
+        {"HHHHHHHHHHHHHH", 207, -100, C, 10, true, false, kUzky},
+        {"Nastavení psacího stroje", 207, -62, C, 6, true},
+        {"-", 130, -195, L, 6, true},
+        // The sections' titles white in bold 8 points, 1 mm from the left edge.
+        {"1. Identifikace zaměstnavatele", 10, -275, L, 8, true, true},
+        {"Variabilní symbol", 1800, -275, C, 8, true, true},
+        {"Zaměstnavatel se základní procentní sazbou pojistného uvede kód 1", 10, -675, L, 8, true},
+        {"Zaměstnavatel se zvýšenou procentní sazbou pojistného uvede kód 2", 10, -710, L, 8, true},
+        {"2. Pojistné odváděné za zaměstnance a za zaměstnavatele", 10, -770, L, 8, true, true},
+        {"a) ", 40, -860, L, 8, true},
+        {"Pojistné na nemocenské a důchodové pojištění", 80, -845, L, 8, true},
+        {"a příspěvek na státní politiku zaměstnanosti", 80, -880, L, 8, true},
+        {"b) Pojistné pouze na důchodové pojištění", 40, -950, L, 8, true},
+        {"Náhrady mzdy za dobu dočasné pracovní neschopnosti", 40, -1030, L, 8, true},
+        // "Kč" in bold 11 points 1.2 mm below the boxes' tops, 1 mm right of the left column's
+        // boxes (to 1260) and 2 mm right of the right column's (to 1710).
+        {"Kč", 1270, -862, L, 11, true},
+        {"Kč", 1730, -862, L, 11, true},
+        {"Kč", 1270, -947, L, 11, true},
+        {"Kč", 1730, -1032, L, 11, true},
+        {"Kč", 1730, -1202, L, 11, true},
+        {"3. Vyplacené dávky", 10, -1265, L, 8, true, true},
+        {"a) Nemocenské", 40, -1385, L, 8, true},
+        {"b) Ošetřovné", 40, -1465, L, 8, true},
+        {"c) Peněžitá pomoc v mateřství", 40, -1555, L, 8, true},
+        {"d) Vyrovnávací příspěvek v těhotenství a mateřství", 40, -1635, L, 8, true},
+        {"Kč", 1730, -1377, L, 11, true},
+        {"Kč", 1730, -1632, L, 11, true},
+        {"Kč", 1725, -1802, L, 11, true},
+        {"4. Rozdíl mezi pojistným a vyplacenými dávkami", 10, -1875, L, 8, true, true},
+        {"Kč", 1725, -1972, L, 11, true},
+        {"5. Bankovní spojení", 10, -2045, L, 8, true, true},
+        {"6. Kontaktní pracovník", 10, -2215, L, 8, true, true},
+        {"7. Datum vyplnění, podpisy a razítka", 10, -2385, L, 8, true, true},
+        // The signature boxes' captions in italic 6 points inside them, 29.7 mm below their
+        // tops −2495.
+        {"Datum, podpis a razítko zaměstnavatele", 755, -2792, C, 6, false},
+        {"Pro potřeby OSSZ", 1325, -2792, C, 6, false},
+        {"ČSSZ 89 542 4 - I/2009", 1645, -2820, L, 6, false},
+    };
+    // The boxes' captions in bold 6 points 2.3 mm above their tops: left from the left edge +
+    // dx, or centred over the box shifted by dx.
+    const struct
+    {
+        const char* popis;
+        int levy;
+        int horni;
+        int pravy;
+        Zarovnani zarovnani;
+        int dx;
+    } boxy[] = {
+        {"za období (MM/RRRR)", 800, -95, 1180, C, 0},
+        {"Kód OSSZ", 15, -175, 115, L, 0},
+        {"Místně příslušná OSSZ (ÚP PSSZ)", 155, -175, 1960, L, 0},
+        {"Název", 10, -335, 1250, L, 0},
+        {"IČ", 1275, -335, 1600, C, 0},
+        {"Ulice", 10, -420, 985, L, 0},
+        {"Číslo domu", 1005, -420, 1255, C, 0},
+        {"Obec", 10, -505, 985, L, 0},
+        {"PSČ", 1005, -505, 1255, C, 0},
+        {"Kód sazby", 1090, -675, 1160, L, -15},
+        {"Úhrn vyměřovacích základů", 880, -850, 1260, C, 0},
+        {"Úhrn pojistného", 1330, -850, 1710, C, 0},
+        {"Úhrn vyměřovacích základů", 880, -935, 1260, C, 0},
+        {"Úhrn pojistného", 1330, -935, 1710, C, 0},
+        {"Úhrn zúčtovaných náhrad mzdy", 880, -1020, 1260, C, 0},
+        {"1/2 zúčtovaných náhrad mzdy", 1330, -1020, 1710, C, 0},
+        {"Rozdíl mezi pojistným a 1/2 zúčtovaných náhrad mzdy", 1330, -1190, 1710, L, -80},
+        {"Počet proplac. dnů", 990, -1365, 1140, L, -17},
+        {"Částka vyplacených dávek", 1330, -1365, 1710, C, 0},
+        {"Počet proplac. dnů", 990, -1450, 1140, L, -17},
+        {"Počet nových případů", 990, -1535, 1140, L, -30},
+        {"Počet případů", 990, -1620, 1140, C, 0},
+        {"Částka vyplacených dávek", 1330, -1620, 1710, C, 0},
+        {"Úhrn vyplacených dávek", 1325, -1790, 1705, C, 0},
+        {"Rozdíl mezi pojistným a vyplacenými dávkami", 1325, -1960, 1705, L, -40},
+        {"Bankovní spojení (předčíslí - číslo účtu / kód banky nebo IBAN)", 440, -2130, 1200, C, 0},
+        {"Den platby", 1230, -2130, 1530, C, 0},
+        {"Příjmení", 290, -2300, 870, L, 0},
+        {"Jméno", 895, -2300, 1270, L, 0},
+        {"Kontaktní telefon", 1295, -2300, 1675, C, 0},
+        {"Datum vyplnění", 45, -2555, 430, C, 0},
+        {"Datum přijetí formuláře na OSSZ", 1630, -2555, 1935, L, -10},
+    };
+    for (const auto& b : boxy) {
+        const int x = (b.zarovnani == C ? (b.levy + b.pravy) / 2 : b.levy) + b.dx;
+        tabulka.push_back({b.popis, x, b.horni + 23, b.zarovnani, 6, true});
+    }
+    // The page origin (15, 20).
+    for (Text& t : tabulka) {
+        t.x += 15;
+        t.y += 20;
+    }
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
