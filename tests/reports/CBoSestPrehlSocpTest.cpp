@@ -72,6 +72,24 @@ protected:
 
     // The elements of page `n` (from 1) of a report of the kind, drawn as the framework does.
     std::vector<CAoSestPrvek> prvky(CBoSestPrehlSocp& s, int n) { return prvky::Nakreslit(s, n); }
+
+    // The differences of office 50's page of the whole form of the period from a layout table
+    // whose positions are given from the page origin (15, 20).
+    QStringList rozdilyFormulare(const CAoObdobi& obdobi,
+                                 std::vector<rozvrzeni_formulare::Text> tabulka)
+    {
+        CBoSestPrehlSocp s(CBoSestPrehlSocp::kDruhFormular, &m_sestavy,
+                           param(CBoSestPrehlSocp::kDruhFormular, obdobi));
+        if (s.PreparePages(1) != 2)
+            return {QStringLiteral("not two pages")};
+        CAoSestStrana strana = s.Definice().GetStrana(0);
+        s.FillStrana(strana);
+        for (rozvrzeni_formulare::Text& t : tabulka) {
+            t.x += 15;
+            t.y += 20;
+        }
+        return rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    }
 };
 
 using prvky::obsahuje;
@@ -569,15 +587,9 @@ TEST_F(PrehlSocpFormTest, APrintShiftMovesTheDrawingAreaAndKeepsTheElements)
 // bottom edges, the marks of the form, and office 50's values, as the print device draws them.
 TEST_F(PrehlSocpFormTest, TheEditionOf2010AgainstItsLayout)
 {
-    CBoSestPrehlSocp s(CBoSestPrehlSocp::kDruhFormular, &m_sestavy,
-                       param(CBoSestPrehlSocp::kDruhFormular, CAoObdobi(1, 2010)));
-    ASSERT_EQ(s.PreparePages(1), 2);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
-
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
-    std::vector<Text> tabulka = {
+    const std::vector<Text> tabulka = {
         {"Evidenční štítek", 300, -160, C, 8, false, false, kUzky},
         {"Přehled o výši pojistného", 1280, -80, C, 16, true, false, kUzky},
         {"Záznamy OSSZ", 80, -455, L, 11, true, false, kUzky},
@@ -632,13 +644,7 @@ TEST_F(PrehlSocpFormTest, TheEditionOf2010AgainstItsLayout)
         {"501", 1845, -1585, R, 8, false},
         {"2 681", 1845, -1795, R, 8, true},
     };
-    // The page origin (15, 20).
-    for (Text& t : tabulka) {
-        t.x += 15;
-        t.y += 20;
-    }
-    const QStringList rozdily =
-        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    const QStringList rozdily = rozdilyFormulare(CAoObdobi(1, 2010), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
@@ -646,15 +652,9 @@ TEST_F(PrehlSocpFormTest, TheEditionOf2010AgainstItsLayout)
 // above the boxes' bottom edges, the texts between them and the marks of the form.
 TEST_F(PrehlSocpFormTest, TheEditionIII2009AgainstItsLayout)
 {
-    CBoSestPrehlSocp s(CBoSestPrehlSocp::kDruhFormular, &m_sestavy,
-                       param(CBoSestPrehlSocp::kDruhFormular, CAoObdobi(9, 2009)));
-    ASSERT_EQ(s.PreparePages(1), 2);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
-
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
-    std::vector<Text> tabulka = {
+    const std::vector<Text> tabulka = {
         {"Evidenční štítek", 300, -160, C, 8, false, false, kUzky},
         {"Přehled o výši pojistného a vyplacených dávkách", 1280, -80, C, 16, true, false, kUzky},
         {"A. IDENTIFIKACE ZAMĚSTNAVATELE", 80, -415, L, 11, true, false, kUzky},
@@ -712,13 +712,7 @@ TEST_F(PrehlSocpFormTest, TheEditionIII2009AgainstItsLayout)
         {"III/2009", 1960, -2830, R, 8, false, false, kUzky},
         {"5  0  7  6  3  1  5  5  6  8", 220, -2780, C, 8, true, false, kUzky},
     };
-    // The page origin (15, 20).
-    for (Text& t : tabulka) {
-        t.x += 15;
-        t.y += 20;
-    }
-    const QStringList rozdily =
-        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    const QStringList rozdily = rozdilyFormulare(CAoObdobi(9, 2009), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
@@ -726,12 +720,6 @@ TEST_F(PrehlSocpFormTest, TheEditionIII2009AgainstItsLayout)
 // weight and whether it is white on the section bars, as the print device draws the page.
 TEST_F(PrehlSocpFormTest, TheEditionI2009AgainstItsLayout)
 {
-    CBoSestPrehlSocp s(CBoSestPrehlSocp::kDruhFormular, &m_sestavy,
-                       param(CBoSestPrehlSocp::kDruhFormular, CAoObdobi(3, 2009)));
-    ASSERT_EQ(s.PreparePages(1), 2);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
-
     using rozvrzeni_formulare::Text;
     using rozvrzeni_formulare::Zarovnani;
     using namespace rozvrzeni_formulare::zkratky;
@@ -827,12 +815,6 @@ TEST_F(PrehlSocpFormTest, TheEditionI2009AgainstItsLayout)
         const int x = (b.zarovnani == C ? (b.levy + b.pravy) / 2 : b.levy) + b.dx;
         tabulka.push_back({b.popis, x, b.horni + 23, b.zarovnani, 6, true});
     }
-    // The page origin (15, 20).
-    for (Text& t : tabulka) {
-        t.x += 15;
-        t.y += 20;
-    }
-    const QStringList rozdily =
-        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    const QStringList rozdily = rozdilyFormulare(CAoObdobi(3, 2009), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

@@ -104,6 +104,17 @@ protected:
 
     std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n) { return prvky::Nakreslit(s, n); }
 
+    // The lists of September 2009, data code 94.
+    static CAoSestParam zari2009()
+    {
+        CAoSestParam p;
+        p.druh = 94;
+        p.kod_data = 94;
+        p.obdobiOd = CAoObdobi(9, 2009);
+        p.obdobiDo = p.obdobiOd;
+        return p;
+    }
+
     CDBSestavySlevaSP m_slevy{m_sestavy};
 };
 
@@ -111,12 +122,7 @@ protected:
 
 TEST_F(SlevaSPFormTest, EachOfficeGetsAListWithAndAListWithoutEntitlement)
 {
-    CAoSestParam p;
-    p.druh = 94;
-    p.kod_data = 94;
-    p.obdobiOd = CAoObdobi(9, 2009);
-    p.obdobiDo = p.obdobiOd;
-    CBoSestSlevaSP s(94, &m_sestavy, p);
+    CBoSestSlevaSP s(94, &m_sestavy, zari2009());
     ASSERT_EQ(s.PreparePages(1), 2);
     EXPECT_EQ(s.Definice().GetStrana(0).m_klic2[0], 1);
     EXPECT_EQ(s.Definice().GetStrana(1).m_klic2[0], 2);
@@ -184,12 +190,7 @@ TEST_F(SlevaSPFormTest, FactoryCreatesTheFormsOfTheirKinds)
 // the print device draws the page.
 TEST_F(SlevaSPFormTest, TheListAgainstItsLayout)
 {
-    CAoSestParam p;
-    p.druh = 94;
-    p.kod_data = 94;
-    p.obdobiOd = CAoObdobi(9, 2009);
-    p.obdobiDo = p.obdobiOd;
-    CBoSestSlevaSP s(94, &m_sestavy, p);
+    CBoSestSlevaSP s(94, &m_sestavy, zari2009());
     ASSERT_EQ(s.PreparePages(1), 2);
     CAoSestStrana strana = s.Definice().GetStrana(0);
     s.FillStrana(strana);
