@@ -23,6 +23,8 @@
 #include "reports/SestavyZdrPoj.h"
 #include "support/RozvrzeniFormulare.h"
 
+#include <QPoint>
+
 namespace {
 
 constexpr quint16 kZpZarizeni = 3;
@@ -103,6 +105,18 @@ protected:
 };
 
 using prvky::textNa;
+
+// The differences of a page from the table of a form whose positions are offsets from its
+// origin on the page.
+QStringList rozdilyFormulare(const CAoSestStrana& strana, QPoint pocatek,
+                             std::vector<rozvrzeni_formulare::Text> tabulka)
+{
+    for (rozvrzeni_formulare::Text& t : tabulka) {
+        t.x += pocatek.x();
+        t.y += pocatek.y();
+    }
+    return rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+}
 
 } // namespace
 
@@ -270,7 +284,7 @@ TEST_F(CBoSestZdrPojPrehledTest, TheGeneralFormAgainstItsLayout)
 
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
-    std::vector<Text> tabulka = {
+    const std::vector<Text> tabulka = {
         {"razítko zaměstnavatele a podpis odpovědného pracovníka", 113, -1220, L, 8, false},
         {"Výše pojistného - součet pojistného zaměstnanců pojištěných u ZP:", 90, -810, L, 8,
          false},
@@ -297,12 +311,7 @@ TEST_F(CBoSestZdrPojPrehledTest, TheGeneralFormAgainstItsLayout)
         {"5 400", 1750, -809, R, 10, true},
         {"06 04 2010", 390, -930, L, 10, true},
     };
-    for (Text& t : tabulka) {
-        t.x += 60;
-        t.y -= 20;
-    }
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
-        rozvrzeni_formulare::Nakreslit({&s.Definice().GetStrana(0)}), tabulka);
+    const QStringList rozdily = rozdilyFormulare(s.Definice().GetStrana(0), {60, -20}, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
@@ -318,7 +327,7 @@ TEST_F(CBoSestZdrPojPrehledTest, TheZpmvFormAgainstItsLayout)
     using namespace rozvrzeni_formulare::zkratky;
     // The sections' titles white 1 mm right of and 0.2 mm below their bars' corners; the
     // captions in bold 6 points 2.4 mm above their boxes.
-    std::vector<Text> tabulka = {
+    const std::vector<Text> tabulka = {
         {"1. Identifikace zaměstnavatele", 10, -512, L, 9, true, true},
         {"2. Údaje o platbě", 10, -857, L, 9, true, true},
         {"3. Datum vyplnění a podpis zaměstnavatele", 10, -1102, L, 9, true, true},
@@ -382,11 +391,6 @@ TEST_F(CBoSestZdrPojPrehledTest, TheZpmvFormAgainstItsLayout)
         {"2 700", 1750, -1040, R, 10, true},
         {" 6. 4.2010", 700, -1330, L, 10, true},
     };
-    for (Text& t : tabulka) {
-        t.x += 25;
-        t.y += 40;
-    }
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
-        rozvrzeni_formulare::Nakreslit({&s.Definice().GetStrana(1)}), tabulka);
+    const QStringList rozdily = rozdilyFormulare(s.Definice().GetStrana(1), {25, 40}, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

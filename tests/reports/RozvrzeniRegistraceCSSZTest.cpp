@@ -18,6 +18,16 @@ namespace {
 using rozvrzeni_formulare::Text;
 using namespace rozvrzeni_formulare::zkratky;
 
+// The differences of the page from a table of offsets from the form's origin (66, −112).
+QStringList rozdilyOdPocatku(const CAoSestStrana& strana, std::vector<Text> tabulka)
+{
+    for (Text& t : tabulka) {
+        t.x += 66;
+        t.y -= 112;
+    }
+    return rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+}
+
 TEST(RozvrzeniRegistraceCSSZTest, TheRegistrationForm)
 {
     CBoSestRegistrCSSZ sestava(CBoSestRegistrCSSZ::kDruhFormular, nullptr, CAoSestParam());
@@ -118,13 +128,7 @@ TEST(RozvrzeniRegistraceCSSZTest, TheRegistrationForm)
         {"Eva", 636, -175, L, 9, true},
         {"Ing.", 1121, -175, C, 9, true},
     };
-    // The form's origin on its page.
-    for (Text& t : tabulka) {
-        t.x += 66;
-        t.y -= 112;
-    }
-    const QStringList rozdily =
-        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    const QStringList rozdily = rozdilyOdPocatku(strana, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
@@ -197,12 +201,7 @@ TEST(RozvrzeniRegistraceCSSZTest, TheOrganisationsListSheet)
         {"7051011234", 1328, -272, L, 9, true},
         {"0", 210, -2062, L, 9, true},
     };
-    for (Text& t : tabulka) {
-        t.x += 66;
-        t.y -= 112;
-    }
-    const QStringList rozdily =
-        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    const QStringList rozdily = rozdilyOdPocatku(strana, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
