@@ -319,7 +319,7 @@ TEST(RozvrzeniZadostNemTest, TheBackSideOf2010)
         {"rodičovské dovolené od – do", 145, -865, L, 10, false, false, kDoMista},
         {"Pojištěnka nastupuje – nenastupuje", 145, -960, L, 10, false, false, kDoMista},
         // Field 16 205..715, bottom −1060; field 17 550..1060, bottom −1120.
-        {"dne ", 145, -1025, L, 10, false, false, kUzky},
+        {"dne ", 145, -1025, L, 10, false, false, kDoMista},
         {". Denní výše neredukovaného denního vyměřovacího základu, ze kterého byla peněžitá", 725,
          -1025, L, 10, false, false, kDoMista},
         {"pomoc v mateřství stanovena ", 145, -1085, L, 10, false, false, kDoMista},
@@ -341,7 +341,7 @@ TEST(RozvrzeniZadostNemTest, TheBackSideOf2010)
         {"Telefon:", 95, -1735, L, 10, false, false, kDoMista},
         // The place and date line, bottom −2045.
         {"V ", 95, -2010, L, 10, false, false, kUzky},
-        {"dne ", 505, -2010, L, 10, false, false, kUzky},
+        {"dne ", 505, -2010, L, 10, false, false, kDoMista},
         {"20", 780, -2010, L, 10, false, false, kDoMista},
         {"Poučení", 1005, -2185, C, 14, true},
         // The instructions' lines 35 apart.
