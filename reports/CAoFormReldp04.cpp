@@ -7,10 +7,13 @@
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CAoSestStrana.h"
 
+#include <tuple>
+
 namespace {
 
 // Fonts: 6 pt bold captions, 9 pt bold data, the others as the form has them.
 constexpr int kF04Popis = 262;
+constexpr int kF04PopisUzky = 0x4000 | (kF04Popis - 1);
 constexpr int kF04Tucne8 = 264;
 constexpr int kF04Data = 265;
 constexpr int kF04Titul = 272;
@@ -163,12 +166,13 @@ void CAoFormReldp04::DrawOddil2(CAoSestStrana& s) const
             else
                 p.Box(x.a, x.b, top, 60, 1);
         }
-        // The deducted periods' caption is as wide as its box: centred over the box and the
-        // gap before it, it keeps clear of the caption of the narrow box beside it.
+        // The deducted periods' caption is as wide as its box and would run into the caption
+        // of the narrow box beside it: in the narrow face a point smaller, in which it keeps
+        // clear of it.
         p.Box(1750, 1900, top, 60, 1);
         if (popisy) {
-            s.SetFont(kF04Popis);
-            s.TextCenterRes(m_x + 1805, m_y - top + 24, 1698);
+            s.SetFont(kF04PopisUzky);
+            s.TextCenterRes(m_x + 1825, m_y - top + 24, 1698);
         }
         if (popisy)
             p.Pole(1910, 1935, top + 10, 1699, true, 1, 40);
@@ -189,10 +193,11 @@ void CAoFormReldp04::DrawOddil2(CAoSestStrana& s) const
     p.TextRes(5, 60, 749, 1701);
     p.TextRes(5, 60, 772, 1702);
     p.TextRes(5, 60, 795, 1703);
-    for (const int g : {245, 770}) {
-        p.Pole(g, g + 100, 755, 1704, true);
-        p.Pole(g + 125, g + 275, 755, 1693, true);
-        p.Pole(g + 300, g + 450, 755, 1694, true);
+    // Kind, from and to of the two groups; the second group's dates lie 5 further right.
+    for (const auto& [druh, od, do_] : {std::tuple{245, 370, 545}, std::tuple{770, 900, 1075}}) {
+        p.Pole(druh, druh + 100, 755, 1704, true);
+        p.Pole(od, od + 150, 755, 1693, true);
+        p.Pole(do_, do_ + 150, 755, 1694, true);
     }
     p.Text(kF04Tucne8, 355, 775, QStringLiteral(":"));
     p.Text(kF04Tucne8, 530, 775, QStringLiteral("-"));

@@ -202,6 +202,7 @@ void CBoSestSlevaSP::DrawSeznam(CAoSestStrana& s, QPoint o)
         s.Line(o.x() + x, o.y() + kSlvTabulkaNahore, 0, kSlvTabulkaNahore - kSlvTabulkaDole, 1);
     const int konecPoznamek = posledni ? slvPosledniPravidlo(typ) : kSlvTabulkaDole;
     s.Line(o.x() + 1755, o.y() - 400, 0, -400 - konecPoznamek, 1);
+    s.SetFont(kSlvTucne10);
     s.TextRight(o.x() + 1815, o.y() - 135,
                 typ == 1 ? QStringLiteral("pracovníci s nárokem na slevu")
                          : QStringLiteral("pracovníci bez nároku na slevu"));

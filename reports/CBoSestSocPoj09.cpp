@@ -8,6 +8,7 @@
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
@@ -225,10 +226,11 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
         {1730, -320, 200, "Pojistné za\npracovníka"},
         {1190, -335, 380, "Pracovní poměr"},
     };
-    // Bold 8 points: "Vyměřovací" and "Příjmení a jméno zaměstnance" fit their columns whole.
-    s.SetFont(0x108);
+    // Bold 9 points; a caption that this device's font runs out of its column in the narrow
+    // face, and a point smaller at a time where that is still too wide.
     for (const Hlava& h : hlava) {
         const QStringList radky = QString::fromUtf8(h.text).split(QLatin1Char('\n'));
+        s.SetFont(FontDoMista(m_print, 0x109, radky, h.sirka));
         for (int i = 0; i < radky.size(); ++i)
             s.TextCenterAt(o, h.x, h.y - 40 * i, radky.at(i), h.sirka);
     }

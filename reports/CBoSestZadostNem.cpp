@@ -19,6 +19,7 @@
 #include "platform/PrintfFormat.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZadostNem.h"
 
@@ -41,10 +42,11 @@ constexpr int kZnMesicuNejvyse = 13;
 
 // The fonts of the 2010 edition.
 constexpr int kZn10Predni = 0x4009;
-// The back side's texts a point smaller than the form's 10 (and its long paragraphs two), so
-// that they fit the frame in the printing font, which runs wider than the form's.
-constexpr int kZn10Zadni = 0x4009;
-constexpr int kZn10ZadniDlouhy = 0x4008;
+// The back side's texts in 10 points narrow, each a point smaller at a time only where this
+// device's font runs it out of its room: up to the frame's right edge less 2 mm, or to the
+// field it stands before.
+constexpr int kZn10Zadni = 0x400A;
+constexpr int kZn10ZadniPravy = 1935;
 constexpr int kZn10Tucne9 = 0x4109;
 constexpr int kZn10Tucne8 = 0x4108;
 constexpr int kZn10Kurziva = 0x5008;
@@ -536,17 +538,33 @@ void CBoSestZadostNem::DrawZadniRamec2010(CAoSestStrana& s)
     const char* pismena[] = {"a)", "b)", "c)", "d)", "e)", "f)", "g)", "h)", "i)"};
     for (std::size_t i = 0; i < std::size(y); ++i)
         s.TextLeft(95, y[i], QString::fromLatin1(pismena[i]));
-    // A field's text before it and after it, 35 above its bottom.
+    // A text from x on one line, in the room up to `pravy`; its footnote marks, printed small,
+    // are left out of the measure.
+    const auto radek = [&](int x, int y, const QString& text, int pravy = kZn10ZadniPravy) {
+        QString cely;
+        for (const QString& kus : text.split(u'\n'))
+            if (!kus.startsWith(u'@') && !kus.startsWith(u'#'))
+                cely += kus;
+        s.SetFont(FontDoMista(m_print, kZn10Zadni, {cely.trimmed()}, pravy - x));
+        s.TextStyled(x, y, text, 6, 0, 0);
+    };
+    const auto odstavec = [&](int x, int y, const QString& text, int krok) {
+        DrawTextLinesLeft(s, QPoint(x, y), text,
+                          FontDoMista(m_print, kZn10Zadni, text.split(u'\n'), kZn10ZadniPravy - x),
+                          0, krok);
+    };
+    // A field's text before it and after it, 35 above its bottom; the one before it ends where
+    // the field begins.
     const auto pred = [&](int i, int x, const char* text) {
-        s.TextStyled(x, pole(i).bottom + m_krok, zn10(text), 6, 0, 0);
+        radek(x, pole(i).bottom + m_krok, zn10(text), pole(i).left);
     };
     const auto za = [&](int i, const char* text) {
-        s.TextStyled(pole(i).right + 10, pole(i).bottom + m_krok, zn10(text), 6, 0, 0);
+        radek(pole(i).right + 10, pole(i).bottom + m_krok, zn10(text));
     };
 
-    s.TextLeft(145, -55,
-               zn10("V den vzniku sociální události (týká se jen nemocenského, ošetřovného a "
-                    "peněžité pomoci v mateřství)"));
+    radek(145, -55,
+          zn10("V den vzniku sociální události (týká se jen nemocenského, ošetřovného a "
+               "peněžité pomoci v mateřství)"));
     pole2010(s, 11, 835, 1155, -150);
     pred(11, 145, "zaměstnanec pracoval – ano – ne\n@**\n) a odpracoval: ");
     za(11, "hodin.");
@@ -555,44 +573,38 @@ void CBoSestZadostNem::DrawZadniRamec2010(CAoSestStrana& s)
          "Délka směny první den sociální události podle rozvržení pracovní doby platné pro "
          "zaměstnance:");
 
-    s.TextLeft(145, -285,
-               zn10("Zaměstnanec ze zaměstnání malého rozsahu dosáhl v kalendářním měsíci vzniku "
-                    "sociální události"));
+    radek(145, -285,
+          zn10("Zaměstnanec ze zaměstnání malého rozsahu dosáhl v kalendářním měsíci vzniku "
+               "sociální události"));
     pole2010(s, 13, 435, 875, -375);
     pred(13, 145, "započitatelný příjem ");
     za(13, "Kč.");
 
-    s.TextStyled(145, -435,
-                 zn10("Zaměstnanec pobírá – nepobírá\n@**\n) důchod (uveďte druh důchodu):"), 6, 0,
-                 0);
     pole2010(s, 14, 1065, 1905, -470);
+    radek(145, -435, zn10("Zaměstnanec pobírá – nepobírá\n@**\n) důchod (uveďte druh důchodu):"),
+          pole(14).left);
 
-    s.TextStyled(145, -530,
-                 zn10("Zaměstnanec je – není\n@**\n) žákem (studentem) a zaměstnání spadá – "
-                      "nespadá\n@**\n) výlučně do období školních prázdnin."),
-                 6, 0, 0);
+    radek(145, -530,
+          zn10("Zaměstnanec je – není\n@**\n) žákem (studentem) a zaměstnání spadá – "
+               "nespadá\n@**\n) výlučně do období školních prázdnin."));
 
-    s.SetFont(kZn10ZadniDlouhy);
-    s.TextStyled(145, -610,
-                 zn10("V době vzniku sociální události zaměstnanec má – nemá\n@**\n) zaměstnání "
-                      "sjednáno jen na dobu pracovního volna v prvním zaměstnání"),
-                 6, 0, 0);
-    DrawTextLinesLeft(s, QPoint(145, -670),
-                      zn10("(§ 14 odst. 3 zákona č. 187/2006 Sb.) nebo jen na dobu dovolené na "
-                           "zotavenou z jiného zaměstnání (§ 28 odst. 2 zákona č. 187/2006\nSb.)."),
-                      0, 0, 55);
-    s.SetFont(kZn10Zadni);
+    radek(145, -610,
+          zn10("V době vzniku sociální události zaměstnanec má – nemá\n@**\n) zaměstnání "
+               "sjednáno jen na dobu pracovního volna v prvním zaměstnání"));
+    odstavec(145, -670,
+             zn10("(§ 14 odst. 3 zákona č. 187/2006 Sb.) nebo jen na dobu dovolené na "
+                  "zotavenou z jiného zaměstnání (§ 28 odst. 2 zákona č. 187/2006\nSb.)."),
+             55);
 
-    s.TextLeft(145, -805,
-               zn10("V době vzniku dočasné pracovní neschopnosti nebo ošetřovného má zaměstnanec "
-                    "pracovní volno bez náhrady příjmu, včetně"));
+    radek(145, -805,
+          zn10("V době vzniku dočasné pracovní neschopnosti nebo ošetřovného má zaměstnanec "
+               "pracovní volno bez náhrady příjmu, včetně"));
     pole2010(s, 15, 540, 1900, -900);
     pred(15, 145, "rodičovské dovolené od – do");
 
-    s.TextStyled(145, -960,
-                 zn10("Pojištěnka nastupuje – nenastupuje\n@**\n) na peněžitou pomoc v mateřství "
-                      "do čtyř let věku předchozího dítěte, které se narodilo"),
-                 6, 0, 0);
+    radek(145, -960,
+          zn10("Pojištěnka nastupuje – nenastupuje\n@**\n) na peněžitou pomoc v mateřství "
+               "do čtyř let věku předchozího dítěte, které se narodilo"));
     pole2010(s, 16, 205, 715, -1060);
     pred(16, 145, "dne ");
     za(16, ". Denní výše neredukovaného denního vyměřovacího základu, ze kterého byla peněžitá");
@@ -600,28 +612,25 @@ void CBoSestZadostNem::DrawZadniRamec2010(CAoSestStrana& s)
     pred(17, 145, "pomoc v mateřství stanovena ");
     za(17, "Kč.\n@6)");
 
-    s.TextStyled(145, -1180,
-                 zn10("Před vznikem sociální události pojištěnka byla – nebyla\n@**\n) převedena "
-                      "na jinou práci z důvodu těhotenství.\n@6)"),
-                 6, 0, 0);
+    radek(145, -1180,
+          zn10("Před vznikem sociální události pojištěnka byla – nebyla\n@**\n) převedena "
+               "na jinou práci z důvodu těhotenství.\n@6)"));
 
-    s.TextLeft(145, -1275,
-               zn10("Další sdělení (např. porušení režimu dočasně práce neschopného pojištěnce v "
-                    "prvních 14 dnech dočasné pracovní neschopnosti):"));
+    radek(145, -1275,
+          zn10("Další sdělení (např. porušení režimu dočasně práce neschopného pojištěnce v "
+               "prvních 14 dnech dočasné pracovní neschopnosti):"));
     pole2010(s, 18, 145, 1895, -1370);
 
-    DrawTextLinesLeft(
-        s, QPoint(95, -1410),
-        zn10("Prohlašujeme, že údaje v této příloze odpovídají skutečnosti a jsou ve shodě s "
-             "účetními záznamy a doklady i se záznamy pracovními. Jsme\nsi vědomi následků, "
-             "které by měla nesprávnost údajů uvedených v této příloze, jakož i toho, že "
-             "přeplatky, které by vznikly v důsledku\nnesprávného uvedení údajů, jsme povinni "
-             "nahradit."),
-        kZn10ZadniDlouhy, 0, 45);
-    s.SetFont(kZn10Zadni);
+    odstavec(95, -1410,
+             zn10("Prohlašujeme, že údaje v této příloze odpovídají skutečnosti a jsou ve shodě s "
+                  "účetními záznamy a doklady i se záznamy pracovními. Jsme\nsi vědomi následků, "
+                  "které by měla nesprávnost údajů uvedených v této příloze, jakož i toho, že "
+                  "přeplatky, které by vznikly v důsledku\nnesprávného uvedení údajů, jsme povinni "
+                  "nahradit."),
+             45);
 
     pole2010(s, 19, 95, 1895, -1685);
-    s.TextLeft(95, -1685 + 95, zn10("Kontaktní pracovník zaměstnavatele – jméno a příjmení:"));
+    radek(95, -1685 + 95, zn10("Kontaktní pracovník zaměstnavatele – jméno a příjmení:"));
     pole2010(s, 20, 210, 785, -1770);
     pred(20, 95, "Telefon:");
 
@@ -636,15 +645,14 @@ void CBoSestZadostNem::DrawZadniRamec2010(CAoSestStrana& s)
 
     s.SetFont(kZn10Pouceni);
     s.TextCenter(1005, -2185, zn10("Poučení"));
-    DrawTextLinesLeft(
-        s, QPoint(95, -2260),
-        zn10("Přílohu k žádosti o dávku nemocenského pojištění předkládá zaměstnavatel "
-             "současně se žádostí zaměstnance o dávku, kterou\nzaměstnanec uplatňuje nárok na "
-             "dávku nemocenského pojištění nahrazující mzdu (tj. rozhodnutím o dočasné "
-             "pracovní neschopnosti,\nžádostí o ošetřovné, žádostí o peněžitou pomoc v "
-             "mateřství, žádostí o vyrovnávací příspěvek v těhotenství a mateřství). Tato "
-             "povinnost\nvyplývá z ustanovení § 97 zákona č. 187/2006 Sb."),
-        kZn10ZadniDlouhy, 0, m_krok);
+    odstavec(95, -2260,
+             zn10("Přílohu k žádosti o dávku nemocenského pojištění předkládá zaměstnavatel "
+                  "současně se žádostí zaměstnance o dávku, kterou\nzaměstnanec uplatňuje nárok na "
+                  "dávku nemocenského pojištění nahrazující mzdu (tj. rozhodnutím o dočasné "
+                  "pracovní neschopnosti,\nžádostí o ošetřovné, žádostí o peněžitou pomoc v "
+                  "mateřství, žádostí o vyrovnávací příspěvek v těhotenství a mateřství). Tato "
+                  "povinnost\nvyplývá z ustanovení § 97 zákona č. 187/2006 Sb."),
+             m_krok);
 
     zn10Poznamky(s, 145, -2465);
 }

@@ -8,6 +8,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestZadostNem.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 
 #include <QPoint>
 #include <QSize>
@@ -18,10 +19,10 @@ namespace {
 constexpr int kZn09Text = 9;
 constexpr int kZn09Hodnota = 8;
 constexpr int kZn09Poznamka = 7;
-// The back side's texts and the captions under lines a point smaller than the form's, so that
-// they fit the frame in the printing font, which runs wider than the form's.
-constexpr int kZn09Zadni = 8;
-constexpr int kZn09Popisek = 7;
+// The back side's texts in 9 points and the captions under lines in 8, each in the narrow face
+// and a point smaller at a time only where this device's font runs it out of its room.
+constexpr int kZn09Zadni = 9;
+constexpr int kZn09Popisek = 8;
 constexpr int kZn09Moznost = 0x10A;
 constexpr int kZn09Nadpis = 0x10E;
 constexpr int kZn09Levy = 185;
@@ -87,6 +88,11 @@ int zn09RadkuTabulky(int neschopnosti)
 
 void CBoSestZadostNem::DrawPredniRamec2009(CAoSestStrana& s) const
 {
+    // A caption centred under its line, within the line's length.
+    const auto popisek = [&](int levy, int pravy, int y, const QString& text) {
+        zn09NaStred(s, levy, pravy, y, text,
+                    FontDoMista(m_print, kZn09Popisek, {text}, pravy - levy));
+    };
     s.ClearPrvky();
     s.SetFont(kZn09Text);
     zn09Box(s, 105, -70, 550, -290);
@@ -107,16 +113,16 @@ void CBoSestZadostNem::DrawPredniRamec2009(CAoSestStrana& s) const
     s.TextLeft(125, -785, zn09("peněžitou pomoc v mateřství**)"));
     s.TextLeft(945, -785, zn09("vyrovnávací příspěvek v těhotenství a mateřství**)"));
     zn09Cara(s, 520, 930, -710);
-    zn09NaStred(s, 520, 930, -715, zn09("číslo rozhodnutí o vzniku DPN"), kZn09Popisek);
+    popisek(520, 930, -715, zn09("číslo rozhodnutí o vzniku DPN"));
     zn09Cara(s, 1300, 1885, -710);
-    zn09NaStred(s, 1300, 1885, -715, zn09("číslo rozhodnutí o potřebě ošetřování"), kZn09Popisek);
+    popisek(1300, 1885, -715, zn09("číslo rozhodnutí o potřebě ošetřování"));
 
     // The employee.
     zn09Box(s, 105, -870, 1885, -1180);
     s.SetFont(kZn09Text);
     s.TextLeft(125, -890, zn09("Zaměstnanec:"));
     zn09Cara(s, 425, 1155, -940);
-    zn09NaStred(s, 425, 1155, -945, zn09("(příjmení a jméno)"), kZn09Popisek);
+    popisek(425, 1155, -945, zn09("(příjmení a jméno)"));
     s.SetFont(kZn09Text);
     s.TextLeft(1175, -890, zn09("Rodné číslo*)"));
     zn09Box(s, 1420, -880, 1870, -940);
@@ -126,8 +132,7 @@ void CBoSestZadostNem::DrawPredniRamec2009(CAoSestStrana& s) const
     zn09Cara(s, 645, 1220, -1055);
     s.TextLeft(1240, -1005, zn09("do:"));
     zn09Cara(s, 1315, 1885, -1055);
-    zn09NaStred(s, 1315, 1885, -1060, zn09("(vyplňuje se jen při skončení zaměstnání)"),
-                kZn09Popisek);
+    popisek(1315, 1885, -1060, zn09("(vyplňuje se jen při skončení zaměstnání)"));
     s.SetFont(kZn09Text);
     s.TextPieces(125, -1120, zn09("jako /druh činnosti/\n#1)\n:"), 6, 0);
     zn09Cara(s, 560, 1885, -1160);
@@ -208,85 +213,108 @@ void CBoSestZadostNem::DrawZadniRamec2009(CAoSestStrana& s, int neschopnosti) co
     s.ClearPrvky();
     s.SetFont(kZn09Zadni);
     zn09Box(s, 115, -25, kZn09Pravy, kZn09DolniHrana);
-    s.TextPieces(kZn09Levy, -40, zn09("Pravděpodobná výše příjmu\n#4)\n:"), 6, 0);
+    // A text from x on one line in the room up to `pravy` (the next text or line on it); its
+    // footnote marks, printed small, are left out of the measure.
+    const auto text = [&](int x, int y, const char* t, int pravy = kZn09Pravy) {
+        const QString cely = zn09(t);
+        QString mereny;
+        for (const QString& kus : cely.split(u'\n'))
+            if (!kus.startsWith(u'#'))
+                mereny += kus;
+        s.SetFont(FontDoMista(m_print, kZn09Zadni, {mereny.trimmed()}, pravy - x));
+        s.TextPieces(x, y, cely, 6, 0);
+    };
+    // A plain word in the room up to `pravy`.
+    const auto vlevo = [&](int x, int y, const char* t, int pravy) {
+        const QString slovo = zn09(t);
+        s.SetFont(FontDoMista(m_print, kZn09Zadni, {slovo}, pravy - x));
+        s.TextLeft(x, y, slovo);
+    };
+    const auto odstavec = [&](int x, int y, const QString& t, int krok) {
+        DrawTextLinesLeft(s, QPoint(x, y), t,
+                          FontDoMista(m_print, kZn09Zadni, t.split(u'\n'), kZn09Pravy - x), 0,
+                          krok);
+    };
+    text(kZn09Levy, -40, "Pravděpodobná výše příjmu\n#4)\n:", 645);
     zn09Cara(s, 645, kZn09Pravy, -85);
 
     const int pismena[] = {-105, -300, -430, -495, -625, -820, -950, -1210, -1340};
+    s.SetFont(kZn09Zadni);
     for (std::size_t i = 0; i < std::size(pismena); ++i)
         s.TextLeft(135, pismena[i], QString(QChar(u'a' + static_cast<char16_t>(i))) + u')');
-    const auto text = [&](int x, int y, const char* t) { s.TextPieces(x, y, zn09(t), 6, 0); };
     const int radek = m_krok + m_krok2; // the step between the lines of a statement
 
     // a) The first day of the event.
     text(kZn09Levy, -105,
          "V den vzniku sociální události (týká se jen nemocenského, ošetřovného a peněžité "
          "pomoci v mateřství)");
-    text(kZn09Levy, -170, "zaměstnanec pracoval -");
-    text(625, -170, "ano  -");
-    text(825, -170, "ne**)       a   odpracoval:");
+    text(kZn09Levy, -170, "zaměstnanec pracoval -", 625);
+    text(625, -170, "ano  -", 825);
+    text(825, -170, "ne**)       a   odpracoval:", 1305);
     zn09Cara(s, 1305, 1405, -215);
     text(1415, -170, "hodin.");
     text(kZn09Levy, -235,
          "Délka směny první den sociální události podle rozvržení pracovní doby platné pro "
-         "zaměstnance:\n#5)");
+         "zaměstnance:\n#5)",
+         1585);
     zn09Cara(s, 1585, kZn09Pravy, -280);
 
     // b) The small-scope employment.
     text(kZn09Levy, -300,
          "Zaměstnanec ze zaměstnání malého rozsahu dosáhl v kalendářním měsíci vzniku sociální "
          "události");
-    text(kZn09Levy, -365, "započitatelný příjem");
+    text(kZn09Levy, -365, "započitatelný příjem", 485);
     zn09Cara(s, 485, 785, -410);
     text(795, -365, "Kč.");
 
     // c) The pension.
-    text(kZn09Levy, -430, "Zaměstnanec");
-    text(450, -430, "pobírá");
-    text(695, -430, "-    nepobírá**)        důchod (uveďte druh důchodu):");
+    text(kZn09Levy, -430, "Zaměstnanec", 450);
+    text(450, -430, "pobírá", 695);
+    text(695, -430, "-    nepobírá**)        důchod (uveďte druh důchodu):", 1510);
     zn09Cara(s, 1510, kZn09Pravy, -475);
 
     // d) The pupil or student.
-    text(kZn09Levy, -495, "Zaměstnanec");
-    text(450, -495, "je");
+    text(kZn09Levy, -495, "Zaměstnanec", 450);
+    text(450, -495, "je", 500);
     text(500, -495, "-    není **)              žákem (studentem)");
-    text(kZn09Levy, -495 - radek, "a zaměstnání");
-    text(450, -495 - radek, "spadá");
+    text(kZn09Levy, -495 - radek, "a zaměstnání", 450);
+    text(450, -495 - radek, "spadá", 560);
     text(560, -495 - radek, "-    nespadá**)         výlučně do období školních prázdnin.");
 
     // e) The employment agreed only for leave from another one.
-    text(kZn09Levy, -625, "V době vzniku sociální(ch) události zaměstnanec");
-    text(985, -625, "má    -");
+    text(kZn09Levy, -625, "V době vzniku sociální(ch) události zaměstnanec", 985);
+    text(985, -625, "má    -", 1095);
     text(1095, -625, "nemá**)       zaměstnání sjednáno jen na");
-    DrawTextLinesLeft(s, QPoint(kZn09Levy, -625 - radek),
-                      zn09("dobu pracovního volna v prvním zaměstnání (§ 14 ods. 3. zákona č. "
-                           "187/2006 Sb.) nebo jen na dobu dovolené na\nzotavenou z jiného "
-                           "zaměstnání (§ 28 odst. 2 zákona č. 187/2006 Sb.)"),
-                      kZn09Zadni, 0, radek);
+    odstavec(kZn09Levy, -625 - radek,
+             zn09("dobu pracovního volna v prvním zaměstnání (§ 14 ods. 3. zákona č. "
+                  "187/2006 Sb.) nebo jen na dobu dovolené na\nzotavenou z jiného "
+                  "zaměstnání (§ 28 odst. 2 zákona č. 187/2006 Sb.)"),
+             radek);
 
-    // f) The unpaid leave.
-    DrawTextLinesLeft(s, QPoint(kZn09Levy, -820),
-                      zn09("V době vzniku dočasné pracovní neschopnosti nebo ošetřovného má "
-                           "zaměstnanec pracovní volno bez\nnáhrady příjmu, na které nemá nárok "
-                           "podle zvláštního pracovního předpisu od - do"),
-                      kZn09Zadni, 0, radek);
+    // f) The unpaid leave: its second line ends where the line of the dates begins.
+    text(kZn09Levy, -820,
+         "V době vzniku dočasné pracovní neschopnosti nebo ošetřovného má zaměstnanec pracovní "
+         "volno bez");
+    text(kZn09Levy, -820 - radek,
+         "náhrady příjmu, na které nemá nárok podle zvláštního pracovního předpisu od - do", 1385);
     zn09Cara(s, 1385, kZn09Pravy, -930);
 
     // g) The maternity benefit within four years of the previous child.
-    text(kZn09Levy, -950, "Pojištěnka");
-    text(400, -950, "nastupuje   -");
+    text(kZn09Levy, -950, "Pojištěnka", 400);
+    text(400, -950, "nastupuje   -", 590);
     text(590, -950, "nenastupuje **)       na peněžitou pomoc v mateřství do čtyř let věku");
-    text(kZn09Levy, -1015, "předchozího dítěte, které se narodilo dne");
+    text(kZn09Levy, -1015, "předchozího dítěte, které se narodilo dne", 795);
     zn09Cara(s, 795, kZn09Pravy, -1060);
-    DrawTextLinesLeft(s, QPoint(kZn09Levy, -1080),
-                      zn09("Denní výše neredukovaného denního vyměřovacího základu, ze kterého "
-                           "byla peněžitá pomoc v mateřství\nstanovena"),
-                      kZn09Zadni, 0, radek);
+    text(kZn09Levy, -1080,
+         "Denní výše neredukovaného denního vyměřovacího základu, ze kterého byla peněžitá "
+         "pomoc v mateřství");
+    text(kZn09Levy, -1080 - radek, "stanovena", 355);
     zn09Cara(s, 355, 675, -1190);
     text(685, -1145, "Kč\n#6)\n.");
 
     // h) The transfer during pregnancy.
-    text(kZn09Levy, -1210, "Před vznikem sociální události pojištěnka");
-    text(900, -1210, "byla       -");
+    text(kZn09Levy, -1210, "Před vznikem sociální události pojištěnka", 900);
+    text(900, -1210, "byla       -", 1040);
     text(1040, -1210, "nebyla**)       převedena na jinou práci");
     text(kZn09Levy, -1275, "z důvodu těhotenství.\n#6)");
 
@@ -304,52 +332,52 @@ void CBoSestZadostNem::DrawZadniRamec2009(CAoSestStrana& s, int neschopnosti) co
     for (int r = 0; r < radku; ++r) {
         const int horni = kZn09Neschopnosti - kZn09KrokNeschopnosti * r;
         const int dolni = horni - m_vyskaPole2;
-        s.TextLeft(kZn09Levy, horni - 5, zn09("od"));
+        vlevo(kZn09Levy, horni - 5, "od", 265);
         zn09Cara(s, 265, 585, dolni);
-        s.TextLeft(620, horni - 5, zn09("do"));
+        vlevo(620, horni - 5, "do", 680);
         zn09Cara(s, 680, 1000, dolni);
-        s.TextLeft(1050, horni - 5, zn09("počet kalendářních dnů"));
+        vlevo(1050, horni - 5, "počet kalendářních dnů", 1430);
         zn09Cara(s, 1430, kZn09Pravy, dolni);
     }
     const int konecTabulky = kZn09Neschopnosti - kZn09KrokNeschopnosti * (radku - 1) - m_vyskaPole2;
-    DrawTextLinesLeft(
-        s, QPoint(135, konecTabulky - 20),
-        zn09("Prohlašujeme, že údaje v této příloze odpovídají skutečnosti a jsou ve shodě s "
-             "účetními záznamy a doklady i se záznamy\npracovními. Jsme si vědomi následků, "
-             "které by měla nesprávnost údajů uvedených v této příloze, jakož i toho, že "
-             "přeplatky,\nkteré by vznikly v důsledku nesprávného uvedení údajů, jsme povinni "
-             "nahradit."),
-        kZn09Zadni, 0, 40);
+    odstavec(135, konecTabulky - 20,
+             zn09("Prohlašujeme, že údaje v této příloze odpovídají skutečnosti a jsou ve shodě s "
+                  "účetními záznamy a doklady i se záznamy\npracovními. Jsme si vědomi následků, "
+                  "které by měla nesprávnost údajů uvedených v této příloze, jakož i toho, že "
+                  "přeplatky,\nkteré by vznikly v důsledku nesprávného uvedení údajů, jsme povinni "
+                  "nahradit."),
+             40);
 
     // The place, the date and the signature, always at the same place.
     const int podpis = kZn09DolniHrana + 105;
-    s.SetFont(kZn09Zadni);
-    s.TextLeft(kZn09Levy, podpis + m_krok, QStringLiteral("V"));
+    vlevo(kZn09Levy, podpis + m_krok, "V", 215);
     zn09Cara(s, 215, 625, podpis);
-    s.TextLeft(645, podpis + m_krok, zn09("dne"));
+    vlevo(645, podpis + m_krok, "dne", 705);
     zn09Cara(s, 705, 965, podpis);
     zn09Cara(s, 985, 1115, podpis);
     zn09Cara(s, kZn09Pravy - 700, kZn09Pravy, podpis);
-    zn09NaStred(s, kZn09Pravy - 700, kZn09Pravy, podpis - 5,
-                zn09("Razítko a podpis zaměstnavatele"), kZn09Zadni);
+    const QString razitko = zn09("Razítko a podpis zaměstnavatele");
+    zn09NaStred(s, kZn09Pravy - 700, kZn09Pravy, podpis - 5, razitko,
+                FontDoMista(m_print, kZn09Zadni, {razitko}, 700));
     QString kontakt;
     QString telefon;
     FormatVyrizujeJmeno(kontakt, telefon, true, true);
-    zn09NaStred(s, kZn09Pravy - 700, kZn09Pravy, podpis + m_krok, kontakt, kZn09Zadni);
+    zn09NaStred(s, kZn09Pravy - 700, kZn09Pravy, podpis + m_krok, kontakt,
+                FontDoMista(m_print, kZn09Zadni, {kontakt}, 700));
 
     // The instructions and the footnotes below the box.
     const int pouceni = kZn09DolniHrana - 40;
     zn09Box(s, 115, pouceni, kZn09Pravy, kZn09DolniHrana - 300);
     zn09NaStred(s, 115, kZn09Pravy, pouceni - 10, zn09("Poučení"), kZn09Moznost);
-    DrawTextLinesLeft(
-        s, QPoint(135, pouceni - 60),
+    odstavec(
+        135, pouceni - 60,
         zn09("Přílohu k žádosti o dávku nemocenského pojištění předkládá zaměstnavatel současně "
              "se žádostí zaměstnance o dávku,\nkterou zaměstnanec uplatňuje nárok na dávku "
              "nemocenského pojištění nahrazující mzdu (tj. rozhodnutím o dočasné\npracovní "
              "neschopnosti, žádostí o ošetřovné, žádostí o peněžitou pomoc v mateřství, "
              "žádostí o vyrovnávací příspěvek v\ntěhotenství a mateřství). Tato povinnost "
              "vyplývá z ustanovení § 97 zákona č. 187/2006 Sb."),
-        kZn09Zadni, 0, 45);
+        45);
     const int poznamky = kZn09DolniHrana - 320;
     s.SetFont(kZn09Poznamka);
     s.TextRight(155, poznamky, QStringLiteral("*)"));

@@ -30,8 +30,9 @@ void registrovat(CBoSestavyTovarna& tovarna, const char* trida, CDBSestavy* sest
 constexpr int kFontPopis = 262;
 constexpr int kFontKurziva = 4102;
 constexpr int kFontOdkaz = 12294;
-// The typewriter probe in 10 pt regular: its fourteen letters fit the probe's boxes whole.
-constexpr int kFontPsaciStroj = 10;
+// The typewriter probe in 10 pt bold, in the narrow face: in the ordinary bold one the
+// fourteen letters run out of the probe's boxes.
+constexpr int kFontPsaciStroj = 0x4000 | 266;
 
 } // namespace
 

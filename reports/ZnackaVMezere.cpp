@@ -146,9 +146,10 @@ quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& rad
     if (!print)
         return font;
     MereniFontu mereni(*print);
+    // As the device keeps a text whole: narrower than its width, by a dot more when centred.
     const auto vejde = [&](quint16 f) {
         for (const QString& radek : radky)
-            if (mereni.Sirka(f, radek) > misto)
+            if (mereni.Sirka(f, radek) + 1 >= misto)
                 return false;
         return true;
     };

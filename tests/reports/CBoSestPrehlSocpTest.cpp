@@ -7,6 +7,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
+#include "support/RozvrzeniFormulare.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -71,6 +72,24 @@ protected:
 
     // The elements of page `n` (from 1) of a report of the kind, drawn as the framework does.
     std::vector<CAoSestPrvek> prvky(CBoSestPrehlSocp& s, int n) { return prvky::Nakreslit(s, n); }
+
+    // The differences of office 50's page of the whole form of the period from a layout table
+    // whose positions are given from the page origin (15, 20).
+    QStringList rozdilyFormulare(const CAoObdobi& obdobi,
+                                 std::vector<rozvrzeni_formulare::Text> tabulka)
+    {
+        CBoSestPrehlSocp s(CBoSestPrehlSocp::kDruhFormular, &m_sestavy,
+                           param(CBoSestPrehlSocp::kDruhFormular, obdobi));
+        if (s.PreparePages(1) != 2)
+            return {QStringLiteral("not two pages")};
+        CAoSestStrana strana = s.Definice().GetStrana(0);
+        s.FillStrana(strana);
+        for (rozvrzeni_formulare::Text& t : tabulka) {
+            t.x += 15;
+            t.y += 20;
+        }
+        return rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    }
 };
 
 using prvky::obsahuje;
@@ -561,4 +580,241 @@ TEST_F(PrehlSocpFormTest, APrintShiftMovesTheDrawingAreaAndKeepsTheElements)
         for (const CAoSestPrvek& prvek : s)
             EXPECT_TRUE(obsahuje(bez, prvek)) << prvek.Text().toStdString();
     }
+}
+
+// Edition I/2010 against its layout: the frames' titles in bold 11 points narrow, 3 mm right of
+// and 1.5 mm below their corners, the rows' numbers, labels and "Kč" 3.5 mm above the boxes'
+// bottom edges, the marks of the form, and office 50's values, as the print device draws them.
+TEST_F(PrehlSocpFormTest, TheEditionOf2010AgainstItsLayout)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const std::vector<Text> tabulka = {
+        {"Evidenční štítek", 300, -160, C, 8, false, false, kUzky},
+        {"Přehled o výši pojistného", 1280, -80, C, 16, true, false, kUzky},
+        {"Záznamy OSSZ", 80, -455, L, 11, true, false, kUzky},
+        {"Přehled zaúčtován dne", 80, -516, L, 9, false, false, kUzky},
+        {"Přehled doručen dne", 1060, -516, L, 9, false, false, kUzky},
+        {"A. IDENTIFIKACE ZAMĚSTNAVATELE", 80, -630, L, 11, true, false, kUzky},
+        {"B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE", 80, -1065, L, 11, true, false,
+         kUzky},
+        // Row 1, bottom −1190; row 2, −1310; row 3, −1420.
+        {"1.", 80, -1155, L, 9, false, false, kUzky},
+        {"Pojistné na nemocenské a důchodové pojištění", 130, -1155, L, 9, false, false, kUzky},
+        {"a příspěvek na státní politiku zaměstnanosti", 130, -1190, L, 9, false, false, kUzky},
+        {"Kč", 1410, -1155, L, 9, false, false, kUzky},
+        {"Kč", 1890, -1155, L, 9, false, false, kUzky},
+        {"2.", 80, -1275, L, 9, false, false, kUzky},
+        {"Pojistné pouze na důchodové pojištění", 130, -1275, L, 9, false, false, kUzky},
+        {"3.", 80, -1385, L, 9, true, false, kUzky},
+        {"Pojistné celkem", 130, -1385, L, 9, true, false, kUzky},
+        {"Kč", 1890, -1385, L, 9, true, false, kUzky},
+        {"C. ODEČTY OD POJISTNÉHO", 80, -1515, L, 11, true, false, kUzky},
+        // Row 4, bottom −1630.
+        {"4.", 80, -1595, L, 9, false, false, kUzky},
+        {"Náhrady mzdy", 130, -1595, L, 9, false, false, kUzky},
+        {"1/2", 1590, -1635, L, 7, false, false, kUzky},
+        {"D. POJISTNÉ K ÚHRADĚ", 80, -1745, L, 11, true, false, kUzky},
+        // Row 5, bottom −1840: its label's first piece.
+        {"5.", 80, -1805, L, 9, true, false, kUzky},
+        {"Rozdíl mezi pojistným celkem a ", 130, -1805, L, 9, true, false, kUzky},
+        {"E. BANKOVNÍ SPOJENÍ", 80, -1925, L, 11, true, false, kUzky},
+        {"předčíslí – číslo účtu/kód banky nebo IBAN = číslo účtu, na který má být zaslán rozdíl "
+         "k úhradě,",
+         130, -1980, L, 9, false, false, kUzky},
+        {"je-li úhrn odečtu z řádky 4 vyšší než pojistné celkem z řádky 3", 130, -2015, L, 9, false,
+         false, kUzky},
+        {"F. KONTAKTNÍ PRACOVNÍK (tel. číslo, e-mail)", 80, -2135, L, 11, true, false, kUzky},
+        {"G. DATUM VYPLNĚNÍ, PODPISY A RAZÍTKA", 80, -2345, L, 11, true, false, kUzky},
+        {"ČSSZ  –  89  542  6", 1960, -2770, R, 6, false, false, kUzky},
+        {"I/2010", 1960, -2800, R, 6, false, false, kUzky},
+        {"6  4  8  6  2  3  6  1  4  0", 220, -2780, C, 8, true, false, kUzky},
+        // Office 50's values 1.5 mm below their boxes' tops (boxes 6 mm high), the amounts
+        // ending 2.5 mm inside them: the period on 1030..1520, the office on 975..1925, the
+        // employees on 1650..1840; worked out in the first test of this file.
+        {" 1/2010", 1275, -165, C, 8, true},
+        {"Praha-západ", 1450, -305, C, 8, false},
+        {"1", 1745, -910, C, 8, false},
+        {"10 001", 1365, -1145, R, 8, false},
+        {"3 153", 1845, -1145, R, 8, false},
+        {"100", 1365, -1265, R, 8, false},
+        {"29", 1845, -1265, R, 8, false},
+        {"3 182", 1845, -1375, R, 8, false},
+        {"1 001", 1365, -1585, R, 8, false},
+        {"501", 1845, -1585, R, 8, false},
+        {"2 681", 1845, -1795, R, 8, true},
+    };
+    const QStringList rozdily = rozdilyFormulare(CAoObdobi(1, 2010), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// Edition III/2009 against its layout: the frames' titles, the rows' numbers and labels 3.5 mm
+// above the boxes' bottom edges, the texts between them and the marks of the form.
+TEST_F(PrehlSocpFormTest, TheEditionIII2009AgainstItsLayout)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const std::vector<Text> tabulka = {
+        {"Evidenční štítek", 300, -160, C, 8, false, false, kUzky},
+        {"Přehled o výši pojistného a vyplacených dávkách", 1280, -80, C, 16, true, false, kUzky},
+        {"A. IDENTIFIKACE ZAMĚSTNAVATELE", 80, -415, L, 11, true, false, kUzky},
+        {"B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE", 80, -815, L, 11, true, false,
+         kUzky},
+        {"1.", 80, -885, L, 9, false, false, kUzky},
+        {"Pojistné na nemocenské a důchodové pojištění", 130, -885, L, 9, false, false, kUzky},
+        {"a příspěvku na státní politiku zaměstnanosti", 130, -920, L, 9, false, false, kUzky},
+        {"Kč", 1410, -885, L, 9, false, false, kUzky},
+        {"Kč", 1890, -885, L, 9, false, false, kUzky},
+        {"2.", 80, -985, L, 9, false, false, kUzky},
+        {"Pojistné pouze na důchodové pojištění", 130, -985, L, 9, false, false, kUzky},
+        {"3.", 80, -1075, L, 9, true, false, kUzky},
+        {"Pojistné celkem", 130, -1075, L, 9, true, false, kUzky},
+        {"4.", 80, -1145, L, 9, false, false, kUzky},
+        {"Úhrn slev na pojistném podle § 21a zákona", 130, -1145, L, 9, false, false, kUzky},
+        {"5.", 80, -1235, L, 9, false, false, kUzky},
+        {"Mimořádná sleva na pojistném", 130, -1235, L, 9, false, false, kUzky},
+        {"6.", 80, -1300, L, 9, true, false, kUzky},
+        {"Rozdíl mezi pojistným celkem a slevami na pojistném", 130, -1300, L, 9, true, false,
+         kUzky},
+        {"(řádka 6 = řádka 3 mínus řádky 4 a 5)", 110, -1345, L, 9, false, false, kUzky},
+        {"C. NÁHRADY MZDY", 80, -1475, L, 11, true, false, kUzky},
+        {"7.", 80, -1535, L, 9, true, false, kUzky},
+        {"Náhrada mzdy za dobu dočasné pracovní neschopnosti", 130, -1535, L, 9, true, false,
+         kUzky},
+        {"1/2", 1590, -1575, L, 7, false, false, kUzky},
+        {"D. VYPLACENÉ DÁVKY", 80, -1685, L, 11, true, false, kUzky},
+        {"8.", 80, -1745, L, 9, false, false, kUzky},
+        {"Nemocenské", 130, -1745, L, 9, false, false, kUzky},
+        {"9.", 80, -1840, L, 9, false, false, kUzky},
+        {"Ošetřovné", 130, -1840, L, 9, false, false, kUzky},
+        {"10.", 80, -1935, L, 9, false, false, kUzky},
+        {"Peněžitá pomoc v mateřství", 130, -1935, L, 9, false, false, kUzky},
+        {"11.", 80, -2030, L, 9, false, false, kUzky},
+        {"Vyrovnávací příspěvek v těhotenství a mateřství", 130, -2030, L, 9, false, false, kUzky},
+        {"12.", 80, -2125, L, 9, true, false, kUzky},
+        {"Celkem", 130, -2125, L, 9, true, false, kUzky},
+        {"E. POJISTNÉ K ÚHRADĚ", 80, -2275, L, 11, true, false, kUzky},
+        {"13.", 80, -2320, L, 9, true, false, kUzky},
+        {"Rozdíl mezi pojistným celkem, slevami na pojistném,", 130, -2320, L, 9, true, false,
+         kUzky},
+        // The second line of row 13's label: its first piece in bold 7 points narrow.
+        {"1/2", 130, -2365, L, 7, true, false, kUzky},
+        {"F. BANKOVNÍ SPOJENÍ", 80, -2475, L, 11, true, false, kUzky},
+        {"předčíslí – číslo účtu/kód banky nebo IBAN = číslo účtu, na který má být zaslán rozdíl "
+         "k úhradě,",
+         130, -2515, L, 9, false, false, kUzky},
+        {"je-li úhrn odečitatelných položek z řádek 4, 5, 7 a 12 vyšší než pojistné celkem z "
+         "řádky 3",
+         130, -2550, L, 9, false, false, kUzky},
+        {"G. KONTAKTNÍ PRACOVNÍK", 460, -2655, L, 11, true, false, kUzky},
+        {"H. DATUM VYPLNĚNÍ, PODPIS A RAZÍTKO", 1010, -2655, L, 11, true, false, kUzky},
+        {"ČSSZ  –  89  542  5", 1830, -2830, R, 8, false, false, kUzky},
+        {"III/2009", 1960, -2830, R, 8, false, false, kUzky},
+        {"5  0  7  6  3  1  5  5  6  8", 220, -2780, C, 8, true, false, kUzky},
+    };
+    const QStringList rozdily = rozdilyFormulare(CAoObdobi(9, 2009), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// Edition I/2009 against its layout: every fixed text, where it stands, its alignment, size,
+// weight and whether it is white on the section bars, as the print device draws the page.
+TEST_F(PrehlSocpFormTest, TheEditionI2009AgainstItsLayout)
+{
+    using rozvrzeni_formulare::Text;
+    using rozvrzeni_formulare::Zarovnani;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"Přehled o výši pojistného a vyplacených dávkách", 470, -1, L, 14, true},
+        // The typewriter probe over 15..400, the letters bold and narrow to keep within it.
+        {"HHHHHHHHHHHHHH", 207, -15, C, 10, true, false, kUzky},
+        {"HHHHHHHHHHHHHH", 207, -100, C, 10, true, false, kUzky},
+        {"Nastavení psacího stroje", 207, -62, C, 6, true},
+        {"-", 130, -195, L, 6, true},
+        // The sections' titles white in bold 8 points, 1 mm from the left edge.
+        {"1. Identifikace zaměstnavatele", 10, -275, L, 8, true, true},
+        {"Variabilní symbol", 1800, -275, C, 8, true, true},
+        {"Zaměstnavatel se základní procentní sazbou pojistného uvede kód 1", 10, -675, L, 8, true},
+        {"Zaměstnavatel se zvýšenou procentní sazbou pojistného uvede kód 2", 10, -710, L, 8, true},
+        {"2. Pojistné odváděné za zaměstnance a za zaměstnavatele", 10, -770, L, 8, true, true},
+        {"a) ", 40, -860, L, 8, true},
+        {"Pojistné na nemocenské a důchodové pojištění", 80, -845, L, 8, true},
+        {"a příspěvek na státní politiku zaměstnanosti", 80, -880, L, 8, true},
+        {"b) Pojistné pouze na důchodové pojištění", 40, -950, L, 8, true},
+        {"Náhrady mzdy za dobu dočasné pracovní neschopnosti", 40, -1030, L, 8, true},
+        // "Kč" in bold 11 points 1.2 mm below the boxes' tops, 1 mm right of the left column's
+        // boxes (to 1260) and 2 mm right of the right column's (to 1710).
+        {"Kč", 1270, -862, L, 11, true},
+        {"Kč", 1730, -862, L, 11, true},
+        {"Kč", 1270, -947, L, 11, true},
+        {"Kč", 1730, -1032, L, 11, true},
+        {"Kč", 1730, -1202, L, 11, true},
+        {"3. Vyplacené dávky", 10, -1265, L, 8, true, true},
+        {"a) Nemocenské", 40, -1385, L, 8, true},
+        {"b) Ošetřovné", 40, -1465, L, 8, true},
+        {"c) Peněžitá pomoc v mateřství", 40, -1555, L, 8, true},
+        {"d) Vyrovnávací příspěvek v těhotenství a mateřství", 40, -1635, L, 8, true},
+        {"Kč", 1730, -1377, L, 11, true},
+        {"Kč", 1730, -1632, L, 11, true},
+        {"Kč", 1725, -1802, L, 11, true},
+        {"4. Rozdíl mezi pojistným a vyplacenými dávkami", 10, -1875, L, 8, true, true},
+        {"Kč", 1725, -1972, L, 11, true},
+        {"5. Bankovní spojení", 10, -2045, L, 8, true, true},
+        {"6. Kontaktní pracovník", 10, -2215, L, 8, true, true},
+        {"7. Datum vyplnění, podpisy a razítka", 10, -2385, L, 8, true, true},
+        // The signature boxes' captions in italic 6 points inside them, 29.7 mm below their
+        // tops −2495.
+        {"Datum, podpis a razítko zaměstnavatele", 755, -2792, C, 6, false},
+        {"Pro potřeby OSSZ", 1325, -2792, C, 6, false},
+        {"ČSSZ 89 542 4 - I/2009", 1645, -2820, L, 6, false},
+    };
+    // The boxes' captions in bold 6 points 2.3 mm above their tops: left from the left edge +
+    // dx, or centred over the box shifted by dx.
+    const struct
+    {
+        const char* popis;
+        int levy;
+        int horni;
+        int pravy;
+        Zarovnani zarovnani;
+        int dx;
+    } boxy[] = {
+        {"za období (MM/RRRR)", 800, -95, 1180, C, 0},
+        {"Kód OSSZ", 15, -175, 115, L, 0},
+        {"Místně příslušná OSSZ (ÚP PSSZ)", 155, -175, 1960, L, 0},
+        {"Název", 10, -335, 1250, L, 0},
+        {"IČ", 1275, -335, 1600, C, 0},
+        {"Ulice", 10, -420, 985, L, 0},
+        {"Číslo domu", 1005, -420, 1255, C, 0},
+        {"Obec", 10, -505, 985, L, 0},
+        {"PSČ", 1005, -505, 1255, C, 0},
+        {"Kód sazby", 1090, -675, 1160, L, -15},
+        {"Úhrn vyměřovacích základů", 880, -850, 1260, C, 0},
+        {"Úhrn pojistného", 1330, -850, 1710, C, 0},
+        {"Úhrn vyměřovacích základů", 880, -935, 1260, C, 0},
+        {"Úhrn pojistného", 1330, -935, 1710, C, 0},
+        {"Úhrn zúčtovaných náhrad mzdy", 880, -1020, 1260, C, 0},
+        {"1/2 zúčtovaných náhrad mzdy", 1330, -1020, 1710, C, 0},
+        {"Rozdíl mezi pojistným a 1/2 zúčtovaných náhrad mzdy", 1330, -1190, 1710, L, -80},
+        {"Počet proplac. dnů", 990, -1365, 1140, L, -17},
+        {"Částka vyplacených dávek", 1330, -1365, 1710, C, 0},
+        {"Počet proplac. dnů", 990, -1450, 1140, L, -17},
+        {"Počet nových případů", 990, -1535, 1140, L, -30},
+        {"Počet případů", 990, -1620, 1140, C, 0},
+        {"Částka vyplacených dávek", 1330, -1620, 1710, C, 0},
+        {"Úhrn vyplacených dávek", 1325, -1790, 1705, C, 0},
+        {"Rozdíl mezi pojistným a vyplacenými dávkami", 1325, -1960, 1705, L, -40},
+        {"Bankovní spojení (předčíslí - číslo účtu / kód banky nebo IBAN)", 440, -2130, 1200, C, 0},
+        {"Den platby", 1230, -2130, 1530, C, 0},
+        {"Příjmení", 290, -2300, 870, L, 0},
+        {"Jméno", 895, -2300, 1270, L, 0},
+        {"Kontaktní telefon", 1295, -2300, 1675, C, 0},
+        {"Datum vyplnění", 45, -2555, 430, C, 0},
+        {"Datum přijetí formuláře na OSSZ", 1630, -2555, 1935, L, -10},
+    };
+    for (const auto& b : boxy) {
+        const int x = (b.zarovnani == C ? (b.levy + b.pravy) / 2 : b.levy) + b.dx;
+        tabulka.push_back({b.popis, x, b.horni + 23, b.zarovnani, 6, true});
+    }
+    const QStringList rozdily = rozdilyFormulare(CAoObdobi(3, 2009), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

@@ -12,9 +12,12 @@
 #include "PrvkyStrany.h"
 #include "ZdrPojFixture.h"
 #include "common/DatumInline.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/SestavyZdrPoj.h"
+#include "support/RozvrzeniFormulare.h"
 
 namespace {
 
@@ -273,4 +276,73 @@ TEST_F(CBoSestPrehlZdrPoj09Test, ASheetWhoseRowsCannotBeReadEndsTheOverview)
         QStringLiteral("SELECT * FROM ZSEST_PREHL_ZDRP")))
         << m_handler.errors.front().statement.toStdString();
     m_handler.errors.clear();
+}
+
+// Part one of an insurer against its layout: the header block in bold 10 points, the column
+// headings centred over their columns, the rows in 8 points and the totals in bold 9, as the
+// print device draws the page.
+TEST_F(CBoSestPrehlZdrPoj09Test, ThePartAgainstItsLayout)
+{
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    pojistenec({"Bartoš", "Petr", "7512310019", 20000, kZpVzp, "7512310019", false, 0,
+                InitDatumNull(), 0, 0x0803});
+    spustit({kLstPrehled09});
+    CBoSestPrehlZdrPoj09 s(CBoSestPrehlZdrPoj09::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const std::vector<CAoTistenyText> nakreslene =
+        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            s.SetPrint(&device);
+            CAoSestStrana strana = s.Definice().GetStrana(0);
+            s.DrawStrana(strana, 0, 100);
+            strana.Print({}, device);
+            s.SetPrint(nullptr);
+        });
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    // Positions for the page's origin (0, 100); the header row from −210, its headings 1 mm
+    // (two-line ones, lines 4 mm apart) or 2.5 mm below its top.
+    const std::vector<Text> tabulka = {
+        {"Kód ZP:", 50, -35, L, 10, true},
+        {"Název ZP:", 50, -85, L, 10, true},
+        {"Sídlo ZP:", 50, -135, L, 10, true},
+        {"111", 350, -35, L, 10, true},
+        {"Všeobecná zdravotní pojišťovna", 350, -85, L, 10, true},
+        {"Praha", 350, -135, L, 10, true},
+        {"činnosti pojištěné s účastí", 1815, -35, R, 10, true},
+        {"Číslo", 100, -220, C, 9, true},
+        {"pojištěnce", 100, -260, C, 9, true},
+        {"Příjmení a jméno", 475, -220, C, 9, true},
+        {"zaměstnance", 475, -260, C, 9, true},
+        {"doh", 787, -235, C, 7, true},
+        {"stát", 862, -235, C, 7, true},
+        {"Druh", 950, -220, C, 9, true},
+        {"činn.", 950, -260, C, 9, true},
+        {"Pracovní", 1090, -220, C, 9, true},
+        {"poměr", 1090, -260, C, 9, true},
+        {"M", 1205, -235, C, 9, true},
+        {"Vyměřovací", 1330, -220, C, 9, true},
+        {"základ", 1330, -260, C, 9, true},
+        {"Pojistné za", 1530, -220, C, 9, true},
+        {"pracovníka", 1530, -260, C, 9, true},
+        {"Pojistné", 1730, -220, C, 9, true},
+        {"celkem", 1730, -260, C, 9, true},
+        // Bartoš first at −310 (the state pays for him as a mother and a carer), Novák at −360;
+        // premiums of 13.5 % of 20 000: 2 700, the employee's third 900.
+        {"7512310019", 15, -310, L, 8, false},
+        {"Bartoš Petr", 215, -310, L, 8, false},
+        {"M/L", 862, -310, C, 8, false},
+        {"20 000", 1415, -310, R, 8, false},
+        {"900", 1615, -310, R, 8, false},
+        {"2 700", 1815, -310, R, 8, false},
+        {"Novák Jan", 215, -360, L, 8, false},
+        {"CELKEM:", 100, -2560, C, 9, true},
+        {"pojištěných osob:", 215, -2560, L, 9, true},
+        {"2", 735, -2560, R, 9, true},
+        {"40 000", 1415, -2560, R, 9, true},
+        {"1 800", 1615, -2560, R, 9, true},
+        {"5 400", 1815, -2560, R, 9, true},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

@@ -10,6 +10,7 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
+#include "support/RozvrzeniFormulare.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -207,4 +208,71 @@ TEST_F(PrilSlSocpFormTest, TheOfficesAndTheRowsOfAnOffice)
     EXPECT_EQ(mesice.at(908).pocet, 5);
     CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(70, mesice);
     EXPECT_TRUE(mesice.empty());
+}
+
+// The attachment against its layout: every fixed text of the form, where it stands, its
+// alignment, size, weight and face, and office 50's values, as the print device draws the page.
+TEST_F(PrilSlSocpFormTest, TheFormAgainstItsLayout)
+{
+    CBoSestPrilSlSocp s(96, &m_sestavy, param(96, CAoObdobi(8, 2009), QStringLiteral("0\n")));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    CAoSestStrana strana = s.Definice().GetStrana(0);
+    s.FillStrana(strana);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"Evidenční štítek", 300, -160, C, 8, false, false, kUzky},
+        {"Příloha k Přehledu o výši pojistného a vyplacených dávkách", 1005, -400, C, 16, true,
+         false, kUzky},
+        {"za kalendářní měsíc srpen 2009", 1005, -470, C, 16, true, false, kUzky},
+        {"Uplatnění mimořádné slevy na pojistném (řádka 5 Přehledu) za kalendářní měsíce leden "
+         "až červenec 2009 v tomto rozpisu:",
+         80, -640, L, 11, false, false, kUzky},
+        {"Kalendářní", 160, -725, C, 8, false, false, kUzky},
+        {"měsíc", 160, -770, C, 8, false, false, kUzky},
+        {"Počet", 1000, -725, C, 8, false, false, kUzky},
+        {"zaměstnanců*", 1000, -770, C, 8, false, false, kUzky},
+        {"Výše", 1740, -725, C, 8, false, false, kUzky},
+        {"mimořádné slevy", 1740, -770, C, 8, false, false, kUzky},
+        // The rows' labels and "Kč" 3.5 mm above their fields' bottoms.
+        {"leden 2009", 100, -840, L, 9, false, false, kUzky},
+        {"únor 2009", 100, -910, L, 9, false, false, kUzky},
+        {"březen 2009", 100, -980, L, 9, false, false, kUzky},
+        {"duben 2009", 100, -1050, L, 9, false, false, kUzky},
+        {"květen 2009", 100, -1130, L, 9, false, false, kUzky},
+        {"červen 2009", 100, -1190, L, 9, false, false, kUzky},
+        {"červenec 2009", 100, -1260, L, 9, false, false, kUzky},
+        {"Celkem", 100, -1350, L, 9, true, false, kUzky},
+        {"Kč", 1830, -840, L, 9, false, false, kUzky},
+        {"Kč", 1830, -1260, L, 9, false, false, kUzky},
+        {"Kč", 1830, -1350, L, 9, true, false, kUzky},
+        {"*  Uvede se počet zaměstnanců v jednotlivých kalendářních měsících, za které byla "
+         "mimořádná sleva na pojistném uplatněna.",
+         80, -1450, L, 8, false, false, kUzky},
+        {"V", 80, -1566, L, 9, false, false, kUzky},
+        {"dne", 590, -1566, L, 9, false, false, kUzky},
+        {"2009", 870, -1566, L, 9, false, false, kUzky},
+        {"Variabilní symbol", 300, -1900, C, 9, false, false, kUzky},
+        {"Razítko a podpis zaměstnavatele", 1615, -1900, C, 9, false, false, kUzky},
+        {"ČSSZ  –  89  540  0", 1960, -2770, R, 8, false, false, kUzky},
+        {"III/2009", 1960, -2800, R, 8, false, false, kUzky},
+        {"6  4  2  3  1  5  9  7  2  9", 220, -2780, C, 8, true},
+        // Office 50's values (worked out in the first test of this file): counts ending at
+        // 1075, amounts at 1785, in 8 points, the totals in bold 8.
+        {"3", 1075, -830, R, 8, false},
+        {"101", 1785, -830, R, 8, false},
+        {"-2", 1785, -900, R, 8, false},
+        {"9", 1075, -1340, R, 8, true},
+        {"110", 1785, -1340, R, 8, true},
+        {"4455667788", 300, -1855, C, 8, true},
+    };
+    // The form's origin (15, 20).
+    for (Text& t : tabulka) {
+        t.x += 15;
+        t.y += 20;
+    }
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

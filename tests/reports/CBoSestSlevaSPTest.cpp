@@ -213,3 +213,73 @@ TEST_F(SlevaSPFormTest, FactoryCreatesTheFormsOfTheirKinds)
     EXPECT_NE(dynamic_cast<CBoSestPrilSlSocp*>(tovarna.CreateSestava(97, p).get()), nullptr);
     EXPECT_NE(dynamic_cast<CBoSestSocPoj09*>(tovarna.CreateSestava(82, p).get()), nullptr);
 }
+
+// The list with entitlement against its layout: the office block, the headings in bold 9 points
+// centred on their columns, the rows in 8, the totals, where they stand and in which font, as
+// the print device draws the page.
+TEST_F(SlevaSPFormTest, TheListAgainstItsLayout)
+{
+    CBoSestSlevaSP s(94, &m_sestavy, zari2009());
+    ASSERT_EQ(s.PreparePages(1), 2);
+    CAoSestStrana strana = s.Definice().GetStrana(0);
+    s.FillStrana(strana);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"Kód OSSZ:", 50, -135, L, 10, true},
+        {"Název OSSZ:", 50, -185, L, 10, true},
+        {"Sídlo OSSZ:", 50, -235, L, 10, true},
+        {"OSSZ Kladno", 350, -185, L, 10, true},
+        // No address: the office's place.
+        {"Kladno", 350, -235, L, 10, true},
+        {"pracovníci s nárokem na slevu", 1815, -135, R, 10, true},
+        {"Číslo", 100, -320, C, 9, true},
+        {"pojištěnce", 100, -360, C, 9, true},
+        {"Příjmení a jméno", 400, -320, C, 9, true},
+        {"zaměstnance", 400, -360, C, 9, true},
+        {"Vyměřovací", 715, -320, C, 9, true},
+        {"základ", 715, -360, C, 9, true},
+        {"Kč do", 930, -320, C, 9, true},
+        {"27 100", 930, -360, C, 9, true},
+        {"Max.výše", 1117, -320, C, 9, true},
+        {"Uplatněná", 1292, -320, C, 9, true},
+        {"Oprava", 1467, -320, C, 9, true},
+        {"Celkem", 1655, -320, C, 9, true},
+        // Row 0 at −410: Adam, a base of 100 in neither group, 10 claimed, −1 corrected.
+        {"<<", 600, -410, L, 8, true},
+        {"80010123", 15, -410, L, 8, false},
+        {"Adam", 215, -410, L, 8, false},
+        {"100", 815, -410, R, 8, false},
+        {"100", 1015, -410, R, 8, false},
+        {"10", 1365, -410, R, 8, false},
+        {"-1", 1540, -410, R, 8, false},
+        {"9", 1740, -410, R, 8, false},
+        {"-NEMP", 1760, -410, L, 6, false},
+        // Row 1 at −460: Beneš, 20 000, 2 000 claimed, together 1 999.
+        {"Beneš", 215, -460, L, 8, false},
+        {"20 000", 815, -460, R, 8, false},
+        {"2 000", 1365, -460, R, 8, false},
+        {"1 999", 1740, -460, R, 8, false},
+        // The totals 1 mm below their rules at −2530, −2590 and −2650 (worked out in the test
+        // above).
+        {"Slevy (3.3%)", 15, -2540, L, 9, false},
+        {"zaměstnanců:", 215, -2540, L, 9, true},
+        {"2", 585, -2540, R, 9, true},
+        {"15 007", 815, -2540, R, 8, true},
+        {"Slevy (MAX.)", 15, -2600, L, 9, false},
+        {"20 005", 815, -2600, R, 8, true},
+        {"CELKEM", 15, -2660, L, 9, true},
+        {"3", 585, -2660, R, 9, true},
+        {"35 012", 815, -2660, R, 8, true},
+        {"3 510", 1365, -2660, R, 8, true},
+        {"-3", 1540, -2660, R, 8, true},
+        {"3 507", 1740, -2660, R, 8, true},
+    };
+    // The page's origin (0, 100).
+    for (Text& t : tabulka)
+        t.y += 100;
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}

@@ -8,9 +8,12 @@
 #include "PrvkyStrany.h"
 #include "SestavaUraduTest.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
+#include "support/RozvrzeniFormulare.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -142,4 +145,91 @@ TEST_F(SocPoj09Test, ListsExportedToPdf)
     EXPECT_TRUE(druha.contains(QStringLiteral("46 000")));
     EXPECT_TRUE(druha.contains(QStringLiteral("2 990")));
     EXPECT_TRUE(dukaz::textStrany(cesta, 3).contains(dukaz::bez("důchodově pojištěné s účastí")));
+}
+
+// The list of an office's category against its layout: the office block and the captions, the
+// first page's rows in 8 points and the second page's totals in bold 9, as the print device
+// draws the pages.
+TEST_F(SocPoj09Test, TheListAgainstItsLayout)
+{
+    CBoSestSocPoj09 s(82, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 3);
+    // Drawn as the report draws them, on the print device, which measures the captions.
+    const auto nakreslit = [&s](std::size_t i) {
+        return rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            s.SetPrint(&device);
+            CAoSestStrana strana = s.Definice().GetStrana(i);
+            s.FillStrana(strana);
+            strana.Print({}, device);
+            s.SetPrint(nullptr);
+        });
+    };
+    const std::vector<CAoTistenyText> prvni = nakreslit(0);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> strana1 = {
+        {"Kód OSSZ:", 50, -135, L, 10, true},
+        {"Název OSSZ:", 50, -185, L, 10, true},
+        {"Sídlo OSSZ:", 50, -235, L, 10, true},
+        {"OSSZ Praha-západ", 350, -185, L, 10, true},
+        {"Praha-západ", 350, -235, L, 10, true},
+        {"činnosti nemocensky pojištěné s účastí", 1815, -135, R, 10, true},
+        {"Číslo", 100, -320, C, 9, true, false, kDoMista},
+        {"pojištěnce", 100, -360, C, 9, true, false, kDoMista},
+        {"Příjmení a jméno zaměstnance", 475, -335, C, 9, true, false, kDoMista},
+        {"MR", 800, -320, C, 9, true, false, kDoMista},
+        {"KR", 800, -360, C, 9, true, false, kDoMista},
+        {"Druh", 925, -320, C, 9, true, false, kDoMista},
+        {"činnosti", 925, -360, C, 9, true, false, kDoMista},
+        {"M", 1405, -335, C, 9, true, false, kDoMista},
+        {"Vyměřovací", 1530, -320, C, 9, true, false, kDoMista},
+        {"základ", 1530, -360, C, 9, true, false, kDoMista},
+        {"Pojistné za", 1730, -320, C, 9, true, false, kDoMista},
+        {"pracovníka", 1730, -360, C, 9, true, false, kDoMista},
+        {"Pracovní poměr", 1190, -335, C, 9, true, false, kDoMista},
+        // Row 0 at −410 without the coefficient, row 1 at −460 of a small scope at the maximum.
+        {"8001010001", 15, -410, L, 8, false},
+        {"Zaměstnanec 01", 215, -410, L, 8, false},
+        {"***", 800, -410, C, 8, false},
+        {"1 000", 1615, -410, R, 8, false},
+        {"65", 1815, -410, R, 8, false},
+        {"MR", 800, -460, C, 8, false},
+        {"M", 1405, -460, C, 8, false},
+    };
+    // Page 2: the totals of the 46 relations, 46 × 1 000 and 46 × 65.
+    std::vector<Text> strana2 = {
+        {"CELKEM:", 100, -2660, C, 9, true}, {"pojištěných zaměstnanců:", 215, -2660, L, 9, true},
+        {"46", 675, -2660, L, 9, true},      {"46 000", 1615, -2660, R, 9, true},
+        {"2 990", 1815, -2660, R, 9, true},
+    };
+    // The page's origin (0, 100).
+    for (std::vector<Text>* tabulka : {&strana1, &strana2})
+        for (Text& t : *tabulka)
+            t.y += 100;
+    const QStringList r1 = rozvrzeni_formulare::Rozdily(prvni, strana1);
+    EXPECT_TRUE(r1.isEmpty()) << r1.join(u'\n').toStdString();
+    const QStringList r2 = rozvrzeni_formulare::Rozdily(nakreslit(1), strana2);
+    EXPECT_TRUE(r2.isEmpty()) << r2.join(u'\n').toStdString();
+    // The captions keep within their columns (0..200, 200..750, 1430..1630, 1630..1830), in the
+    // narrow face where smaller than 9 points.
+    const struct
+    {
+        const char* text;
+        int levy;
+        int pravy;
+    } sloupce[] = {{"pojištěnce", 0, 200},
+                   {"Příjmení a jméno zaměstnance", 200, 750},
+                   {"Vyměřovací", 1430, 1630},
+                   {"Pojistné za", 1630, 1830},
+                   {"pracovníka", 1630, 1830}};
+    for (const auto& c : sloupce)
+        for (const CAoTistenyText& t : prvni)
+            if (t.text == QString::fromUtf8(c.text) && t.tucne && t.uchyt.y() < -100 + 400) {
+                EXPECT_GE(t.inkoust.left(), c.levy) << c.text;
+                EXPECT_LE(t.inkoust.right(), c.pravy) << c.text;
+                if (t.body < 8.9) {
+                    EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(t)) << c.text;
+                }
+            }
 }

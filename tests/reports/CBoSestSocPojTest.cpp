@@ -20,6 +20,7 @@
 #include "db/CDaoException.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "support/RozvrzeniFormulare.h"
 
 namespace {
 
@@ -342,4 +343,127 @@ TEST_F(CBoSestSocPojTest, TheFirmsPostOfficeStandsOnlyWhenTheAddressNamesOne)
         EXPECT_EQ(textNa(b, -1, 50, -385), QStringLiteral("602 00"));
         EXPECT_EQ(textNa(b, -1, 200, -385), QString::fromUtf8(p.tisk));
     }
+}
+
+// The small organisation's overview form of each edition against its layout: every fixed
+// text, where it stands, its alignment, size and weight, as the print device draws the page.
+TEST_F(CBoSestSocPojTest, TheOverviewFormOf1997AgainstItsLayout)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    brezen2007();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    ASSERT_EQ(s.PreparePages(1), 3);
+    CAoSestStrana strana = s.Definice().GetStrana(0);
+    s.FillStrana(strana);
+
+    // Edition II/97: every text left-aligned at its point.
+    const std::vector<Text> vydani97 = {
+        {"Díl A", 1852, -28, L, 8, false},
+        {"a o dalších údajích potřebných k provádění sociálního zabezpečení jejich zaměstnanců  *)",
+         432, -218, L, 8, false},
+        {"Název a sídlo malé organizace", 37, -283, L, 8, false},
+        {"Přidělený variabilní symbol", 37, -448, L, 8, false},
+        {"IČ", 1437, -448, L, 8, false},
+        {"Přehled za měsíc", 37, -508, L, 8, false},
+        {"Den určený pro výplatu mezd", 1027, -508, L, 8, false},
+        {"Postupujte podle \"Poučení\" uvedeného na rubu dílu B.", 642, -618, L, 8, false},
+        {"Rodné číslo", 132, -708, L, 8, false},
+        {"Příjmení a jméno", 597, -688, L, 8, false},
+        {"zaměstnance", 617, -728, L, 8, false},
+        {"Vyměřovací", 1097, -688, L, 8, false},
+        {"základ", 1127, -728, L, 8, false},
+        {"Druh", 1382, -688, L, 8, false},
+        {"činnosti", 1367, -728, L, 8, false},
+        {"Omluvená", 1552, -688, L, 8, false},
+        {"absence", 1557, -728, L, 8, false},
+        {"Vyloučené", 1752, -688, L, 8, false},
+        {"doby", 1782, -728, L, 8, false},
+        {"Úhrn pojistného od zaměstnanců  **)", 37, -2223, L, 8, false},
+        {"Pojistné od zaměstnavatele za zaměstnance malé organizace  **)", 37, -2303, L, 8, false},
+        {"Den platby  .............................................................  z účtu č.  "
+         "........................................................................................."
+         "..............  (Směr. kód peněž. ústavu)",
+         37, -2478, L, 8, false},
+        {"*) Jde o pojistné na sociální zabezpečení a příspěvek na státní politiku zaměstnanosti u "
+         "zaměstnavatele s počtem zaměstnanců do 25.",
+         37, -2538, L, 8, false},
+        {"**) Vypočtené pojistné se u každého zaměstnance i u zaměstnavatele zaokrouhluje na celé "
+         "koruny směrem nahoru.",
+         37, -2598, L, 8, false},
+        {"...............................................", 1552, -2753, L, 8, false},
+        {"ČSSZ - 89 451 1", 37, -2778, L, 8, false},
+        {"II/97", 892, -2778, L, 8, false},
+        {"Razítko a podpis", 1647, -2788, L, 8, false},
+        {"Suma:", 77, -2088, L, 8, false},
+        {"Pojistné suma", 37, -2378, L, 8, false},
+        {"PŘEHLED O VYMĚŘOVACÍCH ZÁKLADECH A POJISTNÉM MALÉ ORGANIZACE", 322, -178, L, 10, true},
+    };
+    const QStringList r97 =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), vydani97);
+    EXPECT_TRUE(r97.isEmpty()) << r97.join(u'\n').toStdString();
+}
+
+TEST_F(CBoSestSocPojTest, TheOverviewFormOf2008AgainstItsLayout)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    mesic(1, 2008);
+    pojistenec({"Novák", "8001011234", 30000, kSocialSpravaA});
+    spustitSocial();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    ASSERT_EQ(s.PreparePages(1), 1);
+    CAoSestStrana strana = s.Definice().GetStrana(0);
+    s.FillStrana(strana);
+
+    const std::vector<Text> tabulka = {
+        {"Díl A", 1980, -170, R, 10, false},
+        {"Den platby  ", 40, -2510, L, 8, false},
+        {"...........................................................................", 515, -2510,
+         C, 8, false},
+        {"   z účtu č.   ", 840, -2510, L, 8, false},
+        {"...........................................................................", 1280, -2510,
+         C, 8, false},
+        {"   (Směr. kód peněž. ústavu)", 1590, -2510, L, 8, false},
+        {"*) Jde o pojistné na sociální zabezpečení a příspěvek na státní politiku zaměstnanosti u "
+         "zaměstnavatele s počtem zaměstnanců do 25.",
+         40, -2570, L, 8, false},
+        {"**) Vypočtené pojistné se u každého zaměstnance i u zaměstnavatele zaokrouhluje na celé "
+         "koruny směrem nahoru.",
+         40, -2620, L, 8, false},
+        {"ČSSZ - 89 542 3", 40, -2780, L, 9, false},
+        {"I/2008", 1830, -2780, L, 9, false},
+        {"................................................................", 1705, -2680, C, 9,
+         false},
+        {"Razítko a podpis", 1705, -2730, C, 8, false},
+        {"PŘEHLED O VYMĚŘOVACÍCH ZÁKLADECH A POJISTNÉM MALÉ ORGANIZACE", 1010, -300, C, 10, true},
+        {"a o dalších údajích potřebných k provádění sociálního zabezpečení jejich zaměstnanců  *)",
+         1010, -340, C, 8, false},
+        {"Postupujte podle \"Poučení\" uvedeného na rubu dílu B.", 1350, -690, R, 8, false},
+        {"Úhrn pojistného od zaměstnanců  **)", 60, -2290, L, 8, false},
+        {"Název a sídlo malé organizace", 60, -410, L, 8, false},
+        {"Přidělený variabilní symbol", 60, -565, L, 8, false},
+        {"Přehled za měsíc", 60, -635, L, 8, false},
+        {"IČ", 1390, -560, L, 9, false},
+        {"Pojistné od zaměstnavatele za zaměstnance malé organizace  **)", 60, -2355, L, 8, false},
+        {"Pojistné celkem", 60, -2420, L, 8, true},
+        {"CELKEM", 120, -2165, L, 16, true},
+        // The column headings centred on their cells, two-line ones at −770 and −805.
+        {"Rodné číslo", 185, -800, C, 8, false},
+        {"Příjmení a jméno", 565, -770, C, 8, false},
+        {"zaměstnance", 565, -805, C, 8, false},
+        {"Dosažení", 950, -770, C, 8, false},
+        {"MVZ", 950, -805, C, 8, false},
+        {"Vyměřovací", 1240, -770, C, 8, false},
+        {"základ", 1240, -805, C, 8, false},
+        {"Druh", 1480, -770, C, 8, false},
+        {"činnosti", 1480, -805, C, 8, false},
+        {"Omluvená", 1680, -770, C, 8, false},
+        {"absence", 1680, -805, C, 8, false},
+        {"Vyloučené", 1880, -770, C, 8, false},
+        {"doby", 1880, -805, C, 8, false},
+    };
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

@@ -21,6 +21,9 @@
 #include "reports/CBoSestZdrPoj.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyZdrPoj.h"
+#include "support/RozvrzeniFormulare.h"
+
+#include <QPoint>
 
 namespace {
 
@@ -102,6 +105,18 @@ protected:
 };
 
 using prvky::textNa;
+
+// The differences of a page from the table of a form whose positions are offsets from its
+// origin on the page.
+QStringList rozdilyFormulare(const CAoSestStrana& strana, QPoint pocatek,
+                             std::vector<rozvrzeni_formulare::Text> tabulka)
+{
+    for (rozvrzeni_formulare::Text& t : tabulka) {
+        t.x += pocatek.x();
+        t.y += pocatek.y();
+    }
+    return rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+}
 
 } // namespace
 
@@ -257,4 +272,125 @@ TEST_F(CBoSestZdrPojPrehledTest, TheZpsFormAfterASingleGeneralFormLeavesTheLower
     EXPECT_EQ(textNa(b, -1, 1925, -650), QStringLiteral("03"));
     EXPECT_EQ(textNa(b, -2, 1775, -900), QStringLiteral("30 000"));
     EXPECT_EQ(textNa(b, -2, 1775, -1000), QStringLiteral("4 050"));
+}
+
+// The general form against its layout: VZP's form in the upper half of the first page, from
+// (60, −20), its labels and values where they stand, their size and weight.
+TEST_F(CBoSestZdrPojPrehledTest, TheGeneralFormAgainstItsLayout)
+{
+    ctyriPojistovny();
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 3);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const std::vector<Text> tabulka = {
+        {"razítko zaměstnavatele a podpis odpovědného pracovníka", 113, -1220, L, 8, false},
+        {"Výše pojistného - součet pojistného zaměstnanců pojištěných u ZP:", 90, -810, L, 8,
+         false},
+        {"Dne:", 90, -930, L, 8, false},
+        {"  Přehled", 1010, -210, L, 10, true},
+        {"o platbě pojistného na zdravotní pojištění zaměstnavatele", 600, -265, L, 10, true},
+        {"Číslo plátce pojistného", 1440, -405, L, 10, true},
+        {"Kód", 90, -294, L, 10, false},
+        {"Název a sídlo zaměstnavatele", 90, -375, L, 10, false},
+        {"Hlášení za měsíc, rok:", 90, -570, L, 10, false},
+        // The insurer's texts in 8 points.
+        {"111", 210, -300, L, 8, false},
+        {"Počet zaměstnanců pojištěných u VZP:", 90, -650, L, 8, false},
+        {"Úhrn vyměřovacích základů zaměstnanců pojištěných u VZP:", 90, -730, L, 8, false},
+        {"razítko OP VZP a podpis odpovědného pracovníka", 1130, -1220, L, 8, false},
+        // The values in bold 10 points.
+        {"Strojírny Brno s.r.o.", 100, -420, L, 10, true},
+        {"12345678", 1750, -460, R, 10, true},
+        {"9", 1810, -460, R, 10, true},
+        {"0", 1830, -460, R, 10, true},
+        {"03 / 2010", 620, -560, L, 10, true},
+        {"2", 1750, -649, R, 10, true},
+        {"40 000", 1750, -729, R, 10, true},
+        {"5 400", 1750, -809, R, 10, true},
+        {"06 04 2010", 390, -930, L, 10, true},
+    };
+    const QStringList rozdily = rozdilyFormulare(s.Definice().GetStrana(0), {60, -20}, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The full-page form of the insurer "211" against its layout: the common form, the insurer's
+// overlay and the values, from the form's origin (25, 40) on the second page.
+TEST_F(CBoSestZdrPojPrehledTest, TheZpmvFormAgainstItsLayout)
+{
+    ctyriPojistovny();
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 3);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    // The sections' titles white 1 mm right of and 0.2 mm below their bars' corners; the
+    // captions in bold 6 points 2.4 mm above their boxes.
+    const std::vector<Text> tabulka = {
+        {"1. Identifikace zaměstnavatele", 10, -512, L, 9, true, true},
+        {"2. Údaje o platbě", 10, -857, L, 9, true, true},
+        {"3. Datum vyplnění a podpis zaměstnavatele", 10, -1102, L, 9, true, true},
+        {"Formulář bude zpracován elektronicky a není optimalizován pro rozpoznávání ručně "
+         "psaného písma. Vyplňujte jej, prosím, na psacím stroji nebo elektronicky na PC. "
+         "Zaškrtávácí pole označte křížkem.",
+         992, -416, C, 5, true},
+        {"Název zaměstnavatele", 15, -556, L, 6, true},
+        {"ADRESA SÍDLA (organizační jednotky): Ulice", 15, -656, L, 6, true},
+        {"Číslo popisné", 1170, -656, C, 6, true},
+        {"Číslo orientační", 1370, -656, C, 6, true},
+        {"Identifikační číslo plátce pojistného (IČ)", 1470, -656, L, 6, true},
+        {"PSČ", 15, -756, L, 6, true},
+        {"Obec", 305, -756, L, 6, true},
+        {"Telefon", 1560, -756, L, 6, true},
+        {"měsíc (mm)", 420, -956, C, 6, true},
+        {"rok (rrrr)", 600, -956, C, 6, true},
+        {"Dne (dd.mm.rrrr)", 610, -1296, L, 6, true},
+        // The stamp box (1170, −1150) 600 × 250: its caption 2.5 mm above the bottom edge.
+        {"Razítko a podpis odpovědného pracovníka", 1470, -1375, C, 6, true},
+        // The check boxes' captions 1 mm left of them, 0.6 mm below their tops.
+        {"řádný", 940, -376, R, 6, true},
+        {"opravný", 1095, -376, R, 6, true},
+        {"Přehled o platbě pojistného", 40, -280, L, 12, true},
+        {"na zdravotní pojištění zaměstnavatele", 40, -330, L, 12, true},
+        {"Typ přehledu", 905, -335, L, 8, true},
+        {"(§ 25 odst.3 zák. č. 592/1992 Sb., ve znění pozdějších předpisů)", 40, -375, L, 6, false},
+        {"Přehled", 1000, -85, C, 24, true},
+        {"o platbě pojistného", 1000, -175, C, 10, true},
+        {"zaměstnavatele", 1000, -220, C, 14, true},
+        {"Hlášení za období:", 25, -995, L, 10, true},
+        {"Kč", 1835, -950, L, 12, true},
+        {"Kč", 1835, -1040, L, 12, true},
+        {"/", 1270, -680, L, 14, true},
+        {"/", 1840, -680, L, 14, true},
+        {"/", 480, -980, L, 14, true},
+        {"všechny změny údajů, a to do 8 dnů ode dne, kdy jsem se o změněné skutečnosti "
+         "dozvěděl.",
+         45, -1185, L, 6, false},
+        // The overlay of "211".
+        {"Razítko podatelny ZP MV ČR", 1655, -380, C, 6, true},
+        {"Počet zaměstnanců pojištěných u ZP MV ČR", 955, -956, C, 6, true},
+        {"Úhrn vyměřovacích základů zaměstnanců pojištěných u ZP MV ČR", 1580, -906, C, 6, true},
+        {"Výše pojistného - součet pojistného zaměstnanců pojištěných u ZP MV ČR", 1580, -1001, C,
+         6, true},
+        {"Prohlašuji, že všechny údaje v tomto PŘEHLEDU jsou pravdivé a že ohlásím ZP MV ČR", 45,
+         -1155, L, 6, false},
+        {"ZP MV ČR kód 211", 95, -1360, L, 8, false},
+        {"3807409078", 110, -2815, L, 10, true},
+        {"0123456789AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚVWXYÝZábcdéfghíjklmnópqštuvwxýz/&@+-,.", 45,
+         -450, L, 11, true},
+        // The values in bold 10 points: Dvořák, 20 000 and 2 700 (worked out above).
+        {"Strojírny Brno s.r.o.", 30, -590, L, 10, true},
+        {"Údolní", 30, -690, L, 10, true},
+        {"12345678", 1800, -690, R, 10, true},
+        {"09", 1900, -690, L, 10, true},
+        {"03", 400, -990, L, 10, true},
+        {"2010", 550, -990, L, 10, true},
+        {"1", 1050, -990, R, 10, true},
+        {"20 000", 1750, -940, R, 10, true},
+        {"2 700", 1750, -1040, R, 10, true},
+        {" 6. 4.2010", 700, -1330, L, 10, true},
+    };
+    const QStringList rozdily = rozdilyFormulare(s.Definice().GetStrana(1), {25, 40}, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

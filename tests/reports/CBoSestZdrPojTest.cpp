@@ -14,6 +14,7 @@
 #include "common/DatumInline.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/SestavyZdrPoj.h"
+#include "support/RozvrzeniFormulare.h"
 
 namespace {
 
@@ -180,4 +181,54 @@ TEST(CBoSestZdrPojKodStatu, CategoryLetters)
     const char* const pismena[] = {"", "G", "D", "M", "M", "I", "V", "2", "L", "3", "4", ""};
     for (int kod = 0; kod <= 11; ++kod)
         EXPECT_EQ(CBoSestZdrPoj::FormatKodStatu(kod), QString::fromLatin1(pismena[kod])) << kod;
+}
+
+// The list's page against its layout: the template's labels and headings in bold 9 points and
+// the legend in 7, the insurer and the rows in 9, the totals in bold 9, as the print device
+// draws the template with the page over it.
+TEST_F(CBoSestZdrPojTest, TheListPageAgainstItsLayout)
+{
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
+    pojistenec({"Čapek", "Petr", "7512310019", 20000, kZpVzp, "7512310019", false});
+    spustit({kLstPrehledZP});
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhSeznam, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const std::vector<Text> tabulka = {
+        {"Kód pojišťovny:", 50, -30, L, 9, true},
+        {"Zkratka pojišťovny:", 50, -80, L, 9, true},
+        {"Název  pojišťovny:", 50, -130, L, 9, true},
+        {"Číslo", 50, -210, L, 9, true},
+        {"pojištěnce", 50, -250, L, 9, true},
+        {"Příjmení a jméno zaměstnance", 270, -230, L, 9, true},
+        {"Vyměřovací základ", 1190, -230, R, 9, true},
+        {"Pojistné", 1490, -210, R, 9, true},
+        {"za pracovníka", 1490, -250, R, 9, true},
+        {"Pojistné celkem", 1800, -230, R, 9, true},
+        {"G-dítě  D-důchodce  R-rodič. příspěvek  M-mateřská  L-osoba bez příjmu-pečující  "
+         "1-uchazeč o zaměstnání  2-soc. dávky  3-vazba  4-jiný důvod",
+         50, -2610, L, 7, false},
+        {"111", 500, -30, L, 9, false},
+        {"VZP", 500, -80, L, 9, false},
+        {"Všeobecná zdravotní pojišťovna", 500, -130, L, 9, false},
+        // Rows from −300, 5 mm apart: Čapek, then Novák; 20 000 with 900 and 2 700.
+        {"7512310019", 40, -300, L, 9, false},
+        {"Čapek Petr", 270, -300, L, 9, false},
+        {"20000", 1190, -300, R, 9, false},
+        {"900", 1490, -300, R, 9, false},
+        {"2700", 1800, -300, R, 9, false},
+        {"8001011234", 40, -350, L, 9, false},
+        {"Novák Jan", 270, -350, L, 9, false},
+        {"CELKEM:", 200, -2550, R, 9, true},
+        {"pojištěných zaměstnanců:", 270, -2550, L, 9, true},
+        {"2", 830, -2550, R, 9, true},
+        {"40000", 1190, -2550, R, 9, true},
+        {"1800", 1490, -2550, R, 9, true},
+        {"5400", 1800, -2550, R, 9, true},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
+        rozvrzeni_formulare::Nakreslit({&s.GetSablona(), &s.Definice().GetStrana(0)}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

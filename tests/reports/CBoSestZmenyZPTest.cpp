@@ -18,6 +18,7 @@
 #include "reports/SestavyZdrPoj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <gtest/gtest.h>
 
@@ -280,4 +281,42 @@ TEST_F(CBoSestZmenyZPTest, NoticesFollowTheInsurersIdsAndTheMonths)
     CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmena(vzp, 2, kZzp5Brezen)});
     prvky::Nakreslit(s, 1);
     EXPECT_EQ(textNa(prvky::Nakreslit(s, 3), -1, 650, -756), QString());
+}
+
+// The values of a generic sheet against the layout: the period in the template's closing bold
+// 9 points, every other value in bold 10, where they stand, as the print device draws the sheet.
+TEST_F(CBoSestZmenyZPTest, TheGenericSheetsValuesAgainstTheLayout)
+{
+    const qint32 cpzp = pojistovna("205", "ČPZP", "Ostrava");
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(zmeny(cpzp, 6, kZzp5Brezen));
+    CBoSestZmenyZP s(CBoSestZmenyZP::kDruh, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 1);
+    prvky::Nakreslit(s, 1);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const std::vector<Text> tabulka = {
+        {"Březen 2010", 1310, -365, L, 9, true},
+        {"Kód    2 0 5", 350, -365, L, 10, true},
+        // No bank connection: eight zeros and the establishment code.
+        {"00000000", 1790, -550, R, 10, true},
+        {"00", 1860, -550, R, 10, true},
+        // Sheet 1 of 1.
+        {"1", 1650, -178, R, 10, true},
+        {"1", 1806, -178, R, 10, true},
+        // The first change at −756, its address 10.3 mm lower.
+        {"Z", 240, -756, C, 10, true},
+        {"8001011201", 350, -756, L, 10, true},
+        {"Novák01  Jan", 650, -756, L, 10, true},
+        {"5", 1500, -756, L, 10, true},
+        {"3", 1640, -756, L, 10, true},
+        {"2010", 1780, -756, L, 10, true},
+        {"Dlouhá 5", 350, -859, L, 10, true},
+        {"Brno", 1015, -859, L, 10, true},
+        {"602 00", 1640, -859, L, 10, true},
+        {"Novák06  Jan", 650, -756 - 265 * 5, L, 10, true},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
+        rozvrzeni_formulare::Nakreslit({&s.Definice().GetStrana(0)}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

@@ -18,6 +18,16 @@ namespace {
 using rozvrzeni_formulare::Text;
 using namespace rozvrzeni_formulare::zkratky;
 
+// The differences of the page from a table of offsets from the form's origin (66, −112).
+QStringList rozdilyOdPocatku(const CAoSestStrana& strana, std::vector<Text> tabulka)
+{
+    for (Text& t : tabulka) {
+        t.x += 66;
+        t.y -= 112;
+    }
+    return rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+}
+
 TEST(RozvrzeniRegistraceCSSZTest, TheRegistrationForm)
 {
     CBoSestRegistrCSSZ sestava(CBoSestRegistrCSSZ::kDruhFormular, nullptr, CAoSestParam());
@@ -118,13 +128,80 @@ TEST(RozvrzeniRegistraceCSSZTest, TheRegistrationForm)
         {"Eva", 636, -175, L, 9, true},
         {"Ing.", 1121, -175, C, 9, true},
     };
-    // The form's origin on its page.
-    for (Text& t : tabulka) {
-        t.x += 66;
-        t.y -= 112;
-    }
-    const QStringList rozdily =
-        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    const QStringList rozdily = rozdilyOdPocatku(strana, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+TEST(RozvrzeniRegistraceCSSZTest, TheOrganisationsListSheet)
+{
+    CBoSestRegistrCSSZ sestava(CBoSestRegistrCSSZ::kDruhFormular, nullptr, CAoSestParam());
+    CAoSestStrana strana;
+    sestava.DrawSeznamOrg(strana);
+    CAoRegistrCSSZ o;
+    o.sur_prijmeni = QStringLiteral("Nováková");
+    o.fir_jmeno = QStringLiteral("Eva");
+    o.bno_rodne_cislo = QStringLiteral("7051011234");
+    sestava.DrawHodnotySeznamOrg(strana, o);
+
+    // Offsets from the form's origin; captions in 8 points 1.5 mm below their band's top, the
+    // sections' titles 0.5 mm below it, the two-line captions in 6 points 0.5 mm and 3 mm below
+    // it.
+    std::vector<Text> tabulka = {
+        {"Seznam zaměstnanců organizací", 525, -70, L, 16, true},
+        {"Základní identifikace pojištěnce", 200, -160, L, 8, false},
+        {"Příjmení", 200, -210, L, 8, false},
+        {"Jméno", 615, -210, L, 8, false},
+        {"Datum narození", 983, -210, L, 8, false},
+        {"Rodné číslo", 1318, -210, L, 8, false},
+        {"Adresa trvalého pobytu a doplňující identifikační údaje", 200, -324, L, 8, false},
+        {"Adresa trvalého bydliště - Ulice", 200, -374, L, 8, false},
+        {"číslo", 983, -364, L, 6, false},
+        {"pop./orient.", 983, -389, L, 6, false},
+        {"Pohl.", 1218, -374, L, 8, false},
+        {"Rodné příjmení", 1318, -374, L, 8, false},
+        {"Obec", 200, -498, L, 8, false},
+        {"psč/(post code)", 983, -498, L, 8, false},
+        {"Rod.", 1218, -488, L, 6, false},
+        {"stav", 1218, -513, L, 6, false},
+        {"Místo narození", 1318, -498, L, 8, false},
+        {"Stát", 200, -622, L, 8, false},
+        {"St.", 1218, -612, L, 6, false},
+        {"obč.", 1218, -637, L, 6, false},
+        // Row B4's caption band is 4 mm high: its caption 0.5 mm below the top.
+        {"Všechna další příjmení předcházející současnému příjmení (kromě rodného)", 200, -736, L,
+         8, false},
+        {"Adresa pobytu v ČR, je-li trvalý pobyt mimo ČR", 200, -838, L, 8, false},
+        {"Ulice", 200, -888, L, 8, false},
+        {"číslo", 983, -878, L, 6, false},
+        {"pop./orient.", 983, -903, L, 6, false},
+        {"Obec", 200, -1012, L, 8, false},
+        {"PSČ", 983, -1012, L, 8, false},
+        {"Identifikace zaměstnavatele a informace o zaměstnání", 200, -1126, L, 8, false},
+        {"Variabilní symbol", 200, -1176, L, 8, false},
+        {"IČ", 695, -1176, L, 8, false},
+        {"IČ", 1218, -1166, L, 6, false},
+        {"vyd.", 1218, -1191, L, 6, false},
+        {"Druh", 200, -1290, L, 6, false},
+        {"činn.", 200, -1315, L, 6, false},
+        {"Datum vstupu do zaměstnání", 1318, -1300, L, 8, false},
+        {"Identifikace posledního cizozemského nositele pojištění", 200, -1414, L, 8, false},
+        {"Název posledního cizozemského nositele pojištění", 200, -1464, L, 8, false},
+        {"Ulice", 200, -1588, L, 8, false},
+        {"číslo", 983, -1578, L, 6, false},
+        {"pop./orient.", 983, -1603, L, 6, false},
+        {"Obec", 200, -1712, L, 8, false},
+        {"Post Code", 983, -1712, L, 8, false},
+        {"Cizozemské číslo pojištění", 1318, -1712, L, 8, false},
+        {"Stát", 200, -1836, L, 8, false},
+        {"Registrace k okresní (Pražské) správě sociálního pojištění", 200, -1950, L, 8, false},
+        {"Okr.", 200, -2000, L, 8, false},
+        // The values in bold 9 points; the office code 0 printed as "0".
+        {"Nováková", 210, -272, L, 9, true},
+        {"Eva", 625, -272, L, 9, true},
+        {"7051011234", 1328, -272, L, 9, true},
+        {"0", 210, -2062, L, 9, true},
+    };
+    const QStringList rozdily = rozdilyOdPocatku(strana, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
