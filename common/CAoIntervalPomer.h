@@ -5,7 +5,8 @@
 
 #include <QtGlobal>
 
-// The key of one employment relation's interval in the insurance reports.
+// The key of one employment relation's interval in the insurance reports. Its orders are
+// defined in common/Datum.cpp, beside the date comparisons they are made of.
 struct CAoIntervalPomer
 {
     quint8 cisloPp = 0;
