@@ -1,9 +1,9 @@
 #include "forms/CUiKPracNepritDlg.h"
 
+#include "common/VypocetCisla.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
-#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
 

@@ -14,6 +14,7 @@
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/CDaoSestTabulka.h"
+#include "db/recordsets/ZsestPlatby.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"

@@ -6,7 +6,7 @@
 // configuration, loaded with the firm, and the payment information it gives are read through
 // the store as well; the bank connections stay with the run scope (CDBSestavy).
 
-#include "db/recordsets/ZsestPlatby.h"
+#include "db/recordsets/CAoPlatbaRadek.h"
 #include "reports/stores/CAoPlatbaInfo.h"
 #include "reports/stores/CAoPlatbaSkupina.h"
 #include "reports/stores/SestavyUloziste.h"
@@ -24,6 +24,7 @@ class CBoPlatbyKonfig;
 class CDBSestavy;
 class CDaoODBCRecordset;
 template <class Vazba> class CDaoSestRadky;
+struct VazbaPlatby;
 class CDaoSqlText;
 
 class CDBSestavyPlatby

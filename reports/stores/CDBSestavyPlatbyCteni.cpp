@@ -8,6 +8,7 @@
 #include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/CDaoSestTabulka.h"
+#include "db/recordsets/ZsestPlatby.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 #include "reports/stores/SestavyDotaz.h"
