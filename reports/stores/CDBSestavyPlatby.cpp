@@ -296,8 +296,8 @@ void CDBSestavyPlatby::cislujPlatby(const QString& sloupec, const QString& podmi
             rs.Edit();
             if (prikazy) {
                 const CAoPlatbaRadek& r = z.platba;
-                const CBoPrikazyRez::Klic klic{r.mena,      r.bkmedium,   r.priorita, r.splatnost,
-                                               r.d_bankakod, r.d_pred, r.d_ucet};
+                const CBoPrikazyRez::Klic klic{r.mena,       r.bkmedium, r.priorita, r.splatnost,
+                                               r.d_bankakod, r.d_pred,   r.d_ucet};
                 z.skupinaPrikazu = rez.Zarad(klic, r.castka, z.zpusob == 100 ? r.poplatky : 0);
             }
             if (sloupec == QLatin1String("poz_vse"))
