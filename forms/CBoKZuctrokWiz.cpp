@@ -182,7 +182,8 @@ void CBoKZuctrokWiz::Load(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos)
     m_nPenzpoj = r.penzpoj;
     m_nKzivpoj = r.kzivpoj;
     m_nHypoteka = r.hypodpoc;
-    // From 2008 a pension no longer takes the credit away: the field then carries the waiver.
+    // From 2008 an old-age pension takes the basic credit away whatever its amount, so the field
+    // no longer holds an amount: it carries the waiver of the credit.
     m_bDuchod = m_nRok < 2008 && r.duchod != 0 ? 1 : 0;
     m_bBezSlevy = m_nRok >= 2008 && r.duchod != 0 ? 1 : 0;
     m_bZuctovat = r.zal_zuctovat ? 1 : 0;
