@@ -288,12 +288,9 @@ QList<std::pair<const char*, QStringList>> ciziDefinice(const QString& databaze)
 class ArchivaceOknoTest : public UrednikTest
 {
 protected:
-    // The data set archived from the menu into `slozka`, made its archive folder, by the
-    // sheet's Finish; `archiv` gets the archive's path.
-    void archivovatZMenu(const QString& slozka, QString& archiv)
+    // The archive command chosen, its sheet closed by Finish as it opens.
+    void archivovatDokoncenim()
     {
-        ASSERT_TRUE(QDir().mkpath(slozka));
-        doc().GetRegData()->SetDatabaseArchiv(slozka);
         m_ruce->odpoved = [this](QWidget* modalni) {
             auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
             if (!sheet || !sheet->isVisible())
@@ -302,6 +299,15 @@ protected:
             return true;
         };
         zvolit(CZulpas40Doc::kPrikazArchivace);
+    }
+
+    // The data set archived from the menu into `slozka`, made its archive folder, by the
+    // sheet's Finish; `archiv` gets the archive's path.
+    void archivovatZMenu(const QString& slozka, QString& archiv)
+    {
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        doc().GetRegData()->SetDatabaseArchiv(slozka);
+        archivovatDokoncenim();
         vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
         archiv = QDir(slozka).filePath(QStringLiteral("20100100.ZUW"));
         ASSERT_TRUE(QFile::exists(archiv)) << m_zpravy.join(u'|').toStdString();
@@ -652,14 +658,7 @@ TEST_F(ArchivaceOknoTest, TheArchivesWindowMovesToItsEndAndItsCancelLeavesNoArch
     const auto archivovat = [&] {
         prubeh.clear();
         m_zpravy.clear();
-        m_ruce->odpoved = [this](QWidget* modalni) {
-            auto* sheet = dynamic_cast<CUiArchivacePsh*>(modalni);
-            if (!sheet || !sheet->isVisible())
-                return false;
-            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-            return true;
-        };
-        zvolit(CZulpas40Doc::kPrikazArchivace);
+        archivovatDokoncenim();
         vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
         m_ruce->odpoved = nullptr;
     };

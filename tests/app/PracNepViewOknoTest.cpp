@@ -94,8 +94,11 @@ protected:
         ASSERT_EQ(s->currentItem(), radek);
     }
 
-    // Enter on the picked row opens the interval dialog, handed to `krok`.
-    void otevrit(CUiPracNepView* s, const std::function<void(CUiKPracNepritDlg*)>& krok)
+    // Enter on the picked row (or the key given, a letter with Ctrl for a new interval of the
+    // code bound to it) opens the interval dialog, handed to `krok`.
+    void otevrit(CUiPracNepView* s, const std::function<void(CUiKPracNepritDlg*)>& krok,
+                 Qt::Key klavesa = Qt::Key_Return,
+                 Qt::KeyboardModifiers modifikatory = Qt::NoModifier)
     {
         bool videno = false;
         m_ruce->odpoved = [&](QWidget* modalni) {
@@ -106,8 +109,9 @@ protected:
             krok(dlg);
             return true;
         };
+        QApplication::setActiveWindow(okno());
         s->setFocus();
-        QTest::keyClick(s, Qt::Key_Return);
+        QTest::keyClick(s, klavesa, modifikatory);
         vyckat([&] { return videno && !QApplication::activeModalWidget(); });
         m_ruce->odpoved = nullptr;
         ASSERT_TRUE(videno);
@@ -208,25 +212,16 @@ TEST_F(PracNepViewOknoTest, AnIntervalTypedIntoTheListIsStoredChangedAndDeleted)
     EXPECT_EQ(s->topLevelItemCount(), 0);
     EXPECT_GE(s->GetShortcutCount(), 1);
 
-    bool videno = false;
-    m_ruce->odpoved = [&](QWidget* modalni) {
-        auto* dlg = dynamic_cast<CUiKPracNepritDlg*>(modalni);
-        if (!dlg || videno)
-            return false;
-        videno = true;
-        EXPECT_EQ(dlg->GetKontroler().m_kod, kNeplacene);
-        psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("20.1.2010"));
-        psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("10.2.2010"));
-        EXPECT_EQ(textPole(dlg, CUiKPracNepritDlg::kIdDny), QStringLiteral("22"));
-        m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-        return true;
-    };
-    QApplication::setActiveWindow(okno());
-    s->setFocus();
-    QTest::keyClick(s, Qt::Key_J, Qt::ControlModifier);
-    vyckat([&] { return videno && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(videno);
+    ASSERT_NO_FATAL_FAILURE(otevrit(
+        s,
+        [&](CUiKPracNepritDlg* dlg) {
+            EXPECT_EQ(dlg->GetKontroler().m_kod, kNeplacene);
+            psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("20.1.2010"));
+            psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("10.2.2010"));
+            EXPECT_EQ(textPole(dlg, CUiKPracNepritDlg::kIdDny), QStringLiteral("22"));
+            m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        },
+        Qt::Key_J, Qt::ControlModifier));
     ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     // 12 days in January, 10 in February; each a record of the series.
     const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(kNeplacene);
@@ -277,28 +272,20 @@ TEST_F(PracNepViewOknoTest, AMonthsSicknessTakesOverTheIntervalTypedForItsDays)
         SCOPED_TRACE(sPomerem ? "relation chosen" : "relation left out");
         CUiPracNepView* s = seznam();
         ASSERT_NE(s, nullptr);
-        bool videno = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            auto* dlg = dynamic_cast<CUiKPracNepritDlg*>(modalni);
-            if (!dlg || videno)
-                return false;
-            videno = true;
-            EXPECT_EQ(dlg->GetKontroler().m_kod, kNemoc);
-            psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("4.1.2010"));
-            psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("14.1.2010"));
-            auto* pomer = qobject_cast<QComboBox*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdPomer));
-            EXPECT_NE(pomer, nullptr);
-            if (sPomerem && pomer && pomer->count() > 1)
-                vybrat(dlg, CUiKPracNepritDlg::kIdPomer, pomer->itemText(1));
-            m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-            return true;
-        };
-        QApplication::setActiveWindow(okno());
-        s->setFocus();
-        QTest::keyClick(s, Qt::Key_N, Qt::ControlModifier);
-        vyckat([&] { return videno && !QApplication::activeModalWidget(); });
-        m_ruce->odpoved = nullptr;
-        ASSERT_TRUE(videno);
+        ASSERT_NO_FATAL_FAILURE(otevrit(
+            s,
+            [&](CUiKPracNepritDlg* dlg) {
+                EXPECT_EQ(dlg->GetKontroler().m_kod, kNemoc);
+                psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("4.1.2010"));
+                psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("14.1.2010"));
+                auto* pomer =
+                    qobject_cast<QComboBox*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdPomer));
+                EXPECT_NE(pomer, nullptr);
+                if (sPomerem && pomer && pomer->count() > 1)
+                    vybrat(dlg, CUiKPracNepritDlg::kIdPomer, pomer->itemText(1));
+                m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            },
+            Qt::Key_N, Qt::ControlModifier));
         ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
         ASSERT_EQ(stroj().m_pracNeprit.size(), 1u);
         EXPECT_EQ(stroj().m_pracNeprit.front().cislo_pp, sPomerem ? 1 : 0);
