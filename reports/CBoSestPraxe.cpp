@@ -19,6 +19,8 @@ namespace {
 constexpr int kPraxeX = 66;
 constexpr int kPraxeY = -112;
 constexpr int kPraxeFont = 9;
+// The fixed headings print in the font the common header leaves selected.
+constexpr int kPraxeFontZahlavi = 10;
 constexpr int kPraxeFontTucne = 0x109;
 constexpr int kPraxeRadek = 50;
 constexpr int kPraxeSirka = 1735;
@@ -96,7 +98,7 @@ void CBoSestPraxe::DrawPage(CAoTiskInfo& info)
 
 void CBoSestPraxe::kresliZahlavi(CAoSestStrana& s) const
 {
-    s.SetFont(kPraxeFont);
+    s.SetFont(kPraxeFontZahlavi);
     s.TextLeft(kPraxeX + 1040, kPraxeY - 300, LoadText(6346));
     s.TextLeft(kPraxeX + 1440, kPraxeY - 300, LoadText(6347));
     s.TextLeft(kPraxeX + 50, kPraxeY - 325, LoadText(6348));
