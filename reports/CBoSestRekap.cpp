@@ -5,14 +5,15 @@
 #include "common/TextUtils.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/RekapKody.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavyRekapit.h"
 
+#include <QStringList>
 #include <QVariant>
 
 namespace {
 
 constexpr int kRekapTiskTucne = 0x109;
-constexpr int kRekapTiskTucneMensi = 0x108;
 constexpr int kRekapTiskNormalni = 9;
 constexpr int kRekapTiskRadek = 40;
 constexpr int kRekapTiskPopis = 500;
@@ -197,27 +198,16 @@ void CBoSestRekap::printTexty(CAoSestStrana& strana, int y, const QString& text,
         const QString cast = GetSubString(text, i, u'\n');
         if (cast == QLatin1String("0"))
             continue;
-        // A head a point too wide for its column ("<nezadáno>") prints a point smaller; a
-        // longer name is shortened.
-        const bool mensi = sirsiNezSloupec(cast, sirka);
-        if (mensi)
-            strana.SetFont(kRekapTiskTucneMensi);
+        // A name too wide for its column takes the narrow face, and a point less where even
+        // that is too wide; a longer name is shortened.
+        const quint16 font =
+            FontDoMista(m_print, kRekapTiskTucne, {cast}, sirka - 10, (kRekapTiskTucne & 0xFF) - 1);
+        if (font != kRekapTiskTucne)
+            strana.SetFont(font);
         strana.TextRight(kRekapTiskPopis + i * sirka, y, cast, sirka);
-        if (mensi)
+        if (font != kRekapTiskTucne)
             strana.SetFont(kRekapTiskTucne);
     }
-}
-
-bool CBoSestRekap::sirsiNezSloupec(const QString& text, int sirka) const
-{
-    if (!m_print)
-        return false;
-    const quint16 font = m_print->AktualniFont();
-    m_print->SelectFont(kRekapTiskTucne);
-    const bool sirsi = m_print->TextWidth(text, 0) > sirka - 10;
-    if (font != 0)
-        m_print->SelectFont(font);
-    return sirsi;
 }
 
 void CBoSestRekap::printCastky(CAoSestStrana& strana, int y, const QString& text, int sirka) const

@@ -37,8 +37,6 @@ public:
 
 private:
     void printTexty(CAoSestStrana& strana, int y, const QString& text, int sirka) const;
-    // Whether the text in the bold font of the heads is wider than a column of `sirka`.
-    bool sirsiNezSloupec(const QString& text, int sirka) const;
     void printCastky(CAoSestStrana& strana, int y, const QString& text, int sirka) const;
     void printHodnoty(CAoSestStrana& strana, int y, const QString& text, int sirka,
                       int format) const;

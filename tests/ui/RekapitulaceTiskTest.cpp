@@ -7,17 +7,26 @@
 #include "common/CAoOrganizace.h"
 #include "common/Transliterace.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestRekap.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CZulpasSestavy.h"
 #include "reports/SestavyVyplatnic.h"
+#include "reports/stores/CAoRekapitRadek.h"
+#include "reports/stores/CDBSestavyRekapit.h"
 #include "support/PdfText.h"
+#include "support/RozvrzeniFormulare.h"
 #include "support/TempFolder.h"
 #include "ui/CUiSestavyTisk.h"
 
 #include <QPrinter>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -105,16 +114,15 @@ TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
     EXPECT_EQ(m_vytisknuto, 2);
     ASSERT_EQ(PdfPocetStran(cesta), 2);
     const QString druha = PdfTextStrany(cesta, 2);
-    EXPECT_TRUE(druha.contains(bezDiakritikyRekap("Název útvaru Administrat... Výroba Celkem")))
+    EXPECT_TRUE(druha.contains(bezDiakritikyRekap("Název útvaru Administrativa Výroba Celkem")))
         << druha.toStdString();
     const QString text = PdfTextStrany(cesta, 1) + QLatin1Char(' ') + druha;
     const auto obsahuje = [&](const char* hledany) {
         EXPECT_TRUE(text.contains(bezDiakritikyRekap(hledany))) << hledany << "\n"
                                                                 << text.toStdString();
     };
-    // The column names are cut to the width of a column, in a point smaller where the bold
-    // name would not fit.
-    obsahuje("Název útvaru Administrat... Výroba Celkem");
+    // A column name too wide for its column in the bold face prints whole in the narrow one.
+    obsahuje("Název útvaru Administrativa Výroba Celkem");
     obsahuje("30 000 20 000 50 000");
     obsahuje("Finanční úřad Praha 1, Praha");
     obsahuje("3 960 1 950 5 910");
@@ -132,6 +140,79 @@ TEST_F(RekapitulaceTiskTest, OneBlockPrintsEveryRowWithItsCaptionAndValues)
     const qsizetype urad = text.indexOf(bezDiakritikyRekap("Finanční úřad Praha 1"));
     const qsizetype vyplaty = text.indexOf(QStringLiteral("22 740 9 850 32 590"));
     EXPECT_LT(urad, vyplaty);
+}
+
+// The first page of a block drawn through the print device as the printer gets it, from the
+// body's corner that the page header leaves (12 mm from the left, 15 mm from the top): the
+// header line in 9 point bold, its caption at 0 and the column names right-aligned at the
+// right edges of the columns, 500 + i x w with w = (1830 - 500) / 6 = 221 (721, 942, 1163);
+// the rows in 9 point on the lines 4 mm apart that follow it in their stored order, the
+// values right-aligned at the same edges and a title line's text at 0.
+TEST_F(RekapitulaceTiskTest, TheFirstPageStandsWhereAndInTheFontsOfItsLayout)
+{
+    definice(5, 3);
+    spustit({5});
+    std::vector<CAoRekapitRadek> ulozene;
+    CDBSestavyRekapit(m_sestavy).ReadRekapit(5, ulozene);
+    // The line of each row of block 0 on the first page: the header line takes line 0.
+    int radek = 0;
+    int mzda = -1;
+    int urad = -1;
+    for (const CAoRekapitRadek& r : ulozene) {
+        if (r.skupina != 0 || (r.kod >= 0 && r.kod <= 4))
+            continue;
+        ++radek;
+        if (r.text == QStringLiteral("30000\n20000\n50000") && mzda < 0)
+            mzda = radek;
+        if (r.text.startsWith(QStringLiteral("Finanční úřad Praha 1")))
+            urad = radek;
+    }
+    ASSERT_GT(mzda, 0);
+    ASSERT_GT(urad, 0);
+    ASSERT_LT(urad, 65);
+
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyVyplatnic(tovarna, &m_sestavy);
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    const CAoSestParam* param = m_stav->FindUzivNastaveni(5);
+    ASSERT_NE(param, nullptr);
+    const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(5, *param);
+    ASSERT_NE(s, nullptr);
+    const std::vector<CAoTistenyText> texty =
+        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            s->SetPrint(&device);
+            ASSERT_EQ(s->PreparePages(1), 2);
+            CAoTiskInfo info;
+            info.m_right = 2100;
+            info.m_bottom = -2970;
+            s->DrawPage(info);
+            s->SetPrint(nullptr);
+        });
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"Název útvaru", 0, 0, L, 9, true},
+        {"Administrativa", 721, 0, R, 9, true, false, kDoMista},
+        {"Výroba", 942, 0, R, 9, true},
+        {"Celkem", 1163, 0, R, 9, true},
+        {"30 000", 721, -40 * mzda, R, 9, false},
+        {"20 000", 942, -40 * mzda, R, 9, false},
+        {"50 000", 1163, -40 * mzda, R, 9, false},
+        {"Finanční úřad Praha 1, Praha", 0, -40 * urad, L, 9, false},
+    };
+    rozvrzeni_formulare::Posunout(tabulka, 120, -150);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // The name wider than its column keeps its size in the narrow face where that fits.
+    bool nakreslen = false;
+    for (const CAoTistenyText& t : texty) {
+        if (t.text == QStringLiteral("Administrativa")) {
+            nakreslen = true;
+            EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(t)) << t.rodina.toStdString();
+            EXPECT_GE(t.body, 8.0);
+        }
+    }
+    EXPECT_TRUE(nakreslen);
 }
 
 // One column a page: a block of two pages per column (Administrativa, Výroba, Celkem) and,
