@@ -20,13 +20,21 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CAoTistenyText.h"
+#include "reports/CBoSestPrehVyuctFin.h"
+#include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavyPrehVyuctFin.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -295,6 +303,90 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
 }
 
 // A second run replaces the first one's rows instead of adding to them.
+// The first page and the totals page of the run drawn through the print device as the printer
+// gets them, from the body's corner the page header leaves (12 mm from the left, 15 mm from the
+// top), the grid at the origin (0, 100): the header line of the cost centres (line 0) with its
+// caption in the cell from y -20 and the column's name centred in its cell from 520, 201 wide
+// ((1830 - 500) / 6 - 20), at 620; the body from line 1 down, 4 mm a line, where the rule rows
+// (code 10) and the descriptors take no line: a section title in 8 point bold, an item's caption
+// in 8 point at 0 and its value right-aligned at 721. On the totals page the column is headed
+// "Celkem".
+TEST_F(CBoZdrojPrehVyuctFinTest, ThePagesStandWhereAndInTheFontsOfTheirLayout)
+{
+    definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
+    spustit({kLstFin});
+    // The line of each body row, in their order, until the first section title and the
+    // salary's monthly total.
+    const QStringList radky = dotaz(QStringLiteral(
+        "SELECT kod, format_hod, popis_text FROM ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND "
+        "mesic=0 AND pracovnik_id=0 AND format_rad<>200 AND kod BETWEEN 10 AND 1000000 ORDER BY "
+        "poradi"));
+    int radek = 0;
+    int oddil = 0;
+    QString nadpisOddilu;
+    int mzda = 0;
+    QString popisMzdy;
+    for (const QString& r : radky) {
+        const qint32 kod = r.section(u'|', 0, 0).toInt();
+        if (kod == 10 || (kod >= 100 && kod <= 110))
+            continue;
+        ++radek;
+        if (r.section(u'|', 1, 1) == QStringLiteral("0") && !r.section(u'|', 2).isEmpty() &&
+            oddil == 0) {
+            oddil = radek;
+            nadpisOddilu = r.section(u'|', 2);
+        }
+        if (kod == 201000 && mzda == 0) {
+            mzda = radek;
+            popisMzdy = r.section(u'|', 2);
+        }
+    }
+    ASSERT_GT(oddil, 0);
+    ASSERT_GT(mzda, 0);
+    ASSERT_LT(mzda, 54);
+
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyPrehVyuctFin(tovarna, &m_sestavy);
+    const CAoSestParam* param = m_stav->FindUzivNastaveni(kLstFin);
+    ASSERT_NE(param, nullptr);
+    const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(kLstFin, *param);
+    ASSERT_NE(s, nullptr);
+    std::vector<CAoTistenyText> strany[2];
+    int stran = 0;
+    for (int i = 0; i < 2; ++i) {
+        strany[i] = rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            s->SetPrint(&device);
+            stran = s->PreparePages(1);
+            CAoTiskInfo info;
+            // The totals page is the last one.
+            info.m_nCurPage = i == 0 ? 1 : stran;
+            info.m_right = 2100;
+            info.m_bottom = -2970;
+            s->DrawPage(info);
+            s->SetPrint(nullptr);
+        });
+    }
+    ASSERT_GE(stran, 2);
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const QByteArray oddilText = nadpisOddilu.toUtf8();
+    const QByteArray mzdaText = popisMzdy.toUtf8();
+    const auto y = [](int r) { return -20 - 40 * r; };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "first page" : "totals page");
+        std::vector<Text> tabulka = {
+            {"Střediska", 0, y(0), L, 8, false},
+            {i == 0 ? "<nezadáno>" : "Celkem", 620, y(0), C, 8, false},
+            {oddilText.constData(), 0, y(oddil), L, 8, true},
+            {mzdaText.constData(), 0, y(mzda), L, 8, false},
+            {"50 000", 721, y(mzda), R, 8, false},
+        };
+        rozvrzeni_formulare::Posunout(tabulka, 120, -150);
+        const QStringList rozdily = rozvrzeni_formulare::Rozdily(strany[i], tabulka);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(CBoZdrojPrehVyuctFinTest, ASecondRunReplacesTheFirst)
 {
     definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
