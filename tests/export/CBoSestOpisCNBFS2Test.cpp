@@ -6,12 +6,15 @@
 #include "PlatebniMediumTest.h"
 #include "export/text/CBoSestOpisPM.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PdfStrany.h"
 #include "reports/PrvkyStrany.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,45 @@ TEST_F(CBoSestOpisCNBFS2Test, TheRecordsStandInNineColumnsUnderTheHeadingAndAbov
     // Nothing was written and the block counter stayed.
     EXPECT_TRUE(soubory().isEmpty());
     EXPECT_EQ(ulozene().soubor_next, 300);
+}
+
+// The page drawn through the print device as the printer gets it, from the corner of the body
+// the page header leaves (12 mm from the left, 15 mm from the top): the heading, the captions,
+// a record's nine columns (fields 1 to 3 at 60, 150 and 420, the amount and the due date
+// right-aligned at 1050 and 1250) and the signatures, all in Courier New bold 9 point.
+TEST_F(CBoSestOpisCNBFS2Test, ThePageStandsWhereAndInTheFontOfItsLayout)
+{
+    triPlatby();
+    const std::unique_ptr<CBoSestava> s = vytvor();
+    ASSERT_EQ(s->PreparePages(1), 1);
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"OTISK KOMPATIBILNÍHO MÉDIA", 0, -50, L, 9, true, false, kPevny},
+        {"DATUM PŘEDÁNÍ: 12/03/09", 900, -50, L, 9, true, false, kPevny},
+        {"STRANA:  1", 1830, -50, R, 9, true, false, kPevny},
+        {"ČÍSLO KOMITENTA: 2000145399", 0, -150, L, 9, true, false, kPevny},
+        {"CCC", 0, -300, L, 9, true, false, kPevny},
+        {"PŘÍKAZCE", 150, -300, L, 9, true, false, kPevny},
+        {"PŘÍJEMCE", 420, -300, L, 9, true, false, kPevny},
+        {"ČÁSTKA", 1050, -300, R, 9, true, false, kPevny},
+        {"SPLATNOST", 1250, -300, R, 9, true, false, kPevny},
+        {"VSY", 1280, -300, L, 9, true, false, kPevny},
+        {"KSY", 1480, -300, L, 9, true, false, kPevny},
+        {"SSY", 1670, -300, L, 9, true, false, kPevny},
+        {"POL", 0, -400, L, 9, true, false, kPevny},
+        {"001", 60, -400, L, 9, true, false, kPevny},
+        {"19-2000145399/0800", 420, -400, L, 9, true, false, kPevny},
+        {"1500,00", 1050, -400, R, 9, true, false, kPevny},
+        {"15.03.09", 1250, -400, R, 9, true, false, kPevny},
+        {"1234567", 1280, -400, L, 9, true, false, kPevny},
+        {"Podpis  : ..........................", 0, -900, L, 9, true, false, kPevny},
+        {"Razítko : ..........................", 915, -900, L, 9, true, false, kPevny},
+    };
+    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, 1);
+    rozvrzeni_formulare::Posunout(tabulka, 120, -150);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
 TEST_F(CBoSestOpisCNBFS2Test, AnOverflowRepeatsTheHeadingButNotTheCaptions)

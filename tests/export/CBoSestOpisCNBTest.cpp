@@ -4,12 +4,15 @@
 #include "PlatebniMediumTest.h"
 #include "export/text/CBoSestOpisCNBFS2.h"
 #include "export/text/CBoSestOpisPM.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PdfStrany.h"
 #include "reports/PrvkyStrany.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,53 @@ TEST_F(CBoSestOpisCNBTest, NoOrdersGiveNoPages)
     m_platby.FinishPlatby(0, 0);
     const std::unique_ptr<CBoSestava> s = vytvor();
     EXPECT_EQ(s->PreparePages(1), 0);
+}
+
+// The records page and the cover sheet drawn through the print device as the printer gets them,
+// from the corner of the body the page header leaves (12 mm from the left, 15 mm from the top):
+// the heading with the client's name at 1000, the captions and the numbered records with
+// fields 1 to 3 at 80, 250 and 500, the signatures, and the cover sheet's lines at 0, all in
+// Courier New bold 9 point.
+TEST_F(CBoSestOpisCNBTest, TheRecordsAndTheCoverSheetStandWhereAndInTheFontOfTheirLayout)
+{
+    triPlatby();
+    const std::unique_ptr<CBoSestava> s = vytvor();
+    ASSERT_EQ(s->PreparePages(1), 2);
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const std::vector<Text> tabulky[2] = {
+        {
+            {"OTISK KOMPATIBILNÍHO MÉDIA", 0, -50, L, 9, true, false, kPevny},
+            {"DATUM PŘEDÁNÍ: 12/03/09", 900, -50, L, 9, true, false, kPevny},
+            {"STRANA:  1", 1830, -50, R, 9, true, false, kPevny},
+            {"ČÍSLO KOMITENTA: 2000145399", 0, -150, L, 9, true, false, kPevny},
+            {"ZKRÁCENÝ NÁZEV: Firma s.r.o.", 1000, -150, L, 9, true, false, kPevny},
+            {"CCC", 0, -300, L, 9, true, false, kPevny},
+            {"PŘÍKAZCE", 250, -300, L, 9, true, false, kPevny},
+            {"ČÁSTKA", 1050, -300, R, 9, true, false, kPevny},
+            {"SPLATNOST", 1250, -300, R, 9, true, false, kPevny},
+            {"0000", 0, -350, L, 9, true, false, kPevny},
+            {"SSSPPB=300001", 80, -350, L, 9, true, false, kPevny},
+            {"HSK", 80, -400, L, 9, true, false, kPevny},
+            {"24550,00", 1050, -400, R, 9, true, false, kPevny},
+            {"0002", 0, -450, L, 9, true, false, kPevny},
+            {"19-2000145399", 500, -450, L, 9, true, false, kPevny},
+            {"1500,00", 1050, -450, R, 9, true, false, kPevny},
+            {"Podpis  : ..........................", 0, -1000, L, 9, true, false, kPevny},
+            {"Razítko : ..........................", 915, -1000, L, 9, true, false, kPevny},
+        },
+        {
+            {"Základní číslo účtu:          2000145399", 0, -300, L, 9, true, false, kPevny},
+        },
+    };
+    for (int strana = 1; strana <= 2; ++strana) {
+        SCOPED_TRACE(strana);
+        const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, strana);
+        std::vector<Text> tabulka = tabulky[strana - 1];
+        rozvrzeni_formulare::Posunout(tabulka, 120, -150);
+        const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

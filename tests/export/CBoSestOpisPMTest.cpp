@@ -4,12 +4,15 @@
 #include "export/text/CBoSestOpisPM.h"
 
 #include "PlatebniMediumTest.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PdfStrany.h"
 #include "reports/PrvkyStrany.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -122,6 +125,50 @@ TEST_F(CBoSestOpisPMTest, EachFileGetsItsHeaderItemAndTrailerPagesAndNoFileIsWri
     // Nothing was written and the medium's file counter stayed.
     EXPECT_TRUE(soubory().isEmpty());
     EXPECT_EQ(ulozene().soubor_next, 300);
+}
+
+// The first file's header and item pages drawn through the print device as the printer gets
+// them, from the corner of the body the page header leaves (12 mm from the left, 15 mm from the
+// top): every text of the transcript in Courier New bold 9 point, a face of fixed pitch, where
+// its line (5 mm a line) and column put it. The file's first page has "STRANA:" and its number
+// apart, the item page, opened by the change of section, the two in one text.
+TEST_F(CBoSestOpisPMTest, TheHeaderAndItemPagesStandWhereAndInTheFontOfTheirLayout)
+{
+    rozlozeniOpisu();
+    triPlatby();
+    const std::unique_ptr<CBoSestava> s = vytvor(parametry(QStringLiteral("1\n0\n2\n")));
+    ASSERT_EQ(s->PreparePages(1), 6);
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const std::vector<Text> tabulky[2] = {
+        {
+            {"OTISK PLATEBNÍHO MÉDIA - Úvodní  věta", 0, -50, L, 9, true, false, kPevny},
+            {"STRANA:", 1600, -50, L, 9, true, false, kPevny},
+            {"1", 1830, -50, R, 9, true, false, kPevny},
+            {"Počet", 0, -200, L, 9, true, false, kPevny},
+            {"002", 100, -200, L, 9, true, false, kPevny},
+            {"Celkem", 0, -250, L, 9, true, false, kPevny},
+            {"2424000", 100, -250, L, 9, true, false, kPevny},
+        },
+        {
+            {"OTISK PLATEBNÍHO MÉDIA - Běžná   věta", 0, -50, L, 9, true, false, kPevny},
+            {"STRANA:  2", 1830, -50, R, 9, true, false, kPevny},
+            {"Č.", 0, -150, L, 9, true, false, kPevny},
+            {"Účet", 40, -150, L, 9, true, false, kPevny},
+            {"Částka", 370, -150, R, 9, true, false, kPevny},
+            {"01", 0, -200, L, 9, true, false, kPevny},
+            {"19-2000145399", 40, -200, L, 9, true, false, kPevny},
+            {"150000", 370, -200, R, 9, true, false, kPevny},
+        },
+    };
+    for (int strana = 1; strana <= 2; ++strana) {
+        SCOPED_TRACE(strana);
+        const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, strana);
+        std::vector<Text> tabulka = tabulky[strana - 1];
+        rozvrzeni_formulare::Posunout(tabulka, 120, -150);
+        const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(CBoSestOpisPMTest, ItemsRunOnToContinuationPagesWithTheCaptionRowAgain)

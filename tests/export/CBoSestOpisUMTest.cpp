@@ -5,13 +5,16 @@
 #include "export/text/CBoSestOpisUM.h"
 
 #include "UcetniMediumTest.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PdfStrany.h"
 #include "reports/PrvkyStrany.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <QDir>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -86,6 +89,52 @@ TEST_F(CBoSestOpisUMTest, TheHeaderFieldsComeFirstAndThePostingsFollowOnTheirOwn
         EXPECT_TRUE(strany[1].contains(QString::fromUtf8(text))) << text;
     // The transcript writes no file.
     EXPECT_TRUE(QDir(m_slozka.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Both pages drawn through the print device as the printer gets them, from the corner of the
+// body the page header leaves (12 mm from the left, 15 mm from the top): every text of the
+// transcript in Courier New bold 9 point, a face of fixed pitch, where its line (5 mm a line)
+// and column put it.
+TEST_F(CBoSestOpisUMTest, BothPagesStandWhereAndInTheFontOfTheirLayout)
+{
+    const quint16 kod = souborovyMedium(2, 2);
+    rozlozeniObratu();
+    dvaZamestnanci();
+    spustitUcetni(kod);
+    const std::unique_ptr<CBoSestava> s = vytvor();
+    ASSERT_EQ(s->PreparePages(1), 2);
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const std::vector<Text> tabulky[2] = {
+        {
+            {"OTISK ÚČETNÍHO MÉDIA - Úvodní věta", 0, -50, L, 9, true, false, kPevny},
+            {"STRANA:  1", 1830, -50, R, 9, true, false, kPevny},
+            {"Druh", 0, -150, L, 9, true, false, kPevny},
+            {"MZDY", 120, -150, L, 9, true, false, kPevny},
+            {"Období", 0, -200, L, 9, true, false, kPevny},
+            {"31.03.2010", 120, -200, L, 9, true, false, kPevny},
+        },
+        {
+            {"OTISK ÚČETNÍHO MÉDIA - Běžná věta", 0, -50, L, 9, true, false, kPevny},
+            {"STRANA:  2", 1830, -50, R, 9, true, false, kPevny},
+            {"Věta", 0, -150, L, 9, true, false, kPevny},
+            {"Doklad", 50, -150, L, 9, true, false, kPevny},
+            {"MD", 160, -150, C, 9, true, false, kPevny},
+            {"Dal", 250, -150, C, 9, true, false, kPevny},
+            {"Částka", 460, -150, R, 9, true, false, kPevny},
+            {"331", 160, -200, C, 9, true, false, kPevny},
+            {"221", 250, -200, C, 9, true, false, kPevny},
+            {"38590,00", 460, -200, R, 9, true, false, kPevny},
+        },
+    };
+    for (int strana = 1; strana <= 2; ++strana) {
+        SCOPED_TRACE(strana);
+        const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, strana);
+        std::vector<Text> tabulka = tabulky[strana - 1];
+        rozvrzeni_formulare::Posunout(tabulka, 120, -150);
+        const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(CBoSestOpisUMTest, PostingsRunOnToPagesWithoutACaptionRow)

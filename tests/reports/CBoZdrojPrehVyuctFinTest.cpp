@@ -20,8 +20,6 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "payroll/core/CBoUzivatel.h"
-#include "reports/CAoSestavyPrint.h"
-#include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
 #include "reports/CBoSestPrehVyuctFin.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -351,22 +349,10 @@ TEST_F(CBoZdrojPrehVyuctFinTest, ThePagesStandWhereAndInTheFontsOfTheirLayout)
     ASSERT_NE(param, nullptr);
     const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(kLstFin, *param);
     ASSERT_NE(s, nullptr);
-    std::vector<CAoTistenyText> strany[2];
-    int stran = 0;
-    for (int i = 0; i < 2; ++i) {
-        strany[i] = rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            s->SetPrint(&device);
-            stran = s->PreparePages(1);
-            CAoTiskInfo info;
-            // The totals page is the last one.
-            info.m_nCurPage = i == 0 ? 1 : stran;
-            info.m_right = 2100;
-            info.m_bottom = -2970;
-            s->DrawPage(info);
-            s->SetPrint(nullptr);
-        });
-    }
-    ASSERT_GE(stran, 2);
+    ASSERT_GE(s->PreparePages(1), 2);
+    // The first page and the totals page, the last one.
+    const std::vector<CAoTistenyText> strany[2] = {rozvrzeni_formulare::NakreslitStranu(*s, 1),
+                                                   rozvrzeni_formulare::NakreslitStranu(*s, 0)};
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
     const QByteArray oddilText = nadpisOddilu.toUtf8();

@@ -8,7 +8,9 @@
 
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
+#include "reports/CBoSestava.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -27,12 +29,13 @@ using Zarovnani = CAoTistenyText::Zarovnani;
 
 // The face of a text: the ordinary one, the narrow one, or either in the size given or smaller
 // (a form that takes the narrow face only where the device's font would run the text out of its
-// room).
+// room), or the face of fixed pitch (a transcript of a data file in columns of characters).
 enum class Tvar
 {
     Bezny,
     Uzky,
     DoMista,
+    Pevny,
 };
 
 // One text of a layout: what it reads (a caption, or the first piece of a caption that goes on
@@ -56,6 +59,7 @@ inline constexpr Zarovnani R = Zarovnani::Vpravo;
 inline constexpr Zarovnani C = Zarovnani::Stred;
 inline constexpr Tvar kUzky = Tvar::Uzky;
 inline constexpr Tvar kDoMista = Tvar::DoMista;
+inline constexpr Tvar kPevny = Tvar::Pevny;
 } // namespace zkratky
 
 // What `kresleni` draws on a page through the print device, each text as the device drew it.
@@ -74,6 +78,22 @@ inline std::vector<CAoTistenyText> Zaznamenat(const std::function<void(CAoSestav
     kresleni(device);
     device.SetZaznamTextu({});
     return texty;
+}
+
+// Page `strana` of a report (its last page for 0) drawn on a portrait A4 sheet as the print
+// job draws it: the report's pages prepared from page 1, then the page drawn by the report.
+inline std::vector<CAoTistenyText> NakreslitStranu(CBoSestava& sestava, int strana)
+{
+    return Zaznamenat([&](CAoSestavyPrint& device) {
+        sestava.SetPrint(&device);
+        const int stran = sestava.PreparePages(1);
+        CAoTiskInfo info;
+        info.m_nCurPage = strana == 0 ? stran : strana;
+        info.m_right = 2100;
+        info.m_bottom = -2970;
+        sestava.DrawPage(info);
+        sestava.SetPrint(nullptr);
+    });
 }
 
 // The pages drawn one over the other from the origin, as a form prints its background and
@@ -170,6 +190,9 @@ inline QStringList Rozdily(const std::vector<CAoTistenyText>& nakreslene,
                            (t.bily ? QStringLiteral(" is white") : QStringLiteral(" is not white"));
         if (r.tvar != Tvar::DoMista && uzkyFont(t) != (r.tvar == Tvar::Uzky))
             rozdily << co + QStringLiteral(" is in the face \"%1\"").arg(t.rodina);
+        if (r.tvar == Tvar::Pevny && !t.rodina.contains(QStringLiteral("Mono")))
+            rozdily
+                << co + QStringLiteral(" is not in a face of fixed pitch but \"%1\"").arg(t.rodina);
     }
     return rozdily;
 }

@@ -5,8 +5,6 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "db/recordsets/CAoPraxeRadek.h"
-#include "reports/CAoSestavyPrint.h"
-#include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
 #include "reports/CBoSestPraxe.h"
 #include "reports/SestavyVyplatnic.h"
@@ -139,16 +137,8 @@ TEST_F(PraxeTiskTest, ThePageOfARelationStandsWhereAndInTheFontsOfItsLayout)
     ASSERT_NE(param, nullptr);
     const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(49, *param);
     ASSERT_NE(s, nullptr);
-    const std::vector<CAoTistenyText> texty =
-        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            s->SetPrint(&device);
-            ASSERT_EQ(s->PreparePages(1), 1);
-            CAoTiskInfo info;
-            info.m_right = 2100;
-            info.m_bottom = -2970;
-            s->DrawPage(info);
-            s->SetPrint(nullptr);
-        });
+    ASSERT_EQ(s->PreparePages(1), 1);
+    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, 1);
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
     constexpr int X = 66;

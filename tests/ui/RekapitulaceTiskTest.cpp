@@ -7,8 +7,6 @@
 #include "common/CAoOrganizace.h"
 #include "common/Transliterace.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "reports/CAoSestavyPrint.h"
-#include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
 #include "reports/CBoSestRekap.h"
 #include "reports/CBoSestava.h"
@@ -178,16 +176,8 @@ TEST_F(RekapitulaceTiskTest, TheFirstPageStandsWhereAndInTheFontsOfItsLayout)
     ASSERT_NE(param, nullptr);
     const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(5, *param);
     ASSERT_NE(s, nullptr);
-    const std::vector<CAoTistenyText> texty =
-        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            s->SetPrint(&device);
-            ASSERT_EQ(s->PreparePages(1), 2);
-            CAoTiskInfo info;
-            info.m_right = 2100;
-            info.m_bottom = -2970;
-            s->DrawPage(info);
-            s->SetPrint(nullptr);
-        });
+    ASSERT_EQ(s->PreparePages(1), 2);
+    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, 1);
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
     std::vector<Text> tabulka = {
