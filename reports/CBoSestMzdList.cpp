@@ -27,6 +27,8 @@ constexpr int kMlMez = 1700;
 constexpr int kMlMezPortret = 2700;
 constexpr int kMlSirka = 2700;
 constexpr int kMlSirkaPortret = 1700;
+// The right edge of the body of a portrait page (the common header's 1950 - 120).
+constexpr int kMlOkrajPortret = 1830;
 constexpr int kMlRadek = 40;
 constexpr int kMlFont = 8;
 constexpr int kMlFontPomer = 10;
@@ -259,7 +261,7 @@ void CBoSestMzdList::closePage()
         m_sablona.TextLeft(0, -40, m_osoba.osobni_cislo, 300);
         m_sablona.TextLeft(300, -40, m_osoba.uplne_jmeno, 700);
         m_sablona.TextLeft(1000, -40, m_osoba.utvar_nazev);
-        m_sablona.TextRight(m_portret ? kMlSirkaPortret : kMlSirka, -40, m_osoba.rodne_cislo);
+        m_sablona.TextRight(m_portret ? kMlOkrajPortret : kMlSirka, -40, m_osoba.rodne_cislo);
     }
     m_vystup->push_back(m_sablona);
     m_sablona.ClearPrvky();
@@ -780,6 +782,16 @@ QString mlDatum(const COleDateTime& datum)
 
 } // namespace
 
+void CBoSestMzdList::popisOsoby(int x, int y, int id, int hodnotaX)
+{
+    if (id == 0)
+        return;
+    const QString text = LoadText(id);
+    m_sablona.SetFont(FontDoMista(m_print, kMlFont, {text}, hodnotaX - x - 10));
+    m_sablona.TextLeft(x, y, text);
+    m_sablona.SetFont(kMlFont);
+}
+
 void CBoSestMzdList::kreslitOsobuPlnou(int y)
 {
     const CAoMlPracovnikRadek& o = m_osoba;
@@ -792,11 +804,9 @@ void CBoSestMzdList::kreslitOsobuPlnou(int y)
     s.Line(0, -(y + 40) + 5, 1700, 0, 1);
     int r = y + 80;
     const auto radek = [&](int id1, const QString& h1, int id2, const QString& h2) {
-        if (id1 != 0)
-            s.TextLeft(0, -r, LoadText(id1));
+        popisOsoby(0, -r, id1, 300);
         s.TextLeft(300, -r, h1, 690);
-        if (id2 != 0)
-            s.TextLeft(1000, -r, LoadText(id2));
+        popisOsoby(1000, -r, id2, 1200);
         s.TextLeft(1200, -r, h2, 500);
         r += kMlRadek;
     };
@@ -811,10 +821,10 @@ void CBoSestMzdList::kreslitOsobuPlnou(int y)
     radek(0, QString(), 8228, mlDatum(o.duchod_splnil));
     radek(8229, o.adresa_cast1.left(45), 8230, o.prech_adresa_cast1.left(40));
     radek(0, o.adresa_cast2, 0, o.prech_adresa_cast2);
-    s.TextLeft(0, -r, LoadText(8231));
+    popisOsoby(0, -r, 8231, 300);
     s.TextLeft(300, -r, LoadText(8232));
     s.TextLeft(450, -r, o.rezid_stat, 540);
-    s.TextLeft(1000, -r, LoadText(8233));
+    popisOsoby(1000, -r, 8233, 1200);
     s.TextLeft(1200, -r, o.rezid_adresa_cast1.left(40), 500);
     r += kMlRadek;
     s.TextLeft(300, -r, LoadText(8234));
@@ -851,16 +861,8 @@ void CBoSestMzdList::kreslitOsobu(int y)
     const auto radek = [&](int r, const Dvojice& a, const Dvojice& b, const Dvojice& c,
                            const Dvojice& d) {
         const int yr = -(y + 80 + r * kMlRadek);
-        // A caption ends a millimetre before its value; one that the device's font makes wider
-        // ("Příjmení, jméno, titul:" before 28 mm) takes the narrow face.
-        const auto popis = [&](int x, int id, int hodnotaX) {
-            if (id == 0)
-                return;
-            const QString text = LoadText(id);
-            s.SetFont(FontDoMista(m_print, kMlFont, {text}, hodnotaX - x - 10));
-            s.TextLeft(x, yr, text);
-            s.SetFont(kMlFont);
-        };
+        // "Příjmení, jméno, titul:" is wider than its 28 mm in the device's font.
+        const auto popis = [&](int x, int id, int hodnotaX) { popisOsoby(x, yr, id, hodnotaX); };
         popis(0, a.id, 280);
         s.TextLeft(280, yr, a.hodnota, 310);
         popis(600, b.id, 820);

@@ -69,6 +69,9 @@ private:
     void layoutPrvniCast();
     void kreslitOsobu(int y);
     void kreslitOsobuPlnou(int y);
+    // A personal-data label at x whose value begins at `hodnotaX`: it ends a millimetre before
+    // the value, in the narrow face where the device's font makes it wider.
+    void popisOsoby(int x, int y, int id, int hodnotaX);
     void kreslitPomer(const CAoMlSkupina& pomer, int y);
     void kreslitNezdan(const std::vector<CAoMlNezdan>& radky, int x, int y, bool celkem);
     int mez() const;
