@@ -263,6 +263,60 @@ TEST_F(RekapitulacePracovnikuTiskTest, PagesWithSeveralHeaderLinesPrintEveryRow)
         << posledni.toStdString();
 }
 
+// A landscape page of the recapitulation by employees drawn through the print device as the
+// printer gets it, from the body's corner the page header leaves on a landscape sheet (10 mm
+// from the left, 20 mm from the top): the four header lines in 9 point bold, each caption at 0
+// and the column's name right-aligned at the column's right edge, 500 + w with w = (2710 -
+// 500) / 6 = 368 (868); the rows in 9 point from line 4, the wage right-aligned at 868 and the
+// total column's at 1236.
+TEST_F(RekapitulacePracovnikuTiskTest, ALandscapePageStandsWhereAndInTheFontsOfItsLayout)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(54, 54);
+    spustit({54});
+    std::vector<CAoRekapitRadek> ulozene;
+    CDBSestavyRekapit(m_sestavy).ReadRekapit(54, ulozene);
+    int radek = 3;
+    int mzda = -1;
+    for (const CAoRekapitRadek& r : ulozene) {
+        if (r.skupina != 0 || (r.kod >= 0 && r.kod <= 4))
+            continue;
+        ++radek;
+        if (r.text == QStringLiteral("20000\n20000") && mzda < 0)
+            mzda = radek;
+    }
+    ASSERT_GT(mzda, 3);
+    ASSERT_LT(mzda, 41);
+
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyVyplatnic(tovarna, &m_sestavy);
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(54);
+    ASSERT_NE(nalezeny, nullptr);
+    CAoSestParam param = *nalezeny;
+    param.tisknout |= 0x80;
+    const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(54, param);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->PreparePages(1), 3);
+    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, 1, true);
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    std::vector<Text> tabulka = {
+        {"Osobní číslo", 0, 0, L, 9, true},
+        {"103", 868, 0, R, 9, true},
+        {"Příjmení", 0, -40, L, 9, true},
+        {"Černý", 868, -40, R, 9, true},
+        {"Jméno", 0, -80, L, 9, true},
+        {"Petr", 868, -80, R, 9, true},
+        {"20 000", 868, -40 * mzda, R, 9, false},
+        {"20 000", 1236, -40 * mzda, R, 9, false},
+    };
+    rozvrzeni_formulare::Posunout(tabulka, 100, -200);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
 // The summary keeps the line code and the last value, and the caption of a currency row.
 TEST(CBoSestRekapSouhrn, TheSummaryKeepsTheLastValue)
 {
