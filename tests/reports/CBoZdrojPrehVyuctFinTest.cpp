@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -302,13 +303,13 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
 
 // A second run replaces the first one's rows instead of adding to them.
 // The first page and the totals page of the run drawn through the print device as the printer
-// gets them, from the body's corner the page header leaves (12 mm from the left, 15 mm from the
-// top), the grid at the origin (0, 100): the header line of the cost centres (line 0) with its
-// caption in the cell from y -20 and the column's name centred in its cell from 520, 201 wide
-// ((1830 - 500) / 6 - 20), at 620; the body from line 1 down, 4 mm a line, where the rule rows
-// (code 10) and the descriptors take no line: a section title in 8 point bold, an item's caption
-// in 8 point at 0 and its value right-aligned at 721. On the totals page the column is headed
-// "Celkem".
+// gets them, portrait and landscape, from the body's corner the page header leaves, the grid at
+// the origin (0, 100): the header line of the cost centres (line 0) with its caption in the
+// cell from y -20 and the column's name centred in its cell from 520 (on portrait pages 201
+// wide, (1830 - 500) / 6 - 20: at 620); the body from line 1 down, 4 mm a line, where the rule
+// rows (code 10) and the descriptors take no line: a section title in 8 point bold, an item's
+// caption in 8 point at 0 and its value right-aligned at the cell's right edge. On the totals
+// page the column is headed "Celkem".
 TEST_F(CBoZdrojPrehVyuctFinTest, ThePagesStandWhereAndInTheFontsOfTheirLayout)
 {
     definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
@@ -345,31 +346,51 @@ TEST_F(CBoZdrojPrehVyuctFinTest, ThePagesStandWhereAndInTheFontsOfTheirLayout)
 
     CBoSestavyTovarna tovarna({}, {});
     RegisterSestavyPrehVyuctFin(tovarna, &m_sestavy);
-    const CAoSestParam* param = m_stav->FindUzivNastaveni(kLstFin);
-    ASSERT_NE(param, nullptr);
-    const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(kLstFin, *param);
-    ASSERT_NE(s, nullptr);
-    ASSERT_GE(s->PreparePages(1), 2);
-    // The first page and the totals page, the last one.
-    const std::vector<CAoTistenyText> strany[2] = {rozvrzeni_formulare::NakreslitStranu(*s, 1),
-                                                   rozvrzeni_formulare::NakreslitStranu(*s, 0)};
+    const CAoSestParam* ulozene = m_stav->FindUzivNastaveni(kLstFin);
+    ASSERT_NE(ulozene, nullptr);
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
     const QByteArray oddilText = nadpisOddilu.toUtf8();
     const QByteArray mzdaText = popisMzdy.toUtf8();
     const auto y = [](int r) { return -20 - 40 * r; };
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i == 0 ? "first page" : "totals page");
-        std::vector<Text> tabulka = {
-            {"Střediska", 0, y(0), L, 8, false},
-            {i == 0 ? "<nezadáno>" : "Celkem", 620, y(0), C, 8, false},
-            {oddilText.constData(), 0, y(oddil), L, 8, true},
-            {mzdaText.constData(), 0, y(mzda), L, 8, false},
-            {"50 000", 721, y(mzda), R, 8, false},
-        };
-        rozvrzeni_formulare::Posunout(tabulka, 120, -150);
-        const QStringList rozdily = rozvrzeni_formulare::Rozdily(strany[i], tabulka);
-        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // Portrait: 201 wide columns, the body's corner at (120, -150); landscape: (2960 - 500) / 6
+    // - 20 = 390 wide, the name centred at 520 + 195 = 715 and the value ending at 910, the
+    // corner of a landscape body at (100, -200).
+    const struct
+    {
+        bool naSirku;
+        int stred;
+        int vpravo;
+        int x0;
+        int y0;
+    } pripady[] = {{false, 620, 721, 120, -150}, {true, 715, 910, 100, -200}};
+    for (const auto& p : pripady) {
+        CAoSestParam param = *ulozene;
+        if (p.naSirku)
+            param.tisknout |= 0x80;
+        const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(kLstFin, param);
+        ASSERT_NE(s, nullptr);
+        // One column page and as many totals pages after it: the first totals page follows
+        // half the pages.
+        const int stran = s->PreparePages(1);
+        ASSERT_GE(stran, 2);
+        ASSERT_EQ(stran % 2, 0);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(std::string(p.naSirku ? "landscape " : "portrait ") +
+                         (i == 0 ? "first page" : "totals page"));
+            const std::vector<CAoTistenyText> texty =
+                rozvrzeni_formulare::NakreslitStranu(*s, i == 0 ? 1 : stran / 2 + 1, p.naSirku);
+            std::vector<Text> tabulka = {
+                {"Střediska", 0, y(0), L, 8, false},
+                {i == 0 ? "<nezadáno>" : "Celkem", p.stred, y(0), C, 8, false},
+                {oddilText.constData(), 0, y(oddil), L, 8, true},
+                {mzdaText.constData(), 0, y(mzda), L, 8, false},
+                {"50 000", p.vpravo, y(mzda), R, 8, false},
+            };
+            rozvrzeni_formulare::Posunout(tabulka, p.x0, p.y0);
+            const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+            EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+        }
     }
 }
 

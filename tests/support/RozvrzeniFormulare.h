@@ -80,17 +80,16 @@ inline std::vector<CAoTistenyText> Zaznamenat(const std::function<void(CAoSestav
     return texty;
 }
 
-// Page `strana` of a report (its last page for 0) drawn on an A4 sheet, portrait or turned to
-// landscape, as the print job draws it: the report's pages prepared from page 1, then the page
-// drawn by the report.
+// Page `strana` of a report drawn on an A4 sheet, portrait or turned to landscape, as the print
+// job draws it: the report's pages prepared from page 1, then the page drawn by the report.
 inline std::vector<CAoTistenyText> NakreslitStranu(CBoSestava& sestava, int strana,
                                                    bool naSirku = false)
 {
     return Zaznamenat([&](CAoSestavyPrint& device) {
         sestava.SetPrint(&device);
-        const int stran = sestava.PreparePages(1);
+        sestava.PreparePages(1);
         CAoTiskInfo info;
-        info.m_nCurPage = strana == 0 ? stran : strana;
+        info.m_nCurPage = strana;
         info.m_right = naSirku ? 2970 : 2100;
         info.m_bottom = naSirku ? -2100 : -2970;
         sestava.DrawPage(info);
