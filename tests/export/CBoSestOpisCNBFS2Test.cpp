@@ -119,9 +119,7 @@ TEST_F(CBoSestOpisCNBFS2Test, ThePageStandsWhereAndInTheFontOfItsLayout)
         {"Podpis  : ..........................", 0, -900, L, 9, true, false, kPevny},
         {"Razítko : ..........................", 915, -900, L, 9, true, false, kPevny},
     };
-    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, 1);
-    rozvrzeni_formulare::Posunout(tabulka, 120, -150);
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyStrany(*s, 1, tabulka, 120, -150);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 

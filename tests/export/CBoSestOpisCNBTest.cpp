@@ -127,10 +127,8 @@ TEST_F(CBoSestOpisCNBTest, TheRecordsAndTheCoverSheetStandWhereAndInTheFontOfThe
     };
     for (int strana = 1; strana <= 2; ++strana) {
         SCOPED_TRACE(strana);
-        const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, strana);
-        std::vector<Text> tabulka = tabulky[strana - 1];
-        rozvrzeni_formulare::Posunout(tabulka, 120, -150);
-        const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+        const QStringList rozdily =
+            rozvrzeni_formulare::RozdilyStrany(*s, strana, tabulky[strana - 1], 120, -150);
         EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     }
 }

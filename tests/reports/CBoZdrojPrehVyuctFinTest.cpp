@@ -378,17 +378,15 @@ TEST_F(CBoZdrojPrehVyuctFinTest, ThePagesStandWhereAndInTheFontsOfTheirLayout)
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(std::string(p.naSirku ? "landscape " : "portrait ") +
                          (i == 0 ? "first page" : "totals page"));
-            const std::vector<CAoTistenyText> texty =
-                rozvrzeni_formulare::NakreslitStranu(*s, i == 0 ? 1 : stran / 2 + 1, p.naSirku);
-            std::vector<Text> tabulka = {
+            const std::vector<Text> tabulka = {
                 {"Střediska", 0, y(0), L, 8, false},
                 {i == 0 ? "<nezadáno>" : "Celkem", p.stred, y(0), C, 8, false},
                 {oddilText.constData(), 0, y(oddil), L, 8, true},
                 {mzdaText.constData(), 0, y(mzda), L, 8, false},
                 {"50 000", p.vpravo, y(mzda), R, 8, false},
             };
-            rozvrzeni_formulare::Posunout(tabulka, p.x0, p.y0);
-            const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+            const QStringList rozdily = rozvrzeni_formulare::RozdilyStrany(
+                *s, i == 0 ? 1 : stran / 2 + 1, tabulka, p.x0, p.y0, p.naSirku);
             EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
         }
     }

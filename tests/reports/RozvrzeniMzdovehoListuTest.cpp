@@ -26,6 +26,25 @@ using namespace rozvrzeni_formulare::zkratky;
 
 class RozvrzeniMzdovehoListuTest : public VyplatniceFixture
 {
+protected:
+    // The sheet of March 2010 made by its source and created by the report factory with the
+    // clerk's settings, the options of the report list given where `volby` is not empty.
+    std::unique_ptr<CBoSestava> vytvorit(const QString& volby = {})
+    {
+        definice(18, CBoZdrojMzdList::kKod, {});
+        spustit({18});
+        CBoSestavyTovarna tovarna({}, {});
+        RegisterSestavyMzdList(tovarna, &m_sestavy);
+        const CAoSestParam* ulozene = m_stav->FindUzivNastaveni(18);
+        EXPECT_NE(ulozene, nullptr);
+        if (!ulozene)
+            return {};
+        CAoSestParam param = *ulozene;
+        param.obdobiOd = param.obdobiDo = CAoObdobi(3, 2010);
+        if (!volby.isEmpty())
+            param.lst_param = volby;
+        return tovarna.CreateSestava(18, param);
+    }
 };
 
 // The first page of an employee's sheet, landscape: the employee line 4 mm below the page's
@@ -38,15 +57,7 @@ TEST_F(RozvrzeniMzdovehoListuTest, ThePersonalDataOfALandscapePage)
 {
     datumyVyplat();
     zamestnanec({"Adámková", "Eva", "101", 20000, 0});
-    definice(18, CBoZdrojMzdList::kKod, {});
-    spustit({18});
-    CBoSestavyTovarna tovarna({}, {});
-    RegisterSestavyMzdList(tovarna, &m_sestavy);
-    const CAoSestParam* ulozene = m_stav->FindUzivNastaveni(18);
-    ASSERT_NE(ulozene, nullptr);
-    CAoSestParam param = *ulozene;
-    param.obdobiOd = param.obdobiDo = CAoObdobi(3, 2010);
-    const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(18, param);
+    const std::unique_ptr<CBoSestava> s = vytvorit();
     ASSERT_NE(s, nullptr);
     CAoTiskInfo info;
     const std::vector<CAoTistenyText> texty =
@@ -135,16 +146,8 @@ TEST_F(RozvrzeniMzdovehoListuTest, TheFirstPortraitPageOfTheSheet)
     stroj.m_pracovnik.rodne_cislo = QStringLiteral("7501010000");
     ASSERT_TRUE(stroj.SavePracovnik());
     stroj.ClosePracovnik();
-    definice(18, CBoZdrojMzdList::kKod, {});
-    spustit({18});
-    CBoSestavyTovarna tovarna({}, {});
-    RegisterSestavyMzdList(tovarna, &m_sestavy);
-    const CAoSestParam* ulozene = m_stav->FindUzivNastaveni(18);
-    ASSERT_NE(ulozene, nullptr);
-    CAoSestParam param = *ulozene;
-    param.obdobiOd = param.obdobiDo = CAoObdobi(3, 2010);
-    param.lst_param = QStringLiteral("1\n0\n0\n0\n");
-    const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(18, param);
+    // The portrait edition, the clerk's first option.
+    const std::unique_ptr<CBoSestava> s = vytvorit(QStringLiteral("1\n0\n0\n0\n"));
     ASSERT_NE(s, nullptr);
     ASSERT_GE(s->PreparePages(1), 2);
     ASSERT_EQ(s->Definice().GetStrana(0).m_portrait, 1);

@@ -198,4 +198,13 @@ inline QStringList Rozdily(const std::vector<CAoTistenyText>& nakreslene,
     return rozdily;
 }
 
+// The differences of page `strana` of a report, drawn as `NakreslitStranu` draws it, from a
+// table whose positions count from the corner of the body at (x0, y0) on the sheet.
+inline QStringList RozdilyStrany(CBoSestava& sestava, int strana, std::vector<Text> tabulka, int x0,
+                                 int y0, bool naSirku = false)
+{
+    Posunout(tabulka, x0, y0);
+    return Rozdily(NakreslitStranu(sestava, strana, naSirku), tabulka);
+}
+
 } // namespace rozvrzeni_formulare

@@ -23,6 +23,18 @@ namespace {
 class PraxeTiskTest : public PotvrzeniTiskFixture
 {
 protected:
+    // The kinds of practice, items 1 and 2 of the firm's user code list 40.
+    static constexpr qint16 kA = 40 * 256 + 1;
+    static constexpr qint16 kB = 40 * 256 + 2;
+
+    void druhyPraxe()
+    {
+        m_data.InsertUzivCiselnik(1, 40, 1, QStringLiteral("A-praxe v oboru"), QString(), QString(),
+                                  0);
+        m_data.InsertUzivCiselnik(1, 40, 2, QStringLiteral("B-jiná praxe"), QString(), QString(),
+                                  0);
+    }
+
     static CAoPraxeRadek radek(qint32 pracovnik, quint16 pomer, qint16 poradi,
                                const COleDateTime& od, const COleDateTime& do_, qint16 druh,
                                qint16 dny, quint8 kraceni)
@@ -75,10 +87,7 @@ protected:
 // department, class / grade "9 / 4", the counted practice "5 / 0" and the education.
 TEST_F(PraxeTiskTest, EachRelationsPracticeWithItsTotalsReductionAndKinds)
 {
-    constexpr qint16 kA = 40 * 256 + 1;
-    constexpr qint16 kB = 40 * 256 + 2;
-    m_data.InsertUzivCiselnik(1, 40, 1, QStringLiteral("A-praxe v oboru"), QString(), QString(), 0);
-    m_data.InsertUzivCiselnik(1, 40, 2, QStringLiteral("B-jiná praxe"), QString(), QString(), 0);
+    druhyPraxe();
     CDBSestavyPraxe(m_sestavy).WritePraxe({
         radek(5, 1, 1, InitDatum(1990, 1, 1), InitDatum(1994, 12, 31), kA, 1826, 0),
         radek(5, 1, 2, InitDatum(1995, 1, 1), InitDatum(1995, 6, 30), kB, 90, 0),
@@ -121,10 +130,7 @@ TEST_F(PraxeTiskTest, EachRelationsPracticeWithItsTotalsReductionAndKinds)
 // rule at -832 and its kinds from -852: A 1 826 (5 / 1), B 90 (0 / 90).
 TEST_F(PraxeTiskTest, ThePageOfARelationStandsWhereAndInTheFontsOfItsLayout)
 {
-    constexpr qint16 kA = 40 * 256 + 1;
-    constexpr qint16 kB = 40 * 256 + 2;
-    m_data.InsertUzivCiselnik(1, 40, 1, QStringLiteral("A-praxe v oboru"), QString(), QString(), 0);
-    m_data.InsertUzivCiselnik(1, 40, 2, QStringLiteral("B-jiná praxe"), QString(), QString(), 0);
+    druhyPraxe();
     CDBSestavyPraxe(m_sestavy).WritePraxe({
         radek(5, 1, 1, InitDatum(1990, 1, 1), InitDatum(1994, 12, 31), kA, 1826, 0),
         radek(5, 1, 2, InitDatum(1995, 1, 1), InitDatum(1995, 6, 30), kB, 90, 1),

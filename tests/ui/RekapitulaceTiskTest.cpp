@@ -21,6 +21,7 @@
 #include "ui/CUiSestavyTisk.h"
 
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -63,6 +64,34 @@ protected:
         m_vytisknuto = tisk.VytisknutoStran();
         tisk.OnEndPrinting(false);
         return cesta;
+    }
+
+    // The report of a list code made by the report factory with the clerk's settings and the
+    // print options added; none without the settings.
+    std::unique_ptr<CBoSestava> vytvorit(quint16 kodLst, qint32 volby)
+    {
+        CBoSestavyTovarna tovarna({}, {});
+        RegisterSestavyVyplatnic(tovarna, &m_sestavy);
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(kodLst);
+        EXPECT_NE(nalezeny, nullptr);
+        if (!nalezeny)
+            return {};
+        CAoSestParam param = *nalezeny;
+        param.tisknout |= volby;
+        return tovarna.CreateSestava(kodLst, param);
+    }
+
+    // The texts of the stored rows of block 0 that are not header lines, in their order.
+    QStringList radkyBloku(quint16 kodLst)
+    {
+        std::vector<CAoRekapitRadek> ulozene;
+        CDBSestavyRekapit(m_sestavy).ReadRekapit(kodLst, ulozene);
+        QStringList radky;
+        for (const CAoRekapitRadek& r : ulozene)
+            if (r.skupina == 0 && (r.kod < 0 || r.kod > 4))
+                radky << r.text;
+        return radky;
     }
 
     int m_vytisknuto = 0;
@@ -150,31 +179,15 @@ TEST_F(RekapitulaceTiskTest, TheFirstPageStandsWhereAndInTheFontsOfItsLayout)
 {
     definice(5, 3);
     spustit({5});
-    std::vector<CAoRekapitRadek> ulozene;
-    CDBSestavyRekapit(m_sestavy).ReadRekapit(5, ulozene);
     // The line of each row of block 0 on the first page: the header line takes line 0.
-    int radek = 0;
-    int mzda = -1;
-    int urad = -1;
-    for (const CAoRekapitRadek& r : ulozene) {
-        if (r.skupina != 0 || (r.kod >= 0 && r.kod <= 4))
-            continue;
-        ++radek;
-        if (r.text == QStringLiteral("30000\n20000\n50000") && mzda < 0)
-            mzda = radek;
-        if (r.text.startsWith(QStringLiteral("Finanční úřad Praha 1")))
-            urad = radek;
-    }
+    const QStringList radky = radkyBloku(5);
+    const int mzda = int(radky.indexOf(QStringLiteral("30000\n20000\n50000"))) + 1;
+    const int urad =
+        int(radky.indexOf(QRegularExpression(QStringLiteral("Finanční úřad Praha 1.*")))) + 1;
     ASSERT_GT(mzda, 0);
     ASSERT_GT(urad, 0);
     ASSERT_LT(urad, 65);
-
-    CBoSestavyTovarna tovarna({}, {});
-    RegisterSestavyVyplatnic(tovarna, &m_sestavy);
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-    const CAoSestParam* param = m_stav->FindUzivNastaveni(5);
-    ASSERT_NE(param, nullptr);
-    const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(5, *param);
+    const std::unique_ptr<CBoSestava> s = vytvorit(5, 0);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->PreparePages(1), 2);
     const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, 1);
@@ -275,34 +288,16 @@ TEST_F(RekapitulacePracovnikuTiskTest, ALandscapePageStandsWhereAndInTheFontsOfI
     zamestnanec({"Černý", "Petr", "103", 20000, 0});
     definice(54, 54);
     spustit({54});
-    std::vector<CAoRekapitRadek> ulozene;
-    CDBSestavyRekapit(m_sestavy).ReadRekapit(54, ulozene);
-    int radek = 3;
-    int mzda = -1;
-    for (const CAoRekapitRadek& r : ulozene) {
-        if (r.skupina != 0 || (r.kod >= 0 && r.kod <= 4))
-            continue;
-        ++radek;
-        if (r.text == QStringLiteral("20000\n20000") && mzda < 0)
-            mzda = radek;
-    }
+    // The rows from line 4, below the four header lines.
+    const int mzda = int(radkyBloku(54).indexOf(QStringLiteral("20000\n20000"))) + 4;
     ASSERT_GT(mzda, 3);
     ASSERT_LT(mzda, 41);
-
-    CBoSestavyTovarna tovarna({}, {});
-    RegisterSestavyVyplatnic(tovarna, &m_sestavy);
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-    const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(54);
-    ASSERT_NE(nalezeny, nullptr);
-    CAoSestParam param = *nalezeny;
-    param.tisknout |= 0x80;
-    const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(54, param);
+    const std::unique_ptr<CBoSestava> s = vytvorit(54, 0x80);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->PreparePages(1), 3);
-    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, 1, true);
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
-    std::vector<Text> tabulka = {
+    const std::vector<Text> tabulka = {
         {"Osobní číslo", 0, 0, L, 9, true},
         {"103", 868, 0, R, 9, true},
         {"Příjmení", 0, -40, L, 9, true},
@@ -312,8 +307,7 @@ TEST_F(RekapitulacePracovnikuTiskTest, ALandscapePageStandsWhereAndInTheFontsOfI
         {"20 000", 868, -40 * mzda, R, 9, false},
         {"20 000", 1236, -40 * mzda, R, 9, false},
     };
-    rozvrzeni_formulare::Posunout(tabulka, 100, -200);
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyStrany(*s, 1, tabulka, 100, -200, true);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
