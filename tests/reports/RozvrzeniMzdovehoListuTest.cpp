@@ -129,7 +129,7 @@ TEST_F(RozvrzeniMzdovehoListuTest, ThePersonalDataOfALandscapePage)
 //   and 1200 ("Stát:" and "DIČ:" at 300 before their values at 450);
 //   880 lower (1040) the relations' caption, and a line lower (1080) the relation's block of
 //   fourteen lines from 4 mm below it, labels at 0 and 1000, values at 300 and right-aligned at
-//   1700; the holiday entitlement of the report's year, 2010;
+//   1700; the holiday entitlement of the report's year, 2010, none entered ("%3li dní");
 //   600 lower (1680) a blank line, then the tax credits' caption (1720), the table's headings
 //   a line lower (1760) with the month's taxpayer's credit of 2 070 (24 840 a year of 2010 / 12)
 //   below them, and its total two lines below the headings (1840).
@@ -202,6 +202,7 @@ TEST_F(RozvrzeniMzdovehoListuTest, TheFirstPortraitPageOfTheSheet)
         {"Začátek:", 0, pomer(5), L, 8, false, false, kDoMista},
         {" 1. 1.2005", 300, pomer(5), L, 8, false},
         {"Nárok v roce  2010:", 1000, pomer(5), L, 8, false, false, kDoMista},
+        {"  0 dní", 1700, pomer(5), R, 8, false},
         {"Konec:", 0, pomer(6), L, 8, false, false, kDoMista},
         {"Letošní :", 1000, pomer(6), L, 8, false, false, kDoMista},
         {"Praxe:", 0, pomer(7), L, 8, false, false, kDoMista},
