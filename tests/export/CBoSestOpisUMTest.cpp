@@ -33,6 +33,16 @@ protected:
         return tovarna.CreateSestava(17000, param);
     }
 
+    // The transcript of the batch of a run of the two employees' postings by turnover.
+    std::unique_ptr<CBoSestava> vytvorZBehu()
+    {
+        const quint16 kod = souborovyMedium(2, 2);
+        rozlozeniObratu();
+        dvaZamestnanci();
+        spustitUcetni(kod);
+        return vytvor();
+    }
+
     static const std::vector<CAoSestPrvek>& prvkyStrany(const CBoSestava& s, int k)
     {
         return s.Definice().GetStrana(std::size_t(k - 1)).Prvky();
@@ -41,11 +51,7 @@ protected:
 
 TEST_F(CBoSestOpisUMTest, TheHeaderFieldsComeFirstAndThePostingsFollowOnTheirOwnPage)
 {
-    const quint16 kod = souborovyMedium(2, 2);
-    rozlozeniObratu();
-    dvaZamestnanci();
-    spustitUcetni(kod);
-    const std::unique_ptr<CBoSestava> s = vytvor();
+    const std::unique_ptr<CBoSestava> s = vytvorZBehu();
     ASSERT_NE(dynamic_cast<CBoSestOpisUM*>(s.get()), nullptr);
     ASSERT_EQ(s->PreparePages(1), 2);
 
@@ -97,11 +103,7 @@ TEST_F(CBoSestOpisUMTest, TheHeaderFieldsComeFirstAndThePostingsFollowOnTheirOwn
 // and column put it.
 TEST_F(CBoSestOpisUMTest, BothPagesStandWhereAndInTheFontOfTheirLayout)
 {
-    const quint16 kod = souborovyMedium(2, 2);
-    rozlozeniObratu();
-    dvaZamestnanci();
-    spustitUcetni(kod);
-    const std::unique_ptr<CBoSestava> s = vytvor();
+    const std::unique_ptr<CBoSestava> s = vytvorZBehu();
     ASSERT_EQ(s->PreparePages(1), 2);
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
