@@ -826,3 +826,45 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormAgainstItsLayout)
         rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), sOdeslanim);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
+
+// The other benefits of the overview of premiums and benefits in their rows e) and f): each
+// name in 7 points 3.3 mm wide at most, each amount in bold 10 points, and the total of the
+// benefits 900 + 500 = 1 400.
+TEST_F(CBoSestSocPojTest, TheBenefitsFormNamesTheOtherBenefitsInTheirRows)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    mesic(3, 2007);
+    pojistenec(
+        {"Adam", "8001011234", 20000, kSocialSpravaA, InitDatumNull(), 0, nullptr, 2810, 900});
+    pojistenec(
+        {"Bílý", "7512310019", 20000, kSocialSpravaA, InitDatumNull(), 0, nullptr, 2820, 500});
+    // Their names as the wage-component catalogue keeps them; the second one longer than its
+    // room.
+    CBoCasovyStav::GetSlozkyStav().SetText(2810, QString(), QStringLiteral("Ošetřovné"), QString(),
+                                           QChar());
+    CBoCasovyStav::GetSlozkyStav().SetText(
+        2820, QString(), QStringLiteral("Dávka při dlouhodobém ošetřování člena rodiny"), QString(),
+        QChar());
+    spustitSocial();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhDavky, &m_sestavy, param(2));
+    ASSERT_EQ(s.PreparePages(1), 1);
+    CAoSestStrana strana = s.Definice().GetStrana(0);
+    s.FillStrana(strana);
+
+    const std::vector<Text> tabulka = {
+        {"Ošetřovné", 207, -1270, L, 7, false},
+        {"Dávka při dlouhodobém ošetřování člena rodiny", 207, -1332, L, 7, false},
+        {"900", 1410, -1266, R, 10, true},
+        {"500", 1410, -1328, R, 10, true},
+        {"1 400", 1410, -1400, R, 10, true},
+    };
+    const auto nakreslene = rozvrzeni_formulare::Nakreslit({&strana});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    for (const CAoTistenyText& t : nakreslene)
+        if (t.text.startsWith(QStringLiteral("Dávka"))) {
+            EXPECT_TRUE(t.Zkraceny()) << t.kresleny.toStdString();
+            EXPECT_LE(t.inkoust.right(), 207 + 330 + 2);
+        }
+}
