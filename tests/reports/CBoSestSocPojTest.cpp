@@ -53,9 +53,12 @@ protected:
     }
 
     // The firm's own organisation with its seat and its bank account, entered as the firm's
-    // card does it, and the firm opened again so that the report names it.
+    // card does it, the variable symbol 4712 office A gave the firm on its connection for the
+    // office, and the firm opened again so that the report names them.
     void firmaSUctem()
     {
+        sql("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, ustav, "
+            "varsymb) VALUES (1, 91, 50, 0, '19-123457', '0100', '4712')");
         m_stav->AddTransRef();
         const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
                                   QStringLiteral("Firma s.r.o."), QString(),
@@ -70,6 +73,14 @@ protected:
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
+    }
+
+    // Page n (from 0) of the report with its elements built as the report draws it.
+    static CAoSestStrana vykreslena(CBoSestSocPoj& s, std::size_t n)
+    {
+        CAoSestStrana strana = s.Definice().GetStrana(n);
+        s.FillStrana(strana);
+        return strana;
     }
 
     // The page's texts as pdftotext reads them.
@@ -378,8 +389,7 @@ TEST_F(CBoSestSocPojTest, TheOverviewFormOf1997AgainstItsLayout)
     brezen2007();
     CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
     ASSERT_EQ(s.PreparePages(1), 3);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
+    const CAoSestStrana strana = vykreslena(s, 0);
 
     // Edition II/97: every text left-aligned at its point.
     const std::vector<Text> vydani97 = {
@@ -437,8 +447,7 @@ TEST_F(CBoSestSocPojTest, TheOverviewFormOf2008AgainstItsLayout)
     spustitSocial();
     CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
     ASSERT_EQ(s.PreparePages(1), 1);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
+    const CAoSestStrana strana = vykreslena(s, 0);
 
     const std::vector<Text> tabulka = {
         {"Díl A", 1980, -170, R, 10, false},
@@ -501,9 +510,8 @@ TEST_F(CBoSestSocPojTest, TheListPageOf1997AgainstItsLayout)
     brezen2007();
     CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
     ASSERT_EQ(s.PreparePages(1), 3);
-    CAoSestStrana strana = s.Definice().GetStrana(1);
+    const CAoSestStrana strana = vykreslena(s, 1);
     ASSERT_EQ(strana.m_varianta, CBoSestSocPoj::kStranaSeznamPosledni);
-    s.FillStrana(strana);
 
     const std::vector<Text> tabulka = {
         {"Rodné číslo", 132, -188, L, 8, false},
@@ -545,9 +553,8 @@ TEST_F(CBoSestSocPojTest, TheListPageOf2008AgainstItsLayout)
     spustitSocial();
     CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
     ASSERT_EQ(s.PreparePages(1), 2);
-    CAoSestStrana strana = s.Definice().GetStrana(1);
+    const CAoSestStrana strana = vykreslena(s, 1);
     ASSERT_EQ(strana.m_varianta, CBoSestSocPoj::kStranaSeznamPosledni);
-    s.FillStrana(strana);
 
     // The headings centred on their cells, one-line ones at −310 (birth number) or −280, the
     // two-line ones at −280 and −315.
@@ -591,8 +598,6 @@ TEST_F(CBoSestSocPojTest, TheOverviewValuesOf1997AgainstTheirLayout)
 {
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
-    sql("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, ustav, varsymb) "
-        "VALUES (1, 91, 50, 0, '19-123457', '0100', '4712')");
     firmaSUctem();
     brezen2007();
     // Wages paid on the settlement date, 12 April; the payment day typed.
@@ -601,8 +606,7 @@ TEST_F(CBoSestSocPojTest, TheOverviewValuesOf1997AgainstTheirLayout)
     p.lst_param = QStringLiteral("15.4.2007\n");
     CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, p);
     ASSERT_EQ(s.PreparePages(1), 3);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
+    const CAoSestStrana strana = vykreslena(s, 0);
 
     const std::vector<Text> tabulka = {
         {"OSSZ Praha-západ", 10, -78, L, 10, true},
@@ -651,8 +655,6 @@ TEST_F(CBoSestSocPojTest, TheOverviewValuesOf2008AgainstTheirLayout)
     using rozvrzeni_formulare::Bunka;
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
-    sql("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, ustav, varsymb) "
-        "VALUES (1, 91, 50, 0, '19-123457', '0100', '4712')");
     firmaSUctem();
     mesic(1, 2008);
     pojistenec({"Novák", "8001011234", 30000, kSocialSpravaA});
@@ -663,8 +665,7 @@ TEST_F(CBoSestSocPojTest, TheOverviewValuesOf2008AgainstTheirLayout)
     p.lst_param = QStringLiteral("15.2.2008\n");
     CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, p);
     ASSERT_EQ(s.PreparePages(1), 1);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
+    const CAoSestStrana strana = vykreslena(s, 0);
 
     // The employer's three lines 3.5 mm apart from 0.5 mm below −400.
     const std::vector<Text> body = {
@@ -715,16 +716,13 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormAgainstItsLayout)
 {
     using rozvrzeni_formulare::Text;
     using namespace rozvrzeni_formulare::zkratky;
-    sql("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, ustav, varsymb) "
-        "VALUES (1, 91, 50, 0, '19-123457', '0100', '4712')");
     firmaSUctem();
     brezen2007();
     CAoSestParam p = param(2);
     p.lst_param = QStringLiteral("15.4.2007\n");
     CBoSestSocPoj s(CBoSestSocPoj::kDruhDavky, &m_sestavy, p);
     ASSERT_EQ(s.PreparePages(1), 2);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
+    const CAoSestStrana strana = vykreslena(s, 0);
 
     const std::vector<Text> tabulka = {
         {"PŘEHLED O VÝŠI POJISTNÉHO A VYPLACENÝCH DÁVKÁCH", 230, -40, L, 7, false},
@@ -849,8 +847,7 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormNamesTheOtherBenefitsInTheirRows)
     spustitSocial();
     CBoSestSocPoj s(CBoSestSocPoj::kDruhDavky, &m_sestavy, param(2));
     ASSERT_EQ(s.PreparePages(1), 1);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
+    const CAoSestStrana strana = vykreslena(s, 0);
 
     const std::vector<Text> tabulka = {
         {"Ošetřovné", 207, -1270, L, 7, false},

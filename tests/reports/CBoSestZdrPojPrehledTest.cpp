@@ -91,6 +91,17 @@ protected:
         m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
+    // Novák at VZP with 20 000, Dvořák at ZPS with 30 000, and the firm opened again with its
+    // establishment code.
+    void vzpAZps(qint32 zps)
+    {
+        pojistenec({"Novák", "Jan", "8001011234", 20000, m_vzp, "8001011234", false});
+        pojistenec({"Dvořák", "Karel", "7001010008", 30000, zps, "7001010008", false});
+        spustit({kLstPrehledZP});
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
+    }
+
     static QString titulek(const CBoSestava& s, int strana)
     {
         CAoTiskInfo info;
@@ -250,11 +261,7 @@ TEST(CBoSestZdrPojCisloPlatce, TheVariableSymbolIsCutIntoEightCharactersAndASuff
 TEST_F(CBoSestZdrPojPrehledTest, TheZpsFormAfterASingleGeneralFormLeavesTheLowerHalfEmpty)
 {
     const qint32 zps = pojistovna("209", "ZPS", "Zaměstnanecká pojišťovna Škoda", "87654321");
-    pojistenec({"Novák", "Jan", "8001011234", 20000, m_vzp, "8001011234", false});
-    pojistenec({"Dvořák", "Karel", "7001010008", 30000, zps, "7001010008", false});
-    spustit({kLstPrehledZP});
-    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
-    m_sestavy.Init(DataCelek(m_data), *m_stav);
+    ASSERT_NO_FATAL_FAILURE(vzpAZps(zps));
     // By code VZP (111) first, alone on page 1; ZPS (209) on a page of its own.
     CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
     ASSERT_EQ(s.PreparePages(1), 2);
@@ -401,11 +408,7 @@ TEST_F(CBoSestZdrPojPrehledTest, TheZpmvFormAgainstItsLayout)
 TEST_F(CBoSestZdrPojPrehledTest, TheZpsFormAgainstItsLayout)
 {
     const qint32 zps = pojistovna("209", "ZPS", "Zaměstnanecká pojišťovna Škoda", "87654321");
-    pojistenec({"Novák", "Jan", "8001011234", 20000, m_vzp, "8001011234", false});
-    pojistenec({"Dvořák", "Karel", "7001010008", 30000, zps, "7001010008", false});
-    spustit({kLstPrehledZP});
-    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
-    m_sestavy.Init(DataCelek(m_data), *m_stav);
+    ASSERT_NO_FATAL_FAILURE(vzpAZps(zps));
     CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
     ASSERT_EQ(s.PreparePages(1), 2);
 
