@@ -18,6 +18,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/DatumInline.h"
 #include "db/CDaoException.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "support/BunkyFormulare.h"
@@ -718,6 +719,13 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormAgainstItsLayout)
     using namespace rozvrzeni_formulare::zkratky;
     firmaSUctem();
     brezen2007();
+    // The clerk logged in, who is named as the form's sender.
+    CBoUzivatelHodnoty uzivatel;
+    uzivatel.uzivjmeno = QStringLiteral("mzdy");
+    uzivatel.uplne_jmeno = QStringLiteral("Ing. Jana Nová");
+    uzivatel.telefon = QStringLiteral("541 000 000");
+    uzivatel.tel_linka = QStringLiteral("12");
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
     CAoSestParam p = param(2);
     p.lst_param = QStringLiteral("15.4.2007\n");
     CBoSestSocPoj s(CBoSestSocPoj::kDruhDavky, &m_sestavy, p);
@@ -809,6 +817,9 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormAgainstItsLayout)
         {"15.4.2007", 460, -1670, L, 10, true},
         {"19-123457", 840, -1670, L, 10, true},
         {"0100", 1140, -1670, L, 10, true},
+        {"Ing. Jana Nová", 1030, -1853, L, 7, false},
+        {"541 000 000", 1030, -1896, L, 7, false},
+        {"12", 1385, -1896, L, 7, false},
     };
     // The sending date, the day the report was made, d.m.yyyy with day and month in two
     // places, in 7 points.
