@@ -18,9 +18,14 @@
 #include "common/CAoOrganizace.h"
 #include "common/DatumInline.h"
 #include "db/CDaoException.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "support/BunkyFormulare.h"
 #include "support/RozvrzeniFormulare.h"
+
+#include <QByteArray>
+#include <QDate>
 
 namespace {
 
@@ -46,6 +51,37 @@ protected:
         pojistenec({"Malá", "8552150011", 5000, kSocialSpravaA, InitDatumNull(), 0x01});
         pojistenec({"Dvořák", "7001011113", 20000, kSocialSpravaB});
         spustitSocial();
+    }
+
+    // The firm's own organisation with its seat and its bank account, entered as the firm's
+    // card does it, the variable symbol 4712 office A gave the firm on its connection for the
+    // office, and the firm opened again so that the report names them.
+    void firmaSUctem()
+    {
+        sql("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, ustav, "
+            "varsymb) VALUES (1, 91, 50, 0, '19-123457', '0100', '4712')");
+        m_stav->AddTransRef();
+        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
+                                  QStringLiteral("Firma s.r.o."), QString(),
+                                  QStringLiteral("123456"), QString(), 512);
+        const CAoAdresa sidlo(0, 512, QStringLiteral("Brno"), QString(), 5, 1,
+                              QStringLiteral("Nádražní"), 0, QChar(), QStringLiteral("60200"),
+                              QStringLiteral("Brno 2"), false, 1);
+        CAoBankSpojeni ucet;
+        ucet.SetUcet(QStringLiteral("19-123457"), QStringLiteral("0100"), QString(), QString(),
+                     QString());
+        ASSERT_NE(m_data.InsertOrganizace(1, true, true, firma, 0, sidlo, ucet), 0);
+        m_stav->CommitTrans();
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
+    }
+
+    // Page n (from 0) of the report with its elements built as the report draws it.
+    static CAoSestStrana vykreslena(CBoSestSocPoj& s, std::size_t n)
+    {
+        CAoSestStrana strana = s.Definice().GetStrana(n);
+        s.FillStrana(strana);
+        return strana;
     }
 
     // The page's texts as pdftotext reads them.
@@ -354,8 +390,7 @@ TEST_F(CBoSestSocPojTest, TheOverviewFormOf1997AgainstItsLayout)
     brezen2007();
     CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
     ASSERT_EQ(s.PreparePages(1), 3);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
+    const CAoSestStrana strana = vykreslena(s, 0);
 
     // Edition II/97: every text left-aligned at its point.
     const std::vector<Text> vydani97 = {
@@ -413,8 +448,7 @@ TEST_F(CBoSestSocPojTest, TheOverviewFormOf2008AgainstItsLayout)
     spustitSocial();
     CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
     ASSERT_EQ(s.PreparePages(1), 1);
-    CAoSestStrana strana = s.Definice().GetStrana(0);
-    s.FillStrana(strana);
+    const CAoSestStrana strana = vykreslena(s, 0);
 
     const std::vector<Text> tabulka = {
         {"Díl A", 1980, -170, R, 10, false},
@@ -466,4 +500,379 @@ TEST_F(CBoSestSocPojTest, TheOverviewFormOf2008AgainstItsLayout)
     const QStringList rozdily =
         rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The page of the employees without participation of each edition against its layout: the
+// fixed texts, and the row and total of Malá (5 000) where the layout puts them.
+TEST_F(CBoSestSocPojTest, TheListPageOf1997AgainstItsLayout)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    brezen2007();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    ASSERT_EQ(s.PreparePages(1), 3);
+    const CAoSestStrana strana = vykreslena(s, 1);
+    ASSERT_EQ(strana.m_varianta, CBoSestSocPoj::kStranaSeznamPosledni);
+
+    const std::vector<Text> tabulka = {
+        {"Rodné číslo", 132, -188, L, 8, false},
+        {"Příjmení a jméno", 597, -168, L, 8, false},
+        {"zaměstnance", 617, -208, L, 8, false},
+        {"Započitatelný", 1097, -168, L, 8, false},
+        {"příjem", 1127, -208, L, 8, false},
+        {"Druh", 1382, -168, L, 8, false},
+        {"činnosti", 1367, -208, L, 8, false},
+        {"Omluvená", 1552, -168, L, 8, false},
+        {"absence", 1557, -208, L, 8, false},
+        {"Vyloučené", 1752, -168, L, 8, false},
+        {"doby", 1782, -208, L, 8, false},
+        {"Přehled ostatních zaměstnanců bez účasti na nemocenském pojištění", 387, -68, L, 10,
+         true},
+        {"CELKEM:", 77, -2678, L, 10, true},
+        // Line 1 at −238 − 40 = −278, every value in bold 10 points.
+        {"8552150011", 100, -278, L, 10, true},
+        {"Malá Jan", 380, -278, L, 10, true},
+        {"5 000", 1210, -278, R, 10, true},
+        {"1", 1420, -278, R, 10, true},
+        {"0", 1620, -278, R, 10, true},
+        {"0", 1820, -278, R, 10, true},
+        {"5 000", 1210, -2670, R, 10, true},
+    };
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+TEST_F(CBoSestSocPojTest, TheListPageOf2008AgainstItsLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    mesic(1, 2008);
+    pojistenec({"Novák", "8001011234", 30000, kSocialSpravaA});
+    pojistenec({"Malá", "8552150011", 5000, kSocialSpravaA, InitDatumNull(), 0x01});
+    spustitSocial();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    const CAoSestStrana strana = vykreslena(s, 1);
+    ASSERT_EQ(strana.m_varianta, CBoSestSocPoj::kStranaSeznamPosledni);
+
+    // The headings centred on their cells, one-line ones at −310 (birth number) or −280, the
+    // two-line ones at −280 and −315.
+    const std::vector<Text> tabulka = {
+        {"Přehled ostatních zaměstnanců bez účasti na nemocenském pojištění", 995, -180, C, 10,
+         true},
+        {"CELKEM", 60, -2775, L, 16, true},
+        {"Rodné číslo", 200, -310, C, 8, false},
+        {"Příjmení a jméno", 670, -280, C, 8, false},
+        {"Započitatelný", 1175, -280, C, 8, false},
+        {"příjem", 1175, -315, C, 8, false},
+        {"Druh", 1425, -280, C, 8, false},
+        {"činnosti", 1425, -315, C, 8, false},
+        {"Omluvená", 1650, -280, C, 8, false},
+        {"absence", 1650, -315, C, 8, false},
+        {"Vyloučené", 1855, -280, C, 8, false},
+        {"doby", 1855, -315, C, 8, false},
+    };
+    const auto nakreslene = rozvrzeni_formulare::Nakreslit({&strana});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // Row 0 in the band −390 .. −430, in 10 points; the list total bold in its cell, 3 mm
+    // before the right edge; right-aligned values 5 mm before their cells' right edges.
+    const std::vector<Bunka> bunky = {
+        {"8552150011", 40, -390, 360, -430, L, 10, false, 40},
+        {"Malá Jan", 360, -390, 1030, -430, L, 10, false, 40},
+        {"5 000", 1030, -390, 1270, -430, R, 10, false},
+        {"1", 1310, -390, 1530, -430, C, 10, false},
+        {"0", 1540, -390, 1710, -430, R, 10, false},
+        {"0", 1760, -390, 1900, -430, R, 10, false},
+        {"5 000", 1030, -2740, 1290, -2840, R, 10, true},
+    };
+    const QStringList hodnoty = rozvrzeni_formulare::RozdilyBunek(nakreslene, bunky);
+    EXPECT_TRUE(hodnoty.isEmpty()) << hodnoty.join(u'\n').toStdString();
+}
+
+// The values of an overview page of edition II/97 where the layout puts them, all in bold
+// 10 points: office A's page of March 2007 with the variable symbol 4712 and the payday typed
+// as the report's parameter.
+TEST_F(CBoSestSocPojTest, TheOverviewValuesOf1997AgainstTheirLayout)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    firmaSUctem();
+    brezen2007();
+    // Wages paid on the settlement date, 12 April; the payment day typed.
+    CAoSestParam p = param(1);
+    p.vyuct_dat = InitDatum(2007, 4, 12);
+    p.lst_param = QStringLiteral("15.4.2007\n");
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, p);
+    ASSERT_EQ(s.PreparePages(1), 3);
+    const CAoSestStrana strana = vykreslena(s, 0);
+
+    const std::vector<Text> tabulka = {
+        {"OSSZ Praha-západ", 10, -78, L, 10, true},
+        {"Praha-západ", 700, -78, L, 10, true},
+        {"Firma s.r.o.", 50, -315, L, 10, true},
+        {"Nádražní 5, Brno 2", 50, -350, L, 10, true},
+        {"602 00", 50, -385, L, 10, true},
+        {"Březen 2007", 430, -508, L, 10, true},
+        {"12. 4.2007", 1500, -508, L, 10, true},
+        {"1", 1830, -508, L, 10, true},
+        {"2", 1880, -508, L, 10, true},
+        {"Brno 2", 200, -385, L, 10, true},
+        // IČ 123456 one character a cell from 1530, the symbol 4712 from 1030, 5 mm apart.
+        {"1", 1530, -443, L, 10, true},
+        {"6", 1780, -443, L, 10, true},
+        {"4", 1030, -443, L, 10, true},
+        {"2", 1180, -443, L, 10, true},
+        // Rows 1 and 2 at −740 − 40·L: Cibulka 30 000, Novák 20 000.
+        {"7512310019", 100, -780, L, 10, true},
+        {"Cibulka Jan", 380, -780, L, 10, true},
+        {"30 000", 1210, -780, R, 10, true},
+        {"1", 1420, -780, R, 10, true},
+        {"0", 1620, -780, R, 10, true},
+        {"0", 1820, -780, R, 10, true},
+        {"Novák Jan", 380, -820, L, 10, true},
+        {"20 000", 1210, -820, R, 10, true},
+        {"19-123457/0100", 980, -2458, L, 10, true},
+        {"15.4.2007", 330, -2458, L, 10, true},
+        // The sums: 50 000, the employees' 4 000, the employer's 13 000, together 17 000.
+        {"50 000", 1210, -2088, R, 10, true},
+        {"4 000", 1210, -2218, R, 10, true},
+        {"13 000", 1210, -2298, R, 10, true},
+        {"17 000", 1210, -2378, R, 10, true},
+    };
+    const auto nakreslene = rozvrzeni_formulare::Nakreslit({&strana});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The values of an overview page of edition I/2008 where the layout puts them: the office and
+// employer lines at their points in 9 points, the rest in their cells, the symbols and the
+// day one character a box of 6.2 mm; January 2008 of office A with Bohatý over the maximum
+// base (1 034 880) and Novák (30 000), the sums worked out at the top of this file.
+TEST_F(CBoSestSocPojTest, TheOverviewValuesOf2008AgainstTheirLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    firmaSUctem();
+    mesic(1, 2008);
+    pojistenec({"Novák", "8001011234", 30000, kSocialSpravaA});
+    pojistenec({"Bohatý", "6001011117", 1100000, kSocialSpravaA});
+    spustitSocial();
+    CAoSestParam p = param(1);
+    p.vyuct_dat = InitDatum(2008, 2, 12);
+    p.lst_param = QStringLiteral("15.2.2008\n");
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, p);
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const CAoSestStrana strana = vykreslena(s, 0);
+
+    // The employer's three lines 3.5 mm apart from 0.5 mm below −400.
+    const std::vector<Text> body = {
+        {"OSSZ Praha-západ v Praha-západ", 40, -220, L, 9, false},
+        {"Firma s.r.o.", 490, -405, L, 9, false},
+        {"Nádražní 5, Brno 2", 490, -440, L, 9, false},
+        {"602 00  Brno 2", 490, -475, L, 9, false},
+        {"19-123457/0100", 1090, -2480, L, 10, true},
+        {"15.2.2008", 340, -2480, L, 10, true},
+    };
+    const auto nakreslene = rozvrzeni_formulare::Nakreslit({&strana});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, body);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+
+    // Rows 0 and 1 in the bands −880 .. −920 and −920 .. −960; right-aligned values 5 mm, the
+    // sums 3 mm before their cells' right edges.
+    const std::vector<Bunka> bunky = {
+        {"Leden 2008", 340, -600, 840, -670, C, 10, false},
+        {"12. 2.2008", 840, -600, 1840, -670, C, 10, false},
+        {"1", 1470, -530, 1532, -600, C, 10, false},
+        {"6", 1780, -530, 1842, -600, C, 10, false},
+        {"4", 840, -530, 902, -600, C, 10, false},
+        {"2", 1026, -530, 1088, -600, C, 10, false},
+        {"1", 1850, -600, 1912, -670, C, 10, false},
+        {"2", 1912, -600, 1974, -670, C, 10, false},
+        {"6001011117", 100, -880, 320, -920, L, 9, false, 7},
+        {"Bohatý Jan", 330, -880, 805, -920, L, 9, false, 15},
+        {"M", 800, -880, 1100, -920, C, 10, false},
+        {"1 034 880", 1100, -880, 1330, -920, R, 10, false},
+        {"1", 1380, -880, 1580, -920, C, 10, false},
+        {"0", 1580, -880, 1730, -920, R, 10, false},
+        {"0", 1780, -880, 1930, -920, R, 10, false},
+        {"Novák Jan", 330, -920, 805, -960, L, 9, false, 15},
+        {"30 000", 1100, -920, 1330, -960, R, 10, false},
+        {"1 064 880", 1100, -2130, 1350, -2230, R, 10, true},
+        {"85 191", 1100, -2260, 1350, -2325, R, 10, true},
+        {"276 869", 1100, -2325, 1350, -2390, R, 10, true},
+        {"362 060", 1100, -2390, 1350, -2460, R, 10, true},
+    };
+    const QStringList hodnoty = rozvrzeni_formulare::RozdilyBunek(nakreslene, bunky);
+    EXPECT_TRUE(hodnoty.isEmpty()) << hodnoty.join(u'\n').toStdString();
+}
+
+// The overview of premiums and benefits against its layout: every fixed text in 7 points, and
+// the values of office A in March 2007 in bold 10 points (the benefits' names and the sender
+// in 7): 50 000 of base, two employees, 13 000 + 4 000 due, no benefits paid.
+TEST_F(CBoSestSocPojTest, TheBenefitsFormAgainstItsLayout)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    firmaSUctem();
+    brezen2007();
+    // The clerk logged in, who is named as the form's sender.
+    CBoUzivatelHodnoty uzivatel;
+    uzivatel.uzivjmeno = QStringLiteral("mzdy");
+    uzivatel.uplne_jmeno = QStringLiteral("Ing. Jana Nová");
+    uzivatel.telefon = QStringLiteral("541 000 000");
+    uzivatel.tel_linka = QStringLiteral("12");
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CAoSestParam p = param(2);
+    p.lst_param = QStringLiteral("15.4.2007\n");
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhDavky, &m_sestavy, p);
+    ASSERT_EQ(s.PreparePages(1), 2);
+    const CAoSestStrana strana = vykreslena(s, 0);
+
+    const std::vector<Text> tabulka = {
+        {"PŘEHLED O VÝŠI POJISTNÉHO A VYPLACENÝCH DÁVKÁCH", 230, -40, L, 7, false},
+        // The month line's dots: 25 of the text and 43 more.
+        {"za měsíc ........................."
+         "...........................................",
+         230, -155, L, 7, false},
+        {"Název a sídlo organizace", 175, -232, L, 7, false},
+        {"Přidělený variabilní", 175, -434, L, 7, false},
+        {"symbol", 175, -457, L, 7, false},
+        {"I Č", 954, -448, L, 7, false},
+        {"A. POJISTNÉ", 175, -600, L, 7, false},
+        {"Úhrn vyměřovacích základů", 620, -587, L, 7, false},
+        {"všech zaměstnanců", 660, -615, L, 7, false},
+        {"průměr. počet", 976, -587, L, 7, false},
+        {"zaměstnanců", 980, -615, L, 7, false},
+        {"Úhrn pojistného", 1230, -587, L, 7, false},
+        {"(zaokrouhl. na celé Kč)", 1195, -615, L, 7, false},
+        {"1", 770, -673, L, 7, false},
+        {"2", 1040, -673, L, 7, false},
+        {"3", 1315, -673, L, 7, false},
+        {"Pojistné odváděné za zaměstnance", 175, -720, L, 7, false},
+        {"a za zaměstnavatele", 175, -745, L, 7, false},
+        {"B. vyplacené dávky", 175, -890, L, 7, false},
+        {"Částka dávek", 1240, -877, L, 7, false},
+        {"(zaokrouhl. na celé Kč)", 1193, -903, L, 7, false},
+        {"4", 370, -960, L, 7, false},
+        {"5", 770, -960, L, 7, false},
+        {"6", 1040, -960, L, 7, false},
+        {"7", 1315, -960, L, 7, false},
+        {"a) Nemocenské", 175, -1022, L, 7, false},
+        {"Počet proplácených dnů", 630, -1022, L, 7, false},
+        {"b)", 175, -1084, L, 7, false},
+        {"Podpora při ošetřování", 207, -1072, L, 7, false},
+        {"člena rodiny", 207, -1098, L, 7, false},
+        {"Počet proplácených dnů", 630, -1084, L, 7, false},
+        {"c) Peněžitá pomoc v mateřství", 175, -1146, L, 7, false},
+        {"Počet nových případů", 630, -1146, L, 7, false},
+        {"d)", 175, -1208, L, 7, false},
+        {"Vyrovnávací příspěvek", 207, -1196, L, 7, false},
+        {"v těhotenství a mateřství", 207, -1222, L, 7, false},
+        {"Počet případů", 630, -1208, L, 7, false},
+        {"e)", 175, -1270, L, 7, false},
+        {"f)", 175, -1332, L, 7, false},
+        {"Ú H R N   D Á V E K", 765, -1410, L, 7, false},
+        {"C. ROZDÍL MEZI POJISTNÝM A VYPLACENÝMI DÁVKAMI", 175, -1533, L, 7, false},
+        {"(Směrový kód", 1290, -1672, L, 7, false},
+        {"Den platby rozdílu .....................................................z účtu č."
+         "......................................../...........................peněžního ústavu)",
+         150, -1700, L, 7, false},
+        {"Razítko organizace a podpisy", 200, -1810, L, 7, false},
+        {"oprávněných zástupců", 200, -1853, L, 7, false},
+        {"Sestavil:", 910, -1853, L, 7, false},
+        {"Telefon:", 910, -1896, L, 7, false},
+        {"linka:", 1310, -1896, L, 7, false},
+        {"Datum odeslání:", 910, -1939, L, 7, false},
+        {"ČSSZ/084/97", 150, -1985, L, 7, false},
+        // The values.
+        {"OSSZ Praha-západ", 230, -70, L, 10, true},
+        {"Firma s.r.o.", 180, -270, L, 10, true},
+        {"Nádražní 5, Brno 2", 180, -320, L, 10, true},
+        {"602 00", 180, -370, L, 10, true},
+        {"Brno 2", 330, -370, L, 10, true},
+        {"Březen", 460, -135, L, 10, true},
+        {"2007", 810, -145, L, 10, true},
+        // IČ 123456 from 1050, the symbol 4712 from 495, 5.7 mm apart.
+        {"1", 1050, -443, L, 10, true},
+        {"6", 1335, -443, L, 10, true},
+        {"4", 495, -443, L, 10, true},
+        {"2", 666, -443, L, 10, true},
+        {"50 000", 910, -724, R, 10, true},
+        {"2", 1110, -724, R, 10, true},
+        {"17 000", 1410, -724, R, 10, true},
+        {"0", 1110, -1020, R, 10, true},
+        {"0", 1410, -1020, R, 10, true},
+        {"0", 1110, -1080, R, 10, true},
+        {"0", 1410, -1080, R, 10, true},
+        {"0", 1110, -1142, R, 10, true},
+        {"0", 1410, -1142, R, 10, true},
+        {"0", 1110, -1204, R, 10, true},
+        {"0", 1410, -1204, R, 10, true},
+        {"0", 1410, -1400, R, 10, true},
+        {"17 000", 1410, -1529, R, 10, true},
+        {"15.4.2007", 460, -1670, L, 10, true},
+        {"19-123457", 840, -1670, L, 10, true},
+        {"0100", 1140, -1670, L, 10, true},
+        {"Ing. Jana Nová", 1030, -1853, L, 7, false},
+        {"541 000 000", 1030, -1896, L, 7, false},
+        {"12", 1385, -1896, L, 7, false},
+    };
+    // The sending date, the day the report was made, d.m.yyyy with day and month in two
+    // places, in 7 points.
+    const QDate dnes = QDate::currentDate();
+    const QByteArray odeslano = QStringLiteral("%1.%2.%3")
+                                    .arg(dnes.day(), 2)
+                                    .arg(dnes.month(), 2)
+                                    .arg(dnes.year())
+                                    .toUtf8();
+    std::vector<Text> sOdeslanim = tabulka;
+    sOdeslanim.push_back({odeslano.constData(), 1110, -1939, L, 7, false});
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), sOdeslanim);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The other benefits of the overview of premiums and benefits in their rows e) and f): each
+// name in 7 points 3.3 mm wide at most, each amount in bold 10 points, and the total of the
+// benefits 900 + 500 = 1 400.
+TEST_F(CBoSestSocPojTest, TheBenefitsFormNamesTheOtherBenefitsInTheirRows)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    mesic(3, 2007);
+    pojistenec(
+        {"Adam", "8001011234", 20000, kSocialSpravaA, InitDatumNull(), 0, nullptr, 2810, 900});
+    pojistenec(
+        {"Bílý", "7512310019", 20000, kSocialSpravaA, InitDatumNull(), 0, nullptr, 2820, 500});
+    // Their names as the wage-component catalogue keeps them; the second one longer than its
+    // room.
+    CBoCasovyStav::GetSlozkyStav().SetText(2810, QString(), QStringLiteral("Ošetřovné"), QString(),
+                                           QChar());
+    CBoCasovyStav::GetSlozkyStav().SetText(
+        2820, QString(), QStringLiteral("Dávka při dlouhodobém ošetřování člena rodiny"), QString(),
+        QChar());
+    spustitSocial();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhDavky, &m_sestavy, param(2));
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const CAoSestStrana strana = vykreslena(s, 0);
+
+    const std::vector<Text> tabulka = {
+        {"Ošetřovné", 207, -1270, L, 7, false},
+        {"Dávka při dlouhodobém ošetřování člena rodiny", 207, -1332, L, 7, false},
+        {"900", 1410, -1266, R, 10, true},
+        {"500", 1410, -1328, R, 10, true},
+        {"1 400", 1410, -1400, R, 10, true},
+    };
+    const auto nakreslene = rozvrzeni_formulare::Nakreslit({&strana});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    for (const CAoTistenyText& t : nakreslene)
+        if (t.text.startsWith(QStringLiteral("Dávka"))) {
+            EXPECT_TRUE(t.Zkraceny()) << t.kresleny.toStdString();
+            EXPECT_LE(t.inkoust.right(), 207 + 330 + 2);
+        }
 }

@@ -91,6 +91,17 @@ protected:
         m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
+    // Novák at VZP with 20 000, Dvořák at ZPS with 30 000, and the firm opened again with its
+    // establishment code.
+    void vzpAZps(qint32 zps)
+    {
+        pojistenec({"Novák", "Jan", "8001011234", 20000, m_vzp, "8001011234", false});
+        pojistenec({"Dvořák", "Karel", "7001010008", 30000, zps, "7001010008", false});
+        spustit({kLstPrehledZP});
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
+        m_sestavy.Init(DataCelek(m_data), *m_stav);
+    }
+
     static QString titulek(const CBoSestava& s, int strana)
     {
         CAoTiskInfo info;
@@ -250,11 +261,7 @@ TEST(CBoSestZdrPojCisloPlatce, TheVariableSymbolIsCutIntoEightCharactersAndASuff
 TEST_F(CBoSestZdrPojPrehledTest, TheZpsFormAfterASingleGeneralFormLeavesTheLowerHalfEmpty)
 {
     const qint32 zps = pojistovna("209", "ZPS", "Zaměstnanecká pojišťovna Škoda", "87654321");
-    pojistenec({"Novák", "Jan", "8001011234", 20000, m_vzp, "8001011234", false});
-    pojistenec({"Dvořák", "Karel", "7001010008", 30000, zps, "7001010008", false});
-    spustit({kLstPrehledZP});
-    ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, kZpZarizeni), 0);
-    m_sestavy.Init(DataCelek(m_data), *m_stav);
+    ASSERT_NO_FATAL_FAILURE(vzpAZps(zps));
     // By code VZP (111) first, alone on page 1; ZPS (209) on a page of its own.
     CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
     ASSERT_EQ(s.PreparePages(1), 2);
@@ -390,6 +397,43 @@ TEST_F(CBoSestZdrPojPrehledTest, TheZpmvFormAgainstItsLayout)
         {"20 000", 1750, -940, R, 10, true},
         {"2 700", 1750, -1040, R, 10, true},
         {" 6. 4.2010", 700, -1330, L, 10, true},
+    };
+    const QStringList rozdily = rozdilyFormulare(s.Definice().GetStrana(1), {25, 40}, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The full-page form of the insurer "209" against its layout: the insurer's overlay over the
+// common form and the values it frames, from the form's origin (25, 40) on the second page:
+// Dvořák alone, 30 000 and 4 050, the payer number 87654321 with the establishment code 03.
+TEST_F(CBoSestZdrPojPrehledTest, TheZpsFormAgainstItsLayout)
+{
+    const qint32 zps = pojistovna("209", "ZPS", "Zaměstnanecká pojišťovna Škoda", "87654321");
+    ASSERT_NO_FATAL_FAILURE(vzpAZps(zps));
+    CBoSestZdrPoj s(CBoSestZdrPoj::kDruhPrehled, &m_sestavy, param());
+    ASSERT_EQ(s.PreparePages(1), 2);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    // The stamp box (1330, −60) 650 × 345: its caption 2.5 mm above the bottom edge; the
+    // fields' captions in bold 6 points 2.4 mm above their boxes, centred on them.
+    const std::vector<Text> tabulka = {
+        {"Razítko podatelny ZPŠ", 1655, -380, C, 6, true},
+        {"Počet zaměstnanců pojištěných u ZPŠ", 955, -956, C, 6, true},
+        {"Úhrn vyměřovacích základů zaměstnanců pojištěných u ZPŠ", 1580, -906, C, 6, true},
+        {"Výše pojistného - součet pojistného zaměstnanců pojištěných u ZPŠ", 1580, -1001, C, 6,
+         true},
+        {"Prohlašuji, že všechny údaje v tomto PŘEHLEDU jsou pravdivé a že ohlásím "
+         "Zaměstnanecké pojišťovně Škoda",
+         45, -1155, L, 6, false},
+        {"ZPŠ kód 209", 95, -1360, L, 8, false},
+        {"8664456739", 110, -2815, L, 10, true},
+        {"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZáabčcďdéefghíjklmnňóopqrřstůúuvwxyzž/&@+-,.", 45,
+         -450, L, 11, true},
+        {"87654321", 1800, -690, R, 10, true},
+        {"03", 1900, -690, L, 10, true},
+        {"1", 1050, -990, R, 10, true},
+        {"30 000", 1750, -940, R, 10, true},
+        {"4 050", 1750, -1040, R, 10, true},
     };
     const QStringList rozdily = rozdilyFormulare(s.Definice().GetStrana(1), {25, 40}, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();

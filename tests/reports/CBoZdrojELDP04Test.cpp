@@ -12,6 +12,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoEldp04Listek.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestEldp04.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -20,7 +21,9 @@
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavyEldp04.h"
 #include "reports/stores/CDBSestavyReldp09.h"
+#include "support/RozvrzeniFormulare.h"
 
+#include <QRectF>
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -252,6 +255,39 @@ TEST_F(CBoZdrojELDP04Test, TheSamplePrintsTwoCopiesOfInventedData)
     // Every month mark of the sample is set, the thirteenth too.
     EXPECT_EQ(prvky::textNa(strana, -3, 70 + 648, -535), QStringLiteral("X"));
     EXPECT_EQ(prvky::textNa(strana, -3, 70 + 648 + 600, -535), QStringLiteral("X"));
+}
+
+// The sheet page's number of the sample's two copies as the print device draws it: bold
+// 9 points, right-aligned 10 mm below each copy's origin (−20, the second copy 147 mm lower),
+// clear of the typewriter probe's second line beside which it stands.
+TEST_F(CBoZdrojELDP04Test, TheSheetPagesNumberAgainstItsLayout)
+{
+    using namespace rozvrzeni_formulare::zkratky;
+    CBoSestEldp04 vzor(CBoSestEldp04::kDruhPrace, &m_sestavy,
+                       eldp04Tisk(38, QStringLiteral("1\n1\n\n\n1")));
+    ASSERT_EQ(vzor.PreparePages(1), 1);
+    prvky::Nakreslit(vzor, 1);
+    const std::vector<CAoTistenyText> nakreslene =
+        rozvrzeni_formulare::Nakreslit({&vzor.Definice().GetStrana(0)});
+    const std::vector<rozvrzeni_formulare::Text> tabulka = {
+        {"2", 540, -120, R, 9, true},
+        {"2", 540, -1590, R, 9, true},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    std::vector<QRectF> cisla;
+    std::vector<QRectF> sondy;
+    for (const CAoTistenyText& t : nakreslene) {
+        if (t.text == QStringLiteral("2") && t.zarovnani == R)
+            cisla.push_back(t.inkoust);
+        if (t.text == QStringLiteral("HHHHHHHHHHHHHH"))
+            sondy.push_back(t.inkoust);
+    }
+    ASSERT_EQ(cisla.size(), 2u);
+    ASSERT_EQ(sondy.size(), 4u);
+    for (const QRectF& c : cisla)
+        for (const QRectF& h : sondy)
+            EXPECT_FALSE(c.intersects(h));
 }
 
 // The printed sheets kept as a batch: every line of the work table becomes a sheet row with

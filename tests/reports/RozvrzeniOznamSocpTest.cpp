@@ -2,9 +2,12 @@
 // of the form, where it stands, its alignment, size, weight and whether it is white on the
 // section bars, as the print device draws them.
 
+#include "common/CAoObdobi.h"
 #include "common/CAoSestParam.h"
+#include "common/DatumInline.h"
 #include "db/recordsets/ZsestCSSZ.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestOznamSocp.h"
 #include "support/RozvrzeniFormulare.h"
 
@@ -155,6 +158,147 @@ TEST(RozvrzeniOznamSocpTest, TheFormOnPlainPaper)
     const QStringList rozdily =
         rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// One notice with every value filled, the addresses each their own.
+CAoOznamSocp oznameni()
+{
+    CAoOznamSocp o;
+    o.act_akce_kod = 1;
+    o.fro_datum_platnosti = InitDatum(2009, 3, 1);
+    o.dep_okres_kod = 3702;
+    o.ossznazev = QStringLiteral("OSSZ Brno-město");
+    o.job_fro = InitDatum(2009, 3, 2);
+    o.job_to = InitDatum(2009, 12, 31);
+    o.sur_prijmeni = QStringLiteral("Nováková");
+    o.fir_jmeno = QStringLiteral("Eva");
+    // Wider than the title's box 30 mm wide: shortened within it.
+    o.tit_titul = QStringLiteral("prof. Ing. arch. PhDr. RNDr. CSc.");
+    o.dat_narozeni = InitDatum(1970, 5, 10);
+    o.bno_rodne_cislo = QStringLiteral("7055101234");
+    o.tp = {QStringLiteral("Lipová"), QStringLiteral("12"),   QStringLiteral("60200"),
+            QStringLiteral("Brno"),   QStringLiteral("Brno"), QStringLiteral("CZ")};
+    o.mal_pohlavi_kod = QStringLiteral("Z");
+    o.nam_rodne_prijmeni = QStringLiteral("Malá");
+    o.ka = {QStringLiteral("Dlouhá"), QStringLiteral("3"),     QStringLiteral("11000"),
+            QStringLiteral("Praha"),  QStringLiteral("Praha"), QStringLiteral("SK")};
+    o.cit_misto_narozeni = QStringLiteral("Jihlava");
+    o.cnt_obcan_kod = QStringLiteral("CZ");
+    o.ona_predchozi = QStringLiteral("Dvořáková");
+    o.tpcr = {QStringLiteral("Krátká"),  QStringLiteral("7"),     QStringLiteral("70030"),
+              QStringLiteral("Ostrava"), QStringLiteral("Ostra"), QString()};
+    o.nam_nazev_zam = QStringLiteral("Truhlárna Dub s.r.o.");
+    o.id_ico = QStringLiteral("12345678");
+    o.vs_varsymb = QStringLiteral("4712");
+    o.rel_druhcin_kod = 1;
+    o.per_stat_kod = QStringLiteral("AT");
+    o.nvs_novy_varsymb = QStringLiteral("4713");
+    o.tak_duchod_pob_od = InitDatum(2008, 1, 1);
+    o.nam_cizpoj_nazev = QStringLiteral("Sociálna poisťovňa");
+    o.cur_specifikace = 2;
+    o.str_cizpoj_ulice = QStringLiteral("Ulica 29");
+    o.num_cizpoj_cisdom = QStringLiteral("8");
+    o.cit_cizpoj_obec = QStringLiteral("Bratislava");
+    o.pnu_cizpoj_psc = QStringLiteral("81255");
+    o.cnt_cizpoj_stat_kod = QStringLiteral("SK");
+    o.id_cizpoj = QStringLiteral("SK778899");
+    o.cnr_kod_zdrpoj = QStringLiteral("111");
+    o.nam_predchorg_nempoj = QStringLiteral("Ministerstvo vnitra");
+    o.nam_soucorg_nempoj = QStringLiteral("Ministerstvo obrany");
+    o.dat_datum_vyplneni = InitDatum(2009, 3, 5);
+    return o;
+}
+
+// The values of the notice, on plain paper after the fixed form and alone for the authority's
+// pre-printed form, at the same points: each 1.5 mm below its box's top, left 2 mm right of
+// the box's left edge or centred over the box; in 8 points, the action, its date and the birth
+// number bold.
+TEST(RozvrzeniOznamSocpTest, TheValuesOnPlainPaperAndOnThePrePrintedForm)
+{
+    CAoSestParam param;
+    param.obdobiOd = CAoObdobi(3, 2009);
+    param.obdobiDo = param.obdobiOd;
+    CBoSestOznamSocp formular(CBoSestOznamSocp::kDruhFormular, nullptr, param);
+    CBoSestOznamSocp hodnoty(CBoSestOznamSocp::kDruhHodnoty, nullptr, param);
+    const CAoOznamSocp o = oznameni();
+    CAoSestStrana naPapir;
+    formular.DrawFormular(naPapir, o, CBoSestOznamSocp::kOriginX, CBoSestOznamSocp::kOriginY);
+    CAoSestStrana doFormulare;
+    hodnoty.DrawHodnoty(doFormulare, o, CBoSestOznamSocp::kOriginX, CBoSestOznamSocp::kOriginY);
+
+    // Positions on the page for the form's origin (15, 40); a centred value at its box's left
+    // edge + width / 2.
+    const std::vector<Text> tabulka = {
+        {"1", 950 + 50, -90, C, 8, true},
+        {" 1. 3.2009", 1435 + 137, -90, C, 8, true},
+        {"3702", 35 + 50, -300, C, 8, false},
+        {"OSSZ Brno-město", 195, -300, L, 8, false},
+        {" 2. 3.2009", 355 + 190, -450, C, 8, false},
+        {"31.12.2009", 1270 + 190, -450, C, 8, false},
+        {"Nováková", 45, -615, L, 8, false},
+        {"Eva", 640, -615, L, 8, false},
+        {"prof. Ing. arch. PhDr. RNDr. CSc.", 1010 + 150, -615, C, 8, false},
+        {"10. 5.1970", 1330 + 137, -615, C, 8, false},
+        {"7055101234", 1645 + 162, -615, C, 8, true},
+        {"Lipová", 45, -765, L, 8, false},
+        {"12", 1010 + 150, -765, C, 8, false},
+        {"Z", 1650 + 32, -757, C, 8, false},
+        {"Brno", 45, -850, L, 8, false},
+        {"Brno", 865, -850, L, 8, false},
+        {"60200", 1010 + 150, -850, C, 8, false},
+        {"CZ", 1335 + 35, -850, C, 8, false},
+        {"Malá", 1455, -850, L, 8, false},
+        {"Dlouhá", 45, -935, L, 8, false},
+        {"3", 1010 + 150, -935, C, 8, false},
+        {"Jihlava", 1455, -935, L, 8, false},
+        {"Praha", 45, -1020, L, 8, false},
+        {"Praha", 865, -1020, L, 8, false},
+        {"11000", 1010 + 150, -1020, C, 8, false},
+        {"SK", 1335 + 35, -1020, C, 8, false},
+        {"CZ", 1650 + 35, -1020, C, 8, false},
+        {"Dvořáková", 45, -1105, L, 8, false},
+        {"Krátká", 45, -1240, L, 8, false},
+        {"7", 1010 + 150, -1240, C, 8, false},
+        {"Ostrava", 45, -1325, L, 8, false},
+        {"Ostra", 865, -1325, L, 8, false},
+        {"70030", 1010 + 150, -1325, C, 8, false},
+        {"Truhlárna Dub s.r.o.", 50, -1465, L, 8, false},
+        {"12345678", 1270 + 162, -1465, C, 8, false},
+        {"4712", 1640 + 160, -1465, C, 8, false},
+        // Activity kind 1 of the table valid from 2009.
+        {"1", 45 + 45, -1555, C, 8, false},
+        {"AT", 345 + 35, -1555, C, 8, false},
+        {"4713", 1638 + 160, -1555, C, 8, false},
+        {" 1. 1.2008", 625 + 150, -1710, C, 8, false},
+        {"Sociálna poisťovňa", 50, -1855, L, 8, false},
+        {"P", 1680 + 25, -1855, C, 8, false},
+        {"Ulica 29", 50, -1940, L, 8, false},
+        {"8", 1015 + 150, -1940, C, 8, false},
+        {"Bratislava", 50, -2025, L, 8, false},
+        {"81255", 1015 + 150, -2025, C, 8, false},
+        {"SK", 1330 + 35, -2025, C, 8, false},
+        {"SK778899", 1420 + 275, -2025, C, 8, false},
+        {"111", 950 + 50, -2160, C, 8, false},
+        {"Ministerstvo vnitra", 50, -2245, L, 8, false},
+        {"Ministerstvo obrany", 50, -2330, L, 8, false},
+        {" 5. 3.2009", 205 + 152, -2475, C, 8, false},
+    };
+    for (const CAoSestStrana* strana : {&naPapir, &doFormulare}) {
+        const std::vector<CAoTistenyText> nakreslene = rozvrzeni_formulare::Nakreslit({strana});
+        const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+        // The title wider than its box ends in "..." within it; the names run on whole.
+        for (const CAoTistenyText& t : nakreslene) {
+            if (t.text == o.tit_titul) {
+                EXPECT_TRUE(t.Zkraceny() && t.kresleny.endsWith(QStringLiteral("...")))
+                    << t.kresleny.toStdString();
+                EXPECT_FALSE(t.Oriznuty());
+            }
+            if (t.text == o.nam_nazev_zam) {
+                EXPECT_FALSE(t.Zkraceny());
+            }
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // section bars, and the values of one registration, as the print device draws them.
 
 #include "common/CAoSestParam.h"
+#include "common/DatumInline.h"
 #include "db/recordsets/ZsestCSSZ.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestRegistrCSSZ.h"
@@ -203,6 +204,82 @@ TEST(RozvrzeniRegistraceCSSZTest, TheOrganisationsListSheet)
     };
     const QStringList rozdily = rozdilyOdPocatku(strana, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The small organisations' edition: sections A, D (titled in small letters, variable symbol and
+// IČ only), E and F, moved up where the address sections and the employment row are left out.
+TEST(RozvrzeniRegistraceCSSZTest, TheSmallOrganisationsListSheet)
+{
+    CBoSestRegistrCSSZ sestava(CBoSestRegistrCSSZ::kDruhFormular, nullptr, CAoSestParam());
+    CAoSestStrana strana;
+    sestava.DrawSeznamMalaOrg(strana);
+    CAoRegistrCSSZ o;
+    o.sur_prijmeni = QStringLiteral("Nováková");
+    o.fir_jmeno = QStringLiteral("Eva");
+    o.cnt_obcan_kod = QStringLiteral("SK");
+    o.bno_rodne_cislo = QStringLiteral("7051011234");
+    // Printed in the organisations' edition only.
+    o.dat_narozeni = InitDatum(1970, 1, 1);
+    o.str_tp_ulice = QStringLiteral("Lipová");
+    o.vs_varsymb = QStringLiteral("4712");
+    o.id_zamestnavatele = QStringLiteral("12345678");
+    o.nam_cizpoj_nazev = QStringLiteral("Sociálna poisťovňa");
+    o.str_cizpoj_ulice = QStringLiteral("Ulica 29");
+    o.num_cizpoj_cisdom = QStringLiteral("8");
+    o.cit_cizpoj_obec = QStringLiteral("Bratislava");
+    o.pnu_cizpoj_psc = QStringLiteral("81255");
+    o.id_cizpoj = QStringLiteral("SK778899");
+    o.cnt_cizpoj_stat_kod = QStringLiteral("SK");
+    o.dep_okres_kod = 3702;
+    sestava.DrawHodnotySeznamMalaOrg(strana, o);
+
+    std::vector<Text> tabulka = {
+        {"Seznam zaměstnanců malých organizací", 525, -70, L, 16, true},
+        {"Základní identifikace pojištěnce", 200, -160, L, 8, false},
+        {"Příjmení", 200, -210, L, 8, false},
+        {"Jméno", 615, -210, L, 8, false},
+        {"St.obč.", 983, -210, L, 8, false},
+        {"Rodné číslo", 1318, -210, L, 8, false},
+        {"identifikace zaměstnavatele", 200, -324, L, 8, false},
+        {"Variabilní symbol", 200, -374, L, 8, false},
+        {"IČ", 695, -374, L, 8, false},
+        {"Identifikace posledního cizozemského nositele pojištění", 200, -488, L, 8, false},
+        {"Název posledního cizozemského nositele pojištění", 200, -538, L, 8, false},
+        {"Ulice", 200, -662, L, 8, false},
+        {"číslo", 983, -652, L, 6, false},
+        {"pop./orient.", 983, -677, L, 6, false},
+        {"Obec", 200, -786, L, 8, false},
+        {"Post Code", 983, -786, L, 8, false},
+        {"Cizozemské číslo pojištění", 1218, -786, L, 8, false},
+        {"Stát", 200, -910, L, 8, false},
+        {"Registrace k okresní (Pražské) správě sociálního pojištění", 200, -1024, L, 8, false},
+        {"Okr.", 200, -1074, L, 8, false},
+        // The values in bold 9 points.
+        {"Nováková", 210, -272, L, 9, true},
+        {"Eva", 625, -272, L, 9, true},
+        {"SK", 993, -272, L, 9, true},
+        {"7051011234", 1328, -272, L, 9, true},
+        {"4712", 665, -436, R, 9, true},
+        {"12345678", 1188, -436, R, 9, true},
+        {"Sociálna poisťovňa", 210, -600, L, 9, true},
+        {"Ulica 29", 210, -724, L, 9, true},
+        {"8", 1188, -724, R, 9, true},
+        {"Bratislava", 210, -848, L, 9, true},
+        {"812 55", 1188, -848, R, 9, true},
+        {"SK778899", 1764, -848, R, 9, true},
+        {"SK", 210, -972, L, 9, true},
+        {"3702", 210, -1136, L, 9, true},
+    };
+    const QStringList rozdily = rozdilyOdPocatku(strana, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // Neither the date of birth nor any address of the employee.
+    for (const CAoTistenyText& t : rozvrzeni_formulare::Nakreslit({&strana})) {
+        EXPECT_NE(t.text, QStringLiteral("Lipová"));
+        EXPECT_NE(t.text, QStringLiteral(" 1. 1.1970"));
+        EXPECT_NE(t.text, QStringLiteral("Datum narození"));
+        EXPECT_NE(t.text,
+                  QStringLiteral("Adresa trvalého pobytu a doplňující identifikační údaje"));
+    }
 }
 
 } // namespace
