@@ -77,10 +77,9 @@ TEST(CBoSestOznamZPSTest, TheYearsFiguresStandInTheirLines)
               QStringLiteral("2. vypočtená výše odvodu (57 860,00 Kč x ř.1)"));
     // The fixed form: the heading lines, the parts and the signature captions.
     EXPECT_EQ(textNa(s, 190, -360), QStringLiteral("ZAMĚSTNAVATEL"));
-    // A part's heading and the sentence printed after it in the normal font.
-    EXPECT_EQ(textNa(s, 190, -1330),
-              QStringLiteral("C. Odvod do státního rozpočtu\n# podle § 81 odst. 2 písm. c) "
-                             "zákona :"));
+    // A part's heading and the sentence after it at its own place.
+    EXPECT_EQ(textNa(s, 190, -1330), QStringLiteral("C. Odvod do státního rozpočtu"));
+    EXPECT_EQ(textNa(s, 750, -1330), QStringLiteral("podle § 81 odst. 2 písm. c) zákona :"));
     EXPECT_EQ(textNa(s, 190, -2690),
               QStringLiteral("2. Peněžité plnění v části C. bod 2 se zaokrouhluje na celé "
                              "koruny nahoru."));
