@@ -73,7 +73,9 @@ void CBoSestOznamZPS::DrawFormular(CAoSestStrana& s) const
     const auto text = [&](int x, int y, int id) { s.TextLeft(x, y, platform::tr(id)); };
     s.Line(190, -300, 1600, 0, 3);
     s.Box(175, -450, 1650, 205, 3);
-    s.SetFont(kZpsPismo12);
+    // The heading's lines stand 4 mm apart; in 12 points this device's font would make the
+    // descenders of one line touch the accents of the next, so a point smaller.
+    s.SetFont(kZpsPismo12 - 1);
     text(190, -140, 1318);
     text(190, -180, 1319);
     text(190, -220, 1320);

@@ -47,7 +47,8 @@ protected:
 };
 
 // The page of a year without the quota's totals, as the report view draws it: the form from
-// the origin (-45, 30), 12 points for the heading's three lines, bold 10 for the parts' titles
+// the origin (-45, 30), 12 points for the heading's three lines (a point smaller where the
+// device's font makes lines 4 mm apart touch), bold 10 for the parts' titles
 // and the employer's values, 10 for the form's texts, bold 7 for the note's last line and bold
 // 16 for the title. A part's bold title keeps its room before the sentence after it, in the
 // narrow face where this device's font is too wide for it.
@@ -68,11 +69,11 @@ TEST_F(RozvrzeniOznamZPSTest, TheFormTheTitleAndTheEmployer)
     std::vector<Text> tabulka = {
         {"Oznámení za rok   2010", 700, -80, L, 16, true},
         {"úřadu práce místně příslušnému podle sídla zaměstnavatele o plnění povinného podílu", 190,
-         -140, L, 12, false},
+         -140, L, 12, false, false, kDoMista},
         {"osob se zdravotním postižením na celkovém počtu zaměstnanců zaměstnavatele podle", 190,
-         -180, L, 12, false},
+         -180, L, 12, false, false, kDoMista},
         {"§ 83 zákona č. 435/2004 Sb., o zaměstnanosti, (dále jen \"zákon\")", 190, -220, L, 12,
-         false},
+         false, false, kDoMista},
         {"ZAMĚSTNAVATEL", 190, -360, L, 10, true},
         {"Název:", 190, -460, L, 10, false},
         {"Sídlo:", 830, -460, L, 10, false},
