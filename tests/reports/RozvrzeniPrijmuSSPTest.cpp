@@ -249,3 +249,40 @@ TEST_F(RozvrzeniPrijmuSSPTest, TheConfirmationWithTheYearlyTable)
 }
 
 } // namespace
+
+// A second employee, Jan Bartoš, gives a second block three blocks to a page: in the
+// confirmation for the state support it begins on line 19 (the first block's 13 lines, 4 more
+// and 2 for the second block), in the one for a loan on line 16 (the first block's 12 lines
+// and 2, then 2 more).
+TEST_F(RozvrzeniPrijmuSSPTest, TheSecondBlockOfAPage)
+{
+    zamestnanec({"Bartoš", "Jan", "2", 30000});
+    const QString parametry = QStringLiteral("\n1.4.2010\n");
+    {
+        CBoZdrojeTovarna tovarna;
+        RegisterZdrojePrijmySSP(tovarna, nullptr);
+        spustit(48, CBoZdrojPrijmySSPmes::kKodData, parametry, tovarna);
+    }
+    CBoSestPrijSSPmes mesicni(48, &m_sestavy, param(48, parametry));
+    QStringList r = rozdily(mesicni, {
+                                         {"Firma s.r.o.", 0, -950, L, 8, false},
+                                         {"IČ: 123456", 0, -1000, L, 8, false},
+                                         {"POTVRZENÍ PŘÍJMŮ", 915, -1000, C, 9, true},
+                                         {"Příjmení:", 0, -1200, L, 9, false},
+                                         {"Telefon :", 0, -1550, L, 9, false},
+                                     });
+    EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
+
+    VolbaBrezna volba;
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojCistMProUvery(tovarna, &volba);
+    spustit(27, CBoZdrojCistMProUvery::kKodData, QString(), tovarna);
+    CBoSestCistProUvery uvery(27, &m_sestavy, param(27, QString()));
+    r = rozdily(uvery, {
+                           {"Firma s.r.o.", 0, -800, L, 8, false},
+                           {"POTVRZENÍ O PRŮMĚRNÉM ČISTÉM VÝDĚLKU", 700, -800, L, 9, true},
+                           {"Příjmení:", 0, -1000, L, 9, false},
+                           {"Telefon :", 0, -1300, L, 9, false},
+                       });
+    EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
+}
