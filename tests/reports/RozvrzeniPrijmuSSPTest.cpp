@@ -286,3 +286,29 @@ TEST_F(RozvrzeniPrijmuSSPTest, TheSecondBlockOfAPage)
                        });
     EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
 }
+
+// With Jan Bartoš a second employee shares the page of the yearly table: his half from line
+// 27 with the same header, captions and table, the signature of the upper half at line 22 and
+// of the lower one at line 48.
+TEST_F(RozvrzeniPrijmuSSPTest, TheLowerHalfOfTheYearlyTable)
+{
+    zamestnanec({"Bartoš", "Jan", "2", 30000});
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojPrijmySSPnbu(tovarna);
+    const QString parametry = QStringLiteral("\n1.4.2010\n");
+    spustit(47, CBoZdrojPrijmySSPnbu::kKodData, parametry, tovarna);
+    CBoSestPrijmySSPnbu sestava(47, &m_sestavy, param(47, parametry));
+    const QStringList r =
+        rozdily(sestava, {
+                             {"Firma s.r.o.", 100, -1350, L, 10, true},
+                             {"Nádražní 12; Brno", 100, -1400, L, 10, true},
+                             {"Brno dne    1.4.2010", 1700, -1550, R, 9, false},
+                             {"Jméno:", 100, -1700, L, 9, true},
+                             {"Rodné číslo:", 100, -1750, L, 9, true, false, kDoMista},
+                             {"Období", 130, -1850, L, 9, false},
+                             {"Náhrady ve valutě", 1380, -1850, L, 9, false},
+                             {"Za mzdové oddělení:", 1100, -1100, L, 9, false},
+                             {"Za mzdové oddělení:", 1100, -2400, L, 9, false},
+                         });
+    EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
+}
