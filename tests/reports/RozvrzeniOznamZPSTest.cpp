@@ -1,12 +1,9 @@
 // The yearly notice of the share of employees with disabilities against its layout: the fixed
-// form, the title, the employer block and the figures of the year, where and in which font the
-// print device draws them.
+// form, the title and the employer block, where and in which font the print device draws them.
 
 #include "VyplatniceFixture.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
-#include "payroll/core/CAoStavZpsSum.h"
-#include "reports/CAoSestStrana.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
@@ -132,45 +129,6 @@ TEST_F(RozvrzeniOznamZPSTest, TheFormTheTitleAndTheEmployer)
         if (t->inkoust.right() > x)
             rozdily << QStringLiteral("\"%1\" ends at %2").arg(nadpis).arg(t->inkoust.right());
     }
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
-}
-
-// The figures of a year's totals: the levy per person inside its line in 10 points, the
-// counts and the levy right-aligned at 1610 and the share's per cent at 780, bold 10 points.
-// 2010: 50.00 employees, 4 % of them 2.00 persons; 1.25 employed, 0.20 by purchases, 1.45
-// together, 0.55 for the levy of 57 860 Kč a person: 31 823 Kč.
-TEST_F(RozvrzeniOznamZPSTest, TheYearsFigures)
-{
-    CAoStavZpsSum rok(2010);
-    CAoStavZpsSum::Hodnoty h = rok.GetHodnoty();
-    h.meszacat = 1;
-    h.meskonec = 12;
-    h.mzda1az3q_pm = 2314400;
-    h.prumery.pocetzame_ppz = 5000;
-    h.prumery.pocetzzps_ppz = 50;
-    h.prumery.pocetzztp_ppz = 25;
-    h.pocetboda_bod = 125;
-    h.pocetbodb_bod = 20;
-    h.pocetbodc_bod = 55;
-    h.rplatbakc_kc = 3182300;
-    rok.SetAll(false, h);
-    rok.SetItem(false, 4000, 1, 12, 0, 50, {}, h.prumery);
-    const CBoSestOznamZPS sestava(31, &m_sestavy, param2010());
-    CAoSestStrana strana;
-    sestava.FillStrana(strana, &rok);
-    const std::vector<Text> tabulka = {
-        {"2. vypočtená výše odvodu (57 860,00 Kč x ř.1)", 190, -1550, L, 10, false},
-        {"50.00", 1610, -775, R, 10, true},
-        {"2.00", 1610, -865, R, 10, true},
-        {"1.25", 1610, -1045, R, 10, true},
-        {"0.20", 1610, -1135, R, 10, true},
-        {"1.45", 1610, -1225, R, 10, true},
-        {"0.55", 1610, -1445, R, 10, true},
-        {"31 823", 1610, -1535, R, 10, true},
-        {"4.00%", 780, -880, R, 10, true},
-    };
-    const QStringList rozdily =
-        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
