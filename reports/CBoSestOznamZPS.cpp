@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int kZpsPismo10 = 10;
-constexpr int kZpsPismo12 = 12;
+// The heading's lines: the form's 12 points a point smaller (below).
+constexpr int kZpsNadpis = 11;
 constexpr int kZpsTucne10 = 266;
 constexpr int kZpsTucne7 = 263;
 constexpr int kZpsTucne16 = 272;
@@ -75,7 +76,7 @@ void CBoSestOznamZPS::DrawFormular(CAoSestStrana& s) const
     s.Box(175, -450, 1650, 205, 3);
     // The heading's lines stand 4 mm apart; in 12 points this device's font would make the
     // descenders of one line touch the accents of the next, so a point smaller.
-    s.SetFont(kZpsPismo12 - 1);
+    s.SetFont(kZpsNadpis);
     text(190, -140, 1318);
     text(190, -180, 1319);
     text(190, -220, 1320);
