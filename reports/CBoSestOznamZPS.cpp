@@ -11,6 +11,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/ZnackaVMezere.h"
 
 #include <QPoint>
 #include <memory>
@@ -18,13 +19,16 @@
 namespace {
 
 constexpr int kZpsPismo10 = 10;
-constexpr int kZpsPismo12 = 12;
+// The heading's lines: the form's 12 points a point smaller (below).
+constexpr int kZpsNadpis = 11;
 constexpr int kZpsTucne10 = 266;
 constexpr int kZpsTucne7 = 263;
 constexpr int kZpsTucne16 = 272;
 // The column of the right-aligned figures and the place of the persons' dotted fields.
 constexpr int kZpsHodnoty = 1610;
 constexpr int kZpsOsob = 1490;
+// The gap between a part's heading and the sentence after it.
+constexpr int kZpsMezera = 10;
 
 } // namespace
 
@@ -70,11 +74,11 @@ void CBoSestOznamZPS::DrawFormular(CAoSestStrana& s) const
     const auto text = [&](int x, int y, int id) { s.TextLeft(x, y, platform::tr(id)); };
     s.Line(190, -300, 1600, 0, 3);
     s.Box(175, -450, 1650, 205, 3);
-    // The title's lines of 12 points 4.5 mm apart, so that accents and descenders of
-    // neighbouring lines do not meet.
-    s.SetFont(kZpsPismo12);
-    text(190, -130, 1318);
-    text(190, -175, 1319);
+    // The heading's lines stand 4 mm apart; in 12 points this device's font would make the
+    // descenders of one line touch the accents of the next, so a point smaller.
+    s.SetFont(kZpsNadpis);
+    text(190, -140, 1318);
+    text(190, -180, 1319);
     text(190, -220, 1320);
     s.SetFont(kZpsTucne10);
     text(190, -360, 1321);
@@ -92,22 +96,24 @@ void CBoSestOznamZPS::DrawFormular(CAoSestStrana& s) const
     text(400, -880, 1330);
     s.SetFont(kZpsPismo10);
     text(kZpsOsob, -880, 1328);
-    // A bold heading and the sentence after it in the normal font, one after the other.
-    const auto nadpis = [&](int y, int idNadpisu, int idVety) {
-        s.SetFont(kZpsTucne10);
-        s.TextPieces(190, y,
-                     platform::tr(idNadpisu) + QStringLiteral("\n# ") + platform::tr(idVety),
-                     kZpsPismo10, 0);
+    // A part's bold heading and the sentence after it in the normal font at its own place:
+    // the heading takes the narrow face where this device's font would run it into the
+    // sentence.
+    const auto nadpis = [&](int y, int idNadpisu, int xVety, int idVety) {
+        const QString titul = platform::tr(idNadpisu);
+        s.SetFont(FontDoMista(m_print, kZpsTucne10, {titul}, xVety - 190 - kZpsMezera));
+        s.TextLeft(190, y, titul);
         s.SetFont(kZpsPismo10);
+        text(xVety, y, idVety);
     };
-    nadpis(-970, 1331, 1332);
+    nadpis(-970, 1331, 540, 1332);
     text(190, -1060, 1333);
     text(kZpsOsob, -1060, 1328);
     text(190, -1150, 1334);
     text(kZpsOsob, -1150, 1328);
     text(190, -1240, 1335);
     text(kZpsOsob, -1240, 1328);
-    nadpis(-1330, 1336, 1337);
+    nadpis(-1330, 1336, 750, 1337);
     text(240, -1370, 1352);
     text(190, -1460, 1340);
     text(kZpsOsob, -1460, 1328);
@@ -116,10 +122,9 @@ void CBoSestOznamZPS::DrawFormular(CAoSestStrana& s) const
     text(790, -2070, 1348);
     text(1200, -2070, 1349);
     s.TextLeft(900, -2270, QString(90, u'.'));
-    // Centred 25 mm further left than under the official form: with this device's fonts and
-    // margins the captions would run past the paper's right edge.
-    s.TextCenter(1650, -2310, platform::tr(1350), 1000);
-    s.TextCenter(1650, -2350, platform::tr(1351), 1000);
+    // Centred under the row of points.
+    s.TextCenter(1400, -2310, platform::tr(1350), 1000);
+    s.TextCenter(1400, -2350, platform::tr(1351), 1000);
     text(190, -2450, 1275);
     s.SetFont(kZpsTucne7);
     text(190, -2690, 1354);

@@ -8,6 +8,7 @@
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ constexpr int kNbuPismo = 9;
 constexpr int kNbuTucne = 265;
 constexpr int kNbuNazev = 266;
 constexpr int kNbuDolniZacatek = 27;
+// Where the name and the birth number stand after their captions, and the gap the captions
+// keep before them.
+constexpr int kNbuHodnoty = 300;
+constexpr int kNbuMezera = 10;
 
 int nbuY(int r)
 {
@@ -109,13 +114,15 @@ void CBoSestPrijmySSPnbu::drawRadek(CAoSestStrana& s, const CAoPrijemSSPRadek& w
         s.SetFont(kNbuTucne);
         s.TextLeftRes(100, nbuY(p.r), 1414);
         s.SetFont(kNbuPismo);
-        // The values clear of the bold "Rodné číslo:", a little over 2 cm.
-        s.TextLeft(330, nbuY(p.r), w.uplne_jmeno, 1770);
+        s.TextLeft(kNbuHodnoty, nbuY(p.r), w.uplne_jmeno, 1800);
         ++p.r;
-        s.SetFont(kNbuTucne);
-        s.TextLeft(100, nbuY(p.r), platform::tr(1778) + QLatin1Char(':'));
+        // The caption keeps clear of its value, in the narrow face where this device's bold
+        // font is too wide for the room.
+        const QString rodneCislo = platform::tr(1778) + QLatin1Char(':');
+        s.SetFont(FontDoMista(m_print, kNbuTucne, {rodneCislo}, kNbuHodnoty - 100 - kNbuMezera));
+        s.TextLeft(100, nbuY(p.r), rodneCislo);
         s.SetFont(kNbuPismo);
-        s.TextLeft(330, nbuY(p.r), GetSubString(w.texty, 4, QLatin1Char('\n')));
+        s.TextLeft(kNbuHodnoty, nbuY(p.r), GetSubString(w.texty, 4, QLatin1Char('\n')));
         p.r += 2;
         s.Box(100, nbuY(p.r) + 10, 1650, 50, 1);
         for (const int x : {350, 600, 850, 1100, 1350})

@@ -12,10 +12,13 @@
 #include "common/CAoSestParam.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "reports/CAoSestStrana.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -77,10 +80,9 @@ TEST(CBoSestOznamZPSTest, TheYearsFiguresStandInTheirLines)
               QStringLiteral("2. vypočtená výše odvodu (57 860,00 Kč x ř.1)"));
     // The fixed form: the heading lines, the parts and the signature captions.
     EXPECT_EQ(textNa(s, 190, -360), QStringLiteral("ZAMĚSTNAVATEL"));
-    // A part's heading and the sentence printed after it in the normal font.
-    EXPECT_EQ(textNa(s, 190, -1330),
-              QStringLiteral("C. Odvod do státního rozpočtu\n# podle § 81 odst. 2 písm. c) "
-                             "zákona :"));
+    // A part's heading and the sentence after it at its own place.
+    EXPECT_EQ(textNa(s, 190, -1330), QStringLiteral("C. Odvod do státního rozpočtu"));
+    EXPECT_EQ(textNa(s, 750, -1330), QStringLiteral("podle § 81 odst. 2 písm. c) zákona :"));
     EXPECT_EQ(textNa(s, 190, -2690),
               QStringLiteral("2. Peněžité plnění v části C. bod 2 se zaokrouhluje na celé "
                              "koruny nahoru."));
@@ -112,4 +114,30 @@ TEST(CBoSestOznamZPSTest, TheFiguresForms)
     EXPECT_EQ(CBoSestOznamZPS::FormatOdvod(123456750), QStringLiteral("1 234 568"));
     EXPECT_EQ(CBoSestOznamZPS::FormatOdvod(150), QStringLiteral("2"));
     EXPECT_EQ(CBoSestOznamZPS::FormatOdvod(-150), QStringLiteral("-2"));
+}
+
+// The figures of a year's totals: the levy per person inside its line in 10 points, the
+// counts and the levy right-aligned at 1610 and the share's per cent at 780, bold 10 points.
+// The year 2010 worked out above.
+TEST(CBoSestOznamZPSTest, TheYearsFiguresInTheirFonts)
+{
+    using namespace rozvrzeni_formulare::zkratky;
+    const CAoStavZpsSum rok = kvota2010();
+    const CBoSestOznamZPS sestava(31, nullptr, oznamParam(CAoObdobi(1, 2010), CAoObdobi(12, 2010)));
+    CAoSestStrana strana;
+    sestava.FillStrana(strana, &rok);
+    const std::vector<rozvrzeni_formulare::Text> tabulka = {
+        {"2. vypočtená výše odvodu (57 860,00 Kč x ř.1)", 190, -1550, L, 10, false},
+        {"50.00", 1610, -775, R, 10, true},
+        {"2.00", 1610, -865, R, 10, true},
+        {"1.25", 1610, -1045, R, 10, true},
+        {"0.20", 1610, -1135, R, 10, true},
+        {"1.45", 1610, -1225, R, 10, true},
+        {"0.55", 1610, -1445, R, 10, true},
+        {"31 823", 1610, -1535, R, 10, true},
+        {"4.00%", 780, -880, R, 10, true},
+    };
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

@@ -11,11 +11,16 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestNemDavky.h"
 #include "reports/stores/CDBSestavy.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +105,20 @@ protected:
         ASSERT_EQ(stroj.OpenPracovnik(m_ids[index]), 0);
         m_davky->AddNemDavka(stroj, r, sprava, 1, tridit);
         stroj.ClosePracovnik();
+    }
+
+    // A sickness-benefit row of 2009 of the employee open in the engine: certificate
+    // `doklad`, one day of 10 Kč on `den` March, for office 300 in the order.
+    void zapsat09(int den, qint32 doklad, quint16 vazba, quint8 tridit = 1)
+    {
+        CAoNemDavkaRadek09 r;
+        r.doklad = doklad;
+        r.nepr_od = r.nepr_do = denDavky(den, 3, 2009);
+        r.dny = 1;
+        r.castka = 10;
+        r.kod = 2400;
+        r.vazba = vazba;
+        m_davky->AddNemDavka09(CBoCasovyStav::GetMzdyStroj(), r, 300, 1, tridit);
     }
 
     static CAoNemDavkaRadek davka(qint32 doklad, const COleDateTime& od, const COleDateTime& po,
@@ -263,16 +282,7 @@ TEST_F(NemDavkyTest, TheListFrom2009BreaksItsPagesAtLine31)
         SCOPED_TRACE(p.druha);
         m_davky->OpenNemDavky09();
         ASSERT_EQ(stroj.OpenPracovnik(m_ids[0]), 0);
-        const auto radek = [&](int den, quint16 vazba) {
-            CAoNemDavkaRadek09 r;
-            r.doklad = 100;
-            r.nepr_od = r.nepr_do = denDavky(den, 3, 2009);
-            r.dny = 1;
-            r.castka = 10;
-            r.kod = 2400;
-            r.vazba = vazba;
-            m_davky->AddNemDavka09(stroj, r, 300, 1, 1);
-        };
+        const auto radek = [&](int den, quint16 vazba) { zapsat09(den, 100, vazba); };
         for (int i = 0; i < p.prvni; ++i)
             radek(1 + i, 1);
         for (int i = 0; i < p.druha; ++i)
@@ -299,3 +309,171 @@ TEST_F(NemDavkyTest, TheListFrom2009BreaksItsPagesAtLine31)
 }
 
 } // namespace
+
+namespace {
+
+using rozvrzeni_formulare::Text;
+
+// The page k of a list as the print device draws it; the differences from the table moved to
+// the drawing area's corner that the page's header sets.
+QStringList rozdilyStrany(CBoSestava& seznam, int k, std::vector<Text> tabulka)
+{
+    CAoTiskInfo info;
+    const std::vector<CAoTistenyText> texty =
+        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            seznam.SetPrint(&device);
+            info.m_nCurPage = k;
+            seznam.DrawPage(info);
+            seznam.SetPrint(nullptr);
+        });
+    rozvrzeni_formulare::Posunout(tabulka, info.m_left, info.m_top);
+    return rozvrzeni_formulare::Rozdily(texty, tabulka);
+}
+
+// A list's column header `zahlavi` and below it Hora's sickness of 1 and 2 March in two rows
+// of certificate 100, 10 Kč each, on a list whose "Do" column stands at `doX`: the group's header
+// line on line 3 (the certificate, the name, the dates and the sum in bold 9 points), the rows in 9
+// points with the personal and birth numbers in 8 on the first one; on line 6 the employee's and
+// the grand total in bold 9 points, two lines below them the signatures' captions at 450 and, on
+// the fourth line, the fields' captions at `datum`, `jmeno` and `podpis`.
+std::vector<Text> sHorou(std::vector<Text> zahlavi, int doX, int datum, int jmeno, int podpis)
+{
+    using namespace rozvrzeni_formulare::zkratky;
+    zahlavi.insert(zahlavi.end(), {
+                                      {"100", 0, -150, L, 9, true},
+                                      {"Hora Jan", 450, -150, L, 9, true},
+                                      {"01.03.", 850, -150, L, 9, true},
+                                      {"02.03.", doX, -150, L, 9, true},
+                                      {"20", 2700, -150, R, 9, true},
+                                      {"1", 250, -200, L, 8, false},
+                                      {"800101/1234", 450, -200, L, 8, false},
+                                  });
+    // The rows of 1 and 2 March on lines 4 and 5.
+    for (const auto& [den, y] : {std::pair{"01.03.", -200}, std::pair{"02.03.", -250}}) {
+        zahlavi.push_back({den, 850, y, L, 9, false});
+        zahlavi.push_back({den, doX, y, L, 9, false});
+        zahlavi.push_back({"10", 2700, y, R, 9, false});
+    }
+    zahlavi.insert(zahlavi.end(), {
+                                      {"Celkem Kč", 0, -300, L, 9, true},
+                                      {"20", 2700, -300, R, 9, true},
+                                      {"Celkem za pracovníky", 0, -350, L, 9, true},
+                                      {"20", 2700, -350, R, 9, true},
+                                      {"Za organizaci: ", 450, -500, L, 9, true},
+                                      {"Likvidoval     : ", 450, -600, L, 9, true},
+                                      {"Datum", datum, -650, L, 9, true},
+                                      {"Příjmení a Jméno", jmeno, -650, L, 9, true},
+                                      {"Podpis ", podpis, -650, L, 9, true},
+                                  });
+    return zahlavi;
+}
+
+} // namespace
+
+// Hora's sickness of 1 and 2 March 2009 on the list from 2009: the column header in bold 9
+// points on lines 1 and 2, the group, its rows, the section's totals and signatures.
+TEST_F(NemDavkyTest, TheListFrom2009AgainstItsLayout)
+{
+    using namespace rozvrzeni_formulare::zkratky;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    m_davky->OpenNemDavky09();
+    ASSERT_EQ(stroj.OpenPracovnik(m_ids[0]), 0);
+    zapsat09(1, 100, 1);
+    zapsat09(2, 100, 1);
+    stroj.ClosePracovnik();
+    m_davky->CloseNemDavky09();
+    CAoSestParam param;
+    param.tridit = 1;
+    CBoSestNemDavky09 seznam(91, &m_sestavy, param);
+    ASSERT_EQ(seznam.PreparePages(1), 1);
+    const std::vector<Text> zahlavi = {
+        {"Doklad", 0, -50, L, 9, true},
+        {"Útvar", 250, -50, L, 9, true},
+        {"Jméno", 450, -50, L, 9, true},
+        {"Od", 850, -50, L, 9, true},
+        {"Do", 970, -50, L, 9, true},
+        {"Dny", 1120, -50, L, 9, true},
+        {"Propl.", 1410, -50, L, 9, true},
+        {"Hodiny", 1700, -50, L, 9, true},
+        {"Výdělek (NVZ)", 1900, -50, L, 9, true},
+        {"Sazba", 2350, -50, L, 9, true},
+        {"Částka", 2700, -50, R, 9, true},
+        {"os. číslo", 250, -100, L, 9, true},
+        {"Rodné číslo", 450, -100, L, 9, true},
+        {"RVZ (Kč)", 1900, -100, L, 9, true},
+        {"VZ    (Kč)", 2150, -100, L, 9, true},
+    };
+    const QStringList r = rozdilyStrany(seznam, 1, sHorou(zahlavi, 970, 850, 1120, 1900));
+    EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
+}
+
+// The same sickness of 2008 in the older list: its header's columns, the dates at 850 and
+// 1000, and the signatures' fields at 850, 1200 and 1800.
+TEST_F(NemDavkyTest, TheOlderListAgainstItsLayout)
+{
+    using namespace rozvrzeni_formulare::zkratky;
+    zapsat(0, 300, davka(100, denDavky(1, 3), denDavky(1, 3), 1, 10));
+    zapsat(0, 300, davka(100, denDavky(2, 3), denDavky(2, 3), 1, 10));
+    CAoSestParam param;
+    param.tridit = 1;
+    CBoSestNemDavky seznam(13, &m_sestavy, param);
+    ASSERT_EQ(seznam.PreparePages(1), 1);
+    const std::vector<Text> zahlavi = {
+        {"Doklad", 0, -50, L, 9, true},        {"Útvar", 250, -50, L, 9, true},
+        {"Jméno", 450, -50, L, 9, true},       {"Od", 850, -50, L, 9, true},
+        {"Do", 1000, -50, L, 9, true},         {"Dny", 1200, -50, L, 9, true},
+        {"Propl.", 1600, -50, L, 9, true},     {"Započ. výdělek", 1800, -50, L, 9, true},
+        {"Sazba", 2350, -50, L, 9, true},      {"Částka", 2700, -50, R, 9, true},
+        {"os. číslo", 250, -100, L, 9, true},  {"Rodné číslo", 450, -100, L, 9, true},
+        {"RDVZ (Kč)", 1800, -100, L, 9, true}, {"DVZ    (Kč)", 2150, -100, L, 9, true},
+    };
+    const QStringList r = rozdilyStrany(seznam, 1, sHorou(zahlavi, 1000, 850, 1200, 1800));
+    EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
+}
+
+// Hora's two sicknesses of March 2009 on the list from 2009 sorted by personal number, which
+// repeats the name in plain type and continues a certificate's rows with "dtto": the second
+// group's header names him in 8 points, the second row of its certificate carries the
+// continuation text in 8 points at 450, and a row of another certificate its number in bold 9
+// points at 0 before the continuation text.
+TEST_F(NemDavkyTest, TheListFrom2009RepeatsTheNameInPlainType)
+{
+    using namespace rozvrzeni_formulare::zkratky;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    m_davky->OpenNemDavky09();
+    ASSERT_EQ(stroj.OpenPracovnik(m_ids[0]), 0);
+    // Sickness 1 on 1 March (certificate 100); sickness 2 from 10 to 12 March, certificate 101
+    // and then 102.
+    zapsat09(1, 100, 1, 2);
+    zapsat09(10, 101, 2, 2);
+    zapsat09(11, 101, 2, 2);
+    zapsat09(12, 102, 2, 2);
+    stroj.ClosePracovnik();
+    m_davky->CloseNemDavky09();
+    CAoSestParam param;
+    param.tridit = 2;
+    param.lst_param = QStringLiteral("1\n0");
+    param.txt_param = QStringLiteral("dtto");
+    CBoSestNemDavky09 seznam(91, &m_sestavy, param);
+    ASSERT_EQ(seznam.PreparePages(1), 1);
+    // Lines: 3 the first group's header, 4 its row, 5 the second group's header, 6 to 8 its
+    // rows, 9 the employee's total of 40.
+    const QStringList r = rozdilyStrany(seznam, 1,
+                                        {
+                                            {"Hora Jan", 450, -150, L, 9, true},
+                                            {"101", 0, -250, L, 9, true},
+                                            {"Hora Jan", 450, -250, L, 8, false},
+                                            {"10.03.", 850, -250, L, 9, true},
+                                            {"12.03.", 970, -250, L, 9, true},
+                                            {"30", 2700, -250, R, 9, true},
+                                            {"1", 250, -300, L, 8, false},
+                                            {"dtto", 450, -350, L, 8, false},
+                                            {"11.03.", 850, -350, L, 9, false},
+                                            {"102", 0, -400, L, 9, true},
+                                            {"dtto", 450, -400, L, 8, false},
+                                            {"12.03.", 850, -400, L, 9, false},
+                                            {"Celkem Kč", 0, -450, L, 9, true},
+                                            {"40", 2700, -450, R, 9, true},
+                                        });
+    EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
+}

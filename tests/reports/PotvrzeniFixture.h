@@ -62,12 +62,7 @@ protected:
     {
         VyplatniceFixture::SetUp();
         datumyVyplat();
-        const CAoObdobi brezen(3, 2010);
-        definuj(kVyzivne, 91, 0, brezen);
-        definuj(kPujcka, 92, 0, brezen);
-        definuj(kSporeni, 91, 0, brezen);
-        definuj(kStravne, 91, 0, brezen);
-        definuj(5099, 90, 0, brezen);
+        definujSrazky();
         CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
         katalog.SetText(kVyzivne, QStringLiteral("VYZ"), QStringLiteral("Výživné"), QString(),
                         QChar());
@@ -76,6 +71,18 @@ protected:
         katalog.SetText(2300, QStringLiteral("NEM"), QStringLiteral("Nemoc"), QString(), QChar());
         sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev) "
                            "VALUES (1, 60, 1, 'Marie Dvořáková')"));
+    }
+
+    // The deductions of the leaving employee's March; opening the firm again reads its
+    // catalogue afresh, so a test that does defines them again.
+    static void definujSrazky()
+    {
+        const CAoObdobi brezen(3, 2010);
+        definuj(kVyzivne, 91, 0, brezen);
+        definuj(kPujcka, 92, 0, brezen);
+        definuj(kSporeni, 91, 0, brezen);
+        definuj(kStravne, 91, 0, brezen);
+        definuj(5099, 90, 0, brezen);
     }
 
     // The leaving employee: relation 1 from 1 January 2005 to 31 March 2010, ended for a
