@@ -135,7 +135,7 @@ void vdnText(CAoSestStrana& s, int l, int t, int r, int b, const QString& text, 
     const int volno = std::max(0, (t - b) - int(radky.size() - 1) * krok - 35 * (font & 0xFF) / 10);
     int y = t - volno / 2;
     for (const QString& radek : radky) {
-        s.SetFont(FontDoMista(print, quint16(font), {radek}, r - l - 1, kVdnKod));
+        s.SetFont(FontDoMista(print, quint16(font), {radek}, r - l - 1));
         if (naStred)
             s.TextCenter((l + r) / 2, y, radek, r - l, 0);
         else

@@ -122,6 +122,7 @@ void znackyVMezerach(const std::vector<CAoTistenyText>& texty)
 // The form for 2006 and 2007: every text at a fixed point.
 TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
 {
+    // The captions that end before a mark or the next caption have the room up to it.
     std::vector<Text> tabulka = {
         {"P O T V R Z E N Í", 815, -80, L, 23, true},
         {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1150, -170, C, 13,
@@ -136,11 +137,11 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
         {"Adresa bydliště (místa trvalého pobytu)", 300, -500, L, 8, false},
         {"PSČ", 1660, -500, L, 8, false},
         {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 300, -550, L, 8, false, false,
-         kDoMista},
-        {"- na zdaňovací období", 915, -550, L, 8, false, false, kDoMista},
+         kDoMista, 915 - 300},
+        {"- na zdaňovací období", 915, -550, L, 8, false, false, kDoMista, 1200 - 915},
         {")", 1210, -550, L, 8, false},
         {"- na tyto měsíce zdaňovacího období (číselné označení)", 915, -605, L, 8, false, false,
-         kDoMista},
+         kDoMista, 1630 - 915},
         {")", 1640, -605, L, 8, false},
         {"Úhrn příjmů ze závislé činnosti a funkčních požitků", 380, -680, L, 8, false},
         {"Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna               (§ 5 odst. 4 zákona)",
@@ -158,7 +159,7 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
         {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 1", 380, -1080, L, 8, false},
         {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 2", 380, -1130, L, 8, false},
         {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4", 380, -1180, L, 8, false,
-         false, kDoMista},
+         false, kDoMista, 1140 - 380},
         {")", 1150, -1180, L, 8, false},
         {"Úhrn vyplacených měsíčních daňových bonusů", 380, -1230, L, 8, false},
         {"13.", 280, -1280, L, 8, false},
