@@ -12,6 +12,7 @@
 #include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -274,6 +275,69 @@ TEST_F(RozvrzeniVypDaneTest, TheFormOf2006To2008)
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     for (const CAoTistenyText& t : texty)
         EXPECT_NE(t.text, QStringLiteral("(ř. 1 + ř. 2)"));
+}
+
+// The forms from 2006, both versions: "Nezdanitelné částky" turned in 8 points in the band of
+// the table from 10 to 15 mm that the rules of lines 4 to 8 leave out, beside lines 4 to 9
+// (from -96.5 mm, the top of line 4, to -129.5 mm, the foot of line 9), reading upwards, its
+// glyphs from 11 mm on; the date box's caption right-aligned 2 mm left of the box, its "2" in
+// the caption's gap; "Podpis" right-aligned 3 mm left of the signature box, 17 mm below its top.
+TEST_F(RozvrzeniVypDaneTest, TheTurnedCaptionAndTheFootOfTheFormsFrom2006)
+{
+    const QString kDatum =
+        QStringLiteral("Zúčtování záloh a daňového zvýhodnění    ) provedl dne:");
+    for (const int rok : {2007, 2009}) {
+        SCOPED_TRACE(rok);
+        const std::vector<CAoTistenyText> texty = nakreslit(rok);
+        const CAoTistenyText* otoceny = nullptr;
+        const CAoTistenyText* datum = nullptr;
+        for (const CAoTistenyText& t : texty) {
+            if (t.text == QStringLiteral("Nezdanitelné částky"))
+                otoceny = &t;
+            if (t.text == kDatum)
+                datum = &t;
+        }
+        ASSERT_NE(otoceny, nullptr);
+        EXPECT_NEAR(otoceny->body, 8, 0.05);
+        EXPECT_FALSE(otoceny->tucne);
+        const QRectF& box = otoceny->inkoust;
+        EXPECT_GT(box.height(), 3 * box.width()) << "not turned";
+        EXPECT_GE(box.left(), 350 - 1);
+        EXPECT_LE(box.right(), 390);
+        EXPECT_GE(box.top(), 965);
+        EXPECT_LE(box.bottom(), 1295 + 1);
+        // Reading upwards: the first word below the second.
+        ASSERT_EQ(otoceny->slova.size(), 2u);
+        EXPECT_GT(otoceny->slova[0].second.top(), otoceny->slova[1].second.bottom());
+
+        std::vector<Bunka> bunky = {
+            {"Podpis", 1000, -2820, 1520, -2880, R, 8, false},
+        };
+        bunky.back().kdekoliVBunce = true;
+        const QByteArray popisek = kDatum.toUtf8();
+        bunky.push_back({popisek.constData(), 240, -2650, 950, -2710, R, 8, false});
+        bunky.back().kdekoliVBunce = true;
+        const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(texty, bunky);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+        ASSERT_NE(datum, nullptr);
+        QRectF pred;
+        QRectF zavorka;
+        for (std::size_t i = 0; i + 1 < datum->slova.size(); ++i)
+            if (datum->slova[i].first == QStringLiteral("zvýhodnění")) {
+                pred = datum->slova[i].second;
+                zavorka = datum->slova[i + 1].second;
+            }
+        bool znacka = false;
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QStringLiteral("2") && std::abs(t.body - 5) < 0.05 &&
+                std::abs(t.uchyt.y() - datum->uchyt.y()) < 1) {
+                znacka = true;
+                // A tenth of a millimetre for the rounding of glyph boxes.
+                EXPECT_GE(t.inkoust.left(), pred.right() - 1);
+                EXPECT_LE(t.inkoust.right(), zavorka.left() + 1);
+            }
+        EXPECT_TRUE(znacka);
+    }
 }
 
 // Where a text of the layout stands and how it is aligned, where the layout gives no font for
