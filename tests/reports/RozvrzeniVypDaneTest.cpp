@@ -467,4 +467,40 @@ TEST_F(RozvrzeniVypDaneTest, TheValuesOfTheFormUpTo2003)
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
+// The values of the forms of 2004 ("vzor č. 10") and 2005 ("vzor č. 11"), each 50 above its
+// listed point as every y of these versions, in bold 9 points; the settlement date at the date
+// box's 100 mm.
+TEST_F(RozvrzeniVypDaneTest, TheValuesOfTheFormsOf2004And2005)
+{
+    const struct
+    {
+        int rok;
+        std::vector<Text> tabulka;
+    } formy[] = {
+        {2004,
+         {
+             {"2004", 1220, -520 + 50, L, 9, true},
+             {"Jan Novák", 530, -650 + 50, L, 9, true},
+             {"800101/1234", 1500, -650 + 50, L, 9, true},
+             {"Brno, Dlouhá 1", 730, -720 + 50, L, 9, true},
+             {"602 00", 1700, -720 + 50, L, 9, true},
+             {"15. 2.2005", 1000, -2600 + 50, L, 9, true},
+         }},
+        {2005,
+         {
+             {"2005", 1230, -410 + 50, L, 9, true},
+             {"Jan Novák", 570, -570 + 50, L, 9, true},
+             {"800101/1234", 1550, -570 + 50, L, 9, true},
+             {"Brno, Dlouhá 1", 810, -640 + 50, L, 9, true},
+             {"602 00", 1750, -640 + 50, L, 9, true},
+             {"15. 2.2006", 1000, -2600 + 50, L, 9, true},
+         }},
+    };
+    for (const auto& f : formy) {
+        SCOPED_TRACE(f.rok);
+        const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslit(f.rok), f.tabulka);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
+}
+
 } // namespace
