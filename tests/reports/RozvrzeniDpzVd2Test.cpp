@@ -198,6 +198,77 @@ TEST(RozvrzeniDpzVd2Test, TheNonResidentsOverviewAndTable)
     porovnat(texty2, tabulka);
 }
 
+// The table sheet's column captions in bold 8 points, centred over their columns (from 7 mm,
+// the frame's left edge, with the table's top at -22 mm): one line 4 mm below the top, two lines
+// from 1.5 mm 3.5 mm apart, three from 0.3 mm 2.7 mm apart; the narrow face, or a point smaller,
+// only where a line does not fit its column's width. Page 3 with its column numbers "sl. 9" to
+// "sl. 16" and the row numbers.
+TEST(RozvrzeniDpzVd2Test, TheNonResidentsTableCaptions)
+{
+    static const struct
+    {
+        int strana;
+        int od;
+        int po;
+        const char* radky[3];
+    } kPopisky[] = {
+        {2, 0, 100, {"Poř.", "číslo"}},
+        {2, 100, 200, {"Kód", "státu"}},
+        {2, 200, 700, {"Příjmení"}},
+        {2, 700, 1200, {"Jméno"}},
+        {2, 1200, 1700, {"Obec"}},
+        {2, 1700, 2200, {"Ulice"}},
+        {2, 2200, 2350, {"Č.p/or."}},
+        {2, 2350, 2500, {"PSČ"}},
+        {2, 2500, 2770, {"Datum", "narození"}},
+        {3, 0, 100, {"Poř.", "číslo"}},
+        {3, 100, 490, {"Daňové", "identifikační", "číslo"}},
+        {3, 490, 880, {"Rodné", "číslo"}},
+        {3, 880, 1270, {"Číslo", "pasu"}},
+        {3, 1270, 1570, {"Úhrn", "příjmů"}},
+        {3, 1570, 1870, {"Zúčtováno", "v měsíci"}},
+        {3, 1870, 2170, {"Pojistné"}},
+        {3, 2170, 2470, {"Úhrn", "základů", "daně"}},
+        {3, 2470, 2770, {"Úhrn sražených", "záloh na daň", "po slevě nebo daně"}},
+    };
+    std::vector<Text> tabulky[2];
+    for (const auto& p : kPopisky) {
+        const int pocet = p.radky[2] ? 3 : (p.radky[1] ? 2 : 1);
+        const int prvni = pocet == 1 ? 40 : (pocet == 2 ? 15 : 3);
+        const int krok = pocet == 3 ? 27 : 35;
+        for (int i = 0; i < pocet; ++i)
+            tabulky[p.strana - 2].push_back({p.radky[i], 70 + (p.od + p.po) / 2,
+                                             -220 - prvni - krok * i, C, 8, true, false, kDoMista,
+                                             p.po - p.od});
+    }
+    for (int n = 9; n <= 16; ++n) {
+        static const int kOd[9] = {100, 490, 880, 1270, 1570, 1870, 2170, 2470, 2770};
+        static const char* const kCisla[8] = {"sl. 9",  "sl. 10", "sl. 11", "sl. 12",
+                                              "sl. 13", "sl. 14", "sl. 15", "sl. 16"};
+        tabulky[1].push_back(
+            {kCisla[n - 9], 70 + (kOd[n - 9] + kOd[n - 8]) / 2, -315, C, 8, false});
+    }
+    std::vector<QByteArray> cisla;
+    cisla.reserve(30);
+    for (int k = 0; k < 30; ++k) {
+        cisla.push_back(QStringLiteral("%1.").arg(k + 1).toUtf8());
+        tabulky[1].push_back({cisla.back().constData(), 120, -360 - 54 * k, C, 8, false});
+    }
+    tabulky[1].push_back({"3", 1455, -1990, C, 6, false});
+    {
+        SCOPED_TRACE("page 2");
+        porovnat(nakreslit<CBoSestDpzVd2VetaC>(
+                     67, 2009,
+                     [](const CBoSestDpzVd2VetaC& s, CAoSestStrana& st) { s.DrawTabulkaStr2(st); }),
+                 tabulky[0]);
+    }
+    SCOPED_TRACE("page 3");
+    porovnat(nakreslit<CBoSestDpzVd2VetaC>(
+                 67, 2009,
+                 [](const CBoSestDpzVd2VetaC& s, CAoSestStrana& st) { s.DrawTabulkaStr3(st); }),
+             tabulky[1]);
+}
+
 // The main form of the settlement of advance tax, "vzor č. 15": its first sheet's static form,
 // captions above their boxes 4 mm over the top (8 mm for a box's first caption of two).
 TEST(RozvrzeniDpzVd2Test, TheMainFormsFirstSheet)
