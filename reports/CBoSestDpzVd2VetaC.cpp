@@ -7,6 +7,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoZdroj.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
@@ -74,8 +75,10 @@ struct NerezSloupec
 };
 
 // The table of a page: the frame, the header with the captions and column numbers (from
-// `prvniCislo`), the row numbers, and the column lines at the columns' left edges.
-void nerezTabulka(CAoSestStrana& s, const std::vector<NerezSloupec>& sloupce, int prvniCislo)
+// `prvniCislo`), the row numbers, and the column lines at the columns' left edges; the
+// captions measured on the print device to fit their columns.
+void nerezTabulka(CAoSestStrana& s, const std::vector<NerezSloupec>& sloupce, int prvniCislo,
+                  CAoSestavyPrint* print)
 {
     const int vyska = kNerezHlavicka + kNerezRadek * int(CBoSestDpzVd2VetaC::kRadkuListu);
     s.Box(kNerezL, kNerezT, kNerezSirka, vyska, kNerezSilny, true);
@@ -93,11 +96,12 @@ void nerezTabulka(CAoSestStrana& s, const std::vector<NerezSloupec>& sloupce, in
         const QStringList radky = text.split(QLatin1Char('\n'));
         const int prvni = radky.size() == 1 ? 40 : (radky.size() == 2 ? 15 : 3);
         const int krok = radky.size() == 3 ? 27 : 35;
-        // The narrow bold face, in which the longest captions fit their columns.
-        s.SetFont(0x4108);
-        for (int i = 0; i < radky.size(); ++i)
+        // Bold 8 points, a line the device's font makes wider than its column narrow.
+        for (int i = 0; i < radky.size(); ++i) {
+            s.SetFont(FontDoMista(print, 0x108, {radky.at(i)}, po - od));
             s.TextCenter(kNerezL + (od + po) / 2, kNerezT - prvni - krok * i, radky.at(i), po - od,
                          0);
+        }
     };
     popis(0, 100, QStringLiteral("Poř.\nčíslo"));
     int cislo = prvniCislo;
@@ -290,14 +294,14 @@ void CBoSestDpzVd2VetaC::DrawPrehled(CAoSestStrana& s) const
 void CBoSestDpzVd2VetaC::DrawTabulkaStr2(CAoSestStrana& s) const
 {
     nerezHlavaTabulky(s);
-    nerezTabulka(s, nerezSloupce2(), 1);
+    nerezTabulka(s, nerezSloupce2(), 1, m_print);
     nerezCisloStrany(s, 2);
 }
 
 void CBoSestDpzVd2VetaC::DrawTabulkaStr3(CAoSestStrana& s) const
 {
     nerezHlavaTabulky(s);
-    nerezTabulka(s, nerezSloupce3(), 9);
+    nerezTabulka(s, nerezSloupce3(), 9, m_print);
     nerezCisloStrany(s, 3);
 }
 

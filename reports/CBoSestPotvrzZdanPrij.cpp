@@ -185,6 +185,12 @@ quint16 CBoSestPotvrzZdanPrij::pismoProhlaseni() const
                           LoadText(1366), {{0, 730}, {1, 895}});
 }
 
+quint16 CBoSestPotvrzZdanPrij::pismoProhlaseni2007() const
+{
+    return pismoProZnacky(pismoDoMista(pzp::kText, {LoadText(1366)}, 915 - 300 - 10), 300, false,
+                          LoadText(1366), {{0, 720}, {1, 885}});
+}
+
 std::pair<int, int> CBoSestPotvrzZdanPrij::xPodepsal(int x, quint16 font,
                                                      std::pair<int, int> vychozi) const
 {

@@ -92,6 +92,9 @@ private:
     // The font of the declaration's caption of the cell forms, drawn from 31 mm: it ends before
     // "- na zdaňovací období" at 94 mm.
     quint16 pismoProhlaseni() const;
+    // The same for the form of 2006 and 2007, drawn from 30 mm: it ends before "- na zdaňovací
+    // období" at 91.5 mm, its marks stand at 72 mm and 88.5 mm.
+    quint16 pismoProhlaseni2007() const;
     std::pair<int, int> xPodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
     std::pair<int, int> xNepodepsal(int x, quint16 font, std::pair<int, int> vychozi) const;
     // The values of the record loaded last, in the form of its tax year.

@@ -174,9 +174,15 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2007Texts()
     s.TextLeftRes(815, -80, 1356);
     s.SetFont(pzp::kPodtitul);
     s.TextCenterRes(1150, -170, 1357, 1550, 0);
+    // The captions keep the gaps for their footnote marks at the form's points.
+    // the narrow face where the device's font moves a gap off its mark, and where even that
+    // does not hold it, the mark where the gap falls.
+    const quint16 podtitul =
+        pismoProZnacky(pzp::kPodtitul, 600, false, LoadText(1358), {{0, 1730}});
+    s.SetFont(podtitul);
     s.TextLeftRes(600, -220, 1358);
     s.SetFont(pzp::kTucne8);
-    s.TextLeft(1730, -220, QStringLiteral("1"));
+    s.TextLeft(xOdkazu(600, false, podtitul, LoadText(1358), 0, 1730), -220, QStringLiteral("1"));
     s.SetFont(pzp::kZakon);
     s.TextCenterRes(1150, -270, 1359, 1800, 0);
     s.SetFont(pzp::kTucne10);
@@ -185,14 +191,23 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2007Texts()
     s.SetFont(pzp::kText);
     s.TextLeftRes(300, -420, 1031);
     s.TextLeftRes(300, -450, 1032);
+    const quint16 rodneCislo = pismoProZnacky(pzp::kText, 1355, false, LoadText(1033), {{0, 1505}});
+    s.SetFont(rodneCislo);
     s.TextLeftRes(1355, -450, 1033);
+    s.SetFont(pzp::kText);
     s.TextLeftRes(300, -500, 1837);
     s.TextLeftRes(1660, -500, 5119);
+    s.SetFont(pismoProhlaseni2007());
     s.TextLeftRes(300, -550, 1366);
-    pzpTexty(s, {{915, -550, "- na zdaňovací období"},
-                 {1210, -550, ")"},
-                 {915, -605, "- na tyto měsíce zdaňovacího období (číselné označení)"},
-                 {1640, -605, ")"}});
+    // Where the device's font is wider, the captions end before their marks at 120 mm and 163 mm.
+    const QString obdobi = QStringLiteral("- na zdaňovací období");
+    const QString mesice = QStringLiteral("- na tyto měsíce zdaňovacího období (číselné označení)");
+    s.SetFont(pismoDoMista(pzp::kText, {obdobi}, 1200 - 915));
+    s.TextLeft(915, -550, obdobi);
+    s.SetFont(pismoDoMista(pzp::kText, {mesice}, 1630 - 915));
+    s.TextLeft(915, -605, mesice);
+    s.SetFont(pzp::kText);
+    pzpTexty(s, {{1210, -550, ")"}, {1640, -605, ")"}});
 
     const char* const popisky[12] = {
         "Úhrn příjmů ze závislé činnosti a funkčních požitků",
@@ -210,8 +225,13 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2007Texts()
     };
     for (int n = 1; n <= 12; ++n) {
         const int y = -680 - 50 * (n - 1);
+        const QString popisek = QString::fromUtf8(popisky[n - 1]);
         s.TextLeft(280, y, QString::number(n) + u'.');
-        s.TextLeft(380, y, QString::fromUtf8(popisky[n - 1]));
+        // Row 11's label ends before its footnote mark at 114 mm.
+        if (n == 11)
+            s.SetFont(pismoDoMista(pzp::kText, {popisek}, 1140 - 380));
+        s.TextLeft(380, y, popisek);
+        s.SetFont(pzp::kText);
     }
     pzpTexty(s, {{1510, -780, "XXXXXXXXXXXXXXXXXXXXXXXXXX"},
                  {550, -1030, "(ř. 2 + ř. 4 - ř. 6 - ř. 7)"},
@@ -251,22 +271,37 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2007Texts()
                  {1390, -2080, "Kč byl vrácen poplatníkovi dne"},
                  {380, -2130, "z toho činí přeplatek na dani po slevě"},
                  {1950, -2130, "Kč"},
-                 {380, -2180,
-                  "z toho činí doplatek na daňovém bonusu   )   )/přeplacená částka na daňovém "
-                  "bonusu   )   )"},
                  {1950, -2180, "Kč"}});
+    const QString bonus =
+        QStringLiteral("z toho činí doplatek na daňovém bonusu   )   )/přeplacená "
+                       "částka na daňovém bonusu   )   )");
+    const quint16 pismoBonusu =
+        pismoProZnacky(pzp::kText7, 380, false, bonus, {{0, 845}, {1, 870}, {2, 1345}, {3, 1370}});
+    s.SetFont(pismoBonusu);
+    s.TextLeft(380, -2180, bonus);
     pzpPlatcePopisky2005(s, "25 5460 MFin 5460 - vzor č. 15");
-    pzpPoznamky(s, {{1505, -450, "2"},
-                    {720, -550, "3"},
-                    {885, -550, "4"},
-                    {1200, -550, "3"},
-                    {1630, -605, "3"},
-                    {1140, -1180, "5"},
-                    {1140, -1972, "3"},
-                    {845, -2180, "3"},
-                    {870, -2180, "6"},
-                    {1345, -2180, "3"},
-                    {1370, -2180, "6"}});
+    const auto odkaz = [this](int x, quint16 font, const QString& text, int poradi, int bod) {
+        return xOdkazu(x, false, font, text, poradi, bod);
+    };
+    const QString prohlaseni = LoadText(1366);
+    s.SetFont(pzp::kPoznamka);
+    s.TextLeft(odkaz(1355, rodneCislo, LoadText(1033), 0, 1505), -450, QStringLiteral("2"));
+    s.TextLeft(odkaz(300, pismoProhlaseni2007(), prohlaseni, 0, 720), -550, QStringLiteral("3"));
+    // The gap before the declaration's last ")" is two blanks of a face made smaller to keep the
+    // caption in its room: the mark moved into it starts right after "prohlášení".
+    int xProhlaseni = odkaz(300, pismoProhlaseni2007(), prohlaseni, 1, 885);
+    if (xProhlaseni != 885)
+        xProhlaseni =
+            xSlova(300, pismoProhlaseni2007(), prohlaseni, QStringLiteral("prohlášení"), {884, 884})
+                .second +
+            1;
+    s.TextLeft(xProhlaseni, -550, QStringLiteral("4"));
+    pzpTexty(s, {{1200, -550, "3"}, {1630, -605, "3"}, {1140, -1180, "5"}, {1140, -1972, "3"}});
+    const int body[4] = {845, 870, 1345, 1370};
+    const char* const cisla[4] = {"3", "6", "3", "6"};
+    for (int i = 0; i < 4; ++i)
+        s.TextLeft(odkaz(380, pismoBonusu, bonus, i, body[i]), -2180,
+                   QString::fromLatin1(cisla[i]));
 }
 
 void CBoSestPotvrzZdanPrij::BuildPozadi2007Lines()
@@ -322,8 +357,8 @@ void CBoSestPotvrzZdanPrij::FillData2007(qint32 pracovnik, CAoDanPrijmyData d)
     s.TextLeft(1600, -440, pzp::Radek(d.popl_text, 1));
     s.TextLeft(815, -485, pzp::Radek(d.popl_text, 2), 700, 0);
     s.TextLeft(1760, -485, pzp::Radek(d.popl_text, 3));
-    pzpProhlaseni(s, d, xPodepsal(300, pzp::kText, {420, 530}),
-                  xNepodepsal(300, pzp::kText, {560, 710}), -560, -580);
+    pzpProhlaseni(s, d, xPodepsal(300, pismoProhlaseni2007(), {420, 530}),
+                  xNepodepsal(300, pismoProhlaseni2007(), {560, 710}), -560, -580);
     s.SetFont(pzp::kHodnota);
     s.TextRight(1900, -540, pzp::Radek(d.popl_text, 5));
     s.TextRight(1900, -590, pzp::Radek(d.popl_text, 6));

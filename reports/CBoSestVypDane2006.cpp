@@ -21,7 +21,11 @@ constexpr int kVdnTucne = 264;
 constexpr int kVdnText = 8;
 constexpr int kVdnKod = 6;
 constexpr int kVdnPoznamka = 5;
-constexpr int kVdnOtocene = 520;
+// 8 points turned to read upwards (0x400): placed from its corner at 11 mm, at the foot of
+// line 9, the glyphs stand in the band from 10 to 15 mm that the rules of lines 4 to 8 leave
+// out; turned the other way (0x200) they would run down over lines 10 to 14 and into the
+// number column.
+constexpr int kVdnOtocene = 0x400 | 8;
 
 // The boxes: left, top, right, bottom.
 constexpr int kVdnTabulkaL = 240;
@@ -135,7 +139,7 @@ void vdnText(CAoSestStrana& s, int l, int t, int r, int b, const QString& text, 
     const int volno = std::max(0, (t - b) - int(radky.size() - 1) * krok - 35 * (font & 0xFF) / 10);
     int y = t - volno / 2;
     for (const QString& radek : radky) {
-        s.SetFont(FontDoMista(print, quint16(font), {radek}, r - l - 1, kVdnKod));
+        s.SetFont(FontDoMista(print, quint16(font), {radek}, r - l - 1));
         if (naStred)
             s.TextCenter((l + r) / 2, y, radek, r - l, 0);
         else

@@ -44,8 +44,9 @@ constexpr int kZnMesicuNejvyse = 13;
 constexpr int kZn10Predni = 0x4009;
 // The back side's texts in 10 points narrow, each a point smaller at a time only where this
 // device's font runs it out of its room: up to the frame's right edge less 2 mm, or to the
-// field it stands before.
+// field it stands before; its longest lines need two points.
 constexpr int kZn10Zadni = 0x400A;
+constexpr int kZn10ZadniNejmensi = 8;
 constexpr int kZn10ZadniPravy = 1935;
 constexpr int kZn10Tucne9 = 0x4109;
 constexpr int kZn10Tucne8 = 0x4108;
@@ -545,12 +546,14 @@ void CBoSestZadostNem::DrawZadniRamec2010(CAoSestStrana& s)
         for (const QString& kus : text.split(u'\n'))
             if (!kus.startsWith(u'@') && !kus.startsWith(u'#'))
                 cely += kus;
-        s.SetFont(FontDoMista(m_print, kZn10Zadni, {cely.trimmed()}, pravy - x));
+        s.SetFont(
+            FontDoMista(m_print, kZn10Zadni, {cely.trimmed()}, pravy - x, kZn10ZadniNejmensi));
         s.TextStyled(x, y, text, 6, 0, 0);
     };
     const auto odstavec = [&](int x, int y, const QString& text, int krok) {
         DrawTextLinesLeft(s, QPoint(x, y), text,
-                          FontDoMista(m_print, kZn10Zadni, text.split(u'\n'), kZn10ZadniPravy - x),
+                          FontDoMista(m_print, kZn10Zadni, text.split(u'\n'), kZn10ZadniPravy - x,
+                                      kZn10ZadniNejmensi),
                           0, krok);
     };
     // A field's text before it and after it, 35 above its bottom; the one before it ends where

@@ -97,8 +97,10 @@ quint16 FontProZnacky(CAoSestavyPrint* print, quint16 font, int x, bool naStred,
     };
     if (sedi(font))
         return font;
-    // The low byte is the size in points.
-    for (auto uzky = static_cast<quint16>(font | 0x4000); (uzky & 0xFF) >= nejmensi; --uzky)
+    // The low byte is the size in points: the narrow face in the same size, or a point smaller
+    // where the form gives no other least size.
+    const int dolni = nejmensi > 0 ? nejmensi : (font & 0xFF) - 1;
+    for (auto uzky = static_cast<quint16>(font | 0x4000); (uzky & 0xFF) >= dolni; --uzky)
         if (sedi(uzky))
             return uzky;
     return font;
@@ -155,9 +157,11 @@ quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& rad
     };
     if (vejde(font))
         return font;
-    // The low byte is the size in points.
+    // The low byte is the size in points: the narrow face in the same size, or a point smaller
+    // where the form gives no other least size.
+    const int dolni = nejmensi > 0 ? nejmensi : (font & 0xFF) - 1;
     auto uzky = static_cast<quint16>(font | 0x4000);
-    while ((uzky & 0xFF) > nejmensi && !vejde(uzky))
+    while ((uzky & 0xFF) > dolni && !vejde(uzky))
         --uzky;
     return uzky;
 }

@@ -21,11 +21,12 @@ int XZnackyVMezere(CAoSestavyPrint* print, int x, bool naStred, quint16 font, co
 
 // The font for a caption whose gaps hold marks at the form's points (`znacky`: the gap's
 // order and the mark's point): `font` where its gaps hold them, else the narrow face in the
-// same size or a point smaller at a time down to `nejmensi` points where that does; `font`
-// where none does (the marks then stand in the gaps wherever they fall) or without a device.
+// same size or a point smaller where that does (a form that needs smaller sizes gives its
+// least one, `nejmensi` points); `font` where none does (the marks then stand in the gaps
+// wherever they fall) or without a device.
 quint16 FontProZnacky(CAoSestavyPrint* print, quint16 font, int x, bool naStred,
                       const QString& text, std::initializer_list<std::pair<int, int>> znacky,
-                      int nejmensi = 6);
+                      int nejmensi = 0);
 
 // The width of the text in the font on the device; 0 without a device.
 int SirkaTextu(CAoSestavyPrint* print, quint16 font, const QString& text);
@@ -43,7 +44,7 @@ std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QS
 
 // The font for a caption where the form gives it `misto` of room: `font`, or where the
 // device's font makes the widest of the lines wider than the room its narrow face, in the same
-// size or, where that is still too wide, a point smaller at a time down to `nejmensi` points.
-// `font` without a device.
+// size or, where that is still too wide, a point smaller; a form whose texts need smaller
+// sizes still gives its least one, `nejmensi` points. `font` without a device.
 quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto,
-                    int nejmensi = 6);
+                    int nejmensi = 0);

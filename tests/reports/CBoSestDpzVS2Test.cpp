@@ -15,8 +15,12 @@
 #include "reports/CBoSestZadostBonus.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "support/RozvrzeniFormulare.h"
 
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -210,4 +214,32 @@ TEST_F(CBoSestDpzVS2Test, ARequestRowThatCannotBeReadPrintsItsPageWithZeros)
     const QStringList t = pdf(m, 2);
     EXPECT_TRUE(t[0].contains(QStringLiteral("zamestnancum 0 Kc"))) << t[0].toStdString();
     EXPECT_TRUE(t[1].contains(QStringLiteral("zamestnancum 2 500 Kc"))) << t[1].toStdString();
+}
+
+// The monthly request's values where its layout puts them: the month's name at 56 mm and the
+// year at 106 mm on the header row (-106.5 mm) in 8 points; rows 1 to 4 right-aligned at 187 mm,
+// 1.5 mm below their rows' tops (-111, -118, -125 and -132 mm), in 10 points. Office A paid
+// 1 500 of bonuses, 1 000 covered by the advances, the other 500 from its own funds.
+TEST_F(CBoSestDpzVS2Test, TheMonthlyRequestsValuesStandWhereItsFormPutsThem)
+{
+    CAoZadostBonusMR a(CDBSestavyDpzv::keyDpzvM(1003, m_uradA, 0));
+    a.zal_bonus_m = -1500;
+    a.zal_predb_m = 1000;
+    a.zal_dat_vyp = InitDatum(2010, 4, 12);
+    CDBSestavyDpzv(m_sestavy).WriteZadostBonusMR({a});
+    CAoSestParam p = param();
+    p.obdobiOd = CAoObdobi(3, 2010);
+    CBoSestZadostBonusM m(CBoSestZadostBonusM::kDruh, &m_sestavy, p);
+    m.SetParams(p);
+    ASSERT_EQ(m.PreparePages(1), 1);
+    using namespace rozvrzeni_formulare::zkratky;
+    const std::vector<rozvrzeni_formulare::Text> tabulka = {
+        {"Březen", 560, -1065, L, 8, false},  {"2010", 1060, -1065, L, 8, false},
+        {"1 500", 1870, -1125, R, 10, false}, {"1 000", 1870, -1195, R, 10, false},
+        {"500", 1870, -1265, R, 10, false},   {"12. 4.2010", 1870, -1335, R, 10, false},
+    };
+    const std::vector<CAoTistenyText> texty =
+        rozvrzeni_formulare::Nakreslit({&m.Definice().GetStrana(0)});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

@@ -198,6 +198,77 @@ TEST(RozvrzeniDpzVd2Test, TheNonResidentsOverviewAndTable)
     porovnat(texty2, tabulka);
 }
 
+// The table sheet's column captions in bold 8 points, centred over their columns (from 7 mm,
+// the frame's left edge, with the table's top at -22 mm): one line 4 mm below the top, two lines
+// from 1.5 mm 3.5 mm apart, three from 0.3 mm 2.7 mm apart; the narrow face, or a point smaller,
+// only where a line does not fit its column's width. Page 3 with its column numbers "sl. 9" to
+// "sl. 16" and the row numbers.
+TEST(RozvrzeniDpzVd2Test, TheNonResidentsTableCaptions)
+{
+    static const struct
+    {
+        int strana;
+        int od;
+        int po;
+        const char* radky[3];
+    } kPopisky[] = {
+        {2, 0, 100, {"Poř.", "číslo"}},
+        {2, 100, 200, {"Kód", "státu"}},
+        {2, 200, 700, {"Příjmení"}},
+        {2, 700, 1200, {"Jméno"}},
+        {2, 1200, 1700, {"Obec"}},
+        {2, 1700, 2200, {"Ulice"}},
+        {2, 2200, 2350, {"Č.p/or."}},
+        {2, 2350, 2500, {"PSČ"}},
+        {2, 2500, 2770, {"Datum", "narození"}},
+        {3, 0, 100, {"Poř.", "číslo"}},
+        {3, 100, 490, {"Daňové", "identifikační", "číslo"}},
+        {3, 490, 880, {"Rodné", "číslo"}},
+        {3, 880, 1270, {"Číslo", "pasu"}},
+        {3, 1270, 1570, {"Úhrn", "příjmů"}},
+        {3, 1570, 1870, {"Zúčtováno", "v měsíci"}},
+        {3, 1870, 2170, {"Pojistné"}},
+        {3, 2170, 2470, {"Úhrn", "základů", "daně"}},
+        {3, 2470, 2770, {"Úhrn sražených", "záloh na daň", "po slevě nebo daně"}},
+    };
+    std::vector<Text> tabulky[2];
+    for (const auto& p : kPopisky) {
+        const int pocet = p.radky[2] ? 3 : (p.radky[1] ? 2 : 1);
+        const int prvni = pocet == 1 ? 40 : (pocet == 2 ? 15 : 3);
+        const int krok = pocet == 3 ? 27 : 35;
+        for (int i = 0; i < pocet; ++i)
+            tabulky[p.strana - 2].push_back({p.radky[i], 70 + (p.od + p.po) / 2,
+                                             -220 - prvni - krok * i, C, 8, true, false, kDoMista,
+                                             p.po - p.od});
+    }
+    for (int n = 9; n <= 16; ++n) {
+        static const int kOd[9] = {100, 490, 880, 1270, 1570, 1870, 2170, 2470, 2770};
+        static const char* const kCisla[8] = {"sl. 9",  "sl. 10", "sl. 11", "sl. 12",
+                                              "sl. 13", "sl. 14", "sl. 15", "sl. 16"};
+        tabulky[1].push_back(
+            {kCisla[n - 9], 70 + (kOd[n - 9] + kOd[n - 8]) / 2, -315, C, 8, false});
+    }
+    std::vector<QByteArray> cisla;
+    cisla.reserve(30);
+    for (int k = 0; k < 30; ++k) {
+        cisla.push_back(QStringLiteral("%1.").arg(k + 1).toUtf8());
+        tabulky[1].push_back({cisla.back().constData(), 120, -360 - 54 * k, C, 8, false});
+    }
+    tabulky[1].push_back({"3", 1455, -1990, C, 6, false});
+    {
+        SCOPED_TRACE("page 2");
+        porovnat(nakreslit<CBoSestDpzVd2VetaC>(
+                     67, 2009,
+                     [](const CBoSestDpzVd2VetaC& s, CAoSestStrana& st) { s.DrawTabulkaStr2(st); }),
+                 tabulky[0]);
+    }
+    SCOPED_TRACE("page 3");
+    porovnat(nakreslit<CBoSestDpzVd2VetaC>(
+                 67, 2009,
+                 [](const CBoSestDpzVd2VetaC& s, CAoSestStrana& st) { s.DrawTabulkaStr3(st); }),
+             tabulky[1]);
+}
+
 // The main form of the settlement of advance tax, "vzor č. 15": its first sheet's static form,
 // captions above their boxes 4 mm over the top (8 mm for a box's first caption of two).
 TEST(RozvrzeniDpzVd2Test, TheMainFormsFirstSheet)
@@ -728,12 +799,13 @@ TEST(RozvrzeniDpzVd2Test, TheWithholdingTaxSettlementsFirstSheet)
              tabulka);
 }
 
-// The request for the top-ups of the tax bonus of the annual reckoning: its fixed form.
-TEST(RozvrzeniDpzVd2Test, TheBonusRequestForm)
+// The texts both bonus requests print alike: the boxes' captions, the prepared-by and
+// telephone fields and the representative block's declaration.
+std::vector<Text> zadostSpolecne()
 {
-    const QByteArray sestavil = "žádost sestavil " + QByteArray(117, '.');
-    const QByteArray telefon = "telefon " + QByteArray(45, '.');
-    std::vector<Text> tabulka = {
+    static const QByteArray sestavil = "žádost sestavil " + QByteArray(117, '.');
+    static const QByteArray telefon = "telefon " + QByteArray(45, '.');
+    return {
         {"Finančnímu úřadu v, ve, pro", 210, -50, L, 8, false},
         {"Daňové identifikační číslo plátce daně", 210, -170, L, 8, false},
         {"otisk podacího razítka finančního úřadu", 1560, -360, C, 8, false},
@@ -743,48 +815,104 @@ TEST(RozvrzeniDpzVd2Test, TheBonusRequestForm)
         {"Typ žádosti2)", 1090, -900, C, 12, true},
         {"běžná", 815, -950, R, 12, false},
         {"dodatečná", 1435, -950, R, 12, false},
-        {"Přehled o vyplacených doplatcích na daňovém bonusu", 210, -1020, L, 8, false},
         {sestavil.constData(), 240, -2015, L, 8, false, false, kDoMista},
         {telefon.constData(), 1480, -2015, L, 8, false, false, kDoMista},
-        {"ř. 1", 260, -1112, C, 8, false},
-        {"ř. 2", 260, -1200, C, 8, false},
-        {"ř. 3", 260, -1252, C, 8, false},
-        {"ř. 4", 260, -1340, C, 8, false},
-        {"Kč", 1920, -1130, L, 8, false},
-        {"Kč", 1920, -1200, L, 8, false},
-        {"Kč", 1920, -1270, L, 8, false},
-        {"podle § 35d odst. 9 zákona o daních z příjmů1)", 1090, -510, C, 14, true},
-        {"o poukázání chybějící částky vyplacené plátcem daně poplatníkům na doplatku", 1090, -570,
-         C, 12, true, false, kDoMista},
-        {"na daňovém bonusu z ročního zúčtování záloh a daňového zvýhodnění", 1090, -620, C, 12,
-         true, false, kDoMista},
-        {"Za zdaňovací období3)", 760, -1065, C, 8, false},
-        {"Celková částka doplatku na daňovém bonusu vyplacená z ročního", 340, -1112, L, 8, false,
-         false, kDoMista},
-        {"zúčtování záloh a daňového zvýhodnění všem oprávněným zaměstnancům", 340, -1147, L, 8,
-         false, false, kDoMista},
-        {"Z toho uspokojeno z celkového objemu záloh na daň", 340, -1200, L, 8, false, false,
-         kDoMista},
-        {"Výše částky doplatku na daňovém bonusu z řádku 1", 340, -1252, L, 8, false, false,
-         kDoMista},
-        {"vyplacená z vlastních finančních prostředků plátce", 340, -1287, L, 8, false, false,
-         kDoMista},
-        {"Datum vyplacení doplatku na daňovém bonusu", 340, -1340, L, 8, false, false, kDoMista},
-        {"a) Žádám o vrácení4) doplatku na daňovém bonusu vyplaceného z vlastních finančních "
-         "prostředků (částka z řádku 3, popř. nižší)",
-         210, -1430, L, 8, false, false, kDoMista},
-        {"b) Žádám o převedení4) doplatku na daňovém bonusu vyplaceného z vlastních finančních "
-         "prostředků z řádku 3 (popř. částky nižší):",
-         210, -1630, L, 8, false, false, kDoMista},
-        {"daně z příjmů fyzických osob ze závislé činnosti a z funkčních požitků", 245, -1950, L, 8,
-         false, false, kDoMista},
         {"PROHLAŠUJI, ŽE VŠECHNY MNOU UVEDENÉ ÚDAJE V TÉTO ŽÁDOSTI JSOU PRAVDIVÉ A ÚPLNÉ", 1085,
          -2065, C, 9, true, false, kDoMista},
         {"A STVRZUJI JE SVÝM PODPISEM 8)", 1085, -2105, C, 9, true},
-        {"25 5246 MFin 5246 - vzor č. 4", 210, -2830, L, 6, false},
     };
+}
+
+// The request for the top-ups of the tax bonus of the annual reckoning: its fixed form.
+TEST(RozvrzeniDpzVd2Test, TheBonusRequestForm)
+{
+    std::vector<Text> tabulka = zadostSpolecne();
+    tabulka.insert(
+        tabulka.end(),
+        {
+            {"Přehled o vyplacených doplatcích na daňovém bonusu", 210, -1020, L, 8, false},
+            {"ř. 1", 260, -1112, C, 8, false},
+            {"ř. 2", 260, -1200, C, 8, false},
+            {"ř. 3", 260, -1252, C, 8, false},
+            {"ř. 4", 260, -1340, C, 8, false},
+            {"Kč", 1920, -1130, L, 8, false},
+            {"Kč", 1920, -1200, L, 8, false},
+            {"Kč", 1920, -1270, L, 8, false},
+            {"podle § 35d odst. 9 zákona o daních z příjmů1)", 1090, -510, C, 14, true},
+            {"o poukázání chybějící částky vyplacené plátcem daně poplatníkům na doplatku", 1090,
+             -570, C, 12, true, false, kDoMista},
+            {"na daňovém bonusu z ročního zúčtování záloh a daňového zvýhodnění", 1090, -620, C, 12,
+             true, false, kDoMista},
+            {"Za zdaňovací období3)", 760, -1065, C, 8, false},
+            {"Celková částka doplatku na daňovém bonusu vyplacená z ročního", 340, -1112, L, 8,
+             false, false, kDoMista},
+            {"zúčtování záloh a daňového zvýhodnění všem oprávněným zaměstnancům", 340, -1147, L, 8,
+             false, false, kDoMista},
+            {"Z toho uspokojeno z celkového objemu záloh na daň", 340, -1200, L, 8, false, false,
+             kDoMista},
+            {"Výše částky doplatku na daňovém bonusu z řádku 1", 340, -1252, L, 8, false, false,
+             kDoMista},
+            {"vyplacená z vlastních finančních prostředků plátce", 340, -1287, L, 8, false, false,
+             kDoMista},
+            {"Datum vyplacení doplatku na daňovém bonusu", 340, -1340, L, 8, false, false,
+             kDoMista},
+            {"a) Žádám o vrácení4) doplatku na daňovém bonusu vyplaceného z vlastních finančních "
+             "prostředků (částka z řádku 3, popř. nižší)",
+             210, -1430, L, 8, false, false, kDoMista},
+            {"b) Žádám o převedení4) doplatku na daňovém bonusu vyplaceného z vlastních finančních "
+             "prostředků z řádku 3 (popř. částky nižší):",
+             210, -1630, L, 8, false, false, kDoMista},
+            {"daně z příjmů fyzických osob ze závislé činnosti a z funkčních požitků", 245, -1950,
+             L, 8, false, false, kDoMista},
+            {"25 5246 MFin 5246 - vzor č. 4", 210, -2830, L, 6, false},
+        });
     porovnat(nakreslit<CBoSestZadostBonusR>(CBoSestZadostBonusR::kDruh, 2010,
                                             [](const CBoSestZadostBonusR& s,
+                                               CAoSestStrana& strana) { s.DrawFormular(strana); }),
+             tabulka);
+}
+
+// The request for the monthly bonuses (kind 72), "25 5241 MFin 5241 - vzor č. 4": the texts it
+// has apart from the annual request's.
+TEST(RozvrzeniDpzVd2Test, TheMonthlyBonusRequestForm)
+{
+    std::vector<Text> tabulka = zadostSpolecne();
+    tabulka.insert(
+        tabulka.end(),
+        {
+            {"Přehled o vyplacených měsíčních daňových bonusech", 210, -1020, L, 8, false},
+            {"ř. 1", 260, -1112, C, 8, false},
+            {"ř. 4", 260, -1340, C, 8, false},
+            {"Kč", 1920, -1270, L, 8, false},
+            {"podle § 35d odst. 5 zákona o daních z příjmů1)", 1090, -510, C, 14, true},
+            {"o poukázání chybějící částky vyplacené plátcem daně poplatníkům", 1090, -570, C, 12,
+             true, false, kDoMista},
+            {"na měsíčních daňových bonusech", 1090, -620, C, 12, true},
+            {"Za kalendářní měsíc3)", 230, -1065, L, 8, false},
+            {"roku:", 960, -1065, L, 8, false},
+            {"Celková částka měsíčního daňového bonusu vyplacená", 340, -1112, L, 8, false, false,
+             kDoMista},
+            {"za kalendářní měsíc všem oprávněným zaměstnancům", 340, -1147, L, 8, false, false,
+             kDoMista},
+            {"Z toho uspokojeno z celkového objemu záloh na daň", 340, -1200, L, 8, false, false,
+             kDoMista},
+            {"Výše částky měsíčního daňového bonusu z ř. 1", 340, -1252, L, 8, false, false,
+             kDoMista},
+            {"vyplacená z vlastních finančních prostředků", 340, -1287, L, 8, false, false,
+             kDoMista},
+            {"Datum vyplacení daňového bonusu", 340, -1340, L, 8, false, false, kDoMista},
+            {"a) Žádám o vrácení4) měsíčního daňového bonusu vyplaceného z vlastních finančních "
+             "prostředků (částka z řádku 3, popř. nižší)",
+             210, -1430, L, 8, false, false, kDoMista},
+            {"b) Žádám o převedení4) měsíčního daňového bonusu vyplaceného z vlastních finančních "
+             "prostředků z řádku 3 (popř. částky nižší):",
+             210, -1630, L, 8, false, false, kDoMista},
+            {"povinností daně z příjmů fyzických osob ze závislé činnosti a z funkčních požitků",
+             245, -1950, L, 8, false, false, kDoMista},
+            {"25 5241 MFin 5241 - vzor č. 4", 210, -2830, L, 6, false},
+        });
+    porovnat(nakreslit<CBoSestZadostBonusM>(CBoSestZadostBonusM::kDruh, 2010,
+                                            [](const CBoSestZadostBonusM& s,
                                                CAoSestStrana& strana) { s.DrawFormular(strana); }),
              tabulka);
 }

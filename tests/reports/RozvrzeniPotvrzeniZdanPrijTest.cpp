@@ -95,27 +95,53 @@ std::vector<CAoTistenyText> nakreslit(const CAoDanPrijmyData& d)
 const char* const kZakon = "podle zákona č. 586/1992 Sb., o daních z příjmů, ve znění pozdějších "
                            "předpisů (dále jen \"zákon\")";
 
+void znackaVMezere(const std::vector<CAoTistenyText>& texty, const char* popisek, int y,
+                   const char* pred, const char* znacka);
+
+// Every footnote number (the values are larger) stands in a gap of the captions of its line, clear
+// of their words' glyphs (a tenth of a millimetre for the rounding of glyph boxes).
+void znackyVMezerach(const std::vector<CAoTistenyText>& texty)
+{
+    static const QRegularExpression kCislo(QStringLiteral("^[0-9]$"));
+    for (const CAoTistenyText& znacka : texty) {
+        if (!kCislo.match(znacka.text).hasMatch() || znacka.body > 8.05)
+            continue;
+        for (const CAoTistenyText& t : texty)
+            for (const auto& [slovo, box] : t.slova) {
+                if (&t == &znacka)
+                    continue;
+                const QRectF spolecne = box.intersected(znacka.inkoust);
+                EXPECT_TRUE(spolecne.width() <= 1 || spolecne.height() <= 1)
+                    << "\"" << znacka.text.toStdString() << "\" at " << znacka.uchyt.x() << ", "
+                    << -znacka.uchyt.y() << " on \"" << slovo.toStdString() << "\" of \""
+                    << t.text.toStdString() << "\"";
+            }
+    }
+}
+
 // The form for 2006 and 2007: every text at a fixed point.
 TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
 {
+    // The captions that end before a mark or the next caption have the room up to it.
     std::vector<Text> tabulka = {
         {"P O T V R Z E N Í", 815, -80, L, 23, true},
         {"o zdanitelných příjmech ze závislé činnosti a z funkčních požitků,", 1150, -170, C, 13,
          true},
         {"sražených zálohách na daň a daňovém zvýhodnění  )", 600, -220, L, 13, true},
-        {"1", 1730, -220, L, 8, true},
         // Bold 10 points as the layout says, in the narrow face, the only one it fits in.
         {kZakon, 1150, -270, C, 10, true, false, kUzky},
         {"za období  . . . . . . . . . . . . . . .", 780, -340, L, 10, true},
         {"Jméno a příjmení", 300, -420, L, 8, false},
         {"poplatníka", 300, -450, L, 8, false},
-        {"Rodné číslo  )", 1355, -450, L, 8, false},
+        {"Rodné číslo  )", 1355, -450, L, 8, false, false, kDoMista},
         {"Adresa bydliště (místa trvalého pobytu)", 300, -500, L, 8, false},
         {"PSČ", 1660, -500, L, 8, false},
-        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 300, -550, L, 8, false},
-        {"- na zdaňovací období", 915, -550, L, 8, false},
+        {"Poplatník podepsal - nepodepsal   ) prohlášení  )", 300, -550, L, 8, false, false,
+         kDoMista, 915 - 300},
+        {"- na zdaňovací období", 915, -550, L, 8, false, false, kDoMista, 1200 - 915},
         {")", 1210, -550, L, 8, false},
-        {"- na tyto měsíce zdaňovacího období (číselné označení)", 915, -605, L, 8, false},
+        {"- na tyto měsíce zdaňovacího období (číselné označení)", 915, -605, L, 8, false, false,
+         kDoMista, 1630 - 915},
         {")", 1640, -605, L, 8, false},
         {"Úhrn příjmů ze závislé činnosti a funkčních požitků", 380, -680, L, 8, false},
         {"Z ř. 1 příjmy vyplacené nebo obdržené do 31. ledna               (§ 5 odst. 4 zákona)",
@@ -132,7 +158,8 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
         {"(ř. 2 + ř. 4 - ř. 6 - ř. 7)", 550, -1030, L, 8, false},
         {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 1", 380, -1080, L, 8, false},
         {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 2", 380, -1130, L, 8, false},
-        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4", 380, -1180, L, 8, false},
+        {"Skutečně sražená záloha na daň z příjmů uvedených na ř. 4", 380, -1180, L, 8, false,
+         false, kDoMista, 1140 - 380},
         {")", 1150, -1180, L, 8, false},
         {"Úhrn vyplacených měsíčních daňových bonusů", 380, -1230, L, 8, false},
         {"13.", 280, -1280, L, 8, false},
@@ -179,13 +206,14 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
         {"Z", 310, -2540, L, 8, false},
         {"Podpis a otisk razítka plátce", 1340, -2860, L, 7, false},
         {"25 5460 MFin 5460 - vzor č. 15", 250, -2860, L, 5, false},
+        {"Od - do", 830, -1275, L, 8, false},
+        {"Od - do", 830, -1565, L, 8, false},
+        {"Od - do", 830, -1765, L, 8, false},
         {"2", 1505, -450, L, 5, false},
-        {"4", 885, -550, L, 5, false},
+        {"3", 1200, -550, L, 5, false},
         {"3", 1630, -605, L, 5, false},
         {"5", 1140, -1180, L, 5, false},
         {"3", 1140, -1972, L, 5, false},
-        {"6", 870, -2180, L, 5, false},
-        {"6", 1370, -2180, L, 5, false},
         // The values.
         {"2008", 1040, -730, L, 8, false},
         {"2007", 1250, -340, L, 10, true},
@@ -228,8 +256,25 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2007)
                     {10, "11 520"}, {11, "0"},      {12, "4 140"}};
     for (const auto& h : kHodnoty)
         tabulka.push_back({h.hodnota, 1900, -680 - 50 * (h.radek - 1), R, 9, true});
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslit(zaznam("2007")), tabulka);
+    const std::vector<CAoTistenyText> texty = nakreslit(zaznam("2007"));
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // The marks whose gaps the device's font moves off the form's points stand where the gaps
+    // fall: the title's "1", the declaration's "3" and "4" and the four of the bonus's line.
+    znackaVMezere(texty, "sražených zálohách na daň a daňovém zvýhodnění  )", -220, "zvýhodnění",
+                  "1");
+    znackaVMezere(texty, "Poplatník podepsal - nepodepsal   ) prohlášení  )", -550, "nepodepsal",
+                  "3");
+    znackaVMezere(texty, "Poplatník podepsal - nepodepsal   ) prohlášení  )", -550, "prohlášení",
+                  "4");
+    const auto naRadku = [&texty](const char* znacka, int y) {
+        return std::count_if(texty.begin(), texty.end(), [&](const CAoTistenyText& t) {
+            return t.text == QString::fromLatin1(znacka) && std::abs(t.uchyt.y() + y) < 1;
+        });
+    };
+    EXPECT_EQ(naRadku("3", -2180), 2);
+    EXPECT_EQ(naRadku("6", -2180), 2);
+    znackyVMezerach(texty);
 }
 
 // The stroke over the word that does not apply falls on that word where the device's font puts

@@ -12,6 +12,7 @@
 #include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -276,6 +277,69 @@ TEST_F(RozvrzeniVypDaneTest, TheFormOf2006To2008)
         EXPECT_NE(t.text, QStringLiteral("(ř. 1 + ř. 2)"));
 }
 
+// The forms from 2006, both versions: "Nezdanitelné částky" turned in 8 points in the band of
+// the table from 10 to 15 mm that the rules of lines 4 to 8 leave out, beside lines 4 to 9
+// (from -96.5 mm, the top of line 4, to -129.5 mm, the foot of line 9), reading upwards, its
+// glyphs from 11 mm on; the date box's caption right-aligned 2 mm left of the box, its "2" in
+// the caption's gap; "Podpis" right-aligned 3 mm left of the signature box, 17 mm below its top.
+TEST_F(RozvrzeniVypDaneTest, TheTurnedCaptionAndTheFootOfTheFormsFrom2006)
+{
+    const QString kDatum =
+        QStringLiteral("Zúčtování záloh a daňového zvýhodnění    ) provedl dne:");
+    for (const int rok : {2007, 2009}) {
+        SCOPED_TRACE(rok);
+        const std::vector<CAoTistenyText> texty = nakreslit(rok);
+        const CAoTistenyText* otoceny = nullptr;
+        const CAoTistenyText* datum = nullptr;
+        for (const CAoTistenyText& t : texty) {
+            if (t.text == QStringLiteral("Nezdanitelné částky"))
+                otoceny = &t;
+            if (t.text == kDatum)
+                datum = &t;
+        }
+        ASSERT_NE(otoceny, nullptr);
+        EXPECT_NEAR(otoceny->body, 8, 0.05);
+        EXPECT_FALSE(otoceny->tucne);
+        const QRectF& box = otoceny->inkoust;
+        EXPECT_GT(box.height(), 3 * box.width()) << "not turned";
+        EXPECT_GE(box.left(), 350 - 1);
+        EXPECT_LE(box.right(), 390);
+        EXPECT_GE(box.top(), 965);
+        EXPECT_LE(box.bottom(), 1295 + 1);
+        // Reading upwards: the first word below the second.
+        ASSERT_EQ(otoceny->slova.size(), 2u);
+        EXPECT_GT(otoceny->slova[0].second.top(), otoceny->slova[1].second.bottom());
+
+        std::vector<Bunka> bunky = {
+            {"Podpis", 1000, -2820, 1520, -2880, R, 8, false},
+        };
+        bunky.back().kdekoliVBunce = true;
+        const QByteArray popisek = kDatum.toUtf8();
+        bunky.push_back({popisek.constData(), 240, -2650, 950, -2710, R, 8, false});
+        bunky.back().kdekoliVBunce = true;
+        const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(texty, bunky);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+        ASSERT_NE(datum, nullptr);
+        QRectF pred;
+        QRectF zavorka;
+        for (std::size_t i = 0; i + 1 < datum->slova.size(); ++i)
+            if (datum->slova[i].first == QStringLiteral("zvýhodnění")) {
+                pred = datum->slova[i].second;
+                zavorka = datum->slova[i + 1].second;
+            }
+        bool znacka = false;
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QStringLiteral("2") && std::abs(t.body - 5) < 0.05 &&
+                std::abs(t.uchyt.y() - datum->uchyt.y()) < 1) {
+                znacka = true;
+                // A tenth of a millimetre for the rounding of glyph boxes.
+                EXPECT_GE(t.inkoust.left(), pred.right() - 1);
+                EXPECT_LE(t.inkoust.right(), zavorka.left() + 1);
+            }
+        EXPECT_TRUE(znacka);
+    }
+}
+
 // Where a text of the layout stands and how it is aligned, where the layout gives no font for
 // it: the differences, one line each.
 QStringList polohy(const std::vector<CAoTistenyText>& texty,
@@ -401,6 +465,42 @@ TEST_F(RozvrzeniVypDaneTest, TheValuesOfTheFormUpTo2003)
     const std::vector<CAoTistenyText> texty = nakreslit(2003);
     const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) + polohy(texty, mista);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The values of the forms of 2004 ("vzor č. 10") and 2005 ("vzor č. 11"), each 50 above its
+// listed point as every y of these versions, in bold 9 points; the settlement date at the date
+// box's 100 mm.
+TEST_F(RozvrzeniVypDaneTest, TheValuesOfTheFormsOf2004And2005)
+{
+    const struct
+    {
+        int rok;
+        std::vector<Text> tabulka;
+    } formy[] = {
+        {2004,
+         {
+             {"2004", 1220, -520 + 50, L, 9, true},
+             {"Jan Novák", 530, -650 + 50, L, 9, true},
+             {"800101/1234", 1500, -650 + 50, L, 9, true},
+             {"Brno, Dlouhá 1", 730, -720 + 50, L, 9, true},
+             {"602 00", 1700, -720 + 50, L, 9, true},
+             {"15. 2.2005", 1000, -2600 + 50, L, 9, true},
+         }},
+        {2005,
+         {
+             {"2005", 1230, -410 + 50, L, 9, true},
+             {"Jan Novák", 570, -570 + 50, L, 9, true},
+             {"800101/1234", 1550, -570 + 50, L, 9, true},
+             {"Brno, Dlouhá 1", 810, -640 + 50, L, 9, true},
+             {"602 00", 1750, -640 + 50, L, 9, true},
+             {"15. 2.2006", 1000, -2600 + 50, L, 9, true},
+         }},
+    };
+    for (const auto& f : formy) {
+        SCOPED_TRACE(f.rok);
+        const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslit(f.rok), f.tabulka);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

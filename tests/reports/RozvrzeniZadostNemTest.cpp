@@ -286,70 +286,71 @@ TEST(RozvrzeniZadostNemTest, TheBackSideOf2010)
         });
 
     // The side's text font: 10 points in the narrow face, smaller where this device's font runs
-    // a text out of its room (the texts before a field end where it begins). A field's text
+    // a text out of its room (the texts before a field end where it begins); the longest lines
+    // need two points, more than a point smaller. A field's text
     // before it and after it stands 35 above the field's bottom.
     std::vector<Text> tabulka = {
         {"V den vzniku sociální události (týká se jen nemocenského, ošetřovného a peněžité "
          "pomoci v mateřství)",
          145, -55, L, 10, false, false, kUzky},
         // Field 11 835..1155, bottom −150.
-        {"zaměstnanec pracoval – ano – ne", 145, -115, L, 10, false, false, kDoMista},
+        {"zaměstnanec pracoval – ano – ne", 145, -115, L, 10, false, false, kDoMistaMensi},
         {"hodin.", 1165, -115, L, 10, false, false, kUzky},
         {"Délka směny první den sociální události podle rozvržení pracovní doby platné pro "
          "zaměstnance:",
-         145, -185, L, 10, false, false, kDoMista},
+         145, -185, L, 10, false, false, kDoMistaMensi},
         {"Zaměstnanec ze zaměstnání malého rozsahu dosáhl v kalendářním měsíci vzniku sociální "
          "události",
          145, -285, L, 10, false, false, kUzky},
         // Field 13 435..875, bottom −375.
-        {"započitatelný příjem ", 145, -340, L, 10, false, false, kDoMista},
+        {"započitatelný příjem ", 145, -340, L, 10, false, false, kDoMistaMensi},
         {"Kč.", 885, -340, L, 10, false, false, kUzky},
-        {"Zaměstnanec pobírá – nepobírá", 145, -435, L, 10, false, false, kDoMista},
-        {"Zaměstnanec je – není", 145, -530, L, 10, false, false, kDoMista},
+        {"Zaměstnanec pobírá – nepobírá", 145, -435, L, 10, false, false, kDoMistaMensi},
+        {"Zaměstnanec je – není", 145, -530, L, 10, false, false, kDoMistaMensi},
         {"V době vzniku sociální události zaměstnanec má – nemá", 145, -610, L, 10, false, false,
-         kDoMista},
+         kDoMistaMensi},
         {"(§ 14 odst. 3 zákona č. 187/2006 Sb.) nebo jen na dobu dovolené na zotavenou z jiného "
          "zaměstnání (§ 28 odst. 2 zákona č. 187/2006",
-         145, -670, L, 10, false, false, kDoMista},
-        {"Sb.).", 145, -725, L, 10, false, false, kDoMista},
+         145, -670, L, 10, false, false, kDoMistaMensi},
+        {"Sb.).", 145, -725, L, 10, false, false, kDoMistaMensi},
         {"V době vzniku dočasné pracovní neschopnosti nebo ošetřovného má zaměstnanec pracovní "
          "volno bez náhrady příjmu, včetně",
-         145, -805, L, 10, false, false, kDoMista},
+         145, -805, L, 10, false, false, kDoMistaMensi},
         // Field 15 from 540, bottom −900.
-        {"rodičovské dovolené od – do", 145, -865, L, 10, false, false, kDoMista},
-        {"Pojištěnka nastupuje – nenastupuje", 145, -960, L, 10, false, false, kDoMista},
+        {"rodičovské dovolené od – do", 145, -865, L, 10, false, false, kDoMistaMensi},
+        {"Pojištěnka nastupuje – nenastupuje", 145, -960, L, 10, false, false, kDoMistaMensi},
         // Field 16 205..715, bottom −1060; field 17 550..1060, bottom −1120.
-        {"dne ", 145, -1025, L, 10, false, false, kDoMista},
+        {"dne ", 145, -1025, L, 10, false, false, kDoMistaMensi},
         {". Denní výše neredukovaného denního vyměřovacího základu, ze kterého byla peněžitá", 725,
-         -1025, L, 10, false, false, kDoMista},
-        {"pomoc v mateřství stanovena ", 145, -1085, L, 10, false, false, kDoMista},
+         -1025, L, 10, false, false, kDoMistaMensi},
+        {"pomoc v mateřství stanovena ", 145, -1085, L, 10, false, false, kDoMistaMensi},
         {"Kč.", 1070, -1085, L, 10, false, false, kUzky},
         {"Před vznikem sociální události pojištěnka byla – nebyla", 145, -1180, L, 10, false, false,
          kUzky},
         {"Další sdělení (např. porušení režimu dočasně práce neschopného pojištěnce v prvních 14 "
          "dnech dočasné pracovní neschopnosti):",
-         145, -1275, L, 10, false, false, kDoMista},
+         145, -1275, L, 10, false, false, kDoMistaMensi},
         // The declaration's lines 45 apart.
         {"Prohlašujeme, že údaje v této příloze odpovídají skutečnosti a jsou ve shodě s účetními "
          "záznamy a doklady i se záznamy pracovními. Jsme",
-         95, -1410, L, 10, false, false, kDoMista},
+         95, -1410, L, 10, false, false, kDoMistaMensi},
         {"nesprávného uvedení údajů, jsme povinni nahradit.", 95, -1500, L, 10, false, false,
-         kDoMista},
+         kDoMistaMensi},
         // Field 19 bottom −1685: its caption 95 above it; field 20 bottom −1770.
         {"Kontaktní pracovník zaměstnavatele – jméno a příjmení:", 95, -1590, L, 10, false, false,
          kUzky},
-        {"Telefon:", 95, -1735, L, 10, false, false, kDoMista},
+        {"Telefon:", 95, -1735, L, 10, false, false, kDoMistaMensi},
         // The place and date line, bottom −2045.
         {"V ", 95, -2010, L, 10, false, false, kUzky},
-        {"dne ", 505, -2010, L, 10, false, false, kDoMista},
-        {"20", 780, -2010, L, 10, false, false, kDoMista},
+        {"dne ", 505, -2010, L, 10, false, false, kDoMistaMensi},
+        {"20", 780, -2010, L, 10, false, false, kDoMistaMensi},
         {"Poučení", 1005, -2185, C, 14, true},
         // The instructions' lines 35 apart.
         {"Přílohu k žádosti o dávku nemocenského pojištění předkládá zaměstnavatel současně se "
          "žádostí zaměstnance o dávku, kterou",
-         95, -2260, L, 10, false, false, kDoMista},
+         95, -2260, L, 10, false, false, kDoMistaMensi},
         {"vyplývá z ustanovení § 97 zákona č. 187/2006 Sb.", 95, -2365, L, 10, false, false,
-         kDoMista},
+         kDoMistaMensi},
         {"Není-li rodné číslo přidělené, uvede se evidenční číslo pojištěnce nebo datum narození.",
          165, -2465, L, 8, false, false, kUzky},
         {"Nehodící se škrtněte.", 165, -2505, L, 8, false, false, kUzky},

@@ -6,6 +6,7 @@
 // keeps to (the left edge plus an offset, the right edge, or the middle), its size and weight.
 
 #include "reports/CAoTistenyText.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,7 @@ struct Bunka
     bool tucne;
     int odsazeni = 0;
     // A label the cell may show in the narrow face where the ordinary one is too wide for it,
-    // and smaller where even the narrow face is.
+    // and a point smaller where even the narrow face is.
     bool doMista = false;
     // A value whose height in the cell the layout leaves open: only inside the cell.
     bool kdekoliVBunce = false;
@@ -81,9 +82,14 @@ inline QStringList RozdilyBunek(const std::vector<CAoTistenyText>& nakreslene,
                           t.rodina.contains(QStringLiteral("Condensed"));
         if (uzky && !b.doMista)
             rozdily << co + QStringLiteral(" is in the face \"%1\"").arg(t.rodina);
-        const bool mensi = b.doMista && uzky && t.body < b.body;
-        if (std::abs(t.body - b.body) > 0.05 && !mensi)
+        if (b.doMista) {
+            // The room a form gives a label can be less than its cell: only the sizes.
+            const QString chyba = ChybaVelikostiDoMista(hledany, t.body, uzky, b.tucne, b.body, 0);
+            if (!chyba.isEmpty())
+                rozdily << co + chyba;
+        } else if (std::abs(t.body - b.body) > 0.05) {
             rozdily << co + QStringLiteral(" is in %1 pt, not %2 pt").arg(t.body).arg(b.body);
+        }
         if (t.tucne != b.tucne)
             rozdily << co + (t.tucne ? QStringLiteral(" is bold") : QStringLiteral(" is not bold"));
     }

@@ -27,19 +27,25 @@ namespace rozvrzeni_formulare {
 
 using Zarovnani = CAoTistenyText::Zarovnani;
 
-// The face of a text: the ordinary one, the narrow one, or either in the size given or smaller
-// (a form that takes the narrow face only where the device's font would run the text out of its
-// room), or the face of fixed pitch (a transcript of a data file in columns of characters).
+// The face of a text: the ordinary one, the narrow one, one fitted to its room (a form that
+// takes the narrow face only where the device's font would run the text out of its room, and a
+// point smaller only where even the narrow face in the layout's size does), or the face of fixed
+// pitch (a transcript of a data file in columns of characters).
 enum class Tvar
 {
     Bezny,
     Uzky,
     DoMista,
+    // Fitted to its room, where the form's text is too long for it even a point smaller: the
+    // narrow face in the layout's size or any smaller one.
+    DoMistaMensi,
     Pevny,
 };
 
 // One text of a layout: what it reads (a caption, or the first piece of a caption that goes on
-// in other fonts), where and how it is placed, its size in points, bold, white, its face.
+// in other fonts), where and how it is placed, its size in points, bold, white, its face, and
+// for a text fitted to its room the width the layout gives it (0 where the table leaves it
+// out: then only the sizes are checked).
 struct Text
 {
     const char* text;
@@ -50,6 +56,7 @@ struct Text
     bool tucne;
     bool bily = false;
     Tvar tvar = Tvar::Bezny;
+    int misto = 0;
 };
 
 // The alignments as a layout table writes them.
@@ -59,6 +66,7 @@ inline constexpr Zarovnani R = Zarovnani::Vpravo;
 inline constexpr Zarovnani C = Zarovnani::Stred;
 inline constexpr Tvar kUzky = Tvar::Uzky;
 inline constexpr Tvar kDoMista = Tvar::DoMista;
+inline constexpr Tvar kDoMistaMensi = Tvar::DoMistaMensi;
 inline constexpr Tvar kPevny = Tvar::Pevny;
 } // namespace zkratky
 
@@ -146,6 +154,49 @@ inline bool uzkyFont(const CAoTistenyText& t)
            t.rodina.contains(QStringLiteral("Condensed"));
 }
 
+// The width of a text on the printer's device in the ordinary or the narrow face of the size
+// and weight given, as a form measures it to fit the text to its room.
+inline int SirkaNaTiskarne(const QString& text, int body, bool tucne, bool uzky)
+{
+    int sirka = 0;
+    Zaznamenat([&](CAoSestavyPrint& device) {
+        device.SelectFont(static_cast<quint16>(body | (tucne ? 0x100 : 0) | (uzky ? 0x4000 : 0)));
+        sirka = device.TextWidth(text, 0);
+    });
+    return sirka;
+}
+
+// What is wrong with the size and face of a text fitted to its room (`misto`, 0 where not
+// known), none when right: the layout's size `body`, its narrow face only where the ordinary
+// one does not fit the room, and a point smaller, in the narrow face, only where even the
+// narrow face in the layout's size does not. A text is kept whole only while it is narrower
+// than its room, by a dot more when centred.
+inline QString ChybaVelikostiDoMista(const QString& text, double kreslene, bool uzky, bool tucne,
+                                     int body, int misto, bool naStred = false)
+{
+    const bool vPlne = std::abs(kreslene - body) <= 0.05;
+    const bool mensi = std::abs(kreslene - (body - 1)) <= 0.05;
+    if (!vPlne && !mensi)
+        return QStringLiteral(" is in %1 pt, not %2 pt (nor a point smaller)")
+            .arg(kreslene)
+            .arg(body);
+    if (mensi && !uzky)
+        return QStringLiteral(" is a point smaller in the ordinary face");
+    if (misto <= 0)
+        return {};
+    const auto vejde = [&](bool uzkyFont) {
+        return SirkaNaTiskarne(text, body, tucne, uzkyFont) + (naStred ? 1 : 0) < misto;
+    };
+    if (uzky && vejde(false))
+        return QStringLiteral(" is in the narrow face though the ordinary one fits its %1")
+            .arg(misto);
+    if (mensi && vejde(true))
+        return QStringLiteral(" is a point smaller though the narrow face in %1 pt fits its %2")
+            .arg(body)
+            .arg(misto);
+    return {};
+}
+
 // The differences of the drawn texts from the layout, one line each; none when every text of
 // the table is drawn where and as the layout says. A text is looked for by what it reads and
 // compared with the drawing of it nearest to the table's point (half a tenth of a millimetre
@@ -181,15 +232,27 @@ inline QStringList Rozdily(const std::vector<CAoTistenyText>& nakreslene,
         if (t.zarovnani != r.zarovnani)
             rozdily << co + QStringLiteral(" is %1, not %2")
                                 .arg(popisZarovnani(t.zarovnani), popisZarovnani(r.zarovnani));
-        const bool mensi = r.tvar == Tvar::DoMista && t.body < r.body;
-        if (std::abs(t.body - r.body) > 0.05 && !mensi)
+        if (r.tvar == Tvar::DoMista) {
+            const QString chyba =
+                ChybaVelikostiDoMista(hledany, t.body, uzkyFont(t), r.tucne, r.body, r.misto,
+                                      r.zarovnani == Zarovnani::Stred);
+            if (!chyba.isEmpty())
+                rozdily << co + chyba;
+        } else if (r.tvar == Tvar::DoMistaMensi) {
+            if (t.body > r.body + 0.05 || (t.body < r.body - 0.05 && !uzkyFont(t)))
+                rozdily << co + QStringLiteral(" is in %1 pt, not %2 pt or smaller and narrow")
+                                    .arg(t.body)
+                                    .arg(r.body);
+        } else if (std::abs(t.body - r.body) > 0.05) {
             rozdily << co + QStringLiteral(" is in %1 pt, not %2 pt").arg(t.body).arg(r.body);
+        }
         if (t.tucne != r.tucne)
             rozdily << co + (t.tucne ? QStringLiteral(" is bold") : QStringLiteral(" is not bold"));
         if (t.bily != r.bily)
             rozdily << co +
                            (t.bily ? QStringLiteral(" is white") : QStringLiteral(" is not white"));
-        if (r.tvar != Tvar::DoMista && uzkyFont(t) != (r.tvar == Tvar::Uzky))
+        if (r.tvar != Tvar::DoMista && r.tvar != Tvar::DoMistaMensi &&
+            uzkyFont(t) != (r.tvar == Tvar::Uzky))
             rozdily << co + QStringLiteral(" is in the face \"%1\"").arg(t.rodina);
         if (r.tvar == Tvar::Pevny && !t.rodina.contains(QStringLiteral("Mono")))
             rozdily
