@@ -37,24 +37,13 @@ protected:
         datumyVyplat();
     }
 
-    // The firm's own organisation seated in Brno whose bank connection 2000145399 at `banka`
-    // pays the orders, entered and the firm opened again.
+    // The firm seated in Brno pays the orders from its account 2000145399 at `banka`.
     void firmaSUctem(const char* banka)
     {
-        m_stav->AddTransRef();
-        const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
-                                  QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"),
-                                  QStringLiteral("123456"), QString(), 0);
-        CAoAdresa sidlo;
-        sidlo.obec = QStringLiteral("Brno");
         CAoBankSpojeni spojeni;
         spojeni.ucet = QStringLiteral("2000145399");
         spojeni.ustav = QString::fromLatin1(banka);
-        ASSERT_NE(m_data.InsertOrganizace(1, true, true, firma, 0, sidlo, spojeni), 0);
-        m_stav->CommitTrans();
-        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        m_sestavy.Init(DataCelek(m_data), *m_stav);
-        definujSlozkyBrezna();
+        firmaSeSidlem(spojeni);
     }
 
     void naUcty(std::initializer_list<std::pair<const char*, int>> zamestnanci)

@@ -191,8 +191,9 @@ protected:
     }
 
     // The firm's own organisation "Firma s.r.o." seated in Brno, Nádražní 12, entered and the
-    // firm opened again, so that the reports name it.
-    void firmaSeSidlem()
+    // firm opened again, so that the reports name it; with the account of `spojeni` the firm
+    // pays from.
+    void firmaSeSidlem(const CAoBankSpojeni& spojeni = {})
     {
         m_stav->AddTransRef();
         const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
@@ -202,7 +203,8 @@ protected:
         sidlo.obec = QStringLiteral("Brno");
         sidlo.ulice = QStringLiteral("Nádražní");
         sidlo.cisdom_hod = 12;
-        ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+        ASSERT_NE(
+            m_data.InsertOrganizace(1, true, !spojeni.ucet.isEmpty(), firma, 0, sidlo, spojeni), 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
