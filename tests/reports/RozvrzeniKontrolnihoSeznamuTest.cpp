@@ -92,6 +92,8 @@ TEST_F(RozvrzeniKontrolnihoSeznamuTest, TheColumnsGroupBlockAndPaymentLines)
         {"15 850,00", 1830, -280, R, 10, false},
         {"55", 1390, -280, L, 8, false},
     };
+    for (const CAoTistenyText& t : texty)
+        EXPECT_FALSE(t.Zkraceny()) << t.text.toStdString();
     rozvrzeni_formulare::Posunout(tabulka, info.m_left, info.m_top);
     const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();

@@ -70,6 +70,9 @@ protected:
                 s->DrawPage(info);
                 s->SetPrint(nullptr);
             });
+        // A text too wide for its column is narrowed, not shortened.
+        for (const CAoTistenyText& t : texty)
+            EXPECT_FALSE(t.Zkraceny()) << t.text.toStdString();
         rozvrzeni_formulare::Posunout(tabulka, info.m_left, info.m_top - 80);
         const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
         EXPECT_TRUE(rozdily.isEmpty()) << "variant " << varianta << ", page " << strana << "\n"
