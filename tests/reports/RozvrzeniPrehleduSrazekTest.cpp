@@ -4,6 +4,8 @@
 
 #include "VyplatniceFixture.h"
 #include "common/CAoSestParam.h"
+#include "common/CBoSrazkaS.h"
+#include "common/VypocetCisla.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
@@ -33,16 +35,21 @@ protected:
     {
         VyplatniceFixture::SetUp();
         datumyVyplat();
-        zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+        m_cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
         naUcet(zamestnanec({"Adámková", "Eva", "101", 20000, 0}), QStringLiteral("77"));
         definice(10, 7, QStringLiteral("\n25\n1\n"));
+        spustitSrazky();
+    }
+
+    void spustitSrazky()
+    {
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
         beh.AddZdroj(10);
         beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
         beh.ReleaseZdroje();
         // The items' short captions, as the clerk names them in the catalogue.
-        for (const auto& [kod, zkratka] :
-             {std::pair{4000, "Záloha"}, std::pair{4002, "Mimořádná"}, std::pair{5099, "Výplata"}})
+        for (const auto& [kod, zkratka] : {std::pair{4000, "Záloha"}, std::pair{4002, "Mimořádná"},
+                                           std::pair{5010, "Půjčka"}, std::pair{5099, "Výplata"}})
             CBoCasovyStav::GetSlozkyStav().SetText(quint16(kod), QString(),
                                                    QString::fromUtf8(zkratka),
                                                    QString::fromUtf8(zkratka), QChar());
@@ -78,6 +85,8 @@ protected:
         EXPECT_TRUE(rozdily.isEmpty()) << "variant " << varianta << ", page " << strana << "\n"
                                        << rozdily.join(u'\n').toStdString();
     }
+
+    qint32 m_cerny = 0;
 };
 
 // The standard variant's cash page, lines 5 mm apart: each group's caption in 9 points bold
@@ -222,6 +231,37 @@ TEST_F(RozvrzeniPrehleduSrazekTest, TheOtherVariantsWithoutTransfer)
                  {"Poznámka", 1100, -50, L, 9, true},
                  {"103", 590, -100, L, 9, false},
                  {"5 000,00", 1075, -100, R, 9, false},
+             });
+}
+
+} // namespace
+
+namespace {
+
+// Černý repays a loan (5010, a deduction with a remaining balance) of 2 000 at 500 a month,
+// entered in his March and the deductions run again: its group follows his advances on line 10
+// of the cash page, and the standard variant gives it the column "Zbývá Kč" at 135 mm.
+TEST_F(RozvrzeniPrehleduSrazekTest, TheStandardVariantShowsWhatIsLeftOfADeductionWithABalance)
+{
+    definuj(5010, Vypocet::SRAZKY_KCZBYVA, 0, CAoObdobi(3, 2010));
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(m_cerny), 0);
+    CBoSrazkaS pujcka;
+    pujcka.kod = 5010;
+    pujcka.sazba = 500;
+    pujcka.pocjed = 2000;
+    ASSERT_EQ(stroj.AddSrazka(pujcka, nullptr, true, true), 0);
+    ASSERT_EQ(stroj.PrepocitatMesic(*stroj.GetPracMes()), 0);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    stroj.ClosePracovnik();
+    spustitSrazky();
+    porovnat(0, 1,
+             {
+                 {"Půjčka - nezadán způsob převodu", 0, -500, L, 9, true},
+                 {"Zbývá Kč", 1350, -550, R, 9, true},
+                 {"Černý Petr", 200, -600, L, 9, false},
+                 {"500,00", 1075, -600, R, 9, false},
+                 {"Půjčka", 0, -650, L, 9, true},
              });
 }
 
