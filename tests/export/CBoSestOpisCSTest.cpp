@@ -318,6 +318,37 @@ TEST_F(CBoSestOpisCSTest, AMediumWithoutPaymentsHasNoPagesAndAnUnknownKindNoTran
 namespace zkratky = rozvrzeni_formulare::zkratky;
 using rozvrzeni_formulare::Text;
 
+// The report's `stran` pages drawn one by one through the print device it was laid out for,
+// every text of them whole, and the pages of `tabulky` against their layout's texts.
+void porovnatStrany(CBoSestava& s, int stran,
+                    const std::map<int, const std::vector<Text>*>& tabulky)
+{
+    rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+        s.SetPrint(&device);
+        ASSERT_EQ(s.PreparePages(1), stran);
+        for (int k = 1; k <= stran; ++k) {
+            CAoTiskInfo info;
+            info.m_nCurPage = k;
+            std::vector<CAoTistenyText> strana;
+            device.SetZaznamTextu([&strana](const CAoTistenyText& t) { strana.push_back(t); });
+            s.DrawPage(info);
+            device.SetZaznamTextu({});
+            for (const CAoTistenyText& t : strana)
+                EXPECT_FALSE(t.Zkraceny()) << "page " << k << ": \"" << t.text.toStdString()
+                                           << "\" drawn as \"" << t.kresleny.toStdString() << '"';
+            const auto tabulka = tabulky.find(k);
+            if (tabulka == tabulky.end())
+                continue;
+            std::vector<Text> texty = *tabulka->second;
+            rozvrzeni_formulare::Posunout(texty, info.m_left, info.m_top);
+            const QStringList rozdily = rozvrzeni_formulare::Rozdily(strana, texty);
+            EXPECT_TRUE(rozdily.isEmpty()) << "page " << k << "\n"
+                                           << rozdily.join(u'\n').toStdString();
+        }
+        s.SetPrint(nullptr);
+    });
+}
+
 // The transcript's pages drawn through the print device, every text in the 8 points of the
 // savings bank's form, placed 5 mm a line as the logical pages give it; page by page against
 // the texts of the layout. No text is shortened: where the device's font runs a text out of its
@@ -465,31 +496,33 @@ TEST_F(CBoSestOpisCSTest, ThePagesAgainstTheLayout)
         {"Firma", 870, -1150, L, 8, false},
         {"POTVRZENI SPRAVNOSTI UDAJU : ", 850, -1300, R, 8, false},
     };
-    const std::map<int, const std::vector<Text>*> strany = {
-        {1, &pobocka}, {3, &rekapPodniku}, {4, &rekapMedia}, {5, &pruvodka}};
-    rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-        s->SetPrint(&device);
-        ASSERT_EQ(s->PreparePages(1), 5);
-        for (int k = 1; k <= 5; ++k) {
-            CAoTiskInfo info;
-            info.m_nCurPage = k;
-            std::vector<CAoTistenyText> strana;
-            device.SetZaznamTextu([&strana](const CAoTistenyText& t) { strana.push_back(t); });
-            s->DrawPage(info);
-            device.SetZaznamTextu({});
-            for (const CAoTistenyText& t : strana)
-                EXPECT_FALSE(t.Zkraceny()) << "page " << k << ": \"" << t.text.toStdString()
-                                           << "\" drawn as \"" << t.kresleny.toStdString() << '"';
-            if (!strany.count(k))
-                continue;
-            std::vector<Text> tabulka = *strany.at(k);
-            rozvrzeni_formulare::Posunout(tabulka, info.m_left, info.m_top);
-            const QStringList rozdily = rozvrzeni_formulare::Rozdily(strana, tabulka);
-            EXPECT_TRUE(rozdily.isEmpty()) << "page " << k << "\n"
-                                           << rozdily.join(u'\n').toStdString();
-        }
-        s->SetPrint(nullptr);
-    });
+    porovnatStrany(*s, 5, {{1, &pobocka}, {3, &rekapPodniku}, {4, &rekapMedia}, {5, &pruvodka}});
+}
+
+// With a print option a branch lists its items by account kind: branch 0050 its loan alone,
+// the kind's name beside the heading block, its subtotal two lines below the item (line 14):
+// the kind, the branch after "- SOUČET ZA ČS,A.S. :  " ending at 60 mm, the count after
+// "POČ.POL :  " ending at 90 mm, the sum after "SUMA :  " ending at 160 mm.
+TEST_F(CBoSestOpisCSTest, TheAccountKindsPageAgainstTheLayout)
+{
+    using zkratky::L;
+    using zkratky::R;
+    platby();
+    const std::unique_ptr<CBoSestava> s = vytvor(parametry(0x0001));
+    const std::vector<Text> uvery = {
+        {"0050", 330, -450, L, 8, false},
+        {"ÚVĚRY", 1200, -450, L, 8, false},
+        {"400", 210, -600, R, 8, false},
+        {"ÚVĚRY", 0, -700, L, 8, false},
+        {"- SOUČET ZA ČS,A.S. :  ", 600, -700, R, 8, false},
+        {"0050", 600, -700, L, 8, false},
+        {"POČ.POL :  ", 900, -700, R, 8, false},
+        {"1", 900, -700, L, 8, false},
+        {"SUMA :  ", 1600, -700, R, 8, false},
+        {"400,00", 1600, -700, L, 8, false},
+        {"SOUČET ZA ČS,A.S. :  ", 0, -850, L, 8, false},
+    };
+    porovnatStrany(*s, 6, {{1, &uvery}});
 }
 
 } // namespace
