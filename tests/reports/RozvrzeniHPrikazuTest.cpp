@@ -128,6 +128,23 @@ void standardniFormular(std::vector<Text>& t, int off, const char* titulek, bool
     }
 }
 
+// The footer under each half of a standard form's page in 6 points: the day of the print, the
+// page of the report's pages right at the content's right edge (1950 less the 1.5 mm margin).
+void patickaPulek(std::vector<Text>& t, const QByteArray& vytisteno, const char* strana)
+{
+    for (const int y : {-1450 + 50, -2900 + 50}) {
+        t.push_back({vytisteno.constData(), 0, y, L, 6, false});
+        t.push_back({strana, 1935, y, R, 6, false});
+    }
+}
+
+// Forms 1 and 3 and the full-page form have no footer: no page number anywhere on the page.
+void bezPaticky(const std::vector<CAoTistenyText>& texty)
+{
+    for (const CAoTistenyText& t : texty)
+        EXPECT_NE(t.text, QStringLiteral("1 / 1"));
+}
+
 // A payment's row r of the standard forms, in 10 points bold from -550 5 mm apart.
 void standardniRadek(std::vector<Text>& t, int off, int r, const char* castka)
 {
@@ -154,6 +171,8 @@ TEST_F(RozvrzeniHPrikazuTest, TheStandardFormOfTenPayments)
     standardniRadek(tabulka, 0, 1, "22 740,00");
     standardniRadek(tabulka, 0, 2, "15 850,00");
     tabulka.push_back({"; KONTROLNÍ TISK", 425, -1200, C, 10, true});
+    const QByteArray dnes = FormatDatum(COleDateTime::GetCurrentTime()).toUtf8();
+    patickaPulek(tabulka, dnes, "1 / 1");
     porovnat(texty, tabulka, info);
 }
 
@@ -177,11 +196,13 @@ TEST_F(RozvrzeniHPrikazuTest, TheFormOfFortyPrintsOrdersOfOnePaymentOnTheSingleP
         standardniRadek(tabulka, off, 1, castka);
         tabulka.push_back({"Brno; KONTROLNÍ TISK", 425, off - 1200, C, 10, true});
     }
+    const QByteArray dnes = FormatDatum(COleDateTime::GetCurrentTime()).toUtf8();
+    patickaPulek(tabulka, dnes, "1 / 1");
     porovnat(texty, tabulka, info);
 }
 
 // Form 2 with all twelve payments in one order: the full-page form, its signature captions at
-// -2780 and the place and date at -2700; the rows r = 1 to 12 down to -1100. The total
+// -2780 and the place and date at -2700, no footer; the rows r = 1 to 12 down to -1100. The total
 // 22 740 + 11 x 15 850 = 197 090.
 TEST_F(RozvrzeniHPrikazuTest, TheFullPageFormOfForty)
 {
@@ -199,6 +220,7 @@ TEST_F(RozvrzeniHPrikazuTest, TheFullPageFormOfForty)
     standardniRadek(tabulka, 0, 12, "15 850,00");
     tabulka.push_back({"; KONTROLNÍ TISK", 425, -2700, C, 10, true});
     porovnat(texty, tabulka, info);
+    bezPaticky(texty);
 }
 
 // Form 1, the bank of issue's form of 17 payments, with the order of both payments paid from
@@ -257,6 +279,7 @@ TEST_F(RozvrzeniHPrikazuTest, TheFormOfSeventeenPayments)
         {"KONTROLNÍ TISK", 280, -2424, L, 10, true},
     };
     porovnat(texty, tabulka, info);
+    bezPaticky(texty);
 }
 
 // Paid from an account of the bank of issue (0710), form 1's head has neither the bank's
@@ -328,6 +351,7 @@ TEST_F(RozvrzeniHPrikazuTest, TheBilingualForm)
         {"Brno; KONTROLNÍ TISK", 530, -1840, L, 10, true},
     };
     porovnat(texty, tabulka, info);
+    bezPaticky(texty);
 }
 
 } // namespace
