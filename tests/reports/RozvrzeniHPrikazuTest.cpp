@@ -58,11 +58,7 @@ protected:
     std::vector<CAoTistenyText> nakreslit(const char* parametry, int stran, int strana, int sirka,
                                           CAoTiskInfo& info)
     {
-        definice(10, 7, QString::fromLatin1(parametry));
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.AddZdroj(10);
-        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
-        beh.ReleaseZdroje();
+        spustitSrazky(QString::fromLatin1(parametry));
         CAoSestParam p;
         p.druh = CBoSestHPrikaz::kDruh;
         p.obdobiOd = p.obdobiDo = CAoObdobi(3, 2010);

@@ -44,11 +44,7 @@ TEST_F(RozvrzeniKontrolnihoSeznamuTest, TheColumnsGroupBlockAndPaymentLines)
                                            QStringLiteral("Výplata"), QChar());
     naUcet(zamestnanec({"Bartoš", "Jan", "102", 30000, 0}), QStringLiteral("1234567890"));
     naUcet(zamestnanec({"Novák", "Jan", "103", 20000, 0}), QStringLiteral("55"));
-    definice(10, 7);
-    CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-    beh.AddZdroj(10);
-    beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
-    beh.ReleaseZdroje();
+    spustitSrazky();
 
     CAoSestParam p;
     p.druh = CBoSestSrazky::kDruh;

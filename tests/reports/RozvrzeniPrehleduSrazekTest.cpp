@@ -37,16 +37,12 @@ protected:
         datumyVyplat();
         m_cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
         naUcet(zamestnanec({"Adámková", "Eva", "101", 20000, 0}), QStringLiteral("77"));
-        definice(10, 7, QStringLiteral("\n25\n1\n"));
-        spustitSrazky();
+        spustitSrazky(QStringLiteral("\n25\n1\n"));
+        pojmenovatSlozky();
     }
 
-    void spustitSrazky()
+    void pojmenovatSlozky()
     {
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.AddZdroj(10);
-        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
-        beh.ReleaseZdroje();
         // The items' short captions, as the clerk names them in the catalogue.
         for (const auto& [kod, zkratka] : {std::pair{4000, "Záloha"}, std::pair{4002, "Mimořádná"},
                                            std::pair{5010, "Půjčka"}, std::pair{5099, "Výplata"}})
@@ -89,6 +85,31 @@ protected:
     qint32 m_cerny = 0;
 };
 
+// The columns every variant gives an employee's item: the captions "Útvar", "Pracovník" and
+// "Částka Kč" in bold on the line `zahlavi`, the department, the name and the amount on `radek`;
+// the group's footer on `pata`: its caption, the count of its one item and its sum, in bold.
+void sloupceZamestnance(std::vector<Text>& t, int zahlavi, int radek, const char* jmeno,
+                        const char* castka)
+{
+    t.insert(t.end(), {
+                          {"Útvar", 0, zahlavi, L, 9, true},
+                          {"Pracovník", 200, zahlavi, L, 9, true},
+                          {"Částka Kč", 1075, zahlavi, R, 9, true},
+                          {"Výroba", 0, radek, L, 9, false},
+                          {jmeno, 200, radek, L, 9, false},
+                          {castka, 1075, radek, R, 9, false},
+                      });
+}
+
+void pataSkupiny(std::vector<Text>& t, int pata, const char* kod, const char* castka)
+{
+    t.insert(t.end(), {
+                          {kod, 0, pata, L, 9, true},
+                          {"Položek:    1", 1830, pata, R, 9, true},
+                          {castka, 1075, pata, R, 9, true},
+                      });
+}
+
 // The standard variant's cash page, lines 5 mm apart: each group's caption in 9 points bold
 // with the employee's column captions under it, its item in 9 points and its footer (the
 // count right at 183 mm, the sum under the amounts); groups on lines 0, 5 and 10, the
@@ -103,18 +124,11 @@ TEST_F(RozvrzeniPrehleduSrazekTest, TheStandardVariantsWayWithoutTransfer)
         const int y = -50 * radek;
         tabulka.insert(tabulka.end(), {
                                           {nazev, 0, y, L, 9, true},
-                                          {"Útvar", 0, y - 50, L, 9, true},
-                                          {"Pracovník", 200, y - 50, L, 9, true},
                                           {"Osobní číslo", 590, y - 50, L, 9, true},
-                                          {"Částka Kč", 1075, y - 50, R, 9, true},
-                                          {"Výroba", 0, y - 100, L, 9, false},
-                                          {"Černý Petr", 200, y - 100, L, 9, false},
                                           {"103", 590, y - 100, L, 9, false},
-                                          {castka, 1075, y - 100, R, 9, false},
-                                          {kod, 0, y - 150, L, 9, true},
-                                          {"Položek:    1", 1830, y - 150, R, 9, true},
-                                          {castka, 1075, y - 150, R, 9, true},
                                       });
+        sloupceZamestnance(tabulka, y - 50, y - 100, "Černý Petr", castka);
+        pataSkupiny(tabulka, y - 150, kod, castka);
     }
     tabulka.insert(tabulka.end(), {
                                       {"Rekapitulace položek k úhradě - nezadán způsob převodu", 0,
@@ -143,18 +157,11 @@ TEST_F(RozvrzeniPrehleduSrazekTest, TheStandardVariantsWayWithoutTransfer)
 // lower.
 TEST_F(RozvrzeniPrehleduSrazekTest, TheBankWayInTheVariants)
 {
-    const std::vector<Text> hlava = {
-        {"Výplata - na bankovní účet", 0, 0, L, 9, true},
-        {"Útvar", 0, -50, L, 9, true},
-        {"Pracovník", 200, -50, L, 9, true},
-        {"Částka Kč", 1075, -50, R, 9, true},
-        {"Výroba", 0, -100, L, 9, false},
-        {"Adámková Eva", 200, -100, L, 9, false},
-        {"15 850,00", 1075, -100, R, 9, false},
-    };
     for (const int varianta : {0, 2}) {
         const int body = varianta == 0 ? 8 : 9;
-        std::vector<Text> tabulka = hlava;
+        std::vector<Text> tabulka = {{"Výplata - na bankovní účet", 0, 0, L, 9, true}};
+        sloupceZamestnance(tabulka, -50, -100, "Adámková Eva", "15 850,00");
+        pataSkupiny(tabulka, -150, "Výplata", "15 850,00");
         tabulka.insert(tabulka.end(), {
                                           {"Osobní číslo", 590, -50, L, 9, true},
                                           {"Číslo účtu", 1380, -50, R, 9, true},
@@ -165,9 +172,6 @@ TEST_F(RozvrzeniPrehleduSrazekTest, TheBankWayInTheVariants)
                                           {"19-2000145399", 1380, -100, R, body, false},
                                           {"0800", 1480, -100, R, body, false},
                                           {"77", 1670, -100, R, body, false},
-                                          {"Výplata", 0, -150, L, 9, true},
-                                          {"Položek:    1", 1830, -150, R, 9, true},
-                                          {"15 850,00", 1075, -150, R, 9, true},
                                       });
         porovnat(varianta, 2, tabulka);
     }
@@ -176,9 +180,6 @@ TEST_F(RozvrzeniPrehleduSrazekTest, TheBankWayInTheVariants)
     // amount.
     std::vector<Text> komplet = {
         {"Výplata - na bankovní účet", 0, 0, L, 9, true},
-        {"Útvar", 0, -50, L, 9, true},
-        {"Pracovník", 200, -50, L, 9, true},
-        {"Částka Kč", 1075, -50, R, 9, true},
         {"Zbývá Kč", 825, -50, R, 9, true},
         {"Minule Kč", 1375, -50, R, 9, true},
         {"Změna  Kč", 1650, -50, R, 9, true},
@@ -188,19 +189,15 @@ TEST_F(RozvrzeniPrehleduSrazekTest, TheBankWayInTheVariants)
         {"K_symbol", 825, -100, R, 9, true},
         {"S_symbol", 1075, -100, R, 9, true},
         {"Poznámka", 1100, -100, L, 9, true},
-        {"Výroba", 0, -150, L, 9, false},
-        {"Adámková Eva", 200, -150, L, 9, false},
-        {"15 850,00", 1075, -150, R, 9, false},
         {"0", 825, -150, R, 9, false},
         {"0", 1375, -150, R, 9, false},
         {"15 850,00", 1650, -150, R, 9, false},
         {"19-2000145399", 300, -200, R, 9, false},
         {"0800", 400, -200, R, 9, false},
         {"77", 615, -200, R, 9, false},
-        {"Výplata", 0, -250, L, 9, true},
-        {"Položek:    1", 1830, -250, R, 9, true},
-        {"15 850,00", 1075, -250, R, 9, true},
     };
+    sloupceZamestnance(komplet, -50, -150, "Adámková Eva", "15 850,00");
+    pataSkupiny(komplet, -250, "Výplata", "15 850,00");
     porovnat(3, 2, komplet);
 }
 
@@ -209,20 +206,16 @@ TEST_F(RozvrzeniPrehleduSrazekTest, TheBankWayInTheVariants)
 // line, without a second line of captions.
 TEST_F(RozvrzeniPrehleduSrazekTest, TheOtherVariantsWithoutTransfer)
 {
-    const std::vector<Text> zakladni = {
+    std::vector<Text> zakladni = {
         {"Záloha - nezadán způsob převodu", 0, 0, L, 9, true},
-        {"Útvar", 0, -50, L, 9, true},
-        {"Pracovník", 200, -50, L, 9, true},
-        {"Částka Kč", 1075, -50, R, 9, true},
         {"Zbývá Kč", 825, -50, R, 9, true},
         {"Minule Kč", 1375, -50, R, 9, true},
         {"Změna  Kč", 1650, -50, R, 9, true},
-        {"Černý Petr", 200, -100, L, 9, false},
-        {"5 000,00", 1075, -100, R, 9, false},
         {"0", 1375, -100, R, 9, false},
         {"5 000,00", 1650, -100, R, 9, false},
-        {"Záloha", 0, -150, L, 9, true},
     };
+    sloupceZamestnance(zakladni, -50, -100, "Černý Petr", "5 000,00");
+    pataSkupiny(zakladni, -150, "Záloha", "5 000,00");
     for (const int varianta : {1, 3})
         porovnat(varianta, 1, zakladni);
     porovnat(2, 1,
@@ -254,7 +247,8 @@ TEST_F(RozvrzeniPrehleduSrazekTest, TheStandardVariantShowsWhatIsLeftOfADeductio
     ASSERT_EQ(stroj.PrepocitatMesic(*stroj.GetPracMes()), 0);
     ASSERT_TRUE(stroj.SavePracovnik());
     stroj.ClosePracovnik();
-    spustitSrazky();
+    spustitSrazky(QStringLiteral("\n25\n1\n"));
+    pojmenovatSlozky();
     porovnat(0, 1,
              {
                  {"Půjčka - nezadán způsob převodu", 0, -500, L, 9, true},

@@ -291,6 +291,17 @@ protected:
         CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
     }
 
+    // The deductions run of March 2010 over every employee, with report 10 (the payment orders)
+    // defined with its list parameters: it fills the payment work table.
+    void spustitSrazky(const QString& parametry = {})
+    {
+        definice(10, 7, parametry);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(10);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
     // A run of the reports over every employee: `cast1` admits the employees whose month
     // carries the payout flag, `cast2` the others.
     void spustit(const std::vector<quint16>& sestavy, qint32 cast1 = 1, qint32 cast2 = 1,
