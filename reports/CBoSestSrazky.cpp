@@ -9,9 +9,11 @@
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/RekapKody.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -158,12 +160,15 @@ void CBoSestSrazky::kreslit(const CAoSestPrvek& prvek)
         s.TextRightRes(575, y, 6702);
         s.TextLeftRes(590, y, 6703);
         s.TextRightRes(w, y, 6707);
-        // The symbols' captions in the 8 points of their values: in 10 points they are wider
-        // than their columns.
-        s.SetFont(264);
-        s.TextLeftRes(965, y, 6704);
-        s.TextLeftRes(1190, y, 6705);
-        s.TextLeftRes(1390, y, 6706);
+        // The symbols' captions in 10 points bold as the others; where the device's font
+        // runs one out of its column (up to the next caption, the last one up to the amount's)
+        // its narrow face, or a point smaller.
+        const int castka = w - SirkaTextu(m_print, 266, platform::tr(6707));
+        for (const auto& [x, konec, id] :
+             {std::tuple{965, 1190, 6704}, {1190, 1390, 6705}, {1390, castka, 6706}}) {
+            s.SetFont(FontDoMista(m_print, 266, {platform::tr(id)}, konec - x - 10));
+            s.TextLeftRes(x, y, id);
+        }
         return;
     }
     const auto it = m_polozky.find(GetSubStringLong(prvek.Text(), 0, u'\n', 0));

@@ -6,6 +6,7 @@
 #include "common/Money.h"
 #include "db/CDaoZulpasDataMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 
@@ -223,7 +224,7 @@ void CBoSestOpisCS::DrawHlavickaPobocky(quint8 druh)
     const auto popis = [this](int n, int id, const QString& hodnota, int sirka = 0) {
         m_definice.TextLeftRes(0, -50 * n, id);
         m_definice.TextLeft(320, -50 * n, QStringLiteral(":"));
-        m_definice.TextLeftIn(330, -50 * n, hodnota, sirka, 0);
+        TextVMiste(false, 330, -50 * n, hodnota, sirka);
     };
     popis(5, kOpisCsPodnik, NazevFirmy(), 500);
     m_definice.TextPair(1240, radek(5), LoadText(kOpisCsVytvoreni), GetDatumVytvoreni());
@@ -248,34 +249,34 @@ void CBoSestOpisCS::DrawZahlavi()
         int w;
         const char* text;
     };
-    m_definice.TextRightIn(500, y(), LoadText(kOpisCsPredcisli), 280, 0);
-    m_definice.TextRightIn(610, y(), LoadText(kOpisCsBanka), 110, 0);
+    TextVMiste(true, 500, y(), LoadText(kOpisCsPredcisli), 280);
+    TextVMiste(true, 610, y(), LoadText(kOpisCsBanka), 110);
     for (const Nadpis& n :
          {Nadpis{790, 170, "SSYM"}, Nadpis{900, 100, "DATTR"}, Nadpis{1070, 160, "KSYM"},
           Nadpis{1240, 160, "VSYM1"}, Nadpis{1350, 100, "VSYM2"}, Nadpis{1480, 100, "SSYM2"}})
-        m_definice.TextRightIn(n.x, y(), QString::fromLatin1(n.text), n.w, 0);
-    m_definice.TextLeftIn(1500, y(), QStringLiteral("TEXT"), 300, 0);
+        TextVMiste(true, n.x, y(), QString::fromLatin1(n.text), n.w);
+    TextVMiste(false, 1500, y(), QStringLiteral("TEXT"), 300);
 }
 
 void CBoSestOpisCS::DrawPolozka(const CAoPlatbaRadek& platba)
 {
     NextRadek();
     const auto [koruny, halere] = platba.GetCastka();
-    m_definice.TextRightIn(210, y(), FormatCastkaKcHalBezMezer(koruny, halere), 210, 0);
-    m_definice.TextRightIn(500, y(), platba.c_zadany_ucet, 280, 0);
-    m_definice.TextRightIn(610, y(), platba.c_bankakod.rightJustified(4, u'0'), 110, 0);
-    m_definice.TextRightIn(790, y(), platba.c_spec_symbol, 170, 0);
+    TextVMiste(true, 210, y(), FormatCastkaKcHalBezMezer(koruny, halere), 210);
+    TextVMiste(true, 500, y(), platba.c_zadany_ucet, 280);
+    TextVMiste(true, 610, y(), platba.c_bankakod.rightJustified(4, u'0'), 110);
+    TextVMiste(true, 790, y(), platba.c_spec_symbol, 170);
     const COleDateTime& s = platba.splatnost;
     const bool kontrolni =
         platba.datum.GetStatus() != COleDateTime::valid || s.GetStatus() != COleDateTime::valid;
-    m_definice.TextRightIn(
-        900, y(),
-        kontrolni ? QStringLiteral("K.TISK")
-                  : QString::asprintf("%02d%02d%02d", s.GetYear() % 100, s.GetMonth(), s.GetDay()),
-        100, 0);
-    m_definice.TextRightIn(1070, y(), platba.c_konst_symbol, 160, 0);
-    m_definice.TextRightIn(1240, y(), platba.c_var_symbol, 160, 0);
-    m_definice.TextLeftIn(1500, y(), platba.uplne_jmeno, 300, 0);
+    TextVMiste(true, 900, y(),
+               kontrolni
+                   ? QStringLiteral("K.TISK")
+                   : QString::asprintf("%02d%02d%02d", s.GetYear() % 100, s.GetMonth(), s.GetDay()),
+               100);
+    TextVMiste(true, 1070, y(), platba.c_konst_symbol, 160);
+    TextVMiste(true, 1240, y(), platba.c_var_symbol, 160);
+    TextVMiste(false, 1500, y(), platba.uplne_jmeno, 300);
 }
 
 void CBoSestOpisCS::DrawSoucetDruhu(qint32 pocet, qint32 suma)
@@ -337,6 +338,20 @@ void CBoSestOpisCS::DrawKody(const struPobData& data)
     }
 }
 
+void CBoSestOpisCS::TextVMiste(bool vpravo, int x, int y, const QString& text, int sirka)
+{
+    const quint16 font =
+        sirka > 0 ? FontDoMista(m_print, kFontCS, {text}, sirka, kFontCS - 1) : quint16(kFontCS);
+    if (font != kFontCS)
+        m_definice.SetFont(font);
+    if (vpravo)
+        m_definice.TextRightIn(x, y, text, sirka, 0);
+    else
+        m_definice.TextLeftIn(x, y, text, sirka, 0);
+    if (font != kFontCS)
+        m_definice.SetFont(kFontCS);
+}
+
 void CBoSestOpisCS::DrawPotvrzeni(int x, int textId)
 {
     m_definice.TextRightRes(x, y(), textId);
@@ -369,7 +384,7 @@ void CBoSestOpisCS::DrawRekapMedia()
     NextRadek();
     m_definice.TextLeftRes(0, y(), kOpisCsPodnik);
     m_definice.TextLeft(320, y(), QStringLiteral(":"));
-    m_definice.TextLeftIn(330, y(), NazevFirmy(), 500, 0);
+    TextVMiste(false, 330, y(), NazevFirmy(), 500);
     m_definice.TextPair(1240, y(), LoadText(kOpisCsVytvoreni), GetDatumVytvoreni());
     // Per transaction code the branches in ascending order of their codes, then the total.
     const auto blok = [this](int celkem, int pocty, int sumy) {

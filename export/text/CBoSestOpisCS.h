@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/CAoSberneMedium.h"
-#include "export/text/CBoSestOpisMedia.h"
 #include "db/recordsets/CAoPlatbaRadek.h"
+#include "export/text/CBoSestOpisMedia.h"
 
 #include <QString>
 #include <array>
@@ -63,6 +63,10 @@ private:
     void DrawRadek4(const QString& a, const QString& b, const QString& c, const QString& d);
     void DrawRadek2(const QString& a, const QString& b);
     void DrawPotvrzeni(int x, int textId);
+    // A text left from x (right-aligned ending at x with `vpravo`) in the room of `sirka`: in
+    // the form's font, or where the device's font runs it out of the room its narrow face, or
+    // that a point smaller, before it is shortened.
+    void TextVMiste(bool vpravo, int x, int y, const QString& text, int sirka);
     QString CisloSouboruText() const;
     QString NazevFirmy() const;
 

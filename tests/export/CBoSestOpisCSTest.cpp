@@ -6,13 +6,21 @@
 #include "SestavyExportTest.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoSberneMedium.h"
+#include "common/Datum.h"
 #include "db/CDaoZulpasDataMedia.h"
 #include "export/text/CBoSestOpisSM.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PdfStrany.h"
 #include "reports/PrvkyStrany.h"
+#include "support/RozvrzeniFormulare.h"
 
+#include <QByteArray>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -217,7 +225,9 @@ TEST_F(CBoSestOpisCSTest, WithoutPrintOptionsEachBranchListsAllItsItemsUnderOneH
     EXPECT_EQ(textNa(p5, -2, 850, -1300), QStringLiteral("POTVRZENI SPRAVNOSTI UDAJU : "));
 
     const QStringList pdf = dukaz::PdfStrany(*s, 5);
-    // DATTR is 10 mm wide: six digits of the 8-point face do not fit and are shortened.
+    // Laid out here without a device to measure on, DATTR's six digits of the 8-point face do
+    // not fit its 10 mm and are shortened; laid out for the device that prints them they are
+    // narrowed to fit (ThePagesAgainstTheLayout).
     for (const char* text : {"OPIS KOMPATIBILNÍHO MEDIA", "OBDOBI : 0903", "K.TISK", "0903...",
                              "Novák Jan 5", "11 0,00 0,00 0,00 0,00 1,00 400,00 2,00 700,00"})
         EXPECT_TRUE(pdf[0].contains(dukaz::bez(text))) << text << "\n" << pdf[0].toStdString();
@@ -303,6 +313,216 @@ TEST_F(CBoSestOpisCSTest, AMediumWithoutPaymentsHasNoPagesAndAnUnknownKindNoTran
     CAoSestParam chybi = parametry();
     chybi.subjekt_id = m_medium + 100;
     EXPECT_EQ(tovarna.VyberTridu(250, chybi), QString());
+}
+
+namespace zkratky = rozvrzeni_formulare::zkratky;
+using rozvrzeni_formulare::Text;
+
+// The report's `stran` pages drawn one by one through the print device it was laid out for,
+// every text of them whole, and the pages of `tabulky` against their layout's texts.
+void porovnatStrany(CBoSestava& s, int stran,
+                    const std::map<int, const std::vector<Text>*>& tabulky)
+{
+    rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+        s.SetPrint(&device);
+        ASSERT_EQ(s.PreparePages(1), stran);
+        for (int k = 1; k <= stran; ++k) {
+            CAoTiskInfo info;
+            info.m_nCurPage = k;
+            std::vector<CAoTistenyText> strana;
+            device.SetZaznamTextu([&strana](const CAoTistenyText& t) { strana.push_back(t); });
+            s.DrawPage(info);
+            device.SetZaznamTextu({});
+            for (const CAoTistenyText& t : strana)
+                EXPECT_FALSE(t.Zkraceny()) << "page " << k << ": \"" << t.text.toStdString()
+                                           << "\" drawn as \"" << t.kresleny.toStdString() << '"';
+            const auto tabulka = tabulky.find(k);
+            if (tabulka == tabulky.end())
+                continue;
+            std::vector<Text> texty = *tabulka->second;
+            rozvrzeni_formulare::Posunout(texty, info.m_left, info.m_top);
+            const QStringList rozdily = rozvrzeni_formulare::Rozdily(strana, texty);
+            EXPECT_TRUE(rozdily.isEmpty()) << "page " << k << "\n"
+                                           << rozdily.join(u'\n').toStdString();
+        }
+        s.SetPrint(nullptr);
+    });
+}
+
+// The transcript's pages drawn through the print device, every text in the 8 points of the
+// savings bank's form, placed 5 mm a line as the logical pages give it; page by page against
+// the texts of the layout. No text is shortened: where the device's font runs a text out of its
+// room the narrow face, or a point smaller, keeps it whole.
+TEST_F(CBoSestOpisCSTest, ThePagesAgainstTheLayout)
+{
+    using zkratky::L;
+    using zkratky::R;
+    platby();
+    const std::unique_ptr<CBoSestava> s = vytvor(parametry());
+    const QByteArray vytvoreno = FormatDatum(COleDateTime(2009, 3, 10, 0, 0, 0)).toUtf8();
+    // Branch 0050: the heading block, the captions on line 11, the loan's credit of 400 (no
+    // date: a control print) and the unclassified one of 300 due on 15 March 2009 on lines 12
+    // and 13, the summary from line 15: kinds 1, 2, 3 and in total 0, 0, 1 and 2 items, 0, 0,
+    // 400 and 700 crowns.
+    std::vector<Text> pobocka = {
+        {"OPIS  KOMPATIBILNÍHO  MEDIA", 0, -50, L, 8, false},
+        {"-", 550, -50, L, 8, false},
+        {"ÚHRADA", 760, -50, R, 8, false},
+        {"-", 900, -50, L, 8, false},
+        {"  SRÁŽKY Z MEZD za Březen 2009", 910, -50, L, 8, false},
+        {"OBDOBI : 0903", 610, -100, L, 8, false},
+        {"PORADOVE CISLO SOUBORU : 0102", 610, -150, L, 8, false},
+        {"NAZEV PODNIKU", 0, -250, L, 8, false},
+        {":", 320, -250, L, 8, false},
+        {"Firma", 330, -250, L, 8, false},
+        {"DATUM VYTVORENI : ", 1240, -250, R, 8, false},
+        {vytvoreno.constData(), 1240, -250, L, 8, false},
+        {"C.U. CS, A.S.", 0, -300, L, 8, false},
+        {"77-1122334455", 330, -300, L, 8, false},
+        {"STRANA C.   :", 1240, -300, R, 8, false},
+        {"  1", 1240, -300, L, 8, false},
+        {"KOD OBRATU", 0, -350, L, 8, false},
+        {"11/32", 330, -350, L, 8, false},
+        {"CISLO PODNIKU", 0, -400, L, 8, false},
+        {"445566", 330, -400, L, 8, false},
+        {"OP CS, A.S.", 0, -450, L, 8, false},
+        {"0050", 330, -450, L, 8, false},
+        {"PŘEDČ-ČÍSLO ÚČTU", 500, -550, R, 8, false, false, zkratky::kDoMista},
+        {"BANKA", 610, -550, R, 8, false},
+        {"SSYM", 790, -550, R, 8, false},
+        {"DATTR", 900, -550, R, 8, false},
+        {"KSYM", 1070, -550, R, 8, false},
+        {"VSYM1", 1240, -550, R, 8, false},
+        {"VSYM2", 1350, -550, R, 8, false},
+        {"SSYM2", 1480, -550, R, 8, false},
+        {"TEXT", 1500, -550, L, 8, false},
+        {"400", 210, -600, R, 8, false},
+        {"1234567569", 500, -600, R, 8, false},
+        {"0800", 610, -600, R, 8, false},
+        {"4", 790, -600, R, 8, false},
+        {"K.TISK", 900, -600, R, 8, false, false, zkratky::kDoMista},
+        {"558", 1070, -600, R, 8, false},
+        {"9901", 1240, -600, R, 8, false},
+        {"Novák Jan 4", 1500, -600, L, 8, false},
+        {"300", 210, -650, R, 8, false},
+        {"1234567565", 500, -650, R, 8, false},
+        {"5", 790, -650, R, 8, false},
+        {"090315", 900, -650, R, 8, false, false, zkratky::kDoMista},
+        {"Novák Jan 5", 1500, -650, L, 8, false},
+        {"SOUČET ZA ČS,A.S. :  ", 0, -750, L, 8, false},
+        {"0050", 330, -750, L, 8, false},
+        {"ČS, a.s.", 0, -800, L, 8, false},
+        {"VKLADNÍ KNÍŽKY", 350, -800, L, 8, false},
+        {"SPOROŽIROVÉ ÚČTY", 720, -800, L, 8, false},
+        {"ÚVĚRY", 1150, -800, L, 8, false},
+        {"CELKEM", 1550, -800, L, 8, false},
+    };
+    for (int i = 1; i <= 4; ++i) {
+        pobocka.push_back({"POC.POL.", 400 * i, -850, R, 8, false});
+        pobocka.push_back({"SUMA", 400 * i + 190, -850, R, 8, false});
+    }
+    pobocka.insert(pobocka.end(), {
+                                      {" 11", 0, -900, L, 8, false},
+                                      {"0,00", 400, -900, R, 8, false},
+                                      {"0,00", 990, -900, R, 8, false},
+                                      {"1,00", 1200, -900, R, 8, false},
+                                      {"400,00", 1390, -900, R, 8, false},
+                                      {"2,00", 1600, -900, R, 8, false},
+                                      {"700,00", 1790, -900, R, 8, false},
+                                  });
+    // The client's recapitulation from line 1; the medium's from line 0 of its page.
+    const std::vector<Text> rekapPodniku = {
+        {"REKAPITULACE ZA CISLO PODNIKU: ", 0, -50, L, 8, false},
+        {"445566", 500, -50, L, 8, false},
+        {" 11", 0, -200, L, 8, false},
+        {" 32", 0, -250, L, 8, false},
+        {"4200,00", 1790, -200, R, 8, false},
+        {"POTVRZENI SPRAVNOSTI UDAJU : ", 1200, -350, R, 8, false},
+    };
+    const std::vector<Text> rekapMedia = {
+        {"REKAPITULACE KOMPATIBILNÍHO MÉDIA", 900, 0, L, 8, false},
+        {"PORADOVE CISLO SOUBORU : 0102", 900, -100, L, 8, false},
+        {"NAZEV PODNIKU", 0, -200, L, 8, false},
+        {"Firma", 330, -200, L, 8, false},
+        {"DATUM VYTVORENI : ", 1240, -200, R, 8, false},
+        {"TYP TRANSAKCE", 0, -250, L, 8, false},
+        {": 11", 320, -250, L, 8, false},
+        {"0050", 0, -450, L, 8, false},
+        {"0100", 0, -500, L, 8, false},
+        {"CELKEM", 0, -550, L, 8, false},
+        {": 32", 320, -600, L, 8, false},
+    };
+    // The cover sheet: its title on line 1, the counts' box from line 6, the files' box from
+    // line 13; debit is code 32 (one item of 700), credit code 11 (four items of 4 200).
+    const std::vector<Text> pruvodka = {
+        {"P R Ů V O D K A   K   M É D I U / M É D I Í M", 300, -50, L, 8, false},
+        {"Průvodka k médiu č. : 1", 0, -150, L, 8, false},
+        {"Počet stránek (včetně této) : 1", 0, -200, L, 8, false},
+        {"Počet souborů :", 30, -300, L, 8, false},
+        {" 1", 430, -300, L, 8, false},
+        {"Počet nosičů dat :", 870, -300, L, 8, false},
+        {" 1", 1270, -300, L, 8, false},
+        {"Typ nosiče(ů):", 30, -350, L, 8, false},
+        {"disketa", 430, -350, L, 8, false},
+        {"Hustota dat:", 870, -350, L, 8, false},
+        {"Doručeno: OP ", 30, -400, L, 8, false},
+        {"Zpracováno v OP:", 870, -400, L, 8, false},
+        {"Doručeno:ZVT ÚPD", 30, -450, L, 8, false},
+        {"Zpracováno v:", 870, -450, L, 8, false},
+        {"Předáno objednateli:", 30, -500, L, 8, false},
+        {"Informace o souborech (zadané ve stejném poradí, v jakém se soubory vyskytují na "
+         "pásce/páskách):",
+         30, -600, L, 8, false},
+        {"Soubor č.:", 30, -650, L, 8, false},
+        {" 1 ", 870, -650, L, 8, false},
+        {"Organizace/telefon:", 30, -700, L, 8, false},
+        {"Firma/", 870, -700, L, 8, false},
+        {"Název souboru (DSN):", 30, -750, L, 8, false},
+        {"Číslo účtu u ČS,a.s.:", 30, -800, L, 8, false},
+        {"77-1122334455", 870, -800, L, 8, false},
+        {"Pořadové číslo souboru:", 30, -850, L, 8, false},
+        {"0102", 870, -850, L, 8, false},
+        {"Počet debetních položek:", 30, -900, L, 8, false},
+        {"1,00", 870, -900, L, 8, false},
+        {"Celková částka debet:", 30, -950, L, 8, false},
+        {"700,00", 870, -950, L, 8, false},
+        {"Počet kreditních položek:", 30, -1000, L, 8, false},
+        {"4,00", 870, -1000, L, 8, false},
+        {"Celková částka kredit:", 30, -1050, L, 8, false},
+        {"4200,00", 870, -1050, L, 8, false},
+        {"Celkový kontrolní součet CRC:", 30, -1100, L, 8, false},
+        {" Nespočteno - nebyla vytvořena disketa", 870, -1100, L, 8, false},
+        {"Označení nosiče(ů) souboru:", 30, -1150, L, 8, false},
+        {"Firma", 870, -1150, L, 8, false},
+        {"POTVRZENI SPRAVNOSTI UDAJU : ", 850, -1300, R, 8, false},
+    };
+    porovnatStrany(*s, 5, {{1, &pobocka}, {3, &rekapPodniku}, {4, &rekapMedia}, {5, &pruvodka}});
+}
+
+// With a print option a branch lists its items by account kind: branch 0050 its loan alone,
+// the kind's name beside the heading block, its subtotal two lines below the item (line 14):
+// the kind, the branch after "- SOUČET ZA ČS,A.S. :  " ending at 60 mm, the count after
+// "POČ.POL :  " ending at 90 mm, the sum after "SUMA :  " ending at 160 mm.
+TEST_F(CBoSestOpisCSTest, TheAccountKindsPageAgainstTheLayout)
+{
+    using zkratky::L;
+    using zkratky::R;
+    platby();
+    const std::unique_ptr<CBoSestava> s = vytvor(parametry(0x0001));
+    const std::vector<Text> uvery = {
+        {"0050", 330, -450, L, 8, false},
+        {"ÚVĚRY", 1200, -450, L, 8, false},
+        {"400", 210, -600, R, 8, false},
+        {"ÚVĚRY", 0, -700, L, 8, false},
+        {"- SOUČET ZA ČS,A.S. :  ", 600, -700, R, 8, false},
+        {"0050", 600, -700, L, 8, false},
+        {"POČ.POL :  ", 900, -700, R, 8, false},
+        {"1", 900, -700, L, 8, false},
+        {"SUMA :  ", 1600, -700, R, 8, false},
+        {"400,00", 1600, -700, L, 8, false},
+        {"SOUČET ZA ČS,A.S. :  ", 0, -850, L, 8, false},
+    };
+    porovnatStrany(*s, 6, {{1, &uvery}});
 }
 
 } // namespace

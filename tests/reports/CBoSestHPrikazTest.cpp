@@ -32,11 +32,7 @@ protected:
     // The run with the definition's parameters of report 10, then the report of the same.
     CAoSestParam spustit(const char* parametry)
     {
-        definice(10, 7, QString::fromLatin1(parametry));
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.AddZdroj(10);
-        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
-        beh.ReleaseZdroje();
+        spustitSrazky(QString::fromLatin1(parametry));
         CAoSestParam p;
         p.druh = CBoSestHPrikaz::kDruh;
         p.obdobiOd = CAoObdobi(3, 2010);

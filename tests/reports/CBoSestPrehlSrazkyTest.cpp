@@ -37,11 +37,7 @@ protected:
         datumyVyplat();
         zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
         zamestnanec({"Adámková", "Eva", "101", 20000, 0});
-        definice(10, 7, QStringLiteral("\n25\n1\n"));
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.AddZdroj(10);
-        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
-        beh.ReleaseZdroje();
+        spustitSrazky(QStringLiteral("\n25\n1\n"));
     }
 
     static CAoSestParam param(int varianta) { return parametryPrehleduSrazek(varianta); }
@@ -169,11 +165,7 @@ protected:
         datumyVyplat();
         zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
         naUcet(zamestnanec({"Adámková", "Eva", "101", 20000, 0}), QStringLiteral("77"));
-        definice(10, 7, QStringLiteral("\n25\n1\n"));
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.AddZdroj(10);
-        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
-        beh.ReleaseZdroje();
+        spustitSrazky(QStringLiteral("\n25\n1\n"));
     }
 };
 

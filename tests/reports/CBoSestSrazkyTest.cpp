@@ -27,15 +27,6 @@ protected:
         p.obdobiDo = p.obdobiOd;
         return p;
     }
-
-    void spustitPlatby()
-    {
-        definice(10, 7);
-        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
-        beh.AddZdroj(10);
-        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
-        beh.ReleaseZdroje();
-    }
 };
 
 using prvky::textNa;
@@ -50,7 +41,7 @@ TEST_F(CBoSestSrazkyTest, ThePaymentsToAccountsAreListedByGroupAndBlock)
     const qint32 novak = zamestnanec({"Novák", "Jan", "103", 20000, 0});
     naUcet(bartos, QStringLiteral("1234567890"));
     naUcet(novak, QStringLiteral("55"));
-    spustitPlatby();
+    spustitSrazky();
 
     CBoSestavyTovarna tovarna = CBoSestavyTovarna::Vychozi();
     RegisterSestavySrazek(tovarna, &m_sestavy);
@@ -94,7 +85,7 @@ TEST_F(CBoSestSrazkyTest, WithoutPaymentsToAccountsTheListHasNoPages)
 {
     datumyVyplat();
     zamestnanec({"Adámková", "Eva", "101", 20000, 0});
-    spustitPlatby();
+    spustitSrazky();
     CBoSestSrazky s(CBoSestSrazky::kDruh, &m_sestavy, param());
     EXPECT_EQ(s.PreparePages(1), 0);
 }

@@ -191,8 +191,9 @@ protected:
     }
 
     // The firm's own organisation "Firma s.r.o." seated in Brno, Nádražní 12, entered and the
-    // firm opened again, so that the reports name it.
-    void firmaSeSidlem()
+    // firm opened again, so that the reports name it; with the account of `spojeni` the firm
+    // pays from.
+    void firmaSeSidlem(const CAoBankSpojeni& spojeni = {})
     {
         m_stav->AddTransRef();
         const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
@@ -202,7 +203,8 @@ protected:
         sidlo.obec = QStringLiteral("Brno");
         sidlo.ulice = QStringLiteral("Nádražní");
         sidlo.cisdom_hod = 12;
-        ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
+        ASSERT_NE(
+            m_data.InsertOrganizace(1, true, !spojeni.ucet.isEmpty(), firma, 0, sidlo, spojeni), 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
@@ -287,6 +289,17 @@ protected:
         m_data.SaveSestavaNastaveni(kodLst, 1, 0, 0, false, parametry, QString(), false);
         m_stav->CommitTrans();
         CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    }
+
+    // The deductions run of March 2010 over every employee, with report 10 (the payment orders)
+    // defined with its list parameters: it fills the payment work table.
+    void spustitSrazky(const QString& parametry = {})
+    {
+        definice(10, 7, parametry);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(10);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 1, 1, 1);
+        beh.ReleaseZdroje();
     }
 
     // A run of the reports over every employee: `cast1` admits the employees whose month
