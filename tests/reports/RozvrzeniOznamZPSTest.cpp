@@ -65,12 +65,14 @@ TEST_F(RozvrzeniOznamZPSTest, TheFormTheTitleAndTheEmployer)
     const char* osob = ".............  osob";
     std::vector<Text> tabulka = {
         {"Oznámení za rok   2010", 700, -80, L, 16, true},
+        // The heading's lines stand 4 mm apart, where this machine's face in 12 points would
+        // run each line's ink into the next: they are a point smaller.
         {"úřadu práce místně příslušnému podle sídla zaměstnavatele o plnění povinného podílu", 190,
-         -140, L, 12, false, false, kDoMista},
+         -140, L, 11, false},
         {"osob se zdravotním postižením na celkovém počtu zaměstnanců zaměstnavatele podle", 190,
-         -180, L, 12, false, false, kDoMista},
-        {"§ 83 zákona č. 435/2004 Sb., o zaměstnanosti, (dále jen \"zákon\")", 190, -220, L, 12,
-         false, false, kDoMista},
+         -180, L, 11, false},
+        {"§ 83 zákona č. 435/2004 Sb., o zaměstnanosti, (dále jen \"zákon\")", 190, -220, L, 11,
+         false},
         {"ZAMĚSTNAVATEL", 190, -360, L, 10, true},
         {"Název:", 190, -460, L, 10, false},
         {"Sídlo:", 830, -460, L, 10, false},
