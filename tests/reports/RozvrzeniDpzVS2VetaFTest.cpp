@@ -174,4 +174,35 @@ TEST(RozvrzeniDpzVS2VetaFTest, TheLastSheet)
         });
 }
 
+// The closing block of the last sheet in its rectangle R (60, -1680)-(1810, -2370), with the
+// attachment's declaration: the block's caption 2 mm in and 1.5 mm down from R's corner; the
+// declaration's two lines centred over R widened by 2 mm on each side (on 935), 7 mm and
+// 3.5 mm above R; the fields' captions 4 mm above their tops: the representative's name at
+// (80, R.top - 150), the code at (590, R.top - 40), the identification 10 mm under the name,
+// the signing person 17 mm under that and the date 13 mm under the signing person; the
+// signature frame's caption centred over its 600 from 1180, 5.5 and 3 mm above its top (the
+// date's top, -2230), and "Otisk razítka" centred over R, 11.5 and 9 mm above its bottom.
+TEST(RozvrzeniDpzVS2VetaFTest, TheClosingBlockOfTheLastSheet)
+{
+    porovnatList(
+        nakreslitList(&CBoSestDpzVS2VetaF::DrawPosledniList),
+        {
+            {"Údaje o zástupci:", 80, -1695, L, 7, true},
+            {"PROHLAŠUJI, ŽE VŠECHNY MNOU UVEDENÉ ÚDAJE V TÉTO PŘÍLOZE K VYÚČTOVÁNÍ JSOU PRAVDIVÉ "
+             "A ÚPLNÉ",
+             935, -1610, C, 9, true, false, kDoMista},
+            {"A STVRZUJI JE SVÝM PODPISEM", 935, -1645, C, 9, true},
+            {"Jméno(-a) a příjmení / Název právnické osoby", 80, -1790, L, 8, false},
+            {"Kód zástupce:", 590, -1680, L, 8, false},
+            {"Datum narození / Evidenční číslo osvědčení daňového poradce / IČ právnické osoby", 80,
+             -1890, L, 8, false},
+            {"Jméno(-a) a příjmení / Vztah k právnické osobě", 80, -2060, L, 8, false},
+            {"Datum", 80, -2190, L, 8, false},
+            {"Vlastnoruční podpis", 1480, -2175, C, 7, false},
+            {"daňového subjektu / osoby oprávněné k podpisu", 1480, -2200, C, 7, false},
+            {"Otisk", 935, -2255, C, 7, false},
+            {"razítka", 935, -2280, C, 7, false},
+        });
+}
+
 } // namespace
