@@ -13,20 +13,29 @@
 // paid 1 950, row 9 their difference 0.
 
 #include "DpzvTiskFixture.h"
+#include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "reports/CAoSestPrvek.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "support/BunkyFormulare.h"
+#include "support/RozvrzeniFormulare.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -131,6 +140,69 @@ TEST_F(CBoSestDpzVd2Test, FourSheetsForEachOfficeAndGroupWithTheirRows)
         << t[9].toStdString();
     EXPECT_TRUE(t[11].contains(QStringLiteral("(sl. 9 r. 13 v casti I.) 3 960")))
         << t[11].toStdString();
+}
+
+// Part I of office A in the cells of the layout, as the printer gets the sheets: every value in
+// 10 points right-aligned 3 mm inside its cell, vertically centred in the upper half of its row;
+// March's row from -490 - 2 * 180 = -850 (upper half to -940), the totals' row from -2650 to
+// -2740. Sheet 2: the withholding date 12 April in 260-540, 1 950 due and withheld in 540-840 and
+// 840-1140, nothing in 1140-1440, 1440-1740 and 1740-2040 (the totals without the date); sheet
+// 3: nothing in 0-300, 300-640 and 640-980, 1 950 to pay in 980-1320, paid on 12 April in
+// 1320-1660 (not in the totals) and 1 950 paid in 1660-1985.
+TEST_F(CBoSestDpzVd2Test, PartOneInTheCellsOfTheLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
+    auto s = sestava();
+    const auto strana = [&](int cislo) {
+        return rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            s->SetPrint(&device);
+            ASSERT_EQ(s->PreparePages(1), 12);
+            CAoTiskInfo info;
+            info.m_nCurPage = cislo;
+            info.m_right = 2020;
+            info.m_bottom = -2880;
+            s->DrawPage(info);
+            s->SetPrint(nullptr);
+        });
+    };
+    const QByteArray datum = FormatDatum(InitDatum(2010, 4, 12)).toUtf8();
+    struct Radek
+    {
+        int top;
+        int bottom;
+    };
+    const Radek brezen{-850, -940};
+    const Radek uhrn{-2650, -2740};
+    const auto bunka = [](const char* text, int left, int right, Radek r) {
+        return Bunka{text, left, r.top, right - 30, r.bottom, R, 10, false};
+    };
+    std::vector<Bunka> list2 = {bunka(datum.constData(), 260, 540, brezen)};
+    std::vector<Bunka> list3 = {bunka(datum.constData(), 1320, 1660, brezen)};
+    for (const Radek r : {brezen, uhrn}) {
+        list2.push_back(bunka("1 950", 540, 840, r));
+        list2.push_back(bunka("1 950", 840, 1140, r));
+        list2.push_back(bunka("0", 1140, 1440, r));
+        list2.push_back(bunka("0", 1440, 1740, r));
+        list2.push_back(bunka("0", 1740, 2040, r));
+        list3.push_back(bunka("0", 0, 300, r));
+        list3.push_back(bunka("0", 300, 640, r));
+        list3.push_back(bunka("0", 640, 980, r));
+        list3.push_back(bunka("1 950", 980, 1320, r));
+        list3.push_back(bunka("1 950", 1660, 1985, r));
+    }
+    for (const auto& [cislo, bunky] : {std::pair{2, list2}, std::pair{3, list3}}) {
+        SCOPED_TRACE(cislo);
+        const std::vector<CAoTistenyText> texty = strana(cislo);
+        const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(texty, bunky);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+        // The totals carry no date.
+        for (const CAoTistenyText& t : texty) {
+            if (t.text == QString::fromUtf8(datum)) {
+                EXPECT_LT(t.uchyt.y(), 2650) << "a date in the totals' row";
+            }
+        }
+    }
 }
 
 // The settlement's parameter text: columns 6 to 8 left empty; March's paid amount 2 000 and
