@@ -11,15 +11,12 @@
 #include "../db/DaoTestSupport.h"
 #include "DpzvTiskFixture.h"
 #include "common/DatumInline.h"
-#include "reports/CAoSestavyPrint.h"
-#include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
 #include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestZadostBonus.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 #include "support/BunkyFormulare.h"
-#include "support/RozvrzeniFormulare.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -113,18 +110,6 @@ TEST_F(CBoSestDpzVS2Test, TheAmountsOfTheSheetsInTheCellsOfTheLayout)
     using rozvrzeni_formulare::Bunka;
     constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
     auto s = sestava();
-    const auto strana = [&](int cislo) {
-        return rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            s->SetPrint(&device);
-            ASSERT_EQ(s->PreparePages(1), 8);
-            CAoTiskInfo info;
-            info.m_nCurPage = cislo;
-            info.m_right = 2020;
-            info.m_bottom = -2880;
-            s->DrawPage(info);
-            s->SetPrint(nullptr);
-        });
-    };
     // The cell's right edge given 3 mm in, where the amount ends.
     const auto castka = [&](const char* text, int left, int right, int top, int vyska) {
         return Bunka{text, left, top, right - 30, top - vyska, R, 10, false};
@@ -150,7 +135,8 @@ TEST_F(CBoSestDpzVS2Test, TheAmountsOfTheSheetsInTheCellsOfTheLayout)
     for (const auto& [cislo, bunky] :
          {std::pair{2, list2}, std::pair{3, list3}, std::pair{4, list4}}) {
         SCOPED_TRACE(cislo);
-        const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(strana(cislo), bunky);
+        const QStringList rozdily =
+            rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 8, cislo), bunky);
         EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     }
 }

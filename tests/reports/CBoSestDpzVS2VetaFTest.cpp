@@ -7,15 +7,12 @@
 #include "DpzvTiskFixture.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
-#include "reports/CAoSestavyPrint.h"
-#include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 #include "support/BunkyFormulare.h"
-#include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -198,17 +195,7 @@ TEST_F(CBoSestDpzVS2VetaFTest, TheValuesOfTheFirstSheetInTheCellsOfTheLayout)
         {}, {oprava(1, m_uradA, 0, 1001, 1003, InitDatum(2010, 3, 15), 350),
              oprava(1, m_uradA, 0, 1002, 1003, InitDatum(2010, 3, 25), -350)});
     auto s = sestava(InitDatum(2011, 1, 31));
-    CAoTiskInfo info;
-    const std::vector<CAoTistenyText> texty =
-        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            s->SetPrint(&device);
-            ASSERT_EQ(s->PreparePages(1), 2);
-            info.m_nCurPage = 1;
-            info.m_right = 2020;
-            info.m_bottom = -2880;
-            s->DrawPage(info);
-            s->SetPrint(nullptr);
-        });
+    const std::vector<CAoTistenyText> texty = nakreslenyList(*s, 2, 1);
     const QByteArray brezen15 = FormatDatum(InitDatum(2010, 3, 15)).toUtf8();
     const QByteArray brezen25 = FormatDatum(InitDatum(2010, 3, 25)).toUtf8();
     const std::vector<Bunka> bunky = {

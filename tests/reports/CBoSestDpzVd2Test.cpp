@@ -17,8 +17,6 @@
 #include "common/DatumInline.h"
 #include "reports/CAoSestPrvek.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
-#include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
@@ -27,7 +25,6 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 #include "support/BunkyFormulare.h"
-#include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -154,18 +151,6 @@ TEST_F(CBoSestDpzVd2Test, PartOneInTheCellsOfTheLayout)
     using rozvrzeni_formulare::Bunka;
     constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
     auto s = sestava();
-    const auto strana = [&](int cislo) {
-        return rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            s->SetPrint(&device);
-            ASSERT_EQ(s->PreparePages(1), 12);
-            CAoTiskInfo info;
-            info.m_nCurPage = cislo;
-            info.m_right = 2020;
-            info.m_bottom = -2880;
-            s->DrawPage(info);
-            s->SetPrint(nullptr);
-        });
-    };
     const QByteArray datum = FormatDatum(InitDatum(2010, 4, 12)).toUtf8();
     struct Radek
     {
@@ -193,7 +178,7 @@ TEST_F(CBoSestDpzVd2Test, PartOneInTheCellsOfTheLayout)
     }
     for (const auto& [cislo, bunky] : {std::pair{2, list2}, std::pair{3, list3}}) {
         SCOPED_TRACE(cislo);
-        const std::vector<CAoTistenyText> texty = strana(cislo);
+        const std::vector<CAoTistenyText> texty = nakreslenyList(*s, 12, cislo);
         const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(texty, bunky);
         EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
         // The totals carry no date.
