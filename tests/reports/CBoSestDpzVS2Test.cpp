@@ -141,6 +141,23 @@ TEST_F(CBoSestDpzVS2Test, TheAmountsOfTheSheetsInTheCellsOfTheLayout)
     }
 }
 
+// The payer's data of office A's first sheet in the cells of the layout, in 10 points: the tax
+// office's place 2 mm inside its cell (210, -180)-(1010, -240); in box 06 the accounts of both
+// offices that receive the tax, one a row 5 mm high from -2400, neither with an account of its
+// own, so each the withheld tax's prefix 7720 alone, 2 mm inside the prefix cell 210..800.
+TEST_F(CBoSestDpzVS2Test, ThePayersDataOfTheFirstSheetInTheCellsOfTheLayout)
+{
+    constexpr auto L = CAoTistenyText::Zarovnani::Vlevo;
+    auto s = sestava();
+    const std::vector<rozvrzeni_formulare::Bunka> bunky = {
+        {"Brno", 210, -180, 1010, -240, L, 10, false, 20},
+        {"7720", 210, -2400, 800, -2450, L, 10, false, 20},
+        {"7720", 210, -2450, 800, -2500, L, 10, false, 20},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 8, 1), bunky);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
 // March's paid amount typed as 1 000: column 9 and its total 1 000, section III paid 1000 and
 // an overpayment of 1 000 - 804 = 196; a total that is no number is refused with its line and
 // the computed total printed.
