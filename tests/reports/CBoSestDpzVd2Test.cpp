@@ -190,6 +190,32 @@ TEST_F(CBoSestDpzVd2Test, PartOneInTheCellsOfTheLayout)
     }
 }
 
+// Office A's first sheet in the cells of the layout, in 10 points: the tax office's place 2 mm
+// inside its cell (240, -150)-(1040, -210); box 05's headcounts centred in the month columns of
+// its lower row (-1710 to -1770), 130 wide from 430 after the label column: January 0 in
+// 430..560, February 0 in 560..690 and March's two employees in 690..820.
+TEST_F(CBoSestDpzVd2Test, TheFirstSheetInTheCellsOfTheLayout)
+{
+    constexpr auto L = CAoTistenyText::Zarovnani::Vlevo;
+    constexpr auto C = CAoTistenyText::Zarovnani::Stred;
+    auto s = sestava();
+    const std::vector<rozvrzeni_formulare::Bunka> bunky = {
+        {"Brno", 240, -150, 1040, -210, L, 10, false, 20},
+        {"0", 430, -1710, 560, -1770, C, 10, false},
+        {"0", 560, -1710, 690, -1770, C, 10, false},
+        {"2", 690, -1710, 820, -1770, C, 10, false},
+    };
+    const std::vector<CAoTistenyText> texty = nakreslenyList(*s, 12, 1);
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(texty, bunky);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // The months after the settled period stay empty: nothing in April's column.
+    for (const CAoTistenyText& t : texty) {
+        const bool vDubnu =
+            t.uchyt.x() > 820 && t.uchyt.x() < 950 && t.uchyt.y() > 1710 && t.uchyt.y() < 1770;
+        EXPECT_FALSE(vDubnu) << t.text.toStdString();
+    }
+}
+
 // The settlement's parameter text: columns 6 to 8 left empty; March's paid amount 2 000 and
 // its date typed; the paid total replaced by -5, which wins over the sum of the months and is
 // taken as typed; March's headcount 7. Part II row 8 is then -5 and rows 5, 6, 7 and 9 are
