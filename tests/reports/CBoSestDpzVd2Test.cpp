@@ -348,6 +348,21 @@ TEST_F(CBoSestDpzVd2Test, TheAttachmentListsThePlacesOfWorkOfEachOffice)
     EXPECT_TRUE(t[1].contains(boxy("15012011"))) << t[1].toStdString();
 }
 
+// Office A's table sheet in the cells of the layout, in 10 points: the first row from -1310,
+// 8 mm high, the place of work 4 mm inside its cell 290..690 and its two employees ending 4 mm
+// before the right edge of theirs, 690..930.
+TEST_F(CBoSestDpzVd2Test, TheAttachmentsRowInTheCellsOfTheLayout)
+{
+    CBoSestDpzVd2VetaB s(CBoSestDpzVd2VetaB::kDruh, &m_sestavy, param());
+    s.SetParams(param());
+    const std::vector<rozvrzeni_formulare::Bunka> bunky = {
+        {"Firma s.r.o.", 290, -1310, 690, -1390, CAoTistenyText::Zarovnani::Vlevo, 10, false, 40},
+        {"2", 690, -1310, 930 - 40, -1390, CAoTistenyText::Zarovnani::Vpravo, 10, false},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(nakreslenyList(s, 4, 1), bunky);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
 // Nineteen places of one office: two table sheets, the second with the 19th place in its first
 // row; equal places summed, a summary row not counted and a long name cut to its cell.
 TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
