@@ -5,15 +5,21 @@
 #include "reports/CBoSestDpzVd2VetaE.h"
 
 #include "DpzvTiskFixture.h"
+#include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "support/BunkyFormulare.h"
 
+#include <QByteArray>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -131,6 +137,48 @@ TEST_F(CBoSestDpzVd2VetaETest, TheCorrectionsOfEachOfficeAndGroupAreSummedPerPer
     EXPECT_TRUE(t[1].contains(boxy("03022011"))) << t[1].toStdString();
     EXPECT_FALSE(t[2].contains(QStringLiteral("999"))) << t[2].toStdString();
     EXPECT_FALSE(t[2].contains(QStringLiteral("Unor 2010")));
+}
+
+// Attachment 3's first sheet in the cells of the layout, in 10 points and vertically centred:
+// the table from 210 and -1250, row k in the band 8 mm high from -1250 - 200 - 80 k; the
+// subject centred in 210..450, January 2010 4 mm inside 450..750 (the tax of 2009 centred
+// there), the dates ending 4 mm before the right edges of 750..1050 and 1350..1650, March 4 mm
+// inside 1050..1350 and the amount ending 4 mm before the right edge of 1650..1950.
+TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheFirstSheetInTheCellsOfTheLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    constexpr auto L = CAoTistenyText::Zarovnani::Vlevo;
+    constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
+    constexpr auto C = CAoTistenyText::Zarovnani::Stred;
+    using E = CAoDpzv2VetaE;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
+    z.rok = 2010;
+    z.vetyE = {oprava<E>(1, m_uradA, 0, 1, 1001, 1003, InitDatum(2010, 1, 20),
+                         InitDatum(2010, 3, 10), 350),
+               oprava<E>(1, m_uradA, 0, 2, 1002, 1003, InitDatum(2010, 2, 15),
+                         InitDatum(2010, 3, 25), -120)};
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    auto s = sestava<CBoSestDpzVd2VetaE>();
+    const QByteArray leden20 = FormatDatum(InitDatum(2010, 1, 20)).toUtf8();
+    const QByteArray brezen10 = FormatDatum(InitDatum(2010, 3, 10)).toUtf8();
+    const QByteArray unor15 = FormatDatum(InitDatum(2010, 2, 15)).toUtf8();
+    const QByteArray brezen25 = FormatDatum(InitDatum(2010, 3, 25)).toUtf8();
+    const std::vector<Bunka> bunky = {
+        {"Z", 210, -1450, 450, -1530, C, 10, false},
+        {"Leden 2010", 450, -1450, 750, -1530, L, 10, false, 40},
+        {leden20.constData(), 750, -1450, 1050 - 40, -1530, R, 10, false},
+        {"Březen", 1050, -1450, 1350, -1530, L, 10, false, 40},
+        {brezen10.constData(), 1350, -1450, 1650 - 40, -1530, R, 10, false},
+        {"350", 1650, -1450, 1950 - 40, -1530, R, 10, false},
+        {"D", 210, -1530, 450, -1610, C, 10, false},
+        {"2009", 450, -1530, 750, -1610, C, 10, false},
+        {unor15.constData(), 750, -1530, 1050 - 40, -1610, R, 10, false},
+        {"Březen", 1050, -1530, 1350, -1610, L, 10, false, 40},
+        {brezen25.constData(), 1350, -1530, 1650 - 40, -1610, R, 10, false},
+        {"-120", 1650, -1530, 1950 - 40, -1610, R, 10, false},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 2, 1), bunky);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
 // Attachment 3 holds 17 rows on its first sheet and 29 on each continuation sheet; attachment
