@@ -181,6 +181,52 @@ TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheFirstSheetInTheCellsOfTheLayout)
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
+// Attachment 4's first sheet in the cells of the layout, in 10 points and vertically centred:
+// the table from 210 and -1310, row k in the band 8 mm high from -1310 - 400 - 80 k; the kind
+// centred in 210..410, February 2010 4 mm inside 410..660 (the year before centred there), the
+// dates ending 4 mm before the right edges of 660..910, 1160..1410 and (the request's) 1410..1660,
+// March 4 mm inside 910..1160 and the amount ending 4 mm before the right edge of 1660..1910.
+// The period's column, 21 mm inside, takes the narrow face in 8 points, in which "Prosinec
+// 2010" fits it.
+TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheBonusAttachmentInTheCellsOfTheLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    constexpr auto L = CAoTistenyText::Zarovnani::Vlevo;
+    constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
+    constexpr auto C = CAoTistenyText::Zarovnani::Stred;
+    using F = CAoDpzv2VetaF;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
+    z.rok = 2010;
+    auto mesicni = oprava<F>(1, m_uradA, 0, 1, 1002, 1003, InitDatum(2010, 2, 28),
+                             InitDatum(2010, 3, 20), 500);
+    mesicni.radek.b_d_zadosti = InitDatum(2010, 3, 22);
+    z.vetyF = {mesicni, oprava<F>(1, m_uradA, 0, 2, 1003, 1003, InitDatum(2010, 2, 15),
+                                  InitDatum(2010, 3, 25), -300)};
+    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    auto s = sestava<CBoSestDpzVd2VetaF>();
+    const QByteArray unor28 = FormatDatum(InitDatum(2010, 2, 28)).toUtf8();
+    const QByteArray brezen20 = FormatDatum(InitDatum(2010, 3, 20)).toUtf8();
+    const QByteArray brezen22 = FormatDatum(InitDatum(2010, 3, 22)).toUtf8();
+    const QByteArray unor15 = FormatDatum(InitDatum(2010, 2, 15)).toUtf8();
+    const QByteArray brezen25 = FormatDatum(InitDatum(2010, 3, 25)).toUtf8();
+    const std::vector<Bunka> bunky = {
+        {"M", 210, -1710, 410, -1790, C, 10, false},
+        {"Únor 2010", 410, -1710, 660, -1790, L, 10, false, 40, true},
+        {unor28.constData(), 660, -1710, 910 - 40, -1790, R, 10, false},
+        {"Březen", 910, -1710, 1160, -1790, L, 10, false, 40},
+        {brezen20.constData(), 1160, -1710, 1410 - 40, -1790, R, 10, false},
+        {brezen22.constData(), 1410, -1710, 1660 - 40, -1790, R, 10, false},
+        {"500", 1660, -1710, 1910 - 40, -1790, R, 10, false},
+        {"D", 210, -1790, 410, -1870, C, 10, false},
+        {"2009", 410, -1790, 660, -1870, C, 10, false, 0, true},
+        {unor15.constData(), 660, -1790, 910 - 40, -1870, R, 10, false},
+        {brezen25.constData(), 1160, -1790, 1410 - 40, -1870, R, 10, false},
+        {"-300", 1660, -1790, 1910 - 40, -1870, R, 10, false},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 2, 1), bunky);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
 // Attachment 3 holds 17 rows on its first sheet and 29 on each continuation sheet; attachment
 // 4 14 and 26.
 TEST_F(CBoSestDpzVd2VetaETest, TheSheetsFollowTheNumberOfRows)
