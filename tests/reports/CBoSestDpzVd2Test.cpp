@@ -216,6 +216,37 @@ TEST_F(CBoSestDpzVd2Test, TheFirstSheetInTheCellsOfTheLayout)
     }
 }
 
+// Part II of office A in the cells of the layout: each row 10 mm high from -240, its value in
+// the payer's column 1120..1470 in 10 points, ending 3 mm before its right edge (1440) and
+// vertically centred; 1 950 to withhold (row 1), the recapitulation (row 7) and paid (row 8),
+// nothing of the previous years (rows 2 and 3a) and no balance (row 9). The values are styled
+// texts, drawn from their start, so their glyphs' right edge is what shows where they end.
+TEST_F(CBoSestDpzVd2Test, PartTwoInTheCellsOfTheLayout)
+{
+    auto s = sestava();
+    const std::vector<CAoTistenyText> texty = nakreslenyList(*s, 12, 4);
+    const struct
+    {
+        const char* text;
+        int top;
+    } radky[] = {{"1 950", -240},  {"0", -340},      {"0", -540},
+                 {"1 950", -1040}, {"1 950", -1140}, {"0", -1240}};
+    for (const auto& r : radky) {
+        SCOPED_TRACE(r.top);
+        const CAoTistenyText* nalezeny = nullptr;
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(r.text) && t.uchyt.x() > 1120 &&
+                t.inkoust.top() >= -r.top && t.inkoust.bottom() <= -r.top + 100)
+                nalezeny = &t;
+        ASSERT_NE(nalezeny, nullptr) << r.text;
+        // A third of a millimetre for the glyphs' side bearing.
+        EXPECT_NEAR(nalezeny->inkoust.right(), 1440, 3);
+        EXPECT_NEAR((nalezeny->inkoust.top() + nalezeny->inkoust.bottom()) / 2, -r.top + 50, 10);
+        EXPECT_NEAR(nalezeny->body, 10, 0.05);
+        EXPECT_FALSE(nalezeny->tucne);
+    }
+}
+
 // The settlement's parameter text: columns 6 to 8 left empty; March's paid amount 2 000 and
 // its date typed; the paid total replaced by -5, which wins over the sum of the months and is
 // taken as typed; March's headcount 7. Part II row 8 is then -5 and rows 5, 6, 7 and 9 are
