@@ -14,6 +14,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 #include "support/BunkyFormulare.h"
+#include "support/RozvrzeniFormulare.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -65,6 +66,24 @@ protected:
         Veta r(CDBSestavyDpzv::keyDpzvE(nespr, opr, predmet, urad, skupina));
         r.PridejOpravu(puvodni, dodatecne, castka);
         return {pracovnik, r};
+    }
+
+    // The first sheet of the attachment printed from the corrections, against the cells of its
+    // layout.
+    template <class Sestava>
+    void prvniListVBunkach(const CDBSestavyDpzv::DpzvD2Zapisy& z,
+                           const std::vector<rozvrzeni_formulare::Bunka>& bunky)
+    {
+        CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+        auto s = sestava<Sestava>();
+        const QStringList rozdily =
+            rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 2, 1), bunky);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
+
+    static QByteArray datum(int rok, int mesic, int den)
+    {
+        return FormatDatum(InitDatum(rok, mesic, den)).toUtf8();
     }
 
     // Rows i = 0, 1, ... of office A, group 0, in the readers' order: an advance (a monthly
@@ -147,9 +166,7 @@ TEST_F(CBoSestDpzVd2VetaETest, TheCorrectionsOfEachOfficeAndGroupAreSummedPerPer
 TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheFirstSheetInTheCellsOfTheLayout)
 {
     using rozvrzeni_formulare::Bunka;
-    constexpr auto L = CAoTistenyText::Zarovnani::Vlevo;
-    constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
-    constexpr auto C = CAoTistenyText::Zarovnani::Stred;
+    using namespace rozvrzeni_formulare::zkratky;
     using E = CAoDpzv2VetaE;
     CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
@@ -157,12 +174,8 @@ TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheFirstSheetInTheCellsOfTheLayout)
                          InitDatum(2010, 3, 10), 350),
                oprava<E>(1, m_uradA, 0, 2, 1002, 1003, InitDatum(2010, 2, 15),
                          InitDatum(2010, 3, 25), -120)};
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
-    auto s = sestava<CBoSestDpzVd2VetaE>();
-    const QByteArray leden20 = FormatDatum(InitDatum(2010, 1, 20)).toUtf8();
-    const QByteArray brezen10 = FormatDatum(InitDatum(2010, 3, 10)).toUtf8();
-    const QByteArray unor15 = FormatDatum(InitDatum(2010, 2, 15)).toUtf8();
-    const QByteArray brezen25 = FormatDatum(InitDatum(2010, 3, 25)).toUtf8();
+    const QByteArray leden20 = datum(2010, 1, 20), brezen10 = datum(2010, 3, 10),
+                     unor15 = datum(2010, 2, 15), brezen25 = datum(2010, 3, 25);
     const std::vector<Bunka> bunky = {
         {"Z", 210, -1450, 450, -1530, C, 10, false},
         {"Leden 2010", 450, -1450, 750, -1530, L, 10, false, 40},
@@ -177,8 +190,7 @@ TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheFirstSheetInTheCellsOfTheLayout)
         {brezen25.constData(), 1350, -1530, 1650 - 40, -1610, R, 10, false},
         {"-120", 1650, -1530, 1950 - 40, -1610, R, 10, false},
     };
-    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 2, 1), bunky);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    prvniListVBunkach<CBoSestDpzVd2VetaE>(z, bunky);
 }
 
 // Attachment 4's first sheet in the cells of the layout, in 10 points and vertically centred:
@@ -191,9 +203,7 @@ TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheFirstSheetInTheCellsOfTheLayout)
 TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheBonusAttachmentInTheCellsOfTheLayout)
 {
     using rozvrzeni_formulare::Bunka;
-    constexpr auto L = CAoTistenyText::Zarovnani::Vlevo;
-    constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
-    constexpr auto C = CAoTistenyText::Zarovnani::Stred;
+    using namespace rozvrzeni_formulare::zkratky;
     using F = CAoDpzv2VetaF;
     CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
@@ -202,13 +212,9 @@ TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheBonusAttachmentInTheCellsOfTheLayout)
     mesicni.radek.b_d_zadosti = InitDatum(2010, 3, 22);
     z.vetyF = {mesicni, oprava<F>(1, m_uradA, 0, 2, 1003, 1003, InitDatum(2010, 2, 15),
                                   InitDatum(2010, 3, 25), -300)};
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
-    auto s = sestava<CBoSestDpzVd2VetaF>();
-    const QByteArray unor28 = FormatDatum(InitDatum(2010, 2, 28)).toUtf8();
-    const QByteArray brezen20 = FormatDatum(InitDatum(2010, 3, 20)).toUtf8();
-    const QByteArray brezen22 = FormatDatum(InitDatum(2010, 3, 22)).toUtf8();
-    const QByteArray unor15 = FormatDatum(InitDatum(2010, 2, 15)).toUtf8();
-    const QByteArray brezen25 = FormatDatum(InitDatum(2010, 3, 25)).toUtf8();
+    const QByteArray unor28 = datum(2010, 2, 28), brezen20 = datum(2010, 3, 20),
+                     brezen22 = datum(2010, 3, 22), unor15 = datum(2010, 2, 15),
+                     brezen25 = datum(2010, 3, 25);
     const std::vector<Bunka> bunky = {
         {"M", 210, -1710, 410, -1790, C, 10, false},
         {"Únor 2010", 410, -1710, 660, -1790, L, 10, false, 40, true},
@@ -223,8 +229,7 @@ TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheBonusAttachmentInTheCellsOfTheLayout)
         {brezen25.constData(), 1160, -1790, 1410 - 40, -1870, R, 10, false},
         {"-300", 1660, -1790, 1910 - 40, -1870, R, 10, false},
     };
-    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 2, 1), bunky);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    prvniListVBunkach<CBoSestDpzVd2VetaF>(z, bunky);
 }
 
 // Attachment 3 holds 17 rows on its first sheet and 29 on each continuation sheet; attachment
