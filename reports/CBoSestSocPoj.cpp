@@ -33,7 +33,10 @@ constexpr int kSpVyskaStrany = 2880;
 constexpr int kSpTucne8 = 264;
 constexpr int kSpTucne10 = 266;
 constexpr int kSpTucne16 = 272;
-constexpr int kSpOtoceno8 = 520;
+// 8 points turned to read upwards (0x400): placed from its corner in the caption strip left of
+// the birth-number column, the glyphs stand in the strip; turned the other way (0x200) they
+// would run left of it, outside the table.
+constexpr int kSpOtoceno8 = 0x400 | 8;
 constexpr int kSpKurziva8 = 4104;
 constexpr int kSpRamecek97 = 3;
 constexpr int kSpRamecek08 = 2;

@@ -4,11 +4,18 @@
 #include "export/text/CBoSestOpisSM.h"
 
 #include "SberneMediumTest.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/PdfStrany.h"
 #include "reports/PrvkyStrany.h"
+#include "support/RozvrzeniFormulare.h"
 
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -37,22 +44,28 @@ protected:
     {
         return QDir(m_slozka.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     }
+
+    // A pension fund's medium with two transfers. Header: the medium's name and the row count,
+    // the widest 12 characters; items: the record number (3, right), the payee account (20,
+    // left), the amount (12, right) and the variable symbol of width 0, which takes only the
+    // gap; footer: the medium's total.
+    void penzijniFond()
+    {
+        medium(3);
+        pole(1, 1, 2, 0, 0, 1, {}, QStringLiteral("Médium"), 10);
+        pole(1, 2, 11, 0, 0, 2, {}, QStringLiteral("Počet"), 12);
+        pole(2, 1, 51, opisVpravo, 0, 2, {}, QStringLiteral("Č."), 3);
+        pole(2, 2, 97, opisVlevo, 0, 1, {}, QStringLiteral("Účet"), 20);
+        pole(2, 3, 14, opisVpravo, 0, 2, {}, QStringLiteral("Částka"), 12);
+        pole(2, 4, 29, 0, 0, 1, {}, QStringLiteral("VS"), 0);
+        pole(3, 1, 60, 0, 0, 2, {}, QStringLiteral("Celkem"), 10);
+        dvePlatby();
+    }
 };
 
 TEST_F(CBoSestOpisSMTest, HeaderTransfersAndSummaryEachBeginAPageOfTheirOwn)
 {
-    medium(3);
-    // Header: the medium's name and the row count, the widest 12 characters; items: the
-    // record number (3, right), the payee account (20, left), the amount (12, right) and the
-    // variable symbol of width 0, which takes only the gap; footer: the medium's total.
-    pole(1, 1, 2, 0, 0, 1, {}, QStringLiteral("Médium"), 10);
-    pole(1, 2, 11, 0, 0, 2, {}, QStringLiteral("Počet"), 12);
-    pole(2, 1, 51, opisVpravo, 0, 2, {}, QStringLiteral("Č."), 3);
-    pole(2, 2, 97, opisVlevo, 0, 1, {}, QStringLiteral("Účet"), 20);
-    pole(2, 3, 14, opisVpravo, 0, 2, {}, QStringLiteral("Částka"), 12);
-    pole(2, 4, 29, 0, 0, 1, {}, QStringLiteral("VS"), 0);
-    pole(3, 1, 60, 0, 0, 2, {}, QStringLiteral("Celkem"), 10);
-    dvePlatby();
+    penzijniFond();
 
     const std::unique_ptr<CBoSestava> s = vytvor(parametry(), QStringLiteral("CBoSestOpisSM"));
     ASSERT_EQ(s->PreparePages(1), 3);
@@ -191,6 +204,53 @@ TEST_F(CBoSestOpisSMTest, AMediumThatCarriesNoBirthNumbersPrintsNone)
     ASSERT_EQ(s->PreparePages(1), 2);
     EXPECT_EQ(textNa(strana(*s, 2), -1, 0, -150), QStringLiteral("Novák Jan"));
     EXPECT_EQ(textNa(strana(*s, 2), -2, 700, -150), QString());
+}
+
+// The transfers' page as the printer gets it, against the layout: under the common header every
+// line 5 mm below the one before from line 1, all in the fixed-pitch face, bold 9 points; the
+// caption from the content area's left edge and the page number ending at its right edge 1830;
+// the column captions on line 3 and a transfer a line below them, columns 30, 200 and 120 wide
+// with 10 between.
+TEST_F(CBoSestOpisSMTest, TheTransfersPageAgainstItsLayout)
+{
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    penzijniFond();
+    const std::unique_ptr<CBoSestava> s = vytvor(parametry(), QStringLiteral("CBoSestOpisSM"));
+    CAoTiskInfo info;
+    const std::vector<CAoTistenyText> texty =
+        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            s->SetPrint(&device);
+            ASSERT_EQ(s->PreparePages(1), 3);
+            info.m_nCurPage = 2;
+            info.m_right = 1830;
+            info.m_bottom = -2770;
+            s->DrawPage(info);
+            s->SetPrint(nullptr);
+        });
+    std::vector<Text> tabulka = {
+        {"OTISK SBĚRNÉHO MÉDIA - Běžná   věta", 0, -50, L, 9, true},
+        {"STRANA:  2", 1830, -50, R, 9, true},
+        {"Č.", 30, -150, R, 9, true},
+        {"Účet", 40, -150, L, 9, true},
+        {"Částka", 370, -150, R, 9, true},
+        {"VS", 380, -150, L, 9, true},
+        {"1", 30, -200, R, 9, true},
+        {"19-2000145399", 40, -200, L, 9, true},
+        {"150000", 370, -200, R, 9, true},
+        {"2", 30, -250, R, 9, true},
+        {"2000145399", 40, -250, L, 9, true},
+        {"31000", 370, -250, R, 9, true},
+    };
+    // The content area's top-left corner under the common header.
+    rozvrzeni_formulare::Posunout(tabulka, info.m_left, info.m_top);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    for (const CAoTistenyText& t : texty) {
+        if (t.text == QStringLiteral("19-2000145399") || t.text == QStringLiteral("Částka")) {
+            EXPECT_TRUE(t.rodina.contains(QStringLiteral("Mono"))) << t.rodina.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -11,15 +11,18 @@
 #include "../db/DaoTestSupport.h"
 #include "DpzvTiskFixture.h"
 #include "common/DatumInline.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestDpzVS2VetaO.h"
 #include "reports/CBoSestZadostBonus.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "support/BunkyFormulare.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,6 +98,66 @@ TEST_F(CBoSestDpzVS2Test, FourSheetsForEachOfficeAndGroupWithTheirMonths)
     EXPECT_TRUE(t[3].contains(boxy("03022011"))) << t[3].toStdString();
     EXPECT_TRUE(t[5].contains(QStringLiteral("3. brezen 1 407 1 407 0 0"))) << t[5].toStdString();
     EXPECT_TRUE(t[7].contains(QStringLiteral("v oddilu II.) 1407"))) << t[7].toStdString();
+}
+
+// The amounts of office A's sheets 2 to 4 in the cells of the layout, as the printer gets the
+// pages, each in 10 points right-aligned 3 mm inside its cell and vertically centred: March's
+// row in the band from -440 - 2 * 180 = -800 to -890 and the totals' row from -2600 to -2690,
+// on sheet 2 in the cells 260-640, 640-1020, 1030-1410 and 1410-1790 (804 due and withheld,
+// nothing else), on sheet 3 in 250-590, 590-930, 930-1270, 1270-1610 and 1610-1950 (804 to pay
+// and paid); section III's due, paid and balance in the payer's column 1110-1460 from -290,
+// -390 and -490, 10 mm high.
+TEST_F(CBoSestDpzVS2Test, TheAmountsOfTheSheetsInTheCellsOfTheLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
+    auto s = sestava();
+    // The cell's right edge given 3 mm in, where the amount ends.
+    const auto castka = [&](const char* text, int left, int right, int top, int vyska) {
+        return Bunka{text, left, top, right - 30, top - vyska, R, 10, false};
+    };
+    std::vector<Bunka> list2;
+    std::vector<Bunka> list3;
+    for (const int top : {-800, -2600}) {
+        list2.push_back(castka("804", 260, 640, top, 90));
+        list2.push_back(castka("804", 640, 1020, top, 90));
+        list2.push_back(castka("0", 1030, 1410, top, 90));
+        list2.push_back(castka("0", 1410, 1790, top, 90));
+        list3.push_back(castka("0", 250, 590, top, 90));
+        list3.push_back(castka("0", 590, 930, top, 90));
+        list3.push_back(castka("0", 930, 1270, top, 90));
+        list3.push_back(castka("804", 1270, 1610, top, 90));
+        list3.push_back(castka("804", 1610, 1950, top, 90));
+    }
+    const std::vector<Bunka> list4 = {
+        castka("804", 1110, 1460, -290, 100),
+        castka("804", 1110, 1460, -390, 100),
+        castka("0", 1110, 1460, -490, 100),
+    };
+    for (const auto& [cislo, bunky] :
+         {std::pair{2, list2}, std::pair{3, list3}, std::pair{4, list4}}) {
+        SCOPED_TRACE(cislo);
+        const QStringList rozdily =
+            rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 8, cislo), bunky);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
+}
+
+// The payer's data of office A's first sheet in the cells of the layout, in 10 points: the tax
+// office's place 2 mm inside its cell (210, -180)-(1010, -240); in box 06 the accounts of both
+// offices that receive the tax, one a row 5 mm high from -2400, neither with an account of its
+// own, so each the withheld tax's prefix 7720 alone, 2 mm inside the prefix cell 210..800.
+TEST_F(CBoSestDpzVS2Test, ThePayersDataOfTheFirstSheetInTheCellsOfTheLayout)
+{
+    constexpr auto L = CAoTistenyText::Zarovnani::Vlevo;
+    auto s = sestava();
+    const std::vector<rozvrzeni_formulare::Bunka> bunky = {
+        {"Brno", 210, -180, 1010, -240, L, 10, false, 20},
+        {"7720", 210, -2400, 800, -2450, L, 10, false, 20},
+        {"7720", 210, -2450, 800, -2500, L, 10, false, 20},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 8, 1), bunky);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
 // March's paid amount typed as 1 000: column 9 and its total 1 000, section III paid 1000 and

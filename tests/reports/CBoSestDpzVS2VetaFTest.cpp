@@ -5,13 +5,19 @@
 #include "reports/CBoSestDpzVS2VetaF.h"
 
 #include "DpzvTiskFixture.h"
+#include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "support/BunkyFormulare.h"
 
+#include <QByteArray>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -172,4 +178,37 @@ TEST_F(CBoSestDpzVS2VetaFTest, TheFactoryMakesTheAttachmentForItsKind)
     const auto s = tovarna.CreateSestava(CBoSestDpzVS2VetaF::kDruh, p);
     ASSERT_NE(dynamic_cast<CBoSestDpzVS2VetaF*>(s.get()), nullptr);
     EXPECT_EQ(s->PreparePages(1), 2);
+}
+
+// The values of the first sheet in the cells of its layout, as the printer gets the page: the
+// table from 210 and -1210, row k in the band 8 mm high from -1210 - 280 - 80 k, every value in
+// 10 points and vertically centred; the months 4 mm inside the left edges of columns 1
+// (270..610) and 2 (610..950), the dates and the amount ending 4 mm before the right edges of
+// columns 3 (950..1290), 4 (1300..1640) and 5 (1640..1970); the tax office's place 2 mm inside
+// its cell (210, -270)-(1010, -330).
+TEST_F(CBoSestDpzVS2VetaFTest, TheValuesOfTheFirstSheetInTheCellsOfTheLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    constexpr auto L = CAoTistenyText::Zarovnani::Vlevo;
+    constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
+    CDBSestavyDpzv(m_sestavy).WriteDpzvS2(
+        {}, {oprava(1, m_uradA, 0, 1001, 1003, InitDatum(2010, 3, 15), 350),
+             oprava(1, m_uradA, 0, 1002, 1003, InitDatum(2010, 3, 25), -350)});
+    auto s = sestava(InitDatum(2011, 1, 31));
+    const std::vector<CAoTistenyText> texty = nakreslenyList(*s, 2, 1);
+    const QByteArray brezen15 = FormatDatum(InitDatum(2010, 3, 15)).toUtf8();
+    const QByteArray brezen25 = FormatDatum(InitDatum(2010, 3, 25)).toUtf8();
+    const std::vector<Bunka> bunky = {
+        {"Brno", 210, -270, 1010, -330, L, 10, false, 20},
+        {"Leden 2010", 270, -1490, 610, -1570, L, 10, false, 40},
+        {"Březen", 610, -1490, 950, -1570, L, 10, false, 40},
+        {brezen15.constData(), 950, -1490, 1290 - 40, -1570, R, 10, false},
+        {"350", 1640, -1490, 1970 - 40, -1570, R, 10, false},
+        {"Únor 2010", 270, -1570, 610, -1650, L, 10, false, 40},
+        {"Březen", 610, -1570, 950, -1650, L, 10, false, 40},
+        {brezen25.constData(), 1300, -1570, 1640 - 40, -1650, R, 10, false},
+        {"-350", 1640, -1570, 1970 - 40, -1650, R, 10, false},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(texty, bunky);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }

@@ -13,20 +13,26 @@
 // paid 1 950, row 9 their difference 0.
 
 #include "DpzvTiskFixture.h"
+#include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "reports/CAoSestPrvek.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestDpzVd2VetaB.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/FormDrawing.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "support/BunkyFormulare.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -131,6 +137,114 @@ TEST_F(CBoSestDpzVd2Test, FourSheetsForEachOfficeAndGroupWithTheirRows)
         << t[9].toStdString();
     EXPECT_TRUE(t[11].contains(QStringLiteral("(sl. 9 r. 13 v casti I.) 3 960")))
         << t[11].toStdString();
+}
+
+// Part I of office A in the cells of the layout, as the printer gets the sheets: every value in
+// 10 points right-aligned 3 mm inside its cell, vertically centred in the upper half of its row;
+// March's row from -490 - 2 * 180 = -850 (upper half to -940), the totals' row from -2650 to
+// -2740. Sheet 2: the withholding date 12 April in 260-540, 1 950 due and withheld in 540-840 and
+// 840-1140, nothing in 1140-1440, 1440-1740 and 1740-2040 (the totals without the date); sheet
+// 3: nothing in 0-300, 300-640 and 640-980, 1 950 to pay in 980-1320, paid on 12 April in
+// 1320-1660 (not in the totals) and 1 950 paid in 1660-1985.
+TEST_F(CBoSestDpzVd2Test, PartOneInTheCellsOfTheLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    constexpr auto R = CAoTistenyText::Zarovnani::Vpravo;
+    auto s = sestava();
+    const QByteArray datum = FormatDatum(InitDatum(2010, 4, 12)).toUtf8();
+    struct Radek
+    {
+        int top;
+        int bottom;
+    };
+    const Radek brezen{-850, -940};
+    const Radek uhrn{-2650, -2740};
+    const auto bunka = [](const char* text, int left, int right, Radek r) {
+        return Bunka{text, left, r.top, right - 30, r.bottom, R, 10, false};
+    };
+    std::vector<Bunka> list2 = {bunka(datum.constData(), 260, 540, brezen)};
+    std::vector<Bunka> list3 = {bunka(datum.constData(), 1320, 1660, brezen)};
+    for (const Radek r : {brezen, uhrn}) {
+        list2.push_back(bunka("1 950", 540, 840, r));
+        list2.push_back(bunka("1 950", 840, 1140, r));
+        list2.push_back(bunka("0", 1140, 1440, r));
+        list2.push_back(bunka("0", 1440, 1740, r));
+        list2.push_back(bunka("0", 1740, 2040, r));
+        list3.push_back(bunka("0", 0, 300, r));
+        list3.push_back(bunka("0", 300, 640, r));
+        list3.push_back(bunka("0", 640, 980, r));
+        list3.push_back(bunka("1 950", 980, 1320, r));
+        list3.push_back(bunka("1 950", 1660, 1985, r));
+    }
+    for (const auto& [cislo, bunky] : {std::pair{2, list2}, std::pair{3, list3}}) {
+        SCOPED_TRACE(cislo);
+        const std::vector<CAoTistenyText> texty = nakreslenyList(*s, 12, cislo);
+        const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(texty, bunky);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+        // The totals carry no date.
+        for (const CAoTistenyText& t : texty) {
+            if (t.text == QString::fromUtf8(datum)) {
+                EXPECT_LT(t.uchyt.y(), 2650) << "a date in the totals' row";
+            }
+        }
+    }
+}
+
+// Office A's first sheet in the cells of the layout, in 10 points: the tax office's place 2 mm
+// inside its cell (240, -150)-(1040, -210); box 05's headcounts centred in the month columns of
+// its lower row (-1710 to -1770), 130 wide from 430 after the label column: January 0 in
+// 430..560, February 0 in 560..690 and March's two employees in 690..820.
+TEST_F(CBoSestDpzVd2Test, TheFirstSheetInTheCellsOfTheLayout)
+{
+    constexpr auto L = CAoTistenyText::Zarovnani::Vlevo;
+    constexpr auto C = CAoTistenyText::Zarovnani::Stred;
+    auto s = sestava();
+    const std::vector<rozvrzeni_formulare::Bunka> bunky = {
+        {"Brno", 240, -150, 1040, -210, L, 10, false, 20},
+        {"0", 430, -1710, 560, -1770, C, 10, false},
+        {"0", 560, -1710, 690, -1770, C, 10, false},
+        {"2", 690, -1710, 820, -1770, C, 10, false},
+    };
+    const std::vector<CAoTistenyText> texty = nakreslenyList(*s, 12, 1);
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(texty, bunky);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    // The months after the settled period stay empty: nothing in April's column.
+    for (const CAoTistenyText& t : texty) {
+        const bool vDubnu =
+            t.uchyt.x() > 820 && t.uchyt.x() < 950 && t.uchyt.y() > 1710 && t.uchyt.y() < 1770;
+        EXPECT_FALSE(vDubnu) << t.text.toStdString();
+    }
+}
+
+// Part II of office A in the cells of the layout: each row 10 mm high from -240, its value in
+// the payer's column 1120..1470 in 10 points, ending 3 mm before its right edge (1440) and
+// vertically centred; 1 950 to withhold (row 1), the recapitulation (row 7) and paid (row 8),
+// nothing of the previous years (rows 2 and 3a) and no balance (row 9). The values are styled
+// texts, drawn from their start, so their glyphs' right edge is what shows where they end.
+TEST_F(CBoSestDpzVd2Test, PartTwoInTheCellsOfTheLayout)
+{
+    auto s = sestava();
+    const std::vector<CAoTistenyText> texty = nakreslenyList(*s, 12, 4);
+    const struct
+    {
+        const char* text;
+        int top;
+    } radky[] = {{"1 950", -240},  {"0", -340},      {"0", -540},
+                 {"1 950", -1040}, {"1 950", -1140}, {"0", -1240}};
+    for (const auto& r : radky) {
+        SCOPED_TRACE(r.top);
+        const CAoTistenyText* nalezeny = nullptr;
+        for (const CAoTistenyText& t : texty)
+            if (t.text == QString::fromUtf8(r.text) && t.uchyt.x() > 1120 &&
+                t.inkoust.top() >= -r.top && t.inkoust.bottom() <= -r.top + 100)
+                nalezeny = &t;
+        ASSERT_NE(nalezeny, nullptr) << r.text;
+        // A third of a millimetre for the glyphs' side bearing.
+        EXPECT_NEAR(nalezeny->inkoust.right(), 1440, 3);
+        EXPECT_NEAR((nalezeny->inkoust.top() + nalezeny->inkoust.bottom()) / 2, -r.top + 50, 10);
+        EXPECT_NEAR(nalezeny->body, 10, 0.05);
+        EXPECT_FALSE(nalezeny->tucne);
+    }
 }
 
 // The settlement's parameter text: columns 6 to 8 left empty; March's paid amount 2 000 and
@@ -263,6 +377,21 @@ TEST_F(CBoSestDpzVd2Test, TheAttachmentListsThePlacesOfWorkOfEachOffice)
     EXPECT_TRUE(t[2].contains(QStringLiteral("1. Firma s.r.o. 1"))) << t[2].toStdString();
     EXPECT_TRUE(t[1].contains(dukaz::bez("V TÉTO PŘÍLOZE K VYÚČTOVÁNÍ"))) << t[1].toStdString();
     EXPECT_TRUE(t[1].contains(boxy("15012011"))) << t[1].toStdString();
+}
+
+// Office A's table sheet in the cells of the layout, in 10 points: the first row from -1310,
+// 8 mm high, the place of work 4 mm inside its cell 290..690 and its two employees ending 4 mm
+// before the right edge of theirs, 690..930.
+TEST_F(CBoSestDpzVd2Test, TheAttachmentsRowInTheCellsOfTheLayout)
+{
+    CBoSestDpzVd2VetaB s(CBoSestDpzVd2VetaB::kDruh, &m_sestavy, param());
+    s.SetParams(param());
+    const std::vector<rozvrzeni_formulare::Bunka> bunky = {
+        {"Firma s.r.o.", 290, -1310, 690, -1390, CAoTistenyText::Zarovnani::Vlevo, 10, false, 40},
+        {"2", 690, -1310, 930 - 40, -1390, CAoTistenyText::Zarovnani::Vpravo, 10, false},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::RozdilyBunek(nakreslenyList(s, 4, 1), bunky);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 }
 
 // Nineteen places of one office: two table sheets, the second with the 19th place in its first

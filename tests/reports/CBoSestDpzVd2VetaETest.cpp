@@ -5,15 +5,22 @@
 #include "reports/CBoSestDpzVd2VetaE.h"
 
 #include "DpzvTiskFixture.h"
+#include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "reports/CAoTistenyText.h"
 #include "reports/CBoSestDpzVd2VetaO.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
+#include "support/BunkyFormulare.h"
+#include "support/RozvrzeniFormulare.h"
 
+#include <QByteArray>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -59,6 +66,24 @@ protected:
         Veta r(CDBSestavyDpzv::keyDpzvE(nespr, opr, predmet, urad, skupina));
         r.PridejOpravu(puvodni, dodatecne, castka);
         return {pracovnik, r};
+    }
+
+    // The first sheet of the attachment printed from the corrections, against the cells of its
+    // layout.
+    template <class Sestava>
+    void prvniListVBunkach(const CDBSestavyDpzv::DpzvD2Zapisy& z,
+                           const std::vector<rozvrzeni_formulare::Bunka>& bunky)
+    {
+        CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+        auto s = sestava<Sestava>();
+        const QStringList rozdily =
+            rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 2, 1), bunky);
+        EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    }
+
+    static QByteArray datum(int rok, int mesic, int den)
+    {
+        return FormatDatum(InitDatum(rok, mesic, den)).toUtf8();
     }
 
     // Rows i = 0, 1, ... of office A, group 0, in the readers' order: an advance (a monthly
@@ -131,6 +156,80 @@ TEST_F(CBoSestDpzVd2VetaETest, TheCorrectionsOfEachOfficeAndGroupAreSummedPerPer
     EXPECT_TRUE(t[1].contains(boxy("03022011"))) << t[1].toStdString();
     EXPECT_FALSE(t[2].contains(QStringLiteral("999"))) << t[2].toStdString();
     EXPECT_FALSE(t[2].contains(QStringLiteral("Unor 2010")));
+}
+
+// Attachment 3's first sheet in the cells of the layout, in 10 points and vertically centred:
+// the table from 210 and -1250, row k in the band 8 mm high from -1250 - 200 - 80 k; the
+// subject centred in 210..450, January 2010 4 mm inside 450..750 (the tax of 2009 centred
+// there), the dates ending 4 mm before the right edges of 750..1050 and 1350..1650, March 4 mm
+// inside 1050..1350 and the amount ending 4 mm before the right edge of 1650..1950.
+TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheFirstSheetInTheCellsOfTheLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    using namespace rozvrzeni_formulare::zkratky;
+    using E = CAoDpzv2VetaE;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
+    z.rok = 2010;
+    z.vetyE = {oprava<E>(1, m_uradA, 0, 1, 1001, 1003, InitDatum(2010, 1, 20),
+                         InitDatum(2010, 3, 10), 350),
+               oprava<E>(1, m_uradA, 0, 2, 1002, 1003, InitDatum(2010, 2, 15),
+                         InitDatum(2010, 3, 25), -120)};
+    const QByteArray leden20 = datum(2010, 1, 20), brezen10 = datum(2010, 3, 10),
+                     unor15 = datum(2010, 2, 15), brezen25 = datum(2010, 3, 25);
+    const std::vector<Bunka> bunky = {
+        {"Z", 210, -1450, 450, -1530, C, 10, false},
+        {"Leden 2010", 450, -1450, 750, -1530, L, 10, false, 40},
+        {leden20.constData(), 750, -1450, 1050 - 40, -1530, R, 10, false},
+        {"Březen", 1050, -1450, 1350, -1530, L, 10, false, 40},
+        {brezen10.constData(), 1350, -1450, 1650 - 40, -1530, R, 10, false},
+        {"350", 1650, -1450, 1950 - 40, -1530, R, 10, false},
+        {"D", 210, -1530, 450, -1610, C, 10, false},
+        {"2009", 450, -1530, 750, -1610, C, 10, false},
+        {unor15.constData(), 750, -1530, 1050 - 40, -1610, R, 10, false},
+        {"Březen", 1050, -1530, 1350, -1610, L, 10, false, 40},
+        {brezen25.constData(), 1350, -1530, 1650 - 40, -1610, R, 10, false},
+        {"-120", 1650, -1530, 1950 - 40, -1610, R, 10, false},
+    };
+    prvniListVBunkach<CBoSestDpzVd2VetaE>(z, bunky);
+}
+
+// Attachment 4's first sheet in the cells of the layout, in 10 points and vertically centred:
+// the table from 210 and -1310, row k in the band 8 mm high from -1310 - 400 - 80 k; the kind
+// centred in 210..410, February 2010 4 mm inside 410..660 (the year before centred there), the
+// dates ending 4 mm before the right edges of 660..910, 1160..1410 and (the request's) 1410..1660,
+// March 4 mm inside 910..1160 and the amount ending 4 mm before the right edge of 1660..1910.
+// The period's column, 21 mm inside, takes the narrow face in 8 points, in which "Prosinec
+// 2010" fits it.
+TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheBonusAttachmentInTheCellsOfTheLayout)
+{
+    using rozvrzeni_formulare::Bunka;
+    using namespace rozvrzeni_formulare::zkratky;
+    using F = CAoDpzv2VetaF;
+    CDBSestavyDpzv::DpzvD2Zapisy z;
+    z.rok = 2010;
+    auto mesicni = oprava<F>(1, m_uradA, 0, 1, 1002, 1003, InitDatum(2010, 2, 28),
+                             InitDatum(2010, 3, 20), 500);
+    mesicni.radek.b_d_zadosti = InitDatum(2010, 3, 22);
+    z.vetyF = {mesicni, oprava<F>(1, m_uradA, 0, 2, 1003, 1003, InitDatum(2010, 2, 15),
+                                  InitDatum(2010, 3, 25), -300)};
+    const QByteArray unor28 = datum(2010, 2, 28), brezen20 = datum(2010, 3, 20),
+                     brezen22 = datum(2010, 3, 22), unor15 = datum(2010, 2, 15),
+                     brezen25 = datum(2010, 3, 25);
+    const std::vector<Bunka> bunky = {
+        {"M", 210, -1710, 410, -1790, C, 10, false},
+        {"Únor 2010", 410, -1710, 660, -1790, L, 10, false, 40, true},
+        {unor28.constData(), 660, -1710, 910 - 40, -1790, R, 10, false},
+        {"Březen", 910, -1710, 1160, -1790, L, 10, false, 40},
+        {brezen20.constData(), 1160, -1710, 1410 - 40, -1790, R, 10, false},
+        {brezen22.constData(), 1410, -1710, 1660 - 40, -1790, R, 10, false},
+        {"500", 1660, -1710, 1910 - 40, -1790, R, 10, false},
+        {"D", 210, -1790, 410, -1870, C, 10, false},
+        {"2009", 410, -1790, 660, -1870, C, 10, false, 0, true},
+        {unor15.constData(), 660, -1790, 910 - 40, -1870, R, 10, false},
+        {brezen25.constData(), 1160, -1790, 1410 - 40, -1870, R, 10, false},
+        {"-300", 1660, -1790, 1910 - 40, -1870, R, 10, false},
+    };
+    prvniListVBunkach<CBoSestDpzVd2VetaF>(z, bunky);
 }
 
 // Attachment 3 holds 17 rows on its first sheet and 29 on each continuation sheet; attachment

@@ -26,6 +26,11 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -500,6 +505,55 @@ TEST_F(CBoSestSocPojTest, TheOverviewFormOf2008AgainstItsLayout)
     const QStringList rozdily =
         rozvrzeni_formulare::Rozdily(rozvrzeni_formulare::Nakreslit({&strana}), tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The caption "Zaměstnanci" of the overview form's table, in 8 points turned to read upwards
+// from its point (x, y): the glyphs stand in the strip the form leaves for it left of the
+// birth-number column, x from pasOd to pasDo, beside the body from teloOd down to teloDo.
+// Turned the other way they would fall left of the strip, outside the table.
+static void popisekTabulky(const CAoSestStrana& strana, int x, int y, int pasOd, int pasDo,
+                           int teloOd, int teloDo)
+{
+    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::Nakreslit({&strana});
+    const std::vector<rozvrzeni_formulare::Text> tabulka = {
+        {"Zaměstnanci", x, y, rozvrzeni_formulare::zkratky::L, 8, false},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    const auto popisek = std::find_if(texty.begin(), texty.end(), [](const CAoTistenyText& t) {
+        return t.text == QStringLiteral("Zaměstnanci");
+    });
+    ASSERT_NE(popisek, texty.end());
+    const QRectF& box = popisek->inkoust;
+    EXPECT_GT(box.height(), 3 * box.width()) << "not turned";
+    // Upwards: the glyphs end at the point and stand right of it, within the strip and beside
+    // the body. A tenth of a millimetre for the rounding of glyph boxes.
+    EXPECT_LE(box.bottom(), -y + 1);
+    EXPECT_GE(box.left(), x - 1);
+    EXPECT_GE(box.left(), pasOd);
+    EXPECT_LE(box.right(), pasDo);
+    EXPECT_GE(box.top(), -teloOd);
+    EXPECT_LE(box.bottom(), -teloDo);
+}
+
+// II/97: the strip x 22 to 62 beside the body from -778 to -2148, the caption at (26, -1558).
+TEST_F(CBoSestSocPojTest, TheTableCaptionOfTheOverviewFormOf1997ReadsUpwardsInItsStrip)
+{
+    brezen2007();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    ASSERT_EQ(s.PreparePages(1), 3);
+    popisekTabulky(vykreslena(s, 0), 26, -1558, 22, 62, -778, -2148);
+}
+
+// I/2008: the strip x 40 to 100 beside the body from -860 to -2230, the caption at (50, -1620).
+TEST_F(CBoSestSocPojTest, TheTableCaptionOfTheOverviewFormOf2008ReadsUpwardsInItsStrip)
+{
+    mesic(1, 2008);
+    pojistenec({"Novák", "8001011234", 30000, kSocialSpravaA});
+    spustitSocial();
+    CBoSestSocPoj s(CBoSestSocPoj::kDruhPrehled, &m_sestavy, param(1));
+    ASSERT_EQ(s.PreparePages(1), 1);
+    popisekTabulky(vykreslena(s, 0), 50, -1620, 40, 100, -860, -2230);
 }
 
 // The page of the employees without participation of each edition against its layout: the

@@ -20,6 +20,7 @@
 #include "reports/stores/CDBSestavyZmenyZP.h"
 #include "support/RozvrzeniFormulare.h"
 
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 namespace {
@@ -315,6 +316,45 @@ TEST_F(CBoSestZmenyZPTest, TheGenericSheetsValuesAgainstTheLayout)
         {"Brno", 1015, -859, L, 10, true},
         {"602 00", 1640, -859, L, 10, true},
         {"Novák06  Jan", 650, -756 - 265 * 5, L, 10, true},
+    };
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(
+        rozvrzeni_formulare::Nakreslit({&s.Definice().GetStrana(0)}), tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+}
+
+// The values of the insurer 211's own sheet against the layout, all in bold 10 points: the
+// period, the payer number (ten digits: eight right-aligned and the last two as the suffix),
+// the sheet numbers and the date at the foot, and the first change at -935 with its name 10 mm
+// and its address 20 mm lower; the fifth change 4 x 33.5 mm below the first.
+TEST_F(CBoSestZmenyZPTest, TheValuesOfTheInsurersOwnSheetAgainstTheLayout)
+{
+    const qint32 zpmv = pojistovna("211", "ZP MV ČR", "Praha", QStringLiteral("9988776655"));
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(zmeny(zpmv, 5, kZzp5Brezen));
+    CAoSestParam p = param();
+    p.vyuct_dat = InitDatum(2010, 4, 6);
+    CBoSestZmenyZP s(CBoSestZmenyZP::kDruh, &m_sestavy, p);
+    ASSERT_EQ(s.PreparePages(1), 1);
+    prvky::Nakreslit(s, 1);
+
+    using rozvrzeni_formulare::Text;
+    using namespace rozvrzeni_formulare::zkratky;
+    const QByteArray zmena = FormatDatum(kZzp5Brezen).toUtf8();
+    const QByteArray dne = FormatDatum(InitDatum(2010, 4, 6)).toUtf8();
+    const std::vector<Text> tabulka = {
+        {"03", 935, -305, L, 10, true},
+        {"2010", 1095, -305, L, 10, true},
+        {"99887766", 1855, -660, R, 10, true},
+        {"55", 1975, -660, L, 10, true},
+        {"1", 555, -2780, R, 10, true},
+        {"1", 695, -2780, R, 10, true},
+        {dne.constData(), 875, -2780, L, 10, true},
+        {"Z", 120, -935, C, 10, true},
+        {"8001011201", 185, -935, L, 10, true},
+        {zmena.constData(), 1655, -935, L, 10, true},
+        {"Novák01", 185, -1035, L, 10, true},
+        {"Jan", 1345, -1035, L, 10, true},
+        {"Dlouhá 5, Brno, 602 00", 185, -1135, L, 10, true},
+        {"8001011205", 185, -935 - 335 * 4, L, 10, true},
     };
     const QStringList rozdily = rozvrzeni_formulare::Rozdily(
         rozvrzeni_formulare::Nakreslit({&s.Definice().GetStrana(0)}), tabulka);

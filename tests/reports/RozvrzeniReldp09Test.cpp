@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -139,6 +140,48 @@ TEST(RozvrzeniReldp09Test, TheSamplePrintOnBlankPaper)
             EXPECT_GE(t.inkoust.left(), 15 + 15);
             EXPECT_LE(t.inkoust.right(), 15 + 395);
         }
+}
+
+// Two copies of a sheet for pre-printed forms: the values alone, the second copy 143 mm below
+// the first, each where the sheet of blank paper puts them; of the form's own texts nothing.
+TEST(RozvrzeniReldp09Test, TwoCopiesForPrePrintedFormsTakeTheValuesAloneOneBelowTheOther)
+{
+    CAoFormReldp09 formular(nullptr);
+    CAoEldpListParam pozadavek;
+    pozadavek.m_volby[0] = 1; // the alignment print
+    pozadavek.m_volby[2] = 1; // two copies
+    pozadavek.m_volby[3] = 1; // data only
+    pozadavek.m_varianta1 = 3;
+    pozadavek.m_datum = QStringLiteral("15. 1.2010");
+    CAoSestStrana strana;
+    formular.DrawListPair(strana, pozadavek);
+
+    std::vector<Text> tabulka;
+    for (const int kopie : {0, 1430}) {
+        const std::vector<Text> hodnoty = {
+            {"2009", 980, 105, C, 8, true},        {"Vzorová", 35, 315, L, 8, true},
+            {"Jana", 640, 315, L, 8, true},        {"123 45", 1160, 485, C, 8, true},
+            {"15. 1.2010", 177, 1160, C, 8, true}, {"30 000", 1773, 865, R, 8, true},
+        };
+        for (Text t : hodnoty) {
+            t.x += 15;
+            t.y = 20 - (t.y + kopie);
+            tabulka.push_back(t);
+        }
+    }
+    const std::vector<CAoTistenyText> nakreslene = rozvrzeni_formulare::Nakreslit({&strana});
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(nakreslene, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    for (const CAoTistenyText& t : nakreslene) {
+        EXPECT_NE(t.text, QStringLiteral("Evidenční list důchodového pojištění"));
+        EXPECT_NE(t.text, QStringLiteral("Kód OSSZ"));
+        EXPECT_NE(t.text, QStringLiteral("ČSSZ - 89 387 2          I/2007"));
+    }
+    // The first name once on each copy.
+    EXPECT_EQ(
+        std::count_if(nakreslene.begin(), nakreslene.end(),
+                      [](const CAoTistenyText& t) { return t.text == QStringLiteral("Jana"); }),
+        2);
 }
 
 } // namespace
