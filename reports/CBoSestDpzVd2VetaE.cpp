@@ -53,8 +53,7 @@ const DpzvOpravyTabulka& opravyTabulkaF()
          {"datum podání\nžádosti\no poukázání\ndodatečně\nvyplaceného\ndaňového bonusu\n(§ 38i "
           "odst. 4\na § 35d odst. 5\nnebo odst. 9\nzákona)",
           -10, "(den, měsíc a rok)"},
-         {"částka", -10, "(v Kč)"}},
-        0x4008};
+         {"částka", -10, "(v Kč)"}}};
     return t;
 }
 
@@ -259,7 +258,7 @@ void CBoSestDpzVd2VetaE::FillPrvniList(CAoSestStrana& s, qint32 urad,
     u.od = {650, -1070, 1050, -1130};
     u.po = {1140, -1070, 1540, -1130};
     DrawUradObdobi(s, urad, u);
-    DpzvOpravyRadky(s, opravyTabulkaE(), 210, -1250, opravyTisk(radky), od, kRadkuPrvni);
+    DpzvOpravyRadky(s, m_print, opravyTabulkaE(), 210, -1250, opravyTisk(radky), od, kRadkuPrvni);
 }
 
 void CBoSestDpzVd2VetaE::FillDalsiList(CAoSestStrana& s, qint32,
@@ -268,7 +267,7 @@ void CBoSestDpzVd2VetaE::FillDalsiList(CAoSestStrana& s, qint32,
 {
     s.SetFont(9);
     DrawObdobi(s, {650, -110, 1050, -170}, {1140, -110, 1540, -170});
-    DpzvOpravyRadky(s, opravyTabulkaE(), 210, -290, opravyTisk(radky), od, kRadkuDalsi);
+    DpzvOpravyRadky(s, m_print, opravyTabulkaE(), 210, -290, opravyTisk(radky), od, kRadkuDalsi);
 }
 
 void CBoSestDpzVd2VetaF::DrawPrvniList(CAoSestStrana& s) const
@@ -323,7 +322,7 @@ void CBoSestDpzVd2VetaF::FillPrvniList(CAoSestStrana& s, qint32 urad,
     u.od = {650, -1090, 1050, -1150};
     u.po = {1140, -1090, 1540, -1150};
     DrawUradObdobi(s, urad, u);
-    DpzvOpravyRadky(s, opravyTabulkaF(), 210, -1310, opravyTisk(radky), od, kRadkuPrvni);
+    DpzvOpravyRadky(s, m_print, opravyTabulkaF(), 210, -1310, opravyTisk(radky), od, kRadkuPrvni);
 }
 
 void CBoSestDpzVd2VetaF::FillDalsiList(CAoSestStrana& s, qint32,
@@ -332,7 +331,7 @@ void CBoSestDpzVd2VetaF::FillDalsiList(CAoSestStrana& s, qint32,
 {
     s.SetFont(9);
     DrawObdobi(s, {650, -130, 1050, -190}, {1140, -130, 1540, -190});
-    DpzvOpravyRadky(s, opravyTabulkaF(), 210, -350, opravyTisk(radky), od, kRadkuDalsi);
+    DpzvOpravyRadky(s, m_print, opravyTabulkaF(), 210, -350, opravyTisk(radky), od, kRadkuDalsi);
 }
 
 template class CBoSestDpzVd2Opravy<CBoSestDpzVd2VetaE>;
