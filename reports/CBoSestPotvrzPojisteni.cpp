@@ -67,6 +67,24 @@ void pojNaStred(CAoSestStrana& s, QPoint o, int x1, int x2, int y, const QString
     s.TextCenterAt(o, (x1 + x2) / 2, y, text, x2 - x1, 0);
 }
 
+// A certificate's declaration from (50, y) of its body, lines 4 mm apart, in the form's 9
+// points, narrower or smaller where its first line would run out of the body (its inner edge at
+// 1960) or its second into the year's box at `rokX`; the year centred in its 4 mm high box, the
+// close at 1420.
+void pojProhlaseni(CAoSestavyPrint* print, CAoSestStrana& s, QPoint o, int y,
+                   const QString& prohlaseni, int rokX, int rok, const QString& zaver)
+{
+    const QStringList radky = prohlaseni.split(u'\n');
+    const quint16 pismo = pismoMensi(FontDoMista(print, kPoj9, {radky.value(0)}, 1960 - 180),
+                                     FontDoMista(print, kPoj9, {radky.value(1)}, rokX - 50 - 10));
+    DrawTextLinesLeft(s, o + QPoint(50, y), prohlaseni, pismo, 0, 40);
+    s.BoxAt(o, rokX, y - 40, 150, 40, kPojRam, true);
+    pojNaStred(s, o, rokX, rokX + 150, y - 45, QString::number(rok), kPoj9);
+    const int zaverX = 1420;
+    s.SetFont(FontDoMista(print, kPoj9, {zaver}, 1960 - o.x() - zaverX));
+    s.TextLeftAt(o, zaverX, y - 40, zaver);
+}
+
 QString pojSidlo(const CAoOrganAdresa* firma)
 {
     if (!firma)
@@ -203,19 +221,11 @@ void CBoSestPotvrzZP::DrawList(CAoSestStrana& s, const CAoPotvrzHlav& h,
                 "roku přihlásil.");
     DrawTextLinesLeft(s, o + QPoint(50, -1240), poznamka,
                       FontDoMista(m_print, kPoj9, poznamka.split(u'\n'), 1960 - 180), 0, 35);
-    const QString prohlaseni =
-        pojText("V souladu s ustanovením § 3, odst. 18 zákona č. 592/1992 Sb., ve znění "
-                "pozdějších předpisů, potvrzujeme, že vyměřovací\nzáklady a pojistné na "
-                "zdravotní pojištění zaplacené zaměstnancem za kalendářní rok");
-    const QStringList radkyProhlaseni = prohlaseni.split(u'\n');
-    const quint16 pismoProhlaseni =
-        pismoMensi(FontDoMista(m_print, kPoj9, {radkyProhlaseni.value(0)}, 1960 - 180),
-                   FontDoMista(m_print, kPoj9, {radkyProhlaseni.value(1)}, 1260 - 50 - 10));
-    DrawTextLinesLeft(s, o + QPoint(50, -1940), prohlaseni, pismoProhlaseni, 0, 40);
-    s.BoxAt(o, 1260, -1980, 150, 40, kPojRam, true);
-    pojNaStred(s, o, 1260, 1410, -1985, QString::number(Param().obdobiOd.GetRok()), kPoj9);
-    s.SetFont(kPoj9);
-    s.TextLeftAt(o, 1420, -1980, pojText("činí výše uvedené částky."));
+    pojProhlaseni(m_print, s, o, -1940,
+                  pojText("V souladu s ustanovením § 3, odst. 18 zákona č. 592/1992 Sb., ve znění "
+                          "pozdějších předpisů, potvrzujeme, že vyměřovací\nzáklady a pojistné na "
+                          "zdravotní pojištění zaplacené zaměstnancem za kalendářní rok"),
+                  1260, Param().obdobiOd.GetRok(), pojText("činí výše uvedené částky."));
 
     s.Box(180, -2670, 735, 60, kPojRam, true);
     pojNaStred(s, stranka, 180, 915, -2770, pojText("Datum:"), kPoj8);
@@ -324,22 +334,12 @@ void CBoSestPotvrzSP::DrawPotvrzeni(CAoSestStrana& s, QPoint o, const CAoPotvrzH
     s.SetFont(kPoj8);
     s.TextRightAt(t, 1790 - 20, -600 - 25, FormatCastka(GetZakladRoku(r.soc_zak, rok)));
 
-    // The declaration in the form's 9 points, narrower or smaller where its first line would run
-    // out of the body (its inner edge at 1960) or its second into the year's box.
-    const QString prohlaseni =
+    pojProhlaseni(
+        m_print, s, t, -770,
         pojText("V souladu s ustanovením § 15a, odst. 3 zákona č. 589/1992 Sb., ve znění "
                 "pozdějších předpisů, potvrzujeme, že úhrn\nvyměřovacích základů zaměstnance na "
-                "sociální pojištění za kalendářní rok");
-    const QStringList radkyProhlaseni = prohlaseni.split(u'\n');
-    const quint16 pismoProhlaseni =
-        pismoMensi(FontDoMista(m_print, kPoj9, {radkyProhlaseni.value(0)}, 1960 - 180),
-                   FontDoMista(m_print, kPoj9, {radkyProhlaseni.value(1)}, 1160 - 50 - 10));
-    DrawTextLinesLeft(s, t + QPoint(50, -770), prohlaseni, pismoProhlaseni, 0, 40);
-    s.BoxAt(t, 1160, -810, 150, 40, kPojRam, true);
-    pojNaStred(s, t, 1160, 1310, -815, QString::number(rok), kPoj9);
-    const QString cini = pojText("činí výše uvedenou částku.");
-    s.SetFont(FontDoMista(m_print, kPoj9, {cini}, 1960 - 130 - 1420));
-    s.TextLeftAt(t, 1420, -810, cini);
+                "sociální pojištění za kalendářní rok"),
+        1160, rok, pojText("činí výše uvedenou částku."));
 
     // From the body's bottom-left corner.
     const QPoint b = o + QPoint(130, -1370);

@@ -84,7 +84,7 @@ TEST(RozvrzeniPotvrzeniZPTest, TheSheet)
          180, -2200, L, 9, false, false, kDoMista},
         {"základy a pojistné na zdravotní pojištění zaplacené zaměstnancem za kalendářní rok", 180,
          -2240, L, 9, false, false, kDoMista},
-        {"činí výše uvedené částky.", 1550, -2240, L, 9, false},
+        {"činí výše uvedené částky.", 1550, -2240, L, 9, false, false, kDoMista},
         {"Datum:", 547, -2770, C, 8, false},
         {"Razítko a podpis", 1537, -2770, C, 8, false},
     };
