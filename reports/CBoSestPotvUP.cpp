@@ -28,8 +28,6 @@ constexpr int kUp12Kurziva = 4108;
 constexpr int kUp10TucneKurziva = 4362;
 constexpr int kUpPodtrzeno = 0x2000;
 constexpr int kUpTeckovane = 1001;
-constexpr int kUpUzky = 0x4000;
-constexpr int kUpNejmensi = 6;
 // The form's width from its top-left point.
 constexpr int kUpSirka = 1850;
 
@@ -43,28 +41,6 @@ QString upDatum(const COleDateTime& d)
     return d.GetStatus() == COleDateTime::valid ? FormatDatum(d) : QString();
 }
 
-// The width of a styled text (segments "@" in the second font, "#" in the third) on the device.
-int upSirkaStylu(CAoSestavyPrint* print, const QString& text, int font, int druhy, int treti)
-{
-    int sirka = 0;
-    for (const QString& kus : text.split(QLatin1Char('\n'))) {
-        int f = font;
-        QString obsah = kus;
-        if (obsah.startsWith(QLatin1Char('#')) || obsah.startsWith(QLatin1Char('@'))) {
-            f = obsah.startsWith(QLatin1Char('#')) ? treti : druhy;
-            obsah.remove(0, 1);
-        }
-        sirka += SirkaTextu(print, static_cast<quint16>(f), obsah);
-    }
-    return sirka;
-}
-
-// A font a narrow face and `mensi` points smaller (the low byte is the size).
-int upUzky(int font, int mensi)
-{
-    return (font | kUpUzky) - mensi;
-}
-
 // Styled text (segments "@" in the second font, "#" in the third) from the form's point, in
 // its fonts where it fits `misto` (up to the form's right edge when 0), else all its fonts in
 // the narrow face and, where that is still too wide, a point smaller at a time.
@@ -75,20 +51,12 @@ void upStyl(CAoSestavyPrint* print, CAoSestStrana& s, int x, int y, const QStrin
         treti = druhy;
     if (misto == 0)
         misto = kUpSirka - x;
-    const auto vejde = [&](int f, int d, int t) {
-        return upSirkaStylu(print, text, f, d, t) + 1 < misto;
-    };
-    if (!vejde(font, druhy, treti)) {
-        int mensi = 0;
-        while ((font & 0xFF) - mensi > kUpNejmensi &&
-               !vejde(upUzky(font, mensi), upUzky(druhy, mensi), upUzky(treti, mensi)))
-            ++mensi;
-        font = upUzky(font, mensi);
-        druhy = upUzky(druhy, mensi);
-        treti = upUzky(treti, mensi);
-    }
-    s.SetFont(font);
-    s.TextStyled(kUpX + x, kUpY + y, text, druhy, treti, 0);
+    const FontyKusu f = FontyKusuDoMista(
+        print,
+        {static_cast<quint16>(font), static_cast<quint16>(druhy), static_cast<quint16>(treti)},
+        text, misto);
+    s.SetFont(f.font);
+    s.TextStyled(kUpX + x, kUpY + y, text, f.druhy, f.treti, 0);
 }
 
 // A field filled inside its 1 mm margins over a dotted underline.
