@@ -1,0 +1,226 @@
+// The income documents for the state social support against their layout: the yearly,
+// quarterly and monthly document's titles, personal box, legend of the codes, period block,
+// amount table and footer, where and in which font the print device draws them, each in its
+// room.
+
+#include "common/CAoSestParam.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CBoSestPotvDavSSP.h"
+#include "support/RozvrzeniFormulare.h"
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using rozvrzeni_formulare::Text;
+using namespace rozvrzeni_formulare::zkratky;
+
+// The document at the top of the page, from (55, 20), of an employee the store has no row for
+// (the amounts 0, the spans 0/0, the year 0); its date the second line of the parameters.
+std::vector<CAoTistenyText>
+nakreslit(const std::function<void(const CAoSestParam&, CAoSestavyPrint&, CAoSestStrana&)>& doklad)
+{
+    CAoSestParam param;
+    param.lst_param = QStringLiteral("2\n15.01.2010");
+    return rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+        CAoSestStrana strana;
+        doklad(param, device, strana);
+        strana.Print({}, device);
+    });
+}
+
+template <class Doklad> std::vector<CAoTistenyText> nakreslitDoklad(int druh)
+{
+    return nakreslit([druh](const CAoSestParam& param, CAoSestavyPrint& device, CAoSestStrana& s) {
+        Doklad sestava(druh, nullptr, param);
+        sestava.SetPrint(&device);
+        sestava.DrawDoklad(s, 55, 20, 1);
+        sestava.SetPrint(nullptr);
+    });
+}
+
+// What every document has, relative to its origin: the title and subtitle centred over its
+// width 1900, the personal box's captions 1 mm inside their cells from -260 and -310, the first
+// code of the legend with its two lines 3 mm apart, and the footer's captions at `paticka`.
+std::vector<Text> spolecne(const char* titul, const char* podtitul, const char* a1,
+                           const char* a1Druhy, int paticka)
+{
+    return {
+        {titul, 950, -50, C, 12, true},
+        {podtitul, 950, -100, C, 9, true},
+        {"Příjmení:", 10, -270, L, 8, false},
+        {"Jméno:", 810, -270, L, 8, false},
+        {"Titul:", 1510, -270, L, 8, false},
+        {"Rodné příjmení:", 10, -320, L, 8, false},
+        {"Rodné číslo:", 810, -320, L, 8, false},
+        {"- Kód a1:", 0, -370, L, 6, false},
+        {a1, 90, -370, L, 6, false, false, kDoMista},
+        {a1Druhy, 90, -400, L, 6, false, false, kDoMista},
+        {"Zúčtování provedl:", 0, paticka, L, 8, false},
+        {"Telefon:", 800, paticka, L, 8, false},
+        {"Datum:", 1750, paticka, R, 8, false},
+        {"15.01.2010", 1900, paticka, R, 8, false, false, kDoMista},
+    };
+}
+
+// The amount table's headers over their columns from 1090 (150, 150, 110 and 400 wide), the
+// codes centred in the third and their amounts right-aligned at 1850, 5 mm apart from `prvni`.
+void tabulka(std::vector<Text>& t, int hlavicka, int prvni, const std::vector<const char*>& kody)
+{
+    t.push_back({"Od", 1165, hlavicka, C, 8, false});
+    t.push_back({"Do", 1315, hlavicka, C, 8, false});
+    t.push_back({"Kód", 1445, hlavicka, C, 8, false});
+    t.push_back({"Příjem v ČR [Kč]", 1700, hlavicka, C, 8, false});
+    int y = prvni;
+    for (const char* kod : kody) {
+        t.push_back({kod, 1445, y, C, 8, false});
+        t.push_back({"0", 1850, y, R, 8, false});
+        y -= 50;
+    }
+}
+
+// A value centred at a point of the document, whatever it reads.
+struct Hodnota
+{
+    int x;
+    int y;
+    int body;
+    bool tucne;
+};
+
+// The drawn texts against the table and the values moved to the document's origin; a text
+// below the form's size in the narrow face; nothing past the document's width (1955), the
+// legend's lines a millimetre inside it, the footer's date clear of its caption.
+void porovnat(const std::vector<CAoTistenyText>& texty, std::vector<Text> t,
+              const std::vector<Hodnota>& hodnoty)
+{
+    rozvrzeni_formulare::Posunout(t, 55, 20);
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, t);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
+    for (const Text& r : t) {
+        for (const CAoTistenyText& d : texty) {
+            if (d.text != QString::fromUtf8(r.text) || std::abs(d.uchyt.y() + r.y) > 0.6)
+                continue;
+            if (d.body < r.body - 0.05) {
+                EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(d))
+                    << r.text << " in " << d.body << " pt of " << d.rodina.toStdString();
+            }
+            if (r.x == 55 + 90) {
+                EXPECT_LE(d.inkoust.right(), 55 + 1900 - 10) << r.text;
+            }
+        }
+    }
+    for (const CAoTistenyText& d : texty) {
+        EXPECT_LE(d.inkoust.right(), 55 + 1900 + 1) << d.text.toStdString();
+        if (d.text == QStringLiteral("15.01.2010")) {
+            EXPECT_GE(d.inkoust.left(), 55 + 1750 + 5);
+        }
+    }
+    for (const Hodnota& h : hodnoty) {
+        const double x = 55 + h.x;
+        const double y = -(20 + h.y);
+        const auto d = std::find_if(texty.begin(), texty.end(), [&](const CAoTistenyText& d) {
+            return std::hypot(d.uchyt.x() - x, d.uchyt.y() - y) < 0.6;
+        });
+        ASSERT_NE(d, texty.end()) << h.x << ", " << h.y;
+        EXPECT_EQ(d->zarovnani, C) << h.x << ", " << h.y;
+        EXPECT_NEAR(d->body, h.body, 0.05) << h.x << ", " << h.y;
+        EXPECT_EQ(d->tucne, h.tucne) << h.x << ", " << h.y;
+    }
+}
+
+TEST(RozvrzeniPotvDavSSPTest, TheYearlyDocument)
+{
+    const std::vector<CAoTistenyText> texty = nakreslitDoklad<CBoSestPotvDavSSPRoky>(87);
+    std::vector<Text> t = spolecne(
+        "Doklad o výši ročního příjmu", "Příloha k žádosti o přídavek na dítě",
+        "Příjmy ze závislé činnosti a funkční požitky uvedené v § 6 odst. 1 a 10 zákona o daních "
+        "z příjmů s výjimkou částky, která se považuje za příjem z důvodu bezplatného používání",
+        "motorového vozidla pro služební i soukromé účely podle § 6 zákona o daních z příjmů.",
+        -810);
+    const std::vector<Text> vlastni = {
+        {"- Kód   b:", 0, -430, L, 6, false},
+        {"Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem.", 90, -430, L, 6, false,
+         false, kDoMista},
+        {"- Kód ap:", 0, -460, L, 6, false},
+        {"Úhrn pojistného, které je povinen platit zaměstnanec sám za sebe z příjmů ze závislé "
+         "činnosti a funkčních požitků, které byly zahrnuty do daňového přiznání.",
+         90, -460, L, 6, false, false, kDoMista},
+        {"- Kód am:", 0, -490, L, 6, false},
+        {"Částka, která se považuje za příjem z důvodu bezplatného používání motorového vozidla "
+         "pro služební i soukromé účely podle § 6 odst. 6 zákona o daních z příjmů.",
+         90, -490, L, 6, false, false, kDoMista},
+        {"Kalendářní rok:", 0, -640, L, 8, false},
+    };
+    t.insert(t.end(), vlastni.begin(), vlastni.end());
+    tabulka(t, -540, -600, {"a1", "b", "ap", "am"});
+    // The year centred in its cell from 250 to 550, 1 mm below its top at -630, in 8 points
+    // bold; the span's dates centred in their columns.
+    porovnat(texty, t, {{400, -640, 8, true}, {1165, -675, 8, false}, {1315, -675, 8, false}});
+}
+
+TEST(RozvrzeniPotvDavSSPTest, TheQuarterlyDocument)
+{
+    const std::vector<CAoTistenyText> texty = nakreslitDoklad<CBoSestPotvDavSSPCtvrt>(86);
+    std::vector<Text> t =
+        spolecne("Doklad o výši čtvrtletního příjmu",
+                 "Příloha k žádosti o dávky sociální příplatek a příspěvek na bydlení",
+                 "Příjmy ze závislé činnosti a funkční požitky uvedené v § 6 odst. 1 a 10 zákona "
+                 "o daních z příjmů včetně náhrady podle § 129 odst. 3 zákoníku práce s výjimkou "
+                 "částky, která se považuje za",
+                 "příjem z důvodu bezplatného používání motorového vozidla pro služební i soukromé "
+                 "účely podle § 6 zákona o daních z příjmů.",
+                 -730);
+    const std::vector<Text> vlastni = {
+        {"- Kód ab:", 0, -430, L, 6, false},
+        {"Příjmy získané z náhrady mzdy za dobu prvních 14 dnů dočasné pracovní neschopnosti "
+         "(karantény) podle § 192 odst. 2. zákoníku práce.",
+         90, -430, L, 6, false, false, kDoMista},
+        {"- Kód   b:", 0, -460, L, 6, false},
+        {"Kalendářní čtvrtletí:", 0, -585, L, 8, false},
+    };
+    t.insert(t.end(), vlastni.begin(), vlastni.end());
+    tabulka(t, -510, -570, {"a1", "ab", "b"});
+    // The quarter centred in its cell from 300 to 600, 1 mm below its top at -575.
+    porovnat(texty, t, {{450, -585, 8, true}, {1165, -620, 8, false}, {1315, -620, 8, false}});
+}
+
+// Without rows the monthly table has its headers only, the footer 2 mm below its frame.
+TEST(RozvrzeniPotvDavSSPTest, TheMonthlyDocument)
+{
+    const std::vector<CAoTistenyText> texty = nakreslitDoklad<CBoSestPotvDavSSPMes>(85);
+    std::vector<Text> t = spolecne(
+        "Doklad o výši měsíčních příjmů", "Příloha k žádosti o dávky pomoci v hmotné nouzi",
+        "Příjmy ze závislé činnosti a funkční požitky uvedené v § 6 odst. 1 a 10 zákona o daních "
+        "z příjmů včetně náhrady podle § 129 odst. 3 zákoníku práce, a to po odpočtu výdajů "
+        "vynaložených na",
+        "jejich dosažení, zajištění a udržení, po odpočtu daně z příjmů a pojistného na sociální "
+        "zabezpečení a příspěvku na státní politiku zaměstnanosti a pojistného na všeobecné "
+        "zdravotní pojištění.",
+        -580);
+    const std::vector<Text> vlastni = {
+        {"- Kód ab:", 0, -430, L, 6, false},
+        {"- Kód b1:", 0, -460, L, 6, false},
+        {"Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem a obdobné příjmy ze "
+         "zahraničí.",
+         90, -460, L, 6, false, false, kDoMista},
+        // Columns 110 wide from 0, the last 400.
+        {"Měsíc", 55, -510, C, 8, false},
+        {"Od", 165, -510, C, 8, false},
+        {"Do", 275, -510, C, 8, false},
+        {"Rok", 385, -510, C, 8, false},
+        {"Kód", 495, -510, C, 8, false},
+        {"Příjem v ČR [Kč]", 750, -510, C, 8, false},
+    };
+    t.insert(t.end(), vlastni.begin(), vlastni.end());
+    porovnat(texty, t, {});
+}
+
+} // namespace
