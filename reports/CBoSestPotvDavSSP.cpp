@@ -192,9 +192,14 @@ void CBoSestPotvDavSSP::DrawHlava(
     for (const auto& k : kody)
         radky << sspText(k.second).split(u'\n');
     const quint16 pismo = FontDoMista(m_print, kSspLegenda, radky, kSspLegendaMisto, 5);
+    // The codes end before their texts 9 mm in.
+    QStringList nazvy;
+    for (const auto& k : kody)
+        nazvy << sspText(k.first);
+    const quint16 pismoKodu = FontDoMista(m_print, kSspLegenda, nazvy, 90 - 5, 5);
     const int y[] = {-370, -430, -460, -490};
     for (std::size_t i = 0; i < std::min(kody.size(), std::size(y)); ++i) {
-        s.SetFont(kSspLegenda);
+        s.SetFont(pismoKodu);
         s.TextLeft(x0, y0 + y[i], sspText(kody[i].first));
         DrawTextLinesLeft(s, QPoint(x0 + 90, y0 + y[i]), sspText(kody[i].second), pismo, 0, 30);
     }

@@ -281,9 +281,10 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
     for (int r = 0; r < 5; ++r) {
         const Duvod& d = duvody[r];
         upBox(m_print, s, 40, d.y, upText(d.popis), kUp12Tucne, d.druhy, duvod == r + 1);
-        // The continuation 3.5 mm below the reason's caption.
+        // The continuation a line of 12 points (5 mm) below the reason's caption: 3.5 mm would
+        // run the caption's descenders into its accents.
         if (d.pokracovani)
-            upStyl(m_print, s, 90, d.y + 10 - 35, upText(d.pokracovani), d.pokracovaniFont,
+            upStyl(m_print, s, 90, d.y + 10 - 50, upText(d.pokracovani), d.pokracovaniFont,
                    d.pokracovaniDruhy, d.pokracovaniTreti);
     }
     s.Line(kUpX + 800, kUpY - 2320, 1100, 0, kUpTeckovane);

@@ -60,7 +60,7 @@ std::vector<Text> spolecne(const char* titul, const char* podtitul, const char* 
         {"Titul:", 1510, -270, L, 8, false},
         {"Rodné příjmení:", 10, -320, L, 8, false},
         {"Rodné číslo:", 810, -320, L, 8, false},
-        {"- Kód a1:", 0, -370, L, 6, false},
+        {"- Kód a1:", 0, -370, L, 6, false, false, kDoMista},
         {a1, 90, -370, L, 6, false, false, kDoMista},
         {a1Druhy, 90, -400, L, 6, false, false, kDoMista},
         {"Zúčtování provedl:", 0, paticka, L, 8, false},
@@ -97,7 +97,8 @@ struct Hodnota
 
 // The drawn texts against the table and the values moved to the document's origin; a text
 // below the form's size in the narrow face; nothing past the document's width (1955), the
-// legend's lines a millimetre inside it, the footer's date clear of its caption.
+// legend's lines a millimetre inside it and its codes before them, the footer's date clear of
+// its caption.
 void porovnat(const std::vector<CAoTistenyText>& texty, std::vector<Text> t,
               const std::vector<Hodnota>& hodnoty)
 {
@@ -114,6 +115,10 @@ void porovnat(const std::vector<CAoTistenyText>& texty, std::vector<Text> t,
             }
             if (r.x == 55 + 90) {
                 EXPECT_LE(d.inkoust.right(), 55 + 1900 - 10) << r.text;
+            }
+            // The codes before their texts.
+            if (r.x == 55 && d.text.startsWith(QStringLiteral("- Kód"))) {
+                EXPECT_LE(d.inkoust.right(), 55 + 90) << r.text;
             }
         }
     }
@@ -146,14 +151,14 @@ TEST(RozvrzeniPotvDavSSPTest, TheYearlyDocument)
         "motorového vozidla pro služební i soukromé účely podle § 6 zákona o daních z příjmů.",
         -810);
     const std::vector<Text> vlastni = {
-        {"- Kód   b:", 0, -430, L, 6, false},
+        {"- Kód   b:", 0, -430, L, 6, false, false, kDoMista},
         {"Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem.", 90, -430, L, 6, false,
          false, kDoMista},
-        {"- Kód ap:", 0, -460, L, 6, false},
+        {"- Kód ap:", 0, -460, L, 6, false, false, kDoMista},
         {"Úhrn pojistného, které je povinen platit zaměstnanec sám za sebe z příjmů ze závislé "
          "činnosti a funkčních požitků, které byly zahrnuty do daňového přiznání.",
          90, -460, L, 6, false, false, kDoMista},
-        {"- Kód am:", 0, -490, L, 6, false},
+        {"- Kód am:", 0, -490, L, 6, false, false, kDoMista},
         {"Částka, která se považuje za příjem z důvodu bezplatného používání motorového vozidla "
          "pro služební i soukromé účely podle § 6 odst. 6 zákona o daních z příjmů.",
          90, -490, L, 6, false, false, kDoMista},
@@ -179,11 +184,11 @@ TEST(RozvrzeniPotvDavSSPTest, TheQuarterlyDocument)
                  "účely podle § 6 zákona o daních z příjmů.",
                  -730);
     const std::vector<Text> vlastni = {
-        {"- Kód ab:", 0, -430, L, 6, false},
+        {"- Kód ab:", 0, -430, L, 6, false, false, kDoMista},
         {"Příjmy získané z náhrady mzdy za dobu prvních 14 dnů dočasné pracovní neschopnosti "
          "(karantény) podle § 192 odst. 2. zákoníku práce.",
          90, -430, L, 6, false, false, kDoMista},
-        {"- Kód   b:", 0, -460, L, 6, false},
+        {"- Kód   b:", 0, -460, L, 6, false, false, kDoMista},
         {"Kalendářní čtvrtletí:", 0, -585, L, 8, false},
     };
     t.insert(t.end(), vlastni.begin(), vlastni.end());
@@ -206,8 +211,8 @@ TEST(RozvrzeniPotvDavSSPTest, TheMonthlyDocument)
         "zdravotní pojištění.",
         -580);
     const std::vector<Text> vlastni = {
-        {"- Kód ab:", 0, -430, L, 6, false},
-        {"- Kód b1:", 0, -460, L, 6, false},
+        {"- Kód ab:", 0, -430, L, 6, false, false, kDoMista},
+        {"- Kód b1:", 0, -460, L, 6, false, false, kDoMista},
         {"Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem a obdobné příjmy ze "
          "zahraničí.",
          90, -460, L, 6, false, false, kDoMista},

@@ -27,8 +27,9 @@ using namespace rozvrzeni_formulare::zkratky;
 
 // The form from its top-left point (100, -70) on the page: texts of several fonts give their
 // first piece; a check box's caption 3 mm right of the box and 1 mm above its top, a reason's
-// continuation 3.5 mm below its caption; a field's value 1 mm inside it, centred or from its
-// left edge; a label from its offset left of its field.
+// continuation a line of 12 points (5 mm) below its caption, where 3.5 mm would run the lines
+// into each other; a field's value 1 mm inside it, centred or from its left edge; a label from
+// its offset left of its field.
 TEST(RozvrzeniPotvUPTest, TheConfirmation)
 {
     CAoPotvrzHlav h;
@@ -125,14 +126,14 @@ TEST(RozvrzeniPotvUPTest, TheConfirmation)
         {"V kladném případě označte křížkem důvod:", 40, -1800, L, 11, false},
         {"zaměstnanec porušil povinnosti vyplývající z právních předpisů vztahujících se k jím", 90,
          -1860, L, 12, true, false, kDoMista},
-        {"vykonávané práci ", 90, -1895, L, 12, true, false, kDoMista},
+        {"vykonávané práci ", 90, -1910, L, 12, true, false, kDoMista},
         {"organizační důvody ", 90, -1970, L, 12, true},
         {"zdravotní důvody ", 90, -2040, L, 12, true},
         {"zaměstnavatel porušil podstatnou povinnost ", 90, -2110, L, 12, true, false, kDoMista},
-        {"nebo sjednaných pracovních podmínek ", 90, -2145, L, 12, false},
+        {"nebo sjednaných pracovních podmínek ", 90, -2160, L, 12, false},
         {"zaměstnanec skončil zaměstnání sám výpovědí nebo zrušením ve zkušební době z důvodu", 90,
          -2230, L, 12, true, false, kDoMista},
-        {"(doplňte, pokud byl důvod uveden):", 90, -2265, L, 12, false},
+        {"(doplňte, pokud byl důvod uveden):", 90, -2280, L, 12, false},
         // The signature part and the warning.
         {"Zpracoval(a):", 40, -2370, L, 11, false},
         {"Telefon:", 40, -2420, L, 11, false},
