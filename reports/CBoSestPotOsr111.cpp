@@ -265,8 +265,9 @@ void CBoSestPotOsr111::DrawRadek(CAoSestStrana& s, int horni, int vyska, int rad
             const FontyKusu f =
                 FontyKusuDoMista(m_print, {kOsrPismo, kOsrAlternativni, kOsrAlternativni}, text,
                                  styl.konec - kOsrLevy - styl.dx);
-            DrawStyledText2At(s, QPoint(kOsrLevy, horni), styl.dx, styl.dy, text, f.font, f.druhy,
-                              f.treti, 0);
+            // One alternative font for both styles, fitted as the line's own.
+            DrawStyledTextAt(s, QPoint(kOsrLevy, horni), styl.dx, styl.dy, text, f.font, f.druhy,
+                             0);
         }
 }
 
