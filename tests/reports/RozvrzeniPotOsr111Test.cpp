@@ -7,7 +7,6 @@
 #include "db/recordsets/CAoPotOsr111Mesic.h"
 #include "db/recordsets/CAoPotvrzHlav.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestPotOsr111.h"
 #include "support/RozvrzeniFormulare.h"
 
@@ -38,15 +37,9 @@ TEST(RozvrzeniPotOsr111Test, TheSecondPageOfTheInquiry)
     param.obdobiOd = CAoObdobi(1, 2010);
     param.obdobiDo = CAoObdobi(3, 2010);
 
-    const std::vector<CAoTistenyText> texty =
-        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            CBoSestPotOsr111 sestava(102, nullptr, param);
-            sestava.SetPrint(&device);
-            CAoSestStrana strana;
-            sestava.DrawData(strana, h, {m});
-            strana.Print({}, device);
-            sestava.SetPrint(nullptr);
-        });
+    CBoSestPotOsr111 sestava(102, nullptr, param);
+    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::ZaznamenatStranu(
+        sestava, [&](CAoSestStrana& strana) { sestava.DrawData(strana, h, {m}); });
 
     const std::vector<Text> tabulka = {
         {"Eva Nováková", 125, -30, L, 8, false},
@@ -98,12 +91,13 @@ TEST(RozvrzeniPotOsr111Test, TheSecondPageOfTheInquiry)
          "výživného – bez záhlaví – druhá strana)",
          125, -2740, L, 8, false, false, kDoMista},
     };
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    // A text drawn below the form's size has taken the narrow face first.
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) +
+                                rozvrzeni_formulare::MensiBezUzkeho(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 
-    // A text drawn below the form's size has taken the narrow face first; each label ends
-    // before the month cells (805), the texts of rows 16 and 17 before the boxes on their line,
-    // the footnote marks in 6 points after their texts and before the same edge.
+    // Each label ends before the month cells (805), the texts of rows 16 and 17 before the boxes on
+    // their line, the footnote marks in 6 points after their texts and before the same edge.
     const auto konec = [](double y) {
         if (std::abs(y - 1790) < 1)
             return 1105;
@@ -119,10 +113,6 @@ TEST(RozvrzeniPotOsr111Test, TheSecondPageOfTheInquiry)
         for (const CAoTistenyText& t : texty) {
             if (t.text != QString::fromUtf8(r.text) || std::abs(t.uchyt.y() + r.y) > 0.6)
                 continue;
-            if (t.body < r.body - 0.05) {
-                EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(t))
-                    << r.text << " in " << t.body << " pt of " << t.rodina.toStdString();
-            }
             if (r.x == 125 && r.y < -200 && r.y > -2400) {
                 EXPECT_LE(t.inkoust.right(), konec(t.uchyt.y())) << r.text;
             }

@@ -10,7 +10,6 @@
 #include "payroll/absence/CBoNemDavkyRozh.h"
 #include "platform/COleDateTime.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestPotVpTehMat.h"
 #include "support/RozvrzeniFormulare.h"
 
@@ -41,15 +40,9 @@ TEST(RozvrzeniPotVpTehMatTest, TheConfirmation)
     mesic.dny = 31;
     d.m_mesice[MakeObdobiKod(3, 2010)] = mesic;
 
-    const std::vector<CAoTistenyText> texty =
-        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            CBoSestPotVpTehMat sestava(101, nullptr, CAoSestParam());
-            sestava.SetPrint(&device);
-            CAoSestStrana strana;
-            sestava.DrawData(strana, d);
-            strana.Print({}, device);
-            sestava.SetPrint(nullptr);
-        });
+    CBoSestPotVpTehMat sestava(101, nullptr, CAoSestParam());
+    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::ZaznamenatStranu(
+        sestava, [&](CAoSestStrana& strana) { sestava.DrawData(strana, d); });
 
     const QByteArray konec = FormatDatum(d.m_konecZamestnani).toUtf8();
     const QByteArray obdobi = CAoObdobi(3, 2010).FormatNazevMesice().toUtf8();
@@ -126,11 +119,13 @@ TEST(RozvrzeniPotVpTehMatTest, TheConfirmation)
         {"ČSSZ - 89 620 0", 1865, -2485, R, 9, false},
         {"I/2009", 1865, -2520, R, 9, false},
     };
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    // A text drawn below the form's size has taken the narrow face first.
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) +
+                                rozvrzeni_formulare::MensiBezUzkeho(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 
-    // A text drawn below the form's size has taken the narrow face first; the labels end
-    // before their values, lines and boxes, the long lines 1 mm inside their frames (1955).
+    // The labels end before their values, lines and boxes, the long lines 1 mm inside their frames
+    // (1955).
     const struct
     {
         const char* text;
@@ -147,10 +142,6 @@ TEST(RozvrzeniPotVpTehMatTest, TheConfirmation)
         for (const CAoTistenyText& t : texty) {
             if (t.text != QString::fromUtf8(r.text) || std::abs(t.uchyt.y() + r.y) > 0.6)
                 continue;
-            if (t.body < r.body - 0.05) {
-                EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(t))
-                    << r.text << " in " << t.body << " pt of " << t.rodina.toStdString();
-            }
             EXPECT_LE(t.inkoust.right(), 1945) << r.text;
             for (const auto& p : pred) {
                 if (t.text == QString::fromUtf8(p.text)) {

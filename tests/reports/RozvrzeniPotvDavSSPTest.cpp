@@ -5,7 +5,6 @@
 
 #include "common/CAoSestParam.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestPotvDavSSP.h"
 #include "support/RozvrzeniFormulare.h"
 
@@ -13,7 +12,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -24,26 +22,13 @@ using namespace rozvrzeni_formulare::zkratky;
 
 // The document at the top of the page, from (55, 20), of an employee the store has no row for
 // (the amounts 0, the spans 0/0, the year 0); its date the second line of the parameters.
-std::vector<CAoTistenyText>
-nakreslit(const std::function<void(const CAoSestParam&, CAoSestavyPrint&, CAoSestStrana&)>& doklad)
+template <class Doklad> std::vector<CAoTistenyText> nakreslitDoklad(int druh)
 {
     CAoSestParam param;
     param.lst_param = QStringLiteral("2\n15.01.2010");
-    return rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-        CAoSestStrana strana;
-        doklad(param, device, strana);
-        strana.Print({}, device);
-    });
-}
-
-template <class Doklad> std::vector<CAoTistenyText> nakreslitDoklad(int druh)
-{
-    return nakreslit([druh](const CAoSestParam& param, CAoSestavyPrint& device, CAoSestStrana& s) {
-        Doklad sestava(druh, nullptr, param);
-        sestava.SetPrint(&device);
-        sestava.DrawDoklad(s, 55, 20, 1);
-        sestava.SetPrint(nullptr);
-    });
+    Doklad sestava(druh, nullptr, param);
+    return rozvrzeni_formulare::ZaznamenatStranu(
+        sestava, [&](CAoSestStrana& s) { sestava.DrawDoklad(s, 55, 20, 1); });
 }
 
 // What every document has, relative to its origin: the title and subtitle centred over its
@@ -103,16 +88,13 @@ void porovnat(const std::vector<CAoTistenyText>& texty, std::vector<Text> t,
               const std::vector<Hodnota>& hodnoty)
 {
     rozvrzeni_formulare::Posunout(t, 55, 20);
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, t);
+    const QStringList rozdily =
+        rozvrzeni_formulare::Rozdily(texty, t) + rozvrzeni_formulare::MensiBezUzkeho(texty, t);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     for (const Text& r : t) {
         for (const CAoTistenyText& d : texty) {
             if (d.text != QString::fromUtf8(r.text) || std::abs(d.uchyt.y() + r.y) > 0.6)
                 continue;
-            if (d.body < r.body - 0.05) {
-                EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(d))
-                    << r.text << " in " << d.body << " pt of " << d.rodina.toStdString();
-            }
             if (r.x == 55 + 90) {
                 EXPECT_LE(d.inkoust.right(), 55 + 1900 - 10) << r.text;
             }

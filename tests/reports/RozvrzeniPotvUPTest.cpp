@@ -9,7 +9,6 @@
 #include "db/recordsets/CAoPotvrzHlav.h"
 #include "platform/COleDateTime.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestPotvUP.h"
 #include "support/RozvrzeniFormulare.h"
 
@@ -47,15 +46,9 @@ TEST(RozvrzeniPotvUPTest, TheConfirmation)
     w.vzdelani = QStringLiteral("2");
     CAoSestParam param;
 
-    const std::vector<CAoTistenyText> texty =
-        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            CBoSestPotvUP sestava(95, nullptr, param);
-            sestava.SetPrint(&device);
-            CAoSestStrana strana;
-            sestava.DrawPotvrzeni(strana, h, w);
-            strana.Print({}, device);
-            sestava.SetPrint(nullptr);
-        });
+    CBoSestPotvUP sestava(95, nullptr, param);
+    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::ZaznamenatStranu(
+        sestava, [&](CAoSestStrana& strana) { sestava.DrawPotvrzeni(strana, h, w); });
 
     const QByteArray narozeni = FormatDatum(h.datum_narozeni).toUtf8();
     const QByteArray od = FormatDatum(h.zamest_od).toUtf8();
@@ -149,17 +142,10 @@ TEST(RozvrzeniPotvUPTest, TheConfirmation)
         {"S5", 1790, -2735, L, 10, false},
     };
     rozvrzeni_formulare::Posunout(tabulka, 100, -70);
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
-    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
     // A text drawn below the form's size has taken the narrow face first.
-    for (const Text& r : tabulka) {
-        for (const CAoTistenyText& t : texty) {
-            if (t.text == QString::fromUtf8(r.text) && t.body < r.body - 0.05) {
-                EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(t))
-                    << r.text << " in " << t.body << " pt of " << t.rodina.toStdString();
-            }
-        }
-    }
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) +
+                                rozvrzeni_formulare::MensiBezUzkeho(texty, tabulka);
+    EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
 
     // Each label ends at its field (narrower or smaller where it must): the last piece of the
     // label on the field's line before the field's left edge on the page.

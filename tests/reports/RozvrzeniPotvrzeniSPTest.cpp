@@ -7,7 +7,6 @@
 #include "db/recordsets/CAoPotvrzHlav.h"
 #include "db/recordsets/CAoPotvrzRadek.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestPotvrzPojisteni.h"
 #include "support/RozvrzeniFormulare.h"
 
@@ -87,36 +86,25 @@ TEST(RozvrzeniPotvrzeniSPTest, BothCertificatesOfThePage)
     CAoSestParam param;
     param.obdobiOd = param.obdobiDo = CAoObdobi(12, 2009);
 
+    CBoSestPotvrzSP sestava(77, nullptr, param);
     const std::vector<CAoTistenyText> texty =
-        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-            CBoSestPotvrzSP sestava(77, nullptr, param);
-            sestava.SetPrint(&device);
-            CAoSestStrana strana;
+        rozvrzeni_formulare::ZaznamenatStranu(sestava, [&](CAoSestStrana& strana) {
             sestava.DrawPotvrzeni(strana, QPoint(0, 30), h, r);
             sestava.DrawPotvrzeni(strana, QPoint(0, -1370), h, r);
-            strana.Print({}, device);
-            sestava.SetPrint(nullptr);
         });
 
     std::vector<Text> tabulka = potvrzeni();
     std::vector<Text> druhe = potvrzeni();
     rozvrzeni_formulare::Posunout(druhe, 0, -1400);
     tabulka.insert(tabulka.end(), druhe.begin(), druhe.end());
-    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka);
+    // A text drawn below the form's size has taken the narrow face first.
+    const QStringList rozdily = rozvrzeni_formulare::Rozdily(texty, tabulka) +
+                                rozvrzeni_formulare::MensiBezUzkeho(texty, tabulka);
     EXPECT_TRUE(rozdily.isEmpty()) << rozdily.join(u'\n').toStdString();
-    // A text drawn below the form's size has taken the narrow face first, and each fits the
-    // room it has: the declaration's second line before the year's box at 1290, the others
-    // before the body's right edge at 1980.
-    for (const Text& t : tabulka) {
-        for (const CAoTistenyText& d : texty) {
-            if (d.text != QString::fromUtf8(t.text))
-                continue;
-            if (d.body < t.body - 0.05) {
-                EXPECT_TRUE(rozvrzeni_formulare::uzkyFont(d))
-                    << t.text << " in " << d.body << " pt of " << d.rodina.toStdString();
-            }
-            EXPECT_LE(d.inkoust.right(), 1980) << t.text;
-        }
+    // Each text fits the room it has: the declaration's second line before the year's box at
+    // 1290, the others before the body's right edge at 1980.
+    for (const CAoTistenyText& d : texty) {
+        EXPECT_LE(d.inkoust.right(), 1980) << d.text.toStdString();
     }
     // Each caption ends before its box, the row's text with its mark before the amount's cell
     // at 1600.

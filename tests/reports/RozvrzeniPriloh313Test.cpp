@@ -8,7 +8,6 @@
 #include "db/recordsets/CAoPotvrzHlav.h"
 #include "platform/COleDateTime.h"
 #include "reports/CAoSestStrana.h"
-#include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestPotvrz313.h"
 #include "support/RozvrzeniFormulare.h"
 
@@ -27,14 +26,9 @@ using namespace rozvrzeni_formulare::zkratky;
 std::vector<CAoTistenyText> nakreslit(const CAoSestParam& param, const CAoPotvrzHlav& h,
                                       const std::vector<CAoP313Nesch>& nesch)
 {
-    return rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
-        CBoSestPriloh313 sestava(79, nullptr, param);
-        sestava.SetPrint(&device);
-        CAoSestStrana strana;
-        sestava.DrawPriloha(strana, h, nesch);
-        strana.Print({}, device);
-        sestava.SetPrint(nullptr);
-    });
+    CBoSestPriloh313 sestava(79, nullptr, param);
+    return rozvrzeni_formulare::ZaznamenatStranu(
+        sestava, [&](CAoSestStrana& strana) { sestava.DrawPriloha(strana, h, nesch); });
 }
 
 // Every option ticked (an empty parameter list) and one period: the cells' captions 2 mm below
