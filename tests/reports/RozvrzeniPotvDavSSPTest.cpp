@@ -3,9 +3,13 @@
 // amount table and footer, where and in which font the print device draws them, each in its
 // room.
 
+#include "VyplatniceFixture.h"
 #include "common/CAoSestParam.h"
+#include "common/DatumInline.h"
+#include "db/recordsets/CAoPotvrzRadek.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestPotvDavSSP.h"
+#include "reports/stores/CDBSestavyPotvrz.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QString>
@@ -207,6 +211,83 @@ TEST(RozvrzeniPotvDavSSPTest, TheMonthlyDocument)
         {"Příjem v ČR [Kč]", 750, -510, C, 8, false},
     };
     t.insert(t.end(), vlastni.begin(), vlastni.end());
+    porovnat(texty, t, {});
+}
+
+// A month's row of the monthly document as its source stores it: the span of the month, the
+// taxable income, the premiums and the tax (a1), the first days of incapacity (ab) and the
+// benefits (b1).
+CAoPotvDavSSPRadek mesicDokladu(int mesic, int dnu, quint8 ctvrtleti, qint32 prijem,
+                                qint32 pojistne, qint32 dan, qint32 nahrada, qint32 davky)
+{
+    CAoPotvDavSSPRadek r;
+    r.prijmeni = QStringLiteral("Dvořák");
+    r.jmeno = QStringLiteral("Petr");
+    r.rodne_cislo = QStringLiteral("7001011234");
+    r.dateOd = InitDatum(2009, mesic, 1);
+    r.dateDo = InitDatum(2009, mesic, dnu);
+    r.ctvrtleti = ctvrtleti;
+    r.zdanit_prij_zavcin = prijem;
+    r.odpocet_soczab = pojistne;
+    r.odpocet_dane_zprijmu = dan;
+    r.prij_pracnesch = nahrada;
+    r.davky_nempoj = davky;
+    return r;
+}
+
+using RozvrzeniMesicnihoDokladuTest = VyplatniceFixture;
+
+// Two months stored: a block of 15 mm per month from -560 below the document's top, its
+// month of payout, span and year in 11 mm columns, its three codes 5 mm apart from 1 mm below
+// the block's top with their amounts right-aligned at 900; the frame to -860 and the footer
+// 2 mm below it. March paid out in April (quarter code 100): 4 / 2009; a1 = 20 000 - 2 200
+// - 1 950 = 15 850, ab 500, b1 300. April: a1 10 000.
+TEST_F(RozvrzeniMesicnihoDokladuTest, TheMonthsBlocks)
+{
+    CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(
+        85, {{4, mesicDokladu(3, 31, 100, 20000, 2200, 1950, 500, 300)},
+             {4, mesicDokladu(4, 30, 0, 10000, 0, 0, 0, 0)}});
+    CAoSestParam param;
+    param.kod_data = 85;
+    param.lst_param = QStringLiteral("1\n15.01.2010");
+    CBoSestPotvDavSSPMes sestava(85, &m_sestavy, param);
+    const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::ZaznamenatStranu(
+        sestava, [&](CAoSestStrana& s) { sestava.DrawDoklad(s, 55, 20, 4); });
+
+    std::vector<Text> t = {
+        {"Dvořák", 250, -270, L, 8, false},
+        {"Petr", 1000, -270, L, 8, false},
+        // March, its block from -560.
+        {"4 /", 55, -595, C, 8, false},
+        {"2009", 55, -640, C, 8, false},
+        {"1.", 165, -595, C, 8, false},
+        {"3.", 165, -640, C, 8, false},
+        {"31.", 275, -595, C, 8, false},
+        {"3.", 275, -640, C, 8, false},
+        {"2009", 385, -620, C, 8, false},
+        {"a1", 495, -570, C, 8, false},
+        {"15 850", 900, -570, R, 8, false},
+        {"ab", 495, -620, C, 8, false},
+        {"500", 900, -620, R, 8, false},
+        {"b1", 495, -670, C, 8, false},
+        {"300", 900, -670, R, 8, false},
+        // April, from -710.
+        {"4 /", 55, -745, C, 8, false},
+        {"2009", 55, -790, C, 8, false},
+        {"1.", 165, -745, C, 8, false},
+        {"4.", 165, -790, C, 8, false},
+        {"30.", 275, -745, C, 8, false},
+        {"4.", 275, -790, C, 8, false},
+        {"2009", 385, -770, C, 8, false},
+        {"a1", 495, -720, C, 8, false},
+        {"10 000", 900, -720, R, 8, false},
+        {"ab", 495, -770, C, 8, false},
+        {"0", 900, -770, R, 8, false},
+        {"b1", 495, -820, C, 8, false},
+        {"0", 900, -820, R, 8, false},
+        {"Zúčtování provedl:", 0, -880, L, 8, false},
+        {"Datum:", 1750, -880, R, 8, false},
+    };
     porovnat(texty, t, {});
 }
 
