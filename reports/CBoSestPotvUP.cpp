@@ -56,7 +56,15 @@ void upStyl(CAoSestavyPrint* print, CAoSestStrana& s, int x, int y, const QStrin
         {static_cast<quint16>(font), static_cast<quint16>(druhy), static_cast<quint16>(treti)},
         text, misto);
     s.SetFont(f.font);
-    s.TextStyled(kUpX + x, kUpY + y, text, f.druhy, f.treti, 0);
+    // A piece marked for the second font where that is the line's own (the headings not
+    // underlined) is plain text to the device, which would print its mark.
+    QString kusy = text;
+    if (f.druhy == f.font) {
+        kusy.replace(QStringLiteral("\n@"), QStringLiteral("\n"));
+        if (kusy.startsWith(u'@'))
+            kusy.remove(0, 1);
+    }
+    s.TextStyled(kUpX + x, kUpY + y, kusy, f.druhy, f.treti, 0);
 }
 
 // A field filled inside its 1 mm margins over a dotted underline.

@@ -191,4 +191,23 @@ TEST(RozvrzeniPotvUPTest, TheConfirmation)
     }
 }
 
+// With the headings not underlined (the export settings' first flag) the first reason's
+// continuation has the heading in the line's own font: no piece is printed with its mark.
+TEST(RozvrzeniPotvUPTest, HeadingsWithoutUnderlinePrintNoMarks)
+{
+    CAoSestParam param;
+    param.expInfo.m_flag1 = 1;
+    CBoSestPotvUP sestava(95, nullptr, param);
+    const std::vector<CAoTistenyText> texty =
+        rozvrzeni_formulare::ZaznamenatStranu(sestava, [&](CAoSestStrana& strana) {
+            sestava.DrawPotvrzeni(strana, CAoPotvrzHlav(), CAoP313Vedl());
+        });
+    bool hrubym = false;
+    for (const CAoTistenyText& t : texty) {
+        EXPECT_FALSE(t.text.startsWith(u'@') || t.text.startsWith(u'#')) << t.text.toStdString();
+        hrubym = hrubym || t.text == QStringLiteral("zvlášť hrubým způsobem");
+    }
+    EXPECT_TRUE(hrubym);
+}
+
 } // namespace
