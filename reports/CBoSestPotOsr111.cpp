@@ -10,6 +10,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
@@ -30,6 +31,10 @@ constexpr int kOsrLevy = 105;
 constexpr int kOsrPravy = 1885;
 constexpr int kOsrPrvniRadek = -270;
 constexpr int kOsrStitek = 700;
+// Where the month cells begin.
+constexpr int kOsrMesice = kOsrLevy + kOsrStitek;
+// Where the box of row 16's average begins.
+constexpr int kOsrPrumer = 1105;
 constexpr int kOsrKrok = 180;
 constexpr int kOsrBunka = 160;
 // The height of the value boxes of rows 16 and 17.
@@ -118,25 +123,27 @@ constexpr std::array<OsrStitek, 20> kOsrStitky = {{
     {"20.  Ostatní srážky ze mzdy", 2},
 }};
 
-// The styled texts of a row (offsets from its top-left corner).
+// The styled texts of a row (offsets from its top-left corner) and where their room ends: at
+// the month cells, or at the box of the sum on their line.
 struct OsrStyl
 {
     int radek;
     int dx;
     int dy;
     const char* text;
+    int konec;
 };
 
 constexpr std::array<OsrStyl, 9> kOsrStyly = {{
-    {3, 20, -20, "3.  Počet neodpracovaných dnů \n#(1)"},
-    {7, 20, -60, "osobní ohodnocení, prémie, odměny apod. \n#(2)"},
-    {17, 20, -10, "17.  Složky mzdy (platu) vyplácené za dobu delší než jeden měsíc \n#(3)"},
-    {17, 20, -55, "Výše těchto plnění za uplynulý rok "},
-    {17, 20, -100, "Za letošní rok bylo na těchto plněních dosud vyplaceno "},
-    {18, 20, -20, "18.  Cestovní náhrady \n#(4)"},
-    {19, 20, -60, "nebo nepeněžitá plnění \n#(5)"},
-    {20, 20, -60, "(platu) \n#(6)"},
-    {0, 0, 0, nullptr},
+    {3, 20, -20, "3.  Počet neodpracovaných dnů \n#(1)", kOsrMesice},
+    {7, 20, -60, "osobní ohodnocení, prémie, odměny apod. \n#(2)", kOsrMesice},
+    {17, 20, -10, "17.  Složky mzdy (platu) vyplácené za dobu delší než jeden měsíc \n#(3)", 1155},
+    {17, 20, -55, "Výše těchto plnění za uplynulý rok ", 655},
+    {17, 20, -100, "Za letošní rok bylo na těchto plněních dosud vyplaceno ", 955},
+    {18, 20, -20, "18.  Cestovní náhrady \n#(4)", kOsrMesice},
+    {19, 20, -60, "nebo nepeněžitá plnění \n#(5)", kOsrMesice},
+    {20, 20, -60, "(platu) \n#(6)", kOsrMesice},
+    {0, 0, 0, nullptr, 0},
 }};
 
 int osrHorni(int radek)
@@ -244,13 +251,24 @@ void CBoSestPotOsr111::DrawRadek(CAoSestStrana& s, int horni, int vyska, int rad
         const int odsazeni[] = {20, 15, 10};
         const int krok[] = {45, 45, 35};
         const std::size_t r = std::size_t(stitek.rozlozeni - 1);
-        DrawTextLinesLeft(s, QPoint(kOsrLevy + 20, horni - odsazeni[r]), osrText(stitek.text),
-                          kOsrPismo, 0, krok[r]);
+        // Narrower or smaller where a line would run into the month cells, or row 16's into
+        // the box of its average.
+        const QString text = osrText(stitek.text);
+        const int konec = radek == 16 ? kOsrPrumer : kOsrMesice;
+        DrawTextLinesLeft(s, QPoint(kOsrLevy + 20, horni - odsazeni[r]), text,
+                          FontDoMista(m_print, kOsrPismo, text.split(u'\n'), konec - kOsrLevy - 20),
+                          0, krok[r]);
     }
     for (const OsrStyl& styl : kOsrStyly)
-        if (styl.radek == radek)
-            DrawStyledTextAt(s, QPoint(kOsrLevy, horni), styl.dx, styl.dy, osrText(styl.text),
-                             kOsrPismo, kOsrAlternativni, 0);
+        if (styl.radek == radek) {
+            const QString text = osrText(styl.text);
+            const FontyKusu f =
+                FontyKusuDoMista(m_print, {kOsrPismo, kOsrAlternativni, kOsrAlternativni}, text,
+                                 styl.konec - kOsrLevy - styl.dx);
+            // One alternative font for both styles, fitted as the line's own.
+            DrawStyledTextAt(s, QPoint(kOsrLevy, horni), styl.dx, styl.dy, text, f.font, f.druhy,
+                             0);
+        }
 }
 
 void CBoSestPotOsr111::DrawFormular(CAoSestStrana& s) const
@@ -354,7 +372,7 @@ void CBoSestPotOsr111::DrawData(CAoSestStrana& s, const CAoPotvrzHlav& hlava,
     s.SetFont(kOsrPismo);
     if (mesice.size() > prvni) {
         const qint32 prumer = GetPrumer(mesice);
-        DrawTextInRect(s, SetSestRect(rc, 1105, -1790, 1355, -1790 - kOsrBox), -2, 0,
+        DrawTextInRect(s, SetSestRect(rc, kOsrPrumer, -1790, 1355, -1790 - kOsrBox), -2, 0,
                        prumer >= 1 ? FormatCastka(prumer) : osrNic(), kOsrPismo, 0, 0, 0, 0);
     }
     s.TextLeft(1375, -1790, osrText("Kč"));

@@ -15,6 +15,7 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPotVpt.h"
 
@@ -31,9 +32,8 @@ constexpr int kVpt9 = 9;
 constexpr int kVpt10 = 10;
 constexpr int kVptNadpis = 268;
 constexpr int kVptTucne = 266;
-// The form's long lines, a point smaller than its texts so that they fit the frame in the
-// printing font, which runs wider than the form's.
-constexpr int kVptDlouhy = 8;
+// Where the long lines' room ends: a millimetre inside the frames' right edge.
+constexpr int kVptPravy = 1945;
 // The heights of the character and value boxes and the line step of the form code.
 constexpr int kVptBox = 60;
 constexpr int kVptKrokKodu = 35;
@@ -57,12 +57,31 @@ void vptNaStred(CAoSestStrana& s, int levy, int pravy, int y, const QString& tex
     DrawTextLinesCentered(s, QPoint(levy, 0), QSize(pravy - levy, 0), text, font, y, krok);
 }
 
+// Lines left-aligned from (x, y) 4.5 mm apart in the form's 9 points, narrower or smaller where
+// one would run out of its frame.
+void vptRadky(CAoSestavyPrint* print, CAoSestStrana& s, int x, int y, const QString& text)
+{
+    DrawTextLinesLeft(s, QPoint(x, y), text,
+                      FontDoMista(print, kVpt9, text.split(u'\n'), kVptPravy - x), 0, 45);
+    s.SetFont(kVpt9);
+}
+
+// A caption from (x, y) in the form's 9 points, narrower or smaller where it would run into
+// what follows it at `konec`.
+void vptPopis(CAoSestavyPrint* print, CAoSestStrana& s, int x, int y, const QString& text,
+              int konec)
+{
+    s.SetFont(FontDoMista(print, kVpt9, {text}, konec - x));
+    s.TextLeft(x, y, text);
+    s.SetFont(kVpt9);
+}
+
 // A heading centred in its block and its text left-aligned 10 in, first line 90 below the top.
-void vptPoucka(CAoSestStrana& s, int levy, int horni, int pravy, const char* nadpis,
-               const char* text)
+void vptPoucka(CAoSestavyPrint* print, CAoSestStrana& s, int levy, int horni, int pravy,
+               const char* nadpis, const char* text)
 {
     vptNaStred(s, levy, pravy, horni - 10, vptText(nadpis), kVptTucne, 45);
-    DrawTextLinesLeft(s, QPoint(levy + 10, horni - 90), vptText(text), kVptDlouhy, 0, 45);
+    vptRadky(print, s, levy + 10, horni - 90, vptText(text));
 }
 
 } // namespace
@@ -177,8 +196,8 @@ void CBoSestPotVpTehMat::DrawFormular(CAoSestStrana& s) const
     vptRam(s, 550, -70, 1155, -450);
     s.TextLeft(575, -90, vptText("Zaměstnavatel:"));
     s.TextLeft(575, -240, vptText("IČO:"));
-    s.TextLeft(575, -345, vptText("Variabilní symbol:"));
-    s.TextLeft(575, -395, vptText("Číslo telefonu:"));
+    vptPopis(m_print, s, 575, -345, vptText("Variabilní symbol:"), 845);
+    vptPopis(m_print, s, 575, -395, vptText("Číslo telefonu:"), 845);
     QString jmeno;
     QString telefon;
     FormatKontaktVpt(jmeno, telefon);
@@ -195,21 +214,19 @@ void CBoSestPotVpTehMat::DrawFormular(CAoSestStrana& s) const
     // The employee.
     vptRam(s, 75, -655, 1955, -965);
     s.SetFont(kVpt9);
-    s.TextLeft(95, -675, vptText("Zaměstnankyně:"));
+    vptPopis(m_print, s, 95, -675, vptText("Zaměstnankyně:"), 395);
     s.Line(395, -725, 1125 - 395, 0, 1);
     vptNaStred(s, 395, 1125, -730, vptText("(příjmení a jméno)"), kVpt8, 0);
-    s.SetFont(kVpt9);
-    s.TextLeft(1145, -675, vptText("Rodné číslo*)"));
+    vptPopis(m_print, s, 1145, -675, vptText("Rodné číslo*)"), 1390);
     SestRect rc;
     for (int i = 0; i < 10; ++i)
         DrawSestCell(s, SetSestRect(rc, 1390 + 45 * i, -665, 1390 + 45 * (i + 1), -665 - kVptBox),
                      -1, 0, 0, {}, kVpt8, {}, 1, 0, 0, false);
     s.Line(1390 + 45 * 6, -665, 0, kVptBox, 4);
-    s.SetFont(kVpt9);
-    s.TextLeft(95, -775,
-               vptText("Byla u nás zaměstnána do (vyplňuje se jen při skončení zaměstnání):"));
+    vptPopis(m_print, s, 95, -775,
+             vptText("Byla u nás zaměstnána do (vyplňuje se jen při skončení zaměstnání):"), 1165);
     s.Line(1165, -825, 1915 - 1165, 0, 1);
-    s.TextLeft(95, -875, vptText("Převedení na jinou práci skončilo dne:"));
+    vptPopis(m_print, s, 95, -875, vptText("Převedení na jinou práci skončilo dne:"), 665);
     s.Line(665, -925, 1925 - 665, 0, 1);
 
     // The income.
@@ -229,13 +246,12 @@ void CBoSestPotVpTehMat::DrawFormular(CAoSestStrana& s) const
 
     // The declaration and the signature.
     vptRam(s, 75, -1325, 1955, -1685);
-    DrawTextLinesLeft(
-        s, QPoint(85, -1335),
+    vptRadky(
+        m_print, s, 85, -1335,
         vptText("Prohlašujeme, že údaje v tomto potvrzení odpovídají skutečnosti a jsou ve shodě "
                 "s účetními záznamy a doklady i se záznamy\npracovními. Jsme si vědomi následků, "
                 "které by měla nesprávnost tohoto potvrzení, jakož i toho, že přeplatky, které "
-                "by vznikly v\ndůsledku nesprávného potvrzení, jsme povinni nahradit."),
-        kVptDlouhy, 0, 45);
+                "by vznikly v\ndůsledku nesprávného potvrzení, jsme povinni nahradit."));
     s.TextLeft(125, -1605, QStringLiteral("V"));
     s.Line(155, -1640, 565 - 155, 0, 1);
     s.TextLeft(585, -1605, QStringLiteral("dne"));
@@ -246,7 +262,7 @@ void CBoSestPotVpTehMat::DrawFormular(CAoSestStrana& s) const
     vptNaStred(s, 1185, 1885, -1605, jmeno, kVpt9, 0);
 
     vptRam(s, 75, -1745, 1955, -2025);
-    vptPoucka(s, 75, -1745, 1955, "Poučení",
+    vptPoucka(m_print, s, 75, -1745, 1955, "Poučení",
               "Potvrzení pro účely výplaty vyrovnávacího příspěvku v těhotenství a mateřství "
               "předkládá zaměstnavatel příslušné OSSZ(PSSZ) za\nkaždý kalendářní měsíc, ve "
               "kterém trvalo alespoň po jeho část převedení zaměstnankyně, která uplatnila "
@@ -254,7 +270,7 @@ void CBoSestPotVpTehMat::DrawFormular(CAoSestStrana& s) const
               "zákona č. 187/2006 Sb. Toto potvrzení se podává nejpozději v\nnásledující "
               "pracovní den po dni, který je určen pro výplatu mezd a platů.");
     vptRam(s, 75, -2065, 1955, -2385);
-    vptPoucka(s, 75, -2065, 1955, "Vysvětlivky",
+    vptPoucka(m_print, s, 75, -2065, 1955, "Vysvětlivky",
               "Ustanovení § 43 odst. 2 zákona č. 187/2006 Sb. určuje kalendářní dny, za které se "
               "vyrovnávací příspěvek v těhotenství a\nmateřství nevyplácí. Jsou to dny, ve "
               "kterých zaměstnankyně byla dočasně práce neschopnou nebo jí byla nařízena "
@@ -268,7 +284,7 @@ void CBoSestPotVpTehMat::DrawFormular(CAoSestStrana& s) const
     s.TextLeft(175, -2455,
                vptText("Není-li rodné číslo přidělené, uvede se evidenční číslo pojištěnce nebo "
                        "datum narození."));
-    DrawTextLinesRight(s, QPoint(1865, 0), vptText("ČSSZ - 89 620 0\nI/2009"), kVpt7, -2485,
+    DrawTextLinesRight(s, QPoint(1865, 0), vptText("ČSSZ - 89 620 0\nI/2009"), kVpt9, -2485,
                        kVptKrokKodu);
 }
 

@@ -10,17 +10,21 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavyPotvrz.h"
 
 #include <QPoint>
 #include <QSize>
+#include <QStringList>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
 
-// The legend of the codes a point below the form's 6, so that its long lines fit the page in
-// the printing font, which runs wider than the form's.
-constexpr int kSspLegenda = 5;
+constexpr int kSspLegenda = 6;
+// The room of the legend's texts: from 9 mm into the document to a millimetre inside its width.
+constexpr int kSspLegendaMisto = 1900 - 90 - 10;
 constexpr int kSsp8 = 8;
 constexpr int kSsp9 = 9;
 constexpr int kSspTitul = 268;
@@ -149,8 +153,7 @@ void CBoSestPotvDavSSP::DrawPage(CAoTiskInfo& info)
 
 void CBoSestPotvDavSSP::DrawHlava(
     CAoSestStrana& s, int x0, int y0, const char* titul, const char* podtitul,
-    const CAoPotvDavSSPRadek& r,
-    const std::array<std::pair<const char*, const char*>, 3>& kody) const
+    const CAoPotvDavSSPRadek& r, const std::vector<std::pair<const char*, const char*>>& kody) const
 {
     s.SetFont(kSspTitul);
     sspStred(s, x0, 1900, y0 - 50, sspText(titul));
@@ -183,12 +186,22 @@ void CBoSestPotvDavSSP::DrawHlava(
     s.TextLeft(x0 + 1600, y0 - 270, r.titul);
     s.TextLeft(x0 + 250, y0 - 320, r.rod_prijm);
     s.TextLeft(x0 + 1000, y0 - 320, GetRodneCisloText(r.rodne_cislo, false));
-    s.SetFont(kSspLegenda);
-    const int y[] = {-370, -430, -460};
-    for (int i = 0; i < 3; ++i) {
-        s.TextLeft(x0, y0 + y[i], sspText(kody[std::size_t(i)].first));
-        DrawTextLinesLeft(s, QPoint(x0 + 90, y0 + y[i]), sspText(kody[std::size_t(i)].second),
-                          kSspLegenda, 0, 30);
+    // One face and size for the whole legend: the form's 6 points, narrower or smaller (down to
+    // 5 points) where a line would run out of the document.
+    QStringList radky;
+    for (const auto& k : kody)
+        radky << sspText(k.second).split(u'\n');
+    const quint16 pismo = FontDoMista(m_print, kSspLegenda, radky, kSspLegendaMisto, 5);
+    // The codes end before their texts 9 mm in.
+    QStringList nazvy;
+    for (const auto& k : kody)
+        nazvy << sspText(k.first);
+    const quint16 pismoKodu = FontDoMista(m_print, kSspLegenda, nazvy, 90 - 5, 5);
+    const int y[] = {-370, -430, -460, -490};
+    for (std::size_t i = 0; i < std::min(kody.size(), std::size(y)); ++i) {
+        s.SetFont(pismoKodu);
+        s.TextLeft(x0, y0 + y[i], sspText(kody[i].first));
+        DrawTextLinesLeft(s, QPoint(x0 + 90, y0 + y[i]), sspText(kody[i].second), pismo, 0, 30);
     }
 }
 
@@ -200,12 +213,14 @@ void CBoSestPotvDavSSP::DrawPaticka(CAoSestStrana& s, int x0, int y) const
     s.TextLeft(x0 + 250, y, k.celeJmeno);
     s.TextLeft(x0 + 800, y, sspText("Telefon:"));
     s.TextLeft(x0 + 950, y, k.telefon);
-    // Clear of the widest date, right-aligned under it.
-    s.TextRight(x0 + 1720, y, sspText("Datum:"));
+    s.TextRight(x0 + 1750, y, sspText("Datum:"));
     QString datum = GetSubString(Param().lst_param, 1, QLatin1Char('\n'));
     if (datum.isEmpty())
         datum = FormatDatum(GetCasTisku());
+    // The date a millimetre clear of its caption, narrower or smaller where it must.
+    s.SetFont(FontDoMista(m_print, kSsp8, {datum}, 1900 - 1750 - 10));
     s.TextRight(x0 + 1900, y, datum);
+    s.SetFont(kSsp8);
 }
 
 void CBoSestPotvDavSSPRoky::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32 pracovnik) const
@@ -214,24 +229,21 @@ void CBoSestPotvDavSSPRoky::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32 
     if (m_sestavy)
         CDBSestavyPotvrz(*m_sestavy).LoadPotvDavSSPFirst(pracovnik, kod(), r);
     s.SetFont(kSsp9);
-    DrawHlava(
-        s, x0, y0, "Doklad o výši ročního příjmu", "Příloha k žádosti o přídavek na dítě", r,
-        {{{"- Kód a1:",
-           "Příjmy ze závislé činnosti a funkční požitky uvedené v § 6 odst. 1 a 10 zákona o "
-           "daních z příjmů s výjimkou částky, která se považuje za příjem z důvodu "
-           "bezplatného používání\nmotorového vozidla pro služební i soukromé účely podle § 6 "
-           "zákona o daních z příjmů."},
-          {"- Kód   b:", "Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem."},
-          {"- Kód ap:",
-           "Úhrn pojistného, které je povinen platit zaměstnanec sám za sebe z příjmů ze "
-           "závislé činnosti a funkčních požitků, které byly zahrnuty do daňového "
-           "přiznání."}}});
-    s.SetFont(kSspLegenda);
-    s.TextLeft(x0, y0 - 490, sspText("- Kód am:"));
-    s.TextLeft(x0 + 90, y0 - 490,
-               sspText("Částka, která se považuje za příjem z důvodu bezplatného používání "
-                       "motorového vozidla pro služební i soukromé účely podle § 6 odst. 6 zákona "
-                       "o daních z příjmů."));
+    DrawHlava(s, x0, y0, "Doklad o výši ročního příjmu", "Příloha k žádosti o přídavek na dítě", r,
+              {{"- Kód a1:",
+                "Příjmy ze závislé činnosti a funkční požitky uvedené v § 6 odst. 1 a 10 zákona o "
+                "daních z příjmů s výjimkou částky, která se považuje za příjem z důvodu "
+                "bezplatného používání\nmotorového vozidla pro služební i soukromé účely podle § 6 "
+                "zákona o daních z příjmů."},
+               {"- Kód   b:", "Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem."},
+               {"- Kód ap:",
+                "Úhrn pojistného, které je povinen platit zaměstnanec sám za sebe z příjmů ze "
+                "závislé činnosti a funkčních požitků, které byly zahrnuty do daňového "
+                "přiznání."},
+               {"- Kód am:",
+                "Částka, která se považuje za příjem z důvodu bezplatného používání motorového "
+                "vozidla pro služební i soukromé účely podle § 6 odst. 6 zákona o daních z "
+                "příjmů."}});
     s.SetFont(kSsp8);
     s.TextLeft(x0, y0 - 640, sspText("Kalendářní rok:"));
     SestRect rc;
@@ -254,14 +266,14 @@ void CBoSestPotvDavSSPCtvrt::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32
     DrawHlava(
         s, x0, y0, "Doklad o výši čtvrtletního příjmu",
         "Příloha k žádosti o dávky sociální příplatek a příspěvek na bydlení", r,
-        {{{"- Kód a1:",
-           "Příjmy ze závislé činnosti a funkční požitky uvedené v § 6 odst. 1 a 10 zákona o "
-           "daních z příjmů včetně náhrady podle § 129 odst. 3 zákoníku práce s výjimkou "
-           "částky, která se považuje za\npříjem z důvodu bezplatného používání motorového "
-           "vozidla pro služební i soukromé účely podle § 6 zákona o daních z příjmů."},
-          {"- Kód ab:", "Příjmy získané z náhrady mzdy za dobu prvních 14 dnů dočasné pracovní "
-                        "neschopnosti (karantény) podle § 192 odst. 2. zákoníku práce."},
-          {"- Kód   b:", "Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem."}}});
+        {{"- Kód a1:",
+          "Příjmy ze závislé činnosti a funkční požitky uvedené v § 6 odst. 1 a 10 zákona o "
+          "daních z příjmů včetně náhrady podle § 129 odst. 3 zákoníku práce s výjimkou "
+          "částky, která se považuje za\npříjem z důvodu bezplatného používání motorového "
+          "vozidla pro služební i soukromé účely podle § 6 zákona o daních z příjmů."},
+         {"- Kód ab:", "Příjmy získané z náhrady mzdy za dobu prvních 14 dnů dočasné pracovní "
+                       "neschopnosti (karantény) podle § 192 odst. 2. zákoníku práce."},
+         {"- Kód   b:", "Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem."}});
     s.SetFont(kSsp8);
     s.TextLeft(x0, y0 - 585, sspText("Kalendářní čtvrtletí:"));
     SestRect rc;
@@ -286,16 +298,16 @@ void CBoSestPotvDavSSPMes::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32 p
     DrawHlava(
         s, x0, y0, "Doklad o výši měsíčních příjmů",
         "Příloha k žádosti o dávky pomoci v hmotné nouzi", prvni,
-        {{{"- Kód a1:",
-           "Příjmy ze závislé činnosti a funkční požitky uvedené v § 6 odst. 1 a 10 zákona o "
-           "daních z příjmů včetně náhrady podle § 129 odst. 3 zákoníku práce, a to po "
-           "odpočtu výdajů vynaložených na\njejich dosažení, zajištění a udržení, po odpočtu "
-           "daně z příjmů a pojistného na sociální zabezpečení a příspěvku na státní "
-           "politiku zaměstnanosti a pojistného na všeobecné zdravotní pojištění."},
-          {"- Kód ab:", "Příjmy získané z náhrady mzdy za dobu prvních 14 dnů dočasné pracovní "
-                        "neschopnosti (karantény) podle § 192 odst. 2. zákoníku práce."},
-          {"- Kód b1:", "Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem a "
-                        "obdobné příjmy ze zahraničí."}}});
+        {{"- Kód a1:",
+          "Příjmy ze závislé činnosti a funkční požitky uvedené v § 6 odst. 1 a 10 zákona o "
+          "daních z příjmů včetně náhrady podle § 129 odst. 3 zákoníku práce, a to po "
+          "odpočtu výdajů vynaložených na\njejich dosažení, zajištění a udržení, po odpočtu "
+          "daně z příjmů a pojistného na sociální zabezpečení a příspěvku na státní "
+          "politiku zaměstnanosti a pojistného na všeobecné zdravotní pojištění."},
+         {"- Kód ab:", "Příjmy získané z náhrady mzdy za dobu prvních 14 dnů dočasné pracovní "
+                       "neschopnosti (karantény) podle § 192 odst. 2. zákoníku práce."},
+         {"- Kód b1:", "Dávky nemocenského pojištění (péče) vyplacené zaměstnavatelem a "
+                       "obdobné příjmy ze zahraničí."}});
     sspRam(s, x0, y0 - 500, x0 + 950, y0 - 560 - 150 * n, 4);
     s.SetFont(kSsp8);
     const struct

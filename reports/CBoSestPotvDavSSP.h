@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
+#include <vector>
 
 class CAoSestStrana;
 class CDBSestavy;
@@ -28,7 +30,7 @@ protected:
     // The title, the employer, the personal box and the legend of the codes.
     void DrawHlava(CAoSestStrana& s, int x0, int y0, const char* titul, const char* podtitul,
                    const CAoPotvDavSSPRadek& r,
-                   const std::array<std::pair<const char*, const char*>, 3>& kody) const;
+                   const std::vector<std::pair<const char*, const char*>>& kody) const;
     // "Zúčtování provedl:", "Telefon:" and "Datum:" at y.
     void DrawPaticka(CAoSestStrana& s, int x0, int y) const;
     quint16 kod() const { return Param().kod_data; }

@@ -6,6 +6,7 @@
 #include "db/recordsets/CAoP313Nesch.h"
 #include "db/recordsets/CAoP313Pohl.h"
 #include "reports/CAoSestStrana.h"
+#include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 
 #include <QStringList>
@@ -27,6 +28,8 @@ constexpr int kUp12Kurziva = 4108;
 constexpr int kUp10TucneKurziva = 4362;
 constexpr int kUpPodtrzeno = 0x2000;
 constexpr int kUpTeckovane = 1001;
+// The form's width from its top-left point.
+constexpr int kUpSirka = 1850;
 
 QString upText(const char* text)
 {
@@ -38,12 +41,30 @@ QString upDatum(const COleDateTime& d)
     return d.GetStatus() == COleDateTime::valid ? FormatDatum(d) : QString();
 }
 
-// Styled text (segments "@" in the second font, "#" in the third) from the form's point.
-void upStyl(CAoSestStrana& s, int x, int y, const QString& text, int font, int druhy, int treti = 0,
-            int sirka = 0)
+// Styled text (segments "@" in the second font, "#" in the third) from the form's point, in
+// its fonts where it fits `misto` (up to the form's right edge when 0), else all its fonts in
+// the narrow face and, where that is still too wide, a point smaller at a time.
+void upStyl(CAoSestavyPrint* print, CAoSestStrana& s, int x, int y, const QString& text, int font,
+            int druhy, int treti = 0, int misto = 0)
 {
-    s.SetFont(font);
-    s.TextStyled(kUpX + x, kUpY + y, text, druhy, treti != 0 ? treti : druhy, sirka);
+    if (treti == 0)
+        treti = druhy;
+    if (misto == 0)
+        misto = kUpSirka - x;
+    const FontyKusu f = FontyKusuDoMista(
+        print,
+        {static_cast<quint16>(font), static_cast<quint16>(druhy), static_cast<quint16>(treti)},
+        text, misto);
+    s.SetFont(f.font);
+    // A piece marked for the second font where that is the line's own (the headings not
+    // underlined) is plain text to the device, which would print its mark.
+    QString kusy = text;
+    if (f.druhy == f.font) {
+        kusy.replace(QStringLiteral("\n@"), QStringLiteral("\n"));
+        if (kusy.startsWith(u'@'))
+            kusy.remove(0, 1);
+    }
+    s.TextStyled(kUpX + x, kUpY + y, kusy, f.druhy, f.treti, 0);
 }
 
 // A field filled inside its 1 mm margins over a dotted underline.
@@ -62,22 +83,24 @@ void upPole(CAoSestStrana& s, int x1, int x2, int y1, int y2, const QString& tex
 }
 
 // A field with its label ending at the field's left edge.
-void upPoleStitek(CAoSestStrana& s, const char* stitek, int odsazeni, int x1, int x2, int y1,
-                  int y2, const QString& text, int font, bool naStred, bool doBunky = false)
+void upPoleStitek(CAoSestavyPrint* print, CAoSestStrana& s, const char* stitek, int odsazeni,
+                  int x1, int x2, int y1, int y2, const QString& text, int font, bool naStred,
+                  bool doBunky = false)
 {
-    upStyl(s, x1 + odsazeni, y1, upText(stitek), kUp11, kUp11Kurziva);
+    upStyl(print, s, x1 + odsazeni, y1, upText(stitek), kUp11, kUp11Kurziva, 0, -odsazeni);
     upPole(s, x1, x2, y1, y2, text, font, naStred, doBunky);
 }
 
 // A check box with its caption 3 mm to the right, crossed with both diagonals.
-void upBox(CAoSestStrana& s, int x, int y, const QString& popis, int font, int druhy, bool krizek)
+void upBox(CAoSestavyPrint* print, CAoSestStrana& s, int x, int y, const QString& popis, int font,
+           int druhy, bool krizek)
 {
     s.Box(kUpX + x, kUpY + y, 20, 30, 2);
     if (krizek) {
         s.Line(kUpX + x, kUpY + y, 20, 30, 1);
         s.Line(kUpX + x, kUpY + y - 30, 20, -30, 1);
     }
-    upStyl(s, x + 50, y + 10, popis, font, druhy);
+    upStyl(print, s, x + 50, y + 10, popis, font, druhy);
 }
 
 } // namespace
@@ -137,45 +160,47 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
     s.SetFont(hlavicka);
     s.TextLeft(kUpX, kUpY - 290, upText("I. Údaje o zaměstnání"));
     const CAoOrganAdresa* firma = GetZamestnavatel();
-    upPoleStitek(s, "Zaměstnavatel \n@(název):", -420, 460, 1310, -370, -400,
+    upPoleStitek(m_print, s, "Zaměstnavatel \n@(název):", -420, 460, 1310, -370, -400,
                  firma ? firma->organizace.GetNazev() : QString(), kUp10Tucne, false, true);
-    upPoleStitek(s, "IČ", -60, 1390, 1840, -370, -400,
+    upPoleStitek(m_print, s, "IČ", -60, 1390, 1840, -370, -400,
                  firma ? firma->organizace.ico_kod : QString(), kUp10Tucne, true);
-    upPoleStitek(s, "Adresa:", -140, 180, 1840, -440, -470,
+    upPoleStitek(m_print, s, "Adresa:", -140, 180, 1840, -440, -470,
                  firma ? firma->adresa.FormatMisto() + QLatin1Char(',') +
                              firma->adresa.FormatPscPosta()
                        : QString(),
                  kUp10Tucne, false);
     s.SetFont(kUp12Tucne);
     s.TextLeft(kUpX + 40, kUpY - 495, upText("potvrzuje, že"));
-    upPoleStitek(s, "pan (paní):", -200, 240, 980, -550, -580, h.uplne_jmeno, kUp10Tucne, false,
-                 true);
-    upPoleStitek(s, "datum narození:", -290, 1270, 1680, -550, -580, upDatum(h.datum_narozeni),
-                 kUp10Tucne, true);
-    upPoleStitek(s, "bytem:", -140, 180, 1840, -610, -640,
+    upPoleStitek(m_print, s, "pan (paní):", -200, 240, 980, -550, -580, h.uplne_jmeno, kUp10Tucne,
+                 false, true);
+    upPoleStitek(m_print, s, "datum narození:", -290, 1270, 1680, -550, -580,
+                 upDatum(h.datum_narozeni), kUp10Tucne, true);
+    upPoleStitek(m_print, s, "bytem:", -140, 180, 1840, -610, -640,
                  h.adresa_cast1 + QStringLiteral(", ") + h.adresa_cast2, kUp10Tucne, false);
-    upStyl(s, 40, -700, upText("byl(a) u něho zaměstnán(a) na základě\n@ (označte křížkem):"),
-           kUp12Tucne, kUp11Kurziva);
-    upBox(s, 40, -770, upText("pracovního poměru"), kUp11, kUp11, w.pomer != 1 && w.pomer != 2);
-    upBox(s, 40, -840, upText("dohody o pracovní činnosti"), kUp11, kUp11, w.pomer == 1);
-    upBox(s, 40, -910, upText("dohody o provedení práce\n@ (DPP)"), kUp11, kUp11Kurziva,
+    upStyl(m_print, s, 40, -700,
+           upText("byl(a) u něho zaměstnán(a) na základě\n@ (označte křížkem):"), kUp12Tucne,
+           kUp11Kurziva);
+    upBox(m_print, s, 40, -770, upText("pracovního poměru"), kUp11, kUp11,
+          w.pomer != 1 && w.pomer != 2);
+    upBox(m_print, s, 40, -840, upText("dohody o pracovní činnosti"), kUp11, kUp11, w.pomer == 1);
+    upBox(m_print, s, 40, -910, upText("dohody o provedení práce\n@ (DPP)"), kUp11, kUp11Kurziva,
           w.pomer == 2);
-    upBox(s, 810, -770, upText("služebního poměru\n@ s nárokem na výsluhový příspěvek"), kUp11,
-          kUp10, false);
-    upBox(s, 810, -840, upText("služebního poměru\n@ bez nároku na výsluhový příspěvek"), kUp11,
-          kUp10, false);
-    s.SetFont(kUp12Tucne);
-    s.TextLeft(kUpX + 500 - 460, kUpY - 980, upText("Zaměstnání trvalo od"));
+    upBox(m_print, s, 810, -770, upText("služebního poměru\n@ s nárokem na výsluhový příspěvek"),
+          kUp11, kUp10, false);
+    upBox(m_print, s, 810, -840, upText("služebního poměru\n@ bez nároku na výsluhový příspěvek"),
+          kUp11, kUp10, false);
+    upStyl(m_print, s, 500 - 460, -980, upText("Zaměstnání trvalo od"), kUp12Tucne, kUp12Tucne, 0,
+           460);
     upPole(s, 500, 765, -980, -1030, upDatum(h.zamest_od), kUp10Tucne, true);
-    s.SetFont(kUp12Tucne);
-    s.TextLeft(kUpX + 870 - 80, kUpY - 980, upText("do"));
+    upStyl(m_print, s, 870 - 80, -980, upText("do"), kUp12Tucne, kUp12Tucne, 0, 80);
     upPole(s, 870, 1135, -980, -1030, upDatum(h.zamest_do), kUp10Tucne, true);
-    upStyl(s, 40, -1040,
+    upStyl(m_print, s, 40, -1040,
            upText("a bylo dobou důchodového pojištění \n@podle § 11 odst. 1 písm. a) a odst. 2 "
                   "zákona"),
            kUp12Tucne, kUp12);
-    upStyl(s, 40, -1090, upText("č. 155/1995 Sb., o důchodovém pojištění \n@(neuvádí se u DPP)"),
-           kUp12, kUp11Kurziva);
+    upStyl(m_print, s, 40, -1090,
+           upText("č. 155/1995 Sb., o důchodovém pojištění \n@(neuvádí se u DPP)"), kUp12,
+           kUp11Kurziva);
     // The insured periods: the first two down the left column, the next two down the right.
     const QStringList obdobi = w.zamestnani.split(QLatin1Char('\n'));
     const auto radek = [&](int i) {
@@ -187,20 +212,20 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
     int i = 0;
     for (int sl = 0; sl < 2; ++sl)
         for (int r = 0; r < 2; ++r) {
-            s.SetFont(kUp12);
-            s.TextLeft(kUpX + sloupce[sl][0] - 60, kUpY + radky[r], QStringLiteral("od"));
+            upStyl(m_print, s, sloupce[sl][0] - 60, radky[r], QStringLiteral("od"), kUp12, kUp12, 0,
+                   60);
             upPole(s, sloupce[sl][0], sloupce[sl][1], radky[r], radky[r] - 50, radek(i++),
                    kUp10Tucne, true);
-            s.SetFont(kUp12);
-            s.TextLeft(kUpX + sloupceDo[sl][0] - 60, kUpY + radky[r], QStringLiteral("do:"));
+            upStyl(m_print, s, sloupceDo[sl][0] - 60, radky[r], QStringLiteral("do:"), kUp12, kUp12,
+                   0, 60);
             upPole(s, sloupceDo[sl][0], sloupceDo[sl][1], radky[r], radky[r] - 50, radek(i++),
                    kUp10Tucne, true);
         }
 
     // II. The average earnings.
-    upStyl(s, 0, -1360, upText("II. Údaj o výši průměrného výdělku \n@(neuvádí se u DPP)"),
+    upStyl(m_print, s, 0, -1360, upText("II. Údaj o výši průměrného výdělku \n@(neuvádí se u DPP)"),
            hlavicka, kUp12Kurziva | podtrh);
-    upStyl(s, 40, -1415,
+    upStyl(m_print, s, 40, -1415,
            upText("Průměrný \n@(popř. pravděpodobný) \n#čistý\n měsíční výdělek \n@výše "
                   "jmenovaného (jmenované)"),
            kUp12Tucne, kUp12, hlavicka);
@@ -223,8 +248,9 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
                upText("III. Údaje o dalších skutečnostech rozhodných pro posouzení nároku na PvN"));
     s.SetFont(kUp12);
     s.TextLeft(kUpX + 40, kUpY - 1710, upText("Zaměstnání"));
-    upBox(s, 280, -1720, QStringLiteral("BYLO"), kUp12Tucne, kUp12Tucne, w.ukonceni != 0);
-    upBox(s, 500, -1720, QStringLiteral("NEBYLO"), kUp12Tucne, kUp12Tucne, w.ukonceni == 0);
+    upBox(m_print, s, 280, -1720, QStringLiteral("BYLO"), kUp12Tucne, kUp12Tucne, w.ukonceni != 0);
+    upBox(m_print, s, 500, -1720, QStringLiteral("NEBYLO"), kUp12Tucne, kUp12Tucne,
+          w.ukonceni == 0);
     s.SetFont(kUp12);
     s.TextLeft(kUpX + 750, kUpY - 1710, upText("skončeno z některého z níže uvedených důvodů."));
     s.SetFont(kUp11);
@@ -262,11 +288,12 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
     };
     for (int r = 0; r < 5; ++r) {
         const Duvod& d = duvody[r];
-        upBox(s, 40, d.y, upText(d.popis), kUp12Tucne, d.druhy, duvod == r + 1);
-        // The continuation a line of 12 points below the reason's first line.
+        upBox(m_print, s, 40, d.y, upText(d.popis), kUp12Tucne, d.druhy, duvod == r + 1);
+        // The continuation a line of 12 points (5 mm) below the reason's caption: 3.5 mm would
+        // run the caption's descenders into its accents.
         if (d.pokracovani)
-            upStyl(s, 90, d.y - 40, upText(d.pokracovani), d.pokracovaniFont, d.pokracovaniDruhy,
-                   d.pokracovaniTreti);
+            upStyl(m_print, s, 90, d.y + 10 - 50, upText(d.pokracovani), d.pokracovaniFont,
+                   d.pokracovaniDruhy, d.pokracovaniTreti);
     }
     s.Line(kUpX + 800, kUpY - 2320, 1100, 0, kUpTeckovane);
 
@@ -291,7 +318,7 @@ void CBoSestPotvUP::DrawPotvrzeni(CAoSestStrana& s, const CAoPotvrzHlav& h, cons
     s.SetFont(kUp10);
     s.TextCenter(kUpX + 1430, kUpY - 2510, FormatZamestnavatel(false, true), 760, 40);
 
-    upStyl(s, 0, -2600,
+    upStyl(m_print, s, 0, -2600,
            upText("Upozornění: \n@Uvedení údajů, které by neodpovídaly skutečnosti a jejichž "
                   "následkem by úřad práce poskytl podporu"),
            kUp10Tucne, kUp10);

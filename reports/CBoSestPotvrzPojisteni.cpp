@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kPoj7 = 7;
 constexpr int kPoj8 = 8;
 constexpr int kPoj9 = 9;
 constexpr int kPojTitul = 276;
@@ -29,9 +28,9 @@ constexpr int kPoj8Tucne = 264;
 constexpr int kPoj6Tucne = 262;
 constexpr int kPoj6 = 6;
 constexpr int kPojRam = 2;
-// The long lines of the declarations a point smaller, so that they fit the body in the
-// printing font, which runs wider than the form's.
-constexpr int kPojDlouhy = 8;
+// How far a caption's advance may reach past its ink, the side bearing of its last letter,
+// without the caption touching the box it ends at.
+constexpr int kPojPresah = 5;
 
 QString pojText(const char* text)
 {
@@ -47,14 +46,18 @@ quint16 pismoMensi(quint16 a, quint16 b)
 }
 
 // A captioned box of the certificates: the caption in 8 pt from `odstup` left of the box and
-// 2 mm below its top, the value 2 mm in and 1.5 mm below the top, clipped to the box less 6 mm.
-void pojPole(CAoSestStrana& s, QPoint o, int x1, int x2, int horni, int vyska, const QString& popis,
-             int odstup, const QString& hodnota, bool zaobleny = true)
+// 2 mm below its top, ending before the box (narrower or smaller where it must),
+// the value 2 mm in and 1.5 mm below the top, clipped to the box less 6 mm.
+void pojPole(CAoSestavyPrint* print, CAoSestStrana& s, QPoint o, int x1, int x2, int horni,
+             int vyska, const QString& popis, int odstup, const QString& hodnota,
+             bool zaobleny = true)
 {
     s.BoxAt(o, x1, horni, x2 - x1, vyska, kPojRam, zaobleny);
-    s.SetFont(kPoj8);
-    if (!popis.isEmpty())
+    if (!popis.isEmpty()) {
+        s.SetFont(FontDoMista(print, kPoj8, {popis}, odstup + kPojPresah));
         s.TextLeftAt(o, x1 - odstup, horni - 20, popis);
+    }
+    s.SetFont(kPoj8);
     s.TextLeftAt(o, x1 + 20, horni - 15, hodnota, std::max(0, x2 - x1 - 60), 0);
 }
 
@@ -62,6 +65,24 @@ void pojNaStred(CAoSestStrana& s, QPoint o, int x1, int x2, int y, const QString
 {
     s.SetFont(font);
     s.TextCenterAt(o, (x1 + x2) / 2, y, text, x2 - x1, 0);
+}
+
+// A certificate's declaration from (50, y) of its body, lines 4 mm apart, in the form's 9
+// points, narrower or smaller where its first line would run out of the body (its inner edge at
+// 1960) or its second into the year's box at `rokX`; the year centred in its 4 mm high box, the
+// close at 1420.
+void pojProhlaseni(CAoSestavyPrint* print, CAoSestStrana& s, QPoint o, int y,
+                   const QString& prohlaseni, int rokX, int rok, const QString& zaver)
+{
+    const QStringList radky = prohlaseni.split(u'\n');
+    const quint16 pismo = pismoMensi(FontDoMista(print, kPoj9, {radky.value(0)}, 1960 - 180),
+                                     FontDoMista(print, kPoj9, {radky.value(1)}, rokX - 50 - 10));
+    DrawTextLinesLeft(s, o + QPoint(50, y), prohlaseni, pismo, 0, 40);
+    s.BoxAt(o, rokX, y - 40, 150, 40, kPojRam, true);
+    pojNaStred(s, o, rokX, rokX + 150, y - 45, QString::number(rok), kPoj9);
+    const int zaverX = 1420;
+    s.SetFont(FontDoMista(print, kPoj9, {zaver}, 1960 - o.x() - zaverX));
+    s.TextLeftAt(o, zaverX, y - 40, zaver);
 }
 
 QString pojSidlo(const CAoOrganAdresa* firma)
@@ -124,16 +145,17 @@ void CBoSestPotvrzZP::DrawList(CAoSestStrana& s, const CAoPotvrzHlav& h,
     const QPoint o(130, -260);
 
     const CAoOrganAdresa* firma = GetZamestnavatel();
-    pojPole(s, o, 210, 1790, -40, 60, pojText("Název:"), 160,
+    pojPole(m_print, s, o, 210, 1790, -40, 60, pojText("Název:"), 160,
             firma ? firma->organizace.GetNazev() : QString());
-    pojPole(s, o, 210, 1790, -120, 60, pojText("Sídlo:"), 160, pojSidlo(firma));
-    pojPole(s, o, 210, 1790, -200, 60, pojText("IČ:"), 160,
+    pojPole(m_print, s, o, 210, 1790, -120, 60, pojText("Sídlo:"), 160, pojSidlo(firma));
+    pojPole(m_print, s, o, 210, 1790, -200, 60, pojText("IČ:"), 160,
             firma ? firma->organizace.ico_kod : QString());
-    pojPole(s, o, 210, 1790, -280, 60, pojText("Telefon:"), 160, FormatZamestnavatelTelefon());
+    pojPole(m_print, s, o, 210, 1790, -280, 60, pojText("Telefon:"), 160,
+            FormatZamestnavatelTelefon());
     s.SetFont(kPoj12Tucne);
     s.TextLeftAt(o, 50, -400, pojText("Potvrzení se vydává pro:"));
-    pojPole(s, o, 300, 1790, -520, 60, pojText("Jméno a příjmení:"), 250, h.uplne_jmeno);
-    pojPole(s, o, 450, 1790, -600, 60, pojText("Rodné číslo (číslo pojištěnce):"), 400,
+    pojPole(m_print, s, o, 300, 1790, -520, 60, pojText("Jméno a příjmení:"), 250, h.uplne_jmeno);
+    pojPole(m_print, s, o, 450, 1790, -600, 60, pojText("Rodné číslo (číslo pojištěnce):"), 400,
             h.cislo_prukaz.isEmpty() ? h.rodne_cislo : h.cislo_prukaz);
 
     struct Oddil
@@ -199,19 +221,11 @@ void CBoSestPotvrzZP::DrawList(CAoSestStrana& s, const CAoPotvrzHlav& h,
                 "roku přihlásil.");
     DrawTextLinesLeft(s, o + QPoint(50, -1240), poznamka,
                       FontDoMista(m_print, kPoj9, poznamka.split(u'\n'), 1960 - 180), 0, 35);
-    const QString prohlaseni =
-        pojText("V souladu s ustanovením § 3, odst. 18 zákona č. 592/1992 Sb., ve znění "
-                "pozdějších předpisů, potvrzujeme, že vyměřovací\nzáklady a pojistné na "
-                "zdravotní pojištění zaplacené zaměstnancem za kalendářní rok");
-    const QStringList radkyProhlaseni = prohlaseni.split(u'\n');
-    const quint16 pismoProhlaseni =
-        pismoMensi(FontDoMista(m_print, kPoj9, {radkyProhlaseni.value(0)}, 1960 - 180),
-                   FontDoMista(m_print, kPoj9, {radkyProhlaseni.value(1)}, 1260 - 50 - 10));
-    DrawTextLinesLeft(s, o + QPoint(50, -1940), prohlaseni, pismoProhlaseni, 0, 40);
-    s.BoxAt(o, 1260, -1980, 150, 40, kPojRam, true);
-    pojNaStred(s, o, 1260, 1410, -1985, QString::number(Param().obdobiOd.GetRok()), kPoj9);
-    s.SetFont(kPoj9);
-    s.TextLeftAt(o, 1420, -1980, pojText("činí výše uvedené částky."));
+    pojProhlaseni(m_print, s, o, -1940,
+                  pojText("V souladu s ustanovením § 3, odst. 18 zákona č. 592/1992 Sb., ve znění "
+                          "pozdějších předpisů, potvrzujeme, že vyměřovací\nzáklady a pojistné na "
+                          "zdravotní pojištění zaplacené zaměstnancem za kalendářní rok"),
+                  1260, Param().obdobiOd.GetRok(), pojText("činí výše uvedené částky."));
 
     s.Box(180, -2670, 735, 60, kPojRam, true);
     pojNaStred(s, stranka, 180, 915, -2770, pojText("Datum:"), kPoj8);
@@ -290,63 +304,68 @@ void CBoSestPotvrzSP::DrawPotvrzeni(CAoSestStrana& s, QPoint o, const CAoPotvrzH
     const QPoint t = o + QPoint(130, -290);
 
     const CAoOrganAdresa* firma = GetZamestnavatel();
-    pojPole(s, t, 210, 1790, -40, 60, pojText("Název:"), 160,
+    pojPole(m_print, s, t, 210, 1790, -40, 60, pojText("Název:"), 160,
             firma ? firma->organizace.GetNazev() : QString());
-    pojPole(s, t, 210, 1790, -120, 60, pojText("Sídlo:"), 160, pojSidlo(firma));
-    pojPole(s, t, 210, 660, -200, 60, pojText("IČ:"), 160,
+    pojPole(m_print, s, t, 210, 1790, -120, 60, pojText("Sídlo:"), 160, pojSidlo(firma));
+    pojPole(m_print, s, t, 210, 660, -200, 60, pojText("IČ:"), 160,
             firma ? firma->organizace.ico_kod : QString());
-    pojPole(s, t, 1340, 1790, -200, 60, pojText("Variabilní symbol:"), 230,
+    pojPole(m_print, s, t, 1340, 1790, -200, 60, pojText("Variabilní symbol:"), 230,
             GetSubString(h.cislo_prukaz, 1, QLatin1Char('\n')));
     s.SetFont(kPoj12Tucne);
     s.TextLeftAt(t, 50, -290, pojText("Potvrzení se vydává pro:"));
-    pojPole(s, t, 300, 870, -360, 60, pojText("Jméno a příjmení:"), 250, h.uplne_jmeno);
-    pojPole(s, t, 1340, 1790, -360, 60, pojText("Rodné číslo:"), 160, h.rodne_cislo);
+    pojPole(m_print, s, t, 300, 870, -360, 60, pojText("Jméno a příjmení:"), 250, h.uplne_jmeno);
+    pojPole(m_print, s, t, 1340, 1790, -360, 60, pojText("Rodné číslo:"), 160, h.rodne_cislo);
     QString pobyt = h.adresa_cast1;
     if (!h.adresa_cast2.isEmpty())
         pobyt += (pobyt.isEmpty() ? QString() : QStringLiteral(", ")) + h.adresa_cast2;
-    pojPole(s, t, 300, 1790, -440, 60, pojText("Trvalý pobyt:"), 250, pobyt);
-    pojPole(s, t, 50, 1790, -520, 60, QString(), 0, r.soc_kod);
+    pojPole(m_print, s, t, 300, 1790, -440, 60, pojText("Trvalý pobyt:"), 250, pobyt);
+    pojPole(m_print, s, t, 50, 1790, -520, 60, QString(), 0, r.soc_kod);
 
     s.BoxAt(t, 50, -600, 1740, 75, kPojRam, false);
     s.LineAt(t, 50 + 1420, -600, 0, 75, kPojRam);
-    DrawStyledText2At(s, t, 50 + 35, -600 - 25,
-                      pojText("Úhrn vyměřovacích základů, z nichž bylo za zaměstnance odvedeno "
-                              "pojistné \n#**\n)"),
-                      kPoj10Tucne, kPoj10Tucne, kPoj6, 0);
+    // The row's text with its mark ends before the amount's cell, narrower or smaller where it
+    // must.
+    const QString uhrn = pojText("Úhrn vyměřovacích základů, z nichž bylo za zaměstnance odvedeno "
+                                 "pojistné \n#**\n)");
+    const quint16 pismoUhrnu = FontDoMista(
+        m_print, kPoj10Tucne, {QString(uhrn).remove(u'\n').remove(u'#')}, 1420 - 35 - 10);
+    DrawStyledText2At(s, t, 50 + 35, -600 - 25, uhrn, pismoUhrnu, pismoUhrnu, kPoj6, 0);
     const int rok = Param().obdobiOd.GetRok();
     s.SetFont(kPoj8);
     s.TextRightAt(t, 1790 - 20, -600 - 25, FormatCastka(GetZakladRoku(r.soc_zak, rok)));
 
-    DrawTextLinesLeft(
-        s, t + QPoint(50, -770),
+    pojProhlaseni(
+        m_print, s, t, -770,
         pojText("V souladu s ustanovením § 15a, odst. 3 zákona č. 589/1992 Sb., ve znění "
                 "pozdějších předpisů, potvrzujeme, že úhrn\nvyměřovacích základů zaměstnance na "
                 "sociální pojištění za kalendářní rok"),
-        kPojDlouhy, 0, 40);
-    s.BoxAt(t, 1160, -810, 150, 40, kPojRam, true);
-    pojNaStred(s, t, 1160, 1310, -815, QString::number(rok), kPoj9);
-    s.SetFont(kPojDlouhy);
-    s.TextLeftAt(t, 1420, -810, pojText("činí výše uvedenou částku."));
+        1160, rok, pojText("činí výše uvedenou částku."));
 
     // From the body's bottom-left corner.
     const QPoint b = o + QPoint(130, -1370);
-    pojPole(s, b, 370, 780, 200, 60, pojText("Za zaměstnance vyřizuje:"), 320,
+    pojPole(m_print, s, b, 370, 780, 200, 60, pojText("Za zaměstnance vyřizuje:"), 320,
             FormatZamestnavatel(false));
-    pojPole(s, b, 1340, 1790, 200, 60, pojText("Telefon:"), 120, FormatZamestnavatelTelefon());
+    pojPole(m_print, s, b, 1340, 1790, 200, 60, pojText("Telefon:"), 120,
+            FormatZamestnavatelTelefon());
     s.BoxAt(b, 50, 120, 735, 100, kPojRam, true);
     pojNaStred(s, b, 50, 785, 120 - 70, pojText("Datum"), kPoj8);
     pojNaStred(s, b, 50, 785, 120 - 25, GetDatumVytvoreni(), kPoj8);
     s.BoxAt(b, 1040, 120, 750, 100, kPojRam, true);
     pojNaStred(s, b, 1040, 1790, 120 - 70, pojText("Razítko a podpis"), kPoj8);
 
+    // The footnotes in 8 points with their marks in 6, narrower or smaller where a line would
+    // run out of the body.
+    const QString poznamka1 = pojText(") Pokud úhrn vyměřovacích základů v kaledářním roce "
+                                      "přesáhne maximální vyměřovací základ, uvede se maximální "
+                                      "vyměřovací základ");
+    const QString poznamka2 = pojText("pro daný kalendářní rok stanovený podle §15a, odst. 1 "
+                                      "zákona č. 589/1992 Sb., ve znění pozdějších předpisů");
+    const quint16 pismoPoznamek =
+        pismoMensi(FontDoMista(m_print, kPoj8, {poznamka1}, 1960 - 130 - 35 - 30),
+                   FontDoMista(m_print, kPoj8, {poznamka2}, 1960 - 130 - 75));
     DrawStyledText2At(s, b, 35, -10, pojText("#*\n) Nehodící se škrtněte"), kPoj8, kPoj8, kPoj6, 0);
-    DrawStyledText2At(s, b, 35, -40,
-                      pojText("#**\n) Pokud úhrn vyměřovacích základů v kaledářním roce "
-                              "přesáhne maximální vyměřovací základ, uvede se maximální "
-                              "vyměřovací základ"),
-                      kPoj7, kPoj7, kPoj6, 0);
-    s.SetFont(kPoj7);
-    s.TextLeftAt(b, 75, -70,
-                 pojText("pro daný kalendářní rok stanovený podle §15a, odst. 1 zákona č. "
-                         "589/1992 Sb., ve znění pozdějších předpisů"));
+    DrawStyledText2At(s, b, 35, -40, pojText("#**\n") + poznamka1, pismoPoznamek, pismoPoznamek,
+                      kPoj6, 0);
+    s.SetFont(pismoPoznamek);
+    s.TextLeftAt(b, 75, -70, poznamka2);
 }

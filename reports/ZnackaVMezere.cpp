@@ -3,6 +3,7 @@
 #include "reports/CAoSestavyPrint.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -164,4 +165,39 @@ quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& rad
     while ((uzky & 0xFF) > dolni && !vejde(uzky))
         --uzky;
     return uzky;
+}
+
+FontyKusu FontyKusuDoMista(CAoSestavyPrint* print, FontyKusu fonty, const QString& text, int misto,
+                           int nejmensi)
+{
+    if (!print)
+        return fonty;
+    MereniFontu mereni(*print);
+    const auto sirka = [&](const FontyKusu& f) {
+        int celkem = 0;
+        for (const QString& kus : text.split(QLatin1Char('\n'))) {
+            if (kus.startsWith(QLatin1Char('@')))
+                celkem += mereni.Sirka(f.druhy, kus.mid(1));
+            else if (kus.startsWith(QLatin1Char('#')))
+                celkem += mereni.Sirka(f.treti, kus.mid(1));
+            else
+                celkem += mereni.Sirka(f.font, kus);
+        }
+        return celkem;
+    };
+    // As the device keeps a text whole: narrower than its width.
+    if (sirka(fonty) + 1 < misto)
+        return fonty;
+    // The low byte is the size in points.
+    const auto mensi = [nejmensi](quint16 font, int o) {
+        const int puvodni = font & 0xFF;
+        const int velikost = std::max(std::min(nejmensi, puvodni), puvodni - o);
+        return static_cast<quint16>((font & 0xFF00) | 0x4000 | velikost);
+    };
+    FontyKusu uzke{};
+    for (int o = 0;; ++o) {
+        uzke = {mensi(fonty.font, o), mensi(fonty.druhy, o), mensi(fonty.treti, o)};
+        if ((uzke.font & 0xFF) <= nejmensi || sirka(uzke) + 1 < misto)
+            return uzke;
+    }
 }

@@ -48,3 +48,18 @@ std::pair<int, int> XSlova(CAoSestavyPrint* print, int x, quint16 font, const QS
 // sizes still gives its least one, `nejmensi` points. `font` without a device.
 quint16 FontDoMista(CAoSestavyPrint* print, quint16 font, const QStringList& radky, int misto,
                     int nejmensi = 0);
+
+// The fonts of a line drawn in pieces (split at line feeds; a piece beginning with "@" in
+// `druhy`, with "#" in `treti`, the others in `font`).
+struct FontyKusu
+{
+    quint16 font;
+    quint16 druhy;
+    quint16 treti;
+};
+
+// The fonts in which such a line fits `misto` on the device: its own, else all in the narrow
+// face in their sizes or, where that is still too wide, a point smaller at a time, none below
+// `nejmensi` points; the fonts unchanged without a device.
+FontyKusu FontyKusuDoMista(CAoSestavyPrint* print, FontyKusu fonty, const QString& text, int misto,
+                           int nejmensi = 6);

@@ -269,10 +269,10 @@ TEST_F(PotvrzeniKonecOknoTest, TheLabourOfficeConfirmationOfTheEndedRelation)
     EXPECT_TRUE(radky.pohl.empty());
 
     ASSERT_EQ(strany.size(), 1) << m_zpravy.join(u'|').toStdString();
-    obsahuje(strany[0],
-             {dukaz::bez("Absolon"), QStringLiteral("Zamestnani trvalo od1. 1.2010 do 31. 3.2010"),
-              QStringLiteral("od 4. 1.2010 do: 31. 3.2010"),
-              QStringLiteral("cinil Kc 17 037 , slovy sedmnacttisic tricet sedm")});
+    obsahuje(strany[0], {dukaz::bez("Absolon"), QStringLiteral("Zamestnani trvalo od"),
+                         QStringLiteral("1. 1.2010"), QStringLiteral("do 31. 3.2010"),
+                         QStringLiteral("od 4. 1.2010 do: 31. 3.2010"),
+                         QStringLiteral("cinil Kc 17 037 , slovy sedmnacttisic tricet sedm")});
 }
 
 // The income documents for state social support, each over its period as offered in April:

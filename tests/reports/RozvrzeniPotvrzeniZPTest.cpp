@@ -59,7 +59,7 @@ TEST(RozvrzeniPotvrzeniZPTest, TheSheet)
         {"Potvrzení se vydává pro:", 180, -660, L, 12, true},
         {"Jméno a příjmení:", 180, -800, L, 8, false},
         {"Eva Nováková", 450, -795, L, 8, false},
-        {"Rodné číslo (číslo pojištěnce):", 180, -880, L, 8, false},
+        {"Rodné číslo (číslo pojištěnce):", 180, -880, L, 8, false, false, kDoMista},
         {"8551011234", 600, -875, L, 8, false},
         {"A) Kód a název zdravotní pojišťovny:", 180, -985, L, 12, true, false, kDoMista},
         {"Všeobecná zdravotní pojišťovna; Praha", 970, -995, L, 8, false},
@@ -84,7 +84,7 @@ TEST(RozvrzeniPotvrzeniZPTest, TheSheet)
          180, -2200, L, 9, false, false, kDoMista},
         {"základy a pojistné na zdravotní pojištění zaplacené zaměstnancem za kalendářní rok", 180,
          -2240, L, 9, false, false, kDoMista},
-        {"činí výše uvedené částky.", 1550, -2240, L, 9, false},
+        {"činí výše uvedené částky.", 1550, -2240, L, 9, false, false, kDoMista},
         {"Datum:", 547, -2770, C, 8, false},
         {"Razítko a podpis", 1537, -2770, C, 8, false},
     };
@@ -121,6 +121,10 @@ TEST(RozvrzeniPotvrzeniZPTest, TheSheet)
         ASSERT_NE(t, nullptr) << text;
         EXPECT_LE(t->inkoust.right(), 950) << text;
     }
+    // The insured person's caption ends before its box at 580.
+    const CAoTistenyText* pojistenec = najit(QStringLiteral("Rodné číslo (číslo pojištěnce):"));
+    ASSERT_NE(pojistenec, nullptr);
+    EXPECT_LE(pojistenec->inkoust.right(), 580);
     const CAoTistenyText* druhy = najit(QStringLiteral(
         "základy a pojistné na zdravotní pojištění zaplacené zaměstnancem za kalendářní rok"));
     ASSERT_NE(druhy, nullptr);

@@ -105,6 +105,21 @@ inline std::vector<CAoTistenyText> NakreslitStranu(CBoSestava& sestava, int stra
     });
 }
 
+// What a report draws into a page with `kresleni` while the print device is its own, as the
+// printer gets the page.
+template <class Sestava>
+std::vector<CAoTistenyText> ZaznamenatStranu(Sestava& sestava,
+                                             const std::function<void(CAoSestStrana&)>& kresleni)
+{
+    return Zaznamenat([&](CAoSestavyPrint& device) {
+        sestava.SetPrint(&device);
+        CAoSestStrana strana;
+        kresleni(strana);
+        strana.Print({}, device);
+        sestava.SetPrint(nullptr);
+    });
+}
+
 // The pages drawn one over the other from the origin, as a form prints its background and
 // its values.
 inline std::vector<CAoTistenyText> Nakreslit(const std::vector<const CAoSestStrana*>& strany,
@@ -268,6 +283,29 @@ inline QStringList RozdilyStrany(CBoSestava& sestava, int strana, std::vector<Te
 {
     Posunout(tabulka, x0, y0);
     return Rozdily(NakreslitStranu(sestava, strana, naSirku), tabulka);
+}
+
+// The texts of the table drawn smaller than its size (a text of several lines or pieces the
+// same on each) and not in the narrow face, which a form takes before a smaller size; one line
+// each. A drawing is the table's text where it reads the same on the table's line.
+inline QStringList MensiBezUzkeho(const std::vector<CAoTistenyText>& nakreslene,
+                                  const std::vector<Text>& tabulka)
+{
+    QStringList rozdily;
+    for (const Text& r : tabulka) {
+        for (const CAoTistenyText& t : nakreslene) {
+            if (t.text != QString::fromUtf8(r.text) || std::abs(t.uchyt.y() + r.y) > 0.6)
+                continue;
+            if (t.body < r.body - 0.05 && !uzkyFont(t))
+                rozdily << QStringLiteral("\"%1\" (%2, %3) is in %4 pt of \"%5\"")
+                               .arg(t.text)
+                               .arg(r.x)
+                               .arg(r.y)
+                               .arg(t.body)
+                               .arg(t.rodina);
+        }
+    }
+    return rozdily;
 }
 
 } // namespace rozvrzeni_formulare

@@ -29,7 +29,7 @@ TEST_F(PotvUPTiskTest, TheFormCarriesTheEmploymentThePeriodTheEarningsAndTheReas
     ASSERT_EQ(PdfPocetStran(cesta), 1);
     const QString text = PdfTextStrany(cesta, 1);
     for (const char* hledany :
-         {"Urceno pro urad prace", "Petr Dvorak", "trvalo od", "1. 1.2005 do 31. 3.2010",
+         {"Urceno pro urad prace", "Petr Dvorak", "trvalo od", "1. 1.2005", "do 31. 3.2010",
           "od 1. 1.2005 do: 31. 3.2010", "Kc 16 443", "sestnacttisic ctyrista ctyricet tri",
           "Pavel Kratky, mzdova ucetni"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n"
