@@ -7,7 +7,6 @@
 #include "reports/CAoSestStrana.h"
 #include "reports/CBoSestDpzVd2.h"
 #include "reports/FormDrawing.h"
-#include "reports/ZnackaVMezere.h"
 
 #include <QStringList>
 
@@ -18,8 +17,6 @@ constexpr int kOpravySilny = 4;
 constexpr int kOpravyRadek = 80;
 constexpr int kOpravySirka = 1760;
 constexpr int kOpravyKrok = 30;
-// A text aligned to a side of its cell stands 4 mm inside it.
-constexpr int kOpravyOdsazeni = 40;
 
 bool opravyPlatneObdobi(const CAoObdobi& o)
 {
@@ -35,9 +32,8 @@ void opravyBunka(CAoSestStrana& s, int l, int t, int r, const QString& text, int
         return;
     SestRect rc;
     SetSestRect(rc, l, t, r, t - kOpravyRadek);
-    DrawTextInRect(s, rc, zarovnani,
-                   zarovnani == -3 ? 0 : (zarovnani == -1 ? kOpravyOdsazeni : -kOpravyOdsazeni),
-                   text, font, 0, 0, 0, 0);
+    DrawTextInRect(s, rc, zarovnani, zarovnani == -3 ? 0 : (zarovnani == -1 ? 40 : -40), text, font,
+                   0, 0, 0, 0);
 }
 
 } // namespace
@@ -82,9 +78,8 @@ void DpzvOpravyMrizka(CAoSestStrana& s, const DpzvOpravyTabulka& tab, int l, int
     }
 }
 
-void DpzvOpravyRadky(CAoSestStrana& s, CAoSestavyPrint* print, const DpzvOpravyTabulka& tab, int l,
-                     int t, const std::vector<DpzvOpravaTisk>& radky, std::size_t od,
-                     std::size_t radku)
+void DpzvOpravyRadky(CAoSestStrana& s, const DpzvOpravyTabulka& tab, int l, int t,
+                     const std::vector<DpzvOpravaTisk>& radky, std::size_t od, std::size_t radku)
 {
     const std::vector<int>& x = tab.okraje;
     const bool zadost = x.size() == 8;
@@ -92,16 +87,8 @@ void DpzvOpravyRadky(CAoSestStrana& s, CAoSestavyPrint* print, const DpzvOpravyT
         const DpzvOpravaTisk& r = radky[i];
         const int y = t - tab.hlavicka - kOpravyRadek * int(i - od);
         const auto bunka = [&](std::size_t sloupec, const QString& text, int zarovnani) {
-            int font = 10;
-            // A long month's name with its year ("Prosinec 2010") can be wider than the period's
-            // column in the form's 10 points even in the narrow face a point smaller: it may
-            // take down to 8 points, which is what a layout without a device to measure on
-            // takes.
-            if (sloupec == 1)
-                font = print ? FontDoMista(print, 10, {text},
-                                           x[2] - x[1] - (zarovnani == -3 ? 0 : kOpravyOdsazeni), 8)
-                             : 0x4008;
-            opravyBunka(s, l + x[sloupec], y, l + x[sloupec + 1], text, zarovnani, font);
+            opravyBunka(s, l + x[sloupec], y, l + x[sloupec + 1], text, zarovnani,
+                        sloupec == 1 ? tab.fontObdobi : 10);
         };
         const QString pismeno = r.predmet == 1   ? QString(tab.pismeno)
                                 : r.predmet == 2 ? QStringLiteral("D")

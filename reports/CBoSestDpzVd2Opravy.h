@@ -8,7 +8,6 @@
 #include <vector>
 
 class CAoSestStrana;
-class CAoSestavyPrint;
 
 // What attachments 3 and 4 of the annual settlement print of one summed correction: the
 // subject (1 an advance or a monthly bonus, 2 the tax or the additional bonus payment), the
@@ -42,16 +41,16 @@ struct DpzvOpravyTabulka
     int jednotkaCara = 160;
     QChar pismeno;
     std::vector<Sloupec> sloupce;
+    // The face of column 2, the narrow one where a month name with its year would not fit.
+    int fontObdobi = 10;
 };
 
 // The table's frame, column lines, header and row lines for `radku` rows, its top-left corner
 // at (l, t) and its right edge at l + 1760; the header in 7 points.
 void DpzvOpravyMrizka(CAoSestStrana& page, const DpzvOpravyTabulka& tab, int l, int t, int radku);
-// The rows from `od`, at most `radku`, into the table whose top-left corner is (l, t), measured
-// on `print` where a period does not fit its column.
-void DpzvOpravyRadky(CAoSestStrana& page, CAoSestavyPrint* print, const DpzvOpravyTabulka& tab,
-                     int l, int t, const std::vector<DpzvOpravaTisk>& radky, std::size_t od,
-                     std::size_t radku);
+// The rows from `od`, at most `radku`, into the table whose top-left corner is (l, t).
+void DpzvOpravyRadky(CAoSestStrana& page, const DpzvOpravyTabulka& tab, int l, int t,
+                     const std::vector<DpzvOpravaTisk>& radky, std::size_t od, std::size_t radku);
 // Column 2's text of a correction: an advance's month name and year ("Březen 2010"), the year
 // before a tax's period ("2009"); empty for another subject or a period that is not a month of
 // a year after 1990.

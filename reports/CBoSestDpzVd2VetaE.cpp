@@ -53,7 +53,8 @@ const DpzvOpravyTabulka& opravyTabulkaF()
          {"datum podání\nžádosti\no poukázání\ndodatečně\nvyplaceného\ndaňového bonusu\n(§ 38i "
           "odst. 4\na § 35d odst. 5\nnebo odst. 9\nzákona)",
           -10, "(den, měsíc a rok)"},
-         {"částka", -10, "(v Kč)"}}};
+         {"částka", -10, "(v Kč)"}},
+        0x4008};
     return t;
 }
 
@@ -258,7 +259,7 @@ void CBoSestDpzVd2VetaE::FillPrvniList(CAoSestStrana& s, qint32 urad,
     u.od = {650, -1070, 1050, -1130};
     u.po = {1140, -1070, 1540, -1130};
     DrawUradObdobi(s, urad, u);
-    DpzvOpravyRadky(s, m_print, opravyTabulkaE(), 210, -1250, opravyTisk(radky), od, kRadkuPrvni);
+    DpzvOpravyRadky(s, opravyTabulkaE(), 210, -1250, opravyTisk(radky), od, kRadkuPrvni);
 }
 
 void CBoSestDpzVd2VetaE::FillDalsiList(CAoSestStrana& s, qint32,
@@ -267,7 +268,7 @@ void CBoSestDpzVd2VetaE::FillDalsiList(CAoSestStrana& s, qint32,
 {
     s.SetFont(9);
     DrawObdobi(s, {650, -110, 1050, -170}, {1140, -110, 1540, -170});
-    DpzvOpravyRadky(s, m_print, opravyTabulkaE(), 210, -290, opravyTisk(radky), od, kRadkuDalsi);
+    DpzvOpravyRadky(s, opravyTabulkaE(), 210, -290, opravyTisk(radky), od, kRadkuDalsi);
 }
 
 void CBoSestDpzVd2VetaF::DrawPrvniList(CAoSestStrana& s) const
@@ -322,7 +323,7 @@ void CBoSestDpzVd2VetaF::FillPrvniList(CAoSestStrana& s, qint32 urad,
     u.od = {650, -1090, 1050, -1150};
     u.po = {1140, -1090, 1540, -1150};
     DrawUradObdobi(s, urad, u);
-    DpzvOpravyRadky(s, m_print, opravyTabulkaF(), 210, -1310, opravyTisk(radky), od, kRadkuPrvni);
+    DpzvOpravyRadky(s, opravyTabulkaF(), 210, -1310, opravyTisk(radky), od, kRadkuPrvni);
 }
 
 void CBoSestDpzVd2VetaF::FillDalsiList(CAoSestStrana& s, qint32,
@@ -331,7 +332,7 @@ void CBoSestDpzVd2VetaF::FillDalsiList(CAoSestStrana& s, qint32,
 {
     s.SetFont(9);
     DrawObdobi(s, {650, -130, 1050, -190}, {1140, -130, 1540, -190});
-    DpzvOpravyRadky(s, m_print, opravyTabulkaF(), 210, -350, opravyTisk(radky), od, kRadkuDalsi);
+    DpzvOpravyRadky(s, opravyTabulkaF(), 210, -350, opravyTisk(radky), od, kRadkuDalsi);
 }
 
 template class CBoSestDpzVd2Opravy<CBoSestDpzVd2VetaE>;

@@ -198,8 +198,8 @@ TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheFirstSheetInTheCellsOfTheLayout)
 // centred in 210..410, February 2010 4 mm inside 410..660 (the year before centred there), the
 // dates ending 4 mm before the right edges of 660..910, 1160..1410 and (the request's) 1410..1660,
 // March 4 mm inside 910..1160 and the amount ending 4 mm before the right edge of 1660..1910.
-// The period's column, 21 mm inside, keeps the form's size where the period fits it, else the
-// narrow face (a point smaller, or down to 8 points for a long month as "Prosinec 2010").
+// The period's column, 21 mm inside, takes the narrow face in 8 points, in which "Prosinec
+// 2010" fits it.
 TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheBonusAttachmentInTheCellsOfTheLayout)
 {
     using rozvrzeni_formulare::Bunka;
