@@ -217,14 +217,14 @@ TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheBonusAttachmentInTheCellsOfTheLayout)
                      brezen25 = datum(2010, 3, 25);
     const std::vector<Bunka> bunky = {
         {"M", 210, -1710, 410, -1790, C, 10, false},
-        {"Únor 2010", 410, -1710, 660, -1790, L, 10, false, 40, true},
+        {"Únor 2010", 410, -1710, 660, -1790, L, 10, false, 40, true, false, 8},
         {unor28.constData(), 660, -1710, 910 - 40, -1790, R, 10, false},
         {"Březen", 910, -1710, 1160, -1790, L, 10, false, 40},
         {brezen20.constData(), 1160, -1710, 1410 - 40, -1790, R, 10, false},
         {brezen22.constData(), 1410, -1710, 1660 - 40, -1790, R, 10, false},
         {"500", 1660, -1710, 1910 - 40, -1790, R, 10, false},
         {"D", 210, -1790, 410, -1870, C, 10, false},
-        {"2009", 410, -1790, 660, -1870, C, 10, false, 0, true},
+        {"2009", 410, -1790, 660, -1870, C, 10, false, 0, true, false, 8},
         {unor15.constData(), 660, -1790, 910 - 40, -1870, R, 10, false},
         {brezen25.constData(), 1160, -1790, 1410 - 40, -1870, R, 10, false},
         {"-300", 1660, -1790, 1910 - 40, -1870, R, 10, false},

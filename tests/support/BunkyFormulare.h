@@ -34,6 +34,9 @@ struct Bunka
     bool doMista = false;
     // A value whose height in the cell the layout leaves open: only inside the cell.
     bool kdekoliVBunce = false;
+    // For a label fitted to its cell whose texts the form lets go smaller than a point below
+    // its size: the least size, in the narrow face.
+    int nejmensi = 0;
 };
 
 // The differences of the drawn values from their cells, one line each: a value is looked for
@@ -82,7 +85,14 @@ inline QStringList RozdilyBunek(const std::vector<CAoTistenyText>& nakreslene,
                           t.rodina.contains(QStringLiteral("Condensed"));
         if (uzky && !b.doMista)
             rozdily << co + QStringLiteral(" is in the face \"%1\"").arg(t.rodina);
-        if (b.doMista) {
+        if (b.doMista && b.nejmensi > 0) {
+            if (t.body > b.body + 0.05 || t.body < b.nejmensi - 0.05 ||
+                (t.body < b.body - 0.05 && !uzky))
+                rozdily << co + QStringLiteral(" is in %1 pt, not %2 pt or narrow down to %3 pt")
+                                    .arg(t.body)
+                                    .arg(b.body)
+                                    .arg(b.nejmensi);
+        } else if (b.doMista) {
             // The room a form gives a label can be less than its cell: only the sizes.
             const QString chyba = ChybaVelikostiDoMista(hledany, t.body, uzky, b.tucne, b.body, 0);
             if (!chyba.isEmpty())
