@@ -542,7 +542,8 @@ bool CBoZdrojSrazky::AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
     const quint8 vypocet = GetSlozkyBehu().GetVypocet(polozka.kod);
     if (polozka.kod / 1000 == 5) {
         if (vypocet == Vypocet::SRAZKY_KCZBYVA || vypocet == Vypocet::SRAZKY_KCZBYVAUROK)
-            platba.zbyva = polozka.pocdal;
+            // The balance still owed is the item's total, in the unit of its amount.
+            platba.zbyva = polozka.pocjed;
         if (!IsVypocet(vypocet, VypocetSkupina::PrispevekPojisteni))
             platba.minule = polozka.minhod;
     }

@@ -233,7 +233,10 @@ namespace {
 
 // Černý repays a loan (5010, a deduction with a remaining balance) of 2 000 at 500 a month,
 // entered in his March and the deductions run again: its group follows his advances on line 10
-// of the cash page, and the standard variant gives it the column "Zbývá Kč" at 135 mm.
+// of the cash page, and the standard variant gives it the column "Zbývá Kč" at 135 mm. The
+// column holds the balance the month's item carries, the loan's 2 000 before March's 500 are
+// taken (April's item is left with 2 000 - 500 = 1 500), in whole crowns as the payment row
+// keeps it, in the items' 8 points.
 TEST_F(RozvrzeniPrehleduSrazekTest, TheStandardVariantShowsWhatIsLeftOfADeductionWithABalance)
 {
     definuj(5010, Vypocet::SRAZKY_KCZBYVA, 0, CAoObdobi(3, 2010));
@@ -255,6 +258,7 @@ TEST_F(RozvrzeniPrehleduSrazekTest, TheStandardVariantShowsWhatIsLeftOfADeductio
                  {"Zbývá Kč", 1350, -550, R, 9, true},
                  {"Černý Petr", 200, -600, L, 9, false},
                  {"500,00", 1075, -600, R, 9, false},
+                 {"2 000", 1350, -600, R, 8, false},
                  {"Půjčka", 0, -650, L, 9, true},
              });
 }
