@@ -77,7 +77,7 @@ constexpr int kImportDatNeulozeno = 47145;
 constexpr int kImportDatNezpracovano = 47146;
 constexpr int kImportDatPreskocen = 47147;
 constexpr int kImportDatPridano = 47148;
-// The clerk stopped the import with the window's Cancel: nothing of the file was stored.
+// The clerk stopped an import with its window's Cancel: nothing of the file was stored.
 constexpr int kImportDatZrusen = 48294;
 
 // The field count a record of the id must have: exactly `od` when `do_` equals it, at least

@@ -18,6 +18,7 @@
 #include "support/FileBytes.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TestData.h"
+#include "support/ObsahDatabaze.h"
 #include "support/UsazeniUdalosti.h"
 #include "support/ZaznamZruseni.h"
 #include "ui/DlgItem.h"
@@ -648,13 +649,12 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportLeavesTheFirmAsItWasAndSaysSo)
                                      QString::number(kDen + (11 - kDen % 11) + 11 * i),
                                      QStringLiteral("Novák%1").arg(i));
     ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
-    const QStringList pred = VymenaSpojeni(databaze()).radkyFirmy(m_firma);
+    const QStringList pred = obsahDatabaze(databaze());
     ASSERT_FALSE(pred.isEmpty());
     QStringList prubeh;
     int zrusitPo = 0;
     doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
-    const QString zruseno = QStringLiteral("Import dat pracovníků byl zrušen; firma zůstala beze "
-                                           "změny.");
+    const QString zruseno = QStringLiteral("Import dat byl zrušen; firma zůstala beze změny.");
     // Pressed at the first step (after 64 records, some employees stored in the transaction)
     // and at the last one, after every record was applied.
     for (const int k : {1, 3}) {
@@ -669,7 +669,7 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportLeavesTheFirmAsItWasAndSaysSo)
         EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
         EXPECT_EQ(prubeh.count(QStringLiteral("step")), k);
         EXPECT_FALSE(stroj().IsOtevren());
-        EXPECT_EQ(VymenaSpojeni(databaze()).radkyFirmy(m_firma), pred);
+        EXPECT_EQ(obsahDatabaze(databaze()), pred);
         const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(log.last(), QStringLiteral(">>>Error:   \t") + zruseno);
