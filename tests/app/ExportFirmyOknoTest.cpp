@@ -508,7 +508,7 @@ TEST_F(ExportFirmyOknoTest, ACancelledFirmImportLeavesTheDataSetAsItWasAndSaysSo
             << prubeh.join(u'|').toStdString();
         EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
         EXPECT_EQ(prubeh.count(QStringLiteral("step")), std::min(k, 5));
-        EXPECT_EQ(obsahDatabaze(databaze), pred);
+        EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList{});
     }
 
     zrusitPo = 0;

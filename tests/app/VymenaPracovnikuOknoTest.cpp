@@ -16,9 +16,9 @@
 #include "payroll/core/CBoFormKontext.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
+#include "support/ObsahDatabaze.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TestData.h"
-#include "support/ObsahDatabaze.h"
 #include "support/UsazeniUdalosti.h"
 #include "support/ZaznamZruseni.h"
 #include "ui/DlgItem.h"
@@ -669,7 +669,7 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportLeavesTheFirmAsItWasAndSaysSo)
         EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
         EXPECT_EQ(prubeh.count(QStringLiteral("step")), k);
         EXPECT_FALSE(stroj().IsOtevren());
-        EXPECT_EQ(obsahDatabaze(databaze()), pred);
+        EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze())), QStringList{});
         const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(log.last(), QStringLiteral(">>>Error:   \t") + zruseno);

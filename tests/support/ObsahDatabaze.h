@@ -43,3 +43,17 @@ inline QStringList obsahDatabaze(const QString& databaze)
     QSqlDatabase::removeDatabase(QStringLiteral("obsah-test"));
     return radky;
 }
+
+// The rows of `po` that `pred` lacks ("+row") and those of `pred` that `po` lacks ("-row"):
+// empty when two dumps are equal, and short to read when they are not.
+inline QStringList rozdilObsahu(const QStringList& pred, const QStringList& po)
+{
+    QStringList rozdil;
+    for (const QString& r : po)
+        if (!pred.contains(r))
+            rozdil << u'+' + r;
+    for (const QString& r : pred)
+        if (!po.contains(r))
+            rozdil << u'-' + r;
+    return rozdil;
+}
