@@ -69,6 +69,16 @@ protected:
             << log.GetRadky().join(u'\n').toStdString();
     }
 
+    // A hand-made exchange file: its lines in the Windows code page, each ended by CR LF.
+    static void zapsatSoubor(const QString& cesta, const QStringList& radky)
+    {
+        QFile soubor(cesta);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(
+            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                             platform::CodePage::Windows1250));
+    }
+
     QString hodnota(const QString& dotaz)
     {
         return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();
@@ -180,13 +190,7 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         QStringLiteral("@104||D|0|0|0|0|0|0|0|3|331|200|Zaměstnanci|0|0|0|0|||||||||||"),
         QStringLiteral("@105||1000||521|100|331|200|"),
     };
-    {
-        QFile soubor(vstup);
-        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
-    }
+    ASSERT_NO_FATAL_FAILURE(zapsatSoubor(vstup, radky));
     int behu = 0;
     const auto importovat = [&] {
         ++behu;
@@ -458,19 +462,11 @@ TEST_F(ExportFirmyOknoTest, ACancelledFirmImportReadsTheFirmAgain)
 TEST_F(ExportFirmyOknoTest, ACancelledFirmImportLeavesTheDataSetAsItWasAndSaysSo)
 {
     const QString vstup = m_folder.file("firma.txt");
-    {
-        const QStringList radky{
-            QStringLiteral("@101||Sklad|S;01|Hlavní sklad||Vedoucí|||"),
-            QStringLiteral("@101||Expedice|E;01|Expedice||Vedoucí|||"),
-            QStringLiteral("@102||Marketing|M;5|101|Činnost oddělení||||"),
-            QStringLiteral("@106||Svátek|28|9|2010|0|0|"),
-        };
-        QFile soubor(vstup);
-        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        zapsatSoubor(vstup, {QStringLiteral("@101||Sklad|S;01|Hlavní sklad||Vedoucí|||"),
+                             QStringLiteral("@101||Expedice|E;01|Expedice||Vedoucí|||"),
+                             QStringLiteral("@102||Marketing|M;5|101|Činnost oddělení||||"),
+                             QStringLiteral("@106||Svátek|28|9|2010|0|0|")}));
     const QString databaze = doc().GetRegData()->GetDatabaseName();
     const QStringList pred = obsahDatabaze(databaze);
     ASSERT_FALSE(pred.isEmpty());

@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -109,32 +110,46 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
 
 class ImportDavkyOknoTest : public UrednikTest
 {
+protected:
+    // The batch file `obsah` written into the folder "davky" and imported from the menu with
+    // its log "davky/davka.log" typed on the sheet, whose page `naStrance` also sees.
+    void importovatZMenu(const QByteArray& obsah, const QString& snimek,
+                         const std::function<void(CUiArchivImportPsh&)>& naStrance = {})
+    {
+        const QString soubor = m_folder.file("davky/davka.txt");
+        QDir().mkpath(m_folder.file("davky"));
+        {
+            QFile f(soubor);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(obsah);
+        }
+        bool zadano = false;
+        m_ruce->odpoved = urednik::odpovedImportu(
+            *m_ruce, soubor, snimek, zadano, [&](CUiArchivImportPsh& sheet) {
+                if (naStrance)
+                    naStrance(sheet);
+                // Finish waits for the log as well as for the file.
+                urednik::psat(&sheet, CUiArchivImport2Ppg::kIdLog,
+                              m_folder.file("davky/davka.log"));
+            });
+        ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
+        m_zpravy.clear();
+        zvolit(CZulpas40Doc::kPrikazImportDavka);
+        vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
+        UsaditUdalosti();
+        m_ruce->odpoved = nullptr;
+        ASSERT_TRUE(zadano);
+    }
 };
 
 TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
 {
-    const QString soubor = m_folder.file("davky/davka.txt");
-    QDir().mkpath(m_folder.file("davky"));
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("@31||102|Olomouc||7|1|Dlouha|77900||||\n");
-    }
-    bool zadano = false;
     bool maDruhySoubor = false;
-    m_ruce->odpoved = urednik::odpovedImportu(
-        *m_ruce, soubor, QStringLiteral("import-davky"), zadano, [&](CUiArchivImportPsh& sheet) {
+    ASSERT_NO_FATAL_FAILURE(importovatZMenu(
+        "@31||102|Olomouc||7|1|Dlouha|77900||||\n", QStringLiteral("import-davky"),
+        [&](CUiArchivImportPsh& sheet) {
             maDruhySoubor = GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdDruhySoubor) != nullptr;
-            // Finish waits for the log as well as for the file.
-            urednik::psat(&sheet, CUiArchivImport2Ppg::kIdLog, m_folder.file("davky/davka.log"));
-        });
-    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
-    m_zpravy.clear();
-    zvolit(CZulpas40Doc::kPrikazImportDavka);
-    vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
-    UsaditUdalosti();
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(zadano);
+        }));
     EXPECT_TRUE(maDruhySoubor);
 
     const QString db = doc().GetRegData()->GetDatabaseName();
@@ -160,30 +175,12 @@ TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
 // clerk is told; the batch applied again gives the others theirs and closes.
 TEST_F(ImportDavkyOknoTest, ACancelledBatchKeepsTheEmployeesStoredAndTheOthersRowsWait)
 {
-    const QString soubor = m_folder.file("davky/davka.txt");
-    QDir().mkpath(m_folder.file("davky"));
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("@31||101|Olomouc||7|1|Dlouha|77900||||\n"
-                "@31||102|Brno||5|1|Kratka|60200||||\n"
-                "@31||103|Zlin||5|1|Siroka|76001||||\n");
-    }
     QStringList prubeh;
     doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 1); });
-    bool zadano = false;
-    m_ruce->odpoved = urednik::odpovedImportu(
-        *m_ruce, soubor, QStringLiteral("import-davky-zruseni"), zadano,
-        [&](CUiArchivImportPsh& sheet) {
-            urednik::psat(&sheet, CUiArchivImport2Ppg::kIdLog, m_folder.file("davky/davka.log"));
-        });
-    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
-    m_zpravy.clear();
-    zvolit(CZulpas40Doc::kPrikazImportDavka);
-    vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
-    UsaditUdalosti();
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(zadano);
+    ASSERT_NO_FATAL_FAILURE(importovatZMenu("@31||101|Olomouc||7|1|Dlouha|77900||||\n"
+                                            "@31||102|Brno||5|1|Kratka|60200||||\n"
+                                            "@31||103|Zlin||5|1|Siroka|76001||||\n",
+                                            QStringLiteral("import-davky-zruseni")));
 
     const QString zruseno = QStringLiteral("Import dávky byl zrušen; uložení pracovníci zůstávají, "
                                            "ostatní řádky dávky čekají na další import.");
