@@ -488,8 +488,10 @@ public:
     // Applies the batch's waiting rows as exchange records, employee by employee, each in a
     // transaction of its own with the processed flags of its applied records; a record
     // refused stays waiting (in a batch of the other system too), an employee that cannot be
-    // stored is rolled back and logged. The batch is closed when nothing of it waits. The log
-    // goes to `logCesta`; false when it cannot be created.
+    // stored is rolled back and logged. The batch is closed when nothing of it waits. The
+    // window's Cancel stops the run after the employee in hand: the employees stored stay, the
+    // others' rows wait for the next run, and the clerk is told. The log goes to `logCesta`;
+    // false when it cannot be created or the run was cancelled.
     bool ImportDavka(qint32 davka, const QString& logCesta);
     // Empties the month of the employee open in the engine: every wage, absence and tax item
     // of each relation month and the employee's own tax, advance and deduction items; the

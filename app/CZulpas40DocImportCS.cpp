@@ -3,6 +3,7 @@
 
 #include "app/CBoLoginSluzby.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "common/CAoOrganizace.h"
 #include "common/CisloUctu.h"
 #include "db/CDaoODBCDatabase.h"
@@ -43,6 +44,7 @@ constexpr int kImportCSPracovnik = 5382;
 constexpr int kImportCSNenalezen = 47153;
 constexpr int kImportCSZamceno = 47154;
 constexpr int kImportCSNeulozeno = 47155;
+constexpr int kImportCSZrusen = 48294;
 
 // The new connection's specific symbol the bank asks for.
 const QString& importCSNovySymbol()
@@ -198,6 +200,7 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
 
     bool problem = false;
     bool zmena = false;
+    bool zruseno = false;
     int rozsah = 0;
     const auto precteno = importCSPrecist(*nactene, rozsah);
     if (const auto* chyba = std::get_if<ImportCSChyba>(&precteno)) {
@@ -207,111 +210,142 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
     } else {
         const std::vector<ImportCSRadek>& data = std::get<std::vector<ImportCSRadek>>(precteno);
         std::unique_ptr<CDaoProgress> progress = NewProgress();
+        CZulpasZruseniPrubehu zruseni(*progress);
         progress->Create(0, platform::tr(kImportCSTitul));
         progress->SetMessage(platform::tr(kImportCSTitul));
         progress->SetRange(0, rozsah > 0 ? rozsah : int(data.size()));
+        zruseni.SetKroku(rozsah > 0 ? rozsah : int(data.size()));
         progress->BeginWaitCursor();
         const CAoObdobi obdobi = m_stav->GetAktualni();
         const COleDateTime datum(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
-        DataCast<CDaoZulpasDataSestavy>(m_data.get())
-            ->BeginVyuctZmeny(kImportCSSeznam, kImportCSData, true);
+        // The run's list of changes: an empty one, ended when the run is.
+        const auto seznamZmen = [this](auto&& prace) {
+            DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                ->BeginVyuctZmeny(kImportCSSeznam, kImportCSData, true);
+            prace();
+            DataCast<CDaoZulpasDataSestavy>(m_data.get())->EndVyuctZmeny(kImportCSData);
+        };
         try {
-            // Every line or none: a failure to store leaves every account as it was.
+            // Every line or none: a failure to store leaves every account as it was, and the
+            // clerk's Cancel leaves the list of changes of the run before too.
             CDaoTransScopeGuard zapis(
                 DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
-            for (const ImportCSRadek& r : data) {
-                progress->StepIt();
-                progress->SetMessage(importCSText(kImportCSKonverze, {r.stary, r.novy}));
-                const QString zmenaText = importCSText(kImportCSZmena, {r.stary, r.novy});
-                if (importCSNulovyUcet(r.novy)) {
-                    const QString text = QStringLiteral("banka vratila nulovy ucet, musi se resit "
-                                                        "s bankou");
-                    DataCast<CDaoZulpasDataSestavy>(m_data.get())
-                        ->AddVyuctZmenaPrac(kImportCSSeznam, 0, r.stary, r.novy, text, datum);
-                    log.WriteVarovani(text);
-                    log.WriteVarovani(QStringLiteral("Nulovy zaznam => %1").arg(r.radek));
-                    problem = true;
-                    continue;
-                }
-                const QList<SpojeniCS> nalezena =
-                    FindBankSpojCS(r.stary, QStringLiteral("0800"), r.symbol);
-                if (nalezena.isEmpty()) {
-                    log.WriteVarovani(importCSText(kImportCSNenalezen, {r.radek}));
-                    problem = true;
-                }
-                for (const SpojeniCS& s : nalezena) {
-                    if (s.pracovnik != 0 && s.spojeni.org_id == 0) {
-                        if (const int otevreno = stroj.OpenPracovnik(s.pracovnik); otevreno != 0) {
-                            // Another user works with him: his account stays for a later run.
-                            log.WriteVarovani(importCSText(kImportCSZamceno, {r.radek}));
-                            problem = true;
-                            continue;
-                        }
-                        const CAoPracovnik& p = stroj.m_pracovnik;
-                        const QString jmeno = FormatJmenoPracovnika(p);
-                        const CBoPracMes* mesic = stroj.GetPracMes();
-                        progress->SetMessage(
-                            importCSText(kImportCSPracovnik,
-                                         {s.pracovnik, jmeno,
-                                          DataCast<CDaoZulpasDataFirma>(m_data.get())
-                                              ->LookupUtvarText(mesic ? mesic->GetUtvar() : 0)}));
-                        CAoBankSpojeni nove = s.spojeni;
-                        nove.ucet = r.novy;
-                        nove.ustav = QStringLiteral("0800");
-                        nove.specsymb = importCSNovySymbol();
-                        if (stroj.ReplaceBankSpojeni(nove) == 0) {
-                            stroj.ResetPracovnik();
-                            continue;
-                        }
-                        const QString osobniCislo = p.osobni_cislo;
-                        if (!ZavritImportPracovnika())
-                            throw std::runtime_error("employee not stored");
+            seznamZmen([&] {
+                for (const ImportCSRadek& r : data) {
+                    progress->StepIt();
+                    // Stopped between lines: the transaction is left uncommitted.
+                    if (zruseni.PoKroku())
+                        break;
+                    progress->SetMessage(importCSText(kImportCSKonverze, {r.stary, r.novy}));
+                    const QString zmenaText = importCSText(kImportCSZmena, {r.stary, r.novy});
+                    if (importCSNulovyUcet(r.novy)) {
+                        const QString text =
+                            QStringLiteral("banka vratila nulovy ucet, musi se resit "
+                                           "s bankou");
                         DataCast<CDaoZulpasDataSestavy>(m_data.get())
-                            ->AddVyuctZmenaPrac(kImportCSSeznam, s.pracovnik, jmeno, osobniCislo,
-                                                zmenaText, datum);
-                        log.WriteOk(QStringLiteral("Založeni nového účtu pro pracovnika %1 => %2")
-                                        .arg(osobniCislo, r.radek));
-                        zmena = true;
-                    } else if (s.spojeni.org_id != 0 && s.pracovnik == 0) {
-                        DataCast<CDaoZulpasDataFirma>(m_data.get())
-                            ->UpdateBankSpojUcet(CBoCasovyStav::GetFirmaId(), s.spojeni.bspoj_id,
-                                                 r.novy, importCSNovySymbol());
-                        CAoOrganizace organizace;
-                        DataCast<CDaoZulpasDataFirma>(m_data.get())
-                            ->LoadOrganizace(CBoCasovyStav::GetFirmaId(), s.spojeni.org_id,
-                                             &organizace);
-                        DataCast<CDaoZulpasDataSestavy>(m_data.get())
-                            ->AddVyuctZmenaPrac(
-                                kImportCSSeznam, 0,
-                                importCSText(kImportCSOrganizace, {organizace.nazev}),
-                                organizace.misto, zmenaText, datum);
-                        log.WriteOk(QStringLiteral("Změna účtu u organizace => %1").arg(r.radek));
-                        zmena = true;
-                    } else {
-                        DataCast<CDaoZulpasDataSestavy>(m_data.get())
-                            ->AddVyuctZmenaPrac(kImportCSSeznam, 0,
-                                                platform::tr(kImportCSNezpracovan), {}, zmenaText,
-                                                datum);
-                        log.WriteVarovani(QStringLiteral("Nezpracovaný záznam => %1").arg(r.radek));
+                            ->AddVyuctZmenaPrac(kImportCSSeznam, 0, r.stary, r.novy, text, datum);
+                        log.WriteVarovani(text);
+                        log.WriteVarovani(QStringLiteral("Nulovy zaznam => %1").arg(r.radek));
+                        problem = true;
+                        continue;
+                    }
+                    const QList<SpojeniCS> nalezena =
+                        FindBankSpojCS(r.stary, QStringLiteral("0800"), r.symbol);
+                    if (nalezena.isEmpty()) {
+                        log.WriteVarovani(importCSText(kImportCSNenalezen, {r.radek}));
                         problem = true;
                     }
+                    for (const SpojeniCS& s : nalezena) {
+                        if (s.pracovnik != 0 && s.spojeni.org_id == 0) {
+                            if (const int otevreno = stroj.OpenPracovnik(s.pracovnik);
+                                otevreno != 0) {
+                                // Another user works with him: his account stays for a later run.
+                                log.WriteVarovani(importCSText(kImportCSZamceno, {r.radek}));
+                                problem = true;
+                                continue;
+                            }
+                            const CAoPracovnik& p = stroj.m_pracovnik;
+                            const QString jmeno = FormatJmenoPracovnika(p);
+                            const CBoPracMes* mesic = stroj.GetPracMes();
+                            progress->SetMessage(importCSText(
+                                kImportCSPracovnik,
+                                {s.pracovnik, jmeno,
+                                 DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                     ->LookupUtvarText(mesic ? mesic->GetUtvar() : 0)}));
+                            CAoBankSpojeni nove = s.spojeni;
+                            nove.ucet = r.novy;
+                            nove.ustav = QStringLiteral("0800");
+                            nove.specsymb = importCSNovySymbol();
+                            if (stroj.ReplaceBankSpojeni(nove) == 0) {
+                                stroj.ResetPracovnik();
+                                continue;
+                            }
+                            const QString osobniCislo = p.osobni_cislo;
+                            if (!ZavritImportPracovnika())
+                                throw std::runtime_error("employee not stored");
+                            DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                                ->AddVyuctZmenaPrac(kImportCSSeznam, s.pracovnik, jmeno,
+                                                    osobniCislo, zmenaText, datum);
+                            log.WriteOk(
+                                QStringLiteral("Založeni nového účtu pro pracovnika %1 => %2")
+                                    .arg(osobniCislo, r.radek));
+                            zmena = true;
+                        } else if (s.spojeni.org_id != 0 && s.pracovnik == 0) {
+                            DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                ->UpdateBankSpojUcet(CBoCasovyStav::GetFirmaId(),
+                                                     s.spojeni.bspoj_id, r.novy,
+                                                     importCSNovySymbol());
+                            CAoOrganizace organizace;
+                            DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                ->LoadOrganizace(CBoCasovyStav::GetFirmaId(), s.spojeni.org_id,
+                                                 &organizace);
+                            DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                                ->AddVyuctZmenaPrac(
+                                    kImportCSSeznam, 0,
+                                    importCSText(kImportCSOrganizace, {organizace.nazev}),
+                                    organizace.misto, zmenaText, datum);
+                            log.WriteOk(
+                                QStringLiteral("Změna účtu u organizace => %1").arg(r.radek));
+                            zmena = true;
+                        } else {
+                            DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                                ->AddVyuctZmenaPrac(kImportCSSeznam, 0,
+                                                    platform::tr(kImportCSNezpracovan), {},
+                                                    zmenaText, datum);
+                            log.WriteVarovani(
+                                QStringLiteral("Nezpracovaný záznam => %1").arg(r.radek));
+                            problem = true;
+                        }
+                    }
                 }
+            });
+            if (zruseni.Zruseno()) {
+                // The clerk's own stop: he is told that, not sent to the log for its warnings.
+                stroj.ResetPracovnik();
+                log.WriteChyba(platform::tr(kImportCSZrusen));
+                problem = false;
+                zmena = false;
+                zruseno = true;
+            } else {
+                zapis.Commit();
             }
-            zapis.Commit();
         } catch (const std::exception&) {
             stroj.ResetPracovnik();
             log.WriteChyba(platform::tr(kImportCSNeulozeno));
             problem = true;
             zmena = false;
+            // The list holds nothing of a run whose changes were taken back.
+            seznamZmen([] {});
         }
-        DataCast<CDaoZulpasDataSestavy>(m_data.get())->EndVyuctZmeny(kImportCSData);
         progress->EndWaitCursor();
     }
-    if (m_importChyba)
+    if (m_importChyba && !zruseno)
         problem = true;
     logSoubor->Commit();
     ClearImportFlags();
     ClearPendingWarnings();
+    if (zruseno && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportCSZrusen)});
     if (m_pLoginZpravy && (problem || zmena)) {
         const QStringList text{
             platform::tr(problem ? kImportCSProblem : kImportCSHotovo)

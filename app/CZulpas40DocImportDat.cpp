@@ -1,5 +1,6 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "app/ZulFirmaStav.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoDanRok.h"
@@ -76,6 +77,8 @@ constexpr int kImportDatNeulozeno = 47145;
 constexpr int kImportDatNezpracovano = 47146;
 constexpr int kImportDatPreskocen = 47147;
 constexpr int kImportDatPridano = 47148;
+// The clerk stopped an import with its window's Cancel: nothing of the file was stored.
+constexpr int kImportDatZrusen = 48294;
 
 // The field count a record of the id must have: exactly `od` when `do_` equals it, at least
 // `od` when `do_` is 0. Ids the import does not know have none.
@@ -1097,13 +1100,16 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     // Then applied in one transaction: a record its form refuses is logged and left out, a
     // failure to store rolls everything back.
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    CZulpasZruseniPrubehu zruseni(*progress);
     progress->Create(kImportDatTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(platform::tr(kImportDatText));
     // The bar moves a few dozen records at a time: moved for every record of a large file
     // (390 000 of them for 10 000 employees), updating the window cost a twentieth of the
     // import, and the window is drawn only every few dozen milliseconds anyway.
     constexpr qsizetype kKrokPrubehu = 64;
-    progress->SetRange(0, int((qsizetype(prijate.size()) + kKrokPrubehu - 1) / kKrokPrubehu));
+    const int kroku = int((qsizetype(prijate.size()) + kKrokPrubehu - 1) / kKrokPrubehu);
+    progress->SetRange(0, kroku);
+    zruseni.SetKroku(kroku);
     progress->BeginWaitCursor();
     std::map<QString, QString> mapa;
     bool ulozeno = true;
@@ -1177,10 +1183,14 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                     zobrazeny = std::move(nyni);
                 }
             }
-            if ((i + 1) % kKrokPrubehu == 0 || i + 1 == qsizetype(prijate.size()))
+            if ((i + 1) % kKrokPrubehu == 0 || i + 1 == qsizetype(prijate.size())) {
                 progress->StepIt();
+                // Stopped between records: the transaction is left uncommitted.
+                if (zruseni.PoKroku())
+                    break;
+            }
         }
-        ulozeno = ZavritImportPracovnika();
+        ulozeno = !zruseni.Zruseno() && ZavritImportPracovnika();
         if (ulozeno)
             zapis.Commit();
     } catch (const std::exception&) {
@@ -1189,13 +1199,21 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     if (!ulozeno) {
         // Nothing of the file stays: neither in the database nor in the engine.
         stroj.ResetPracovnik();
-        m_importChyba = 1;
-        log.WriteChyba(platform::tr(kImportDatNeulozeno));
+        if (zruseni.Zruseno()) {
+            // The clerk's own stop: he is told that, not sent to the log for its refusals.
+            m_importChyba = 0;
+            log.WriteChyba(platform::tr(kImportDatZrusen));
+        } else {
+            m_importChyba = 1;
+            log.WriteChyba(platform::tr(kImportDatNeulozeno));
+        }
     }
     progress->EndWaitCursor();
     progress.reset();
     logSoubor->Commit();
     DokoncitImportPracovniku(ulozeno, logCesta);
+    if (zruseni.Zruseno() && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDatZrusen)});
     return ulozeno;
 }
 

@@ -4,6 +4,7 @@
 #include "app/CAoZulRegData.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "common/CAoPracovnik.h"
 #include "common/VetaPole.h"
 #include "db/CDaoCasovyStav.h"
@@ -44,6 +45,8 @@ constexpr int kImportDavkaSouborNelze = 61697;
 constexpr int kImportDavkaPracovnikNeulozen = 47152;
 constexpr int kImportDavkaPriprava = 5390;
 constexpr int kImportDavkaZpracovava = 5396;
+// The clerk stopped the batch: the employees stored stay, the other rows wait.
+constexpr int kImportDavkaZrusena = 48295;
 
 bool importDavkaFiremni(quint32 typ)
 {
@@ -93,6 +96,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     const qint32 firma = m_stav->GetFirmaId();
 
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    CZulpasZruseniPrubehu zruseni(*progress);
     progress->BeginWaitCursor();
     std::vector<CDaoImpVeta> vety;
     DataCast<CDaoZulpasDataPracovnik>(m_data.get())
@@ -100,6 +104,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     progress->Create(kImportDavkaTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(platform::tr(kImportDavkaText));
     progress->SetRange(0, int(vety.size()));
+    zruseni.SetKroku(int(vety.size()));
 
     std::map<QString, QString> mapa;
     // Applies one record: true when it was applied without an error.
@@ -117,8 +122,10 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
         return pouzito;
     };
 
+    // Cancel is asked after each unit and each employee stored, never inside an employee: the
+    // run stops between two commits, where a killed run would too.
     std::size_t i = 0;
-    while (i < vety.size()) {
+    while (i < vety.size() && !zruseni.Zruseno()) {
         const CDaoImpVeta& prvni = vety[i];
         if (importDavkaFiremni(prvni.typ)) {
             // A unit or cost object, marked processed as soon as it is applied.
@@ -142,6 +149,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
             progress->SetMessage(
                 platform::formatPrintf(platform::tr(kImportDavkaRadka), {prvni.pole.value(2)}));
             progress->StepIt();
+            zruseni.PoKroku();
             ++i;
             continue;
         }
@@ -188,15 +196,20 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
                 platform::formatPrintf(platform::tr(kImportDavkaPracovnikNeulozen), {osoba}));
         }
         i = konec;
+        zruseni.PoKroku();
     }
     // The batch closes only once none of its rows waits.
-    if (davka != 0)
+    if (davka != 0 && !zruseni.Zruseno())
         DataCast<CDaoZulpasDataPracovnik>(m_data.get())->MarkImpDavkaDone(firma, davka, false);
+    if (zruseni.Zruseno())
+        log.WriteChyba(platform::tr(kImportDavkaZrusena));
     progress->EndWaitCursor();
     progress.reset();
     logSoubor.Commit();
     DokoncitImportPracovniku(true, logCesta);
-    return true;
+    if (zruseni.Zruseno() && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDavkaZrusena)});
+    return !zruseni.Zruseno();
 }
 
 void CZulpas40Doc::ClearPracovnikData()
@@ -221,6 +234,8 @@ void CZulpas40Doc::VymazatPlatnaData()
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
+    // No Cancel here: each emptied month is stored at once, and a clearing stopped half-way
+    // would leave months empty that no batch fills again.
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->Create(kImportDavkaTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(platform::tr(kImportDavkaPriprava));

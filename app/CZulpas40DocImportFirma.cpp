@@ -1,6 +1,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "app/ZulFirmaStav.h"
 #include "common/VetaPole.h"
 #include "db/CDaoODBCDatabase.h"
@@ -45,6 +46,7 @@ constexpr int kImportFirmyTitul = 6219;
 constexpr int kImportFirmyRadka3 = 5360;
 constexpr int kImportFirmyRadka1 = 5361;
 constexpr int kImportFirmyRadka = 5362;
+constexpr int kImportFirmyZrusen = 48294;
 
 // What the progress window says of a record: the fields that name it.
 QString importFirmyPopis(int id, const CAoVeta& veta)
@@ -424,12 +426,16 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
         problem = true;
     };
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    CZulpasZruseniPrubehu zruseni(*progress);
     progress->Create(kImportFirmyTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(QStringLiteral("Import dat firmy..."));
     progress->SetRange(0, int(radky.size()));
+    zruseni.SetKroku(int(radky.size()));
     progress->BeginWaitCursor();
     for (QString radek : radky) {
         progress->StepIt();
+        if (zruseni.PoKroku())
+            break;
         if (radek.endsWith(u'\r'))
             radek.chop(1);
         const CAoVeta veta = RozdelitVetu(radek, true);
@@ -464,12 +470,17 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
 
     // Then applied in one transaction, in the file's order: a record that fails to be stored
     // leaves the firm as it was. An employee's records see the firm's records before them.
-    bool ulozeno = true;
+    // The clerk may stop it there too: between two records, before its commit.
+    bool ulozeno = !zruseni.Zruseno();
     stav = {};
     std::map<QString, QString> mapa;
     try {
         CDaoTransScopeGuard zapis(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
         for (Prijata& p : prijate) {
+            if (!ulozeno || zruseni.PoKroku()) {
+                ulozeno = false;
+                break;
+            }
             if (p.id < 100 || p.id > 107) {
                 // The employee's handlers log their results themselves.
                 ImportVeta(mapa, p.radek, p.veta, log);
@@ -497,6 +508,12 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
     }
     if (!ulozeno)
         stroj.ResetPracovnik();
+    if (zruseni.Zruseno()) {
+        // The clerk's own stop: he is told that, not sent to the log for its refusals.
+        log.WriteChyba(platform::tr(kImportFirmyZrusen));
+        problem = false;
+        m_importChyba = 0;
+    }
     progress->EndWaitCursor();
     progress.reset();
     logSoubor->Commit();
@@ -506,6 +523,8 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
     // follow what is stored now.
     m_importKmen = 0;
     DokoncitImportPracovniku(ulozeno, logCesta);
+    if (zruseni.Zruseno() && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportFirmyZrusen)});
 }
 
 bool CZulpas40Doc::MuzeImportovat(bool dialog, int prikaz)

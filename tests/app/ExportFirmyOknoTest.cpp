@@ -11,12 +11,16 @@
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/ImportZaznamu.h"
 #include "platform/CodePage.h"
+#include "support/ObsahDatabaze.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QWizard>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -63,6 +67,16 @@ protected:
         ASSERT_EQ(
             ImportovatZaznamy<CBoKStrcinzakWiz>({kExportFirmyZdroj}, log, CBoFormKontext(stav)), 0)
             << log.GetRadky().join(u'\n').toStdString();
+    }
+
+    // A hand-made exchange file: its lines in the Windows code page, each ended by CR LF.
+    static void zapsatSoubor(const QString& cesta, const QStringList& radky)
+    {
+        QFile soubor(cesta);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(
+            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                             platform::CodePage::Windows1250));
     }
 
     QString hodnota(const QString& dotaz)
@@ -176,13 +190,7 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         QStringLiteral("@104||D|0|0|0|0|0|0|0|3|331|200|Zaměstnanci|0|0|0|0|||||||||||"),
         QStringLiteral("@105||1000||521|100|331|200|"),
     };
-    {
-        QFile soubor(vstup);
-        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
-    }
+    ASSERT_NO_FATAL_FAILURE(zapsatSoubor(vstup, radky));
     int behu = 0;
     const auto importovat = [&] {
         ++behu;
@@ -446,4 +454,61 @@ TEST_F(ExportFirmyOknoTest, ACancelledFirmImportReadsTheFirmAgain)
     ASSERT_TRUE(zruseno);
     EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila Nová"));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+}
+
+// The firm import's window has a Cancel, polled at each line of the check and at each record
+// stored: pressed in either, the data set's rows stay as they were and the clerk is told;
+// not pressed, the same file stores its records.
+TEST_F(ExportFirmyOknoTest, ACancelledFirmImportLeavesTheDataSetAsItWasAndSaysSo)
+{
+    const QString vstup = m_folder.file("firma.txt");
+    ASSERT_NO_FATAL_FAILURE(
+        zapsatSoubor(vstup, {QStringLiteral("@101||Sklad|S;01|Hlavní sklad||Vedoucí|||"),
+                             QStringLiteral("@101||Expedice|E;01|Expedice||Vedoucí|||"),
+                             QStringLiteral("@102||Marketing|M;5|101|Činnost oddělení||||"),
+                             QStringLiteral("@106||Svátek|28|9|2010|0|0|")}));
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    const QStringList pred = obsahDatabaze(databaze);
+    ASSERT_FALSE(pred.isEmpty());
+    QStringList prubeh;
+    int zrusitPo = 0;
+    doc().SetProgressFactory([&] {
+        return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo, ZaznamZruseni::Pocitat::Dotazy);
+    });
+    const auto importovat = [&] {
+        prubeh.clear();
+        m_zpravy.clear();
+        bool zadano = false;
+        m_ruce->odpoved = urednik::odpovedImportu(*m_ruce, vstup, QStringLiteral("import-firmy"),
+                                                  zadano, [](CUiArchivImportPsh&) {});
+        zvolit(CZulpas40Doc::kPrikazImportFirmy);
+        vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 15000);
+        m_ruce->odpoved = nullptr;
+    };
+    const QString sklad = QStringLiteral("SELECT count(*) FROM UTVAR WHERE firma_id = %1 AND "
+                                         "utvnazev IN ('Sklad', 'Expedice')")
+                              .arg(m_firma);
+    // The file's four lines and the empty one after its last line end are checked with a poll
+    // each; the stored records poll before each of them: the 1st poll is at the first line, the
+    // 7th after the first unit was stored in the import's transaction, the 9th before the last
+    // record.
+    for (const int k : {1, 7, 9}) {
+        SCOPED_TRACE(k);
+        zrusitPo = k;
+        ASSERT_NO_FATAL_FAILURE(importovat());
+        EXPECT_EQ(m_zpravy,
+                  QStringList{QStringLiteral("Import dat byl zrušen; firma zůstala beze změny.")});
+        ASSERT_FALSE(prubeh.isEmpty());
+        EXPECT_EQ(prubeh.first(), QStringLiteral("create 6219 Pila"));
+        EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 5")))
+            << prubeh.join(u'|').toStdString();
+        EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
+        EXPECT_EQ(prubeh.count(QStringLiteral("step")), std::min(k, 5));
+        EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList{});
+    }
+
+    zrusitPo = 0;
+    ASSERT_NO_FATAL_FAILURE(importovat());
+    EXPECT_FALSE(prubeh.contains(QStringLiteral("cancel")));
+    EXPECT_EQ(hodnota(sklad), QStringLiteral("2"));
 }

@@ -8,6 +8,7 @@
 #include "app/CAoZulRegData.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "support/UsazeniUdalosti.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -107,32 +110,46 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
 
 class ImportDavkyOknoTest : public UrednikTest
 {
+protected:
+    // The batch file `obsah` written into the folder "davky" and imported from the menu with
+    // its log "davky/davka.log" typed on the sheet, whose page `naStrance` also sees.
+    void importovatZMenu(const QByteArray& obsah, const QString& snimek,
+                         const std::function<void(CUiArchivImportPsh&)>& naStrance = {})
+    {
+        const QString soubor = m_folder.file("davky/davka.txt");
+        QDir().mkpath(m_folder.file("davky"));
+        {
+            QFile f(soubor);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(obsah);
+        }
+        bool zadano = false;
+        m_ruce->odpoved = urednik::odpovedImportu(
+            *m_ruce, soubor, snimek, zadano, [&](CUiArchivImportPsh& sheet) {
+                if (naStrance)
+                    naStrance(sheet);
+                // Finish waits for the log as well as for the file.
+                urednik::psat(&sheet, CUiArchivImport2Ppg::kIdLog,
+                              m_folder.file("davky/davka.log"));
+            });
+        ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
+        m_zpravy.clear();
+        zvolit(CZulpas40Doc::kPrikazImportDavka);
+        vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
+        UsaditUdalosti();
+        m_ruce->odpoved = nullptr;
+        ASSERT_TRUE(zadano);
+    }
 };
 
 TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
 {
-    const QString soubor = m_folder.file("davky/davka.txt");
-    QDir().mkpath(m_folder.file("davky"));
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("@31||102|Olomouc||7|1|Dlouha|77900||||\n");
-    }
-    bool zadano = false;
     bool maDruhySoubor = false;
-    m_ruce->odpoved = urednik::odpovedImportu(
-        *m_ruce, soubor, QStringLiteral("import-davky"), zadano, [&](CUiArchivImportPsh& sheet) {
+    ASSERT_NO_FATAL_FAILURE(importovatZMenu(
+        "@31||102|Olomouc||7|1|Dlouha|77900||||\n", QStringLiteral("import-davky"),
+        [&](CUiArchivImportPsh& sheet) {
             maDruhySoubor = GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdDruhySoubor) != nullptr;
-            // Finish waits for the log as well as for the file.
-            urednik::psat(&sheet, CUiArchivImport2Ppg::kIdLog, m_folder.file("davky/davka.log"));
-        });
-    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
-    m_zpravy.clear();
-    zvolit(CZulpas40Doc::kPrikazImportDavka);
-    vyckat([&] { return zadano && QApplication::activeModalWidget() == nullptr; }, 30000);
-    UsaditUdalosti();
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(zadano);
+        }));
     EXPECT_TRUE(maDruhySoubor);
 
     const QString db = doc().GetRegData()->GetDatabaseName();
@@ -151,6 +168,56 @@ TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
     const QStringList logy =
         QDir(m_folder.file("davky")).entryList({QStringLiteral("*.log")}, QDir::Files);
     EXPECT_EQ(logy, QStringList{QStringLiteral("davka.log")});
+}
+
+// The batch's window has a Cancel, asked between two employees stored: pressed after the
+// first one, he keeps what the batch gave him, the others' rows wait in the open batch, the
+// clerk is told; the batch applied again gives the others theirs and closes.
+TEST_F(ImportDavkyOknoTest, ACancelledBatchKeepsTheEmployeesStoredAndTheOthersRowsWait)
+{
+    QStringList prubeh;
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 1); });
+    ASSERT_NO_FATAL_FAILURE(importovatZMenu("@31||101|Olomouc||7|1|Dlouha|77900||||\n"
+                                            "@31||102|Brno||5|1|Kratka|60200||||\n"
+                                            "@31||103|Zlin||5|1|Siroka|76001||||\n",
+                                            QStringLiteral("import-davky-zruseni")));
+
+    const QString zruseno = QStringLiteral("Import dávky byl zrušen; uložení pracovníci zůstávají, "
+                                           "ostatní řádky dávky čekají na další import.");
+    EXPECT_EQ(m_zpravy, QStringList{zruseno});
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 3"))) << prubeh.join(u'|').toStdString();
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel")));
+    const QString db = doc().GetRegData()->GetDatabaseName();
+    const auto adresy = [&] {
+        return importDavkyHodnota(
+            db, QStringLiteral("SELECT group_concat(r.osobni_cislo || ' ' || a.obec, ', ') FROM "
+                               "ADRESA a JOIN PRAC r ON r.ppracovnik_id = a.pracovnik_id WHERE "
+                               "a.trv_adr_prac = 0 ORDER BY r.osobni_cislo"));
+    };
+    const auto zpracovano = [&] {
+        return importDavkyHodnota(
+            db, QStringLiteral("SELECT (SELECT zpracovano FROM IMP_DAVKA) || '/' || (SELECT "
+                               "group_concat(pnr || '=' || zpracovano, ',') FROM (SELECT pnr, "
+                               "zpracovano FROM IMP_31_PR_ADRESA ORDER BY pnr))"));
+    };
+    EXPECT_EQ(adresy(), QStringLiteral("101 Olomouc"));
+    EXPECT_EQ(zpracovano(), QStringLiteral("0/101=1,102=0,103=0"));
+    const QStringList log = QString::fromUtf8([&] {
+                                QFile f(m_folder.file("davky/davka.log"));
+                                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                            }())
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(log.value(log.size() - 1), QStringLiteral(">>>Error:   \t") + zruseno);
+
+    // Applied again without a Cancel: the waiting rows, and the batch closes.
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 0); });
+    m_zpravy.clear();
+    const qint32 davka =
+        importDavkyHodnota(db, QStringLiteral("SELECT davka_id FROM IMP_DAVKA")).toInt();
+    EXPECT_TRUE(doc().ImportDavka(davka, m_folder.file("davky/znovu.log")));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(adresy(), QStringLiteral("101 Olomouc, 102 Brno, 103 Zlin"));
+    EXPECT_EQ(zpracovano(), QStringLiteral("1/101=1,102=1,103=1"));
 }
 
 // "Vymazat platná data (budou doplněna importem)": every employee's month is emptied and

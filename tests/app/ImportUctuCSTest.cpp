@@ -2,8 +2,13 @@
 // writes it, read into the firm of a real data set; the accounts read back from the database.
 
 #include "UctyCSFixture.h"
+#include "app/CAoZulRegData.h"
+#include "support/ObsahDatabaze.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QDir>
+#include <memory>
+#include <optional>
 
 class ImportUctuCSTest : public UctyCSTest
 {
@@ -127,4 +132,45 @@ TEST_F(ImportUctuCSTest, AFailureWhileStoringLeavesEveryAccountAsItWas)
         .exec(QStringLiteral("DROP TRIGGER cs_odmitnuti"));
     EXPECT_EQ(spojeni(), pred);
     EXPECT_EQ(cilSrazky(), m_stare);
+}
+
+// The import's window has a Cancel: pressed at its first line or at its last, every account
+// and every row of the data set stay as they were and the clerk is told; not pressed, the same
+// answer changes the accounts.
+TEST_F(ImportUctuCSTest, ACancelledImportLeavesEveryAccountAsItWasAndSaysSo)
+{
+    const QString soubor = zapsat({QStringLiteral("PM:1234567890:00000:2:D:Pila"),
+                                   QStringLiteral("19-1620008::19-2000145399:"),
+                                   QStringLiteral("7200008:99:2000145399:")});
+    doc().SetImportCSDialog([&] { return std::optional<QString>(soubor); });
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    const QStringList pred = obsahDatabaze(databaze);
+    ASSERT_FALSE(pred.isEmpty());
+    QStringList prubeh;
+    int zrusitPo = 0;
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
+    for (const int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        zrusitPo = k;
+        prubeh.clear();
+        m_zpravy.clear();
+        EXPECT_EQ(doc().ImportBankSpojCS(), 0);
+        EXPECT_EQ(m_zpravy,
+                  QStringList{QStringLiteral("Import dat byl zrušen; firma zůstala beze změny.")});
+        EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 2")))
+            << prubeh.join(u'|').toStdString();
+        EXPECT_EQ(prubeh.count(QStringLiteral("step")), k);
+        EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel")));
+        EXPECT_EQ(log(soubor).value(k - 1),
+                  QStringLiteral(">>>Error:   \tImport dat byl zrušen; firma zůstala beze změny."));
+        EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList{});
+        EXPECT_FALSE(stroj().IsOtevren());
+    }
+
+    zrusitPo = 0;
+    prubeh.clear();
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ImportBankSpojCS(), 1);
+    EXPECT_FALSE(prubeh.contains(QStringLiteral("cancel")));
+    EXPECT_NE(cilSrazky(), m_stare);
 }

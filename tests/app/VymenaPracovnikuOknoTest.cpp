@@ -16,9 +16,11 @@
 #include "payroll/core/CBoFormKontext.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
+#include "support/ObsahDatabaze.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TestData.h"
 #include "support/UsazeniUdalosti.h"
+#include "support/ZaznamZruseni.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -630,6 +632,65 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
                                           "('301', '302')"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// The import's window has a Cancel: pressed while the records are applied, it leaves the
+// firm's rows as they were, says so to the clerk and in the log; not pressed, the same file
+// stores its employees.
+TEST_F(VymenaPracovnikuOknoTest, ACancelledImportLeavesTheFirmAsItWasAndSaysSo)
+{
+    // Forty new employees of four records each: 160 records, the bar's three steps of 64.
+    const QString vstup = m_folder.file("pracovnici.txt");
+    QStringList radky;
+    // Birth numbers of 5 May 1985, divisible by eleven.
+    constexpr qint64 kDen = 8505050000;
+    for (int i = 0; i < 40; ++i)
+        radky << vymenaNovyPracovnik(QString::number(500 + i),
+                                     QString::number(kDen + (11 - kDen % 11) + 11 * i),
+                                     QStringLiteral("Novák%1").arg(i));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    const QStringList pred = obsahDatabaze(databaze());
+    ASSERT_FALSE(pred.isEmpty());
+    QStringList prubeh;
+    int zrusitPo = 0;
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
+    const QString zruseno = QStringLiteral("Import dat byl zrušen; firma zůstala beze změny.");
+    // Pressed at the first step (after 64 records, some employees stored in the transaction)
+    // and at the last one, after every record was applied.
+    for (const int k : {1, 3}) {
+        SCOPED_TRACE(k);
+        zrusitPo = k;
+        prubeh.clear();
+        ASSERT_NO_FATAL_FAILURE(importovat(vstup));
+        EXPECT_EQ(m_zpravy, QStringList{zruseno});
+        ASSERT_FALSE(prubeh.isEmpty());
+        EXPECT_EQ(prubeh.first(), QStringLiteral("create 6219 Pila"));
+        EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 3")));
+        EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
+        EXPECT_EQ(prubeh.count(QStringLiteral("step")), k);
+        EXPECT_FALSE(stroj().IsOtevren());
+        EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze())), QStringList{});
+        const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.last(), QStringLiteral(">>>Error:   \t") + zruseno);
+    }
+
+    zrusitPo = 0;
+    prubeh.clear();
+    ASSERT_NO_FATAL_FAILURE(importovat(vstup));
+    EXPECT_EQ(m_zpravy, QStringList{});
+    // The import's own window, before that of the recomputation which follows it.
+    const qsizetype dalsi = prubeh.indexOf(QRegularExpression(QStringLiteral("create .*")), 1);
+    const QStringList importu = prubeh.mid(0, dalsi);
+    EXPECT_EQ(importu.count(QStringLiteral("step")), 3) << prubeh.join(u'|').toStdString();
+    EXPECT_FALSE(prubeh.contains(QStringLiteral("cancel")));
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(
+        QStringLiteral("SELECT count(*) FROM PRAC WHERE firma_id = %1 AND osobni_cislo BETWEEN "
+                       "'500' AND '539'")
+            .arg(m_firma));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 40);
 }
 
 // A new personal number with the birth number of Adam Absolon: the clerk's confirmation in the
