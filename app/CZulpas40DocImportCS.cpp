@@ -44,7 +44,7 @@ constexpr int kImportCSPracovnik = 5382;
 constexpr int kImportCSNenalezen = 47153;
 constexpr int kImportCSZamceno = 47154;
 constexpr int kImportCSNeulozeno = 47155;
-constexpr int kImportCSZrusen = 48294;
+constexpr int kImportCSZrusen = 48296;
 
 // The new connection's specific symbol the bank asks for.
 const QString& importCSNovySymbol()

@@ -78,7 +78,7 @@ constexpr int kImportDatNezpracovano = 47146;
 constexpr int kImportDatPreskocen = 47147;
 constexpr int kImportDatPridano = 47148;
 // The clerk stopped an import with its window's Cancel: nothing of the file was stored.
-constexpr int kImportDatZrusen = 48294;
+constexpr int kImportDatZrusen = 48296;
 
 // The field count a record of the id must have: exactly `od` when `do_` equals it, at least
 // `od` when `do_` is 0. Ids the import does not know have none.

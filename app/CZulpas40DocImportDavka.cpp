@@ -46,7 +46,7 @@ constexpr int kImportDavkaPracovnikNeulozen = 47152;
 constexpr int kImportDavkaPriprava = 5390;
 constexpr int kImportDavkaZpracovava = 5396;
 // The clerk stopped the batch: the employees stored stay, the other rows wait.
-constexpr int kImportDavkaZrusena = 48295;
+constexpr int kImportDavkaZrusena = 48297;
 
 bool importDavkaFiremni(quint32 typ)
 {

@@ -46,7 +46,7 @@ constexpr int kImportFirmyTitul = 6219;
 constexpr int kImportFirmyRadka3 = 5360;
 constexpr int kImportFirmyRadka1 = 5361;
 constexpr int kImportFirmyRadka = 5362;
-constexpr int kImportFirmyZrusen = 48294;
+constexpr int kImportFirmyZrusen = 48296;
 
 // What the progress window says of a record: the fields that name it.
 QString importFirmyPopis(int id, const CAoVeta& veta)
