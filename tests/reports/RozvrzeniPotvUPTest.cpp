@@ -122,10 +122,13 @@ TEST(RozvrzeniPotvUPTest, TheConfirmation)
         {"vykonávané práci ", 90, -1910, L, 12, true, false, kDoMista},
         {"organizační důvody ", 90, -1970, L, 12, true},
         {"zdravotní důvody ", 90, -2040, L, 12, true},
-        {"zaměstnavatel porušil podstatnou povinnost ", 90, -2110, L, 12, true, false, kDoMista},
+        // The two lines of reasons that run on in plain type are too long for the form's width
+        // here even narrow a point smaller: they go down further, narrow.
+        {"zaměstnavatel porušil podstatnou povinnost ", 90, -2110, L, 12, true, false,
+         kDoMistaMensi},
         {"nebo sjednaných pracovních podmínek ", 90, -2160, L, 12, false},
         {"zaměstnanec skončil zaměstnání sám výpovědí nebo zrušením ve zkušební době z důvodu", 90,
-         -2230, L, 12, true, false, kDoMista},
+         -2230, L, 12, true, false, kDoMistaMensi},
         {"(doplňte, pokud byl důvod uveden):", 90, -2280, L, 12, false},
         // The signature part and the warning.
         {"Zpracoval(a):", 40, -2370, L, 11, false},
