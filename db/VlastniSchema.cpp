@@ -230,25 +230,58 @@ QList<SchemaSloupec> schemaSloupce(const QSqlDatabase& db, const QString& tabulk
 }
 
 // The check of one column's values for a row: the column's name where the value is of a kind
-// the column does not hold, null otherwise; empty for a column that holds any value. With
-// `prevod`, also a text that the column's numeric kind would store as a number (a text of
-// digits, signs, points, exponents and spaces alone: a superset of the numbers SQLite reads),
-// so that a value the copy would change is found too.
-QString schemaKontrola(const SchemaSloupec& sloupec, bool prevod)
+// the column does not hold, null otherwise; empty for a column that holds any value.
+QString schemaKontrola(const SchemaSloupec& sloupec)
 {
     const QStringList druhy = schemaDruhyHodnot(sloupec.typ, sloupec.povinny);
     if (druhy.isEmpty())
         return {};
-    const QString jmeno = schemaJmeno(sloupec.nazev);
     QStringList literaly;
     for (const QString& druh : druhy)
         literaly.append(schemaLiteral(druh));
-    QString podminka = QStringLiteral("typeof(%1) NOT IN (%2)").arg(jmeno, literaly.join(u", "));
-    if (prevod && schemaAfinita(sloupec.typ) == Afinita::Ciselne)
-        podminka += QStringLiteral(" OR (typeof(%1) = 'text' AND %1 GLOB '*[0-9]*' AND %1 NOT GLOB "
-                                   "'*[^0-9.eE+' || char(9, 10, 11, 12, 13, 32) || '-]*')")
-                        .arg(jmeno);
-    return QStringLiteral("CASE WHEN %1 THEN %2 END").arg(podminka, schemaLiteral(sloupec.nazev));
+    return QStringLiteral("CASE WHEN typeof(%1) NOT IN (%2) THEN %3 END")
+        .arg(schemaJmeno(sloupec.nazev), literaly.join(u", "), schemaLiteral(sloupec.nazev));
+}
+
+// The same check of a whole table's column, as aggregates of one pass (far cheaper than a
+// check of each value): true when each value is of a kind the column holds and the copy
+// would store it unchanged; empty for a column that holds any value. SQLite orders values
+// null, numbers, texts, blobs, so the least and the greatest value tell the kinds present,
+// and a sum is an integer only over integers alone.
+QString schemaSouhrn(const SchemaSloupec& sloupec)
+{
+    const QString c = schemaJmeno(sloupec.nazev);
+    QStringList podminky;
+    switch (schemaAfinita(sloupec.typ)) {
+    case Afinita::Cele:
+        podminky.append(QStringLiteral("typeof(sum(%1)) IN ('integer', 'null')").arg(c));
+        break;
+    case Afinita::Text:
+        podminky.append(QStringLiteral("typeof(min(%1)) IN ('text', 'null') AND typeof(max(%1)) "
+                                       "IN ('text', 'null')")
+                            .arg(c));
+        break;
+    case Afinita::Realne:
+        podminky.append(QStringLiteral("typeof(max(%1)) IN ('real', 'integer', 'null')").arg(c));
+        break;
+    case Afinita::Ciselne:
+        // A text of digits, signs, points, exponents and spaces alone (a superset of the numbers
+        // SQLite reads) the copy would store as a number.
+        podminky.append(
+            QStringLiteral("typeof(max(%1)) <> 'blob' AND max(typeof(%1) = 'text' AND %1 GLOB "
+                           "'*[0-9]*' AND %1 NOT GLOB '*[^0-9.eE+' || char(9, 10, 11, 12, 13, 32) "
+                           "|| '-]*') IS NOT 1")
+                .arg(c));
+        break;
+    case Afinita::Bajty:
+        if (sloupec.typ.isEmpty())
+            return {};
+        podminky.append(QStringLiteral("typeof(min(%1)) IN ('blob', 'null')").arg(c));
+        break;
+    }
+    if (sloupec.povinny)
+        podminky.append(QStringLiteral("count(%1) = count(*)").arg(c));
+    return podminky.join(QStringLiteral(" AND "));
 }
 
 // The first column of a row whose value does not fit, of the columns' checks; null for a row
@@ -290,7 +323,7 @@ std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
         if (!jeho.contains(sloupec.nazev.toLower()))
             return SchemaOdmitnuti{Druh::ChybiSloupec, tabulka, sloupec.nazev};
         seznam.append(schemaJmeno(sloupec.nazev));
-        if (const QString kontrola = schemaKontrola(sloupec, false); !kontrola.isEmpty())
+        if (const QString kontrola = schemaKontrola(sloupec); !kontrola.isEmpty())
             kontroly.append(kontrola);
     }
     const QString zdroj = QStringLiteral("arch.") + schemaJmeno(nazev);
@@ -858,17 +891,18 @@ Prevzeti PrevzitVeSchematu(const QString& cizi, const QString& cil,
                     continue;
                 if (!dal())
                     return Prevzeti::Zastaveno;
-                QStringList kontroly;
+                QStringList souhrny;
                 for (const SchemaSloupec& sloupec : schemaSloupce(db, objekt.nazev))
-                    if (const QString kontrola = schemaKontrola(sloupec, true); !kontrola.isEmpty())
-                        kontroly.append(kontrola);
-                if (!kontroly.isEmpty() &&
-                    schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.%1 WHERE coalesce(%2) IS "
-                                                     "NOT NULL LIMIT 1")
-                                          .arg(schemaJmeno(objekt.nazev), schemaSpatny(kontroly)))
-                        .next())
-                    return Prevzeti::Kopirovat;
+                    if (const QString souhrn = schemaSouhrn(sloupec); !souhrn.isEmpty())
+                        souhrny.append(souhrn);
                 ++hotovo;
+                if (souhrny.isEmpty())
+                    continue;
+                QSqlQuery sedi = schemaSpustit(
+                    db, QStringLiteral("SELECT %1 FROM main.%2")
+                            .arg(souhrny.join(QStringLiteral(" AND ")), schemaJmeno(objekt.nazev)));
+                if (!sedi.next() || !sedi.value(0).toBool())
+                    return Prevzeti::Kopirovat;
             }
             if (schemaSpustit(db, QStringLiteral("PRAGMA main.foreign_key_check")).next())
                 return Prevzeti::Kopirovat;
