@@ -39,14 +39,17 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "payroll/relation/PomerPodleTextu.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "ui/CZulpasProgDlg.h"
 #include "views/SeznamImport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
@@ -73,6 +76,7 @@ constexpr int kImportDatPracovnik = 5397;
 constexpr int kImportDatPrepocet = 10104;
 constexpr int kImportDatMinule = 10222;
 constexpr int kImportDatNeulozeno = 47145;
+constexpr int kImportDatPreruseno = 47143;
 constexpr int kImportDatNezpracovano = 47146;
 constexpr int kImportDatPreskocen = 47147;
 constexpr int kImportDatPridano = 47148;
@@ -1105,6 +1109,21 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     constexpr qsizetype kKrokPrubehu = 64;
     progress->SetRange(0, int((qsizetype(prijate.size()) + kKrokPrubehu - 1) / kKrokPrubehu));
     progress->BeginWaitCursor();
+    // The clerk may stop the import: nothing of the file is then stored. The button is looked
+    // at once in the window's interval of drained events, and once more before the store.
+    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
+        okno->SetShowCancel(true);
+    auto* const zruseni = dynamic_cast<CBoPrubehSeZrusenim*>(progress.get());
+    QElapsedTimer odDotazu;
+    bool zruseno = false;
+    const auto zrusit = [&](bool hned) {
+        if (!zruseni ||
+            (!hned && odDotazu.isValid() && odDotazu.elapsed() < CZulpasProgDlg::kPumpIntervalMs))
+            return zruseno;
+        odDotazu.start();
+        zruseno = zruseno || zruseni->CheckCancel();
+        return zruseno;
+    };
     std::map<QString, QString> mapa;
     bool ulozeno = true;
     // An employee's records follow one another: his line is composed again only when the
@@ -1177,10 +1196,14 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                     zobrazeny = std::move(nyni);
                 }
             }
-            if ((i + 1) % kKrokPrubehu == 0 || i + 1 == qsizetype(prijate.size()))
+            if ((i + 1) % kKrokPrubehu == 0 || i + 1 == qsizetype(prijate.size())) {
                 progress->StepIt();
+                if (zrusit(false))
+                    break;
+            }
         }
-        ulozeno = ZavritImportPracovnika();
+        // Stopped, the transaction goes back with the guard.
+        ulozeno = !zrusit(true) && ZavritImportPracovnika();
         if (ulozeno)
             zapis.Commit();
     } catch (const std::exception&) {
@@ -1190,7 +1213,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         // Nothing of the file stays: neither in the database nor in the engine.
         stroj.ResetPracovnik();
         m_importChyba = 1;
-        log.WriteChyba(platform::tr(kImportDatNeulozeno));
+        log.WriteChyba(platform::tr(zruseno ? kImportDatPreruseno : kImportDatNeulozeno));
     }
     progress->EndWaitCursor();
     progress.reset();

@@ -19,6 +19,7 @@
 #include "support/PrivateFileChecks.h"
 #include "support/TestData.h"
 #include "support/UsazeniUdalosti.h"
+#include "support/ZaznamZruseni.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -162,6 +163,19 @@ protected:
     qint32 m_ossz = 0;
 
     QString databaze() { return doc().GetRegData()->GetDatabaseName(); }
+
+    // The rows of the tables an employee import writes, counted, as "TABLE=count".
+    QStringList poctyRadku()
+    {
+        VymenaSpojeni db(databaze());
+        QStringList tabulky;
+        for (const char* t : {"PRAC", "OSDATA", "PPOMER", "MZDA", "DAN", "ADRESA", "UVAZEK"}) {
+            QSqlQuery q =
+                db.dotaz(QStringLiteral("SELECT count(*) FROM [%1]").arg(QLatin1String(t)));
+            tabulky << QLatin1String(t) + u'=' + (q.next() ? q.value(0).toString() : QString());
+        }
+        return tabulky;
+    }
 
     // The import sheet answered: no archive, the file typed, Finish.
     void importovat(const QString& soubor)
@@ -599,17 +613,7 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
     radky << vymenaNovyPracovnik(QStringLiteral("302"), QStringLiteral("8707070009"),
                                  QStringLiteral("Eliáš"));
     ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
-    const auto stav = [&] {
-        VymenaSpojeni db(databaze());
-        QStringList tabulky;
-        for (const char* t : {"PRAC", "OSDATA", "PPOMER", "MZDA", "DAN", "ADRESA", "UVAZEK"}) {
-            QSqlQuery q =
-                db.dotaz(QStringLiteral("SELECT count(*) FROM [%1]").arg(QLatin1String(t)));
-            tabulky << QLatin1String(t) + u'=' + (q.next() ? q.value(0).toString() : QString());
-        }
-        return tabulky;
-    };
-    const QStringList pred = stav();
+    const QStringList pred = poctyRadku();
     // The disk refuses the second employee's relation.
     VymenaSpojeni(databaze())
         .dotaz(QStringLiteral(
@@ -623,13 +627,44 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
     m_handler.errors.clear();
     stroj().ResetPracovnik();
     VymenaSpojeni(databaze()).dotaz(QStringLiteral("DROP TRIGGER vymena_odmitnuti"));
-    EXPECT_EQ(stav(), pred);
+    EXPECT_EQ(poctyRadku(), pred);
     // The first employee, stored before the failure, is not in the firm.
     VymenaSpojeni db(databaze());
     QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo IN "
                                           "('301', '302')"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// The clerk's Cancel in the import's window, also at its last step, stops the import before
+// it stores anything: the firm keeps its rows, the log says the import was stopped, and the
+// clerk is pointed to the log.
+TEST_F(VymenaPracovnikuOknoTest, ACancelInTheImportsWindowLeavesTheFirmAsItWas)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("301"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    radky << vymenaNovyPracovnik(QStringLiteral("302"), QStringLiteral("8707070009"),
+                                 QStringLiteral("Eliáš"));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+    const QStringList pred = poctyRadku();
+    QStringList prubeh;
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 1); });
+    ASSERT_NO_FATAL_FAILURE(importovat(vstup));
+    doc().SetProgressFactory({});
+
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel"))) << prubeh.join(u'\n').toStdString();
+    EXPECT_EQ(poctyRadku(), pred);
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo IN "
+                                          "('301', '302')"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral(">>>Error:   \tImport dat pracovníků byl přerušen; "
+                                            "firma zůstala beze změny.")))
+        << log.join(u'\n').toStdString();
+    EXPECT_FALSE(stroj().IsOtevren());
 }
 
 // A new personal number with the birth number of Adam Absolon: the clerk's confirmation in the
