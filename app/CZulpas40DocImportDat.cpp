@@ -1,5 +1,6 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "app/ZulFirmaStav.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoDanRok.h"
@@ -39,17 +40,14 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "payroll/relation/PomerPodleTextu.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
-#include "ui/CZulpasProgDlg.h"
 #include "views/SeznamImport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
@@ -1109,21 +1107,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     constexpr qsizetype kKrokPrubehu = 64;
     progress->SetRange(0, int((qsizetype(prijate.size()) + kKrokPrubehu - 1) / kKrokPrubehu));
     progress->BeginWaitCursor();
-    // The clerk may stop the import: nothing of the file is then stored. The button is looked
-    // at once in the window's interval of drained events, and once more before the store.
-    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
-        okno->SetShowCancel(true);
-    auto* const zruseni = dynamic_cast<CBoPrubehSeZrusenim*>(progress.get());
-    QElapsedTimer odDotazu;
-    bool zruseno = false;
-    const auto zrusit = [&](bool hned) {
-        if (!zruseni ||
-            (!hned && odDotazu.isValid() && odDotazu.elapsed() < CZulpasProgDlg::kPumpIntervalMs))
-            return zruseno;
-        odDotazu.start();
-        zruseno = zruseno || zruseni->CheckCancel();
-        return zruseno;
-    };
+    // The clerk may stop the import: nothing of the file is then stored.
+    CZulpasZruseniPrubehu zruseni(*progress);
     std::map<QString, QString> mapa;
     bool ulozeno = true;
     // An employee's records follow one another: his line is composed again only when the
@@ -1198,12 +1183,12 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             }
             if ((i + 1) % kKrokPrubehu == 0 || i + 1 == qsizetype(prijate.size())) {
                 progress->StepIt();
-                if (zrusit(false))
+                if (zruseni.Zruseno())
                     break;
             }
         }
         // Stopped, the transaction goes back with the guard.
-        ulozeno = !zrusit(true) && ZavritImportPracovnika();
+        ulozeno = !zruseni.Zruseno(true) && ZavritImportPracovnika();
         if (ulozeno)
             zapis.Commit();
     } catch (const std::exception&) {
@@ -1213,7 +1198,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         // Nothing of the file stays: neither in the database nor in the engine.
         stroj.ResetPracovnik();
         m_importChyba = 1;
-        log.WriteChyba(platform::tr(zruseno ? kImportDatPreruseno : kImportDatNeulozeno));
+        log.WriteChyba(platform::tr(zruseni.Stisknuto() ? kImportDatPreruseno : kImportDatNeulozeno));
     }
     progress->EndWaitCursor();
     progress.reset();

@@ -1,6 +1,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "app/ZulFirmaStav.h"
 #include "common/VetaPole.h"
 #include "db/CDaoODBCDatabase.h"
@@ -41,6 +42,7 @@ constexpr int kImportFirmyPocetPoli = 15474;
 constexpr int kImportFirmyNelze = 61697;
 constexpr int kImportFirmyDatumSvatku = 47142;
 constexpr int kImportFirmyNeulozeno = 47144;
+constexpr int kImportFirmyPreruseno = 47149;
 constexpr int kImportFirmyTitul = 6219;
 constexpr int kImportFirmyRadka3 = 5360;
 constexpr int kImportFirmyRadka1 = 5361;
@@ -428,8 +430,12 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
     progress->SetMessage(QStringLiteral("Import dat firmy..."));
     progress->SetRange(0, int(radky.size()));
     progress->BeginWaitCursor();
+    // The clerk may stop the import: nothing of the file is then stored.
+    CZulpasZruseniPrubehu zruseni(*progress);
     for (QString radek : radky) {
         progress->StepIt();
+        if (zruseni.Zruseno())
+            break;
         if (radek.endsWith(u'\r'))
             radek.chop(1);
         const CAoVeta veta = RozdelitVetu(radek, true);
@@ -470,6 +476,10 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
     try {
         CDaoTransScopeGuard zapis(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
         for (Prijata& p : prijate) {
+            if (zruseni.Zruseno()) {
+                ulozeno = false;
+                break;
+            }
             if (p.id < 100 || p.id > 107) {
                 // The employee's handlers log their results themselves.
                 ImportVeta(mapa, p.radek, p.veta, log);
@@ -485,10 +495,15 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
                 break;
             }
         }
+        // Stopped, the transaction goes back with the guard.
+        if (ulozeno && zruseni.Zruseno(true))
+            ulozeno = false;
         if (ulozeno && !ZavritImportPracovnika()) {
             ulozeno = false;
             zapsat(kImportFirmyNeulozeno, QString());
         }
+        if (zruseni.Stisknuto())
+            zapsat(kImportFirmyPreruseno, QString());
         if (ulozeno)
             zapis.Commit();
     } catch (const std::exception&) {

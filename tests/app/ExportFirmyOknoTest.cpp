@@ -11,6 +11,7 @@
 #include "forms/CUiArchivImportPsh.h"
 #include "forms/ImportZaznamu.h"
 #include "platform/CodePage.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QApplication>
 #include <QDir>
@@ -419,6 +420,57 @@ TEST_F(ExportFirmyOknoTest, FieldsAfterAnOrganisationsOrAccountsLastAreLeftUnrea
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_FALSE(text.contains(QStringLiteral("Error"))) << text.toStdString();
+}
+
+// The clerk's Cancel in the firm import's window, pressed at its first line or at its last,
+// stops the import before it stores anything: the firm has neither the insurer nor the account
+// of the file, and the log says the import was stopped.
+TEST_F(ExportFirmyOknoTest, ACancelInTheFirmImportsWindowLeavesTheFirmAsItWas)
+{
+    const QString vstup = m_folder.file("zruseni.txt");
+    const QStringList radky{
+        QStringLiteral("@100||6|Kooperativa a.s.|Praha|KOOP||47116617||Praha|Karlín|1|1|"
+                       "Pobřežní|18600|Praha 8|||19-2000145399|0800|3558|99999||"),
+        QStringLiteral("@104||M|0|0|0|0|0|0|0||524|300|Pojistné|0|0|0|0|||||||||||"),
+    };
+    {
+        QFile soubor(vstup);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(
+            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                             platform::CodePage::Windows1250));
+    }
+    const QString pojistovna = QStringLiteral(
+        "SELECT count(*) FROM ORGANIZACE WHERE firma_id = %1 AND nazev = 'Kooperativa a.s.'");
+    const QString ucet = QStringLiteral("SELECT count(*) FROM UCETNI_OSNOVA WHERE firma_id = %1 "
+                                        "AND ucet_synt = '524' AND ucet_anal = '300'");
+    for (const int poKroku : {1, 2}) {
+        SCOPED_TRACE(poKroku);
+        QStringList prubeh;
+        doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, poKroku); });
+        m_zpravy.clear();
+        bool zadano = false;
+        m_ruce->odpoved =
+            urednik::odpovedImportu(*m_ruce, vstup, QStringLiteral("import-firmy"), zadano);
+        zvolit(CZulpas40Doc::kPrikazImportFirmy);
+        vyckat([&] { return !m_zpravy.isEmpty(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        doc().SetProgressFactory({});
+
+        EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel"))) << prubeh.join(u'\n').toStdString();
+        EXPECT_EQ(hodnota(pojistovna.arg(m_firma)), QStringLiteral("0"));
+        EXPECT_EQ(hodnota(ucet.arg(m_firma)), QStringLiteral("0"));
+        QFile log(m_folder.file("zruseni.log"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("Import dat firmy byl přerušen; firma zůstala beze "
+                                         "změny.")))
+            << text.toStdString();
+        EXPECT_EQ(m_zpravy,
+                  QStringList{QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                              QDir::toNativeSeparators(m_folder.file("zruseni.log")) + u')'});
+    }
 }
 
 // Closed without Finish, the firm import imports nothing and reads the firm again: what another
