@@ -1099,6 +1099,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     // Then applied in one transaction: a record its form refuses is logged and left out, a
     // failure to store rolls everything back.
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    // The clerk may stop the import: nothing of the file is then stored.
+    CZulpasZruseniPrubehu zruseni(*progress);
     progress->Create(kImportDatTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(platform::tr(kImportDatText));
     // The bar moves a few dozen records at a time: moved for every record of a large file
@@ -1107,8 +1109,6 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     constexpr qsizetype kKrokPrubehu = 64;
     progress->SetRange(0, int((qsizetype(prijate.size()) + kKrokPrubehu - 1) / kKrokPrubehu));
     progress->BeginWaitCursor();
-    // The clerk may stop the import: nothing of the file is then stored.
-    CZulpasZruseniPrubehu zruseni(*progress);
     std::map<QString, QString> mapa;
     bool ulozeno = true;
     // An employee's records follow one another: his line is composed again only when the
@@ -1198,7 +1198,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         // Nothing of the file stays: neither in the database nor in the engine.
         stroj.ResetPracovnik();
         m_importChyba = 1;
-        log.WriteChyba(platform::tr(zruseni.Stisknuto() ? kImportDatPreruseno : kImportDatNeulozeno));
+        log.WriteChyba(
+            platform::tr(zruseni.Stisknuto() ? kImportDatPreruseno : kImportDatNeulozeno));
     }
     progress->EndWaitCursor();
     progress.reset();

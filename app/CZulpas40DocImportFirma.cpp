@@ -426,12 +426,12 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
         problem = true;
     };
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    // The clerk may stop the import: nothing of the file is then stored.
+    CZulpasZruseniPrubehu zruseni(*progress);
     progress->Create(kImportFirmyTitul, m_stav->GetFirmaNazev());
     progress->SetMessage(QStringLiteral("Import dat firmy..."));
     progress->SetRange(0, int(radky.size()));
     progress->BeginWaitCursor();
-    // The clerk may stop the import: nothing of the file is then stored.
-    CZulpasZruseniPrubehu zruseni(*progress);
     for (QString radek : radky) {
         progress->StepIt();
         if (zruseni.Zruseno())

@@ -12,6 +12,7 @@ class CBoPrubehSeZrusenim;
 class CZulpasZruseniPrubehu
 {
 public:
+    // Made before the window is created, which then shows the button.
     explicit CZulpasZruseniPrubehu(CDaoProgress& okno);
 
     bool Zruseno(bool hned = false);

@@ -1,0 +1,52 @@
+// The Cancel of a job's window: the window made after it shows its button, and the clerk's
+// click on the button is what the job is told.
+
+#include "app/CZulpasZruseniPrubehu.h"
+
+#include "db/CDaoProgress.h"
+#include "ui/CZulpasProgDlg.h"
+#include "ui/DlgItem.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(ZulpasZruseniPrubehuTest, TheWindowShowsItsCancelAndTheClerksClickStopsTheJob)
+{
+    QMainWindow hlavni;
+    hlavni.show();
+    CZulpasProgDlg okno(6219, QStringLiteral("Pila"), &hlavni);
+    CZulpasZruseniPrubehu zruseni(okno);
+    okno.Create(6219, QStringLiteral("Pila"));
+    okno.SetRange(0, 10);
+    auto* storno =
+        qobject_cast<QPushButton*>(GetDlgItem(okno.GetWindow(), CZulpasProgDlg::kIdcCancel));
+    ASSERT_NE(storno, nullptr);
+    EXPECT_TRUE(storno->isVisible());
+    EXPECT_FALSE(zruseni.Zruseno(true));
+    EXPECT_FALSE(zruseni.Stisknuto());
+
+    QTest::mouseClick(storno, Qt::LeftButton);
+    EXPECT_TRUE(zruseni.Zruseno(true));
+    // Once seen, the press stays: the window's own flag is cleared by the look that saw it.
+    EXPECT_TRUE(zruseni.Zruseno(true));
+    EXPECT_TRUE(zruseni.Stisknuto());
+}
+
+// A window that has no button never stops the job.
+TEST(ZulpasZruseniPrubehuTest, AWindowWithoutCancelNeverStopsTheJob)
+{
+    struct BezTlacitka : CDaoProgress
+    {
+        void Create(int, const QString&) override {}
+        void SetMessage(const QString&) override {}
+        void SetRange(int, int) override {}
+        void StepIt() override {}
+        void BeginWaitCursor() override {}
+        void EndWaitCursor() override {}
+    } okno;
+    CZulpasZruseniPrubehu zruseni(okno);
+    EXPECT_FALSE(zruseni.Zruseno(true));
+    EXPECT_FALSE(zruseni.Stisknuto());
+}
