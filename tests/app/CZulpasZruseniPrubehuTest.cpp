@@ -3,7 +3,7 @@
 
 #include "app/CZulpasZruseniPrubehu.h"
 
-#include "db/CDaoProgress.h"
+#include "db/TestProgress.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 
@@ -37,15 +37,7 @@ TEST(ZulpasZruseniPrubehuTest, TheWindowShowsItsCancelAndTheClerksClickStopsTheJ
 // A window that has no button never stops the job.
 TEST(ZulpasZruseniPrubehuTest, AWindowWithoutCancelNeverStopsTheJob)
 {
-    struct BezTlacitka : CDaoProgress
-    {
-        void Create(int, const QString&) override {}
-        void SetMessage(const QString&) override {}
-        void SetRange(int, int) override {}
-        void StepIt() override {}
-        void BeginWaitCursor() override {}
-        void EndWaitCursor() override {}
-    } okno;
+    TestProgress okno;
     CZulpasZruseniPrubehu zruseni(okno);
     EXPECT_FALSE(zruseni.Zruseno(true));
     EXPECT_FALSE(zruseni.Stisknuto());

@@ -2,6 +2,7 @@
 // file, read back and compared with records written by hand.
 
 #include "ImportListOdpoved.h"
+#include "Radky1250.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
@@ -177,13 +178,7 @@ TEST_F(ExportFirmyOknoTest, TheFirmImportStoresTheAcceptedRecordsAndLogsTheRefus
         QStringLiteral("@104||D|0|0|0|0|0|0|0|3|331|200|Zaměstnanci|0|0|0|0|||||||||||"),
         QStringLiteral("@105||1000||521|100|331|200|"),
     };
-    {
-        QFile soubor(vstup);
-        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
-    }
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(vstup, radky));
     int behu = 0;
     const auto importovat = [&] {
         ++behu;
@@ -398,13 +393,7 @@ TEST_F(ExportFirmyOknoTest, FieldsAfterAnOrganisationsOrAccountsLastAreLeftUnrea
                        "Pobřežní|18600|Praha 8|||19-2000145399|0800|3558|99999||navíc|"),
         QStringLiteral("@104||M|0|0|0|0|0|0|0||524|300|Pojistné|0|0|0|0|||||||||||navíc|"),
     };
-    {
-        QFile soubor(vstup);
-        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
-    }
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(vstup, radky));
     m_zpravy.clear();
     doc().ImportFirmaFile(vstup);
     EXPECT_EQ(m_zpravy, QStringList{}) << m_zpravy.join(u'\n').toStdString();
@@ -433,13 +422,7 @@ TEST_F(ExportFirmyOknoTest, ACancelInTheFirmImportsWindowLeavesTheFirmAsItWas)
                        "Pobřežní|18600|Praha 8|||19-2000145399|0800|3558|99999||"),
         QStringLiteral("@104||M|0|0|0|0|0|0|0||524|300|Pojistné|0|0|0|0|||||||||||"),
     };
-    {
-        QFile soubor(vstup);
-        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
-    }
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(vstup, radky));
     const QString pojistovna = QStringLiteral(
         "SELECT count(*) FROM ORGANIZACE WHERE firma_id = %1 AND nazev = 'Kooperativa a.s.'");
     const QString ucet = QStringLiteral("SELECT count(*) FROM UCETNI_OSNOVA WHERE firma_id = %1 "

@@ -866,6 +866,17 @@ QString Svatek(const QString& datum)
     return QStringLiteral("INSERT INTO SVATEK (datum, firma_id) VALUES (%1, 1)").arg(datum);
 }
 
+// The database and workgroup entries of an archive of the data set with the firms Alfa and
+// Beta.
+std::pair<QByteArray, QByteArray> ArchivDvouFirem(ArchivDataSet& sada)
+{
+    sada.PridatFirmu(QStringLiteral("Alfa"));
+    sada.PridatFirmu(QStringLiteral("Beta"));
+    const QString cesta = sada.Archivovat();
+    EXPECT_FALSE(cesta.isEmpty());
+    return PolozkyArchivu(cesta);
+}
+
 // The database of an archive the program made is taken as it stands when nothing in it differs
 // from what the copy into the program's schema would make; one object more or of another
 // statement, another header, or one value that the copy would refuse or store otherwise
@@ -873,11 +884,8 @@ QString Svatek(const QString& datum)
 TEST(ObnovaZipTest, AFileExactlyOfTheProgramsSchemaIsTakenAnyOtherIsLeftToTheCopy)
 {
     ArchivDataSet sada;
-    sada.PridatFirmu(QStringLiteral("Alfa"));
-    sada.PridatFirmu(QStringLiteral("Beta"));
-    const QString cesta = sada.Archivovat();
-    ASSERT_FALSE(cesta.isEmpty());
-    const QByteArray databaze = PolozkyArchivu(cesta).first;
+    const QByteArray databaze = ArchivDvouFirem(sada).first;
+    ASSERT_FALSE(databaze.isEmpty());
     struct Pripad
     {
         const char* popis;
@@ -965,11 +973,8 @@ TEST(ObnovaZipTest, AFileExactlyOfTheProgramsSchemaIsTakenAnyOtherIsLeftToTheCop
 TEST(ObnovaZipTest, TheRestoredRowsAndCountersAreTheCopysWhetherTheFileIsTakenOrNot)
 {
     ArchivDataSet sada;
-    sada.PridatFirmu(QStringLiteral("Alfa"));
-    sada.PridatFirmu(QStringLiteral("Beta"));
-    const QString cesta = sada.Archivovat();
-    ASSERT_FALSE(cesta.isEmpty());
-    const auto [databaze, skupina] = PolozkyArchivu(cesta);
+    const auto [databaze, skupina] = ArchivDvouFirem(sada);
+    ASSERT_FALSE(databaze.isEmpty());
     const QString citac =
         QStringLiteral("SELECT group_concat(name || '=' || seq, ',') FROM (SELECT name, seq FROM "
                        "sqlite_sequence ORDER BY name)");
