@@ -17,6 +17,7 @@
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiJmenoVyplnovateleDlg.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/UiServices.h"
 
 #include <stdexcept>
@@ -114,6 +115,10 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
                                          });
         }
         std::unique_ptr<CDaoProgress> progress = NewProgress();
+        // The job's walk over the employees stops after the employee at work when the clerk
+        // presses Cancel; the job goes on from there when the pay-out is run again.
+        if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
+            okno->SetShowCancel(true);
         progress->Create(vyuctovani ? kVyplataVyuctovani : kVyplataZalohy, QString());
         if (!vyuctovani)
             progress->SetMessage(platform::tr(kVyplataZalohyText));

@@ -437,8 +437,16 @@ std::optional<QString> obnovitDatabazi(const QString& rozbalena, const QString& 
         if (schema.isEmpty())
             return obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
         const qint32 v = std::get<qint32>(verze);
+        // A file exactly of the program's schema, whose values the copy would take as they
+        // are, is taken itself: the copy would make the same.
+        const Prevzeti prevzeti =
+            PrevzitVeSchematu(rozbalena, cil, schema, kopieTabulek(prubeh, 500, 700));
+        if (prevzeti == Prevzeti::Prevzato)
+            return std::nullopt;
+        if (prevzeti == Prevzeti::Zastaveno)
+            return QString();
         if (const std::optional<SchemaOdmitnuti> odmitnuti = KopirovatDoSchematu(
-                rozbalena, cil, schema, PovinneTabulky(v), kopieTabulek(prubeh, 500, 950)))
+                rozbalena, cil, schema, PovinneTabulky(v), kopieTabulek(prubeh, 700, 950)))
             return obnovaOdmitnuti(*odmitnuti, archiv, v);
     } catch (const CDaoException&) {
         return QString();

@@ -229,6 +229,69 @@ QList<SchemaSloupec> schemaSloupce(const QSqlDatabase& db, const QString& tabulk
     return sloupce;
 }
 
+// The check of one column's values for a row: the column's name where the value is of a kind
+// the column does not hold, null otherwise; empty for a column that holds any value.
+QString schemaKontrola(const SchemaSloupec& sloupec)
+{
+    const QStringList druhy = schemaDruhyHodnot(sloupec.typ, sloupec.povinny);
+    if (druhy.isEmpty())
+        return {};
+    QStringList literaly;
+    for (const QString& druh : druhy)
+        literaly.append(schemaLiteral(druh));
+    return QStringLiteral("CASE WHEN typeof(%1) NOT IN (%2) THEN %3 END")
+        .arg(schemaJmeno(sloupec.nazev), literaly.join(u", "), schemaLiteral(sloupec.nazev));
+}
+
+// The same check of a whole table's column, as aggregates of one pass (far cheaper than a
+// check of each value): true when each value is of a kind the column holds and the copy
+// would store it unchanged; empty for a column that holds any value. SQLite orders values
+// null, numbers, texts, blobs, so the least and the greatest value tell the kinds present,
+// and a sum is an integer only over integers alone.
+QString schemaSouhrn(const SchemaSloupec& sloupec)
+{
+    const QString c = schemaJmeno(sloupec.nazev);
+    QStringList podminky;
+    switch (schemaAfinita(sloupec.typ)) {
+    case Afinita::Cele:
+        podminky.append(QStringLiteral("typeof(sum(%1)) IN ('integer', 'null')").arg(c));
+        break;
+    case Afinita::Text:
+        podminky.append(QStringLiteral("typeof(min(%1)) IN ('text', 'null') AND typeof(max(%1)) "
+                                       "IN ('text', 'null')")
+                            .arg(c));
+        break;
+    case Afinita::Realne:
+        podminky.append(QStringLiteral("typeof(max(%1)) IN ('real', 'integer', 'null')").arg(c));
+        break;
+    case Afinita::Ciselne:
+        // A text of digits, signs, points, exponents and spaces alone (a superset of the numbers
+        // SQLite reads) the copy would store as a number.
+        podminky.append(
+            QStringLiteral("typeof(max(%1)) <> 'blob' AND max(typeof(%1) = 'text' AND %1 GLOB "
+                           "'*[0-9]*' AND %1 NOT GLOB '*[^0-9.eE+' || char(9, 10, 11, 12, 13, 32) "
+                           "|| '-]*') IS NOT 1")
+                .arg(c));
+        break;
+    case Afinita::Bajty:
+        if (sloupec.typ.isEmpty())
+            return {};
+        podminky.append(QStringLiteral("typeof(min(%1)) IN ('blob', 'null')").arg(c));
+        break;
+    }
+    if (sloupec.povinny)
+        podminky.append(QStringLiteral("count(%1) = count(*)").arg(c));
+    return podminky.join(QStringLiteral(" AND "));
+}
+
+// The first column of a row whose value does not fit, of the columns' checks; null for a row
+// whose values all fit.
+QString schemaSpatny(const QStringList& kontroly)
+{
+    return kontroly.size() == 1 ? kontroly.first() + QStringLiteral(", NULL")
+                                : kontroly.join(u", ");
+}
+
 // Copies one table of the attached file into the program's table of its name.
 std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
                                                       const QString& tabulka, bool povinna)
@@ -259,22 +322,14 @@ std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
     for (const SchemaSloupec& sloupec : schemaSloupce(db, tabulka)) {
         if (!jeho.contains(sloupec.nazev.toLower()))
             return SchemaOdmitnuti{Druh::ChybiSloupec, tabulka, sloupec.nazev};
-        const QString jmeno = schemaJmeno(sloupec.nazev);
-        seznam.append(jmeno);
-        const QStringList druhy = schemaDruhyHodnot(sloupec.typ, sloupec.povinny);
-        if (druhy.isEmpty())
-            continue;
-        QStringList literaly;
-        for (const QString& druh : druhy)
-            literaly.append(schemaLiteral(druh));
-        kontroly.append(QStringLiteral("CASE WHEN typeof(%1) NOT IN (%2) THEN %3 END")
-                            .arg(jmeno, literaly.join(u", "), schemaLiteral(sloupec.nazev)));
+        seznam.append(schemaJmeno(sloupec.nazev));
+        if (const QString kontrola = schemaKontrola(sloupec); !kontrola.isEmpty())
+            kontroly.append(kontrola);
     }
     const QString zdroj = QStringLiteral("arch.") + schemaJmeno(nazev);
     // The first value of its row of a kind its column does not hold, by its column; null for a
     // row whose values all fit.
-    const QString spatny =
-        kontroly.size() == 1 ? kontroly.first() + QStringLiteral(", NULL") : kontroly.join(u", ");
+    const QString spatny = schemaSpatny(kontroly);
     // Only the rows whose values fit are copied, in the same pass that checks them; fewer rows
     // copied than the table holds refuse the copy (the transaction is rolled back), with the
     // first value that did not fit.
@@ -398,6 +453,9 @@ QString schemaVelka(const QString& nazev)
     return velka;
 }
 
+// The words of `hledana` a statement holds (outside names and texts), in capitals and sorted.
+QString schemaSlovaZ(const QString& sql, const QSet<QString>& hledana);
+
 // The words of a statement that give a table or an index a constraint, a computed value or
 // another storage (outside names and texts), in capitals and sorted.
 QString schemaSlova(const QString& sql)
@@ -408,6 +466,11 @@ QString schemaSlova(const QString& sql)
         QStringLiteral("DEFAULT"),    QStringLiteral("UNIQUE"),    QStringLiteral("CONSTRAINT"),
         QStringLiteral("WITHOUT"),    QStringLiteral("STRICT"),    QStringLiteral("WHERE"),
         QStringLiteral("VIRTUAL"),    QStringLiteral("USING")};
+    return schemaSlovaZ(sql, hledana);
+}
+
+QString schemaSlovaZ(const QString& sql, const QSet<QString>& hledana)
+{
     QStringList slova;
     qsizetype i = 0;
     while (i < sql.size()) {
@@ -648,6 +711,68 @@ const SchemaVzor& schemaVzor(qint32 verze)
     return vzory.emplace(verze, std::move(vzor)).first->second;
 }
 
+// All rows SQLite keeps of a database's objects (its own too: the counters' table, the indexes
+// of keys), without their pages, sorted: two databases that hold the same rows alike are
+// equal in them.
+QStringList schemaObjektySouboru(const QSqlDatabase& db)
+{
+    QSqlQuery dotaz = schemaSpustit(
+        db,
+        QStringLiteral("SELECT type, name, tbl_name, ifnull(sql, '~') FROM main.sqlite_master"));
+    QStringList objekty;
+    while (dotaz.next())
+        objekty.append(QStringList{dotaz.value(0).toString(), dotaz.value(1).toString(),
+                                   dotaz.value(2).toString(), dotaz.value(3).toString()}
+                           .join(QChar(0x1f)));
+    objekty.sort();
+    return objekty;
+}
+
+// The settings of a database's header that the engine gives a new one, and its free pages.
+QString schemaHlavicka(const QSqlDatabase& db)
+{
+    QStringList hodnoty;
+    for (const char* pragma : {"page_size", "encoding", "auto_vacuum", "user_version",
+                               "application_id", "freelist_count"})
+        hodnoty.append(
+            schemaRadky(schemaSpustit(db, QStringLiteral("PRAGMA main.") + QLatin1String(pragma))));
+    return hodnoty.join(u'|');
+}
+
+// What a database that a copy into a schema makes holds beside its rows: its objects and its
+// header's settings.
+struct SchemaOtisk
+{
+    QStringList objekty;
+    QString hlavicka;
+};
+
+// The mark of the schema, made once in a file of its own as the copy makes its database.
+const SchemaOtisk& schemaOtisk(const QList<SchemaObjekt>& schema)
+{
+    static std::map<const QList<SchemaObjekt>*, SchemaOtisk> otisky;
+    if (const auto nalezeny = otisky.find(&schema); nalezeny != otisky.end())
+        return nalezeny->second;
+    QTemporaryDir slozka;
+    if (!slozka.isValid())
+        throw CDaoException(3043, kZdrojSchema, slozka.errorString());
+    SchemaSpojeni spojeni;
+    const QSqlDatabase db = spojeni.Otevrena(slozka.filePath(QStringLiteral("vzor.db")), {});
+    schemaSpustit(db, QStringLiteral("BEGIN"));
+    for (const SchemaObjekt& objekt : schema)
+        schemaSpustit(db, objekt.sql);
+    schemaSpustit(db, QStringLiteral("COMMIT"));
+    return otisky.emplace(&schema, SchemaOtisk{schemaObjektySouboru(db), schemaHlavicka(db)})
+        .first->second;
+}
+
+// Whether the table's statement numbers its rows on (its counter is kept in sqlite_sequence).
+bool schemaCitac(const QString& sql)
+{
+    static const QSet<QString> hledana{QStringLiteral("AUTOINCREMENT")};
+    return !schemaSlovaZ(sql, hledana).isEmpty();
+}
+
 } // namespace
 
 const QList<SchemaObjekt>& SchemaDataSady(qint32 verze)
@@ -731,4 +856,81 @@ KopirovatDoSchematu(const QString& cizi, const QString& cil, const QList<SchemaO
         for (const char* pripona : {"", "-journal", "-wal", "-shm"})
             QFile::remove(cil + QLatin1String(pripona));
     return odmitnuti;
+}
+
+Prevzeti PrevzitVeSchematu(const QString& cizi, const QString& cil,
+                           const QList<SchemaObjekt>& schema,
+                           const std::function<bool(int hotovo, int celkem)>& pokracovat)
+{
+    const SchemaOtisk& vzor = schemaOtisk(schema);
+    const int tabulek = int(std::count_if(schema.begin(), schema.end(), [](const SchemaObjekt& o) {
+        return o.druh == QLatin1String("table");
+    }));
+    int hotovo = 0;
+    bool zastaveno = false;
+    {
+        SchemaSpojeni spojeni;
+        if (!spojeni.Otevrit(cizi, {}))
+            return Prevzeti::Kopirovat;
+        const QSqlDatabase db = spojeni.Databaze();
+        const auto dal = [&] {
+            zastaveno = zastaveno || (pokracovat && !pokracovat(hotovo, tabulek));
+            return !zastaveno;
+        };
+        const SqlitePrubeh prubeh(SqliteHandle(db), kKrokuMeziDotazy,
+                                  pokracovat ? std::function<bool()>(dal)
+                                             : std::function<bool()>());
+        try {
+            if (schemaHlavicka(db) != vzor.hlavicka || schemaObjektySouboru(db) != vzor.objekty)
+                return Prevzeti::Kopirovat;
+            // The values are read as the copy would check them, one pass over each table: one
+            // of a kind its column does not hold, or one the copy would store otherwise, leaves
+            // the file to the copy, which refuses or changes it as ever.
+            for (const SchemaObjekt& objekt : schema) {
+                if (objekt.druh != QLatin1String("table"))
+                    continue;
+                if (!dal())
+                    return Prevzeti::Zastaveno;
+                QStringList souhrny;
+                for (const SchemaSloupec& sloupec : schemaSloupce(db, objekt.nazev))
+                    if (const QString souhrn = schemaSouhrn(sloupec); !souhrn.isEmpty())
+                        souhrny.append(souhrn);
+                ++hotovo;
+                if (souhrny.isEmpty())
+                    continue;
+                QSqlQuery sedi = schemaSpustit(
+                    db, QStringLiteral("SELECT %1 FROM main.%2")
+                            .arg(souhrny.join(QStringLiteral(" AND ")), schemaJmeno(objekt.nazev)));
+                if (!sedi.next() || !sedi.value(0).toBool())
+                    return Prevzeti::Kopirovat;
+            }
+            if (schemaSpustit(db, QStringLiteral("PRAGMA main.foreign_key_check")).next())
+                return Prevzeti::Kopirovat;
+            // The file is kept as the copy would make it: in the engine's own journal, and with
+            // its counters following its rows, as the copy's.
+            schemaSpustit(db, QStringLiteral("PRAGMA main.journal_mode = DELETE"));
+            schemaSpustit(db, QStringLiteral("BEGIN IMMEDIATE"));
+            if (schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE name = "
+                                                 "'sqlite_sequence'"))
+                    .next()) {
+                schemaSpustit(db, QStringLiteral("DELETE FROM main.sqlite_sequence"));
+                for (const SchemaObjekt& objekt : schema)
+                    if (objekt.druh == QLatin1String("table") && schemaCitac(objekt.sql))
+                        schemaSpustit(
+                            db, QStringLiteral("INSERT INTO main.sqlite_sequence (name, "
+                                               "seq) SELECT %1, max(rowid) FROM main.%2 "
+                                               "HAVING max(rowid) > 0")
+                                    .arg(schemaLiteral(objekt.nazev), schemaJmeno(objekt.nazev)));
+            }
+            schemaSpustit(db, QStringLiteral("COMMIT"));
+        } catch (const CDaoException&) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            return zastaveno ? Prevzeti::Zastaveno : Prevzeti::Kopirovat;
+        }
+    }
+    if (zastaveno)
+        return Prevzeti::Zastaveno;
+    return ::rename(QFile::encodeName(cizi).constData(), QFile::encodeName(cil).constData()) == 0
+               ? Prevzeti::Prevzato
+               : Prevzeti::Kopirovat;
 }

@@ -62,6 +62,25 @@ KopirovatDoSchematu(const QString& cizi, const QString& cil, const QList<SchemaO
                     const QStringList& povinne,
                     const std::function<bool(int hotovo, int celkem)>& pokracovat = {});
 
+// What became of an outside file offered as a database of a schema.
+enum class Prevzeti
+{
+    Prevzato,  // the file is now the database at `cil`
+    Kopirovat, // the file is not exactly of the schema: its rows are to be copied
+    Zastaveno  // `pokracovat` said stop; the file is as it was
+};
+
+// Takes the file `cizi` for the database at `cil` (which must not exist), moving it there,
+// when a copy into `schema` (KopirovatDoSchematu) would give the same: its objects are exactly
+// those the copy makes (no trigger, view, index or table beyond them, none of another
+// statement), its header's settings are the engine's for a new one, it has no free pages, and
+// each of its values is one the copy takes unchanged, with no row naming one that is missing.
+// The file must have passed the engine's integrity check (its indexes and keys are kept). Its
+// counters are set to follow its rows, as the copy's. `pokracovat` as for the copy.
+Prevzeti PrevzitVeSchematu(const QString& cizi, const QString& cil,
+                           const QList<SchemaObjekt>& schema,
+                           const std::function<bool(int hotovo, int celkem)>& pokracovat = {});
+
 // The first object of the open database (in the order they were made) that none of the
 // program's schemas of the version and of its own version (a new data set's and an upgraded
 // one's) defines so: a table of another storage, with a constraint, a computed column, a key or

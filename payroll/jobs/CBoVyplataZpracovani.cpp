@@ -23,6 +23,7 @@
 #include "payroll/core/CBoVybraneObdobi.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "payroll/jobs/CBoZpracovaniZapis.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
 #include "platform/COleDateTimeInline.h"
 
@@ -278,6 +279,8 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
     progress.SetRange(0, int(pracovnici.size()));
     VyplataDavky davky(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope(), velikostDavky(),
                        [this] { uloz(); });
+    CBoZruseniPrubehu zruseni(progress);
+    qint32 hotovo = 0;
     for (const qint32 id : pracovnici) {
         if (id <= m_pracovnik)
             continue; // finished before the run was broken off
@@ -289,10 +292,16 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
                 if (m_stroj.GetStavPomeruObdobi(m_obdobi) != -2)
                     m_stroj.PrepareZalohy();
                 m_stroj.ClosePracovnik();
+                ++hotovo;
             }
         });
+        if (zruseni.Zruseno())
+            break;
     }
     davky.Commit();
+    if (zruseni.Stisknuto())
+        throw zastaveno(QStringLiteral("Výplata záloh"), QStringLiteral("zpracováno"), hotovo,
+                        QStringLiteral("výplatu záloh"));
     CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope());
     m_pracovnik = 0;
     m_krok = 3;
@@ -374,6 +383,10 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     QStringList selhani;
     VyplataDavky davky(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope(), velikostDavky(),
                        [this] { uloz(); });
+    // The clerk's Cancel stops the walk after the employee at work: the employees settled
+    // are committed with the job's mark, and the job run again goes on after them.
+    CBoZruseniPrubehu zruseni(progress);
+    qint32 hotovo = 0;
     std::unique_ptr<CDaoBlokPracovniku> blok;
     const qint32 velikostBloku = std::clamp(velikostDavky(), 1, kVyplataBlok);
     // Each employee's computed month, read once: settling one employee leaves the others' as
@@ -405,6 +418,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                     const CBoVyuctovaniPracovnika sumy =
                         m_stroj.VyuctujPracovnika(m_obdobi.GetNext());
                     pricistSumy(sumy, socialni, zdravotni);
+                    ++hotovo;
                 }
             });
         } catch (const CDaoProgramEnd&) {
@@ -420,10 +434,15 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                                ? QStringLiteral("(%1) %2").arg(id).arg(duvod)
                                : QStringLiteral("(%1) %2: %3").arg(id).arg(jmeno, duvod));
         }
+        if (zruseni.Zruseno())
+            break;
     }
     blok.reset();
     davky.Commit();
     DataCast<CDaoZulpasDataSestavy>(&data)->EndVyuctZmeny(kVyplataDataZmen);
+    if (zruseni.Stisknuto())
+        throw zastaveno(QStringLiteral("Výplata vyúčtování"), QStringLiteral("vyúčtováno"), hotovo,
+                        QStringLiteral("výplatu vyúčtování"));
     if (!selhani.isEmpty()) {
         // The month must not move on while an employee is left in it: the job stays at this
         // step, and running it again settles only the employees named.
@@ -452,6 +471,23 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     // The user's indicators cover the months up to the one the employees were carried into.
     CBoUzivUkazatele(CBoCasovyStav::GetUzivatel()).ChangeObdobiDo(data, m_obdobi.GetNext());
     scope.Commit();
+}
+
+CBoZpracovaniChyba CBoVyplataZpracovani::zastaveno(const QString& vyplata, const QString& hotovo,
+                                                   qint32 pracovniku, const QString& znovu) const
+{
+    return CBoZpracovaniChyba(
+        m_krok,
+        QStringLiteral("%1 za %2/%3 byla přerušena: %4 pracovníků: %5, jejich data zůstávají "
+                       "uložena. Spusťte %6 znovu, zpracování bude pokračovat dalším "
+                       "pracovníkem.")
+            .arg(vyplata)
+            .arg(m_obdobi.mesic)
+            .arg(m_obdobi.rok)
+            .arg(hotovo)
+            .arg(pracovniku)
+            .arg(znovu),
+        CBoZpracovaniChyba::Zastaveno{});
 }
 
 qint32 CBoVyplataZpracovani::velikostDavky() const

@@ -12,6 +12,7 @@
 
 class CBoCasovyStav;
 class CBoVyplataStroj;
+class CBoZpracovaniChyba;
 class CDaoProgress;
 struct CBoVyuctovaniPracovnika;
 
@@ -86,6 +87,9 @@ private:
                      qint32 pracovnik) const;
     // Employees per transaction of the walks (the data set's setting).
     qint32 velikostDavky() const;
+    // The stop of a walk by the clerk's Cancel, after `pracovniku` employees of this run.
+    CBoZpracovaniChyba zastaveno(const QString& vyplata, const QString& hotovo, qint32 pracovniku,
+                                 const QString& znovu) const;
     void kontrolaPodpurciDoby(qint32 pracovnik);
     void pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint32 socialni, qint32 zdravotni);
     void dalsiMesic();

@@ -17,6 +17,15 @@ public:
           m_krok(krok)
     {
     }
+    // A step the clerk stopped: its work so far is stored with the job's state, and the text
+    // says so as it stands.
+    struct Zastaveno
+    {
+    };
+    CBoZpracovaniChyba(quint8 krok, const QString& text, Zastaveno)
+        : std::runtime_error(text.toStdString()), m_krok(krok)
+    {
+    }
     quint8 GetKrok() const { return m_krok; }
 
 private:

@@ -2,6 +2,7 @@
 // file, read back and compared with records written by hand.
 
 #include "ImportListOdpoved.h"
+#include "Radky1250.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
@@ -405,13 +406,7 @@ TEST_F(ExportFirmyOknoTest, FieldsAfterAnOrganisationsOrAccountsLastAreLeftUnrea
                        "Pobřežní|18600|Praha 8|||19-2000145399|0800|3558|99999||navíc|"),
         QStringLiteral("@104||M|0|0|0|0|0|0|0||524|300|Pojistné|0|0|0|0|||||||||||navíc|"),
     };
-    {
-        QFile soubor(vstup);
-        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(
-            platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                             platform::CodePage::Windows1250));
-    }
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(vstup, radky));
     m_zpravy.clear();
     doc().ImportFirmaFile(vstup);
     EXPECT_EQ(m_zpravy, QStringList{}) << m_zpravy.join(u'\n').toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoginFormTestSupport.h"
+#include "Radky1250.h"
 #include "ZalozeniDataSetu.h"
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Doc.h"
@@ -56,17 +57,6 @@ inline void SpustitNaDataSetu(std::unique_ptr<CZulpas40Instance>& instance, QStr
     ASSERT_TRUE(instance->Init(radek, slozkaProgramu));
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-}
-
-// The lines written to `cesta` as the exchange and bank files come: in Windows-1250, each
-// ended by CR LF. Call it under ASSERT_NO_FATAL_FAILURE where the file must be there.
-inline void ZapsatRadky1250(const QString& cesta, const QStringList& radky)
-{
-    QFile soubor(cesta);
-    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    soubor.write(
-        platform::encode(QString(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
-                         platform::CodePage::Windows1250));
 }
 
 // The program running on a firm of its own data set, with three employees.

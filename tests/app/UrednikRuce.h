@@ -491,11 +491,12 @@ inline bool minoutArchiv(Ruce& ruce, CUiArchivVyplatPsh* sheet)
 // sheet's "Provést" chosen, `predDokoncenim` told the sheet, and the sheet finished, waiting
 // until the next month becomes current. The number of sheets answered (one when all went
 // well).
-inline int vyuctovat(Ruce& ruce, CZulpas40Main* okno,
-                     const std::function<void(QWidget*)>& predDokoncenim = {})
+// The clerk's answer to the "Výplata vyúčtování..." sheet as `vyuctovat` gives it, counting the
+// sheets answered in `listu`.
+inline std::function<bool(QWidget*)>
+odpovedVyuctovani(Ruce& ruce, int& listu, std::function<void(QWidget*)> predDokoncenim = {})
 {
-    int listu = 0;
-    ruce.odpoved = [&](QWidget* modalni) {
+    return [&ruce, &listu, predDokoncenim = std::move(predDokoncenim)](QWidget* modalni) {
         auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
         if (!sheet || listu > 0 || !sheet->isVisible())
             return false;
@@ -510,6 +511,13 @@ inline int vyuctovat(Ruce& ruce, CZulpas40Main* okno,
         ruce.stisknout(sheet->button(QWizard::FinishButton));
         return true;
     };
+}
+
+inline int vyuctovat(Ruce& ruce, CZulpas40Main* okno,
+                     const std::function<void(QWidget*)>& predDokoncenim = {})
+{
+    int listu = 0;
+    ruce.odpoved = odpovedVyuctovani(ruce, listu, predDokoncenim);
     const CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi().GetNext();
     zvolit(okno, 44042);
     if (::testing::Test::HasFatalFailure()) {

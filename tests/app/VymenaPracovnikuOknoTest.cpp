@@ -165,6 +165,25 @@ protected:
 
     QString databaze() { return doc().GetRegData()->GetDatabaseName(); }
 
+    // The rows counted, as "SOURCE=count", of each source given (a table, or a table with a
+    // condition), by default of the tables an employee import writes.
+    QStringList poctyRadku(const QString& zdroj = {})
+    {
+        VymenaSpojeni db(databaze());
+        const QStringList zdroje =
+            zdroj.isEmpty() ? QStringList{QStringLiteral("PRAC"),   QStringLiteral("OSDATA"),
+                                          QStringLiteral("PPOMER"), QStringLiteral("MZDA"),
+                                          QStringLiteral("DAN"),    QStringLiteral("ADRESA"),
+                                          QStringLiteral("UVAZEK")}
+                            : QStringList{zdroj};
+        QStringList pocty;
+        for (const QString& z : zdroje) {
+            QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM ") + z);
+            pocty << z + u'=' + (q.next() ? q.value(0).toString() : QString());
+        }
+        return pocty;
+    }
+
     // The import sheet answered: no archive, the file typed, Finish.
     void importovat(const QString& soubor)
     {
@@ -492,6 +511,16 @@ void vymenaZapsat(const QString& cesta, const QStringList& radky)
                          platform::CodePage::Windows1250));
 }
 
+// A file of two new employees, 301 Dvořák and 302 Eliáš.
+void zapsatDvaNove(const QString& vstup)
+{
+    QStringList radky = vymenaNovyPracovnik(QStringLiteral("301"), QStringLiteral("8505050004"),
+                                            QStringLiteral("Dvořák"));
+    radky << vymenaNovyPracovnik(QStringLiteral("302"), QStringLiteral("8707070009"),
+                                 QStringLiteral("Eliáš"));
+    vymenaZapsat(vstup, radky);
+}
+
 QStringList vymenaLog(const QString& cesta)
 {
     QFile log(cesta);
@@ -596,22 +625,8 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
 TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
 {
     const QString vstup = m_folder.file("pracovnici.txt");
-    QStringList radky = vymenaNovyPracovnik(QStringLiteral("301"), QStringLiteral("8505050004"),
-                                            QStringLiteral("Dvořák"));
-    radky << vymenaNovyPracovnik(QStringLiteral("302"), QStringLiteral("8707070009"),
-                                 QStringLiteral("Eliáš"));
-    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
-    const auto stav = [&] {
-        VymenaSpojeni db(databaze());
-        QStringList tabulky;
-        for (const char* t : {"PRAC", "OSDATA", "PPOMER", "MZDA", "DAN", "ADRESA", "UVAZEK"}) {
-            QSqlQuery q =
-                db.dotaz(QStringLiteral("SELECT count(*) FROM [%1]").arg(QLatin1String(t)));
-            tabulky << QLatin1String(t) + u'=' + (q.next() ? q.value(0).toString() : QString());
-        }
-        return tabulky;
-    };
-    const QStringList pred = stav();
+    ASSERT_NO_FATAL_FAILURE(zapsatDvaNove(vstup));
+    const QStringList pred = poctyRadku();
     // The disk refuses the second employee's relation.
     VymenaSpojeni(databaze())
         .dotaz(QStringLiteral(
@@ -625,13 +640,10 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
     m_handler.errors.clear();
     stroj().ResetPracovnik();
     VymenaSpojeni(databaze()).dotaz(QStringLiteral("DROP TRIGGER vymena_odmitnuti"));
-    EXPECT_EQ(stav(), pred);
+    EXPECT_EQ(poctyRadku(), pred);
     // The first employee, stored before the failure, is not in the firm.
-    VymenaSpojeni db(databaze());
-    QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo IN "
-                                          "('301', '302')"));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 0);
+    EXPECT_EQ(poctyRadku(QStringLiteral("PRAC WHERE osobni_cislo IN ('301', '302')")),
+              QStringList{QStringLiteral("PRAC WHERE osobni_cislo IN ('301', '302')=0")});
 }
 
 // The import's window has a Cancel: pressed while the records are applied, it leaves the

@@ -35,6 +35,7 @@
 #include "platform/COleDateTimeInline.h"
 #include "support/KontextTestu.h"
 #include "support/UsazeniUdalosti.h"
+#include "support/ZaznamZruseni.h"
 #include "views/CUiVPraxeView.h"
 #include "views/CUiVSestavView.h"
 
@@ -961,6 +962,40 @@ TEST_F(VyplataDvaUradyOknoTest, EachDepartmentsTaxAdvancesGoToItsTaxOffice)
     const QStringList zmeny = nahlednoutAExportovat(17, kMesicniPrehledy);
     ASSERT_EQ(zmeny.size(), 1) << m_zpravy.join(u'|').toStdString();
     EXPECT_FALSE(zmeny[0].contains(QStringLiteral("kodem 500"))) << zmeny[0].toStdString();
+}
+
+// The clerk's Cancel in the settlement's window stops its walk after the employee at work: the
+// month stays open with the job pending, the clerk is told how many employees were settled,
+// and the settlement run again goes on with the others and pays each office as an unbroken
+// run does.
+TEST_F(VyplataDvaUradyOknoTest, ACancelledSettlementGoesOnWithTheOthersWhenRunAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    const CAoObdobi mesic = CBoCasovyStav::GetAktualniObdobi();
+    QStringList prubeh;
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 1); });
+    m_zpravy.clear();
+    int listu = 0;
+    m_ruce->odpoved = urednik::odpovedVyuctovani(*m_ruce, listu);
+    zvolit(44042);
+    vyckat([&] { return !m_zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    doc().SetProgressFactory({});
+
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel"))) << prubeh.join(u'\n').toStdString();
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral(
+                            "Výplata vyúčtování za 1/2010 byla přerušena: vyúčtováno pracovníků: "
+                            "1, jejich data zůstávají uložena. Spusťte výplatu vyúčtování znovu, "
+                            "zpracování bude pokračovat dalším pracovníkem.")});
+    EXPECT_TRUE(doc().GetCasovyStav().GetZpracovani().has_value());
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), mesic);
+
+    ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
+    EXPECT_FALSE(doc().GetCasovyStav().GetZpracovani().has_value());
+    zkontrolovatDoklady(kDokladyUradu, false);
 }
 
 // The program ends in the middle of the settlement's walk (a database error ends it, as the

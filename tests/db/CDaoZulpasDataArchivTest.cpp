@@ -9,7 +9,9 @@
 #include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
+#include "db/VlastniSchema.h"
 #include "db/recordsets/NewDataSet.h"
+#include "db/recordsets/Schema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
 #include "db/upgrade/ZakladVerze500.h"
 #include "platform/FileLock.h"
@@ -838,6 +840,211 @@ TEST(ObnovaZipTest, TakesOnlyADataSetOfAVersionItReadsWithItsTables)
         EXPECT_EQ(Obsah(sada.databaze), stara);
         EXPECT_EQ(Obsah(sada.skupina), staraSkupina);
         EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
+    }
+}
+
+// The statements that run `prikaz` on the table with its column `sloupec` declared of no type
+// (so that a value is stored as it stands, where the column's type `typ` would turn a text
+// into a number), and declare the column of its type again.
+QStringList MimoTyp(const QString& tabulka, const QString& sloupec, const QString& typ,
+                    const QString& prikaz)
+{
+    const QString zmena = QStringLiteral(
+        "UPDATE sqlite_master SET sql = replace(sql, '[%1] %2', '[%1] %3') WHERE name = '%4'");
+    return {QStringLiteral("PRAGMA writable_schema = ON"),
+            zmena.arg(sloupec, typ, QStringLiteral("BLOB"), tabulka),
+            QStringLiteral("PRAGMA writable_schema = RESET"),
+            prikaz,
+            QStringLiteral("PRAGMA writable_schema = ON"),
+            zmena.arg(sloupec, QStringLiteral("BLOB"), typ, tabulka),
+            QStringLiteral("PRAGMA writable_schema = RESET")};
+}
+
+// A holiday of firm 1 on the date given as an SQL value.
+QString Svatek(const QString& datum)
+{
+    return QStringLiteral("INSERT INTO SVATEK (datum, firma_id) VALUES (%1, 1)").arg(datum);
+}
+
+// The database and workgroup entries of an archive of the data set with the firms Alfa and
+// Beta.
+std::pair<QByteArray, QByteArray> ArchivDvouFirem(ArchivDataSet& sada)
+{
+    sada.PridatFirmu(QStringLiteral("Alfa"));
+    sada.PridatFirmu(QStringLiteral("Beta"));
+    const QString cesta = sada.Archivovat();
+    EXPECT_FALSE(cesta.isEmpty());
+    return PolozkyArchivu(cesta);
+}
+
+// The database of an archive the program made is taken as it stands when nothing in it differs
+// from what the copy into the program's schema would make; one object more or of another
+// statement, another header, or one value that the copy would refuse or store otherwise
+// leaves the file to the copy, untouched.
+TEST(ObnovaZipTest, AFileExactlyOfTheProgramsSchemaIsTakenAnyOtherIsLeftToTheCopy)
+{
+    ArchivDataSet sada;
+    const QByteArray databaze = ArchivDvouFirem(sada).first;
+    ASSERT_FALSE(databaze.isEmpty());
+    struct Pripad
+    {
+        const char* popis;
+        QStringList prikazy;
+        Prevzeti ocekavane;
+    };
+    const QList<Pripad> pripady = {
+        {"as archived", {}, Prevzeti::Prevzato},
+        {"kept in the write-ahead journal",
+         {QStringLiteral("PRAGMA journal_mode = WAL")},
+         Prevzeti::Prevzato},
+        {"a date as a text the column keeps a text",
+         {Svatek(QStringLiteral("'2009-04-13 00:00:00'"))},
+         Prevzeti::Prevzato},
+        {"a trigger",
+         {QStringLiteral("CREATE TRIGGER t AFTER INSERT ON FIRMA BEGIN SELECT 1; END")},
+         Prevzeti::Kopirovat},
+        {"a view", {QStringLiteral("CREATE VIEW v AS SELECT 1")}, Prevzeti::Kopirovat},
+        {"an index that only speeds up reading",
+         {QStringLiteral("CREATE INDEX i ON FIRMA (firnazev)")},
+         Prevzeti::Kopirovat},
+        {"a table", {QStringLiteral("CREATE TABLE CIZI (x)")}, Prevzeti::Kopirovat},
+        {"statistics", {QStringLiteral("ANALYZE")}, Prevzeti::Kopirovat},
+        {"a table's statement of other letters",
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'CREATE TABLE', 'create "
+                         "table') WHERE name = 'FIRMA'")},
+         Prevzeti::Kopirovat},
+        {"a mark of its own in the header",
+         {QStringLiteral("PRAGMA user_version = 7")},
+         Prevzeti::Kopirovat},
+        {"another page size",
+         {QStringLiteral("PRAGMA page_size = 8192"), QStringLiteral("VACUUM")},
+         Prevzeti::Kopirovat},
+        {"free pages",
+         {QStringLiteral("CREATE TABLE CIZI (x)"),
+          QStringLiteral("INSERT INTO CIZI SELECT zeroblob(20000)"),
+          QStringLiteral("DROP TABLE CIZI")},
+         Prevzeti::Kopirovat},
+        {"a blob in a text column",
+         {QStringLiteral("UPDATE FIRMA SET firnazev = x'41' WHERE firnazev = 'Beta'")},
+         Prevzeti::Kopirovat},
+        {"a fraction in a number column",
+         {QStringLiteral("UPDATE FIRMA SET verze = 2.5")},
+         Prevzeti::Kopirovat},
+        {"a text in a number column",
+         MimoTyp(QStringLiteral("FIRMA"), QStringLiteral("verze"), QStringLiteral("INT"),
+                 QStringLiteral("UPDATE FIRMA SET verze = 'dva'")),
+         Prevzeti::Kopirovat},
+        {"a number as a text in a date column",
+         MimoTyp(QStringLiteral("SVATEK"), QStringLiteral("datum"), QStringLiteral("DATETIME"),
+                 Svatek(QStringLiteral("' 12'"))),
+         Prevzeti::Kopirovat},
+    };
+    const QList<SchemaObjekt>& schema = SchemaDataSady(kSchemaVersion);
+    const QString cizi = sada.slozka.file(QStringLiteral("cizi.db"));
+    const QString cil = sada.slozka.file(QStringLiteral("cil.db"));
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        const QByteArray soubor = ZmenenaDatabaze(sada.slozka, databaze, pripad.prikazy);
+        Zapsat(cizi, soubor);
+        QFile::remove(cizi + QStringLiteral("-wal"));
+        QFile::remove(cizi + QStringLiteral("-shm"));
+        EXPECT_EQ(PrevzitVeSchematu(cizi, cil, schema), pripad.ocekavane);
+        if (pripad.ocekavane == Prevzeti::Prevzato) {
+            EXPECT_FALSE(QFile::exists(cizi));
+            EXPECT_EQ(ArchivDataSet::Firmy(cil), QStringLiteral("Alfa,Beta"));
+            // In the engine's own journal, as a new database (the header's bytes 18 and 19).
+            EXPECT_EQ(Obsah(cil).mid(18, 2), QByteArray("\x01\x01", 2));
+            EXPECT_FALSE(QFile::exists(cil + QStringLiteral("-wal")));
+        } else {
+            EXPECT_EQ(Obsah(cizi), soubor);
+            EXPECT_FALSE(QFile::exists(cil));
+        }
+        for (const QString& soubor : {cizi, cil})
+            for (const char* pripona : {"", "-journal", "-wal", "-shm"})
+                QFile::remove(soubor + QLatin1String(pripona));
+    }
+}
+
+// What the restore makes of an archive does not depend on whether its file was taken or
+// copied: the counters follow the rows (a firm's number once given and then deleted is given
+// again, as the copy has always made it), a date kept as a text stays one, and a value that
+// fits no column refuses the archive naming its table.
+TEST(ObnovaZipTest, TheRestoredRowsAndCountersAreTheCopysWhetherTheFileIsTakenOrNot)
+{
+    ArchivDataSet sada;
+    const auto [databaze, skupina] = ArchivDvouFirem(sada);
+    ASSERT_FALSE(databaze.isEmpty());
+    const QString citac =
+        QStringLiteral("SELECT group_concat(name || '=' || seq, ',') FROM (SELECT name, seq FROM "
+                       "sqlite_sequence ORDER BY name)");
+    const int firem = SideConnection(sada.databaze)
+                          .value(QStringLiteral("SELECT max(ffirma_id) FROM FIRMA"))
+                          .toInt();
+    ASSERT_EQ(firem, 2);
+    struct Pripad
+    {
+        const char* popis;
+        QStringList prikazy;
+        QString citace;  // the counters restored
+        QString svatky;  // the holidays restored, each by its kind and value
+        QString vDuvodu; // a part of the refusal; empty where the archive is restored
+    };
+    const QList<Pripad> pripady = {
+        {"a counter beyond the last firm",
+         {QStringLiteral("UPDATE sqlite_sequence SET seq = 40 WHERE name = 'FIRMA'")},
+         QStringLiteral("FIRMA=2"),
+         {},
+         {}},
+        {"a counter of a table without rows",
+         {QStringLiteral("DELETE FROM FIRMA"),
+          QStringLiteral("UPDATE sqlite_sequence SET seq = 40 WHERE name = 'FIRMA'")},
+         {},
+         {},
+         {}},
+        {"a date as a text",
+         {Svatek(QStringLiteral("'2009-04-13 00:00:00'"))},
+         QStringLiteral("FIRMA=2"),
+         QStringLiteral("text 2009-04-13 00:00:00"),
+         {}},
+        // The engine's check of the file finds it.
+        {"a number as a text in a date column",
+         MimoTyp(QStringLiteral("SVATEK"), QStringLiteral("datum"), QStringLiteral("DATETIME"),
+                 Svatek(QStringLiteral("' 12'"))),
+         {},
+         {},
+         QStringLiteral("neobsahuje data programu")},
+        {"a blob in the firm's name",
+         {QStringLiteral("UPDATE FIRMA SET firnazev = x'41' WHERE firnazev = 'Beta'")},
+         {},
+         {},
+         QStringLiteral("data tabulky FIRMA se nevejdou do jejích sloupců (firnazev)")},
+    };
+    const QString jmeno = sada.archivy + QStringLiteral("/cizi.ZUW");
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        ZapsatZip(jmeno, {{QStringLiteral("mzdy.db"),
+                           ZmenenaDatabaze(sada.slozka, databaze, pripad.prikazy)},
+                          {QStringLiteral("mzdy.zuw"), skupina}});
+        const QByteArray stara = Obsah(sada.databaze);
+        QString duvod;
+        const int vysledek =
+            CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod);
+        EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+        if (!pripad.vDuvodu.isEmpty()) {
+            EXPECT_EQ(vysledek, 0);
+            EXPECT_TRUE(duvod.contains(pripad.vDuvodu)) << duvod.toStdString();
+            EXPECT_EQ(Obsah(sada.databaze), stara);
+            continue;
+        }
+        ASSERT_EQ(vysledek, 1) << duvod.toStdString();
+        SideConnection spojeni(sada.databaze);
+        EXPECT_EQ(spojeni.value(citac).toString(), pripad.citace);
+        EXPECT_EQ(spojeni
+                      .value(QStringLiteral("SELECT group_concat(typeof(datum) || ' ' || datum, "
+                                            "',') FROM SVATEK"))
+                      .toString(),
+                  pripad.svatky);
     }
 }
 
