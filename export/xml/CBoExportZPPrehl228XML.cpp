@@ -7,7 +7,9 @@
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZdrav.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr CBoExportXMLTexty kTextyZPPrehl228{9712, 9713, 9714, 9715, 9716};
 // Shown when the overview's rows name no insurer.
 constexpr int kZpravaZadnaZP = 6122;
+// "The export was cancelled; the files written before stay unchanged."
+constexpr int kZpravaZruseno = 48294;
 constexpr const char* kKodPojistovny228 = "228";
 
 int pracovisteFirmyZP228(CDBSestavy& data)
@@ -47,6 +51,13 @@ QString nazevPrehleduZP228(const QString& kod, const QString& druh, const QStrin
         .arg(druh)
         .arg(cislo8, 8)
         .arg(pracoviste, 2, 10, QLatin1Char('0'));
+}
+
+// The failure of a private folder of the run in the insurer's folder.
+std::runtime_error chybaSlozky(const QString& adresar, const QString& duvod)
+{
+    return std::runtime_error(
+        QString(QDir::toNativeSeparators(adresar) + QStringLiteral(": ") + duvod).toStdString());
 }
 
 QString castkaZP228(qint64 koruny)
@@ -74,6 +85,8 @@ CBoExportZPPrehl228XML::CBoExportZPPrehl228XML(const CAoSestParam& param, CDBSes
               .remove(QLatin1Char(' '))),
       m_druh(druh), m_pracoviste(pracovisteFirmyZP228(data))
 {
+    // The window steps once per file and stops on Cancel.
+    m_zrusitelny = true;
 }
 
 QString CBoExportZPPrehl228XML::CisloPlatce8(const QString& cisloPlatce)
@@ -95,6 +108,8 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
         std::vector<qint32> pojistovny;
         CDBSestavyZdrav(m_data).GetZdravPojistovny(m_param.kod_data, -1, pojistovny,
                                                    m_param.expInfo.m_hodnota);
+        if (m_prubeh)
+            m_prubeh->SetRange(0, int(pojistovny.size()));
         for (const qint32 pojistovna : pojistovny) {
             const Pojistovna228 p = NacistPojistovnu(pojistovna);
             const QString adresar = QDir(zaklad).filePath(SlozkaPojistovny(pojistovna, p));
@@ -111,26 +126,45 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
 {
     // The documents are always files of the insurers' folders, a printer port chosen or not.
     const QString chyba = m_chyba;
+    m_pripravene.clear();
     try {
         const QString zaklad = ZakladniSlozka(koren);
         if (!dokumenty(zaklad)) {
             m_chyba = platform::tr(kZpravaZadnaZP);
             return 0;
         }
+        for (auto& [adresar, pripravena] : m_pripravene)
+            if (!pripravena.slozka->Commit(pripravena.soubory))
+                throw chybaSlozky(adresar, pripravena.slozka->ErrorString());
+        m_pripravene.clear();
         m_cesta = zaklad;
         return 1;
+    } catch (const CBoExportChyba&) {
+        m_chyba = chyba + QLatin1Char('\n') + platform::tr(kZpravaZruseno);
     } catch (const std::exception& e) {
         m_chyba = chyba + QLatin1Char('\n') + QString::fromUtf8(e.what());
     } catch (...) {
         m_chyba = chyba;
     }
+    // What the run wrote and did not move onto its place goes with the private folders.
+    m_pripravene.clear();
     return 0;
 }
 
 void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojistovna228& p)
 {
     m_cesta = QDir(adresar).filePath(NazevSouboru(p));
-    m_xml.Save(m_cesta);
+    // The run's files wait in a private folder beside their places until every one is written.
+    Pripravena& pripravena = m_pripravene[adresar];
+    if (!pripravena.slozka) {
+        pripravena.slozka = std::make_unique<platform::PrivateFolder>(adresar);
+        if (!pripravena.slozka->Open())
+            throw chybaSlozky(adresar, pripravena.slozka->ErrorString());
+    }
+    const QString docasny = QString::number(pripravena.soubory.size() + 1) + QStringLiteral(".XML");
+    m_xml.Save(pripravena.slozka->FilePath(docasny));
+    pripravena.soubory.emplace_back(docasny, m_cesta);
+    KrokPrubehu();
 }
 
 CBoExportZPPrehl228XML::Pojistovna228 CBoExportZPPrehl228XML::NacistPojistovnu(qint32 pojistovna)

@@ -2,10 +2,15 @@
 
 #include "common/CAoOrganizace.h"
 #include "export/xml/CBoExportXML.h"
+#include "platform/PrivateFolder.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 // The employer's monthly overview of health-insurance payments in the layout of insurer 228:
 // one file per insurer the health-insurance overview's rows name, each in a folder of its own
@@ -18,7 +23,7 @@ public:
                            const QString& tiskAdresar);
 
     // 1 when every insurer's file was saved (the output path is then the month's folder);
-    // otherwise 0 with the reason in the failure text, the files saved before staying.
+    // otherwise 0 with the reason in the failure text, nothing of the run written.
     int ExportXml(bool disketa, CDaoProgress* prubeh) override;
 
     // The insurer's payer number cut or padded to its first eight characters, and the
@@ -56,10 +61,12 @@ protected:
     }
     // Writes the run's documents through `dokumenty` (given the base folder: `koren` and the
     // report's month; false when there was nothing to write, which the clerk is told). 1 when
-    // every file was saved (the output path is then the base folder); otherwise 0 with the
-    // reason in the failure text, the files saved before staying.
+    // every file was saved (the output path is then the base folder); otherwise (also on a
+    // Cancel) 0 with the reason in the failure text, and the files of an earlier run stay as
+    // they were: the run's files are moved onto their places only once all are written.
     int ZapsatDokumenty(const QString& koren, const std::function<bool(const QString&)>& dokumenty);
-    // Saves the document in m_xml as the insurer's file in the folder.
+    // Writes the document in m_xml for the insurer's file in the folder (moved onto its place
+    // at the end of the run) and steps the window.
     void UlozitDokument(const QString& adresar, const Pojistovna228& p);
     // The firm's name and its address block, without line breaks at the end.
     QString NazevAdresaFirmy() const;
@@ -70,6 +77,14 @@ private:
     // Builds the insurer's document in m_xml.
     void AddDocument(qint32 pojistovna, int pracoviste);
 
+    // The files of the run written in a private folder of their folder, waiting for the end.
+    struct Pripravena
+    {
+        std::unique_ptr<platform::PrivateFolder> slozka;
+        std::vector<std::pair<QString, QString>> soubory;
+    };
+
     QString m_druh;
     int m_pracoviste = 0;
+    std::map<QString, Pripravena> m_pripravene;
 };

@@ -39,8 +39,10 @@
 #include "reports/stores/CDBSestavyZmenyZP.h"
 #include "support/CiziSoubory.h"
 #include "support/TempFolder.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -95,7 +97,8 @@ protected:
     }
 
     int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"),
-                   CBoExportDruh druh = CBoExportDruh::ZPPrehl228XML, qint32 pracovnik = 0)
+                   CBoExportDruh druh = CBoExportDruh::ZPPrehl228XML, qint32 pracovnik = 0,
+                   CDaoProgress* prubeh = nullptr)
     {
         CAoSestParam param;
         param.expInfo.m_hodnota = pracovnik;
@@ -113,7 +116,8 @@ protected:
         if (!zapisovac)
             return -1;
         m_soubor = info.m_soubor;
-        const int vysledek = zapisovac->ExportXml(false, nullptr);
+        m_zrusitelny = zapisovac->IsZrusitelny();
+        const int vysledek = zapisovac->ExportXml(false, prubeh);
         m_cesta = zapisovac->m_cesta;
         m_chyba = zapisovac->m_chyba;
         m_uspech = zapisovac->m_uspech;
@@ -171,6 +175,7 @@ protected:
     QString m_cesta;
     QString m_chyba;
     QString m_uspech;
+    bool m_zrusitelny = false;
 };
 
 TEST_F(CBoExportZPPrehl228XMLTest, EachInsurerHasItsOwnFileInItsOwnFolder)
@@ -270,7 +275,8 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
     const QString stary =
         QDir(mesic()).filePath(QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"));
     ASSERT_TRUE(QFile(stary).open(QIODevice::WriteOnly));
-    // A file where insurer "7"'s folder has to be: "211" comes first and is saved.
+    // A file where insurer "7"'s folder has to be: "211" comes first and is written, but not
+    // moved onto its place, since the run fails.
     QFile prekazka(QDir(mesic()).filePath(QStringLiteral("7-ZP M-Praha(%1)").arg(m_media)));
     ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
     prekazka.close();
@@ -280,7 +286,62 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
         << m_chyba.toStdString();
     EXPECT_TRUE(m_chyba.contains(QStringLiteral("7-ZP M-Praha"))) << m_chyba.toStdString();
     EXPECT_TRUE(QFile::exists(stary));
-    EXPECT_EQ(QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs).size(), 1);
+    const QStringList slozky = QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs);
+    ASSERT_EQ(slozky.size(), 1);
+    EXPECT_EQ(QDir(QDir(mesic()).filePath(slozky[0]))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+// The window steps once per insurer and has a Cancel button; a Cancel pressed after the first
+// insurer leaves the earlier run's file as it was and nothing of this run in the folders.
+TEST_F(CBoExportZPPrehl228XMLTest, ACancelAfterTheFirstInsurerLeavesTheEarlierFiles)
+{
+    radky();
+    const QString sedmicka =
+        QDir(mesic()).filePath(QStringLiteral("7-ZP M-Praha(%1)").arg(m_media));
+    const QString stary =
+        QDir(sedmicka).filePath(QStringLiteral("007-PrehledOPlatbe-12345678.90.XML"));
+    ASSERT_TRUE(QDir().mkpath(sedmicka));
+    {
+        QFile f(stary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    const auto vse = [this] {
+        QStringList nalezene;
+        QDirIterator it(mesic(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            nalezene << QDir(mesic()).relativeFilePath(it.next());
+        nalezene.sort();
+        return nalezene;
+    };
+    const QStringList predtim = vse();
+    QStringList zaznam;
+    ZaznamZruseni zruseni(zaznam, 1);
+    EXPECT_EQ(exportovat(QStringLiteral("15.4.2010"), CBoExportDruh::ZPPrehl228XML, 0, &zruseni),
+              0);
+    EXPECT_TRUE(m_zrusitelny);
+    EXPECT_EQ(zaznam, (QStringList{QStringLiteral("range 0 2"), QStringLiteral("step"),
+                                   QStringLiteral("cancel")}));
+    EXPECT_TRUE(m_chyba.endsWith(
+        QStringLiteral("\nExport byl zrušen; dříve zapsané soubory zůstaly beze změny.")))
+        << m_chyba.toStdString();
+    EXPECT_EQ(obsahZP228(stary), QByteArray("old"));
+    // The first insurer's folder may be made; no file of the run stands in any folder.
+    QStringList po = vse();
+    po.removeAll(QStringLiteral("211-ZP MV_ČR-Praha(%1)").arg(m_druha));
+    EXPECT_EQ(po, predtim);
+
+    // Not cancelled: both insurers stepped, the earlier file replaced.
+    zaznam.clear();
+    ZaznamZruseni bezZruseni(zaznam, 0);
+    ASSERT_EQ(exportovat(QStringLiteral("15.4.2010"), CBoExportDruh::ZPPrehl228XML, 0, &bezZruseni),
+              1)
+        << m_chyba.toStdString();
+    EXPECT_EQ(zaznam.count(QStringLiteral("step")), 2);
+    EXPECT_TRUE(obsahZP228(stary).startsWith("<?xml"));
 }
 
 TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
