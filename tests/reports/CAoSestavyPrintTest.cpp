@@ -75,6 +75,24 @@ TEST_F(CAoSestavyPrintTest, LeftTextIsClippedToItsWidthAndUnclippedWithoutOne)
     EXPECT_GT(tmavych(QRect(200, 300, 100, 40)), 0);
 }
 
+// A text is clipped to its cell whenever it reaches out of it: past either side of a right or
+// centred cell, or below a cell lower than the font.
+TEST_F(CAoSestavyPrintTest, ATextReachingOutOfItsCellIsClippedAtEachEdge)
+{
+    m_device.TextRight(500, -100, QStringLiteral("W"), 5, 0);
+    m_device.TextCenter(500, -250, QStringLiteral("WWWW"), 10, 0);
+    m_device.TextLeft(100, -400, QStringLiteral("MM"), 300, 10);
+    m_painter.end();
+    EXPECT_GT(tmavych(QRect(495, 100, 6, 40)), 0);
+    EXPECT_EQ(tmavych(QRect(440, 95, 54, 50)), 0);
+    EXPECT_GT(tmavych(QRect(495, 250, 11, 40)), 0);
+    EXPECT_EQ(tmavych(QRect(440, 245, 54, 50)), 0);
+    EXPECT_EQ(tmavych(QRect(507, 245, 60, 50)), 0);
+    // The cell is 1 mm high, the letters some 3 mm: their lower part is cut off.
+    EXPECT_GT(tmavych(QRect(100, 400, 100, 10)), 0);
+    EXPECT_EQ(tmavych(QRect(95, 411, 120, 40)), 0);
+}
+
 TEST_F(CAoSestavyPrintTest, RightAndCentredTextsEndAndCentreOnX)
 {
     m_device.TextRight(500, -100, QStringLiteral("MMMM"), 0, 0);
