@@ -22,6 +22,8 @@
 #include "../reports/VyplatniceFixture.h"
 #include "XmlCastiDokumentu.h"
 #include "ZdrPojExportFixture.h"
+#include "bench/BenchPodlaha.h"
+#include "bench/BenchSqlite.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
@@ -47,6 +49,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -375,6 +378,40 @@ TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
         EXPECT_TRUE(QFile::exists(prvni));
         EXPECT_EQ(QDir(mesic()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
     }
+}
+
+// Not a timed test: the overviews of the whole firm of 10 000 employees
+// (ZULPAS_BENCH_PRACOVNIKU sets another number), half of them with either insurer, from the
+// overview's rows as its run writes them, against writing the files' bytes raw; run it by hand
+// with --gtest_also_run_disabled_tests to see the ratio.
+TEST_F(CBoExportZPPrehl228XMLTest, DISABLED_BenchmarkTheWholeFirmsOverviewsAgainstRawBytes)
+{
+    const int pocet = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
+                          ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
+                          : 10000;
+    std::vector<CAoZdravRadek> radky;
+    radky.reserve(std::size_t(pocet));
+    for (int i = 1; i <= pocet; ++i)
+        radky.push_back(radekZdravPojisteni(i, i % 2 ? m_media : m_druha, 100, 20000 + i % 5000,
+                                            900 + i % 225, 1800 + i % 450));
+    CDBSestavyZdrav(m_sestavy).WriteZdrav(CBoZdrojZdrPoj::kKodData, radky);
+    const bench::Stopky stopky;
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    const bench::Cas export_ = bench::zmerit(stopky);
+    QStringList soubory;
+    for (QDirIterator it(mesic(), {QStringLiteral("*.XML")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        soubory << it.next();
+    ASSERT_EQ(soubory.size(), 2);
+    bench::SqliteCas surove;
+    qint64 bajtu = 0;
+    for (const QString& soubor : soubory) {
+        bajtu += QFileInfo(soubor).size();
+        bench::pridatBajty(surove, soubor, m_slozka.file(QStringLiteral("surove.xml")));
+    }
+    bench::vypsatPodlahu("health insurers' overviews of the firm to XML", "writing their bytes raw",
+                         bajtu, export_, {surove.ms, surove.cpuMs});
 }
 
 TEST(CBoExportZPPrehl228XMLCisla, PayerAndWorkplacePartsOfTheFileName)
