@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <utility>
 #include <vector>
@@ -126,39 +127,51 @@ int CBoExportSestPDF::PrintFiles(const std::vector<Soubor>& soubory, CBoSestavyV
     if (soubory.empty())
         return 0;
     // The run's documents are written in one private folder of the program's own beside their
-    // places and moved onto them together at the end: a Cancel, or a failure, leaves the files
-    // of an earlier run as they were, and nothing of this one.
+    // places and moved onto them at the end: a Cancel leaves the files of an earlier run as they
+    // were and nothing of this one.
     const QString adresar = QFileInfo(soubory.front().cesta).absolutePath();
     platform::PrivateFolder slozka(adresar);
     if (!slozka.Open()) {
         chybaSouboru(soubory.front().cesta, true, slozka.ErrorString());
         return 0;
     }
+    // The finished documents (name in the private folder, place) in the order of their places.
     std::vector<std::pair<QString, QString>> hotove;
-    std::map<QString, QString> docasne;
+    std::map<QString, std::size_t> poradi;
+    // Moves the finished documents onto their places one by one, as each would have been put
+    // there when it was done; stops at the first that cannot be moved, reporting it.
+    const auto ulozitHotove = [&] {
+        for (const auto& [docasny, cesta] : hotove)
+            if (!slozka.Commit(docasny, cesta))
+                return chybaSouboru(cesta, false, slozka.ErrorString());
+        return true;
+    };
     try {
-        for (const Soubor& s : soubory) {
+        for (std::size_t i = 0; i < soubory.size(); ++i) {
+            const Soubor& s = soubory[i];
             if (m_prubeh && !s.zprava.isEmpty())
                 m_prubeh->SetMessage(s.zprava);
-            if (!SmiPrepsat(s.cesta))
+            // A failure keeps the documents finished before it, a Cancel does not.
+            if (!SmiPrepsat(s.cesta)) {
+                ulozitHotove();
                 return 0;
+            }
+            const QString docasny = QStringLiteral("%1.pdf").arg(i + 1, 6, 10, QLatin1Char('0'));
+            if (!PrintInto(slozka, vystup, s.param, s.cesta, docasny, s.stranky)) {
+                ulozitHotove();
+                return 0;
+            }
             // Two documents of one name: the later one takes the place, as it would on the disk.
-            auto [it, novy] = docasne.try_emplace(
-                s.cesta, QStringLiteral("%1.pdf").arg(docasne.size() + 1, 6, 10, QLatin1Char('0')));
-            if (!PrintInto(slozka, vystup, s.param, s.cesta, it->second, s.stranky))
-                return 0;
-            if (novy)
-                hotove.emplace_back(it->second, s.cesta);
+            if (const auto [it, novy] = poradi.try_emplace(s.cesta, hotove.size()); novy)
+                hotove.emplace_back(docasny, s.cesta);
+            else
+                hotove[it->second].first = docasny;
             KrokPrubehu();
         }
-    } catch (const CBoExportChyba&) {
+    } catch (const CBoExportZruseni&) {
         return Nezdar(platform::tr(kPdfZruseno));
     }
-    if (!slozka.Commit(hotove)) {
-        chybaSouboru(adresar, false, slozka.ErrorString());
-        return 0;
-    }
-    return 1;
+    return ulozitHotove() ? 1 : 0;
 }
 
 int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)

@@ -17,7 +17,8 @@ class PrivateFolder;
 // title (the pages of a title met again join its file). The files are named after the report
 // (and its selection), in the data's export folder unless the settings came from the report's
 // saved target; each file is written beside its place and moved in when complete, the files of
-// a split all together at the end, so that a Cancel or a failure leaves the earlier ones.
+// a split at the end, so that a Cancel leaves the earlier ones and a failure the ones of the
+// run finished before it.
 class CBoExportSestPDF : public CBoExport
 {
 public:
@@ -53,8 +54,8 @@ private:
     bool PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& param, const QString& cesta,
                    const CBoNumIntervals& stranky);
     // The documents, asked for and printed one by one into one private folder, then moved onto
-    // their places together; 1 when every one is in its place. A Cancel or a failure leaves
-    // nothing of the run and every earlier file as it was.
+    // their places; 1 when every one is in its place. A Cancel leaves nothing of the run and
+    // every earlier file as it was; a failure puts the documents finished before it in place.
     int PrintFiles(const std::vector<Soubor>& soubory, CBoSestavyVystup& vystup);
     // Prints the document of `cesta` into the private folder under the name `docasny`.
     bool PrintInto(platform::PrivateFolder& slozka, CBoSestavyVystup& vystup,

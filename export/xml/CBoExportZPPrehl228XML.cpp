@@ -127,43 +127,64 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
     // The documents are always files of the insurers' folders, a printer port chosen or not.
     const QString chyba = m_chyba;
     m_pripravene.clear();
+    m_slozky.clear();
+    QString duvod;
     try {
         const QString zaklad = ZakladniSlozka(koren);
         if (!dokumenty(zaklad)) {
             m_chyba = platform::tr(kZpravaZadnaZP);
             return 0;
         }
-        for (auto& [adresar, pripravena] : m_pripravene)
-            if (!pripravena.slozka->Commit(pripravena.soubory))
-                throw chybaSlozky(adresar, pripravena.slozka->ErrorString());
-        m_pripravene.clear();
+        UlozitPripravene();
         m_cesta = zaklad;
         return 1;
-    } catch (const CBoExportChyba&) {
+    } catch (const CBoExportZruseni&) {
+        // A Cancel leaves nothing of the run: its files go with the private folders.
+        m_pripravene.clear();
+        m_slozky.clear();
         m_chyba = chyba + QLatin1Char('\n') + platform::tr(kZpravaZruseno);
+        return 0;
     } catch (const std::exception& e) {
-        m_chyba = chyba + QLatin1Char('\n') + QString::fromUtf8(e.what());
+        duvod = QString::fromUtf8(e.what());
     } catch (...) {
-        m_chyba = chyba;
     }
-    // What the run wrote and did not move onto its place goes with the private folders.
+    // A failure keeps the documents of the insurers before it, as each was saved when done.
+    try {
+        UlozitPripravene();
+    } catch (const std::exception& e) {
+        duvod += QLatin1Char('\n') + QString::fromUtf8(e.what());
+    }
     m_pripravene.clear();
+    m_slozky.clear();
+    m_chyba = duvod.isEmpty() ? chyba : chyba + QLatin1Char('\n') + duvod;
     return 0;
+}
+
+void CBoExportZPPrehl228XML::UlozitPripravene()
+{
+    // In the order they were written, each onto its place; the first that cannot be moved
+    // stops the rest.
+    while (!m_pripravene.empty()) {
+        const Pripraveny p = m_pripravene.front();
+        m_pripravene.erase(m_pripravene.begin());
+        if (!p.slozka->Commit(p.docasny, p.cil))
+            throw chybaSlozky(p.cil, p.slozka->ErrorString());
+    }
 }
 
 void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojistovna228& p)
 {
     m_cesta = QDir(adresar).filePath(NazevSouboru(p));
     // The run's files wait in a private folder beside their places until every one is written.
-    Pripravena& pripravena = m_pripravene[adresar];
-    if (!pripravena.slozka) {
-        pripravena.slozka = std::make_unique<platform::PrivateFolder>(adresar);
-        if (!pripravena.slozka->Open())
-            throw chybaSlozky(adresar, pripravena.slozka->ErrorString());
+    std::unique_ptr<platform::PrivateFolder>& slozka = m_slozky[adresar];
+    if (!slozka) {
+        slozka = std::make_unique<platform::PrivateFolder>(adresar);
+        if (!slozka->Open())
+            throw chybaSlozky(adresar, slozka->ErrorString());
     }
-    const QString docasny = QString::number(pripravena.soubory.size() + 1) + QStringLiteral(".XML");
-    m_xml.Save(pripravena.slozka->FilePath(docasny));
-    pripravena.soubory.emplace_back(docasny, m_cesta);
+    const QString docasny = QString::number(m_pripravene.size() + 1) + QStringLiteral(".XML");
+    m_xml.Save(slozka->FilePath(docasny));
+    m_pripravene.push_back({slozka.get(), docasny, m_cesta});
     KrokPrubehu();
 }
 

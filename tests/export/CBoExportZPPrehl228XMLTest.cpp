@@ -278,8 +278,7 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
     const QString stary =
         QDir(mesic()).filePath(QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"));
     ASSERT_TRUE(QFile(stary).open(QIODevice::WriteOnly));
-    // A file where insurer "7"'s folder has to be: "211" comes first and is written, but not
-    // moved onto its place, since the run fails.
+    // A file where insurer "7"'s folder has to be: "211" comes first and is saved.
     QFile prekazka(QDir(mesic()).filePath(QStringLiteral("7-ZP M-Praha(%1)").arg(m_media)));
     ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
     prekazka.close();
@@ -291,9 +290,14 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
     EXPECT_TRUE(QFile::exists(stary));
     const QStringList slozky = QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs);
     ASSERT_EQ(slozky.size(), 1);
-    EXPECT_EQ(QDir(QDir(mesic()).filePath(slozky[0]))
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList());
+    // Insurer 211's document in its place, and nothing of the run besides it.
+    const QDir dvestejedenact(QDir(mesic()).filePath(slozky[0]));
+    const QStringList soubory =
+        dvestejedenact.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(soubory.size(), 1);
+    EXPECT_TRUE(soubory[0].startsWith(QStringLiteral("211-PrehledOPlatbe-")))
+        << soubory[0].toStdString();
+    EXPECT_TRUE(obsahZP228(dvestejedenact.filePath(soubory[0])).startsWith("<?xml"));
 }
 
 // The window steps once per insurer and has a Cancel button; a Cancel pressed after the first

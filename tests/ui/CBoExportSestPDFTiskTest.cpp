@@ -224,6 +224,41 @@ TEST_F(CBoExportSestPDFTiskTest, ACancelledSplitLeavesTheEarlierFilesAndNothingO
     }
 }
 
+// A failure part-way keeps the split's files finished before it: a folder standing under the
+// second file's name stops the run at that file, the first is saved, nothing else is left.
+TEST_F(CBoExportSestPDFTiskTest, AFailedFileOfASplitKeepsTheFilesFinishedBeforeIt)
+{
+    const struct
+    {
+        int rozdeleni;
+        QString hotovy;
+        QString prekazka;
+    } pripady[] = {
+        // Employees in the order of their ids: 5 before 17.
+        {1, QStringLiteral("Zdravotní_pojištění-Svoboda_Petr.5.PDF"),
+         QStringLiteral("Zdravotní_pojištění-Novák_Jan.17.PDF")},
+        {2, QStringLiteral("Zdravotní_pojištění-111_VZP.PDF"),
+         QStringLiteral("Zdravotní_pojištění-201_VoZP.PDF")},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.rozdeleni);
+        QDir slozka(m_slozka.path());
+        for (const QString& soubor : slozka.entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(QFile::remove(slozka.filePath(soubor)));
+        for (const QString& podslozka : slozka.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            ASSERT_TRUE(QDir(slozka.filePath(podslozka)).removeRecursively());
+        ASSERT_TRUE(slozka.mkdir(pripad.prekazka));
+        EXPECT_EQ(export_(pripad.rozdeleni), 0);
+        EXPECT_TRUE(m_chyba.contains(pripad.prekazka)) << m_chyba.toStdString();
+        QStringList ocekavane{pripad.hotovy, pripad.prekazka};
+        ocekavane.sort();
+        EXPECT_EQ(
+            slozka.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            ocekavane);
+        EXPECT_GE(dukaz::pocetStranPdf(m_slozka.file(pripad.hotovy)), 2);
+    }
+}
+
 // The size of a page of the file as pdfinfo reads it: width and height.
 std::pair<double, double> rozmerStrany(const QString& cesta, int strana)
 {
