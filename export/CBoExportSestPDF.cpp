@@ -6,6 +6,7 @@
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTabulky.h"
+#include "reports/CBoExportTxt.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoNumIntervals.h"
 #include "reports/CBoSestavyVystup.h"
@@ -15,12 +16,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kPdfZpracovava = 1659;
+// "The export was cancelled; the files written before stay unchanged."
+constexpr int kPdfZruseno = 48294;
 constexpr quint16 kPdfListky = 12;
 
 QString text(int id, const QString& nazev)
@@ -47,6 +52,10 @@ CBoExportSestPDF::CBoExportSestPDF(const CAoSestParam& param, CDBSestavy& data,
     m_chyba = text(6133, nazev);
     m_titul = text(tiskarna ? 6134 : 6135, nazev);
     m_uspech = text(tiskarna ? 6136 : 6137, nazev);
+    // A document per employee or per title steps the window once per file and stops on Cancel.
+    const quint16 kod = m_info.KodLst();
+    m_zrusitelny = !tiskarna && ((m_param.expInfo.m_flag2 && CanSplitPerPracovnik(kod)) ||
+                                 (m_param.expInfo.m_flag3 && CanSplitPerSkupina(kod)));
 }
 
 QString CBoExportSestPDF::NazevPracovnika(const QString& soubor, quint16 kodLst,
@@ -69,35 +78,100 @@ QString CBoExportSestPDF::NazevSkupiny(const QString& soubor, const QString& tit
     return CleanExportFileName(nazev + pripona);
 }
 
+bool CBoExportSestPDF::chybaSouboru(const QString& cesta, bool otevreni, const QString& pricina)
+{
+    const QString ulozena = m_cesta;
+    m_cesta = cesta;
+    ReportFileError(otevreni, pricina);
+    m_cesta = ulozena;
+    return Nezdar(GetFileError()) != 0;
+}
+
+bool CBoExportSestPDF::PrintInto(platform::PrivateFolder& slozka, CBoSestavyVystup& vystup,
+                                 const CAoSestParam& param, const QString& cesta,
+                                 const QString& docasny, const CBoNumIntervals& stranky)
+{
+    const QString soubor = slozka.FilePath(docasny);
+    if (!vystup.TiskDoPdf(m_info.KodLst(), param, soubor, stranky) ||
+        QFileInfo(soubor).size() == 0) {
+        // A disk that filled up while the pages were printed is said as such.
+        if (const QString plny = slozka.FailureText({}); !plny.isEmpty())
+            return chybaSouboru(cesta, false, plny);
+        return Nezdar(vystup.GetDuvodNevytisknuti()) != 0;
+    }
+    return true;
+}
+
 bool CBoExportSestPDF::PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& param,
                                  const QString& cesta, const CBoNumIntervals& stranky)
 {
     if (!SmiPrepsat(cesta))
         return false;
-    const auto chybaSouboru = [this, &cesta](bool otevreni, const QString& pricina) {
-        const QString ulozena = m_cesta;
-        m_cesta = cesta;
-        ReportFileError(otevreni, pricina);
-        m_cesta = ulozena;
-        return Nezdar(GetFileError()) != 0;
-    };
     // The printer writes the document by its name: in a private folder of the program's own
     // beside its place, from where it replaces an earlier one only when complete.
     const QFileInfo cil(cesta);
     platform::PrivateFolder slozka(cil.absolutePath());
     if (!slozka.Open())
-        return chybaSouboru(true, slozka.ErrorString());
-    const QString docasny = slozka.FilePath(cil.fileName());
-    if (!vystup.TiskDoPdf(m_info.KodLst(), param, docasny, stranky) ||
-        QFileInfo(docasny).size() == 0) {
-        // A disk that filled up while the pages were printed is said as such.
-        if (const QString plny = slozka.FailureText({}); !plny.isEmpty())
-            return chybaSouboru(false, plny);
-        return Nezdar(vystup.GetDuvodNevytisknuti()) != 0;
-    }
+        return chybaSouboru(cesta, true, slozka.ErrorString());
+    if (!PrintInto(slozka, vystup, param, cesta, cil.fileName(), stranky))
+        return false;
     if (!slozka.Commit(cil.fileName(), cesta))
-        return chybaSouboru(false, slozka.ErrorString());
+        return chybaSouboru(cesta, false, slozka.ErrorString());
     return true;
+}
+
+int CBoExportSestPDF::PrintFiles(const std::vector<Soubor>& soubory, CBoSestavyVystup& vystup)
+{
+    if (m_prubeh)
+        m_prubeh->SetRange(0, int(soubory.size()));
+    if (soubory.empty())
+        return 0;
+    // The run's documents are written in one private folder of the program's own beside their
+    // places and moved onto them at the end: a Cancel leaves the files of an earlier run as they
+    // were and nothing of this one.
+    const QString adresar = QFileInfo(soubory.front().cesta).absolutePath();
+    platform::PrivateFolder slozka(adresar);
+    if (!slozka.Open()) {
+        chybaSouboru(soubory.front().cesta, true, slozka.ErrorString());
+        return 0;
+    }
+    // The finished documents (name in the private folder, place) in the order of their places.
+    std::vector<std::pair<QString, QString>> hotove;
+    std::map<QString, std::size_t> poradi;
+    // Moves the finished documents onto their places one by one, as each would have been put
+    // there when it was done; stops at the first that cannot be moved, reporting it.
+    const auto ulozitHotove = [&] {
+        for (const auto& [docasny, cesta] : hotove)
+            if (!slozka.Commit(docasny, cesta))
+                return chybaSouboru(cesta, false, slozka.ErrorString());
+        return true;
+    };
+    try {
+        for (std::size_t i = 0; i < soubory.size(); ++i) {
+            const Soubor& s = soubory[i];
+            if (m_prubeh && !s.zprava.isEmpty())
+                m_prubeh->SetMessage(s.zprava);
+            // A failure keeps the documents finished before it, a Cancel does not.
+            if (!SmiPrepsat(s.cesta)) {
+                ulozitHotove();
+                return 0;
+            }
+            const QString docasny = QStringLiteral("%1.pdf").arg(i + 1, 6, 10, QLatin1Char('0'));
+            if (!PrintInto(slozka, vystup, s.param, s.cesta, docasny, s.stranky)) {
+                ulozitHotove();
+                return 0;
+            }
+            // Two documents of one name: the later one takes the place, as it would on the disk.
+            if (const auto [it, novy] = poradi.try_emplace(s.cesta, hotove.size()); novy)
+                hotove.emplace_back(docasny, s.cesta);
+            else
+                hotove[it->second].first = docasny;
+            KrokPrubehu();
+        }
+    } catch (const CBoExportZruseni&) {
+        return Nezdar(platform::tr(kPdfZruseno));
+    }
+    return ulozitHotove() ? 1 : 0;
 }
 
 int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)
@@ -125,28 +199,22 @@ int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
     const std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici =
         dotaz ? m_data.ListSestavaPracovnici(*dotaz)
               : std::map<qint32, CDBSestavy::SestavaPracovnik>();
-    if (m_prubeh)
-        m_prubeh->SetRange(0, int(pracovnici.size()));
     const QFileInfo zaklad(m_cesta);
     const QDir slozka = zaklad.dir();
-    int vysledek = 1;
-    CAoSestParam param = m_param;
+    std::vector<Soubor> soubory;
+    soubory.reserve(pracovnici.size());
     for (const auto& [id, pracovnik] : pracovnici) {
-        if (m_prubeh)
-            m_prubeh->SetMessage(platform::formatPrintf(
-                platform::tr(kPdfZpracovava), {qint64(id), pracovnik.klic, NazevSestavy()}));
-        param.expInfo.m_hodnota = id;
-        const QString cesta = slozka.filePath(
+        Soubor& s = soubory.emplace_back();
+        s.cesta = slozka.filePath(
             NazevPracovnika(zaklad.fileName(), kod, pracovnik.klic, pracovnik.jmeno));
-        if (!PrintFile(vystup, param, cesta, CBoNumIntervals())) {
-            vysledek = 0;
-            break;
-        }
-        if (m_prubeh)
-            m_prubeh->StepIt();
+        s.param = m_param;
+        s.param.expInfo.m_hodnota = id;
+        s.zprava = platform::formatPrintf(platform::tr(kPdfZpracovava),
+                                          {qint64(id), pracovnik.klic, NazevSestavy()});
     }
     m_cesta = slozka.path() + QLatin1Char('/');
-    return vysledek;
+    // A work table without employees has nothing to write, as before.
+    return soubory.empty() ? 1 : PrintFiles(soubory, vystup);
 }
 
 int CBoExportSestPDF::PrintPerSkupina(CBoSestavyVystup& vystup)
@@ -164,23 +232,18 @@ int CBoExportSestPDF::PrintPerSkupina(CBoSestavyVystup& vystup)
             it = skupiny.insert(skupiny.end(), {titulky[i], {}});
         it->second << QString::number(i + 1);
     }
-    if (m_prubeh)
-        m_prubeh->SetRange(0, int(skupiny.size()));
     const QFileInfo zaklad(m_cesta);
     const QDir slozka = zaklad.dir();
     m_cesta = slozka.path() + QLatin1Char('/');
-    if (skupiny.empty())
-        return 0;
+    std::vector<Soubor> soubory;
+    soubory.reserve(skupiny.size());
     for (const auto& [titul, stranky] : skupiny) {
-        CBoNumIntervals intervaly;
-        intervaly.Parse(stranky.join(QLatin1Char(',')));
-        if (!PrintFile(vystup, param, slozka.filePath(NazevSkupiny(zaklad.fileName(), titul)),
-                       intervaly))
-            return 0;
-        if (m_prubeh)
-            m_prubeh->StepIt();
+        Soubor& s = soubory.emplace_back();
+        s.cesta = slozka.filePath(NazevSkupiny(zaklad.fileName(), titul));
+        s.param = param;
+        s.stranky.Parse(stranky.join(QLatin1Char(',')));
     }
-    return 1;
+    return PrintFiles(soubory, vystup);
 }
 
 QString NazevSouboruPdf(const QString& nazev, const QString& vyber)

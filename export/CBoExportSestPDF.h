@@ -1,17 +1,24 @@
 #pragma once
 
+#include "common/CAoSestParam.h"
 #include "reports/CBoExport.h"
+#include "reports/CBoNumIntervals.h"
 
 #include <QString>
+#include <vector>
 
-class CBoNumIntervals;
+namespace platform {
+class PrivateFolder;
+}
 
 // Any printed report as PDF files: the report view prints it through its ordinary print
 // cycle into the file. One file of the whole report; with the choice of the settings dialog,
 // where the report allows it, one file per employee of the report's work table or one per page
 // title (the pages of a title met again join its file). The files are named after the report
 // (and its selection), in the data's export folder unless the settings came from the report's
-// saved target; each file is written beside its place and moved in when complete.
+// saved target; each file is written beside its place and moved in when complete, the files of
+// a split at the end, so that a Cancel leaves the earlier ones and a failure the ones of the
+// run finished before it.
 class CBoExportSestPDF : public CBoExport
 {
 public:
@@ -33,10 +40,29 @@ public:
     static QString NazevSkupiny(const QString& soubor, const QString& titul);
 
 private:
+    // A document of a run that writes several: its place, parameters, pages (every page
+    // without an interval) and the window's message while it is printed.
+    struct Soubor
+    {
+        QString cesta;
+        CAoSestParam param;
+        CBoNumIntervals stranky;
+        QString zprava;
+    };
     // One document at the path (of the pages of the intervals, every page without any) for
     // the parameters as they stand; asks before replacing an existing file (10300).
     bool PrintFile(CBoSestavyVystup& vystup, const CAoSestParam& param, const QString& cesta,
                    const CBoNumIntervals& stranky);
+    // The documents, asked for and printed one by one into one private folder, then moved onto
+    // their places; 1 when every one is in its place. A Cancel leaves nothing of the run and
+    // every earlier file as it was; a failure puts the documents finished before it in place.
+    int PrintFiles(const std::vector<Soubor>& soubory, CBoSestavyVystup& vystup);
+    // Prints the document of `cesta` into the private folder under the name `docasny`.
+    bool PrintInto(platform::PrivateFolder& slozka, CBoSestavyVystup& vystup,
+                   const CAoSestParam& param, const QString& cesta, const QString& docasny,
+                   const CBoNumIntervals& stranky);
+    // A failure of the file `cesta` reported with the reason; false.
+    bool chybaSouboru(const QString& cesta, bool otevreni, const QString& pricina);
     int PrintPerPracovnik(CBoSestavyVystup& vystup);
     int PrintPerSkupina(CBoSestavyVystup& vystup);
 };

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -247,17 +248,15 @@ void CAoSestavyPrint::textAligned(int x, int y, const QString& text, int width, 
     const QFontMetricsF metrics(m_painter->font(), m_painter->device());
     const double textHeight = metrics.height();
     // Everything relative to the anchor, so that a turned font turns the text around it. A
-    // left-aligned text needs no width.
+    // left-aligned text needs no width but to know whether it stays in its cell.
+    const double sirka = width != 0 || alignment != Qt::AlignLeft ? sirkaBodu(kresleny) : 0;
     double left = 0;
     if (alignment == Qt::AlignRight)
-        left = -sirkaBodu(kresleny);
+        left = -sirka;
     else if (alignment == Qt::AlignHCenter)
-        left = -sirkaBodu(kresleny) / 2;
-    m_painter->save();
-    m_painter->translate(toDevX(x), toDevY(y));
-    if (const double uhel = UhelOtoceni(); uhel != 0)
-        m_painter->rotate(uhel);
+        left = -sirka / 2;
     QRectF bunka;
+    bool oriznout = false;
     if (width != 0) {
         const double clipHeight = height != 0 ? lenY(height) : textHeight;
         double clipLeft = 0;
@@ -266,10 +265,25 @@ void CAoSestavyPrint::textAligned(int x, int y, const QString& text, int width, 
         else if (alignment == Qt::AlignHCenter)
             clipLeft = -lenX(width) / 2;
         bunka = QRectF(clipLeft, 0, lenX(width), clipHeight);
-        m_painter->setClipRect(bunka);
+        oriznout = !vCelku(kresleny, metrics, left, sirka, bunka);
     }
     const QPointF uchyt(left, metrics.ascent());
-    m_painter->drawText(uchyt, kresleny);
+    const double uhel = UhelOtoceni();
+    const QTransform naKotvu = QTransform::fromTranslate(toDevX(x), toDevY(y));
+    // A straight text that stays inside its cell is drawn at its place as it stands: the state
+    // of its own that a turn or a clip needs costs the PDF writer far more than the text.
+    const bool vlastniStav = uhel != 0 || oriznout;
+    if (vlastniStav) {
+        m_painter->save();
+        m_painter->translate(toDevX(x), toDevY(y));
+        if (uhel != 0)
+            m_painter->rotate(uhel);
+        if (oriznout)
+            m_painter->setClipRect(bunka);
+        m_painter->drawText(uchyt, kresleny);
+    } else {
+        m_painter->drawText(naKotvu.map(uchyt), kresleny);
+    }
     if (m_zaznam) {
         std::vector<std::pair<QString, QRectF>> slova;
         static const QRegularExpression kSlovo(QStringLiteral("\\S+"));
@@ -284,18 +298,31 @@ void CAoSestavyPrint::textAligned(int x, int y, const QString& text, int width, 
         const auto zarovnani = alignment == Qt::AlignRight     ? CAoTistenyText::Zarovnani::Vpravo
                                : alignment == Qt::AlignHCenter ? CAoTistenyText::Zarovnani::Stred
                                                                : CAoTistenyText::Zarovnani::Vlevo;
-        zaznamenat(zarovnani, text, kresleny, metrics.tightBoundingRect(kresleny).translated(uchyt),
+        zaznamenat(vlastniStav ? m_painter->transform() : naKotvu * m_painter->transform(),
+                   zarovnani, text, kresleny, metrics.tightBoundingRect(kresleny).translated(uchyt),
                    bunka, slova);
     }
-    m_painter->restore();
+    if (vlastniStav)
+        m_painter->restore();
 }
 
-void CAoSestavyPrint::zaznamenat(CAoTistenyText::Zarovnani zarovnani, const QString& text,
-                                 const QString& kresleny, const QRectF& inkoust,
-                                 const QRectF& bunka,
+bool CAoSestavyPrint::vCelku(const QString& kresleny, const QFontMetricsF& metrics, double left,
+                             double sirka, const QRectF& bunka)
+{
+    if (kresleny.isEmpty())
+        return true;
+    // The glyphs' ink may reach past their advance (a negative bearing) at either end.
+    const double inkoustOd = left + std::min(0.0, metrics.leftBearing(kresleny.front()));
+    const double inkoustDo = left + sirka - std::min(0.0, metrics.rightBearing(kresleny.back()));
+    return inkoustOd >= bunka.left() && inkoustDo <= bunka.right() &&
+           metrics.height() <= bunka.height();
+}
+
+void CAoSestavyPrint::zaznamenat(const QTransform& naStranu, CAoTistenyText::Zarovnani zarovnani,
+                                 const QString& text, const QString& kresleny,
+                                 const QRectF& inkoust, const QRectF& bunka,
                                  std::vector<std::pair<QString, QRectF>> slova) const
 {
-    const QTransform& naStranu = m_painter->transform();
     const double naX = m_dpiX > 0 ? kDesetinMmNaPalec / m_dpiX : 1.0;
     const double naY = m_dpiY > 0 ? kDesetinMmNaPalec / m_dpiY : 1.0;
     const auto prevest = [&](const QRectF& r) {
@@ -372,7 +399,8 @@ void CAoSestavyPrint::TextBlock(int x, int y, const QString& text, int width, in
     m_painter->drawText(box, zarovnani, pripravit(text), &zabrano);
     if (m_zaznam) {
         // The wrapped lines' box: wider or taller than the block, the clip cut them.
-        zaznamenat(CAoTistenyText::Zarovnani::Blok, text, text, zabrano, box);
+        zaznamenat(m_painter->transform(), CAoTistenyText::Zarovnani::Blok, text, text, zabrano,
+                   box);
     }
     m_painter->restore();
 }

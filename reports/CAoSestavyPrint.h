@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+class QFontMetricsF;
+class QTransform;
+
 class QPainter;
 struct CAoTiskInfo;
 
@@ -127,11 +130,15 @@ private:
     void textMarked(int x, int y, const QString& text, quint16 atFlags, quint16 hashFlags,
                     int width, bool centreVertically);
     void roundedOutline(int x, int y, int w, int h);
-    // Hands the recorder a text drawn with the painter's present transformation: its glyph box,
-    // cell and words' boxes in the painter's coordinates.
-    void zaznamenat(CAoTistenyText::Zarovnani zarovnani, const QString& text,
-                    const QString& kresleny, const QRectF& inkoust, const QRectF& bunka,
-                    std::vector<std::pair<QString, QRectF>> slova = {}) const;
+    // Whether a straight text's glyphs, drawn from `left` with the advance `sirka`, stay inside
+    // its cell, so that clipping them to it would change nothing.
+    static bool vCelku(const QString& kresleny, const QFontMetricsF& metrics, double left,
+                       double sirka, const QRectF& bunka);
+    // Hands the recorder a text drawn with the transformation `naStranu`: its glyph box, cell
+    // and words' boxes in the coordinates that it maps to the page.
+    void zaznamenat(const QTransform& naStranu, CAoTistenyText::Zarovnani zarovnani,
+                    const QString& text, const QString& kresleny, const QRectF& inkoust,
+                    const QRectF& bunka, std::vector<std::pair<QString, QRectF>> slova = {}) const;
 
     QPainter* m_painter = nullptr;
     int m_dpiX = 0;

@@ -827,7 +827,7 @@ void CBoExport::KrokPrubehu()
         return;
     m_odDotazuPrubehu.start();
     if (zruseni->CheckCancel())
-        throw CBoExportChyba(platform::tr(kExportZrusen));
+        throw CBoExportZruseni(platform::tr(kExportZrusen));
 }
 
 int CBoExport::ZapisVystup(const std::function<void()>& zapis)

@@ -30,6 +30,14 @@ private:
     QByteArray m_utf8;
 };
 
+// The clerk's Cancel of an export in its window: unlike a failure, it may discard what the run
+// wrote so far.
+class CBoExportZruseni : public CBoExportChyba
+{
+public:
+    using CBoExportChyba::CBoExportChyba;
+};
+
 // The output channel of one export writer: a file written whole for its owner alone (into a
 // temporary file beside it that replaces the old file only when complete, and is removed when
 // the export fails; a symbolic link under the file's name is refused), or

@@ -42,23 +42,41 @@ constexpr int kHpUspechSoubor = 6127;
 
 constexpr int kHpPolozekNaFormulari = 10;
 
-// A table line whose "%-N.Ns" places take the cells in turn, each left-aligned in N
-// characters and cut to them.
-QString hpVyplnRadek(int id, const QStringList& bunky)
+} // namespace
+
+CBoExportHP::Sablona CBoExportHP::Sablona::Rozebrat(const QString& format)
 {
+    // A table line whose "%-N.Ns" places take the cells in turn, each left-aligned in N
+    // characters and cut to them.
     static const QRegularExpression misto(QStringLiteral("%-(\\d+)\\.(\\d+)s"));
-    const QString format = platform::tr(id);
-    QString radek;
+    Sablona sablona;
     qsizetype od = 0;
-    qsizetype i = 0;
     for (QRegularExpressionMatchIterator it = misto.globalMatch(format); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        radek += format.mid(od, m.capturedStart() - od);
-        radek += bunky.value(i++).leftJustified(m.captured(1).toInt(), QLatin1Char(' '), true);
+        sablona.casti.push_back(format.mid(od, m.capturedStart() - od));
+        sablona.sirky.push_back(m.captured(1).toInt());
         od = m.capturedEnd();
     }
-    return radek + format.mid(od);
+    sablona.casti.push_back(format.mid(od));
+    return sablona;
 }
+
+QString CBoExportHP::VyplnitRadek(int id, const QStringList& bunky)
+{
+    // Every order repeats its head's and items' lines: each text is taken apart once.
+    auto it = m_sablony.find(id);
+    if (it == m_sablony.end())
+        it = m_sablony.emplace(id, Sablona::Rozebrat(platform::tr(id))).first;
+    const Sablona& sablona = it->second;
+    QString radek;
+    for (std::size_t i = 0; i < sablona.sirky.size(); ++i) {
+        radek += sablona.casti[i];
+        radek += bunky.value(qsizetype(i)).leftJustified(sablona.sirky[i], QLatin1Char(' '), true);
+    }
+    return radek + sablona.casti.back();
+}
+
+namespace {
 
 QString hpRadekAviza(const QString& avizo, int index)
 {
@@ -153,7 +171,7 @@ void CBoExportHP::WriteHlavicka(const CAoPlatbaRadek& prvni, const QString& celk
     const QString splatnost = prvni.datum.GetStatus() == COleDateTime::valid
                                   ? FormatDatum(prvni.splatnost)
                                   : QStringLiteral("KONT. TISK");
-    WriteLine(hpVyplnRadek(kHpRadekHlavicky,
+    WriteLine(VyplnitRadek(kHpRadekHlavicky,
                            {FormatField(QString(), prvni.d_zadany_ucet, 18, 0, false),
                             prvni.d_bankakod, FormatField(QString(), celkem, 15, 0, false),
                             splatnost, FormatField(QString(), konstSymbol, 10, 0, false)}));
@@ -166,7 +184,7 @@ void CBoExportHP::WritePolozka(const CAoPlatbaRadek& platba)
 {
     const auto [koruny, halere] = platba.GetCastka();
     WriteLine(
-        hpVyplnRadek(kHpRadekPolozky,
+        VyplnitRadek(kHpRadekPolozky,
                      {FormatField(QString(), platba.c_zadany_ucet, 18, 0, false), platba.c_bankakod,
                       FormatField(QString(), FormatCastkaKcHal2(koruny, halere), 15, 0, false),
                       FormatField(QString(), platba.c_var_symbol, 10, 0, false),

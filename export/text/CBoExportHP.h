@@ -1,11 +1,13 @@
 #pragma once
 
+#include "db/recordsets/CAoPlatbaRadek.h"
 #include "platform/COleDateTime.h"
 #include "reports/CBoExport.h"
-#include "db/recordsets/CAoPlatbaRadek.h"
 
 #include <QString>
+#include <QStringList>
 #include <map>
+#include <vector>
 
 // The firm's collective payment orders as a text file for its bank ("HPRIKAZY.TXT") or a
 // printer port: one printable form per order with the bank, the payer's account, the total,
@@ -27,6 +29,15 @@ public:
     COleDateTime m_dnes;
 
 private:
+    // A line of the resource texts' layout: the texts between its places and each place's width.
+    struct Sablona
+    {
+        std::vector<QString> casti;
+        std::vector<int> sirky;
+        static Sablona Rozebrat(const QString& format);
+    };
+    // The line of text `id` with the cells in its places, left-aligned and cut to them.
+    QString VyplnitRadek(int id, const QStringList& bunky);
     void WriteHlavicka(const CAoPlatbaRadek& prvni, const QString& celkem,
                        const QString& konstSymbol);
     void WritePolozka(const CAoPlatbaRadek& platba);
@@ -35,4 +46,5 @@ private:
     // The rows of the current order by their position in it.
     std::map<qint32, CAoPlatbaRadek> m_prikaz;
     int m_pocetPolozek = 0;
+    std::map<int, Sablona> m_sablony;
 };

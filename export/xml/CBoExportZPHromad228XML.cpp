@@ -49,6 +49,8 @@ int CBoExportZPHromad228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
         std::vector<CAoZmenyZPPocet> polozky;
         CDBSestavyZmenyZP(m_data).ReadPocetZdravpojMesic(polozky, 0);
         const quint16 obdobi = GetObdobiKod(m_param.obdobiOd);
+        if (m_prubeh)
+            m_prubeh->SetRange(0, int(polozky.size()));
         for (const CAoZmenyZPPocet& polozka : polozky) {
             const Pojistovna228 p = NacistPojistovnu(polozka.zdravpoj_id);
             QString adresar = QDir(zaklad).filePath(SlozkaPojistovny(polozka.zdravpoj_id, p));

@@ -7,7 +7,9 @@
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportTxt.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyZdrav.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr CBoExportXMLTexty kTextyZPPrehl228{9712, 9713, 9714, 9715, 9716};
 // Shown when the overview's rows name no insurer.
 constexpr int kZpravaZadnaZP = 6122;
+// "The export was cancelled; the files written before stay unchanged."
+constexpr int kZpravaZruseno = 48294;
 constexpr const char* kKodPojistovny228 = "228";
 
 int pracovisteFirmyZP228(CDBSestavy& data)
@@ -47,6 +51,13 @@ QString nazevPrehleduZP228(const QString& kod, const QString& druh, const QStrin
         .arg(druh)
         .arg(cislo8, 8)
         .arg(pracoviste, 2, 10, QLatin1Char('0'));
+}
+
+// The failure of a private folder of the run in the insurer's folder.
+std::runtime_error chybaSlozky(const QString& adresar, const QString& duvod)
+{
+    return std::runtime_error(
+        QString(QDir::toNativeSeparators(adresar) + QStringLiteral(": ") + duvod).toStdString());
 }
 
 QString castkaZP228(qint64 koruny)
@@ -74,6 +85,8 @@ CBoExportZPPrehl228XML::CBoExportZPPrehl228XML(const CAoSestParam& param, CDBSes
               .remove(QLatin1Char(' '))),
       m_druh(druh), m_pracoviste(pracovisteFirmyZP228(data))
 {
+    // The window steps once per file and stops on Cancel.
+    m_zrusitelny = true;
 }
 
 QString CBoExportZPPrehl228XML::CisloPlatce8(const QString& cisloPlatce)
@@ -95,6 +108,8 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
         std::vector<qint32> pojistovny;
         CDBSestavyZdrav(m_data).GetZdravPojistovny(m_param.kod_data, -1, pojistovny,
                                                    m_param.expInfo.m_hodnota);
+        if (m_prubeh)
+            m_prubeh->SetRange(0, int(pojistovny.size()));
         for (const qint32 pojistovna : pojistovny) {
             const Pojistovna228 p = NacistPojistovnu(pojistovna);
             const QString adresar = QDir(zaklad).filePath(SlozkaPojistovny(pojistovna, p));
@@ -111,26 +126,66 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
 {
     // The documents are always files of the insurers' folders, a printer port chosen or not.
     const QString chyba = m_chyba;
+    m_pripravene.clear();
+    m_slozky.clear();
+    QString duvod;
     try {
         const QString zaklad = ZakladniSlozka(koren);
         if (!dokumenty(zaklad)) {
             m_chyba = platform::tr(kZpravaZadnaZP);
             return 0;
         }
+        UlozitPripravene();
         m_cesta = zaklad;
         return 1;
+    } catch (const CBoExportZruseni&) {
+        // A Cancel leaves nothing of the run: its files go with the private folders.
+        m_pripravene.clear();
+        m_slozky.clear();
+        m_chyba = chyba + QLatin1Char('\n') + platform::tr(kZpravaZruseno);
+        return 0;
     } catch (const std::exception& e) {
-        m_chyba = chyba + QLatin1Char('\n') + QString::fromUtf8(e.what());
+        duvod = QString::fromUtf8(e.what());
     } catch (...) {
-        m_chyba = chyba;
     }
+    // A failure keeps the documents of the insurers before it, as each was saved when done.
+    try {
+        UlozitPripravene();
+    } catch (const std::exception& e) {
+        duvod += QLatin1Char('\n') + QString::fromUtf8(e.what());
+    }
+    m_pripravene.clear();
+    m_slozky.clear();
+    m_chyba = duvod.isEmpty() ? chyba : chyba + QLatin1Char('\n') + duvod;
     return 0;
+}
+
+void CBoExportZPPrehl228XML::UlozitPripravene()
+{
+    // In the order they were written, each onto its place; the first that cannot be moved
+    // stops the rest.
+    while (!m_pripravene.empty()) {
+        const Pripraveny p = m_pripravene.front();
+        m_pripravene.erase(m_pripravene.begin());
+        if (!p.slozka->Commit(p.docasny, p.cil))
+            throw chybaSlozky(p.cil, p.slozka->ErrorString());
+    }
 }
 
 void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojistovna228& p)
 {
     m_cesta = QDir(adresar).filePath(NazevSouboru(p));
-    m_xml.Save(m_cesta);
+    // The run's files wait in a private folder beside their places until every one is written.
+    std::unique_ptr<platform::PrivateFolder>& slozka = m_slozky[adresar];
+    if (!slozka) {
+        slozka = std::make_unique<platform::PrivateFolder>(adresar);
+        if (!slozka->Open())
+            throw chybaSlozky(adresar, slozka->ErrorString());
+    }
+    const QString docasny = QString::number(m_pripravene.size() + 1) + QStringLiteral(".XML");
+    m_xml.Save(slozka->FilePath(docasny));
+    m_pripravene.push_back({slozka.get(), docasny, m_cesta});
+    KrokPrubehu();
 }
 
 CBoExportZPPrehl228XML::Pojistovna228 CBoExportZPPrehl228XML::NacistPojistovnu(qint32 pojistovna)

@@ -2,10 +2,14 @@
 
 #include "common/CAoOrganizace.h"
 #include "export/xml/CBoExportXML.h"
+#include "platform/PrivateFolder.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 // The employer's monthly overview of health-insurance payments in the layout of insurer 228:
 // one file per insurer the health-insurance overview's rows name, each in a folder of its own
@@ -18,7 +22,8 @@ public:
                            const QString& tiskAdresar);
 
     // 1 when every insurer's file was saved (the output path is then the month's folder);
-    // otherwise 0 with the reason in the failure text, the files saved before staying.
+    // otherwise 0 with the reason in the failure text, the files of the insurers before the
+    // failure saved (after a Cancel nothing of the run).
     int ExportXml(bool disketa, CDaoProgress* prubeh) override;
 
     // The insurer's payer number cut or padded to its first eight characters, and the
@@ -57,9 +62,12 @@ protected:
     // Writes the run's documents through `dokumenty` (given the base folder: `koren` and the
     // report's month; false when there was nothing to write, which the clerk is told). 1 when
     // every file was saved (the output path is then the base folder); otherwise 0 with the
-    // reason in the failure text, the files saved before staying.
+    // reason in the failure text. The run's files are moved onto their places only once all
+    // are written: a failure then moves those written before it, a Cancel none, so that the
+    // files of an earlier run stay as they were.
     int ZapsatDokumenty(const QString& koren, const std::function<bool(const QString&)>& dokumenty);
-    // Saves the document in m_xml as the insurer's file in the folder.
+    // Writes the document in m_xml for the insurer's file in the folder (moved onto its place
+    // at the end of the run) and steps the window.
     void UlozitDokument(const QString& adresar, const Pojistovna228& p);
     // The firm's name and its address block, without line breaks at the end.
     QString NazevAdresaFirmy() const;
@@ -70,6 +78,21 @@ private:
     // Builds the insurer's document in m_xml.
     void AddDocument(qint32 pojistovna, int pracoviste);
 
+    // Moves the run's written files onto their places in the order they were written; throws
+    // at the first that cannot be moved, the files before it in place.
+    void UlozitPripravene();
+
+    // A file of the run written in a private folder of its folder, waiting for the end.
+    struct Pripraveny
+    {
+        platform::PrivateFolder* slozka = nullptr;
+        QString docasny;
+        QString cil;
+    };
+
     QString m_druh;
     int m_pracoviste = 0;
+    // The private folder of each folder the run writes to, and the files written in them.
+    std::map<QString, std::unique_ptr<platform::PrivateFolder>> m_slozky;
+    std::vector<Pripraveny> m_pripravene;
 };

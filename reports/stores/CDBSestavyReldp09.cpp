@@ -29,8 +29,10 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <initializer_list>
 #include <iterator>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -175,22 +177,35 @@ void pridatSloupecReldp(CDaoODBCDatabase* database, const SestavyDotaz& dotaz,
     rs.Close();
 }
 
+// The report user's rows whose columns hold the numbers, the numbers bound: the statement's
+// text is the same for every employee, office, page and line, so that a run over the whole
+// firm prepares it once instead of once for each of them.
+CDaoSqlText rovnoReldp(const QString& uzivatel,
+                       std::initializer_list<std::pair<const char*, qint32>> sloupce)
+{
+    CDaoSqlText filtr(uzivatel);
+    for (const auto& [sloupec, hodnota] : sloupce) {
+        filtr += QStringLiteral(" AND ") + QLatin1String(sloupec) + QLatin1Char('=');
+        filtr.appendValue(qlonglong(hodnota));
+    }
+    return filtr;
+}
+
 // The distinct values of column `sloupec` of the rows the condition selects, appended.
 void pridatHodnotyReldp(CDaoODBCDatabase* database, const char* tabulka, const char* sloupec,
-                        const QString& podminka, std::vector<qint32>& seznam)
+                        const CDaoSqlText& podminka, std::vector<qint32>& seznam)
 {
-    pridatSloupecReldp(
-        database,
-        SestavyDotaz(tabulka).Sloupec(sloupec).Kde(CDaoSqlText(podminka)).Seskupit({sloupec}),
-        QString::fromLatin1(sloupec), seznam);
+    pridatSloupecReldp(database,
+                       SestavyDotaz(tabulka).Sloupec(sloupec).Kde(podminka).Seskupit({sloupec}),
+                       QString::fromLatin1(sloupec), seznam);
 }
 
 // The employees of the insured persons the condition selects, by surname and first name.
-SestavyDotaz pracovniciReldp(const char* tabulka, const QString& podminka)
+SestavyDotaz pracovniciReldp(const char* tabulka, const CDaoSqlText& podminka)
 {
     return SestavyDotaz(tabulka)
         .Sloupce({"pracovnik_id", "prijmeni", "jmeno"})
-        .Kde(CDaoSqlText(podminka))
+        .Kde(podminka)
         .Seskupit({"pracovnik_id", "prijmeni", "jmeno"})
         .Seradit(QStringLiteral("prijmeni, jmeno"));
 }
@@ -250,8 +265,7 @@ void CDBSestavyReldp09::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReld
     std::vector<ReldpZapis<CAoReldp09Prac>> radky;
     // A failed read is passed on without its dialog.
     SestavyUloziste<VazbaReldp09Prac<false>>(*m_rozsah).Cist(
-        CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id = ") +
-                    SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava)),
+        rovnoReldp(m_rozsah->GetUzivFiltr(), {{"pracovnik_id", pracovnik}, {"sprava_id", sprava}}),
         {}, radky, false);
     if (!radky.empty()) {
         o = radky.front().data;
@@ -265,10 +279,10 @@ void CDBSestavyReldp09::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qi
     std::vector<ReldpZapis<CAoReldp09Poj>> radky;
     // A failed read is passed on without its dialog.
     SestavyUloziste<VazbaReldp09Poj<false>>(*m_rozsah).Cist(
-        CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id = ") +
-                    SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava) +
-                    QStringLiteral(" AND stranka = ") + SqlCislo(stranka) +
-                    QStringLiteral(" AND radek = ") + SqlCislo(radek)),
+        rovnoReldp(m_rozsah->GetUzivFiltr(), {{"pracovnik_id", pracovnik},
+                                              {"sprava_id", sprava},
+                                              {"stranka", stranka},
+                                              {"radek", radek}}),
         {}, radky, false);
     if (radky.empty())
         return;
@@ -291,56 +305,52 @@ void CDBSestavyReldp09::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qi
 
 void CDBSestavyReldp09::ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici)
 {
-    pridatSloupecReldp(m_rozsah->GetDatabase(),
-                       pracovniciReldp(VazbaReldp09Prac<false>::kTabulka,
-                                       m_rozsah->GetUzivFiltr() +
-                                           QStringLiteral(" AND sprava_id=") + SqlCislo(sprava)),
-                       QStringLiteral("pracovnik_id"), pracovnici);
+    pridatSloupecReldp(
+        m_rozsah->GetDatabase(),
+        pracovniciReldp(VazbaReldp09Prac<false>::kTabulka,
+                        rovnoReldp(m_rozsah->GetUzivFiltr(), {{"sprava_id", sprava}})),
+        QStringLiteral("pracovnik_id"), pracovnici);
 }
 
 void CDBSestavyReldp09::ListReldp09Spravy(std::vector<qint32>& spravy)
 {
     pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Prac<false>::kTabulka, "sprava_id",
-                       m_rozsah->GetUzivFiltr(), spravy);
+                       CDaoSqlText(m_rozsah->GetUzivFiltr()), spravy);
 }
 
 void CDBSestavyReldp09::ListReldp09Stranky(qint32 pracovnik, qint32 sprava,
                                            std::vector<qint32>& stranky)
 {
-    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Poj<false>::kTabulka, "stranka",
-                       m_rozsah->GetUzivFiltr() + QStringLiteral(" AND sprava_id=") +
-                           SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
-                           SqlCislo(pracovnik),
-                       stranky);
+    pridatHodnotyReldp(
+        m_rozsah->GetDatabase(), VazbaReldp09Poj<false>::kTabulka, "stranka",
+        rovnoReldp(m_rozsah->GetUzivFiltr(), {{"sprava_id", sprava}, {"pracovnik_id", pracovnik}}),
+        stranky);
 }
 
 void CDBSestavyReldp09::ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 stranka,
                                          std::vector<qint32>& radky)
 {
-    pridatSloupecReldp(
-        m_rozsah->GetDatabase(),
-        SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
-            .Sloupce({"stranka", "radek"})
-            .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND sprava_id=") +
-                             SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
-                             SqlCislo(pracovnik) + QStringLiteral(" AND stranka=") +
-                             SqlCislo(stranka))),
-        QStringLiteral("radek"), radky);
+    pridatSloupecReldp(m_rozsah->GetDatabase(),
+                       SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
+                           .Sloupce({"stranka", "radek"})
+                           .Kde(rovnoReldp(m_rozsah->GetUzivFiltr(), {{"sprava_id", sprava},
+                                                                      {"pracovnik_id", pracovnik},
+                                                                      {"stranka", stranka}})),
+                       QStringLiteral("radek"), radky);
 }
 
 qint32 CDBSestavyReldp09::GetReldp09PomerId(qint32 pracovnik, qint32 sprava, qint32 stranka,
                                             qint32 radek)
 {
     std::vector<qint32> pomery;
-    pridatSloupecReldp(
-        m_rozsah->GetDatabase(),
-        SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
-            .Sloupec("pomer_id")
-            .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND pracovnik_id=") +
-                             SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id=") +
-                             SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
-                             SqlCislo(stranka) + QStringLiteral(" AND radek=") + SqlCislo(radek))),
-        QStringLiteral("pomer_id"), pomery);
+    pridatSloupecReldp(m_rozsah->GetDatabase(),
+                       SestavyDotaz(VazbaReldp09Poj<false>::kTabulka)
+                           .Sloupec("pomer_id")
+                           .Kde(rovnoReldp(m_rozsah->GetUzivFiltr(), {{"pracovnik_id", pracovnik},
+                                                                      {"sprava_id", sprava},
+                                                                      {"stranka", stranka},
+                                                                      {"radek", radek}})),
+                       QStringLiteral("pomer_id"), pomery);
     return pomery.empty() ? 0 : pomery.front();
 }
 
@@ -525,10 +535,10 @@ void CDBSestavyReldp09::GetDavkaVydano(qint32 davka, COleDateTime& vydano)
 void CDBSestavyReldp09::ListDavkaSpravy(qint32 davka, std::vector<qint32>& spravy,
                                         std::optional<qint32> pracovnik)
 {
-    QString filtr =
-        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") + SqlCislo(davka);
-    if (pracovnik)
-        filtr += QStringLiteral(" AND pracovnik_id=") + SqlCislo(*pracovnik);
+    const CDaoSqlText filtr =
+        pracovnik ? rovnoReldp(m_rozsah->GetUzivFiltr(),
+                               {{"davka_reldp_id", davka}, {"pracovnik_id", *pracovnik}})
+                  : rovnoReldp(m_rozsah->GetUzivFiltr(), {{"davka_reldp_id", davka}});
     pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Prac<true>::kTabulka, "sprava_id",
                        filtr, spravy);
 }
@@ -539,34 +549,32 @@ void CDBSestavyReldp09::ListDavkaPracovnici(qint32 davka, qint32 sprava,
     pridatSloupecReldp(
         m_rozsah->GetDatabase(),
         pracovniciReldp(VazbaReldp09Prac<true>::kTabulka,
-                        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
-                            SqlCislo(davka) + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava)),
+                        rovnoReldp(m_rozsah->GetUzivFiltr(),
+                                   {{"davka_reldp_id", davka}, {"sprava_id", sprava}})),
         QStringLiteral("pracovnik_id"), pracovnici);
 }
 
 void CDBSestavyReldp09::ListDavkaStranky(qint32 davka, qint32 pracovnik, qint32 sprava,
                                          std::vector<qint32>& stranky)
 {
-    pridatHodnotyReldp(m_rozsah->GetDatabase(), VazbaReldp09Poj<true>::kTabulka, "stranka",
-                       m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
-                           SqlCislo(davka) + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
-                           QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik),
-                       stranky);
+    pridatHodnotyReldp(
+        m_rozsah->GetDatabase(), VazbaReldp09Poj<true>::kTabulka, "stranka",
+        rovnoReldp(m_rozsah->GetUzivFiltr(),
+                   {{"davka_reldp_id", davka}, {"sprava_id", sprava}, {"pracovnik_id", pracovnik}}),
+        stranky);
 }
 
 void CDBSestavyReldp09::ListDavkaRadky(qint32 davka, qint32 pracovnik, qint32 sprava,
                                        qint32 stranka, std::vector<qint32>& radky)
 {
-    pridatSloupecReldp(
-        m_rozsah->GetDatabase(),
-        SestavyDotaz(VazbaReldp09Poj<true>::kTabulka)
-            .Sloupce({"stranka", "radek"})
-            .Kde(CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
-                             SqlCislo(davka) + QStringLiteral(" AND sprava_id=") +
-                             SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
-                             SqlCislo(pracovnik) + QStringLiteral(" AND stranka=") +
-                             SqlCislo(stranka))),
-        QStringLiteral("radek"), radky);
+    pridatSloupecReldp(m_rozsah->GetDatabase(),
+                       SestavyDotaz(VazbaReldp09Poj<true>::kTabulka)
+                           .Sloupce({"stranka", "radek"})
+                           .Kde(rovnoReldp(m_rozsah->GetUzivFiltr(), {{"davka_reldp_id", davka},
+                                                                      {"sprava_id", sprava},
+                                                                      {"pracovnik_id", pracovnik},
+                                                                      {"stranka", stranka}})),
+                       QStringLiteral("radek"), radky);
 }
 
 void CDBSestavyReldp09::LoadReldp09Prac(qint32 davka, qint32 pracovnik, qint32 sprava,
@@ -574,9 +582,8 @@ void CDBSestavyReldp09::LoadReldp09Prac(qint32 davka, qint32 pracovnik, qint32 s
 {
     CDaoPracRELDP09DataPrac rs(m_rozsah->GetDatabase());
     rs.m_strFilter =
-        CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND davka_reldp_id=") +
-                    SqlCislo(davka) + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-                    QStringLiteral(" AND sprava_id=") + SqlCislo(sprava));
+        rovnoReldp(m_rozsah->GetUzivFiltr(),
+                   {{"davka_reldp_id", davka}, {"pracovnik_id", pracovnik}, {"sprava_id", sprava}});
     rs.Open();
     if (!rs.IsEOF())
         prevzitOsobuReldp(rs, o);
@@ -587,11 +594,11 @@ void CDBSestavyReldp09::LoadReldp09Poj(qint32 davka, qint32 pracovnik, qint32 sp
                                        qint32 stranka, qint32 radek, CAoReldp09Poj& r)
 {
     CDaoVyberReldp09Data rs(m_rozsah->GetDatabase());
-    rs.m_strFilter = CDaoSqlText(
-        m_rozsah->GetUzivFiltr() + QStringLiteral(" AND ddavka_reldp_id=") + SqlCislo(davka) +
-        QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
-        QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
-        SqlCislo(stranka) + QStringLiteral(" AND radek=") + SqlCislo(radek));
+    rs.m_strFilter = rovnoReldp(m_rozsah->GetUzivFiltr(), {{"ddavka_reldp_id", davka},
+                                                           {"pracovnik_id", pracovnik},
+                                                           {"sprava_id", sprava},
+                                                           {"stranka", stranka},
+                                                           {"radek", radek}});
     rs.Open();
     if (!rs.IsEOF())
         prevzitRadkuReldp(rs, r);

@@ -54,7 +54,8 @@ void CDBSestavyZdrav::GetZdravPojistovny(quint16 kodData, qint32 organizace,
     }
     std::set<qint32> ids;
     m_uloziste.Projit(
-        m_uloziste.Dotaz().Sloupec("zdravpoj_id").Kde(podminka).Text(), {},
+        m_uloziste.Dotaz().Sloupec("zdravpoj_id").Kde(podminka).Seskupit({"zdravpoj_id"}).Text(),
+        {},
         [&](CDaoODBCRecordset& rs) {
             qint32 id = 0;
             rs.GetFieldLong(QStringLiteral("zdravpoj_id"), id);
@@ -99,15 +100,27 @@ void CDBSestavyZdrav::SumZdravPojistovna(quint16 kodData, qint32 pojistovna, qin
     zaklady = 0;
     pojistne = 0;
     // Every row of the insurer counts, taking part or not; the coefficients are hundredths
-    // of a person.
-    std::vector<CAoZdravRadek> radky;
-    m_uloziste.Cist(filtr(kodData, pojistovna, pracovnik), {}, radky, false);
+    // of a person. The database adds them up: a large firm's rows are not read one by one.
     qint64 koeficienty = 0;
-    for (const CAoZdravRadek& r : radky) {
-        koeficienty += r.koef_poj;
-        zaklady += r.zap_prijem;
-        pojistne += r.pojistne_zam + r.pojist_org;
-    }
+    m_uloziste.Projit(
+        m_uloziste.Dotaz()
+            .Soucet("koef_poj", "koeficienty")
+            .Soucet("zap_prijem", "zaklady")
+            .Soucet("pojistne_zam", "zamestnanci")
+            .Soucet("pojist_org", "organizace")
+            .Kde(filtr(kodData, pojistovna, pracovnik))
+            .Text(),
+        {},
+        [&](CDaoODBCRecordset& rs) {
+            qint64 soucet[3] = {};
+            rs.GetFieldInt64(QStringLiteral("koeficienty"), koeficienty);
+            rs.GetFieldInt64(QStringLiteral("zaklady"), soucet[0]);
+            rs.GetFieldInt64(QStringLiteral("zamestnanci"), soucet[1]);
+            rs.GetFieldInt64(QStringLiteral("organizace"), soucet[2]);
+            zaklady = static_cast<qint32>(soucet[0]);
+            pojistne = static_cast<qint32>(soucet[1] + soucet[2]);
+        },
+        false);
     pocet = CeilAbs(static_cast<double>(koeficienty) / 100.0);
 }
 

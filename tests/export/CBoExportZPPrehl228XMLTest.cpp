@@ -22,6 +22,8 @@
 #include "../reports/VyplatniceFixture.h"
 #include "XmlCastiDokumentu.h"
 #include "ZdrPojExportFixture.h"
+#include "bench/BenchPodlaha.h"
+#include "bench/BenchSqlite.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
@@ -39,12 +41,15 @@
 #include "reports/stores/CDBSestavyZmenyZP.h"
 #include "support/CiziSoubory.h"
 #include "support/TempFolder.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -95,7 +100,8 @@ protected:
     }
 
     int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"),
-                   CBoExportDruh druh = CBoExportDruh::ZPPrehl228XML, qint32 pracovnik = 0)
+                   CBoExportDruh druh = CBoExportDruh::ZPPrehl228XML, qint32 pracovnik = 0,
+                   CDaoProgress* prubeh = nullptr)
     {
         CAoSestParam param;
         param.expInfo.m_hodnota = pracovnik;
@@ -113,7 +119,8 @@ protected:
         if (!zapisovac)
             return -1;
         m_soubor = info.m_soubor;
-        const int vysledek = zapisovac->ExportXml(false, nullptr);
+        m_zrusitelny = zapisovac->IsZrusitelny();
+        const int vysledek = zapisovac->ExportXml(false, prubeh);
         m_cesta = zapisovac->m_cesta;
         m_chyba = zapisovac->m_chyba;
         m_uspech = zapisovac->m_uspech;
@@ -171,6 +178,7 @@ protected:
     QString m_cesta;
     QString m_chyba;
     QString m_uspech;
+    bool m_zrusitelny = false;
 };
 
 TEST_F(CBoExportZPPrehl228XMLTest, EachInsurerHasItsOwnFileInItsOwnFolder)
@@ -280,7 +288,67 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
         << m_chyba.toStdString();
     EXPECT_TRUE(m_chyba.contains(QStringLiteral("7-ZP M-Praha"))) << m_chyba.toStdString();
     EXPECT_TRUE(QFile::exists(stary));
-    EXPECT_EQ(QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs).size(), 1);
+    const QStringList slozky = QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs);
+    ASSERT_EQ(slozky.size(), 1);
+    // Insurer 211's document in its place, and nothing of the run besides it.
+    const QDir dvestejedenact(QDir(mesic()).filePath(slozky[0]));
+    const QStringList soubory =
+        dvestejedenact.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(soubory.size(), 1);
+    EXPECT_TRUE(soubory[0].startsWith(QStringLiteral("211-PrehledOPlatbe-")))
+        << soubory[0].toStdString();
+    EXPECT_TRUE(obsahZP228(dvestejedenact.filePath(soubory[0])).startsWith("<?xml"));
+}
+
+// The window steps once per insurer and has a Cancel button; a Cancel pressed after the first
+// insurer leaves the earlier run's file as it was and nothing of this run in the folders.
+TEST_F(CBoExportZPPrehl228XMLTest, ACancelAfterTheFirstInsurerLeavesTheEarlierFiles)
+{
+    radky();
+    const QString sedmicka =
+        QDir(mesic()).filePath(QStringLiteral("7-ZP M-Praha(%1)").arg(m_media));
+    const QString stary =
+        QDir(sedmicka).filePath(QStringLiteral("007-PrehledOPlatbe-12345678.90.XML"));
+    ASSERT_TRUE(QDir().mkpath(sedmicka));
+    {
+        QFile f(stary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    const auto vse = [this] {
+        QStringList nalezene;
+        QDirIterator it(mesic(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            nalezene << QDir(mesic()).relativeFilePath(it.next());
+        nalezene.sort();
+        return nalezene;
+    };
+    const QStringList predtim = vse();
+    QStringList zaznam;
+    ZaznamZruseni zruseni(zaznam, 1);
+    EXPECT_EQ(exportovat(QStringLiteral("15.4.2010"), CBoExportDruh::ZPPrehl228XML, 0, &zruseni),
+              0);
+    EXPECT_TRUE(m_zrusitelny);
+    EXPECT_EQ(zaznam, (QStringList{QStringLiteral("range 0 2"), QStringLiteral("step"),
+                                   QStringLiteral("cancel")}));
+    EXPECT_TRUE(m_chyba.endsWith(
+        QStringLiteral("\nExport byl zrušen; dříve zapsané soubory zůstaly beze změny.")))
+        << m_chyba.toStdString();
+    EXPECT_EQ(obsahZP228(stary), QByteArray("old"));
+    // The first insurer's folder may be made; no file of the run stands in any folder.
+    QStringList po = vse();
+    po.removeAll(QStringLiteral("211-ZP MV_ČR-Praha(%1)").arg(m_druha));
+    EXPECT_EQ(po, predtim);
+
+    // Not cancelled: both insurers stepped, the earlier file replaced.
+    zaznam.clear();
+    ZaznamZruseni bezZruseni(zaznam, 0);
+    ASSERT_EQ(exportovat(QStringLiteral("15.4.2010"), CBoExportDruh::ZPPrehl228XML, 0, &bezZruseni),
+              1)
+        << m_chyba.toStdString();
+    EXPECT_EQ(zaznam.count(QStringLiteral("step")), 2);
+    EXPECT_TRUE(obsahZP228(stary).startsWith("<?xml"));
 }
 
 TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
@@ -314,6 +382,40 @@ TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
         EXPECT_TRUE(QFile::exists(prvni));
         EXPECT_EQ(QDir(mesic()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
     }
+}
+
+// Not a timed test: the overviews of the whole firm of 10 000 employees
+// (ZULPAS_BENCH_PRACOVNIKU sets another number), half of them with either insurer, from the
+// overview's rows as its run writes them, against writing the files' bytes raw; run it by hand
+// with --gtest_also_run_disabled_tests to see the ratio.
+TEST_F(CBoExportZPPrehl228XMLTest, DISABLED_BenchmarkTheWholeFirmsOverviewsAgainstRawBytes)
+{
+    const int pocet = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
+                          ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
+                          : 10000;
+    std::vector<CAoZdravRadek> radky;
+    radky.reserve(std::size_t(pocet));
+    for (int i = 1; i <= pocet; ++i)
+        radky.push_back(radekZdravPojisteni(i, i % 2 ? m_media : m_druha, 100, 20000 + i % 5000,
+                                            900 + i % 225, 1800 + i % 450));
+    CDBSestavyZdrav(m_sestavy).WriteZdrav(CBoZdrojZdrPoj::kKodData, radky);
+    const bench::Stopky stopky;
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    const bench::Cas export_ = bench::zmerit(stopky);
+    QStringList soubory;
+    for (QDirIterator it(mesic(), {QStringLiteral("*.XML")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        soubory << it.next();
+    ASSERT_EQ(soubory.size(), 2);
+    bench::SqliteCas surove;
+    qint64 bajtu = 0;
+    for (const QString& soubor : soubory) {
+        bajtu += QFileInfo(soubor).size();
+        bench::pridatBajty(surove, soubor, m_slozka.file(QStringLiteral("surove.xml")));
+    }
+    bench::vypsatPodlahu("health insurers' overviews of the firm to XML", "writing their bytes raw",
+                         bajtu, export_, {surove.ms, surove.cpuMs});
 }
 
 TEST(CBoExportZPPrehl228XMLCisla, PayerAndWorkplacePartsOfTheFileName)

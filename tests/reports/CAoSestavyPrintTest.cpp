@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,42 @@ TEST_F(CAoSestavyPrintTest, LeftTextIsClippedToItsWidthAndUnclippedWithoutOne)
     EXPECT_EQ(tmavych(QRect(106, 95, 60, 50)), 0);
     // Without a width the whole text is drawn: ink well to the right.
     EXPECT_GT(tmavych(QRect(200, 300, 100, 40)), 0);
+}
+
+// A text is clipped to its cell whenever it reaches out of it: past either side of a right or
+// centred cell, or below a cell lower than the font.
+TEST_F(CAoSestavyPrintTest, ATextReachingOutOfItsCellIsClippedAtEachEdge)
+{
+    const struct
+    {
+        const char* pripad;
+        std::function<void(CAoSestavyPrint&)> kreslit;
+        QRect inkoust;
+        std::vector<QRect> prazdne;
+    } pripady[] = {
+        {"right, wider than its cell",
+         [](CAoSestavyPrint& d) { d.TextRight(500, -100, QStringLiteral("W"), 5, 0); },
+         QRect(495, 100, 6, 40),
+         {QRect(440, 95, 54, 50)}},
+        {"centred, wider than its cell",
+         [](CAoSestavyPrint& d) { d.TextCenter(500, -250, QStringLiteral("WWWW"), 10, 0); },
+         QRect(495, 250, 11, 40),
+         {QRect(440, 245, 54, 50), QRect(507, 245, 60, 50)}},
+        // The cell is 1 mm high, the letters some 3 mm: their lower part is cut off.
+        {"left, in a cell lower than the font",
+         [](CAoSestavyPrint& d) { d.TextLeft(100, -400, QStringLiteral("MM"), 300, 10); },
+         QRect(100, 400, 100, 10),
+         {QRect(95, 411, 120, 40)}},
+    };
+    for (const auto& p : pripady)
+        p.kreslit(m_device);
+    m_painter.end();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pripad);
+        EXPECT_GT(tmavych(p.inkoust), 0);
+        for (const QRect& prazdna : p.prazdne)
+            EXPECT_EQ(tmavych(prazdna), 0);
+    }
 }
 
 TEST_F(CAoSestavyPrintTest, RightAndCentredTextsEndAndCentreOnX)

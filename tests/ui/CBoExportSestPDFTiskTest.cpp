@@ -12,10 +12,13 @@
 #include "reports/CBoSestava.h"
 #include "reports/CZulpasSestavy.h"
 #include "reports/stores/CDBSestavyZdrav.h"
+#include "support/FileBytes.h"
 #include "support/LinkWatcher.h"
+#include "support/ZaznamZruseni.h"
 #include "ui/CUiSestavyVystup.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,8 +85,9 @@ protected:
         CDBSestavyZdrav(m_sestavy).WriteZdrav(2, radky);
     }
 
-    // Exports report 3 with the split of the settings dialog (0, 1 or 2).
-    int export_(int rozdeleni, bool naSirku = false, quint16 kod = 3, const QString& slozka = {})
+    // Exports report 3 with the split of the settings dialog (0, 1 or 2), stepping `prubeh`.
+    int export_(int rozdeleni, bool naSirku = false, quint16 kod = 3, const QString& slozka = {},
+                CDaoProgress* prubeh = nullptr)
     {
         CZulpasSestavy sestavy([naSirku](quint16 kod, const CAoSestParam& p) {
             return std::make_unique<PdfPojistovny>(kod, p, naSirku);
@@ -99,8 +103,10 @@ protected:
         CBoExportZapisovaceZakladni zapisovace(slozka.isEmpty() ? m_slozka.path() : slozka);
         const std::unique_ptr<CBoExport> zapis =
             zapisovace.Vytvor(CBoExportDruh::SestPDF, kod, param, m_sestavy, info);
-        const int vysledek = zapis->ExportPdf(false, nullptr, &vystup);
+        const int vysledek = zapis->ExportPdf(false, prubeh, &vystup);
         m_cesta = zapis->m_cesta;
+        m_chyba = zapis->m_chyba;
+        m_zrusitelny = zapis->IsZrusitelny();
         return vysledek;
     }
 
@@ -111,6 +117,8 @@ protected:
     }
 
     QString m_cesta;
+    QString m_chyba;
+    bool m_zrusitelny = false;
 };
 
 } // namespace
@@ -158,6 +166,97 @@ TEST_F(CBoExportSestPDFTiskTest, OneFilePerPageTitleAndATitleMetAgainContinuesIt
     EXPECT_EQ(text(vzp, 3), QStringLiteral("Pracovnik 17 pojistovna 111 VZP"));
     ASSERT_EQ(dukaz::pocetStranPdf(m_slozka.file(vozp)), 2);
     EXPECT_EQ(text(vozp, 2), QStringLiteral("Pracovnik 5 pojistovna 201 VoZP"));
+}
+
+// A split's files go onto their places together at the end: a Cancel pressed after the first
+// file leaves the files of an earlier run as they were and nothing of this run in the folder;
+// a run to its end replaces them.
+TEST_F(CBoExportSestPDFTiskTest, ACancelledSplitLeavesTheEarlierFilesAndNothingOfItsOwn)
+{
+    const struct
+    {
+        int rozdeleni;
+        QStringList soubory;
+    } pripady[] = {
+        {1,
+         {QStringLiteral("Zdravotní_pojištění-Novák_Jan.17.PDF"),
+          QStringLiteral("Zdravotní_pojištění-Svoboda_Petr.5.PDF")}},
+        {2,
+         {QStringLiteral("Zdravotní_pojištění-111_VZP.PDF"),
+          QStringLiteral("Zdravotní_pojištění-201_VoZP.PDF")}},
+    };
+    const auto vse = [this] {
+        return QDir(m_slozka.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.rozdeleni);
+        for (const QString& soubor : vse())
+            ASSERT_TRUE(QFile::remove(m_slozka.file(soubor)));
+        for (const QString& soubor : pripad.soubory) {
+            QFile drivejsi(m_slozka.file(soubor));
+            ASSERT_TRUE(drivejsi.open(QIODevice::WriteOnly));
+            drivejsi.write("earlier");
+        }
+        QStringList zaznam;
+        ZaznamZruseni zruseni(zaznam, 1);
+        EXPECT_EQ(export_(pripad.rozdeleni, false, 3, {}, &zruseni), 0);
+        EXPECT_TRUE(m_zrusitelny);
+        // The window's messages name the employee being printed; the bar's steps matter here.
+        zaznam.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("msg ")); });
+        EXPECT_EQ(zaznam, (QStringList{QStringLiteral("range 0 2"), QStringLiteral("step"),
+                                       QStringLiteral("cancel")}));
+        EXPECT_TRUE(m_chyba.endsWith(
+            QStringLiteral("\nExport byl zrušen; dříve zapsané soubory zůstaly beze změny.")))
+            << m_chyba.toStdString();
+        EXPECT_EQ(vse(), pripad.soubory);
+        for (const QString& soubor : pripad.soubory)
+            EXPECT_EQ(readFile(m_slozka.file(soubor)), QByteArray("earlier"))
+                << soubor.toStdString();
+
+        zaznam.clear();
+        ZaznamZruseni bezZruseni(zaznam, 0);
+        EXPECT_EQ(export_(pripad.rozdeleni, false, 3, {}, &bezZruseni), 1) << m_chyba.toStdString();
+        EXPECT_EQ(zaznam.count(QStringLiteral("step")), 2);
+        EXPECT_EQ(vse(), pripad.soubory);
+        for (const QString& soubor : pripad.soubory)
+            EXPECT_GE(dukaz::pocetStranPdf(m_slozka.file(soubor)), 2) << soubor.toStdString();
+    }
+}
+
+// A failure part-way keeps the split's files finished before it: a folder standing under the
+// second file's name stops the run at that file, the first is saved, nothing else is left.
+TEST_F(CBoExportSestPDFTiskTest, AFailedFileOfASplitKeepsTheFilesFinishedBeforeIt)
+{
+    const struct
+    {
+        int rozdeleni;
+        QString hotovy;
+        QString prekazka;
+    } pripady[] = {
+        // Employees in the order of their ids: 5 before 17.
+        {1, QStringLiteral("Zdravotní_pojištění-Svoboda_Petr.5.PDF"),
+         QStringLiteral("Zdravotní_pojištění-Novák_Jan.17.PDF")},
+        {2, QStringLiteral("Zdravotní_pojištění-111_VZP.PDF"),
+         QStringLiteral("Zdravotní_pojištění-201_VoZP.PDF")},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.rozdeleni);
+        QDir slozka(m_slozka.path());
+        for (const QString& soubor : slozka.entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(QFile::remove(slozka.filePath(soubor)));
+        for (const QString& podslozka : slozka.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            ASSERT_TRUE(QDir(slozka.filePath(podslozka)).removeRecursively());
+        ASSERT_TRUE(slozka.mkdir(pripad.prekazka));
+        EXPECT_EQ(export_(pripad.rozdeleni), 0);
+        EXPECT_TRUE(m_chyba.contains(pripad.prekazka)) << m_chyba.toStdString();
+        QStringList ocekavane{pripad.hotovy, pripad.prekazka};
+        ocekavane.sort();
+        EXPECT_EQ(
+            slozka.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            ocekavane);
+        EXPECT_GE(dukaz::pocetStranPdf(m_slozka.file(pripad.hotovy)), 2);
+    }
 }
 
 // The size of a page of the file as pdfinfo reads it: width and height.
