@@ -37,6 +37,21 @@ protected:
         spustit({CBoSestDpzVd2VetaE::kDruh});
     }
 
+    // Attachment 4's two corrections of 2010: February's monthly bonus corrected in March by
+    // 500 with a request of 22 March, and the additional payment of 2009 corrected by -300.
+    CDBSestavyDpzv::DpzvD2Zapisy dvePrilohy4() const
+    {
+        using F = CAoDpzv2VetaF;
+        CDBSestavyDpzv::DpzvD2Zapisy z;
+        z.rok = 2010;
+        auto mesicni = oprava<F>(1, m_uradA, 0, 1, 1002, 1003, InitDatum(2010, 2, 28),
+                                 InitDatum(2010, 3, 20), 500);
+        mesicni.radek.b_d_zadosti = InitDatum(2010, 3, 22);
+        z.vetyF = {mesicni, oprava<F>(1, m_uradA, 0, 2, 1003, 1003, InitDatum(2010, 2, 15),
+                                      InitDatum(2010, 3, 25), -300)};
+        return z;
+    }
+
     static CAoSestParam param()
     {
         CAoSestParam p;
@@ -204,14 +219,7 @@ TEST_F(CBoSestDpzVd2VetaETest, TheRowsOfTheBonusAttachmentInTheCellsOfTheLayout)
 {
     using rozvrzeni_formulare::Bunka;
     using namespace rozvrzeni_formulare::zkratky;
-    using F = CAoDpzv2VetaF;
-    CDBSestavyDpzv::DpzvD2Zapisy z;
-    z.rok = 2010;
-    auto mesicni = oprava<F>(1, m_uradA, 0, 1, 1002, 1003, InitDatum(2010, 2, 28),
-                             InitDatum(2010, 3, 20), 500);
-    mesicni.radek.b_d_zadosti = InitDatum(2010, 3, 22);
-    z.vetyF = {mesicni, oprava<F>(1, m_uradA, 0, 2, 1003, 1003, InitDatum(2010, 2, 15),
-                                  InitDatum(2010, 3, 25), -300)};
+    CDBSestavyDpzv::DpzvD2Zapisy z = dvePrilohy4();
     const QByteArray unor28 = datum(2010, 2, 28), brezen20 = datum(2010, 3, 20),
                      brezen22 = datum(2010, 3, 22), unor15 = datum(2010, 2, 15),
                      brezen25 = datum(2010, 3, 25);
@@ -279,13 +287,7 @@ TEST_F(CBoSestDpzVd2VetaETest, TheSheetsFollowTheNumberOfRows)
 TEST_F(CBoSestDpzVd2VetaETest, TheBonusAttachmentPrintsTheRequestDate)
 {
     using F = CAoDpzv2VetaF;
-    CDBSestavyDpzv::DpzvD2Zapisy z;
-    z.rok = 2010;
-    auto mesicni = oprava<F>(1, m_uradA, 0, 1, 1002, 1003, InitDatum(2010, 2, 28),
-                             InitDatum(2010, 3, 20), 500);
-    mesicni.radek.b_d_zadosti = InitDatum(2010, 3, 22);
-    z.vetyF = {mesicni, oprava<F>(1, m_uradA, 0, 2, 1003, 1003, InitDatum(2010, 2, 15),
-                                  InitDatum(2010, 3, 25), -300)};
+    CDBSestavyDpzv::DpzvD2Zapisy z = dvePrilohy4();
     for (int i = 0; i < 14; ++i)
         z.vetyF.push_back(oprava<F>(2, m_uradA, 0, 1, qint16(1004 + i / 4), qint16(1001 + i % 4),
                                     InitDatum(2010, 1, 20), InitDatum(2010, 1 + i % 4, 28), 7));
