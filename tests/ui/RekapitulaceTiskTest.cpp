@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -38,6 +39,19 @@ QString bezDiakritikyRekap(const char* text)
 class RekapitulaceTisk : public VyplatniceFixture
 {
 protected:
+    // The clerk's settings of a list code with the print options added; none without them.
+    std::optional<CAoSestParam> parametry(quint16 kodLst, qint32 volby)
+    {
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(kodLst);
+        EXPECT_NE(nalezeny, nullptr);
+        if (!nalezeny)
+            return std::nullopt;
+        CAoSestParam param = *nalezeny;
+        param.tisknout |= volby;
+        return param;
+    }
+
     // Prints the recapitulation of a list code (5 unless given) into a PDF file with the print
     // options added; its path.
     QString tisknout(const TempFolder& slozka, qint32 volby, quint16 kodLst = 5)
@@ -47,14 +61,10 @@ protected:
         CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
             return tovarna.CreateSestava(kod, param);
         });
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-        const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(kodLst);
-        EXPECT_NE(nalezeny, nullptr);
-        if (!nalezeny)
+        const std::optional<CAoSestParam> param = parametry(kodLst, volby);
+        if (!param)
             return {};
-        CAoSestParam param = *nalezeny;
-        param.tisknout |= volby;
-        sestavy.AddSestava(kodLst, param);
+        sestavy.AddSestava(kodLst, *param);
         const QString cesta = slozka.file(QStringLiteral("rekapitulace.pdf"));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -72,14 +82,10 @@ protected:
     {
         CBoSestavyTovarna tovarna({}, {});
         RegisterSestavyVyplatnic(tovarna, &m_sestavy);
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-        const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(kodLst);
-        EXPECT_NE(nalezeny, nullptr);
-        if (!nalezeny)
+        const std::optional<CAoSestParam> param = parametry(kodLst, volby);
+        if (!param)
             return {};
-        CAoSestParam param = *nalezeny;
-        param.tisknout |= volby;
-        return tovarna.CreateSestava(kodLst, param);
+        return tovarna.CreateSestava(kodLst, *param);
     }
 
     // The texts of the stored rows of block 0 that are not header lines, in their order.
