@@ -1,12 +1,9 @@
 #pragma once
 
+#include "app/CZulpasZruseniPrubehu.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 
-#include <QElapsedTimer>
 #include <memory>
-
-class CDaoProgress;
-class CBoPrubehSeZrusenim;
 
 // The progress window of the clerk's archive or restore: the thousandths the job reports move
 // its bar, and its "Storno" stops the job. The job asks far more often than a window can show,
@@ -24,17 +21,12 @@ public:
     // The question the job asks; valid while the object lives.
     CDaoArchivPrubeh Sledovani();
     // Whether the clerk pressed Cancel and the job was told to stop.
-    bool Zruseno() const { return m_zruseno; }
+    bool Zruseno() const { return m_zruseni.Zruseno(); }
 
 private:
-    static constexpr int kPromileMeziDotazy = 10;
-
     bool krok(int promile);
 
     std::unique_ptr<CDaoProgress> m_okno;
-    CBoPrubehSeZrusenim* m_zruseni = nullptr;
+    CZulpasZruseniPrubehu m_zruseni;
     int m_promile = 0;
-    int m_promileDotazu = 0;
-    bool m_zruseno = false;
-    QElapsedTimer m_odDotazu;
 };

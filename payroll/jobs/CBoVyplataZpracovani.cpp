@@ -295,11 +295,11 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
                 ++hotovo;
             }
         });
-        if (zruseni.Zruseno())
+        if (zruseni.PoKroku())
             break;
     }
     davky.Commit();
-    if (zruseni.Stisknuto())
+    if (zruseni.Zruseno())
         throw zastaveno(QStringLiteral("Výplata záloh"), QStringLiteral("zpracováno"), hotovo,
                         QStringLiteral("výplatu záloh"));
     CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope());
@@ -434,13 +434,13 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                                ? QStringLiteral("(%1) %2").arg(id).arg(duvod)
                                : QStringLiteral("(%1) %2: %3").arg(id).arg(jmeno, duvod));
         }
-        if (zruseni.Zruseno())
+        if (zruseni.PoKroku())
             break;
     }
     blok.reset();
     davky.Commit();
     DataCast<CDaoZulpasDataSestavy>(&data)->EndVyuctZmeny(kVyplataDataZmen);
-    if (zruseni.Stisknuto())
+    if (zruseni.Zruseno())
         throw zastaveno(QStringLiteral("Výplata vyúčtování"), QStringLiteral("vyúčtováno"), hotovo,
                         QStringLiteral("výplatu vyúčtování"));
     if (!selhani.isEmpty()) {

@@ -4,11 +4,13 @@
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 
 // Whether the clerk pressed the Cancel of a job's window (a window without one never stops the
-// job). Each look at the button drains the window's events, so it is looked at once in the
-// window's interval of drained events, or at once where the job asks so (before it stores its
-// work); once pressed, it stays pressed.
+// job). A job steps far more often than a press can be seen, and each look at the button
+// drains the window's events, so it is looked at once in the window's interval of drained
+// events, or when the job moved by a percent of its steps, so that a short job can be stopped
+// too. Once pressed, it stays pressed.
 class CBoZruseniPrubehu
 {
 public:
@@ -20,20 +22,32 @@ public:
     {
     }
 
-    bool Zruseno(bool hned = false)
+    // The steps the job has from its start to its end; without them only the interval counts.
+    void SetKroku(int kroku) { m_krokuNaProcento = std::max(1, kroku / 100); }
+    // After the job's next step: whether the clerk has pressed Cancel.
+    bool PoKroku() { return NaKroku(m_krok + 1); }
+    // With the job at step `krok` (counted from its start): whether the clerk has pressed Cancel.
+    bool NaKroku(int krok)
     {
-        if (m_zruseno || !m_zruseni ||
-            (!hned && m_odDotazu.isValid() && m_odDotazu.elapsed() < kMeziDotazyMs))
+        m_krok = krok;
+        if (m_zruseno || !m_zruseni)
             return m_zruseno;
+        const bool procento = m_krokuNaProcento > 0 && m_krok >= m_krokDotazu + m_krokuNaProcento;
+        if (!procento && m_odDotazu.isValid() && m_odDotazu.elapsed() < kMeziDotazyMs)
+            return false;
         m_odDotazu.start();
+        m_krokDotazu = m_krok;
         m_zruseno = m_zruseni->CheckCancel();
         return m_zruseno;
     }
-    // Whether the clerk's press was found, without looking at the button again.
-    bool Stisknuto() const { return m_zruseno; }
+    // Whether the press was found, without looking at the button again.
+    bool Zruseno() const { return m_zruseno; }
 
 private:
     CBoPrubehSeZrusenim* m_zruseni;
-    QElapsedTimer m_odDotazu;
+    int m_krokuNaProcento = 0;
+    int m_krok = 0;
+    int m_krokDotazu = 0;
     bool m_zruseno = false;
+    QElapsedTimer m_odDotazu;
 };
