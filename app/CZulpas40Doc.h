@@ -387,11 +387,14 @@ public:
     void PrihlasitZnovu() override;
 
     // ---- recomputation and catalogue walks ----
-    void ComputePracovnici(int flag);
-    void ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek);
+    // Each recomputes the employees in one transaction under a progress window with Cancel:
+    // false when the clerk cancelled, which leaves every employee as before; a failure rolls
+    // all back too and reaches the caller.
+    bool ComputePracovnici(int flag);
+    bool ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek);
     // The month in use computed again for the given employees of the open firm (the employee
     // list's "Přepočet dat v měsíci"); employees outside the user's units are passed over.
-    void ComputePracovniciSeznam(const std::vector<qint32>& pracovnici);
+    bool ComputePracovniciSeznam(const std::vector<qint32>& pracovnici);
     // The walk over the firm's component definitions, in one transaction: a failure at any
     // component rolls the whole walk back and is shown to the user.
     void ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena);
@@ -950,15 +953,16 @@ private:
 public:
     // Brings the firm's monthly tax rows up to date from the first month of the year's window
     // to the current period (each month closed in advance when it was settled so, and carried
-    // into the month after it) in one transaction, then recomputes the employees of each of
-    // those months under the progress window. The period in use is restored afterwards.
-    // False when no firm is open.
+    // into the month after it), then recomputes the employees of each of those months under
+    // the progress window, all in one transaction. The period in use is restored afterwards.
+    // False when no firm is open, or when the clerk cancelled, which leaves every row as it
+    // was.
     bool ComputePracovniciDane();
 
 private:
     void PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni);
     // The employees opened in turn under the progress window and the request applied to each.
-    void prepocitatPracovniky(const std::vector<qint32>& pracovnici, CAoPracPrepocet& pozadavek,
+    bool prepocitatPracovniky(const std::vector<qint32>& pracovnici, CAoPracPrepocet& pozadavek,
                               bool jenUtvaryUzivatele);
 };
 

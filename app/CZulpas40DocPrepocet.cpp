@@ -1,6 +1,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "common/CAoPracPrepocet.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -14,11 +15,13 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -41,40 +44,41 @@ std::unique_ptr<CDaoProgress> CZulpas40Doc::NewProgress() const
     return std::make_unique<CZulpasProgDlg>();
 }
 
-void CZulpas40Doc::ComputePracovnici(int flag)
+bool CZulpas40Doc::ComputePracovnici(int flag)
 {
     // The reset step a non-zero flag asks for is not built yet; the recomputation itself runs
     // the same either way.
     Q_UNUSED(flag);
     CAoPracPrepocet pozadavek;
-    ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
+    return ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
 }
 
-void CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek)
+bool CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek)
 {
     if (firma == 0 || !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
-        return;
+        return true;
     QList<qint32> pracovnici;
     DataCast<CDaoZulpasDataPracovnik>(m_data.get())
         ->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
-    prepocitatPracovniky(std::vector<qint32>(pracovnici.begin(), pracovnici.end()), pozadavek,
-                         false);
+    return prepocitatPracovniky(std::vector<qint32>(pracovnici.begin(), pracovnici.end()),
+                                pozadavek, false);
 }
 
-void CZulpas40Doc::ComputePracovniciSeznam(const std::vector<qint32>& pracovnici)
+bool CZulpas40Doc::ComputePracovniciSeznam(const std::vector<qint32>& pracovnici)
 {
     if (CBoCasovyStav::GetFirmaId() == 0 ||
         !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
-        return;
+        return true;
     CAoPracPrepocet pozadavek;
-    prepocitatPracovniky(pracovnici, pozadavek, true);
+    return prepocitatPracovniky(pracovnici, pozadavek, true);
 }
 
-void CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
+bool CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
                                         CAoPracPrepocet& pozadavek, bool jenUtvaryUzivatele)
 {
     const QString nazev = m_stav->GetFirmaNazev();
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    CZulpasZruseniPrubehu zruseni(*progress);
     progress->Create(kPrepocetTitul, nazev);
     if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get())) {
         const QString text = pozadavek.GetText(nazev);
@@ -84,23 +88,33 @@ void CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
     }
     progress->SetMessage(PrepocetText(kPrepocetText));
     progress->SetRange(0, int(pracovnici.size()));
+    zruseni.SetKroku(int(pracovnici.size()));
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
     CBoMzdyStrojPrepocet prepocet(stroj);
-    for (qint32 pracovnik : pracovnici) {
-        if (stroj.OpenPracovnik(pracovnik) == 0) {
-            // A clerk of own units computes only his units' employees, whatever the list
-            // still shows of employees moved elsewhere since it was read.
-            const CBoPracMes* mesic = stroj.GetPracMes();
-            if (!jenUtvaryUzivatele || IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
-                progress->SetMessageLazy(stroj.ZpravaPracovnika(kPrepocetPracovnik));
-                pozadavek.Execute(prepocet);
+    // The change that asked for the run reaches every employee or, cancelled or failed, none.
+    try {
+        ProvestVJedneTransakci(*m_stav, [&] {
+            for (qint32 pracovnik : pracovnici) {
+                if (stroj.OpenPracovnik(pracovnik) == 0) {
+                    // A clerk of own units computes only his units' employees, whatever the
+                    // list still shows of employees moved elsewhere since it was read.
+                    const CBoPracMes* mesic = stroj.GetPracMes();
+                    if (!jenUtvaryUzivatele || IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
+                        progress->SetMessageLazy(stroj.ZpravaPracovnika(kPrepocetPracovnik));
+                        pozadavek.Execute(prepocet);
+                    }
+                    stroj.ClosePracovnik();
+                }
+                progress->StepIt();
+                ZrusitPoKroku(zruseni);
             }
-            stroj.ClosePracovnik();
-        }
-        progress->StepIt();
+        });
+    } catch (const CBoPraceZrusena&) {
+        return false;
     }
+    return true;
 }
 
 void CZulpas40Doc::ReloadKatalog(qint32 firma)
@@ -139,6 +153,7 @@ bool CZulpas40Doc::ProjitSlozky(qint32 firma, const std::function<bool(quint16)>
     if (firma == 0 || !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return false;
     std::unique_ptr<CDaoProgress> progress;
+    std::optional<CZulpasZruseniPrubehu> zruseni;
     try {
         CDaoSqlText vyber("SELECT [psloz_kod] FROM [POPIS_SLOZKA_H] WHERE [firma_id] = "_sql);
         vyber.appendValue(firma);
@@ -149,20 +164,29 @@ bool CZulpas40Doc::ProjitSlozky(qint32 firma, const std::function<bool(quint16)>
             kody.append(quint16(radky.value(0).toInt()));
 
         progress = NewProgress();
+        zruseni.emplace(*progress);
         progress->Create(0, QString());
         progress->SetMessage(PrepocetText(kPrepocetZmena));
         progress->SetRange(0, int(std::count_if(kody.begin(), kody.end(), doRozsahu)));
+        zruseni->SetKroku(int(kody.size()));
         progress->BeginWaitCursor();
-        // One operation: a failure at any component leaves every definition as it was.
+        // One operation: a failure at any component, or the clerk's Cancel, leaves every
+        // definition as it was.
         CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
         for (quint16 kod : kody) {
             progress->SetMessage(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
             krok(kod);
             progress->StepIt();
+            ZrusitPoKroku(*zruseni);
         }
         scope.Commit();
     } catch (const CDaoProgramEnd&) {
         throw;
+    } catch (const CBoPraceZrusena& zastaveno) {
+        progress->EndWaitCursor();
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(0, {QString::fromUtf8(zastaveno.what())});
+        return false;
     } catch (const std::exception& chyba) {
         // The catalogue in memory stays as the database has it.
         if (progress)

@@ -2,6 +2,7 @@
 // rows carried again from month to month first.
 
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
 #include "db/CDaoProgress.h"
@@ -11,9 +12,13 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavMes.h"
+#include "payroll/core/StavTabulky.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -53,38 +58,61 @@ bool CZulpas40Doc::ComputePracovniciDane()
     const CAoObdobi puvodni = stav.GetMinuleObdobi();
     if (puvodni.rok != 0)
         stav.ResetObdobi();
-    PrenestDaneOdRoku(od, aktualni);
+    // The period in use comes back however the run ends.
+    const auto obdobi = qScopeGuard([&] {
+        if (puvodni.rok != 0)
+            stav.SetObdobi(puvodni);
+        else
+            stav.ResetObdobi();
+    });
 
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    CZulpasZruseniPrubehu zruseni(*progress);
     progress->Create(kDaneTitul, stav.GetFirmaNazev());
     auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get());
     if (okno)
         okno->SetStep(1);
     progress->SetMessage(platform::tr(kDaneText));
-    for (CAoObdobi mesic = od; !mesic.IsAfter(aktualni); mesic.Next()) {
-        // A month the period state does not offer (before the data, or selected already and
-        // so not selectable) is computed only when it is the period in use.
-        if (!stav.SetObdobi(mesic))
-            continue;
-        if (okno)
-            okno->SetCaption(0, platform::tr(kDaneText) + QStringLiteral(", ") +
-                                    mesic.FormatNazevMesice(1, 1));
-        QList<qint32> pracovnici;
-        DataCast<CDaoZulpasDataPracovnik>(m_data.get())
-            ->LoadPracovnikIdList(mesic, pracovnici, false, false, false);
-        progress->SetRange(0, int(pracovnici.size()));
-        for (qint32 pracovnik : pracovnici) {
-            if (stroj.OpenPracovnik(pracovnik) == 0) {
-                progress->SetMessageLazy(stroj.ZpravaPracovnika(kDanePracovnik));
-                stroj.ComputeMzda();
-                stroj.ClosePracovnik();
-            }
-            progress->StepIt();
-        }
+    // The carried tax rows and the months computed on them stand or fall together: a Cancel
+    // or a failure leaves both as they were.
+    try {
+        ProvestVJedneTransakci(
+            stav,
+            [&] {
+                PrenestDaneOdRoku(od, aktualni);
+                for (CAoObdobi mesic = od; !mesic.IsAfter(aktualni); mesic.Next()) {
+                    // A month the period state does not offer (before the data, or selected
+                    // already and so not selectable) is computed only when it is the period in
+                    // use.
+                    if (!stav.SetObdobi(mesic))
+                        continue;
+                    if (okno)
+                        okno->SetCaption(0, platform::tr(kDaneText) + QStringLiteral(", ") +
+                                                mesic.FormatNazevMesice(1, 1));
+                    QList<qint32> pracovnici;
+                    DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                        ->LoadPracovnikIdList(mesic, pracovnici, false, false, false);
+                    progress->SetRange(0, int(pracovnici.size()));
+                    zruseni.SetKroku(int(pracovnici.size()));
+                    for (qint32 pracovnik : pracovnici) {
+                        if (stroj.OpenPracovnik(pracovnik) == 0) {
+                            progress->SetMessageLazy(stroj.ZpravaPracovnika(kDanePracovnik));
+                            stroj.ComputeMzda();
+                            stroj.ClosePracovnik();
+                        }
+                        progress->StepIt();
+                        ZrusitPoKroku(zruseni);
+                    }
+                }
+            },
+            [&stav] {
+                // The month rows in memory follow the database again.
+                CBoStavMes& mesice = stav.GetStavMes();
+                mesice.Clear();
+                StavTabulky::LoadStavMes(mesice);
+            });
+    } catch (const CBoPraceZrusena&) {
+        return false;
     }
-    if (puvodni.rok != 0)
-        stav.SetObdobi(puvodni);
-    else
-        stav.ResetObdobi();
     return true;
 }

@@ -9,15 +9,15 @@ namespace {
 class DokumentPrepocty : public IFirPrepoctyDokument
 {
 public:
-    void ComputePracovnici(int flag) override
+    bool ComputePracovnici(int flag) override
     {
-        if (CZulpas40Doc* doc = CZulpas40Doc::GetDoc())
-            doc->ComputePracovnici(flag);
+        CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+        return !doc || doc->ComputePracovnici(flag);
     }
-    void ComputePracovniciZmena(CAoPracPrepocet& pozadavek) override
+    bool ComputePracovniciZmena(CAoPracPrepocet& pozadavek) override
     {
-        if (CZulpas40Doc* doc = CZulpas40Doc::GetDoc())
-            doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
+        CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+        return !doc || doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
     }
 };
 

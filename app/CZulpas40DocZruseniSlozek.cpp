@@ -5,6 +5,7 @@
 
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
@@ -15,6 +16,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "platform/StringTable.h"
 
 #include <QRegularExpression>
@@ -74,6 +76,7 @@ int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
         stroj.ClosePracovnik();
 
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    CZulpasZruseniPrubehu zruseni(*progress);
     progress->Create(kPrikazZrusitSlozky, QString());
     progress->SetMessage(platform::tr(kZruseniInicializace));
     std::set<qint32> pracovnici;
@@ -98,17 +101,17 @@ int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
         cisla.insert(cislo);
 
     progress->SetRange(0, int(pracovnici.size()));
+    zruseni.SetKroku(int(pracovnici.size()));
     progress->BeginWaitCursor();
-    int zruseno = 0;
-    for (const qint32 id : pracovnici) {
-        progress->StepIt();
+    // The employee's items of the choice removed and his month computed again; how many.
+    const auto odebrat = [&](qint32 id) {
         if (stroj.OpenPracovnik(id) != 0)
-            continue;
+            return 0;
         const bool uveden = cisla.contains(stroj.m_pracovnik.osobni_cislo.trimmed());
         CBoPracMes* mesic = stroj.GetPracMes();
         if (mesic == nullptr || uveden != (volba.m_filtrOsCisel == 1)) {
             stroj.ClosePracovnik();
-            continue;
+            return 0;
         }
         progress->SetMessageLazy(stroj.ZpravaPracovnika(kZruseniPracovnik));
         int pocet = 0;
@@ -122,13 +125,31 @@ int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
         pocet += zruseniOdebrat(mesic->m_zalohy, volba.m_zalohy != 0, volba);
         pocet += zruseniOdebrat(mesic->m_srazky, volba.m_srazky != 0, volba);
         pocet += zruseniOdebrat(mesic->m_zarazeni, volba.m_dalsiPracovnik != 0, volba);
-        if (pocet != 0) {
+        if (pocet != 0)
             stroj.ComputeMzda();
-            zruseno += pocet;
-        }
         stroj.ClosePracovnik();
+        return pocet;
+    };
+    int zruseno = 0;
+    bool zastaveno = false;
+    // The removal reaches every chosen employee or, cancelled or failed, none of them.
+    try {
+        ProvestVJedneTransakci(*m_stav, [&] {
+            for (const qint32 id : pracovnici) {
+                zruseno += odebrat(id);
+                progress->StepIt();
+                ZrusitPoKroku(zruseni);
+            }
+        });
+    } catch (const CBoPraceZrusena&) {
+        zruseno = 0;
+        zastaveno = true;
     }
     progress->EndWaitCursor();
+    // The window closes before the clerk is told.
+    progress.reset();
+    if (zastaveno && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(CBoPraceZrusena::kZprava)});
     UpdateAllViews();
     return zruseno;
 }

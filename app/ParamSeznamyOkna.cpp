@@ -116,13 +116,13 @@ public:
         if (CZulpas40Doc* doc = GetZulpasDoc())
             doc->ComputePracovnici(flag);
     }
-    void ComputePracovniciZmena(const CAoObdobi& od) override
+    bool ComputePracovniciZmena(const CAoObdobi& od) override
     {
         CZulpas40Doc* doc = GetZulpasDoc();
         if (!doc)
-            return;
+            return true;
         CAoPracPrepObdobi pozadavek(od, 1);
-        doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
+        return doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
     }
     void ReloadFirma() override
     {

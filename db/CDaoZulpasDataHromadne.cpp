@@ -28,7 +28,8 @@ constexpr qint8 kPomerUkoncen = -1;
 void CDaoZulpasDataPracovnik::projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgress& progress,
                                                const QList<qint32>& pracovnici,
                                                const std::function<void()>& prace,
-                                               bool zavritVRozsahu)
+                                               bool zavritVRozsahu,
+                                               const std::function<void(int)>& poKroku)
 {
     progress.Create(kTitulekPrepocet, casovyStav().GetFirmaNazev());
     progress.SetMessage(platform::tr(kZpravaPrepocet));
@@ -46,10 +47,13 @@ void CDaoZulpasDataPracovnik::projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgres
             }
         }
         progress.StepIt();
+        if (poKroku)
+            poKroku(int(pracovnici.size()));
     }
 }
 
-void CDaoZulpasDataPracovnik::PrepocetPrijmuSSP(CDaoMzdyStroj& stroj, CDaoProgress& progress)
+void CDaoZulpasDataPracovnik::PrepocetPrijmuSSP(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                                                const std::function<void(int)>& poKroku)
 {
     QList<qint32> pracovnici;
     LoadPracovnikIdList(casovyStav().GetAktualniObdobi(), pracovnici, false, true, true);
@@ -59,11 +63,12 @@ void CDaoZulpasDataPracovnik::PrepocetPrijmuSSP(CDaoMzdyStroj& stroj, CDaoProgre
             stroj.PrepocetMesicuOkna();
             stroj.ComputeMzda();
         },
-        true);
+        true, poKroku);
 }
 
 void CDaoZulpasDataPracovnik::PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgress& progress,
-                                                std::optional<CAoObdobi> od)
+                                                std::optional<CAoObdobi> od,
+                                                const std::function<void(int)>& poKroku)
 {
     QList<qint32> pracovnici;
     LoadPracovnikIdList(casovyStav().GetAktualniObdobi(), pracovnici, false, true, true);
@@ -73,7 +78,7 @@ void CDaoZulpasDataPracovnik::PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgre
             stroj.PrepocetMesicuOd(od);
             stroj.ComputeMzda();
         },
-        true);
+        true, poKroku);
 }
 
 void CDaoZulpasDataPracovnik::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,

@@ -20,12 +20,16 @@ public:
     // without a message. Exceptions of the engine reach the caller.
 
     // Every employee: recomputes the past months of the 12-month window (incomes for state
-    // social support), computes the month and saves it in a transaction scope.
-    void PrepocetPrijmuSSP(class CDaoMzdyStroj& stroj, class CDaoProgress& progress);
+    // social support), computes the month and saves it in a transaction scope. `poKroku`,
+    // when given, is called after each employee with the number of employees; an exception it
+    // raises (the clerk's Cancel) ends the walk there.
+    void PrepocetPrijmuSSP(class CDaoMzdyStroj& stroj, class CDaoProgress& progress,
+                           const std::function<void(int)>& poKroku = {});
     // The same with the past months from `od` (the engine's default start without one)
     // recomputed (incomes for tax).
     void PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgress& progress,
-                           std::optional<CAoObdobi> od);
+                           std::optional<CAoObdobi> od,
+                           const std::function<void(int)>& poKroku = {});
     // After question 5398 (`ask`, true for Yes; AskYesNoBox puts it in a message box), sets
     // the holiday entitlement `narokdovol` to `narok` (half days) and the basic entitlement
     // `narokzakld` to `druhaHodnota` in every relation, not ended before the processed month,
@@ -41,10 +45,10 @@ public:
 protected:
     // Opens each employee of the list in the engine under the progress window, runs `prace`
     // on the open employee and closes it (inside a scope of its own with `zavritVRozsahu`); an
-    // employee that cannot be opened only steps the bar.
+    // employee that cannot be opened only steps the bar. `poKroku` as above.
     void projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgress& progress,
                           const QList<qint32>& pracovnici, const std::function<void()>& prace,
-                          bool zavritVRozsahu);
+                          bool zavritVRozsahu, const std::function<void(int)>& poKroku = {});
 
 public:
     // ==== table operations: employee and monthly tables ====

@@ -4,13 +4,14 @@
 #include "common/CAoPracPrepocet.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CBoPreplatkyDanePrepocet.h"
 #include "forms/IFirPrepoctyDokument.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
@@ -31,13 +32,17 @@ int CBoKFirPrepWiz::ClearResults()
 
 std::unique_ptr<CDaoProgress> CBoKFirPrepWiz::newProgress() const
 {
-    if (m_progressFactory)
-        return m_progressFactory();
-    return std::make_unique<CZulpasProgDlg>();
+    std::unique_ptr<CDaoProgress> progress =
+        m_progressFactory ? m_progressFactory() : std::make_unique<CZulpasProgDlg>();
+    // Every run of the page is one transaction, which the window's Cancel rolls back.
+    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
+        okno->SetShowCancel(true);
+    return progress;
 }
 
 QString CBoKFirPrepWiz::Prepocet(int tlacitko)
 {
+    m_zruseno = false;
     CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav || !stav->GetData<CDaoZulpasDataPracovnik>() || GetKontext().GetFirmaId() == 0)
         return {};
@@ -59,13 +64,15 @@ QString CBoKFirPrepWiz::Prepocet(int tlacitko)
             break;
         }
         case kIdPritomnost:
-            if (IFirPrepoctyDokument* dokument = GetFirPrepoctyDokument())
-                dokument->ComputePracovnici(0);
+            if (IFirPrepoctyDokument* dokument = GetFirPrepoctyDokument();
+                dokument && !dokument->ComputePracovnici(0))
+                throw CBoPraceZrusena();
             break;
         case kIdMinulost:
             if (IFirPrepoctyDokument* dokument = GetFirPrepoctyDokument()) {
                 CAoPracPrMinVse pozadavek;
-                dokument->ComputePracovniciZmena(pozadavek);
+                if (!dokument->ComputePracovniciZmena(pozadavek))
+                    throw CBoPraceZrusena();
             }
             break;
         default: // the spare rows
@@ -73,6 +80,9 @@ QString CBoKFirPrepWiz::Prepocet(int tlacitko)
         }
     } catch (const CDaoProgramEnd&) {
         throw;
+    } catch (const CBoPraceZrusena& zruseni) {
+        m_zruseno = true;
+        return QString::fromUtf8(zruseni.what());
     } catch (const std::exception& chyba) {
         return QString::fromUtf8(chyba.what());
     }
@@ -87,23 +97,23 @@ void CBoKFirPrepWiz::prepocetPrijmu(int tlacitko)
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
     std::unique_ptr<CDaoProgress> progress = newProgress();
-    // One scope around the whole walk: a failure at any employee leaves every one as it was.
-    CDaoTransScopeGuard scope(data.GetTransScope());
-    try {
+    CBoZruseniPrubehu zruseni(*progress);
+    const auto poKroku = [&zruseni](int kroku) {
+        zruseni.SetKroku(kroku);
+        ZrusitPoKroku(zruseni);
+    };
+    // One transaction for the whole walk: a failure or the clerk's Cancel at any employee
+    // leaves every one as it was.
+    ProvestVJedneTransakci(stav, [&] {
         if (tlacitko == kIdSsp) {
-            data.PrepocetPrijmuSSP(stroj, *progress);
+            data.PrepocetPrijmuSSP(stroj, *progress, poKroku);
         } else {
             std::optional<CAoObdobi> od;
             if (tlacitko == kIdDanMinuly)
                 od = CAoObdobi(1, quint16(stav.GetAktualni().rok - 1));
-            data.PrepocetPrijmuDan(stroj, *progress, od);
+            data.PrepocetPrijmuDan(stroj, *progress, od, poKroku);
         }
-    } catch (...) {
-        if (stroj.IsOtevren())
-            stroj.ResetPracovnik();
-        throw;
-    }
-    scope.Commit();
+    });
 }
 
 void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
@@ -120,8 +130,9 @@ void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
     if (auto* okno = dynamic_cast<CZulpasProgDlg*>(&progress))
         okno->SetStep(1);
     progress.SetRange(0, int(pracovnici.size()));
-    CDaoTransScopeGuard scope(data.GetTransScope());
-    try {
+    CBoZruseniPrubehu zruseni(progress);
+    zruseni.SetKroku(int(pracovnici.size()));
+    ProvestVJedneTransakci(stav, [&] {
         for (const qint32 id : pracovnici) {
             // An employee another user holds keeps its month; so does one the engine cannot
             // open for the current period.
@@ -134,13 +145,9 @@ void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
                 stroj.ClosePracovnik();
             }
             progress.StepIt();
+            ZrusitPoKroku(zruseni);
         }
-    } catch (...) {
-        if (stroj.IsOtevren())
-            stroj.ResetPracovnik();
-        throw;
-    }
-    scope.Commit();
+    });
 }
 
 void CBoKFirPrepWiz::PrepocetPreplatkuDane(CDaoProgress& progress)

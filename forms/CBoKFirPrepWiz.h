@@ -39,12 +39,14 @@ public:
     // The window of the long runs; the progress window of the shell unless set.
     void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
 
-    // Runs the work of the button; an empty text when it ended well, else why it failed (the
-    // stored data are then as they were before the run).
+    // Runs the work of the button; an empty text when it ended well, else why it failed or
+    // that the clerk cancelled it (the stored data are then as they were before the run).
     QString Prepocet(int tlacitko);
+    // Whether the last run ended by the clerk's Cancel.
+    bool IsZruseno() const { return m_zruseno; }
 
     // The sickness benefits: every employee's absences of the month split again and the month
-    // computed and saved.
+    // computed and saved, all in one transaction that the window's Cancel rolls back.
     void PrepocetNemocenskych(CDaoProgress& progress);
     // The month tax state rebuilt from the stored employee months.
     void PrepocetPreplatkuDane(CDaoProgress& progress);
@@ -61,4 +63,5 @@ private:
     void prepocetPrijmu(int tlacitko);
 
     ProgressFactory m_progressFactory;
+    bool m_zruseno = false;
 };

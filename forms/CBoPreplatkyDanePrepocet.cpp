@@ -15,6 +15,8 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/StavTabulky.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
@@ -41,27 +43,28 @@ void CBoPreplatkyDanePrepocet::Run(CDaoProgress& progress)
     progress.Create(kTitul, m_stav.GetFirmaNazev());
     if (auto* okno = dynamic_cast<CZulpasProgDlg*>(&progress))
         okno->SetStep(1);
-    try {
-        CDaoTransScopeGuard scope(data.GetTransScope());
-        for (CAoObdobi mesic = GetPrvniMesic(); mesic.IsBefore(m_stav.GetAktualni());
-             mesic.Next()) {
-            if (kontext.GetStavMes().GetDatumVyuctPredRef(mesic).GetStatus() == COleDateTime::valid)
-                cast(progress, mesic, true, platby);
-            cast(progress, mesic, false, platby);
-        }
-        scope.Commit();
-    } catch (...) {
-        if (stroj.IsOtevren())
-            stroj.ResetPracovnik();
-        // The rows in memory follow the database again.
-        CBoStavMes& mesice = kontext.GetStavMes();
-        mesice.Clear();
-        StavTabulky::LoadStavMes(mesice);
-        throw;
-    }
+    CBoZruseniPrubehu zruseni(progress);
+    ProvestVJedneTransakci(
+        m_stav,
+        [&] {
+            for (CAoObdobi mesic = GetPrvniMesic(); mesic.IsBefore(m_stav.GetAktualni());
+                 mesic.Next()) {
+                if (kontext.GetStavMes().GetDatumVyuctPredRef(mesic).GetStatus() ==
+                    COleDateTime::valid)
+                    cast(progress, zruseni, mesic, true, platby);
+                cast(progress, zruseni, mesic, false, platby);
+            }
+        },
+        [&kontext] {
+            // The rows in memory follow the database again.
+            CBoStavMes& mesice = kontext.GetStavMes();
+            mesice.Clear();
+            StavTabulky::LoadStavMes(mesice);
+        });
 }
 
-void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mesic, bool predem,
+void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, CBoZruseniPrubehu& zruseni,
+                                    const CAoObdobi& mesic, bool predem,
                                     const CBoPlatbyKonfig& platby)
 {
     const CBoFormKontext kontext(m_stav);
@@ -91,11 +94,13 @@ void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mes
     QList<qint32> pracovnici;
     data.LoadPracovnikIdList(mesic, pracovnici, false, predem, !predem);
     progress.SetRange(0, int(pracovnici.size()));
+    zruseni.SetKroku(int(pracovnici.size()));
     const qint32 finUrad = m_stav.GetKonfigRef().fin_urad;
     for (const qint32 id : pracovnici) {
         // An employee another user holds is passed over.
         if (stroj.OpenPracovnik(id) != 0) {
             progress.StepIt();
+            ZrusitPoKroku(zruseni);
             continue;
         }
         progress.SetMessageLazy(stroj.ZpravaPracovnika(kPracovnik));
@@ -140,6 +145,7 @@ void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mes
         // Nothing of the employee changed: it is released at once, not left locked.
         stroj.ClosePracovnik();
         progress.StepIt();
+        ZrusitPoKroku(zruseni);
     }
 
     CDaoTransScopeGuard scope(data.GetTransScope());

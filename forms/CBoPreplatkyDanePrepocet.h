@@ -5,14 +5,15 @@
 class CAoObdobi;
 class CBoCasovyStav;
 class CBoPlatbyKonfig;
+class CBoZruseniPrubehu;
 class CDaoProgress;
 
 // The rebuild of the firm's month tax state (the tax overpayments and insurance per office and
 // month) from the stored employee months, from January of the year up to the month before the
 // current one. For every month the employees settled at the first settlement add to the
 // month itself, the others to the month after it; each month's rows are prepared first and
-// settled after the employees. One run is one transaction: a failure leaves the stored tax
-// state, and the one the period state holds, as they were.
+// settled after the employees. One run is one transaction: a failure, or the Cancel of a window
+// that has one, leaves the stored tax state, and the one the period state holds, as they were.
 class CBoPreplatkyDanePrepocet
 {
 public:
@@ -36,8 +37,8 @@ public:
 
 private:
     // One settlement part of month `mesic`: the first settlement (`predem`) or the pay date.
-    void cast(CDaoProgress& progress, const CAoObdobi& mesic, bool predem,
-              const CBoPlatbyKonfig& platby);
+    void cast(CDaoProgress& progress, CBoZruseniPrubehu& zruseni, const CAoObdobi& mesic,
+              bool predem, const CBoPlatbyKonfig& platby);
 
     CBoCasovyStav& m_stav;
 };

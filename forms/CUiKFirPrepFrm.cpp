@@ -103,13 +103,15 @@ void CUiKFirPrepFrm::OnPrepocet(int tlacitko)
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const QString chyba = m_mapa.GetData().Prepocet(tlacitko);
     QGuiApplication::restoreOverrideCursor();
-    // A failed run has changed nothing: the clerk is told why rather than that it ended.
-    QMessageBox konec(chyba.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
-                      QApplication::applicationName(),
-                      chyba.isEmpty() ? platform::tr(kHotovo)
-                                      : QStringLiteral("Přepočet se nezdařil, data zůstala beze "
-                                                       "změny.\n") +
-                                            chyba,
-                      QMessageBox::Ok, this);
+    // A failed or cancelled run has changed nothing: the clerk is told so rather than that it
+    // ended.
+    QString text = platform::tr(kHotovo);
+    if (m_mapa.GetData().IsZruseno())
+        text = chyba;
+    else if (!chyba.isEmpty())
+        text = QStringLiteral("Přepočet se nezdařil, data zůstala beze změny.\n") + chyba;
+    QMessageBox konec(chyba.isEmpty() || m_mapa.GetData().IsZruseno() ? QMessageBox::Information
+                                                                      : QMessageBox::Warning,
+                      QApplication::applicationName(), text, QMessageBox::Ok, this);
     konec.exec();
 }

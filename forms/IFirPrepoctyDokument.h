@@ -9,10 +9,11 @@ class IFirPrepoctyDokument
 {
 public:
     virtual ~IFirPrepoctyDokument() = default;
-    // Every employee's current month.
-    virtual void ComputePracovnici(int flag) = 0;
-    // Every employee with the request applied before its recomputation.
-    virtual void ComputePracovniciZmena(CAoPracPrepocet& pozadavek) = 0;
+    // Every employee's current month; false when the clerk cancelled the run, which then
+    // changed nothing.
+    virtual bool ComputePracovnici(int flag) = 0;
+    // Every employee with the request applied before its recomputation; false as above.
+    virtual bool ComputePracovniciZmena(CAoPracPrepocet& pozadavek) = 0;
 };
 
 // The registered document; none until the application registers one.

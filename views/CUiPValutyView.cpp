@@ -12,6 +12,7 @@
 #include "payroll/base/CAoZemePKInfo.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "payroll/rules/ValutyXDbf.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
@@ -254,13 +255,15 @@ void CUiPValutyView::dokoncitOpravu(CUiXKontrolaDlg& dlg, int vysledek, int rade
     SetDalsiZaznam(vysledek != CUiXKontrolaDlg::kIdOk);
     dlg.CommitData();
     if (valutyPotvrdit(this, platform::tr(kValutyPrepocetOtazka), QMessageBox::Warning)) {
+        bool hotovo = false;
         {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-            Dokument().ComputePracovniciZmena(GetZobrazeneObdobi());
+            hotovo = Dokument().ComputePracovniciZmena(GetZobrazeneObdobi());
         }
-        QMessageBox::information(this, QApplication::applicationName(),
-                                 platform::tr(kValutyKonverzeHotova));
+        QMessageBox::information(
+            this, QApplication::applicationName(),
+            platform::tr(hotovo ? kValutyKonverzeHotova : CBoPraceZrusena::kZprava));
     }
     Dokument().UpdateAllViews();
     if (vysledek == CUiXKontrolaDlg::kIdOk)

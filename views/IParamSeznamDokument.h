@@ -44,8 +44,9 @@ public:
     virtual QString GetArchivSlozka() const = 0;
     // Every employee of the firm computed again (flag as the document's recomputation takes).
     virtual void ComputePracovnici(int flag) = 0;
-    // Every employee computed again from the month on after a change of the configuration.
-    virtual void ComputePracovniciZmena(const CAoObdobi& od) = 0;
+    // Every employee computed again from the month on after a change of the configuration;
+    // false when the clerk cancelled the run, which then changed nothing.
+    virtual bool ComputePracovniciZmena(const CAoObdobi& od) = 0;
     // The firm's tables read again after data changed under them.
     virtual void ReloadFirma() = 0;
 };

@@ -21,7 +21,11 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavMes.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+#include "support/ObsahDatabaze.h"
+#include "support/StornoPrubehu.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -94,7 +98,70 @@ protected:
             .toString();
     }
 
+    // An employee (from January 2008) whose stored January and February 2009 hold only the
+    // wage, in a firm processing March 2009; the program is then started.
+    void pracovniceSeMzdou()
+    {
+        const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+        ASSERT_NE(firma, 0);
+        SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+            .exec(QStringLiteral(
+                      "UPDATE STAV_KONFIG SET mesdatazac=1, rokdatazac=2008, meszacatek=1, "
+                      "rokzacatek=2008 WHERE firma_id=%1")
+                      .arg(firma));
+        // The employee belongs to the firm's department in every month.
+        const int utvar = 5;
+        SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+            .exec(
+                QStringLiteral("INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev, uzivatel_id, "
+                               "personal_id, prohlizet_id, omezproh_id, referzp_id) SELECT %1, %2, "
+                               "'Výroba', MIN(uuzivatel_id), 0, 0, 0, 0 FROM UZIVATEL WHERE "
+                               "firma_id=%1")
+                    .arg(firma)
+                    .arg(utvar));
+        ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                             QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+        CZulpas40Doc* doc = m_instance->GetDocument();
+        CBoMzdyStroj& stroj = doc->GetCasovyStav().GetMzdyStrojRef();
+        stroj.NovyPracovnik();
+        stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+        stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
+        stroj.m_pracovnik.nema_rodcis = 1;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2008, 1, 1);
+        pomer.pompopis = QStringLiteral("Hlavní");
+        stroj.m_pomery = {pomer};
+        stroj.CreatePomerMesice(stroj.m_mesic);
+        CBoMzdaS zarazeni;
+        zarazeni.kod = 6100;
+        zarazeni.cislo = 1;
+        zarazeni.sazba = zarazeni.hodnota = utvar;
+        stroj.m_mesic.InsertPolozka(zarazeni);
+        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(stroj.SavePracovnik());
+        m_pracovnik = stroj.GetPracovnikId();
+        const qint32 id = m_pracovnik;
+        stroj.ClosePracovnik();
+        SideConnection db(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
+        for (int mesic : {901, 902}) {
+            db.exec(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, "
+                                   "cislo, sazba, hodnota, informace) VALUES (%1, %2, %3, 0, 6100, "
+                                   "1, %4, %4, 0)")
+                        .arg(firma)
+                        .arg(id)
+                        .arg(mesic)
+                        .arg(utvar));
+            db.exec(
+                QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, mesic, cislo_pp, odkud, "
+                               "kod, cislo, hodnota) VALUES (%1, %2, %3, 1, 0, 1000, 1, 2000000)")
+                    .arg(firma)
+                    .arg(id)
+                    .arg(mesic));
+        }
+    }
+
     qint32 m_firma = 0;
+    qint32 m_pracovnik = 0;
 };
 
 } // namespace
@@ -131,58 +198,11 @@ TEST_F(PrepocetDaniTest, TheTaxRowsAreCarriedFromJanuaryAndEveryMonthIsWalked)
 // of those months.
 TEST_F(PrepocetDaniTest, ThePastMonthsOfAnEmployeeAreComputedAgain)
 {
-    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
-    ASSERT_NE(firma, 0);
-    SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
-        .exec(QStringLiteral("UPDATE STAV_KONFIG SET mesdatazac=1, rokdatazac=2008, meszacatek=1, "
-                             "rokzacatek=2008 WHERE firma_id=%1")
-                  .arg(firma));
-    // The employee belongs to the firm's department in every month.
-    const int utvar = 5;
-    SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
-        .exec(QStringLiteral("INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev, uzivatel_id, "
-                             "personal_id, prohlizet_id, omezproh_id, referzp_id) SELECT %1, %2, "
-                             "'Výroba', MIN(uuzivatel_id), 0, 0, 0, 0 FROM UZIVATEL WHERE "
-                             "firma_id=%1")
-                  .arg(firma)
-                  .arg(utvar));
-    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    ASSERT_NO_FATAL_FAILURE(pracovniceSeMzdou());
     CZulpas40Doc* doc = m_instance->GetDocument();
     CBoMzdyStroj& stroj = doc->GetCasovyStav().GetMzdyStrojRef();
-    stroj.NovyPracovnik();
-    stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");
-    stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
-    stroj.m_pracovnik.nema_rodcis = 1;
-    CAoPracPomerS pomer(1);
-    pomer.praczac = InitDatum(2008, 1, 1);
-    pomer.pompopis = QStringLiteral("Hlavní");
-    stroj.m_pomery = {pomer};
-    stroj.CreatePomerMesice(stroj.m_mesic);
-    CBoMzdaS zarazeni;
-    zarazeni.kod = 6100;
-    zarazeni.cislo = 1;
-    zarazeni.sazba = zarazeni.hodnota = utvar;
-    stroj.m_mesic.InsertPolozka(zarazeni);
-    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(stroj.SavePracovnik());
-    const qint32 id = stroj.GetPracovnikId();
-    stroj.ClosePracovnik();
+    const qint32 id = m_pracovnik;
     SideConnection db(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
-    for (int mesic : {901, 902}) {
-        db.exec(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, "
-                               "cislo, sazba, hodnota, informace) VALUES (%1, %2, %3, 0, 6100, "
-                               "1, %4, %4, 0)")
-                    .arg(firma)
-                    .arg(id)
-                    .arg(mesic)
-                    .arg(utvar));
-        db.exec(QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, mesic, cislo_pp, odkud, "
-                               "kod, cislo, hodnota) VALUES (%1, %2, %3, 1, 0, 1000, 1, 2000000)")
-                    .arg(firma)
-                    .arg(id)
-                    .arg(mesic));
-    }
     QStringList prubeh;
     doc->SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
 
@@ -218,7 +238,33 @@ TEST_F(PrepocetDaniTest, ARefusedWriteKeepsNothingOfTheReplay)
     m_handler.errors.clear();
     EXPECT_EQ(radek(901), QStringLiteral("-100/-20/-30/-40/-5"));
     EXPECT_EQ(radek(902), QString());
-    EXPECT_TRUE(prubeh.isEmpty());
+    // The window of the run was open for the replay, but no employee was computed.
+    EXPECT_FALSE(prubeh.join(u'|').contains(QStringLiteral("range")))
+        << prubeh.join(u'|').toStdString();
     EXPECT_EQ(m_instance->GetDocument()->GetData<CDaoZulpasDataZaklad>().GetTransScope().GetDepth(),
               0);
+}
+
+// The replay and the months computed on it are one transaction: the clerk's "Storno", pressed
+// once January's employee is computed, leaves every row as it was, the rows in memory as the
+// database holds them and the current period in use.
+TEST_F(PrepocetDaniTest, StornoAfterTheFirstMonthLeavesEveryRowAsBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(pracovniceSeMzdou());
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    const QString databaze = DataSetFolder::databasePath(QStringLiteral("DATA_START"));
+    const QStringList pred = obsahDatabaze(databaze);
+    ASSERT_EQ(CBoCasovyStav::GetStavMes().Find(902), nullptr);
+    {
+        StornoPrubehu storno(1);
+        EXPECT_FALSE(doc->ComputePracovniciDane());
+        EXPECT_TRUE(storno.stisknuto);
+    }
+    EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList());
+    // The month rows the replay made in memory are gone with the rollback.
+    EXPECT_EQ(CBoCasovyStav::GetStavMes().Find(902), nullptr);
+    EXPECT_EQ(doc->GetCasovyStav().GetMinuleObdobi().rok, 0);
+    EXPECT_EQ(doc->GetCasovyStav().GetObdobi(), CAoObdobi(3, 2009));
+    EXPECT_FALSE(doc->GetCasovyStav().GetMzdyStrojRef().IsOtevren());
+    EXPECT_EQ(doc->GetData<CDaoZulpasDataZaklad>().GetTransScope().GetDepth(), 0);
 }

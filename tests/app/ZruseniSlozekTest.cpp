@@ -8,7 +8,11 @@
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiKZslozDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
+#include "platform/StringTable.h"
+#include "support/ObsahDatabaze.h"
 #include "support/PsaniDoPole.h"
+#include "support/StornoPrubehu.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -136,6 +140,41 @@ TEST_F(ZruseniSlozekTest, AllExceptTheListedCodesKeepsACodeListedAsExcluded)
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
     for (const qint32 id : m_pracovnici) {
         EXPECT_EQ(ulozene(id, 1000).size(), 0) << id;
+        EXPECT_EQ(srazek(id), 1) << id;
+    }
+}
+
+// "Storno" in the removal's progress window, pressed once the first employee is done: the
+// removal is one transaction, so no employee loses an item, every row of the data set is as it
+// was, and the clerk is told so.
+TEST_F(ZruseniSlozekTest, StornoInTheMiddleOfTheRemovalLeavesEveryEmployeeAsBefore)
+{
+    for (const qint32 id : m_pracovnici)
+        ASSERT_NO_FATAL_FAILURE(mzdaASrazka(id));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    okno->UpdateCommandStates();
+    QAction* akce = okno->FindAction(CZulpas40Doc::kPrikazZrusitSlozky);
+    ASSERT_NE(akce, nullptr);
+    const QString databaze = DataSetFolder::databasePath(QStringLiteral("DATA_START"));
+    const QStringList pred = obsahDatabaze(databaze);
+    {
+        StornoPrubehu storno(1);
+        ModalAnswers odpovedi;
+        odpovedi.then([](QWidget* dlg) {
+            ASSERT_NE(dynamic_cast<CUiKZslozDlg*>(dlg), nullptr);
+            klik(dlg, CUiKZslozDlg::kIdNovyVyber);
+            klik(dlg, CUiKZslozDlg::kIdMzdy);
+            klik(dlg, kIdSrazky);
+            klik(dlg, CUiXKontrolaDlg::kIdOk);
+        });
+        akce->trigger();
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_TRUE(storno.stisknuto);
+    }
+    EXPECT_EQ(m_zpravy, QStringList{platform::tr(CBoPraceZrusena::kZprava)});
+    EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList());
+    for (const qint32 id : m_pracovnici) {
+        EXPECT_EQ(ulozene(id, 1000).size(), 1) << id;
         EXPECT_EQ(srazek(id), 1) << id;
     }
 }

@@ -217,14 +217,16 @@ TEST_F(FirPrepWizTest, TheIncomeRecalculationsWalkEveryEmployeeInOneScope)
 class PrepocetDokument : public IFirPrepoctyDokument
 {
 public:
-    void ComputePracovnici(int flag) override
+    bool ComputePracovnici(int flag) override
     {
         volani << QStringLiteral("pritomnost %1").arg(flag);
+        return true;
     }
-    void ComputePracovniciZmena(CAoPracPrepocet& pozadavek) override
+    bool ComputePracovniciZmena(CAoPracPrepocet& pozadavek) override
     {
         volani << (dynamic_cast<CAoPracPrMinVse*>(&pozadavek) ? QStringLiteral("minulost vse")
                                                               : QStringLiteral("minulost jina"));
+        return true;
     }
 
     QStringList volani;

@@ -4,6 +4,10 @@
 #include "forms/CUiKFirPrepFrm.h"
 
 #include "PreplatkyDaneFixture.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
+#include "platform/StringTable.h"
+#include "support/ObsahDatabaze.h"
+#include "support/StornoPrubehu.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -53,6 +57,29 @@ const char* const kPrepocetOtazka = "Před touto operací doporučujeme archivov
                                     "tak před náhodnou ztrátou důležitých dat.\nPokračovat?";
 
 using FirPrepFrmTest = PreplatkyDaneTest;
+
+// The tax rows of the office `urad` the period state holds in memory for January to March.
+QStringList pametDane(qint32 urad)
+{
+    QStringList radky;
+    for (const quint16 mesic : {901, 902, 903}) {
+        const CAoStavMes* m = CBoCasovyStav::GetStavMes().Find(mesic);
+        const auto* d = m ? m->FindDan(urad) : nullptr;
+        radky << (d ? QStringLiteral("%1 %2/%3/%4/%5/%6 %7/%8/%9/%10")
+                          .arg(mesic)
+                          .arg(d->preplslv)
+                          .arg(d->prepldan)
+                          .arg(d->preplrok)
+                          .arg(d->preplmes)
+                          .arg(d->prepldansr)
+                          .arg(d->preplslvpo1)
+                          .arg(d->prepldanpo1)
+                          .arg(d->preplrokpo1)
+                          .arg(d->preplmespo1)
+                    : QString::number(mesic));
+    }
+    return radky;
+}
 
 TEST_F(FirPrepFrmTest, TheTaxRebuildRunsAfterTheQuestionAndEndsWithItsMessage)
 {
@@ -115,6 +142,38 @@ TEST_F(FirPrepFrmTest, AFailedRunSaysSoInsteadOfTheClosingMessage)
         QStringLiteral("Přepočet se nezdařil, data zůstala beze změny.\n")))
         << odpovedi.texty[1].toStdString();
     EXPECT_EQ(radek(901, kSprava), "0/0/0/0/-200000 0/0/0/0/0");
+}
+
+// Each run of the page is one transaction: the clerk's "Storno" in its progress window,
+// pressed once the bar has moved, leaves every stored row, and the tax state in memory, as
+// they were before the run, and he is told so instead of the closing message.
+TEST_F(FirPrepFrmTest, StornoInTheMiddleOfARunLeavesTheDataAsBefore)
+{
+    ulozeneMesice();
+    CUiKFirPrepFrm view{CBoFormKontext(*m_stav)};
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QString zruseno = platform::tr(CBoPraceZrusena::kZprava);
+    ASSERT_EQ(zruseno, QStringLiteral("Zpracování bylo zrušeno, data zůstala beze změny."));
+    for (const int id :
+         {CBoKFirPrepWiz::kIdPreplatky, CBoKFirPrepWiz::kIdNemocenske,
+          CBoKFirPrepWiz::kIdDanAktualni, CBoKFirPrepWiz::kIdDanMinuly, CBoKFirPrepWiz::kIdSsp}) {
+        SCOPED_TRACE(id);
+        const QStringList pred = obsahDatabaze(m_path);
+        const QStringList predPamet = pametDane(kFinUrad);
+        {
+            StornoPrubehu storno(1);
+            PrepocetOdpovedi odpovedi(true);
+            QTest::mouseClick(prepocetTlacitko(&view, id), Qt::LeftButton);
+            EXPECT_TRUE(storno.stisknuto);
+            EXPECT_EQ(odpovedi.texty, (QStringList{kPrepocetOtazka, zruseno}));
+        }
+        EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(m_path)), QStringList());
+        EXPECT_EQ(pametDane(kFinUrad), predPamet);
+        EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
+        EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+    }
 }
 
 } // namespace

@@ -61,7 +61,11 @@ public:
     std::optional<ImportVolba> VybratImport(QWidget*, const QString&) override { return volba; }
     QString GetArchivSlozka() const override { return archiv; }
     void ComputePracovnici(int flag) override { prepocty.push_back(flag); }
-    void ComputePracovniciZmena(const CAoObdobi& od) override { prepoctyZmeny.push_back(od); }
+    bool ComputePracovniciZmena(const CAoObdobi& od) override
+    {
+        prepoctyZmeny.push_back(od);
+        return true;
+    }
     void ReloadFirma() override { ++nacteniFirmy; }
 
     CUiParamSeznam* seznam = nullptr;

@@ -1,0 +1,34 @@
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
+
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasDataCasti.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
+#include "platform/StringTable.h"
+
+CBoPraceZrusena::CBoPraceZrusena() : std::runtime_error(platform::tr(kZprava).toStdString()) {}
+
+void ZrusitPoKroku(CBoZruseniPrubehu& zruseni)
+{
+    if (zruseni.PoKroku())
+        throw CBoPraceZrusena();
+}
+
+void ProvestVJedneTransakci(CBoCasovyStav& stav, const std::function<void()>& prace,
+                            const std::function<void()>& poVraceni)
+{
+    CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+    try {
+        CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(stav.GetData())->GetTransScope());
+        prace();
+        scope.Commit();
+    } catch (...) {
+        // What the engine holds of the employee at work is not what the database holds now.
+        if (stroj.IsOtevren())
+            stroj.ResetPracovnik();
+        if (poVraceni)
+            poVraceni();
+        throw;
+    }
+}
