@@ -42,10 +42,14 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "platform/CodePage.h"
 #include "platform/FileLock.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 #include "support/ModalAnswers.h"
+#include "support/ObsahDatabaze.h"
+#include "support/StornoPrubehu.h"
 #include "support/TempFolder.h"
 #include "support/VyplataArchivStranka.h"
 #include "ui/DlgItem.h"
@@ -685,6 +689,31 @@ TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinition
     doc->NastavInfStatist(Zulpas40InstanceHodnota());
     EXPECT_EQ(strana.value(dotaz).toString(), QStringLiteral("1000:6,2010:1,6100:3,6500:4"));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+}
+
+// The Storno of the catalogue walk's window, pressed once the first definition is set: the
+// walk is one transaction, so every definition, and the catalogue in memory, stays as it was,
+// and the clerk is told so.
+TEST_F(Zulpas40InstanceTest, StornoInTheCatalogueWalkLeavesEveryDefinitionAsItWas)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    auto& data = doc->GetData<CDaoZulpasDataPrihlaseni>();
+    vlozitDefinice(data, firma);
+    const QString databaze = DataSetFolder::databasePath(QStringLiteral("DATA_START"));
+    const QStringList pred = obsahDatabaze(databaze);
+    m_zpravy.clear();
+    {
+        StornoPrubehu storno(1);
+        doc->NastavInfStatist(Zulpas40InstanceHodnota());
+        EXPECT_TRUE(storno.stisknuto);
+    }
+    EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList());
+    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetInfStatist(1000), 0u);
+    EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+    EXPECT_EQ(m_zpravy, QStringList{platform::tr(CBoPraceZrusena::kZprava)});
 }
 
 // "Heslo uživatele" of the Soubor menu: the logged-in head changes his own password. A wrong
