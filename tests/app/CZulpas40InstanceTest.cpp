@@ -132,6 +132,15 @@ protected:
                       .arg(firma));
     }
 
+    // The firm made with its four definitions below and the program started on it.
+    void spustitSDefinicemi(qint32& firma)
+    {
+        firma = zalozitFirmu(QStringLiteral("tajne"));
+        ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                             QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+        vlozitDefinice(m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>(), firma);
+    }
+
     // Four wage-component definitions of the firm: 1000, 2010, 6100 and 6500.
     static void vlozitDefinice(CDaoZulpasDataPrihlaseni& data, qint32 firma)
     {
@@ -642,12 +651,10 @@ TEST_F(Zulpas40InstanceTest, TheCatalogueWalksSetEveryDefinitionOfTheFirmAndRelo
 // leaves no transaction open and every definition as it was, and the user is told.
 TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinitionAsItWas)
 {
-    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
-    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    qint32 firma = 0;
+    ASSERT_NO_FATAL_FAILURE(spustitSDefinicemi(firma));
     CZulpas40Doc* doc = m_instance->GetDocument();
     auto& data = doc->GetData<CDaoZulpasDataPrihlaseni>();
-    vlozitDefinice(data, firma);
     SideConnection strana(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
     strana.exec(QStringLiteral("CREATE TRIGGER odmitnout_6100 BEFORE UPDATE ON POPIS_SLOZKA_H "
                                "WHEN NEW.psloz_kod = 6100 BEGIN SELECT RAISE(ABORT, "
@@ -696,12 +703,10 @@ TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinition
 // and the clerk is told so.
 TEST_F(Zulpas40InstanceTest, StornoInTheCatalogueWalkLeavesEveryDefinitionAsItWas)
 {
-    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
-    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    qint32 firma = 0;
+    ASSERT_NO_FATAL_FAILURE(spustitSDefinicemi(firma));
     CZulpas40Doc* doc = m_instance->GetDocument();
     auto& data = doc->GetData<CDaoZulpasDataPrihlaseni>();
-    vlozitDefinice(data, firma);
     const QString databaze = DataSetFolder::databasePath(QStringLiteral("DATA_START"));
     const QStringList pred = obsahDatabaze(databaze);
     m_zpravy.clear();

@@ -43,6 +43,18 @@ protected:
         s.ClosePracovnik();
     }
 
+    // Every employee with his salary and deduction, and the command of the removal, enabled.
+    void mzdyASrazky(QAction*& akce)
+    {
+        for (const qint32 id : m_pracovnici)
+            ASSERT_NO_FATAL_FAILURE(mzdaASrazka(id));
+        CZulpas40Main* okno = m_instance->GetMainWindow();
+        okno->UpdateCommandStates();
+        akce = okno->FindAction(CZulpas40Doc::kPrikazZrusitSlozky);
+        ASSERT_NE(akce, nullptr);
+        ASSERT_TRUE(akce->isEnabled());
+    }
+
     int srazek(qint32 pracovnik)
     {
         if (stroj().IsOtevren())
@@ -70,13 +82,8 @@ protected:
 // removes nothing.
 TEST_F(ZruseniSlozekTest, TheChosenComponentsLeaveTheMonthsOfTheChosenEmployees)
 {
-    for (const qint32 id : m_pracovnici)
-        ASSERT_NO_FATAL_FAILURE(mzdaASrazka(id));
-    CZulpas40Main* okno = m_instance->GetMainWindow();
-    okno->UpdateCommandStates();
-    QAction* akce = okno->FindAction(CZulpas40Doc::kPrikazZrusitSlozky);
-    ASSERT_NE(akce, nullptr);
-    ASSERT_TRUE(akce->isEnabled());
+    QAction* akce = nullptr;
+    ASSERT_NO_FATAL_FAILURE(mzdyASrazky(akce));
 
     {
         ModalAnswers odpovedi;
@@ -118,12 +125,8 @@ TEST_F(ZruseniSlozekTest, TheChosenComponentsLeaveTheMonthsOfTheChosenEmployees)
 // excluded item) and so stays, while the salaries go.
 TEST_F(ZruseniSlozekTest, AllExceptTheListedCodesKeepsACodeListedAsExcluded)
 {
-    for (const qint32 id : m_pracovnici)
-        ASSERT_NO_FATAL_FAILURE(mzdaASrazka(id));
-    CZulpas40Main* okno = m_instance->GetMainWindow();
-    okno->UpdateCommandStates();
-    QAction* akce = okno->FindAction(CZulpas40Doc::kPrikazZrusitSlozky);
-    ASSERT_NE(akce, nullptr);
+    QAction* akce = nullptr;
+    ASSERT_NO_FATAL_FAILURE(mzdyASrazky(akce));
     ModalAnswers odpovedi;
     odpovedi.then([](QWidget* dlg) {
         ASSERT_NE(dynamic_cast<CUiKZslozDlg*>(dlg), nullptr);
@@ -149,12 +152,8 @@ TEST_F(ZruseniSlozekTest, AllExceptTheListedCodesKeepsACodeListedAsExcluded)
 // was, and the clerk is told so.
 TEST_F(ZruseniSlozekTest, StornoInTheMiddleOfTheRemovalLeavesEveryEmployeeAsBefore)
 {
-    for (const qint32 id : m_pracovnici)
-        ASSERT_NO_FATAL_FAILURE(mzdaASrazka(id));
-    CZulpas40Main* okno = m_instance->GetMainWindow();
-    okno->UpdateCommandStates();
-    QAction* akce = okno->FindAction(CZulpas40Doc::kPrikazZrusitSlozky);
-    ASSERT_NE(akce, nullptr);
+    QAction* akce = nullptr;
+    ASSERT_NO_FATAL_FAILURE(mzdyASrazky(akce));
     const QString databaze = DataSetFolder::databasePath(QStringLiteral("DATA_START"));
     const QStringList pred = obsahDatabaze(databaze);
     {
