@@ -55,6 +55,15 @@ protected:
         ASSERT_TRUE(akce->isEnabled());
     }
 
+    // In the removal's dialog: a new choice of every employee, the wages and the deductions.
+    static void mzdyASrazkyVsech(QWidget* dlg)
+    {
+        ASSERT_NE(dynamic_cast<CUiKZslozDlg*>(dlg), nullptr);
+        klik(dlg, CUiKZslozDlg::kIdNovyVyber);
+        klik(dlg, CUiKZslozDlg::kIdMzdy);
+        klik(dlg, kIdSrazky);
+    }
+
     int srazek(qint32 pracovnik)
     {
         if (stroj().IsOtevren())
@@ -129,10 +138,7 @@ TEST_F(ZruseniSlozekTest, AllExceptTheListedCodesKeepsACodeListedAsExcluded)
     ASSERT_NO_FATAL_FAILURE(mzdyASrazky(akce));
     ModalAnswers odpovedi;
     odpovedi.then([](QWidget* dlg) {
-        ASSERT_NE(dynamic_cast<CUiKZslozDlg*>(dlg), nullptr);
-        klik(dlg, CUiKZslozDlg::kIdNovyVyber);
-        klik(dlg, CUiKZslozDlg::kIdMzdy);
-        klik(dlg, kIdSrazky);
+        ASSERT_NO_FATAL_FAILURE(mzdyASrazkyVsech(dlg));
         klik(dlg, CUiKZslozDlg::kIdKromeKodu);
         PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKZslozDlg::kIdKody)),
                    QStringLiteral("-5010"), CUiKZslozDlg::kIdKody);
@@ -160,10 +166,7 @@ TEST_F(ZruseniSlozekTest, StornoInTheMiddleOfTheRemovalLeavesEveryEmployeeAsBefo
         StornoPrubehu storno(1);
         ModalAnswers odpovedi;
         odpovedi.then([](QWidget* dlg) {
-            ASSERT_NE(dynamic_cast<CUiKZslozDlg*>(dlg), nullptr);
-            klik(dlg, CUiKZslozDlg::kIdNovyVyber);
-            klik(dlg, CUiKZslozDlg::kIdMzdy);
-            klik(dlg, kIdSrazky);
+            ASSERT_NO_FATAL_FAILURE(mzdyASrazkyVsech(dlg));
             klik(dlg, CUiXKontrolaDlg::kIdOk);
         });
         akce->trigger();
