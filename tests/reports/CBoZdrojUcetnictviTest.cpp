@@ -521,6 +521,44 @@ TEST_F(CBoZdrojUcetnictviTest, ADeductionsAccountIsExtendedByItsPayeesAccounting
     EXPECT_EQ(zdroj.GetDavka().GetUctovani().begin()->second.first, 300000);
 }
 
+// A deduction for a payee paid by postal order (way 4), outside the bank mode, of an employee
+// of department 7: its credit account 379 extends by the deduction's data and is not posted on
+// the row "Na bankovní účet" only. Without the department's payment configuration for
+// deductions the row "Na adresu" decides and the deduction is posted; with it, that
+// configuration is the payment's and the row "Na bankovní účet" refuses the posting.
+TEST_F(CBoZdrojUcetnictviTest, ADeductionsPaymentConfigurationDecidesWhetherItIsPosted)
+{
+    m_stav->AddTransRef();
+    m_ucty["379/100"] =
+        m_data.InsertUcet(1, 2, 0, 0, QString(), QStringLiteral("379"), QStringLiteral("100"),
+                          QStringLiteral("Srážky"), 3, 0, 0, 0x80, {}, {}, {}, {}, {}, {});
+    m_stav->CommitTrans();
+    prirad(5002, "331/100md", "379/100");
+    CBoZdrojUcetnictvi::Kontext k;
+    k.utvar = 7;
+    for (const bool konfigurace : {false, true}) {
+        SCOPED_TRACE(konfigurace);
+        if (konfigurace) {
+            m_stav->AddTransRef();
+            m_data.InsertPlatbaUtvar(1, k.utvar, 5000, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+            m_stav->CommitTrans();
+        }
+        CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().Clear();
+        m_data.LoadPlatbyKonfig(CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig());
+        CAoSestParam definice;
+        CAoZdrojParam param;
+        param.stav = m_stav.get();
+        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
+        param.kontext = &kontextBehu;
+        CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
+        CBoSrazkaS srazka(celyPolozka(5002, 3000));
+        srazka.zpusob = 4;
+        zdroj.PostMzda(k, srazka, &srazka);
+        // Posted: on 331 and on 379, the two sides of the default movement format.
+        EXPECT_EQ(zdroj.GetDavka().GetUctovani().size(), konfigurace ? 0u : 2u);
+    }
+}
+
 } // namespace
 
 namespace {
