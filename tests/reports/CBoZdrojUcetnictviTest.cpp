@@ -37,12 +37,37 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
 class CBoZdrojUcetnictviTest : public UcetnictviFixture
 {
+protected:
+    void TearDown() override
+    {
+        m_zdroj.reset();
+        m_kontextBehu.reset();
+        UcetnictviFixture::TearDown();
+    }
+
+    // A source over the month in use without a definition (the default medium), for the
+    // operations a run calls item by item; a new one replaces the one before.
+    CBoZdrojUcetnictvi& zdrojBezDefinice()
+    {
+        m_zdroj.reset();
+        m_kontextBehu = std::make_unique<CBoMesicKontext>(CBoMesicKontext::VUziti(*m_stav));
+        CAoZdrojParam param;
+        param.stav = m_stav.get();
+        param.kontext = m_kontextBehu.get();
+        m_zdroj = std::make_unique<CBoZdrojUcetnictvi>(&m_sestavy, param, &m_definice);
+        return *m_zdroj;
+    }
+
+    CAoSestParam m_definice;
+    std::unique_ptr<CBoMesicKontext> m_kontextBehu;
+    std::unique_ptr<CBoZdrojUcetnictvi> m_zdroj;
 };
 
 TEST_F(CBoZdrojUcetnictviTest, ByTurnoverEachPairOfAccountsIsOneRowSummedOverTheEmployees)
@@ -363,12 +388,7 @@ TEST_F(CBoZdrojUcetnictviTest, TheBankModeBalancesCollectByThePayeeOffice)
     // Without a payment configuration each payee is the office named, or organisation 0 when
     // none is: the advance tax of an unnamed office, the pension insurance under the social
     // insurance of office 41, the health insurance of insurer 111; a deduction changes none.
-    CAoSestParam definice;
-    CAoZdrojParam param;
-    param.stav = m_stav.get();
-    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
-    param.kontext = &kontextBehu;
-    CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
+    CBoZdrojUcetnictvi& zdroj = zdrojBezDefinice();
     CBoZdrojUcetnictvi::Kontext k;
     zdroj.AddSaldoUradu(-15000, 3008, k);
     k.socSprava = 41;
@@ -498,12 +518,7 @@ TEST_F(CBoZdrojUcetnictviTest, ADeductionsAccountIsExtendedByItsPayeesAccounting
                                              quint8((3 << 4) | 2), 0, {}, {}, {}, {}, {}, {});
     m_stav->CommitTrans();
     ASSERT_NE(org, 0);
-    CAoSestParam definice;
-    CAoZdrojParam param;
-    param.stav = m_stav.get();
-    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
-    param.kontext = &kontextBehu;
-    CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
+    CBoZdrojUcetnictvi& zdroj = zdrojBezDefinice();
     CBoSrazkaS srazka(celyPolozka(5002, 3000));
     srazka.zpusob = 4;
     srazka.cil = org;
@@ -545,12 +560,7 @@ TEST_F(CBoZdrojUcetnictviTest, ADeductionsPaymentConfigurationDecidesWhetherItIs
         }
         CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().Clear();
         m_data.LoadPlatbyKonfig(CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig());
-        CAoSestParam definice;
-        CAoZdrojParam param;
-        param.stav = m_stav.get();
-        const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
-        param.kontext = &kontextBehu;
-        CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
+        CBoZdrojUcetnictvi& zdroj = zdrojBezDefinice();
         CBoSrazkaS srazka(celyPolozka(5002, 3000));
         srazka.zpusob = 4;
         zdroj.PostMzda(k, srazka, &srazka);
