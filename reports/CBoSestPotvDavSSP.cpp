@@ -46,16 +46,23 @@ void sspStred(CAoSestStrana& s, int x, int sirka, int y, const QString& text)
     s.TextCenter(x + sirka / 2, y, text, sirka, 0);
 }
 
+// A date the document shows: neither null nor the zero date 0.0 (30 December 1899), which a
+// cleared row holds and which prints as empty too.
+bool sspDatum(const COleDateTime& d)
+{
+    return d.IsValidDate() && d.GetValue() != 0.0;
+}
+
 // "d/m" of a date, "0/0" for an empty one.
 QString sspDenMesic(const COleDateTime& d)
 {
-    const bool platne = d.GetStatus() == COleDateTime::valid;
+    const bool platne = sspDatum(d);
     return QStringLiteral("%1/%2").arg(platne ? d.GetDay() : 0).arg(platne ? d.GetMonth() : 0);
 }
 
 int sspRok(const COleDateTime& d)
 {
-    return d.GetStatus() == COleDateTime::valid ? d.GetYear() : 0;
+    return sspDatum(d) ? d.GetYear() : 0;
 }
 
 // The amount table of the yearly and quarterly documents: frame, headers, lines, the span and
@@ -327,7 +334,7 @@ void CBoSestPotvDavSSPMes::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32 p
         s.Line(x0, t - 150, 950, 0, 1);
         s.Line(x0 + 440, t - 100, 510, 0, 1);
         s.Line(x0 + 440, t - 50, 510, 0, 1);
-        CAoObdobi mesic = CAoObdobi::InitFromDatum(r.dateOd);
+        CAoObdobi mesic = sspDatum(r.dateOd) ? CAoObdobi::InitFromDatum(r.dateOd) : CAoObdobi();
         if (r.ctvrtleti == 100)
             mesic.Next();
         const auto dvaRadky = [&](int x, const QString& a, const QString& b) {
@@ -337,7 +344,7 @@ void CBoSestPotvDavSSPMes::DrawDoklad(CAoSestStrana& s, int x0, int y0, qint32 p
         dvaRadky(0, QString::number(mesic.mesic) + QStringLiteral(" /"),
                  QString::number(mesic.rok));
         const auto den = [](const COleDateTime& d, bool mesicDne) -> QString {
-            const bool platne = d.GetStatus() == COleDateTime::valid;
+            const bool platne = sspDatum(d);
             return QString::number(platne ? (mesicDne ? d.GetMonth() : d.GetDay()) : 0) +
                    QLatin1Char('.');
         };

@@ -186,6 +186,8 @@ private:
     std::array<QString, 6> kodyNakladu(const std::array<qint32, 4>& ids, qint32 stred, quint16 f,
                                        quint16 g) const;
     const CAoUcet* ucetPodleId(const std::map<qint32, CAoUcet>& ucty, qint32 id) const;
+    // The payment configuration of the class for the department, or none.
+    const CAoPlatbaKonfig* konfigPlatby(quint16 trida, qint32 utvar) const;
 
     CAoUcetniMedium m_medium;
     CAoNakladyInfo m_naklady;

@@ -324,19 +324,25 @@ void CBoZdrojUcetnictvi::PostMzda(const Kontext& k, const CBoMzdaS& polozka,
               &platba.d_var_symbol, &platba.d_spec_symbol})
             text += *pole + u'\t';
         text += QString::number(platba.priorita) + u'\t';
-        const CAoPlatbaKonfig* konfig =
-            m_sestavy
-                ? CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig().FindPlatbaUtvaru(trida, k.utvar)
-                : nullptr;
         PostPodleMedia(k, castka, md, dal, polozka, platba.splatnost, platba.datum, prijemce,
-                       konfig, text);
+                       konfigPlatby(trida, k.utvar), text);
         return;
     }
+    // A payee's item keeps its payment's dates; the configuration of its payment class decides,
+    // as in the bank mode, which of its accounts' rows may refuse the posting.
+    const CAoPlatbaKonfig* konfig = nullptr;
     if (prijemce) {
         datum1 = GetDatumPlatby(*prijemce, datum1);
         datum2 = GetDatumPlatby(*prijemce, datum2);
+        konfig = konfigPlatby(GetTridaPlatby(prijemce->kod), k.utvar);
     }
-    PostPodleMedia(k, castka, md, dal, polozka, datum1, datum2, prijemce, nullptr, QString());
+    PostPodleMedia(k, castka, md, dal, polozka, datum1, datum2, prijemce, konfig, QString());
+}
+
+const CAoPlatbaKonfig* CBoZdrojUcetnictvi::konfigPlatby(quint16 trida, qint32 utvar) const
+{
+    return m_sestavy ? CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig().FindPlatbaUtvaru(trida, utvar)
+                     : nullptr;
 }
 
 void CBoZdrojUcetnictvi::PostPodleMedia(const Kontext& k, qint32 castka, const CAoUcet* md,

@@ -37,12 +37,37 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
 class CBoZdrojUcetnictviTest : public UcetnictviFixture
 {
+protected:
+    void TearDown() override
+    {
+        m_zdroj.reset();
+        m_kontextBehu.reset();
+        UcetnictviFixture::TearDown();
+    }
+
+    // A source over the month in use without a definition (the default medium), for the
+    // operations a run calls item by item; a new one replaces the one before.
+    CBoZdrojUcetnictvi& zdrojBezDefinice()
+    {
+        m_zdroj.reset();
+        m_kontextBehu = std::make_unique<CBoMesicKontext>(CBoMesicKontext::VUziti(*m_stav));
+        CAoZdrojParam param;
+        param.stav = m_stav.get();
+        param.kontext = m_kontextBehu.get();
+        m_zdroj = std::make_unique<CBoZdrojUcetnictvi>(&m_sestavy, param, &m_definice);
+        return *m_zdroj;
+    }
+
+    CAoSestParam m_definice;
+    std::unique_ptr<CBoMesicKontext> m_kontextBehu;
+    std::unique_ptr<CBoZdrojUcetnictvi> m_zdroj;
 };
 
 TEST_F(CBoZdrojUcetnictviTest, ByTurnoverEachPairOfAccountsIsOneRowSummedOverTheEmployees)
@@ -363,12 +388,7 @@ TEST_F(CBoZdrojUcetnictviTest, TheBankModeBalancesCollectByThePayeeOffice)
     // Without a payment configuration each payee is the office named, or organisation 0 when
     // none is: the advance tax of an unnamed office, the pension insurance under the social
     // insurance of office 41, the health insurance of insurer 111; a deduction changes none.
-    CAoSestParam definice;
-    CAoZdrojParam param;
-    param.stav = m_stav.get();
-    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
-    param.kontext = &kontextBehu;
-    CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
+    CBoZdrojUcetnictvi& zdroj = zdrojBezDefinice();
     CBoZdrojUcetnictvi::Kontext k;
     zdroj.AddSaldoUradu(-15000, 3008, k);
     k.socSprava = 41;
@@ -498,12 +518,7 @@ TEST_F(CBoZdrojUcetnictviTest, ADeductionsAccountIsExtendedByItsPayeesAccounting
                                              quint8((3 << 4) | 2), 0, {}, {}, {}, {}, {}, {});
     m_stav->CommitTrans();
     ASSERT_NE(org, 0);
-    CAoSestParam definice;
-    CAoZdrojParam param;
-    param.stav = m_stav.get();
-    const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
-    param.kontext = &kontextBehu;
-    CBoZdrojUcetnictvi zdroj(&m_sestavy, param, &definice);
+    CBoZdrojUcetnictvi& zdroj = zdrojBezDefinice();
     CBoSrazkaS srazka(celyPolozka(5002, 3000));
     srazka.zpusob = 4;
     srazka.cil = org;
@@ -519,6 +534,39 @@ TEST_F(CBoZdrojUcetnictviTest, ADeductionsAccountIsExtendedByItsPayeesAccounting
     EXPECT_EQ(klic.value(13), QStringLiteral("1+"));
     EXPECT_EQ(klic.value(14), QStringLiteral("12 C 34/2008"));
     EXPECT_EQ(zdroj.GetDavka().GetUctovani().begin()->second.first, 300000);
+}
+
+// A deduction for a payee paid by postal order (way 4), outside the bank mode, of an employee
+// of department 7: its credit account 379 extends by the deduction's data and is not posted on
+// the row "Na bankovní účet" only. Without the department's payment configuration for
+// deductions the row "Na adresu" decides and the deduction is posted; with it, that
+// configuration is the payment's and the row "Na bankovní účet" refuses the posting.
+TEST_F(CBoZdrojUcetnictviTest, ADeductionsPaymentConfigurationDecidesWhetherItIsPosted)
+{
+    m_stav->AddTransRef();
+    m_ucty["379/100"] =
+        m_data.InsertUcet(1, 2, 0, 0, QString(), QStringLiteral("379"), QStringLiteral("100"),
+                          QStringLiteral("Srážky"), 3, 0, 0, 0x80, {}, {}, {}, {}, {}, {});
+    m_stav->CommitTrans();
+    prirad(5002, "331/100md", "379/100");
+    CBoZdrojUcetnictvi::Kontext k;
+    k.utvar = 7;
+    for (const bool konfigurace : {false, true}) {
+        SCOPED_TRACE(konfigurace);
+        if (konfigurace) {
+            m_stav->AddTransRef();
+            m_data.InsertPlatbaUtvar(1, k.utvar, 5000, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+            m_stav->CommitTrans();
+        }
+        CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().Clear();
+        m_data.LoadPlatbyKonfig(CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig());
+        CBoZdrojUcetnictvi& zdroj = zdrojBezDefinice();
+        CBoSrazkaS srazka(celyPolozka(5002, 3000));
+        srazka.zpusob = 4;
+        zdroj.PostMzda(k, srazka, &srazka);
+        // Posted: on 331 and on 379, the two sides of the default movement format.
+        EXPECT_EQ(zdroj.GetDavka().GetUctovani().size(), konfigurace ? 0u : 2u);
+    }
 }
 
 } // namespace

@@ -292,3 +292,49 @@ TEST_F(RozvrzeniMesicnihoDokladuTest, TheMonthsBlocks)
 }
 
 } // namespace
+
+// A row stored with the dates a cleared row has (the zero date), and an employee without rows
+// whose document reads the cleared row: the spans print 0/0, the years 0 and the monthly
+// span's parts "0.", never 30/12 and 1899.
+TEST_F(RozvrzeniMesicnihoDokladuTest, AnEmptyDatePrintsZeros)
+{
+    CAoPotvDavSSPRadek prazdny;
+    prazdny.prijmeni = QStringLiteral("Dvořák");
+    for (const quint16 kod : {85, 86, 87})
+        CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(kod, {{4, prazdny}});
+    const auto nakreslit = [&](auto& sestava, qint32 pracovnik) {
+        return rozvrzeni_formulare::ZaznamenatStranu(
+            sestava, [&](CAoSestStrana& s) { sestava.DrawDoklad(s, 55, 20, pracovnik); });
+    };
+    const auto param = [](quint16 kod) {
+        CAoSestParam p;
+        p.kod_data = kod;
+        p.lst_param = QStringLiteral("2\n15.01.2010");
+        return p;
+    };
+    const auto texty = [](const std::vector<CAoTistenyText>& v) {
+        QStringList t;
+        for (const CAoTistenyText& d : v)
+            t.append(d.text);
+        return t;
+    };
+    CBoSestPotvDavSSPRoky rocni(87, &m_sestavy, param(87));
+    CBoSestPotvDavSSPCtvrt ctvrtletni(86, &m_sestavy, param(86));
+    CBoSestPotvDavSSPMes mesicni(85, &m_sestavy, param(85));
+    for (const qint32 pracovnik : {4, 5}) {
+        const QStringList r = texty(nakreslit(rocni, pracovnik));
+        EXPECT_EQ(r.count(QStringLiteral("0/0")), 2) << pracovnik << r.join(u'|').toStdString();
+        EXPECT_TRUE(r.contains(QStringLiteral("0"))) << pracovnik;
+        const QStringList c = texty(nakreslit(ctvrtletni, pracovnik));
+        EXPECT_EQ(c.count(QStringLiteral("0/0")), 2) << pracovnik << c.join(u'|').toStdString();
+        EXPECT_TRUE(c.contains(QStringLiteral("0. čtvrtletí 0"))) << c.join(u'|').toStdString();
+        for (const QStringList& v : {r, c})
+            EXPECT_FALSE(v.join(u'|').contains(QStringLiteral("1899"))) << pracovnik;
+    }
+    const QStringList m = texty(nakreslit(mesicni, 4));
+    // Day and month of both span dates, and the month of payout's "0 /" over its year 0.
+    EXPECT_EQ(m.count(QStringLiteral("0.")), 4) << m.join(u'|').toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("0 /"))) << m.join(u'|').toStdString();
+    EXPECT_FALSE(m.join(u'|').contains(QStringLiteral("1899"))) << m.join(u'|').toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("30."))) << m.join(u'|').toStdString();
+}
