@@ -18,6 +18,21 @@ bool uuPlatneOd(const CAoObdobi& obdobi)
     return obdobi.mesic >= 1 && obdobi.mesic <= 12 && obdobi.rok > 1990;
 }
 
+// Shapes the month to the employee's relation numbers, every set empty: of the sets of the
+// relations only those of his relation numbers stay, and a number met again starts afresh, as
+// its own values replace the earlier (so does a set a node left has).
+void uuPripravit(CAoUUMesData& mesic, const CBoMzdyStroj::Pomery& pomery)
+{
+    mesic.pracovnik.ClearAll();
+    std::erase_if(mesic.pomery, [&pomery](const auto& sada) {
+        return std::none_of(pomery.begin(), pomery.end(), [&sada](const CAoPracPomerS& pomer) {
+            return pomer.cislo_pp == sada.first;
+        });
+    });
+    for (const CAoPracPomerS& pomer : pomery)
+        mesic.pomery[pomer.cislo_pp].ClearAll();
+}
+
 } // namespace
 
 bool CBoMzdyStroj::IsUUPouzito() const
@@ -42,28 +57,22 @@ void CBoMzdyStroj::LoadUUMesic(quint16 mesic)
         uzel = nacteny.extract(mesic);
     }
     CAoUUMesData& novy = uzel.mapped();
-    novy.pracovnik = CBoUUKodHodnota();
-    // Of the sets of the relations only those of the employee's relation numbers stay.
-    std::erase_if(novy.pomery, [this](const auto& sada) {
-        return std::none_of(m_pomery.begin(), m_pomery.end(), [&sada](const CAoPracPomerS& pomer) {
-            return pomer.cislo_pp == sada.first;
-        });
-    });
-    if (cist)
+    uuPripravit(novy, m_pomery);
+    if (cist) {
         novy.pracovnik.Load(*data, firma, m_pracovnikId, 0, mesic);
-    for (const CAoPracPomerS& pomer : m_pomery) {
-        // A relation number met again starts afresh, as its own values replace the earlier,
-        // and so does the set a node left has.
-        auto [hodnoty, nove] = novy.pomery.try_emplace(pomer.cislo_pp);
-        if (!nove)
-            hodnoty->second = CBoUUKodHodnota();
-        if (cist)
-            hodnoty->second.Load(*data, firma, m_pracovnikId, pomer.cislo_pp, mesic);
+        for (auto& [cisloPp, hodnoty] : novy.pomery)
+            hodnoty.Load(*data, firma, m_pracovnikId, cisloPp, mesic);
     }
+    // The reference copy is the month as read. Where nothing was read, a node the employee
+    // closed last left is emptied the same way instead of copied into: its sets are then
+    // empty as the month's are, without a copy of every set of every month opened.
     if (const auto drivejsi = m_uuDataRef.find(mesic); drivejsi != m_uuDataRef.end()) {
         drivejsi->second = novy;
     } else if (UUData::node_type reference = m_uuVolneRef.extract(mesic); !reference.empty()) {
-        reference.mapped() = novy;
+        if (cist)
+            reference.mapped() = novy;
+        else
+            uuPripravit(reference.mapped(), m_pomery);
         m_uuDataRef.insert(std::move(reference));
     } else {
         m_uuDataRef.emplace(mesic, novy);
