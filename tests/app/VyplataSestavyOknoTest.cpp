@@ -1033,8 +1033,8 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelledSettlementGoesOnWithTheOthersWhenRunAg
 // The clerk presses Storno in the settlement's window while the reports of the closed month are
 // being made, the firm already in February: the month stays closed, the reports' rows stay as
 // they were before the settlement (nothing half-made), and the clerk is told what is left. The
-// next login makes the reports, and they read as those of the unbroken settlement
-// (EachDepartmentsTaxAdvancesGoToItsTaxOffice).
+// login that resumes the job can be stopped so too; the next one makes the reports, and they
+// read as those of the unbroken settlement (EachDepartmentsTaxAdvancesGoToItsTaxOffice).
 TEST_F(VyplataDvaUradyOknoTest, ACancelInTheClosingsReportsLeavesThemAsBeforeUntilTheNextLogin)
 {
     ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
@@ -1062,6 +1062,10 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelInTheClosingsReportsLeavesThemAsBeforeUnt
             stisk.stop();
         }
     });
+    const QStringList preruseno{QStringLiteral(
+        "Výplata vyúčtování za 1/2010 byla přerušena: sestavy (uzávěrkové) ještě nebyly "
+        "vytvořeny. Dokončená část zůstává uložena, zpracování bude pokračovat od tohoto místa, "
+        "až spustíte výplatu vyúčtování znovu nebo při příštím otevření firmy.")};
     stisk.start(0);
     m_zpravy.clear();
     int listu = 0;
@@ -1072,11 +1076,7 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelInTheClosingsReportsLeavesThemAsBeforeUnt
     stisk.stop();
 
     EXPECT_TRUE(stisknuto);
-    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral(
-                            "Výplata vyúčtování za 1/2010 byla přerušena: sestavy (uzávěrkové) "
-                            "ještě nebyly vytvořeny. Dokončená část zůstává uložena, zpracování "
-                            "bude pokračovat od tohoto místa, až spustíte výplatu vyúčtování "
-                            "znovu nebo při příštím otevření firmy.")});
+    EXPECT_EQ(m_zpravy, preruseno);
     ASSERT_TRUE(doc().GetCasovyStav().GetZpracovani().has_value());
     EXPECT_EQ(doc().GetCasovyStav().GetZpracovani()->krok, 27);
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
@@ -1091,6 +1091,18 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelInTheClosingsReportsLeavesThemAsBeforeUnt
     };
     EXPECT_EQ(bezSeznamuZmen(radkySestav()), bezSeznamuZmen(predVyplatou));
     EXPECT_NE(radkySestav(), predVyplatou);
+
+    // The job the login resumes has the same Storno, and stops there again.
+    stisknuto = false;
+    m_zpravy.clear();
+    stisk.start(0);
+    doc().CloseFirma();
+    ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
+    stisk.stop();
+    EXPECT_TRUE(stisknuto);
+    EXPECT_EQ(m_zpravy, preruseno);
+    ASSERT_TRUE(doc().GetCasovyStav().GetZpracovani().has_value());
+    EXPECT_EQ(bezSeznamuZmen(radkySestav()), bezSeznamuZmen(predVyplatou));
 
     doc().CloseFirma();
     ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
