@@ -929,6 +929,15 @@ protected:
         s.ClosePracovnik();
     }
 
+    // The firm open with the pay of January, and Bílý's salary of 30 000 typed in.
+    void otevritSBilymZaTricetTisic()
+    {
+        ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+        ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    }
+
     static qint32 zalozitUrad(CDaoZulpasDataPrihlaseni& data, const QString& nazev,
                               const QString& ucet)
     {
@@ -984,10 +993,7 @@ const DokladMesice kDokladyUradu[] = {
 
 TEST_F(VyplataDvaUradyOknoTest, EachDepartmentsTaxAdvancesGoToItsTaxOffice)
 {
-    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
-    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(otevritSBilymZaTricetTisic());
     ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
     zkontrolovatDoklady(kDokladyUradu, false);
     // No tax advance is left without its payee.
@@ -1002,10 +1008,7 @@ TEST_F(VyplataDvaUradyOknoTest, EachDepartmentsTaxAdvancesGoToItsTaxOffice)
 // run does.
 TEST_F(VyplataDvaUradyOknoTest, ACancelledSettlementGoesOnWithTheOthersWhenRunAgain)
 {
-    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
-    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(otevritSBilymZaTricetTisic());
     const CAoObdobi mesic = CBoCasovyStav::GetAktualniObdobi();
     QStringList prubeh;
     doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 1); });
@@ -1037,10 +1040,7 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelledSettlementGoesOnWithTheOthersWhenRunAg
 // read as those of the unbroken settlement (EachDepartmentsTaxAdvancesGoToItsTaxOffice).
 TEST_F(VyplataDvaUradyOknoTest, ACancelInTheClosingsReportsLeavesThemAsBeforeUntilTheNextLogin)
 {
-    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
-    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(otevritSBilymZaTricetTisic());
     urednik::zobrazit(okno(), 44132);
     const QStringList predVyplatou = radkySestav();
     ASSERT_FALSE(predVyplatou.isEmpty());
@@ -1133,10 +1133,7 @@ public:
 
 TEST_F(VyplataDvaUradyOknoTest, AResumedSettlementStillPaysEachDepartmentsTaxOffice)
 {
-    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
-    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(otevritSBilymZaTricetTisic());
     // The clerk leaves the employee for the selection list, which stores him.
     urednik::zobrazit(okno(), 44132);
     stroj().ClosePracovnik();
