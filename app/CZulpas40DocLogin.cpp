@@ -9,10 +9,12 @@
 #include "db/CDaoProgress.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
+#include "ui/CZulpasProgDlg.h"
 
 #include <stdexcept>
 
@@ -102,6 +104,10 @@ void CZulpas40Doc::DokoncitZpracovani(int faze)
     }
     const bool vyuctovani = faze == CBoCasovyStav::kZpracovaniVyuctovani;
     std::unique_ptr<CDaoProgress> progress = NewProgress();
+    // The resumed job stops at the clerk's Cancel as the command's run does, and goes on from
+    // there the next time.
+    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
+        okno->SetShowCancel(true);
     progress->Create(vyuctovani ? kLoginVyuctovani : kLoginZalohy, QString());
     progress->SetMessage(platform::tr(vyuctovani ? kLoginVyuctovaniText : kLoginZalohyText));
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
@@ -111,6 +117,7 @@ void CZulpas40Doc::DokoncitZpracovani(int faze)
     sestavy.Init(GetData(), *m_stav);
     CBoZdrojeMzdyStroj zdrojeStroj(m_stav->GetMzdyStrojRef());
     CBoSestavyVyplatyZdroje behSestav(*m_stav, &sestavy, zdrojeStroj);
+    behSestav.SetPrubeh(dynamic_cast<CBoPrubehSeZrusenim*>(progress.get()));
     try {
         m_stav->DokoncitZpracovani(stroj, *progress, &behSestav);
     } catch (const std::runtime_error& chyba) {

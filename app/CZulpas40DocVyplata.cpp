@@ -10,6 +10,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoSestavyTovarna.h"
@@ -129,6 +130,8 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         sestavy.Init(GetData(), *m_stav);
         CBoZdrojeMzdyStroj zdrojeStroj(mzdy);
         CBoSestavyVyplatyZdroje behSestav(*m_stav, &sestavy, zdrojeStroj);
+        // The reports of the job's steps move the same window, and its Cancel stops them.
+        behSestav.SetPrubeh(dynamic_cast<CBoPrubehSeZrusenim*>(progress.get()));
         try {
             if (vyuctovani)
                 m_stav->RunVyuctovani(mzdy, *progress, *datum, &behSestav);
@@ -142,6 +145,10 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
     }
     if (drzi)
         m_stav->UnlockFirmaExclusive();
+    // A job stopped after the month was closed leaves the firm in the next month, whose
+    // employees the selection lists.
+    if (vysledek == kVyplataChyba && !m_stav->GetAktualni().IsEqual(vyplacene))
+        NacistVyber();
     // The settlement moves the firm to the next month, whose employees the selection lists
     // anew: the employees taken on since the login included.
     if (vysledek == 0 && datum) {

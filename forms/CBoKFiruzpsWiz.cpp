@@ -13,6 +13,7 @@
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/core/OdvodOZP.h"
 #include "payroll/core/StavTabulky.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "platform/StringTable.h"
 
 #include <cmath>
@@ -185,12 +186,12 @@ int CBoKFiruzpsWiz::Save(int)
     return 0;
 }
 
-void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
+bool CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
 {
     const CBoFormKontext& k = GetKontext();
     CBoCasovyStav* stav = k.GetCasovyStav();
     if (!stav || !stav->GetData<CDaoZulpasDataPracovnik>())
-        return;
+        return true;
     Save(1);
     CDaoZulpasDataPracovnik& data = *stav->GetData<CDaoZulpasDataPracovnik>();
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
@@ -198,6 +199,15 @@ void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
         stroj.ClosePracovnik();
     progress.Create(kTitulPrepoctu, stav->GetFirmaNazev());
     const quint16 rok = m_obdobi.rok;
+    // The stored year is what a run left unfinished has not changed; the one in memory is read
+    // again from it.
+    const auto obnovitRok = [&] {
+        if (stroj.IsOtevren())
+            stroj.ResetPracovnik();
+        k.GetStavZps().Vyprazdnit();
+        StavTabulky::LoadStavOzp(k.GetStavZps());
+    };
+    CBoZruseniPrubehu zruseni(progress);
     try {
         CDaoTransScopeGuard scope(data.GetTransScope());
         // The year starts again without its groups; each employee brings its own.
@@ -206,6 +216,7 @@ void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
             QList<qint32> pracovnici;
             data.LoadPracovnikIdList(stav->GetAktualni(), pracovnici, false, false, false);
             progress.SetRange(0, int(pracovnici.size()));
+            zruseni.SetKroku(int(pracovnici.size()));
             for (const qint32 id : pracovnici) {
                 // An employee another user holds is passed over, as in the other walks.
                 if (stroj.OpenPracovnik(id) == 0) {
@@ -219,19 +230,26 @@ void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
                     stroj.ClosePracovnik();
                 }
                 progress.StepIt();
+                // The clerk's Cancel leaves the scope uncommitted: the year is rolled back
+                // whole.
+                if (zruseni.PoKroku())
+                    break;
             }
-            zaznam->Recompute(true);
+            if (!zruseni.Zruseno())
+                zaznam->Recompute(true);
         }
-        scope.Commit();
+        if (!zruseni.Zruseno())
+            scope.Commit();
     } catch (...) {
-        if (stroj.IsOtevren())
-            stroj.ResetPracovnik();
-        // The stored year was rolled back; the one in memory is read again from it.
-        k.GetStavZps().Vyprazdnit();
-        StavTabulky::LoadStavOzp(k.GetStavZps());
+        obnovitRok();
         throw;
     }
+    if (zruseni.Zruseno()) {
+        obnovitRok();
+        return false;
+    }
     LoadYear(0, m_obdobi, false);
+    return true;
 }
 
 int CBoKFiruzpsWiz::OnVstup(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)

@@ -60,8 +60,9 @@ public:
     // Recomputes the shown year from the employees: the year's groups, sums and month range
     // start empty, every employee of the current period adds its months of the year through
     // the payroll engine, then the year is recomputed and shown again. One transaction: a
-    // failure leaves the stored year as it was (the exception passes on).
-    void PrepocetRoku(CDaoProgress& progress);
+    // failure leaves the stored year as it was (the exception passes on), and so does the
+    // clerk's Cancel of the window, for which the result is false.
+    bool PrepocetRoku(CDaoProgress& progress);
 
     int Validate(int) override { return 0; }
     // Stores the three inputs in the year record, recomputes it and reads the results back.

@@ -2,6 +2,7 @@
 
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 
@@ -20,6 +21,9 @@
 #include <exception>
 
 namespace {
+
+// The clerk's Storno undid the recomputation of the year.
+constexpr int kPrepocetZrusen = 48304;
 
 CAoObdobi zpsObdobiOdLedna(const CBoFormKontext& kontext)
 {
@@ -204,11 +208,13 @@ void CUiKFiruzpsFrm::OnPrepocet()
     if (m_mapa.GetData().IsReadOnly())
         return;
     QString chyba;
+    bool hotovo = true;
     {
-        CZulpasProgDlg okno;
+        // The walk over every employee of the firm can take long: Storno undoes it whole.
+        CZulpasProgDlg okno(0, QString(), this, true);
         okno.Create(this);
         try {
-            m_mapa.GetData().PrepocetRoku(okno);
+            hotovo = m_mapa.GetData().PrepocetRoku(okno);
         } catch (const std::exception& e) {
             // The end of the program after a database error is no std::exception: it passes.
             chyba = QString::fromUtf8(e.what());
@@ -220,6 +226,9 @@ void CUiKFiruzpsFrm::OnPrepocet()
         QMessageBox::warning(this, QApplication::applicationName(),
                              QStringLiteral("Přepočet se nezdařil, data zůstala beze změny.\n") +
                                  chyba);
+    else if (!hotovo)
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 platform::tr(kPrepocetZrusen));
 }
 
 namespace {

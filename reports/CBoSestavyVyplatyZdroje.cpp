@@ -56,5 +56,6 @@ bool CBoSestavyVyplatyZdroje::Spustit(Vyber vyber, const CAoObdobi& obdobi,
         throw;
     }
     beh.ReleaseZdroje();
+    m_zruseno = beh.IsZruseno();
     return beh.GetNedostupne().empty();
 }

@@ -26,6 +26,7 @@ public:
 
     bool Spustit(Vyber vyber, const CAoObdobi& obdobi, const std::array<int, 4>& args) override;
     QStringList TakeZpravy() override { return std::exchange(m_zpravy, {}); }
+    bool IsZruseno() const override { return m_zruseno; }
 
 private:
     CBoCasovyStav& m_stav;
@@ -34,4 +35,5 @@ private:
     const CBoZdrojeTovarna* m_tovarna = nullptr;
     CBoPrubehSeZrusenim* m_prubeh = nullptr;
     QStringList m_zpravy;
+    bool m_zruseno = false;
 };

@@ -928,6 +928,7 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
             cteni.reset();
             if (transakce)
                 transakce->Commit();
+            m_zruseno = true;
             if (m_sestavy)
                 m_sestavy->m_zruseno = 1;
             behMesic.Konec();
@@ -1182,6 +1183,7 @@ void CZulpasZdrojeSestav::RunDotazy()
         } catch (const CDaoException& chyba) {
             // The rows stay in creation; later queries do not run.
             if (zruseno) {
+                m_zruseno = true;
                 if (m_sestavy)
                     m_sestavy->m_zruseno = 1;
             } else if (chyba.GetFirstErrorCode() == CDaoException::kRowLimit) {

@@ -152,6 +152,8 @@ public:
     const QString& GetPopis() const { return m_popis; }
     // Definitions whose data need a source class the program does not have.
     const std::vector<quint16>& GetNedostupne() const { return m_nedostupne; }
+    // Whether the clerk's Cancel stopped the run's walk over the employees or a query.
+    bool IsZruseno() const { return m_zruseno; }
 
     // The text of a user SQL query with the period, employee and quoting placeholders
     // replaced: ":M", ":OD", ":DO" and ":P" become bound numbers, ":CO", ":A" and ":Q" the
@@ -231,6 +233,7 @@ private:
     std::vector<qint32> m_kriteria;
     QString m_popis;
     std::vector<quint16> m_nedostupne;
+    bool m_zruseno = false;
     // Last: gone first, so that a run left by an exception rolls its writes back before its
     // sources go.
     std::unique_ptr<CDaoTransScopeGuard> m_zapis;

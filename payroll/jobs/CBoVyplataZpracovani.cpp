@@ -26,6 +26,8 @@
 #include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
 #include "platform/COleDateTimeInline.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
 #include <QList>
 #include <QStringList>
@@ -44,6 +46,12 @@ constexpr quint16 kVyplataSeznamZmen = 17;
 constexpr quint16 kVyplataDataZmen = 13;
 // The most employees whose rows the settlement walk reads ahead at once.
 constexpr qint32 kVyplataBlok = 500;
+// The clerk's Cancel stopped the job between two steps or in a step's reports: the pay-out,
+// its month, what is left (one of the three below) and the command that goes on.
+constexpr int kVyplataPrerusena = 48300;
+constexpr int kVyplataZbyvajiSestavy = 48301;
+constexpr int kVyplataZbyvajiPracovnici = 48302;
+constexpr int kVyplataZbyvaMesic = 48303;
 
 bool vyplataPlatneDatum(const COleDateTime& datum)
 {
@@ -150,11 +158,19 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
     // The employees' months are computed for the firm's current month whatever past period
     // the clerk has selected; the selection stays as it is.
     CBoMzdyStroj::KontextUlohy kontext(m_stav);
+    // Every step that ends is stored: between two steps the job stands where a killed run
+    // would, and the clerk's Cancel, looked at after each step, stops it there.
+    CBoZruseniPrubehu zruseni(progress);
+    zruseni.SetKroku(1);
     while (m_krok != 0) {
         const quint8 krok = m_krok;
         kontext.Obnovit();
         try {
             runKrok(progress, datum);
+            // The last step of a month without annual reports has nothing left to stop.
+            const bool zbyva = m_krok % 100 != 29 || isRocniNovehoRoku();
+            if (m_krok != 0 && zbyva && zruseni.PoKroku())
+                throw preruseno();
         } catch (const CBoZpracovaniChyba&) {
             throw;
         } catch (const CDaoProgramEnd&) {
@@ -248,7 +264,7 @@ void CBoVyplataZpracovani::runKrok(CDaoProgress& progress, const COleDateTime& d
         break;
     case 29:
         krokVTransakci(0, [&] {
-            if (!isPredem() && m_stav.GetAktualni().mesic == 1)
+            if (isRocniNovehoRoku())
                 sestavy(CBoSestavyVyplaty::Vyber::Rocni, m_stav.GetAktualni(), {1, 1, 1, 1},
                         QStringLiteral("roční"));
         });
@@ -490,6 +506,47 @@ CBoZpracovaniChyba CBoVyplataZpracovani::zastaveno(const QString& vyplata, const
         CBoZpracovaniChyba::Zastaveno{});
 }
 
+bool CBoVyplataZpracovani::isRocniNovehoRoku() const
+{
+    return !isPredem() && m_stav.GetAktualni().mesic == 1;
+}
+
+CBoZpracovaniChyba CBoVyplataZpracovani::preruseno() const
+{
+    // What is left when the job goes on: the reports of the step stopped at, else the walk
+    // (the annual reports of January before it are the smaller part), else the next month.
+    const bool zalohy = m_krok < 20;
+    QString zbyva;
+    switch (m_krok % 100) {
+    case 3:
+        zbyva = QStringLiteral("zálohové");
+        break;
+    case 29:
+        zbyva = QStringLiteral("roční");
+        break;
+    case 27:
+        zbyva = QStringLiteral("uzávěrkové");
+        break;
+    case 28:
+        zbyva = QStringLiteral("měsíční");
+        break;
+    default:
+        break;
+    }
+    if (!zbyva.isEmpty())
+        zbyva = platform::formatPrintf(platform::tr(kVyplataZbyvajiSestavy), {zbyva});
+    else
+        zbyva = platform::tr(m_krok % 100 >= 25 ? kVyplataZbyvaMesic : kVyplataZbyvajiPracovnici);
+    return CBoZpracovaniChyba(
+        m_krok,
+        platform::formatPrintf(
+            platform::tr(kVyplataPrerusena),
+            {zalohy ? QStringLiteral("Výplata záloh") : QStringLiteral("Výplata vyúčtování"),
+             qint64(m_obdobi.mesic), qint64(m_obdobi.rok), zbyva,
+             zalohy ? QStringLiteral("výplatu záloh") : QStringLiteral("výplatu vyúčtování")}),
+        CBoZpracovaniChyba::Zastaveno{});
+}
+
 qint32 CBoVyplataZpracovani::velikostDavky() const
 {
     const CDaoDataSetSettings* nastaveni =
@@ -607,6 +664,10 @@ void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdo
 {
     const bool vse = m_sestavy && m_sestavy->Spustit(vyber, obdobi, args);
     const QStringList zpravy = m_sestavy ? m_sestavy->TakeZpravy() : QStringList();
+    // Reports the clerk stopped half-made are undone with their step, which stays stored: the
+    // job run again makes them whole, as after a killed run.
+    if (m_sestavy && m_sestavy->IsZruseno())
+        throw preruseno();
     if (vse && zpravy.isEmpty())
         return;
     CDaoZulpasData& data = *m_stav.GetData();

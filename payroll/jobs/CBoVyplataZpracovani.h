@@ -35,6 +35,8 @@ public:
     // What the last run's sources told the user (a payment that could not be made), taken
     // once: the job puts it in its list of changes rather than in a message box.
     virtual QStringList TakeZpravy() { return {}; }
+    // Whether the clerk's Cancel stopped the last run before its reports were made.
+    virtual bool IsZruseno() const { return false; }
 };
 
 // The pay-out job: pays out the month's advances (steps 1 to 3), or pays out the settlement and
@@ -90,6 +92,10 @@ private:
     // The stop of a walk by the clerk's Cancel, after `pracovniku` employees of this run.
     CBoZpracovaniChyba zastaveno(const QString& vyplata, const QString& hotovo, qint32 pracovniku,
                                  const QString& znovu) const;
+    // Whether the last step runs the annual reports of the new year.
+    bool isRocniNovehoRoku() const;
+    // The stop by the clerk's Cancel before the step of the step code, or in its reports.
+    CBoZpracovaniChyba preruseno() const;
     void kontrolaPodpurciDoby(qint32 pracovnik);
     void pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint32 socialni, qint32 zdravotni);
     void dalsiMesic();

@@ -33,20 +33,28 @@
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiKZpvyplFrm.h"
 #include "platform/COleDateTimeInline.h"
+#include "platform/StringTable.h"
 #include "support/KontextTestu.h"
 #include "support/UsazeniUdalosti.h"
 #include "support/ZaznamZruseni.h"
+#include "ui/CZulpasProgDlg.h"
+#include "ui/DlgItem.h"
 #include "views/CUiVPraxeView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -177,6 +185,30 @@ protected:
     QVariant sql(const QString& dotaz)
     {
         return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz);
+    }
+
+    // Every row of the reports' data and of their states, sorted.
+    QStringList radkySestav()
+    {
+        SideConnection spojeni(doc().GetRegData()->GetDatabaseName());
+        QSqlQuery tabulky(spojeni.db());
+        EXPECT_TRUE(tabulky.exec(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type='table' AND (name LIKE 'ZSEST%' OR "
+            "name='SESTAVY_UDATA') ORDER BY name")));
+        QStringList radky;
+        while (tabulky.next()) {
+            const QString tabulka = tabulky.value(0).toString();
+            QSqlQuery q(spojeni.db());
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM [%1]").arg(tabulka)));
+            while (q.next()) {
+                QStringList pole{tabulka};
+                for (int i = 0; i < q.record().count(); ++i)
+                    pole.append(q.value(i).toString());
+                radky.append(pole.join(u'|'));
+            }
+        }
+        radky.sort();
+        return radky;
     }
 
     // The report's data state for the clerk: "vytvoreno" and its months, or "rozpracovano".
@@ -897,6 +929,15 @@ protected:
         s.ClosePracovnik();
     }
 
+    // The firm open with the pay of January, and Bílý's salary of 30 000 typed in.
+    void otevritSBilymZaTricetTisic()
+    {
+        ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+        ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    }
+
     static qint32 zalozitUrad(CDaoZulpasDataPrihlaseni& data, const QString& nazev,
                               const QString& ucet)
     {
@@ -952,10 +993,7 @@ const DokladMesice kDokladyUradu[] = {
 
 TEST_F(VyplataDvaUradyOknoTest, EachDepartmentsTaxAdvancesGoToItsTaxOffice)
 {
-    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
-    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(otevritSBilymZaTricetTisic());
     ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
     zkontrolovatDoklady(kDokladyUradu, false);
     // No tax advance is left without its payee.
@@ -970,10 +1008,7 @@ TEST_F(VyplataDvaUradyOknoTest, EachDepartmentsTaxAdvancesGoToItsTaxOffice)
 // run does.
 TEST_F(VyplataDvaUradyOknoTest, ACancelledSettlementGoesOnWithTheOthersWhenRunAgain)
 {
-    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
-    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(otevritSBilymZaTricetTisic());
     const CAoObdobi mesic = CBoCasovyStav::GetAktualniObdobi();
     QStringList prubeh;
     doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 1); });
@@ -998,6 +1033,85 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelledSettlementGoesOnWithTheOthersWhenRunAg
     zkontrolovatDoklady(kDokladyUradu, false);
 }
 
+// The clerk presses Storno in the settlement's window while the reports of the closed month are
+// being made, the firm already in February: the month stays closed, the reports' rows stay as
+// they were before the settlement (nothing half-made), and the clerk is told what is left. The
+// login that resumes the job can be stopped so too; the next one makes the reports, and they
+// read as those of the unbroken settlement (EachDepartmentsTaxAdvancesGoToItsTaxOffice).
+TEST_F(VyplataDvaUradyOknoTest, ACancelInTheClosingsReportsLeavesThemAsBeforeUntilTheNextLogin)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSBilymZaTricetTisic());
+    urednik::zobrazit(okno(), 44132);
+    const QStringList predVyplatou = radkySestav();
+    ASSERT_FALSE(predVyplatou.isEmpty());
+
+    // Storno is clicked once the window shows the reports' run past its first employee.
+    const QString titulekSestav = platform::tr(6559);
+    bool stisknuto = false;
+    QTimer stisk;
+    QObject::connect(&stisk, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* storno = qobject_cast<QPushButton*>(GetDlgItem(w, CZulpasProgDlg::kIdcCancel));
+            auto* bar = qobject_cast<QProgressBar*>(GetDlgItem(w, CZulpasProgDlg::kIdcBar));
+            if (!storno || !bar || !w->isVisible() || w->windowTitle() != titulekSestav ||
+                bar->value() < 1)
+                continue;
+            ASSERT_TRUE(storno->isVisible());
+            QTest::mouseClick(storno, Qt::LeftButton);
+            stisknuto = true;
+            stisk.stop();
+        }
+    });
+    const QStringList preruseno{QStringLiteral(
+        "Výplata vyúčtování za 1/2010 byla přerušena: sestavy (uzávěrkové) ještě nebyly "
+        "vytvořeny. Dokončená část zůstává uložena, zpracování bude pokračovat od tohoto místa, "
+        "až spustíte výplatu vyúčtování znovu nebo při příštím otevření firmy.")};
+    stisk.start(0);
+    m_zpravy.clear();
+    int listu = 0;
+    m_ruce->odpoved = urednik::odpovedVyuctovani(*m_ruce, listu);
+    zvolit(44042);
+    vyckat([&] { return !m_zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    stisk.stop();
+
+    EXPECT_TRUE(stisknuto);
+    EXPECT_EQ(m_zpravy, preruseno);
+    ASSERT_TRUE(doc().GetCasovyStav().GetZpracovani().has_value());
+    EXPECT_EQ(doc().GetCasovyStav().GetZpracovani()->krok, 27);
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    // Of the reports' rows only the settlement's list of changes, which its walk wrote, is new.
+    const auto bezSeznamuZmen = [](QStringList radky) {
+        radky.removeIf([](const QString& r) {
+            return r.startsWith(QStringLiteral("ZSEST_VYUCT_ZMENY|")) ||
+                   (r.startsWith(QStringLiteral("SESTAVY_UDATA|")) &&
+                    r.endsWith(QStringLiteral("|13")));
+        });
+        return radky;
+    };
+    EXPECT_EQ(bezSeznamuZmen(radkySestav()), bezSeznamuZmen(predVyplatou));
+    EXPECT_NE(radkySestav(), predVyplatou);
+
+    // The job the login resumes has the same Storno, and stops there again.
+    stisknuto = false;
+    m_zpravy.clear();
+    stisk.start(0);
+    doc().CloseFirma();
+    ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
+    stisk.stop();
+    EXPECT_TRUE(stisknuto);
+    EXPECT_EQ(m_zpravy, preruseno);
+    ASSERT_TRUE(doc().GetCasovyStav().GetZpracovani().has_value());
+    EXPECT_EQ(bezSeznamuZmen(radkySestav()), bezSeznamuZmen(predVyplatou));
+
+    doc().CloseFirma();
+    ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
+    EXPECT_FALSE(doc().GetCasovyStav().GetZpracovani().has_value());
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    EXPECT_NE(bezSeznamuZmen(radkySestav()), bezSeznamuZmen(predVyplatou));
+    zkontrolovatDoklady(kDokladyUradu, false);
+}
+
 // The program ends in the middle of the settlement's walk (a database error ends it, as the
 // job's walk lets it): the next login finishes the job, and the payments its report steps make
 // still follow the payment configuration, Bílý's advance going to his department's office.
@@ -1019,10 +1133,7 @@ public:
 
 TEST_F(VyplataDvaUradyOknoTest, AResumedSettlementStillPaysEachDepartmentsTaxOffice)
 {
-    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
-    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("30000")));
+    ASSERT_NO_FATAL_FAILURE(otevritSBilymZaTricetTisic());
     // The clerk leaves the employee for the selection list, which stores him.
     urednik::zobrazit(okno(), 44132);
     stroj().ClosePracovnik();

@@ -13,6 +13,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "platform/StringTable.h"
 #include "support/KontextTestu.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 #include "views/CUiVPracovObdobiDlg.h"
@@ -529,6 +530,44 @@ TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
     // The engine holds no employee afterwards.
     EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
     snimek(seznam.get(), QStringLiteral("pracov_uzivatelske_sloupce.png"));
+    host.seznam = nullptr;
+}
+
+// Storno in the refresh's window stops it after the row at work: the first relation shows its
+// values, the second keeps what it showed (nothing), and the clerk is told so.
+TEST_F(PracovViewTest, StornoStopsTheColumnsRefreshAfterTheRowAtWork)
+{
+    ulozitPracovnika(2);
+    nacist();
+    host.sloupce[0] = CAoColViewPrac(QStringLiteral("Poměr"), 12181, 2, 3, 0, 0, 0, 0);
+    auto seznam = otevrit();
+    bool stisknuto = false;
+    QTimer stisk;
+    QObject::connect(&stisk, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* storno = qobject_cast<QPushButton*>(GetDlgItem(w, CZulpasProgDlg::kIdcCancel));
+            if (!storno || !w->isVisible() || !storno->isVisible())
+                continue;
+            QTest::mouseClick(storno, Qt::LeftButton);
+            stisknuto = true;
+            stisk.stop();
+            return;
+        }
+    });
+    stisk.start(0);
+    {
+        VyberOdpovedi ok(QMessageBox::Ok);
+        host.ExecuteCommand(CUiVPracovView::kCmdAktualizaceSloupcu);
+        EXPECT_EQ(ok.texty, QStringList{QStringLiteral(
+                                "Aktualizace sloupců byla zrušena, u pracovníků, na které "
+                                "nedošlo, zůstávají dřívější hodnoty.")});
+    }
+    stisk.stop();
+    EXPECT_TRUE(stisknuto);
+    ASSERT_EQ(seznam->topLevelItemCount(), 2);
+    EXPECT_EQ(bunka(*seznam, 0, 10), QStringLiteral("1"));
+    EXPECT_EQ(bunka(*seznam, 1, 10), QString());
+    EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
     host.seznam = nullptr;
 }
 

@@ -15,10 +15,12 @@
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "platform/COleDateTimeInline.h"
 
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -635,4 +637,103 @@ TEST_F(VyplataZpracovaniTest, AMonthWithoutEmployeesIsStillClosed)
     EXPECT_EQ(m_progress.rozsah, 0);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
+}
+
+namespace {
+
+// The clerk presses Cancel once the job has stored the step `krok`: the first look at the
+// button after that finds it pressed.
+class VyplataZruseniKroku : public CBoPrubehSeZrusenim
+{
+public:
+    explicit VyplataZruseniKroku(std::function<int()> ulozenyKrok)
+        : m_ulozenyKrok(std::move(ulozenyKrok))
+    {
+    }
+    void Create(int, const QString&) override {}
+    void SetMessage(const QString&) override {}
+    void SetRange(int, int) override {}
+    void StepIt() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    bool CheckCancel() override
+    {
+        if (krok == 0 || m_ulozenyKrok() != krok)
+            return false;
+        krok = 0;
+        return true;
+    }
+
+    int krok = 0;
+
+private:
+    std::function<int()> m_ulozenyKrok;
+};
+
+} // namespace
+
+// Cancel between the steps of the month's closing stops the job where a killed run would: the
+// step reached is stored, the clerk is told what is left, and each run again goes on from
+// there. Stopped before every step that does something, the closing ends as the unbroken run
+// of SettlementClosesTheMonthAndBooksTheSumsOfTheNormalGroup does: the one employee settled
+// once, his sums booked once, the report steps' notes once each.
+TEST_F(VyplataZpracovaniTest, ACancelBetweenTheClosingsStepsResumesThereAndEndsAsAnUnbrokenRun)
+{
+    m_stroj.zamceni = {300};
+    m_stroj.podpurci[300] = {{1, 30100}, {2, 27000}};
+    m_stroj.podpurci[100] = {{1, 27000}};
+    VyplataZruseniKroku progress([this] { return konfig("vyuctkde").toInt(); });
+    const QString zacatek = QStringLiteral("Výplata vyúčtování za 3/2009 byla přerušena: ");
+    const QString konec =
+        QStringLiteral(". Dokončená část zůstává uložena, zpracování bude pokračovat od tohoto "
+                       "místa, až spustíte výplatu vyúčtování znovu nebo při příštím otevření "
+                       "firmy.");
+    const struct
+    {
+        int krok;
+        const char* zbyva;
+        int mesic; // the firm's month once stopped
+    } zastaveni[] = {
+        {21, "pracovníci ještě nebyli zpracováni", 3},
+        {24, "pracovníci ještě nebyli zpracováni", 3},
+        {26, "firma ještě nepřešla do dalšího měsíce", 3},
+        {27, "sestavy (uzávěrkové) ještě nebyly vytvořeny", 4},
+        {28, "sestavy (měsíční) ještě nebyly vytvořeny", 4},
+    };
+    for (const auto& z : zastaveni) {
+        SCOPED_TRACE(z.krok);
+        progress.krok = z.krok;
+        try {
+            m_stav->RunVyuctovani(m_stroj, progress, den(2009, 4, 12));
+            ADD_FAILURE() << "not stopped";
+        } catch (const CBoZpracovaniChyba& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), zacatek + QString::fromUtf8(z.zbyva) + konec);
+        }
+        EXPECT_EQ(progress.krok, 0);
+        EXPECT_EQ(konfig("vyuctkde").toInt(), z.krok);
+        EXPECT_EQ(konfig("pocitanymes").toInt(), z.mesic);
+        ASSERT_TRUE(m_stav->GetZpracovani().has_value());
+        EXPECT_EQ(m_stav->GetZpracovani()->krok, z.krok);
+        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(z.mesic, 2009));
+    }
+    // The last step of March has no annual reports: nothing stops before it.
+    progress.krok = 29;
+    m_stav->RunVyuctovani(m_stroj, progress, den(2009, 4, 12));
+    EXPECT_EQ(progress.krok, 29);
+    EXPECT_FALSE(m_stav->GetZpracovani().has_value());
+
+    EXPECT_EQ(m_stroj.volani,
+              (QStringList{"cti 100", "otevri 100", "vyuctuj 100 do 4", "cti 300"}));
+    const QStringList texty = zmeny();
+    EXPECT_EQ(texty.filter(QStringLiteral("podpůrčí")).size(), 1);
+    EXPECT_EQ(texty.filter(QStringLiteral("nebyly vytvořeny")).size(), 2);
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
+    EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=1 AND mesic=904").toInt(), 1);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -100000);
+    EXPECT_EQ(dan("prepldansrpo1", 904, 6).toInt(), -100000);
+    EXPECT_EQ(dan("prepldansr", 904, 5).toInt(), -50000);
+    EXPECT_EQ(dan("preplmes", 904, 77).toInt(), -4000);
+    EXPECT_EQ(dan("preplmespo1", 904, 77).toInt(), -4000);
+    EXPECT_EQ(dan("prepldansr", 904, 77).toInt(), -700);
 }
