@@ -1122,7 +1122,10 @@ public:
                            CBoPracMes* mesic = nullptr);
     // A stored row while the month is read: no check, no leave effect, no recomputation.
     void LoadPomerMzda(quint16 cisloPp, const CBoMzdaS& polozka, CBoPracMes* mesic = nullptr);
-    // `polozka` carries the values, code, origin, object number and sequence number.
+    // `polozka` carries the values, code, origin, object number and sequence number. A new
+    // unnumbered item is refused with kChybaPolozekKodu when its origin and code already hold
+    // the last sequence number a byte can carry.
+    static constexpr qint32 kChybaPolozekKodu = 48340;
     qint32 InsertMzdaPomeru(const CAoPracPomerS& pomer, const CBoMzdaS& polozka, CBoPracMes* mesic,
                             bool prepocet, bool kontrola);
     // The item takes the values (amount to job order) and the object number of `hodnoty`.

@@ -160,6 +160,10 @@ qint32 CBoMzdyStroj::InsertMzdaPomeru(const CAoPracPomerS& pomer, const CBoMzdaS
     const auto pozice = cil->FindPomerIter(pomer.cislo_pp);
     if (pozice == cil->m_pomery.end())
         return 0;
+    // Past 255 the number would wrap to an unnumbered item, which the next one would follow as
+    // number 1 again: two rows of one key, one of them lost when the month is stored.
+    if (polozka.cislo == 0 && pozice->FindMzdaPolozka(polozka.odkud, polozka.kod, 255))
+        return kChybaPolozekKodu;
     // The counters belong to the engine's relation record, which the month refers to.
     if (CAoPracPomerS* zaznam = pozice->GetPomer(); zaznam && polozka.odkud == 0)
         mzdyDovolenaUcinek(*zaznam, polozka.kod, polozka.sazba, cil->GetObdobi(), 1);

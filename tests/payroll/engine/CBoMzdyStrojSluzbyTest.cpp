@@ -10,6 +10,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
 #include "support/StavProgramu.h"
 
 #include <algorithm>
@@ -98,6 +99,28 @@ TEST_F(SluzbyTest, ItemAfterTheRelationEndedAsksAndGoesInWithoutTheCheck)
     stroj.ClearVarovani();
     pomer().prackon = InitDatum(2009, 3, 1);
     EXPECT_EQ(stroj.CheckMzda(pomer(), nullptr, CBoMzdyStroj::MzdaKontrola::Vse(mzda), 1000), 0);
+}
+
+TEST_F(SluzbyTest, TheItemAfterTheLastSequenceNumberOfItsCodeIsRefused)
+{
+    // The sequence number is one byte: 255 items of one code fit, the 256th would wrap to 0
+    // and the 257th collide with number 1.
+    for (int i = 1; i <= 255; ++i)
+        ASSERT_EQ(stroj.InsertMzdaPomeru(pomer(), sluzbyPolozka(1000, i), nullptr, false, false), 0)
+            << i;
+    EXPECT_EQ(stroj.InsertMzdaPomeru(pomer(), sluzbyPolozka(1000, 256), nullptr, false, false),
+              CBoMzdyStroj::kChybaPolozekKodu);
+    ASSERT_EQ(pomerMes().m_mzdy.size(), 255u);
+    EXPECT_EQ(pomerMes().m_mzdy.back().cislo, 255);
+    EXPECT_EQ(pomerMes().m_mzdy.back().sazba, 255);
+    EXPECT_TRUE(std::none_of(pomerMes().m_mzdy.begin(), pomerMes().m_mzdy.end(),
+                             [](const CBoMzdaS& m) { return m.cislo == 0; }));
+    // Another code, and the same code as a correction of another month, still start at 1.
+    EXPECT_EQ(stroj.InsertMzdaPomeru(pomer(), sluzbyPolozka(1001, 1), nullptr, false, false), 0);
+    EXPECT_EQ(stroj.InsertMzdaPomeru(pomer(), sluzbyPolozka(1000, 1, 2), nullptr, false, false), 0);
+    EXPECT_TRUE(stroj.HasPomerPolozka(1, 0, 1001, 1));
+    EXPECT_TRUE(stroj.HasPomerPolozka(1, 2, 1000, 1));
+    EXPECT_FALSE(platform::tr(CBoMzdyStroj::kChybaPolozekKodu).isEmpty());
 }
 
 TEST_F(SluzbyTest, CostDistributionMayNotExceedAHundredPercent)
