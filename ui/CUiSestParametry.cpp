@@ -811,7 +811,18 @@ public:
 
     bool Ulozit() override
     {
+        const auto odmitnout = [this](int zprava) {
+            QMessageBox::warning(this, window()->windowTitle(), platform::tr(zprava));
+            return false;
+        };
+        // The header's widths are checked right after the sort list, before the fields of the
+        // hidden area and the columns, as the page's fields are taken in their order.
         for (CisloStranky& c : m_cisla) {
+            if (c.id == kPrvniSloupcu) {
+                m_kopie.trideni = m_trideni->currentIndex();
+                if (const int zprava = CBoSestParametry::KontrolaHlavicky(m_kopie))
+                    return odmitnout(zprava);
+            }
             // d) starts at the earliest after the whole slip.
             const quint32 od = c.id == 6302 ? quint32(std::max(0, m_kopie.cisla[3])) : c.od;
             quint32 hodnota = 0;
@@ -819,16 +830,15 @@ public:
                 return false;
             *c.hodnota = qint32(hodnota);
         }
-        m_kopie.trideni = m_trideni->currentIndex();
-        if (const int zprava = kontrolaStranky3(m_kopie)) {
-            QMessageBox::warning(this, window()->windowTitle(), platform::tr(zprava));
-            return false;
-        }
+        if (const int zprava = CBoSestParametry::KontrolaSloupcu(m_kopie))
+            return odmitnout(zprava);
         m_parametry.GetStranka3() = m_kopie;
         return true;
     }
 
 private:
+    // h), the first field after the sort list.
+    static constexpr int kPrvniSloupcu = 6306;
     CBoSestParametry::Stranka3 m_kopie;
     std::vector<CisloStranky> m_cisla;
     QComboBox* m_trideni;

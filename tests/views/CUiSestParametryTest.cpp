@@ -519,6 +519,48 @@ TEST(SestParametryOkno, StoredWidthsThatBreakARuleAreSaidAsTheirPageOpens)
     }
 }
 
+// The pay slip export's header widths f + g are checked right after the sort list, before the
+// fields that follow it: with f + g = 50 + 45 over 90 % and h) = 10 below its 20, OK says the
+// widths' rule, not h)'s range, and the clerk stays on the page.
+TEST(SestParametryOkno, ThePaySlipHeaderWidthsAreCheckedBeforeTheFieldsAfterTheSortList)
+{
+    CAoSestParam d;
+    d.lst_param = QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n");
+    CBoSestParametry s(12, d, 0x04, 0);
+    CUiSestParametry sheet(s, CBoFormKontext{});
+    QString zprava;
+    bool zustal = false;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget* okno) {
+            QTabBar* lista = okno->findChild<QTabWidget*>()->tabBar();
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(1).center());
+            for (const auto& [id, text] : {std::pair{6304, "50"}, {6306, "10"}}) {
+                auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+                pole->selectAll();
+                QTest::keyClicks(pole, QString::fromLatin1(text));
+            }
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : okno->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("&OK"))
+                    ok = b;
+            ASSERT_NE(ok, nullptr);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            zustal = okno->isVisible();
+            qobject_cast<QDialog*>(okno)->reject();
+        })
+        .then([&](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            zprava = box->text();
+            box->accept();
+        });
+    EXPECT_EQ(sheet.exec(), QDialog::Rejected);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(zustal);
+    EXPECT_EQ(zprava, QStringLiteral("Součet obou šířek sloupců nesmí být větší než 90%!"));
+}
+
 // The pay slip's three pages share its 28 lines: an unopened page gives its lines back, the
 // placement page shows a stored "2" as both boxes with "one per page" greyed, and unticking
 // "for envelopes" and then "one per page" brings the second slip's default place.
