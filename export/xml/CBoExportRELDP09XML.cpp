@@ -15,8 +15,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -154,48 +157,34 @@ bool CBoExportRELDP09XML::BuildDocument()
     }
     if (m_prubeh)
         m_prubeh->SetRange(0, vsech);
+    // The sheets of the work tables come in one read of each table, those of a batch employee
+    // by employee.
+    std::map<std::pair<qint32, qint32>, CDBSestavyReldp09::Reldp09List> listy;
+    if (!zDavky)
+        CDBSestavyReldp09(m_data).ReadReldp09Listy(listy);
+    const CDBSestavyReldp09::Reldp09List zadny;
     qint32 poradi = 0;
     for (std::size_t urad = 0; urad < spravy.size(); ++urad) {
         const qint32 sprava = spravy[urad];
         for (const qint32 pracovnik : pracovniciUradu[urad]) {
-            std::vector<qint32> stranky;
-            if (zDavky)
-                CDBSestavyReldp09(m_data).ListDavkaStranky(davka, pracovnik, sprava, stranky);
-            else
-                CDBSestavyReldp09(m_data).ListReldp09Stranky(pracovnik, sprava, stranky);
-            std::sort(stranky.begin(), stranky.end());
+            CDBSestavyReldp09::Reldp09List zDavkyList;
+            const CDBSestavyReldp09::Reldp09List* list = &zadny;
+            if (zDavky) {
+                nacistListDavky(davka, pracovnik, sprava, zDavkyList);
+                list = &zDavkyList;
+            } else if (const auto nalezeny = listy.find({sprava, pracovnik});
+                       nalezeny != listy.end()) {
+                list = &nalezeny->second;
+            }
             if (m_davka != 0)
                 CDBSestavyReldp09(m_data).StoreReldp09Prac(pracovnik, m_davka, sprava);
-            for (const qint32 stranka : stranky) {
-                CAoReldp09Prac osoba;
-                if (zDavky)
-                    CDBSestavyReldp09(m_data).LoadReldp09Prac(davka, pracovnik, sprava, osoba);
-                else
-                    CDBSestavyReldp09(m_data).LoadReldp09Prac(pracovnik, sprava, osoba);
-                const CAoXMLNodePtr eldp = AddSheet(root, osoba, sprava, ++poradi);
-                AddClient(eldp, osoba);
-                std::vector<qint32> cisla;
-                if (zDavky)
-                    CDBSestavyReldp09(m_data).ListDavkaRadky(davka, pracovnik, sprava, stranka,
-                                                             cisla);
-                else
-                    CDBSestavyReldp09(m_data).ListReldp09Radky(pracovnik, sprava, stranka, cisla);
-                std::sort(cisla.begin(), cisla.end());
-                // Every line under its own number: numbers with a gap between them keep it.
-                std::vector<std::pair<qint32, CAoReldp09Poj>> radky;
-                for (const qint32 cislo : cisla) {
-                    if (m_davka != 0)
+            for (const auto& [stranka, radky] : list->stranky) {
+                const CAoXMLNodePtr eldp = AddSheet(root, list->osoba, sprava, ++poradi);
+                AddClient(eldp, list->osoba);
+                if (m_davka != 0)
+                    for (const auto& radek : radky)
                         CDBSestavyReldp09(m_data).StoreReldp09Poj(pracovnik, m_davka, sprava,
-                                                                  stranka, cislo);
-                    CAoReldp09Poj radka;
-                    if (zDavky)
-                        CDBSestavyReldp09(m_data).LoadReldp09Poj(davka, pracovnik, sprava, stranka,
-                                                                 cislo, radka);
-                    else
-                        CDBSestavyReldp09(m_data).LoadReldp09PojSoucet(pracovnik, sprava, stranka,
-                                                                       cislo, radka);
-                    radky.emplace_back(cislo, radka);
-                }
+                                                                  stranka, radek.first);
                 COleDateTime vydanoCinnosti = InitDatumNull();
                 AddItems(eldp, radky, vydanoCinnosti);
                 AddComp(eldp, sprava, vydanoCinnosti);
@@ -204,6 +193,28 @@ bool CBoExportRELDP09XML::BuildDocument()
         }
     }
     return poradi > 0;
+}
+
+void CBoExportRELDP09XML::nacistListDavky(qint32 davka, qint32 pracovnik, qint32 sprava,
+                                          CDBSestavyReldp09::Reldp09List& list)
+{
+    CDBSestavyReldp09 uloziste(m_data);
+    std::vector<qint32> stranky;
+    uloziste.ListDavkaStranky(davka, pracovnik, sprava, stranky);
+    if (!stranky.empty())
+        uloziste.LoadReldp09Prac(davka, pracovnik, sprava, list.osoba);
+    for (const qint32 stranka : stranky) {
+        std::vector<qint32> cisla;
+        uloziste.ListDavkaRadky(davka, pracovnik, sprava, stranka, cisla);
+        std::sort(cisla.begin(), cisla.end());
+        // Every line under its own number: numbers with a gap between them keep it.
+        std::vector<std::pair<qint32, CAoReldp09Poj>>& radky = list.stranky[stranka];
+        for (const qint32 cislo : cisla) {
+            CAoReldp09Poj radka;
+            uloziste.LoadReldp09Poj(davka, pracovnik, sprava, stranka, cislo, radka);
+            radky.emplace_back(cislo, std::move(radka));
+        }
+    }
 }
 
 CAoXMLNodePtr CBoExportRELDP09XML::AddRoot()

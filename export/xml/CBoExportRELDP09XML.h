@@ -2,6 +2,7 @@
 
 #include "export/xml/CBoExportXML.h"
 #include "platform/COleDateTime.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <QString>
 #include <functional>
@@ -9,9 +10,6 @@
 #include <vector>
 
 class CDaoTransScopeGuard;
-
-struct CAoReldp09Poj;
-struct CAoReldp09Prac;
 
 // The pension-insurance record sheets of the 2009 form as the social security
 // administration's XML filing "RELDP": one "eldp09" per page of an employee at an office,
@@ -57,6 +55,9 @@ protected:
                           const COleDateTime& vydanoCinnosti);
 
 private:
+    // The sheets of a stored batch's employee at the office, as the batch keeps them.
+    void nacistListDavky(qint32 davka, qint32 pracovnik, qint32 sprava,
+                         CDBSestavyReldp09::Reldp09List& list);
     // The employer's variable symbol at the office: the office's tax number, else the one of
     // its bank connection.
     QString variabilniSymbol(qint32 sprava);
