@@ -104,8 +104,37 @@ QString CBoExportRELDP09XML::variabilniSymbol(qint32 sprava)
     return vs;
 }
 
+const CBoExportRELDP09XML::UdajeUradu& CBoExportRELDP09XML::udajeUradu(qint32 sprava)
+{
+    const auto [nalezene, nove] = m_urady.try_emplace(sprava);
+    UdajeUradu& u = nalezene->second;
+    if (!nove)
+        return u;
+    CDaoZulpasDataFirma& data = *m_data.GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = m_data.GetFirmaId();
+    CAoOrganizace urad;
+    qint16 okres = 0;
+    if (data.LoadOrganizace(firma, sprava, &urad, &okres) == 0)
+        okres = static_cast<qint16>(kOkresBezOrganizace);
+    QString misto = urad.misto;
+    if (misto.isEmpty())
+        misto = data.LoadAdresaOrg(firma, sprava).FormatObec();
+    u.okres = prvnichReldp09(data.GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres)), 3);
+    u.misto = prvnichReldp09(misto, 27);
+    if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
+        u.firma = hlavicka->organizace.GetNazev();
+        const QString obec = hlavicka->adresa.FormatObec();
+        if (!obec.isEmpty())
+            u.firma += QStringLiteral(", ") + obec;
+        u.ico = hlavicka->organizace.ico_kod;
+    }
+    u.vs = variabilniSymbol(sprava);
+    return u;
+}
+
 bool CBoExportRELDP09XML::BuildDocument()
 {
+    m_urady.clear();
     const bool zDavky =
         m_info.KodLst() == kSestavaDavky || m_info.KodLst() == kSestavaDavkyFormular;
     const qint32 davka = zDavky ? m_param.expInfo.m_hodnota : 0;
@@ -127,7 +156,7 @@ bool CBoExportRELDP09XML::BuildDocument()
     // The authority refuses sheets without the employer's variable symbol (a number): the clerk
     // is told which office lacks it before anything is written.
     for (const qint32 sprava : spravy) {
-        const QString vs = variabilniSymbol(sprava);
+        const QString& vs = udajeUradu(sprava).vs;
         bool cislo = false;
         vs.toLongLong(&cislo);
         if (!cislo) {
@@ -230,26 +259,15 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddRoot()
 CAoXMLNodePtr CBoExportRELDP09XML::AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba,
                                             qint32 sprava, qint32 poradi)
 {
-    CDaoZulpasDataFirma& data = *m_data.GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = m_data.GetFirmaId();
-    CAoOrganizace urad;
-    qint16 okres = 0;
-    if (data.LoadOrganizace(firma, sprava, &urad, &okres) == 0)
-        okres = static_cast<qint16>(kOkresBezOrganizace);
-    QString misto = urad.misto;
-    if (misto.isEmpty())
-        misto = data.LoadAdresaOrg(firma, sprava).FormatObec();
-
+    const UdajeUradu& urad = udajeUradu(sprava);
     const CAoXMLNodePtr eldp = m_xml.AddElement(QStringLiteral("eldp09"), root);
     setAttribute("sqnr", QString::number(poradi), eldp);
     setAttribute("yer", QString::number(osoba.eldp_rok), eldp);
     setAttribute("typ", QStringLiteral("00"), eldp);
     setAttribute("dre", FormatDatumISO(osoba.eldp_oprava), eldp);
     setAttribute("tco", QString(), eldp);
-    setAttribute("dep",
-                 prvnichReldp09(data.GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres)), 3),
-                 eldp);
-    setAttribute("nam", prvnichReldp09(misto, 27), eldp);
+    setAttribute("dep", urad.okres, eldp);
+    setAttribute("nam", urad.misto, eldp);
     AppendLineBreak(eldp);
     return eldp;
 }
@@ -324,21 +342,11 @@ CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
 CAoXMLNodePtr CBoExportRELDP09XML::AddComp(const CAoXMLNodePtr& eldp, qint32 sprava,
                                            const COleDateTime& vydanoCinnosti)
 {
-    QString nazev;
-    QString ico;
-    if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
-        nazev = hlavicka->organizace.GetNazev();
-        const QString obec = hlavicka->adresa.FormatObec();
-        if (!obec.isEmpty())
-            nazev += QStringLiteral(", ") + obec;
-        ico = hlavicka->organizace.ico_kod;
-    }
-    const QString vs = variabilniSymbol(sprava);
-
+    const UdajeUradu& urad = udajeUradu(sprava);
     const CAoXMLNodePtr comp = m_xml.AddElement(QStringLiteral("comp"), eldp);
-    setAttribute("nam", nazev, comp);
-    setAttribute("id", ico, comp);
-    setAttribute("vs", vs, comp);
+    setAttribute("nam", urad.firma, comp);
+    setAttribute("id", urad.ico, comp);
+    setAttribute("vs", urad.vs, comp);
     setAttribute("cre", FormatDatumISO(m_vydano), comp);
     setAttribute("fro", FormatDatumISO(vydanoCinnosti), comp);
     AppendLineBreak(eldp);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,18 @@ private:
     // The sheets of a stored batch's employee at the office, as the batch keeps them.
     void nacistListDavky(qint32 davka, qint32 pracovnik, qint32 sprava,
                          CDBSestavyReldp09::Reldp09List& list);
+    // What every sheet of an office writes of the office and the employer, read once per
+    // office: the district's abbreviation and the office's town as the sheet cuts them, the
+    // employer's name with its town, its identification number and its variable symbol there.
+    struct UdajeUradu
+    {
+        QString okres;
+        QString misto;
+        QString firma;
+        QString ico;
+        QString vs;
+    };
+    const UdajeUradu& udajeUradu(qint32 sprava);
     // The employer's variable symbol at the office: the office's tax number, else the one of
     // its bank connection.
     QString variabilniSymbol(qint32 sprava);
@@ -67,6 +80,7 @@ private:
     OtazkaDavky m_otazkaDavky;
     // The transaction of the new batch and its number while the sheets are recorded.
     std::unique_ptr<CDaoTransScopeGuard> m_transakce;
+    std::map<qint32, UdajeUradu> m_urady;
     qint32 m_davka = 0;
     // The issue date of the sheets: the creation date of the report's data.
     COleDateTime m_vydano;
