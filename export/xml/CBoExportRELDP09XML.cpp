@@ -14,6 +14,7 @@
 #include "reports/stores/CDBSestavyReldp09.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -28,6 +29,13 @@ constexpr CBoExportXMLTexty kTextyReldp09{6128, 6129, 6130, 6131, 6132};
 constexpr quint16 kOkresBezOrganizace = 4608;
 // The office of the sheets has no variable symbol of the employer.
 constexpr int kZpravaReldp09BezVs = 6156;
+
+// The month flags of a line, months 1 to 12 and the whole year.
+const std::array<QString, 13> kMesiceReldp09 = {
+    QStringLiteral("m1"), QStringLiteral("m2"),  QStringLiteral("m3"),  QStringLiteral("m4"),
+    QStringLiteral("m5"), QStringLiteral("m6"),  QStringLiteral("m7"),  QStringLiteral("m8"),
+    QStringLiteral("m9"), QStringLiteral("m10"), QStringLiteral("m11"), QStringLiteral("m12"),
+    QStringLiteral("m13")};
 
 QString prvnichReldp09(const QString& text, qsizetype pocet)
 {
@@ -87,10 +95,10 @@ void CBoExportRELDP09XML::OnFailed()
     m_davka = 0;
 }
 
-void CBoExportRELDP09XML::setAttribute(const char* nazev, const QString& hodnota,
+void CBoExportRELDP09XML::setAttribute(const QString& nazev, const QString& hodnota,
                                        const CAoXMLNodePtr& prvek)
 {
-    m_xml.SetAttribute(QLatin1String(nazev), hodnota, prvek, false, true);
+    m_xml.SetAttribute(nazev, hodnota, prvek, false, true);
 }
 
 QString CBoExportRELDP09XML::variabilniSymbol(qint32 sprava)
@@ -250,8 +258,8 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddRoot()
 {
     m_xml.NewDocument(QStringLiteral("1.0"));
     const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("RELDP"), {});
-    setAttribute("version", QStringLiteral("2009.1"), root);
-    setAttribute("xmlns", m_hostSchemat + QStringLiteral("/ELDP09"), root);
+    setAttribute(QStringLiteral("version"), QStringLiteral("2009.1"), root);
+    setAttribute(QStringLiteral("xmlns"), m_hostSchemat + QStringLiteral("/ELDP09"), root);
     AppendLineBreak(root);
     return root;
 }
@@ -261,13 +269,13 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddSheet(const CAoXMLNodePtr& root, const CAo
 {
     const UdajeUradu& urad = udajeUradu(sprava);
     const CAoXMLNodePtr eldp = m_xml.AddElement(QStringLiteral("eldp09"), root);
-    setAttribute("sqnr", QString::number(poradi), eldp);
-    setAttribute("yer", QString::number(osoba.eldp_rok), eldp);
-    setAttribute("typ", QStringLiteral("00"), eldp);
-    setAttribute("dre", FormatDatumISO(osoba.eldp_oprava), eldp);
-    setAttribute("tco", QString(), eldp);
-    setAttribute("dep", urad.okres, eldp);
-    setAttribute("nam", urad.misto, eldp);
+    setAttribute(QStringLiteral("sqnr"), QString::number(poradi), eldp);
+    setAttribute(QStringLiteral("yer"), QString::number(osoba.eldp_rok), eldp);
+    setAttribute(QStringLiteral("typ"), QStringLiteral("00"), eldp);
+    setAttribute(QStringLiteral("dre"), FormatDatumISO(osoba.eldp_oprava), eldp);
+    setAttribute(QStringLiteral("tco"), QString(), eldp);
+    setAttribute(QStringLiteral("dep"), urad.okres, eldp);
+    setAttribute(QStringLiteral("nam"), urad.misto, eldp);
     AppendLineBreak(eldp);
     return eldp;
 }
@@ -275,25 +283,25 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddSheet(const CAoXMLNodePtr& root, const CAo
 CAoXMLNodePtr CBoExportRELDP09XML::AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba)
 {
     const CAoXMLNodePtr client = m_xml.AddElement(QStringLiteral("client"), eldp);
-    setAttribute("bno", cislicRodnehoCisla(osoba.rodne_cislo), client);
+    setAttribute(QStringLiteral("bno"), cislicRodnehoCisla(osoba.rodne_cislo), client);
     AppendLineBreak(client);
     const CAoXMLNodePtr name = m_xml.AddElement(QStringLiteral("name"), client);
-    setAttribute("sur", prvnichReldp09(osoba.prijmeni, 50), name);
-    setAttribute("fir", prvnichReldp09(osoba.jmeno, 50), name);
-    setAttribute("tit", prvnichReldp09(osoba.titul, 30), name);
+    setAttribute(QStringLiteral("sur"), prvnichReldp09(osoba.prijmeni, 50), name);
+    setAttribute(QStringLiteral("fir"), prvnichReldp09(osoba.jmeno, 50), name);
+    setAttribute(QStringLiteral("tit"), prvnichReldp09(osoba.titul, 30), name);
     AppendLineBreak(client);
     const CAoXMLNodePtr adr = m_xml.AddElement(QStringLiteral("adr"), client);
-    setAttribute("cit", prvnichReldp09(osoba.obec, 50), adr);
-    setAttribute("str", prvnichReldp09(osoba.ulice, 50), adr);
-    setAttribute("num", prvnichReldp09(osoba.cislo_domu, 12), adr);
-    setAttribute("pos", prvnichReldp09(osoba.posta, 50), adr);
-    setAttribute("pnu", pscReldp09(osoba.psc), adr);
-    setAttribute("cnt", prvnichReldp09(osoba.stat, 2), adr);
+    setAttribute(QStringLiteral("cit"), prvnichReldp09(osoba.obec, 50), adr);
+    setAttribute(QStringLiteral("str"), prvnichReldp09(osoba.ulice, 50), adr);
+    setAttribute(QStringLiteral("num"), prvnichReldp09(osoba.cislo_domu, 12), adr);
+    setAttribute(QStringLiteral("pos"), prvnichReldp09(osoba.posta, 50), adr);
+    setAttribute(QStringLiteral("pnu"), pscReldp09(osoba.psc), adr);
+    setAttribute(QStringLiteral("cnt"), prvnichReldp09(osoba.stat, 2), adr);
     AppendLineBreak(client);
     const CAoXMLNodePtr birth = m_xml.AddElement(QStringLiteral("birth"), client);
-    setAttribute("dat", FormatDatumISO(osoba.datum_narozeni), birth);
-    setAttribute("nam", prvnichReldp09(osoba.rodne_prijmeni, 50), birth);
-    setAttribute("cit", prvnichReldp09(osoba.misto_narozeni, 50), birth);
+    setAttribute(QStringLiteral("dat"), FormatDatumISO(osoba.datum_narozeni), birth);
+    setAttribute(QStringLiteral("nam"), prvnichReldp09(osoba.rodne_prijmeni, 50), birth);
+    setAttribute(QStringLiteral("cit"), prvnichReldp09(osoba.misto_narozeni, 50), birth);
     AppendLineBreak(eldp);
     return eldp;
 }
@@ -304,10 +312,10 @@ CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
                               COleDateTime& vydanoCinnosti)
 {
     const CAoXMLNodePtr items = m_xml.AddElement(QStringLiteral("items"), eldp);
-    setAttribute("coun", QString::number(radky.size()), items);
-    setAttribute("sdex", QStringLiteral("0"), items);
-    setAttribute("sinc", QStringLiteral("0"), items);
-    setAttribute("sdar", QStringLiteral("0"), items);
+    setAttribute(QStringLiteral("coun"), QString::number(radky.size()), items);
+    setAttribute(QStringLiteral("sdex"), QStringLiteral("0"), items);
+    setAttribute(QStringLiteral("sinc"), QStringLiteral("0"), items);
+    setAttribute(QStringLiteral("sdar"), QStringLiteral("0"), items);
     vydanoCinnosti = radky.empty() ? InitDatumNull() : radky.front().second.vyd_cinn_od;
     qint64 vylouceno = 0;
     qint64 zaklad = 0;
@@ -315,26 +323,27 @@ CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
     for (const auto& [cislo, r] : radky) {
         AppendLineBreak(items);
         const CAoXMLNodePtr t1 = m_xml.AddElement(QStringLiteral("t1"), items);
-        setAttribute("row", QString::number(cislo), t1);
-        setAttribute("cod", prvnichReldp09(r.kod, 3), t1);
-        setAttribute("sre", r.maly_rozsah != 0 ? QStringLiteral("A") : QStringLiteral("N"), t1);
-        setAttribute("fro", FormatDatumISO(r.cinn_od), t1);
-        setAttribute("to", FormatDatumISO(r.cinn_do), t1);
-        setAttribute("din", QString::number(r.dny), t1);
-        for (int m = 0; m < 13; ++m)
-            m_xml.SetAttribute(QStringLiteral("m%1").arg(m + 1),
-                               r.mesice[m] != 0 ? QStringLiteral("X") : QString(), t1, false, true);
-        setAttribute("inc", QString::number(r.vymer_zaklad[0]), t1);
-        setAttribute("dex", QString::number(r.vylouc_doby[0]), t1);
-        setAttribute("dar", QString::number(r.doby_odecet[0]), t1);
+        setAttribute(QStringLiteral("row"), QString::number(cislo), t1);
+        setAttribute(QStringLiteral("cod"), prvnichReldp09(r.kod, 3), t1);
+        setAttribute(QStringLiteral("sre"),
+                     r.maly_rozsah != 0 ? QStringLiteral("A") : QStringLiteral("N"), t1);
+        setAttribute(QStringLiteral("fro"), FormatDatumISO(r.cinn_od), t1);
+        setAttribute(QStringLiteral("to"), FormatDatumISO(r.cinn_do), t1);
+        setAttribute(QStringLiteral("din"), QString::number(r.dny), t1);
+        for (std::size_t m = 0; m < kMesiceReldp09.size(); ++m)
+            setAttribute(kMesiceReldp09[m], r.mesice[m] != 0 ? QStringLiteral("X") : QString(), t1);
+        setAttribute(QStringLiteral("inc"), QString::number(r.vymer_zaklad[0]), t1);
+        setAttribute(QStringLiteral("dex"), QString::number(r.vylouc_doby[0]), t1);
+        setAttribute(QStringLiteral("dar"), QString::number(r.doby_odecet[0]), t1);
         vylouceno += r.vylouc_doby[0];
         zaklad += r.vymer_zaklad[0];
         odecteno += r.doby_odecet[0];
     }
-    setAttribute("sdex", QString::number(vylouceno), items);
-    setAttribute("sinc", QString::number(zaklad), items);
-    setAttribute("sdar", QString::number(odecteno), items);
-    setAttribute("typ", typListuReldp09(radky.empty() ? 0 : radky.back().second.eldp_typ), eldp);
+    setAttribute(QStringLiteral("sdex"), QString::number(vylouceno), items);
+    setAttribute(QStringLiteral("sinc"), QString::number(zaklad), items);
+    setAttribute(QStringLiteral("sdar"), QString::number(odecteno), items);
+    setAttribute(QStringLiteral("typ"),
+                 typListuReldp09(radky.empty() ? 0 : radky.back().second.eldp_typ), eldp);
     AppendLineBreak(eldp);
     return eldp;
 }
@@ -344,11 +353,11 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddComp(const CAoXMLNodePtr& eldp, qint32 spr
 {
     const UdajeUradu& urad = udajeUradu(sprava);
     const CAoXMLNodePtr comp = m_xml.AddElement(QStringLiteral("comp"), eldp);
-    setAttribute("nam", urad.firma, comp);
-    setAttribute("id", urad.ico, comp);
-    setAttribute("vs", urad.vs, comp);
-    setAttribute("cre", FormatDatumISO(m_vydano), comp);
-    setAttribute("fro", FormatDatumISO(vydanoCinnosti), comp);
+    setAttribute(QStringLiteral("nam"), urad.firma, comp);
+    setAttribute(QStringLiteral("id"), urad.ico, comp);
+    setAttribute(QStringLiteral("vs"), urad.vs, comp);
+    setAttribute(QStringLiteral("cre"), FormatDatumISO(m_vydano), comp);
+    setAttribute(QStringLiteral("fro"), FormatDatumISO(vydanoCinnosti), comp);
     AppendLineBreak(eldp);
     return eldp;
 }

@@ -74,7 +74,7 @@ private:
     // The employer's variable symbol at the office: the office's tax number, else the one of
     // its bank connection.
     QString variabilniSymbol(qint32 sprava);
-    void setAttribute(const char* nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
+    void setAttribute(const QString& nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
 
     QString m_hostSchemat;
     OtazkaDavky m_otazkaDavky;
