@@ -216,7 +216,10 @@ bool CBoExportRELDP09XML::BuildDocument()
             if (m_davka != 0)
                 CDBSestavyReldp09(m_data).StoreReldp09Prac(pracovnik, m_davka, sprava);
             for (const auto& [stranka, radky] : list->stranky) {
-                const CAoXMLNodePtr eldp = AddSheet(root, list->osoba, sprava, ++poradi);
+                // The sheet's type is that of its last line.
+                const CAoXMLNodePtr eldp =
+                    AddSheet(root, list->osoba, sprava, ++poradi,
+                             radky.empty() ? qint16(0) : radky.back().second.eldp_typ);
                 AddClient(eldp, list->osoba);
                 if (m_davka != 0)
                     for (const auto& radek : radky)
@@ -256,7 +259,12 @@ void CBoExportRELDP09XML::nacistListDavky(qint32 davka, qint32 pracovnik, qint32
 
 CAoXMLNodePtr CBoExportRELDP09XML::AddRoot()
 {
-    m_xml.NewDocument(QStringLiteral("1.0"));
+    // The sheets of a whole firm are written as they are made, never held as a tree; a printer
+    // port takes the document held whole.
+    if (m_info.IsTiskarna())
+        m_xml.NewDocument(QStringLiteral("1.0"));
+    else
+        m_xml.NewStreamedDocument(QStringLiteral("1.0"));
     const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("RELDP"), {});
     setAttribute(QStringLiteral("version"), QStringLiteral("2009.1"), root);
     setAttribute(QStringLiteral("xmlns"), m_hostSchemat + QStringLiteral("/ELDP09"), root);
@@ -265,13 +273,13 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddRoot()
 }
 
 CAoXMLNodePtr CBoExportRELDP09XML::AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba,
-                                            qint32 sprava, qint32 poradi)
+                                            qint32 sprava, qint32 poradi, qint16 typListu)
 {
     const UdajeUradu& urad = udajeUradu(sprava);
     const CAoXMLNodePtr eldp = m_xml.AddElement(QStringLiteral("eldp09"), root);
     setAttribute(QStringLiteral("sqnr"), QString::number(poradi), eldp);
     setAttribute(QStringLiteral("yer"), QString::number(osoba.eldp_rok), eldp);
-    setAttribute(QStringLiteral("typ"), QStringLiteral("00"), eldp);
+    setAttribute(QStringLiteral("typ"), typListuReldp09(typListu), eldp);
     setAttribute(QStringLiteral("dre"), FormatDatumISO(osoba.eldp_oprava), eldp);
     setAttribute(QStringLiteral("tco"), QString(), eldp);
     setAttribute(QStringLiteral("dep"), urad.okres, eldp);
@@ -311,15 +319,21 @@ CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
                               const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
                               COleDateTime& vydanoCinnosti)
 {
-    const CAoXMLNodePtr items = m_xml.AddElement(QStringLiteral("items"), eldp);
-    setAttribute(QStringLiteral("coun"), QString::number(radky.size()), items);
-    setAttribute(QStringLiteral("sdex"), QStringLiteral("0"), items);
-    setAttribute(QStringLiteral("sinc"), QStringLiteral("0"), items);
-    setAttribute(QStringLiteral("sdar"), QStringLiteral("0"), items);
     vydanoCinnosti = radky.empty() ? InitDatumNull() : radky.front().second.vyd_cinn_od;
     qint64 vylouceno = 0;
     qint64 zaklad = 0;
     qint64 odecteno = 0;
+    for (const auto& radek : radky) {
+        vylouceno += radek.second.vylouc_doby[0];
+        zaklad += radek.second.vymer_zaklad[0];
+        odecteno += radek.second.doby_odecet[0];
+    }
+    // The sums stand before the lines, so they are summed first.
+    const CAoXMLNodePtr items = m_xml.AddElement(QStringLiteral("items"), eldp);
+    setAttribute(QStringLiteral("coun"), QString::number(radky.size()), items);
+    setAttribute(QStringLiteral("sdex"), QString::number(vylouceno), items);
+    setAttribute(QStringLiteral("sinc"), QString::number(zaklad), items);
+    setAttribute(QStringLiteral("sdar"), QString::number(odecteno), items);
     for (const auto& [cislo, r] : radky) {
         AppendLineBreak(items);
         const CAoXMLNodePtr t1 = m_xml.AddElement(QStringLiteral("t1"), items);
@@ -335,15 +349,7 @@ CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
         setAttribute(QStringLiteral("inc"), QString::number(r.vymer_zaklad[0]), t1);
         setAttribute(QStringLiteral("dex"), QString::number(r.vylouc_doby[0]), t1);
         setAttribute(QStringLiteral("dar"), QString::number(r.doby_odecet[0]), t1);
-        vylouceno += r.vylouc_doby[0];
-        zaklad += r.vymer_zaklad[0];
-        odecteno += r.doby_odecet[0];
     }
-    setAttribute(QStringLiteral("sdex"), QString::number(vylouceno), items);
-    setAttribute(QStringLiteral("sinc"), QString::number(zaklad), items);
-    setAttribute(QStringLiteral("sdar"), QString::number(odecteno), items);
-    setAttribute(QStringLiteral("typ"),
-                 typListuReldp09(radky.empty() ? 0 : radky.back().second.eldp_typ), eldp);
     AppendLineBreak(eldp);
     return eldp;
 }

@@ -44,8 +44,9 @@ protected:
     void OnFailed() override;
 
     CAoXMLNodePtr AddRoot();
+    // `typListu` is the kind of the sheet's last line.
     CAoXMLNodePtr AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba, qint32 sprava,
-                           qint32 poradi);
+                           qint32 poradi, qint16 typListu);
     CAoXMLNodePtr AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba);
     // The lines with their own line numbers; gives the activity issue date of the first line
     // (empty without lines) in `vydanoCinnosti`.
