@@ -480,6 +480,39 @@ TEST_F(CBoExportRELDP09XMLTest, TheXmlExportCommandShowsWhatBecameOfTheFiling)
         << obsah().left(80).toStdString();
 }
 
+// A file is written as the sheets are made, a printer port takes the document held whole: the
+// device gets the very bytes the file holds.
+TEST_F(CBoExportRELDP09XMLTest, APrinterPortGetsTheBytesOfTheFile)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    CAoSestParamMap definice;
+    CAoSestParam& param = definice[kLstEldp09];
+    param.kod_data = CBoZdrojRELDP09::kKodData;
+    param.popis = QStringLiteral("Evidenční listy 2009\n\n\n\n");
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    dukaz::ExportOkno soubor;
+    CZulpasExportXML(definice, soubor, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    ASSERT_EQ(soubor.soubory.size(), 1);
+    m_cesta = soubor.soubory.front();
+    const QByteArray zeSouboru = obsah();
+    ASSERT_TRUE(zeSouboru.contains("<eldp09 ")) << zeSouboru.left(80).toStdString();
+
+    // The port's device is there before, as a printer's is.
+    const QString zarizeni = m_slozka.file(QStringLiteral("lpt1.out"));
+    ASSERT_TRUE(QFile(zarizeni).open(QIODevice::WriteOnly));
+    dukaz::PortOkno port(CBoExportTxtInfo::kLpt1, zarizeni);
+    CZulpasExportXML(definice, port, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    ASSERT_EQ(port.zpravy.size(), 1);
+    EXPECT_TRUE(port.zpravy.front().contains(QStringLiteral("tiskárnu")))
+        << port.zpravy.front().toStdString();
+    QFile vystup(zarizeni);
+    ASSERT_TRUE(vystup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vystup.readAll(), zeSouboru);
+}
+
 // The driver's window steps once per employee and has a Cancel button; a Cancel pressed after
 // the first employee writes nothing: the earlier filing stays as it was, and the batch the clerk
 // asked for is not recorded.
