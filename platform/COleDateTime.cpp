@@ -4,7 +4,10 @@
 #include "platform/COleDateTimeSpan.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace {
@@ -141,10 +144,26 @@ std::optional<Parts> partsFromDate(DATE value)
     return parts;
 }
 
-QString padded(int value, int width, bool dropZeros)
+// Appends the number, with leading zeros to `width` digits unless `dropZeros`; its digits go
+// straight into the text, as dates are formatted by the thousand in the filings.
+void appendPadded(QString& result, int value, int width, bool dropZeros)
 {
-    return dropZeros ? QString::number(value)
-                     : QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    if (value < 0) {
+        result += dropZeros ? QString::number(value)
+                            : QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+        return;
+    }
+    std::array<char16_t, 16> digits{};
+    std::size_t count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (!dropZeros)
+        while (count < std::size_t(width) && count < digits.size())
+            digits[count++] = u'0';
+    std::reverse(digits.begin(), digits.begin() + std::ptrdiff_t(count));
+    result.append(reinterpret_cast<const QChar*>(digits.data()), qsizetype(count));
 }
 
 } // namespace
@@ -375,6 +394,7 @@ QString COleDateTime::Format(QStringView format) const
     if (!parts)
         return {};
     QString result;
+    result.reserve(format.size() + 8);
     for (qsizetype index = 0; index < format.size(); ++index) {
         if (format[index] != u'%' || index + 1 == format.size()) {
             result.append(format[index]);
@@ -386,28 +406,28 @@ QString COleDateTime::Format(QStringView format) const
             code = format[++index];
         switch (code.unicode()) {
         case 'Y':
-            result += QString::number(parts->year);
+            appendPadded(result, parts->year, 1, true);
             break;
         case 'y':
-            result += padded(parts->year % 100, 2, dropZeros);
+            appendPadded(result, parts->year % 100, 2, dropZeros);
             break;
         case 'm':
-            result += padded(parts->month, 2, dropZeros);
+            appendPadded(result, parts->month, 2, dropZeros);
             break;
         case 'd':
-            result += padded(parts->day, 2, dropZeros);
+            appendPadded(result, parts->day, 2, dropZeros);
             break;
         case 'H':
-            result += padded(parts->hour, 2, dropZeros);
+            appendPadded(result, parts->hour, 2, dropZeros);
             break;
         case 'M':
-            result += padded(parts->minute, 2, dropZeros);
+            appendPadded(result, parts->minute, 2, dropZeros);
             break;
         case 'S':
-            result += padded(parts->second, 2, dropZeros);
+            appendPadded(result, parts->second, 2, dropZeros);
             break;
         case 'j':
-            result += padded(parts->dayOfYear, 3, dropZeros);
+            appendPadded(result, parts->dayOfYear, 3, dropZeros);
             break;
         case '%':
             result += u'%';

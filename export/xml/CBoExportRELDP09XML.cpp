@@ -14,9 +14,13 @@
 #include "reports/stores/CDBSestavyReldp09.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,13 @@ constexpr CBoExportXMLTexty kTextyReldp09{6128, 6129, 6130, 6131, 6132};
 constexpr quint16 kOkresBezOrganizace = 4608;
 // The office of the sheets has no variable symbol of the employer.
 constexpr int kZpravaReldp09BezVs = 6156;
+
+// The month flags of a line, months 1 to 12 and the whole year.
+const std::array<QString, 13> kMesiceReldp09 = {
+    QStringLiteral("m1"), QStringLiteral("m2"),  QStringLiteral("m3"),  QStringLiteral("m4"),
+    QStringLiteral("m5"), QStringLiteral("m6"),  QStringLiteral("m7"),  QStringLiteral("m8"),
+    QStringLiteral("m9"), QStringLiteral("m10"), QStringLiteral("m11"), QStringLiteral("m12"),
+    QStringLiteral("m13")};
 
 QString prvnichReldp09(const QString& text, qsizetype pocet)
 {
@@ -84,10 +95,10 @@ void CBoExportRELDP09XML::OnFailed()
     m_davka = 0;
 }
 
-void CBoExportRELDP09XML::setAttribute(const char* nazev, const QString& hodnota,
+void CBoExportRELDP09XML::setAttribute(const QString& nazev, const QString& hodnota,
                                        const CAoXMLNodePtr& prvek)
 {
-    m_xml.SetAttribute(QLatin1String(nazev), hodnota, prvek, false, true);
+    m_xml.SetAttribute(nazev, hodnota, prvek, false, true);
 }
 
 QString CBoExportRELDP09XML::variabilniSymbol(qint32 sprava)
@@ -101,8 +112,37 @@ QString CBoExportRELDP09XML::variabilniSymbol(qint32 sprava)
     return vs;
 }
 
+const CBoExportRELDP09XML::UdajeUradu& CBoExportRELDP09XML::udajeUradu(qint32 sprava)
+{
+    const auto [nalezene, nove] = m_urady.try_emplace(sprava);
+    UdajeUradu& u = nalezene->second;
+    if (!nove)
+        return u;
+    CDaoZulpasDataFirma& data = *m_data.GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = m_data.GetFirmaId();
+    CAoOrganizace urad;
+    qint16 okres = 0;
+    if (data.LoadOrganizace(firma, sprava, &urad, &okres) == 0)
+        okres = static_cast<qint16>(kOkresBezOrganizace);
+    QString misto = urad.misto;
+    if (misto.isEmpty())
+        misto = data.LoadAdresaOrg(firma, sprava).FormatObec();
+    u.okres = prvnichReldp09(data.GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres)), 3);
+    u.misto = prvnichReldp09(misto, 27);
+    if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
+        u.firma = hlavicka->organizace.GetNazev();
+        const QString obec = hlavicka->adresa.FormatObec();
+        if (!obec.isEmpty())
+            u.firma += QStringLiteral(", ") + obec;
+        u.ico = hlavicka->organizace.ico_kod;
+    }
+    u.vs = variabilniSymbol(sprava);
+    return u;
+}
+
 bool CBoExportRELDP09XML::BuildDocument()
 {
+    m_urady.clear();
     const bool zDavky =
         m_info.KodLst() == kSestavaDavky || m_info.KodLst() == kSestavaDavkyFormular;
     const qint32 davka = zDavky ? m_param.expInfo.m_hodnota : 0;
@@ -124,7 +164,7 @@ bool CBoExportRELDP09XML::BuildDocument()
     // The authority refuses sheets without the employer's variable symbol (a number): the clerk
     // is told which office lacks it before anything is written.
     for (const qint32 sprava : spravy) {
-        const QString vs = variabilniSymbol(sprava);
+        const QString& vs = udajeUradu(sprava).vs;
         bool cislo = false;
         vs.toLongLong(&cislo);
         if (!cislo) {
@@ -154,48 +194,37 @@ bool CBoExportRELDP09XML::BuildDocument()
     }
     if (m_prubeh)
         m_prubeh->SetRange(0, vsech);
+    // The sheets of the work tables come in one read of each table, those of a batch employee
+    // by employee.
+    std::map<std::pair<qint32, qint32>, CDBSestavyReldp09::Reldp09List> listy;
+    if (!zDavky)
+        CDBSestavyReldp09(m_data).ReadReldp09Listy(listy);
+    const CDBSestavyReldp09::Reldp09List zadny;
     qint32 poradi = 0;
     for (std::size_t urad = 0; urad < spravy.size(); ++urad) {
         const qint32 sprava = spravy[urad];
         for (const qint32 pracovnik : pracovniciUradu[urad]) {
-            std::vector<qint32> stranky;
-            if (zDavky)
-                CDBSestavyReldp09(m_data).ListDavkaStranky(davka, pracovnik, sprava, stranky);
-            else
-                CDBSestavyReldp09(m_data).ListReldp09Stranky(pracovnik, sprava, stranky);
-            std::sort(stranky.begin(), stranky.end());
+            CDBSestavyReldp09::Reldp09List zDavkyList;
+            const CDBSestavyReldp09::Reldp09List* list = &zadny;
+            if (zDavky) {
+                nacistListDavky(davka, pracovnik, sprava, zDavkyList);
+                list = &zDavkyList;
+            } else if (const auto nalezeny = listy.find({sprava, pracovnik});
+                       nalezeny != listy.end()) {
+                list = &nalezeny->second;
+            }
             if (m_davka != 0)
                 CDBSestavyReldp09(m_data).StoreReldp09Prac(pracovnik, m_davka, sprava);
-            for (const qint32 stranka : stranky) {
-                CAoReldp09Prac osoba;
-                if (zDavky)
-                    CDBSestavyReldp09(m_data).LoadReldp09Prac(davka, pracovnik, sprava, osoba);
-                else
-                    CDBSestavyReldp09(m_data).LoadReldp09Prac(pracovnik, sprava, osoba);
-                const CAoXMLNodePtr eldp = AddSheet(root, osoba, sprava, ++poradi);
-                AddClient(eldp, osoba);
-                std::vector<qint32> cisla;
-                if (zDavky)
-                    CDBSestavyReldp09(m_data).ListDavkaRadky(davka, pracovnik, sprava, stranka,
-                                                             cisla);
-                else
-                    CDBSestavyReldp09(m_data).ListReldp09Radky(pracovnik, sprava, stranka, cisla);
-                std::sort(cisla.begin(), cisla.end());
-                // Every line under its own number: numbers with a gap between them keep it.
-                std::vector<std::pair<qint32, CAoReldp09Poj>> radky;
-                for (const qint32 cislo : cisla) {
-                    if (m_davka != 0)
+            for (const auto& [stranka, radky] : list->stranky) {
+                // The sheet's type is that of its last line.
+                const CAoXMLNodePtr eldp =
+                    AddSheet(root, list->osoba, sprava, ++poradi,
+                             radky.empty() ? qint16(0) : radky.back().second.eldp_typ);
+                AddClient(eldp, list->osoba);
+                if (m_davka != 0)
+                    for (const auto& radek : radky)
                         CDBSestavyReldp09(m_data).StoreReldp09Poj(pracovnik, m_davka, sprava,
-                                                                  stranka, cislo);
-                    CAoReldp09Poj radka;
-                    if (zDavky)
-                        CDBSestavyReldp09(m_data).LoadReldp09Poj(davka, pracovnik, sprava, stranka,
-                                                                 cislo, radka);
-                    else
-                        CDBSestavyReldp09(m_data).LoadReldp09PojSoucet(pracovnik, sprava, stranka,
-                                                                       cislo, radka);
-                    radky.emplace_back(cislo, radka);
-                }
+                                                                  stranka, radek.first);
                 COleDateTime vydanoCinnosti = InitDatumNull();
                 AddItems(eldp, radky, vydanoCinnosti);
                 AddComp(eldp, sprava, vydanoCinnosti);
@@ -206,39 +235,55 @@ bool CBoExportRELDP09XML::BuildDocument()
     return poradi > 0;
 }
 
+void CBoExportRELDP09XML::nacistListDavky(qint32 davka, qint32 pracovnik, qint32 sprava,
+                                          CDBSestavyReldp09::Reldp09List& list)
+{
+    CDBSestavyReldp09 uloziste(m_data);
+    std::vector<qint32> stranky;
+    uloziste.ListDavkaStranky(davka, pracovnik, sprava, stranky);
+    if (!stranky.empty())
+        uloziste.LoadReldp09Prac(davka, pracovnik, sprava, list.osoba);
+    for (const qint32 stranka : stranky) {
+        std::vector<qint32> cisla;
+        uloziste.ListDavkaRadky(davka, pracovnik, sprava, stranka, cisla);
+        std::sort(cisla.begin(), cisla.end());
+        // Every line under its own number: numbers with a gap between them keep it.
+        std::vector<std::pair<qint32, CAoReldp09Poj>>& radky = list.stranky[stranka];
+        for (const qint32 cislo : cisla) {
+            CAoReldp09Poj radka;
+            uloziste.LoadReldp09Poj(davka, pracovnik, sprava, stranka, cislo, radka);
+            radky.emplace_back(cislo, std::move(radka));
+        }
+    }
+}
+
 CAoXMLNodePtr CBoExportRELDP09XML::AddRoot()
 {
-    m_xml.NewDocument(QStringLiteral("1.0"));
+    // The sheets of a whole firm are written as they are made, never held as a tree; a printer
+    // port takes the document held whole.
+    if (m_info.IsTiskarna())
+        m_xml.NewDocument(QStringLiteral("1.0"));
+    else
+        m_xml.NewStreamedDocument(QStringLiteral("1.0"));
     const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("RELDP"), {});
-    setAttribute("version", QStringLiteral("2009.1"), root);
-    setAttribute("xmlns", m_hostSchemat + QStringLiteral("/ELDP09"), root);
+    setAttribute(QStringLiteral("version"), QStringLiteral("2009.1"), root);
+    setAttribute(QStringLiteral("xmlns"), m_hostSchemat + QStringLiteral("/ELDP09"), root);
     AppendLineBreak(root);
     return root;
 }
 
 CAoXMLNodePtr CBoExportRELDP09XML::AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba,
-                                            qint32 sprava, qint32 poradi)
+                                            qint32 sprava, qint32 poradi, qint16 typListu)
 {
-    CDaoZulpasDataFirma& data = *m_data.GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = m_data.GetFirmaId();
-    CAoOrganizace urad;
-    qint16 okres = 0;
-    if (data.LoadOrganizace(firma, sprava, &urad, &okres) == 0)
-        okres = static_cast<qint16>(kOkresBezOrganizace);
-    QString misto = urad.misto;
-    if (misto.isEmpty())
-        misto = data.LoadAdresaOrg(firma, sprava).FormatObec();
-
+    const UdajeUradu& urad = udajeUradu(sprava);
     const CAoXMLNodePtr eldp = m_xml.AddElement(QStringLiteral("eldp09"), root);
-    setAttribute("sqnr", QString::number(poradi), eldp);
-    setAttribute("yer", QString::number(osoba.eldp_rok), eldp);
-    setAttribute("typ", QStringLiteral("00"), eldp);
-    setAttribute("dre", FormatDatumISO(osoba.eldp_oprava), eldp);
-    setAttribute("tco", QString(), eldp);
-    setAttribute("dep",
-                 prvnichReldp09(data.GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres)), 3),
-                 eldp);
-    setAttribute("nam", prvnichReldp09(misto, 27), eldp);
+    setAttribute(QStringLiteral("sqnr"), QString::number(poradi), eldp);
+    setAttribute(QStringLiteral("yer"), QString::number(osoba.eldp_rok), eldp);
+    setAttribute(QStringLiteral("typ"), typListuReldp09(typListu), eldp);
+    setAttribute(QStringLiteral("dre"), FormatDatumISO(osoba.eldp_oprava), eldp);
+    setAttribute(QStringLiteral("tco"), QString(), eldp);
+    setAttribute(QStringLiteral("dep"), urad.okres, eldp);
+    setAttribute(QStringLiteral("nam"), urad.misto, eldp);
     AppendLineBreak(eldp);
     return eldp;
 }
@@ -246,25 +291,25 @@ CAoXMLNodePtr CBoExportRELDP09XML::AddSheet(const CAoXMLNodePtr& root, const CAo
 CAoXMLNodePtr CBoExportRELDP09XML::AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba)
 {
     const CAoXMLNodePtr client = m_xml.AddElement(QStringLiteral("client"), eldp);
-    setAttribute("bno", cislicRodnehoCisla(osoba.rodne_cislo), client);
+    setAttribute(QStringLiteral("bno"), cislicRodnehoCisla(osoba.rodne_cislo), client);
     AppendLineBreak(client);
     const CAoXMLNodePtr name = m_xml.AddElement(QStringLiteral("name"), client);
-    setAttribute("sur", prvnichReldp09(osoba.prijmeni, 50), name);
-    setAttribute("fir", prvnichReldp09(osoba.jmeno, 50), name);
-    setAttribute("tit", prvnichReldp09(osoba.titul, 30), name);
+    setAttribute(QStringLiteral("sur"), prvnichReldp09(osoba.prijmeni, 50), name);
+    setAttribute(QStringLiteral("fir"), prvnichReldp09(osoba.jmeno, 50), name);
+    setAttribute(QStringLiteral("tit"), prvnichReldp09(osoba.titul, 30), name);
     AppendLineBreak(client);
     const CAoXMLNodePtr adr = m_xml.AddElement(QStringLiteral("adr"), client);
-    setAttribute("cit", prvnichReldp09(osoba.obec, 50), adr);
-    setAttribute("str", prvnichReldp09(osoba.ulice, 50), adr);
-    setAttribute("num", prvnichReldp09(osoba.cislo_domu, 12), adr);
-    setAttribute("pos", prvnichReldp09(osoba.posta, 50), adr);
-    setAttribute("pnu", pscReldp09(osoba.psc), adr);
-    setAttribute("cnt", prvnichReldp09(osoba.stat, 2), adr);
+    setAttribute(QStringLiteral("cit"), prvnichReldp09(osoba.obec, 50), adr);
+    setAttribute(QStringLiteral("str"), prvnichReldp09(osoba.ulice, 50), adr);
+    setAttribute(QStringLiteral("num"), prvnichReldp09(osoba.cislo_domu, 12), adr);
+    setAttribute(QStringLiteral("pos"), prvnichReldp09(osoba.posta, 50), adr);
+    setAttribute(QStringLiteral("pnu"), pscReldp09(osoba.psc), adr);
+    setAttribute(QStringLiteral("cnt"), prvnichReldp09(osoba.stat, 2), adr);
     AppendLineBreak(client);
     const CAoXMLNodePtr birth = m_xml.AddElement(QStringLiteral("birth"), client);
-    setAttribute("dat", FormatDatumISO(osoba.datum_narozeni), birth);
-    setAttribute("nam", prvnichReldp09(osoba.rodne_prijmeni, 50), birth);
-    setAttribute("cit", prvnichReldp09(osoba.misto_narozeni, 50), birth);
+    setAttribute(QStringLiteral("dat"), FormatDatumISO(osoba.datum_narozeni), birth);
+    setAttribute(QStringLiteral("nam"), prvnichReldp09(osoba.rodne_prijmeni, 50), birth);
+    setAttribute(QStringLiteral("cit"), prvnichReldp09(osoba.misto_narozeni, 50), birth);
     AppendLineBreak(eldp);
     return eldp;
 }
@@ -274,38 +319,37 @@ CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
                               const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
                               COleDateTime& vydanoCinnosti)
 {
-    const CAoXMLNodePtr items = m_xml.AddElement(QStringLiteral("items"), eldp);
-    setAttribute("coun", QString::number(radky.size()), items);
-    setAttribute("sdex", QStringLiteral("0"), items);
-    setAttribute("sinc", QStringLiteral("0"), items);
-    setAttribute("sdar", QStringLiteral("0"), items);
     vydanoCinnosti = radky.empty() ? InitDatumNull() : radky.front().second.vyd_cinn_od;
     qint64 vylouceno = 0;
     qint64 zaklad = 0;
     qint64 odecteno = 0;
+    for (const auto& radek : radky) {
+        vylouceno += radek.second.vylouc_doby[0];
+        zaklad += radek.second.vymer_zaklad[0];
+        odecteno += radek.second.doby_odecet[0];
+    }
+    // The sums stand before the lines, so they are summed first.
+    const CAoXMLNodePtr items = m_xml.AddElement(QStringLiteral("items"), eldp);
+    setAttribute(QStringLiteral("coun"), QString::number(radky.size()), items);
+    setAttribute(QStringLiteral("sdex"), QString::number(vylouceno), items);
+    setAttribute(QStringLiteral("sinc"), QString::number(zaklad), items);
+    setAttribute(QStringLiteral("sdar"), QString::number(odecteno), items);
     for (const auto& [cislo, r] : radky) {
         AppendLineBreak(items);
         const CAoXMLNodePtr t1 = m_xml.AddElement(QStringLiteral("t1"), items);
-        setAttribute("row", QString::number(cislo), t1);
-        setAttribute("cod", prvnichReldp09(r.kod, 3), t1);
-        setAttribute("sre", r.maly_rozsah != 0 ? QStringLiteral("A") : QStringLiteral("N"), t1);
-        setAttribute("fro", FormatDatumISO(r.cinn_od), t1);
-        setAttribute("to", FormatDatumISO(r.cinn_do), t1);
-        setAttribute("din", QString::number(r.dny), t1);
-        for (int m = 0; m < 13; ++m)
-            m_xml.SetAttribute(QStringLiteral("m%1").arg(m + 1),
-                               r.mesice[m] != 0 ? QStringLiteral("X") : QString(), t1, false, true);
-        setAttribute("inc", QString::number(r.vymer_zaklad[0]), t1);
-        setAttribute("dex", QString::number(r.vylouc_doby[0]), t1);
-        setAttribute("dar", QString::number(r.doby_odecet[0]), t1);
-        vylouceno += r.vylouc_doby[0];
-        zaklad += r.vymer_zaklad[0];
-        odecteno += r.doby_odecet[0];
+        setAttribute(QStringLiteral("row"), QString::number(cislo), t1);
+        setAttribute(QStringLiteral("cod"), prvnichReldp09(r.kod, 3), t1);
+        setAttribute(QStringLiteral("sre"),
+                     r.maly_rozsah != 0 ? QStringLiteral("A") : QStringLiteral("N"), t1);
+        setAttribute(QStringLiteral("fro"), FormatDatumISO(r.cinn_od), t1);
+        setAttribute(QStringLiteral("to"), FormatDatumISO(r.cinn_do), t1);
+        setAttribute(QStringLiteral("din"), QString::number(r.dny), t1);
+        for (std::size_t m = 0; m < kMesiceReldp09.size(); ++m)
+            setAttribute(kMesiceReldp09[m], r.mesice[m] != 0 ? QStringLiteral("X") : QString(), t1);
+        setAttribute(QStringLiteral("inc"), QString::number(r.vymer_zaklad[0]), t1);
+        setAttribute(QStringLiteral("dex"), QString::number(r.vylouc_doby[0]), t1);
+        setAttribute(QStringLiteral("dar"), QString::number(r.doby_odecet[0]), t1);
     }
-    setAttribute("sdex", QString::number(vylouceno), items);
-    setAttribute("sinc", QString::number(zaklad), items);
-    setAttribute("sdar", QString::number(odecteno), items);
-    setAttribute("typ", typListuReldp09(radky.empty() ? 0 : radky.back().second.eldp_typ), eldp);
     AppendLineBreak(eldp);
     return eldp;
 }
@@ -313,23 +357,13 @@ CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
 CAoXMLNodePtr CBoExportRELDP09XML::AddComp(const CAoXMLNodePtr& eldp, qint32 sprava,
                                            const COleDateTime& vydanoCinnosti)
 {
-    QString nazev;
-    QString ico;
-    if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
-        nazev = hlavicka->organizace.GetNazev();
-        const QString obec = hlavicka->adresa.FormatObec();
-        if (!obec.isEmpty())
-            nazev += QStringLiteral(", ") + obec;
-        ico = hlavicka->organizace.ico_kod;
-    }
-    const QString vs = variabilniSymbol(sprava);
-
+    const UdajeUradu& urad = udajeUradu(sprava);
     const CAoXMLNodePtr comp = m_xml.AddElement(QStringLiteral("comp"), eldp);
-    setAttribute("nam", nazev, comp);
-    setAttribute("id", ico, comp);
-    setAttribute("vs", vs, comp);
-    setAttribute("cre", FormatDatumISO(m_vydano), comp);
-    setAttribute("fro", FormatDatumISO(vydanoCinnosti), comp);
+    setAttribute(QStringLiteral("nam"), urad.firma, comp);
+    setAttribute(QStringLiteral("id"), urad.ico, comp);
+    setAttribute(QStringLiteral("vs"), urad.vs, comp);
+    setAttribute(QStringLiteral("cre"), FormatDatumISO(m_vydano), comp);
+    setAttribute(QStringLiteral("fro"), FormatDatumISO(vydanoCinnosti), comp);
     AppendLineBreak(eldp);
     return eldp;
 }

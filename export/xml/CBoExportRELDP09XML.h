@@ -2,16 +2,15 @@
 
 #include "export/xml/CBoExportXML.h"
 #include "platform/COleDateTime.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 class CDaoTransScopeGuard;
-
-struct CAoReldp09Poj;
-struct CAoReldp09Prac;
 
 // The pension-insurance record sheets of the 2009 form as the social security
 // administration's XML filing "RELDP": one "eldp09" per page of an employee at an office,
@@ -45,8 +44,9 @@ protected:
     void OnFailed() override;
 
     CAoXMLNodePtr AddRoot();
+    // `typListu` is the kind of the sheet's last line.
     CAoXMLNodePtr AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba, qint32 sprava,
-                           qint32 poradi);
+                           qint32 poradi, qint16 typListu);
     CAoXMLNodePtr AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba);
     // The lines with their own line numbers; gives the activity issue date of the first line
     // (empty without lines) in `vydanoCinnosti`.
@@ -57,15 +57,31 @@ protected:
                           const COleDateTime& vydanoCinnosti);
 
 private:
+    // The sheets of a stored batch's employee at the office, as the batch keeps them.
+    void nacistListDavky(qint32 davka, qint32 pracovnik, qint32 sprava,
+                         CDBSestavyReldp09::Reldp09List& list);
+    // What every sheet of an office writes of the office and the employer, read once per
+    // office: the district's abbreviation and the office's town as the sheet cuts them, the
+    // employer's name with its town, its identification number and its variable symbol there.
+    struct UdajeUradu
+    {
+        QString okres;
+        QString misto;
+        QString firma;
+        QString ico;
+        QString vs;
+    };
+    const UdajeUradu& udajeUradu(qint32 sprava);
     // The employer's variable symbol at the office: the office's tax number, else the one of
     // its bank connection.
     QString variabilniSymbol(qint32 sprava);
-    void setAttribute(const char* nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
+    void setAttribute(const QString& nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
 
     QString m_hostSchemat;
     OtazkaDavky m_otazkaDavky;
     // The transaction of the new batch and its number while the sheets are recorded.
     std::unique_ptr<CDaoTransScopeGuard> m_transakce;
+    std::map<qint32, UdajeUradu> m_urady;
     qint32 m_davka = 0;
     // The issue date of the sheets: the creation date of the report's data.
     COleDateTime m_vydano;

@@ -28,9 +28,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <ctime>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <utility>
 
@@ -260,33 +262,19 @@ void CDBSestavyReldp09::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, q
         tabulka, {stroj.GetPracovnikId(), 0, pomer, sprava, stranka, radek, r});
 }
 
-void CDBSestavyReldp09::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)
+namespace {
+
+// The person of a sheet as the work table stores it, its post office as the form takes it.
+void osobaListu(const CAoReldp09Prac& ulozena, CAoReldp09Prac& o)
 {
-    std::vector<ReldpZapis<CAoReldp09Prac>> radky;
-    // A failed read is passed on without its dialog.
-    SestavyUloziste<VazbaReldp09Prac<false>>(*m_rozsah).Cist(
-        rovnoReldp(m_rozsah->GetUzivFiltr(), {{"pracovnik_id", pracovnik}, {"sprava_id", sprava}}),
-        {}, radky, false);
-    if (!radky.empty()) {
-        o = radky.front().data;
-        o.posta = postaFormulare(o.posta);
-    }
+    o = ulozena;
+    o.posta = postaFormulare(o.posta);
 }
 
-void CDBSestavyReldp09::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka,
-                                             qint32 radek, CAoReldp09Poj& r)
+// The line as the work table stores it, with the year's totals in the first element of its
+// three month arrays; the other elements are left as they are.
+void soucetRadky(const CAoReldp09Poj& ulozena, CAoReldp09Poj& r)
 {
-    std::vector<ReldpZapis<CAoReldp09Poj>> radky;
-    // A failed read is passed on without its dialog.
-    SestavyUloziste<VazbaReldp09Poj<false>>(*m_rozsah).Cist(
-        rovnoReldp(m_rozsah->GetUzivFiltr(), {{"pracovnik_id", pracovnik},
-                                              {"sprava_id", sprava},
-                                              {"stranka", stranka},
-                                              {"radek", radek}}),
-        {}, radky, false);
-    if (radky.empty())
-        return;
-    const CAoReldp09Poj& ulozena = radky.front().data;
     r.eldp_typ = ulozena.eldp_typ;
     r.kod = ulozena.kod;
     r.maly_rozsah = ulozena.maly_rozsah;
@@ -301,6 +289,63 @@ void CDBSestavyReldp09::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qi
         std::accumulate(ulozena.vymer_zaklad.begin(), ulozena.vymer_zaklad.end(), qint32(0));
     r.doby_odecet[0] = static_cast<qint16>(
         std::accumulate(ulozena.doby_odecet.begin(), ulozena.doby_odecet.end(), qint32(0)));
+}
+
+} // namespace
+
+void CDBSestavyReldp09::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)
+{
+    std::vector<ReldpZapis<CAoReldp09Prac>> radky;
+    // A failed read is passed on without its dialog.
+    SestavyUloziste<VazbaReldp09Prac<false>>(*m_rozsah).Cist(
+        rovnoReldp(m_rozsah->GetUzivFiltr(), {{"pracovnik_id", pracovnik}, {"sprava_id", sprava}}),
+        {}, radky, false);
+    if (!radky.empty())
+        osobaListu(radky.front().data, o);
+}
+
+void CDBSestavyReldp09::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka,
+                                             qint32 radek, CAoReldp09Poj& r)
+{
+    std::vector<ReldpZapis<CAoReldp09Poj>> radky;
+    // A failed read is passed on without its dialog.
+    SestavyUloziste<VazbaReldp09Poj<false>>(*m_rozsah).Cist(
+        rovnoReldp(m_rozsah->GetUzivFiltr(), {{"pracovnik_id", pracovnik},
+                                              {"sprava_id", sprava},
+                                              {"stranka", stranka},
+                                              {"radek", radek}}),
+        {}, radky, false);
+    if (!radky.empty())
+        soucetRadky(radky.front().data, r);
+}
+
+void CDBSestavyReldp09::ReadReldp09Listy(std::map<std::pair<qint32, qint32>, Reldp09List>& listy)
+{
+    const CDaoSqlText uzivatel(m_rozsah->GetUzivFiltr());
+    std::vector<ReldpZapis<CAoReldp09Prac>> osoby;
+    // Failed reads are passed on without their dialog.
+    SestavyUloziste<VazbaReldp09Prac<false>>(*m_rozsah).Cist(uzivatel, {}, osoby, false);
+    std::vector<ReldpZapis<CAoReldp09Poj>> radky;
+    SestavyUloziste<VazbaReldp09Poj<false>>(*m_rozsah).Cist(uzivatel, {}, radky, false);
+    // As the read of one person gives the first of its rows, so does this.
+    for (const ReldpZapis<CAoReldp09Prac>& o : osoby)
+        if (const auto [list, novy] = listy.try_emplace({o.sprava, o.pracovnik}); novy)
+            osobaListu(o.data, list->second.osoba);
+    for (const ReldpZapis<CAoReldp09Poj>& r : radky) {
+        CAoReldp09Poj radka;
+        soucetRadky(r.data, radka);
+        listy[{r.sprava, r.pracovnik}].stranky[r.stranka].emplace_back(r.radek, std::move(radka));
+    }
+    // The lines by row number; a row number stored twice is read as its first row each time, as
+    // the read of one line reads it.
+    for (auto& [klic, list] : listy)
+        for (auto& [stranka, cary] : list.stranky) {
+            std::stable_sort(cary.begin(), cary.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 1; i < cary.size(); ++i)
+                if (cary[i].first == cary[i - 1].first)
+                    cary[i].second = cary[i - 1].second;
+        }
 }
 
 void CDBSestavyReldp09::ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici)

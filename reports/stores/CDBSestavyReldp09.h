@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CBoMzdyStroj;
@@ -46,6 +47,18 @@ public:
     // The line with the yearly totals in the first element of its three month arrays.
     void LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek,
                               CAoReldp09Poj& radka);
+    // The sheets of one employee at an office: the insured person, and the pages ascending,
+    // each with its lines by row number, every line with its yearly totals as
+    // LoadReldp09PojSoucet gives them.
+    struct Reldp09List
+    {
+        CAoReldp09Prac osoba;
+        std::map<qint32, std::vector<std::pair<qint32, CAoReldp09Poj>>> stranky;
+    };
+    // Every sheet of the work tables, by office and employee, in one read of each table: the
+    // same persons, pages and lines as the reads of one employee, page and line give. A failed
+    // read is passed on.
+    void ReadReldp09Listy(std::map<std::pair<qint32, qint32>, Reldp09List>& listy);
     // The lists are appended to.
     void ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici);
     void ListReldp09Spravy(std::vector<qint32>& spravy);

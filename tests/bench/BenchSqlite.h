@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -363,6 +364,47 @@ inline SqliteCas bajtyZaklad(const QString& zdroj, const QString& cil)
     cas.cpuMs = stopky.cpuMs();
     cas.radku = zapsano;
     return cas;
+}
+
+// The values of the rows statements gave, taken into C++ variables as a hand-written reader
+// takes them: the integers, the reals and the texts each in a list of their own.
+struct SqliteHodnoty
+{
+    std::vector<sqlite3_int64> cisla;
+    std::vector<double> realna;
+    std::vector<std::string> texty;
+    qint64 radku = 0;
+};
+
+// Steps the statement `sql` with the integers `parametry` bound in their order and takes every
+// value of every row it gives into `hodnoty`.
+inline void sqliteCist(const SqliteSpojeni& db, const std::string& sql,
+                       std::initializer_list<sqlite3_int64> parametry, SqliteHodnoty& hodnoty)
+{
+    const SqlitePrikaz cteni(db.db(), sql);
+    int cislo = 0;
+    for (const sqlite3_int64 parametr : parametry)
+        sqlite3_bind_int64(cteni.get(), ++cislo, parametr);
+    const int sloupcu = sqlite3_column_count(cteni.get());
+    while (cteni.krok()) {
+        for (int c = 0; c < sloupcu; ++c) {
+            switch (sqlite3_column_type(cteni.get(), c)) {
+            case SQLITE_INTEGER:
+                hodnoty.cisla.push_back(sqlite3_column_int64(cteni.get(), c));
+                break;
+            case SQLITE_FLOAT:
+                hodnoty.realna.push_back(sqlite3_column_double(cteni.get(), c));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                hodnoty.texty.emplace_back(
+                    reinterpret_cast<const char*>(sqlite3_column_text(cteni.get(), c)),
+                    std::size_t(sqlite3_column_bytes(cteni.get(), c)));
+            }
+        }
+        ++hodnoty.radku;
+    }
 }
 
 // Adds to `soucet` the raw write of the file's bytes to `cil`, which it then removes (for a run

@@ -27,6 +27,7 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -45,7 +46,10 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <cstddef>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -476,6 +480,39 @@ TEST_F(CBoExportRELDP09XMLTest, TheXmlExportCommandShowsWhatBecameOfTheFiling)
         << obsah().left(80).toStdString();
 }
 
+// A file is written as the sheets are made, a printer port takes the document held whole: the
+// device gets the very bytes the file holds.
+TEST_F(CBoExportRELDP09XMLTest, APrinterPortGetsTheBytesOfTheFile)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    CAoSestParamMap definice;
+    CAoSestParam& param = definice[kLstEldp09];
+    param.kod_data = CBoZdrojRELDP09::kKodData;
+    param.popis = QStringLiteral("Evidenční listy 2009\n\n\n\n");
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    dukaz::ExportOkno soubor;
+    CZulpasExportXML(definice, soubor, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    ASSERT_EQ(soubor.soubory.size(), 1);
+    m_cesta = soubor.soubory.front();
+    const QByteArray zeSouboru = obsah();
+    ASSERT_TRUE(zeSouboru.contains("<eldp09 ")) << zeSouboru.left(80).toStdString();
+
+    // The port's device is there before, as a printer's is.
+    const QString zarizeni = m_slozka.file(QStringLiteral("lpt1.out"));
+    ASSERT_TRUE(QFile(zarizeni).open(QIODevice::WriteOnly));
+    dukaz::PortOkno port(CBoExportTxtInfo::kLpt1, zarizeni);
+    CZulpasExportXML(definice, port, zapisovace)
+        .Run(kLstEldp09, true, param, m_sestavy, true, true, true, 1);
+    ASSERT_EQ(port.zpravy.size(), 1);
+    EXPECT_TRUE(port.zpravy.front().contains(QStringLiteral("tiskárnu")))
+        << port.zpravy.front().toStdString();
+    QFile vystup(zarizeni);
+    ASSERT_TRUE(vystup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vystup.readAll(), zeSouboru);
+}
+
 // The driver's window steps once per employee and has a Cancel button; a Cancel pressed after
 // the first employee writes nothing: the earlier filing stays as it was, and the batch the clerk
 // asked for is not recorded.
@@ -530,6 +567,29 @@ TEST_F(CBoExportRELDP09XMLTest, TheXmlExportsWindowStepsPerEmployeeAndItsCancelK
     EXPECT_EQ(pocetDavek(m_sestavy), 1);
 }
 
+// The inputs of the filing read straight through SQLite's interface, each value taken into a C++
+// variable: the run's insured persons by office, surname and first name, and their lines in
+// the order the run wrote them, every column the filing reads; the rows read.
+qint64 vstupyFilingu(const bench::SqliteSpojeni& db, qint32 firma, qint32 uzivatel)
+{
+    bench::SqliteHodnoty hodnoty;
+    bench::sqliteCist(db,
+                      "SELECT pracovnik_id, sprava_id, eldp_rok, eldp_oprava, prijmeni, jmeno, "
+                      "titul, rodne_prijmeni, datum_narozeni, rodne_cislo, ulice, cislo_domu, "
+                      "obec, posta, psc, stat, misto_narozeni FROM ZSEST_RELDP09_PRAC WHERE "
+                      "firma_id = ? AND uzivatel_id = ? ORDER BY sprava_id, prijmeni, jmeno",
+                      {firma, uzivatel}, hodnoty);
+    std::string radky = "SELECT pracovnik_id, sprava_id, stranka, radek, eldp_typ, kod, "
+                        "maly_rozsah, cinn_od, cinn_do, dny, vyd_cinn_od, s1_12";
+    using Poj = VazbaReldp09Poj<false>;
+    for (std::size_t m = 0; m < 12; ++m)
+        radky = bench::spojit({radky, ", ", Poj::kPriznaky[m], ", ", Poj::kMesice[m][0], ", ",
+                               Poj::kMesice[m][1], ", ", Poj::kMesice[m][2]});
+    bench::sqliteCist(db, radky + " FROM ZSEST_RELDP09_POJ WHERE firma_id = ? AND uzivatel_id = ?",
+                      {firma, uzivatel}, hodnoty);
+    return hodnoty.radku;
+}
+
 // Not a timed test: the 2009 record sheets of the whole firm, 10 000 employees
 // (ZULPAS_BENCH_PRACOVNIKU sets another number), each entered and computed through the payroll
 // engine and filled in by the report run, written as the XML filing, against writing the
@@ -563,6 +623,19 @@ TEST_F(CBoExportRELDP09XMLTest, DISABLED_BenchmarkTheWholeFirmsSheetsAgainstRawB
         bench::bajtyZaklad(m_cesta, m_slozka.file(QStringLiteral("surove.xml")));
     bench::vypsatPodlahu("record sheets of the firm to XML", "writing their bytes raw", bajtu,
                          export_, {surove.ms, surove.cpuMs});
+    // No job that reads the firm's rows comes near a write alone: the floor it is held to is its
+    // own inputs read the plainest way and the same bytes written raw.
+    // The connection is opened and its schema read before, as the job finds its own.
+    const bench::SqliteSpojeni db(m_path, true);
+    db.exec("SELECT count(*) FROM sqlite_master");
+    const bench::Stopky cteniStopky;
+    const qint64 precteno = vstupyFilingu(db, m_sestavy.GetFirmaId(), m_sestavy.GetUzivatelId());
+    const bench::Cas cteni = bench::zmerit(cteniStopky);
+    EXPECT_EQ(precteno, 2 * pocet);
+    std::printf("  the filing's inputs: %lld rows read in %.0f ms (CPU %.0f ms)\n",
+                static_cast<long long>(precteno), cteni.ms, cteni.cpuMs);
+    bench::vypsatPodlahu("record sheets of the firm to XML", "inputs read + bytes written", bajtu,
+                         export_, {cteni.ms + surove.ms, cteni.cpuMs + surove.cpuMs});
 }
 
 } // namespace
