@@ -11,6 +11,7 @@
 #include "app/DataSetFolder.h"
 #include "app/PracPredvyberFiltr.h"
 #include "common/CAoAutomatPrac.h"
+#include "common/CAoPracPomerS.h"
 #include "common/CAoStavMessage.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "export/word/DokumentyPracovnika.h"
@@ -483,8 +484,13 @@ void CZulpas40Instance::VytvoritDokumentPracovnika(int prikaz)
     CAoAutomatPrac prac = DokumentyPracovnika::Zaznam(m_doc->GetCasovyStav());
     // The relation pages fill the texts of the relation they show.
     QWidget* pohled = m_main->GetViewWidget();
-    if (dynamic_cast<CUiKXPomerFrm*>(pohled) || dynamic_cast<CUiKXPPlatFrm*>(pohled) ||
-        dynamic_cast<CUiKXPDovolFrm*>(pohled))
+    auto* pomerFrm = dynamic_cast<CUiKXPomerFrm*>(pohled);
+    if (pomerFrm) {
+        // The basic data page may show a relation that is not stored yet.
+        const CAoPracPomerS hodnoty = pomerFrm->GetKontroler().GetHodnoty();
+        DokumentyPracovnika::DoplnitPomer(prac, m_doc->GetCasovyStav(),
+                                          quint16(pomerFrm->GetStepParam()), &hodnoty);
+    } else if (dynamic_cast<CUiKXPPlatFrm*>(pohled) || dynamic_cast<CUiKXPDovolFrm*>(pohled))
         DokumentyPracovnika::DoplnitPomer(
             prac, m_doc->GetCasovyStav(),
             quint16(dynamic_cast<CUiXKontrolaFrm*>(pohled)->GetStepParam()));

@@ -86,7 +86,8 @@ CAoAutomatPrac Zaznam(const CBoCasovyStav& stav)
     return prac;
 }
 
-void DoplnitPomer(CAoAutomatPrac& prac, const CBoCasovyStav& stav, quint16 cisloPp)
+void DoplnitPomer(CAoAutomatPrac& prac, const CBoCasovyStav& stav, quint16 cisloPp,
+                  const CAoPracPomerS* neulozeny)
 {
     CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
     if (!stroj.IsOtevren())
@@ -98,6 +99,10 @@ void DoplnitPomer(CAoAutomatPrac& prac, const CBoCasovyStav& stav, quint16 cislo
             prac.SetText(CAoAutomatPrac::ZulppomKzamText, stav.GetKlasZamNazev(pomer.kzam));
             return;
         }
+    // A relation still being entered has no month figures yet: only what its form holds.
+    if (neulozeny)
+        prac.FillPomerFormular(neulozeny->praczac, neulozeny->prackon, neulozeny->kzam,
+                               stav.GetKlasZamNazev(neulozeny->kzam));
 }
 
 std::optional<Vysledek> Vytvorit(int prikaz, const CAoSestParamMap& definice,

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CAoAutomatPrac;
+class CAoPracPomerS;
 class CBoCasovyStav;
 
 // The employee document commands 58001 to 58999: each stands for the logged-in user's
@@ -44,8 +45,11 @@ const CAoSestParam* Definice(const CAoSestParamMap& definice, int prikaz);
 CAoAutomatPrac Zaznam(const CBoCasovyStav& stav);
 
 // The relation pages add the texts of their stored relation `cisloPp` in the period in use
-// (its dates, job, working time and amounts); a relation not stored yet adds nothing.
-void DoplnitPomer(CAoAutomatPrac& prac, const CBoCasovyStav& stav, quint16 cisloPp);
+// (its dates, job, working time and amounts). A relation not stored yet adds what its form
+// `neulozeny` holds: its start and end dates and its job classification with the code's name;
+// without a form it adds nothing.
+void DoplnitPomer(CAoAutomatPrac& prac, const CBoCasovyStav& stav, quint16 cisloPp,
+                  const CAoPracPomerS* neulozeny = nullptr);
 
 // What the clerk is told after a document: the success text (7770) and the path, or the
 // failure text (7771) followed by the reasons.

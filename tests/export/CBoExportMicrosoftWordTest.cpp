@@ -7,6 +7,7 @@
 #include "../reports/VyplatniceFixture.h"
 #include "common/AdresarProgramu.h"
 #include "common/CAoAutomatPrac.h"
+#include "common/CAoPracPomerS.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/word/CAoDocx.h"
 #include "export/word/CBoZdrojWord.h"
@@ -304,6 +305,22 @@ TEST_F(DokumentyPracovnikaTest, TheCommandsFillTheirDefinitionsForTheOpenEmploye
     CAoAutomatPrac pomer = prac;
     DokumentyPracovnika::DoplnitPomer(pomer, *m_stav, 9);
     EXPECT_TRUE(pomer.GetText(CAoAutomatPrac::ZulppomZacDatum).isEmpty());
+    // The basic data page of a relation still being entered gives its own start, end and job
+    // classification; the texts that need the stored relation stay empty.
+    {
+        CAoPracPomerS formular;
+        formular.cislo_pp = 9;
+        formular.praczac = COleDateTime(2010, 7, 1, 0, 0, 0);
+        formular.kzam = QStringLiteral("72339");
+        CAoAutomatPrac novy = prac;
+        novy.SetText(CAoAutomatPrac::ZulppomDruhPrace, QStringLiteral("zbytek"));
+        DokumentyPracovnika::DoplnitPomer(novy, *m_stav, 9, &formular);
+        EXPECT_EQ(novy.GetText(CAoAutomatPrac::ZulppomZacDatum), QStringLiteral(" 1. 7.2010"));
+        EXPECT_TRUE(novy.GetText(CAoAutomatPrac::ZulppomKonDatum).isEmpty());
+        EXPECT_EQ(novy.GetText(CAoAutomatPrac::ZulppomKzamKod), QStringLiteral("72339"));
+        EXPECT_TRUE(novy.GetText(CAoAutomatPrac::ZulppomDruhPrace).isEmpty());
+        EXPECT_EQ(novy.GetText(CAoAutomatPrac::ZulpracUJmeno), QStringLiteral("Jana Nováková"));
+    }
     DokumentyPracovnika::DoplnitPomer(pomer, *m_stav, 1);
     stroj.ClosePracovnik();
     EXPECT_EQ(pomer.GetText(CAoAutomatPrac::ZulppomZacDatum), QStringLiteral(" 1. 1.2005"));
