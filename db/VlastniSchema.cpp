@@ -870,24 +870,30 @@ Prevzeti PrevzitVeSchematu(const QString& cizi, const QString& cil,
             // the copy would store otherwise, leaves the file to the copy, which refuses or
             // changes it as ever; an index that is not its table's leaves it to the engine's
             // full check. The keys are checked only after, as they are read through indexes.
+            // The tables are read at once on connections of their own.
+            std::vector<KontrolaTabulky> kontroly;
             for (const SchemaObjekt& objekt : schema) {
                 if (objekt.druh != QLatin1String("table"))
                     continue;
-                if (!dal())
-                    return Prevzeti::Zastaveno;
-                std::vector<KontrolaSloupce> kontroly;
+                KontrolaTabulky& kontrola = kontroly.emplace_back();
+                kontrola.nazev = objekt.nazev;
                 for (const SchemaSloupec& sloupec : schemaSloupce(db, objekt.nazev))
-                    kontroly.push_back({sloupec.nazev, schemaDruh(sloupec.typ), sloupec.povinny});
-                ++hotovo;
-                switch (ZkontrolovatTabulku(SqliteHandle(db), objekt.nazev, kontroly)) {
-                case ShodaTabulky::Sedi:
-                    break;
-                case ShodaTabulky::JinyDruh:
+                    kontrola.sloupce.push_back(
+                        {sloupec.nazev, schemaDruh(sloupec.typ), sloupec.povinny});
+            }
+            const std::optional<std::vector<ShodaTabulky>> shody =
+                ZkontrolovatTabulky(cizi, kontroly, [&](int tabulek, int) {
+                    hotovo = tabulek;
+                    return dal();
+                });
+            if (!shody)
+                return Prevzeti::Zastaveno;
+            hotovo = tabulek;
+            for (const ShodaTabulky shoda : *shody) {
+                if (shoda == ShodaTabulky::JinyDruh)
                     return Prevzeti::Kopirovat;
-                case ShodaTabulky::Nesouhlasi:
-                case ShodaTabulky::Neovereno:
+                if (shoda != ShodaTabulky::Sedi)
                     return Prevzeti::Overit;
-                }
             }
             if (schemaSpustit(db, QStringLiteral("PRAGMA main.foreign_key_check")).next())
                 return Prevzeti::Kopirovat;

@@ -1,16 +1,22 @@
 #include "db/VlastniSchemaShoda.h"
 
 #include "db/CDaoException.h"
+#include "db/SqliteSpojeni.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -102,8 +108,14 @@ struct ShodaIndex
     QString nazev;
     bool jedinecny = false;
     std::vector<int> sloupce;
+    // What the pass over the table found of the index's rows, and the pass over the index of
+    // its entries (each pass writes its own).
     std::uint64_t soucetTabulky = 0;
     std::int64_t radkuTabulky = 0;
+    std::uint64_t soucetIndexu = 0;
+    std::int64_t radkuIndexu = 0;
+    bool nesouhlasi = false;
+    bool neovereno = false;
 };
 
 // One value as an index orders it (BINARY collation, ascending).
@@ -389,6 +401,239 @@ bool shodaCteIndex(sqlite3* db, const QString& dotaz, const QString& index)
     return kroku == 1 && zIndexu;
 }
 
+// A connection of its own that only reads the file, with the engine's defensive settings.
+class ShodaCteni
+{
+public:
+    explicit ShodaCteni(const QString& cesta)
+    {
+        const QByteArray soubor = QFile::encodeName(cesta);
+        if (sqlite3_open_v2(soubor.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) !=
+                SQLITE_OK ||
+            !SetSqliteDefensive(m_db)) {
+            const QString text = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "out of memory");
+            sqlite3_close(m_db);
+            throw CDaoException(3043, kZdrojShody, text);
+        }
+    }
+    ~ShodaCteni() { sqlite3_close(m_db); }
+    ShodaCteni(const ShodaCteni&) = delete;
+    ShodaCteni& operator=(const ShodaCteni&) = delete;
+
+    sqlite3* Db() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// The check of one table: its indexes, and what its passes found.
+struct ShodaKontrola
+{
+    const KontrolaTabulky* tabulka = nullptr;
+    ShodaTabulky vysledek = ShodaTabulky::Sedi; // before the passes: one they need not run
+    std::vector<ShodaIndex> indexy;
+    QStringList sloupce; // the columns' names as SQL names
+    std::vector<int> klicove;
+    bool jinyDruh = false;
+
+    ShodaTabulky Vysledek() const
+    {
+        if (vysledek != ShodaTabulky::Sedi)
+            return vysledek;
+        if (jinyDruh)
+            return ShodaTabulky::JinyDruh;
+        for (const ShodaIndex& index : indexy) {
+            if (index.neovereno)
+                return ShodaTabulky::Neovereno;
+            if (index.nesouhlasi || index.radkuIndexu != index.radkuTabulky ||
+                index.soucetIndexu != index.soucetTabulky)
+                return ShodaTabulky::Nesouhlasi;
+        }
+        return ShodaTabulky::Sedi;
+    }
+    QString Dotaz(const QStringList& seznam, const QString& cteni) const
+    {
+        return QStringLiteral("SELECT count(%1(%2, rowid)) FROM main.%3 %4")
+            .arg(QLatin1String(kFunkce), seznam.join(u", "), shodaJmeno(tabulka->nazev), cteni);
+    }
+};
+
+// One pass: over the table's rows (index -1) or over the entries of one of its indexes.
+struct ShodaUloha
+{
+    std::size_t kontrola = 0;
+    int index = -1;
+    std::int64_t radku = 0; // how large the table is, for the order of the passes
+};
+
+ShodaTabulky shodaPripravit(sqlite3* db, const KontrolaTabulky& tabulka, ShodaKontrola& kontrola)
+{
+    // The row number is read by its name: a column of that name would hide it.
+    for (const KontrolaSloupce& sloupec : tabulka.sloupce)
+        if (sloupec.nazev.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+            return ShodaTabulky::Neovereno;
+    if (tabulka.sloupce.empty() || tabulka.sloupce.size() + 1 > size_t(kNejviceArgumentu))
+        return ShodaTabulky::Neovereno;
+    std::optional<std::vector<ShodaIndex>> indexy = shodaIndexy(db, tabulka.nazev, tabulka.sloupce);
+    if (!indexy)
+        return ShodaTabulky::Neovereno;
+    kontrola.indexy = std::move(*indexy);
+    for (const KontrolaSloupce& sloupec : tabulka.sloupce)
+        kontrola.sloupce.append(shodaJmeno(sloupec.nazev));
+    for (const ShodaIndex& index : kontrola.indexy)
+        kontrola.klicove.insert(kontrola.klicove.end(), index.sloupce.begin(), index.sloupce.end());
+    std::sort(kontrola.klicove.begin(), kontrola.klicove.end());
+    kontrola.klicove.erase(std::unique(kontrola.klicove.begin(), kontrola.klicove.end()),
+                           kontrola.klicove.end());
+    return ShodaTabulky::Sedi;
+}
+
+// The highest row number of the table, which the engine finds without reading the rows.
+std::int64_t shodaOdhadRadku(sqlite3* db, const QString& tabulka)
+{
+    ShodaPrikaz dotaz(db,
+                      QStringLiteral("SELECT max(rowid) FROM main.%1").arg(shodaJmeno(tabulka)));
+    return dotaz.Krok() ? sqlite3_column_int64(dotaz.get(), 0) : 0;
+}
+
+// Runs the pass on the connection; a database error is thrown.
+void shodaPruchod(sqlite3* db, ShodaKontrola& kontrola, int cislo, std::uint64_t k0,
+                  std::uint64_t k1)
+{
+    ShodaPruchod pruchod;
+    pruchod.k0 = k0;
+    pruchod.k1 = k1;
+    pruchod.sloupce = &kontrola.tabulka->sloupce;
+    pruchod.indexy = &kontrola.indexy;
+    pruchod.klicove = kontrola.klicove;
+    const ShodaFunkce funkce(db, pruchod);
+    if (cislo < 0) {
+        ShodaPrikaz radky(db, kontrola.Dotaz(kontrola.sloupce, QStringLiteral("NOT INDEXED")));
+        if (!radky.Pripraven() || (radky.Dobehnout() != SQLITE_DONE && !pruchod.jinyDruh))
+            shodaChyba(db);
+        kontrola.jinyDruh = pruchod.jinyDruh;
+        return;
+    }
+    ShodaIndex& index = kontrola.indexy[size_t(cislo)];
+    QStringList klic;
+    for (const int s : index.sloupce)
+        klic.append(kontrola.sloupce[s]);
+    const QString cteni =
+        kontrola.Dotaz(klic, QStringLiteral("INDEXED BY ") + shodaJmeno(index.nazev));
+    if (!shodaCteIndex(db, cteni, index.nazev)) {
+        index.neovereno = true;
+        return;
+    }
+    pruchod.index = &index;
+    ShodaPrikaz polozky(db, cteni);
+    if (!polozky.Pripraven() || (polozky.Dobehnout() != SQLITE_DONE && !pruchod.nesouhlasi))
+        shodaChyba(db);
+    index.soucetIndexu = pruchod.soucet;
+    index.radkuIndexu = pruchod.radku;
+    index.nesouhlasi = pruchod.nesouhlasi;
+}
+
+// The passes run on several connections at once, each in a thread of its own; the caller's
+// thread asks whether to go on meanwhile, and a stop interrupts the passes.
+class ShodaPrace
+{
+public:
+    ShodaPrace(const QString& cesta, std::vector<ShodaKontrola>& kontroly,
+               const std::vector<ShodaUloha>& ulohy, std::uint64_t k0, std::uint64_t k1)
+        : m_cesta(cesta), m_kontroly(kontroly), m_ulohy(ulohy), m_k0(k0), m_k1(k1)
+    {
+    }
+
+    // False when stopped; a database error of a pass is thrown.
+    bool Provest(const std::function<bool(int, int)>& pokracovat, int tabulek)
+    {
+        const int vlaken = int(
+            std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), 4),
+                                    1, std::max<std::size_t>(m_ulohy.size(), 1)));
+        {
+            std::vector<std::jthread> vlakna;
+            for (int v = 0; v < vlaken; ++v)
+                vlakna.emplace_back([this] { pracovat(); });
+            std::unique_lock zamek(m_zamek);
+            while (!m_konec.wait_for(zamek, std::chrono::milliseconds(50),
+                                     [&] { return m_skonceno == vlaken; })) {
+                if (m_zastaveno || !m_chyba.isEmpty() || !pokracovat)
+                    continue;
+                const int hotovo =
+                    int(m_hotovo * std::size_t(tabulek) / std::max<std::size_t>(m_ulohy.size(), 1));
+                zamek.unlock();
+                const bool dal = pokracovat(hotovo, tabulek);
+                zamek.lock();
+                if (!dal) {
+                    m_zastaveno = true;
+                    prerusit();
+                }
+            }
+        }
+        if (m_zastaveno)
+            return false;
+        if (!m_chyba.isEmpty())
+            throw CDaoException(3043, kZdrojShody, m_chyba);
+        return true;
+    }
+
+private:
+    // Under the lock: the statement of every connection is interrupted.
+    void prerusit()
+    {
+        for (sqlite3* db : m_spojeni)
+            sqlite3_interrupt(db);
+    }
+    void pracovat()
+    {
+        try {
+            ShodaCteni cteni(m_cesta);
+            {
+                std::lock_guard zamek(m_zamek);
+                m_spojeni.push_back(cteni.Db());
+            }
+            for (;;) {
+                std::size_t uloha = 0;
+                {
+                    std::lock_guard zamek(m_zamek);
+                    if (m_zastaveno || !m_chyba.isEmpty() || m_dalsi >= m_ulohy.size())
+                        break;
+                    uloha = m_dalsi++;
+                }
+                shodaPruchod(cteni.Db(), m_kontroly[m_ulohy[uloha].kontrola], m_ulohy[uloha].index,
+                             m_k0, m_k1);
+                std::lock_guard zamek(m_zamek);
+                ++m_hotovo;
+            }
+            std::lock_guard zamek(m_zamek);
+            m_spojeni.erase(std::find(m_spojeni.begin(), m_spojeni.end(), cteni.Db()));
+        } catch (const CDaoException& e) {
+            std::lock_guard zamek(m_zamek);
+            // The first error stops the other passes, which are of no use.
+            if (m_chyba.isEmpty())
+                m_chyba = QString::fromUtf8(e.what());
+            prerusit();
+        }
+        std::lock_guard zamek(m_zamek);
+        ++m_skonceno;
+        m_konec.notify_all();
+    }
+
+    QString m_cesta;
+    std::vector<ShodaKontrola>& m_kontroly;
+    const std::vector<ShodaUloha>& m_ulohy;
+    std::uint64_t m_k0;
+    std::uint64_t m_k1;
+    std::mutex m_zamek;
+    std::condition_variable m_konec;
+    std::vector<sqlite3*> m_spojeni;
+    std::size_t m_dalsi = 0;
+    std::size_t m_hotovo = 0;
+    int m_skonceno = 0;
+    bool m_zastaveno = false;
+    QString m_chyba;
+};
+
 } // namespace
 
 std::uint64_t SipHash24(std::uint64_t k0, std::uint64_t k1, const unsigned char* data,
@@ -421,66 +666,36 @@ std::uint64_t SipHash24(std::uint64_t k0, std::uint64_t k1, const unsigned char*
     return v0 ^ v1 ^ v2 ^ v3;
 }
 
-ShodaTabulky ZkontrolovatTabulku(sqlite3* db, const QString& tabulka,
-                                 const std::vector<KontrolaSloupce>& sloupce)
+std::optional<std::vector<ShodaTabulky>>
+ZkontrolovatTabulky(const QString& cesta, const std::vector<KontrolaTabulky>& tabulky,
+                    const std::function<bool(int hotovo, int celkem)>& pokracovat)
 {
-    // The row number is read by its name: a column of that name would hide it.
-    for (const KontrolaSloupce& sloupec : sloupce)
-        if (sloupec.nazev.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
-            return ShodaTabulky::Neovereno;
-    if (sloupce.empty() || sloupce.size() + 1 > size_t(kNejviceArgumentu))
-        return ShodaTabulky::Neovereno;
-    std::optional<std::vector<ShodaIndex>> indexy = shodaIndexy(db, tabulka, sloupce);
-    if (!indexy)
-        return ShodaTabulky::Neovereno;
-
     // A key of its own for each check: a file made to pass it would have to know it.
-    ShodaPruchod pruchod;
-    pruchod.k0 = QRandomGenerator::system()->generate64();
-    pruchod.k1 = QRandomGenerator::system()->generate64();
-    pruchod.sloupce = &sloupce;
-    pruchod.indexy = &*indexy;
-    for (const ShodaIndex& index : *indexy)
-        pruchod.klicove.insert(pruchod.klicove.end(), index.sloupce.begin(), index.sloupce.end());
-    std::sort(pruchod.klicove.begin(), pruchod.klicove.end());
-    pruchod.klicove.erase(std::unique(pruchod.klicove.begin(), pruchod.klicove.end()),
-                          pruchod.klicove.end());
-    const ShodaFunkce funkce(db, pruchod);
-    const QString jmeno = QStringLiteral("main.") + shodaJmeno(tabulka);
-    QStringList sloupceTabulky;
-    for (const KontrolaSloupce& sloupec : sloupce)
-        sloupceTabulky.append(shodaJmeno(sloupec.nazev));
-    const auto dotaz = [&](const QStringList& seznam, const QString& cteni) {
-        return QStringLiteral("SELECT count(%1(%2, rowid)) FROM %3 %4")
-            .arg(QLatin1String(kFunkce), seznam.join(u", "), jmeno, cteni);
-    };
+    const std::uint64_t k0 = QRandomGenerator::system()->generate64();
+    const std::uint64_t k1 = QRandomGenerator::system()->generate64();
+    std::vector<ShodaKontrola> kontroly;
+    std::vector<ShodaUloha> ulohy;
     {
-        ShodaPrikaz radky(db, dotaz(sloupceTabulky, QStringLiteral("NOT INDEXED")));
-        if (!radky.Pripraven())
-            shodaChyba(db);
-        if (radky.Dobehnout() != SQLITE_DONE && !pruchod.jinyDruh)
-            shodaChyba(db);
-        if (pruchod.jinyDruh)
-            return ShodaTabulky::JinyDruh;
+        ShodaCteni cteni(cesta);
+        for (const KontrolaTabulky& tabulka : tabulky) {
+            ShodaKontrola& kontrola = kontroly.emplace_back();
+            kontrola.tabulka = &tabulka;
+            kontrola.vysledek = shodaPripravit(cteni.Db(), tabulka, kontrola);
+            if (kontrola.vysledek != ShodaTabulky::Sedi)
+                continue;
+            const std::int64_t radku = shodaOdhadRadku(cteni.Db(), tabulka.nazev);
+            for (int index = -1; index < int(kontrola.indexy.size()); ++index)
+                ulohy.push_back({kontroly.size() - 1, index, radku});
+        }
     }
-    for (const ShodaIndex& index : *indexy) {
-        QStringList klic;
-        for (const int s : index.sloupce)
-            klic.append(sloupceTabulky[s]);
-        const QString cteni = dotaz(klic, QStringLiteral("INDEXED BY ") + shodaJmeno(index.nazev));
-        if (!shodaCteIndex(db, cteni, index.nazev))
-            return ShodaTabulky::Neovereno;
-        pruchod.index = &index;
-        pruchod.soucet = 0;
-        pruchod.radku = 0;
-        ShodaPrikaz polozky(db, cteni);
-        if (!polozky.Pripraven())
-            shodaChyba(db);
-        if (polozky.Dobehnout() != SQLITE_DONE && !pruchod.nesouhlasi)
-            shodaChyba(db);
-        if (pruchod.nesouhlasi || pruchod.radku != index.radkuTabulky ||
-            pruchod.soucet != index.soucetTabulky)
-            return ShodaTabulky::Nesouhlasi;
-    }
-    return ShodaTabulky::Sedi;
+    // The largest first, so that none is left alone at the end.
+    std::stable_sort(ulohy.begin(), ulohy.end(),
+                     [](const ShodaUloha& a, const ShodaUloha& b) { return a.radku > b.radku; });
+    ShodaPrace prace(cesta, kontroly, ulohy, k0, k1);
+    if (!prace.Provest(pokracovat, int(tabulky.size())))
+        return std::nullopt;
+    std::vector<ShodaTabulky> vysledky;
+    for (const ShodaKontrola& kontrola : kontroly)
+        vysledky.push_back(kontrola.Vysledek());
+    return vysledky;
 }

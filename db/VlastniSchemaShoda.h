@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
-
-struct sqlite3;
 
 // SipHash-2-4 of the bytes under the key (k0, k1): a keyed hash that one who does not know the
 // key cannot make collide.
@@ -46,8 +46,15 @@ enum class ShodaTabulky
     Neovereno   // an index this pass cannot read (for the engine's own check)
 };
 
-// The check of the table `tabulka` of the schema "main" of the open connection, with the
-// columns it has (their checks in the order of the table's columns). Database errors (an
-// interrupted statement too) are thrown.
-ShodaTabulky ZkontrolovatTabulku(sqlite3* db, const QString& tabulka,
-                                 const std::vector<KontrolaSloupce>& sloupce);
+struct KontrolaTabulky
+{
+    QString nazev;
+    std::vector<KontrolaSloupce> sloupce; // in the order of the table's columns
+};
+
+// The checks of the tables of the file (each with the columns it has), their passes run on
+// several connections that only read it, at once; nullopt when `pokracovat` said stop, asked
+// on the way with the tables checked of all. Database errors are thrown.
+std::optional<std::vector<ShodaTabulky>>
+ZkontrolovatTabulky(const QString& cesta, const std::vector<KontrolaTabulky>& tabulky,
+                    const std::function<bool(int hotovo, int celkem)>& pokracovat = {});

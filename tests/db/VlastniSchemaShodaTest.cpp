@@ -1,12 +1,12 @@
 #include "db/VlastniSchemaShoda.h"
 
 #include "db/DaoTestSupport.h"
-#include "db/SqliteSpojeni.h"
 #include "support/TempFolder.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -115,8 +115,10 @@ TEST(ZkontrolovatTabulkuTest, FindsWhatTheEnginesFullCheckFindsInTheIndexesAndTh
         const bool celistvy = spojeni.value(QStringLiteral("PRAGMA integrity_check")).toString() ==
                               QStringLiteral("ok");
         EXPECT_EQ(celistvy, pripad.ocekavana != ShodaTabulky::Nesouhlasi);
-        EXPECT_EQ(ZkontrolovatTabulku(SqliteHandle(spojeni.db()), QStringLiteral("T"), sloupce),
-                  pripad.ocekavana);
+        const std::optional<std::vector<ShodaTabulky>> shody =
+            ZkontrolovatTabulky(cesta, {{QStringLiteral("T"), sloupce}});
+        ASSERT_TRUE(shody);
+        EXPECT_EQ(*shody, std::vector<ShodaTabulky>{pripad.ocekavana});
     }
 }
 
