@@ -358,11 +358,17 @@ Rozbaleni rozbalitArchivPolozku(zip_t* archiv, zip_uint64_t index, const QString
     return vysledek;
 }
 
-bool overitArchivSoubor(const QString& cesta, PrubehPrace& prubeh)
+// Whether the file passes the engine's check, before any other statement reads it: `uplna`
+// the full one, else the quick one of its pages and required values alone, which leaves its
+// indexes to be compared with its tables by whoever reads through them.
+bool overitArchivSoubor(const QString& cesta, PrubehPrace& prubeh, bool uplna)
 {
     ArchivSpojeni spojeni(cesta);
-    return spojeni.Hodnota(QStringLiteral("PRAGMA integrity_check"), &prubeh).toString() ==
-           QLatin1String("ok");
+    return spojeni
+               .Hodnota(uplna ? QStringLiteral("PRAGMA integrity_check")
+                              : QStringLiteral("PRAGMA quick_check"),
+                        &prubeh)
+               .toString() == QLatin1String("ok");
 }
 
 // The version of the archive's database: whole, with a data version that the login reads or
@@ -371,12 +377,13 @@ std::variant<qint32, QString> overitArchivDatabazi(const QString& cesta, const Q
                                                    PrubehPrace& prubeh)
 {
     const QString neniSada = obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
-    if (!overitArchivSoubor(cesta, prubeh))
+    if (!overitArchivSoubor(cesta, prubeh, false))
         return neniSada;
     ArchivSpojeni spojeni(cesta);
     bool cislo = false;
     const qint32 ulozena =
-        spojeni.Hodnota(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(&cislo);
+        spojeni.Hodnota(QStringLiteral("SELECT verze FROM STAV_DATABAZE NOT INDEXED"))
+            .toInt(&cislo);
     if (!cislo)
         return neniSada;
     // Above the version the stored value carries the mark of a pre-release build's data.
@@ -445,6 +452,13 @@ std::optional<QString> obnovitDatabazi(const QString& rozbalena, const QString& 
             return std::nullopt;
         if (prevzeti == Prevzeti::Zastaveno)
             return QString();
+        // An index that does not hold its table's rows: the engine's full check tells a
+        // damaged file, which is refused; the copy makes the indexes anew from the rows.
+        if (prevzeti == Prevzeti::Overit) {
+            prubeh.Usek(500, 700);
+            if (!overitArchivSoubor(rozbalena, prubeh, true))
+                return obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
+        }
         if (const std::optional<SchemaOdmitnuti> odmitnuti = KopirovatDoSchematu(
                 rozbalena, cil, schema, PovinneTabulky(v), kopieTabulek(prubeh, 700, 950)))
             return obnovaOdmitnuti(*odmitnuti, archiv, v);
@@ -459,7 +473,7 @@ std::optional<QString> obnovitSkupinu(const QString& rozbalena, const QString& c
                                       const QString& archiv, PrubehPrace& prubeh)
 {
     prubeh.Usek(950, 960);
-    if (!overitArchivSoubor(rozbalena, prubeh))
+    if (!overitArchivSoubor(rozbalena, prubeh, true))
         return obnovaText(kObnovaNeniDataSada, {QDir::toNativeSeparators(archiv)});
     QFile::remove(cil);
     try {

@@ -5,6 +5,7 @@
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoWorkgroupFile.h"
 #include "db/SqliteSpojeni.h"
+#include "db/VlastniSchemaShoda.h"
 #include "db/recordsets/NewDataSet.h"
 #include "db/recordsets/Schema.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
@@ -195,6 +196,24 @@ QStringList schemaDruhyHodnot(const QString& typ, bool povinny)
     return druhy;
 }
 
+// What a column of the declared type holds as the copy stores it unchanged.
+DruhSloupce schemaDruh(const QString& typ)
+{
+    switch (schemaAfinita(typ)) {
+    case Afinita::Cele:
+        return DruhSloupce::Cele;
+    case Afinita::Text:
+        return DruhSloupce::Text;
+    case Afinita::Realne:
+        return DruhSloupce::Realne;
+    case Afinita::Ciselne:
+        return DruhSloupce::Ciselne;
+    case Afinita::Bajty:
+        break;
+    }
+    return typ.isEmpty() ? DruhSloupce::Libovolny : DruhSloupce::Bajty;
+}
+
 QSqlQuery schemaSpustit(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery dotaz(db);
@@ -243,47 +262,6 @@ QString schemaKontrola(const SchemaSloupec& sloupec)
         .arg(schemaJmeno(sloupec.nazev), literaly.join(u", "), schemaLiteral(sloupec.nazev));
 }
 
-// The same check of a whole table's column, as aggregates of one pass (far cheaper than a
-// check of each value): true when each value is of a kind the column holds and the copy
-// would store it unchanged; empty for a column that holds any value. SQLite orders values
-// null, numbers, texts, blobs, so the least and the greatest value tell the kinds present,
-// and a sum is an integer only over integers alone.
-QString schemaSouhrn(const SchemaSloupec& sloupec)
-{
-    const QString c = schemaJmeno(sloupec.nazev);
-    QStringList podminky;
-    switch (schemaAfinita(sloupec.typ)) {
-    case Afinita::Cele:
-        podminky.append(QStringLiteral("typeof(sum(%1)) IN ('integer', 'null')").arg(c));
-        break;
-    case Afinita::Text:
-        podminky.append(QStringLiteral("typeof(min(%1)) IN ('text', 'null') AND typeof(max(%1)) "
-                                       "IN ('text', 'null')")
-                            .arg(c));
-        break;
-    case Afinita::Realne:
-        podminky.append(QStringLiteral("typeof(max(%1)) IN ('real', 'integer', 'null')").arg(c));
-        break;
-    case Afinita::Ciselne:
-        // A text of digits, signs, points, exponents and spaces alone (a superset of the numbers
-        // SQLite reads) the copy would store as a number.
-        podminky.append(
-            QStringLiteral("typeof(max(%1)) <> 'blob' AND max(typeof(%1) = 'text' AND %1 GLOB "
-                           "'*[0-9]*' AND %1 NOT GLOB '*[^0-9.eE+' || char(9, 10, 11, 12, 13, 32) "
-                           "|| '-]*') IS NOT 1")
-                .arg(c));
-        break;
-    case Afinita::Bajty:
-        if (sloupec.typ.isEmpty())
-            return {};
-        podminky.append(QStringLiteral("typeof(min(%1)) IN ('blob', 'null')").arg(c));
-        break;
-    }
-    if (sloupec.povinny)
-        podminky.append(QStringLiteral("count(%1) = count(*)").arg(c));
-    return podminky.join(QStringLiteral(" AND "));
-}
-
 // The first column of a row whose value does not fit, of the columns' checks; null for a row
 // whose values all fit.
 QString schemaSpatny(const QStringList& kontroly)
@@ -326,7 +304,11 @@ std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
         if (const QString kontrola = schemaKontrola(sloupec); !kontrola.isEmpty())
             kontroly.append(kontrola);
     }
-    const QString zdroj = QStringLiteral("arch.") + schemaJmeno(nazev);
+    // The rows are read from the table itself, never through an index of the file, which
+    // only the engine's full check would have compared with it: the program's indexes are
+    // made anew from the rows.
+    const QString zdroj =
+        QStringLiteral("arch.") + schemaJmeno(nazev) + QStringLiteral(" NOT INDEXED");
     // The first value of its row of a kind its column does not hold, by its column; null for a
     // row whose values all fit.
     const QString spatny = schemaSpatny(kontroly);
@@ -883,26 +865,35 @@ Prevzeti PrevzitVeSchematu(const QString& cizi, const QString& cil,
         try {
             if (schemaHlavicka(db) != vzor.hlavicka || schemaObjektySouboru(db) != vzor.objekty)
                 return Prevzeti::Kopirovat;
-            // The values are read as the copy would check them, one pass over each table: one
-            // of a kind its column does not hold, or one the copy would store otherwise, leaves
-            // the file to the copy, which refuses or changes it as ever.
+            // Each table is read once for its values, as the copy would check them, and each of
+            // its indexes once against it: a value of a kind its column does not hold, or one
+            // the copy would store otherwise, leaves the file to the copy, which refuses or
+            // changes it as ever; an index that is not its table's leaves it to the engine's
+            // full check. The keys are checked only after, as they are read through indexes.
+            // The tables are read at once on connections of their own.
+            std::vector<KontrolaTabulky> kontroly;
             for (const SchemaObjekt& objekt : schema) {
                 if (objekt.druh != QLatin1String("table"))
                     continue;
-                if (!dal())
-                    return Prevzeti::Zastaveno;
-                QStringList souhrny;
+                KontrolaTabulky& kontrola = kontroly.emplace_back();
+                kontrola.nazev = objekt.nazev;
                 for (const SchemaSloupec& sloupec : schemaSloupce(db, objekt.nazev))
-                    if (const QString souhrn = schemaSouhrn(sloupec); !souhrn.isEmpty())
-                        souhrny.append(souhrn);
-                ++hotovo;
-                if (souhrny.isEmpty())
-                    continue;
-                QSqlQuery sedi = schemaSpustit(
-                    db, QStringLiteral("SELECT %1 FROM main.%2")
-                            .arg(souhrny.join(QStringLiteral(" AND ")), schemaJmeno(objekt.nazev)));
-                if (!sedi.next() || !sedi.value(0).toBool())
+                    kontrola.sloupce.push_back(
+                        {sloupec.nazev, schemaDruh(sloupec.typ), sloupec.povinny});
+            }
+            const std::optional<std::vector<ShodaTabulky>> shody =
+                ZkontrolovatTabulky(cizi, kontroly, [&](int tabulek, int) {
+                    hotovo = tabulek;
+                    return dal();
+                });
+            if (!shody)
+                return Prevzeti::Zastaveno;
+            hotovo = tabulek;
+            for (const ShodaTabulky shoda : *shody) {
+                if (shoda == ShodaTabulky::JinyDruh)
                     return Prevzeti::Kopirovat;
+                if (shoda != ShodaTabulky::Sedi)
+                    return Prevzeti::Overit;
             }
             if (schemaSpustit(db, QStringLiteral("PRAGMA main.foreign_key_check")).next())
                 return Prevzeti::Kopirovat;

@@ -67,6 +67,8 @@ enum class Prevzeti
 {
     Prevzato,  // the file is now the database at `cil`
     Kopirovat, // the file is not exactly of the schema: its rows are to be copied
+    Overit,    // an index of the file is not exactly its table's: the engine's full integrity
+               // check is to decide whether the file is damaged, before its rows are copied
     Zastaveno  // `pokracovat` said stop; the file is as it was
 };
 
@@ -74,8 +76,10 @@ enum class Prevzeti
 // when a copy into `schema` (KopirovatDoSchematu) would give the same: its objects are exactly
 // those the copy makes (no trigger, view, index or table beyond them, none of another
 // statement), its header's settings are the engine's for a new one, it has no free pages, and
-// each of its values is one the copy takes unchanged, with no row naming one that is missing.
-// The file must have passed the engine's integrity check (its indexes and keys are kept). Its
+// each of its values is one the copy takes unchanged, with no row naming one that is missing,
+// and each of its indexes holds exactly its table's rows, in order, unique where it is unique.
+// The file must have passed the engine's quick check (of its pages and required values); its
+// indexes are checked against its tables here instead of by the engine's full check. Its
 // counters are set to follow its rows, as the copy's. `pokracovat` as for the copy.
 Prevzeti PrevzitVeSchematu(const QString& cizi, const QString& cil,
                            const QList<SchemaObjekt>& schema,

@@ -1048,6 +1048,60 @@ TEST(ObnovaZipTest, TheRestoredRowsAndCountersAreTheCopysWhetherTheFileIsTakenOr
     }
 }
 
+// A database exactly of the program's schema whose pages are damaged, or whose index does not
+// hold its table's rows, is refused as no data set of the program, and the data set stays as
+// it was.
+TEST(ObnovaZipTest, RefusesADatabaseOfTheProgramsSchemaWithADamagedPageOrIndex)
+{
+    ArchivDataSet sada;
+    const auto [databaze, skupina] = ArchivDvouFirem(sada);
+    ASSERT_FALSE(databaze.isEmpty());
+    // The firms' table's page with a count of its rows beyond what it can hold.
+    QByteArray poskozena = databaze;
+    {
+        const QString cesta = sada.slozka.file(QStringLiteral("koren.db"));
+        Zapsat(cesta, databaze);
+        const int koren = SideConnection(cesta)
+                              .value(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE "
+                                                    "name = 'FIRMA'"))
+                              .toInt();
+        QFile::remove(cesta);
+        ASSERT_GT(koren, 1);
+        poskozena[qsizetype(koren - 1) * 4096 + 3] = char(0x7f);
+        poskozena[qsizetype(koren - 1) * 4096 + 4] = char(0xff);
+    }
+    // An organisation added while the index of its kinds held no rows: it lacks that one.
+    const QString index = QStringLiteral("CREATE INDEX [XIF1ORGANIZACE] ON [ORGANIZACE] "
+                                         "([firma_id], [druh])");
+    const QString zmena =
+        QStringLiteral("UPDATE sqlite_master SET sql = '%1' WHERE name = 'XIF1ORGANIZACE'");
+    const QByteArray bezRadku = ZmenenaDatabaze(
+        sada.slozka, databaze,
+        {QStringLiteral("PRAGMA writable_schema = ON"),
+         zmena.arg(index + QStringLiteral(" WHERE 0")),
+         QStringLiteral("PRAGMA writable_schema = RESET"),
+         QStringLiteral("INSERT INTO ORGANIZACE (firma_id, druh, nazev) VALUES (1, 3, 'Pobocka')"),
+         QStringLiteral("PRAGMA writable_schema = ON"), zmena.arg(index),
+         QStringLiteral("PRAGMA writable_schema = RESET")});
+    const QString jmeno = sada.archivy + QStringLiteral("/cizi.ZUW");
+    for (const auto& [popis, soubor] :
+         {std::pair{"a damaged page", poskozena}, std::pair{"an index without a row", bezRadku}}) {
+        SCOPED_TRACE(popis);
+        ZapsatZip(jmeno,
+                  {{QStringLiteral("mzdy.db"), soubor}, {QStringLiteral("mzdy.zuw"), skupina}});
+        const QByteArray stara = Obsah(sada.databaze);
+        QString duvod;
+        EXPECT_EQ(
+            CDaoZulpasDataPrihlaseni::RestoreZip(jmeno, sada.databaze, sada.skupina, {}, &duvod),
+            0);
+        EXPECT_TRUE(duvod.contains(QStringLiteral("neobsahuje data programu")))
+            << duvod.toStdString();
+        EXPECT_EQ(Obsah(sada.databaze), stara);
+        EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
+        EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
+    }
+}
+
 // An archive that unpacks to more than the limit, or to many times its packed size, is stopped
 // before its bytes reach the disk, whatever size its entries claim.
 TEST(ObnovaZipTest, StopsAnArchiveBeyondTheLimitBeforeTheDiskFills)
