@@ -62,10 +62,10 @@ struct RadekPrikazu
 // The export's inputs read through SQLite's own interface: the orders with their counts and
 // sums as the export asks for them, then every row of their range in the order the file takes
 // them, each value into a variable; the rows read.
-qint64 cistPrikazy(const QString& soubor, const std::string& filtr,
+qint64 cistPrikazy(const bench::SqliteSpojeni& db, const std::string& filtr,
                    std::vector<RadekPrikazu>& radky)
 {
-    const bench::SqliteSpojeni db(soubor, true);
+    radky.clear();
     qint64 prvni = 0, posledni = 0, soucet = 0;
     bench::SqlitePrikaz skupiny(
         db.db(), bench::spojit({"SELECT group_hprikazy, count(group_hprikazy), sum(castka), "
@@ -165,11 +165,15 @@ TEST_F(HPrikazyBenchmarkTest, DISABLED_TheMonthsOrdersAgainstRawBytes)
     bench::vypsatPodlahu("bank orders of the month", "writing their bytes raw", bajtu, export_,
                          {surove.ms, surove.cpuMs});
     // The same file made by reading its inputs through SQLite's own interface and writing its
-    // bytes raw.
+    // bytes raw; the reading timed on its second run, when its connection holds the pages in
+    // its cache as the program's connection does.
+    const bench::SqliteSpojeni db(m_path, true);
+    const std::string filtr = m_sestavy.GetUzivFiltr().toStdString();
     std::vector<RadekPrikazu> radky;
     radky.reserve(std::size_t(pocet));
+    ASSERT_EQ(cistPrikazy(db, filtr, radky), pocet);
     const bench::Stopky cteni;
-    const qint64 precteno = cistPrikazy(m_path, m_sestavy.GetUzivFiltr().toStdString(), radky);
+    const qint64 precteno = cistPrikazy(db, filtr, radky);
     const bench::Cas vstupy = bench::zmerit(cteni);
     ASSERT_EQ(precteno, pocet);
     const bench::SqliteCas zapis =
