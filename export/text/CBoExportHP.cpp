@@ -112,10 +112,7 @@ int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
         std::map<qint32, std::map<qint32, CAoPlatbaRadek>> radkyPrikazu;
         if (!prikazy.empty()) {
             const auto [prvni, posledni] = std::minmax_element(prikazy.begin(), prikazy.end());
-            platby.OpenPlatbyRozsah(*prvni, *posledni, QStringLiteral("group_hprikazy"));
-            platby.ReadPlatbyRozsahSkupin(radkyPrikazu, QStringLiteral("group_hprikazy"),
-                                          QStringLiteral("poz_prikazy"));
-            platby.ClosePlatbyRozsah();
+            platby.ReadPlatbyHPrikazy(*prvni, *posledni, radkyPrikazu);
         }
         if (m_prubeh)
             m_prubeh->SetRange(0, int(prikazy.size()));
