@@ -129,6 +129,9 @@ int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
             const auto [prvni, posledni] = std::minmax_element(prikazy.begin(), prikazy.end());
             platby.ReadPlatbyHPrikazy(*prvni, *posledni, radkyPrikazu);
         }
+        m_firma.clear();
+        if (!prikazy.empty())
+            m_data.GetData<CDaoZulpasDataPracovnik>()->GetFirmaOrganizaceText(m_firma);
         if (m_prubeh)
             m_prubeh->SetRange(0, int(prikazy.size()));
         for (const qint32 prikaz : prikazy) {
@@ -217,8 +220,6 @@ void CBoExportHP::WritePata()
     WriteLine(QString(10, QLatin1Char(' ')) + platform::tr(kHpMistoDatum) +
               QString(20, QLatin1Char(' ')) + platform::tr(kHpPodpis));
     WriteLine(QString());
-    QString firma;
-    m_data.GetData<CDaoZulpasDataPracovnik>()->GetFirmaOrganizaceText(firma);
-    WriteLine(FormatDatum(m_dnes) + QLatin1Char(' ') + firma);
+    WriteLine(FormatDatum(m_dnes) + QLatin1Char(' ') + m_firma);
     WriteResLine(kHpCara);
 }

@@ -57,4 +57,6 @@ private:
     std::map<qint32, CAoPlatbaRadek> m_prikaz;
     int m_pocetPolozek = 0;
     std::map<int, Sablona> m_sablony;
+    // The firm's name and seat of the forms' foot, read once per export.
+    QString m_firma;
 };
