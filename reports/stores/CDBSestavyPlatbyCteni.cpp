@@ -177,7 +177,7 @@ void CDBSestavyPlatby::ReadPlatbyHPrikazy(
             .Kde(CDaoSqlText(rozsah().GetUzivFiltr() +
                              QStringLiteral(" AND group_hprikazy BETWEEN ") + SqlCislo(od) +
                              QStringLiteral(" AND ") + SqlCislo(do_)))
-            .Seradit(QStringLiteral("group_hprikazy"))
+            .Seradit(QStringLiteral("group_hprikazy, poz_prikazy"))
             .Text();
     CDaoODBCDatabase* const databaze = rozsah().GetDatabase();
     const bool primo = databaze && databaze->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
@@ -185,9 +185,13 @@ void CDBSestavyPlatby::ReadPlatbyHPrikazy(
         p.cislo_prikazu = cisloRadku(r, 0);
         p.poz_prikazy = cisloRadku(r, 1);
         p.poradi = p.poz_prikazy;
+        std::map<qint32, CAoPlatbaRadek>& prikaz = prikazy[p.cislo_prikazu];
+        // The order's dates are those of its first row, which comes first.
+        if (prikaz.empty()) {
+            p.datum = datumPlatby(r, 3);
+            p.splatnost = datumPlatby(r, 4);
+        }
         p.avizo = textPlatby(r, 2);
-        p.datum = datumPlatby(r, 3);
-        p.splatnost = datumPlatby(r, 4);
         p.d_zadany_ucet = textPlatby(r, 5);
         p.d_bankakod = textPlatby(r, 6);
         p.castka = cisloRadku(r, 7);
@@ -198,7 +202,7 @@ void CDBSestavyPlatby::ReadPlatbyHPrikazy(
         p.c_var_symbol = textPlatby(r, 12);
         p.c_konst_symbol = textPlatby(r, 13);
         p.c_spec_symbol = textPlatby(r, 14);
-        prikazy[p.cislo_prikazu].emplace(p.poradi, std::move(p));
+        prikaz.emplace(p.poradi, std::move(p));
     });
     if (primo)
         return;
