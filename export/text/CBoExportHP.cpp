@@ -88,7 +88,8 @@ QString CBoExportHP::VyplnitRadek(int id, std::initializer_list<Bunka> bunky)
         }
         radek.resize(od + sablona.sirky[i], QLatin1Char(' '));
     }
-    return radek + sablona.casti.back();
+    radek += sablona.casti.back();
+    return radek;
 }
 
 namespace {
