@@ -3,6 +3,8 @@
 #include "common/CZulpasException.h"
 #include "platform/PrintfFormat.h"
 
+#include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -49,17 +51,37 @@ QString formatAmount(qint64 value, qint64 scale, int decimals, bool grouping)
         fraction = 0;
     }
 
-    QString digits = QString::number(whole);
-    if (grouping) {
-        for (qsizetype position = digits.size() - 3; position > 0; position -= 3)
-            digits.insert(position, u' ');
+    // Written backwards from the end of a buffer, without a text for each part: every amount
+    // of every printed line and file passes here. Twenty digits of a fraction at most, as many
+    // as a 64-bit number holds (`shown` overflows beyond them).
+    constexpr int kNejviceDesetinnych = 20;
+    char znaky[64];
+    char* konec = znaky + sizeof znaky;
+    char* p = konec;
+    if (decimals > 0) {
+        const int desetinnych = std::min(decimals, kNejviceDesetinnych);
+        quint64 zbytek = fraction;
+        for (int i = 0; i < desetinnych || zbytek != 0; ++i) {
+            *--p = char('0' + zbytek % 10);
+            zbytek /= 10;
+        }
+        *--p = ',';
     }
-    if (decimals > 0)
-        digits += u',' + QStringLiteral("%1").arg(fraction, decimals, 10, QLatin1Char('0'));
+    int skupina = 0;
+    quint64 cele = whole;
+    do {
+        if (grouping && skupina == 3) {
+            *--p = ' ';
+            skupina = 0;
+        }
+        *--p = char('0' + cele % 10);
+        cele /= 10;
+        ++skupina;
+    } while (cele != 0);
     // A value that rounds to nothing shows no sign.
     if (negative && (whole != 0 || fraction != 0))
-        digits.prepend(u'-');
-    return digits;
+        *--p = '-';
+    return QString::fromLatin1(p, konec - p);
 }
 
 } // namespace

@@ -58,22 +58,38 @@ CBoExportHP::Sablona CBoExportHP::Sablona::Rozebrat(const QString& format)
         od = m.capturedEnd();
     }
     sablona.casti.push_back(format.mid(od));
+    for (const QString& cast : sablona.casti)
+        sablona.delka += cast.size();
+    for (const int sirka : sablona.sirky)
+        sablona.delka += sirka;
     return sablona;
 }
 
-QString CBoExportHP::VyplnitRadek(int id, const QStringList& bunky)
+QString CBoExportHP::VyplnitRadek(int id, std::initializer_list<Bunka> bunky)
 {
     // Every order repeats its head's and items' lines: each text is taken apart once.
     auto it = m_sablony.find(id);
     if (it == m_sablony.end())
         it = m_sablony.emplace(id, Sablona::Rozebrat(platform::tr(id))).first;
     const Sablona& sablona = it->second;
+    // Each cell is laid out in the line itself and then cut or filled to its place.
     QString radek;
+    radek.reserve(sablona.delka);
+    const Bunka* bunka = bunky.begin();
     for (std::size_t i = 0; i < sablona.sirky.size(); ++i) {
         radek += sablona.casti[i];
-        radek += bunky.value(qsizetype(i)).leftJustified(sablona.sirky[i], QLatin1Char(' '), true);
+        const qsizetype od = radek.size();
+        if (bunka != bunky.end()) {
+            if (bunka->pole > 0)
+                FormatFieldDo(radek, QStringView(), bunka->text, bunka->pole, 0, false);
+            else
+                radek += bunka->text;
+            ++bunka;
+        }
+        radek.resize(od + sablona.sirky[i], QLatin1Char(' '));
     }
-    return radek + sablona.casti.back();
+    radek += sablona.casti.back();
+    return radek;
 }
 
 namespace {
@@ -112,11 +128,11 @@ int CBoExportHP::ExportTxt(bool disketa, CDaoProgress* prubeh)
         std::map<qint32, std::map<qint32, CAoPlatbaRadek>> radkyPrikazu;
         if (!prikazy.empty()) {
             const auto [prvni, posledni] = std::minmax_element(prikazy.begin(), prikazy.end());
-            platby.OpenPlatbyRozsah(*prvni, *posledni, QStringLiteral("group_hprikazy"));
-            platby.ReadPlatbyRozsahSkupin(radkyPrikazu, QStringLiteral("group_hprikazy"),
-                                          QStringLiteral("poz_prikazy"));
-            platby.ClosePlatbyRozsah();
+            platby.ReadPlatbyHPrikazy(*prvni, *posledni, radkyPrikazu);
         }
+        m_firma.clear();
+        if (!prikazy.empty())
+            m_data.GetData<CDaoZulpasDataPracovnik>()->GetFirmaOrganizaceText(m_firma);
         if (m_prubeh)
             m_prubeh->SetRange(0, int(prikazy.size()));
         for (const qint32 prikaz : prikazy) {
@@ -171,10 +187,11 @@ void CBoExportHP::WriteHlavicka(const CAoPlatbaRadek& prvni, const QString& celk
     const QString splatnost = prvni.datum.GetStatus() == COleDateTime::valid
                                   ? FormatDatum(prvni.splatnost)
                                   : QStringLiteral("KONT. TISK");
-    WriteLine(VyplnitRadek(kHpRadekHlavicky,
-                           {FormatField(QString(), prvni.d_zadany_ucet, 18, 0, false),
-                            prvni.d_bankakod, FormatField(QString(), celkem, 15, 0, false),
-                            splatnost, FormatField(QString(), konstSymbol, 10, 0, false)}));
+    WriteLine(VyplnitRadek(kHpRadekHlavicky, {{prvni.d_zadany_ucet, 18},
+                                              {prvni.d_bankakod},
+                                              {celkem, 15},
+                                              {splatnost},
+                                              {konstSymbol, 10}}));
     for (const int id : {kHpRamPolozek, kHpNadpisyMeny, kHpRamPolozekUzavreny, kHpNadpisyPolozek,
                          kHpRamPolozekUzavreny})
         WriteResLine(id);
@@ -183,13 +200,13 @@ void CBoExportHP::WriteHlavicka(const CAoPlatbaRadek& prvni, const QString& celk
 void CBoExportHP::WritePolozka(const CAoPlatbaRadek& platba)
 {
     const auto [koruny, halere] = platba.GetCastka();
-    WriteLine(
-        VyplnitRadek(kHpRadekPolozky,
-                     {FormatField(QString(), platba.c_zadany_ucet, 18, 0, false), platba.c_bankakod,
-                      FormatField(QString(), FormatCastkaKcHal2(koruny, halere), 15, 0, false),
-                      FormatField(QString(), platba.c_var_symbol, 10, 0, false),
-                      FormatField(QString(), platba.c_konst_symbol, 10, 0, false),
-                      FormatField(QString(), platba.c_spec_symbol, 10, 0, false)}));
+    const QString castka = FormatCastkaKcHal2(koruny, halere);
+    WriteLine(VyplnitRadek(kHpRadekPolozky, {{platba.c_zadany_ucet, 18},
+                                             {platba.c_bankakod},
+                                             {castka, 15},
+                                             {platba.c_var_symbol, 10},
+                                             {platba.c_konst_symbol, 10},
+                                             {platba.c_spec_symbol, 10}}));
     ++m_pocetPolozek;
 }
 
@@ -204,8 +221,6 @@ void CBoExportHP::WritePata()
     WriteLine(QString(10, QLatin1Char(' ')) + platform::tr(kHpMistoDatum) +
               QString(20, QLatin1Char(' ')) + platform::tr(kHpPodpis));
     WriteLine(QString());
-    QString firma;
-    m_data.GetData<CDaoZulpasDataPracovnik>()->GetFirmaOrganizaceText(firma);
-    WriteLine(FormatDatum(m_dnes) + QLatin1Char(' ') + firma);
+    WriteLine(FormatDatum(m_dnes) + QLatin1Char(' ') + m_firma);
     WriteResLine(kHpCara);
 }

@@ -5,7 +5,8 @@
 #include "reports/CBoExport.h"
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -29,15 +30,24 @@ public:
     COleDateTime m_dnes;
 
 private:
-    // A line of the resource texts' layout: the texts between its places and each place's width.
+    // A line of the resource texts' layout: the texts between its places and each place's
+    // width, and the length of the line they make.
     struct Sablona
     {
         std::vector<QString> casti;
         std::vector<int> sirky;
+        qsizetype delka = 0;
         static Sablona Rozebrat(const QString& format);
     };
+    // A cell of a line: its text, laid out first in a field of `pole` characters (FormatField)
+    // where `pole` is given.
+    struct Bunka
+    {
+        QStringView text;
+        int pole = 0;
+    };
     // The line of text `id` with the cells in its places, left-aligned and cut to them.
-    QString VyplnitRadek(int id, const QStringList& bunky);
+    QString VyplnitRadek(int id, std::initializer_list<Bunka> bunky);
     void WriteHlavicka(const CAoPlatbaRadek& prvni, const QString& celkem,
                        const QString& konstSymbol);
     void WritePolozka(const CAoPlatbaRadek& platba);
@@ -47,4 +57,6 @@ private:
     std::map<qint32, CAoPlatbaRadek> m_prikaz;
     int m_pocetPolozek = 0;
     std::map<int, Sablona> m_sablony;
+    // The firm's name and seat of the forms' foot, read once per export.
+    QString m_firma;
 };

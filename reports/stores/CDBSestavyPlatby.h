@@ -81,6 +81,14 @@ public:
     void ReadPlatbyRozsahSkupin(std::map<qint32, std::map<qint32, CAoPlatbaRadek>>& skupiny,
                                 const QString& skupina, const QString& klic);
     void ClosePlatbyRozsah();
+    // The rows of the collective payment orders `od` to `do_` by order and position, as a range
+    // of group_hprikazy read by ReadPlatbyRozsahSkupin keyed by poz_prikazy gives them, but on
+    // the desktop kind with only what a bank's file of the orders is made of: the advice, both
+    // dates (of each order's first row alone), the payer's account and bank, the amount, the
+    // fee and the method, the payee's account, bank and symbols, and the order and position
+    // (the other members stay empty).
+    void ReadPlatbyHPrikazy(qint32 od, qint32 do_,
+                            std::map<qint32, std::map<qint32, CAoPlatbaRadek>>& prikazy);
     // The payment-order rows of a payment medium, by order position.
     void OpenPlatbyPlMedium(qint32 medium);
     // A collecting medium's rows (`vsechny`), else the rows that transfer its total.

@@ -4,9 +4,11 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoRadekSelectu.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "db/DaoErrorReport.h"
+#include "db/DaoValues.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestPlatby.h"
 #include "reports/stores/CDBSestavy.h"
@@ -14,6 +16,8 @@
 #include "reports/stores/SestavyDotaz.h"
 #include "reports/stores/SestavySqlKlauzule.h"
 
+#include <QString>
+#include <map>
 #include <utility>
 
 namespace {
@@ -126,6 +130,86 @@ void CDBSestavyPlatby::ReadPlatbyRozsahSkupin(
         rs.GetFieldLong(skupina, hodnota);
         skupiny[hodnota].emplace(p.poradi, std::move(p));
     });
+}
+
+namespace {
+
+// A text column as a recordset's text member reads it (empty for NULL).
+QString textPlatby(const CDaoRadekSelectu& r, int sloupec)
+{
+    QString text;
+    if (!r.UlozenyText(sloupec, text))
+        text = r.Hodnota(sloupec).toString();
+    return text;
+}
+
+// A whole-number column as a recordset's number member reads it (0 for NULL).
+qint32 cisloRadku(const CDaoRadekSelectu& r, int sloupec)
+{
+    qint64 cislo = 0;
+    return r.CeleCislo(sloupec, cislo) ? qint32(cislo) : r.Hodnota(sloupec).toInt();
+}
+
+// A date column as a recordset's date member reads it: a stored text read from it, NULL as
+// the empty date, anything that is no date as an invalid one.
+COleDateTime datumPlatby(const CDaoRadekSelectu& r, int sloupec)
+{
+    COleDateTime datum;
+    if (QString text; r.UlozenyText(sloupec, text) ? !DateFromText(text, datum)
+                                                   : !DateFromVariant(r.Hodnota(sloupec), datum))
+        datum.SetStatus(COleDateTime::invalid);
+    return datum;
+}
+
+} // namespace
+
+void CDBSestavyPlatby::ReadPlatbyHPrikazy(
+    qint32 od, qint32 do_, std::map<qint32, std::map<qint32, CAoPlatbaRadek>>& prikazy)
+{
+    // A bank's file takes a few of the row's sixty columns: only those are read, through
+    // SQLite's own interface, without a recordset's row of values.
+    const CDaoSqlText dotaz =
+        SestavyDotaz(kPlatby)
+            .Sloupce({"group_hprikazy", "poz_prikazy", "avizo1_4", "datum", "splatnost",
+                      "d_zadany_ucet", "d_bankakod", "castka", "poplatky", "zpusob",
+                      "c_zadany_ucet", "c_bankakod", "c_var_symbol", "c_konst_symbol",
+                      "c_spec_symbol"})
+            .Kde(CDaoSqlText(rozsah().GetUzivFiltr() +
+                             QStringLiteral(" AND group_hprikazy BETWEEN ") + SqlCislo(od) +
+                             QStringLiteral(" AND ") + SqlCislo(do_)))
+            .Seradit(QStringLiteral("group_hprikazy, poz_prikazy"))
+            .Text();
+    CDaoODBCDatabase* const databaze = rozsah().GetDatabase();
+    const bool primo = databaze && databaze->RunReadRows(dotaz, [&](const CDaoRadekSelectu& r) {
+        CAoPlatbaRadek p;
+        p.cislo_prikazu = cisloRadku(r, 0);
+        p.poz_prikazy = cisloRadku(r, 1);
+        p.poradi = p.poz_prikazy;
+        std::map<qint32, CAoPlatbaRadek>& prikaz = prikazy[p.cislo_prikazu];
+        // The order's dates are those of its first row, which comes first.
+        if (prikaz.empty()) {
+            p.datum = datumPlatby(r, 3);
+            p.splatnost = datumPlatby(r, 4);
+        }
+        p.avizo = textPlatby(r, 2);
+        p.d_zadany_ucet = textPlatby(r, 5);
+        p.d_bankakod = textPlatby(r, 6);
+        p.castka = cisloRadku(r, 7);
+        p.poplatky = cisloRadku(r, 8);
+        p.zpusob = quint8(cisloRadku(r, 9));
+        p.c_zadany_ucet = textPlatby(r, 10);
+        p.c_bankakod = textPlatby(r, 11);
+        p.c_var_symbol = textPlatby(r, 12);
+        p.c_konst_symbol = textPlatby(r, 13);
+        p.c_spec_symbol = textPlatby(r, 14);
+        prikaz.emplace(p.poradi, std::move(p));
+    });
+    if (primo)
+        return;
+    OpenPlatbyRozsah(od, do_, QStringLiteral("group_hprikazy"));
+    ReadPlatbyRozsahSkupin(prikazy, QStringLiteral("group_hprikazy"),
+                           QStringLiteral("poz_prikazy"));
+    ClosePlatbyRozsah();
 }
 
 void CDBSestavyPlatby::ClosePlatbyRozsah()

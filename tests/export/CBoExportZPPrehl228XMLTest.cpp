@@ -49,6 +49,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -384,10 +386,41 @@ TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
     }
 }
 
+// The overviews' inputs read through SQLite's own interface: the insurers of the firm's rows,
+// then each insurer's sums, as the export asks them of the database, into variables; the
+// insurers read.
+qint64 cistSoucty(const bench::SqliteSpojeni& db, qint32 firma, qint32 uzivatel, int kodData)
+{
+    const std::string filtr = bench::spojit({"firma_id=", std::to_string(firma),
+                                             " AND uzivatel_id=", std::to_string(uzivatel),
+                                             " AND kod_data=", std::to_string(kodData)});
+    std::vector<qint64> pojistovny;
+    bench::SqlitePrikaz skupiny(db.db(),
+                                bench::spojit({"SELECT zdravpoj_id FROM ZSEST_ZDRAV WHERE ", filtr,
+                                               " GROUP BY zdravpoj_id"}));
+    while (skupiny.krok())
+        pojistovny.push_back(sqlite3_column_int64(skupiny.get(), 0));
+    bench::SqlitePrikaz soucty(
+        db.db(), bench::spojit({"SELECT sum(koef_poj), sum(zap_prijem), sum(pojistne_zam), "
+                                "sum(pojist_org) FROM ZSEST_ZDRAV WHERE ",
+                                filtr, " AND zdravpoj_id = ?"}));
+    qint64 celkem = 0;
+    for (const qint64 pojistovna : pojistovny) {
+        sqlite3_reset(soucty.get());
+        sqlite3_bind_int64(soucty.get(), 1, pojistovna);
+        if (soucty.krok())
+            for (int c = 0; c < 4; ++c)
+                celkem += sqlite3_column_int64(soucty.get(), c);
+    }
+    return celkem > 0 ? qint64(pojistovny.size()) : 0;
+}
+
 // Not a timed test: the overviews of the whole firm of 10 000 employees
 // (ZULPAS_BENCH_PRACOVNIKU sets another number), half of them with either insurer, from the
-// overview's rows as its run writes them, against writing the files' bytes raw; run it by hand
-// with --gtest_also_run_disabled_tests to see the ratio.
+// overview's rows as its run writes them, against writing the files' bytes raw, and against
+// the plainest program that makes the same files: the same sums and groups asked of the
+// database through SQLite's own interface and the bytes written raw; run it by hand with
+// --gtest_also_run_disabled_tests to see the ratios.
 TEST_F(CBoExportZPPrehl228XMLTest, DISABLED_BenchmarkTheWholeFirmsOverviewsAgainstRawBytes)
 {
     const int pocet = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
@@ -416,6 +449,21 @@ TEST_F(CBoExportZPPrehl228XMLTest, DISABLED_BenchmarkTheWholeFirmsOverviewsAgain
     }
     bench::vypsatPodlahu("health insurers' overviews of the firm to XML", "writing their bytes raw",
                          bajtu, export_, {surove.ms, surove.cpuMs});
+    // Timed on its second run, when its connection holds the pages in its cache as the
+    // program's connection does.
+    const bench::SqliteSpojeni db(m_path, true);
+    const auto soucty = [&] {
+        return cistSoucty(db, m_sestavy.GetFirmaId(), m_sestavy.GetUzivatelId(),
+                          CBoZdrojZdrPoj::kKodData);
+    };
+    ASSERT_EQ(soucty(), 2);
+    const bench::Stopky cteni;
+    const qint64 pojistoven = soucty();
+    const bench::Cas vstupy = bench::zmerit(cteni);
+    ASSERT_EQ(pojistoven, 2);
+    bench::vypsatPodlahu("health insurers' overviews of the firm to XML",
+                         "inputs read + bytes written", bajtu, export_,
+                         {vstupy.ms + surove.ms, vstupy.cpuMs + surove.cpuMs});
 }
 
 TEST(CBoExportZPPrehl228XMLCisla, PayerAndWorkplacePartsOfTheFileName)
