@@ -878,6 +878,18 @@ namespace vyplata_sestavy {
 class VyplataDvaUradyOknoTest : public VyplataSestavyOknoTest
 {
 protected:
+    // The clerk starts the settlement and goes through its sheet; back when the program has
+    // told her something and no window waits for her.
+    void spustitVyuctovaniAzKeZprave()
+    {
+        m_zpravy.clear();
+        int listu = 0;
+        m_ruce->odpoved = urednik::odpovedVyuctovani(*m_ruce, listu);
+        zvolit(44042);
+        vyckat([&] { return !m_zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+    }
+
     void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
         // The firm's own organisation, whose account pays the orders.
@@ -1012,12 +1024,7 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelledSettlementGoesOnWithTheOthersWhenRunAg
     const CAoObdobi mesic = CBoCasovyStav::GetAktualniObdobi();
     QStringList prubeh;
     doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 1); });
-    m_zpravy.clear();
-    int listu = 0;
-    m_ruce->odpoved = urednik::odpovedVyuctovani(*m_ruce, listu);
-    zvolit(44042);
-    vyckat([&] { return !m_zpravy.isEmpty() && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
+    spustitVyuctovaniAzKeZprave();
     doc().SetProgressFactory({});
 
     EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel"))) << prubeh.join(u'\n').toStdString();
@@ -1067,12 +1074,7 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelInTheClosingsReportsLeavesThemAsBeforeUnt
         "vytvořeny. Dokončená část zůstává uložena, zpracování bude pokračovat od tohoto místa, "
         "až spustíte výplatu vyúčtování znovu nebo při příštím otevření firmy.")};
     stisk.start(0);
-    m_zpravy.clear();
-    int listu = 0;
-    m_ruce->odpoved = urednik::odpovedVyuctovani(*m_ruce, listu);
-    zvolit(44042);
-    vyckat([&] { return !m_zpravy.isEmpty() && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
+    spustitVyuctovaniAzKeZprave();
     stisk.stop();
 
     EXPECT_TRUE(stisknuto);

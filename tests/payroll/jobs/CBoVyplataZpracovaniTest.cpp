@@ -147,6 +147,17 @@ protected:
                          .arg(mesic)
                          .arg(org));
     }
+    // One settled employee's sums in April's rows, both values of each family: the social
+    // security office 6, the health insurer 5 and the tax office 77.
+    void ocekavatDubnoveSumy()
+    {
+        EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -100000);
+        EXPECT_EQ(dan("prepldansrpo1", 904, 6).toInt(), -100000);
+        EXPECT_EQ(dan("prepldansr", 904, 5).toInt(), -50000);
+        EXPECT_EQ(dan("preplmes", 904, 77).toInt(), -4000);
+        EXPECT_EQ(dan("preplmespo1", 904, 77).toInt(), -4000);
+        EXPECT_EQ(dan("prepldansr", 904, 77).toInt(), -700);
+    }
     QStringList zmeny()
     {
         const QString t = value("SELECT group_concat(text, '|') FROM (SELECT text FROM "
@@ -232,13 +243,7 @@ TEST_F(VyplataZpracovaniTest, SettlementClosesTheMonthAndBooksTheSumsOfTheNormal
               QStringLiteral("2009-04-12"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=1 AND mesic=904").toInt(), 1);
 
-    // One settled employee's sums in April's rows, both values of each family.
-    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -100000);
-    EXPECT_EQ(dan("prepldansrpo1", 904, 6).toInt(), -100000);
-    EXPECT_EQ(dan("prepldansr", 904, 5).toInt(), -50000);
-    EXPECT_EQ(dan("preplmes", 904, 77).toInt(), -4000);
-    EXPECT_EQ(dan("preplmespo1", 904, 77).toInt(), -4000);
-    EXPECT_EQ(dan("prepldansr", 904, 77).toInt(), -700);
+    ocekavatDubnoveSumy();
 }
 
 TEST_F(VyplataZpracovaniTest, TheQuotaRowOfTheJobYearIsRecomputedAfterTheWalk)
@@ -730,10 +735,5 @@ TEST_F(VyplataZpracovaniTest, ACancelBetweenTheClosingsStepsResumesThereAndEndsA
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=1 AND mesic=904").toInt(), 1);
-    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -100000);
-    EXPECT_EQ(dan("prepldansrpo1", 904, 6).toInt(), -100000);
-    EXPECT_EQ(dan("prepldansr", 904, 5).toInt(), -50000);
-    EXPECT_EQ(dan("preplmes", 904, 77).toInt(), -4000);
-    EXPECT_EQ(dan("preplmespo1", 904, 77).toInt(), -4000);
-    EXPECT_EQ(dan("prepldansr", 904, 77).toInt(), -700);
+    ocekavatDubnoveSumy();
 }
