@@ -85,7 +85,8 @@ void CDaoZulpasDataPracovnik::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgres
                                                const std::set<qint32>* vyber, qint16 narok,
                                                qint16 druhaHodnota,
                                                const std::function<bool(const QString&)>& ask,
-                                               const std::function<bool()>& smiZmenit)
+                                               const std::function<bool()>& smiZmenit,
+                                               const std::function<void(int)>& poKroku)
 {
     if (!ask(FormatNarokDovoleneDotaz(vyber != nullptr, narok)))
         return;
@@ -111,5 +112,5 @@ void CDaoZulpasDataPracovnik::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgres
                 stroj.PrepocetDovolene(*pomer, novyNarok, novaDruha);
             }
         },
-        false);
+        false, poKroku);
 }

@@ -36,11 +36,12 @@ public:
     // of the selected employees (all of the month without a selection); a relation with
     // holiday flag 0x01 gets 0 in both. The engine recomputes the relation's holiday rows.
     // `smiZmenit`, when given, is asked with each employee open in the engine; false leaves
-    // him as he is.
+    // him as he is. `poKroku` as above.
     void SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
                           const std::set<qint32>* vyber, qint16 narok, qint16 druhaHodnota,
                           const std::function<bool(const QString&)>& ask,
-                          const std::function<bool()>& smiZmenit = {});
+                          const std::function<bool()>& smiZmenit = {},
+                          const std::function<void(int)>& poKroku = {});
 
 protected:
     // Opens each employee of the list in the engine under the progress window, runs `prace`

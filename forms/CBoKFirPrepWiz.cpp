@@ -94,17 +94,10 @@ void CBoKFirPrepWiz::prepocetPrijmu(int tlacitko)
     CBoCasovyStav& stav = *GetKontext().GetCasovyStav();
     CDaoZulpasDataPracovnik& data = *stav.GetData<CDaoZulpasDataPracovnik>();
     CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
-    if (stroj.IsOtevren())
-        stroj.ClosePracovnik();
     std::unique_ptr<CDaoProgress> progress = newProgress();
-    CBoZruseniPrubehu zruseni(*progress);
-    const auto poKroku = [&zruseni](int kroku) {
-        zruseni.SetKroku(kroku);
-        ZrusitPoKroku(zruseni);
-    };
     // One transaction for the whole walk: a failure or the clerk's Cancel at any employee
     // leaves every one as it was.
-    ProvestVJedneTransakci(stav, [&] {
+    ProvestPruchodVJedneTransakci(stav, *progress, [&](const std::function<void(int)>& poKroku) {
         if (tlacitko == kIdSsp) {
             data.PrepocetPrijmuSSP(stroj, *progress, poKroku);
         } else {

@@ -9,9 +9,11 @@
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "platform/StringTable.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -268,10 +270,22 @@ void CBoKFirudajWiz::NastavitDovolenou(CDaoMzdyStroj& stroj, CDaoProgress& progr
     if (!data)
         return;
     IKontrolaZpravy* zpravy = GetZpravy();
-    data->SetNarokDovolene(stroj, progress, nullptr, m_narokDovol, m_zakladDovol,
-                           [zpravy](const QString& otazka) {
-                               return zpravy && zpravy->AskAnoNe(kOtazkaDovolena, otazka);
-                           });
+    // The firm's entitlement reaches every employee or none: the whole walk is one
+    // transaction, which the clerk's Cancel rolls back.
+    try {
+        ProvestPruchodVJedneTransakci(
+            *GetKontext().GetCasovyStav(), progress, [&](const std::function<void(int)>& poKroku) {
+                data->SetNarokDovolene(
+                    stroj, progress, nullptr, m_narokDovol, m_zakladDovol,
+                    [zpravy](const QString& otazka) {
+                        return zpravy && zpravy->AskAnoNe(kOtazkaDovolena, otazka);
+                    },
+                    {}, poKroku);
+            });
+    } catch (const CBoPraceZrusena& zruseni) {
+        if (zpravy)
+            zpravy->ShowChyba(CBoPraceZrusena::kZprava, QString::fromUtf8(zruseni.what()));
+    }
 }
 
 int CBoKFirudajWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)

@@ -228,5 +228,8 @@ void CUiKFirudajFrm::OnNastavitDovolenou()
         return;
     std::unique_ptr<CDaoProgress> progress =
         m_progress ? m_progress() : std::make_unique<CZulpasProgDlg>();
+    // The setting is one transaction: the window offers its Cancel.
+    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
+        okno->SetShowCancel(true);
     m_mapa.GetData().NastavitDovolenou(Kontext().GetMzdyStroj(), *progress);
 }

@@ -18,6 +18,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
@@ -497,6 +498,7 @@ void CUiVPracovView::OnNarokDovolene()
     const CAoStavKonfig& konfig = Kontext().GetKonfig();
     CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     CZulpasProgDlg progress;
+    progress.SetShowCancel(true);
     m_pDokument->BeginWaitCursor();
     // A clerk of own units sets the entitlement only in his units, whatever the list still
     // shows of employees moved elsewhere since it was read.
@@ -504,11 +506,19 @@ void CUiVPracovView::OnNarokDovolene()
         const CBoPracMes* mesic = stroj.GetPracMes();
         return m_pDokument->IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0);
     };
-    PracovniciData::NastavitNarokDovolene(
-        Kontext(), stroj, progress, pracovnici, konfig.narokdovol, konfig.zaklddovol,
-        [this](const QString& otazka) { return Zeptat(otazka, true); }, vlastni);
+    bool zruseno = false;
+    try {
+        PracovniciData::NastavitNarokDovolene(
+            Kontext(), stroj, progress, pracovnici, konfig.narokdovol, konfig.zaklddovol,
+            [this](const QString& otazka) { return Zeptat(otazka, true); }, vlastni);
+    } catch (const CBoPraceZrusena&) {
+        zruseno = true;
+    }
     m_pDokument->EndWaitCursor();
     m_pDokument->UpdateAllViews();
+    if (zruseno)
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 platform::tr(CBoPraceZrusena::kZprava));
 }
 
 QString CUiVPracovView::FormatColumnValue(CBoCasovyStav& stav, CBoMzdyStroj& stroj, quint16 cisloPp,

@@ -3,6 +3,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 
 namespace PracovniciData {
 
@@ -55,8 +56,14 @@ void NastavitNarokDovolene(const CBoFormKontext& kontext, CDaoMzdyStroj& stroj,
                            qint16 druhaHodnota, const std::function<bool(const QString&)>& otazka,
                            const std::function<bool()>& smiZmenit)
 {
-    if (CDaoZulpasDataPracovnik* data = kontext.GetData<CDaoZulpasDataPracovnik>())
-        data->SetNarokDovolene(stroj, progress, &vyber, narok, druhaHodnota, otazka, smiZmenit);
+    CDaoZulpasDataPracovnik* data = kontext.GetData<CDaoZulpasDataPracovnik>();
+    if (!data || !kontext.GetCasovyStav())
+        return;
+    ProvestPruchodVJedneTransakci(
+        *kontext.GetCasovyStav(), progress, [&](const std::function<void(int)>& poKroku) {
+            data->SetNarokDovolene(stroj, progress, &vyber, narok, druhaHodnota, otazka, smiZmenit,
+                                   poKroku);
+        });
 }
 
 } // namespace PracovniciData

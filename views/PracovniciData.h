@@ -26,7 +26,8 @@ void Smazat(const CBoFormKontext& kontext, qint32 pracovnik);
 void NastavitPocitaneObdobi(const CBoFormKontext& kontext, qint32 pracovnik,
                             const CAoObdobi& obdobi);
 // Sets the leave entitlement of the chosen employees, asking through `otazka`; an employee for
-// whom `smiZmenit` (asked with him open in the engine) says false is left as he is.
+// whom `smiZmenit` (asked with him open in the engine) says false is left as he is. The walk
+// is one transaction: Cancel in `progress` rolls it back and raises CBoPraceZrusena.
 void NastavitNarokDovolene(const CBoFormKontext& kontext, CDaoMzdyStroj& stroj,
                            CDaoProgress& progress, const std::set<qint32>& vyber, qint16 narok,
                            qint16 druhaHodnota, const std::function<bool(const QString&)>& otazka,

@@ -32,3 +32,18 @@ void ProvestVJedneTransakci(CBoCasovyStav& stav, const std::function<void()>& pr
         throw;
     }
 }
+
+void ProvestPruchodVJedneTransakci(
+    CBoCasovyStav& stav, CDaoProgress& progress,
+    const std::function<void(const std::function<void(int)>& poKroku)>& pruchod)
+{
+    CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+    CBoZruseniPrubehu zruseni(progress);
+    const std::function<void(int)> poKroku = [&zruseni](int kroku) {
+        zruseni.SetKroku(kroku);
+        ZrusitPoKroku(zruseni);
+    };
+    ProvestVJedneTransakci(stav, [&] { pruchod(poKroku); });
+}

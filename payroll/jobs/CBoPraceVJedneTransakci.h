@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 class CBoCasovyStav;
+class CDaoProgress;
 class CBoZruseniPrubehu;
 
 // The clerk's Cancel of a job that writes all it changes in one transaction. It is raised after
@@ -27,3 +28,11 @@ void ZrusitPoKroku(CBoZruseniPrubehu& zruseni);
 // state holds in memory back to the database, and the exception goes on to the caller.
 void ProvestVJedneTransakci(CBoCasovyStav& stav, const std::function<void()>& prace,
                             const std::function<void()>& poVraceni = {});
+
+// A walk over the employees under `progress` as one such transaction, Cancel looked at after
+// each employee: `pruchod` runs the walk and hands it the step callback, which raises
+// CBoPraceZrusena once the clerk has pressed Cancel. The employee open in the engine before is
+// closed first, so that a Cancel rolls back only what the walk wrote.
+void ProvestPruchodVJedneTransakci(
+    CBoCasovyStav& stav, CDaoProgress& progress,
+    const std::function<void(const std::function<void(int)>& poKroku)>& pruchod);

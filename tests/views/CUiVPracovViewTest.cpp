@@ -11,8 +11,11 @@
 #include "forms/ZruseniFixture.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoStavMes.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "platform/StringTable.h"
 #include "support/KontextTestu.h"
+#include "support/ObsahDatabaze.h"
+#include "support/StornoPrubehu.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
@@ -502,6 +505,30 @@ TEST_F(PracovViewTest, TheHolidayEntitlementOfTheConfigurationGoesToTheListedEmp
                         .arg(id))
                   .toString(),
               QStringLiteral("50/40 50/40"));
+}
+
+// "Nárok dovolené" is one transaction: Storno in its window, pressed once the bar has moved,
+// leaves every stored row as it was, and the clerk is told so.
+TEST_F(PracovViewTest, StornoInTheHolidayEntitlementLeavesTheDataAsBefore)
+{
+    ulozitPracovnika(2);
+    nacist();
+    auto seznam = otevrit();
+    CBoCasovyStav::GetKonfig().narokdovol = 50;
+    CBoCasovyStav::GetKonfig().zaklddovol = 40;
+    const QStringList pred = obsahDatabaze(path);
+    {
+        StornoPrubehu storno(1);
+        VyberOdpovedi ano(QMessageBox::Yes);
+        seznam->OnCommand(CUiVPracovView::kCmdNarokDovolene);
+        EXPECT_TRUE(storno.stisknuto);
+        ASSERT_EQ(ano.texty.size(), 2);
+        EXPECT_EQ(ano.texty[1], platform::tr(CBoPraceZrusena::kZprava));
+    }
+    EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(path)), QStringList());
+    EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+    EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+    host.seznam = nullptr;
 }
 
 // The user columns show report variables of each listed relation after "Aktualizace sloupců":
