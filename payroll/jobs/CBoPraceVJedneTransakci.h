@@ -13,7 +13,7 @@ class CBoZruseniPrubehu;
 class CBoPraceZrusena : public std::runtime_error
 {
 public:
-    // "Zpracování bylo přerušeno, data zůstala beze změny."
+    // "Zpracování bylo zrušeno, data zůstala beze změny."
     static constexpr int kZprava = 48310;
 
     CBoPraceZrusena();
