@@ -1,7 +1,6 @@
 #include "forms/CBoKFiruzpsWiz.h"
 
 #include "db/CDaoProgress.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
@@ -13,6 +12,7 @@
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/core/OdvodOZP.h"
 #include "payroll/core/StavTabulky.h"
+#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "platform/StringTable.h"
 
@@ -199,53 +199,44 @@ bool CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
         stroj.ClosePracovnik();
     progress.Create(kTitulPrepoctu, stav->GetFirmaNazev());
     const quint16 rok = m_obdobi.rok;
-    // The stored year is what a run left unfinished has not changed; the one in memory is read
-    // again from it.
-    const auto obnovitRok = [&] {
-        if (stroj.IsOtevren())
-            stroj.ResetPracovnik();
-        k.GetStavZps().Vyprazdnit();
-        StavTabulky::LoadStavOzp(k.GetStavZps());
-    };
     CBoZruseniPrubehu zruseni(progress);
     try {
-        CDaoTransScopeGuard scope(data.GetTransScope());
-        // The year starts again without its groups; each employee brings its own.
-        if (CAoStavZpsSum* zaznam = k.GetStavZps().ResetRok(true, rok, true)) {
-            progress.SetMessage(platform::tr(kZpravaPrepoctu));
-            QList<qint32> pracovnici;
-            data.LoadPracovnikIdList(stav->GetAktualni(), pracovnici, false, false, false);
-            progress.SetRange(0, int(pracovnici.size()));
-            zruseni.SetKroku(int(pracovnici.size()));
-            for (const qint32 id : pracovnici) {
-                // An employee another user holds is passed over, as in the other walks.
-                if (stroj.OpenPracovnik(id) == 0) {
-                    progress.SetMessageLazy(stroj.ZpravaPracovnika(kPracovnikPrepoctu));
-                    // The pay runs keep the quota rows from 2007 on; earlier months are
-                    // computed afresh.
-                    if (rok >= 2007)
-                        stroj.AddOzpRokZRadku(CAoObdobi(1, rok), *zaznam, true);
-                    else
-                        stroj.AddOzpRokVypoctem(CAoObdobi(1, rok), *zaznam, true);
-                    stroj.ClosePracovnik();
+        // One transaction: a failure or the clerk's Cancel rolls the year back whole, and the
+        // year in memory is read again from the stored one.
+        ProvestVJedneTransakci(
+            *stav,
+            [&] {
+                // The year starts again without its groups; each employee brings its own.
+                CAoStavZpsSum* zaznam = k.GetStavZps().ResetRok(true, rok, true);
+                if (!zaznam)
+                    return;
+                progress.SetMessage(platform::tr(kZpravaPrepoctu));
+                QList<qint32> pracovnici;
+                data.LoadPracovnikIdList(stav->GetAktualni(), pracovnici, false, false, false);
+                progress.SetRange(0, int(pracovnici.size()));
+                zruseni.SetKroku(int(pracovnici.size()));
+                for (const qint32 id : pracovnici) {
+                    // An employee another user holds is passed over, as in the other walks.
+                    if (stroj.OpenPracovnik(id) == 0) {
+                        progress.SetMessageLazy(stroj.ZpravaPracovnika(kPracovnikPrepoctu));
+                        // The pay runs keep the quota rows from 2007 on; earlier months are
+                        // computed afresh.
+                        if (rok >= 2007)
+                            stroj.AddOzpRokZRadku(CAoObdobi(1, rok), *zaznam, true);
+                        else
+                            stroj.AddOzpRokVypoctem(CAoObdobi(1, rok), *zaznam, true);
+                        stroj.ClosePracovnik();
+                    }
+                    progress.StepIt();
+                    ZrusitPoKroku(zruseni);
                 }
-                progress.StepIt();
-                // The clerk's Cancel leaves the scope uncommitted: the year is rolled back
-                // whole.
-                if (zruseni.PoKroku())
-                    break;
-            }
-            if (!zruseni.Zruseno())
                 zaznam->Recompute(true);
-        }
-        if (!zruseni.Zruseno())
-            scope.Commit();
-    } catch (...) {
-        obnovitRok();
-        throw;
-    }
-    if (zruseni.Zruseno()) {
-        obnovitRok();
+            },
+            [&] {
+                k.GetStavZps().Vyprazdnit();
+                StavTabulky::LoadStavOzp(k.GetStavZps());
+            });
+    } catch (const CBoPraceZrusena&) {
         return false;
     }
     LoadYear(0, m_obdobi, false);
