@@ -164,10 +164,8 @@ void CBoPracMes::ComputeSlevyPojistne(qint32 vyplata, const SlevaKontext& kontex
         return;
     if (!IsMinulyMesic(*this, kontext.aktualni)) {
         RemoveSlevyPojistne();
-        for (CBoPomerMes& pomerMes : m_pomery) {
-            slevaOdeber(pomerMes.m_vysledky, kSlevaKod);
-            slevaOdeber(pomerMes.m_vysledky, kSlevaMimoradna);
-        }
+        for (CBoPomerMes& pomerMes : m_pomery)
+            pomerMes.SmazSlevyPojistneho();
     }
     if (JeObdobiSlevyPojistneho(kontext.aktualni)) {
         ComputeSleva(kontext);
