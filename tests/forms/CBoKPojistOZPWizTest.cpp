@@ -12,18 +12,7 @@
 
 namespace {
 
-class CBoKPojistOZPWizTest : public CelyMesicFixture
-{
-protected:
-    // The statistics rows the relation holds: month code and the month's fund in minutes.
-    static std::vector<std::pair<quint16, qint32>> fondy(const CAoPracPomerS& pomer)
-    {
-        std::vector<std::pair<quint16, qint32>> v;
-        for (const auto& [mesic, radek] : pomer.ozpRadky)
-            v.emplace_back(mesic, radek.fpracdhod_fpd);
-        return v;
-    }
-};
+using CBoKPojistOZPWizTest = CelyMesicFixture;
 
 // A decision saved in June 2009 with the recomputation agreed to. One valid from March to April
 // rebuilds March (22 working days of eight hours, 10 560 min) and April (21 days, Easter Monday
@@ -62,7 +51,7 @@ TEST_F(CBoKPojistOZPWizTest, APastDecisionRebuildsTheStatisticsOfItsMonths)
         ASSERT_EQ(w.Save(0), 0);
 
         EXPECT_EQ(zpravy.GetKody().count(CBoKPojistOZPWiz::kOtazkaPrepocet), 1);
-        EXPECT_EQ(fondy(s.m_pomery.front()), p.fondy);
+        EXPECT_EQ(ozpFondy(s.m_pomery.front()), p.fondy);
         EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi());
         EXPECT_EQ(m_stav->GetObdobi(), CAoObdobi(6, 2009));
     }
