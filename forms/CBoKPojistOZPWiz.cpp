@@ -49,14 +49,14 @@ int CBoKPojistOZPWiz::Save(int)
     CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (stav == nullptr)
         return 0;
-    const CAoObdobi obdobi = GetKontext().GetAktualniObdobi();
+    const CAoObdobi& obdobi = GetKontext().GetAktualniObdobi();
     const COleDateTime prvni(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
     const bool doMinulosti = m_platiOd.GetStatus() != COleDateTime::valid || m_platiOd < prvni;
     if (doMinulosti && AskResult(kOtazkaPrepocet) == 0) {
-        // The months from the decision on (an open one: the engine's whole window of past
-        // months), then the current one.
+        // Only the disabled-persons statistics of the decision's months follow from it: those
+        // months, then the month in use, are rebuilt; their wages stay as they were computed.
+        // An empty date stands for the period in use, which the engine returns to.
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
-        const CAoObdobi od(quint8(m_platiOd.GetMonth()), quint16(m_platiOd.GetYear()));
         // Many months may be recomputed: the clerk sees how far it got.
         // The message is set first, so that the window opens with it; the engine's steps then
         // name the month they are at.
@@ -64,10 +64,8 @@ int CBoKPojistOZPWiz::Save(int)
         prubeh.SetMessage(platform::formatPrintf(platform::tr(kPrepocetZprava),
                                                  {stroj.m_pracovnik.FormatJmenoTituly()}));
         prubeh.Create();
-        stroj.PrepocetMinulost(&prubeh, false,
-                               m_platiOd.GetStatus() == COleDateTime::valid ? &od : nullptr);
-        if (CBoPracMes* mesic = stroj.GetPracMes())
-            stroj.PrepocitatMesic(*mesic);
+        stroj.PrepocetOzp(&prubeh, GetObdobiDatumu(m_platiOd), GetObdobiDatumu(m_platiDo),
+                          GetKontext().GetObdobi());
     }
     return 0;
 }

@@ -9,7 +9,7 @@ class CAoPojistitelS;
 // The controller of an employee's record as a person with a disability: health state,
 // disability category, validity of the decision, state of registration and the issuing body
 // (an organisation of kind 3, 12 or 10), kept as a registration of kind 2. A decision that
-// reaches back before the current month offers to recompute the employee.
+// reaches back before the current month offers to recompute its months.
 class CBoKPojistOZPWiz : public CBoKPojistitelZaklad
 {
 public:
@@ -27,7 +27,7 @@ public:
     void SetVydavatel(qint32 orgId) { SetOrganizace(orgId); }
 
     // Stores the record; when its validity starts before the current month (or is open) and
-    // the clerk agrees, the employee's month is computed again.
+    // the clerk agrees, the disabled-persons statistics of its months are computed again.
     int Save(int mode) override;
     void SetDefaults() override;
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;

@@ -256,18 +256,7 @@ namespace {
 
 // The engine over a saved employee of June 2009 (one relation since 2005, 20 000 Kč a month,
 // eight hours a day), whose past months have no items of their own.
-class OzpPrepocetTest : public CelyMesicFixture
-{
-protected:
-    // The statistics rows the relation holds: month code and the month's fund in minutes.
-    static std::vector<std::pair<quint16, qint32>> fondy(const CAoPracPomerS& pomer)
-    {
-        std::vector<std::pair<quint16, qint32>> v;
-        for (const auto& [mesic, radek] : pomer.ozpRadky)
-            v.emplace_back(mesic, radek.fpracdhod_fpd);
-        return v;
-    }
-};
+using OzpPrepocetTest = CelyMesicFixture;
 
 } // namespace
 
@@ -283,12 +272,12 @@ TEST_F(OzpPrepocetTest, TheStatisticsRowsAreRebuiltOverARangeAndThePeriodReturns
     CBoMzdyStroj& s = spocitej(6, 2009, 20000);
     CAoPracPomerS& pomer = s.m_pomery.front();
     // Computing June wrote June's row.
-    EXPECT_EQ(fondy(pomer), (std::vector<std::pair<quint16, qint32>>{{906, 10560}}));
+    EXPECT_EQ(ozpFondy(pomer), (std::vector<std::pair<quint16, qint32>>{{906, 10560}}));
     pomer.ozpRadky.clear();
     MinulostH4Progress progress;
     s.PrepocetOzp(&progress, CAoObdobi(3, 2009), CAoObdobi(5, 2009), CAoObdobi(6, 2009));
-    EXPECT_EQ(fondy(pomer), (std::vector<std::pair<quint16, qint32>>{
-                                {903, 10560}, {904, 10080}, {905, 9120}, {906, 10560}}));
+    EXPECT_EQ(ozpFondy(pomer), (std::vector<std::pair<quint16, qint32>>{
+                                   {903, 10560}, {904, 10080}, {905, 9120}, {906, 10560}}));
     EXPECT_EQ(progress.rozsah, 3);
     // A step of one a month, set before the range: the bar reaches its end with the last
     // month, whatever step the window had.
@@ -305,7 +294,8 @@ TEST_F(OzpPrepocetTest, TheStatisticsRowsAreRebuiltOverARangeAndThePeriodReturns
     EXPECT_TRUE(pomer.ozpRadky.empty());
     // An invalid first period stands for the return period: May 2009 alone, then June.
     s.PrepocetOzp(nullptr, CAoObdobi(0, 2009), CAoObdobi(5, 2009), CAoObdobi(5, 2009));
-    EXPECT_EQ(fondy(pomer), (std::vector<std::pair<quint16, qint32>>{{905, 9120}, {906, 10560}}));
+    EXPECT_EQ(ozpFondy(pomer),
+              (std::vector<std::pair<quint16, qint32>>{{905, 9120}, {906, 10560}}));
     EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(5, 2009));
     m_stav->ResetObdobi();
 }

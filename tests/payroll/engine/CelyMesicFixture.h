@@ -108,6 +108,16 @@ protected:
         return n;
     }
 
+    // The disabled-persons statistics rows a relation holds: month code and the month's fund
+    // in minutes.
+    static std::vector<std::pair<quint16, qint32>> ozpFondy(const CAoPracPomerS& pomer)
+    {
+        std::vector<std::pair<quint16, qint32>> v;
+        for (const auto& [mesic, radek] : pomer.ozpRadky)
+            v.emplace_back(mesic, radek.fpracdhod_fpd);
+        return v;
+    }
+
     // A sickness under the older rules (code 2400) of relation 1 entered in the form's engine
     // from `od` to `do_` with assessable daily earnings of 611 Kč, a certificate and the
     // benefit paid by the employer (the clerk clears "not paid by the employer"); written and
