@@ -12,7 +12,6 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
@@ -28,24 +27,9 @@ void AddPojistne(CBoMzdyStroj& stroj, quint16 kod, qint64& zaklad, qint64& pojis
         return;
     // A past period is read with every item it holds; the current one with its own only.
     const bool vse = !(prac->GetObdobi() == kontext->GetAktualniObdobi());
-    for (const CBoPomerMes& m : prac->m_pomery) {
-        switch (kod) {
-        case 3016:
-            zaklad += m.SumaZaklad6006(vse);
-            pojistne += m.SumaPojistne3016(vse);
-            break;
-        case 3019:
-            zaklad += m.SumaZaklad6007(vse);
-            pojistne += m.SumaPojistne3019(vse);
-            break;
-        case 3025:
-            zaklad += m.SumaZaklad6008(vse);
-            pojistne += m.SumaPojistne3025(vse);
-            break;
-        default:
-            break;
-        }
-    }
+    // The month knows where the rules of its year keep the premiums: 2008 on the employee
+    // month itself, other years on the relation months.
+    prac->GetPojistneDruh(kod, zaklad, pojistne, vse);
 }
 
 namespace {

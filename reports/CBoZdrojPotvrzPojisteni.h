@@ -16,10 +16,10 @@ class CBoMzdyStroj;
 class CBoZdrojeTovarna;
 class CDaoZulpasData;
 
-// Adds to the sums the processed employee month's assessment base (items 6006, 6007 or 6008 of
-// its relation months for the code 3016, 3019 or 3025) and the premium (the items of the code
-// itself), in whole crowns: of the current period only the month's own items, of a past one
-// all of them.
+// Adds to the sums the processed employee month's assessment base (the rate of the items 6006,
+// 6007 or 6008 for the code 3016, 3019 or 3025) and the employee's premium (the items of the code
+// itself), in whole crowns, from the lists where the month's year keeps them: of the current
+// period only the month's own items, of a past one all of them.
 void AddPojistne(CBoMzdyStroj& stroj, quint16 kod, qint64& zaklad, qint64& pojistne);
 
 // The certificates that cover an employee as a whole over the definition's months (health

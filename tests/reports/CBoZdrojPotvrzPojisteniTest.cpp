@@ -196,3 +196,43 @@ TEST_F(CBoZdrojPotvrzPojisteniTest, ARunForUnitsCertifiesOnlyTheirEmployees)
         EXPECT_EQ(h.pracovnik_id, novak) << kodData;
     }
 }
+
+TEST_F(CBoZdrojPotvrzPojisteniTest, ThePremiumsOf2008And2009AreThoseTheMonthWasComputedWith)
+{
+    // March of the year computed while it is the month in use and certified: a wage of 20 000
+    // is the base of both insurances. 2008: the employee pays social insurance of 8 % = 1 600
+    // and a third of the health premium of 13.5 %, 2 700 / 3 = 900; the 2008 computation keeps
+    // both on the employee month, not on its relations. 2009: social 6.5 % = 1 300, health
+    // 4.5 % = 900, on the relation month.
+    struct Pripad
+    {
+        quint16 rok;
+        qint32 socialni;
+        qint32 zdravotni;
+    };
+    for (const Pripad p : {Pripad{2008, 1600, 900}, Pripad{2009, 1300, 900}}) {
+        const CAoObdobi brezen(3, p.rok);
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, p.rok, 0, 0, 0, 0, 0, 0);
+        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
+        PojistenecZP z{"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false};
+        z.rok = p.rok;
+        m_ids.clear();
+        const qint32 id = pojistenec(z);
+        definice(kLstZP, CBoZdrojPotvrzZP::kKodData);
+        definice(kLstSP, CBoZdrojPotvrzSP::kKodData);
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.AddZdroj(kLstZP);
+        beh.AddZdroj(kLstSP);
+        beh.RunForVyber(brezen, m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+        CAoPotvrzZPRadek zp;
+        ASSERT_TRUE(CDBSestavyPotvrz(m_sestavy).LoadPotvrzZP(id, 0, 1, zp)) << p.rok;
+        EXPECT_EQ(zp.zdravA_kod, QStringLiteral("(111) Všeobecná")) << p.rok;
+        EXPECT_EQ(zp.zdravA_zak, 20000) << p.rok;
+        EXPECT_EQ(zp.zdravA_poj, p.zdravotni) << p.rok;
+        CAoPotvrzSPRadek sp;
+        ASSERT_TRUE(CDBSestavyPotvrz(m_sestavy).LoadPotvrzSP(id, 0, 0, sp)) << p.rok;
+        EXPECT_EQ(sp.soc_zak, 20000) << p.rok;
+        EXPECT_EQ(sp.soc_poj, p.socialni) << p.rok;
+    }
+}

@@ -40,6 +40,8 @@ struct PojistenecZP
     COleDateTime zacatek2 = InitDatumNull();
     // The relations' kind of the 2009 code table; 0 leaves the default.
     quint8 druh07 = 0;
+    // The year of the month in use, whose taxpayer's declaration is signed.
+    quint16 rok = 2010;
 };
 
 class ZdrPojFixture : public VyplatniceFixture
@@ -60,7 +62,7 @@ protected:
                            "'207')"));
     }
 
-    // The employee's March entered with the insurer through the engine, computed and stored.
+    // The employee's month in use entered with the insurer through the engine, computed and stored.
     qint32 pojistenec(const PojistenecZP& z)
     {
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
@@ -96,8 +98,8 @@ protected:
         s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
         EXPECT_TRUE(
             s.SetZdravPoj(z.pojistovna, QString::fromUtf8(z.cisloPojistence), z.cizinec, false));
-        s.AddDanRokVlastni(2010, true);
-        s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        s.AddDanRokVlastni(z.rok, true);
+        s.GetDanRok(z.rok)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
         const qint32 id = UlozitOtevritSpocitat(s);
         EXPECT_TRUE(s.SavePracovnik());
         s.ClosePracovnik();
