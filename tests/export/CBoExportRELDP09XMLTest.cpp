@@ -593,7 +593,8 @@ qint64 vstupyFilingu(const bench::SqliteSpojeni& db, qint32 firma, qint32 uzivat
 // Not a timed test: the 2009 record sheets of the whole firm, 10 000 employees
 // (ZULPAS_BENCH_PRACOVNIKU sets another number), each entered and computed through the payroll
 // engine and filled in by the report run, written as the XML filing, against writing the
-// filing's bytes raw; run it by hand with --gtest_also_run_disabled_tests to see the ratio.
+// filing's bytes raw; run it by hand with --gtest_also_run_disabled_tests to see the ratio
+// (ZULPAS_BENCH_VYSTUP names a folder that keeps a copy of the file).
 TEST_F(CBoExportRELDP09XMLTest, DISABLED_BenchmarkTheWholeFirmsSheetsAgainstRawBytes)
 {
     const int pocet = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
@@ -617,6 +618,9 @@ TEST_F(CBoExportRELDP09XMLTest, DISABLED_BenchmarkTheWholeFirmsSheetsAgainstRawB
     const bench::Stopky stopky;
     ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
     const bench::Cas export_ = bench::zmerit(stopky);
+    // A copy of the file for comparing two builds' outputs, into the folder the variable names.
+    if (const QString kopie = qEnvironmentVariable("ZULPAS_BENCH_VYSTUP"); !kopie.isEmpty())
+        QFile::copy(m_cesta, QDir(kopie).filePath(QFileInfo(m_cesta).fileName()));
     const qint64 bajtu = QFileInfo(m_cesta).size();
     EXPECT_EQ(obsah().count("<eldp09 "), pocet) << obsah().left(400).toStdString();
     const bench::SqliteCas surove =
