@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/XmlTreeIO.h"
 #include "export/xml/CBoExportXML.h"
 #include "platform/COleDateTime.h"
 #include "reports/stores/CDBSestavyReldp09.h"
@@ -43,18 +44,18 @@ protected:
     void OnSaved() override;
     void OnFailed() override;
 
+    // A new document with its root; the sheets are written straight inside it.
     CAoXMLNodePtr AddRoot();
-    // `typListu` is the kind of the sheet's last line.
-    CAoXMLNodePtr AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba, qint32 sprava,
-                           qint32 poradi, qint16 typListu);
-    CAoXMLNodePtr AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba);
+    // The sheet "eldp09" begun, its start tag and its line break; `typListu` is the kind of the
+    // sheet's last line. Each builder writes inside the sheet, AddComp ends it.
+    void AddSheet(XmlNodeWriter& w, const CAoReldp09Prac& osoba, qint32 sprava, qint32 poradi,
+                  qint16 typListu);
+    void AddClient(XmlNodeWriter& w, const CAoReldp09Prac& osoba);
     // The lines with their own line numbers; gives the activity issue date of the first line
     // (empty without lines) in `vydanoCinnosti`.
-    CAoXMLNodePtr AddItems(const CAoXMLNodePtr& eldp,
-                           const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
-                           COleDateTime& vydanoCinnosti);
-    CAoXMLNodePtr AddComp(const CAoXMLNodePtr& eldp, qint32 sprava,
-                          const COleDateTime& vydanoCinnosti);
+    void AddItems(XmlNodeWriter& w, const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
+                  COleDateTime& vydanoCinnosti);
+    void AddComp(XmlNodeWriter& w, qint32 sprava, const COleDateTime& vydanoCinnosti);
 
 private:
     // The sheets of a stored batch's employee at the office, as the batch keeps them.
@@ -72,6 +73,11 @@ private:
         QString vs;
     };
     const UdajeUradu& udajeUradu(qint32 sprava);
+    // The element and attribute names of a sheet, checked once for a run, and each office's
+    // attributes that every one of its sheets carries alike, escaped once.
+    struct NazvyReldp09;
+    struct AtributyUradu;
+    const AtributyUradu& atributyUradu(XmlNodeWriter& w, qint32 sprava);
     // The employer's variable symbol at the office: the office's tax number, else the one of
     // its bank connection.
     QString variabilniSymbol(qint32 sprava);
@@ -82,6 +88,8 @@ private:
     // The transaction of the new batch and its number while the sheets are recorded.
     std::unique_ptr<CDaoTransScopeGuard> m_transakce;
     std::map<qint32, UdajeUradu> m_urady;
+    std::unique_ptr<const NazvyReldp09> m_nazvy;
+    std::map<qint32, AtributyUradu> m_atributyUradu;
     qint32 m_davka = 0;
     // The issue date of the sheets: the creation date of the report's data.
     COleDateTime m_vydano;
