@@ -9,12 +9,16 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestReldp09.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <algorithm>
 #include <cstddef>
@@ -31,6 +35,8 @@ constexpr CBoExportXMLTexty kTextyReldp09{6128, 6129, 6130, 6131, 6132};
 constexpr quint16 kOkresBezOrganizace = 4608;
 // The office of the sheets has no variable symbol of the employer.
 constexpr int kZpravaReldp09BezVs = 6156;
+// The filing written into several files: their number, the most sheets of one, their names.
+constexpr int kZpravaVicSouboru = 48350;
 
 // The birth number as its digits, whole: the schema takes nine or ten digits, and a number
 // stored with its slash must lose the slash, not its last digit.
@@ -129,9 +135,56 @@ void CBoExportRELDP09XML::OnSaved()
 
 void CBoExportRELDP09XML::OnFailed()
 {
-    // Leaving the scope uncommitted rolls back the batch row and every copied sheet.
+    // Leaving the scope uncommitted rolls back the batch row and every copied sheet; the files
+    // put aside go with their private folder.
     m_transakce.reset();
     m_davka = 0;
+    m_slozka.reset();
+    m_souboru = 0;
+}
+
+QString CBoExportRELDP09XML::cestaSouboru(int cislo) const
+{
+    if (cislo == 1)
+        return m_cesta;
+    const QFileInfo prvni(m_cesta);
+    return prvni.dir().filePath(prvni.completeBaseName() + QLatin1Char('-') +
+                                QString::number(cislo) + QLatin1Char('.') + prvni.suffix());
+}
+
+XmlNodeWriter& CBoExportRELDP09XML::dalsiSoubor()
+{
+    if (!m_slozka) {
+        m_slozka = std::make_unique<platform::PrivateFolder>(QFileInfo(m_cesta).absolutePath());
+        if (!m_slozka->Open())
+            throw std::runtime_error(m_slozka->ErrorString().toStdString());
+    }
+    ++m_souboru;
+    m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")));
+    return m_xml.WriteInside(AddRoot());
+}
+
+void CBoExportRELDP09XML::SaveDocument()
+{
+    if (m_souboru == 0) {
+        CBoExportXML::SaveDocument();
+        return;
+    }
+    ++m_souboru;
+    m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")));
+    std::vector<std::pair<QString, QString>> soubory;
+    QStringList nazvy;
+    for (int i = 1; i <= m_souboru; ++i) {
+        soubory.emplace_back(QString::number(i) + QStringLiteral(".XML"), cestaSouboru(i));
+        nazvy.append(QFileInfo(cestaSouboru(i)).fileName());
+    }
+    if (!m_slozka->Commit(soubory))
+        throw std::runtime_error(m_slozka->ErrorString().toStdString());
+    m_slozka.reset();
+    // The driver shows the first file's path after the text.
+    m_uspech = platform::tr(kZpravaVicSouboru)
+                   .arg(QString::number(m_souboru), QString::number(kNejviceListu),
+                        nazvy.join(QStringLiteral(", ")));
 }
 
 QString CBoExportRELDP09XML::variabilniSymbol(qint32 sprava)
@@ -212,8 +265,9 @@ bool CBoExportRELDP09XML::BuildDocument()
         m_davka = CDBSestavyReldp09(m_data).CreateDavkaReldp09(CDBSestavyReldp09::kDavkaExport);
     }
     m_atributyUradu.clear();
-    const CAoXMLNodePtr root = AddRoot();
-    XmlNodeWriter& w = m_xml.WriteInside(root);
+    m_slozka.reset();
+    m_souboru = 0;
+    XmlNodeWriter* w = &m_xml.WriteInside(AddRoot());
     // The employees of every office first: the window's bar steps once per employee.
     std::vector<std::vector<qint32>> pracovniciUradu;
     int vsech = 0;
@@ -235,6 +289,7 @@ bool CBoExportRELDP09XML::BuildDocument()
     if (!zDavky)
         CDBSestavyReldp09(m_data).ReadReldp09Listy(listy);
     const CDBSestavyReldp09::Reldp09List zadny;
+    // The sheet's number in its file.
     qint32 poradi = 0;
     for (std::size_t urad = 0; urad < spravy.size(); ++urad) {
         const qint32 sprava = spravy[urad];
@@ -251,17 +306,23 @@ bool CBoExportRELDP09XML::BuildDocument()
             if (m_davka != 0)
                 CDBSestavyReldp09(m_data).StoreReldp09Prac(pracovnik, m_davka, sprava);
             for (const auto& [stranka, radky] : list->stranky) {
+                // A file full, the sheets go on in the next one, numbered from 1 again; a
+                // printer port takes them all.
+                if (poradi == kNejviceListu && !m_info.IsTiskarna()) {
+                    w = &dalsiSoubor();
+                    poradi = 0;
+                }
                 // The sheet's type is that of its last line.
-                AddSheet(w, list->osoba, sprava, ++poradi,
+                AddSheet(*w, list->osoba, sprava, ++poradi,
                          radky.empty() ? qint16(0) : radky.back().second.eldp_typ);
-                AddClient(w, list->osoba);
+                AddClient(*w, list->osoba);
                 if (m_davka != 0)
                     for (const auto& radek : radky)
                         CDBSestavyReldp09(m_data).StoreReldp09Poj(pracovnik, m_davka, sprava,
                                                                   stranka, radek.first);
                 COleDateTime vydanoCinnosti = InitDatumNull();
-                AddItems(w, radky, vydanoCinnosti);
-                AddComp(w, sprava, vydanoCinnosti);
+                AddItems(*w, radky, vydanoCinnosti);
+                AddComp(*w, sprava, vydanoCinnosti);
             }
             KrokPrubehu();
         }

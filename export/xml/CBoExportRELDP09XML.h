@@ -12,6 +12,9 @@
 #include <vector>
 
 class CDaoTransScopeGuard;
+namespace platform {
+class PrivateFolder;
+}
 
 // The pension-insurance record sheets of the 2009 form as the social security
 // administration's XML filing "RELDP": one "eldp09" per page of an employee at an office,
@@ -27,6 +30,9 @@ public:
     // as a new batch ("Mají se exportované evidenční listy označit jako dávka?"); none asks
     // nothing and records nothing.
     using OtazkaDavky = std::function<bool()>;
+    // The most sheets the authority takes in one file: more are written into further files
+    // of at most as many, each a whole filing.
+    static constexpr qint32 kNejviceListu = 1500;
     // The report kinds of the batch views (the batch printed plainly, into the form).
     static constexpr quint16 kSestavaDavky = 45;
     static constexpr quint16 kSestavaDavkyFormular = 46;
@@ -43,6 +49,9 @@ protected:
     // The new batch is committed with the saved file, and rolled back with a failed one.
     void OnSaved() override;
     void OnFailed() override;
+    // The filing of more sheets than one file takes goes into its files together: all of them
+    // are in place, or none.
+    void SaveDocument() override;
 
     // A new document with its root; the sheets are written straight inside it.
     CAoXMLNodePtr AddRoot();
@@ -58,6 +67,12 @@ protected:
     void AddComp(XmlNodeWriter& w, qint32 sprava, const COleDateTime& vydanoCinnosti);
 
 private:
+    // The document written so far put aside as a file of the filing (in the private folder
+    // beside the output path), a new one begun: the writer inside its root.
+    XmlNodeWriter& dalsiSoubor();
+    // The output path of the filing's file `cislo` (from 1): the first is the output path,
+    // the others its name with "-2", "-3", ... before the extension.
+    QString cestaSouboru(int cislo) const;
     // The sheets of a stored batch's employee at the office, as the batch keeps them.
     void nacistListDavky(qint32 davka, qint32 pracovnik, qint32 sprava,
                          CDBSestavyReldp09::Reldp09List& list);
@@ -90,6 +105,9 @@ private:
     std::map<qint32, UdajeUradu> m_urady;
     std::unique_ptr<const NazvyReldp09> m_nazvy;
     std::map<qint32, AtributyUradu> m_atributyUradu;
+    // The files of the filing put aside so far, waiting in their private folder.
+    std::unique_ptr<platform::PrivateFolder> m_slozka;
+    int m_souboru = 0;
     qint32 m_davka = 0;
     // The issue date of the sheets: the creation date of the report's data.
     COleDateTime m_vydano;

@@ -80,7 +80,7 @@ int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     return 0;
 }
 
-void CBoExportXML::SaveDocument() const
+void CBoExportXML::SaveDocument()
 {
     if (!m_info.IsTiskarna()) {
         m_xml.Save(m_cesta);
