@@ -332,22 +332,10 @@ void CDBSestavyReldp09::ReadReldp09Listy(std::map<std::pair<qint32, qint32>, Rel
         soucetRadky(r.data, radka);
         listy[{r.sprava, r.pracovnik}].stranky[r.stranka].emplace_back(r.radek, std::move(radka));
     };
-    // Each row as it is read, through SQLite's own interface; a recordset's rows for the
-    // server kinds. Failed reads are passed on without their dialog.
-    const SestavyUloziste<VazbaReldp09Prac<false>> osoby(*m_rozsah);
-    if (!osoby.CistPoRadcich(uzivatel, osoba)) {
-        std::vector<ReldpZapis<CAoReldp09Prac>> prectene;
-        osoby.Cist(uzivatel, {}, prectene, false);
-        for (const ReldpZapis<CAoReldp09Prac>& o : prectene)
-            osoba(o);
-    }
-    const SestavyUloziste<VazbaReldp09Poj<false>> radky(*m_rozsah);
-    if (!radky.CistPoRadcich(uzivatel, radek)) {
-        std::vector<ReldpZapis<CAoReldp09Poj>> prectene;
-        radky.Cist(uzivatel, {}, prectene, false);
-        for (const ReldpZapis<CAoReldp09Poj>& r : prectene)
-            radek(r);
-    }
+    // Each row as it is read (through SQLite's own interface on the desktop kind). Failed reads
+    // are passed on without their dialog.
+    SestavyUloziste<VazbaReldp09Prac<false>>(*m_rozsah).CistKazdy(uzivatel, osoba);
+    SestavyUloziste<VazbaReldp09Poj<false>>(*m_rozsah).CistKazdy(uzivatel, radek);
     // The lines by row number; a row number stored twice is read as its first row each time, as
     // the read of one line reads it.
     for (auto& [klic, list] : listy)

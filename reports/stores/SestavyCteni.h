@@ -41,12 +41,17 @@ void SestavyUloziste<Vazba, Recordset>::Cist(const CDaoSqlText& podminka, const 
 }
 
 template <class Vazba, class Recordset>
-bool SestavyUloziste<Vazba, Recordset>::CistPoRadcich(
-    const CDaoSqlText& podminka, const std::function<void(Zapis&&)>& radek) const
+void SestavyUloziste<Vazba, Recordset>::CistKazdy(const CDaoSqlText& podminka,
+                                                  const std::function<void(Zapis&&)>& radek) const
 {
     CDaoODBCDatabase* const db = databaze();
-    if (!db || DruhDatabaze() != 1 || !db->IsOpen())
-        return false;
+    if (!db || DruhDatabaze() != 1 || !db->IsOpen()) {
+        std::vector<Zapis> prectene;
+        Cist(podminka, {}, prectene, false);
+        for (Zapis& zapis : prectene)
+            radek(std::move(zapis));
+        return;
+    }
     // Every column the binding reads, in its order, as the binding reads a row by position.
     static const std::vector<const char*> nazvy = [] {
         CDaoVazbaRadku::CteneSloupce pruchod;
@@ -61,7 +66,7 @@ bool SestavyUloziste<Vazba, Recordset>::CistPoRadcich(
     for (const char* sloupec : nazvy)
         dotaz.Sloupec(sloupec);
     std::vector<QVariant> hodnoty;
-    return db->RunReadRows(dotaz.Kde(podminka).Text(), [&](const CDaoRadekSelectu& aktualni) {
+    db->RunReadRows(dotaz.Kde(podminka).Text(), [&](const CDaoRadekSelectu& aktualni) {
         Zapis zapis;
         CDaoVazbaRadku::Cteni cteni{popis, aktualni, hodnoty};
         SestavyKontext beh;
