@@ -194,6 +194,16 @@ void CAoXMLLibrary::Save(const QString& path) const
                           QStringLiteral("%1: %2").arg(path, file.errorString()));
 }
 
+QByteArray CAoXMLLibrary::Bytes() const
+{
+    if (!m_document && !m_stream)
+        throw CAoXMLError(CAoXMLError::kFail, QStringLiteral("No document to save"));
+    if (m_stream && m_stream->WritesFile())
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("A document written to its file has no bytes held"));
+    return m_stream ? m_stream->Finish() : WriteXmlTree(*m_document);
+}
+
 template <typename Result, typename Operation>
 Result CAoXMLLibrary::inspect(const char* operationName, Result afterError, Operation operation)
 {

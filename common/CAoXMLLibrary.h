@@ -3,6 +3,7 @@
 #include "common/CAoXMLNode.h"
 #include "common/UserPrompt.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,9 @@ public:
     // Writes the whole document in the encoding its declaration names (UTF-8 when none),
     // replacing the file only once everything is written.
     void Save(const QString& path) const;
+    // The bytes Save would write, for a device that takes the document whole; CAoXMLError for a
+    // streamed document that goes to its file.
+    QByteArray Bytes() const;
     // Forgets the document after a failure: what a streamed one wrote to its temporary file is
     // removed at once.
     void Discard();

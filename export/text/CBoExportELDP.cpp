@@ -60,6 +60,8 @@ CBoExportELDP::CBoExportELDP(const CAoSestParam& param, CDBSestavy& data, CBoExp
     const bool tiskarna = ZvolitVystup(m_nazevSouboru, m_data.GetSlozkaTisku());
     m_titul = platform::tr(tiskarna ? kEldpTitulTiskarna : kEldpTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kEldpUspechTiskarna : kEldpUspechSoubor);
+    // Storno in the window stops the export at the next sheet, leaving the earlier file.
+    m_zrusitelny = true;
 }
 
 QString CBoExportELDP::FormatNazvy()
@@ -113,6 +115,7 @@ QString CBoExportELDP::FormatList(int cislo, int pocet, const CAoEldp04Listek& l
 int CBoExportELDP::ExportTxt(bool disketa, CDaoProgress* prubeh)
 {
     Q_UNUSED(disketa);
+    m_prubeh = prubeh;
     // A stored batch comes with its number in the export settings and, from an employee's
     // list, with that employee.
     const bool zDavky =
@@ -133,8 +136,7 @@ int CBoExportELDP::ExportTxt(bool disketa, CDaoProgress* prubeh)
             CDBSestavyEldp04(m_data).ReadEldp04Listek(zDavky ? m_info.KodLst() : kEldpDruhPrace,
                                                       k.pracovnik, k.rok, davka, listek, k.stranka);
             WriteLine(FormatList(++cislo, pocet, listek));
-            if (prubeh)
-                prubeh->StepIt();
+            KrokPrubehu();
         }
     });
 }

@@ -5,16 +5,22 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "common/XmlTreeIO.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestReldp09.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -29,18 +35,8 @@ constexpr CBoExportXMLTexty kTextyReldp09{6128, 6129, 6130, 6131, 6132};
 constexpr quint16 kOkresBezOrganizace = 4608;
 // The office of the sheets has no variable symbol of the employer.
 constexpr int kZpravaReldp09BezVs = 6156;
-
-// The month flags of a line, months 1 to 12 and the whole year.
-const std::array<QString, 13> kMesiceReldp09 = {
-    QStringLiteral("m1"), QStringLiteral("m2"),  QStringLiteral("m3"),  QStringLiteral("m4"),
-    QStringLiteral("m5"), QStringLiteral("m6"),  QStringLiteral("m7"),  QStringLiteral("m8"),
-    QStringLiteral("m9"), QStringLiteral("m10"), QStringLiteral("m11"), QStringLiteral("m12"),
-    QStringLiteral("m13")};
-
-QString prvnichReldp09(const QString& text, qsizetype pocet)
-{
-    return text.left(pocet);
-}
+// The filing written into several files: their number, the most sheets of one, their names.
+constexpr int kZpravaVicSouboru = 48350;
 
 // The birth number as its digits, whole: the schema takes nine or ten digits, and a number
 // stored with its slash must lose the slash, not its last digit.
@@ -61,14 +57,63 @@ QString pscReldp09(const QString& psc)
     return bezMezer.left(5);
 }
 
-QString typListuReldp09(qint16 typ)
-{
-    if (typ >= 1 && typ <= 3)
-        return QStringLiteral("0%1").arg(typ);
-    return QString::number(typ);
-}
-
 } // namespace
+
+struct CBoExportRELDP09XML::NazvyReldp09
+{
+    explicit NazvyReldp09(const XmlNodeWriter& w)
+        : eldp09(w.MakeName(QStringLiteral("eldp09"))), sqnr(w.MakeName(QStringLiteral("sqnr"))),
+          yer(w.MakeName(QStringLiteral("yer"))), typ(w.MakeName(QStringLiteral("typ"))),
+          dre(w.MakeName(QStringLiteral("dre"))), tco(w.MakeName(QStringLiteral("tco"))),
+          dep(w.MakeName(QStringLiteral("dep"))), nam(w.MakeName(QStringLiteral("nam"))),
+          client(w.MakeName(QStringLiteral("client"))), bno(w.MakeName(QStringLiteral("bno"))),
+          name(w.MakeName(QStringLiteral("name"))), sur(w.MakeName(QStringLiteral("sur"))),
+          fir(w.MakeName(QStringLiteral("fir"))), tit(w.MakeName(QStringLiteral("tit"))),
+          adr(w.MakeName(QStringLiteral("adr"))), cit(w.MakeName(QStringLiteral("cit"))),
+          str(w.MakeName(QStringLiteral("str"))), num(w.MakeName(QStringLiteral("num"))),
+          pos(w.MakeName(QStringLiteral("pos"))), pnu(w.MakeName(QStringLiteral("pnu"))),
+          cnt(w.MakeName(QStringLiteral("cnt"))), birth(w.MakeName(QStringLiteral("birth"))),
+          dat(w.MakeName(QStringLiteral("dat"))), items(w.MakeName(QStringLiteral("items"))),
+          coun(w.MakeName(QStringLiteral("coun"))), sdex(w.MakeName(QStringLiteral("sdex"))),
+          sinc(w.MakeName(QStringLiteral("sinc"))), sdar(w.MakeName(QStringLiteral("sdar"))),
+          t1(w.MakeName(QStringLiteral("t1"))), row(w.MakeName(QStringLiteral("row"))),
+          cod(w.MakeName(QStringLiteral("cod"))), sre(w.MakeName(QStringLiteral("sre"))),
+          fro(w.MakeName(QStringLiteral("fro"))), to(w.MakeName(QStringLiteral("to"))),
+          din(w.MakeName(QStringLiteral("din"))), inc(w.MakeName(QStringLiteral("inc"))),
+          dex(w.MakeName(QStringLiteral("dex"))), dar(w.MakeName(QStringLiteral("dar"))),
+          comp(w.MakeName(QStringLiteral("comp"))), id(w.MakeName(QStringLiteral("id"))),
+          vs(w.MakeName(QStringLiteral("vs"))), cre(w.MakeName(QStringLiteral("cre"))),
+          tcoPrazdne(w.MakeAttribute(tco, {})), sreA(w.MakeAttribute(sre, u"A")),
+          sreN(w.MakeAttribute(sre, u"N"))
+    {
+        // The month flags of a line, months 1 to 12 and the whole year, set and not set.
+        for (int m = 1; m <= 13; ++m) {
+            const XmlNodeWriter::Name mesic = w.MakeName(QStringLiteral("m%1").arg(m));
+            mesicX.push_back(w.MakeAttribute(mesic, u"X"));
+            mesicPrazdny.push_back(w.MakeAttribute(mesic, {}));
+        }
+    }
+
+    XmlNodeWriter::Name eldp09, sqnr, yer, typ, dre, tco, dep, nam;
+    XmlNodeWriter::Name client, bno, name, sur, fir, tit, adr, cit, str, num, pos, pnu, cnt;
+    XmlNodeWriter::Name birth, dat, items, coun, sdex, sinc, sdar;
+    XmlNodeWriter::Name t1, row, cod, sre, fro, to, din, inc, dex, dar;
+    XmlNodeWriter::Name comp, id, vs, cre;
+    XmlNodeWriter::Attribute tcoPrazdne, sreA, sreN;
+    std::vector<XmlNodeWriter::Attribute> mesicX;
+    std::vector<XmlNodeWriter::Attribute> mesicPrazdny;
+};
+
+// What every sheet of an office writes of the office, the employer and the issue date.
+struct CBoExportRELDP09XML::AtributyUradu
+{
+    XmlNodeWriter::Attribute dep;
+    XmlNodeWriter::Attribute nam;
+    XmlNodeWriter::Attribute firma;
+    XmlNodeWriter::Attribute ico;
+    XmlNodeWriter::Attribute vs;
+    XmlNodeWriter::Attribute vydano;
+};
 
 CBoExportRELDP09XML::CBoExportRELDP09XML(const CAoSestParam& param, CDBSestavy& data,
                                          CBoExportTxtInfo& info, const QString& tiskAdresar,
@@ -90,15 +135,56 @@ void CBoExportRELDP09XML::OnSaved()
 
 void CBoExportRELDP09XML::OnFailed()
 {
-    // Leaving the scope uncommitted rolls back the batch row and every copied sheet.
+    // Leaving the scope uncommitted rolls back the batch row and every copied sheet; the files
+    // put aside go with their private folder.
     m_transakce.reset();
     m_davka = 0;
+    m_slozka.reset();
+    m_souboru = 0;
 }
 
-void CBoExportRELDP09XML::setAttribute(const QString& nazev, const QString& hodnota,
-                                       const CAoXMLNodePtr& prvek)
+QString CBoExportRELDP09XML::cestaSouboru(int cislo) const
 {
-    m_xml.SetAttribute(nazev, hodnota, prvek, false, true);
+    if (cislo == 1)
+        return m_cesta;
+    const QFileInfo prvni(m_cesta);
+    return prvni.dir().filePath(prvni.completeBaseName() + QLatin1Char('-') +
+                                QString::number(cislo) + QLatin1Char('.') + prvni.suffix());
+}
+
+XmlNodeWriter& CBoExportRELDP09XML::dalsiSoubor()
+{
+    if (!m_slozka) {
+        m_slozka = std::make_unique<platform::PrivateFolder>(QFileInfo(m_cesta).absolutePath());
+        if (!m_slozka->Open())
+            throw std::runtime_error(m_slozka->ErrorString().toStdString());
+    }
+    ++m_souboru;
+    m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")));
+    return m_xml.WriteInside(AddRoot());
+}
+
+void CBoExportRELDP09XML::SaveDocument()
+{
+    if (m_souboru == 0) {
+        CBoExportXML::SaveDocument();
+        return;
+    }
+    ++m_souboru;
+    m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")));
+    std::vector<std::pair<QString, QString>> soubory;
+    QStringList nazvy;
+    for (int i = 1; i <= m_souboru; ++i) {
+        soubory.emplace_back(QString::number(i) + QStringLiteral(".XML"), cestaSouboru(i));
+        nazvy.append(QFileInfo(cestaSouboru(i)).fileName());
+    }
+    if (!m_slozka->Commit(soubory))
+        throw std::runtime_error(m_slozka->ErrorString().toStdString());
+    m_slozka.reset();
+    // The driver shows the first file's path after the text.
+    m_uspech = platform::tr(kZpravaVicSouboru)
+                   .arg(QString::number(m_souboru), QString::number(kNejviceListu),
+                        nazvy.join(QStringLiteral(", ")));
 }
 
 QString CBoExportRELDP09XML::variabilniSymbol(qint32 sprava)
@@ -127,8 +213,8 @@ const CBoExportRELDP09XML::UdajeUradu& CBoExportRELDP09XML::udajeUradu(qint32 sp
     QString misto = urad.misto;
     if (misto.isEmpty())
         misto = data.LoadAdresaOrg(firma, sprava).FormatObec();
-    u.okres = prvnichReldp09(data.GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres)), 3);
-    u.misto = prvnichReldp09(misto, 27);
+    u.okres = data.GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres)).left(3);
+    u.misto = misto.left(27);
     if (const CAoOrganAdresa* hlavicka = m_data.GetHlavickaOrganizace()) {
         u.firma = hlavicka->organizace.GetNazev();
         const QString obec = hlavicka->adresa.FormatObec();
@@ -178,7 +264,10 @@ bool CBoExportRELDP09XML::BuildDocument()
             m_data.GetData<CDaoZulpasDataFirma>()->GetTransScope());
         m_davka = CDBSestavyReldp09(m_data).CreateDavkaReldp09(CDBSestavyReldp09::kDavkaExport);
     }
-    const CAoXMLNodePtr root = AddRoot();
+    m_atributyUradu.clear();
+    m_slozka.reset();
+    m_souboru = 0;
+    XmlNodeWriter* w = &m_xml.WriteInside(AddRoot());
     // The employees of every office first: the window's bar steps once per employee.
     std::vector<std::vector<qint32>> pracovniciUradu;
     int vsech = 0;
@@ -200,6 +289,7 @@ bool CBoExportRELDP09XML::BuildDocument()
     if (!zDavky)
         CDBSestavyReldp09(m_data).ReadReldp09Listy(listy);
     const CDBSestavyReldp09::Reldp09List zadny;
+    // The sheet's number in its file.
     qint32 poradi = 0;
     for (std::size_t urad = 0; urad < spravy.size(); ++urad) {
         const qint32 sprava = spravy[urad];
@@ -216,18 +306,23 @@ bool CBoExportRELDP09XML::BuildDocument()
             if (m_davka != 0)
                 CDBSestavyReldp09(m_data).StoreReldp09Prac(pracovnik, m_davka, sprava);
             for (const auto& [stranka, radky] : list->stranky) {
+                // A file full, the sheets go on in the next one, numbered from 1 again; a
+                // printer port takes them all.
+                if (poradi == kNejviceListu && !m_info.IsTiskarna()) {
+                    w = &dalsiSoubor();
+                    poradi = 0;
+                }
                 // The sheet's type is that of its last line.
-                const CAoXMLNodePtr eldp =
-                    AddSheet(root, list->osoba, sprava, ++poradi,
-                             radky.empty() ? qint16(0) : radky.back().second.eldp_typ);
-                AddClient(eldp, list->osoba);
+                AddSheet(*w, list->osoba, sprava, ++poradi,
+                         radky.empty() ? qint16(0) : radky.back().second.eldp_typ);
+                AddClient(*w, list->osoba);
                 if (m_davka != 0)
                     for (const auto& radek : radky)
                         CDBSestavyReldp09(m_data).StoreReldp09Poj(pracovnik, m_davka, sprava,
                                                                   stranka, radek.first);
                 COleDateTime vydanoCinnosti = InitDatumNull();
-                AddItems(eldp, radky, vydanoCinnosti);
-                AddComp(eldp, sprava, vydanoCinnosti);
+                AddItems(*w, radky, vydanoCinnosti);
+                AddComp(*w, sprava, vydanoCinnosti);
             }
             KrokPrubehu();
         }
@@ -259,66 +354,112 @@ void CBoExportRELDP09XML::nacistListDavky(qint32 davka, qint32 pracovnik, qint32
 
 CAoXMLNodePtr CBoExportRELDP09XML::AddRoot()
 {
-    // The sheets of a whole firm are written as they are made, never held as a tree; a printer
-    // port takes the document held whole.
-    if (m_info.IsTiskarna())
-        m_xml.NewDocument(QStringLiteral("1.0"));
-    else
-        m_xml.NewStreamedDocument(QStringLiteral("1.0"));
+    // The sheets of a whole firm are written as they are made, never held as a tree.
+    m_xml.NewStreamedDocument(QStringLiteral("1.0"));
     const CAoXMLNodePtr root = m_xml.AddElement(QStringLiteral("RELDP"), {});
-    setAttribute(QStringLiteral("version"), QStringLiteral("2009.1"), root);
-    setAttribute(QStringLiteral("xmlns"), m_hostSchemat + QStringLiteral("/ELDP09"), root);
+    m_xml.SetAttribute(QStringLiteral("version"), QStringLiteral("2009.1"), root, false, true);
+    m_xml.SetAttribute(QStringLiteral("xmlns"), m_hostSchemat + QStringLiteral("/ELDP09"), root,
+                       false, true);
     AppendLineBreak(root);
+    // Every document of a run is UTF-8 (its declaration names no encoding): the names checked
+    // for the first hold for the others.
+    if (!m_nazvy)
+        m_nazvy = std::make_unique<const NazvyReldp09>(m_xml.WriteInside(root));
     return root;
 }
 
-CAoXMLNodePtr CBoExportRELDP09XML::AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba,
-                                            qint32 sprava, qint32 poradi, qint16 typListu)
+const CBoExportRELDP09XML::AtributyUradu& CBoExportRELDP09XML::atributyUradu(XmlNodeWriter& w,
+                                                                             qint32 sprava)
 {
-    const UdajeUradu& urad = udajeUradu(sprava);
-    const CAoXMLNodePtr eldp = m_xml.AddElement(QStringLiteral("eldp09"), root);
-    setAttribute(QStringLiteral("sqnr"), QString::number(poradi), eldp);
-    setAttribute(QStringLiteral("yer"), QString::number(osoba.eldp_rok), eldp);
-    setAttribute(QStringLiteral("typ"), typListuReldp09(typListu), eldp);
-    setAttribute(QStringLiteral("dre"), FormatDatumISO(osoba.eldp_oprava), eldp);
-    setAttribute(QStringLiteral("tco"), QString(), eldp);
-    setAttribute(QStringLiteral("dep"), urad.okres, eldp);
-    setAttribute(QStringLiteral("nam"), urad.misto, eldp);
-    AppendLineBreak(eldp);
-    return eldp;
+    if (const auto nalezene = m_atributyUradu.find(sprava); nalezene != m_atributyUradu.end())
+        return nalezene->second;
+    const UdajeUradu& u = udajeUradu(sprava);
+    const NazvyReldp09& n = *m_nazvy;
+    const auto atribut = [&w](const XmlNodeWriter::Name& nazev, const QString& hodnota) {
+        return w.MakeAttribute(nazev, TrimmedXmlValue(hodnota, false, true));
+    };
+    return m_atributyUradu
+        .emplace(sprava,
+                 AtributyUradu{atribut(n.dep, u.okres), atribut(n.nam, u.misto),
+                               atribut(n.nam, u.firma), atribut(n.id, u.ico), atribut(n.vs, u.vs),
+                               atribut(n.cre, FormatDatumISO(m_vydano))})
+        .first->second;
 }
 
-CAoXMLNodePtr CBoExportRELDP09XML::AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba)
+namespace {
+
+// An attribute of the sheet, trimmed on the right as every attribute of the filing.
+void textReldp09(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev, QStringView hodnota)
 {
-    const CAoXMLNodePtr client = m_xml.AddElement(QStringLiteral("client"), eldp);
-    setAttribute(QStringLiteral("bno"), cislicRodnehoCisla(osoba.rodne_cislo), client);
-    AppendLineBreak(client);
-    const CAoXMLNodePtr name = m_xml.AddElement(QStringLiteral("name"), client);
-    setAttribute(QStringLiteral("sur"), prvnichReldp09(osoba.prijmeni, 50), name);
-    setAttribute(QStringLiteral("fir"), prvnichReldp09(osoba.jmeno, 50), name);
-    setAttribute(QStringLiteral("tit"), prvnichReldp09(osoba.titul, 30), name);
-    AppendLineBreak(client);
-    const CAoXMLNodePtr adr = m_xml.AddElement(QStringLiteral("adr"), client);
-    setAttribute(QStringLiteral("cit"), prvnichReldp09(osoba.obec, 50), adr);
-    setAttribute(QStringLiteral("str"), prvnichReldp09(osoba.ulice, 50), adr);
-    setAttribute(QStringLiteral("num"), prvnichReldp09(osoba.cislo_domu, 12), adr);
-    setAttribute(QStringLiteral("pos"), prvnichReldp09(osoba.posta, 50), adr);
-    setAttribute(QStringLiteral("pnu"), pscReldp09(osoba.psc), adr);
-    setAttribute(QStringLiteral("cnt"), prvnichReldp09(osoba.stat, 2), adr);
-    AppendLineBreak(client);
-    const CAoXMLNodePtr birth = m_xml.AddElement(QStringLiteral("birth"), client);
-    setAttribute(QStringLiteral("dat"), FormatDatumISO(osoba.datum_narozeni), birth);
-    setAttribute(QStringLiteral("nam"), prvnichReldp09(osoba.rodne_prijmeni, 50), birth);
-    setAttribute(QStringLiteral("cit"), prvnichReldp09(osoba.misto_narozeni, 50), birth);
-    AppendLineBreak(eldp);
-    return eldp;
+    w.WriteAttribute(nazev, TrimmedXmlValue(hodnota, false, true));
 }
 
-CAoXMLNodePtr
-CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
-                              const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
-                              COleDateTime& vydanoCinnosti)
+// The first `pocet` characters of the text as the attribute.
+void prvnichReldp09(XmlNodeWriter& w, const XmlNodeWriter::Name& nazev, const QString& text,
+                    qsizetype pocet)
 {
+    textReldp09(w, nazev, QStringView(text).left(pocet));
+}
+
+} // namespace
+
+void CBoExportRELDP09XML::AddSheet(XmlNodeWriter& w, const CAoReldp09Prac& osoba, qint32 sprava,
+                                   qint32 poradi, qint16 typListu)
+{
+    const NazvyReldp09& n = *m_nazvy;
+    const AtributyUradu& urad = atributyUradu(w, sprava);
+    w.WriteElementStart(n.eldp09);
+    w.WriteAttribute(n.sqnr, poradi);
+    w.WriteAttribute(n.yer, osoba.eldp_rok);
+    if (typListu >= 1 && typListu <= 3) {
+        const char16_t typ[] = {u'0', char16_t(u'0' + typListu)};
+        w.WriteAttribute(n.typ, QStringView(typ, 2));
+    } else {
+        w.WriteAttribute(n.typ, typListu);
+    }
+    textReldp09(w, n.dre, FormatDatumISO(osoba.eldp_oprava));
+    w.WriteAttribute(n.tcoPrazdne);
+    w.WriteAttribute(urad.dep);
+    w.WriteAttribute(urad.nam);
+    w.WriteText(u"\n");
+}
+
+void CBoExportRELDP09XML::AddClient(XmlNodeWriter& w, const CAoReldp09Prac& osoba)
+{
+    const NazvyReldp09& n = *m_nazvy;
+    w.WriteElementStart(n.client);
+    textReldp09(w, n.bno, cislicRodnehoCisla(osoba.rodne_cislo));
+    w.WriteText(u"\n");
+    w.WriteElementStart(n.name);
+    prvnichReldp09(w, n.sur, osoba.prijmeni, 50);
+    prvnichReldp09(w, n.fir, osoba.jmeno, 50);
+    prvnichReldp09(w, n.tit, osoba.titul, 30);
+    w.WriteEnd();
+    w.WriteText(u"\n");
+    w.WriteElementStart(n.adr);
+    prvnichReldp09(w, n.cit, osoba.obec, 50);
+    prvnichReldp09(w, n.str, osoba.ulice, 50);
+    prvnichReldp09(w, n.num, osoba.cislo_domu, 12);
+    prvnichReldp09(w, n.pos, osoba.posta, 50);
+    textReldp09(w, n.pnu, pscReldp09(osoba.psc));
+    prvnichReldp09(w, n.cnt, osoba.stat, 2);
+    w.WriteEnd();
+    w.WriteText(u"\n");
+    w.WriteElementStart(n.birth);
+    textReldp09(w, n.dat, FormatDatumISO(osoba.datum_narozeni));
+    prvnichReldp09(w, n.nam, osoba.rodne_prijmeni, 50);
+    prvnichReldp09(w, n.cit, osoba.misto_narozeni, 50);
+    w.WriteEnd();
+    // The client ends right after its birth, the sheet goes on on a line of its own.
+    w.WriteEnd();
+    w.WriteText(u"\n");
+}
+
+void CBoExportRELDP09XML::AddItems(XmlNodeWriter& w,
+                                   const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
+                                   COleDateTime& vydanoCinnosti)
+{
+    const NazvyReldp09& n = *m_nazvy;
     vydanoCinnosti = radky.empty() ? InitDatumNull() : radky.front().second.vyd_cinn_od;
     qint64 vylouceno = 0;
     qint64 zaklad = 0;
@@ -329,41 +470,43 @@ CBoExportRELDP09XML::AddItems(const CAoXMLNodePtr& eldp,
         odecteno += radek.second.doby_odecet[0];
     }
     // The sums stand before the lines, so they are summed first.
-    const CAoXMLNodePtr items = m_xml.AddElement(QStringLiteral("items"), eldp);
-    setAttribute(QStringLiteral("coun"), QString::number(radky.size()), items);
-    setAttribute(QStringLiteral("sdex"), QString::number(vylouceno), items);
-    setAttribute(QStringLiteral("sinc"), QString::number(zaklad), items);
-    setAttribute(QStringLiteral("sdar"), QString::number(odecteno), items);
+    w.WriteElementStart(n.items);
+    w.WriteAttribute(n.coun, qint64(radky.size()));
+    w.WriteAttribute(n.sdex, vylouceno);
+    w.WriteAttribute(n.sinc, zaklad);
+    w.WriteAttribute(n.sdar, odecteno);
     for (const auto& [cislo, r] : radky) {
-        AppendLineBreak(items);
-        const CAoXMLNodePtr t1 = m_xml.AddElement(QStringLiteral("t1"), items);
-        setAttribute(QStringLiteral("row"), QString::number(cislo), t1);
-        setAttribute(QStringLiteral("cod"), prvnichReldp09(r.kod, 3), t1);
-        setAttribute(QStringLiteral("sre"),
-                     r.maly_rozsah != 0 ? QStringLiteral("A") : QStringLiteral("N"), t1);
-        setAttribute(QStringLiteral("fro"), FormatDatumISO(r.cinn_od), t1);
-        setAttribute(QStringLiteral("to"), FormatDatumISO(r.cinn_do), t1);
-        setAttribute(QStringLiteral("din"), QString::number(r.dny), t1);
-        for (std::size_t m = 0; m < kMesiceReldp09.size(); ++m)
-            setAttribute(kMesiceReldp09[m], r.mesice[m] != 0 ? QStringLiteral("X") : QString(), t1);
-        setAttribute(QStringLiteral("inc"), QString::number(r.vymer_zaklad[0]), t1);
-        setAttribute(QStringLiteral("dex"), QString::number(r.vylouc_doby[0]), t1);
-        setAttribute(QStringLiteral("dar"), QString::number(r.doby_odecet[0]), t1);
+        w.WriteText(u"\n");
+        w.WriteElementStart(n.t1);
+        w.WriteAttribute(n.row, cislo);
+        prvnichReldp09(w, n.cod, r.kod, 3);
+        w.WriteAttribute(r.maly_rozsah != 0 ? n.sreA : n.sreN);
+        textReldp09(w, n.fro, FormatDatumISO(r.cinn_od));
+        textReldp09(w, n.to, FormatDatumISO(r.cinn_do));
+        w.WriteAttribute(n.din, r.dny);
+        for (std::size_t m = 0; m < r.mesice.size(); ++m)
+            w.WriteAttribute(r.mesice[m] != 0 ? n.mesicX[m] : n.mesicPrazdny[m]);
+        w.WriteAttribute(n.inc, r.vymer_zaklad[0]);
+        w.WriteAttribute(n.dex, r.vylouc_doby[0]);
+        w.WriteAttribute(n.dar, r.doby_odecet[0]);
+        w.WriteEnd();
     }
-    AppendLineBreak(eldp);
-    return eldp;
+    w.WriteEnd();
+    w.WriteText(u"\n");
 }
 
-CAoXMLNodePtr CBoExportRELDP09XML::AddComp(const CAoXMLNodePtr& eldp, qint32 sprava,
-                                           const COleDateTime& vydanoCinnosti)
+void CBoExportRELDP09XML::AddComp(XmlNodeWriter& w, qint32 sprava,
+                                  const COleDateTime& vydanoCinnosti)
 {
-    const UdajeUradu& urad = udajeUradu(sprava);
-    const CAoXMLNodePtr comp = m_xml.AddElement(QStringLiteral("comp"), eldp);
-    setAttribute(QStringLiteral("nam"), urad.firma, comp);
-    setAttribute(QStringLiteral("id"), urad.ico, comp);
-    setAttribute(QStringLiteral("vs"), urad.vs, comp);
-    setAttribute(QStringLiteral("cre"), FormatDatumISO(m_vydano), comp);
-    setAttribute(QStringLiteral("fro"), FormatDatumISO(vydanoCinnosti), comp);
-    AppendLineBreak(eldp);
-    return eldp;
+    const NazvyReldp09& n = *m_nazvy;
+    const AtributyUradu& urad = atributyUradu(w, sprava);
+    w.WriteElementStart(n.comp);
+    w.WriteAttribute(urad.firma);
+    w.WriteAttribute(urad.ico);
+    w.WriteAttribute(urad.vs);
+    w.WriteAttribute(urad.vydano);
+    textReldp09(w, n.fro, FormatDatumISO(vydanoCinnosti));
+    w.WriteEnd();
+    // The sheet's end tag on a line of its own.
+    w.WriteLineEnd();
 }

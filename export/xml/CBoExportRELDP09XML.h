@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/XmlTreeIO.h"
 #include "export/xml/CBoExportXML.h"
 #include "platform/COleDateTime.h"
 #include "reports/stores/CDBSestavyReldp09.h"
@@ -11,6 +12,9 @@
 #include <vector>
 
 class CDaoTransScopeGuard;
+namespace platform {
+class PrivateFolder;
+}
 
 // The pension-insurance record sheets of the 2009 form as the social security
 // administration's XML filing "RELDP": one "eldp09" per page of an employee at an office,
@@ -26,6 +30,9 @@ public:
     // as a new batch ("Mají se exportované evidenční listy označit jako dávka?"); none asks
     // nothing and records nothing.
     using OtazkaDavky = std::function<bool()>;
+    // The most sheets the authority takes in one file: more are written into further files
+    // of at most as many, each a whole filing.
+    static constexpr qint32 kNejviceListu = 1500;
     // The report kinds of the batch views (the batch printed plainly, into the form).
     static constexpr quint16 kSestavaDavky = 45;
     static constexpr quint16 kSestavaDavkyFormular = 46;
@@ -42,21 +49,30 @@ protected:
     // The new batch is committed with the saved file, and rolled back with a failed one.
     void OnSaved() override;
     void OnFailed() override;
+    // The filing of more sheets than one file takes goes into its files together: all of them
+    // are in place, or none.
+    void SaveDocument() override;
 
+    // A new document with its root; the sheets are written straight inside it.
     CAoXMLNodePtr AddRoot();
-    // `typListu` is the kind of the sheet's last line.
-    CAoXMLNodePtr AddSheet(const CAoXMLNodePtr& root, const CAoReldp09Prac& osoba, qint32 sprava,
-                           qint32 poradi, qint16 typListu);
-    CAoXMLNodePtr AddClient(const CAoXMLNodePtr& eldp, const CAoReldp09Prac& osoba);
+    // The sheet "eldp09" begun, its start tag and its line break; `typListu` is the kind of the
+    // sheet's last line. Each builder writes inside the sheet, AddComp ends it.
+    void AddSheet(XmlNodeWriter& w, const CAoReldp09Prac& osoba, qint32 sprava, qint32 poradi,
+                  qint16 typListu);
+    void AddClient(XmlNodeWriter& w, const CAoReldp09Prac& osoba);
     // The lines with their own line numbers; gives the activity issue date of the first line
     // (empty without lines) in `vydanoCinnosti`.
-    CAoXMLNodePtr AddItems(const CAoXMLNodePtr& eldp,
-                           const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
-                           COleDateTime& vydanoCinnosti);
-    CAoXMLNodePtr AddComp(const CAoXMLNodePtr& eldp, qint32 sprava,
-                          const COleDateTime& vydanoCinnosti);
+    void AddItems(XmlNodeWriter& w, const std::vector<std::pair<qint32, CAoReldp09Poj>>& radky,
+                  COleDateTime& vydanoCinnosti);
+    void AddComp(XmlNodeWriter& w, qint32 sprava, const COleDateTime& vydanoCinnosti);
 
 private:
+    // The document written so far put aside as a file of the filing (in the private folder
+    // beside the output path), a new one begun: the writer inside its root.
+    XmlNodeWriter& dalsiSoubor();
+    // The output path of the filing's file `cislo` (from 1): the first is the output path,
+    // the others its name with "-2", "-3", ... before the extension.
+    QString cestaSouboru(int cislo) const;
     // The sheets of a stored batch's employee at the office, as the batch keeps them.
     void nacistListDavky(qint32 davka, qint32 pracovnik, qint32 sprava,
                          CDBSestavyReldp09::Reldp09List& list);
@@ -72,6 +88,11 @@ private:
         QString vs;
     };
     const UdajeUradu& udajeUradu(qint32 sprava);
+    // The element and attribute names of a sheet, checked once for a run, and each office's
+    // attributes that every one of its sheets carries alike, escaped once.
+    struct NazvyReldp09;
+    struct AtributyUradu;
+    const AtributyUradu& atributyUradu(XmlNodeWriter& w, qint32 sprava);
     // The employer's variable symbol at the office: the office's tax number, else the one of
     // its bank connection.
     QString variabilniSymbol(qint32 sprava);
@@ -82,6 +103,11 @@ private:
     // The transaction of the new batch and its number while the sheets are recorded.
     std::unique_ptr<CDaoTransScopeGuard> m_transakce;
     std::map<qint32, UdajeUradu> m_urady;
+    std::unique_ptr<const NazvyReldp09> m_nazvy;
+    std::map<qint32, AtributyUradu> m_atributyUradu;
+    // The files of the filing put aside so far, waiting in their private folder.
+    std::unique_ptr<platform::PrivateFolder> m_slozka;
+    int m_souboru = 0;
     qint32 m_davka = 0;
     // The issue date of the sheets: the creation date of the report's data.
     COleDateTime m_vydano;

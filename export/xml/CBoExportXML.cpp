@@ -1,6 +1,5 @@
 #include "export/xml/CBoExportXML.h"
 
-#include "common/XmlTreeIO.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -81,7 +80,7 @@ int CBoExportXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     return 0;
 }
 
-void CBoExportXML::SaveDocument() const
+void CBoExportXML::SaveDocument()
 {
     if (!m_info.IsTiskarna()) {
         m_xml.Save(m_cesta);
@@ -92,13 +91,13 @@ void CBoExportXML::SaveDocument() const
             platform::formatPrintf(platform::tr(kZpravaNelzeOtevrit), {m_cesta, duvod})
                 .toStdString());
     };
-    if (!m_xml.GetDocument())
+    if (!m_xml.GetRoot())
         throw chyba(QString());
     QString zprava;
     const std::unique_ptr<QFile> port = m_info.OpenPort(m_cesta, zprava);
     if (!port)
         throw std::runtime_error(zprava.toStdString());
-    const QByteArray obsah = WriteXmlTree(*m_xml.GetDocument());
+    const QByteArray obsah = m_xml.Bytes();
     if (port->write(obsah) != obsah.size())
         throw chyba(port->errorString());
 }

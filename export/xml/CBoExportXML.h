@@ -54,8 +54,8 @@ protected:
     virtual void OnFailed() {}
 
     // Saves the document to the output path, or sends it to the chosen printer port's device
-    // as it would be saved to a file.
-    void SaveDocument() const;
+    // as it would be saved to a file. A writer of several documents saves them all here.
+    virtual void SaveDocument();
 
     // A "\n" text node at the end of the element, so that every element of the statutory
     // documents stands on a line of its own.

@@ -322,20 +322,20 @@ void CDBSestavyReldp09::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qi
 void CDBSestavyReldp09::ReadReldp09Listy(std::map<std::pair<qint32, qint32>, Reldp09List>& listy)
 {
     const CDaoSqlText uzivatel(m_rozsah->GetUzivFiltr());
-    std::vector<ReldpZapis<CAoReldp09Prac>> osoby;
-    // Failed reads are passed on without their dialog.
-    SestavyUloziste<VazbaReldp09Prac<false>>(*m_rozsah).Cist(uzivatel, {}, osoby, false);
-    std::vector<ReldpZapis<CAoReldp09Poj>> radky;
-    SestavyUloziste<VazbaReldp09Poj<false>>(*m_rozsah).Cist(uzivatel, {}, radky, false);
     // As the read of one person gives the first of its rows, so does this.
-    for (const ReldpZapis<CAoReldp09Prac>& o : osoby)
+    const auto osoba = [&listy](const ReldpZapis<CAoReldp09Prac>& o) {
         if (const auto [list, novy] = listy.try_emplace({o.sprava, o.pracovnik}); novy)
             osobaListu(o.data, list->second.osoba);
-    for (const ReldpZapis<CAoReldp09Poj>& r : radky) {
+    };
+    const auto radek = [&listy](const ReldpZapis<CAoReldp09Poj>& r) {
         CAoReldp09Poj radka;
         soucetRadky(r.data, radka);
         listy[{r.sprava, r.pracovnik}].stranky[r.stranka].emplace_back(r.radek, std::move(radka));
-    }
+    };
+    // Each row as it is read (through SQLite's own interface on the desktop kind). Failed reads
+    // are passed on without their dialog.
+    SestavyUloziste<VazbaReldp09Prac<false>>(*m_rozsah).CistKazdy(uzivatel, osoba);
+    SestavyUloziste<VazbaReldp09Poj<false>>(*m_rozsah).CistKazdy(uzivatel, radek);
     // The lines by row number; a row number stored twice is read as its first row each time, as
     // the read of one line reads it.
     for (auto& [klic, list] : listy)

@@ -162,6 +162,10 @@ public:
     // of the list's (which a failed read leaves as it was); defined in SestavyCteni.h.
     void Cist(const CDaoSqlText& podminka, const QString& trideni, std::vector<Zapis>& radky,
               bool ukazatChybu = true) const;
+    // The same rows, without an order, each handed to `radek` as it is read: on the desktop
+    // kind through the binding straight from the select's current row (SQLite's own interface,
+    // no recordset), on the server kinds as Cist reads them. A failure is passed on, unshown.
+    void CistKazdy(const CDaoSqlText& podminka, const std::function<void(Zapis&&)>& radek) const;
 
 private:
     static const SestavyTabulka<Vazba>& tabulka()

@@ -190,15 +190,35 @@ protected:
 
     QByteArray obsah() const { return obsahXml(m_cesta); }
 
+    // `pocet` employees computed alike, their valid birth numbers those of men born in 1980
+    // (the date, then a number that makes the whole divisible by eleven) and their surnames
+    // "Zaměstnanec 00001", ... in the order of their sheets.
+    void mnohoZamestnancu(int pocet)
+    {
+        qint64 rodneCislo = 8001010000;
+        for (int i = 1; i <= pocet; ++i) {
+            while (rodneCislo % 11 != 0 || rodneCislo % 10000 >= 9990)
+                rodneCislo =
+                    rodneCislo % 10000 >= 9990 ? (rodneCislo / 10000 + 1) * 10000 : rodneCislo + 1;
+            const QByteArray prijmeni =
+                QStringLiteral("Zaměstnanec %1").arg(i, 5, 10, QChar(u'0')).toUtf8();
+            const QByteArray cislo = QByteArray::number(rodneCislo);
+            zamestnanec(prijmeni.constData(), cislo.constData(), InitDatum(2005, 1, 1),
+                        InitDatumNull(), InitDatumNull());
+            rodneCislo += 11;
+        }
+    }
+
     // The written filing passes the authority's schema.
-    void overitSchema() const
+    void overitSchema() const { overitSchema(m_cesta); }
+    static void overitSchema(const QString& cesta)
     {
         const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
         ASSERT_FALSE(xmllint.isEmpty())
             << "xmllint is needed to check the filing against its schema";
         QProcess kontrola;
         kontrola.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                 testDataFolder() + QStringLiteral("/xsd/ELDP09.xsd"), m_cesta});
+                                 testDataFolder() + QStringLiteral("/xsd/ELDP09.xsd"), cesta});
         ASSERT_TRUE(kontrola.waitForFinished(30000));
         EXPECT_EQ(kontrola.exitCode(), 0) << kontrola.readAllStandardError().toStdString();
     }
@@ -567,6 +587,56 @@ TEST_F(CBoExportRELDP09XMLTest, TheXmlExportsWindowStepsPerEmployeeAndItsCancelK
     EXPECT_EQ(pocetDavek(m_sestavy), 1);
 }
 
+// The authority's schema takes at most 1 500 sheets in one filing: the sheets of 1 501 employees
+// are two whole filings, the first under the usual name with sheets 1 to 1 500, the second with
+// the last employee's sheet numbered 1 again. The two are put in place together or not at all.
+TEST_F(CBoExportRELDP09XMLTest, MoreSheetsThanOneFileTakesAreWholeFilingsPutInPlaceTogether)
+{
+    mnohoZamestnancu(1501);
+    spustit({kLstEldp09});
+    const QString prvni = m_slozka.file(QStringLiteral("RELDP09.XML"));
+    const QString druhy = m_slozka.file(QStringLiteral("RELDP09-2.XML"));
+    const auto vSlozce = [this] {
+        return QDir(m_slozka.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+
+    // The second file's place taken by a folder of the clerk's: neither file is written, and
+    // nothing of them is left.
+    ASSERT_TRUE(QDir().mkpath(druhy));
+    EXPECT_EQ(exportovat(QString()), 0);
+    EXPECT_TRUE(m_chyba.startsWith(
+        QStringLiteral("Export <Evidenčních listů důchodového pojištění> nebyl proveden.\n")))
+        << m_chyba.toStdString();
+    EXPECT_EQ(vSlozce(), QStringList{QStringLiteral("RELDP09-2.XML")});
+    ASSERT_TRUE(QDir(druhy).removeRecursively());
+
+    ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+    EXPECT_EQ(m_cesta, prvni);
+    EXPECT_EQ(m_uspech,
+              QStringLiteral("Export <Evidenčních listů> byl vytvořen do 2 souborů (v jednom "
+                             "souboru jich správa sociálního zabezpečení přijme nejvýše 1500): "
+                             "RELDP09.XML, RELDP09-2.XML. První z nich:"));
+    EXPECT_EQ(vSlozce(),
+              (QStringList{QStringLiteral("RELDP09-2.XML"), QStringLiteral("RELDP09.XML")}));
+    const QByteArray zacatek = "<?xml version=\"1.0\"?>\n<RELDP version=\"2009.1\" "
+                               "xmlns=\"http://schemas.cssz.cz/ELDP09\">\n<eldp09 sqnr=\"1\" ";
+    const QByteArray jedna = obsahXml(prvni);
+    EXPECT_TRUE(jedna.startsWith(zacatek)) << jedna.left(200).toStdString();
+    EXPECT_TRUE(jedna.endsWith("</eldp09></RELDP>"));
+    EXPECT_EQ(jedna.count("<eldp09 "), 1500);
+    EXPECT_TRUE(jedna.contains("<eldp09 sqnr=\"1500\" "));
+    EXPECT_TRUE(jedna.contains("sur=\"Zaměstnanec 01500\""));
+    EXPECT_FALSE(jedna.contains("sur=\"Zaměstnanec 01501\""));
+    const QByteArray dva = obsahXml(druhy);
+    EXPECT_TRUE(dva.startsWith(zacatek)) << dva.left(200).toStdString();
+    EXPECT_TRUE(dva.endsWith("</eldp09></RELDP>"));
+    EXPECT_EQ(dva.count("<eldp09 "), 1);
+    EXPECT_TRUE(dva.contains("sur=\"Zaměstnanec 01501\""));
+    ASSERT_NO_FATAL_FAILURE(overitSchema(prvni));
+    ASSERT_NO_FATAL_FAILURE(overitSchema(druhy));
+}
+
 // The inputs of the filing read straight through SQLite's interface, each value taken into a C++
 // variable: the run's insured persons by office, surname and first name, and their lines in
 // the order the run wrote them, every column the filing reads; the rows read.
@@ -593,34 +663,36 @@ qint64 vstupyFilingu(const bench::SqliteSpojeni& db, qint32 firma, qint32 uzivat
 // Not a timed test: the 2009 record sheets of the whole firm, 10 000 employees
 // (ZULPAS_BENCH_PRACOVNIKU sets another number), each entered and computed through the payroll
 // engine and filled in by the report run, written as the XML filing, against writing the
-// filing's bytes raw; run it by hand with --gtest_also_run_disabled_tests to see the ratio.
+// filing's bytes raw; run it by hand with --gtest_also_run_disabled_tests to see the ratio
+// (ZULPAS_BENCH_VYSTUP names a folder that keeps a copy of the file).
 TEST_F(CBoExportRELDP09XMLTest, DISABLED_BenchmarkTheWholeFirmsSheetsAgainstRawBytes)
 {
     const int pocet = qEnvironmentVariableIsSet("ZULPAS_BENCH_PRACOVNIKU")
                           ? qEnvironmentVariableIntValue("ZULPAS_BENCH_PRACOVNIKU")
                           : 10000;
-    // Valid birth numbers of men born in 1980: the date, then a number that makes the whole
-    // divisible by eleven.
-    qint64 rodneCislo = 8001010000;
-    for (int i = 1; i <= pocet; ++i) {
-        while (rodneCislo % 11 != 0 || rodneCislo % 10000 >= 9990)
-            rodneCislo =
-                rodneCislo % 10000 >= 9990 ? (rodneCislo / 10000 + 1) * 10000 : rodneCislo + 1;
-        const QByteArray prijmeni =
-            QStringLiteral("Zaměstnanec %1").arg(i, 5, 10, QChar(u'0')).toUtf8();
-        const QByteArray cislo = QByteArray::number(rodneCislo);
-        zamestnanec(prijmeni.constData(), cislo.constData(), InitDatum(2005, 1, 1), InitDatumNull(),
-                    InitDatumNull());
-        rodneCislo += 11;
-    }
+    mnohoZamestnancu(pocet);
     spustit({kLstEldp09});
     const bench::Stopky stopky;
     ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
     const bench::Cas export_ = bench::zmerit(stopky);
-    const qint64 bajtu = QFileInfo(m_cesta).size();
-    EXPECT_EQ(obsah().count("<eldp09 "), pocet) << obsah().left(400).toStdString();
-    const bench::SqliteCas surove =
-        bench::bajtyZaklad(m_cesta, m_slozka.file(QStringLiteral("surove.xml")));
+    // The filing's files (one for each 1 500 sheets), each copied for comparing two builds'
+    // outputs into the folder the variable names, and written raw.
+    const QStringList soubory =
+        QDir(m_slozka.path()).entryList({QStringLiteral("RELDP09*.XML")}, QDir::Files, QDir::Name);
+    qint64 bajtu = 0;
+    qint64 listu = 0;
+    bench::SqliteCas surove;
+    for (const QString& nazev : soubory) {
+        const QString soubor = m_slozka.file(nazev);
+        if (const QString kopie = qEnvironmentVariable("ZULPAS_BENCH_VYSTUP"); !kopie.isEmpty())
+            QFile::copy(soubor, QDir(kopie).filePath(nazev));
+        bajtu += QFileInfo(soubor).size();
+        listu += obsahXml(soubor).count("<eldp09 ");
+        bench::pridatBajty(surove, soubor, m_slozka.file(QStringLiteral("surove.xml")));
+    }
+    EXPECT_EQ(listu, pocet) << soubory.join(u' ').toStdString();
+    EXPECT_EQ(soubory.size(), (pocet + CBoExportRELDP09XML::kNejviceListu - 1) /
+                                  CBoExportRELDP09XML::kNejviceListu);
     bench::vypsatPodlahu("record sheets of the firm to XML", "writing their bytes raw", bajtu,
                          export_, {surove.ms, surove.cpuMs});
     // No job that reads the firm's rows comes near a write alone: the floor it is held to is its
