@@ -387,7 +387,7 @@ TEST_F(UsestavaFrmTest, TheColumnAfterTheLastOrderNumberIsRefused)
     QApplication::setActiveWindow(m_form.get());
     m_form->GetSeznam()->setFocus();
     ASSERT_TRUE(m_form->OnCommand(F::kCmdKopirovat));
-    const QString odmitnuti = QStringLiteral("Sloupec nelze přidat: sestava má již 255 sloupců.");
+    const QString odmitnuti = QStringLiteral("Sloupec nelze přidat: sloupců je již 255.");
     for (const auto& [nazev, akce] :
          std::initializer_list<std::pair<const char*, std::function<void()>>>{
              {"add", [this] { klik(F::kIdPridat); }},
