@@ -5,6 +5,7 @@
 // window into the month of an employee of a firm made by the new-firm set-up, and the month is
 // recomputed with it.
 
+#include "SrazkaVstup.h"
 #include "UrednikTest.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
@@ -15,7 +16,6 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "forms/CBoKSlozPopis1Wiz.h"
-#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CBoSlozPopisZapis.h"
 #include "forms/CUiKDanpojDlg.h"
@@ -27,7 +27,6 @@
 #include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
-#include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiKXPuvazFrm.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
@@ -44,8 +43,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -204,16 +201,13 @@ TEST_P(PlatbaSrazkyTest, TheDeductionIsPaidWhereTyped)
     const Platba& p = GetParam();
     CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
     ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5002"), [&](QWidget* w) {
-        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        QList<std::pair<int, QString>> pole;
+        for (const auto& [id, text] : p.pole)
+            pole.append({id, QString::fromUtf8(text)});
+        CUiKSrazkaPsh* arch =
+            vyplnitSrazku(w, QStringLiteral("1000"), QString::fromUtf8(p.zpusob), pole);
         if (!arch)
             return false;
-        psat(arch, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
-        QTabBar* zalozky = arch->GetTabs()->tabBar();
-        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
-        QWidget* stranka = arch->GetTabs()->currentWidget();
-        vybrat(stranka, CBoKSrazkaWiz::kIdZpusob, QString::fromUtf8(p.zpusob));
-        for (const auto& [id, text] : p.pole)
-            psat(stranka, id, QString::fromUtf8(text));
         snimekOkna(arch, QString::fromLatin1(p.nazev));
         m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
         return true;
@@ -313,22 +307,8 @@ TEST_F(MesicniPolozkyTest, TheItemAfterTheLastSequenceNumberOfItsCodeIsRefused)
     ASSERT_EQ(pocet(5002, true), 255);
     ASSERT_EQ(pocet(3010, false), 255);
 
-    ASSERT_NO_FATAL_FAILURE(
-        vlozit(ukazat(CUiSeznamyView::kSrazky), QStringLiteral("5002"), [&](QWidget* w) {
-            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
-            if (!arch)
-                return false;
-            psat(arch, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
-            QTabBar* zalozky = arch->GetTabs()->tabBar();
-            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
-            QWidget* stranka = arch->GetTabs()->currentWidget();
-            vybrat(stranka, CBoKSrazkaWiz::kIdZpusob, QStringLiteral("Na jinou adresu pracovníka"));
-            psat(stranka, CUiKSrazkaCilPpg::kIdObec, QStringLiteral("Jihlava"));
-            psat(stranka, CUiKSrazkaCilPpg::kIdUlice, QStringLiteral("Nová"));
-            psat(stranka, CUiKSrazkaCilPpg::kIdCisDom, QStringLiteral("7"));
-            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
+    ASSERT_NO_FATAL_FAILURE(vlozit(ukazat(CUiSeznamyView::kSrazky), QStringLiteral("5002"),
+                                   [&](QWidget* w) { return srazkaNaAdresu(*m_ruce, w); }));
     EXPECT_EQ(m_ruce->zpravy, QStringList{zprava});
     EXPECT_EQ(pocet(5002, true), 255);
     EXPECT_EQ(stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5002, 255)->sazba, 1);
