@@ -118,6 +118,8 @@ public:
     double m_sazbaSuper = 0;
 
 private:
+    // The item's own values by its filter type; 0 when they select something.
+    int ValidatePolozka() const;
     // Whether the referred label reaches the owner (or itself) through its references.
     bool jeCyklus(quint16 navesti) const;
     // The component's name in the context's catalogue; empty for no such component.
