@@ -806,6 +806,12 @@ int CAoKSrazkaSData::Save(CAoKontrolaData& kontroler, bool)
         return kNeniKZruseni;
     m_bUlozit = 0;
     StoreSrazka();
+    // A refused new item leaves the payee's new address or bank connection unstored too.
+    if (!m_polozka && !m_bZrusit) {
+        if (CBoMzdyStroj* s = srazkaStroj(GetKontext()))
+            if (const int chyba = s->CheckCisloPolozky(GetHodnotyKUlozeni(), m_pracMesVypocet))
+                return chyba;
+    }
     switch (zpusob) {
     case 2:
     case 3:

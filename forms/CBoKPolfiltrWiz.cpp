@@ -234,6 +234,18 @@ int CBoKPolfiltrWiz::Validate(int)
         m_typFiltru = quint8(m_typFiltru + 100);
     else if (!m_negace && m_typFiltru > 100)
         m_typFiltru = quint8(m_typFiltru - 100);
+    if (const int chyba = ValidatePolozka())
+        return chyba;
+    if (!m_polozka || m_polozka->typ_filtru != m_typFiltru) {
+        const CBoVecFiltr* cil = m_filtry ? m_filtry->GetVector(m_typFiltru) : nullptr;
+        if (cil && cil->GetSize() >= 255)
+            return kChybaPolozekTypu;
+    }
+    return 0;
+}
+
+int CBoKPolfiltrWiz::ValidatePolozka() const
+{
     if (IsVyberKodu()) {
         if (m_typVyberu == 0) {
             int vysledek = 0;

@@ -54,6 +54,8 @@ public:
     static constexpr int kChybaPoradiIntervalu = 16010;
     static constexpr int kChybaBezNavesti = 16026;
     static constexpr int kChybaCyklus = 16027;
+    // An item's order number is one byte: a type holding 255 items takes no further one.
+    static constexpr int kChybaPolozekTypu = 48392;
 
     // The kind "<nezadáno>": any kind of the category.
     static constexpr quint8 kDruhLibovolny = 100;
@@ -116,6 +118,8 @@ public:
     double m_sazbaSuper = 0;
 
 private:
+    // The item's own values by its filter type; 0 when they select something.
+    int ValidatePolozka() const;
     // Whether the referred label reaches the owner (or itself) through its references.
     bool jeCyklus(quint16 navesti) const;
     // The component's name in the context's catalogue; empty for no such component.

@@ -336,8 +336,18 @@ void CUiKUsestavaFrm::navigace(int vysledek, int poradi)
     }
 }
 
+bool CUiKUsestavaFrm::mistoProSloupec()
+{
+    if (pocetSloupcu() < kMaxSloupcu)
+        return true;
+    QMessageBox::warning(window(), QApplication::applicationName(), platform::tr(kChybaSloupcu));
+    return false;
+}
+
 void CUiKUsestavaFrm::OnAddColumn()
 {
+    if (!jenCteni() && !mistoProSloupec())
+        return;
     bool zmenen = false;
     quint8 poradi = 0;
     const int vysledek = otevritSloupec(0, zmenen, poradi);
@@ -436,7 +446,7 @@ void CUiKUsestavaFrm::OnDuplicateColumn()
 {
     const auto& sloupce = m_mapa.GetData().m_sloupce;
     const auto it = sloupce.FindPoradi(quint8(vybranePoradi()));
-    if (it == sloupce.end() || jenCteni())
+    if (it == sloupce.end() || jenCteni() || !mistoProSloupec())
         return;
     CAoUSestSloupec kopie = *it;
     kopie.text_nadpisu = KopieNadpisu(kopie.text_nadpisu);
@@ -549,7 +559,7 @@ bool CUiKUsestavaFrm::OnCommand(int prikaz)
     case kCmdVlozit:
         if (!seznam)
             return false;
-        if (m_schranka.poradi != 0 && !jenCteni()) {
+        if (m_schranka.poradi != 0 && !jenCteni() && mistoProSloupec()) {
             // The clipboard keeps the prefixed heading: a second paste prefixes it again.
             m_schranka.text_nadpisu = KopieNadpisu(m_schranka.text_nadpisu);
             vlozitKopii(m_schranka);

@@ -54,6 +54,9 @@ public:
     static constexpr int kIdDalsi = 900;
     static constexpr int kIdPredchozi = 901;
     static constexpr int kChybaReference = 16033;
+    // A column's order number is one byte: past 255 columns it would wrap to 0.
+    static constexpr int kMaxSloupcu = 255;
+    static constexpr int kChybaSloupcu = 48391;
 
     // What the form needs of the program around it.
     struct Sluzby
@@ -128,6 +131,8 @@ private:
     int otevritSloupec(quint8 poradi, bool& zmenen, quint8& novePoradi);
     void navigace(int vysledek, int poradi);
     void vlozitKopii(CAoUSestSloupec sloupec);
+    // False, with the clerk told so, when the definition has no room for another column.
+    bool mistoProSloupec();
     void obnovit(qint64 vyber);
     void prohodit(int smer);
 

@@ -316,6 +316,10 @@ void CUiSeznUkaView::Upravit(quint8 klic)
     CBoVector<CAoUSestSloupec>& sada = m_dokument.GetUkazatele().GetUpravene(IsPane());
     if (!m_vlastnosti || (klic != 0 && najit(sada, klic) < 0))
         return;
+    if (klic == 0 && sada.GetSize() >= 255) {
+        QMessageBox::warning(this, QApplication::applicationName(), platform::tr(kChybaSloupcu));
+        return;
+    }
     Zadani zadani;
     zadani.druh = IsPane() ? 2 : 1;
     zadani.nadpis = IsPane() ? kNazevPomeru : kNazevPracovnika;

@@ -66,6 +66,8 @@ public:
     static constexpr int kPristupOdepren = 3;
     static constexpr int kOtazkaZruseni = 10111;
     static constexpr int kChybaReference = 16033;
+    // A column's order number is one byte: a set of 255 columns takes no further one.
+    static constexpr int kChybaSloupcu = 48391;
     static constexpr int kOtazkaPrepocet = 6810;
     static constexpr int kNazevPracovnika = 6808;
     static constexpr int kNazevPomeru = 6809;

@@ -641,6 +641,12 @@ public:
     // question id returned itself; with `kontrola` a non-zero check changes nothing.
     qint32 CheckSrazka(const CBoSrazkaS& hodnoty, quint16 kod);
     qint32 CheckMzda(const CBoMzdaS& hodnoty, quint16 kod, const CAoObdobi& obdobi);
+    // A new unnumbered item of the employee's month (tax, insurance and assignment items,
+    // advances, deductions) is refused with kChybaPolozekPracovnika when its origin and code
+    // already hold the last sequence number a byte can carry; AddMzda and AddSrazka ask it
+    // before they insert anything.
+    static constexpr qint32 kChybaPolozekPracovnika = 48390;
+    qint32 CheckCisloPolozky(const CBoMzdaS& polozka, CBoPracMes* mesic = nullptr);
     qint32 AddSrazka(const CBoSrazkaS& srazka, CBoPracMes* mesic, bool prepocet, bool kontrola);
     qint32 SetSrazka(CBoSrazkaS& polozka, const CBoSrazkaS& hodnoty, CBoPracMes* mesic,
                      bool prepocet, bool kontrola);

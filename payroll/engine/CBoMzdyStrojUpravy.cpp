@@ -134,6 +134,19 @@ qint32 CBoMzdyStroj::CheckMzda(const CBoMzdaS& hodnoty, quint16 kod, const CAoOb
     return pocet;
 }
 
+qint32 CBoMzdyStroj::CheckCisloPolozky(const CBoMzdaS& polozka, CBoPracMes* mesic)
+{
+    if (polozka.cislo != 0)
+        return 0;
+    // Past 255 the number would wrap to an unnumbered item, which the next one would follow as
+    // number 1 again: two rows of one key, one of them lost when the month is stored.
+    CBoPracMes* cil = GetPracMes(false, mesic);
+    const bool plno = polozka.kod / 1000 == 4 || polozka.kod / 1000 == 5
+                          ? cil->FindSrazkaPodleKodu(polozka.odkud, polozka.kod, 255) != nullptr
+                          : cil->FindPolozka(polozka.odkud, polozka.kod, 255) != nullptr;
+    return plno ? kChybaPolozekPracovnika : 0;
+}
+
 // ---- deductions and advances ----
 
 qint32 CBoMzdyStroj::AddSrazka(const CBoSrazkaS& srazka, CBoPracMes* mesic, bool prepocet,
@@ -143,6 +156,8 @@ qint32 CBoMzdyStroj::AddSrazka(const CBoSrazkaS& srazka, CBoPracMes* mesic, bool
         if (const qint32 vysledek = CheckSrazka(srazka, srazka.kod))
             return vysledek;
     }
+    if (const qint32 vysledek = CheckCisloPolozky(srazka, mesic))
+        return vysledek;
     CBoPracMes* cil = GetPracMes(false, mesic);
     if (cil->InsertSrazkaPodleKodu(srazka) && prepocet)
         PrepocitatMesic(*cil);
@@ -203,6 +218,8 @@ qint32 CBoMzdyStroj::AddMzda(const CBoMzdaS& polozka, CBoPracMes* mesic, bool ko
         if (const qint32 vysledek = CheckMzda(polozka, polozka.kod, cil->GetObdobi()))
             return vysledek;
     }
+    if (const qint32 vysledek = CheckCisloPolozky(polozka, cil))
+        return vysledek;
     const CBoMzdaS* vlozena = cil->AddMzda(
         polozka.hodnota, polozka.sazba, polozka.pocjed, polozka.pocdal, polozka.sazba_mes,
         polozka.sazba_hod, polozka.sazba_ext, polozka.informace, polozka.relace_info,

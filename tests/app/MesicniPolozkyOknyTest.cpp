@@ -5,6 +5,7 @@
 // window into the month of an employee of a firm made by the new-firm set-up, and the month is
 // recomputed with it.
 
+#include "SrazkaVstup.h"
 #include "UrednikTest.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
@@ -15,7 +16,6 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "forms/CBoKSlozPopis1Wiz.h"
-#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CBoSlozPopisZapis.h"
 #include "forms/CUiKDanpojDlg.h"
@@ -27,7 +27,6 @@
 #include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
-#include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiKXPuvazFrm.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznamyView.h"
@@ -44,13 +43,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -203,16 +201,13 @@ TEST_P(PlatbaSrazkyTest, TheDeductionIsPaidWhereTyped)
     const Platba& p = GetParam();
     CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
     ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5002"), [&](QWidget* w) {
-        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        QList<std::pair<int, QString>> pole;
+        for (const auto& [id, text] : p.pole)
+            pole.append({id, QString::fromUtf8(text)});
+        CUiKSrazkaPsh* arch =
+            vyplnitSrazku(w, QStringLiteral("1000"), QString::fromUtf8(p.zpusob), pole);
         if (!arch)
             return false;
-        psat(arch, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
-        QTabBar* zalozky = arch->GetTabs()->tabBar();
-        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
-        QWidget* stranka = arch->GetTabs()->currentWidget();
-        vybrat(stranka, CBoKSrazkaWiz::kIdZpusob, QString::fromUtf8(p.zpusob));
-        for (const auto& [id, text] : p.pole)
-            psat(stranka, id, QString::fromUtf8(text));
         snimekOkna(arch, QString::fromLatin1(p.nazev));
         m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
         return true;
@@ -279,6 +274,59 @@ TEST_F(MesicniPolozkyTest, AnEnteredTaxIsWithheldFromTheNet)
     ASSERT_GE(po.size(), 6);
     EXPECT_EQ(castka(po[2]), castka(pred[2]) - 1500) << po.join(u'|').toStdString();
     EXPECT_EQ(castka(po[5]), castka(pred[5]) - 1500) << po.join(u'|').toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// An item's sequence number is one byte. With 255 deductions 5002 and 255 entered taxes 3010 in
+// the month, the next one typed into its window would wrap to an unnumbered item and the one
+// after it collide with number 1: each is refused with a message, and the month keeps its 255
+// items; the deduction's new payee address is not stored either.
+TEST_F(MesicniPolozkyTest, TheItemAfterTheLastSequenceNumberOfItsCodeIsRefused)
+{
+    const QString zprava =
+        QStringLiteral("Položku nelze přidat: pracovník má v měsíci již 255 položek této složky.");
+    for (int i = 1; i <= 255; ++i) {
+        CBoSrazkaS srazka;
+        srazka.kod = 5002;
+        srazka.sazba = 1;
+        ASSERT_EQ(stroj().AddSrazka(srazka, nullptr, false, false), 0) << i;
+        CBoMzdaS dan;
+        dan.kod = 3010;
+        dan.hodnota = 1;
+        ASSERT_EQ(stroj().AddMzda(dan, nullptr, false, false), 0) << i;
+    }
+    const std::size_t adres = stroj().m_adresy.size();
+    const auto pocet = [&](quint16 kod, bool srazky) {
+        CBoPracMes& m = *stroj().GetPracMes();
+        const auto kodu = [kod](const auto& seznam) {
+            return std::count_if(seznam.begin(), seznam.end(),
+                                 [kod](const CBoMzdaS& p) { return p.kod == kod; });
+        };
+        return int(srazky ? kodu(m.m_srazky) : kodu(m.m_dane));
+    };
+    ASSERT_EQ(pocet(5002, true), 255);
+    ASSERT_EQ(pocet(3010, false), 255);
+
+    ASSERT_NO_FATAL_FAILURE(vlozit(ukazat(CUiSeznamyView::kSrazky), QStringLiteral("5002"),
+                                   [&](QWidget* w) { return srazkaNaAdresu(*m_ruce, w); }));
+    EXPECT_EQ(m_ruce->zpravy, QStringList{zprava});
+    EXPECT_EQ(pocet(5002, true), 255);
+    EXPECT_EQ(stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5002, 255)->sazba, 1);
+    EXPECT_EQ(stroj().m_adresy.size(), adres);
+
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(
+        vlozit(ukazat(CUiSeznamyView::kDane), QStringLiteral("3010"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKDanpojDlg*>(w))
+                return false;
+            psat(w, CUiKDanpojDlg::kIdCastka, QStringLiteral("1500"));
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_EQ(m_ruce->zpravy, QStringList{zprava});
+    EXPECT_EQ(pocet(3010, false), 255);
+    EXPECT_EQ(stroj().GetPracMes()->FindPolozka(0, 3010, 255)->hodnota, 1);
+    EXPECT_EQ(stroj().GetPracMes()->FindPolozka(0, 3010, 1)->hodnota, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // taxpayer's relief 2 070 = 1 950; net 20 000 - 1 300 - 900 - 1 950 = 15 850. The advance of
 // 7 850 paid in cash before leaves 15 850 - 7 850 = 8 000 for the settlement.
 
+#include "SrazkaVstup.h"
 #include "UrednikTest.h"
 #include "VyberSestav.h"
 #include "ZalozeniDataSetu.h"
@@ -24,11 +25,9 @@
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKSocpojWiz.h"
-#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
-#include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiKZpvyplFrm.h"
@@ -51,8 +50,6 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -423,21 +420,8 @@ protected:
     void vlozitSrazkuNaAdresu()
     {
         CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
-        ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5002"), [&](QWidget* w) {
-            auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
-            if (!arch)
-                return false;
-            psat(arch, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
-            QTabBar* zalozky = arch->GetTabs()->tabBar();
-            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
-            QWidget* stranka = arch->GetTabs()->currentWidget();
-            vybrat(stranka, CBoKSrazkaWiz::kIdZpusob, QStringLiteral("Na jinou adresu pracovníka"));
-            psat(stranka, CUiKSrazkaCilPpg::kIdObec, QStringLiteral("Jihlava"));
-            psat(stranka, CUiKSrazkaCilPpg::kIdUlice, QStringLiteral("Nová"));
-            psat(stranka, CUiKSrazkaCilPpg::kIdCisDom, QStringLiteral("7"));
-            m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
+        ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5002"),
+                                       [&](QWidget* w) { return srazkaNaAdresu(*m_ruce, w); }));
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 

@@ -26,8 +26,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -359,6 +362,62 @@ TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
 
 // A clerk who may only read the definitions: Insert and Delete do nothing, Enter still shows
 // the column's sheet, read-only.
+// A column's order number is one byte. A definition of 255 columns has no room for another:
+// adding one, duplicating one with the button and pasting one with the keys are each refused
+// with a message, and the columns stay numbered 1 to 255.
+TEST_F(UsestavaFrmTest, TheColumnAfterTheLastOrderNumberIsRefused)
+{
+    QString text = QStringLiteral("@200||Plna|2|1|1|0|0|0|\r\n");
+    for (int i = 1; i <= 255; ++i)
+        text += QStringLiteral("@201||S%1||%1|12193|0|0|16|20|0|0|0|0|||\r\n").arg(i);
+    ASSERT_NO_FATAL_FAILURE(zapsat(text));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+    const auto cisla = [this] {
+        QStringList t;
+        for (const CAoUSestSloupec& s : m_form->GetKontroler().m_sloupce)
+            t << s.text_nadpisu + u':' + QString::number(s.poradi);
+        return t;
+    };
+    const QStringList pred = cisla();
+    ASSERT_EQ(pred.size(), 255);
+    ASSERT_EQ(pred.back(), QStringLiteral("S255:255"));
+
+    radek(0);
+    QApplication::setActiveWindow(m_form.get());
+    m_form->GetSeznam()->setFocus();
+    ASSERT_TRUE(m_form->OnCommand(F::kCmdKopirovat));
+    const QString odmitnuti = QStringLiteral("Sloupec nelze přidat: sloupců je již 255.");
+    for (const auto& [nazev, akce] :
+         std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"add", [this] { klik(F::kIdPridat); }},
+             {"insert key", [this] { QTest::keyClick(m_form->GetSeznam(), Qt::Key_Insert); }},
+             {"duplicate", [this] { klik(F::kIdKopie); }},
+             {"paste", [this] {
+                  QApplication::setActiveWindow(m_form.get());
+                  m_form->GetSeznam()->setFocus();
+                  ASSERT_TRUE(m_form->OnCommand(F::kCmdVlozit));
+              }}}) {
+        QString zprava;
+        {
+            ModalAnswers odpovedi;
+            odpovedi.then(readMessage(zprava));
+            akce();
+            EXPECT_TRUE(odpovedi.allGiven()) << nazev;
+        }
+        EXPECT_EQ(zprava, odmitnuti) << nazev;
+        EXPECT_EQ(cisla(), pred) << nazev;
+    }
+    radek(254);
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdZrusit));
+    // With a column removed there is room again: the paste takes number 255.
+    QApplication::setActiveWindow(m_form.get());
+    m_form->GetSeznam()->setFocus();
+    ASSERT_TRUE(m_form->OnCommand(F::kCmdVlozit));
+    EXPECT_EQ(cisla().size(), 255);
+    EXPECT_EQ(cisla().back(), QStringLiteral("Kopie - S1:255"));
+}
+
 TEST_F(UsestavaFrmTest, AReadOnlyFormShowsItsColumnsButNeitherAddsNorRemovesThem)
 {
     ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@200||Jen|2|1|1|0|0|0|\r\n"

@@ -118,6 +118,46 @@ TEST_F(PolFiltrTest, TheControllerRefusesWhatSelectsNothingOrRunsInACircle)
     EXPECT_TRUE(filtry.pracovni.empty());
 }
 
+// An item's order number is one byte. With 255 code items of type 1, a further one, and a
+// negated item turned back into type 1, are refused, and the items stay numbered 1 to 255;
+// the negated type still takes new items.
+TEST_F(PolFiltrTest, TheItemAfterTheLastOrderNumberOfItsTypeIsRefused)
+{
+    CAoMapTypVecFiltr filtry;
+    const auto pridat = [&](bool negace) {
+        auto wiz = nova(1, filtry);
+        wiz->m_typVyberu = 1;
+        wiz->m_kodPolozky = 3015;
+        wiz->m_negace = negace;
+        const int chyba = wiz->Validate(0);
+        return chyba != 0 ? chyba : wiz->Save(0);
+    };
+    for (int i = 1; i <= 255; ++i)
+        ASSERT_EQ(pridat(false), 0) << i;
+    ASSERT_EQ(pridat(true), 0);
+    const auto cisla = [&](quint8 typ) {
+        QList<int> c;
+        for (const CAoFiltrPolozka& p : *filtry.GetVector(typ))
+            c << p.poradi;
+        return c;
+    };
+    QList<int> vsechna;
+    for (int i = 1; i <= 255; ++i)
+        vsechna << i;
+    ASSERT_EQ(cisla(1), vsechna);
+
+    EXPECT_EQ(pridat(false), CBoKPolfiltrWiz::kChybaPolozekTypu);
+    CBoKPolfiltrWiz zpet(nullptr, 0, ParamKontextu(casovyStav));
+    zpet.SetKontext(CBoFormKontext(casovyStav));
+    zpet.SetPolozka(&(*filtry.GetVector(101))[0], &filtry);
+    zpet.m_negace = false;
+    EXPECT_EQ(zpet.Validate(0), CBoKPolfiltrWiz::kChybaPolozekTypu);
+    EXPECT_EQ(cisla(1), vsechna);
+    EXPECT_EQ(cisla(101), QList<int>{1});
+    EXPECT_EQ(pridat(true), 0);
+    EXPECT_EQ(cisla(101), (QList<int>{1, 2}));
+}
+
 // Handed the form context of its data set, a label item offers the labels of that firm and
 // finds the circle through them, while the program holds another period state, one without a
 // data set.

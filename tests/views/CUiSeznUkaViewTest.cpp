@@ -311,6 +311,29 @@ TEST_F(SeznUkaTest, TheColumnSheetWalksTheRows)
     EXPECT_EQ(m_sada.ukazatele.GetUpravene(true)[1].text_nadpisu, "Dny");
 }
 
+// A column's order number is one byte. The per-relation set filled up to 255 columns takes no
+// further one: Insert is refused with a message before the sheet opens, and the set keeps its
+// columns 1 to 255.
+TEST_F(SeznUkaTest, TheColumnAfterTheLastOrderNumberIsRefused)
+{
+    CUiSeznUkaView& seznam = otevrit(CUiSeznUkaView::kViewDefinice, true);
+    for (int i = 3; i <= 255; ++i) {
+        m_nadpis = QStringLiteral("S%1").arg(i);
+        QTest::keyClick(&seznam, Qt::Key_Insert);
+    }
+    ASSERT_EQ(seznam.topLevelItemCount(), 255);
+    m_zadani.clear();
+    odpovedet({QMessageBox::Ok});
+    QTest::keyClick(&seznam, Qt::Key_Insert);
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Sloupec nelze přidat: sloupců je již 255.")});
+    EXPECT_TRUE(m_zadani.empty());
+    const CBoVector<CAoUSestSloupec>& sada = m_sada.ukazatele.GetUpravene(true);
+    ASSERT_EQ(sada.GetSize(), 255u);
+    for (std::size_t i = 0; i < sada.GetSize(); ++i)
+        EXPECT_EQ(sada[i].poradi, i + 1);
+    EXPECT_EQ(seznam.topLevelItem(254)->text(0), "255");
+}
+
 // "Hrubá" is referred to by "Daň" (column 3): its delete is refused with 16033. "Čistá" goes
 // after a Yes, "Daň" moves up to place 2 and still refers to column 1. The stored columns
 // changed: leaving asks 6810; No keeps the stored definitions. Done again and answered Yes,
