@@ -14,6 +14,7 @@
 #include <vector>
 
 class CBoCasovyStav;
+class CBoExportPripravna;
 class CBoExportTxtInfo;
 class CBoSlozkyStav;
 class CBoSestavyVystup;
@@ -141,8 +142,13 @@ protected:
     // and the output fails leaving nothing of it. A writer that steps so says it in its
     // constructor (m_zrusitelny).
     void KrokPrubehu();
+    // The Cancel poll of KrokPrubehu alone, for a writer that steps its window otherwise.
+    void ZkontrolovatZruseni();
     static constexpr qint64 kDotazPrubehuMs = 50;
     bool m_zrusitelny = false;
+    // The run writes several files: a Cancel tells the clerk that the earlier files stay, not
+    // the earlier file.
+    bool m_viceSouboru = false;
     // The bytes of a text as the options ask: Windows-1250, OEM 852, plain ASCII or Kamenický.
     QByteArray Zakodovat(const QString& text) const;
     // One whole output: opened, written by `zapis`, finished; 1 when written. When it cannot
@@ -171,6 +177,13 @@ protected:
     // nothing else is removed. 1 when written; a failure leaves the earlier files as they were.
     int ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy,
                      bool jenTyto = false);
+    // The path at which a file of a run of several files, `relativni` below the staging
+    // folder's base, is written until the run moves its files in (PresunoutPripravene).
+    // CBoExportChyba when a link stands under the file's name (the move would replace the link
+    // where the clerk meant the file it leads to) or the staging folder cannot be made.
+    static QString PripravitSoubor(CBoExportPripravna& pripravna, const QString& relativni);
+    // Moves every staged file onto its place; CBoExportChyba naming the first that cannot be.
+    static void PresunoutPripravene(CBoExportPripravna& pripravna);
 
     CAoSestParam m_param;
     CDBSestavy& m_data;
