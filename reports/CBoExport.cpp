@@ -826,13 +826,32 @@ void CBoExport::KrokPrubehu()
     ZkontrolovatZruseni();
 }
 
+void CBoExport::ZacitKroky(int kroku)
+{
+    if (!m_prubeh)
+        return;
+    m_prubeh->SetRange(0, kroku);
+    ZacitDotazy(kroku);
+}
+
+void CBoExport::ZacitDotazy(int dotazu)
+{
+    if (!m_prubeh)
+        return;
+    m_zruseni.emplace(*m_prubeh);
+    m_oknoZruseni = m_prubeh;
+    m_zruseni->SetKroku(dotazu);
+}
+
 void CBoExport::ZkontrolovatZruseni()
 {
-    auto* zruseni = dynamic_cast<CBoPrubehSeZrusenim*>(m_prubeh);
-    if (!zruseni || (m_odDotazuPrubehu.isValid() && m_odDotazuPrubehu.elapsed() < kDotazPrubehuMs))
+    if (!m_prubeh)
         return;
-    m_odDotazuPrubehu.start();
-    if (zruseni->CheckCancel())
+    if (!m_zruseni || m_oknoZruseni != m_prubeh) {
+        m_zruseni.emplace(*m_prubeh);
+        m_oknoZruseni = m_prubeh;
+    }
+    if (m_zruseni->PoKroku())
         throw CBoExportZruseni(platform::tr(m_viceSouboru ? kExportZrusenySoubory : kExportZrusen));
 }
 

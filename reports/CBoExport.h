@@ -1,15 +1,16 @@
 #pragma once
 
 #include "common/CAoSestParam.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "reports/CBoExportTxt.h"
 #include "reports/MistoZnaku.h"
 #include "reports/RadekTextu.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -137,14 +138,18 @@ protected:
     // A failure of the output: the reason, when one is known, on a line of its own after the
     // failure text; 0.
     int Nezdar(const QString& duvod);
-    // One item written: the progress window steps; a Cancel the clerk pressed in it (polled
-    // at most once in kDotazPrubehuMs) stops the writer by CBoExportChyba with the text of it,
+    // One item written: the progress window steps; a Cancel the clerk pressed in it (looked
+    // at as CBoZruseniPrubehu looks) stops the writer by CBoExportZruseni with the text of it,
     // and the output fails leaving nothing of it. A writer that steps so says it in its
     // constructor (m_zrusitelny).
     void KrokPrubehu();
     // The Cancel poll of KrokPrubehu alone, for a writer that steps its window otherwise.
     void ZkontrolovatZruseni();
-    static constexpr qint64 kDotazPrubehuMs = 50;
+    // The run's items: the window's range 0 to `kroku`, and the polls of KrokPrubehu counted
+    // against them (a run of a few items is then polled after each).
+    void ZacitKroky(int kroku);
+    // The polls alone counted against `dotazu` items, the window's range set otherwise.
+    void ZacitDotazy(int dotazu);
     bool m_zrusitelny = false;
     // The run writes several files: a Cancel tells the clerk that the earlier files stay, not
     // the earlier file.
@@ -214,7 +219,9 @@ private:
     // The page state of a new output.
     void ZacitVystup();
 
-    QElapsedTimer m_odDotazuPrubehu;
+    // The poll of the window m_prubeh was when it was made.
+    std::optional<CBoZruseniPrubehu> m_zruseni;
+    CDaoProgress* m_oknoZruseni = nullptr;
     bool m_nahoreStrany = false;
     bool m_cekaKonecRadku = false;
     int m_strana = 1;

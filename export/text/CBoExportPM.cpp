@@ -227,12 +227,10 @@ int CBoExportPM::ExportTxt(bool disketa, CDaoProgress* prubeh)
             throw CBoExportChyba(platform::tr(kPmBezPlateb));
         const bool delit = GetRozdeleni().first;
         m_viceSouboru = soubory.size() > 1;
-        if (m_prubeh) {
-            qint32 platbyCelkem = 0;
-            for (const auto& [cislo, soubor] : soubory)
-                platbyCelkem += soubor.pocet;
-            m_prubeh->SetRange(0, platbyCelkem);
-        }
+        qint32 platbyCelkem = 0;
+        for (const auto& [cislo, soubor] : soubory)
+            platbyCelkem += soubor.pocet;
+        ZacitKroky(platbyCelkem);
 
         // Files go to a staging folder beside their place and are moved in only when every
         // one of them is complete; a printer gets them in turn.

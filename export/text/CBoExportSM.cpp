@@ -159,8 +159,7 @@ int CBoExportSM::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), false, 0);
     const int zapsano = ZapisVystup([this] {
-        if (m_prubeh)
-            m_prubeh->SetRange(0, m_pocet);
+        ZacitKroky(m_pocet);
         WriteGroup(m_hlavicka, 0, false);
         WriteGroup(m_polozky, 1, false);
         WriteGroup(m_pata, 0, false);

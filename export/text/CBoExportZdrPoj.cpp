@@ -69,8 +69,7 @@ int CBoExportZdrPoj::ExportTxt(bool disketa, CDaoProgress* prubeh)
         m_chyba = platform::tr(kPrehledZadny);
         return 0;
     }
-    if (m_prubeh)
-        m_prubeh->SetRange(0, int(m_pojistovny.size()));
+    ZacitKroky(int(m_pojistovny.size()));
     std::vector<VystupSouboru> vystupy;
     for (std::size_t i = 0; i < m_pojistovny.size(); ++i) {
         const qint32 pojistovna = m_pojistovny[i];

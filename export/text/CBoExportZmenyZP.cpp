@@ -71,12 +71,10 @@ int CBoExportZmenyZP::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     // A printer port gets the groups one after another, as the texts say; files go to the
     // insurer's folder, a month before the report's to a "MINULOST-" folder below it.
-    if (m_prubeh) {
-        int zmen = 0;
-        for (const CAoZmenyZPPocet& skupina : skupiny)
-            zmen += skupina.pocet;
-        m_prubeh->SetRange(0, zmen);
-    }
+    int zmen = 0;
+    for (const CAoZmenyZPPocet& skupina : skupiny)
+        zmen += skupina.pocet;
+    ZacitKroky(zmen);
     std::vector<VystupSouboru> vystupy;
     for (const CAoZmenyZPPocet& skupina : skupiny) {
         CAoObdobi mesic;

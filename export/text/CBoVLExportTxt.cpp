@@ -253,6 +253,7 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
             okno->Create(kVlPrubehTitul, QString());
             okno->SetMessage(platform::tr(kVlPrubehText));
             okno->SetRange(0, radku);
+            ZacitDotazy(int(poradi.size()));
         }
         for (const qint32 pracovnik : poradi) {
             const std::span<const Polozka> polozky = listky.Listek(pracovnik);

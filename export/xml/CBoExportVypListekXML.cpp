@@ -451,8 +451,7 @@ std::map<qint32, QString> CBoExportVypListekXML::NacistPracovniky()
 CBoExportVypListekXML::CastiCesty CBoExportVypListekXML::ZacitSoubory(int pocet)
 {
     const QFileInfo cesta(m_cesta);
-    if (m_prubeh)
-        m_prubeh->SetRange(0, pocet);
+    ZacitKroky(pocet);
     return {cesta.absolutePath(), cesta.completeBaseName(), QLatin1Char('.') + cesta.suffix()};
 }
 
@@ -501,8 +500,7 @@ int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnic
 {
     if (pracovnici.empty())
         return 0;
-    if (m_prubeh)
-        m_prubeh->SetRange(0, int(pracovnici.size()));
+    ZacitKroky(int(pracovnici.size()));
     const CAoXMLNodePtr root = ZacitSoubor(m_cesta);
     for (const qint32 id : pracovnici)
         AddPaycheckPracovnika(root, id);
