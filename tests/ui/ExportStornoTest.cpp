@@ -129,9 +129,9 @@ protected:
     }
 
     // The XML writer as the driver makes it, the split chosen in the settings dialog (1 per
-    // employee, 2 per group); with `storno` run in the window and stopped at its second
-    // employee, otherwise run to its end.
-    Preruseni xml(int rozdeleni, bool storno)
+    // employee, 2 per group); run in the window and stopped after its employee `storno`, or
+    // with 0 run to its end.
+    Preruseni xml(int rozdeleni, int storno)
     {
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         CBoExportTxtInfo info(kLstListky, 0, 1, {}, [rozdeleni](CBoExportTxtInfo& i) {
@@ -144,8 +144,8 @@ protected:
         if (!w)
             return {};
         EXPECT_TRUE(w->IsZrusitelny());
-        if (storno)
-            return spustitSeStornem(*w, 2, true);
+        if (storno > 0)
+            return spustitSeStornem(*w, storno, true);
         return {w->ExportXml(false, nullptr), w->m_chyba, false};
     }
 
@@ -154,27 +154,29 @@ protected:
 
 } // namespace
 
-// Whichever split: Storno after the second employee leaves the earlier run's files as they
-// were and no file of this run (in the per-group split the first group's file was complete).
+// Whichever split: Storno leaves the earlier run's files as they were and no file of this run.
+// It comes after the second employee, or in the per-group split after the third, when the first
+// group's file (Adámková and Dvořák) is complete.
 TEST_F(ListkyStornoTest, StornoInThePaySlipsXmlLeavesTheEarlierFiles)
 {
     const struct
     {
         int rozdeleni;
         int souboru;
+        int storno;
         const QString& zprava;
-    } pripady[] = {{0, 1, kZrusenSoubor}, {1, 3, kZruseny}, {2, 2, kZruseny}};
+    } pripady[] = {{0, 1, 2, kZrusenSoubor}, {1, 3, 2, kZruseny}, {2, 2, 3, kZruseny}};
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.rozdeleni);
         ASSERT_TRUE(QDir(m_slozka.path()).removeRecursively());
         ASSERT_TRUE(QDir().mkpath(m_slozka.path()));
-        const Preruseni cely = xml(pripad.rozdeleni, false);
+        const Preruseni cely = xml(pripad.rozdeleni, 0);
         ASSERT_EQ(cely.vysledek, 1) << cely.chyba.toStdString();
         prepsatDrivejsimi(m_slozka.path());
         const QMap<QString, QByteArray> predtim = obsahSlozky(m_slozka.path());
         ASSERT_EQ(predtim.size(), pripad.souboru);
 
-        const Preruseni p = xml(pripad.rozdeleni, true);
+        const Preruseni p = xml(pripad.rozdeleni, pripad.storno);
         EXPECT_TRUE(p.stisknuto);
         EXPECT_EQ(p.vysledek, 0);
         EXPECT_EQ(p.chyba,
@@ -262,8 +264,8 @@ TEST_F(SberneStornoTest, StornoLeavesTheEarlierFileAndTheCounter)
 }
 
 // The payment medium in one file, or split two payments a file (PLAT01.TXT with two, PLAT02.TXT
-// with one): Storno after the second payment, the first file of the split complete by then,
-// leaves the earlier files and the medium's counter (300) as they were.
+// with one): Storno after the second payment, or in the split after the third, when the first
+// file is complete, leaves the earlier files and the medium's counter (300) as they were.
 TEST_F(PlatebniStornoTest, StornoLeavesTheEarlierFilesAndTheCounter)
 {
     rozlozeni();
@@ -272,10 +274,11 @@ TEST_F(PlatebniStornoTest, StornoLeavesTheEarlierFilesAndTheCounter)
     {
         const char* rozdeleni;
         QStringList soubory;
+        int storno;
         const QString& zprava;
     } pripady[] = {
-        {"1\n0\n0\n", {QStringLiteral("PLAT01.TXT")}, kZrusenSoubor},
-        {"1\n0\n2\n", {QStringLiteral("PLAT01.TXT"), QStringLiteral("PLAT02.TXT")}, kZruseny}};
+        {"1\n0\n0\n", {QStringLiteral("PLAT01.TXT")}, 2, kZrusenSoubor},
+        {"1\n0\n2\n", {QStringLiteral("PLAT01.TXT"), QStringLiteral("PLAT02.TXT")}, 3, kZruseny}};
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.rozdeleni);
         for (const QString& nazev : pripad.soubory) {
@@ -289,7 +292,7 @@ TEST_F(PlatebniStornoTest, StornoLeavesTheEarlierFilesAndTheCounter)
             zapisovac(QString::fromLatin1(pripad.rozdeleni), info);
         ASSERT_TRUE(pm);
         EXPECT_TRUE(pm->IsZrusitelny());
-        const Preruseni p = spustitSeStornem(*pm, 2, false);
+        const Preruseni p = spustitSeStornem(*pm, pripad.storno, false);
         EXPECT_TRUE(p.stisknuto);
         EXPECT_EQ(p.vysledek, 0);
         EXPECT_TRUE(p.chyba.endsWith(QLatin1Char('\n') + pripad.zprava)) << p.chyba.toStdString();
@@ -320,8 +323,8 @@ protected:
     }
 
     // A run to its end, its files then written over as an earlier run's; then the run again,
-    // stopped by Storno after its first record: the folder is as it was.
-    void stornoPoPrvnim(CBoExportDruh druh, quint16 kodLst, quint8 kodData, qsizetype souboru)
+    // stopped by Storno after its record `krok`: the folder is as it was.
+    void stornoPo(int krok, CBoExportDruh druh, quint16 kodLst, quint8 kodData, qsizetype souboru)
     {
         const std::unique_ptr<CBoExport> cely = zapisovac(druh, kodLst, kodData);
         ASSERT_TRUE(cely);
@@ -335,7 +338,7 @@ protected:
         const std::unique_ptr<CBoExport> w = zapisovac(druh, kodLst, kodData);
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->IsZrusitelny());
-        const Preruseni p = spustitSeStornem(*w, 1, false);
+        const Preruseni p = spustitSeStornem(*w, krok, false);
         EXPECT_TRUE(p.stisknuto);
         EXPECT_EQ(p.vysledek, 0);
         EXPECT_TRUE(p.chyba.endsWith(QLatin1Char('\n') + kZruseny)) << p.chyba.toStdString();
@@ -347,18 +350,19 @@ protected:
 
 } // namespace
 
-// The premium overviews of two insurers, a file each: Storno after the first insurer's record.
+// The premium overviews of two insurers, a file each: Storno after the second insurer's record,
+// the first insurer's file complete.
 TEST_F(ZdrPojStornoTest, StornoInThePremiumOverviewsLeavesTheEarlierFiles)
 {
     CDBSestavyZdrav(m_sestavy).WriteZdrav(CBoZdrojZdrPoj::kKodData,
                                           {radekZdravPojisteni(11, m_vzp, 100, 20000, 900, 1800),
                                            radekZdravPojisteni(12, m_vzp, 50, 10001, 451, 901),
                                            radekZdravPojisteni(13, m_zpmv, 100, 15000, 675, 1350)});
-    stornoPoPrvnim(CBoExportDruh::ZdrPoj, 3, CBoZdrojZdrPoj::kKodData, 2);
+    stornoPo(2, CBoExportDruh::ZdrPoj, 3, CBoZdrojZdrPoj::kKodData, 2);
 }
 
 // The change notices: two of VZP in March, one of VZP in January (a file below the month's)
-// and one of ZPMV: Storno after the first notice.
+// and one of ZPMV, three files: Storno after the third notice, when a file is complete.
 TEST_F(ZdrPojStornoTest, StornoInTheChangeNoticesLeavesTheEarlierFiles)
 {
     const auto zmena = [](qint32 pojistovna, const char* rc, const COleDateTime& datum) {
@@ -375,5 +379,5 @@ TEST_F(ZdrPojStornoTest, StornoInTheChangeNoticesLeavesTheEarlierFiles)
          zmena(m_vzp, "8001011239", COleDateTime(2009, 3, 20, 0, 0, 0)),
          zmena(m_vzp, "6502023456", COleDateTime(2009, 1, 15, 0, 0, 0)),
          zmena(m_zpmv, "9003035555", COleDateTime(2009, 3, 2, 0, 0, 0))});
-    stornoPoPrvnim(CBoExportDruh::ZmenyZP, 28, 21, 3);
+    stornoPo(3, CBoExportDruh::ZmenyZP, 28, 21, 3);
 }
