@@ -70,7 +70,8 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         ASSERT_TRUE(w);
         QElapsedTimer t;
         t.start();
-        ASSERT_EQ(w->ExportXml(false, nullptr), 1) << w->m_chyba.toStdString();
+        OknoBezStorna okno;
+        ASSERT_EQ(w->ExportXml(false, &okno), 1) << w->m_chyba.toStdString();
         xml += t.nsecsElapsed();
         t.restart();
         std::vector<qint32> poradi;
