@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The export's progress window with its Cancel, never pressed, at no cost of its own: the run
@@ -20,6 +21,8 @@ class OknoBezStorna : public CBoPrubehSeZrusenim
 public:
     void Create(int, const QString&) override {}
     void SetMessage(const QString&) override {}
+    // The program's window makes a lazy text only when it shows it.
+    void SetMessageLazy(std::function<QString()>) override {}
     void SetRange(int, int) override {}
     void StepIt() override {}
     void BeginWaitCursor() override {}
