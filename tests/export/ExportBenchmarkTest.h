@@ -2,7 +2,6 @@
 
 #include "SestavyExportTest.h"
 #include "bench/BenchSqlite.h"
-#include "payroll/jobs/CBoPrepocetZpracovani.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,24 +10,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 #include <gtest/gtest.h>
-
-// The export's progress window with its Cancel, never pressed, at no cost of its own: the run
-// pays for its steps and its polls of the button.
-class OknoBezStorna : public CBoPrubehSeZrusenim
-{
-public:
-    void Create(int, const QString&) override {}
-    void SetMessage(const QString&) override {}
-    // The program's window makes a lazy text only when it shows it.
-    void SetMessageLazy(std::function<QString()>) override {}
-    void SetRange(int, int) override {}
-    void StepIt() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    bool CheckCancel() override { return false; }
-};
 
 // A timed export of many employees' files against writing the same bytes raw.
 // ZULPAS_BENCH_PRACOVNIKU sets another number of employees than 10 000; ZULPAS_BENCH_KOPIE

@@ -5,6 +5,7 @@
 // that keeps a copy of each month's file (to compare the bytes of two builds).
 
 #include "ExportBenchmarkTest.h"
+#include "bench/BenchPrubeh.h"
 #include "db/CDaoProgress.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
@@ -54,7 +55,7 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     // The export's own window, stepped and polled as the program's.
     zapisovace.SetPrubehVL(
-        []() -> std::unique_ptr<CDaoProgress> { return std::make_unique<OknoBezStorna>(); });
+        []() -> std::unique_ptr<CDaoProgress> { return std::make_unique<bench::TichyPrubeh>(); });
     qint64 export_ = 0;
     for (int mesic = 1; mesic <= 12; ++mesic) {
         CAoSestParam param;
