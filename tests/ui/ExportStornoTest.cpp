@@ -107,9 +107,7 @@ protected:
     void SetUp() override
     {
         VyplatniceFixture::SetUp();
-        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
-                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
-                           "[referzp_id]) VALUES (1, 6, 'Výroba / sklad', 7, 0, 0, 0, 0)"));
+        druhyUtvar();
         datumyVyplat();
         zamestnanec({"Adámková", "Eva", "101", 20000, 0});
         zamestnanec({"Bartoš", "Jan", "102", 30000, 3, false, 0, 0, 0, 0, 0, 6});
