@@ -125,8 +125,10 @@ public:
             CUiVLExpReportDlg dialog(n, okno);
             dialog.exec();
         });
-        m_zapisovace.SetPrubehVL(
-            []() -> std::unique_ptr<CDaoProgress> { return std::make_unique<CZulpasProgDlg>(); });
+        // The pay slips' own window, with the Storno the export polls.
+        m_zapisovace.SetPrubehVL([]() -> std::unique_ptr<CDaoProgress> {
+            return std::make_unique<CZulpasProgDlg>(0, QString(), nullptr, true);
+        });
         m_zapisovace.SetPoradoveCisloSM([okno](const QString& predani, int& cislo, bool& zvysit) {
             CUiExpSBMPorCislo dialog(predani, cislo, zvysit, okno);
             // Closed any other way, the dialog leaves the number and the choice as they were.

@@ -33,6 +33,7 @@ constexpr quint16 kExportVelka = 0x8000;
 // The files of an export cannot be put in their folder.
 constexpr int kExportNelzeUlozit = 43007;
 constexpr int kExportZrusen = 48293;
+constexpr int kExportZrusenySoubory = 48294;
 // "Soubor "%s" je jen ke čtení. Opravdu chcete tento soubor odstranit?"
 constexpr int kOtazkaJenKeCteni = 6174;
 
@@ -822,12 +823,36 @@ void CBoExport::KrokPrubehu()
     if (!m_prubeh)
         return;
     m_prubeh->StepIt();
-    auto* zruseni = dynamic_cast<CBoPrubehSeZrusenim*>(m_prubeh);
-    if (!zruseni || (m_odDotazuPrubehu.isValid() && m_odDotazuPrubehu.elapsed() < kDotazPrubehuMs))
+    ZkontrolovatZruseni();
+}
+
+void CBoExport::ZacitKroky(int kroku)
+{
+    if (!m_prubeh)
         return;
-    m_odDotazuPrubehu.start();
-    if (zruseni->CheckCancel())
-        throw CBoExportZruseni(platform::tr(kExportZrusen));
+    m_prubeh->SetRange(0, kroku);
+    ZacitDotazy(kroku);
+}
+
+void CBoExport::ZacitDotazy(int dotazu)
+{
+    if (!m_prubeh)
+        return;
+    m_zruseni.emplace(*m_prubeh);
+    m_oknoZruseni = m_prubeh;
+    m_zruseni->SetKroku(dotazu);
+}
+
+void CBoExport::ZkontrolovatZruseni()
+{
+    if (!m_prubeh)
+        return;
+    if (!m_zruseni || m_oknoZruseni != m_prubeh) {
+        m_zruseni.emplace(*m_prubeh);
+        m_oknoZruseni = m_prubeh;
+    }
+    if (m_zruseni->PoKroku())
+        throw CBoExportZruseni(platform::tr(m_viceSouboru ? kExportZrusenySoubory : kExportZrusen));
 }
 
 int CBoExport::ZapisVystup(const std::function<void()>& zapis)
@@ -886,6 +911,25 @@ void exportOdstranitOstatni(const QString& zaklad, const QSet<QString>& zapsane,
 
 } // namespace
 
+QString CBoExport::PripravitSoubor(CBoExportPripravna& pripravna, const QString& relativni)
+{
+    const QString cil = QDir(pripravna.Zaklad()).filePath(relativni);
+    if (platform::IsSymLink(cil))
+        throw CBoExportChyba(platform::SymLinkRefusedText(cil));
+    const QString cesta = pripravna.Cesta(relativni);
+    if (cesta.isEmpty())
+        throw CBoExportChyba(
+            platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()}));
+    return cesta;
+}
+
+void CBoExport::PresunoutPripravene(CBoExportPripravna& pripravna)
+{
+    if (!pripravna.Presunout())
+        throw CBoExportChyba(
+            platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()}));
+}
+
 int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy,
                             bool jenTyto)
 {
@@ -898,26 +942,16 @@ int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSoubo
         return 1;
     }
     CBoExportPripravna pripravna(zaklad);
-    const auto selhani = [this, &pripravna] {
-        return Nezdar(
-            platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()}));
-    };
-    for (const VystupSouboru& vystup : vystupy) {
-        // A link under a final name is refused before anything is written: the move would
-        // replace it, but the clerk meant the file it leads to.
-        const QString cil = QDir(zaklad).filePath(vystup.relativni);
-        if (platform::IsSymLink(cil)) {
-            m_chyba += QLatin1Char('\n') + platform::SymLinkRefusedText(cil);
-            return 0;
+    try {
+        for (const VystupSouboru& vystup : vystupy) {
+            m_cesta = PripravitSoubor(pripravna, vystup.relativni);
+            if (ZapisVystup(vystup.zapis) == 0)
+                return 0;
         }
-        m_cesta = pripravna.Cesta(vystup.relativni);
-        if (m_cesta.isEmpty())
-            return selhani();
-        if (ZapisVystup(vystup.zapis) == 0)
-            return 0;
+        PresunoutPripravene(pripravna);
+    } catch (const CBoExportChyba& chyba) {
+        return Nezdar(chyba.Text());
     }
-    if (!pripravna.Presunout())
-        return selhani();
     if (jenTyto) {
         QSet<QString> zapsane;
         for (const VystupSouboru& vystup : vystupy)

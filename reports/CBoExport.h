@@ -1,19 +1,21 @@
 #pragma once
 
 #include "common/CAoSestParam.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "reports/CBoExportTxt.h"
 #include "reports/MistoZnaku.h"
 #include "reports/RadekTextu.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 class CBoCasovyStav;
+class CBoExportPripravna;
 class CBoExportTxtInfo;
 class CBoSlozkyStav;
 class CBoSestavyVystup;
@@ -136,13 +138,22 @@ protected:
     // A failure of the output: the reason, when one is known, on a line of its own after the
     // failure text; 0.
     int Nezdar(const QString& duvod);
-    // One item written: the progress window steps; a Cancel the clerk pressed in it (polled
-    // at most once in kDotazPrubehuMs) stops the writer by CBoExportChyba with the text of it,
+    // One item written: the progress window steps; a Cancel the clerk pressed in it (looked
+    // at as CBoZruseniPrubehu looks) stops the writer by CBoExportZruseni with the text of it,
     // and the output fails leaving nothing of it. A writer that steps so says it in its
     // constructor (m_zrusitelny).
     void KrokPrubehu();
-    static constexpr qint64 kDotazPrubehuMs = 50;
+    // The Cancel poll of KrokPrubehu alone, for a writer that steps its window otherwise.
+    void ZkontrolovatZruseni();
+    // The run's items: the window's range 0 to `kroku`, and the polls of KrokPrubehu counted
+    // against them (a run of a few items is then polled after each).
+    void ZacitKroky(int kroku);
+    // The polls alone counted against `dotazu` items, the window's range set otherwise.
+    void ZacitDotazy(int dotazu);
     bool m_zrusitelny = false;
+    // The run writes several files: a Cancel tells the clerk that the earlier files stay, not
+    // the earlier file.
+    bool m_viceSouboru = false;
     // The bytes of a text as the options ask: Windows-1250, OEM 852, plain ASCII or Kamenický.
     QByteArray Zakodovat(const QString& text) const;
     // One whole output: opened, written by `zapis`, finished; 1 when written. When it cannot
@@ -171,6 +182,13 @@ protected:
     // nothing else is removed. 1 when written; a failure leaves the earlier files as they were.
     int ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy,
                      bool jenTyto = false);
+    // The path at which a file of a run of several files, `relativni` below the staging
+    // folder's base, is written until the run moves its files in (PresunoutPripravene).
+    // CBoExportChyba when a link stands under the file's name (the move would replace the link
+    // where the clerk meant the file it leads to) or the staging folder cannot be made.
+    static QString PripravitSoubor(CBoExportPripravna& pripravna, const QString& relativni);
+    // Moves every staged file onto its place; CBoExportChyba naming the first that cannot be.
+    static void PresunoutPripravene(CBoExportPripravna& pripravna);
 
     CAoSestParam m_param;
     CDBSestavy& m_data;
@@ -201,7 +219,9 @@ private:
     // The page state of a new output.
     void ZacitVystup();
 
-    QElapsedTimer m_odDotazuPrubehu;
+    // The poll of the window m_prubeh was when it was made.
+    std::optional<CBoZruseniPrubehu> m_zruseni;
+    CDaoProgress* m_oknoZruseni = nullptr;
     bool m_nahoreStrany = false;
     bool m_cekaKonecRadku = false;
     int m_strana = 1;

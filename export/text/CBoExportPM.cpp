@@ -152,6 +152,8 @@ CBoExportPM::CBoExportPM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     const bool tiskarna = m_info.IsTiskarna();
     m_titul = platform::tr(tiskarna ? kPmTitulTiskarna : kPmTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kPmUspechTiskarna : kPmUspechSoubor);
+    // The window steps once per payment and stops on Cancel.
+    m_zrusitelny = true;
 }
 
 COleDateTime CBoExportPM::PrvniDenMesice() const
@@ -224,6 +226,11 @@ int CBoExportPM::ExportTxt(bool disketa, CDaoProgress* prubeh)
         if (soubory.empty())
             throw CBoExportChyba(platform::tr(kPmBezPlateb));
         const bool delit = GetRozdeleni().first;
+        m_viceSouboru = soubory.size() > 1;
+        qint32 platbyCelkem = 0;
+        for (const auto& [cislo, soubor] : soubory)
+            platbyCelkem += soubor.pocet;
+        ZacitKroky(platbyCelkem);
 
         // Files go to a staging folder beside their place and are moved in only when every
         // one of them is complete; a printer gets them in turn.
@@ -322,6 +329,8 @@ void CBoExportPM::WriteSkupina(const CBoVector<CAoVetnaPolozka>& polozky, QStrin
         }
         if (seznam)
             seznam->append(radek);
+        else
+            KrokPrubehu();
         ++m_cisloPolozky;
     }
     platby.ClosePlatbyCursor();

@@ -111,6 +111,8 @@ CBoExportSM::CBoExportSM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
         NazevSouboru(), m_medium.exp_cesta.isEmpty() ? exportAdresar : m_medium.exp_cesta);
     m_titul = platform::tr(tiskarna ? kSmTitulTiskarna : kSmTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kSmUspechTiskarna : kSmUspechSoubor);
+    // The window steps once per payment and stops on Cancel.
+    m_zrusitelny = true;
 }
 
 COleDateTime CBoExportSM::PrvniDenMesice() const
@@ -157,6 +159,7 @@ int CBoExportSM::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     SetFilePath(QString(), false, 0);
     const int zapsano = ZapisVystup([this] {
+        ZacitKroky(m_pocet);
         WriteGroup(m_hlavicka, 0, false);
         WriteGroup(m_polozky, 1, false);
         WriteGroup(m_pata, 0, false);
@@ -200,6 +203,8 @@ void CBoExportSM::WriteGroup(CBoVector<CAoVetnaPolozka>& polozky, int zdroj, boo
             else
                 WriteField(m_hodnota);
         }
+        if (zdroj == 1 && !opis)
+            KrokPrubehu();
     }
     platby.ClosePlatbyCursor();
 }

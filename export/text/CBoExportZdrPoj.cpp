@@ -48,6 +48,9 @@ CBoExportZdrPoj::CBoExportZdrPoj(const CAoSestParam& param, CDBSestavy& data,
     const bool tiskarna = ZvolitVystup(nazev, m_data.GetSlozkaTisku());
     m_titul = platform::tr(tiskarna ? kPrehledTitulTiskarna : kPrehledTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kPrehledUspechTiskarna : kPrehledUspechSoubor);
+    // The window steps once per insurer's record and stops on Cancel.
+    m_zrusitelny = true;
+    m_viceSouboru = true;
 }
 
 QString CBoExportZdrPoj::GetNazevSouboru(qint32 pojistovna) const
@@ -66,6 +69,7 @@ int CBoExportZdrPoj::ExportTxt(bool disketa, CDaoProgress* prubeh)
         m_chyba = platform::tr(kPrehledZadny);
         return 0;
     }
+    ZacitKroky(int(m_pojistovny.size()));
     std::vector<VystupSouboru> vystupy;
     for (std::size_t i = 0; i < m_pojistovny.size(); ++i) {
         const qint32 pojistovna = m_pojistovny[i];
@@ -112,4 +116,5 @@ void CBoExportZdrPoj::WritePrehled(std::size_t index)
                          FormatFixedCode(ExportZdrPoj::CisloNuly(pojistne, 10), 3, 10, radek) +
                          FormatFixedCode(datum, 3, 8, radek) + QString(9, QLatin1Char(' '));
     WriteText(text + m_konecRadku);
+    KrokPrubehu();
 }

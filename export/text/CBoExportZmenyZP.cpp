@@ -49,6 +49,9 @@ CBoExportZmenyZP::CBoExportZmenyZP(const CAoSestParam& param, CDBSestavy& data,
     const bool tiskarna = ZvolitVystup(nazev, m_data.GetSlozkaTisku());
     m_titul = platform::tr(tiskarna ? kZmenyTitulTiskarna : kZmenyTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kZmenyUspechTiskarna : kZmenyUspechSoubor);
+    // The window steps once per change and stops on Cancel.
+    m_zrusitelny = true;
+    m_viceSouboru = true;
 }
 
 QString CBoExportZmenyZP::GetNazevSouboru(qint32 pojistovna) const
@@ -68,6 +71,10 @@ int CBoExportZmenyZP::ExportTxt(bool disketa, CDaoProgress* prubeh)
     }
     // A printer port gets the groups one after another, as the texts say; files go to the
     // insurer's folder, a month before the report's to a "MINULOST-" folder below it.
+    int zmen = 0;
+    for (const CAoZmenyZPPocet& skupina : skupiny)
+        zmen += skupina.pocet;
+    ZacitKroky(zmen);
     std::vector<VystupSouboru> vystupy;
     for (const CAoZmenyZPPocet& skupina : skupiny) {
         CAoObdobi mesic;
@@ -89,8 +96,10 @@ void CBoExportZmenyZP::WriteSkupina(qint32 pojistovna, qint16 mesic)
 {
     std::vector<CAoZmenaZP> zmeny;
     CDBSestavyZmenyZP(m_data).ReadZmenyZP(pojistovna, mesic, zmeny, 0);
-    for (const CAoZmenaZP& zmena : zmeny)
+    for (const CAoZmenaZP& zmena : zmeny) {
         WriteZmena(zmena);
+        KrokPrubehu();
+    }
 }
 
 void CBoExportZmenyZP::WriteZmena(const CAoZmenaZP& zmena)

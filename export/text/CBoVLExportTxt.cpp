@@ -244,6 +244,8 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
         if (m_vlastniPrubeh)
             okno = m_vlastniPrubeh();
         m_okno = okno.get();
+        // Its Cancel is polled after each slip.
+        m_prubeh = okno.get();
         if (okno) {
             int radku = 0;
             for (const qint32 pracovnik : poradi)
@@ -251,19 +253,23 @@ int CBoVLExportTxt::ExportTxt(bool disketa, CDaoProgress* prubeh)
             okno->Create(kVlPrubehTitul, QString());
             okno->SetMessage(platform::tr(kVlPrubehText));
             okno->SetRange(0, radku);
+            ZacitDotazy(int(poradi.size()));
         }
         for (const qint32 pracovnik : poradi) {
             const std::span<const Polozka> polozky = listky.Listek(pracovnik);
             // One line alone passes 0 as its last line number.
             WriteListek(polozky, polozky.size() > 1 ? polozky.back().radek : 0);
-            if (okno)
+            if (okno) {
                 for (size_t k = 0; k < polozky.size(); ++k)
                     okno->StepIt();
+                ZkontrolovatZruseni();
+            }
         }
         WriteText(QStringLiteral("\f"));
     });
     // The window closes before the result is shown.
     m_okno = nullptr;
+    m_prubeh = nullptr;
     okno.reset();
     if (zapsano == 0)
         return 0;

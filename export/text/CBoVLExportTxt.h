@@ -60,7 +60,8 @@ public:
 
     // Shows why nothing was written ("no pay slips"); the program's message box, none in a test.
     std::function<void(const QString&)> m_zpravaUzivateli;
-    // Makes the export's own progress window (the driver's is not used); none in a test.
+    // Makes the export's own progress window (the driver's is not used), whose Cancel stops
+    // the export after the slip at work; none in a test.
     std::function<std::unique_ptr<CDaoProgress>()> m_vlastniPrubeh;
     // Lists the values that did not fit their fields, after the file is complete.
     std::function<void(const std::vector<std::pair<QString, QString>>&)> m_zobrazitNahrady;

@@ -16,6 +16,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
 #include "reports/CAoRadkyVL.h"
+#include "reports/CBoExportPripravna.h"
 #include "reports/CBoExportTabulky.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavy.h"
@@ -319,6 +320,8 @@ CBoExportVypListekXML::CBoExportVypListekXML(const CAoSestParam& param, CDBSesta
     : CBoExportXML(param, data, info, tiskAdresar, QStringLiteral("LISTKYW"), kTextyVypListek)
 {
     m_param.expInfo = m_info.m_expInfo;
+    // The window steps once per employee and stops on Cancel.
+    m_zrusitelny = true;
 }
 
 QString CBoExportVypListekXML::GetPositionName(quint8 typ)
@@ -448,8 +451,7 @@ std::map<qint32, QString> CBoExportVypListekXML::NacistPracovniky()
 CBoExportVypListekXML::CastiCesty CBoExportVypListekXML::ZacitSoubory(int pocet)
 {
     const QFileInfo cesta(m_cesta);
-    if (m_prubeh)
-        m_prubeh->SetRange(0, pocet);
+    ZacitKroky(pocet);
     return {cesta.absolutePath(), cesta.completeBaseName(), QLatin1Char('.') + cesta.suffix()};
 }
 
@@ -477,13 +479,7 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
     if (!m_podpis.isEmpty() || !m_zprava.isEmpty())
         radky.PridejZpravy(m_podpis, m_zprava);
     AddPaycheck(root, pracovnik, radky);
-    if (m_prubeh)
-        m_prubeh->StepIt();
-}
-
-QString CBoExportVypListekXML::CestaSouboru(const QString& slozka, const QString& soubor)
-{
-    return QDir(slozka).filePath(CleanExportFileName(soubor));
+    KrokPrubehu();
 }
 
 CAoXMLNodePtr CBoExportVypListekXML::ZacitSoubor(const QString& cesta)
@@ -504,8 +500,7 @@ int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnic
 {
     if (pracovnici.empty())
         return 0;
-    if (m_prubeh)
-        m_prubeh->SetRange(0, int(pracovnici.size()));
+    ZacitKroky(int(pracovnici.size()));
     const CAoXMLNodePtr root = ZacitSoubor(m_cesta);
     for (const qint32 id : pracovnici)
         AddPaycheckPracovnika(root, id);
@@ -520,12 +515,16 @@ int CBoExportVypListekXML::WritePerPracovnik(const std::map<qint32, QString>& pr
     if (pracovnici.empty())
         return 0;
     const CastiCesty c = ZacitSoubory(int(pracovnici.size()));
+    m_viceSouboru = true;
+    CBoExportPripravna pripravna(c.slozka);
     for (const auto& [id, nazev] : pracovnici) {
-        const QString cesta =
-            CestaSouboru(c.slozka, nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona));
+        const QString cesta = PripravitSoubor(
+            pripravna,
+            CleanExportFileName(nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona)));
         AddPaycheckPracovnika(ZacitSoubor(cesta), id);
         Ulozit(cesta);
     }
+    PresunoutPripravene(pripravna);
     return 1;
 }
 
@@ -546,15 +545,18 @@ int CBoExportVypListekXML::WritePerSkupina(const std::vector<qint32>& pracovnici
             it = poSkupinach.insert(poSkupinach.end(), {skupina, {}});
         it->second.push_back(pracovnici[i]);
     }
+    m_viceSouboru = true;
+    CBoExportPripravna pripravna(c.slozka);
     for (const auto& [skupina, ids] : poSkupinach) {
         QString soubor = nazevCastiVL(c.nazev + QLatin1Char('-') + skupina + c.pripona);
         soubor.remove(QLatin1Char('\n'));
-        const QString cesta = CestaSouboru(c.slozka, soubor);
+        const QString cesta = PripravitSoubor(pripravna, CleanExportFileName(soubor));
         const CAoXMLNodePtr root = ZacitSoubor(cesta);
         for (const qint32 id : ids)
             AddPaycheckPracovnika(root, id);
         Ulozit(cesta);
     }
+    PresunoutPripravene(pripravna);
     return 1;
 }
 

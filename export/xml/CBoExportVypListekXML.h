@@ -27,7 +27,10 @@ public:
     CBoExportVypListekXML(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
                           const QString& tiskAdresar);
 
-    // 1 when the mode ran to its end; otherwise 0 with the reason in the failure text.
+    // 1 when the mode ran to its end; otherwise 0 with the reason in the failure text. The
+    // window steps once per employee and its Cancel stops the run. The files of a run of
+    // several are written aside and moved in together at its end: a Cancel or a failure leaves
+    // none of them, and the files of an earlier run as they were.
     int ExportXml(bool disketa, CDaoProgress* prubeh) override;
     ~CBoExportVypListekXML() override;
 
@@ -110,8 +113,6 @@ private:
     CastiCesty ZacitSoubory(int pocet);
     // The employees of the per-employee mode: name as the slip shows it, ".", id.
     std::map<qint32, QString> NacistPracovniky();
-    // The folder's file `soubor` (made a plain file name).
-    static QString CestaSouboru(const QString& slozka, const QString& soubor);
     // A new document with its root, written to the temporary file of `cesta` as it grows.
     CAoXMLNodePtr ZacitSoubor(const QString& cesta);
     // Saves the document begun by ZacitSoubor at `cesta`.

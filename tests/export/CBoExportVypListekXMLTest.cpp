@@ -124,9 +124,7 @@ protected:
     void SetUp() override
     {
         VyplatniceFixture::SetUp();
-        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
-                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
-                           "[referzp_id]) VALUES (1, 6, 'Výroba / sklad', 7, 0, 0, 0, 0)"));
+        druhyUtvar();
     }
 
     // The firm's organisation with its IČO and seat, once the employees' months are computed

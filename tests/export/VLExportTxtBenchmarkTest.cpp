@@ -5,6 +5,8 @@
 // that keeps a copy of each month's file (to compare the bytes of two builds).
 
 #include "ExportBenchmarkTest.h"
+#include "bench/BenchPrubeh.h"
+#include "db/CDaoProgress.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -50,6 +53,9 @@ TEST_F(VLExportTxtBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainstR
 
     m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    // The export's own window, stepped and polled as the program's.
+    zapisovace.SetPrubehVL(
+        []() -> std::unique_ptr<CDaoProgress> { return std::make_unique<bench::TichyPrubeh>(); });
     qint64 export_ = 0;
     for (int mesic = 1; mesic <= 12; ++mesic) {
         CAoSestParam param;

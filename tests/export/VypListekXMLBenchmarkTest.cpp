@@ -6,6 +6,7 @@
 // names a folder that keeps the twelve files, so that the bytes of two builds can be compared.
 
 #include "ExportBenchmarkTest.h"
+#include "bench/BenchPrubeh.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -70,7 +71,8 @@ TEST_F(VypListekXMLBenchmarkTest, DISABLED_TwelveMonthsOfTenThousandSlipsAgainst
         ASSERT_TRUE(w);
         QElapsedTimer t;
         t.start();
-        ASSERT_EQ(w->ExportXml(false, nullptr), 1) << w->m_chyba.toStdString();
+        bench::TichyPrubeh okno;
+        ASSERT_EQ(w->ExportXml(false, &okno), 1) << w->m_chyba.toStdString();
         xml += t.nsecsElapsed();
         t.restart();
         std::vector<qint32> poradi;

@@ -60,6 +60,14 @@ protected:
         quint16 kodOdmeny = 1300;
     };
 
+    // A second department of the user, 6 "Výroba / sklad", for employees of two departments.
+    void druhyUtvar()
+    {
+        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
+                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
+                           "[referzp_id]) VALUES (1, 6, 'Výroba / sklad', 7, 0, 0, 0, 0)"));
+    }
+
     void SetUp() override
     {
         CelyMesicFixture::SetUp();
