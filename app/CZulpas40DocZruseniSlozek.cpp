@@ -62,8 +62,7 @@ int zruseniSeznam(quint16 kod)
 
 int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode() ||
-        !OveritPrikaz(kPrikazZrusitSlozky))
+    if (m_kontext.GetFirmaId() == 0 || m_appStav.IsStepMode() || !OveritPrikaz(kPrikazZrusitSlozky))
         return 0;
     // An item is removed only where the user may delete it in the monthly list that shows it.
     volba.SetPravoZruseni(
