@@ -3,6 +3,7 @@
 // numbers; each one's items of the chosen categories and codes removed, the month computed
 // again and the employee stored.
 
+#include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasZruseniPrubehu.h"
