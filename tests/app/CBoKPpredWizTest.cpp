@@ -170,14 +170,8 @@ Zarazeni zarazeniMesice(CBoMzdyStroj& stroj)
 // whole month, a split one too, into its target; the group mark follows the second department.
 TEST_F(PpredWizTest, AnImmediateHandOverMovesASplitMonthWhole)
 {
-    CBoKUtvarWiz skupina1(nullptr, 0, ParamKontextu(casovyStav));
-    skupina1.m_nazev = QStringLiteral("Útvar3");
-    skupina1.m_uzivatel = marie;
-    skupina1.m_zeme = 1;
-    skupina1.m_vyuctGr = 1;
-    ASSERT_EQ(skupina1.Validate(0), 0);
-    ASSERT_EQ(skupina1.Save(0), 0);
-    const qint32 utvar3 = skupina1.m_id;
+    const qint32 utvar3 = utvarSkupiny1();
+    ASSERT_NE(utvar3, 0);
     ASSERT_TRUE(casovyStav.IsUtvarSkupina1(utvar3));
     ASSERT_FALSE(casovyStav.IsUtvarSkupina1(utvar2));
 
@@ -249,14 +243,8 @@ TEST_F(PpredWizTest, AReadOnlyFormHandsNothingOver)
 // month as that firm's department groups say.
 TEST_F(PpredWizTest, TheFormTakesItsFirmFromItsContextNotFromTheProgramsState)
 {
-    CBoKUtvarWiz skupina1(nullptr, 0, ParamKontextu(casovyStav));
-    skupina1.m_nazev = QStringLiteral("Útvar3");
-    skupina1.m_uzivatel = marie;
-    skupina1.m_zeme = 1;
-    skupina1.m_vyuctGr = 1;
-    ASSERT_EQ(skupina1.Validate(0), 0);
-    ASSERT_EQ(skupina1.Save(0), 0);
-    const qint32 utvar3 = skupina1.m_id;
+    const qint32 utvar3 = utvarSkupiny1();
+    ASSERT_NE(utvar3, 0);
 
     auto jiny = std::make_unique<StavProgramu>(nullptr);
     jiny->ResetBezFirmy();
