@@ -85,7 +85,7 @@ void CBoKPpredWiz::InitFromStroj(CBoMzdyStroj& stroj)
     m_pStroj = &stroj;
     SetDefaults();
     m_zadnyUtvar = QStringLiteral("<žádný útvar>");
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (const CBoCasovyStav* stav = GetKontext().GetCasovyStav()) {
         m_predavajici = stav->GetUzivatelRef().GetId();
         m_jmenoPredavajiciho = stav->GetUzivatelRef().GetJmeno();
         m_meziUzaverkami = stav->IsMeziUzaverkami() ? 1 : 0;
@@ -105,11 +105,12 @@ void CBoKPpredWiz::InitFromStroj(CBoMzdyStroj& stroj)
 
 void CBoKPpredWiz::NaplnitUtvary(CItemSink* sink) const
 {
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoFormKontext& kontext = GetKontext();
+    CDaoZulpasDataPrihlaseni* data = kontext.GetData<CDaoZulpasDataPrihlaseni>();
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
     if (!data || !stav || m_prebirajici == 0)
         return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = stav->GetFirma();
     if (m_meziUzaverkami)
         data->FillComboUtvarUzivSkupina(sink, firma, m_prebirajici, stav->IsUtvarSkupina1(m_utvar));
     else
@@ -166,8 +167,10 @@ int CBoKPpredWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!prvek->m_polozky.isEmpty())
         return 1;
     KontrolaPrvekSink sink(*prvek);
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const CBoFormKontext& kontext = GetKontext();
+    CDaoZulpasDataPrihlaseni* data = kontext.GetData<CDaoZulpasDataPrihlaseni>();
+    // Data come with a period state, which names the firm.
+    const qint32 firma = data ? kontext.GetFirmaId() : 0;
     switch (controlId) {
     case kIdPredavajici:
         AddComboItemTextLong(&sink, m_jmenoPredavajiciho, m_predavajici);
@@ -218,12 +221,13 @@ int CBoKPpredWiz::Validate(int)
         VymazatHeslo();
         return kChybaNeuplne;
     }
-    CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    const CBoFormKontext& kontext = GetKontext();
+    CDaoZulpasDataPrihlaseni* data = kontext.GetData<CDaoZulpasDataPrihlaseni>();
     if (!data) {
         VymazatHeslo();
         return kChybaHeslo;
     }
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = kontext.GetFirmaId();
     QString jmeno;
     const QString ulozene = data->GetUzivatelHeslo(firma, m_prebirajici, &jmeno);
     m_cekat = 0;
@@ -261,7 +265,7 @@ int CBoKPpredWiz::Save(int)
     // split the month until its closing.
     CBoMzdyStroj::Predani rezim = CBoMzdyStroj::Predani::Okamzite;
     if (m_varianta != kVariantaOkamzite) {
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        const CBoCasovyStav* stav = GetKontext().GetCasovyStav();
         rezim = stav && stav->IsUtvarSkupina1(m_cilUtvar) ? CBoMzdyStroj::Predani::SdileneSkup1
                                                           : CBoMzdyStroj::Predani::SdileneOstatni;
     }

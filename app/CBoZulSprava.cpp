@@ -38,7 +38,7 @@ int CBoZulSprava::NovyUzivatel(CDaoZulpasDataPrihlaseni::NovyUzivatel uzivatel, 
     if (GetPristup() != kPristupPlny)
         return kPristupOdepren;
     uzivatel.heslo = CBoHesloUzivatele::Vytvorit(QString());
-    uzivatel.serial = CBoCasovyStav::GetSerialNum();
+    uzivatel.serial = m_stav.GetSerialNum();
     uzivatel.zeptat = zeptat();
     id = m_data.InsertUzivatel(uzivatel);
     return kPristupPlny;

@@ -181,7 +181,7 @@ void CZulpas40Doc::CloseFirma()
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (stroj.IsOtevren() && DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         stroj.ClosePracovnik();
-    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& uzivatel = m_kontext.GetUzivatel();
     uzivatel.ClearUkazatele();
     uzivatel.FreeJazyk();
     uzivatel.SetUkazateleZmeneno(true);
@@ -437,7 +437,7 @@ bool CZulpas40Doc::OnCmdMsg(int prikaz, int, void*, void*)
 
 int CZulpas40Doc::GetCommandState(int prikaz) const
 {
-    const bool firma = CBoCasovyStav::GetFirmaId() != 0;
+    const bool firma = m_kontext.GetFirmaId() != 0;
     if (prikaz >= 44054 && prikaz <= 44063) {
         // Archive years not before the year of the data's first period.
         const int rok = int(m_stav->GetAktualni().rok) - (prikaz - 44053);
@@ -459,7 +459,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     if (prikaz == kPrikazTiskDokumentu || DokumentyPracovnika::IsPrikaz(prikaz)) {
         if (!firma || !m_stav->GetMzdyStrojRef().IsOtevren())
             return 0;
-        const CAoSestParamMap& definice = CBoCasovyStav::GetUzivatel().GetNastaveni();
+        const CAoSestParamMap& definice = m_kontext.GetUzivatel().GetNastaveni();
         if (prikaz == kPrikazTiskDokumentu)
             return DokumentyPracovnika::Nabidka(definice).empty() ? 0 : 1;
         return m_handlers.contains(prikaz) && DokumentyPracovnika::Definice(definice, prikaz) ? 1
@@ -691,7 +691,7 @@ char CZulpas40Doc::GetStepCode() const
             pracovnik.rodne_cislo.isEmpty()
                 ? 0
                 : DataCast<CDaoZulpasDataPracovnik>(m_data.get())
-                      ->FindPracByRodneCislo(CBoCasovyStav::GetFirmaId(), stroj.GetPracovnikId(),
+                      ->FindPracByRodneCislo(m_kontext.GetFirmaId(), stroj.GetPracovnikId(),
                                              pracovnik.rodne_cislo, &prijmeni);
         if (nalezeny > 0) {
             stroj.ResetPracovnik();
@@ -772,7 +772,7 @@ int CZulpas40Doc::GetSlozkaHelpId(quint16 kod, int zpusobVypoctu)
 
 int CZulpas40Doc::GetSlozkaHelpId(quint16 kod) const
 {
-    return GetSlozkaHelpId(kod, CBoCasovyStav::GetSlozkyStav().GetVypocet(kod));
+    return GetSlozkaHelpId(kod, m_kontext.GetSlozkyStav().GetVypocet(kod));
 }
 
 // ---- import keys ----
@@ -842,14 +842,14 @@ bool CZulpas40Doc::IsVetaPracovnikOpen(const QString& osobniCislo,
 
 bool CZulpas40Doc::NacistVyber(QString* chyba)
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 ||
+    if (m_kontext.GetFirmaId() == 0 ||
         !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection()) {
         m_vyber.Clear();
         return true;
     }
     CDaoSqlText podminka;
     if (!BuildPracVyberWhere(*DataCast<CDaoZulpasDataZaklad>(m_data.get()), m_filtr,
-                             CBoCasovyStav::GetObdobi().rok > 2008, podminka, chyba))
+                             m_kontext.GetObdobi().rok > 2008, podminka, chyba))
         return false;
     const bool podleCisla = m_filtr.m_tridit == 3;
     const QString razeni =
@@ -859,7 +859,7 @@ bool CZulpas40Doc::NacistVyber(QString* chyba)
     m_appStav.BeginWaitCursor();
     try {
         DataCast<CDaoZulpasDataPracovnik>(m_data.get())
-            ->LoadVyberPracovniky(m_vyber, CBoCasovyStav::GetFirmaId(), podminka, razeni,
+            ->LoadVyberPracovniky(m_vyber, m_kontext.GetFirmaId(), podminka, razeni,
                                   m_filtr.m_prUkonceno != 0 || m_vyberSUkoncenymi, 0, 0);
     } catch (const CDaoException& vyjimka) {
         // Shown by the data layer; the selection stays empty.

@@ -9,7 +9,6 @@
 #include "db/CDaoZulpasDataZaklad.h"
 #include "exchange/CBoExportFirmy.h"
 #include "forms/CUiKonverzeCSASDlg.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
@@ -49,7 +48,7 @@ QStringList CZulpas40Doc::VetyBankSpojCS(const KonverzeCS& volby, const QList<Ba
 
 int CZulpas40Doc::ExportBankSpojCS(const QString& ucet)
 {
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.GetFirmaId();
     if (firma == 0 || !m_konverzeCSDialog || !OveritPrikaz(kPrikazExportCS))
         return 0;
     const std::optional<KonverzeCS> volby =

@@ -17,7 +17,7 @@ constexpr int kExportFirmyNelze = 61697;
 
 int CZulpas40Doc::OnExportFirma()
 {
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.GetFirmaId();
     if (firma == 0 || !m_regData || m_appStav.IsStepMode() || !OveritPrikaz(kPrikazExportFirmy))
         return 0;
     // The file lies in the data set's archive folder, or beside the database without one.

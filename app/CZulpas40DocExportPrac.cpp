@@ -48,7 +48,7 @@ void CZulpas40Doc::ExportPracovnikVety(QStringList& vety, CBoExportPracovnikaSad
 
 int CZulpas40Doc::ExportPracovniku()
 {
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.GetFirmaId();
     if (firma == 0 || !m_regData || m_appStav.IsStepMode())
         return 0;
     // Every employee's birth number and accounts leave the program: only with the right to

@@ -21,7 +21,7 @@ constexpr int kDocCekatNaPokus = 15881;
 
 bool CZulpas40Doc::ZmenitHesloUzivatele()
 {
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.GetFirmaId();
     if (firma == 0 || !m_stav)
         return false;
     CDaoZulpasDataPrihlaseni& data = GetData<CDaoZulpasDataPrihlaseni>();

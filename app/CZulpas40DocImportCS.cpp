@@ -135,7 +135,7 @@ CZulpas40Doc::FindBankSpojCS(const QString& ucet, const QString& ustav, const QS
     // character; the whole account and symbol are compared below.
     CDaoSqlText dotaz("SELECT [ucet], [specsymb], [bspoj_id], [org_id], [pracovnik_id], "
                       "[varsymb], [konsymb], [banka_id] FROM [BANK_SPOJ] WHERE [firma_id] = ");
-    dotaz.appendValue(CBoCasovyStav::GetFirmaId());
+    dotaz.appendValue(m_kontext.GetFirmaId());
     dotaz += " AND [ustav] = ";
     dotaz.appendValue(ustav);
     dotaz +=
@@ -173,7 +173,7 @@ CZulpas40Doc::FindBankSpojCS(const QString& ucet, const QString& ustav, const QS
 
 int CZulpas40Doc::ImportBankSpojCS()
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 || !m_importCSDialog)
+    if (m_kontext.GetFirmaId() == 0 || !m_importCSDialog)
         return 0;
     // The form lends no right: the accounts change only for who may import data.
     if (!OveritPrikaz(kPrikazImportCS))
@@ -292,12 +292,11 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                             zmena = true;
                         } else if (s.spojeni.org_id != 0 && s.pracovnik == 0) {
                             DataCast<CDaoZulpasDataFirma>(m_data.get())
-                                ->UpdateBankSpojUcet(CBoCasovyStav::GetFirmaId(),
-                                                     s.spojeni.bspoj_id, r.novy,
-                                                     importCSNovySymbol());
+                                ->UpdateBankSpojUcet(m_kontext.GetFirmaId(), s.spojeni.bspoj_id,
+                                                     r.novy, importCSNovySymbol());
                             CAoOrganizace organizace;
                             DataCast<CDaoZulpasDataFirma>(m_data.get())
-                                ->LoadOrganizace(CBoCasovyStav::GetFirmaId(), s.spojeni.org_id,
+                                ->LoadOrganizace(m_kontext.GetFirmaId(), s.spojeni.org_id,
                                                  &organizace);
                             DataCast<CDaoZulpasDataSestavy>(m_data.get())
                                 ->AddVyuctZmenaPrac(

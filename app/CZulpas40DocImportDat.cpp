@@ -213,12 +213,13 @@ void importDatUlevy(CBoMzdyStroj& stroj, CAoDanRok& r, const CAoVeta& veta, int 
 
 // The relation a record names among the open employee's relations, null when none. The
 // writers name a relation by its description, which the engine's look-up does not compare:
-// a key that names no relation there is taken as the description of exactly one.
-CAoPracPomerS* importDatPomer(CBoMzdyStroj& stroj, const QString& klic)
+// a key that names no relation there is taken as the description of exactly one. `obdobi` is
+// the period the document's import works in.
+CAoPracPomerS* importDatPomer(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, const QString& klic)
 {
     const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
     CAoHledaniPomeru hledani;
-    hledani.obdobi = CBoCasovyStav::GetObdobi();
+    hledani.obdobi = obdobi;
     hledani.stavStroje = stroj.GetStav();
     qsizetype pozice = 0;
     if (FindPomerPodleTextu(pomery, hledani, klic, pozice) != 0 &&
@@ -239,9 +240,9 @@ CAoPracPomerS* importDatPomer(CBoMzdyStroj& stroj, const QString& klic)
 
 // The relation of field 3, the field then naming it by its number, which every reader of the
 // record resolves the same way.
-CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, CAoVeta& veta)
+CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, CAoVeta& veta)
 {
-    CAoPracPomerS* pomer = importDatPomer(stroj, veta.value(3));
+    CAoPracPomerS* pomer = importDatPomer(stroj, obdobi, veta.value(3));
     if (pomer)
         GetVetaPole(veta, 3) = u':' + QString::number(pomer->cislo_pp);
     return pomer;
@@ -561,7 +562,7 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, const COleDateTime& platnost,
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (stroj.IsOtevren() && !ZavritImportPracovnika())
         throw std::runtime_error("the imported employee could not be stored");
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.GetFirmaId();
     const qint32 pracovnik = m_importCteni ? m_importCteni->NajitPracovnika(osobniCislo)
                                            : DataCast<CDaoZulpasDataPracovnik>(m_data.get())
                                                  ->FindPracByOsobniCislo(firma, 0, osobniCislo);
@@ -691,7 +692,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
         wiz.SetNezobrazeny();
         // A relation named by its dates counts as the current one here.
         const QString klic = klicPomeru.startsWith(u'/') ? QStringLiteral("$") : klicPomeru;
-        CAoPracPomerS* pomer = importDatPomer(stroj, klic);
+        CAoPracPomerS* pomer = importDatPomer(stroj, m_kontext.GetObdobi(), klic);
         // A key that names no relation of the employee makes a new one, unless the employee
         // has relations that may be the same: then the clerk decides. "$" names the current
         // relation only when the clerk asked to combine the relations' data.
@@ -717,7 +718,7 @@ int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, co
     case 18: {
         if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
             GetVetaPole(veta, 3) = klicPomeru;
-        CAoPracPomerS* pomer = importDatPomerVety(stroj, veta);
+        CAoPracPomerS* pomer = importDatPomerVety(stroj, m_kontext.GetObdobi(), veta);
         if (!pomer)
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         CBoKXPuvazWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
@@ -955,7 +956,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         return UlozitKontroler(wiz, radek, log);
     }
     case 19: {
-        if (!importDatPomerVety(stroj, veta))
+        if (!importDatPomerVety(stroj, m_kontext.GetObdobi(), veta))
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         CBoKMzdaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.ImportVeta(veta, stroj.GetPracMes(), &m_importParam);
@@ -963,9 +964,9 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     }
     case 20:
     case 60: {
-        if (!importDatPomerVety(stroj, veta))
+        if (!importDatPomerVety(stroj, m_kontext.GetObdobi(), veta))
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = m_kontext.GetSlozkyStav();
         quint16 kod = ParseWord(veta.value(4), 0);
         if (kod == 0)
             kod = slozky.FindKodByMnemo(veta.value(5));
@@ -1022,7 +1023,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     case 58: {
         // Averages of a relation the employee has not got, or figures the form refuses, are
         // logged with their line, not passed over unseen.
-        if (!importDatPomerVety(stroj, veta))
+        if (!importDatPomerVety(stroj, m_kontext.GetObdobi(), veta))
             return OdmitnoutVetu(kImportDatBezPomeru, radek, log);
         CBoKPrumvydWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         if (const int kod = wiz.ImportVeta(veta); IsKodChyba(kod))
@@ -1149,7 +1150,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         // Every employee's insurer record names one of the few insurers: each is looked up
         // once while no organisation is written.
         const CDaoZulpasDataFirma::PametOrganizaci organizace(*m_data);
-        ImportDatCteni cteni(*m_data, CBoCasovyStav::GetFirmaId(), std::move(cisla));
+        ImportDatCteni cteni(*m_data, m_kontext.GetFirmaId(), std::move(cisla));
         m_importCteni = &cteni;
         const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
         stroj.SetDrziteleOsobnichCisel(

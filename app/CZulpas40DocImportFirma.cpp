@@ -181,7 +181,7 @@ int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log,
 int CZulpas40Doc::ApplyFirmaVeta(int id, const CAoVeta& veta, CAoImportLog* log, bool ulozit,
                                  CZulpasImportFirmyStav& stav)
 {
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.GetFirmaId();
     switch (id) {
     case 100: {
         const quint8 druh = ParseByte(veta.value(2), 0);
@@ -529,7 +529,7 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
 
 bool CZulpas40Doc::MuzeImportovat(bool dialog, int prikaz)
 {
-    if (!dialog || CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode())
+    if (!dialog || m_kontext.GetFirmaId() == 0 || m_appStav.IsStepMode())
         return false;
     // Checked when the command runs, not only when the menu was drawn.
     if (!OveritPrikaz(prikaz))

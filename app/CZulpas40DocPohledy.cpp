@@ -387,10 +387,10 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             quint8 druh = quint8(stav.TakePendingObject().value_or(0) & 0xFF);
             if (stav.GetActiveView() == kPohledBanky)
                 druh = kDruhBanky;
-            if (CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+            if (CDaoZulpasDataPrihlaseni* data = kontext.GetData<CDaoZulpasDataPrihlaseni>();
                 druh == 0 && org != 0 && data) {
                 CAoOrganizace ulozena;
-                data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &ulozena);
+                data->LoadOrganizace(kontext.GetFirmaId(), org, &ulozena);
                 druh = ulozena.druh;
             }
             // Without a kind the view has no form to show.
@@ -512,13 +512,14 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](const CBoFormKontext& kontext, QWidget* parent) {
                     return new CUiKProhlaseniFrm(kontext, parent);
                 });
-    okna.insert(
-        QStringLiteral("CUiKZuctrokFrm"), [](const CBoFormKontext& kontext, QWidget* parent) {
-            // The view's parameter is the settlement year; without one, the year in progress.
-            const qint16 rok = GetAppStav().GetViewParam();
-            return new CUiKZuctrokFrm(rok > 1990 ? quint16(rok) : CBoCasovyStav::GetRokZuctovani(),
-                                      kontext, parent);
-        });
+    okna.insert(QStringLiteral("CUiKZuctrokFrm"),
+                [](const CBoFormKontext& kontext, QWidget* parent) {
+                    // The view's parameter is the settlement year; without one, the year in
+                    // progress.
+                    const qint16 rok = GetAppStav().GetViewParam();
+                    return new CUiKZuctrokFrm(rok > 1990 ? quint16(rok) : kontext.GetRokZuctovani(),
+                                              kontext, parent);
+                });
     okna.insert(QStringLiteral("CUiKSocpojFrm"),
                 [](const CBoFormKontext& kontext, QWidget* parent) {
                     return new CUiKSocpojFrm(kontext, parent);
@@ -634,8 +635,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             seznam->SetZapamatovaneId(
                 GetZulpasItem().GetLookForItem(GetAppStav().GetActiveView()).m_nId);
         seznam->SetDialogUzivatele([seznam](qint32 id, quint8 prava) {
-            CDaoZulpasDataPrihlaseni* data = CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-            CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+            CDaoZulpasDataPrihlaseni* data = seznam->Kontext().GetData<CDaoZulpasDataPrihlaseni>();
+            CBoCasovyStav* stav = seznam->Kontext().GetCasovyStav();
             if (!data || !stav)
                 return 0;
             std::unique_ptr<CUiKUzivatelDlg> dlg =
@@ -703,7 +704,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                     seznam->SetPrepocet([](const CAoObdobi& obdobi) {
                         if (CZulpas40Doc* doc = GetZulpasDoc()) {
                             CAoPracPrepObdobi zmena(obdobi, 1);
-                            doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), zmena);
+                            doc->ComputePracovniciZmena(doc->GetKontext().GetFirmaId(), zmena);
                         }
                     });
                     return seznam;
@@ -820,8 +821,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(
         QStringLiteral("CUiKonfMsgView"), [](const CBoFormKontext& kontext, QWidget* parent) {
             auto* host = new CUiAppStavListHost;
-            auto* seznam =
-                new CUiKonfMsgView(host, CBoCasovyStav::GetUzivatel().GetId(), kontext, parent);
+            auto* seznam = new CUiKonfMsgView(host, kontext.GetUzivatel().GetId(), kontext, parent);
             host->setParent(seznam);
             host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
             seznam->SetPristup([](int prikaz) {

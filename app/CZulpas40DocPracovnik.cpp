@@ -16,7 +16,7 @@
 
 void CZulpas40Doc::NovyPracovnik()
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode() || !m_appStav.CanLeaveView())
+    if (m_kontext.GetFirmaId() == 0 || m_appStav.IsStepMode() || !m_appStav.CanLeaveView())
         return;
     // The new employee has no row until the master record form has been left: the step code
     // then stores it, or opens the existing employee with the same birth surname and number.
@@ -54,7 +54,7 @@ bool CZulpas40Doc::OveritDuplicitu()
         return true;
     QList<qint32> ids;
     if (DataCast<CDaoZulpasDataPracovnik>(m_data.get())
-            ->ListPracByRodneCislo(CBoCasovyStav::GetFirmaId(), stroj.GetPracovnikId(),
+            ->ListPracByRodneCislo(m_kontext.GetFirmaId(), stroj.GetPracovnikId(),
                                    stroj.m_pracovnik.rodne_cislo, ids) == 0)
         return true;
     qint32 vybrany = 0;

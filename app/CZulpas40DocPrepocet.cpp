@@ -50,7 +50,7 @@ bool CZulpas40Doc::ComputePracovnici(int flag)
     // the same either way.
     Q_UNUSED(flag);
     CAoPracPrepocet pozadavek;
-    return ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
+    return ComputePracovniciZmena(m_kontext.GetFirmaId(), pozadavek);
 }
 
 bool CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek)
@@ -66,7 +66,7 @@ bool CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadav
 
 bool CZulpas40Doc::ComputePracovniciSeznam(const std::vector<qint32>& pracovnici)
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 ||
+    if (m_kontext.GetFirmaId() == 0 ||
         !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return true;
     CAoPracPrepocet pozadavek;
@@ -119,9 +119,9 @@ bool CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
 
 void CZulpas40Doc::ReloadKatalog(qint32 firma)
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = m_kontext.GetSlozkyStav();
     katalog.Load(*DataCast<CDaoZulpasDataPrihlaseni>(m_data.get()), firma,
-                 CBoCasovyStav::GetUzivatel().GetJazyk());
+                 m_kontext.GetUzivatel().GetJazyk());
 }
 
 void CZulpas40Doc::ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena)
@@ -132,7 +132,7 @@ void CZulpas40Doc::ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena)
 
 void CZulpas40Doc::NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj)
 {
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.GetFirmaId();
     ProjitSlozky(
         firma, [](quint16 kod) { return kod >= 1000 && kod <= 6199; },
         [&](quint16 kod) {
@@ -174,7 +174,7 @@ bool CZulpas40Doc::ProjitSlozky(qint32 firma, const std::function<bool(quint16)>
         // definition as it was.
         CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
         for (quint16 kod : kody) {
-            progress->SetMessage(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
+            progress->SetMessage(m_kontext.GetSlozkyStav().GetNazev(kod));
             krok(kod);
             progress->StepIt();
             ZrusitPoKroku(*zruseni);

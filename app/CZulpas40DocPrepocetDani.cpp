@@ -30,7 +30,7 @@ constexpr int kDanePracovnik = 5382;
 
 void CZulpas40Doc::PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni)
 {
-    CBoStavMes& mesice = CBoCasovyStav::GetStavMes();
+    CBoStavMes& mesice = m_kontext.GetStavMes();
     // A refused write ends the program (the data-access object's report); the scope then
     // leaves the database as it was.
     CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
@@ -45,7 +45,7 @@ void CZulpas40Doc::PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktua
 
 bool CZulpas40Doc::ComputePracovniciDane()
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 ||
+    if (m_kontext.GetFirmaId() == 0 ||
         !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return false;
     CBoCasovyStav& stav = *m_stav;

@@ -2,7 +2,6 @@
 
 #include "app/CZulpas40Doc.h"
 #include "forms/IFirPrepoctyDokument.h"
-#include "payroll/core/CBoCasovyStav.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ public:
     bool ComputePracovniciZmena(CAoPracPrepocet& pozadavek) override
     {
         CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
-        return !doc || doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
+        return !doc || doc->ComputePracovniciZmena(doc->GetKontext().GetFirmaId(), pozadavek);
     }
 };
 

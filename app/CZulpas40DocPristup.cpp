@@ -209,7 +209,7 @@ CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
 
 quint8 CZulpas40Doc::GetPrava() const
 {
-    return CBoCasovyStav::GetUzivatel().GetPrava();
+    return m_kontext.GetUzivatel().GetPrava();
 }
 
 int CZulpas40Doc::GetViewAccess(int viewId) const

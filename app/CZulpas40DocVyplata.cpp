@@ -45,7 +45,7 @@ QString textObdobi(const CAoObdobi& obdobi)
 
 int CZulpas40Doc::RunVyplata(bool vyuctovani)
 {
-    if (!m_vyplataDialog || CBoCasovyStav::GetFirmaId() == 0)
+    if (!m_vyplataDialog || m_kontext.GetFirmaId() == 0)
         return kLoginZrusen;
     if (GetVyplataPristup() != 0) {
         OdmitnoutPrikaz();
@@ -80,7 +80,7 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
             return -1;
         m_stav->UnlockFirmaExclusive();
         const int archiv = archivovat(slozka, rozdelit);
-        if (m_login->IsPrihlasen() && CBoCasovyStav::GetFirmaId() != 0)
+        if (m_login->IsPrihlasen() && m_kontext.GetFirmaId() != 0)
             m_stav->LockFirmaExclusive();
         return archiv;
     };
@@ -90,7 +90,7 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
     const bool drzi = m_stav->HasSemafor(CBoCasovyStav::kSemaforExkluzivni);
     if (!datum) {
         vysledek = kLoginZrusen;
-    } else if (!drzi || CBoCasovyStav::GetFirmaId() == 0) {
+    } else if (!drzi || m_kontext.GetFirmaId() == 0) {
         // The firm could not be had alone again after the archive: nothing is paid out.
         if (m_pLoginZpravy)
             m_pLoginZpravy->ShowMessage(kVyplataJinyUzivatel);

@@ -57,8 +57,7 @@ template <class Dialog> int zruseniSpustit(Dialog& dialog, int& vysledek, bool& 
 
 bool CZulpas40Doc::IsZruseniPovoleno(bool pomer) const
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode() ||
-        GetZapisPracovnikuPristup() != 0)
+    if (m_kontext.GetFirmaId() == 0 || m_appStav.IsStepMode() || GetZapisPracovnikuPristup() != 0)
         return false;
     const std::optional<CAoIdPracPomer> klic = m_vyber.GetCurrentKey();
     return klic && klic->GetPracId() != 0 && (!pomer || klic->GetPomer() != 0);
@@ -121,7 +120,7 @@ void CZulpas40Doc::ZrusitVybrane(bool pomer, QWidget* parent)
 
 bool CZulpas40Doc::IsPredaniPovoleno() const
 {
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = m_kontext.GetFirmaId();
     if (firma == 0 || !m_data || m_appStav.IsStepMode() ||
         m_appStav.GetActiveView() != kPohledPracovnik)
         return false;

@@ -3,6 +3,7 @@
 // numbers; each one's items of the chosen categories and codes removed, the month computed
 // again and the employee stored.
 
+#include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasZruseniPrubehu.h"
@@ -62,8 +63,7 @@ int zruseniSeznam(quint16 kod)
 
 int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode() ||
-        !OveritPrikaz(kPrikazZrusitSlozky))
+    if (m_kontext.GetFirmaId() == 0 || m_appStav.IsStepMode() || !OveritPrikaz(kPrikazZrusitSlozky))
         return 0;
     // An item is removed only where the user may delete it in the monthly list that shows it.
     volba.SetPravoZruseni(

@@ -272,7 +272,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
         m_doc->SetCommandHandler(prikaz, [this, prikaz] { VytvoritDokumentPracovnika(prikaz); });
     // The employee pre-selection sheet over the main window, for the kinds of the year in use.
     m_doc->SetPredvyberDialog([this](CAoPracVyberFiltr& filtr) {
-        const bool po2008 = CBoCasovyStav::GetObdobi().rok > 2008;
+        const bool po2008 = m_doc->GetKontext().GetObdobi().rok > 2008;
         CUiPracPredvyber sheet(PredvyberZFiltru(filtr, po2008), po2008, m_doc->GetKontext(),
                                m_main.get());
         if (sheet.exec() != QDialog::Accepted)
@@ -342,7 +342,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             stranka->SetProfil(CZulpas40Doc::GetProfileKey(), m_doc->IsRegistryWritable());
             stranka->SetVyberDavky([this, stranka]() -> std::optional<CAoImpDavka> {
                 CDaoZulpasDataPracovnik& d = m_doc->GetData<CDaoZulpasDataPracovnik>();
-                const qint32 firma = CBoCasovyStav::GetFirmaId();
+                const qint32 firma = m_doc->GetKontext().GetFirmaId();
                 CUiImportDavkaDlg dialog(
                     [&d, firma] {
                         std::vector<CAoImpDavka> davky;
@@ -495,7 +495,8 @@ void CZulpas40Instance::VytvoritDokumentPracovnika(int prikaz)
             prac, m_doc->GetCasovyStav(),
             quint16(dynamic_cast<CUiXKontrolaFrm*>(pohled)->GetStepParam()));
     const std::optional<DokumentyPracovnika::Vysledek> v = DokumentyPracovnika::Vytvorit(
-        prikaz, CBoCasovyStav::GetUzivatel().GetNastaveni(), prac, [okno](const QString& otazka) {
+        prikaz, m_doc->GetKontext().GetUzivatel().GetNastaveni(), prac,
+        [okno](const QString& otazka) {
             return QMessageBox::question(okno, QString(), otazka,
                                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         });

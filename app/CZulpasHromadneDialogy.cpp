@@ -44,9 +44,10 @@ bool jeOdstranitelnaPomeru(quint16 kod)
     return kod == 3017 || kod == 3020 || kod == 3026;
 }
 
-CBoMzdyStroj* otevrenyStroj()
+// The engine of the context's period state while it holds an open employee, else null.
+CBoMzdyStroj* otevrenyStroj(const CBoFormKontext& kontext)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = kontext.GetCasovyStav();
     if (!stav || !stav->GetMzdyStrojRef().IsOtevren())
         return nullptr;
     return &stav->GetMzdyStrojRef();
@@ -110,10 +111,10 @@ QList<quint16> CZulpasHromadneDialogy::GetPomery(bool preskocit)
 {
     if (IsPolozkaPracovnika(m_param.m_nKod, m_param.m_nPomer != 0))
         return {0};
-    CBoMzdyStroj* stroj = otevrenyStroj();
+    CBoMzdyStroj* stroj = otevrenyStroj(m_kontext);
     if (!stroj)
         return {};
-    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    const CAoObdobi obdobi = m_kontext.GetObdobi();
     const COleDateTime prvniDen(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
     QList<quint16> pomery;
     for (const CAoPracPomerS& pomer : stroj->m_pomery) {
@@ -130,7 +131,7 @@ QList<CZulpasHromadneDialogy::Klic> CZulpasHromadneDialogy::najitPolozky(quint16
                                                                          quint16 pomer) const
 {
     QList<Klic> klice;
-    CBoMzdyStroj* stroj = otevrenyStroj();
+    CBoMzdyStroj* stroj = otevrenyStroj(m_kontext);
     CBoPracMes* mesic = stroj ? stroj->GetPracMes() : nullptr;
     if (!mesic)
         return klice;
@@ -192,7 +193,7 @@ int CZulpasHromadneDialogy::ExistujiciPolozky(quint8 operace, quint16 kod, quint
 
 int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, quint16 pomer)
 {
-    CBoMzdyStroj* stroj = otevrenyStroj();
+    CBoMzdyStroj* stroj = otevrenyStroj(m_kontext);
     CBoPracMes* mesic = stroj ? stroj->GetPracMes() : nullptr;
     if (!mesic)
         return 0;

@@ -3,7 +3,6 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "forms/CUiKColviewpracdefDlg.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "views/CUiVPracovView.h"
 
 namespace {
@@ -138,7 +137,7 @@ IPracovViewDokument::KonecSloupcu CZulpasPracovViewHost::DefinovatSloupce()
     // The columns are the user's own: the dialog always edits, whatever the view's access.
     dialog.GetKontroler().SetReadOnly(false);
     // Both buttons compute for the open firm; the month is written only with the right to.
-    const bool firma = CBoCasovyStav::GetFirmaId() != 0;
+    const bool firma = m_doc.GetKontext().GetFirmaId() != 0;
     dialog.SetPrepocty(firma, firma && m_doc.GetZapisPracovnikuPristup() == 0);
     const int vysledek = dialog.exec();
     if (vysledek == CUiXKontrolaDlg::kIdCancel)

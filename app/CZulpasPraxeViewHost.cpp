@@ -2,7 +2,6 @@
 
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
-#include "payroll/core/CBoCasovyStav.h"
 
 int CZulpasPraxeViewHost::GetActiveView() const
 {
@@ -33,13 +32,13 @@ int CZulpasPraxeViewHost::GetInsertAccess() const
 
 int CZulpasPraxeViewHost::GetEditAccess() const
 {
-    return m_doc.GetAppStavRef().GetEditAccess(0, &CBoCasovyStav::GetMzdyStroj(), 0, 0, 0, 0,
+    return m_doc.GetAppStavRef().GetEditAccess(0, &m_doc.GetKontext().GetMzdyStroj(), 0, 0, 0, 0,
                                                false);
 }
 
 int CZulpasPraxeViewHost::GetDeleteAccess() const
 {
-    return m_doc.GetAppStavRef().GetDeleteAccess(0, &CBoCasovyStav::GetMzdyStroj(), 0, 0, 0, 0,
+    return m_doc.GetAppStavRef().GetDeleteAccess(0, &m_doc.GetKontext().GetMzdyStroj(), 0, 0, 0, 0,
                                                  false);
 }
 

@@ -81,9 +81,9 @@ class SestavViewZdroje : public CUiAppStavListHost
 {
 public:
     SestavViewZdroje(CZulpas40Doc& doc, QWidget* okno)
-        : m_stroj(doc.GetCasovyStav().GetMzdyStrojRef()), m_exportOkno(doc.GetKontext(), okno),
-          m_volba(okno), m_parametry(okno), m_volbyZdroju(doc.GetKontext(), okno),
-          m_tovarna(CBoZdrojeTovarna::Vychozi()),
+        : m_kontext(doc.GetKontext()), m_stroj(doc.GetCasovyStav().GetMzdyStrojRef()),
+          m_exportOkno(doc.GetKontext(), okno), m_volba(okno), m_parametry(okno),
+          m_volbyZdroju(doc.GetKontext(), okno), m_tovarna(CBoZdrojeTovarna::Vychozi()),
           m_zapisovace(doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString(),
                        doc.GetRegData()
                            ? doc.GetRegData()->GetSchemaHostCSSZ()
@@ -139,7 +139,7 @@ public:
         });
         if (doc.GetRegData())
             m_zapisovace.SetUvozovkyUM(doc.GetRegData()->GetExportUMUvozovky());
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+        if (CDaoZulpasData* data = m_kontext.GetData())
             m_data.Init(*data, doc.GetCasovyStav());
         // User reports of text files go to the data set's print-file folder.
         if (doc.GetRegData())
@@ -169,6 +169,8 @@ public:
                             [okno](const QString& t) { QMessageBox::warning(okno, QString(), t); });
     }
 
+    // The document's: the period state, data and user every run and service of the view take.
+    const CBoFormKontext m_kontext;
     CDBSestavy m_data;
     CBoSestavyTovarna m_tisk = CBoSestavyTovarna::Vychozi();
     CBoZdrojeMzdyStroj m_stroj;
@@ -204,8 +206,7 @@ private:
 
 std::unique_ptr<CZulpasZdrojeSestav> sestavViewBeh(SestavViewZdroje& zdroje, QWidget* okno)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    auto beh = std::make_unique<SestavViewBeh>(*stav, zdroje, okno);
+    auto beh = std::make_unique<SestavViewBeh>(*zdroje.m_kontext.GetCasovyStav(), zdroje, okno);
     beh->SetTovarna(zdroje.m_tovarna);
     beh->SetVolbaObdobi(&zdroje.m_volba);
     beh->SetDotazParametry(&zdroje.m_parametry);
@@ -215,7 +216,7 @@ std::unique_ptr<CZulpasZdrojeSestav> sestavViewBeh(SestavViewZdroje& zdroje, QWi
 template <class View> QWidget* vytvoritSestavView(const CBoFormKontext& kontext, QWidget* parent)
 {
     CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
-    if (!doc || !CBoCasovyStav::GetCasovyStav())
+    if (!doc || !kontext.GetCasovyStav())
         return nullptr;
     auto* zdroje = new SestavViewZdroje(*doc, parent);
     auto* seznam = new View(zdroje, kontext, parent);
@@ -225,7 +226,7 @@ template <class View> QWidget* vytvoritSestavView(const CBoFormKontext& kontext,
     sluzby.beh = [zdroje, seznam] { return sestavViewBeh(*zdroje, seznam); };
     sluzby.tovarna = [zdroje](quint16 kod, const CAoSestParam& param) {
         // The report is printed for the month the view's runs start from.
-        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        CBoCasovyStav* stav = zdroje->m_kontext.GetCasovyStav();
         if (!stav)
             return zdroje->m_tisk.CreateSestava(kod, param);
         const CBoMesicKontext mesic = CBoMesicKontext::VUziti(*stav);
@@ -271,21 +272,22 @@ template <class View> QWidget* vytvoritSestavView(const CBoFormKontext& kontext,
     sluzby.zapamatovat = [](qint64 data) {
         GetZulpasItem().SetLookForId(GetAppStav().GetActiveView(), qint32(data));
     };
-    sluzby.ulozitSkryti = [](quint16 kod, quint8 skryta) {
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
+    sluzby.ulozitSkryti = [zdroje](quint16 kod, quint8 skryta) {
+        const CBoFormKontext& k = zdroje->m_kontext;
+        CDaoZulpasData* data = k.GetData();
         if (!data)
             return false;
         DataCast<CDaoZulpasDataSestavy>(data)->SetSestavaFiltrZobr(
-            CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetId(), kod, skryta);
+            k.GetFirmaId(), k.GetUzivatel().GetId(), kod, skryta);
         return true;
     };
     // The feed is offered where opening the data set found the warehouse's procedure.
-    sluzby.datovySklad = [] {
-        const CDaoZulpasData* data = CBoCasovyStav::GetData();
+    sluzby.datovySklad = [zdroje] {
+        const CDaoZulpasData* data = zdroje->m_kontext.GetData();
         return data && DataCast<CDaoZulpasDataZaklad>(data)->IsInitialised();
     };
-    sluzby.zrusitSestavu = [](quint16 kod) {
-        CDaoZulpasData* data = CBoCasovyStav::GetData();
+    sluzby.zrusitSestavu = [zdroje](quint16 kod) {
+        CDaoZulpasData* data = zdroje->m_kontext.GetData();
         return data && DataCast<CDaoZulpasDataSestavy>(data)->DeleteSestava(kod) == 1;
     };
     // The user-report form takes the definition as the pending object: its code in the high
@@ -318,7 +320,7 @@ QWidget* VytvoritSestavEldpView(const CBoFormKontext& kontext, QWidget* parent)
 QWidget* VytvoritEldpListekView(const CBoFormKontext& kontext, QWidget* parent)
 {
     CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
-    if (!doc || !CBoCasovyStav::GetCasovyStav())
+    if (!doc || !kontext.GetCasovyStav())
         return nullptr;
     auto* zdroje = new SestavViewZdroje(*doc, parent);
     auto* listek = new CUiEldpListekView(zdroje, kontext, parent);

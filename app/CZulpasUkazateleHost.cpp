@@ -129,7 +129,7 @@ void CZulpasUkazateleHost::UpdateAllViews()
 
 void CZulpasUkazateleHost::PrepocetUkazatelu()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = m_doc.GetKontext().GetCasovyStav();
     if (!stav)
         return;
     const CAoObdobiZdroje obdobi = CAoObdobiZdroje::ZKontextu(CBoMesicKontext::VUziti(*stav));

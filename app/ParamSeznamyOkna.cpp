@@ -7,7 +7,6 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPrepocet.h"
 #include "common/Datum.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "ui/CZulpasListHost.h"
 #include "views/CUiFiltrPMediaView.h"
 #include "views/CUiFiltrSMediaView.h"
@@ -122,7 +121,7 @@ public:
         if (!doc)
             return true;
         CAoPracPrepObdobi pozadavek(od, 1);
-        return doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
+        return doc->ComputePracovniciZmena(doc->GetKontext().GetFirmaId(), pozadavek);
     }
     void ReloadFirma() override
     {

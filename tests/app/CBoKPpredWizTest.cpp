@@ -6,8 +6,10 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "support/KontextTestu.h"
+#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -168,14 +170,8 @@ Zarazeni zarazeniMesice(CBoMzdyStroj& stroj)
 // whole month, a split one too, into its target; the group mark follows the second department.
 TEST_F(PpredWizTest, AnImmediateHandOverMovesASplitMonthWhole)
 {
-    CBoKUtvarWiz skupina1(nullptr, 0, ParamKontextu(casovyStav));
-    skupina1.m_nazev = QStringLiteral("Útvar3");
-    skupina1.m_uzivatel = marie;
-    skupina1.m_zeme = 1;
-    skupina1.m_vyuctGr = 1;
-    ASSERT_EQ(skupina1.Validate(0), 0);
-    ASSERT_EQ(skupina1.Save(0), 0);
-    const qint32 utvar3 = skupina1.m_id;
+    const qint32 utvar3 = utvarSkupiny1();
+    ASSERT_NE(utvar3, 0);
     ASSERT_TRUE(casovyStav.IsUtvarSkupina1(utvar3));
     ASSERT_FALSE(casovyStav.IsUtvarSkupina1(utvar2));
 
@@ -239,6 +235,44 @@ TEST_F(PpredWizTest, AReadOnlyFormHandsNothingOver)
     EXPECT_EQ(w.Validate(1), 0);
     EXPECT_EQ(w.Save(1), 0);
     EXPECT_EQ(stroj().GetPracMes()->GetUtvar(), utvar);
+}
+
+// The form works from the context it is handed, also while another period state (another data
+// set's, without a firm) is the program's: the handing-over clerk, the departments and the
+// password are the form's firm's, and a shared hand-over into a group-1 department splits the
+// month as that firm's department groups say.
+TEST_F(PpredWizTest, TheFormTakesItsFirmFromItsContextNotFromTheProgramsState)
+{
+    const qint32 utvar3 = utvarSkupiny1();
+    ASSERT_NE(utvar3, 0);
+
+    auto jiny = std::make_unique<StavProgramu>(nullptr);
+    jiny->ResetBezFirmy();
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), jiny.get());
+
+    vytvoritOkno();
+    CBoKPpredWiz w(nullptr, 0, ParamKontextu(casovyStav));
+    w.InitFromStroj(stroj());
+    EXPECT_EQ(w.m_predavajici, casovyStav.GetUzivatelRef().GetId());
+    EXPECT_EQ(w.m_jmenoPredavajiciho, casovyStav.GetUzivatelRef().GetJmeno());
+    pripravit(w);
+    EXPECT_TRUE(okno.FindPrvek(CBoKPpredWiz::kIdUtvar)->m_data.contains(utvar));
+    EXPECT_EQ(okno.FindPrvek(CBoKPpredWiz::kIdPrebirajici)->m_data, (QList<qint32>{marie, petr}));
+    vybrat(w, marie);
+    EXPECT_EQ(w.m_pocetUtvaru, 2);
+    w.m_cilUtvar = utvar3;
+    w.m_varianta = CBoKPpredWiz::kVariantaSdilene;
+    w.m_heslo = QStringLiteral("Heslo-2");
+    EXPECT_EQ(w.Validate(1), 0);
+    EXPECT_EQ(w.Save(1), 0);
+    const Zarazeni z = zarazeniMesice(stroj());
+    // The group-1 target takes the month's first department; the employee's own stays second.
+    EXPECT_EQ(z.prvni, utvar3);
+    EXPECT_EQ(z.druhy, utvar);
+    EXPECT_TRUE(z.rozdeleno);
+
+    jiny.reset();
+    casovyStav.SetStavProgramu();
 }
 
 } // namespace

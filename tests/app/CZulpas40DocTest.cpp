@@ -5,6 +5,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/StavProgramu.h"
 #include "support/TempFolder.h"
 
 #include <QLabel>
@@ -123,6 +124,25 @@ TEST_F(Zulpas40DocTest, ConfigurationAccessIsDeniedInAReadOnlyPastPeriod)
     EXPECT_EQ(m_doc->GetKonfigPristup(), 3);
     stav.ResetObdobi();
     EXPECT_EQ(m_doc->GetKonfigPristup(), 0);
+}
+
+// The document's access rules read its own user's rights, also while another period state
+// (another data set's, whose user has no rights) is the program's.
+TEST_F(Zulpas40DocTest, AccessFollowsTheDocumentsUserWhileAnotherStateIsTheProgramsOne)
+{
+    setPrava(0x04, false);
+    {
+        StavProgramu jiny(nullptr);
+        jiny.ResetBezFirmy();
+        jiny.GetUzivatelRef().SetUzivFunkce(0x00);
+        ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+        EXPECT_EQ(m_doc->GetPrava(), 0x04);
+        // Configuration (44154) is writable with 0x04, employee data (44082) only read.
+        EXPECT_EQ(m_doc->GetViewAccess(44154), 0);
+        EXPECT_EQ(m_doc->GetViewAccess(44082), 1);
+        EXPECT_EQ(m_doc->GetKonfigPristup(), 0);
+    }
+    m_doc->GetCasovyStav().SetStavProgramu();
 }
 
 TEST_F(Zulpas40DocTest, CodeChecksDenyInStepModeBulkModeAndForBuiltInComponents)

@@ -84,6 +84,19 @@ protected:
 
     CAoKontrolaPrvek& cil() { return *okno.FindPrvek(CBoKPpredWiz::kIdCilUtvar); }
 
+    // "Útvar3" of "Marie", a department of settlement group 1; its id, 0 when it is refused.
+    qint32 utvarSkupiny1()
+    {
+        CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
+        wiz.m_nazev = QStringLiteral("Útvar3");
+        wiz.m_uzivatel = marie;
+        wiz.m_zeme = 1;
+        wiz.m_vyuctGr = 1;
+        EXPECT_EQ(wiz.Validate(0), 0);
+        EXPECT_EQ(wiz.Save(0), 0);
+        return wiz.m_id;
+    }
+
     void vytvoritOkno()
     {
         for (const int id : {CBoKPpredWiz::kIdPredavajici, CBoKPpredWiz::kIdUtvar,
