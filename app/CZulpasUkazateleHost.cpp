@@ -30,6 +30,7 @@ public:
         : m_stroj(stav.GetMzdyStrojRef()), m_zdroje(stav, nullptr, m_stroj)
     {
     }
+    CBoCasovyStav& GetCasovyStav() const override { return m_zdroje.GetCasovyStav(); }
     const CBoVector<CAoUSestSloupec>* GetSloupce(quint16 kodData) const override
     {
         return m_zdroje.GetSloupce(kodData);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CBoCasovyStav;
+class CBoSlozkyStav;
 
 // One item filter of a user label (a row of NAVESTI_FILTR) or of a user-defined report (a row
 // of SESTAVY_FILTR), without its firm; the base's byte is the filter's position `poradi`
@@ -85,11 +86,12 @@ public:
 
     // Whether a component code passes; the flags say whether the relation in question takes
     // part in social insurance, health insurance and tax. Participation and tax kind come from
-    // the catalogue of the period state.
-    bool IsSplnena(quint16 kod, bool soc, bool zdr, bool dan) const;
+    // the catalogue of the firm whose item it is.
+    bool IsSplnena(const CBoSlozkyStav& slozky, quint16 kod, bool soc, bool zdr, bool dan) const;
 
-    // Mode 1 the kind of selection, mode 2 its detail, mode 3 the selected value.
-    QString GetText(int mode) const;
+    // Mode 1 the kind of selection, mode 2 its detail, mode 3 the selected value (a selected
+    // code by its name in the catalogue).
+    QString GetText(const CBoSlozkyStav& slozky, int mode) const;
     // The participation text of an exact mask; empty for a mask without one.
     static QString GetZapoctyText(qint32 zapocty);
     static QString GetKategorieText(quint8 kategorie);

@@ -134,7 +134,7 @@ int CBoKXPPlatWiz::LoadPomer(CBoMzdyStroj& stroj, const CAoPracPomerS* pomer)
     m_nahradaImport = (trvale & kTrvaleNahradaImport) ? 1 : 0;
     m_pouzitVypoctenou = (trvale & kTrvalePraxeVypoctena) ? 1 : 0;
     m_nahradaAuto = (pomer->zapoc_mesice & kMesiceNahradaAuto) ? 1 : 0;
-    m_praxeVypoctena = quint32(GetDelkaPraxeMesice(*pomer));
+    m_praxeVypoctena = quint32(GetDelkaPraxeMesice(stroj, *pomer));
     m_rozsahPed = 0.0;
     if (const CBoPracMes* mesic = stroj.GetPracMes())
         if (const CBoPomerMes* pm = mesic->FindPomer(m_cisloPP))
@@ -287,7 +287,7 @@ int CBoKXPPlatWiz::OnPouzitVypoctenou(int smer, CAoKontrolaPrvek& hodnota, int t
     if (const CBoCasovyStav* stav = GetKontext().GetCasovyStav()) {
         CBoMzdyStroj& stroj = const_cast<CBoCasovyStav*>(stav)->GetMzdyStrojRef();
         if (const CAoPracPomerS* pomer = stroj.GetPomer(m_cisloPP))
-            m_praxeVypoctena = quint32(GetDelkaPraxeMesice(*pomer));
+            m_praxeVypoctena = quint32(GetDelkaPraxeMesice(stroj, *pomer));
     }
     PrepocitatStupen();
     return 0;

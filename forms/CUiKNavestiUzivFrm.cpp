@@ -162,7 +162,7 @@ int CUiKNavestiUzivFrm::NaplnSeznamSlozek(QTreeWidget* seznam, const CAoFiltryNa
         quint16 kod = 0;
         for (auto pozice = slozky.FindPrvniPopis(od, od + 99, kod); pozice != slozky.EndPopis();
              pozice = slozky.FindDalsiPopis(std::next(pozice), od, od + 99, kod)) {
-            if (!filtry.Accepts(&zkouska, kod, true, true, true))
+            if (!filtry.Accepts(slozky, &zkouska, kod, true, true, true))
                 continue;
             if (SetListItem(&radky, radek, 0, QString::number(kod), kod) < 0)
                 return -1;

@@ -5,7 +5,7 @@
 
 CBoUUZdrojeSestav::CBoUUZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestavy,
                                      CBoZdrojeStroj& stroj, const CBoZdrojeTovarna* tovarna)
-    : m_beh(stav, sestavy, stroj, kDruhBehu)
+    : m_stav(stav), m_beh(stav, sestavy, stroj, kDruhBehu)
 {
     // The holder rebuilds its sources while the user works: no wait window at the release.
     m_beh.m_oknoUvolneni = 0;

@@ -44,11 +44,13 @@ public:
     void SetObdobiDo(quint16 kodData, const CAoObdobi& po) override;
     void RunOtevreny() override;
     void RunFirma() override;
+    CBoCasovyStav& GetCasovyStav() const override { return m_stav; }
 
     CZulpasZdrojeSestav& GetBeh() { return m_beh; }
 
 private:
     CBoZdrojUUSloupce* sloupce(quint16 kodData) const;
 
+    CBoCasovyStav& m_stav;
     CZulpasZdrojeSestav m_beh;
 };

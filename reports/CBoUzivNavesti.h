@@ -54,8 +54,10 @@ class CBoFiltrPolozekSestavy
 {
 public:
     virtual ~CBoFiltrPolozekSestavy() = default;
-    // An item of the employee's lists, and an item of the relation at the position.
-    virtual bool TestPolozka(const CBoMzdaS& polozka, quint16 kod) const = 0;
+    // An item of the employee's lists (tested with the catalogue of its month), and an item of
+    // the relation at the position.
+    virtual bool TestPolozka(const CBoMzdaS& polozka, quint16 kod,
+                             const CBoSlozkyStav& slozky) const = 0;
     virtual bool TestPolozkaPomeru(const CBoMzdaS& polozka, quint16 kod, CBoMzdyStroj& stroj,
                                    std::list<CAoPracPomerS>::iterator pomer) const = 0;
 };

@@ -51,7 +51,7 @@ auto CBoUzivNavesti::SumFiltrZamestnance(qint32 id, const CAoArgNavesti& a, Hodn
     const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const quint16 rok = GetObdobi().rok;
     const auto pridej = [&](const CBoMzdaS& p, bool jednotky) {
-        if (IsVynechanaPolozka(p.kod, rok) || !m_filtrPolozek->TestPolozka(p, p.kod))
+        if (IsVynechanaPolozka(p.kod, rok) || !m_filtrPolozek->TestPolozka(p, p.kod, slozky))
             return;
         const quint32 maska = slozky.GetDruhNavesti(p.kod, id);
         if (maska == 0)

@@ -116,9 +116,11 @@ void CBoZdrojUzivSestavy::NastavFiltrSloupce(const CAoUSestSloupec& s)
         m_filtr.Clear();
 }
 
-bool CBoZdrojUzivSestavy::TestPolozka(const CBoMzdaS& polozka, quint16 kod) const
+bool CBoZdrojUzivSestavy::TestPolozka(const CBoMzdaS& polozka, quint16 kod,
+                                      const CBoSlozkyStav& slozky) const
 {
-    return CAoFiltryNavesti::TestFiltrSkupina(m_filtr, &polozka, kod, true, true, true) != 0;
+    return CAoFiltryNavesti::TestFiltrSkupina(m_filtr, slozky, &polozka, kod, true, true, true) !=
+           0;
 }
 
 bool CBoZdrojUzivSestavy::TestPolozkaPomeru(const CBoMzdaS& polozka, quint16 kod,
@@ -133,7 +135,8 @@ bool CBoZdrojUzivSestavy::TestPolozkaPomeru(const CBoMzdaS& polozka, quint16 kod
         zdr = mesic->IsPomerUcastZdr(*pomer);
         dan = mesic->IsPomerUcastDan(*pomer);
     }
-    return CAoFiltryNavesti::TestFiltrSkupina(m_filtr, &polozka, kod, soc, zdr, dan) != 0;
+    return CAoFiltryNavesti::TestFiltrSkupina(m_filtr, stroj.GetKontext().GetSlozkyStav(), &polozka,
+                                              kod, soc, zdr, dan) != 0;
 }
 
 CBoZdrojUzivSestavy::CBoZdrojUzivSestavy(CDBSestavy* sestavy, const CAoZdrojParam& param,
@@ -402,7 +405,7 @@ void CBoZdrojUzivSestavy::ProcessPolozky()
     const CAoObdobi& obdobi = mesic->GetObdobi();
     try {
         const auto zamestnanec = [&](const CBoMzdaS& p) {
-            if (!m_chyba && TestPolozka(p, p.kod))
+            if (!m_chyba && TestPolozka(p, p.kod, mesic->GetKontext().GetSlozkyStav()))
                 ProcessPolozka(0, p, seznam);
         };
         for (const CBoMzdaS& p : mesic->m_zarazeni)

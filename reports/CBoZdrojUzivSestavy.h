@@ -119,7 +119,8 @@ public:
 
     // The item filter: the report's own for the item reports, else the user label's of the
     // column being evaluated (an empty filter accepts every item).
-    bool TestPolozka(const CBoMzdaS& polozka, quint16 kod) const override;
+    bool TestPolozka(const CBoMzdaS& polozka, quint16 kod,
+                     const CBoSlozkyStav& slozky) const override;
     bool TestPolozkaPomeru(const CBoMzdaS& polozka, quint16 kod, CBoMzdyStroj& stroj,
                            std::list<CAoPracPomerS>::iterator pomer) const override;
     // The filters of the report (item reports) or of the user labels its columns name.

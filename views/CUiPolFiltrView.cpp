@@ -148,6 +148,7 @@ void CUiPolFiltrView::BuildColumns(int viewId)
 
 void CUiPolFiltrView::FillRows(int)
 {
+    const CBoSlozkyStav& slozky = Kontext().GetSlozkyStav();
     CTreeWidgetRows radky(this);
     int radek = 0;
     for (const auto& [typ, polozky] : m_filtry.pracovni) {
@@ -158,7 +159,7 @@ void CUiPolFiltrView::FillRows(int)
                 bunky[1] = m_nazvy[p.kod_polozky];
             } else {
                 for (int i = 0; i < 3; ++i)
-                    bunky[std::size_t(i)] = p.GetText(i + 1);
+                    bunky[std::size_t(i)] = p.GetText(slozky, i + 1);
             }
             if (radky.SetItem(radek, 0, bunky[0], polFiltrData(typ, p.poradi)) < 0)
                 return;

@@ -13,7 +13,7 @@ qint32 CBoInterval09::PrevedDoMesice(CBoPracMes& zdrojMes, CBoPomerMes& zdrojPom
     Reset();
     // The item lies in the source month and goes with its case.
     const CBoNeprS polozka = neprit;
-    const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    const CBoMzdyStroj* stroj = cilMes.FindStroj();
     interval09::PrevedDoMesice(zdrojMes, zdrojPomer, cilMes, cilPomer, polozka,
                                GetMetoda(polozka.kod), stroj ? stroj->GetKrokyVypoctu() : nullptr);
     Reset();

@@ -154,9 +154,9 @@ void vazbyZapisDovolenou(const CBoMesicKontext* kontext, CAoPracPomerS& pomer,
         pomer.SetDovCerpanoLetos(qint16(pomer.GetVycerppocmes() + pulDny));
 }
 
-CBoMzdyStrojKroky* vazbyKroky()
+CBoMzdyStrojKroky* vazbyKroky(const CBoInterval& interval)
 {
-    CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    const CBoMzdyStroj* stroj = interval.FindStroj();
     return stroj ? stroj->GetKrokyVypoctu() : nullptr;
 }
 
@@ -260,7 +260,7 @@ qint32 CBoInterval::Rozdel(bool kontrola, bool prepocet, bool ulozit)
     const quint16 kod = m_kod;
     const quint16 cisloObj = m_cisloObj;
     m_kod = 0;
-    CBoMzdyStrojKroky* kroky = vazbyKroky();
+    CBoMzdyStrojKroky* kroky = vazbyKroky(*this);
     if (ulozit)
         m_pomerMes->RozdelOstatni(*m_pracMes, kod, cisloObj, kroky);
     if (prepocet && kroky)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -75,23 +76,26 @@ void CAoStavKonfig::ulozitZmenySvatku(const CBoSez1<CAoSvatek>& reference)
 
 void CAoStavKonfig::SaveSvatky(const CBoSez1<CAoSvatek>& reference, int rezim) const
 {
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    CDaoTransScopeGuard scope(data.GetTransScope());
+    CDaoZulpasDataFirma* data =
+        m_vazba.stav ? DataCast<CDaoZulpasDataFirma>(m_vazba.stav->GetDataRef()) : nullptr;
+    if (!data)
+        throw std::logic_error("The holidays belong to no firm's data set to be saved in.");
+    CDaoTransScopeGuard scope(data->GetTransScope());
     // Both lists are in date order and hold each date once.
     auto novy = m_svatky.begin();
     auto stary = reference.begin();
     while (novy != m_svatky.end() || stary != reference.end()) {
         if (stary == reference.end() || (novy != m_svatky.end() && novy->datum < stary->datum)) {
             if (rezim != kSvatkyJenMazani)
-                novy->DbInsert();
+                novy->DbInsert(*m_vazba.stav);
             ++novy;
         } else if (novy == m_svatky.end() || stary->datum < novy->datum) {
             if (rezim != kSvatkyBezMazani)
-                stary->DbDelete();
+                stary->DbDelete(*m_vazba.stav);
             ++stary;
         } else {
             if (novy->velikonoce != stary->velikonoce && rezim != kSvatkyJenMazani)
-                novy->DbUpdate();
+                novy->DbUpdate(*m_vazba.stav);
             ++novy;
             ++stary;
         }
@@ -209,10 +213,9 @@ COleDateTime CAoStavKonfig::GetDatumZalohy(const CAoObdobi& obdobi) const
 COleDateTime CAoStavKonfig::vAktualnimObdobi(COleDateTime (CAoStavKonfig::*datum)(const CAoObdobi&)
                                                  const) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    if (!m_vazba.stav)
         return neplatneDatum();
-    return (this->*datum)(stav->GetAktualni());
+    return (this->*datum)(m_vazba.stav->GetAktualni());
 }
 
 COleDateTime CAoStavKonfig::GetDatumVyplaty() const

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class CBoCasovyStav;
+
 // The firm configuration held by the period state: the settings, the firm's public holidays
 // in ascending date order and the date parameters of the forms, bound to the period in use.
 class CAoStavKonfig : public CAoStavKonfigHodnoty
@@ -84,6 +86,11 @@ public:
     CAoParamCasovyStavDDX& GetParamDDX() { return m_paramDDX; }
     const CAoParamCasovyStavDDX& GetParamDDX() const { return m_paramDDX; }
 
+    // The period state that holds the configuration: its current period dates the pay days
+    // without a period, and the holidays are saved to its firm's rows. A copy is held by the
+    // same one; a configuration assigned to keeps its own.
+    void SetCasovyStav(CBoCasovyStav* stav) { m_vazba.stav = stav; }
+
 private:
     // Saves the list changed from the reference; a failing save returns the list to it.
     void ulozitZmenySvatku(const CBoSez1<CAoSvatek>& reference);
@@ -91,6 +98,15 @@ private:
     COleDateTime vAktualnimObdobi(COleDateTime (CAoStavKonfig::*datum)(const CAoObdobi&)
                                       const) const;
 
+    struct VazbaStavu
+    {
+        VazbaStavu() = default;
+        VazbaStavu(const VazbaStavu&) = default;
+        VazbaStavu& operator=(const VazbaStavu&) { return *this; }
+        CBoCasovyStav* stav = nullptr;
+    };
+
     CBoSez1<CAoSvatek> m_svatky;
     CAoParamCasovyStavDDX m_paramDDX;
+    VazbaStavu m_vazba;
 };

@@ -104,21 +104,18 @@ void CAoStavZpsSPD::Pricist(bool store, const CAoStavZpsSum& rok, qint32 pocet, 
 
 namespace {
 
-bool zpsSpdJeSvatek(const COleDateTime& den)
+// The fund of the months: `naDen` for every Monday to Friday that is no public holiday of the
+// firm whose quota year it is (none for a year held in memory only).
+qint64 zpsSpdFond(const CBoCasovyStav* stav, quint16 rok, quint8 od, quint8 doMesice, qint32 naDen)
 {
-    return CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetKonfig().IsSvatek(den);
-}
-
-// The fund of the months: `naDen` for every Monday to Friday that is no public holiday.
-qint64 zpsSpdFond(quint16 rok, quint8 od, quint8 doMesice, qint32 naDen)
-{
+    const CAoStavKonfig* konfig = stav ? &stav->GetKonfigRef() : nullptr;
     qint64 fond = 0;
     for (int mesic = od; mesic <= doMesice; ++mesic) {
         const int dnu = GetPocetDnu(quint8(mesic), rok);
         for (int den = 1; den <= dnu; ++den) {
             const COleDateTime datum(rok, mesic, den, 0, 0, 0);
             const int denTydne = datum.GetDayOfWeek(); // Sunday 1 ... Saturday 7
-            if (denTydne != 1 && denTydne != 7 && !zpsSpdJeSvatek(datum))
+            if (denTydne != 1 && denTydne != 7 && !(konfig && konfig->IsSvatek(datum)))
                 fond += naDen;
         }
     }
@@ -146,7 +143,7 @@ void CAoStavZpsSPD::Prepocet(bool store, const CAoStavZpsSum& rok)
         [&] {
             meszacat = rok.meszacat ? rok.meszacat : 1;
             meskonec = std::min<quint8>(rok.meskonec ? rok.meskonec : 1, 12);
-            const qint64 fond = zpsSpdFond(rok.key, meszacat, meskonec, key);
+            const qint64 fond = zpsSpdFond(rok.stav, rok.key, meszacat, meskonec, key);
             if (fond > std::numeric_limits<qint32>::max() ||
                 fond < std::numeric_limits<qint32>::min())
                 throw std::overflow_error(

@@ -5,7 +5,6 @@
 #include "payroll/core/CAoStavGenItem.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "payroll/core/CBoStavMes.h"
 #include "payroll/core/OdvodOZP.h"
 #include "payroll/core/StavTabulky.h"
 #include "payroll/core/ZakonneHodnoty.h"
@@ -226,14 +225,16 @@ COleDateTime CAoStavZpsSum::GetPaymentDueDate() const
     constexpr quint8 kZpusobNeplatit = 3;
     quint8 zpusob = 0;
     qint16 splatDny = 0;
-    if (!CBoCasovyStav::GetData<CDaoZulpasDataMedia>()->LoadPlatbaKonfig(
-            CBoCasovyStav::GetFirmaId(), kPlatbaOzp, &zpusob, &splatDny, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr) ||
+    // A year held in memory only belongs to no firm and has no payment configuration.
+    CDaoZulpasDataMedia* data = stav ? DataCast<CDaoZulpasDataMedia>(stav->GetDataRef()) : nullptr;
+    if (!data ||
+        !data->LoadPlatbaKonfig(stav->GetFirma(), kPlatbaOzp, &zpusob, &splatDny, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr) ||
         zpusob != kZpusobNeplatit)
         return InitDatumNull();
     const CAoObdobi leden(1, key);
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
-    COleDateTime datum = CBoCasovyStav::GetStavMes().GetDatumVyuctRef(leden);
+    const CAoStavKonfig& konfig = stav->GetKonfigRef();
+    COleDateTime datum = stav->GetStavMesHodnoty(leden).vyuct;
     if (datum.GetStatus() != COleDateTime::valid)
         datum = konfig.GetDatumVyplatyPred(leden);
     return konfig.AddPracovniDny(datum, splatDny);

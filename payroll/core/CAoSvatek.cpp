@@ -7,15 +7,15 @@
 
 namespace {
 
-// The data set of the current firm with its transaction begun; null without a period state.
-CDaoZulpasDataFirma* svatekData()
+// The period state's data set with its transaction begun; null without one.
+CDaoZulpasDataFirma* svatekData(CBoCasovyStav& stav)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !CBoCasovyStav::GetData<CDaoZulpasDataFirma>())
+    CDaoZulpasDataFirma* data = DataCast<CDaoZulpasDataFirma>(stav.GetDataRef());
+    if (!data)
         return nullptr;
-    if (!CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->GetTransScope().IsTransactionOpen())
-        stav->BeginTrans();
-    return CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    if (!data->GetTransScope().IsTransactionOpen())
+        stav.BeginTrans();
+    return data;
 }
 
 } // namespace
@@ -40,22 +40,22 @@ bool CAoSvatek::IsAfter(const CAoSvatek& other) const
     return IsDatumEqual(datum, other.datum) && velikonoce > other.velikonoce;
 }
 
-void CAoSvatek::DbInsert() const
+void CAoSvatek::DbInsert(CBoCasovyStav& stav) const
 {
-    if (CDaoZulpasDataFirma* data = svatekData())
-        data->InsertSvatek(CBoCasovyStav::GetFirmaId(), CDaoSvatekRow{datum, velikonoce});
+    if (CDaoZulpasDataFirma* data = svatekData(stav))
+        data->InsertSvatek(stav.GetFirma(), CDaoSvatekRow{datum, velikonoce});
 }
 
-void CAoSvatek::DbUpdate() const
+void CAoSvatek::DbUpdate(CBoCasovyStav& stav) const
 {
-    if (CDaoZulpasDataFirma* data = svatekData())
-        data->UpdateSvatek(CBoCasovyStav::GetFirmaId(), CDaoSvatekRow{datum, velikonoce});
+    if (CDaoZulpasDataFirma* data = svatekData(stav))
+        data->UpdateSvatek(stav.GetFirma(), CDaoSvatekRow{datum, velikonoce});
 }
 
-void CAoSvatek::DbDelete() const
+void CAoSvatek::DbDelete(CBoCasovyStav& stav) const
 {
-    if (CDaoZulpasDataFirma* data = svatekData())
-        data->DeleteSvatek(CBoCasovyStav::GetFirmaId(), datum);
+    if (CDaoZulpasDataFirma* data = svatekData(stav))
+        data->DeleteSvatek(stav.GetFirma(), datum);
 }
 
 bool IsSvatekParBefore(const CAoSvatekPar& a, const CAoSvatekPar& b)

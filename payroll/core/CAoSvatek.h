@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <utility>
 
+class CBoCasovyStav;
+
 // One public holiday of the firm (a row of SVATEK): the date and the Easter mark, 0 for an
 // ordinary holiday, 1 for Easter Monday computed for its year, 2 for an ordinary holiday that
 // falls on its year's Easter Monday.
@@ -30,11 +32,12 @@ struct CAoSvatek
         return IsDatumEqual(datum, other.datum) && velikonoce == other.velikonoce;
     }
 
-    // The row of the current firm: inserted, its mark set, or deleted by its date. Each begins
-    // the period state's transaction when none is open; committing is the enclosing scope's.
-    void DbInsert() const;
-    void DbUpdate() const;
-    void DbDelete() const;
+    // The row of the period state's firm: inserted, its mark set, or deleted by its date. Each
+    // begins the period state's transaction when none is open; committing is the enclosing
+    // scope's.
+    void DbInsert(CBoCasovyStav& stav) const;
+    void DbUpdate(CBoCasovyStav& stav) const;
+    void DbDelete(CBoCasovyStav& stav) const;
 };
 
 using CAoSvatekPar = std::pair<CAoSvatek, CAoSvatek>;

@@ -39,6 +39,7 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data)
       m_stavRozp(std::make_unique<CBoStavRozp>(*this))
 {
     m_konfig->GetParamDDX().SetObdobiVUziti(this);
+    m_konfig->SetCasovyStav(this);
     m_slozky->SetObdobiVUziti(this);
     m_slozky->SetKonfig(m_konfig.get());
     m_slozky->SetStavPrihlaseni(&m_aktualni, &m_minule, m_uzivatel.get());
@@ -52,7 +53,7 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data)
     }
     SetFirma(0, 0);
     m_log = std::make_unique<CAoDiagLog>(QStringLiteral("zukomar.log"), true);
-    m_mzdyStroj = std::make_unique<CBoMzdyStroj>(CBoMzdyStroj::ProStav{});
+    m_mzdyStroj = std::make_unique<CBoMzdyStroj>(CBoMzdyStroj::ProStav{this});
 }
 
 void CBoCasovyStav::SetStavProgramu()

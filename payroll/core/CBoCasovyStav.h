@@ -142,6 +142,9 @@ public:
     // The month-state row of a period; null when the month has no row.
     CAoStavMes* FindStavMes(const CAoObdobi& obdobi);
     const CAoObdobi& GetAktualni() const { return m_aktualni; }
+    // The month close moves the current period to the month it carries the employees into
+    // (and back when its step fails).
+    void SetAktualni(const CAoObdobi& obdobi) { m_aktualni = obdobi; }
     const CAoStavKonfig& GetKonfigRef() const { return *m_konfig; }
     // The configuration of this period state for the runs that change it.
     CAoStavKonfig& GetKonfigZmeny() { return *m_konfig; }

@@ -169,12 +169,21 @@ bool intervalStatPlati(const CBoPracMes* pracMes, const CBoPomerMes* pomerMes)
 
 CAoPracovnik::DuchodStav CBoInterval::GetDuchodStav() const
 {
-    const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    if (stroj == nullptr || m_pracMes == nullptr)
+    const CBoMzdyStroj* stroj = m_pracMes ? m_pracMes->FindStroj() : nullptr;
+    if (stroj == nullptr)
         return CAoPracovnik::DuchodStav::Zadny;
     const CAoObdobi obdobi = m_pracMes->GetObdobi();
     return stroj->m_pracovnik.GetDuchodStav(
         InitDatum(obdobi.rok, obdobi.mesic, quint16(::GetPocetDnu(obdobi.mesic, obdobi.rok))));
+}
+
+CBoMzdyStroj* CBoInterval::FindStroj() const
+{
+    if (m_pracMes)
+        return m_pracMes->FindStroj();
+    if (m_pomerMes)
+        return m_pomerMes->FindStroj();
+    return VazbaKontextu().FindStroj();
 }
 
 const CBoMesicKontext* CBoInterval::FindKontext() const
@@ -330,7 +339,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     m_sazba = -1;
     m_druh = 0;
     m_nelzeKratit = false;
-    CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    const CBoMzdyStroj* stroj = FindStroj();
     m_osamely = stroj != nullptr && stroj->m_pracovnik.osamel_ziv != 0;
     m_doklad = -1;
     m_dokladMater = m_zdroj = m_stredisko = m_cinnost = m_zakazka = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CBoMesicKontext;
+class CBoMzdyStroj;
 class CBoNeprS;
 class CBoPomerMes;
 class CBoPracMes;
@@ -86,6 +87,8 @@ public:
     // The context of the month the interval is filled from: its employee month's, else its
     // relation month's.
     const CBoMesicKontext* FindKontext() const;
+    // The engine of the month the interval was filled from.
+    CBoMzdyStroj* FindStroj() const;
     const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
 
     // ---- state (read by the split, the writing and the forms) ----

@@ -45,26 +45,26 @@ quint8 upravyVypocet(const CBoMesicKontext* kontext, quint16 kod)
 }
 
 // Queues a confirmable warning in the payroll engine.
-void upravyVarovani(qint32 id)
+void upravyVarovani(const CBoInterval& i, qint32 id)
 {
-    if (CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj())
+    if (CBoMzdyStroj* stroj = i.FindStroj())
         stroj->PridejVarovani(id);
 }
 
 // The result of an operation that queued `pred` → now warnings: the pending count as a small
 // number, 0 when it queued none. The count stops at 255 so that many pending warnings never
 // read as "accepted".
-qint32 upravyPocetVarovani(size_t pred)
+qint32 upravyPocetVarovani(const CBoInterval& i, size_t pred)
 {
-    CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    CBoMzdyStroj* stroj = i.FindStroj();
     if (stroj == nullptr || stroj->GetVarovani().size() <= pred)
         return 0;
     return qint32(std::min<size_t>(stroj->GetVarovani().size(), 255));
 }
 
-size_t upravyPocetPred()
+size_t upravyPocetPred(const CBoInterval& i)
 {
-    CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    CBoMzdyStroj* stroj = i.FindStroj();
     return stroj != nullptr ? stroj->GetVarovani().size() : 0;
 }
 
@@ -154,18 +154,18 @@ qint32 upravyNastavDny(CBoInterval& i, const COleDateTime& od, const COleDateTim
             return chyba;
     }
     if (varovaniOd)
-        upravyVarovani(10070);
+        upravyVarovani(i, 10070);
     if (varovaniDo)
-        upravyVarovani(10071);
+        upravyVarovani(i, 10071);
     if (kolize != 0)
-        upravyVarovani(kolize);
+        upravyVarovani(i, kolize);
     i.m_od = od;
     if (znacky)
         upravyZnackyZakona(i);
     i.m_do = do_;
     i.m_kalendarniDny = quint16(GetRozdilDnu(do_, od) + 1);
     i.Obnov();
-    return upravyPocetVarovani(pred);
+    return upravyPocetVarovani(i, pred);
 }
 
 } // namespace
@@ -176,7 +176,7 @@ qint32 CBoInterval::KontrolaKolize(const COleDateTime& od, const COleDateTime& d
     if (vysledek > 14989)
         return vysledek;
     if (vysledek != 0)
-        upravyVarovani(vysledek);
+        upravyVarovani(*this, vysledek);
     return 0;
 }
 
@@ -184,7 +184,7 @@ qint32 CBoInterval::SetOd(const COleDateTime& d)
 {
     if (m_jenCteni)
         return kUpravyJenCteni;
-    const size_t pred = upravyPocetPred();
+    const size_t pred = upravyPocetPred(*this);
     const CAoObdobi obdobi = upravyObdobi(*this);
     const quint8 vypocet = upravyVypocet(FindKontext(), m_kod);
     const CAoPracPomerS* pomer = upravyPomer(*this);
@@ -209,9 +209,9 @@ qint32 CBoInterval::SetOd(const COleDateTime& d)
     if (!upravyPlatne(m_do)) {
         if (m_kalendarniDny == 0) {
             if (varovaniOd)
-                upravyVarovani(10070);
+                upravyVarovani(*this, 10070);
             m_od = d;
-            return upravyPocetVarovani(pred);
+            return upravyPocetVarovani(*this, pred);
         }
         t = PlusDny(d, m_kalendarniDny - 1);
         if (upravyMinulostZobrazena(FindKontext()) && upravyMesicPo(t, obdobi))
@@ -231,7 +231,7 @@ qint32 CBoInterval::SetDo(const COleDateTime& t)
 {
     if (m_jenCteni)
         return kUpravyJenCteni;
-    const size_t pred = upravyPocetPred();
+    const size_t pred = upravyPocetPred(*this);
     const CAoObdobi obdobi = upravyObdobi(*this);
     const quint8 vypocet = upravyVypocet(FindKontext(), m_kod);
     const CAoPracPomerS* pomer = upravyPomer(*this);
@@ -251,9 +251,9 @@ qint32 CBoInterval::SetDo(const COleDateTime& t)
     if (!upravyPlatne(m_od)) {
         if (m_kalendarniDny == 0) {
             if (varovaniDo)
-                upravyVarovani(10071);
+                upravyVarovani(*this, 10071);
             m_do = t;
-            return upravyPocetVarovani(pred);
+            return upravyPocetVarovani(*this, pred);
         }
         f = PlusDny(t, -(qint32(m_kalendarniDny) - 1));
         if (upravyMesicPred(f, obdobi))
@@ -272,7 +272,7 @@ qint32 CBoInterval::SetPocetDnu(quint16 n)
         return kUpravyJenCteni;
     if (n == 0)
         return 15207;
-    const size_t pred = upravyPocetPred();
+    const size_t pred = upravyPocetPred(*this);
     const CAoObdobi obdobi = upravyObdobi(*this);
     const quint8 vypocet = upravyVypocet(FindKontext(), m_kod);
     const CAoPracPomerS* pomer = upravyPomer(*this);
@@ -312,7 +312,7 @@ qint32 CBoInterval::SetHodinyPrvniDen(qint16 h)
         h = -1;
     if (!m_prvniDenCastecny && h != -1)
         return 15214;
-    const size_t pred = upravyPocetPred();
+    const size_t pred = upravyPocetPred(*this);
     const qint32 kolize = upravyKolize(*this, m_od, m_do);
     if (kolize > 14989)
         return kolize;
@@ -335,10 +335,10 @@ qint32 CBoInterval::SetHodinyPrvniDen(qint16 h)
     if (chyba != 0)
         return chyba;
     if (kolize != 0)
-        upravyVarovani(kolize);
+        upravyVarovani(*this, kolize);
     m_minutyPrvniDen = h;
     upravyPrepocti(*this);
-    return upravyPocetVarovani(pred);
+    return upravyPocetVarovani(*this, pred);
 }
 
 qint32 CBoInterval::SetHodinyPosledniDen(qint16 h)
@@ -349,7 +349,7 @@ qint32 CBoInterval::SetHodinyPosledniDen(qint16 h)
         h = -1;
     if (!m_posledniDenCastecny && h != -1)
         return 15216;
-    const size_t pred = upravyPocetPred();
+    const size_t pred = upravyPocetPred(*this);
     const qint32 kolize = upravyKolize(*this, m_od, m_do);
     if (kolize > 14989)
         return kolize;
@@ -363,10 +363,10 @@ qint32 CBoInterval::SetHodinyPosledniDen(qint16 h)
     if (chyba != 0)
         return chyba;
     if (kolize != 0)
-        upravyVarovani(kolize);
+        upravyVarovani(*this, kolize);
     m_minutyPosledniDen = h;
     upravyPrepocti(*this);
-    return upravyPocetVarovani(pred);
+    return upravyPocetVarovani(*this, pred);
 }
 
 namespace {
@@ -647,7 +647,7 @@ bool CBoInterval::IsSazba2007Davka() const
 
 qint32 CBoInterval::Kontrola(bool uplna)
 {
-    const size_t pred = upravyPocetPred();
+    const size_t pred = upravyPocetPred(*this);
     if (!upravyPlatne(m_od) || !upravyPlatne(m_do))
         return 15206;
     std::vector<qint32> varovani;
@@ -727,6 +727,6 @@ qint32 CBoInterval::Kontrola(bool uplna)
             varovani.push_back(10015);
     }
     for (const qint32 id : varovani)
-        upravyVarovani(id);
-    return upravyPocetVarovani(pred);
+        upravyVarovani(*this, id);
+    return upravyPocetVarovani(*this, pred);
 }

@@ -15,7 +15,8 @@ CBoMzdyStroj::CBoMzdyStroj() : CBoMzdyStroj(ProStav{})
     s_mzdyStroj = this;
 }
 
-CBoMzdyStroj::CBoMzdyStroj(ProStav) : m_vlastniKroky(std::make_unique<CBoMzdyStrojKroky>(*this))
+CBoMzdyStroj::CBoMzdyStroj(ProStav proStav)
+    : m_vlastniKroky(std::make_unique<CBoMzdyStrojKroky>(*this)), m_vlastnik(proStav.stav)
 {
     for (CBoPracMes* mesic : {&m_mesic, &m_mesicRef, &m_historie1, &m_historie2, &m_minulyMesic})
         mesic->SetStroj(this);
@@ -38,11 +39,16 @@ CBoMzdyStroj::~CBoMzdyStroj()
         s_mzdyStroj = nullptr;
 }
 
+CBoCasovyStav* CBoMzdyStroj::FindCasovyStav() const
+{
+    return m_vlastnik ? m_vlastnik : CBoCasovyStav::GetCasovyStav();
+}
+
 const CBoMesicKontext* CBoMzdyStroj::FindKontext() const
 {
     if (m_kontextUlohy)
         return m_kontextUlohy;
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = FindCasovyStav();
     if (!stav) {
         m_kontext.reset();
         return nullptr;
@@ -76,7 +82,7 @@ CBoMzdyStroj::KontextMesice::~KontextMesice()
 
 CBoMzdyStroj::KontextUlohy::KontextUlohy(CBoCasovyStav& stav)
     : m_stav(stav), m_kontext(CBoMesicKontext::Aktualni(stav)),
-      m_pouziti(CBoMzdyStroj::GetMzdyStroj(), m_kontext)
+      m_pouziti(&stav.GetMzdyStrojRef(), m_kontext)
 {
 }
 

@@ -76,9 +76,10 @@ public:
     CBoMzdyStroj();
     // The engine a period state makes for itself: the program's only once its period state is
     // (CBoCasovyStav::SetStavProgramu), so that another period state leaves the program's as
-    // it was.
+    // it was. It computes with that period state's rows whichever is the program's.
     struct ProStav
     {
+        CBoCasovyStav* stav = nullptr;
     };
     explicit CBoMzdyStroj(ProStav);
     CBoMzdyStroj(const CBoMzdyStroj&) = delete;
@@ -89,6 +90,9 @@ public:
     static CBoMzdyStroj* GetMzdyStroj() { return s_mzdyStroj; }
     // Makes this the engine of this run until it ends or another is made it.
     void SetMzdyStrojProgramu() { s_mzdyStroj = this; }
+    // The period state the engine computes with: the one that made it, else (an engine of its
+    // own) the program's; null while there is none.
+    CBoCasovyStav* FindCasovyStav() const;
 
     // ---- choice of the employee month ----
     // `dany` when given; else the current month without a selected past period; else the first
@@ -1639,6 +1643,8 @@ private:
     // OpenPracovnik; `urednik` for the clerk's own open (OpenPracovnikUrednika).
     int otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool urednik);
 
+    // The period state that made and owns the engine; null for an engine of its own.
+    CBoCasovyStav* m_vlastnik = nullptr;
     const CBoMesicKontext* m_kontextUlohy = nullptr;
     mutable std::optional<CBoMesicKontext> m_kontext;
     // The open employee is the clerk's own (NovyPracovnikUrednika): he may be moved one month

@@ -57,7 +57,9 @@ public:
 
     // The engine whose employee month holds this relation month (CBoPracMes::SetStroj); the
     // relation month's computation asks it for the context of the month it computes.
-    void SetStroj(const CBoMzdyStroj* stroj) { m_vazbaKontextu.SetStroj(stroj); }
+    void SetStroj(CBoMzdyStroj* stroj) { m_vazbaKontextu.SetStroj(stroj); }
+    // The engine that holds the month (its open employee, its warnings, its steps).
+    CBoMzdyStroj* FindStroj() const { return m_vazbaKontextu.FindStroj(); }
     const CBoMesicKontext* FindKontext() const { return m_vazbaKontextu.FindKontext(); }
     const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
 

@@ -137,7 +137,7 @@ void CBoPracMes::prevzitUdaje(const CBoPracMes& other) noexcept
     m_ucastZdr.clear();
 }
 
-void CBoPracMes::SetStroj(const CBoMzdyStroj* stroj)
+void CBoPracMes::SetStroj(CBoMzdyStroj* stroj)
 {
     m_vazbaKontextu.SetStroj(stroj);
     PredejStroj();

@@ -153,7 +153,9 @@ public:
 
     // The engine that holds and computes the month, set by it for the months it keeps; the
     // month and its relation months ask it for the context of the month they compute in.
-    void SetStroj(const CBoMzdyStroj* stroj);
+    void SetStroj(CBoMzdyStroj* stroj);
+    // The engine that holds the month (its open employee, its warnings, its steps).
+    CBoMzdyStroj* FindStroj() const { return m_vazbaKontextu.FindStroj(); }
     const CBoMesicKontext* FindKontext() const { return m_vazbaKontextu.FindKontext(); }
     const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
     qint32 GetSouhrnny() const { return m_souhrnny; }

@@ -3,6 +3,11 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
+CBoMzdyStroj* VazbaKontextu::FindStroj() const
+{
+    return m_stroj ? m_stroj : CBoMzdyStroj::GetMzdyStroj();
+}
+
 const CBoMesicKontext* VazbaKontextu::FindKontext() const
 {
     if (m_stroj)

@@ -15,12 +15,14 @@ public:
     VazbaKontextu(const VazbaKontextu&) {}
     VazbaKontextu& operator=(const VazbaKontextu&) { return *this; }
 
-    void SetStroj(const CBoMzdyStroj* stroj) { m_stroj = stroj; }
-    const CBoMzdyStroj* GetStroj() const { return m_stroj; }
+    void SetStroj(CBoMzdyStroj* stroj) { m_stroj = stroj; }
+    CBoMzdyStroj* GetStroj() const { return m_stroj; }
+    // The bound engine; unbound, the engine of this run; null while there is none.
+    CBoMzdyStroj* FindStroj() const;
     // The context of the bound engine, null while it has none; unbound, that of the engine of
     // this run.
     const CBoMesicKontext* FindKontext() const;
 
 private:
-    const CBoMzdyStroj* m_stroj = nullptr;
+    CBoMzdyStroj* m_stroj = nullptr;
 };

@@ -65,7 +65,7 @@ qint64 CBoDanPojisteniStav::SumUlozeneZaklady(const CBoPomerMes& pomer, UlozeneZ
 const CBoPracMes* CBoDanPojisteniStav::GetHistorickyMesic()
 {
     // The history months are kept only while a past period is selected.
-    CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    CBoMzdyStroj* stroj = m_mesic ? m_mesic->FindStroj() : VazbaKontextu().FindStroj();
     const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
     if (!kontext || !kontext->IsMinuleObdobi())
         return nullptr;

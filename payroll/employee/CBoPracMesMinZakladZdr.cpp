@@ -14,9 +14,9 @@ bool minZdrPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
-COleDateTime minZdrKonecStroje()
+COleDateTime minZdrKonecStroje(const CBoPracMes& mesic)
 {
-    const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    const CBoMzdyStroj* stroj = mesic.FindStroj();
     if (!stroj || !stroj->IsOtevren())
         return InitDatumNull();
     const CAoPracovnik& p = stroj->m_pracovnik;
@@ -77,7 +77,7 @@ int CBoPracMes::GetDnyMinZakladZdr(std::array<quint8, 31>& dny, const COleDateTi
 
 int CBoPracMes::GetDnyMinZakladZdr(std::array<quint8, 31>& dny) const
 {
-    return GetDnyMinZakladZdr(dny, minZdrKonecStroje());
+    return GetDnyMinZakladZdr(dny, minZdrKonecStroje(*this));
 }
 
 qint64 CBoPracMes::ComputeDoplatekMinZakladZdr(qint64 zaklad, const COleDateTime& konec) const
@@ -94,5 +94,5 @@ qint64 CBoPracMes::ComputeDoplatekMinZakladZdr(qint64 zaklad, const COleDateTime
 
 qint64 CBoPracMes::ComputeDoplatekMinZakladZdr(qint64 zaklad) const
 {
-    return ComputeDoplatekMinZakladZdr(zaklad, minZdrKonecStroje());
+    return ComputeDoplatekMinZakladZdr(zaklad, minZdrKonecStroje(*this));
 }

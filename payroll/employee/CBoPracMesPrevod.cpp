@@ -53,7 +53,7 @@ qint32 pracMesPrevodDruha(CBoPracMes& mesic, CBoPracMes::Pomery::iterator pomer,
     else
         pracMesPrevodObnov(*pomer, kod);
     if (spocitat) {
-        CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+        const CBoMzdyStroj* stroj = mesic.FindStroj();
         if (CBoMzdyStrojKroky* kroky = stroj ? stroj->GetKrokyVypoctu() : nullptr)
             mesic.ComputeMzda(*kroky, 0);
     }

@@ -12,7 +12,7 @@ const CAoAdresa* CBoPracMes::GetAdresaVyplaty() const
 {
     quint8 zpusob = 0;
     qint32 cil = 0;
-    const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    const CBoMzdyStroj* stroj = FindStroj();
     // The address records carry no organisation link, so an organisation's pay-out has no
     // address of the employee.
     if (!stroj || !GetVyplataSpojeni(zpusob, cil) || zpusob != 2)
@@ -27,7 +27,7 @@ const CAoBankSpojeni* CBoPracMes::GetBankSpojeniVyplaty() const
 {
     quint8 zpusob = 0;
     qint32 cil = 0;
-    const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    const CBoMzdyStroj* stroj = FindStroj();
     if (!stroj || !GetVyplataSpojeni(zpusob, cil))
         return nullptr;
     for (const CAoBankSpojeni& spojeni : stroj->m_bankSpojeni) {

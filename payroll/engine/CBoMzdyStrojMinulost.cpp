@@ -23,11 +23,6 @@
 
 namespace {
 
-CBoCasovyStav* minulostStav()
-{
-    return CBoCasovyStav::GetCasovyStav();
-}
-
 // The month whose period a recalculation walk left in use, to be restored at its end.
 CAoObdobi minulostObdobiVUziti(const CBoCasovyStav& stav)
 {
@@ -142,7 +137,7 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
 static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, RadkyMesice radky)
 {
     // Only a month between the first period of the data and the current period is read.
-    if (!minulostStav() || stroj.GetDruhObdobi(obdobi) == 0)
+    if (!stroj.FindCasovyStav() || stroj.GetDruhObdobi(obdobi) == 0)
         return nullptr;
     const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
     if (CBoPracMes* ulozeny = stroj.FindCacheMes(obdobi))
@@ -177,7 +172,7 @@ RadkyMesice RadkyMinulychMesicu(CBoMzdyStroj& stroj, const CAoObdobi& od, const 
         return RadkyMesice::Zjistit;
     // Months that are not read at all (before the first period of the data, or none of a
     // past month) are not asked about either.
-    if (!minulostStav() || stroj.GetDruhObdobi(od) == 0 || stroj.GetDruhObdobi(po) == 0)
+    if (!stroj.FindCasovyStav() || stroj.GetDruhObdobi(od) == 0 || stroj.GetDruhObdobi(po) == 0)
         return RadkyMesice::Zjistit;
     // A relation month record is stored with every month computed: such a month holds rows,
     // and asking first would only add a statement to its loads.
@@ -222,7 +217,7 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
                                           const CAoObdobi& obdobi, bool pripravit = true)
 {
     const CBoPracMes* posledni = nullptr;
-    if (const CBoCasovyStav* stav = minulostStav()) {
+    if (const CBoCasovyStav* stav = stroj.FindCasovyStav()) {
         const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
         const CAoObdobi zacatek = stav->GetObdobiDatZacatek();
         for (CAoObdobi dalsi = obdobi.GetNext();
@@ -304,7 +299,7 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         SestavHistorii(m_historie1, m_historie2, nullptr, !m_jenPolozkyMesicu);
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
-        const CBoCasovyStav* stav = minulostStav();
+        const CBoCasovyStav* stav = FindCasovyStav();
         const bool opravy = stav &&
                             GetKontext().GetAktualniObdobi().GetRozdilMesicu(obdobi) <= 12 &&
                             MaRozdily(m_mesic, m_minulyMesic.GetObdobi().mesic);
@@ -461,7 +456,7 @@ static void minulostProjdiUlohy(CBoMzdyStroj& stroj, CDaoProgress* progress, boo
 static void minulostProjdi(CBoMzdyStroj& stroj, CDaoProgress* progress, bool prvni, bool setObdobi,
                            const CAoObdobi* zacatek = nullptr)
 {
-    CBoCasovyStav* stav = minulostStav();
+    CBoCasovyStav* stav = stroj.FindCasovyStav();
     if (!stav || !stroj.m_otevren)
         return;
     if (stroj.IsKontextUlohy()) {
@@ -497,7 +492,7 @@ void CBoMzdyStroj::PrepocetMinulost(CDaoProgress* progress, bool prvni, const CA
 
 void CBoMzdyStroj::PrepocetObdobi(const CAoObdobi& obdobi, bool prvni, bool znovu)
 {
-    CBoCasovyStav* stav = minulostStav();
+    CBoCasovyStav* stav = FindCasovyStav();
     if (!stav || !m_otevren)
         return;
     const CAoObdobi puvodni = minulostObdobiVUziti(*stav);

@@ -254,7 +254,7 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
         novyZacatek.IsBefore(staryZacatek) && novyZacatek.IsBefore(mesic)) {
         // The filling works through the past-period months: a past period the clerk has
         // selected hands its changes on first and is selected again afterwards, as for a save.
-        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        CBoCasovyStav* stav = FindCasovyStav();
         const CAoObdobi minule =
             stav && kontext && kontext->IsMinuleObdobi() ? stav->ResetObdobi() : CAoObdobi();
         FillMinuleUvazky(staryZacatek.IsBefore(mesic) ? staryZacatek : mesic,

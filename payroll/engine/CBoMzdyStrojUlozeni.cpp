@@ -373,7 +373,7 @@ void CBoMzdyStroj::ResolveDocasnaId()
 bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
 {
     Q_UNUSED(bezPredUlozeni);
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav* stav = FindCasovyStav();
     const CBoMesicKontext* kontext = FindKontext();
     if (!stav || !kontext || kontext->IsJenProCteni() || m_jenProCteni || m_pracovnikId == 0 ||
         (m_stav != kStavHotovo && m_stav != kStavPruvodceHotovo && m_stav != kStavPruvodceHotovo2))

@@ -3,6 +3,16 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
+namespace {
+
+// The period state the engine computes with, whose selection the recalculation moves.
+CBoCasovyStav& prepocetStav(const CBoMzdyStroj& stroj)
+{
+    return *stroj.FindCasovyStav();
+}
+
+} // namespace
+
 bool CBoMzdyStrojPrepocet::IsOtevren() const
 {
     return m_stroj.IsOtevren();
@@ -30,25 +40,25 @@ void CBoMzdyStrojPrepocet::PrepocetOdObdobi(const CAoObdobi& od, quint8 aktualni
 
 CAoObdobi CBoMzdyStrojPrepocet::GetObdobi() const
 {
-    return CBoCasovyStav::GetObdobi();
+    return prepocetStav(m_stroj).GetObdobiVUziti();
 }
 
 bool CBoMzdyStrojPrepocet::IsObdobiDostupne(const CAoObdobi& obdobi) const
 {
-    return CBoCasovyStav::GetCasovyStav()->IsObdobiDostupne(obdobi);
+    return prepocetStav(m_stroj).IsObdobiDostupne(obdobi);
 }
 
 void CBoMzdyStrojPrepocet::SelectMinuleObdobi(const CAoObdobi& obdobi)
 {
-    CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(obdobi);
+    prepocetStav(m_stroj).SelectMinuleObdobi(obdobi);
 }
 
 void CBoMzdyStrojPrepocet::ResetObdobi()
 {
-    CBoCasovyStav::GetCasovyStav()->ResetObdobi();
+    prepocetStav(m_stroj).ResetObdobi();
 }
 
 bool CBoMzdyStrojPrepocet::SetObdobi(const CAoObdobi& obdobi)
 {
-    return CBoCasovyStav::GetCasovyStav()->SetObdobi(obdobi);
+    return prepocetStav(m_stroj).SetObdobi(obdobi);
 }

@@ -141,7 +141,7 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
     DataCast<CDaoZulpasDataMedia>(&data)->LoadPlatbyKonfig(m_platby);
     // The user's report selections are brought in line with the store before the steps
     // (and their reports) read them.
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    m_stav.GetUzivatelRef().LoadNastaveni(-1);
 
     // A settlement run restored beyond its first step: the period state's flag follows the
     // step it stopped at.
@@ -363,7 +363,7 @@ void CBoVyplataZpracovani::svatky()
         return;
     // The holidays of the latest year are taken over into the year after the job year; only
     // the days the firm does not have yet are written, so a repeated step adds nothing.
-    CBoCasovyStav::GetKonfig().PrevezmiSvatkyRoku(m_obdobi.rok + 1);
+    m_stav.GetKonfigZmeny().PrevezmiSvatkyRoku(m_obdobi.rok + 1);
 }
 
 void CBoVyplataZpracovani::novyPruchod()
@@ -485,7 +485,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
         m_stav.GetStavZps().ResetRok(true, m_obdobi.GetRok(), false)->Recompute(true);
     uloz();
     // The user's indicators cover the months up to the one the employees were carried into.
-    CBoUzivUkazatele(CBoCasovyStav::GetUzivatel()).ChangeObdobiDo(data, m_obdobi.GetNext());
+    CBoUzivUkazatele(m_stav.GetUzivatelRef()).ChangeObdobiDo(data, m_obdobi.GetNext());
     scope.Commit();
 }
 
@@ -629,15 +629,15 @@ void CBoVyplataZpracovani::dalsiMesic()
 {
     CDaoZulpasData& data = *m_stav.GetData();
     CDaoTransScopeGuard scope(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope());
-    CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
-    const CAoObdobi puvodni = aktualni;
+    const CAoObdobi puvodni = m_stav.GetAktualni();
     const bool puvodniPredem = m_stav.IsMeziUzaverkamiFlag();
     try {
         if (isPredem()) {
             m_stav.SetMeziUzaverkami(true);
             m_krok = 127;
         } else {
-            aktualni = m_obdobi.GetNext();
+            const CAoObdobi aktualni = m_obdobi.GetNext();
+            m_stav.SetAktualni(aktualni);
             m_stroj.SetObdobi(aktualni);
             m_stav.SetMeziUzaverkami(false);
             m_krok = 27;
@@ -647,7 +647,7 @@ void CBoVyplataZpracovani::dalsiMesic()
         uloz();
         scope.Commit();
     } catch (...) {
-        aktualni = puvodni;
+        m_stav.SetAktualni(puvodni);
         m_stav.SetMeziUzaverkami(puvodniPredem);
         m_krok = kod(26);
         throw;

@@ -11,6 +11,7 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/VazbaKontextu.h"
 
 #include <algorithm>
 
@@ -137,7 +138,8 @@ int NarokZtraceneDvanactiny(int kratit, int dnuNaDvanactinu)
 // when that month has no month of the relation.
 const CBoPomerMes* NarokPomerMes(const CAoPracPomerS& pomer)
 {
-    CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    // The record knows no month: the engine of this run is the one it belongs to.
+    CBoMzdyStroj* stroj = VazbaKontextu().FindStroj();
     CBoPracMes* mesic = stroj ? stroj->GetPracMes() : nullptr;
     if (mesic == nullptr)
         return nullptr;

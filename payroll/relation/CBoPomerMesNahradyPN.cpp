@@ -288,7 +288,8 @@ CBoNeprNavazS CBoPomerMes::GetPredchoziNeprDb(const CBoNeprS& neprit) const
         !PomerMesNeprit::IsPlatne(neprit.zacatek))
         return {};
     CBoNeprNavazSeznam seznam;
-    data->LoadNepritNavaz(GetKontext().GetFirmaId(), CBoCasovyStav::GetMzdyStroj().GetPracovnikId(),
+    const CBoMzdyStroj* stroj = FindStroj();
+    data->LoadNepritNavaz(GetKontext().GetFirmaId(), stroj ? stroj->GetPracovnikId() : 0,
                           m_pomer->cislo_pp, neprit.kod, seznam);
     const CAoObdobi& aktualni = GetKontext().GetAktualniObdobi();
     const COleDateTime den = SubtractDny(neprit.zacatek, 1);

@@ -146,7 +146,7 @@ void zapisPomerMes(const CBoMesicKontext* kontext, const CBoPomerMes& nova,
                    CBoMzdyStroj* stroj)
 {
     if (!stroj)
-        stroj = CBoMzdyStroj::GetMzdyStroj();
+        stroj = nova.FindStroj();
     const qint32 pracovnik = stroj ? stroj->GetPracovnikId() : 0;
     CBoPomerMes* cil = zapisCilOprav(stroj, mesic, cisloPp);
     // A correction without the current month's relation month has nowhere to go.

@@ -476,7 +476,7 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
     NaplnDnyPokudChybi(obdobi);
     minutyDne = GetStanPracDobaDenne(obdobi);
 
-    const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    const CBoMzdyStroj* stroj = FindStroj();
     const auto trida = [](quint8 kategorie) { return kategorie <= 2 ? int(kategorie) : 0; };
     const int tridaMesice = stroj ? trida(stroj->GetKategorieOzpObdobi(obdobi)) : 0;
     quint8 druh = 0;

@@ -95,17 +95,16 @@ void FormatUdaje(const CAoPracPomerS& pomer, CAoPracPomerS::Udaje& udaje, const 
     pomer.FormatUdaje(udaje, stav.GetKlasZamNazev(pomer.kzam));
 }
 
-qint32 GetDelkaPraxeMesice(const CAoPracPomerS& pomer)
+qint32 GetDelkaPraxeMesice(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer)
 {
-    CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
+    const CBoMesicKontext* kontext = stroj.FindKontext();
     if (!kontext || !kontext->GetData())
         return 0;
-    CBoPracMes* mesic = stroj->GetPracMes();
+    CBoPracMes* mesic = stroj.GetPracMes();
     CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(pomer.cislo_pp) : nullptr;
     if (!pomerMes)
         return 0;
     const CDaoDataCache cache(*kontext->GetData());
     return pomerMes->ComputeDelkaPraxe(mesic->GetObdobi(), false, cache,
-                                       stroj->m_person.osd_vzdel_kod, kontext->GetTarifStav());
+                                       stroj.m_person.osd_vzdel_kod, kontext->GetTarifStav());
 }

@@ -7,6 +7,7 @@
 
 class CAoObdobi;
 class CBoCasovyStav;
+class CBoMzdyStroj;
 class CBoTTarifStav;
 
 // The operations of an employment relation that need the firm's salary tariffs or the period
@@ -38,7 +39,7 @@ void FormatUdaje(const CAoPracPomerS& pomer, CAoPracPomerS::Udaje& udaje,
                  const CBoCasovyStav& stav);
 
 // The relation's credited practice for the processed month, years x 512 + days, computed by
-// the relation month of the open employee's current month (which also stores the practice
-// and the salary step where the relation says so); 0 when that month has no relation month of
-// the relation or there is no engine or period state.
-qint32 GetDelkaPraxeMesice(const CAoPracPomerS& pomer);
+// the relation month of the engine's open employee's current month (which also stores the
+// practice and the salary step where the relation says so); 0 when that month has no relation
+// month of the relation or the engine no period state.
+qint32 GetDelkaPraxeMesice(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer);

@@ -2,7 +2,6 @@
 
 #include "common/CBoMzdaS.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 bool CAoFiltrMzdy::IsMatch(const CBoMzdaS& polozka, const CBoSlozkyStav& slozky) const
@@ -37,9 +36,4 @@ bool CAoFiltrMzdy::IsMatch(const CBoMzdaS& polozka, const CBoSlozkyStav& slozky)
     default:
         return true;
     }
-}
-
-bool CAoFiltrMzdy::IsMatch(const CBoMzdaS& polozka) const
-{
-    return IsMatch(polozka, CBoCasovyStav::GetSlozkyStav());
 }

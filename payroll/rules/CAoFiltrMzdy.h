@@ -20,8 +20,6 @@ public:
     }
 
     bool IsMatch(const CBoMzdaS& polozka, const CBoSlozkyStav& slozky) const;
-    // The same with the catalogue of the period state.
-    bool IsMatch(const CBoMzdaS& polozka) const;
 
 private:
     bool m_vsechnyOdkud = false;

@@ -55,7 +55,8 @@ CDaoFiltrNavestiPolozka RadekNavestiFiltru(const CAoFiltrPolozka& p)
 
 } // namespace
 
-bool CAoFiltrPolozka::IsSplnena(quint16 kod, bool soc, bool zdr, bool dan) const
+bool CAoFiltrPolozka::IsSplnena(const CBoSlozkyStav& slozky, quint16 kod, bool soc, bool zdr,
+                                bool dan) const
 {
     if (IsVyberKodu()) {
         switch (typ_vyberu) {
@@ -78,7 +79,7 @@ bool CAoFiltrPolozka::IsSplnena(quint16 kod, bool soc, bool zdr, bool dan) const
     // An unknown code has no participation and tax kind 0.
     CAoPopisSlozka popis;
     popis.danzapocet = 0;
-    CBoCasovyStav::GetSlozkyStav().FindPopis(kod, popis);
+    slozky.FindPopis(kod, popis);
     bool vysledek = true;
     if (zapocty & (kSocA | kSocN)) {
         const bool s = soc && (popis.danzapocet & 0x08);
@@ -112,7 +113,7 @@ bool CAoFiltrPolozka::IsSplnena(quint16 kod, bool soc, bool zdr, bool dan) const
     }
 }
 
-QString CAoFiltrPolozka::GetText(int mode) const
+QString CAoFiltrPolozka::GetText(const CBoSlozkyStav& slozky, int mode) const
 {
     if (mode == 1)
         return platform::tr(IsVyberKodu() ? 6656 : 6657);
@@ -150,9 +151,8 @@ QString CAoFiltrPolozka::GetText(int mode) const
             hodnota = druh == 100 ? GetKategorieText(kategorie) : GetDruhText(druh, kategorie);
             break;
         case 1:
-            hodnota = kod_polozky != 0 && kod_polozky != 100
-                          ? CBoCasovyStav::GetSlozkyStav().GetNazev(kod_polozky)
-                          : GetKategorieText(kategorie);
+            hodnota = kod_polozky != 0 && kod_polozky != 100 ? slozky.GetNazev(kod_polozky)
+                                                             : GetKategorieText(kategorie);
             break;
         case 2:
             hodnota = QStringLiteral("%1-%2").arg(kod_begin).arg(kod_end);

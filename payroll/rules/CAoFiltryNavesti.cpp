@@ -9,11 +9,12 @@ namespace {
 constexpr quint8 kPrvniVylucujici = 100;
 constexpr quint8 kAlternativy = 3;
 
-bool JePolozkaSplnena(const CBoVector<CAoFiltrPolozka>& polozky, quint16 kod, bool soc, bool zdr,
-                      bool dan)
+bool JePolozkaSplnena(const CBoVector<CAoFiltrPolozka>& polozky, const CBoSlozkyStav& slozky,
+                      quint16 kod, bool soc, bool zdr, bool dan)
 {
-    return std::any_of(polozky.begin(), polozky.end(),
-                       [&](const CAoFiltrPolozka& p) { return p.IsSplnena(kod, soc, zdr, dan); });
+    return std::any_of(polozky.begin(), polozky.end(), [&](const CAoFiltrPolozka& p) {
+        return p.IsSplnena(slozky, kod, soc, zdr, dan);
+    });
 }
 
 } // namespace
@@ -59,18 +60,19 @@ const CAoFiltryNavesti* CAoFiltryNavesti::FindVnorene(quint8 typFiltru) const
     return it == m_vnorene.end() ? nullptr : it->second.get();
 }
 
-bool CAoFiltryNavesti::Accepts(const CBoMzdaS* polozka, quint16 kod, bool soc, bool zdr,
-                               bool dan) const
+bool CAoFiltryNavesti::Accepts(const CBoSlozkyStav& slozky, const CBoMzdaS* polozka, quint16 kod,
+                               bool soc, bool zdr, bool dan) const
 {
-    return TestFiltrSkupina(*this, polozka, kod, soc, zdr, dan) == 1;
+    return TestFiltrSkupina(*this, slozky, polozka, kod, soc, zdr, dan) == 1;
 }
 
-int CAoFiltryNavesti::TestFiltrSkupina(const CAoFiltryNavesti& skupina, const CBoMzdaS* polozka,
-                                       quint16 kod, bool soc, bool zdr, bool dan)
+int CAoFiltryNavesti::TestFiltrSkupina(const CAoFiltryNavesti& skupina, const CBoSlozkyStav& slozky,
+                                       const CBoMzdaS* polozka, quint16 kod, bool soc, bool zdr,
+                                       bool dan)
 {
-    const int vlastni = skupina.m_filtry.empty()
-                            ? 1
-                            : TestFiltryPolozek(skupina.m_filtry, polozka, kod, soc, zdr, dan);
+    const int vlastni = skupina.m_filtry.empty() ? 1
+                                                 : TestFiltryPolozek(skupina.m_filtry, slozky,
+                                                                     polozka, kod, soc, zdr, dan);
     int alternativa = 1;
     int vylouceni = 0;
     quint8 predchozi = 0;
@@ -80,20 +82,20 @@ int CAoFiltryNavesti::TestFiltrSkupina(const CAoFiltryNavesti& skupina, const CB
             if (typ != predchozi)
                 alternativa = 0;
             if (alternativa == 0)
-                alternativa = TestFiltrSkupina(*podskupina, polozka, kod, soc, zdr, dan);
+                alternativa = TestFiltrSkupina(*podskupina, slozky, polozka, kod, soc, zdr, dan);
         } else {
             if (typ != predchozi)
                 vylouceni = 0;
             if (vylouceni == 0)
-                vylouceni = TestFiltrSkupina(*podskupina, polozka, kod, soc, zdr, dan);
+                vylouceni = TestFiltrSkupina(*podskupina, slozky, polozka, kod, soc, zdr, dan);
         }
         predchozi = typ;
     }
     return vlastni == 1 && alternativa == 1 && vylouceni == 0 ? 1 : 0;
 }
 
-int CAoFiltryNavesti::TestFiltryPolozek(const Polozky& polozky, const CBoMzdaS*, quint16 kod,
-                                        bool soc, bool zdr, bool dan)
+int CAoFiltryNavesti::TestFiltryPolozek(const Polozky& polozky, const CBoSlozkyStav& slozky,
+                                        const CBoMzdaS*, quint16 kod, bool soc, bool zdr, bool dan)
 {
     // Items of one type are alternatives; every inclusion type must hold and no exclusion
     // match. The walk ends at the first type that fails.
@@ -103,9 +105,9 @@ int CAoFiltryNavesti::TestFiltryPolozek(const Polozky& polozky, const CBoMzdaS*,
         if (zahrnuto != 1 || vylouceno != 0)
             break;
         if (typ >= kPrvniVylucujici)
-            vylouceno = JePolozkaSplnena(sada, kod, soc, zdr, dan) ? 1 : 0;
+            vylouceno = JePolozkaSplnena(sada, slozky, kod, soc, zdr, dan) ? 1 : 0;
         else
-            zahrnuto = JePolozkaSplnena(sada, kod, soc, zdr, dan) ? 1 : 0;
+            zahrnuto = JePolozkaSplnena(sada, slozky, kod, soc, zdr, dan) ? 1 : 0;
     }
     return zahrnuto == 1 && vylouceno == 0 ? 1 : 0;
 }

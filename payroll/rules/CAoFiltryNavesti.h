@@ -11,6 +11,7 @@
 #include <vector>
 
 class CBoMzdaS;
+class CBoSlozkyStav;
 
 // The filters of a user label as its evaluator holds them: the vectors by filter type and the
 // nested sets, one per reference to another label (types 3 and 103), ordered by type, each with
@@ -48,13 +49,16 @@ public:
     // Whether the set accepts the component code; the flags say whether the relation takes part
     // in social insurance, health insurance and tax (all set without a relation). The wage
     // item is not read: the code decides. An empty set accepts every code.
-    bool Accepts(const CBoMzdaS* polozka, quint16 kod, bool soc, bool zdr, bool dan) const;
+    // The catalogue is the firm's whose item is tested.
+    bool Accepts(const CBoSlozkyStav& slozky, const CBoMzdaS* polozka, quint16 kod, bool soc,
+                 bool zdr, bool dan) const;
     // 1 when the group (its own items and its nested sets) accepts the code, else 0.
-    static int TestFiltrSkupina(const CAoFiltryNavesti& skupina, const CBoMzdaS* polozka,
-                                quint16 kod, bool soc, bool zdr, bool dan);
+    static int TestFiltrSkupina(const CAoFiltryNavesti& skupina, const CBoSlozkyStav& slozky,
+                                const CBoMzdaS* polozka, quint16 kod, bool soc, bool zdr, bool dan);
     // 1 when the group's own items accept the code, else 0.
-    static int TestFiltryPolozek(const Polozky& polozky, const CBoMzdaS* polozka, quint16 kod,
-                                 bool soc, bool zdr, bool dan);
+    static int TestFiltryPolozek(const Polozky& polozky, const CBoSlozkyStav& slozky,
+                                 const CBoMzdaS* polozka, quint16 kod, bool soc, bool zdr,
+                                 bool dan);
 
     const std::map<quint8, CBoVector<CAoFiltrPolozka>>& GetFiltry() const { return m_filtry; }
     std::map<quint8, CBoVector<CAoFiltrPolozka>>& GetFiltry() { return m_filtry; }

@@ -84,10 +84,11 @@ void CBoUzivUkazatele::InitZdroje()
     m_zdroje = m_tvurce();
     if (!m_zdroje)
         return;
+    m_stavZdroju = &m_zdroje->GetCasovyStav();
     m_pracovnici = m_zdroje->GetSloupce(kSestavaPracovniku);
     m_pomery = m_zdroje->GetSloupce(kSestavaPomeru);
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (HasZdroje() && stav) {
+    const CBoCasovyStav* stav = m_stavZdroju;
+    if (HasZdroje()) {
         if (const CAoSestParam* vyber = stav->FindUzivNastaveni(kSestavaPracovniku)) {
             m_obdobi = vyber->obdobiOd;
             m_nastaveniPracovnici = vyber;
@@ -99,10 +100,9 @@ void CBoUzivUkazatele::InitZdroje()
 
 void CBoUzivUkazatele::predatObdobi()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    if (!m_stavZdroju)
         return;
-    CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+    CBoMzdyStroj& stroj = m_stavZdroju->GetMzdyStrojRef();
     stroj.SetUUObdobiOd(HasZdroje() ? m_obdobi : CAoObdobi());
     // Releasing the sources, also on destruction, takes the computation back from the engine.
     CBoMzdyStroj::UUPrepocet prepocet;
@@ -111,7 +111,7 @@ void CBoUzivUkazatele::predatObdobi()
             // A save inside the holder's own run (its walk over the firm opens and closes
             // employees) or inside a period-processing job, which moves the months on itself,
             // computes nothing; nor does one while no column's values are stored.
-            const CBoCasovyStav* casovyStav = CBoCasovyStav::GetCasovyStav();
+            const CBoCasovyStav* casovyStav = m_stavZdroju;
             if (casovyStav && !m_bezi && !casovyStav->GetZpracovani().has_value() &&
                 HasUkladaneSloupce())
                 RunOdObdobi(od, casovyStav->GetAktualni());

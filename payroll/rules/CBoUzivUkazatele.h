@@ -10,6 +10,7 @@
 #include <memory>
 
 class CAoSestParam;
+class CBoCasovyStav;
 class CBoUzivatel;
 class CDaoZulpasData;
 
@@ -35,6 +36,8 @@ public:
     // Runs both sources over every employee of the firm up to the latest end of their months;
     // each employee's indicator values of the sources' months are computed and stored.
     virtual void RunFirma() = 0;
+    // The period state whose firm the sources read; its engine computes the indicator values.
+    virtual CBoCasovyStav& GetCasovyStav() const = 0;
 };
 
 // The list the configuration of one report is shown in: one row per column, five cells.
@@ -172,6 +175,9 @@ private:
     bool m_bezi = false;
     CAoObdobi m_obdobi;
     std::unique_ptr<CBoUUZdroje> m_zdroje;
+    // The period state of the sources made last: its engine is handed the indicator period
+    // and the recomputation, and given them back when the sources go.
+    CBoCasovyStav* m_stavZdroju = nullptr;
     const CBoVector<CAoUSestSloupec>* m_pracovnici = nullptr;
     CBoVector<CAoUSestSloupec> m_referencniZamestnanci;
     CBoVector<CAoUSestSloupec> m_upraveneZamestnanci;

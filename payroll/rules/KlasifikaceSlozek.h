@@ -6,8 +6,8 @@ class CBoSlozkyStav;
 
 // What kind of wage component a code is, for the absence processing and for the columns of the
 // court-inquiry earnings confirmation: by fixed code lists, by the code's class (code / 100)
-// and by the calculation method that the catalogue holds for it. The forms without a catalogue
-// argument ask the catalogue of the period state.
+// and by the calculation method that the catalogue holds for it: the catalogue of the firm
+// whose item is classified, which the caller hands in.
 
 // Absence kinds.
 bool IsNepritomnost(const CBoSlozkyStav& stav, quint16 kod);
@@ -30,16 +30,3 @@ bool IsOsrZdravotni(quint16 kod);
 bool IsOsrOstatni(quint16 kod);
 bool IsOsrSrazka(const CBoSlozkyStav& stav, quint16 kod);
 bool IsOsrCtvrtletni(const CBoSlozkyStav& stav, quint16 kod);
-
-bool IsNepritomnost(quint16 kod);
-bool IsDavkaNemocenska(quint16 kod);
-bool IsPuldenni(quint16 kod);
-bool IsOmluvenaNepritomnost(quint16 kod);
-bool IsOsrPohotovost(quint16 kod);
-bool IsOsrNahrada(quint16 kod);
-bool IsOsrPriplatek(quint16 kod);
-bool IsOsrMzda(quint16 kod);
-bool IsOsrDavka(quint16 kod);
-bool IsOsrDan(quint16 kod);
-bool IsOsrSrazka(quint16 kod);
-bool IsOsrCtvrtletni(quint16 kod);

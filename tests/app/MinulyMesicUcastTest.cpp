@@ -48,7 +48,7 @@ namespace {
 
 // The participation lists of `mesic` against those that a build of its copy gives:
 // entry for entry the same decision, each bound to the relation month of `mesic` itself.
-void porovnatSBehem(const CBoMzdyStroj& stroj, const CBoPracMes& mesic)
+void porovnatSBehem(CBoMzdyStroj& stroj, const CBoPracMes& mesic)
 {
     CBoPracMes znovu = mesic;
     znovu.SetStroj(&stroj);

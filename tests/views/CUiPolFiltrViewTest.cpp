@@ -177,6 +177,27 @@ TEST_F(PolFiltrTest, TheLabelItemWorksInTheContextItIsHanded)
     EXPECT_EQ(wiz.Validate(0), CBoKPolfiltrWiz::kChybaCyklus);
 }
 
+// A code item's row names the component as the catalogue of the list's firm has it, while the
+// program holds another period state, whose catalogue does not know the code.
+TEST_F(PolFiltrTest, ACodeItemIsNamedByTheCatalogueOfTheListsFirm)
+{
+    CBoSlozkyStav& slozky = CBoFormKontext(casovyStav).GetSlozkyStav();
+    slozky.SetPopis(1234, CAoPopisSlozka());
+    slozky.SetText(1234, QString(), QStringLiteral("Odměna za směny"), QString(), QChar());
+    CAoMapTypVecFiltr vlastni;
+    vlastni.pracovni[1].Add(CAoFiltrPolozka(1, m_a, 1, 1, 1, 1, 0, 1234, 0, 0, 0, 0));
+    Ulozit([&] { vlastni.Save(casovyStav); });
+
+    StavProgramu jiny(nullptr);
+    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    host.viewId = CUiPolFiltrView::kViewNavesti;
+    CUiPolFiltrView seznam(&host, host, CUiPolFiltrView::kViewNavesti, m_a,
+                           CBoFormKontext(casovyStav), nullptr);
+    Zobrazit(seznam, CUiPolFiltrView::kViewNavesti);
+    ASSERT_EQ(seznam.topLevelItemCount(), 1);
+    EXPECT_EQ(seznam.topLevelItem(0)->text(2), QStringLiteral("Odměna za směny"));
+}
+
 TEST_F(PolFiltrTest, TheSpecialTaxRateAndTheNegationAreStoredAsTheyAreMeant)
 {
     CAoMapTypVecFiltr filtry;

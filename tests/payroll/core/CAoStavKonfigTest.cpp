@@ -88,11 +88,15 @@ TEST(CAoStavKonfigTest, DatesOfTheCurrentPeriodOfThePeriodState)
     const CAoStavKonfig k = konfig(31, 0, 5, 1, 20);
     EXPECT_EQ(k.GetDatumVyplaty().GetStatus(), COleDateTime::invalid);
 
+    // The configuration a period state holds takes that state's current period.
     StavProgramu stav(nullptr);
     stav.SetKonfigObdobi(1, 2008, 1, 2008, 1, 2009, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(GetDatumInt(k.GetDatumVyplaty()), 20090227);
-    EXPECT_EQ(GetDatumInt(k.GetDatumVyplatyPred()), 20090105);
-    EXPECT_EQ(GetDatumInt(k.GetDatumZalohy()), 20090220);
+    stav.GetKonfigZmeny() = k;
+    const CAoStavKonfig& drzena = stav.GetKonfigRef();
+    EXPECT_EQ(GetDatumInt(drzena.GetDatumVyplaty()), 20090227);
+    EXPECT_EQ(GetDatumInt(drzena.GetDatumVyplatyPred()), 20090105);
+    EXPECT_EQ(GetDatumInt(drzena.GetDatumZalohy()), 20090220);
+    EXPECT_EQ(k.GetDatumVyplaty().GetStatus(), COleDateTime::invalid);
 }
 
 TEST(CAoStavKonfigTest, WorkingDaysSkipWeekendsAndHolidays)

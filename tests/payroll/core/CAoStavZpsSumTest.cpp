@@ -157,7 +157,7 @@ TEST_F(QuotaTest, NewYearGetsItsStatutoryAverageWage)
     EXPECT_EQ(zps().Find(2009)->mzda1az3q_pm, 2289600);
     EXPECT_EQ(stored("mzda1az3q_pm", 0).toInt(), 2289600);
     // A fund of nothing (a month of holidays only) gives no averages instead of a division.
-    CAoStavZpsSum rok(2009, 0);
+    CAoStavZpsSum& rok = *zps().ResetRok(false, 2009, true);
     for (int den = 1; den <= 31; ++den)
         CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 1, den), 0);
     rok.AccumulateItem(false, 800, 1, 1, 1, hodinyCtvrtleti());
@@ -171,7 +171,7 @@ TEST_F(QuotaTest, PaymentDueDateFollowsThePaymentConfigurationOfTheQuota)
     CAoStavKonfigHodnoty h;
     h.denvyplaty = 15; // 15 February 2009 is a Sunday
     CBoCasovyStav::GetKonfig().SetAll(h);
-    const CAoStavZpsSum rok(2009, 0);
+    const CAoStavZpsSum& rok = *zps().ResetRok(false, 2009, false);
     EXPECT_EQ(rok.GetPaymentDueDate().GetStatus(), COleDateTime::null);
 
     sql("INSERT INTO PLATBY_KONFIG (firma_id, platba_kod, platba_zpusob, splat_dny) "

@@ -65,7 +65,7 @@ TEST_F(QuotaYearsTest, ItemSpanAndFundFollowTheYearRowsMonths)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << int(p.od) << "-" << int(p.doMesice));
-        CAoStavZpsSum rok(2010, 0);
+        CAoStavZpsSum& rok = *zps().ResetRok(false, 2010, true);
         rok.meszacat = p.od;
         rok.meskonec = p.doMesice;
         CAoStavZpsSPD polozka(800);

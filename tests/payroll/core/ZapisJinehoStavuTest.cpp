@@ -1,9 +1,13 @@
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
 #include "payroll/core/CAoStavDefault.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavRozp.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoFormKontext.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavRozp.h"
 #include "payroll/core/CBoStavZps.h"
@@ -57,6 +61,16 @@ protected:
         rozpocet.rozp_data[3] = prescas;
         kontext.GetStavRozp().SetRozp(true, 0, rozpocet);
         potvrdit(stav);
+    }
+
+    // The firm's holidays of the year in a data set as "MM-DD:mark" in date order.
+    QString svatky(const QString& cesta, int rok)
+    {
+        return radky(cesta, QStringLiteral("SELECT group_concat(d, ',') FROM (SELECT "
+                                           "substr(datum, 6, 5) || ':' || velikonoce AS d FROM "
+                                           "SVATEK WHERE firma_id = 1 AND substr(datum, 1, 4) = "
+                                           "'%1' ORDER BY datum)")
+                                .arg(rok));
     }
 
     QString radky(const QString& cesta, const QString& dotaz)
@@ -133,4 +147,55 @@ TEST_F(JinyCasovyStavTest, ASecondPeriodStateOpensItsFirmWithoutTheProgramsState
     otevrit(*m_jiny);
     EXPECT_EQ(vPameti(*m_jiny), "2011:90|2011:2400000|2011:90");
     EXPECT_EQ(ulozene(m_jinaCesta), "2011:90|2011:2400000|2011:90");
+}
+
+// The engine a second period state made for itself computes, and its months are computed, with
+// that state's firm, data set and catalogue; the program's engine stays with the program's.
+TEST_F(JinyCasovyStavTest, TheSecondStatesEngineComputesWithItsOwnFirm)
+{
+    otevrit(*m_stav);
+    otevrit(*m_jiny);
+    CBoMzdyStroj& stroj = m_jiny->GetMzdyStrojRef();
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    ASSERT_NE(kontext, nullptr);
+    EXPECT_EQ(&kontext->GetCasovyStav(), m_jiny.get());
+    EXPECT_EQ(kontext->GetData(), m_jiny->GetDataRef());
+    EXPECT_EQ(&kontext->GetSlozkyStav(), &m_jiny->GetSlozkyStavRef());
+    const CBoPracMes* mesic = stroj.GetPracMes();
+    ASSERT_NE(mesic, nullptr);
+    EXPECT_EQ(mesic->FindStroj(), &stroj);
+    ASSERT_NE(mesic->FindKontext(), nullptr);
+    EXPECT_EQ(mesic->FindKontext()->GetData(), m_jiny->GetDataRef());
+
+    const CBoMesicKontext* programu = m_stav->GetMzdyStrojRef().FindKontext();
+    ASSERT_NE(programu, nullptr);
+    EXPECT_EQ(&programu->GetCasovyStav(), m_stav.get());
+    EXPECT_EQ(programu->GetData(), m_stav->GetDataRef());
+}
+
+// The second firm's statutory holidays of 2011 are written to its own data set, and its quota
+// year's working-time fund leaves out its own holidays, while the program's firm has none.
+TEST_F(JinyCasovyStavTest, TheSecondFirmsHolidaysAreWrittenAndCountedAsItsOwn)
+{
+    otevrit(*m_stav);
+    otevrit(*m_jiny);
+    ASSERT_TRUE(m_jiny->GetKonfigZmeny().GenerujSvatkyRoku(2011, true));
+    potvrdit(*m_jiny);
+    // Easter Sunday 2011 fell on 24 April; Good Friday was no holiday yet.
+    EXPECT_EQ(svatky(m_jinaCesta, 2011), "01-01:0,04-25:1,05-01:0,05-08:0,07-05:0,07-06:0,"
+                                         "09-28:0,10-28:0,11-17:0,12-24:0,12-25:0,12-26:0");
+    EXPECT_EQ(svatky(m_path, 2011), "");
+
+    // May to July 2011 have 22 + 22 + 21 weekdays; 1 and 8 May fall on Sundays, 5 and 6 July
+    // on a Tuesday and a Wednesday: 63 working days of 8 hours.
+    const CBoFormKontext kontext(*m_jiny);
+    CAoStavZpsSum* rok = kontext.GetStavZps().ResetRok(true, 2011, false);
+    ASSERT_NE(rok, nullptr);
+    ASSERT_NE(rok->AccumulateItem(true, 800, 5, 7, 1, {}), nullptr);
+    rok->Recompute(true);
+    potvrdit(*m_jiny);
+    EXPECT_EQ(rok->items.Find(800)->fpracdhod_fpd, 63 * 800);
+    EXPECT_EQ(radky(m_jinaCesta, "SELECT fpracdhod_fpd FROM STAV_OZP WHERE firma_id = 1 AND "
+                                 "rok = 2011 AND stan_pdoba = 800"),
+              QString::number(63 * 800));
 }

@@ -277,18 +277,18 @@ TEST_F(SluzbyDbTest, TaxRowsOfTheMonthAreReadAgain)
 TEST_F(SluzbyDbTest, HolidayRowsAreWrittenInTheOpenTransaction)
 {
     const CAoSvatek svatek(2009, 7, 6, 0);
-    svatek.DbInsert();
+    svatek.DbInsert(*m_stav);
     EXPECT_TRUE(m_data.GetTransScope().IsTransactionOpen());
     CAoSvatek velikonoce(2009, 4, 13, 0);
-    velikonoce.DbInsert();
+    velikonoce.DbInsert(*m_stav);
     velikonoce.velikonoce = 1;
-    velikonoce.DbUpdate();
+    velikonoce.DbUpdate(*m_stav);
     commit();
     EXPECT_EQ(value("SELECT group_concat(velikonoce) FROM (SELECT velikonoce FROM SVATEK WHERE "
                     "firma_id = 1 ORDER BY datum)")
                   .toString(),
               QStringLiteral("1,0"));
-    svatek.DbDelete();
+    svatek.DbDelete(*m_stav);
     commit();
     EXPECT_EQ(value("SELECT count(*) FROM SVATEK WHERE firma_id = 1").toInt(), 1);
 }

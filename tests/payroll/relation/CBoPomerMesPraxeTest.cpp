@@ -100,10 +100,10 @@ TEST_F(PomerMesPraxeStrojTest, PracticeOfTheProcessedMonthComesFromTheOpenEmploy
     praxe.praxe_kon = InitDatum(2003, 3, 11);
     pomer.AddPraxe(praxe);
     // No relation month yet: nothing is computed.
-    EXPECT_EQ(GetDelkaPraxeMesice(pomer), 0);
+    EXPECT_EQ(GetDelkaPraxeMesice(stroj, pomer), 0);
     stroj.m_mesic.SetObdobi(CAoObdobi(3, 2009));
     stroj.m_mesic.AddPomerMes(&pomer);
-    EXPECT_EQ(GetDelkaPraxeMesice(pomer), 2 * 512 + 70);
+    EXPECT_EQ(GetDelkaPraxeMesice(stroj, pomer), 2 * 512 + 70);
     EXPECT_EQ(pomer.praxe_roku, 2);
     EXPECT_EQ(pomer.praxe_dnu, 70);
 }

@@ -29,6 +29,8 @@ protected:
         CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
     }
 
+    const CBoSlozkyStav& slozky() const { return m_stav->GetSlozkyStavRef(); }
+
     static CAoFiltrPolozka podleKodu(qint16 typVyberu, quint8 kategorie, quint8 druh,
                                      quint16 kod = 0, quint16 od = 0, quint16 po = 0)
     {
@@ -80,7 +82,7 @@ TEST_F(FiltrPolozkaTest, SelectionByCategoryKindCodeAndRange)
         {podleKodu(3, 1, 100, 1000, 1000, 1999), 1000, false},
     };
     for (const auto& [filtr, kod, ocekavano] : cases)
-        EXPECT_EQ(filtr.IsSplnena(kod, true, true, true), ocekavano)
+        EXPECT_EQ(filtr.IsSplnena(slozky(), kod, true, true, true), ocekavano)
             << "vyber " << filtr.typ_vyberu << " kategorie " << int(filtr.kategorie) << " druh "
             << int(filtr.druh) << " kod " << kod;
 }
@@ -118,7 +120,7 @@ TEST_F(FiltrPolozkaTest, SelectionByParticipation)
         {podleZapoctu(0), 1000, false, false, false, true},
     };
     for (const auto& [filtr, kod, soc, zdr, dan, ocekavano] : cases)
-        EXPECT_EQ(filtr.IsSplnena(kod, soc, zdr, dan), ocekavano)
+        EXPECT_EQ(filtr.IsSplnena(slozky(), kod, soc, zdr, dan), ocekavano)
             << "zapocty " << filtr.zapocty << " sazba " << filtr.sazba_pr << " kod " << kod
             << " soc " << soc << " zdr " << zdr << " dan " << dan;
 }
@@ -126,34 +128,35 @@ TEST_F(FiltrPolozkaTest, SelectionByParticipation)
 TEST_F(FiltrPolozkaTest, Texts)
 {
     using platform::tr;
-    EXPECT_EQ(podleKodu(0, 1, 100).GetText(1), "Výběr položky podle kódu");
-    EXPECT_EQ(podleZapoctu(1).GetText(1), "Výběr položky podle zápočtu");
-    EXPECT_EQ(podleKodu(2, 0, 0).GetText(2), "Výběr položky dle intervalu");
-    EXPECT_EQ(podleKodu(7, 0, 0).GetText(2), QString());
+    EXPECT_EQ(podleKodu(0, 1, 100).GetText(slozky(), 1), "Výběr položky podle kódu");
+    EXPECT_EQ(podleZapoctu(1).GetText(slozky(), 1), "Výběr položky podle zápočtu");
+    EXPECT_EQ(podleKodu(2, 0, 0).GetText(slozky(), 2), "Výběr položky dle intervalu");
+    EXPECT_EQ(podleKodu(7, 0, 0).GetText(slozky(), 2), QString());
 
     const CAoFiltrPolozka sazba = podleZapoctu(10, 1250);
-    EXPECT_EQ(sazba.GetText(3), "SOC[N], ZDR[N], Sazba: 12.50%");
-    EXPECT_EQ(sazba.GetText(2), "Výběr podle zápočtu soc. a zdrav. poj.");
-    EXPECT_EQ(podleZapoctu(258).GetText(3), QString());
-    EXPECT_EQ(podleZapoctu(258).GetText(2), tr(6665));
-    EXPECT_EQ(podleZapoctu(258).GetText(2), "Výběr podle zápočtu soc. poj. a daně");
-    EXPECT_EQ(podleZapoctu(5).GetText(3), "SOC[A],ZDR[A]");
-    EXPECT_EQ(podleZapoctu(265).GetText(3), "SOC[A], ZDR[N], DAN[SUP]");
-    EXPECT_EQ(podleZapoctu(265).GetText(2), tr(6667));
-    EXPECT_EQ(podleZapoctu(3).GetText(2), QString());
-    EXPECT_EQ(podleZapoctu(16, 5).GetText(3), "DAN[NE], Sazba: 0.05%");
+    EXPECT_EQ(sazba.GetText(slozky(), 3), "SOC[N], ZDR[N], Sazba: 12.50%");
+    EXPECT_EQ(sazba.GetText(slozky(), 2), "Výběr podle zápočtu soc. a zdrav. poj.");
+    EXPECT_EQ(podleZapoctu(258).GetText(slozky(), 3), QString());
+    EXPECT_EQ(podleZapoctu(258).GetText(slozky(), 2), tr(6665));
+    EXPECT_EQ(podleZapoctu(258).GetText(slozky(), 2), "Výběr podle zápočtu soc. poj. a daně");
+    EXPECT_EQ(podleZapoctu(5).GetText(slozky(), 3), "SOC[A],ZDR[A]");
+    EXPECT_EQ(podleZapoctu(265).GetText(slozky(), 3), "SOC[A], ZDR[N], DAN[SUP]");
+    EXPECT_EQ(podleZapoctu(265).GetText(slozky(), 2), tr(6667));
+    EXPECT_EQ(podleZapoctu(3).GetText(slozky(), 2), QString());
+    EXPECT_EQ(podleZapoctu(16, 5).GetText(slozky(), 3), "DAN[NE], Sazba: 0.05%");
 
-    EXPECT_EQ(podleKodu(0, 2, 100).GetText(3), "Náhrady a dávky");
-    EXPECT_EQ(podleKodu(0, 1, 3).GetText(3), "Časová mzda - přesčasy");
-    EXPECT_EQ(podleKodu(0, 2, 9).GetText(3), "Náhrady z OON");
-    EXPECT_EQ(podleKodu(0, 3, 2).GetText(3), QString());
-    EXPECT_EQ(podleKodu(1, 4, 0, 100).GetText(3), "Zálohy");
-    EXPECT_EQ(podleKodu(2, 0, 0, 0, 1100, 1199).GetText(3), "1100-1199");
+    EXPECT_EQ(podleKodu(0, 2, 100).GetText(slozky(), 3), "Náhrady a dávky");
+    EXPECT_EQ(podleKodu(0, 1, 3).GetText(slozky(), 3), "Časová mzda - přesčasy");
+    EXPECT_EQ(podleKodu(0, 2, 9).GetText(slozky(), 3), "Náhrady z OON");
+    EXPECT_EQ(podleKodu(0, 3, 2).GetText(slozky(), 3), QString());
+    EXPECT_EQ(podleKodu(1, 4, 0, 100).GetText(slozky(), 3), "Zálohy");
+    EXPECT_EQ(podleKodu(2, 0, 0, 0, 1100, 1199).GetText(slozky(), 3), "1100-1199");
     EXPECT_EQ(CAoFiltrPolozka::GetKategorieText(6), QString());
     EXPECT_EQ(CAoFiltrPolozka::GetDruhText(10, 1), QString());
 
     CBoCasovyStav::GetSlozkyStav().SetPopis(1234, CAoPopisSlozka());
-    EXPECT_EQ(podleKodu(1, 1, 0, 1234).GetText(3), CBoCasovyStav::GetSlozkyStav().GetNazev(1234));
+    EXPECT_EQ(podleKodu(1, 1, 0, 1234).GetText(slozky(), 3),
+              CBoCasovyStav::GetSlozkyStav().GetNazev(1234));
 }
 
 TEST_F(FiltrPolozkaTest, ParticipationFlagsAndEquality)

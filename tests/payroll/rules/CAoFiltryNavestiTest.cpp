@@ -55,12 +55,12 @@ protected:
     }
 
     // The codes of `kody` the set accepts.
-    static std::vector<quint16> prijate(const CAoFiltryNavesti& filtry,
-                                        const std::vector<quint16>& kody)
+    std::vector<quint16> prijate(const CAoFiltryNavesti& filtry,
+                                 const std::vector<quint16>& kody) const
     {
         std::vector<quint16> vysledek;
         for (quint16 k : kody)
-            if (filtry.Accepts(nullptr, k, true, true, true))
+            if (filtry.Accepts(m_stav->GetSlozkyStavRef(), nullptr, k, true, true, true))
                 vysledek.push_back(k);
         return vysledek;
     }
@@ -72,7 +72,9 @@ TEST_F(FiltryNavestiTest, AnEmptyGroupAcceptsEveryCode)
 {
     const CAoFiltryNavesti prazdna;
     EXPECT_EQ(prijate(prazdna, {1000, 2999, 6100, 9999}), Kody({1000, 2999, 6100, 9999}));
-    EXPECT_EQ(CAoFiltryNavesti::TestFiltrSkupina(prazdna, nullptr, 1000, false, false, false), 1);
+    EXPECT_EQ(CAoFiltryNavesti::TestFiltrSkupina(prazdna, m_stav->GetSlozkyStavRef(), nullptr, 1000,
+                                                 false, false, false),
+              1);
 }
 
 TEST_F(FiltryNavestiTest, OwnItemsInclusionTypesMustAllHoldAndNoExclusionMayMatch)

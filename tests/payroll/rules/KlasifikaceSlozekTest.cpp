@@ -1,9 +1,7 @@
 #include "payroll/rules/KlasifikaceSlozek.h"
 
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -116,15 +114,4 @@ TEST_F(KlasifikaceSlozekTest, CourtConfirmationColumns)
     EXPECT_TRUE(IsOsrCtvrtletni(stav, 1001));
     EXPECT_TRUE(IsOsrMzda(stav, 1001)); // the quarterly column is booked besides
     EXPECT_FALSE(IsOsrCtvrtletni(stav, 1000));
-}
-
-TEST(KlasifikaceSlozekStavTest, FormsWithoutCatalogueAskThePeriodState)
-{
-    StavProgramu casovyStav(nullptr);
-    CAoPopisSlozka popis;
-    popis.vypocet = Vypocet::INT_ZTR06_MINZ;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(2003, popis);
-    EXPECT_FALSE(IsNepritomnost(2003));
-    EXPECT_TRUE(IsNepritomnost(2004));
-    EXPECT_TRUE(IsOsrDavka(2350));
 }
