@@ -377,7 +377,6 @@ bool CKonverzeAccessDB::runStep(Krok krok, int nova, qint32 priznak)
     } catch (const KonverzeZrusena&) {
         m_prubeh->SetVClanku(false);
         zpet();
-        m_zruseno = true;
         return false;
     } catch (const CDaoException&) {
         m_prubeh->SetVClanku(false);
@@ -395,7 +394,6 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
     m_aktualni = od;
     m_cilova = na;
     m_hloubka = 0;
-    m_zruseno = false;
     if (m_aktualni == m_cilova)
         return true;
     const KonvNastaveniRetezu nastaveni(m_database);
@@ -463,7 +461,6 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         if (m_aktualni == m_cilova)
             break;
         if (!m_prubeh->Clanek(clanek++)) {
-            m_zruseno = true;
             vysledek = false;
             break;
         }

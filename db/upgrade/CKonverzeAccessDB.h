@@ -69,8 +69,6 @@ public:
     // the user asks for (CKonverzeZpravy::Zrusit) ends it with false: the link at work is rolled
     // back whole and the data set keeps the version of the last link finished.
     bool Convert(int od, int na, qint32 priznak = 0);
-    // Whether the last Convert was stopped by the user.
-    bool WasCancelled() const { return m_zruseno; }
 
     // The rebuild of a data set at `od`, equal to `na` (else false at once): the report work
     // tables and the stored record sheets of the 2009 form made again empty, with their saved
@@ -273,7 +271,6 @@ private:
     // speak to the caller through it.
     std::unique_ptr<KonverzePrubeh> m_prubeh;
     CKonverzeZpravy& m_zpravy;
-    bool m_zruseno = false;
     int m_aktualni = 0;
     int m_cilova = 0;
     int m_hloubka = 0;
