@@ -30,6 +30,9 @@ public:
     // program's, asking and telling the user through `zpravy`; false when it was not upgraded.
     virtual bool UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy, int ulozenaVerze,
                                  int verzeProgramu, bool zeptat) = 0;
+    // Whether the user stopped the last upgrade midway (the data set keeps the version of its
+    // last link finished).
+    virtual bool UpgradeZastaven() const { return false; }
     // The firm's part of an upgrade after the login; its result.
     virtual int RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
                                bool releaseVerze) = 0;

@@ -26,7 +26,6 @@
 #include "payroll/rules/ZarucenaMzda.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
-#include "ui/CUiInfoDlg.h"
 #include "ui/CZulpasProgDlg.h"
 
 #include <QApplication>
@@ -41,13 +40,17 @@
 
 namespace {
 
-// The login shows the upgrade's questions and messages, and while a step runs its information
-// window (titled with the step's versions, the line saying what it does now) over the login's
-// window; the window closes when the upgrade ends.
+// The login shows the upgrade's questions and messages, and while the chain runs its progress
+// window over the login's window: titled with the running step's versions, the line saying what
+// it does now, the bar of the whole chain and, for the upgrade in place, "Storno", which stops
+// the chain (the link at work is rolled back). The window closes when the upgrade ends.
 class KonverzeLoginZpravy : public CKonverzeZpravy
 {
 public:
-    explicit KonverzeLoginZpravy(CBoLoginZpravy& zpravy) : m_zpravy(zpravy) {}
+    explicit KonverzeLoginZpravy(CBoLoginZpravy& zpravy, bool sZrusenim = false)
+        : m_zpravy(zpravy), m_sZrusenim(sZrusenim)
+    {
+    }
     bool AskQuestion(int id) override { return m_zpravy.AskQuestion(id); }
     void ShowMessage(int id, const QStringList& hodnoty) override
     {
@@ -55,22 +58,48 @@ public:
     }
     void ShowProgress(const QString& titulek, const QString& text) override
     {
-        if (!m_okno || m_okno->GetTitle() != titulek) {
-            m_okno.reset();
-            m_okno = std::make_unique<CUiInfoDlg>(0, titulek);
+        if (!m_okno) {
+            m_okno = std::make_unique<CZulpasProgDlg>(0, QString(), nullptr, m_sZrusenim);
+            m_okno->SetCaptionText(titulek);
+            m_okno->SetRange(0, m_celkem);
+            m_okno->SetPos(m_hotovo);
             m_okno->Create();
+        } else if (m_okno->GetCaption() != titulek) {
+            m_okno->SetCaptionText(titulek);
         }
+        m_faze = text;
         m_okno->SetMessage(text);
     }
     void ShowDetail(const QString& text) override
     {
         if (m_okno)
-            m_okno->SetMessageDetail(text);
+            m_okno->SetMessage(m_faze + QStringLiteral(" - ") + text);
     }
+    void ShowPosun(int hotovo, int celkem) override
+    {
+        m_hotovo = hotovo;
+        m_celkem = celkem;
+        if (!m_okno)
+            return;
+        if (m_okno->GetUpper() != celkem)
+            m_okno->SetRange(0, celkem);
+        m_okno->SetPos(hotovo);
+    }
+    bool Zrusit() override
+    {
+        m_zruseno = m_zruseno || (m_sZrusenim && m_okno && m_okno->CheckCancel());
+        return m_zruseno;
+    }
+    bool Zruseno() const { return m_zruseno; }
 
 private:
     CBoLoginZpravy& m_zpravy;
-    std::unique_ptr<CUiInfoDlg> m_okno;
+    bool m_sZrusenim;
+    bool m_zruseno = false;
+    QString m_faze;
+    int m_hotovo = 0;
+    int m_celkem = 100;
+    std::unique_ptr<CZulpasProgDlg> m_okno;
 };
 
 // What the stored value carries above the version (the flag of a test program's data).
@@ -287,7 +316,8 @@ bool CBoZulKonverze::UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zprav
 {
     const qint32 ulozena =
         qMax(DataCast<CDaoZulpasDataPrihlaseni>(&data)->ReadDatabaseVersion(), 0);
-    KonverzeLoginZpravy okno(zpravy);
+    m_zastaveno = false;
+    KonverzeLoginZpravy okno(zpravy, true);
     if (!IsUpgradeMozny(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabaseKind(), ulozenaVerze,
                         verzeProgramu))
         return false;
@@ -321,9 +351,11 @@ bool CBoZulKonverze::UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zprav
         }
         return archiv;
     };
-    return ::UpgradeDatabase(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabase(), ulozenaVerze,
-                             verzeProgramu, false, okno, ulozena - ulozena % kKonverzePriznak,
-                             archivovat);
+    const bool probehlo = ::UpgradeDatabase(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabase(),
+                                            ulozenaVerze, verzeProgramu, false, okno,
+                                            ulozena - ulozena % kKonverzePriznak, archivovat);
+    m_zastaveno = okno.Zruseno();
+    return probehlo;
 }
 
 bool CBoZulKonverze::RebuildDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy)

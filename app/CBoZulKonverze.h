@@ -25,6 +25,7 @@ public:
 
     bool UpgradeDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy, int ulozenaVerze,
                          int verzeProgramu, bool zeptat) override;
+    bool UpgradeZastaven() const override { return m_zastaveno; }
     int RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
                        bool releaseVerze) override;
     // After the question, the older file is read (never changed) into a new data set beside
@@ -47,4 +48,6 @@ public:
 private:
     CBoCasovyStav& m_stav;
     CteniStareDatabaze m_cteni;
+    // Whether the user stopped the last upgrade with its window's Storno.
+    bool m_zastaveno = false;
 };

@@ -87,8 +87,15 @@ int CBoZulLogStat::CheckDatabase(bool zeptat)
         return selhala();
     const qint32 nova = DataCast<CDaoZulpasDataPrihlaseni>(&m_data)->ReadDatabaseVersion();
     if (nova < 0 || nova % kPriznakTest != m_verzeProgramu ||
-        (nova > kPriznakTest) != m_testProgram)
+        (nova > kPriznakTest) != m_testProgram) {
+        // Stopped by the user: the data set stays at the last link finished, from which the next
+        // login goes on.
+        if (m_upgrade.UpgradeZastaven() && nova >= 0) {
+            m_zpravy.ShowMessage(kKonverzeZastavena, logStatVerze(nova % kPriznakTest));
+            return kKonverzeZastavena;
+        }
         return selhala();
+    }
     doplnitPracovniTabulky();
     return 0;
 }

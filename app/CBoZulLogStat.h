@@ -16,6 +16,8 @@ public:
     static constexpr int kPrilisStara = 15537;
     static constexpr int kNepouzivat = 6830;
     static constexpr int kKonverzeSelhala = 15538;
+    // The user stopped the upgrade: the version the data set keeps, the login not completed.
+    static constexpr int kKonverzeZastavena = 48370;
     // The data set's database holds an object the program's schema does not define.
     static constexpr int kSchemaOdlisne = 47943;
     // A stored value above this carries the pre-release flag.

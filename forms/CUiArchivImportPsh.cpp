@@ -142,17 +142,11 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     radek->addWidget(m_druhy, 0, 0);
     radek->addWidget(druhyProchazet, 0, 1);
     obsah->addLayout(radek);
+    // The second file's picker starts in the second file's own folder.
     connect(druhyProchazet, &QPushButton::clicked, this, [this] {
-        const QString hlavni = m_soubor->text();
-        const QString log = m_logEdit->text();
-        const QString navrhLogu = m_log;
-        prochazet();
-        // The browse of the second file fills that one and leaves the first and the log as
-        // they were.
-        m_druhy->setText(m_soubor->text() == hlavni ? m_druhy->text() : m_soubor->text());
-        m_log = navrhLogu;
-        m_soubor->setText(hlavni);
-        m_logEdit->setText(log);
+        const QString vybrany = vybratVstup(m_druhy->text());
+        if (!vybrany.isEmpty())
+            m_druhy->setText(vybrany);
     });
     m_utf8 = new QCheckBox(QStringLiteral("Vstupní soubor(y) jsou v kódování UTF-8"), this);
     SetDlgCtrlID(m_utf8, kIdUtf8);
@@ -404,17 +398,21 @@ bool CUiArchivImport2Ppg::isComplete() const
     return (!GetSoubor().isEmpty() || m_davka.davka > 0) && !GetLogSoubor().isEmpty();
 }
 
-void CUiArchivImport2Ppg::prochazet()
+QString CUiArchivImport2Ppg::vybratVstup(const QString& soucasny)
 {
     const bool obnova = m_druh == kDruhObnova;
-    const QFileInfo soucasny(GetSoubor());
     const QString slozka =
-        obnova ? m_archivSlozka : (GetSoubor().isEmpty() ? QString() : soucasny.absolutePath());
+        obnova ? m_archivSlozka
+               : (soucasny.isEmpty() ? QString() : QFileInfo(soucasny).absolutePath());
     const QString filtr = importFiltr(
         obnova ? kImportFiltrObnova : (m_druh == kDruhDbf ? kImportFiltrDbf : kImportFiltrText));
     const QString titulek = platform::tr(obnova ? kImportTitulekObnova : kImportTitulek);
-    const QString vybrany =
-        importVybratSoubor(this, m_vyber, slozka, slozka, filtr, titulek, std::nullopt);
+    return importVybratSoubor(this, m_vyber, slozka, slozka, filtr, titulek, std::nullopt);
+}
+
+void CUiArchivImport2Ppg::prochazet()
+{
+    const QString vybrany = vybratVstup(GetSoubor());
     if (vybrany.isEmpty())
         return;
     // The log lies beside the input file, named after it and the time of the choice; named

@@ -102,6 +102,9 @@ public:
 private:
     bool pamatujeSoubor() const;
     void prochazet();
+    // The input file the clerk picks, the picker starting in the folder of `soucasny` (the
+    // archive folder for a restore); empty when cancelled.
+    QString vybratVstup(const QString& soucasny);
     QCheckBox* volba(int volba) const;
     void pridatDavku(class QVBoxLayout* obsah);
     void nastavitParametry();

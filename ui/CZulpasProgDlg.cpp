@@ -135,6 +135,15 @@ void CZulpasProgDlg::SetCaption(int captionId, const QString& text)
         m_pWindow->setWindowTitle(m_sCaption);
 }
 
+void CZulpasProgDlg::SetCaptionText(const QString& caption)
+{
+    m_nCaptionId = 0;
+    m_sText.clear();
+    m_sCaption = caption;
+    if (m_pWindow)
+        m_pWindow->setWindowTitle(m_sCaption);
+}
+
 void CZulpasProgDlg::SetMessage(const QString& text)
 {
     m_zpravaPozdeji = nullptr;

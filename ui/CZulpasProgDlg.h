@@ -62,6 +62,8 @@ public:
     void Create(int titleId, const QString& titleText) override;
 
     void SetCaption(int captionId, const QString& text);
+    // The caption as it stands (made by the caller).
+    void SetCaptionText(const QString& caption);
     QString GetCaption() const { return m_sCaption; }
 
     void SetMessage(const QString& text) override;

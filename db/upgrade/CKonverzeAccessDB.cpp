@@ -4,9 +4,12 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
+#include "db/SqliteSpojeni.h"
 #include "db/upgrade/CErSchema.h"
 #include "db/upgrade/KonverzeSloupce.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -94,7 +97,110 @@ private:
     std::optional<int> m_mazani, m_prepis;
 };
 
+// Thrown out of a link the user stopped; the chain rolls the link back.
+struct KonverzeZrusena
+{
+};
+
 } // namespace
+
+// The bar and the stop of the chain, between the steps and the caller's messages. Each link has
+// kDilu parts of the bar. Inside a link the bar moves at each phase and detail the step shows
+// and, while one statement runs long, every kPulsMs; each time by a share of the link's parts
+// still left, as a link's length is known only when it ends. The stop is asked at the same
+// moments and at the start of each link. Inside a link it is acted on at the next phase or
+// detail: a statement runs to its end, since SQLite rolls back the whole transaction of a
+// statement it stops midway, and the step's next statements would then commit one by one.
+class KonverzePrubeh final : public CKonverzeZpravy
+{
+public:
+    static constexpr int kDilu = 1000;
+    static constexpr qint64 kPulsMs = 100;
+    // How many steps of SQLite's machine pass between two looks at the clock.
+    static constexpr int kKroku = 20000;
+
+    explicit KonverzePrubeh(CKonverzeZpravy& zpravy) : m_zpravy(zpravy) {}
+
+    bool AskQuestion(int id) override { return m_zpravy.AskQuestion(id); }
+    void ShowMessage(int id, const QStringList& hodnoty) override
+    {
+        m_zpravy.ShowMessage(id, hodnoty);
+    }
+    void ShowProgress(const QString& titulek, const QString& text) override
+    {
+        m_zpravy.ShowProgress(titulek, text);
+        bod();
+    }
+    void ShowDetail(const QString& text) override
+    {
+        m_zpravy.ShowDetail(text);
+        bod();
+    }
+
+    // The chain of `clanku` links begins (none: the bar and the stop are left alone).
+    void Zacit(int clanku)
+    {
+        m_clanku = clanku;
+        m_clanek = 0;
+        m_dil = 0;
+        m_zruseno = false;
+        m_vClanku = false;
+    }
+    // The link `clanek` (from 0) begins: the bar at its start. False when the user asked to stop.
+    bool Clanek(int clanek)
+    {
+        m_clanek = clanek;
+        m_dil = 0;
+        ukazat();
+        return !zeptat();
+    }
+    // Whether a link is at work: a stop asked then leaves it at once.
+    void SetVClanku(bool vClanku) { m_vClanku = vClanku; }
+    bool Zruseno() const { return m_zruseno; }
+    // SQLite's look while a statement runs: the bar and the stop when their time has come. The
+    // statement always goes on.
+    bool Tik()
+    {
+        if (m_clanku > 0 && m_puls.isValid() && m_puls.elapsed() >= kPulsMs) {
+            posunout();
+            zeptat();
+        }
+        return true;
+    }
+
+private:
+    void bod()
+    {
+        if (m_clanku == 0)
+            return;
+        posunout();
+        if (zeptat() && m_vClanku)
+            throw KonverzeZrusena{};
+    }
+    void posunout()
+    {
+        m_dil = std::min(kDilu - 1, m_dil + std::max(1, (kDilu - 1 - m_dil) / 24));
+        ukazat();
+    }
+    void ukazat()
+    {
+        m_zpravy.ShowPosun(m_clanek * kDilu + m_dil, m_clanku * kDilu);
+        m_puls.start();
+    }
+    bool zeptat()
+    {
+        m_zruseno = m_zruseno || m_zpravy.Zrusit();
+        return m_zruseno;
+    }
+
+    CKonverzeZpravy& m_zpravy;
+    int m_clanku = 0;
+    int m_clanek = 0;
+    int m_dil = 0;
+    bool m_zruseno = false;
+    bool m_vClanku = false;
+    QElapsedTimer m_puls;
+};
 
 QString FormatInt(int value)
 {
@@ -107,7 +213,7 @@ QString CKonverzeAccessDB::FormatVerze(int verze)
 }
 
 CKonverzeAccessDB::CKonverzeAccessDB(CDaoODBCDatabase& database, CKonverzeZpravy& zpravy)
-    : m_database(database), m_zpravy(zpravy)
+    : m_database(database), m_prubeh(std::make_unique<KonverzePrubeh>(zpravy)), m_zpravy(*m_prubeh)
 {
 }
 
@@ -245,9 +351,21 @@ bool CKonverzeAccessDB::runStep(Krok krok, int nova, qint32 priznak)
                            &CKonverzeAccessDB::UpgradeTo700Link, &CKonverzeAccessDB::UpgradeTo704,
                            &CKonverzeAccessDB::UpgradeTo900};
     m_prisne = std::find(std::begin(prisne), std::end(prisne), krok) != std::end(prisne);
+    const auto zpet = [this] {
+        try {
+            konvRun(m_database, QStringLiteral("ROLLBACK"));
+        } catch (const CDaoException&) {
+        }
+    };
     try {
         m_hloubka = 1;
-        if (krok && !(this->*krok)(m_aktualni)) {
+        m_prubeh->SetVClanku(true);
+        const bool hotovo = !krok || (this->*krok)(m_aktualni);
+        m_prubeh->SetVClanku(false);
+        // A stop asked while the step's last statement ran takes the link back too.
+        if (m_prubeh->Zruseno())
+            throw KonverzeZrusena{};
+        if (!hotovo) {
             konvRun(m_database, QStringLiteral("ROLLBACK"));
             return false;
         }
@@ -256,12 +374,14 @@ bool CKonverzeAccessDB::runStep(Krok krok, int nova, qint32 priznak)
                 QStringLiteral("UPDATE STAV_DATABAZE SET verze = ") + FormatInt(verze + priznak));
         konvRun(m_database, QStringLiteral("COMMIT"));
         m_aktualni = verze;
+    } catch (const KonverzeZrusena&) {
+        m_prubeh->SetVClanku(false);
+        zpet();
+        return false;
     } catch (const CDaoException&) {
+        m_prubeh->SetVClanku(false);
         // The step's work goes; the data set keeps the version of the last finished step.
-        try {
-            konvRun(m_database, QStringLiteral("ROLLBACK"));
-        } catch (const CDaoException&) {
-        }
+        zpet();
         throw;
     }
     if (m_poKroku)
@@ -319,17 +439,36 @@ bool CKonverzeAccessDB::Convert(int od, int na, qint32 priznak)
         {908, 909, &CKonverzeAccessDB::UpgradeTo910, 910},
         {910, 999, &CKonverzeAccessDB::UpgradeTo1000, 1000},
     }};
+    // The links this run walks, for the bar.
+    int clanku = 0;
+    for (int verze = m_aktualni; const Clanek& clanek : retez) {
+        if (verze < clanek.od || verze > clanek.po)
+            continue;
+        if (verze == m_cilova)
+            break;
+        ++clanku;
+        verze = std::min(clanek.nova, m_cilova);
+    }
+    m_prubeh->Zacit(clanku);
+    const auto konec = qScopeGuard([this] { m_prubeh->Zacit(0); });
+    const SqlitePrubeh tiky(static_cast<sqlite3*>(m_database.GetSqliteHandle()),
+                            KonverzePrubeh::kKroku, [this] { return m_prubeh->Tik(); });
     bool vysledek = false;
-    for (const Clanek& clanek : retez) {
-        if (m_aktualni < clanek.od || m_aktualni > clanek.po)
+    int clanek = 0;
+    for (const Clanek& c : retez) {
+        if (m_aktualni < c.od || m_aktualni > c.po)
             continue;
         if (m_aktualni == m_cilova)
-            return true;
-        vysledek = runStep(clanek.krok, clanek.nova, priznak);
+            break;
+        if (!m_prubeh->Clanek(clanek++)) {
+            vysledek = false;
+            break;
+        }
+        vysledek = runStep(c.krok, c.nova, priznak);
         if (!vysledek)
-            return false;
+            break;
     }
-    return vysledek;
+    return vysledek || m_aktualni == m_cilova;
 }
 
 bool CKonverzeAccessDB::RebuildSameVersion(int od, int na)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
 class CDaoException;
@@ -29,7 +30,15 @@ public:
     virtual void ShowProgress(const QString& titulek, const QString& text) = 0;
     // The detail under the phase's text: the table or the work a group does now.
     virtual void ShowDetail(const QString&) {}
+    // The bar of the whole chain: `hotovo` of `celkem`, moved at each link and, inside a link,
+    // while its work goes on.
+    virtual void ShowPosun(int /*hotovo*/, int /*celkem*/) {}
+    // Whether the user asked to stop the upgrade; asked between the links and, inside a link,
+    // while its work goes on.
+    virtual bool Zrusit() { return false; }
 };
+
+class KonverzePrubeh;
 
 class CKonverzeAccessDB
 {
@@ -56,7 +65,9 @@ public:
     CKonverzeAccessDB& operator=(const CKonverzeAccessDB&) = delete;
 
     // The chain from `od` to `na`; true when `na` was reached. `priznak` is added to every
-    // version stored (the flag a data set of a test program carries above the version).
+    // version stored (the flag a data set of a test program carries above the version). A stop
+    // the user asks for (CKonverzeZpravy::Zrusit) ends it with false: the link at work is rolled
+    // back whole and the data set keeps the version of the last link finished.
     bool Convert(int od, int na, qint32 priznak = 0);
 
     // The rebuild of a data set at `od`, equal to `na` (else false at once): the report work
@@ -256,6 +267,9 @@ private:
                        const QString& radky = {});
 
     CDaoODBCDatabase& m_database;
+    // The bar and the stop of the chain between the steps and the caller's messages; the steps
+    // speak to the caller through it.
+    std::unique_ptr<KonverzePrubeh> m_prubeh;
     CKonverzeZpravy& m_zpravy;
     int m_aktualni = 0;
     int m_cilova = 0;

@@ -18,7 +18,8 @@ inline constexpr int kKonverzeJen900 = 15573;  // the rebuild refused for the ve
 // Brings the open desktop data set from the stored version to the program's. Nothing starts
 // without a copy of the data set written beside it and read back complete. False when it
 // refuses, when the user declines or when the copy fails; true once the chain ran, whether or
-// not it reached the program's version (the caller reads the stored version again).
+// not it reached the program's version (the caller reads the stored version again), also when
+// the user stopped it through `zpravy` (the data set then keeps its last link finished).
 // `priznak` is what the stored value carries above the version. `archivovat` gives the copy
 // made before (its path, or an empty text with the reason); without it the copy of
 // WriteUpgradeCopy is made.

@@ -2,6 +2,7 @@
 
 #include "PrekryvOkna.h"
 #include "app/CAoZulRegData.h"
+#include "app/CBoKLoginWiz.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulKonverze.h"
 #include "app/CBoZulLogStat.h"
@@ -12,35 +13,45 @@
 #include "app/DataSetFolder.h"
 #include "common/Language.h"
 #include "db/CBoHesloUzivatele.h"
+#include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
+#include "db/KonverzeTestData.h"
 #include "db/StaraDatabazeSqlite.h"
+#include "db/recordsets/WorkTablesUpgrade.h"
 #include "db/upgrade/CKonverzeAccessDB.h"
+#include "db/upgrade/UpgradeDatabase.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "support/ModalAnswers.h"
+#include "support/ObsahDatabaze.h"
 #include "support/PsaniDoPole.h"
 #include "support/StavProgramu.h"
+#include "support/StornoPrubehu.h"
 #include "support/TempFolder.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -676,7 +687,7 @@ TEST_F(LoginDlgTest, AnOlderDataSetIsAskedForShownStepByStepAndItsFailureTold)
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze"))) {
                     titulInfo = t->windowTitle();
-                    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(t, 6258)))
+                    if (auto* l = qobject_cast<QLabel*>(GetDlgItem(t, CZulpasProgDlg::kIdcMessage)))
                         radekInfo = l->text();
                     snimek(t, "zulpas-upgrade-krok.png");
                 }
@@ -901,4 +912,139 @@ TEST_F(LoginDlgTest, ADataSetWhoseObjectDiffersFromTheSchemaIsRefusedByTheLoginW
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(stav->GetFirma(), 0);
     EXPECT_FALSE(dialog->GetKontroler().IsPrihlasen());
+}
+
+namespace {
+
+// Every object's definition, then every row: two data sets with the same lines hold the same
+// schema and data. The login's record of failed attempts is left out (the references were
+// upgraded without a login).
+QStringList loginDlgVypis(const QString& soubor)
+{
+    QStringList vypis;
+    {
+        SideConnection spojeni(soubor);
+        QSqlQuery q(spojeni.db());
+        q.exec(QStringLiteral("SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM "
+                              "sqlite_master"));
+        while (q.next())
+            vypis.append(q.value(0).toString());
+    }
+    vypis.sort();
+    for (const QString& radek : obsahDatabaze(soubor))
+        if (!radek.startsWith(QLatin1String("STAV_PRIHLASENI|")))
+            vypis.append(radek);
+    return vypis;
+}
+
+} // namespace
+
+// A data set of 5.00 with a firm's rows, upgraded at login: the upgrade's progress window moves
+// link by link with its Storno shown, and the clerk's click on Storno in the middle of the
+// step to 8.00 stops it. The login is not completed and the clerk is told that the data set
+// stays at 7.04, which holds exactly what a chain stopped after 7.04 holds (the step at work
+// left nothing). The next login goes on from 7.04 to the same schema and rows as an unbroken
+// upgrade.
+TEST_F(LoginDlgTest, StornoInTheUpgradeLeavesTheLastWholeVersionAndTheNextLoginGoesOn)
+{
+    dialog.reset();
+    data.CloseDatabase();
+    data.Close();
+    for (const char* pripona : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(pripona));
+    KonverzeZakladSRadky(path);
+    // The references, from copies of the same data set through the program's own upgrade.
+    const QString zastaveny = folder.file("zastaveny.db");
+    const QString cely = folder.file("cely.db");
+    ASSERT_TRUE(QFile::copy(path, zastaveny));
+    ASSERT_TRUE(QFile::copy(path, cely));
+    {
+        CDaoODBCWorkspace workspace;
+        CDaoODBCDatabase db(&workspace);
+        db.Open(zastaveny, false, false);
+        ZpravyKonverze tiche;
+        CKonverzeAccessDB konverze(db, tiche);
+        ASSERT_TRUE(konverze.Convert(500, 704));
+        db.Close();
+    }
+    {
+        CDaoODBCWorkspace workspace;
+        CDaoODBCDatabase db(&workspace);
+        db.Open(cely, false, false);
+        ZpravyKonverze tiche;
+        ASSERT_TRUE(UpgradeDatabase(db, 500, 1000, false, tiche, 0,
+                                    [](int, int, QString&) { return QStringLiteral("kopie"); }));
+        AddMissingWorkTables(db);
+        db.Close();
+    }
+
+    CBoZulKonverze konverze(*stav);
+    CUiKLoginDlg okno(DataCelek(data), regData, *stav, konverze, 1000, nullptr);
+    okno.show();
+    // Seventeen links of 1000 parts each: the step to 8.00 is the eighth (7000 to 7999).
+    QList<int> polohy;
+    QTimer sledovani;
+    QObject::connect(&sledovani, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* bar = qobject_cast<QProgressBar*>(GetDlgItem(t, CZulpasProgDlg::kIdcBar));
+                bar && t->isVisible() && (polohy.isEmpty() || polohy.last() != bar->value()))
+                polohy.append(bar->value());
+    });
+    sledovani.start(0);
+    const auto prihlasit = [&](std::optional<int> storno) {
+        std::optional<StornoPrubehu> klik;
+        if (storno)
+            klik.emplace(*storno);
+        QStringList texty;
+        ModalAnswers odpovedi;
+        const auto ano = [&](QWidget* w) {
+            texty.append(qobject_cast<QMessageBox*>(w)->text());
+            QTest::mouseClick(qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes),
+                              Qt::LeftButton);
+        };
+        const auto ok = [&](QWidget* w) {
+            texty.append(qobject_cast<QMessageBox*>(w)->text());
+            QTest::keyClick(w, Qt::Key_Return);
+        };
+        odpovedi.then(ano).then(ok).then(ok);
+        loginDlgPsat(&okno, CUiKLoginDlg::kIdJmeno, QStringLiteral("Účetní"));
+        loginDlgPsat(&okno, CUiKLoginDlg::kIdHeslo, QStringLiteral("heslo"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&okno, CUiKLoginDlg::kIdOk)),
+                          Qt::LeftButton);
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_EQ(klik.has_value() && klik->stisknuto, storno.has_value());
+        for (const CDaoErrorReport& chyba : handler.errors)
+            ADD_FAILURE() << chyba.function.toStdString() << ": " << chyba.errorText.toStdString();
+        handler.errors.clear();
+        return texty;
+    };
+
+    const QStringList zastaveni = prihlasit(7500);
+    ASSERT_EQ(zastaveni.size(), 3);
+    EXPECT_EQ(zastaveni[2],
+              CUiLoginZpravy::FormatZprava(CBoZulLogStat::kKonverzeZastavena,
+                                           {QStringLiteral("7"), QStringLiteral("4")}));
+    EXPECT_TRUE(zastaveni[2].contains(QStringLiteral("(7.04)"))) << zastaveni[2].toStdString();
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(SideConnection(path).value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(),
+              704);
+    EXPECT_EQ(rozdilObsahu(loginDlgVypis(zastaveny), loginDlgVypis(path)), QStringList{});
+    // The bar moved on its way there, inside the links too, and never back.
+    EXPECT_GE(polohy.size(), 8);
+    EXPECT_TRUE(std::is_sorted(polohy.begin(), polohy.end()));
+    EXPECT_TRUE(std::any_of(polohy.begin(), polohy.end(), [](int p) { return p % 1000 != 0; }));
+    // The window closed with the upgrade.
+    for (QWidget* t : QApplication::topLevelWidgets())
+        EXPECT_FALSE(t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")));
+
+    // The next login: asked again, the copy told, then the clerk unknown to the data set of
+    // 5.00 is refused after the upgrade.
+    const QStringList dokonceni = prihlasit(std::nullopt);
+    ASSERT_EQ(dokonceni.size(), 3);
+    EXPECT_EQ(dokonceni[0], CUiLoginZpravy::FormatZprava(10108, {}));
+    EXPECT_EQ(dokonceni[2], CUiLoginZpravy::FormatZprava(CBoKLoginWiz::kSpatneHeslo, {}));
+    EXPECT_EQ(SideConnection(path).value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(),
+              1000);
+    EXPECT_EQ(rozdilObsahu(loginDlgVypis(cely), loginDlgVypis(path)), QStringList{});
 }

@@ -41,8 +41,17 @@ struct CelaZpravy : CKonverzeZpravy
         detail.clear();
     }
     void ShowDetail(const QString& text) override { detail = text; }
+    // The longest time the bar stood still.
+    void ShowPosun(int, int) override
+    {
+        if (posun.isValid())
+            nejdelePosun = std::max(nejdelePosun, posun.elapsed());
+        posun.start();
+    }
     QString faze, detail;
     QStringList zpravy;
+    QElapsedTimer posun;
+    qint64 nejdelePosun = 0;
 };
 
 QStringList celaDotaz(CDaoODBCDatabase& db, const QString& sql)
@@ -697,5 +706,6 @@ TEST(KonverzeCelaTest, DISABLED_BenchmarkFromFiveHundredAgainstACopyAndTheInsert
                          "a raw copy of the file and its rows inserted through SQLite's interface",
                          bajtu, kroky, {kopie.ms + vlozeni.ms, kopie.cpuMs + vlozeni.cpuMs});
     std::cout << "  the floor's copy " << kopie.ms << " ms, its inserts of " << vlozeni.radku
-              << " rows " << vlozeni.ms << " ms" << std::endl;
+              << " rows " << vlozeni.ms << " ms; the bar stood still at most "
+              << zpravy.nejdelePosun << " ms" << std::endl;
 }

@@ -7,6 +7,7 @@
 
 #include "DaoTestSupport.h"
 #include "KonfiguraceTestSupport.h"
+#include "KonverzeTestData.h"
 #include "PoUpgradeZaznam.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoSqlText.h"
@@ -163,44 +164,6 @@ qint32 zabitiFirma(const QString& soubor, ZabitiSluzby& sluzby)
     return verze;
 }
 
-// The data set of 5.00 with rows that the steps move: a firm with its code-list item 0 (so
-// that the preparations before the first step change nothing), addresses, an organisation, an
-// employee with a relation, wage and tax items of components the steps renumber.
-void zabitiZaklad(const QString& soubor)
-{
-    CDaoODBCWorkspace workspace;
-    CDaoODBCDatabase::Create(soubor);
-    CDaoODBCDatabase db(&workspace);
-    db.Open(soubor, false, false);
-    CreateZakladVerze500(db);
-    for (const char* sql :
-         {"INSERT INTO FIRMA (ffirma_id, firnazev, verze) VALUES (1, 'Pila', 500)",
-          "INSERT INTO UZIV_CISELNIK VALUES (1, 0, 0, '< nezadáno >', NULL, 0), (1, 256, 1, 'Česká "
-          "republika', NULL, 0)",
-          "INSERT INTO ADRESA (firma_id, adresa_id, org_id, psc) VALUES (1, 1, 1, 11000), (1, 2, "
-          "1, 0)",
-          "INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, ico_kod, dic) VALUES (1, 1, 1, "
-          "'Pila', '12345678', 'CZ12345678')",
-          "INSERT INTO PRAC (firma_id, ppracovnik_id, prijmeni, jmeno) VALUES (1, 7, 'Nováková', "
-          "'Eva')",
-          "INSERT INTO PPOMER (pracovnik_id, firma_id, cislo_pp, druh, soc_zdr_dan) VALUES (7, 1, "
-          "1, 1, "
-          "0)",
-          "INSERT INTO POPIS_SLOZKA VALUES (1, 3008), (1, 3050)",
-          "INSERT INTO POPIS_SLOZKA_H (firma_id, psloz_kod, vypocet, danzapocet, sazbaproc, "
-          "informace, infsumace, infstatist, infkategor) VALUES (1, 3008, 0, 0, 0, 0, 0, 0, 0), "
-          "(1, 3050, 0, 0, 0, 0, 0, 0, 0)",
-          "INSERT INTO POPIS_SLOZKA_T (firma_id, jazyk, psloz_kod, nazev, zkratka) VALUES (1, 1, "
-          "3008, 'Sleva', 'Sl'), (1, 1, 3050, 'Bonus', 'Bo')",
-          "INSERT INTO MZDA (firma_id, pracovnik_id, cislo_pp, mesic, odkud, kod, cislo, hodnota, "
-          "informace) VALUES (1, 7, 1, 412, 0, 1000, 1, 2000000, 0), (1, 7, 1, 412, 0, 3008, 1, "
-          "60000, 4), (1, 7, 1, 412, 0, 3008, 2, 30000, 0), (1, 7, 1, 412, 0, 3050, 1, 1500, 0)",
-          "INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo, hodnota) VALUES (1, "
-          "7, 412, 0, 3024, 1, 10), (1, 7, 412, 0, 3016, 1, 2500)"})
-        db.Execute(CDaoSqlText(QString::fromUtf8(sql)));
-    db.Close();
-}
-
 // An uninterrupted run from a copy of the base: the data set as each finished step left it,
 // by its stored version, and the number of what the run showed.
 struct ZabitiOcekavani
@@ -301,7 +264,7 @@ TEST(KonverzeZabitiTest, AKilledUpgradeLeavesTheLastFinishedStepAndTheNextRunEnd
     RecordingHandler handler;
     TempFolder folder;
     const QString zaklad = folder.file(QStringLiteral("ZAKLAD.db"));
-    zabitiZaklad(zaklad);
+    KonverzeZakladSRadky(zaklad);
     QDir(folder.path()).mkdir(QStringLiteral("vzor"));
     const ZabitiOcekavani ocekavani =
         zabitiOcekavani(zaklad, folder.file(QStringLiteral("vzor/DATA1.db")));
@@ -406,7 +369,7 @@ TEST(KonverzeZabitiTest, AKilledUpdateOfTheFirmKeepsItsVersionAndTheNextLoginEnd
     RecordingHandler handler;
     TempFolder folder;
     const QString zaklad = folder.file(QStringLiteral("ZAKLAD.db"));
-    zabitiZaklad(zaklad);
+    KonverzeZakladSRadky(zaklad);
     {
         CDaoODBCWorkspace workspace;
         CDaoODBCDatabase db(&workspace);

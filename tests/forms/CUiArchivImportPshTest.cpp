@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -395,4 +397,48 @@ TEST_F(ArchivImportTest, TheBatchImportsFinishWaitsForTheLog)
                 log->text() == zacatek + po + QStringLiteral(".log"))
         << log->text().toStdString();
     EXPECT_TRUE(dokoncit->isEnabled());
+}
+
+// The second file of a batch is browsed for from its own folder, and the one chosen there
+// takes its place; the first file and its log stay as they were.
+TEST_F(ArchivImportTest, TheSecondFilesBrowserStartsInTheSecondFilesFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(m_slozka.file("master")));
+    ASSERT_TRUE(QDir().mkpath(m_slozka.file("salary")));
+    QFile vybrany(m_slozka.file("salary/s2.txt"));
+    ASSERT_TRUE(vybrany.open(QIODevice::WriteOnly));
+    vybrany.close();
+    const std::unique_ptr<P> sheet = pruvodce(S::kDruhDavka);
+    sheet->show();
+    auto* druhy = qobject_cast<QLineEdit*>(GetDlgItem(sheet.get(), S::kIdDruhySoubor));
+    auto* log = qobject_cast<QLineEdit*>(GetDlgItem(sheet.get(), S::kIdLog));
+    auto* prochazet = qobject_cast<QAbstractButton*>(GetDlgItem(sheet.get(), S::kIdDruhyProchazet));
+    ASSERT_TRUE(druhy && log && prochazet);
+    ASSERT_TRUE(prochazet->isVisible());
+    soubor(sheet.get())->setFocus();
+    QTest::keyClicks(soubor(sheet.get()), m_slozka.file("master/m.txt"));
+    druhy->setFocus();
+    QTest::keyClicks(druhy, m_slozka.file("salary/s.txt"));
+    log->setFocus();
+    QTest::keyClicks(log, m_slozka.file("master/m.log"));
+
+    QString start;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        auto* dialog = qobject_cast<QFileDialog*>(okno);
+        ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+        start = dialog->directory().absolutePath();
+        // The clerk types the file's name and confirms it.
+        auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(jmeno, nullptr);
+        jmeno->clear();
+        QTest::keyClicks(jmeno, m_slozka.file("salary/s2.txt"));
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    });
+    QTest::mouseClick(prochazet, Qt::LeftButton);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(start, m_slozka.file("salary"));
+    EXPECT_EQ(druhy->text(), m_slozka.file("salary/s2.txt"));
+    EXPECT_EQ(soubor(sheet.get())->text(), m_slozka.file("master/m.txt"));
+    EXPECT_EQ(log->text(), m_slozka.file("master/m.log"));
 }
