@@ -1808,11 +1808,6 @@ public:
     // maternity data (from the month of the registration on) and the statistics of the
     // disabled employees' working time (from the month of the start of work on).
     void ObnovMesRadky(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
-    // The units (minutes) of the month's wage items of the codes, own items only unless
-    // `vse`, leaving out the items whose component has one of the methods.
-    qint32 SumHodinyPolozekBezVypoctu(std::initializer_list<quint16> kody,
-                                      std::initializer_list<quint8> vypocty,
-                                      bool vse = false) const;
     // The bases (`pocjed`) of the state-paid health base 3024 and the minimum-base top-up
     // 3027, the month's own items only unless `vse`.
     qint64 SumaDanPolozka3024(bool vse = false) const;

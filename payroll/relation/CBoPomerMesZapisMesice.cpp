@@ -29,10 +29,6 @@
 
 namespace {
 
-constexpr quint8 kZapisMesPohotovostNaPracovisti = 70; // POHOTNA_PROC_HOD
-constexpr quint8 kZapisMesPohotovostMimo = 124;        // POHOTMI_PROC_HOD
-constexpr quint8 kZapisMesPohotovostMimoPrumer = 149;  // POHOTMI_PROC_PRUMV
-
 // No row for a month before the month of the relation's registration start.
 bool zapisMesPredEvidenci(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 {
@@ -56,23 +52,6 @@ quint8 zapisMesDny(qint64 dny)
 }
 
 } // namespace
-
-qint32 CBoPomerMes::SumHodinyPolozekBezVypoctu(std::initializer_list<quint16> kody,
-                                               std::initializer_list<quint8> vypocty,
-                                               bool vse) const
-{
-    const CBoSlozkyStav* slozky = zapisMesSlozky(FindKontext());
-    qint32 suma = 0;
-    for (const CBoMzdaS& p : m_mzdy) {
-        if ((!vse && p.odkud != 0) || std::find(kody.begin(), kody.end(), p.kod) == kody.end())
-            continue;
-        const quint8 vypocet = slozky ? slozky->GetVypocet(p.kod) : 0;
-        if (std::find(vypocty.begin(), vypocty.end(), vypocet) != vypocty.end())
-            continue;
-        suma += p.pocjed;
-    }
-    return suma;
-}
 
 qint64 CBoPomerMes::SumaDanPolozka3024(bool vse) const
 {
@@ -159,16 +138,18 @@ void CBoPomerMes::UlozSumyMesic(const CAoObdobi& obdobi, bool, const CBoPracMes&
     r.rokh_odpracov = qint16(odpracovano);
     r.rokh_prescasc = qint16(p1 + p2 + p3 + p4);
     r.rokh_neprplat = qint16(dalsi);
-    r.rokh_pohotnap =
-        qint16(SumHodinyPolozekBezVypoctu({1509, 1511}, {kZapisMesPohotovostNaPracovisti}));
-    r.rokh_pohmimop = qint16(SumHodinyPolozekBezVypoctu(
-        {1508, 1510}, {kZapisMesPohotovostMimo, kZapisMesPohotovostMimoPrumer}));
-
     // The paid overtime hours; the hour accounts: the hours the month's items move into the
     // account less those they take out of it, kept negated (the low half of the items' units
     // holds the hours, the high half the norm hours of their compensation).
     if (const CBoSlozkyStav* slozky = zapisMesSlozky(FindKontext())) {
         r.rokh_prescasp = qint16(SumaJednotekKody(*slozky, {1504, 1505, 1506, 1507}, false));
+        // The standby hours: every item of a standby method, and the standby codes whatever
+        // method the firm gave them; the wage item's yearly standby limit is checked on them.
+        r.rokh_pohotnap =
+            qint16(SumaJednotekVyber(*slozky, {Vypocet::POHOTNA_PROC_HOD}, {1509, 1511}, false));
+        r.rokh_pohmimop = qint16(
+            SumaJednotekVyber(*slozky, {Vypocet::POHOTMI_PROC_HOD, Vypocet::POHOTMI_PROC_PRUMV},
+                              {1508, 1510}, false));
         r.konh_odpracov = qint16(-SumaJednotekRozdil(*slozky, Vypocet::RCASUKOL_HODPLUS,
                                                      Vypocet::RCASUKOL_HODMINS, obdobi, false));
         r.konh_prescasc = qint16(-SumaJednotekRozdil(*slozky, Vypocet::RPREUKOL_HODPLUS,

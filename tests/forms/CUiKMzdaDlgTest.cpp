@@ -41,6 +41,10 @@ constexpr quint16 kDoplatekZP = 1730;  // the health-insurance top-up (method 58
 constexpr quint16 kPrumer = 1740;      // a percentage of the average for hours (method 122)
 constexpr quint16 kJednorazova = 2800; // a one-off benefit with its attachment (method 29)
 constexpr quint16 kNeznamy = 1999;     // not in the catalogue
+constexpr quint16 kPohotNa = 1509;     // standby at the workplace (method 70)
+constexpr quint16 kPohotNaKlid = 1511; // the same on a rest day (method 70)
+constexpr quint16 kPohotMimo = 1508;   // standby away from the workplace (method 124)
+constexpr quint16 kPohotMimoPv = 1517; // the same paid from the average (method 149)
 constexpr quint16 kEuro = 5;
 
 class MzdaDlgTest : public CelyMesicFixture
@@ -58,7 +62,33 @@ protected:
                            {kSluzba, 143},
                            {kDoplatekZP, 58},
                            {kPrumer, 122},
-                           {kJednorazova, 29}});
+                           {kJednorazova, 29},
+                           {kPohotNa, 70},
+                           {kPohotNaKlid, 70},
+                           {kPohotMimo, 124},
+                           {kPohotMimoPv, 149}});
+    }
+
+    // A new item of the code with its hours typed, confirmed and committed by the opener.
+    void zadatHodiny(quint16 kod, const QString& hodiny)
+    {
+        SCOPED_TRACE(kod);
+        CUiKMzdaDlg dlg(1, kod, nullptr, CBoFormKontext(*m_stav), nullptr);
+        otevrit(dlg);
+        dovolPsat(&dlg, CUiKMzdaDlg::kIdHodiny, hodiny);
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.CommitData(), 0);
+    }
+
+    // The year's row of a dialog: without this item, this item, in all.
+    static QStringList rokRadek(const QWidget* dlg)
+    {
+        QStringList texty;
+        for (const int id :
+             {CUiKMzdaDlg::kIdRokBez, CUiKMzdaDlg::kIdRokPolozka, CUiKMzdaDlg::kIdRokCelkem})
+            texty << dovolEdit(dlg, id)->text();
+        return texty;
     }
 
     static CBoMzdaS* polozkaKodu(CBoMzdyStroj& s, quint16 kod)
@@ -434,6 +464,40 @@ TEST_F(MzdaDlgTest, OvertimeHoursFillTheYearRowAlsoWithoutALimit)
     dovolPsat(&dlg, CUiKMzdaDlg::kIdHodiny, QStringLiteral("9:30"));
     EXPECT_EQ(dovolEdit(&dlg, CUiKMzdaDlg::kIdRokPolozka)->text(), "9:30");
     EXPECT_EQ(dovolEdit(&dlg, CUiKMzdaDlg::kIdRokCelkem)->text(), "9:30");
+}
+
+// Standby hours typed into the month's items count in the year's row of the next standby item
+// of the same place (an item without hours of its own shows none): at the workplace 6:30 (1509) +
+// 2:00 (1511) = 8:30, away from it 4:00 (1508) + 1:15 (1517, paid from the average) = 5:15. Opened
+// on the stored 1509 item, the row shows the year without it, 8:30 - 6:30 = 2:00, beside its own
+// 6:30.
+TEST_F(MzdaDlgTest, EnteredStandbyHoursCountInTheYearRowOfTheirPlace)
+{
+    CBoMzdyStroj& s = mesic();
+    zadatHodiny(kPohotNa, QStringLiteral("6:30"));
+    zadatHodiny(kPohotNaKlid, QStringLiteral("2:00"));
+    zadatHodiny(kPohotMimo, QStringLiteral("4:00"));
+    zadatHodiny(kPohotMimoPv, QStringLiteral("1:15"));
+    {
+        CUiKMzdaDlg dlg(1, kPohotNaKlid, nullptr, CBoFormKontext(*m_stav), nullptr);
+        otevrit(dlg);
+        EXPECT_EQ(rokRadek(&dlg), QStringList({"8:30", "", "8:30"}));
+    }
+    {
+        CUiKMzdaDlg dlg(1, kPohotMimo, nullptr, CBoFormKontext(*m_stav), nullptr);
+        otevrit(dlg);
+        EXPECT_EQ(rokRadek(&dlg), QStringList({"5:15", "", "5:15"}));
+    }
+    ASSERT_NE(polozkaKodu(s, kPohotNa), nullptr);
+    CUiKMzdaDlg zmena(1, polozkaKodu(s, kPohotNa), nullptr, CBoFormKontext(*m_stav), nullptr);
+    otevrit(zmena);
+    EXPECT_EQ(rokRadek(&zmena), QStringList({"2:00", "6:30", "8:30"}));
+    // Saved, the month's row of running sums holds the minutes: 510 and 315.
+    ASSERT_TRUE(s.SavePracovnik());
+    EXPECT_EQ(value(QStringLiteral("SELECT rokh_pohotnap || ' ' || rokh_pohmimop FROM PPOMER_SUM "
+                                   "WHERE cislo_pp = 1 AND mesic = 903"))
+                  .toString(),
+              QStringLiteral("510 315"));
 }
 
 // The label of the amount in a foreign currency names the chosen currency.
