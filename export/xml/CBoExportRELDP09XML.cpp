@@ -147,9 +147,12 @@ QString CBoExportRELDP09XML::cestaSouboru(int cislo) const
 {
     if (cislo == 1)
         return m_cesta;
+    // A name without an extension gets none: "-2" ends it, not a bare dot.
     const QFileInfo prvni(m_cesta);
-    return prvni.dir().filePath(prvni.completeBaseName() + QLatin1Char('-') +
-                                QString::number(cislo) + QLatin1Char('.') + prvni.suffix());
+    QString nazev = prvni.completeBaseName() + QLatin1Char('-') + QString::number(cislo);
+    if (!prvni.suffix().isEmpty())
+        nazev += QLatin1Char('.') + prvni.suffix();
+    return prvni.dir().filePath(nazev);
 }
 
 XmlNodeWriter& CBoExportRELDP09XML::dalsiSoubor()

@@ -635,6 +635,23 @@ TEST_F(CBoExportRELDP09XMLTest, MoreSheetsThanOneFileTakesAreWholeFilingsPutInPl
     EXPECT_TRUE(dva.contains("sur=\"Zaměstnanec 01501\""));
     ASSERT_NO_FATAL_FAILURE(overitSchema(prvni));
     ASSERT_NO_FATAL_FAILURE(overitSchema(druhy));
+
+    // A name the clerk gave without an extension: the second file's name has none either, not
+    // a bare dot at its end.
+    CAoSestParam param;
+    param.kod_data = CBoZdrojRELDP09::kKodData;
+    param.vytvor_dat = InitDatum(2010, 4, 6);
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path(),
+                                           QStringLiteral("http://schemas.cssz.cz"));
+    const ZapisXml bezPripony = zapsatXml(zapisovace, CBoExportDruh::RELDP09XML, kLstEldp09, param,
+                                          m_sestavy, [](CBoExportTxtInfo& info) {
+                                              info.m_soubor = QStringLiteral("ELDP");
+                                              return true;
+                                          });
+    ASSERT_EQ(bezPripony.vysledek, 1) << bezPripony.chyba.toStdString();
+    EXPECT_TRUE(bezPripony.uspech.contains(QStringLiteral(": ELDP, ELDP-2. ")))
+        << bezPripony.uspech.toStdString();
+    EXPECT_EQ(obsahXml(m_slozka.file(QStringLiteral("ELDP-2"))).count("<eldp09 "), 1);
 }
 
 // The inputs of the filing read straight through SQLite's interface, each value taken into a C++
