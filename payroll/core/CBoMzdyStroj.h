@@ -830,6 +830,9 @@ public:
     int CheckRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka* polozka, int priznak,
                           quint16 kod, qint16& cislo_prisl, qint32& obdobi);
     int CheckDeleteRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka& polozka);
+    // A new unnumbered item of a code that already holds number 255 in the record is refused
+    // with kChybaPolozekProhlaseni, with or without `kontrola`, and nothing is stored.
+    static constexpr int kChybaPolozekProhlaseni = 48393;
     int StoreRocniPolozka(DanRokPos pos, quint16 kod, quint8 cislo, qint16 cislo_prisl,
                           qint32 obdobi, bool prepocitat, bool kontrola);
     int StoreRocniPolozkaKod(DanRokPos pos, CAoProhlaseniPolozka& polozka, qint16 cislo_prisl,

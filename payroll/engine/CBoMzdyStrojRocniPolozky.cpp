@@ -78,6 +78,13 @@ void rocniPolozkyUprav(const CBoMesicKontext* kontext, CAoDanRok& danRok)
         danRok.UpravPolozky(aktualni.mesic);
 }
 
+// An item's number is one byte: an unnumbered item after number 255 of its code would wrap to
+// 0, and the one after it would take number 1 again and be lost as a duplicate.
+bool rocniPolozkyPlno(CAoDanRok* danRok, quint16 kod, quint8 cislo)
+{
+    return danRok && cislo == 0 && danRok->FindPolozkaCislo(kod, 255) != nullptr;
+}
+
 bool rocniPolozkyOdeber(CAoDanRok& danRok, const CAoProhlaseniPolozka& polozka)
 {
     const auto it = std::find(danRok.polozky.begin(), danRok.polozky.end(), polozka);
@@ -131,6 +138,8 @@ int CBoMzdyStroj::StoreRocniPolozka(DanRokPos pos, quint16 kod, quint8 cislo, qi
     }
     if (pos == m_danRoky.end())
         return vysledek;
+    if (rocniPolozkyPlno(&*pos, kod, cislo))
+        return kChybaPolozekProhlaseni;
     pos->AddPolozka(CAoProhlaseniPolozka{kod, cislo, cislo_prisl, obdobi});
     rocniPolozkyUprav(FindKontext(), *pos);
     if (prepocitat)
@@ -211,6 +220,8 @@ int CBoMzdyStroj::StoreZuctovaniPolozka(quint16 rok, quint16 kod, quint8 cislo, 
         if (vysledek != 0)
             return vysledek;
     }
+    if (rocniPolozkyPlno(GetDanRokZuctovani(rok), kod, cislo))
+        return kChybaPolozekProhlaseni;
     DanRokPos pos = FindDanRokPlatcePos(rok, CAoDanRok::kPlatceZuctovani);
     if (pos == m_danRoky.end())
         pos = InsertDanRok(CAoDanRok::CreateRok(rok, CAoDanRok::kPlatceZuctovani, false));

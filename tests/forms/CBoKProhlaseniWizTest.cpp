@@ -7,11 +7,16 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKXPomerWiz.h"
 #include "forms/CUiCalendarList.h"
+#include "forms/IKontrolaZpravy.h"
 #include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <array>
 #include <gtest/gtest.h>
+#include <list>
 
 namespace {
 
@@ -207,6 +212,46 @@ TEST_F(ProhlaseniTest, TheEngineRefusesEntriesTheDeclarationCannotHold)
     EXPECT_EQ(stroj().DeleteRocniPolozka(pos, *prohlaseni(), false, true), 15989);
     EXPECT_NE(prohlaseni(), nullptr);
     EXPECT_EQ(stroj().CheckProhlaseni(stroj().m_danRoky.end()), 15985);
+}
+
+// An entry's number is one byte. With 255 children entered, a 256th would wrap to number 0 and
+// the one after it collide with number 1 and be lost while the form reported it stored: the
+// 256th is refused with a message and the record keeps its entries as they were.
+TEST_F(ProhlaseniTest, TheEntryAfterTheLastNumberOfItsCodeIsRefused)
+{
+    struct Zpravy : IKontrolaZpravy
+    {
+        void ShowChyba(int kod, const QString& text) override { chyby.append({kod, text}); }
+        bool AskAnoNe(int, const QString&) override { return true; }
+        void FocusPole(int, int) override {}
+        QList<QPair<int, QString>> chyby;
+    } zpravy;
+    CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
+    w.SetZpravy(&zpravy);
+    nacist(w);
+    prohlaseni()->obdobi = SetMesicniPriznaky(0, 1, 12, 3);
+    for (int i = 1; i <= 255; ++i) {
+        const quint16 cislo = dite(QString::number(i));
+        ASSERT_EQ(w.SetMesiceRozsah(nullptr, 2, qint16(cislo), true, 4, 12, 1, 0, true, true), 0)
+            << i;
+    }
+    ASSERT_EQ(w.m_nPocetDeti, 255u);
+    const std::list<CAoProhlaseniPolozka> pred = rok2010()->polozky;
+
+    const quint16 posledni = dite(QStringLiteral("256"));
+    EXPECT_EQ(w.SetMesiceRozsah(nullptr, 2, qint16(posledni), true, 4, 12, 1, 0, true, true),
+              48393);
+    EXPECT_EQ(zpravy.chyby,
+              (QList<QPair<int, QString>>{
+                  {48393, QStringLiteral("Položku prohlášení nelze přidat: záznam má již 255 "
+                                         "položek tohoto druhu.")}}));
+    EXPECT_EQ(rok2010()->polozky, pred);
+    EXPECT_EQ(rok2010()->FindPolozkaKod2(2, qint16(posledni)), nullptr);
+    EXPECT_EQ(w.m_nPocetDeti, 255u);
+    // Another code still takes its first entry.
+    EXPECT_EQ(w.SetMesiceRozsah(nullptr, 3, 0, true, 4, 12, 1, 0, true, true), 0);
+    ASSERT_NE(rok2010()->FindPolozkaKod2(3, 0), nullptr);
+    EXPECT_EQ(rok2010()->FindPolozkaKod2(3, 0)->cislo, 1);
 }
 
 // The month rows: the current month marked, months before the employee's start not

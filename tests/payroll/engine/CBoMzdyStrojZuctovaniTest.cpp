@@ -7,6 +7,7 @@
 #include "support/StavProgramu.h"
 
 #include <gtest/gtest.h>
+#include <list>
 #include <map>
 #include <vector>
 
@@ -335,5 +336,25 @@ TEST_F(ZuctovaniStrojTest, ChildMonthsFollowTheChildNotTheEmployment)
         CBoRocniZuctovani v;
         m_stroj.ComputeRocniZuctovani(2009, v, &mesic);
         EXPECT_EQ(v.slevaDeti, p.sleva);
+    }
+}
+
+// The settlement's own entries are numbered in one byte per code too: after 255 entries of
+// one code a new one is refused, with or without the check, and the record keeps its 255.
+TEST_F(ZuctovaniStrojTest, TheSettlementsEntryAfterTheLastNumberIsRefused)
+{
+    vlastni(2009);
+    for (int i = 1; i <= 255; ++i)
+        ASSERT_EQ(m_stroj.StoreZuctovaniPolozka(2009, 4, 0, 0, kCelyRok1, false, false), 0) << i;
+    const CAoDanRok* zuctovani = m_stroj.GetDanRokZuctovani(2009);
+    ASSERT_NE(zuctovani, nullptr);
+    ASSERT_EQ(zuctovani->polozky.size(), 255u);
+    EXPECT_EQ(zuctovani->polozky.back().cislo, 255);
+    const std::list<CAoProhlaseniPolozka> pred = zuctovani->polozky;
+    for (const bool kontrola : {false, true}) {
+        SCOPED_TRACE(kontrola);
+        EXPECT_EQ(m_stroj.StoreZuctovaniPolozka(2009, 4, 0, 0, kCelyRok2, false, kontrola),
+                  CBoMzdyStroj::kChybaPolozekProhlaseni);
+        EXPECT_EQ(m_stroj.GetDanRokZuctovani(2009)->polozky, pred);
     }
 }
