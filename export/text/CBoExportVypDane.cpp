@@ -143,6 +143,9 @@ CBoExportVypDane::CBoExportVypDane(const CAoSestParam& param, CDBSestavy& data,
     const bool tiskarna = ZvolitVystup(soubor, exportAdresar);
     m_titul = platform::tr(tiskarna ? kVypDaneTitulTiskarna : kVypDaneTitulSoubor);
     m_uspech = platform::tr(tiskarna ? kVypDaneUspechTiskarna : kVypDaneUspechSoubor);
+    // One read per employee: a large firm takes seconds, so the window steps per employee
+    // and stops on Cancel.
+    m_zrusitelny = true;
 }
 
 int CBoExportVypDane::ExportTxt(bool disketa, CDaoProgress* prubeh)
@@ -161,11 +164,13 @@ int CBoExportVypDane::ExportTxt(bool disketa, CDaoProgress* prubeh)
         for (auto sloupec = od; sloupec != po; ++sloupec)
             nadpisy += QString::fromUtf8(sloupec->nadpis) + QLatin1Char('\t');
         WriteLine(nadpisy);
+        ZacitKroky(int(pracovnici.size()));
         for (const qint32 id : pracovnici) {
             CAoVypDaneRadek radek;
             radek.pracovnik_id = id;
             CDBSestavyVypDane(m_data).ReadVypDane(radek);
             WriteRadek(radek, rok);
+            KrokPrubehu();
         }
     });
 }

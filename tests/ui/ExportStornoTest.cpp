@@ -13,6 +13,7 @@
 #include "db/recordsets/ZsestZmenyZP.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/text/CBoExportSM.h"
+#include "export/text/CBoExportVypDane.h"
 #include "export/text/CBoVLExportTxt.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "reports/CBoExport.h"
@@ -20,6 +21,7 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/ExportBeh.h"
+#include "reports/stores/CDBSestavyVypDane.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
 #include "support/FileBytes.h"
@@ -223,6 +225,10 @@ class PlatebniStornoTest : public PlatebniMediumTest
 {
 };
 
+class VypDaneStornoTest : public SestavyExportTest
+{
+};
+
 } // namespace
 
 // Three payments of the collecting medium: Storno after the second leaves the earlier file and
@@ -378,4 +384,47 @@ TEST_F(ZdrPojStornoTest, StornoInTheChangeNoticesLeavesTheEarlierFiles)
          zmena(m_vzp, "6502023456", COleDateTime(2009, 1, 15, 0, 0, 0)),
          zmena(m_zpmv, "9003035555", COleDateTime(2009, 3, 2, 0, 0, 0))});
     stornoPo(3, CBoExportDruh::ZmenyZP, 28, 21, 3);
+}
+
+// The annual tax computations of three employees as their report stores them: Storno after the
+// second leaves the earlier overview file as it was.
+TEST_F(VypDaneStornoTest, StornoLeavesTheEarlierOverview)
+{
+    CDBSestavyVypDane vypocty(m_sestavy);
+    vypocty.BeginVypDane();
+    for (const char* jmeno : {"Adámek Petr", "Bílá Eva", "Černý Jan"}) {
+        CAoVypDaneRadek radek;
+        radek.pracovnik_id = jmeno[0] == 'A' ? 1 : jmeno[0] == 'B' ? 2 : 3;
+        radek.uplne_jmeno = QString::fromUtf8(jmeno);
+        radek.obdobi = QStringLiteral("2006");
+        radek.text_popl = QString::fromUtf8(jmeno);
+        radek.text_castky = QStringLiteral("1 000\n200");
+        vypocty.InsertVypDane(radek);
+    }
+    vypocty.CloseVypDane();
+    CAoSestParam param;
+    param.kod_data = 11;
+    param.obdobiOd = CAoObdobi(1, 2006);
+    param.vytvor_txt = QStringLiteral("2006");
+    CBoExportTxtInfo info(11, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+
+    CBoExportVypDane zapisovac(param, m_sestavy, info, m_slozka.path());
+    EXPECT_TRUE(zapisovac.IsZrusitelny());
+    const QString soubor = m_slozka.file(info.m_soubor);
+    {
+        QFile drivejsi(soubor);
+        ASSERT_TRUE(drivejsi.open(QIODevice::WriteOnly));
+        drivejsi.write("earlier overview\r\n");
+    }
+    const QMap<QString, QByteArray> predtim = obsahSlozky(m_slozka.path());
+    const Preruseni p = spustitSeStornem(zapisovac, 2, false);
+    EXPECT_TRUE(p.stisknuto);
+    EXPECT_EQ(p.vysledek, 0);
+    EXPECT_TRUE(p.chyba.endsWith(QLatin1Char('\n') + kZrusenSoubor)) << p.chyba.toStdString();
+    EXPECT_EQ(obsahSlozky(m_slozka.path()), predtim);
+
+    // Run to its end, the file holds the heading and a line for each of the three.
+    CBoExportVypDane cely(param, m_sestavy, info, m_slozka.path());
+    ASSERT_EQ(cely.ExportTxt(false, nullptr), 1) << cely.m_chyba.toStdString();
+    EXPECT_EQ(readFile(soubor).count("\r\n"), 4);
 }
