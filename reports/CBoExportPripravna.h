@@ -9,7 +9,8 @@ class QTemporaryDir;
 // The files of one run under a base folder, first written into a staging folder beside it.
 // `Presunout` then moves them in, each replacing only the file of its own name that an earlier
 // run left there; nothing else in the base folder's tree is touched, whatever lies there. A run
-// that fails leaves the old files.
+// that fails leaves the old files. A staging folder that a killed run left behind is removed by
+// the next run under the same base folder.
 class CBoExportPripravna
 {
 public:
@@ -30,4 +31,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_slozka;
     std::vector<QString> m_soubory;
     QString m_chyba;
+    int m_zamek = -1;
 };
