@@ -18,8 +18,8 @@ QStringList stagingFolders(const QString& base)
 
 } // namespace
 
-// A run killed while it wrote leaves its staging folder (with a subfolder in it); the next run
-// under the same folder removes it, but not the clerk's own folder of a like name, nor the
+// A run killed while it wrote leaves its staging folder (a file bound for a subfolder in it); the
+// next run under the same folder removes it, but not the clerk's own folder of a like name, nor the
 // staging folder of a run still at work.
 TEST(CBoExportPripravnaTest, NextRunRemovesStagingFolderOfKilledRun)
 {
@@ -56,9 +56,9 @@ TEST(CBoExportPripravnaTest, NextRunRemovesStagingFolderOfKilledRun)
     CBoExportPripravna living(base);
     ASSERT_FALSE(living.Cesta(QStringLiteral("b.txt")).isEmpty());
     const QStringList whileLiving = stagingFolders(base);
-    // The killed run's files are gone (its folder's name may come again: the forked run drew
-    // its random name from the same state as this process).
+    // The killed run's folder is gone, with its files.
     EXPECT_FALSE(QFileInfo::exists(QDir(base).filePath(leftover.front() + QStringLiteral("/sub"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(base).filePath(leftover.front())));
 
     CBoExportPripravna next(base);
     const QString path = next.Cesta(QStringLiteral("c.txt"));
