@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 const std::array<CBoPracPredvyber::NegaceBox, 12> CBoPracPredvyber::kNegaceBoxy = {{
     {5114, kNegJmeno, "Příjmení pracovníka"},

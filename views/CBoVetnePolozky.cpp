@@ -4,6 +4,7 @@
 #include "common/CAoSBMediaNavesti.h"
 #include "db/CDaoZulpasDataMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 
 #include <algorithm>
 #include <cstddef>

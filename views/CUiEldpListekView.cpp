@@ -1,5 +1,6 @@
 #include "views/CUiEldpListekView.h"
 
+#include "common/CAoSestParam.h"
 #include "common/Datum.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"

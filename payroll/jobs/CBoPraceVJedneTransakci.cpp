@@ -2,6 +2,7 @@
 
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/jobs/CBoZruseniPrubehu.h"
