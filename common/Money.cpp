@@ -101,6 +101,18 @@ qint64 RoundToInt64(double x)
     return checkedCut<qint64>(x >= 0 ? x + 0.5 : x - 0.5);
 }
 
+qint32 RoundTypedHundredths(double x)
+{
+    // Nine decimals give back every digit a field takes, with the binary error rounded off.
+    const QString text = QString::number(std::fabs(x), 'f', 9);
+    const qsizetype tecka = text.indexOf(QLatin1Char('.'));
+    const QStringView zlomek = QStringView(text).mid(tecka + 1);
+    qint64 setiny = QStringView(text).left(tecka).toLongLong() * 100 + zlomek.left(2).toInt();
+    if (zlomek.at(2) >= QLatin1Char('5'))
+        ++setiny;
+    return CheckedInt32(x < 0 ? -setiny : setiny);
+}
+
 qint32 CeilAbs(double x)
 {
     return x >= 0 ? checkedCut<qint32>(std::ceil(x)) : -checkedCut<qint32>(std::ceil(-x));

@@ -10,6 +10,9 @@
 qint32 RoundToInt(double x);
 qint32 RoundToLong(double x);
 qint64 RoundToInt64(double x);
+// A number as the clerk typed it to hundredths, half away from zero, by its decimal digits and
+// not by the binary value nearest them: 1.005 gives 101 (1.005 is held as 1.00499…).
+qint32 RoundTypedHundredths(double x);
 // Up in magnitude: 3.01 gives 4, -3.01 gives -4.
 qint32 CeilAbs(double x);
 // Hundredths to whole crowns, half away from zero.

@@ -85,9 +85,12 @@ void NactiMapu(CDaoODBCRecordset& rs, std::map<qint32, Zaznam>& mapa, bool jenZa
     }
 }
 
+// The new filter's id, whichever kind of database numbered it.
 template <class Zaznam> qint32 VlozFiltr(CDaoZulpasData& data, qint32 firma, const Zaznam& filtr)
 {
-    return VlozRadekFirmy(data, tabulkaFiltru(&filtr), firma, filtr);
+    qint32 id = 0;
+    VlastniRamec(data, [&] { id = tabulkaFiltru(&filtr).InsertSId(data, {firma}, filtr); });
+    return id;
 }
 
 // Writes the filter into the row of the filter as loaded.

@@ -106,8 +106,8 @@ int CBoKStavMesWiz::Save(int)
     const CAoStavMes puvodni = *mesic;
     ZapisVTransakci(*stav, [&] {
         try {
-            mesic->SetProcAndBits(true, quint16(RoundToInt(m_procNorm * 100.0)),
-                                  quint16(RoundToInt(m_procSml * 100.0)), masky, zapnuto);
+            mesic->SetProcAndBits(true, quint16(RoundTypedHundredths(m_procNorm)),
+                                  quint16(RoundTypedHundredths(m_procSml)), masky, zapnuto);
         } catch (...) {
             // The month in memory keeps matching the row that stays stored.
             *mesic = puvodni;

@@ -254,7 +254,8 @@ QString CBoSestDpzVd2::FormatDatum8(const COleDateTime& datum)
 
 QString CBoSestDpzVd2::FormatDic(const QString& dic)
 {
-    if (dic.startsWith(QStringLiteral("CZ"), Qt::CaseInsensitive))
+    // Compared as typed: a number stored as "cz…" still gets "CZ" in front.
+    if (dic.startsWith(QStringLiteral("CZ")))
         return dic;
     return QStringLiteral("CZ") + dic;
 }

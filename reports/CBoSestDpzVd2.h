@@ -59,7 +59,7 @@ public:
 
     // The date as eight digits, day, month and year; empty for an empty or invalid date.
     static QString FormatDatum8(const COleDateTime& datum);
-    // A tax number with "CZ" in front unless it begins with it in any letter case.
+    // A tax number with "CZ" in front unless it begins with "CZ" (capitals: "cz…" gets it too).
     static QString FormatDic(const QString& dic);
 
     // The tax offices that receive a tax payment code, ascending: the firm's payee (its tax

@@ -1,6 +1,7 @@
 #include "common/Money.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(MoneyTest, RoundsDoubles)
 {
@@ -32,6 +33,17 @@ TEST(MoneyTest, RoundsDoubles)
     EXPECT_EQ(CeilStovky(0), 0);
     EXPECT_EQ(CeilStovky(1234567), 124);
     EXPECT_EQ(CeilStovky(-1234567), -124);
+}
+
+TEST(MoneyTest, RoundsTypedNumbersByTheirDigits)
+{
+    // 1.005 and 0.145 lie just below their digits as doubles (1.00499999999999989…), so a
+    // rounding of x * 100 gives one hundredth less than the digits say.
+    const std::pair<double, qint32> cases[] = {{1.005, 101},   {-1.005, -101}, {0.145, 15},
+                                               {33.999, 3400}, {52.5, 5250},   {0.004, 0},
+                                               {0.0, 0},       {100.0, 10000}};
+    for (const auto& [x, setiny] : cases)
+        EXPECT_EQ(RoundTypedHundredths(x), setiny) << x;
 }
 
 TEST(MoneyTest, RoundsIntegers)

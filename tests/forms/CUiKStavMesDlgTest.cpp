@@ -193,7 +193,9 @@ TEST_F(StavMesTest, TheDialogShowsTheMonthAndATypedPercentageReachesTheRow)
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
 
-    stavMesPsat(&dlg, CUiKStavMesDlg::kIdProcNorm, QStringLiteral("11,25"));
+    // Rounded by the digits typed: 1,005 and 0,145 times 100 are 100.4999… and 14.4999….
+    stavMesPsat(&dlg, CUiKStavMesDlg::kIdProcNorm, QStringLiteral("1,005"));
+    stavMesPsat(&dlg, CUiKStavMesDlg::kIdProcSml, QStringLiteral("0,145"));
     QComboBox* kategorie = stavMesCombo(&dlg, CUiKStavMesDlg::kIdKategorie2);
     kategorie->setFocus();
     QTest::keyClick(kategorie, Qt::Key_Down);
@@ -205,7 +207,7 @@ TEST_F(StavMesTest, TheDialogShowsTheMonthAndATypedPercentageReachesTheRow)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     ASSERT_EQ(dlg.CommitData(), 0);
     // Category 2 added (4), bit 6 cleared: 203 - 64 + 4 = 143.
-    EXPECT_EQ(radek(), "143/1125/1200");
+    EXPECT_EQ(radek(), "143/101/15");
 }
 
 TEST_F(StavMesTest, TheUpgradeRoadHidesDatesAndPercentagesAnd2009OffersTheSwitch)

@@ -308,7 +308,8 @@ TEST(CBoSestDpzVd2FormatTest, TaxNumbersAndDates)
 {
     EXPECT_EQ(CBoSestDpzVd2::FormatDic(QStringLiteral("25596641")), QStringLiteral("CZ25596641"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDic(QStringLiteral("CZ25596641")), QStringLiteral("CZ25596641"));
-    EXPECT_EQ(CBoSestDpzVd2::FormatDic(QStringLiteral("cz25596641")), QStringLiteral("cz25596641"));
+    EXPECT_EQ(CBoSestDpzVd2::FormatDic(QStringLiteral("cz25596641")),
+              QStringLiteral("CZcz25596641"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDic(QString()), QStringLiteral("CZ"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatum(2010, 3, 1)), QStringLiteral("01032010"));
     EXPECT_EQ(CBoSestDpzVd2::FormatDatum8(InitDatumNull()), QString());
