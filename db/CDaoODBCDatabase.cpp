@@ -541,6 +541,16 @@ std::unique_ptr<CDaoSqliteProud> CDaoODBCDatabase::OpenReadStream(const CDaoSqlT
     return proud;
 }
 
+QStringList CDaoODBCDatabase::DeclaredTypes(const CDaoSqlText& statement)
+{
+    if (!m_open || m_kind != 1)
+        return {};
+    bool prepared = false;
+    QStringList types = sqlitePrikazy().Deklarace(CDaoSqlKey(statement), prepared);
+    m_prepareCount += prepared ? 1 : 0;
+    return types;
+}
+
 QVariant CDaoODBCDatabase::LastInsertId() const
 {
     auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());

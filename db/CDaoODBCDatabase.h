@@ -116,6 +116,10 @@ public:
     // reader asks while other statements run (CDaoSqliteProud, whose last column is the key
     // the reader follows); null for the server kinds. It must go before the database closes.
     std::unique_ptr<CDaoSqliteProud> OpenReadStream(const CDaoSqlText& statement);
+    // The declared types of a select's result columns on the desktop kind, in column order
+    // (empty for an expression's column), without running it; empty for the server kinds,
+    // whose drivers give each value its own type.
+    QStringList DeclaredTypes(const CDaoSqlText& statement);
     // The most rows a select of RunRead may give (0: no limit); one that gives more raises
     // CDaoException::kRowLimit before its rows fill the memory.
     void SetNejviceRadku(qint64 nejvice) { m_nejviceRadku = nejvice; }

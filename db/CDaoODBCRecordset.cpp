@@ -517,6 +517,11 @@ void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
     }
 }
 
+QStringList CDaoODBCRecordset::GetFieldDeclaredTypes() const
+{
+    return m_open && m_database ? m_database->DeclaredTypes(m_openSql) : QStringList();
+}
+
 void CDaoODBCRecordset::Close()
 {
     if (!m_open)

@@ -129,6 +129,10 @@ public:
     void GetFieldDatum(const QString& column, COleDateTime& value);
     // The names of the columns a statement selected, in their order.
     const QStringList& GetFieldNames() const { return m_columnNames; }
+    // The types the columns of the last open's statement are declared with (see
+    // CDaoODBCDatabase::DeclaredTypes): SQLite's values carry no date or yes/no type of their
+    // own, nor any type where they are NULL.
+    QStringList GetFieldDeclaredTypes() const;
     // The rows are read by their values alone (GetFieldValue, a table binding's read), never
     // through the bound members: moving to a row then leaves the members as they are. Set
     // before the open.

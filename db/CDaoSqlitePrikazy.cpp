@@ -832,6 +832,18 @@ void CDaoSqlitePrikazy::cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
         CDaoSqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
 }
 
+QStringList CDaoSqlitePrikazy::Deklarace(const CDaoSqlKey& text, bool& pripraven)
+{
+    const Pouzity pouzity(*this, *najit(text, pripraven), pripraven);
+    sqlite3_stmt* prikaz = (*pouzity).prikaz.get();
+    QStringList typy;
+    for (int i = 0; i < sqlite3_column_count(prikaz); ++i) {
+        const void* typ = sqlite3_column_decltype16(prikaz, i);
+        typy.append(typ ? QString::fromUtf16(static_cast<const char16_t*>(typ)) : QString());
+    }
+    return typy;
+}
+
 void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
                             QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
                             std::size_t nejvice, MezPameti pamet)

@@ -90,6 +90,9 @@ public:
     // handed again, and a second reader of the same text gets a statement of its own.
     std::unique_ptr<CDaoSqliteProud> Otevrit(const QString& text, const QVariantList& hodnoty,
                                              bool& pripraven);
+    // The types a select's result columns are declared with in their tables, in column order
+    // (empty for a column of an expression), from its kept statement without stepping it.
+    QStringList Deklarace(const CDaoSqlKey& text, bool& pripraven);
 
 private:
     // The most statements kept; when there are so many, the one used longest ago makes room

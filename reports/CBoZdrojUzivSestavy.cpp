@@ -1008,11 +1008,41 @@ bool isRealnyTyp(int typ)
     return typ == QMetaType::Float || typ == QMetaType::Double;
 }
 
-// The column a query's field makes, by the type of its value in the first row: its variable
-// (format and paper alignment follow from it). NULL makes a text column in a text field and
-// no variable otherwise.
-CAoUSestSloupec sloupecPole(const QVariant& hodnota, const QString& nazev, int poradi,
-                            bool posledni)
+// What a column's declared type says of its values: SQLite keeps a date as text and a yes/no
+// as a number, and a NULL without any type. Empty for no type (an expression's column).
+enum class DeklarovanyDruh
+{
+    Zadny,
+    Text,
+    Cele,
+    Realne,
+    Datum,
+    Logicky
+};
+
+DeklarovanyDruh deklarovanyDruh(const QString& deklarace)
+{
+    const QString typ = deklarace.toUpper();
+    if (typ.isEmpty())
+        return DeklarovanyDruh::Zadny;
+    if (typ.contains(u"DATE") || typ.contains(u"TIME"))
+        return DeklarovanyDruh::Datum;
+    if (typ.startsWith(u"BOOL") || typ == u"BIT")
+        return DeklarovanyDruh::Logicky;
+    if (typ.contains(u"INT") || typ.startsWith(u"DEC") || typ.startsWith(u"NUMERIC"))
+        return DeklarovanyDruh::Cele;
+    if (typ.contains(u"REAL") || typ.contains(u"FLOA") || typ.contains(u"DOUB"))
+        return DeklarovanyDruh::Realne;
+    if (typ.contains(u"CHAR") || typ.contains(u"TEXT") || typ.contains(u"CLOB"))
+        return DeklarovanyDruh::Text;
+    return DeklarovanyDruh::Zadny;
+}
+
+// The column a query's field makes, by the type of its value in the first row, its variable
+// (format and paper alignment follow from it). A field declared as a date or a yes/no is one
+// whatever its stored value; a NULL takes the declared type, and makes no variable without one.
+CAoUSestSloupec sloupecPole(const QVariant& hodnota, const QString& deklarace, const QString& nazev,
+                            int poradi, bool posledni)
 {
     // Each generic column with its format and paper alignment.
     struct ObecnySloupec
@@ -1027,12 +1057,22 @@ CAoUSestSloupec sloupecPole(const QVariant& hodnota, const QString& nazev, int p
     constexpr ObecnySloupec kRealne{14003, 45, 3};
     constexpr ObecnySloupec kLogicke{14004, 42, 1};
     constexpr ObecnySloupec kZadny{0, 0, 1};
+    const DeklarovanyDruh druh = deklarovanyDruh(deklarace);
     const int typ = hodnota.typeId();
     ObecnySloupec sloupec = kZadny;
-    if (typ == QMetaType::QString)
+    if (druh == DeklarovanyDruh::Datum)
+        sloupec = kDatum;
+    else if (druh == DeklarovanyDruh::Logicky)
+        sloupec = kLogicke;
+    else if (hodnota.isNull()) {
+        if (druh == DeklarovanyDruh::Text)
+            sloupec = kText;
+        else if (druh == DeklarovanyDruh::Cele)
+            sloupec = kCele;
+        else if (druh == DeklarovanyDruh::Realne)
+            sloupec = kRealne;
+    } else if (typ == QMetaType::QString)
         sloupec = kText;
-    else if (hodnota.isNull())
-        sloupec = kZadny;
     else if (isCelyTyp(typ))
         sloupec = kCele;
     else if (isRealnyTyp(typ))
@@ -1074,9 +1114,11 @@ void CBoZdrojUzivSestavy::BeginDotaz(CDaoODBCRecordset& radky, bool prepsat)
         return;
     if (!m_sloupce.empty() && !prepsat)
         return;
+    const QStringList deklarace = radky.GetFieldDeclaredTypes();
     std::vector<CAoUSestSloupec> nove;
     for (int i = 0; i < pole.size(); ++i)
-        nove.push_back(sloupecPole(radky.GetFieldValue(i), pole[i], i + 1, i + 1 == pole.size()));
+        nove.push_back(sloupecPole(radky.GetFieldValue(i), deklarace.value(i), pole[i], i + 1,
+                                   i + 1 == pole.size()));
     try {
         if (CDaoZulpasDataPrihlaseni* data = m_data) {
             const quint16 kod = m_param.id != 0 ? m_param.id : m_param.kod_data;

@@ -320,6 +320,53 @@ TEST_F(CBoZdrojUzivSestavyTest, SqlReportMakesItsColumnsFromTheQuery)
     EXPECT_EQ(ulozene[1].text_nadpisu, QStringLiteral("Mzda"));
 }
 
+// The columns of an SQL report are typed by the fields' declared types where the stored value
+// does not tell: SQLite keeps a date as ISO text and a yes/no as 0 or 1, and a NULL in the
+// first row has no type at all. Each case: the declared type, the first row's value, the
+// variable the column gets and its cell in the second row.
+TEST_F(CBoZdrojUzivSestavyTest, SqlReportColumnsTakeTheDeclaredTypeOfTheirFields)
+{
+    m_data.GetDatabase().Execute(
+        CDaoSqlText("CREATE TABLE SQL_TYPY (c INT, dt DATETIME, b BOOLEAN, t VARCHAR(10), "
+                    "r DOUBLE, c2 INT, b2 BOOLEAN)"),
+        0);
+    m_data.GetDatabase().Execute(
+        CDaoSqlText("INSERT INTO SQL_TYPY VALUES (NULL, NULL, NULL, NULL, NULL, 7, 0), "
+                    "(7, '2010-02-15 00:00:00', 1, 'x', 2.5, 8, 1)"),
+        0);
+    auto z = zdroj({});
+    CDaoODBCRecordset dotaz(&m_data.GetDatabase());
+    dotaz.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+               CDaoSqlText("SELECT c, dt, b, t, r, c2, b2 FROM SQL_TYPY ORDER BY c IS NOT NULL"));
+    ASSERT_FALSE(dotaz.IsEOF());
+    z->BeginDotaz(dotaz, false);
+    for (; !dotaz.IsEOF(); dotaz.MoveNext())
+        z->ProcessRadek(dotaz);
+    z->FlushData();
+    z.reset();
+    std::vector<CAoUSestSloupec> ulozene;
+    m_data.LoadSestavaSloupce(kSestava, ulozene);
+    ASSERT_EQ(ulozene.size(), 7u);
+    // INT NULL: whole number; DATETIME: date; BOOLEAN NULL and 0: yes/no; VARCHAR NULL: text;
+    // DOUBLE NULL: real; INT 7: whole number.
+    const qint32 navesti[] = {14001, 14002, 14004, 14000, 14003, 14001, 14004};
+    for (std::size_t i = 0; i < ulozene.size(); ++i)
+        EXPECT_EQ(ulozene[i].navesti_id, navesti[i]) << ulozene[i].text_nadpisu.toStdString();
+    // A number right, a date in the middle.
+    EXPECT_EQ(ulozene[0].info >> 4 & 3u, 3u);
+    EXPECT_EQ(ulozene[1].info >> 4 & 3u, 2u);
+    const QStringList r = radky(7);
+    ASSERT_EQ(r.size(), 3);
+    const QStringList bunky = r[2].section(u':', 2).split(u'|');
+    ASSERT_EQ(bunky.size(), 7);
+    EXPECT_EQ(bunky[0], QStringLiteral("7"));
+    EXPECT_EQ(bunky[1], QStringLiteral("15. 2.2010"));
+    EXPECT_EQ(bunky[2], QStringLiteral("ANO"));
+    EXPECT_EQ(bunky[3], QStringLiteral("x"));
+    EXPECT_EQ(bunky[6], QStringLiteral("ANO"));
+    EXPECT_EQ(r[1].section(u':', 2).split(u'|').value(6), QStringLiteral("NE"));
+}
+
 // Surnames in the Czech order: C before Č, and CH after H.
 TEST_F(CBoZdrojUzivSestavyTest, TextsSortByCzechRules)
 {
