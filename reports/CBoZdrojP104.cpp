@@ -18,6 +18,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CBoZdrojeTovarna.h"
+#include "reports/stores/CDBSestavyP104.h"
 
 #include <QDate>
 #include <algorithm>
@@ -80,6 +81,11 @@ CBoZdrojP104::CBoZdrojP104(CDBSestavy* sestavy, const CAoZdrojParam& param,
     const QString text = definice ? definice->lst_param : QString();
     for (int i = 0; i < 5; ++i)
         m_zdroje[std::size_t(i)] = GetSubStringLong(text, i, QLatin1Char('\n'), 0);
+    if (m_sestavy) {
+        CDBSestavyP104 tabulky(*m_sestavy);
+        tabulky.OpenP104();
+        tabulky.OpenP104Tar();
+    }
 }
 
 bool CBoZdrojP104::IsZdrojPovolen(qint32 zdroj) const

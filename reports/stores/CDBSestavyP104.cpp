@@ -5,10 +5,23 @@
 #include "reports/stores/SestavyCteni.h"
 
 #include <algorithm>
+#include <optional>
 
 CDBSestavyP104::CDBSestavyP104(CDBSestavy& rozsah) : m_zarizeni(rozsah), m_tarify(rozsah) {}
 
 CDBSestavyP104::~CDBSestavyP104() = default;
+
+void CDBSestavyP104::OpenP104()
+{
+    m_zarizeni.Zacit(std::nullopt);
+    m_zarizeni.Zavrit();
+}
+
+void CDBSestavyP104::OpenP104Tar()
+{
+    m_tarify.Zacit(std::nullopt);
+    m_tarify.Zavrit();
+}
 
 void CDBSestavyP104::WriteP104(const std::vector<CAoP104Radek>& radky,
                                const std::vector<CAoP104TarRadek>& tarify)

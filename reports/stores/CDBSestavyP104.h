@@ -14,6 +14,11 @@ public:
     explicit CDBSestavyP104(CDBSestavy& rozsah);
     ~CDBSestavyP104();
 
+    // The opens of a run's tables: the firm's and user's rows of an earlier run deleted, so that
+    // a run that ends without its write (cancelled in its walk) leaves none for the export to
+    // take; a failed delete is shown and the run goes on.
+    void OpenP104();
+    void OpenP104Tar();
     // Replaces the firm's and user's rows of both tables with the run's, all or none: every
     // tariff row, and a facility kind's row unless all its values are 0.
     void WriteP104(const std::vector<CAoP104Radek>& radky,

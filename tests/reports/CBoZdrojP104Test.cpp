@@ -9,6 +9,7 @@
 
 #include "P104Fixture.h"
 #include "common/DatumInline.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "reports/stores/CDBSestavyP104.h"
 
 #include <algorithm>
@@ -91,6 +92,39 @@ TEST_F(CBoZdrojP104Test, TheMonthsWagesAndHeadcountsByStaffGroup)
 
 // Parameter sources 7 and 9 in lines 1 and 2: items without a funding source still count, in
 // the main group; an earlier run's rows are replaced.
+namespace {
+
+// The clerk's Storno in the report run's walk, at its first look.
+class P104ZrusenyPrubeh : public CBoPrubehSeZrusenim
+{
+public:
+    void Create(int, const QString&) override {}
+    void SetMessage(const QString&) override {}
+    void SetRange(int, int) override {}
+    void StepIt() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    bool CheckCancel() override { return true; }
+};
+
+} // namespace
+
+// A run cancelled in its walk leaves no rows: the earlier run's (perhaps another quarter's)
+// are gone when the source opens, so the P1-04 export cannot give them as this run's.
+TEST_F(CBoZdrojP104Test, ACancelledRunLeavesNoEarlierRows)
+{
+    definice(kLstP104, CBoZdrojP104::kKodData);
+    spustit({kLstP104});
+    EXPECT_EQ(hodnota(radek(), 107), 50000);
+    P104ZrusenyPrubeh zruseni;
+    spustit({kLstP104}, 1, 1, &zruseni);
+    std::vector<CAoP104Radek> radky;
+    std::vector<CAoP104TarRadek> tarify;
+    CDBSestavyP104(m_sestavy).ReadP104(radky, tarify);
+    EXPECT_TRUE(radky.empty());
+    EXPECT_TRUE(tarify.empty());
+}
+
 TEST_F(CBoZdrojP104Test, TheParameterSourcesAdmitTheirItems)
 {
     definice(kLstP104, CBoZdrojP104::kKodData, QStringLiteral("7\n9"));
