@@ -237,18 +237,17 @@ void CBoSestVypDane::DrawPozadiNove(bool vzor14)
             s.Line(tl, y, tw, 0, 1);
         }
     }
-    // The vertical rules: the number column, the rotated band and the first column beside
-    // lines 4 to 9, the first column beside lines 13 to 18 and 23 to 31, the amount field.
+    // The vertical rules: the rotated band and the first column beside lines 4 to 9, the first
+    // column beside lines 13 to 18 and 23 to 31. The number column and the amount field have
+    // none: the form's rows alone part them.
     const auto svisla = [&](int x, int od, int po) {
         const int y1 = tt + GetRadekY(vysky, od);
         s.Line(tl + x, y1, 0, GetVyskaRadku(vysky, od, po), 2);
     };
-    svisla(100, 0, pocet);
     svisla(150, 3, 9);
     svisla(490, 3, 9);
     svisla(490, 12, 18);
     svisla(490, 22, pocet);
-    svisla(kVdnCastkaL - 50, 0, pocet);
     // The line numbers, line 31's over both its rows.
     for (int i = 0; i < pocet; ++i) {
         const int radek = radky[std::size_t(i)].radek;

@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -68,6 +69,22 @@ TEST_F(CBoSestVypDaneTest, EachTaxYearBuildsItsFormVersion)
         }
         EXPECT_EQ(vzory, 1);
         EXPECT_EQ(cisla, c.radku);
+    }
+}
+
+// The vertical rules of the forms from 2006 stand only where the form has them: at 15 mm and
+// 49 mm from the table's left edge (240) beside lines 4 to 9, at 49 mm beside lines 13 to 18
+// and 23 to 31; none after the number column or before the amount field.
+TEST_F(CBoSestVypDaneTest, TheFormsFrom2006HaveOnlyTheirOwnVerticalRules)
+{
+    for (const int rok : {2007, 2010}) {
+        SCOPED_TRACE(rok);
+        const CBoSestVypDane list(15, &m_sestavy, parametry(rok + 1));
+        std::map<int, int> svisle; // x: how many
+        for (const CAoSestPrvek& p : list.GetPozadi().Prvky())
+            if (p.Kind() == -4 && p.A() == 0)
+                ++svisle[p.X()];
+        EXPECT_EQ(svisle, (std::map<int, int>{{390, 1}, {730, 3}}));
     }
 }
 
