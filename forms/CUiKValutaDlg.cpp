@@ -11,11 +11,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -131,6 +133,16 @@ CUiKValutaDlg::CUiKValutaDlg(const CBoFormKontext& kontext, QWidget* parent)
     m_pHistorie = new QStandardItemModel(this);
     sloupec->addWidget(HistorieSkupina(this, m_pHistorie, {6822, 6823, 6824},
                                        {u"Období", u"Kurz", u"Jednotky"}, kIdHistorie));
+    // The month, the rate and the units in columns of their own widths, as the clerk can
+    // widen them.
+    if (auto* historie = qobject_cast<QTableView*>(GetDlgItem(this, kIdHistorie))) {
+        QHeaderView* hlavicka = historie->horizontalHeader();
+        hlavicka->setSectionResizeMode(QHeaderView::Interactive);
+        hlavicka->setStretchLastSection(false);
+        const int sirky[] = {150, 100, 100};
+        for (int i = 0; i < 3; ++i)
+            hlavicka->resizeSection(i, sirky[i]);
+    }
 
     sloupec->addLayout(RadekOkStorno(this));
 }

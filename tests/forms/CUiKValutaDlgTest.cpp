@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -175,6 +176,11 @@ TEST_F(ValutaDlgTest, AnExistingCurrencyShowsItsHistoryAndRefusesOrAsksBeforeSav
     EXPECT_EQ(historie->index(0, 0).data().toString(), "Leden 2010");
     EXPECT_EQ(historie->index(0, 1).data().toString(), "26,125000");
     EXPECT_EQ(historie->index(0, 2).data().toString(), "1");
+    const QHeaderView* hlavicka =
+        qobject_cast<QTableView*>(GetDlgItem(&dlg, CUiKValutaDlg::kIdHistorie))->horizontalHeader();
+    EXPECT_EQ(hlavicka->sectionSize(0), 150);
+    EXPECT_EQ(hlavicka->sectionSize(1), 100);
+    EXPECT_EQ(hlavicka->sectionSize(2), 100);
 
     // A rate of 0 is refused with its message and the focus on the rate.
     valutaDlgPsat(&dlg, CUiKValutaDlg::kIdKurz, "0");
