@@ -551,8 +551,10 @@ int CBoExportSM::BuildOpis(QStringList& radky, int& sirka)
         const int sirkaOp = casti.value(3).toInt();
         const QString& zarovnaniPole = casti.at(4);
         const QString& text = casti.at(5);
-        // Every field is printed, whatever its width: a header or summary field stands on a
-        // line of its own, an item column of width 0 takes only the gap.
+        // A field of transcript width 0 is kept out of the transcript (it is still written to
+        // the file), as the other media's transcripts keep theirs.
+        if (sirkaOp == 0)
+            continue;
         switch (skupina) {
         case 1:
             radky << QStringLiteral("1\n") + nadpis + u'\n' + text + u'\n';

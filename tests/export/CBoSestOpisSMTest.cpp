@@ -47,8 +47,8 @@ protected:
 
     // A pension fund's medium with two transfers. Header: the medium's name and the row count,
     // the widest 12 characters; items: the record number (3, right), the payee account (20,
-    // left), the amount (12, right) and the variable symbol of width 0, which takes only the
-    // gap; footer: the medium's total.
+    // left), the amount (12, right) and the variable symbol of transcript width 0, which the
+    // file gets and the transcript leaves out; footer: the medium's total.
     void penzijniFond()
     {
         medium(3);
@@ -87,8 +87,8 @@ TEST_F(CBoSestOpisSMTest, HeaderTransfersAndSummaryEachBeginAPageOfTheirOwn)
     EXPECT_EQ(textNa(p2, -2, 370, -200), QStringLiteral("150000"));
     EXPECT_EQ(textNa(p2, -1, 40, -250), QStringLiteral("2000145399"));
     EXPECT_EQ(textNa(p2, -2, 370, -250), QStringLiteral("31000"));
-    // The variable symbol's caption one gap after the amount, at 370 + 10 = 380.
-    EXPECT_EQ(textNa(p2, -1, 380, -150), QStringLiteral("VS"));
+    // The variable symbol of width 0 is not in the transcript: nothing after the amount.
+    EXPECT_EQ(textNa(p2, -1, 380, -150), QString());
     // Page 3: the summary from line 3; 1 500 + 310 crowns = 181 000 hundredths.
     const auto& p3 = strana(*s, 3);
     EXPECT_EQ(textNa(p3, -1, 0, -50), QStringLiteral("OTISK SBĚRNÉHO MÉDIA - Sumární věta"));
@@ -98,7 +98,7 @@ TEST_F(CBoSestOpisSMTest, HeaderTransfersAndSummaryEachBeginAPageOfTheirOwn)
     const QStringList pdf = dukaz::PdfStrany(*s, 3);
     for (const char* text : {"OTISK SBĚRNÉHO MÉDIA - Běžná", "Účet", "19-2000145399", "150000"})
         EXPECT_TRUE(pdf[1].contains(dukaz::bez(text))) << text << "\n" << pdf[1].toStdString();
-    EXPECT_TRUE(pdf[1].contains(QStringLiteral("VS"))) << pdf[1].toStdString();
+    EXPECT_FALSE(pdf[1].contains(QStringLiteral("VS"))) << pdf[1].toStdString();
     // Nothing was written and the counter stayed.
     EXPECT_TRUE(soubory().isEmpty());
     EXPECT_EQ(ulozene().soubor_next, 3);
@@ -234,7 +234,6 @@ TEST_F(CBoSestOpisSMTest, TheTransfersPageAgainstItsLayout)
         {"Č.", 30, -150, R, 9, true},
         {"Účet", 40, -150, L, 9, true},
         {"Částka", 370, -150, R, 9, true},
-        {"VS", 380, -150, L, 9, true},
         {"1", 30, -200, R, 9, true},
         {"19-2000145399", 40, -200, L, 9, true},
         {"150000", 370, -200, R, 9, true},
