@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSizePolicy>
 #include <QString>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -86,15 +87,23 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(const CBoFormKontext& kontext, QWidget* par
         m_radky[radek] = mesice;
         return mesice;
     };
-    // A check box and its label, with the row's months in the last column.
+    // A check box and its label, with the row's months in the last column. A hidden row keeps
+    // its room, so the page does not move under the clerk's pointer when the reliefs show.
+    const auto misto = [](QWidget* w) {
+        QSizePolicy politika = w->sizePolicy();
+        politika.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politika);
+    };
     const auto volba = [&](QGridLayout* m, int r, int id, const QString& text, int idTextu,
                            int radekMesicu) {
         auto* box = new QCheckBox(text, this);
         SetDlgCtrlID(box, id);
+        misto(box);
         m->addWidget(box, r, 0);
         if (idTextu != 0) {
             auto* popis = new QLabel(this);
             SetDlgCtrlID(popis, idTextu);
+            misto(popis);
             m->addWidget(popis, r, 1);
         }
         m->addWidget(radek(radekMesicu), r, 2);
@@ -532,17 +541,14 @@ void CUiKProhlaseniFrm::UpdateControls()
     const bool podepsano = w.m_anHodnota[0] != 0;
     const int ulevy[] = {kIdPoplatnik, kIdInvalidita12, kIdInvalidita3, kIdZtpp};
 
-    // Every row of the declaration and of the reliefs stays shown with its label; what cannot
-    // be changed is read-only (the reliefs without a signed declaration, everything in another
-    // year or without the right to change it).
-    for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova}) {
+    // The declaration's boxes show; the reliefs once the declaration is signed in the month in
+    // use. Without a signed declaration the reliefs are hidden, and in another year or without
+    // the right to change it the declaration's boxes too (below).
+    for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova})
         m_mapa.SetLocked(id, false);
-        m_mapa.SetDisabled(id, r);
-    }
-    for (const int id : ulevy) {
-        m_mapa.SetLocked(id, false);
-        m_mapa.SetDisabled(id, r || !podepsano);
-    }
+    if (podepsano)
+        for (const int id : ulevy)
+            m_mapa.SetLocked(id, false);
     // The rows' texts and months show only with an entry.
     for (int radek = CBoKProhlaseniWiz::kPrvniDite; radek <= CBoKProhlaseniWiz::kRadekHypoteky;
          ++radek) {
@@ -572,20 +578,22 @@ void CUiKProhlaseniFrm::UpdateControls()
     const bool bezHypoteky = w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky] == nullptr;
     const bool od2006 = rokVUziti >= 2006;
     m_mapa.SetLocked(kIdHypoteka, d ? bezHypoteky || od2006 : od2006);
-    m_mapa.SetLocked(kIdNovaHypoteka, d || bezHypoteky || od2006);
+    m_mapa.SetLocked(kIdNovaHypoteka, bezHypoteky || od2006);
     for (const int id : {kIdPrvniText + 7, kIdPrvniText + 8, kIdPrvniText + 9,
                          kIdMesice[CBoKProhlaseniWiz::kRadekHypoteky]})
         m_mapa.SetLockedOrDisabled(id, d ? bezHypoteky || od2006 : od2006);
     m_mapa.SetLocked(kIdPosuvnikDeti, w.m_nPocetDeti < 4);
     m_mapa.SetLocked(kIdPosuvnikStudii, w.m_nPocetStudii < 3);
-    if (!podepsano)
+    if (!podepsano || r) {
+        for (const int id : ulevy)
+            m_mapa.SetLockedOrDisabled(id, true);
         for (const int id : {kIdHypoteka, kIdNovaHypoteka})
             m_mapa.SetLockedOrDisabled(id, true);
-    if (!podepsano || r)
         for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i)
             m_mapa.SetLockedOrDisabled(kIdTlacitka[i], true);
+    }
     if (r)
-        for (const int id : {kIdHypoteka, kIdNovaHypoteka})
+        for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova})
             m_mapa.SetLockedOrDisabled(id, true);
 
     // The scroll bars move over the entries: a window of four children (the last position

@@ -94,33 +94,37 @@ TEST_F(ProhlaseniOknoTest, TheYearsDeclarationIsLabelledEditableAndKept)
 {
     CUiKProhlaseniFrm* form = ukazat(QStringLiteral("Absolon"));
     ASSERT_NE(form, nullptr);
-    const auto text = [form](int id) {
+    const auto text = [&form](int id) {
         auto* l = qobject_cast<QLabel*>(GetDlgItem(form, id));
         return l && l->isVisible() ? l->text() : QString();
     };
     EXPECT_TRUE(text(3090).contains(QStringLiteral("5000 Kč"))) << text(3090).toStdString();
     EXPECT_TRUE(text(3091).contains(QStringLiteral("15%"))) << text(3091).toStdString();
-    // Each row: its check box shown with its own text or with the label beside it.
-    const struct
+    // Each row: its check box shown with its own text or with the label beside it; the reliefs
+    // only once the declaration is signed, hidden again when it is not.
+    struct Radek
     {
         int box;
         int popis;
-    } radky[] = {{CUiKProhlaseniFrm::kIdPodepsal, 0},
-                 {CUiKProhlaseniFrm::kIdSrazkova, 3090},
-                 {CUiKProhlaseniFrm::kIdZalohova, 3091},
-                 {CUiKProhlaseniFrm::kIdPoplatnik, 0},
-                 {CUiKProhlaseniFrm::kIdInvalidita12, 3252},
-                 {CUiKProhlaseniFrm::kIdInvalidita3, 3253},
-                 {CUiKProhlaseniFrm::kIdZtpp, 0}};
-    for (const auto& r : radky) {
+    };
+    const Radek prohlaseni[] = {{CUiKProhlaseniFrm::kIdPodepsal, 0},
+                                {CUiKProhlaseniFrm::kIdSrazkova, 3090},
+                                {CUiKProhlaseniFrm::kIdZalohova, 3091}};
+    const Radek ulevy[] = {{CUiKProhlaseniFrm::kIdPoplatnik, 0},
+                           {CUiKProhlaseniFrm::kIdInvalidita12, 3252},
+                           {CUiKProhlaseniFrm::kIdInvalidita3, 3253},
+                           {CUiKProhlaseniFrm::kIdZtpp, 0}};
+    const auto ukazany = [&](const Radek& r) {
         QCheckBox* b = box(form, r.box);
         ASSERT_NE(b, nullptr) << r.box;
         EXPECT_TRUE(b->isVisible()) << r.box;
+        EXPECT_TRUE(b->isEnabled()) << r.box;
         EXPECT_FALSE((r.popis ? text(r.popis) : b->text()).isEmpty()) << r.box;
-    }
-    for (const int id : {CUiKProhlaseniFrm::kIdPodepsal, CUiKProhlaseniFrm::kIdSrazkova,
-                         CUiKProhlaseniFrm::kIdZalohova})
-        EXPECT_TRUE(box(form, id)->isEnabled()) << id;
+    };
+    for (const Radek& r : prohlaseni)
+        ukazany(r);
+    for (const Radek& r : ulevy)
+        EXPECT_FALSE(box(form, r.box)->isVisible()) << r.box;
     ASSERT_NO_FATAL_FAILURE(nicSePrekryva(form, QStringLiteral("otevřeno")));
 
     QCheckBox* zalohova = box(form, CUiKProhlaseniFrm::kIdZalohova);
@@ -136,6 +140,17 @@ TEST_F(ProhlaseniOknoTest, TheYearsDeclarationIsLabelledEditableAndKept)
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(box(form, CUiKProhlaseniFrm::kIdZalohova)->isChecked());
     EXPECT_FALSE(box(form, CUiKProhlaseniFrm::kIdPodepsal)->isChecked());
+
+    // Signed: the reliefs show in the room they kept, each with its label.
+    QCheckBox* podepsal = box(form, CUiKProhlaseniFrm::kIdPodepsal);
+    const QPoint misto = podepsal->mapTo(form, QPoint(0, 0));
+    kliknout(podepsal);
+    QApplication::processEvents();
+    ASSERT_TRUE(podepsal->isChecked());
+    EXPECT_EQ(podepsal->mapTo(form, QPoint(0, 0)), misto);
+    for (const Radek& r : ulevy)
+        ukazany(r);
+    ASSERT_NO_FATAL_FAILURE(nicSePrekryva(form, QStringLiteral("podepsáno")));
 }
 
 // The declaration signed, then five children claimed one by one through the "Oprava" button of

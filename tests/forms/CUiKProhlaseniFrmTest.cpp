@@ -111,7 +111,8 @@ TEST_F(ProhlaseniFrmTest, TheClerkSignsTheDeclarationAndClaimsAReliefByClicking)
               (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
 }
 
-// Another year's declaration shows "Rok" with the year and changes nothing.
+// Another year's declaration shows "Rok" with the year and changes nothing: its choices and
+// reliefs are hidden, not merely greyed.
 TEST_F(ProhlaseniFrmTest, AnotherYearIsShownLocked)
 {
     stroj().AddDanRokVlastni(2009, true);
@@ -125,8 +126,10 @@ TEST_F(ProhlaseniFrmTest, AnotherYearIsShownLocked)
     ASSERT_NE(rok, nullptr);
     EXPECT_EQ(rok->text(), QStringLiteral("Rok 2009"));
     for (const int id : {CUiKProhlaseniFrm::kIdPodepsal, CUiKProhlaseniFrm::kIdSrazkova,
-                         CUiKProhlaseniFrm::kIdPoplatnik})
+                         CUiKProhlaseniFrm::kIdPoplatnik}) {
         EXPECT_FALSE(box(&form, id)->isEnabled()) << id;
+        EXPECT_FALSE(box(&form, id)->isVisible()) << id;
+    }
 }
 
 // The view asked for the year 2009 shows that year's declaration from the start; the
