@@ -339,6 +339,87 @@ std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
                            kontrola.next() ? kontrola.value(0).toString() : QString()};
 }
 
+// The words of `hledana` a statement holds (outside names and texts), in capitals and sorted.
+QString schemaSlovaZ(const QString& sql, const QSet<QString>& hledana);
+
+// Whether the table's statement numbers its rows on (its counter is kept in sqlite_sequence).
+bool schemaCitac(const QString& sql)
+{
+    static const QSet<QString> hledana{QStringLiteral("AUTOINCREMENT")};
+    return !schemaSlovaZ(sql, hledana).isEmpty();
+}
+
+// The highest counter the login keeps as a file brings it: no data set gives so many numbers,
+// and one beyond would soon run past the 32-bit keys the program reads its rows by.
+constexpr qint64 kNejvyssiCitac = qint64(1) << 30;
+
+// The counters of the tables that number their rows on (of `tabulky`, by their statements) as
+// they are to be: each the table's highest row number, none for a table without rows. With
+// `ponechat` a counter of the file stays where it is the table's one row of the counters, a
+// whole number at or above the table's highest row number and at most kNejvyssiCitac (a
+// number once given is not given again); every other row of the file's counters goes. nullopt
+// where the counters already are so; database errors are thrown.
+std::optional<QList<std::pair<QString, qint64>>>
+schemaCitace(const QSqlDatabase& db, const QList<SchemaObjekt>& tabulky, bool ponechat)
+{
+    if (!schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE name = "
+                                          "'sqlite_sequence'"))
+             .next())
+        return std::nullopt;
+    QList<std::pair<QString, QVariant>> stare;
+    QSqlQuery citace = schemaSpustit(
+        db, QStringLiteral("SELECT name, CASE WHEN typeof(name) = 'text' AND typeof(seq) = "
+                           "'integer' THEN seq END FROM main.sqlite_sequence ORDER BY rowid"));
+    while (citace.next())
+        stare.append({citace.value(0).toString(), citace.value(1)});
+    citace.finish();
+    QList<std::pair<QString, qint64>> nove;
+    for (const SchemaObjekt& objekt : tabulky) {
+        if (objekt.druh != QLatin1String("table") || !schemaCitac(objekt.sql))
+            continue;
+        QSqlQuery radky =
+            schemaSpustit(db, QStringLiteral("SELECT ifnull(max(rowid), 0) FROM main.%1")
+                                  .arg(schemaJmeno(objekt.nazev)));
+        qint64 citac = radky.next() ? radky.value(0).toLongLong() : 0;
+        const auto jeho = [&](const std::pair<QString, QVariant>& r) {
+            return r.first == objekt.nazev;
+        };
+        const auto radek = std::find_if(stare.cbegin(), stare.cend(), jeho);
+        if (ponechat && std::count_if(stare.cbegin(), stare.cend(), jeho) == 1 &&
+            !radek->second.isNull() && radek->second.toLongLong() >= citac &&
+            radek->second.toLongLong() <= kNejvyssiCitac)
+            citac = radek->second.toLongLong();
+        if (citac > 0)
+            nove.append({objekt.nazev, citac});
+    }
+    QList<std::pair<QString, qint64>> jsou;
+    for (const auto& [nazev, citac] : stare)
+        jsou.append({nazev, citac.isNull() ? -1 : citac.toLongLong()});
+    const auto poradi = [](const auto& a, const auto& b) { return a < b; };
+    std::sort(jsou.begin(), jsou.end(), poradi);
+    QList<std::pair<QString, qint64>> serazene = nove;
+    std::sort(serazene.begin(), serazene.end(), poradi);
+    if (jsou == serazene &&
+        std::none_of(stare.cbegin(), stare.cend(), [](const auto& r) { return r.second.isNull(); }))
+        return std::nullopt;
+    return nove;
+}
+
+// The counters written as given, in the transaction of the caller.
+void schemaZapsatCitace(const QSqlDatabase& db, const QList<std::pair<QString, qint64>>& citace)
+{
+    schemaSpustit(db, QStringLiteral("DELETE FROM main.sqlite_sequence"));
+    for (const auto& [nazev, citac] : citace) {
+        QSqlQuery vlozit(db);
+        vlozit.prepare(
+            QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"));
+        vlozit.addBindValue(nazev);
+        vlozit.addBindValue(citac);
+        if (!vlozit.exec())
+            throw CDaoException::fromSqlError(vlozit.lastError(), kZdrojSchema);
+    }
+}
+
 // How many steps of SQLite's machine a copy makes between two questions whether to go on.
 constexpr int kKrokuMeziDotazy = 20000;
 
@@ -394,10 +475,9 @@ schemaKopirovat(const QString& cizi, const QString& cil, const QList<SchemaObjek
             odmitnuti = SchemaOdmitnuti{};
         // The counters follow the rows copied: a table without rows has none (the copy of no
         // rows noted one at 0).
-        if (!odmitnuti && schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master "
-                                                           "WHERE name = 'sqlite_sequence'"))
-                              .next())
-            schemaSpustit(db, QStringLiteral("DELETE FROM main.sqlite_sequence WHERE seq = 0"));
+        if (!odmitnuti)
+            if (const auto citace = schemaCitace(db, schema, false))
+                schemaZapsatCitace(db, *citace);
         // A row that names one the file lacks (the workgroup's memberships) would stay so.
         if (!odmitnuti) {
             QSqlQuery vazby = schemaSpustit(db, QStringLiteral("PRAGMA main.foreign_key_check"));
@@ -435,8 +515,6 @@ QString schemaVelka(const QString& nazev)
     return velka;
 }
 
-// The words of `hledana` a statement holds (outside names and texts), in capitals and sorted.
-QString schemaSlovaZ(const QString& sql, const QSet<QString>& hledana);
 
 // The words of a statement that give a table or an index a constraint, a computed value or
 // another storage (outside names and texts), in capitals and sorted.
@@ -772,84 +850,6 @@ const SchemaOtisk& schemaOtisk(const QList<SchemaObjekt>& schema)
     schemaSpustit(db, QStringLiteral("COMMIT"));
     return otisky.emplace(&schema, SchemaOtisk{schemaObjektySouboru(db), schemaHlavicka(db)})
         .first->second;
-}
-
-// Whether the table's statement numbers its rows on (its counter is kept in sqlite_sequence).
-bool schemaCitac(const QString& sql)
-{
-    static const QSet<QString> hledana{QStringLiteral("AUTOINCREMENT")};
-    return !schemaSlovaZ(sql, hledana).isEmpty();
-}
-
-// The highest counter the login keeps as a file brings it: no data set gives so many numbers,
-// and one beyond would soon run past the 32-bit keys the program reads its rows by.
-constexpr qint64 kNejvyssiCitac = qint64(1) << 30;
-
-// The counters of the tables that number their rows on (of `tabulky`, by their statements) as
-// they are to be: each the table's highest row number, none for a table without rows. With
-// `ponechat` a counter of the file stays where it is the table's one row of the counters, a
-// whole number at or above the table's highest row number and at most kNejvyssiCitac (a
-// number once given is not given again); every other row of the file's counters goes. nullopt
-// where the counters already are so; database errors are thrown.
-std::optional<QList<std::pair<QString, qint64>>>
-schemaCitace(const QSqlDatabase& db, const QList<SchemaObjekt>& tabulky, bool ponechat)
-{
-    if (!schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE name = "
-                                          "'sqlite_sequence'"))
-             .next())
-        return std::nullopt;
-    QList<std::pair<QString, QVariant>> stare;
-    QSqlQuery citace = schemaSpustit(
-        db, QStringLiteral("SELECT name, CASE WHEN typeof(name) = 'text' AND typeof(seq) = "
-                           "'integer' THEN seq END FROM main.sqlite_sequence ORDER BY rowid"));
-    while (citace.next())
-        stare.append({citace.value(0).toString(), citace.value(1)});
-    citace.finish();
-    QList<std::pair<QString, qint64>> nove;
-    for (const SchemaObjekt& objekt : tabulky) {
-        if (objekt.druh != QLatin1String("table") || !schemaCitac(objekt.sql))
-            continue;
-        QSqlQuery radky =
-            schemaSpustit(db, QStringLiteral("SELECT ifnull(max(rowid), 0) FROM main.%1")
-                                  .arg(schemaJmeno(objekt.nazev)));
-        qint64 citac = radky.next() ? radky.value(0).toLongLong() : 0;
-        const auto jeho = [&](const std::pair<QString, QVariant>& r) {
-            return r.first == objekt.nazev;
-        };
-        const auto radek = std::find_if(stare.cbegin(), stare.cend(), jeho);
-        if (ponechat && std::count_if(stare.cbegin(), stare.cend(), jeho) == 1 &&
-            !radek->second.isNull() && radek->second.toLongLong() >= citac &&
-            radek->second.toLongLong() <= kNejvyssiCitac)
-            citac = radek->second.toLongLong();
-        if (citac > 0)
-            nove.append({objekt.nazev, citac});
-    }
-    QList<std::pair<QString, qint64>> jsou;
-    for (const auto& [nazev, citac] : stare)
-        jsou.append({nazev, citac.isNull() ? -1 : citac.toLongLong()});
-    const auto poradi = [](const auto& a, const auto& b) { return a < b; };
-    std::sort(jsou.begin(), jsou.end(), poradi);
-    QList<std::pair<QString, qint64>> serazene = nove;
-    std::sort(serazene.begin(), serazene.end(), poradi);
-    if (jsou == serazene &&
-        std::none_of(stare.cbegin(), stare.cend(), [](const auto& r) { return r.second.isNull(); }))
-        return std::nullopt;
-    return nove;
-}
-
-// The counters written as given, in the transaction of the caller.
-void schemaZapsatCitace(const QSqlDatabase& db, const QList<std::pair<QString, qint64>>& citace)
-{
-    schemaSpustit(db, QStringLiteral("DELETE FROM main.sqlite_sequence"));
-    for (const auto& [nazev, citac] : citace) {
-        QSqlQuery vlozit(db);
-        vlozit.prepare(
-            QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"));
-        vlozit.addBindValue(nazev);
-        vlozit.addBindValue(citac);
-        if (!vlozit.exec())
-            throw CDaoException::fromSqlError(vlozit.lastError(), kZdrojSchema);
-    }
 }
 
 } // namespace
