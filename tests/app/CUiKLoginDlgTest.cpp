@@ -974,9 +974,9 @@ TEST_F(LoginDlgTest, AnObjectUnderSQLitesOwnNameIsRefusedByTheLoginWindow)
 
 // A data set registered by hand whose counter of the users stands at its end (no new row of the
 // table could be numbered) and whose counter of the firms stands beyond its rows, as firms
-// deleted leave it: the head logs in through the form, and adds a user, who gets the number
-// after the last one; the firms' counter stays, so that a deleted firm's number is not given
-// again.
+// deleted leave it, with SQLite's own statistics of its tables: the head logs in through the
+// form, and adds a user, who gets the number after the last one; the firms' counter stays, so
+// that a deleted firm's number is not given again.
 TEST_F(LoginDlgTest, TheLoginSetsACounterAtItsEndToItsRowsAndKeepsOneTheRowsCouldHaveReached)
 {
     nastavitHesloVedouciho();
@@ -986,6 +986,7 @@ TEST_F(LoginDlgTest, TheLoginSetsACounterAtItsEndToItsRowsAndKeepsOneTheRowsCoul
                                     "name = 'UZIVATEL'"));
         spojeni.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = seq + 5 WHERE name = "
                                     "'FIRMA'"));
+        spojeni.exec(QStringLiteral("ANALYZE"));
     }
     const qint64 nejvyssiUzivatel =
         SideConnection(path)
