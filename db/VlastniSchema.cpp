@@ -515,7 +515,6 @@ QString schemaVelka(const QString& nazev)
     return velka;
 }
 
-
 // The words of a statement that give a table or an index a constraint, a computed value or
 // another storage (outside names and texts), in capitals and sorted.
 QString schemaSlova(const QString& sql)
