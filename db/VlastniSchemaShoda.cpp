@@ -58,7 +58,8 @@ public:
     ShodaPrikaz(sqlite3* db, const QString& sql) : m_db(db)
     {
         const QByteArray text = sql.toUtf8();
-        m_prikaz = CDaoSqlitePripravit(db, {text.constData(), std::size_t(text.size())}, m_chyba);
+        int kod = SQLITE_OK;
+        m_prikaz = CDaoSqlitePripravit(db, {text.constData(), std::size_t(text.size())}, kod);
     }
 
     bool Pripraven() const { return bool(m_prikaz); }
@@ -100,7 +101,6 @@ public:
 private:
     sqlite3* m_db;
     CDaoSqlitePrikaz m_prikaz;
-    int m_chyba = SQLITE_ERROR;
 };
 
 QString shodaJmeno(const QString& nazev)
