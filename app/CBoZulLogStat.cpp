@@ -112,6 +112,9 @@ int CBoZulLogStat::checkSchema(quint16 verze)
     try {
         QSqlDatabase spojeni = zaklad->GetDatabase().connection();
         odlisny = PrvniOdlisnyObjekt(spojeni, verze);
+        // Counters a file brings would give numbers given before, or none at all.
+        if (!odlisny)
+            SrovnatCitace(spojeni);
     } catch (const CDaoException& e) {
         ReportDaoError(e, __func__, __FILE__, __LINE__);
         return kKonverzeSelhala;

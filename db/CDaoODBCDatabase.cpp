@@ -651,12 +651,11 @@ sqlite3_stmt* CDaoODBCDatabase::KeptSqliteStatement(const char* text)
     auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());
     if (!spojeni)
         return nullptr;
-    sqlite3_stmt* prepared = nullptr;
-    const int vysledek =
-        sqlite3_prepare_v3(spojeni, text, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
-    CDaoSqlitePrikaz kept(prepared);
-    if (vysledek != SQLITE_OK || !kept)
+    int vysledek = SQLITE_OK;
+    CDaoSqlitePrikaz kept = CDaoSqlitePripravit(spojeni, text, vysledek, SQLITE_PREPARE_PERSISTENT);
+    if (!kept)
         return nullptr;
+    sqlite3_stmt* prepared = kept.get();
     m_keptStatements.emplace_back(text, std::move(kept));
     return prepared;
 }

@@ -1,11 +1,13 @@
 #include "db/CDaoPohledFirmy.h"
 
 #include "db/CDaoException.h"
+#include "db/CDaoSqlitePrikaz.h"
 #include "db/recordsets/Schema.h"
 
 #include <QRandomGenerator>
 #include <QtDebug>
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <sqlite3.h>
 #include <strings.h>
@@ -31,22 +33,24 @@ QString citovany(const QString& nazev)
 std::vector<QStringList> cistRadky(sqlite3* spojeni, const QString& select,
                                    const QByteArray& hodnota = {})
 {
-    sqlite3_stmt* prikaz = nullptr;
     const QByteArray text = select.toUtf8();
-    int kod = sqlite3_prepare_v2(spojeni, text.constData(), int(text.size()), &prikaz, nullptr);
-    if (kod != SQLITE_OK)
+    int kod = SQLITE_OK;
+    const CDaoSqlitePrikaz prikaz =
+        CDaoSqlitePripravit(spojeni, {text.constData(), std::size_t(text.size())}, kod);
+    if (!prikaz)
+        selhani(spojeni, kod == SQLITE_OK ? SQLITE_MISUSE : kod, select);
+    if (!hodnota.isNull() &&
+        (kod = sqlite3_bind_text(prikaz.get(), 1, hodnota.constData(), int(hodnota.size()),
+                                 SQLITE_TRANSIENT)) != SQLITE_OK)
         selhani(spojeni, kod, select);
-    if (!hodnota.isNull())
-        sqlite3_bind_text(prikaz, 1, hodnota.constData(), int(hodnota.size()), SQLITE_TRANSIENT);
     std::vector<QStringList> radky;
-    while ((kod = sqlite3_step(prikaz)) == SQLITE_ROW) {
+    while ((kod = sqlite3_step(prikaz.get())) == SQLITE_ROW) {
         QStringList radek;
-        for (int i = 0; i < sqlite3_column_count(prikaz); ++i)
-            radek.append(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(prikaz, i))));
+        for (int i = 0; i < sqlite3_column_count(prikaz.get()); ++i)
+            radek.append(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(prikaz.get(), i))));
         radky.push_back(std::move(radek));
     }
-    sqlite3_finalize(prikaz);
     if (kod != SQLITE_DONE)
         selhani(spojeni, kod, select);
     return radky;

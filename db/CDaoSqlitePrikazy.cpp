@@ -256,6 +256,18 @@ void CDaoSqliteFinalizace::operator()(sqlite3_stmt* prikaz) const
     sqlite3_finalize(prikaz);
 }
 
+CDaoSqlitePrikaz CDaoSqlitePripravit(sqlite3* spojeni, std::string_view text, int& kod,
+                                     unsigned priznaky)
+{
+    sqlite3_stmt* prikaz = nullptr;
+    kod = sqlite3_prepare_v3(spojeni, text.data(), int(text.size()), priznaky, &prikaz, nullptr);
+    // SQLite leaves no statement where it fails; the owner takes it at once in any case.
+    CDaoSqlitePrikaz pripraveny(prikaz);
+    if (kod != SQLITE_OK)
+        pripraveny.reset();
+    return pripraveny;
+}
+
 namespace {
 
 // The statement of the text, prepared from its UTF-8 bytes (SQLite's own form, which it would
@@ -269,10 +281,9 @@ CDaoSqlitePrikaz sqlitePripravit(sqlite3* spojeni, const QString& text)
     // A lone half of a surrogate pair goes as U+FFFD, as in a bound text: Qt's encoder would
     // write a question mark, which SQLite reads as a parameter.
     const QByteArray utf8 = (sqliteSNahradnimi(text) ? sqliteBezOsamelych(text) : text).toUtf8();
-    sqlite3_stmt* prikaz = nullptr;
-    const int vysledek = sqlite3_prepare_v3(spojeni, utf8.constData(), int(utf8.size()),
-                                            SQLITE_PREPARE_PERSISTENT, &prikaz, nullptr);
-    CDaoSqlitePrikaz pripraveny(prikaz);
+    int vysledek = SQLITE_OK;
+    CDaoSqlitePrikaz pripraveny = CDaoSqlitePripravit(
+        spojeni, {utf8.constData(), std::size_t(utf8.size())}, vysledek, SQLITE_PREPARE_PERSISTENT);
     if (vysledek != SQLITE_OK)
         CDaoSqliteSelhani(spojeni, QStringLiteral("Unable to execute statement"), vysledek);
     if (!pripraveny)

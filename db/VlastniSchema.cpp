@@ -339,6 +339,87 @@ std::optional<SchemaOdmitnuti> schemaKopirovatTabulku(const QSqlDatabase& db,
                            kontrola.next() ? kontrola.value(0).toString() : QString()};
 }
 
+// The words of `hledana` a statement holds (outside names and texts), in capitals and sorted.
+QString schemaSlovaZ(const QString& sql, const QSet<QString>& hledana);
+
+// Whether the table's statement numbers its rows on (its counter is kept in sqlite_sequence).
+bool schemaCitac(const QString& sql)
+{
+    static const QSet<QString> hledana{QStringLiteral("AUTOINCREMENT")};
+    return !schemaSlovaZ(sql, hledana).isEmpty();
+}
+
+// The highest counter the login keeps as a file brings it: no data set gives so many numbers,
+// and one beyond would soon run past the 32-bit keys the program reads its rows by.
+constexpr qint64 kNejvyssiCitac = qint64(1) << 30;
+
+// The counters of the tables that number their rows on (of `tabulky`, by their statements) as
+// they are to be: each the table's highest row number, none for a table without rows. With
+// `ponechat` a counter of the file stays where it is the table's one row of the counters, a
+// whole number at or above the table's highest row number and at most kNejvyssiCitac (a
+// number once given is not given again); every other row of the file's counters goes. nullopt
+// where the counters already are so; database errors are thrown.
+std::optional<QList<std::pair<QString, qint64>>>
+schemaCitace(const QSqlDatabase& db, const QList<SchemaObjekt>& tabulky, bool ponechat)
+{
+    if (!schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE name = "
+                                          "'sqlite_sequence'"))
+             .next())
+        return std::nullopt;
+    QList<std::pair<QString, QVariant>> stare;
+    QSqlQuery citace = schemaSpustit(
+        db, QStringLiteral("SELECT name, CASE WHEN typeof(name) = 'text' AND typeof(seq) = "
+                           "'integer' THEN seq END FROM main.sqlite_sequence ORDER BY rowid"));
+    while (citace.next())
+        stare.append({citace.value(0).toString(), citace.value(1)});
+    citace.finish();
+    QList<std::pair<QString, qint64>> nove;
+    for (const SchemaObjekt& objekt : tabulky) {
+        if (objekt.druh != QLatin1String("table") || !schemaCitac(objekt.sql))
+            continue;
+        QSqlQuery radky =
+            schemaSpustit(db, QStringLiteral("SELECT ifnull(max(rowid), 0) FROM main.%1")
+                                  .arg(schemaJmeno(objekt.nazev)));
+        qint64 citac = radky.next() ? radky.value(0).toLongLong() : 0;
+        const auto jeho = [&](const std::pair<QString, QVariant>& r) {
+            return r.first == objekt.nazev;
+        };
+        const auto radek = std::find_if(stare.cbegin(), stare.cend(), jeho);
+        if (ponechat && std::count_if(stare.cbegin(), stare.cend(), jeho) == 1 &&
+            !radek->second.isNull() && radek->second.toLongLong() >= citac &&
+            radek->second.toLongLong() <= kNejvyssiCitac)
+            citac = radek->second.toLongLong();
+        if (citac > 0)
+            nove.append({objekt.nazev, citac});
+    }
+    QList<std::pair<QString, qint64>> jsou;
+    for (const auto& [nazev, citac] : stare)
+        jsou.append({nazev, citac.isNull() ? -1 : citac.toLongLong()});
+    const auto poradi = [](const auto& a, const auto& b) { return a < b; };
+    std::sort(jsou.begin(), jsou.end(), poradi);
+    QList<std::pair<QString, qint64>> serazene = nove;
+    std::sort(serazene.begin(), serazene.end(), poradi);
+    if (jsou == serazene &&
+        std::none_of(stare.cbegin(), stare.cend(), [](const auto& r) { return r.second.isNull(); }))
+        return std::nullopt;
+    return nove;
+}
+
+// The counters written as given, in the transaction of the caller.
+void schemaZapsatCitace(const QSqlDatabase& db, const QList<std::pair<QString, qint64>>& citace)
+{
+    schemaSpustit(db, QStringLiteral("DELETE FROM main.sqlite_sequence"));
+    for (const auto& [nazev, citac] : citace) {
+        QSqlQuery vlozit(db);
+        vlozit.prepare(
+            QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"));
+        vlozit.addBindValue(nazev);
+        vlozit.addBindValue(citac);
+        if (!vlozit.exec())
+            throw CDaoException::fromSqlError(vlozit.lastError(), kZdrojSchema);
+    }
+}
+
 // How many steps of SQLite's machine a copy makes between two questions whether to go on.
 constexpr int kKrokuMeziDotazy = 20000;
 
@@ -394,10 +475,9 @@ schemaKopirovat(const QString& cizi, const QString& cil, const QList<SchemaObjek
             odmitnuti = SchemaOdmitnuti{};
         // The counters follow the rows copied: a table without rows has none (the copy of no
         // rows noted one at 0).
-        if (!odmitnuti && schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master "
-                                                           "WHERE name = 'sqlite_sequence'"))
-                              .next())
-            schemaSpustit(db, QStringLiteral("DELETE FROM main.sqlite_sequence WHERE seq = 0"));
+        if (!odmitnuti)
+            if (const auto citace = schemaCitace(db, schema, false))
+                schemaZapsatCitace(db, *citace);
         // A row that names one the file lacks (the workgroup's memberships) would stay so.
         if (!odmitnuti) {
             QSqlQuery vazby = schemaSpustit(db, QStringLiteral("PRAGMA main.foreign_key_check"));
@@ -434,9 +514,6 @@ QString schemaVelka(const QString& nazev)
             znak = QChar(znak.unicode() - (u'a' - u'A'));
     return velka;
 }
-
-// The words of `hledana` a statement holds (outside names and texts), in capitals and sorted.
-QString schemaSlovaZ(const QString& sql, const QSet<QString>& hledana);
 
 // The words of a statement that give a table or an index a constraint, a computed value or
 // another storage (outside names and texts), in capitals and sorted.
@@ -546,6 +623,7 @@ struct SchemaPodpis
     QString podpis;
     SchemaTabulka popis;
     bool prosty = false; // an index that only speeds up reading
+    QString sql;         // its statement; null for an index SQLite makes for a table's key
 };
 
 SchemaTabulka schemaTabulka(const QSqlDatabase& db, const QString& nazev, const QString& sql)
@@ -609,17 +687,19 @@ bool schemaTabulkaSedi(const SchemaTabulka& t, const SchemaTabulka& vzor)
 QList<SchemaPodpis> schemaPodpisy(const QSqlDatabase& db)
 {
     QList<SchemaPodpis> podpisy;
+    // SQLite's own objects too: its loader takes any object of such a name that a file holds.
     QSqlQuery dotaz = schemaSpustit(
-        db, QStringLiteral("SELECT type, name, tbl_name, ifnull(sql, '') FROM main.sqlite_master "
-                           "WHERE upper(substr(name, 1, 7)) <> 'SQLITE_' ORDER BY rowid"));
+        db, QStringLiteral("SELECT type, name, tbl_name, sql FROM main.sqlite_master ORDER BY "
+                           "rowid"));
     while (dotaz.next()) {
         SchemaPodpis p{dotaz.value(0).toString(),
                        dotaz.value(1).toString(),
                        dotaz.value(2).toString(),
                        {},
                        {},
-                       false};
-        const QString sql = dotaz.value(3).toString();
+                       false,
+                       dotaz.value(3).toString()};
+        const QString& sql = p.sql;
         if (p.druh == QLatin1String("table")) {
             p.popis = schemaTabulka(db, p.nazev, sql);
         } else if (p.druh == QLatin1String("index")) {
@@ -649,6 +729,29 @@ QList<SchemaPodpis> schemaPodpisy(const QSqlDatabase& db)
         podpisy.append(p);
     }
     return podpisy;
+}
+
+// Whether an object of SQLite's own name (beginning with "sqlite_", in any case) is one SQLite
+// makes itself: its counters' table or a table of its statistics exactly as SQLite creates
+// them, or the index of a table's key or unique columns, which has no statement of its own. Any
+// other (a trigger, a view, an index or a table of its own under such a name) is a file's own.
+bool schemaSqlitovy(const SchemaPodpis& objekt)
+{
+    static const QSet<QString> tabulky{
+        QStringLiteral("CREATE TABLE sqlite_sequence(name,seq)"),
+        QStringLiteral("CREATE TABLE sqlite_stat1(tbl,idx,stat)"),
+        QStringLiteral("CREATE TABLE sqlite_stat2(tbl,idx,sampleno,sample)"),
+        QStringLiteral("CREATE TABLE sqlite_stat3(tbl,idx,neq,nlt,ndlt,sample)"),
+        QStringLiteral("CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)")};
+    if (objekt.druh == QLatin1String("table"))
+        return tabulky.contains(objekt.sql) &&
+               objekt.sql.section(u' ', 2, 2).startsWith(objekt.nazev + u'(') &&
+               objekt.tabulka == objekt.nazev;
+    const QString klic = QStringLiteral("sqlite_autoindex_") + objekt.tabulka + u'_';
+    bool cislo = false;
+    return objekt.druh == QLatin1String("index") && objekt.sql.isNull() &&
+           objekt.nazev.startsWith(klic) && objekt.nazev.mid(klic.size()).toUInt(&cislo) > 0 &&
+           cislo;
 }
 
 // What a data set of a version may hold: each table's and view's definitions by its name, each
@@ -748,13 +851,6 @@ const SchemaOtisk& schemaOtisk(const QList<SchemaObjekt>& schema)
         .first->second;
 }
 
-// Whether the table's statement numbers its rows on (its counter is kept in sqlite_sequence).
-bool schemaCitac(const QString& sql)
-{
-    static const QSet<QString> hledana{QStringLiteral("AUTOINCREMENT")};
-    return !schemaSlovaZ(sql, hledana).isEmpty();
-}
-
 } // namespace
 
 const QList<SchemaObjekt>& SchemaDataSady(qint32 verze)
@@ -785,6 +881,14 @@ std::optional<QString> PrvniOdlisnyObjekt(QSqlDatabase& databaze, qint32 verze)
     QSet<QString> tabulky;
     for (const SchemaPodpis& objekt : objekty) {
         const QString klic = schemaVelka(objekt.nazev);
+        if (klic.startsWith(QLatin1String("SQLITE_"))) {
+            if (!schemaSqlitovy(objekt))
+                return objekt.nazev;
+            // SQLite's own tables hold only what SQLite keeps (the counters follow the rows
+            // after the check); the index of a key is the table's own, as the schemas have it.
+            if (objekt.druh == QLatin1String("table"))
+                continue;
+        }
         if (objekt.druh == QLatin1String("table")) {
             tabulky.insert(klic);
             const QList<SchemaTabulka> varianty = vzor.tabulky.value(klic);
@@ -807,6 +911,23 @@ std::optional<QString> PrvniOdlisnyObjekt(QSqlDatabase& databaze, qint32 verze)
         if (!tabulky.contains(tabulka))
             return tabulka;
     return std::nullopt;
+}
+
+void SrovnatCitace(QSqlDatabase& databaze)
+{
+    const QList<SchemaObjekt> tabulky = schemaNacist(databaze);
+    if (!schemaCitace(databaze, tabulky, true))
+        return;
+    schemaSpustit(databaze, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        // Read again under the write lock: another run may have written meanwhile.
+        if (const auto citace = schemaCitace(databaze, tabulky, true))
+            schemaZapsatCitace(databaze, *citace);
+        schemaSpustit(databaze, QStringLiteral("COMMIT"));
+    } catch (const CDaoException&) {
+        QSqlQuery(databaze).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
 }
 
 const QList<SchemaObjekt>& SchemaNoveDataSady()
@@ -901,18 +1022,8 @@ Prevzeti PrevzitVeSchematu(const QString& cizi, const QString& cil,
             // its counters following its rows, as the copy's.
             schemaSpustit(db, QStringLiteral("PRAGMA main.journal_mode = DELETE"));
             schemaSpustit(db, QStringLiteral("BEGIN IMMEDIATE"));
-            if (schemaSpustit(db, QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE name = "
-                                                 "'sqlite_sequence'"))
-                    .next()) {
-                schemaSpustit(db, QStringLiteral("DELETE FROM main.sqlite_sequence"));
-                for (const SchemaObjekt& objekt : schema)
-                    if (objekt.druh == QLatin1String("table") && schemaCitac(objekt.sql))
-                        schemaSpustit(
-                            db, QStringLiteral("INSERT INTO main.sqlite_sequence (name, "
-                                               "seq) SELECT %1, max(rowid) FROM main.%2 "
-                                               "HAVING max(rowid) > 0")
-                                    .arg(schemaLiteral(objekt.nazev), schemaJmeno(objekt.nazev)));
-            }
+            if (const auto citace = schemaCitace(db, schema, false))
+                schemaZapsatCitace(db, *citace);
             schemaSpustit(db, QStringLiteral("COMMIT"));
         } catch (const CDaoException&) {
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

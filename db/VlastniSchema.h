@@ -91,8 +91,17 @@ Prevzeti PrevzitVeSchematu(const QString& cizi, const QString& cil,
 // a column kind of its own or a required column of its own; a unique, partial or computed
 // index the schemas lack; a view of another query; a trigger; an object of a name they lack;
 // or a table every data set of the version has that is missing. Names compare as SQLite
-// compares them. nullopt when none differs; database errors are thrown.
+// compares them. SQLite's own names count as any: of those only the objects SQLite makes itself
+// (its counters' and statistics' tables as it creates them, the index of a table's key) are
+// its own. nullopt when none differs; database errors are thrown.
 std::optional<QString> PrvniOdlisnyObjekt(QSqlDatabase& databaze, qint32 verze);
+
+// The counters of the open database's tables that number their rows on set to follow their
+// rows, as a copy into the schema sets them, where the file brings others: a counter the
+// table's numbering could have reached stays (a number once given is not given again), one
+// beyond what the program's keys hold, below the table's rows or of another table goes. Writes
+// nothing where the counters are so; database errors are thrown and leave them as they were.
+void SrovnatCitace(QSqlDatabase& databaze);
 
 // The tables a data set of the version has for certain: all of the current schema at the
 // program's version (but the report work and staging tables, which the login adds), and at an

@@ -1,6 +1,7 @@
 #include "db/VlastniSchemaShoda.h"
 
 #include "db/CDaoException.h"
+#include "db/CDaoSqlitePrikaz.h"
 #include "db/SqliteSpojeni.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -49,27 +51,32 @@ constexpr int kNejviceArgumentu = 127;
     throw CDaoException(3043, kZdrojShody, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-// A prepared statement, finalized with the object.
+// A statement of the check read row by row; its owner finalises it.
 class ShodaPrikaz
 {
 public:
     ShodaPrikaz(sqlite3* db, const QString& sql) : m_db(db)
     {
         const QByteArray text = sql.toUtf8();
-        m_chyba = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_prikaz, nullptr);
+        int kod = SQLITE_OK;
+        m_prikaz = CDaoSqlitePripravit(db, {text.constData(), std::size_t(text.size())}, kod);
     }
-    ~ShodaPrikaz() { sqlite3_finalize(m_prikaz); }
-    ShodaPrikaz(const ShodaPrikaz&) = delete;
-    ShodaPrikaz& operator=(const ShodaPrikaz&) = delete;
 
-    bool Pripraven() const { return m_chyba == SQLITE_OK && m_prikaz; }
-    sqlite3_stmt* get() const { return m_prikaz; }
+    bool Pripraven() const { return bool(m_prikaz); }
+    sqlite3_stmt* get() const { return m_prikaz.get(); }
+    // The text bound to the statement's first parameter; an error is thrown.
+    void Svazat(const QString& text)
+    {
+        if (!Pripraven() || sqlite3_bind_text16(get(), 1, text.utf16(), int(text.size() * 2),
+                                                SQLITE_TRANSIENT) != SQLITE_OK)
+            shodaChyba(m_db);
+    }
     // The next row; false at the end; an error is thrown.
     bool Krok()
     {
         if (!Pripraven())
             shodaChyba(m_db);
-        const int vysledek = sqlite3_step(m_prikaz);
+        const int vysledek = sqlite3_step(get());
         if (vysledek == SQLITE_ROW)
             return true;
         if (vysledek != SQLITE_DONE)
@@ -81,20 +88,19 @@ public:
     {
         int vysledek = SQLITE_ROW;
         while (vysledek == SQLITE_ROW)
-            vysledek = sqlite3_step(m_prikaz);
+            vysledek = sqlite3_step(get());
         return vysledek;
     }
     QString Text(int sloupec) const
     {
         return QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(m_prikaz, sloupec)));
+            reinterpret_cast<const char*>(sqlite3_column_text(get(), sloupec)));
     }
-    int Cislo(int sloupec) const { return sqlite3_column_int(m_prikaz, sloupec); }
+    int Cislo(int sloupec) const { return sqlite3_column_int(get(), sloupec); }
 
 private:
     sqlite3* m_db;
-    sqlite3_stmt* m_prikaz = nullptr;
-    int m_chyba = SQLITE_ERROR;
+    CDaoSqlitePrikaz m_prikaz;
 };
 
 QString shodaJmeno(const QString& nazev)
@@ -361,9 +367,7 @@ std::optional<std::vector<ShodaIndex>> shodaIndexy(sqlite3* db, const QString& t
     std::vector<ShodaIndex> indexy;
     ShodaPrikaz seznam(db, QStringLiteral("SELECT name, \"unique\", partial FROM "
                                           "pragma_index_list(?1, 'main') ORDER BY name"));
-    if (seznam.Pripraven())
-        sqlite3_bind_text16(seznam.get(), 1, tabulka.utf16(), int(tabulka.size() * 2),
-                            SQLITE_TRANSIENT);
+    seznam.Svazat(tabulka);
     while (seznam.Krok()) {
         if (seznam.Cislo(2) != 0)
             return std::nullopt;
@@ -371,9 +375,7 @@ std::optional<std::vector<ShodaIndex>> shodaIndexy(sqlite3* db, const QString& t
         ShodaPrikaz klic(db, QStringLiteral("SELECT cid, \"desc\", upper(coll) FROM "
                                             "pragma_index_xinfo(?1, 'main') WHERE key = 1 "
                                             "ORDER BY seqno"));
-        if (klic.Pripraven())
-            sqlite3_bind_text16(klic.get(), 1, index.nazev.utf16(), int(index.nazev.size() * 2),
-                                SQLITE_TRANSIENT);
+        klic.Svazat(index.nazev);
         while (klic.Krok()) {
             const int cid = klic.Cislo(0);
             if (cid < 0 || cid >= int(sloupce.size()) || klic.Cislo(1) != 0 ||
@@ -401,11 +403,41 @@ bool shodaCteIndex(sqlite3* db, const QString& dotaz, const QString& index)
     return kroku == 1 && zIndexu;
 }
 
-// A connection of its own that only reads the file, with the engine's defensive settings.
+// The connections of the passes while they are open, under one lock: a stop interrupts each
+// of them only while it is open, as SQLite allows (never one already closed).
+class ShodaOtevrena
+{
+public:
+    void Pridat(sqlite3* db)
+    {
+        std::lock_guard zamek(m_zamek);
+        m_spojeni.push_back(db);
+    }
+    void Odebrat(sqlite3* db)
+    {
+        std::lock_guard zamek(m_zamek);
+        m_spojeni.erase(std::find(m_spojeni.begin(), m_spojeni.end(), db));
+    }
+    // The statement of every open connection interrupted.
+    void Prerusit()
+    {
+        std::lock_guard zamek(m_zamek);
+        for (sqlite3* db : m_spojeni)
+            sqlite3_interrupt(db);
+    }
+
+private:
+    std::mutex m_zamek;
+    std::vector<sqlite3*> m_spojeni;
+};
+
+// A connection of its own that only reads the file, with the engine's defensive settings; one
+// of the passes is among the open ones (`otevrene`) from its open until just before its close.
 class ShodaCteni
 {
 public:
-    explicit ShodaCteni(const QString& cesta)
+    explicit ShodaCteni(const QString& cesta, ShodaOtevrena* otevrene = nullptr)
+        : m_otevrene(otevrene)
     {
         const QByteArray soubor = QFile::encodeName(cesta);
         if (sqlite3_open_v2(soubor.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) !=
@@ -415,14 +447,22 @@ public:
             sqlite3_close(m_db);
             throw CDaoException(3043, kZdrojShody, text);
         }
+        if (m_otevrene)
+            m_otevrene->Pridat(m_db);
     }
-    ~ShodaCteni() { sqlite3_close(m_db); }
+    ~ShodaCteni()
+    {
+        if (m_otevrene)
+            m_otevrene->Odebrat(m_db);
+        sqlite3_close(m_db);
+    }
     ShodaCteni(const ShodaCteni&) = delete;
     ShodaCteni& operator=(const ShodaCteni&) = delete;
 
     sqlite3* Db() const { return m_db; }
 
 private:
+    ShodaOtevrena* m_otevrene;
     sqlite3* m_db = nullptr;
 };
 
@@ -566,7 +606,7 @@ public:
                 zamek.lock();
                 if (!dal) {
                     m_zastaveno = true;
-                    prerusit();
+                    m_otevrene.Prerusit();
                 }
             }
         }
@@ -578,20 +618,10 @@ public:
     }
 
 private:
-    // Under the lock: the statement of every connection is interrupted.
-    void prerusit()
-    {
-        for (sqlite3* db : m_spojeni)
-            sqlite3_interrupt(db);
-    }
     void pracovat()
     {
         try {
-            ShodaCteni cteni(m_cesta);
-            {
-                std::lock_guard zamek(m_zamek);
-                m_spojeni.push_back(cteni.Db());
-            }
+            const ShodaCteni cteni(m_cesta, &m_otevrene);
             for (;;) {
                 std::size_t uloha = 0;
                 {
@@ -605,14 +635,12 @@ private:
                 std::lock_guard zamek(m_zamek);
                 ++m_hotovo;
             }
-            std::lock_guard zamek(m_zamek);
-            m_spojeni.erase(std::find(m_spojeni.begin(), m_spojeni.end(), cteni.Db()));
         } catch (const CDaoException& e) {
             std::lock_guard zamek(m_zamek);
             // The first error stops the other passes, which are of no use.
             if (m_chyba.isEmpty())
                 m_chyba = QString::fromUtf8(e.what());
-            prerusit();
+            m_otevrene.Prerusit();
         }
         std::lock_guard zamek(m_zamek);
         ++m_skonceno;
@@ -626,7 +654,7 @@ private:
     std::uint64_t m_k1;
     std::mutex m_zamek;
     std::condition_variable m_konec;
-    std::vector<sqlite3*> m_spojeni;
+    ShodaOtevrena m_otevrene;
     std::size_t m_dalsi = 0;
     std::size_t m_hotovo = 0;
     int m_skonceno = 0;

@@ -162,6 +162,34 @@ protected:
                                       .arg(vedouci));
     }
     QComboBox* combo(int id) { return qobject_cast<QComboBox*>(GetDlgItem(dialog.get(), id)); }
+    // The clerk types his name and password into the login window and presses Enter; the window
+    // says which data set and which object differs from the program's schema, he closes the
+    // message with Enter, and the form stays open with no firm opened.
+    void odmitnutoOknem(const QString& objekt)
+    {
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        PsatDoPoleZnaky(qobject_cast<QLineEdit*>(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdJmeno)),
+                        QStringLiteral("Účetní"), CUiKLoginDlg::kIdJmeno);
+        PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdHeslo)),
+                   QStringLiteral("heslo"), CUiKLoginDlg::kIdHeslo);
+        QStringList zpravy;
+        ModalAnswers odpovedi;
+        odpovedi.then([&zpravy](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr) << okno->metaObject()->className();
+            zpravy.append(box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdHeslo), Qt::Key_Return);
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_EQ(zpravy,
+                  QStringList{platform::formatPrintf(platform::tr(CBoZulLogStat::kSchemaOdlisne),
+                                                     {QDir::toNativeSeparators(path), objekt})});
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(stav->GetFirma(), 0);
+        EXPECT_FALSE(dialog->GetKontroler().IsPrihlasen());
+    }
     void vyplnit(const QString& jmeno, const QString& heslo)
     {
         loginDlgPsat(dialog.get(), CUiKLoginDlg::kIdJmeno, jmeno);
@@ -882,36 +910,106 @@ TEST(CUiLoginZpravyTest, SuccessIsToldWithTheInformationIconAFailureAsAWarning)
 }
 
 // A data set registered by hand whose database carries an object of its own (a trigger that
-// would empty the employees at the firm's next save): the clerk types his name and password
-// into the login window and presses Enter; the window says which data set and which object
-// differs from the program's schema, he closes the message with Enter, and the form stays open
-// with no firm opened.
+// would empty the employees at the firm's next save) is refused by the login window.
 TEST_F(LoginDlgTest, ADataSetWhoseObjectDiffersFromTheSchemaIsRefusedByTheLoginWindow)
 {
     SideConnection(path).exec(QStringLiteral(
         "CREATE TRIGGER cizi_spoust AFTER UPDATE ON FIRMA BEGIN DELETE FROM PRAC; END"));
+    odmitnutoOknem(QStringLiteral("cizi_spoust"));
+}
+
+// The same for objects a data set registered by hand holds under SQLite's own names, written
+// into its schema with writable_schema: SQLite's loader takes them as any other, so a trigger
+// that would rename the firm and remove every user at the next new employee, and a unique index
+// that would refuse the next employee, are refused by the login window by their names.
+TEST_F(LoginDlgTest, AnObjectUnderSQLitesOwnNameIsRefusedByTheLoginWindow)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        QStringList prikazy;
+    };
+    const QList<Pripad> pripady = {
+        {"sqlite_zul_spoust",
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES "
+                         "('trigger', 'sqlite_zul_spoust', 'PRAC', 0, 'CREATE TRIGGER "
+                         "sqlite_zul_spoust AFTER INSERT ON PRAC BEGIN UPDATE FIRMA SET "
+                         "firnazev = ''Cizí''; DELETE FROM UZIVATEL; END')")}},
+        {"sqlite_zul_jedinecny",
+         {QStringLiteral("CREATE UNIQUE INDEX zul_jedinecny ON PRAC (firma_id)"),
+          QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET name = 'sqlite_zul_jedinecny', sql = 'CREATE "
+                         "UNIQUE INDEX sqlite_zul_jedinecny ON PRAC (firma_id)' WHERE name = "
+                         "'zul_jedinecny'")}},
+    };
+    const QByteArray puvodni = [&] {
+        QFile soubor(path);
+        return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(puvodni.isEmpty());
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        {
+            QFile soubor(path);
+            ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            soubor.write(puvodni);
+        }
+        {
+            SideConnection spojeni(path);
+            for (const QString& prikaz : pripad.prikazy)
+                spojeni.exec(prikaz);
+        }
+        ASSERT_EQ(SideConnection(path)
+                      .value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'")
+                                 .arg(QLatin1String(pripad.nazev)))
+                      .toInt(),
+                  1);
+        dialog =
+            std::make_unique<CUiKLoginDlg>(DataCelek(data), regData, *stav, upgrade, 1000, nullptr);
+        odmitnutoOknem(QLatin1String(pripad.nazev));
+        dialog.reset();
+    }
+}
+
+// A data set registered by hand whose counter of the users stands at its end (no new row of the
+// table could be numbered) and whose counter of the firms stands beyond its rows, as firms
+// deleted leave it, with SQLite's own statistics of its tables: the head logs in through the
+// form, and adds a user, who gets the number after the last one; the firms' counter stays, so
+// that a deleted firm's number is not given again.
+TEST_F(LoginDlgTest, TheLoginSetsACounterAtItsEndToItsRowsAndKeepsOneTheRowsCouldHaveReached)
+{
+    nastavitHesloVedouciho();
+    {
+        SideConnection spojeni(path);
+        spojeni.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE "
+                                    "name = 'UZIVATEL'"));
+        spojeni.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = seq + 5 WHERE name = "
+                                    "'FIRMA'"));
+        spojeni.exec(QStringLiteral("ANALYZE"));
+    }
+    const qint64 nejvyssiUzivatel =
+        SideConnection(path)
+            .value(QStringLiteral("SELECT max(uuzivatel_id) FROM UZIVATEL"))
+            .toLongLong();
     dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    PsatDoPoleZnaky(qobject_cast<QLineEdit*>(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdJmeno)),
-                    QStringLiteral("Účetní"), CUiKLoginDlg::kIdJmeno);
-    PsatDoPole(qobject_cast<QLineEdit*>(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdHeslo)),
-               QStringLiteral("heslo"), CUiKLoginDlg::kIdHeslo);
-    QStringList zpravy;
-    ModalAnswers odpovedi;
-    odpovedi.then([&zpravy](QWidget* okno) {
-        auto* box = qobject_cast<QMessageBox*>(okno);
-        ASSERT_NE(box, nullptr) << okno->metaObject()->className();
-        zpravy.append(box->text());
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    QTest::keyClick(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdHeslo), Qt::Key_Return);
-    EXPECT_TRUE(odpovedi.allGiven());
-    EXPECT_EQ(zpravy, QStringList{platform::formatPrintf(
-                          platform::tr(CBoZulLogStat::kSchemaOdlisne),
-                          {QDir::toNativeSeparators(path), QStringLiteral("cizi_spoust")})});
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(stav->GetFirma(), 0);
-    EXPECT_FALSE(dialog->GetKontroler().IsPrihlasen());
+    vyplnit(QStringLiteral("Vedoucí"), QStringLiteral("sef"));
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(stav->GetFirma(), firma);
+
+    CBoZulSprava sprava(data, *stav);
+    CDaoZulpasDataPrihlaseni::NovyUzivatel uzivatel;
+    uzivatel.firma = firma;
+    uzivatel.jmeno = QStringLiteral("Mzdová");
+    uzivatel.funkce = 2;
+    qint32 novy = 0;
+    EXPECT_EQ(sprava.NovyUzivatel(uzivatel, novy), 0);
+    EXPECT_EQ(novy, nejvyssiUzivatel + 1);
+    EXPECT_EQ(SideConnection(path)
+                  .value(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'FIRMA'"))
+                  .toLongLong(),
+              firma + 5);
 }
 
 namespace {

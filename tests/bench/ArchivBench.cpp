@@ -1,11 +1,15 @@
 // The archive of a data set and its restore over many generated employees with three years of
-// months (their wage and tax items, as the month tables keep them), against unzipping the
-// archive's entry with libzip into a file and zipping that file, the bytes the archive holds,
-// with libzip at the archive's own level (the library's default). Prints for each number of
-// employees both times (wall and CPU) and their ratios, and the sizes. Not part of the test suite:
-// run it by hand, optionally with the numbers of employees as its arguments (10 000 by default).
-// The restore is measured as it stands; its checks of the unpacked data set are part of its time
-// and have no counterpart in the floor.
+// months (their wage and tax items, as the month tables keep them), each against its floor: the
+// archive against zipping the file it archives with libzip at the archive's own level (the
+// library's default); the restore, which rebuilds the data set into the program's schema,
+// against what that takes at the least: unzipping the archive's entry with libzip into a file,
+// then the same rows read from that file and inserted through SQLite's own interface into an
+// empty data set of the schema (one prepared statement per table, one transaction; only its
+// schema's statements are not timed). Prints for each number of employees both times (wall and
+// CPU) and their ratios, and the sizes. Not part of the test suite: run it by hand, optionally
+// with the numbers of employees as its arguments (10 000 by default). The restore's checks of
+// the unpacked file (its pages, its indexes against its tables) are part of its time and have
+// no counterpart in the floor.
 
 #include "../db/DaoTestSupport.h"
 #include "BenchPodlaha.h"
@@ -124,6 +128,18 @@ bool archivBeh(int pocet)
     const bool rozbaleno = rozbalit(archiv, rozbaleny);
     const bench::Cas unzip = bench::zmerit(unzipStopky);
     const qint64 bajtuKopie = QFileInfo(rozbaleny).size();
+    // The rows copied into an empty data set of the schema (the unpacked file's own).
+    bench::Cas cteni;
+    bench::SqliteCas vlozeni;
+    {
+        const bench::Stopky kopieStopky;
+        const std::vector<bench::SqliteTabulka> radky = bench::sqliteRadky(rozbaleny);
+        cteni = bench::zmerit(kopieStopky);
+        vlozeni = bench::sqliteVlozit(slozka.file(QStringLiteral("podlaha.db")), radky, rozbaleny);
+    }
+    QFile::remove(slozka.file(QStringLiteral("podlaha.db")));
+    const bench::Cas podlahaObnovy{unzip.ms + cteni.ms + vlozeni.ms,
+                                   unzip.cpuMs + cteni.cpuMs + vlozeni.cpuMs};
     const QString zaklad = slozka.file(QStringLiteral("zaklad.zip"));
     const bench::Stopky zipStopky;
     const bool zabaleno = zabalit(rozbaleny, zaklad);
@@ -149,8 +165,39 @@ bool archivBeh(int pocet)
             dani = sqlite3_column_int64(q.get(), 0);
     }
 
+    // The restore's other road: a data set whose file is not exactly of the schema (a clerk's
+    // index of his own, which reading takes) has its rows copied into the schema, checked value
+    // by value. Its archive is made untimed.
+    {
+        const bench::SqliteSpojeni db(databaze);
+        db.exec("CREATE INDEX vlastni_dan ON DAN (hodnota)");
+    }
+    folder = archivy;
+    QString archivKopie;
+    const int archivovanoKopie = data.ArchiveZip(folder, archivKopie, {}, CAoObdobi(12, 2010));
+    {
+        const bench::SqliteSpojeni db(databaze);
+        db.exec("DELETE FROM DAN WHERE pracovnik_id % 2 = 0");
+    }
+    const bench::Stopky kopieObnovyStopky;
+    const int obnovenoKopii =
+        CDaoZulpasDataPrihlaseni::RestoreZip(archivKopie, databaze, QString(), {}, &duvod);
+    const bench::Cas obnovaKopii = bench::zmerit(kopieObnovyStopky);
+    qint64 daniKopie = -1;
+    qint64 vlastnich = -1;
+    {
+        const bench::SqliteSpojeni db(databaze, true);
+        const bench::SqlitePrikaz q(db.db(), "SELECT count(*), (SELECT count(*) FROM "
+                                             "sqlite_master WHERE name = 'vlastni_dan') FROM DAN");
+        if (q.krok()) {
+            daniKopie = sqlite3_column_int64(q.get(), 0);
+            vlastnich = sqlite3_column_int64(q.get(), 1);
+        }
+    }
+
     const bool ok = archivovano == 1 && zabaleno && rozbaleno && obnoveno == 1 &&
-                    dani == qint64(pocet) * 36 * 2;
+                    dani == qint64(pocet) * 36 * 2 && archivovanoKopie == 1 && obnovenoKopii == 1 &&
+                    daniKopie == dani && vlastnich == 0;
     std::printf("employees %d, database %lld bytes, its archived copy %lld bytes, archive %lld "
                 "bytes, floor's zip %lld bytes%s%s\n",
                 pocet, static_cast<long long>(bajtuDatabaze), static_cast<long long>(bajtuKopie),
@@ -159,8 +206,17 @@ bool archivBeh(int pocet)
                 duvod.toUtf8().constData());
     bench::vypsatPodlahu("archive of the data set", "zipping its file with libzip", bajtuKopie,
                          archivace, zip);
-    bench::vypsatPodlahu("restore of the data set", "unzipping its file with libzip", bajtuKopie,
-                         obnova, unzip);
+    bench::vypsatPodlahu("restore of the data set",
+                         "unzipping its file with libzip and copying its rows into the schema "
+                         "through SQLite's interface",
+                         vlozeni.radku, obnova, podlahaObnovy, "rows");
+    std::printf("  the floor's parts: unzipping %.0f ms, reading the rows %.0f ms, inserting them "
+                "%.0f ms\n",
+                unzip.ms, cteni.ms, vlozeni.ms);
+    bench::vypsatPodlahu("restore of a data set copied into the schema",
+                         "unzipping its file with libzip and copying its rows into the schema "
+                         "through SQLite's interface",
+                         vlozeni.radku, obnovaKopii, podlahaObnovy, "rows");
     std::printf("  peak memory: %ld kB\n", bench::spicka());
     std::fflush(stdout);
     return ok;

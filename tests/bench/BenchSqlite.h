@@ -2,6 +2,7 @@
 
 #include "BenchMereni.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlitePrikaz.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -80,28 +81,28 @@ class SqlitePrikaz
 public:
     SqlitePrikaz(sqlite3* db, const std::string& sql) : m_db(db)
     {
-        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_prikaz, nullptr) != SQLITE_OK)
+        int kod = SQLITE_OK;
+        m_prikaz = CDaoSqlitePripravit(db, sql, kod);
+        if (kod != SQLITE_OK)
             throw std::runtime_error(spojit({sql, ": ", sqlite3_errmsg(db)}));
     }
-    ~SqlitePrikaz() { sqlite3_finalize(m_prikaz); }
-    SqlitePrikaz(const SqlitePrikaz&) = delete;
-    SqlitePrikaz& operator=(const SqlitePrikaz&) = delete;
 
-    sqlite3_stmt* get() const { return m_prikaz; }
+    sqlite3_stmt* get() const { return m_prikaz.get(); }
     // True while a row comes; throws on an error.
     bool krok() const
     {
-        const int vysledek = sqlite3_step(m_prikaz);
+        const int vysledek = sqlite3_step(m_prikaz.get());
         if (vysledek == SQLITE_ROW)
             return true;
         if (vysledek != SQLITE_DONE)
-            throw std::runtime_error(spojit({sqlite3_sql(m_prikaz), ": ", sqlite3_errmsg(m_db)}));
+            throw std::runtime_error(
+                spojit({sqlite3_sql(m_prikaz.get()), ": ", sqlite3_errmsg(m_db)}));
         return false;
     }
 
 private:
     sqlite3* m_db;
-    sqlite3_stmt* m_prikaz = nullptr;
+    CDaoSqlitePrikaz m_prikaz;
 };
 
 inline std::string sqliteJmeno(const std::string& jmeno)

@@ -1,4 +1,5 @@
 #include "DaoTestSupport.h"
+#include "SqliteZavrenaSpojeni.h"
 #include "common/CAoObdobi.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoArchivSoubory.h"
@@ -766,6 +767,44 @@ TEST(ObnovaZipTest, ARestoreStoppedAtAnyStepLeavesTheOldOrTheNewDataSet)
         EXPECT_EQ(sada.Uzivatele(), uzivatele);
         EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
     }
+}
+
+// The clerk stops the restore while its check reads the archive's tables on connections of their
+// own (a firm with three years of wage rows for 3,000 employees, so that the passes are still at
+// work when the window asks): every pass is interrupted while its connection is open, none
+// after it was closed, and the data set stays as it was.
+TEST(ObnovaZipTest, AStopDuringTheTableCheckInterruptsOnlyOpenConnections)
+{
+    ArchivDataSet sada;
+    sada.PridatFirmu(QStringLiteral("Alfa"));
+    SideConnection(sada.databaze)
+        .exec(QStringLiteral(
+            "WITH RECURSIVE p(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM p WHERE id < 3000), "
+            "m(mesic) AS (SELECT 0 UNION ALL SELECT mesic + 1 FROM m WHERE mesic < 35) "
+            "INSERT INTO MZDA (firma_id, pracovnik_id, cislo_pp, mesic, odkud, kod, cislo, "
+            "hodnota) SELECT (SELECT ffirma_id FROM FIRMA), id, 1, (8 + mesic / 12) * 100 + "
+            "mesic % 12 + 1, 0, k.kod, 1, 2000000 + id FROM p, m, (SELECT 1000 AS kod UNION ALL "
+            "SELECT 1108 UNION ALL SELECT 3008) k"));
+    const QString cesta = sada.Archivovat();
+    ASSERT_FALSE(cesta.isEmpty());
+    sada.PridatFirmu(QStringLiteral("Beta"));
+
+    const auto [predtimZavrenych, predtimOtevrenych] = sqlite_hlidka::preruseni();
+    CDaoZulpasDataPrihlaseni::ObnovaZipVolby volby;
+    bool zastaveno = false;
+    // The window's Stop once the check's passes hold their connections (its stretch of the
+    // job begins at 500 thousandths).
+    volby.prubeh = [&](int promile) {
+        zastaveno = zastaveno || (promile >= 500 && sqlite_hlidka::otevrenoJinde());
+        return !zastaveno;
+    };
+    EXPECT_EQ(CDaoZulpasDataPrihlaseni::RestoreZip(cesta, sada.databaze, sada.skupina, volby), 0);
+    ASSERT_TRUE(zastaveno);
+    const auto [zavrenych, otevrenych] = sqlite_hlidka::preruseni();
+    EXPECT_EQ(zavrenych - predtimZavrenych, 0);
+    EXPECT_GT(otevrenych - predtimOtevrenych, 0);
+    EXPECT_EQ(sada.Firmy(), QStringLiteral("Alfa,Beta"));
+    EXPECT_TRUE(sada.Zbytky().isEmpty()) << sada.Zbytky().join(u' ').toStdString();
 }
 
 // Only a data set of a version this program reads, with the tables of that version, replaces

@@ -4,6 +4,8 @@
 // executes, another connection to the same file reads what is committed then, which is what a
 // kill before that statement would leave on the disk.
 
+#include "db/CDaoSqlitePrikaz.h"
+
 #include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
@@ -71,13 +73,11 @@ private:
     }
     qint32 hodnota(const char* sql) const
     {
-        sqlite3_stmt* prikaz = nullptr;
-        qint32 vysledek = -1;
-        if (sqlite3_prepare_v2(m_cteni, sql, -1, &prikaz, nullptr) == SQLITE_OK &&
-            sqlite3_step(prikaz) == SQLITE_ROW)
-            vysledek = sqlite3_column_int(prikaz, 0);
-        sqlite3_finalize(prikaz);
-        return vysledek;
+        int kod = SQLITE_OK;
+        const CDaoSqlitePrikaz prikaz = CDaoSqlitePripravit(m_cteni, sql, kod);
+        return prikaz && sqlite3_step(prikaz.get()) == SQLITE_ROW
+                   ? sqlite3_column_int(prikaz.get(), 0)
+                   : -1;
     }
 
     QByteArray m_datum;
