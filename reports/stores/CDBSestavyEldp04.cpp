@@ -9,6 +9,7 @@
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/ZsestEldp04.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
 
 CDBSestavyEldp04::CDBSestavyEldp04(CDBSestavy& rozsah) : m_rozsah(&rozsah) {}

@@ -22,6 +22,7 @@
 #include "platform/CNotSupportedException.h"
 #include "reports/stores/CBoPrikazyRez.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyTabulka.h"
 
 #include <QRegularExpression>
 #include <optional>

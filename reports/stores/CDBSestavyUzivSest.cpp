@@ -9,6 +9,7 @@
 #include "db/recordsets/ZsestUzivSest.h"
 #include "payroll/base/KlicePolozek.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyTabulka.h"
 
 #include <algorithm>
 #include <utility>

@@ -9,6 +9,7 @@
 #include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyTabulka.h"
 
 CDaoSqlText SestavyUlozisteZaklad::Filtr(std::optional<qint16> kodData) const
 {

@@ -14,7 +14,6 @@
 #include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoSqlText.h"
 #include "reports/stores/SestavyDotaz.h"
-#include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -29,6 +28,12 @@ class CDBSestavy;
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 class CDaoTransactionScope;
+class SestavyVlozeni;
+struct SestavyKontext;
+// A table's binding is needed only where a store's rows are written or read, so its header
+// (reports/stores/SestavyTabulka.h) goes with the store's .cpp and not with every page that
+// names the store.
+template <class Vazba> class SestavyTabulka;
 
 // What every store does whatever its table: the run scope's filters, the transactions and the
 // reads of composed statements.

@@ -329,10 +329,8 @@ void porovnatStrany(CBoSestava& s, int stran,
         for (int k = 1; k <= stran; ++k) {
             CAoTiskInfo info;
             info.m_nCurPage = k;
-            std::vector<CAoTistenyText> strana;
-            device.SetZaznamTextu([&strana](const CAoTistenyText& t) { strana.push_back(t); });
-            s.DrawPage(info);
-            device.SetZaznamTextu({});
+            const std::vector<CAoTistenyText> strana =
+                rozvrzeni_formulare::Zaznamenat(device, [&] { s.DrawPage(info); });
             for (const CAoTistenyText& t : strana)
                 EXPECT_FALSE(t.Zkraceny()) << "page " << k << ": \"" << t.text.toStdString()
                                            << "\" drawn as \"" << t.kresleny.toStdString() << '"';

@@ -9,6 +9,7 @@
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "db/recordsets/Schema.h"
 #include "db/recordsets/ZsestPopis.h"
+#include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QString>

@@ -70,10 +70,21 @@ inline constexpr Tvar kDoMistaMensi = Tvar::DoMistaMensi;
 inline constexpr Tvar kPevny = Tvar::Pevny;
 } // namespace zkratky
 
+// What `kresleni` draws through `device`, each text as the device drew it: the one recorder of
+// the layout checks.
+inline std::vector<CAoTistenyText> Zaznamenat(CAoSestavyPrint& device,
+                                              const std::function<void()>& kresleni)
+{
+    std::vector<CAoTistenyText> texty;
+    device.SetZaznamTextu([&texty](const CAoTistenyText& t) { texty.push_back(t); });
+    kresleni();
+    device.SetZaznamTextu({});
+    return texty;
+}
+
 // What `kresleni` draws on a page through the print device, each text as the device drew it.
 inline std::vector<CAoTistenyText> Zaznamenat(const std::function<void(CAoSestavyPrint&)>& kresleni)
 {
-    std::vector<CAoTistenyText> texty;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
@@ -82,10 +93,7 @@ inline std::vector<CAoTistenyText> Zaznamenat(const std::function<void(CAoSestav
     QPainter painter(&writer);
     CAoSestavyPrint device(false, 0, false, false);
     device.AttachDC(&painter);
-    device.SetZaznamTextu([&texty](const CAoTistenyText& t) { texty.push_back(t); });
-    kresleni(device);
-    device.SetZaznamTextu({});
-    return texty;
+    return Zaznamenat(device, [&] { kresleni(device); });
 }
 
 // Page `strana` of a report drawn on an A4 sheet, portrait or turned to landscape, as the print
@@ -131,11 +139,7 @@ inline std::vector<CAoTistenyText> Nakreslit(const std::vector<const CAoSestStra
     };
     if (!device)
         return Zaznamenat(kreslit);
-    std::vector<CAoTistenyText> texty;
-    device->SetZaznamTextu([&texty](const CAoTistenyText& t) { texty.push_back(t); });
-    kreslit(*device);
-    device->SetZaznamTextu({});
-    return texty;
+    return Zaznamenat(*device, [&] { kreslit(*device); });
 }
 
 // A table typed from a layout whose positions count from the top-left corner of the page's
