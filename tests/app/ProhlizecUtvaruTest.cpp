@@ -43,6 +43,7 @@ constexpr int kVyplatniListek = 44135;
 constexpr int kMesicniSestavy = 44146;
 constexpr quint16 kRekapitulacePracovnici = 54;
 constexpr quint16 kPotvrzeniVpt = 101;
+constexpr int kHromadne = 44035;
 
 class ProhlizecUtvaruTest : public TriPracovniciTest
 {
@@ -382,4 +383,10 @@ TEST_P(ProhlizecJednohoUtvaruTest, EveryRoadKeepsTheViewerToTheUnitThatNamesHim)
     EXPECT_EQ(vyber(), utvaru);
     EXPECT_TRUE(doc().IsUtvarUzivatele(m_utvar));
     EXPECT_FALSE(doc().IsUtvarUzivatele(m_dilna));
+    // The bulk runs change the items of every listed employee: not for a viewer.
+    m_zpravy.clear();
+    const bool hromadne = okno()->RunCommand(kHromadne);
+    EXPECT_TRUE(!hromadne || m_zpravy == QStringList{QString::fromUtf8(kBezPrav)})
+        << m_zpravy.join(u'|').toStdString();
+    EXPECT_FALSE(doc().IsHromadneAktivni());
 }
