@@ -20,6 +20,8 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "ui/CUiVyberOrgJedn.h"
 #include "ui/DlgItem.h"
+#include "views/CUiPracFiltruj.h"
+#include "views/CUiPracPredvyber.h"
 #include "views/CUiVPracovView.h"
 #include "views/CUiVSestavView.h"
 
@@ -389,4 +391,31 @@ TEST_P(ProhlizecJednohoUtvaruTest, EveryRoadKeepsTheViewerToTheUnitThatNamesHim)
     EXPECT_TRUE(!hromadne || m_zpravy == QStringList{QString::fromUtf8(kBezPrav)})
         << m_zpravy.join(u'|').toStdString();
     EXPECT_FALSE(doc().IsHromadneAktivni());
+}
+
+// "Výběr pracovníků" offers the viewer his own unit among the units to pick, and no other;
+// picked with the keyboard and confirmed, it lists Bílý and Černý.
+TEST_P(ProhlizecJednohoUtvaruTest, ThePreSelectionOffersTheUnitThatNamesHim)
+{
+    QStringList nabidka;
+    ModalAnswers okna(20000);
+    okna.then([&nabidka](QWidget* okno) {
+        auto* sheet = qobject_cast<CUiPracPredvyber*>(okno);
+        ASSERT_NE(sheet, nullptr) << okno->metaObject()->className();
+        auto* utvar = qobject_cast<QComboBox*>(GetDlgItem(sheet, CUiPracFiltruj::kIdUtvar));
+        ASSERT_NE(utvar, nullptr);
+        for (int i = 0; i < utvar->count(); ++i)
+            if (utvar->itemData(i).toLongLong() != 0)
+                nabidka << utvar->itemText(i);
+        utvar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(utvar, Qt::Key_Home);
+        for (int i = 0; i < utvar->count() && utvar->currentText() != QStringLiteral("Útvar1"); ++i)
+            QTest::keyClick(utvar, Qt::Key_Down);
+        QTest::mouseClick(urednik::tlacitko(sheet, 1), Qt::LeftButton);
+    });
+    ASSERT_TRUE(okno()->RunCommand(CZulpas40Doc::kPrikazPredvyber));
+    EXPECT_TRUE(okna.allGiven());
+    EXPECT_EQ(nabidka, QStringList{QStringLiteral("Útvar1")});
+    EXPECT_EQ(vyber(), (QStringList{QStringLiteral("102"), QStringLiteral("103")}));
+    EXPECT_EQ(doc().GetVyberFiltr().m_utvar, m_utvar);
 }
