@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kUzivatelIdJazyk = 1004;
 constexpr quint8 kUzivatelPravaFormulare = 0x7F;
+constexpr int kTextJenVlastni = 48460;
+constexpr int kTextVsechny = 48461;
 
 } // namespace
 
@@ -25,8 +27,24 @@ const CBoKUzivatelWiz::Pravo CBoKUzivatelWiz::kPrava[7] = {
     {0x08, 6197, u"Prohlížení"},
     {0x10, 0, u"Omezené prohlížení"},
     {0x20, 6198, u"Referent ZP"},
-    {0x40, 0, u"Obrácený výběr útvarů"},
+    {0x40, kTextJenVlastni, u"Jen vlastní útvary"},
 };
+
+QString CBoKUzivatelWiz::UtvaryVolbaText(quint8 prava)
+{
+    // The bit frees a clerk of own units and keeps every other role to the units that name
+    // it: the box says what it does for the role ticked.
+    const bool ucetni = (prava & 0x02) != 0;
+    QString text = QString::fromUtf16(ucetni ? u"Všechny útvary" : u"Jen vlastní útvary");
+    LoadStringJazyk(text, ucetni ? kTextVsechny : kTextJenVlastni, 1);
+    return text;
+}
+
+bool CBoKUzivatelWiz::IsUtvaryVolba(quint8 prava)
+{
+    // The head works on every unit whatever the bit; without a role it keeps nobody.
+    return !(prava & 0x04) && (prava & 0x3B);
+}
 
 CBoKUzivatelWiz::CBoKUzivatelWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param)

@@ -42,6 +42,12 @@ public:
     // reports keep him: every unit, or only the units that name him in his role's column of
     // the unit form (the unit bit reverses which roles are kept so).
     static QString UtvaryText(quint8 prava);
+    // The name of the unit bit's box for the roles of the rights byte: "Všechny útvary" for a
+    // clerk of own units, whom it frees, "Jen vlastní útvary" for the other roles, which it
+    // keeps to the units that name them.
+    static QString UtvaryVolbaText(quint8 prava);
+    // Whether the unit bit changes whom the rights reach: not for the head, nor without a role.
+    static bool IsUtvaryVolba(quint8 prava);
 
     int Validate(int mode) override;
     int Save(int mode) override;

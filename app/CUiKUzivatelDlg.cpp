@@ -1,6 +1,7 @@
 #include "app/CUiKUzivatelDlg.h"
 
 #include "common/Language.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaTlacitka.h"
 #include "ui/DlgItem.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovyStav& stav,
                                  const CBoFormKontext& kontext, QWidget* parent)
@@ -50,7 +52,14 @@ CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasDataPrihlaseni& data, const CBoCasovy
         connect(volba, &QCheckBox::toggled, this, [this] { UkazatFunkci(); });
     }
     m_pUtvary = new QLabel(prava);
-    m_pUtvary->setWordWrap(true);
+    // The note changes with every tick: it has the room of its longest wording from the start,
+    // so that none is cut and the form does not jump.
+    int sirka = 0;
+    for (const quint8 role :
+         {quint8(0x04), quint8(0x02), quint8(0x41), quint8(0x48), quint8(0x60), quint8(0x50)})
+        sirka = std::max(
+            sirka, m_pUtvary->fontMetrics().horizontalAdvance(CBoKUzivatelWiz::UtvaryText(role)));
+    m_pUtvary->setMinimumWidth(sirka + 2 * m_pUtvary->margin() + 2);
     SetDlgCtrlID(m_pUtvary, kIdUtvary);
     pravaSloupec->addWidget(m_pUtvary);
     sloupec->addWidget(prava);
@@ -108,5 +117,16 @@ void CUiKUzivatelDlg::UkazatFunkci()
             prava |= CBoKUzivatelWiz::kPrava[i].bit;
     }
     m_pFunkce->setText(CBoKUzivatelWiz::FunkceText(prava));
+    // The unit bit's box says what the bit does for the role ticked, and is greyed where it
+    // does nothing; the rule keeps the state when the form writes its controls again.
+    const bool volba = CBoKUzivatelWiz::IsUtvaryVolba(prava);
+    m_mapa.SetDisabled(kIdPravo + kPravoUtvary, !volba);
+    if (CAoKontrolaPrvek* prvek = GetOkno()->FindPrvek(kIdPravo + kPravoUtvary))
+        prvek->m_nStav =
+            volba ? prvek->m_nStav & ~int(kStavLocked) : prvek->m_nStav | int(kStavDisabled);
+    if (auto* utvary = qobject_cast<QCheckBox*>(GetDlgItem(this, kIdPravo + kPravoUtvary))) {
+        utvary->setText(CBoKUzivatelWiz::UtvaryVolbaText(prava));
+        utvary->setEnabled(volba);
+    }
     m_pUtvary->setText(CBoKUzivatelWiz::UtvaryText(prava));
 }

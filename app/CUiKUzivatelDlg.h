@@ -20,7 +20,8 @@ public:
     static constexpr int kIdUplneJmeno = 1002;
     static constexpr int kIdTelefon = 1003;
     static constexpr int kIdJazyk = 1004;
-    static constexpr int kIdPravo = 1010; // the rights bits' check boxes, 1010 to 1016
+    static constexpr int kIdPravo = 1010;  // the rights bits' check boxes, 1010 to 1016
+    static constexpr int kPravoUtvary = 6; // the unit bit's box, kIdPravo + 6
     static constexpr int kIdHeslo = 1020;
     static constexpr int kIdOvereni = 1021;
     // The line that says whose employees the checked rights let the user work on.

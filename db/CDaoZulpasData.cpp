@@ -114,6 +114,7 @@ void CDaoZulpasDataZaklad::ResetCaches()
          {&m_utvary, &m_divize, &m_zdroje, &m_strediska, &m_cinnosti, &m_zakazky})
         cache->clear();
     m_omezeniUtvar = 0;
+    m_omezeniFunkce = 0;
     m_utvaryLoaded = m_divizeLoaded = m_zdrojeLoaded = false;
     m_strediskaLoaded = m_cinnostiLoaded = m_zakazkyLoaded = false;
     m_uzivCiselniky.clear();

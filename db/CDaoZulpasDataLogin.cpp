@@ -387,6 +387,7 @@ void CDaoZulpasDataPrihlaseni::SetOmezeniUtvar(quint8 funkce, qint32 uzivatel)
             omezeni = uzivatel;
     }
     m_omezeniUtvar = omezeni;
+    m_omezeniFunkce = funkce;
 }
 
 int CDaoZulpasDataPrihlaseni::CompactDatabase(qint32 kind, const QString& path)

@@ -320,9 +320,16 @@ const CAoUtvaryInfo* CDaoZulpasDataFirma::LoadUtvarToCache(qint32 id)
 
 const CAoUtvaryInfo* CDaoZulpasDataFirma::CacheUtvar(qint32 id, const CDaoUtvarHodnoty& h)
 {
-    // The unit-owner filter holds a user id for a user limited to the units he is
-    // responsible for, 0 for a user who sees every unit.
-    const quint8 pristupny = m_omezeniUtvar == 0 || m_omezeniUtvar == h.uzivatel_id ? 1 : 0;
+    // The unit-owner filter holds a user id for a user limited to his own units, 0 for a user
+    // who sees every unit. His own are those whose column of his role names him, as his
+    // employee selection keeps him: a viewer's the units he views, whoever is their clerk.
+    const QString sloupec = CDaoZulpasDataPrihlaseni::GetSloupecVlastnichUtvaru(m_omezeniFunkce);
+    const qint32 vlastnik = sloupec == QLatin1String("[personal_id]")    ? h.personal_id
+                            : sloupec == QLatin1String("[prohlizet_id]") ? h.prohlizet_id
+                            : sloupec == QLatin1String("[referzp_id]")   ? h.referzp_id
+                            : sloupec == QLatin1String("[omezproh_id]")  ? h.omezproh_id
+                                                                         : h.uzivatel_id;
+    const quint8 pristupny = m_omezeniUtvar == 0 || m_omezeniUtvar == vlastnik ? 1 : 0;
     const CAoUtvaryInfo info(h.zeme_cislo, h.vyuctgr, h.uzivatel_id, h.druh_zar, h.zdroj_id,
                              h.stred_id, h.cinn_id, h.zakaz_id, h.platnost_od, h.platnost_do, 0, 0,
                              h.utvnazev + u'\n' + h.ucetni_kod, h.stat_nuts,

@@ -220,6 +220,7 @@ public:
     // The firm whose items the cache holds.
     qint32 m_uzivCiselnikyFirma = 0;
     qint32 m_omezeniUtvar = 0;    // the unit whose employees the user may see; 0 for none
+    quint8 m_omezeniFunkce = 0;   // the rights of that user, whose role names the unit's column
     qint32 m_prihlasenaFirma = 0; // the run's user whose row every transaction needs
     qint32 m_prihlasenyUzivatel = 0;
     // The rights byte the run's user works with; -1 before his row is read.

@@ -186,7 +186,6 @@ void CUiSeznStavView::Vybrat(int radek)
 
 void CUiSeznStavView::OnEdit()
 {
-    // The form walks the list while it is confirmed with a record button.
     for (;;) {
         const int radek = GetSelectedRow();
         if (radek < 0 || !Kontext().GetCasovyStav())
@@ -196,9 +195,9 @@ void CUiSeznStavView::OnEdit()
         if (!mesic)
             return;
         const CAoObdobi obdobi = ObdobiFromKod(kod);
+        // The form edits its one month and offers no record buttons; a form that ends with one
+        // is followed by the row below or above.
         CUiKStavMesDlg dlg(obdobi, *mesic, Kontext(), window());
-        // The record buttons walk the list.
-        dlg.SetNavigace(true);
         const int vysledek = dlg.exec();
         if (!IsStavPosunNeboOk(vysledek))
             return;

@@ -1,5 +1,6 @@
 #include "app/CUiKUzivatelDlg.h"
 
+#include "PrekryvOkna.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoKLoginWiz.h"
 #include "app/CBoLoginSluzby.h"
@@ -329,32 +330,60 @@ TEST(UzivatelDlgFunkce, TheFunctionFollowsTheHighestRoleOfTheRightsByte)
 
 namespace {
 
-// The user form says whose employees the ticked rights let the user work on: a viewer every
-// unit's, and with "Obrácený výběr útvarů" only those of the units whose "Prohlížení" names
-// him, as the employee selection keeps him; a clerk the reverse. Stored as ticked.
+// The user form names the unit bit by what it does for the role ticked: "Jen vlastní útvary"
+// for a viewer (and the other roles but the clerk), which keeps him to the units whose
+// "Prohlížení" names him, "Všechny útvary" for a clerk of own units, whom it frees; the head
+// works on every unit, so the box does nothing for him and is greyed. The note below says
+// whose employees the ticks reach and is shown whole after every click, on the laptop screen.
+// Stored as ticked.
 TEST_F(UzivatelDlgTest, TheFormSaysWhichUnitsAViewerSees)
 {
     prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("sef"));
     CUiKUzivatelDlg dlg(data, *stav, quint8(0x08), CBoFormKontext(*stav), nullptr);
     dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* utvary = qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKUzivatelDlg::kIdUtvary));
     ASSERT_NE(utvary, nullptr);
-    EXPECT_EQ(utvary->text(), QStringLiteral("Pracovníci všech útvarů."));
-    QCheckBox* obracene = uzivatelDlgPravo(&dlg, 0x40);
-    QTest::mouseClick(obracene, Qt::LeftButton, {}, QPoint(4, obracene->height() / 2));
-    ASSERT_TRUE(obracene->isChecked());
-    EXPECT_EQ(
-        utvary->text(),
-        QStringLiteral("Jen pracovníci útvarů, u nichž je uživatel uveden jako „Prohlížení“."));
-    // A clerk of own units is kept to his units without the bit and freed by it.
+    QCheckBox* vlastni = uzivatelDlgPravo(&dlg, 0x40);
+    const auto kliknout = [&dlg](QCheckBox* volba) {
+        QTest::mouseClick(volba, Qt::LeftButton, {}, QPoint(4, volba->height() / 2));
+        QCoreApplication::processEvents();
+        const QStringList chyby = prekryv::chyby(&dlg) + prekryv::chybyObrazovky(&dlg);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+    };
+    const auto stav = [&] {
+        return QStringList{vlastni->text(), vlastni->isEnabled() ? "enabled" : "greyed",
+                           vlastni->isChecked() ? "ticked" : "clear", utvary->text()};
+    };
+    const QString vsechny = QStringLiteral("Pracovníci všech útvarů.");
+    const auto jen = [](const char* role) {
+        return QStringLiteral("Jen pracovníci útvarů, u nichž je uživatel uveden jako „%1“.")
+            .arg(QString::fromUtf8(role));
+    };
+    EXPECT_EQ(stav(), (QStringList{"Jen vlastní útvary", "enabled", "clear", vsechny}));
+    kliknout(vlastni);
+    EXPECT_EQ(stav(), (QStringList{"Jen vlastní útvary", "enabled", "ticked", jen("Prohlížení")}));
+    // The clerk's tick: the same bit now frees him, and the box says so.
     QCheckBox* ucetni = uzivatelDlgPravo(&dlg, 0x02);
-    QTest::mouseClick(ucetni, Qt::LeftButton, {}, QPoint(4, ucetni->height() / 2));
-    EXPECT_EQ(utvary->text(), QStringLiteral("Pracovníci všech útvarů."));
-    QTest::mouseClick(obracene, Qt::LeftButton, {}, QPoint(4, obracene->height() / 2));
-    EXPECT_EQ(utvary->text(),
-              QStringLiteral("Jen pracovníci útvarů, u nichž je uživatel uveden jako „Účetní“."));
-    QTest::mouseClick(ucetni, Qt::LeftButton, {}, QPoint(4, ucetni->height() / 2));
-    QTest::mouseClick(obracene, Qt::LeftButton, {}, QPoint(4, obracene->height() / 2));
+    kliknout(ucetni);
+    EXPECT_EQ(stav(), (QStringList{"Všechny útvary", "enabled", "ticked", vsechny}));
+    kliknout(vlastni);
+    EXPECT_EQ(stav(), (QStringList{"Všechny útvary", "enabled", "clear", jen("Účetní")}));
+    QCheckBox* vedouci = uzivatelDlgPravo(&dlg, 0x04);
+    kliknout(vedouci);
+    EXPECT_EQ(stav(), (QStringList{"Všechny útvary", "greyed", "clear", vsechny}));
+    kliknout(vedouci);
+    kliknout(ucetni);
+    // A personnel clerk and a health-insurance referent are kept as the viewer is.
+    kliknout(vlastni);
+    EXPECT_EQ(stav(), (QStringList{"Jen vlastní útvary", "enabled", "ticked", jen("Prohlížení")}));
+    QCheckBox* prohlizeni = uzivatelDlgPravo(&dlg, 0x08);
+    kliknout(prohlizeni);
+    QCheckBox* referent = uzivatelDlgPravo(&dlg, 0x20);
+    kliknout(referent);
+    EXPECT_EQ(stav(), (QStringList{"Jen vlastní útvary", "enabled", "ticked", jen("Referent ZP")}));
+    kliknout(referent);
+    kliknout(prohlizeni);
     uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdJmeno, QStringLiteral("Dílna"));
     dlg.OnOK();
     ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);

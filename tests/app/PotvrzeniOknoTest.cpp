@@ -9,9 +9,7 @@
 
 #include "UrednikTest.h"
 #include "VyberSestav.h"
-#include "common/CBoNeprS.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "views/CUiVSestavView.h"
 
@@ -27,17 +25,7 @@ constexpr quint16 kPotvrzeniVpt = 101;
 class PotvrzeniOknoTest : public UrednikTest
 {
 protected:
-    void doplnitPomer(CBoMzdyStroj& s) override
-    {
-        CBoPomerMes* mes = s.m_mesic.FindPomer(1);
-        ASSERT_NE(mes, nullptr);
-        CBoNeprS prispevek;
-        prispevek.kod = 2800;
-        prispevek.cislo_obj = 1;
-        prispevek.zacatek = COleDateTime(m_rok, 1, 1, 0, 0, 0);
-        prispevek.konec = COleDateTime(m_rok, 1, 31, 0, 0, 0);
-        mes->AddNeprit(prispevek);
-    }
+    void doplnitPomer(CBoMzdyStroj& s) override { vlozitVyrovnavaciPrispevek(s); }
 };
 
 TEST_F(PotvrzeniOknoTest, TheAllowanceConfirmationIsAPagePerEmployee)

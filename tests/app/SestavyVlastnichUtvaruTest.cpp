@@ -12,10 +12,8 @@
 #include "VyberSestav.h"
 #include "app/CBoZulSprava.h"
 #include "app/CZulpas40Main.h"
-#include "common/CAoDatabaseCache.h"
 #include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
-#include "platform/CodePage.h"
 
 #include <QAction>
 #include <QDir>
@@ -98,48 +96,14 @@ protected:
                                   : utvaru;
     }
 
-    // The personal numbers of the employees in the selection list.
-    QStringList vyber()
-    {
-        QStringList cisla;
-        for (qsizetype i = 0; i < doc().GetVyber().GetCount(); ++i)
-            cisla << doc().GetVyber().GetRow(i)->m_strOsobniCislo;
-        return cisla;
-    }
-
     // The recapitulation by employees created by the command on its row, exported as a sheet
     // and read back: the personal numbers its header row names (none when the report holds
     // nobody: no sheet is written then).
     QStringList vytvorit(int prikaz)
     {
-        CUiVSestavView* view = urednik::vyberSestav(okno(), kMesicniSestavy);
-        if (!view)
-            return {QStringLiteral("no report list")};
-        urednik::kliknoutSestavu(view, kRekapitulacePracovnici);
-        EXPECT_TRUE(okno()->RunCommand(prikaz));
-        const QString soubor = m_folder.file(QStringLiteral("rekap-%1.XLS").arg(prikaz));
-        urednik::exportovatDoSouboru(view, kRekapitulacePracovnici, soubor, m_zpravy,
-                                     CUiVSestavView::kCmdExportXls);
-        return osobniCisla(soubor);
-    }
-
-    static QStringList osobniCisla(const QString& soubor)
-    {
-        QFile f(soubor);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QStringList radky = platform::decode(f.readAll(), platform::CodePage::Windows1250)
-                                      .split(QStringLiteral("\r\n"));
-        for (const QString& radek : radky)
-            if (radek.startsWith(QStringLiteral("Osobní číslo"))) {
-                QStringList bunky = radek.split(u'\t', Qt::SkipEmptyParts);
-                bunky.removeFirst();
-                for (QString& b : bunky)
-                    b = b.trimmed();
-                bunky.removeAll(QStringLiteral("Celkem"));
-                return bunky;
-            }
-        return {QStringLiteral("no header: ") + radky.join(u'|')};
+        return urednik::vytvoritRekapitulaci(
+            okno(), kMesicniSestavy, kRekapitulacePracovnici, prikaz,
+            m_folder.file(QStringLiteral("rekap-%1.XLS").arg(prikaz)), m_zpravy);
     }
 
     qint32 m_utvar2 = 0;

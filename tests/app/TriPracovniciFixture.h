@@ -8,7 +8,9 @@
 #include "app/CZulpas40Instance.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
+#include "common/CAoDatabaseCache.h"
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "exchange/CBoExportPracovnika.h"
@@ -292,6 +294,29 @@ protected:
             m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
                                       CBoCasovyStav::GetFirmaId());
         ASSERT_TRUE(stroj.SetZdravPoj(m_pojistovna, stroj.m_pracovnik.rodne_cislo, false, false));
+    }
+
+    // The personal numbers of the employees in the selection list, in its order.
+    QStringList vyber()
+    {
+        QStringList cisla;
+        for (qsizetype i = 0; i < doc().GetVyber().GetCount(); ++i)
+            cisla << doc().GetVyber().GetRow(i)->m_strOsobniCislo;
+        return cisla;
+    }
+
+    // The compensatory allowance in pregnancy and maternity (item 2800) over the whole January
+    // of the new relation's month, as the absence engine stores it.
+    void vlozitVyrovnavaciPrispevek(CBoMzdyStroj& s)
+    {
+        CBoPomerMes* mes = s.m_mesic.FindPomer(1);
+        ASSERT_NE(mes, nullptr);
+        CBoNeprS prispevek;
+        prispevek.kod = 2800;
+        prispevek.cislo_obj = 1;
+        prispevek.zacatek = COleDateTime(m_rok, 1, 1, 0, 0, 0);
+        prispevek.konec = COleDateTime(m_rok, 1, 31, 0, 0, 0);
+        mes->AddNeprit(prispevek);
     }
 
     // What a test adds to each new relation before the employee is stored; nothing here.

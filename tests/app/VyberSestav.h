@@ -8,6 +8,7 @@
 #include "PrekryvOkna.h"
 #include "UrednikRuce.h"
 #include "app/CZulpas40Main.h"
+#include "platform/CodePage.h"
 #include "support/ModalAnswers.h"
 #include "ui/CUiExportTiskDlg.h"
 #include "ui/CZuPreviewView.h"
@@ -143,6 +144,41 @@ inline QStringList exportovatSestavu(CUiVSestavView* view, quint16 kod, const QS
     for (int n = 1; n <= pocet; ++n)
         strany << dukaz::textStrany(soubor, n);
     return strany;
+}
+
+// The personal numbers that the header row of a recapitulation by employees, exported as a
+// sheet into `soubor`, names: none when the report held nobody (no sheet is written then).
+inline QStringList osobniCislaRekapitulace(const QString& soubor)
+{
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList radky = platform::decode(f.readAll(), platform::CodePage::Windows1250)
+                                  .split(QStringLiteral("\r\n"));
+    for (const QString& radek : radky)
+        if (radek.startsWith(QStringLiteral("Osobní číslo"))) {
+            QStringList bunky = radek.split(u'\t', Qt::SkipEmptyParts);
+            bunky.removeFirst();
+            for (QString& b : bunky)
+                b = b.trimmed();
+            bunky.removeAll(QStringLiteral("Celkem"));
+            return bunky;
+        }
+    return {QStringLiteral("no header: ") + radky.join(u'|')};
+}
+
+// The recapitulation by employees (row `kod` of the list `pohled`) created by the command on
+// its row, exported as a sheet into `soubor` and read back: the personal numbers it names.
+inline QStringList vytvoritRekapitulaci(CZulpas40Main* okno, int pohled, quint16 kod, int prikaz,
+                                        const QString& soubor, const QStringList& zpravy)
+{
+    CUiVSestavView* view = vyberSestav(okno, pohled);
+    if (!view)
+        return {QStringLiteral("no report list")};
+    kliknoutSestavu(view, kod);
+    EXPECT_TRUE(okno->RunCommand(prikaz));
+    exportovatDoSouboru(view, kod, soubor, zpravy, CUiVSestavView::kCmdExportXls);
+    return osobniCislaRekapitulace(soubor);
 }
 
 } // namespace urednik

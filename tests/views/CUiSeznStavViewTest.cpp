@@ -153,16 +153,24 @@ TEST_F(SeznStavTest, AConfirmedMonthIsRecomputedOnlyWhenTheUserAgrees)
     EXPECT_TRUE(texty[1].startsWith(QStringLiteral("Změny v konfiguraci se promítnou")));
     EXPECT_TRUE(prepocty.empty());
 
-    // "Next" on the last row: recomputed from March 2010, then the walk ends on that row.
+    // OK and the question confirmed: recomputed from March 2010, the row kept selected. The form
+    // edits the one month it was opened for: it offers no record buttons to walk the list.
     texty.clear();
+    bool zaznamy = true;
     {
         ModalAnswers odpovedi;
-        odpovedi.then(stisknout(CUiXKontrolaDlg::kIdDalsi))
+        odpovedi
+            .then([this, &zaznamy](QWidget* okno) {
+                zaznamy = GetDlgItem(okno, CUiXKontrolaDlg::kIdDalsi) != nullptr ||
+                          GetDlgItem(okno, CUiXKontrolaDlg::kIdPredchozi) != nullptr;
+                stisknout(CUiXKontrolaDlg::kIdOk)(okno);
+            })
             .then(stisknout(QMessageBox::Ok))
             .then(stisknout(QMessageBox::Ok));
         QTest::keyClick(seznam.get(), Qt::Key_Return);
         EXPECT_TRUE(odpovedi.allGiven());
     }
+    EXPECT_FALSE(zaznamy);
     ASSERT_EQ(prepocty.size(), 1u);
     EXPECT_EQ(prepocty[0], CAoObdobi(3, 2010));
     EXPECT_EQ(texty.last(), "Konverze dat ukončena!");
