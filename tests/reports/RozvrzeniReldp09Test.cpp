@@ -6,6 +6,7 @@
 #include "reports/CAoFormReldp09.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTistenyText.h"
+#include "db/recordsets/ZsestReldp09.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QString>
@@ -140,6 +141,44 @@ TEST(RozvrzeniReldp09Test, TheSamplePrintOnBlankPaper)
             EXPECT_GE(t.inkoust.left(), 15 + 15);
             EXPECT_LE(t.inkoust.right(), 15 + 395);
         }
+}
+
+// A post office whose name is longer than its box ("Havlíčkův Brod", 14 letters, where the
+// box of 15 mm holds some seven of the data font) stays whole within its box, clear of the
+// postal code's box that begins at 1010; a short one keeps the data font.
+TEST(RozvrzeniReldp09Test, ALongPostOfficeStaysInItsBox)
+{
+    for (const char* posta : {"Havlíčkův Brod", "Brno 2"}) {
+        CAoFormReldp09 formular(nullptr);
+        CAoReldp09Prac osoba;
+        osoba.prijmeni = QStringLiteral("Dvořák");
+        osoba.obec = QStringLiteral("Havlíčkův Brod");
+        osoba.posta = QString::fromUtf8(posta);
+        osoba.psc = QStringLiteral("58001");
+        CAoSestStrana strana;
+        formular.DrawList(strana, osoba, CAoEldpListParam());
+        const std::vector<CAoTistenyText> nakreslene = rozvrzeni_formulare::Nakreslit({&strana});
+        const auto najit = [&](const QString& text) -> const CAoTistenyText* {
+            for (const CAoTistenyText& t : nakreslene)
+                if (t.text == text && t.uchyt.x() > 15 + 800)
+                    return &t;
+            return nullptr;
+        };
+        const CAoTistenyText* p = najit(QString::fromUtf8(posta));
+        ASSERT_NE(p, nullptr) << posta;
+        const CAoTistenyText* psc = najit(QStringLiteral("580 01"));
+        ASSERT_NE(psc, nullptr);
+        // The sheet's origin (15, 20); the box of the post office 840..990.
+        EXPECT_GE(p->inkoust.left(), 15 + 840) << posta;
+        EXPECT_LE(p->inkoust.right(), 15 + 990) << posta;
+        EXPECT_LT(p->inkoust.right(), psc->inkoust.left()) << posta;
+        EXPECT_FALSE(p->Zkraceny()) << posta;
+        EXPECT_FALSE(p->Oriznuty()) << posta;
+        // Within the box's height, 47 to 53 mm below the origin (the ink's y downwards, from
+        // 2 mm above the origin).
+        EXPECT_GE(p->inkoust.top(), 470 - 20 - 1) << posta;
+        EXPECT_LE(p->inkoust.bottom(), 530 - 20 + 1) << posta;
+    }
 }
 
 // Two copies of a sheet for pre-printed forms: the values alone, the second copy 143 mm below
