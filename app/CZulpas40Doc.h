@@ -823,6 +823,8 @@ private:
     // The closed data set restored from the archive by its kind's way, the main window disabled
     // meanwhile; a failure said (its reason where there is one). The result of the restore.
     int ObnovitZavrenouSadu(const QString& archiv, QWidget* hlavni);
+    // Tells the clerk that the data were restored from the archive.
+    void OznamitObnovu(const QString& archiv) const;
     // Stores the employee a guided sequence has entered into the engine; true when there is
     // none or it was stored.
     bool UlozitNovehoPracovnika();
