@@ -167,6 +167,9 @@ bool CBoZdrojRELDP09::VybratVolby(CBoZdroj& zdroj, quint16 rok, Volby& volby, CA
                     : NabidkaMesicu(od, po, rok);
     v.od = od;
     v.po = po.IsAfter(od) ? po : od;
+    if (stav && kontext && rok == kontext->GetAktualniObdobi().rok &&
+        stav->GetObdobiDatZacatek().rok != 0 && stav->GetObdobiDatZacatek().rok < rok)
+        v.archivRok = quint16(rok - 1);
     v.filtrTyp = volby.filtrTyp;
     v.oznaceniCSSZ = volby.oznaceniCSSZ;
     v.rozdelitDruhy = volby.rozdelitDruhy;
