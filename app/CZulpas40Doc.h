@@ -301,6 +301,9 @@ public:
     bool IsUtvarUzivatele(qint32 utvar) const;
     // Tells the user that the rights do not allow the command.
     void OdmitnoutPrikaz() const;
+    // Tells the clerk, on his way into the last closed month, that it was paid and how its
+    // changes are settled.
+    void OznamitOpravuMinulosti() const;
     // Whether the logged-in user was removed from the firm since the login (by the head, in
     // another run): then he is told so and the command must not run. One look-up by key.
     bool OdmitnoutOdstranenehoUzivatele() const;
