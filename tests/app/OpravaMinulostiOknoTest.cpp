@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kRocniSestavy = 44147; // "Roční sestavy"
 constexpr quint16 kEldp09 = 84;
+constexpr quint16 kMzdovyList = 18;
 
 class OpravaMinulostiOknoTest : public UzavreneMesiceFixture
 {
@@ -64,6 +65,36 @@ TEST_F(OpravaMinulostiOknoTest, TheRecordSheetCountsTheCorrectionOnce)
                                  "FROM ZSEST_RELDP09_POJ WHERE pracovnik_id = %1")
                       .arg(m_pracovnici[0])),
               QStringLiteral("20000:21000"));
+}
+
+// The personal wage record ("Mzdový list") of January and February after the same
+// correction: each month as it was paid, withheld and filed, the correction once, in the row of
+// corrections of 2010/01 that February settled. By hand: the salary 20 000 in each month and
+// 1 000 corrected; the social insurance base likewise; the advance withheld 15 % of 20 000 x
+// 1.34 = 26 800, 4 020, less the relief 2 070 = 1 950 in each month; January corrected to
+// 21 000: 28 140, rounded up to whole hundreds 28 200, 4 230 - 2 070 = 2 160, so February paid
+// over 2 160 - 1 950 = 210 more for January.
+TEST_F(OpravaMinulostiOknoTest, TheWageRecordShowsTheMonthAsPaidAndTheCorrectionOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(opravitLeden(21000));
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    vytvoritAExportovat(kMzdovyList, {}, kRocniSestavy);
+    const auto radky = [this](qint32 skupina, qint32 kod) {
+        return sql(QStringLiteral("SELECT group_concat(ifnull(oprava, '') || ':' || mes1 || ':' || "
+                                  "mes2 || ':' || celkem, ' | ') FROM (SELECT * FROM "
+                                  "ZSEST_MLMESICE WHERE pracovnik_id = %1 AND pomer_id = %2 AND "
+                                  "kod = %3 ORDER BY ifnull(oprava, ''))")
+                       .arg(m_pracovnici[0])
+                       .arg(skupina)
+                       .arg(kod));
+    };
+    constexpr qint32 kDan = 65536;
+    // The salary (1000) and the social insurance base (30033) of relation 1.
+    EXPECT_EQ(radky(1, 1000), QStringLiteral(":20 000:20 000:40 000 | 2010/01: :1 000:1 000"));
+    EXPECT_EQ(radky(1, 30033), QStringLiteral(":20 000:20 000:40 000 | 2010/01: :1 000:1 000"));
+    // "Sražená záloha" and "Odvedená záloha" of the income tax.
+    EXPECT_EQ(radky(kDan, 30028), QStringLiteral(":1 950:1 950:3 900"));
+    EXPECT_EQ(radky(kDan, 30029), QStringLiteral(":1 950:1 950:3 900 | 2010/01: :210:210"));
 }
 
 } // namespace
