@@ -26,8 +26,8 @@ constexpr int kEl09Popis = 262;
 constexpr int kEl09Data = 264;
 // Bold 6 points in the narrow face, for data longer than their box.
 constexpr int kEl09DataUzke = 0x4106;
-// The letters of the data font that a box of 15 mm holds.
-constexpr int kEl09ZnakuDat = 7;
+// The letters of the data font that a box of 15 mm surely holds, wide ones among them.
+constexpr int kEl09ZnakuDat = 6;
 constexpr int kEl09Obycejny6 = 6;
 constexpr int kEl09Kurziva = 4102;
 // A caption stands 2.3 mm above its box, data 1.5 mm below its top edge.

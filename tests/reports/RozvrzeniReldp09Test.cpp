@@ -2,11 +2,11 @@
 // sheet, where it stands, its alignment, size and weight, and the values of the alignment print,
 // as the print device draws them.
 
+#include "db/recordsets/ZsestReldp09.h"
 #include "reports/CAoEldpListParam.h"
 #include "reports/CAoFormReldp09.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTistenyText.h"
-#include "db/recordsets/ZsestReldp09.h"
 #include "support/RozvrzeniFormulare.h"
 
 #include <QString>
@@ -143,12 +143,13 @@ TEST(RozvrzeniReldp09Test, TheSamplePrintOnBlankPaper)
         }
 }
 
-// A post office whose name is longer than its box ("Havlíčkův Brod", 14 letters, where the
-// box of 15 mm holds some seven of the data font) stays whole within its box, clear of the
-// postal code's box that begins at 1010; a short one keeps the data font.
+// A post office whose name is longer than its box ("Havlíčkův Brod", 14 letters, or
+// "Olomouc", where the box of 15 mm holds some six letters of the data font) stays whole
+// within its box, clear of the postal code's box that begins at 1010; a short one keeps the
+// data font.
 TEST(RozvrzeniReldp09Test, ALongPostOfficeStaysInItsBox)
 {
-    for (const char* posta : {"Havlíčkův Brod", "Brno 2"}) {
+    for (const char* posta : {"Havlíčkův Brod", "Brno 2", "Olomouc", "Mělník"}) {
         CAoFormReldp09 formular(nullptr);
         CAoReldp09Prac osoba;
         osoba.prijmeni = QStringLiteral("Dvořák");
@@ -173,6 +174,9 @@ TEST(RozvrzeniReldp09Test, ALongPostOfficeStaysInItsBox)
         EXPECT_LE(p->inkoust.right(), 15 + 990) << posta;
         EXPECT_LT(p->inkoust.right(), psc->inkoust.left()) << posta;
         EXPECT_FALSE(p->Zkraceny()) << posta;
+        if (QString::fromUtf8(posta).size() <= 6) {
+            EXPECT_NEAR(p->body, 8, 0.05) << posta;
+        }
         EXPECT_FALSE(p->Oriznuty()) << posta;
         // Within the box's height, 47 to 53 mm below the origin (the ink's y downwards, from
         // 2 mm above the origin).
