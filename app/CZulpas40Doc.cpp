@@ -45,6 +45,8 @@ constexpr int kDocSkupinyZobrazene[] = {44334, 44345, 44355, 44356, 44357, 44358
 constexpr int kDocNeznamaVeta = 15475;
 
 constexpr char kDocBezPrav[] = "Na tuto operaci nemáte přístupová práva.";
+// What the change of a closed, paid month does: the month, the current one.
+constexpr int kDocOpravaMinulosti = 48501;
 
 // The key below the profile where the lists keep the widths of their columns.
 const QString kSirkySloupcu = QStringLiteral("\\Settings\\Sloupce");
@@ -359,6 +361,7 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
             if (!stav.IsMinuleObdobiDostupne(minule))
                 return true;
             stav.SelectMinuleObdobi(minule);
+            OznamitOpravuMinulosti();
         }
         // The list of a period shows who was employed in it, a leaver of that month too.
         NacistVyber();
@@ -414,6 +417,17 @@ bool CZulpas40Doc::ExecuteKonfigurace(int prikaz)
         return m_appStav.SwitchView(0, prikaz);
     }
     return false;
+}
+
+void CZulpas40Doc::OznamitOpravuMinulosti() const
+{
+    // A month that may still be changed was closed and paid: the clerk hears, before his first
+    // change, what a change of it does and what it leaves as it was.
+    if (!m_pLoginZpravy || m_stav->IsJenProCteni())
+        return;
+    m_pLoginZpravy->ShowInformation(0, {platform::tr(kDocOpravaMinulosti)
+                                            .arg(m_stav->GetMinuleObdobi().FormatNazevMesice(),
+                                                 m_stav->GetAktualni().FormatNazevMesice())});
 }
 
 void CZulpas40Doc::OdmitnoutPrikaz() const

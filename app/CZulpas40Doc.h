@@ -301,6 +301,9 @@ public:
     bool IsUtvarUzivatele(qint32 utvar) const;
     // Tells the user that the rights do not allow the command.
     void OdmitnoutPrikaz() const;
+    // Tells the clerk, on his way into the last closed month, that it was paid and how its
+    // changes are settled.
+    void OznamitOpravuMinulosti() const;
     // Whether the logged-in user was removed from the firm since the login (by the head, in
     // another run): then he is told so and the command must not run. One look-up by key.
     bool OdmitnoutOdstranenehoUzivatele() const;
@@ -823,6 +826,8 @@ private:
     // The closed data set restored from the archive by its kind's way, the main window disabled
     // meanwhile; a failure said (its reason where there is one). The result of the restore.
     int ObnovitZavrenouSadu(const QString& archiv, QWidget* hlavni);
+    // Tells the clerk that the data were restored from the archive.
+    void OznamitObnovu(const QString& archiv) const;
     // Stores the employee a guided sequence has entered into the engine; true when there is
     // none or it was stored.
     bool UlozitNovehoPracovnika();

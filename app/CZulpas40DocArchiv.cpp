@@ -194,18 +194,15 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
     const int vysledek = ObnovitZavrenouSadu(*archiv, hlavni);
     m_stav->SetFirma(0, 0);
     const bool otevreno = m_login->Relogin(1) == 1;
-    if (otevreno) {
+    if (otevreno)
         NacistVyber();
-        UpdateAllViews();
-        if (vysledek == 1 && m_pLoginZpravy)
-            m_pLoginZpravy->ShowInformation(
-                0, {platform::tr(kObnovaHotovo)
-                        .replace(QStringLiteral("%s"), QDir::toNativeSeparators(*archiv))});
-    } else {
-        // The restored data know this user or firm no more: the clerk logs in anew.
-        UpdateAllViews();
+    UpdateAllViews();
+    // The restore says it has finished, also where the clerk must log in anew.
+    if (vysledek == 1)
+        OznamitObnovu(*archiv);
+    // The restored data know this user or firm no more: the clerk logs in anew.
+    if (!otevreno)
         PrihlasitZnovu();
-    }
     return vysledek == 1 && otevreno ? 1 : 0;
 }
 
@@ -227,7 +224,18 @@ int CZulpas40Doc::RestoreDoSadyBezFirmy(QWidget* hlavni)
     }
     DataCast<CDaoZulpasDataZaklad>(&data)->CloseDatabase();
     DataCast<CDaoZulpasDataZaklad>(&data)->Close();
-    return ObnovitZavrenouSadu(*archiv, hlavni) == 1 ? 1 : 0;
+    if (ObnovitZavrenouSadu(*archiv, hlavni) != 1)
+        return 0;
+    OznamitObnovu(*archiv);
+    return 1;
+}
+
+void CZulpas40Doc::OznamitObnovu(const QString& archiv) const
+{
+    if (m_pLoginZpravy)
+        m_pLoginZpravy->ShowInformation(
+            0, {platform::tr(kObnovaHotovo)
+                    .replace(QStringLiteral("%s"), QDir::toNativeSeparators(archiv))});
 }
 
 int CZulpas40Doc::ObnovitZavrenouSadu(const QString& archiv, QWidget* hlavni)

@@ -24,6 +24,10 @@ namespace {
 // Fonts: 6 pt bold captions, 8 pt bold data, the others as the form has them.
 constexpr int kEl09Popis = 262;
 constexpr int kEl09Data = 264;
+// Bold 6 points in the narrow face, for data longer than their box.
+constexpr int kEl09DataUzke = 0x4106;
+// The letters of the data font that a box of 15 mm surely holds, wide ones among them.
+constexpr int kEl09ZnakuDat = 6;
 constexpr int kEl09Obycejny6 = 6;
 constexpr int kEl09Kurziva = 4102;
 // A caption stands 2.3 mm above its box, data 1.5 mm below its top edge.
@@ -85,6 +89,18 @@ public:
     void DataStred(int a, int b, int c, const QString& t)
     {
         Text(kEl09Data, (a + b) / 2, c + kEl09PodHranou, t, Zarovnani::Stred);
+    }
+    // Data that may be longer than their box a..b of top c: the data font while the text is
+    // short enough for it, a longer one in the narrow face two points smaller, wrapped and held
+    // within the box, so that it never runs into the next box.
+    void DataDoBoxu(int a, int b, int c, const QString& t)
+    {
+        if (t.size() <= kEl09ZnakuDat) {
+            DataVlevo(a, c, t);
+            return;
+        }
+        m_s.SetFont(kEl09DataUzke);
+        m_s.TextBlock(X(a + 10), Y(c + 3), t, b - a - 15, 60 - 6);
     }
     void DataVpravo(int b, int c, const QString& t)
     {
@@ -396,7 +412,7 @@ void CAoFormReldp09::data(CAoSestStrana& s, const CAoReldp09Prac& o,
     f.DataStred(1010, 1310, 385, o.cislo_domu);
     f.DataVlevo(1320, 385, o.rodne_prijmeni);
     f.DataVlevo(15, 470, o.obec);
-    f.DataVlevo(840, 470, o.posta);
+    f.DataDoBoxu(840, 990, 470, o.posta);
     f.DataStred(1010, 1310, 470, pscFormulare(o.psc));
     f.DataStred(1320, 1390, 470, o.stat);
     f.DataVlevo(1400, 470, o.misto_narozeni);

@@ -328,7 +328,9 @@ void CBoSestMzdList::addValueRows(qint32 kod)
     for (auto it = od; it != po; ++it) {
         if (!it->second.oprava.isEmpty() && !nadpis &&
             slozky.GetVypocet(quint16(NormalizeRekapKod(kod))) != 'T') {
-            // Corrections of a component computed otherwise than by a table get a heading.
+            // Corrections of a component computed otherwise than by a table get a heading,
+            // which a page never ends with: it stands on the page of its first row.
+            ensure(2 * kMlRadek);
             addRow(FormatRekapKodText(slozky, kod, m_rokDo, false) + m_opravyText, kod);
             nadpis = true;
         }

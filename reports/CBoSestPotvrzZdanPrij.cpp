@@ -422,9 +422,15 @@ void CBoSestPotvrzZdanPrij::FillData2010(qint32 pracovnik, CAoDanPrijmyData d)
     const QString vysledek = pzp::Radek(d.bod9_10, 4);
     preskrtnoutZuctovani(s, vysledek, 390, -1980, -2035, {1090, 1140}, {980, 1060});
     pzpVpravo(s, 1340, -2035, 1460, pzp::Radek(d.bod9_10, 5), pzp::kTucne8);
-    pzpVpravo(s, 1870, -2035, 2020, pzp::Radek(d.bod9_10, 6), pzp::kTucne8);
+    // The dates of the refunds may read "KONTROLNÍ TISK": narrower and smaller where the cell
+    // needs it, whole, ending at the cell's edge.
+    const auto datum = [&](int t, const QString& text) {
+        s.SetFont(FontDoMista(m_print, pzp::kTucne8, {text}, 2020 - 1870 - 10, 5));
+        s.TextRight(2020, t - 5, text);
+    };
+    datum(-2035, pzp::Radek(d.bod9_10, 6));
     pzpVpravo(s, 1070, -2085, 1460, pzp::Radek(d.bod9_10, 7), pzp::kTucne8);
-    pzpVpravo(s, 1870, -2085, 2020, pzp::Radek(d.bod9_10, 8), pzp::kTucne8);
+    datum(-2085, pzp::Radek(d.bod9_10, 8));
     pzpVpravo(s, 1570, -2135, 1920, pzp::Radek(d.bod9_10, 9), pzp::kTucne8);
     pzpVpravo(s, 1570, -2180, 1920, pzp::Radek(d.bod9_10, 10), pzp::kTucne8);
 

@@ -3,6 +3,7 @@
 
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "reports/PotvrzZdanPrijKresleni.h"
+#include "reports/ZnackaVMezere.h"
 
 #include <QStringList>
 #include <initializer_list>
@@ -340,10 +341,16 @@ void CBoSestPotvrzZdanPrij::FillData2009(qint32 pracovnik, CAoDanPrijmyData d)
     const PzpObdelnik vysledky[6] = {{1340, -2075, 1460, -2125}, {1870, -2075, 2020, -2125},
                                      {1070, -2125, 1460, -2175}, {1870, -2125, 2020, -2175},
                                      {1570, -2175, 1920, -2225}, {1570, -2220, 1920, -2265}};
-    for (int i = 0; i < 6; ++i)
-        pzp::Bunka(s, vysledky[i].l, vysledky[i].t, vysledky[i].r, vysledky[i].b,
-                   pzp::Radek(d.bod9_10, 5 + i), pzp::Zarovnani::Vpravo, i < 4 ? -10 : 0,
-                   pzp::kTucne8);
+    for (int i = 0; i < 6; ++i) {
+        const QString text = pzp::Radek(d.bod9_10, 5 + i);
+        // The dates of the refunds (cells 1 and 3) may read "KONTROLNÍ TISK": narrower and
+        // smaller where the cell needs it, so that it stays after the line's caption.
+        const int pismo = i == 1 || i == 3 ? FontDoMista(m_print, pzp::kTucne8, {text},
+                                                         vysledky[i].r - 10 - vysledky[i].l, 5)
+                                           : pzp::kTucne8;
+        pzp::Bunka(s, vysledky[i].l, vysledky[i].t, vysledky[i].r, vysledky[i].b, text,
+                   pzp::Zarovnani::Vpravo, i < 4 ? -10 : 0, pismo);
+    }
     pzpPlatceHodnoty(s, kPzp2009Platce, d, m_datum, -2390, pzp::kTucne8);
 }
 

@@ -177,14 +177,17 @@ bool CBoZdrojMzdList::ProcessMonth(const CBoMesicKontext& kontext, qint32 argume
         return false;
     if (!m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
         return false;
-    const CBoPracMes* mesic = m_stroj->GetPracMes();
+    // A closed month as it was paid, withheld and filed (the engine's first history month; the
+    // current month itself otherwise): the corrections made after its payment stand, once, in
+    // the months that settled them, as their rows of corrections.
+    const CBoPracMes* mesic = m_stroj->GetPracMes(true);
     if (!mesic)
         return false;
     m_zpracovane = GetObdobiBehu();
     m_pracovnikId = m_stroj->GetPracovnikId();
     const CAoDanRok* danRok = m_stroj->GetDanRok(m_zpracovane.rok);
     for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer)
-        AddNepritomnosti(*pomer, m_stroj->FindPomerMes(pomer));
+        AddNepritomnosti(*pomer, m_stroj->FindPomerMes(pomer, true));
     const bool data = HasPracovnikMesicData(*m_stroj, m_zpracovane);
     // The reductions and reliefs count also in a month without anything else to show.
     for (const CBoMzdaS& dan : mesic->m_dane) {
@@ -203,7 +206,7 @@ bool CBoZdrojMzdList::ProcessMonth(const CBoMesicKontext& kontext, qint32 argume
     addRadkyPracovnika(*mesic);
     AddDanoveRadky(*mesic);
     for (auto pomer = m_stroj->m_pomery.begin(); pomer != m_stroj->m_pomery.end(); ++pomer) {
-        if (const CBoPomerMes* pm = m_stroj->FindPomerMes(pomer))
+        if (const CBoPomerMes* pm = m_stroj->FindPomerMes(pomer, true))
             AddPomer(*pomer, *pm, mesic);
     }
     return true;
@@ -232,8 +235,8 @@ void CBoZdrojMzdList::addRadkyPracovnika(const CBoPracMes& mesic)
 
     qint64 cista = 0;
     qint64 cistaVse = 0;
-    GetMesicniSouhrn(*m_stroj, nullptr, nullptr, nullptr, &cista, nullptr, false);
-    GetMesicniSouhrn(*m_stroj, nullptr, nullptr, nullptr, &cistaVse, nullptr, true);
+    GetMesicniSouhrn(*m_stroj, nullptr, nullptr, nullptr, &cista, nullptr, false, true);
+    GetMesicniSouhrn(*m_stroj, nullptr, nullptr, nullptr, &cistaVse, nullptr, true, true);
     // The month summary is in the items' unit, whole crowns, as the sheet shows it.
     AddHodnota(kSkupinaPracovnik, kMlCistaMzda, qint32(cista), 0, true);
     AddHodnota(kSkupinaPracovnik, kMlCistaDopl, qint32(cistaVse - cista), 0);

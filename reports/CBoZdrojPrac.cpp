@@ -4,6 +4,7 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPracovnik.h"
+#include "common/CAoProhlaseniPolozka.h"
 #include "common/FormatPocty.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -90,14 +91,26 @@ CAoMlPracovnikRadek CBoZdrojPrac::NaplnRadek(quint16 rok) const
     // The residence of the year's tax declaration: its state (the citizenship when not given)
     // and address (the permanent one when it names none of the employee's), its tax number.
     qint32 stat = p.obcan_kod;
+    // The children: those raised as the master record counts them, else those the year's
+    // declaration claims the tax relief for (each child item with a month), so that a sheet
+    // beside a child relief never reads "0".
+    quint16 detiSlevy = 0;
     for (const CAoDanRok& d : stroj.m_danRoky) {
         if (d.rok == rok && d.cislo_platce == 1) {
             if (d.stat_rezident != CAoDanRok::kStatNezadan)
                 stat = d.stat_rezident;
             r.rezid_dic = d.dic_drezid;
+            for (const CAoProhlaseniPolozka& polozka : d.polozky)
+                if (polozka.kod == 2 && polozka.obdobi != 0)
+                    ++detiSlevy;
             break;
         }
     }
+    if (r.deti == 0)
+        r.deti = detiSlevy;
+    // A citizenship not entered reads the first country of the list, as everywhere else.
+    if (stat == CAoDanRok::kStatNezadan)
+        stat = CAoDanRok::kStatNezadan + 1;
     adresa(stroj.GetAdresaRezid(CAoObdobi(1, rok)), r.rezid_adresa_cast1, r.rezid_adresa_cast2);
     if (m_data && stat > 0)
         r.rezid_stat = m_data->GetUzivCiselnikZkratka(firma, quint16(stat)) +

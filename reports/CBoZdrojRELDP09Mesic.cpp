@@ -68,9 +68,13 @@ bool eldpMesFlag200Duch(const CBoPomerMes& mes, const CAoObdobi& mesic)
     return mes.IsMesicJenDuchodoveTuzemske() && mes.IsUcastJenDuchodoveBezVyjimky(mesic);
 }
 
+// The month's assessment base as the month's premium overview filed it: its own and that of
+// the corrections of earlier months settled in it (a closed month corrected after its payment
+// keeps the base it was filed with, and its change is insured and filed in the month that
+// settles it), so that the year's sheet counts every correction once.
 qint64 eldpMesZakladHal(const CBoPomerMes& mes)
 {
-    return mes.SumaDanPolozka3016() + mes.SumaDanPolozka3019();
+    return mes.SumaDanPolozka3016(true) + mes.SumaDanPolozka3019(true);
 }
 
 bool eldpMesMetodaNeplacena(quint8 v)
@@ -167,6 +171,9 @@ bool CBoZdrojRELDP09::VybratVolby(CBoZdroj& zdroj, quint16 rok, Volby& volby, CA
                     : NabidkaMesicu(od, po, rok);
     v.od = od;
     v.po = po.IsAfter(od) ? po : od;
+    if (stav && kontext && rok == kontext->GetAktualniObdobi().rok &&
+        stav->GetObdobiDatZacatek().rok != 0 && stav->GetObdobiDatZacatek().rok < rok)
+        v.archivRok = quint16(rok - 1);
     v.filtrTyp = volby.filtrTyp;
     v.oznaceniCSSZ = volby.oznaceniCSSZ;
     v.rozdelitDruhy = volby.rozdelitDruhy;
@@ -484,10 +491,10 @@ void CBoZdrojRELDP09::ZpracujPomer(const CBoPomerMes* mes, const CAoPracPomerS& 
             ZpracujNeprit(n, n.zacatek, n.konec, pomer.cislo_pp, *mes, pomer, mesic, G, vyber, RL,
                           duchod);
         }
-        // A base of a month without insured days, once per item.
-        if (const qint64 a = mes->SumaDanPolozka3016(); a != 0)
+        // A base of a month without insured days, once per item, with its corrections.
+        if (const qint64 a = mes->SumaDanPolozka3016(true); a != 0)
             PridejZaklad(G, pomer, ZakladKoruny(a), vyber, RL);
-        if (const qint64 b = mes->SumaDanPolozka3019(); b != 0)
+        if (const qint64 b = mes->SumaDanPolozka3019(true); b != 0)
             PridejZaklad(G, pomer, ZakladKoruny(b), vyber, RL);
     }
 }

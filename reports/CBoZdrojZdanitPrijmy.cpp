@@ -231,11 +231,13 @@ bool CBoZdrojZdanitPrijmy::ZpracujRok(quint16 rok, quint16 kodLst, CAoDanPrijmyD
         datum = FormatDatum(
             GetKontext().GetStavMes().GetDatumVyuctRef(ObdobiFromKod(r.mesic_zuctovani)));
     } else if (rok == GetKontext().GetAktualniObdobi().rok - 1) {
+        // The settlement of last year is made in the current month: its item there says it is
+        // done, also on the confirmation made in the archive of that year, where the month in
+        // use is one of last year's.
         datum = platform::tr(kPrijmyKontrolniTisk);
-        if (const CBoPracMes* mesic = s.GetPracMes())
-            for (const CBoMzdaS& p : mesic->m_dane)
-                if (p.kod == 3013)
-                    provedeno = true;
+        for (const CBoMzdaS& p : s.m_mesic.m_dane)
+            if (p.kod == 3013)
+                provedeno = true;
     }
     const auto castka = [&](qint64 x) { prijmyRadek(d.bod9_10, FormatCastka(x)); };
     const auto pomlcky = [&] { prijmyRadek(d.bod9_10, kPrijmyPomlcky); };

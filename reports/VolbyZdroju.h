@@ -78,6 +78,10 @@ struct CAoVolbyReldp09
     quint8 eldp_typ = 0;
     COleDateTime oprava = InitDatumNull();
     std::set<quint16> pomery;
+    // The year before, when the months offered are the current year's and the data reach
+    // back into it: its sheets are made in its archive ("Archiv Rok"), which the dialog names.
+    // 0 otherwise.
+    quint16 archivRok = 0;
 };
 
 // Where the insurance sources get the options of their run: in the program from their

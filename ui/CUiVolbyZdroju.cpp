@@ -123,6 +123,7 @@ bool CUiVolbyZdroju::zvolitReldp(qint32 pracovnik, CAoVolbyReldp09& volby, bool 
             : std::make_unique<CUiVyberELDP09>(pracovnik != 0 ? &pomery : nullptr, param, m_parent);
     CUiVyberELDP09& dialog = *okno;
     dialog.SetObdobi(volby.nabidka, volby.od, volby.po);
+    dialog.SetArchivRok(volby.archivRok);
     dialog.SetVolby({volby.filtrTyp, volby.oznaceniCSSZ, volby.rozdelitDruhy, volby.filtrUzivatel,
                      volby.filtrVse},
                     volby.eldp_typ, InitDatumNull());

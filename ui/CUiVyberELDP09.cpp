@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kEldp09PrvniTyp = 6062; // "<Vytvořit za všechny>"; the labels follow by type
+constexpr int kEldp09PrvniTyp = 6062;    // "<Vytvořit za všechny>"; the labels follow by type
+constexpr int kEldp09ArchivText = 48500; // where the sheets of the year before are made
 
 // The string of a type's label: 6062 to 6068 for 0 to 53, 6069 to 6071 for 71 to 73, 6072 to
 // 6074 for 91 to 93.
@@ -72,7 +73,7 @@ CUiVyberELDP09::CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* 
       m_opravaEdit(new QLineEdit), m_comboOd(new QComboBox), m_comboDo(new QComboBox),
       m_seznam(new QTreeWidget), m_oznacVse(new QPushButton(QStringLiteral("Označ vše"))),
       m_zrusVyber(new QPushButton(QStringLiteral("Zruš výběr"))),
-      m_ok(new QPushButton(QStringLiteral("OK"))), m_oprava(InitDatumNull())
+      m_ok(new QPushButton(QStringLiteral("OK"))), m_archiv(new QLabel), m_oprava(InitDatumNull())
 {
     setObjectName(QString::number(kIdd));
     setWindowTitle(QStringLiteral("Evidenční List Důchodového Pojištění"));
@@ -111,6 +112,9 @@ CUiVyberELDP09::CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* 
     obdobi->addWidget(m_comboOd, 1, 0);
     obdobi->addWidget(m_comboDo, 1, 1);
     obdobi->addWidget(m_volbyCheck[1], 2, 0, 1, 2);
+    m_archiv->setWordWrap(true);
+    m_archiv->hide();
+    obdobi->addWidget(m_archiv, 3, 0, 1, 2);
     auto* volby = new QVBoxLayout;
     for (const std::size_t i : {0u, 2u, 3u, 4u})
         volby->addWidget(m_volbyCheck[i]);
@@ -146,6 +150,13 @@ CUiVyberELDP09::CUiVyberELDP09(const CAoPomeryVyber* pomery, const CAoParamDDX* 
 
     PripojitTlacitkaPomeru(this, m_oznacVse, m_zrusVyber, m_seznam, m_pomery != nullptr);
     nacist();
+}
+
+void CUiVyberELDP09::SetArchivRok(quint16 rok)
+{
+    m_archiv->setVisible(rok != 0);
+    if (rok != 0)
+        m_archiv->setText(platform::tr(kEldp09ArchivText).arg(rok));
 }
 
 void CUiVyberELDP09::SetObdobi(const std::vector<CAoObdobi>& nabidka, const CAoObdobi& od,

@@ -15,6 +15,7 @@ class CAoPomeryVyber;
 class CDataExchange;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -49,6 +50,9 @@ public:
     // The months offered and the proposed range, the options, the sheet type and the date.
     void SetObdobi(const std::vector<CAoObdobi>& nabidka, const CAoObdobi& od, const CAoObdobi& po);
     void SetVolby(const std::array<bool, 5>& volby, quint8 typ, const COleDateTime& oprava);
+    // The year before whose sheets its archive makes: the dialog names the way there under the
+    // months; 0 shows nothing.
+    void SetArchivRok(quint16 rok);
 
     const std::array<bool, 5>& GetVolby() const { return m_volby; }
     quint8 GetTyp() const { return m_typ; }
@@ -66,6 +70,7 @@ public:
     QPushButton* OznacVseButton() const { return m_oznacVse; }
     QPushButton* ZrusVyberButton() const { return m_zrusVyber; }
     QPushButton* OkButton() const { return m_ok; }
+    QLabel* ArchivText() const { return m_archiv; }
 
 public Q_SLOTS:
     void accept() override;
@@ -99,6 +104,7 @@ private:
     QPushButton* m_oznacVse;
     QPushButton* m_zrusVyber;
     QPushButton* m_ok;
+    QLabel* m_archiv;
 
     bool m_limitZvoleny = true;
     std::array<bool, 5> m_volby{true, true, true, false, false};

@@ -293,8 +293,9 @@ protected:
     }
 
     // The program started again on the clerk's data set, whose login form the road answers; the
-    // road ends logged in to the restored firm.
-    void spustitSObnovou(urednik::ObnovaZPrihlaseni& obnova)
+    // road ends logged in to the restored firm, the program having said nothing but that the
+    // data were restored from `archiv`.
+    void spustitSObnovou(urednik::ObnovaZPrihlaseni& obnova, const QString& archiv)
     {
         m_zpravy.clear();
         m_ruce->odpoved = [&obnova](QWidget* w) { return obnova(w); };
@@ -308,7 +309,8 @@ protected:
         m_ruce->odpoved = nullptr;
         ASSERT_TRUE(obnova.Hotovo());
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+        EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Data byla obnovena z archivu:\n") +
+                                        QDir::toNativeSeparators(archiv)});
         QString chyba;
         ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
         EXPECT_EQ(doc().GetVyber().GetCount(), 3);
@@ -764,8 +766,9 @@ TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesThe
 // archive is made from the menu on the firm of three; the program is ended and started again,
 // the clerk registers the new data set "NOVA" through "Nastavení..." and "Přidat SQLite",
 // picks it, hears on OK that it has no firm and how to go on, restores the archive with
-// "Obnovit z archivu..." (the sheet has no archive page: there is nothing to archive) and logs
-// in to the restored firm. Every table of the new data set then equals the archived one.
+// "Obnovit z archivu..." (the sheet has no archive page: there is nothing to archive), is told
+// that the data were restored, and logs in to the restored firm. Every table of the new data set
+// then equals the archived one.
 TEST_F(ArchivaceOknoTest, TheLoginFormRestoresAnArchiveIntoANewDataSetAndTheClerkLogsInToIt)
 {
     QString archiv;
@@ -783,7 +786,7 @@ TEST_F(ArchivaceOknoTest, TheLoginFormRestoresAnArchiveIntoANewDataSetAndTheCler
     obnova.naZacatku = [](CUiKLoginDlg* login) {
         EXPECT_FALSE(urednik::tlacitko(login, CUiKLoginDlg::kIdObnova)->isEnabled());
     };
-    ASSERT_NO_FATAL_FAILURE(spustitSObnovou(obnova));
+    ASSERT_NO_FATAL_FAILURE(spustitSObnovou(obnova, archiv));
     EXPECT_TRUE(obnova.bezFirmy.contains(QStringLiteral("„Obnovit z archivu...“")))
         << obnova.bezFirmy.toStdString();
     EXPECT_FALSE(obnova.bezFirmy.contains(u'|')) << obnova.bezFirmy.toStdString();
@@ -887,7 +890,7 @@ TEST_F(ArchivaceOknoTest, AStrangersArchiveRestoredFromTheLoginFormGetsTheProgra
     const QString novaDb = m_folder.file(QStringLiteral("nova/zulpas.db"));
     urednik::ObnovaZPrihlaseni obnova(*m_ruce, QStringLiteral("NOVA"), novaDb, cizi,
                                       [this](CUiKLoginDlg* login) { prihlasitPilu(login); });
-    ASSERT_NO_FATAL_FAILURE(spustitSObnovou(obnova));
+    ASSERT_NO_FATAL_FAILURE(spustitSObnovou(obnova, cizi));
     ukoncit();
     const QString nova = m_folder.file("nova.db");
     CreateDataSetDatabase(nova);

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +32,8 @@ protected:
     }
 };
 
-// In the past month the page is that month's: its caption names January and no new child can
+// In the past month the page is that month's (the clerk is told on his way in that the month was
+// paid and how its changes are settled): its caption names January and no new child can
 // be added there (the row for a new child is locked); back in February it is February's again.
 TEST_F(ProhlaseniMinulostOknoTest, ThePastPeriodReloadsTheShownDeclaration)
 {
@@ -44,8 +46,16 @@ TEST_F(ProhlaseniMinulostOknoTest, ThePastPeriodReloadsTheShownDeclaration)
     ASSERT_NE(novyRadek, nullptr);
     EXPECT_TRUE(novyRadek->isVisible());
 
+    m_zpravy.clear();
     zvolit(44441);
     ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(1, 2010));
+    // January was closed and paid: on his way in the clerk hears what a change there does.
+    EXPECT_EQ(m_zpravy,
+              QStringList{QStringLiteral(
+                  "Leden 2010 je uzavřený a vyplacený měsíc. Co v něm změníte, program přepočítá "
+                  "a rozdíl proti vyplacenému zúčtuje jako opravy („Opr:“) v měsíci Únor 2010; "
+                  "vyplacené částky uzavřeného měsíce zůstávají, jak byly vyplaceny.")});
+    m_zpravy.clear();
     ASSERT_NE(formular(), nullptr) << "the declaration stays on the screen";
     EXPECT_NE(obdobi(), unor);
     EXPECT_TRUE(obdobi().trimmed().startsWith(u'1')) << obdobi().toStdString();
@@ -54,6 +64,8 @@ TEST_F(ProhlaseniMinulostOknoTest, ThePastPeriodReloadsTheShownDeclaration)
 
     zvolit(44441);
     ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    // The way back says nothing.
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
     ASSERT_NE(formular(), nullptr);
     EXPECT_EQ(obdobi(), unor);
     EXPECT_TRUE(GetDlgItem(formular(), CUiKProhlaseniFrm::kIdTlacitka[0])->isVisible());

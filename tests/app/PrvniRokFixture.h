@@ -552,7 +552,8 @@ protected:
     // so OK says there is nobody to log in as and names the ways on; "Obnovit z archivu..."
     // opens the restore sheet on its file page, the archive is typed and "Obnovit" pressed; the
     // login form lists the firm "Pila" of the archive, and the clerk logs in as its head with
-    // `heslo`. The message that OK showed is given back.
+    // `heslo`, having been told that the data were restored. The message that OK showed is
+    // given back.
     QString obnovitDoNoveSady(const QString& archiv, const QString& sada, const QString& databaze,
                               const QString& heslo)
     {
@@ -579,6 +580,10 @@ protected:
         m_ruce->odpoved = nullptr;
         EXPECT_TRUE(obnova.Hotovo());
         EXPECT_TRUE(obnova.obnovaNabidnuta);
+        // The restore said it had finished, naming the archive; what follows starts anew.
+        EXPECT_EQ(m_ruce->zpravy, QStringList{QStringLiteral("Data byla obnovena z archivu:\n") +
+                                              QDir::toNativeSeparators(archiv)});
+        m_ruce->zpravy.clear();
         EXPECT_TRUE(QFile::exists(databaze));
         if (m_instance && okno()) {
             okno()->resize(1280, 1000);

@@ -694,7 +694,9 @@ const DokladMesice kDokladyUnora[] = {
 
 // January and February together: paid out 38 640 + 47 865 = 86 505, of it to the account
 // 21 740 + 23 115 = 44 855 and in cash 16 900 + 24 750 = 41 650; Černý's office and insurer
-// twice his month. Bílý's corrected January is checked on the monthly documents above.
+// twice his month. Bílý's corrected January is checked on the monthly documents above; his
+// personal wage record shows January as paid over, 6 030 - 2 070 = 3 960 in each month, and
+// the correction's 405 once, in February's row of corrections of 2010/01.
 const DokladMesice kDokladyRoku[] = {
     {kRocniSestavy,
      18,
@@ -702,9 +704,9 @@ const DokladMesice kDokladyRoku[] = {
      {"101 Absolon Adam", "Zakladni plat 20 000 20 000 40 000", "Radna zaloha (nekr... 7 850 7 850",
       "Castka k vyplate 8 000 15 850 23 850", "Cista mzda 15 850 15 850 31 700", "102 Bily Bedrich",
       "Vyzivne 1 000 1 000 2 000", "Socialni pojisteni op... 2010/01 130 130",
-      "Zdravotni pojisteni ... 2010/01 90 90", "Odvedena zaloha 4 365 3 960 8 325",
-      "Castka k vyplate 21 740 23 115 44 855", "103 Cerny Cyril",
-      "Dan 2 010 2 010 4 020 Sleva na dani ( 35ba) -2 010 -2 010 -4 020",
+      "Zdravotni pojisteni ... 2010/01 90 90", "Odvedena zaloha 3 960 3 960 7 920",
+      "Odvedena zaloha o... 2010/01 405 405", "Castka k vyplate 21 740 23 115 44 855",
+      "103 Cerny Cyril", "Dan 2 010 2 010 4 020 Sleva na dani ( 35ba) -2 010 -2 010 -4 020",
       "Castka k vyplate 8 900 8 900 17 800",
       // Each month's health insurer by its short name and identification code.
       "Zdravotni pojistovna VZP-111 VZP-111", "Zdravotni pojistovna OZP-207 OZP-207"},

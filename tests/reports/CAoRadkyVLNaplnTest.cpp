@@ -857,6 +857,48 @@ TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
     EXPECT_EQ(vl.Radky()[1].text, QStringLiteral("Srážka\nOprava\n1/2010\n500"));
 }
 
+// March 2010 closed and paid out at 20 000 Kč, net 15 850 (as in the first test). In April
+// the clerk goes back to March and corrects the salary to 21 000 Kč; by hand: insurance
+// 6.5 % + 4.5 % of 21 000 = 1 365 + 945; the advance's base 21 000 x 1.34 = 28 140, rounded up
+// to whole hundreds 28 200 (income tax act 2010, section 38h (1)), 15 % of it 4 230, less the
+// basic relief 2 070 = 2 160; net 21 000 - 1 365 - 945 - 2 160 = 16 530. March's slip shows
+// the corrected items and net wage 16 530, "Celkem k výplatě" the 15 850 paid out, and a row
+// saying so: the net wage paid 15 850, changed after payment by 16 530 - 15 850 = 680
+// (settled in the later months).
+TEST_F(CAoRadkyVLNaplnTest, ACorrectedClosedMonthSaysWhatWasPaidAndWhatTheCorrectionChanged)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    // March stored as computed and paid; April the month worked on.
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 4, 2010, 0, 0, 0, 0, 0, 0);
+    m_stav->SelectMinuleObdobi(CAoObdobi(3, 2010));
+    ASSERT_EQ(s.GetPracMes()->GetObdobi(), CAoObdobi(3, 2010));
+    const auto souhrn = [this](CBoMzdyStroj& stroj) {
+        CAoRadkyVL vl(m_param, 1);
+        vl.Napln(stroj);
+        QStringList r;
+        for (const CAoRadekVL& x : radky(vl, 0x48))
+            r << x.text;
+        return r.join(u'|');
+    };
+    // Shown before any change: the month as it was paid, no row of a correction.
+    EXPECT_FALSE(souhrn(s).contains(QStringLiteral("Vyplacená čistá mzda")));
+
+    CBoMzdaS* plat = s.GetPracMes()->FindPomer(1)->FindPolozka(0, kPlat, 1);
+    ASSERT_NE(plat, nullptr);
+    plat->sazba = 2100000;
+    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+    const QString opraveny = souhrn(s);
+    EXPECT_TRUE(opraveny.contains(QStringLiteral("Čistá mzda\n16 530"))) << opraveny.toStdString();
+    EXPECT_TRUE(opraveny.contains(QStringLiteral("Celkem k výplatě\n15 850")))
+        << opraveny.toStdString();
+    EXPECT_TRUE(
+        opraveny.contains(QStringLiteral("Vyplacená čistá mzda\n15 850\nOprava po výplatě\n680")))
+        << opraveny.toStdString();
+    m_stav->ResetObdobi();
+}
+
 // Sickness from Monday 8 to Friday 19 March 2010, average 120 Kč an hour, a full week of
 // 8 hours a day. In 2010 the employer pays nothing for the first 3 days (8, 9 and 10 March: 3
 // shifts, 3 x 480 = 1 440 minutes, 24:00) and compensation from the 4th day (11 to 19 March:

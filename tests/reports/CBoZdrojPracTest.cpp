@@ -4,6 +4,7 @@
 #include "reports/CBoZdrojPrac.h"
 
 #include "VyplatniceFixture.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPracovnik.h"
 #include "common/DatumInline.h"
@@ -142,6 +143,33 @@ TEST_F(CBoZdrojPracTest, ServiceCountedBeyondTheYearStandsAsCounted)
         blokPoZmene([](CAoPracovnik& p) { p.zapocet_datum = InitDatum(2011, 12, 31); }, r));
     EXPECT_EQ(r.zapocet_roku, FormatRokyDny(12, 40));
     EXPECT_EQ(r.zapocet_datum, InitDatum(2011, 12, 31));
+}
+
+// An employee of Česko whose citizenship was left not entered (512) and who raised no
+// children by the master record but claims the tax relief for one child all of 2010: his block
+// reads the state as the first country of the list, "CZ, (Česko)" (not the placeholder "XX"),
+// and one child, not 0.
+TEST_F(CBoZdrojPracTest, AChildReliefAndACitizenshipNotEnteredReadAsTheyAre)
+{
+    const qint32 id = cerny();
+    m_data.InsertUzivCiselnik(1, 2, 0, QStringLiteral("<nezadáno>"), QStringLiteral("XX"),
+                              QString(), 0);
+    m_data.InsertUzivCiselnik(1, 2, 1, QStringLiteral("Česko"), QStringLiteral("CZ"), QString(), 0);
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+    stroj.m_pracovnik.obcan_kod = CAoDanRok::kStatNezadan;
+    stroj.m_pracovnik.vychov_deti = 0;
+    pridejDite(stroj, 2010, 1);
+    ASSERT_EQ(stroj.PrepocitatMesic(*stroj.GetPracMes()), 0);
+    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    stroj.ClosePracovnik();
+    definice(45, CBoZdrojPrac::kKod);
+    spustit({45});
+    CAoMlPracovnikRadek r;
+    ASSERT_TRUE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id, r));
+    EXPECT_EQ(r.rezid_stat, QStringLiteral("CZ, (Česko)"));
+    EXPECT_EQ(r.deti, 1);
 }
 
 } // namespace

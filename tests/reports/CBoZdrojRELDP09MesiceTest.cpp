@@ -563,6 +563,34 @@ TEST_F(CBoZdrojRELDP09MesiceTest, TheSelectionOffersTheSheetYearAndACancelWrites
     EXPECT_TRUE(radky(novy).isEmpty());
 }
 
+// In March 2010 the months offered are 2010's; the firm's data begin in January 2008, so the
+// sheets of 2009 are due from its archive, which the selection names. In the archive of 2009
+// itself the months offered are 2009's and nothing is named; nor for a firm whose data begin
+// in 2010, which has no year before.
+TEST_F(CBoZdrojRELDP09MesiceTest, TheSelectionNamesTheArchiveOfTheYearBefore)
+{
+    zamestnanec({"Nový", "8001011234", InitDatum(2009, 3, 8)});
+    EldpVolby volby;
+    spustitSVolbami(volby);
+    for (const CAoObdobi& o : volby.nabidnuto.nabidka)
+        EXPECT_EQ(o.rok, 2010);
+    EXPECT_EQ(volby.nabidnuto.archivRok, 2009);
+
+    m_stav->SelectHistorieObdobi(CAoObdobi(12, 2009));
+    EldpVolby vArchivu;
+    spustitSVolbami(vArchivu);
+    m_stav->ResetObdobiHistorie();
+    ASSERT_FALSE(vArchivu.nabidnuto.nabidka.empty());
+    for (const CAoObdobi& o : vArchivu.nabidnuto.nabidka)
+        EXPECT_EQ(o.rok, 2009);
+    EXPECT_EQ(vArchivu.nabidnuto.archivRok, 0);
+
+    m_stav->SetKonfigObdobi(1, 2010, 1, 2010, 3, 2010, 0, 0, 0, 0, 0, 0);
+    EldpVolby novaFirma;
+    spustitSVolbami(novaFirma);
+    EXPECT_EQ(novaFirma.nabidnuto.archivRok, 0);
+}
+
 // The printed sheets: the form at its origin (15, 20); a point (x, d) of the form stands at
 // (15 + x, 20 - d) on the page, data 1.5 mm below a box's top, right-aligned 2.5 mm inside.
 CAoSestParam eldpTisk(int druh, const QString& parametry = {})

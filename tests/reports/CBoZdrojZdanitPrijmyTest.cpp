@@ -14,6 +14,7 @@
 #include "PrvkyStrany.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
+#include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
@@ -102,6 +103,59 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationOfThisYear)
     EXPECT_TRUE(IsDatumEqual(
         CBoZdrojZdanitPrijmy::GetDatumVydani(2009, InitDatum(2010, 3, 1), &m_stav->GetKonfigRef()),
         InitDatum(2010, 2, 10)));
+}
+
+// The settlement of 2009 made in the current month (March 2010, item 3013, the month not yet
+// closed) is done, whether the confirmation of 2009 is made here ("pro roční zúčtování daně")
+// or in the archive of 2009 ("Archiv Rok 2009", the confirmation of the year in use): both
+// say the settlement was made with the same refund, its date still "KONTROLNÍ TISK".
+//
+// Novák in 2009 by hand: 20 000 a month from January to October, the employer's insurance
+// 34 % = 6 800; income 200 000, insurance 68 000, base 268 000 (whole hundreds); tax 15 % =
+// 40 200 less the basic credit 24 840 = 15 360. Each month's advance 15 % of 26 800 = 4 020
+// less the monthly credit 2 070 = 1 950, ten months 19 500 withheld. Result 15 360 - 19 500 =
+// -4 140: 4 140 refunded; no child credit, so the refund stands in the first line.
+TEST_F(CBoZdrojZdanitPrijmyTest, TheSettlementMadeThisMonthReadsTheSameInTheArchiveOfItsYear)
+{
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
+    // His yearly record of 2009 with this employer, the settlement asked for, and the monthly
+    // incomes of 2009 as the clerk enters them.
+    s.AddDanRokVlastni(2009, true);
+    for (quint16 mesic = 901; mesic <= 910; ++mesic)
+        s.SetPrijemMes(mesic, 1, {0, 0, 20000, 680000, 4020, 0, 0, 0, 2070, 0, 0, 0, 0, 0});
+    CAoDanRok* rok = s.GetDanRok(2009);
+    ASSERT_NE(rok, nullptr);
+    rok->SetObdobi(SetMesicniPriznaky(rok->obdobi, 1, 10, 1));
+    // The clerk makes the settlement in March: the month's item 3013.
+    CBoMzdaS zuctovani;
+    zuctovani.kod = 3013;
+    zuctovani.cislo = 1;
+    zuctovani.hodnota = -4140;
+    s.GetPracMes()->InsertPolozka(zuctovani);
+    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+
+    const QStringList provedeno = {
+        QStringLiteral("B"),      QStringLiteral("4 140"),       QStringLiteral("KONTROLNÍ TISK"),
+        QStringLiteral("------"), QStringLiteral("-----------"), QStringLiteral("------"),
+        QStringLiteral("------")};
+    const auto vysledek = [this](quint16 lst) {
+        CAoDanPrijmyData d;
+        d.pracovnik_id = m_novak;
+        CDBSestavyDanPrijmy(m_sestavy).LoadDanPrijmy(d, lst);
+        EXPECT_EQ(d.obdobi, QStringLiteral("2009")) << lst;
+        return d.bod9_10.split(u'\n').mid(4, 7);
+    };
+    spustit({kLstPotvrzeni});
+    EXPECT_EQ(vysledek(CBoZdrojZdanitPrijmy::kLstLoni), provedeno);
+
+    m_stav->SelectHistorieObdobi(CAoObdobi(12, 2009));
+    spustit({kLstPotvrzeni});
+    m_stav->ResetObdobiHistorie();
+    EXPECT_EQ(vysledek(CBoZdrojZdanitPrijmy::kLstLetos), provedeno);
 }
 
 // The confirmation printed to a PDF file through the print device: the form of 2010 with

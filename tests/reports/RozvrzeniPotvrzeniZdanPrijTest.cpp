@@ -545,6 +545,38 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2009)
     poznamkyMale(texty);
 }
 
+// The settlement made in the current month for last year's tax: the refund's date cells of
+// row 17 read "KONTROLNÍ TISK" (the pay date is not yet fixed). On the forms of 2009 and 2010
+// the text stands whole within its cell, after the end of "Kč byl vrácen poplatníkovi dne",
+// never over it.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheCheckPrintsDateStaysInItsCell)
+{
+    for (const char* rok : {"2009", "2010"}) {
+        CAoDanPrijmyData d = zaznam(rok);
+        d.bod9_10 = QStringLiteral("\n\n\n\nB\n16 755\nKONTROLNÍ TISK\n------\n"
+                                   "KONTROLNÍ TISK\n------\n------\n");
+        const std::vector<CAoTistenyText> texty = nakreslit(d);
+        std::vector<const CAoTistenyText*> popisky;
+        std::vector<const CAoTistenyText*> data;
+        for (const CAoTistenyText& t : texty) {
+            if (t.text == QStringLiteral("Kč byl vrácen poplatníkovi dne"))
+                popisky.push_back(&t);
+            if (t.text == QStringLiteral("KONTROLNÍ TISK"))
+                data.push_back(&t);
+        }
+        ASSERT_EQ(popisky.size(), 2u) << rok;
+        ASSERT_EQ(data.size(), 2u) << rok;
+        for (const CAoTistenyText* t : data) {
+            EXPECT_FALSE(t->Zkraceny()) << rok << " " << t->kresleny.toStdString();
+            EXPECT_LE(t->inkoust.right(), 2020 + 1) << rok;
+            for (const CAoTistenyText* popis : popisky) {
+                const QRectF spolecne = popis->inkoust.intersected(t->inkoust);
+                EXPECT_TRUE(spolecne.isEmpty()) << rok << " at " << -t->uchyt.y();
+            }
+        }
+    }
+}
+
 // The form from 2010: its row labels where the form puts them, in 8 points (narrow where the
 // device's font would run them out of their room), inside the table's columns, its footnote
 // numbers small.

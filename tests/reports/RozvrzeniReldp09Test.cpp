@@ -2,6 +2,7 @@
 // sheet, where it stands, its alignment, size and weight, and the values of the alignment print,
 // as the print device draws them.
 
+#include "db/recordsets/ZsestReldp09.h"
 #include "reports/CAoEldpListParam.h"
 #include "reports/CAoFormReldp09.h"
 #include "reports/CAoSestStrana.h"
@@ -140,6 +141,48 @@ TEST(RozvrzeniReldp09Test, TheSamplePrintOnBlankPaper)
             EXPECT_GE(t.inkoust.left(), 15 + 15);
             EXPECT_LE(t.inkoust.right(), 15 + 395);
         }
+}
+
+// A post office whose name is longer than its box ("Havlíčkův Brod", 14 letters, or
+// "Olomouc", where the box of 15 mm holds some six letters of the data font) stays whole
+// within its box, clear of the postal code's box that begins at 1010; a short one keeps the
+// data font.
+TEST(RozvrzeniReldp09Test, ALongPostOfficeStaysInItsBox)
+{
+    for (const char* posta : {"Havlíčkův Brod", "Brno 2", "Olomouc", "Mělník"}) {
+        CAoFormReldp09 formular(nullptr);
+        CAoReldp09Prac osoba;
+        osoba.prijmeni = QStringLiteral("Dvořák");
+        osoba.obec = QStringLiteral("Havlíčkův Brod");
+        osoba.posta = QString::fromUtf8(posta);
+        osoba.psc = QStringLiteral("58001");
+        CAoSestStrana strana;
+        formular.DrawList(strana, osoba, CAoEldpListParam());
+        const std::vector<CAoTistenyText> nakreslene = rozvrzeni_formulare::Nakreslit({&strana});
+        const auto najit = [&](const QString& text) -> const CAoTistenyText* {
+            for (const CAoTistenyText& t : nakreslene)
+                if (t.text == text && t.uchyt.x() > 15 + 800)
+                    return &t;
+            return nullptr;
+        };
+        const CAoTistenyText* p = najit(QString::fromUtf8(posta));
+        ASSERT_NE(p, nullptr) << posta;
+        const CAoTistenyText* psc = najit(QStringLiteral("580 01"));
+        ASSERT_NE(psc, nullptr);
+        // The sheet's origin (15, 20); the box of the post office 840..990.
+        EXPECT_GE(p->inkoust.left(), 15 + 840) << posta;
+        EXPECT_LE(p->inkoust.right(), 15 + 990) << posta;
+        EXPECT_LT(p->inkoust.right(), psc->inkoust.left()) << posta;
+        EXPECT_FALSE(p->Zkraceny()) << posta;
+        if (QString::fromUtf8(posta).size() <= 6) {
+            EXPECT_NEAR(p->body, 8, 0.05) << posta;
+        }
+        EXPECT_FALSE(p->Oriznuty()) << posta;
+        // Within the box's height, 47 to 53 mm below the origin (the ink's y downwards, from
+        // 2 mm above the origin).
+        EXPECT_GE(p->inkoust.top(), 470 - 20 - 1) << posta;
+        EXPECT_LE(p->inkoust.bottom(), 530 - 20 + 1) << posta;
+    }
 }
 
 // Two copies of a sheet for pre-printed forms: the values alone, the second copy 143 mm below

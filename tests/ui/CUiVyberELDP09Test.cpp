@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,6 +69,26 @@ protected:
     CAoPomeryVyber m_pomery;
     std::vector<CAoObdobi> m_nabidka;
 };
+
+// The months offered are of the current year while the data reach the year before: under the
+// months the dialog names where that year's sheets are made, its archive; without such a year
+// it says nothing.
+TEST_F(CUiVyberELDP09Test, TheYearBeforeIsNamedWithItsArchive)
+{
+    CUiVyberELDP09 dlg(&m_pomery, &m_param);
+    ukazat(dlg);
+    EXPECT_FALSE(dlg.ArchivText()->isVisible());
+    dlg.SetArchivRok(2009);
+    EXPECT_TRUE(dlg.ArchivText()->isVisible());
+    EXPECT_EQ(dlg.ArchivText()->text(),
+              QStringLiteral("Listy za rok 2009 vytvoříte v archivu toho roku: nabídka „Období“ → "
+                             "„Archiv Rok 2009“."));
+    // The note keeps within the dialog, beside nothing it covers.
+    EXPECT_TRUE(dlg.rect().contains(
+        QRect(dlg.ArchivText()->mapTo(&dlg, QPoint(0, 0)), dlg.ArchivText()->size())));
+    dlg.SetArchivRok(0);
+    EXPECT_FALSE(dlg.ArchivText()->isVisible());
+}
 
 TEST_F(CUiVyberELDP09Test, ConfirmedAsOfferedGivesTheSourceValuesAndEveryRelation)
 {

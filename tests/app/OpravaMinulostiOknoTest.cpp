@@ -1,0 +1,100 @@
+// A closed month corrected after its payment, on the clerk's road: "Pila" with January 2010
+// closed works in February; "Návrat do Minulosti" takes the clerk back to January, where Adam
+// Absolon's salary is corrected, and back in February the difference is carried into the
+// month worked on; February is closed in its turn. The papers of the two months then count
+// the correction once.
+
+#include "UrednikVstup.h"
+#include "UzavreneMesiceFixture.h"
+#include "common/CBoMzdaS.h"
+#include "db/DaoTestSupport.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRocniSestavy = 44147; // "Roční sestavy"
+constexpr quint16 kEldp09 = 84;
+constexpr quint16 kMzdovyList = 18;
+
+class OpravaMinulostiOknoTest : public UzavreneMesiceFixture
+{
+protected:
+    OpravaMinulostiOknoTest() : UzavreneMesiceFixture(2010, 1) {}
+
+    // Back in January Absolon's salary is corrected to `plat` crowns as the item form stores
+    // it, and the month computed again; the way back to February carries the difference.
+    void opravitLeden(qint32 plat)
+    {
+        nacistPracovnika(QStringLiteral("Absolon"));
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(1, 2010));
+        CBoMzdyStroj& s = stroj();
+        CBoMzdaS* mzda = s.GetPracMes()->FindPomer(1)->FindPolozka(0, 1000, 1);
+        ASSERT_NE(mzda, nullptr);
+        mzda->sazba = plat * 100;
+        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+        s.GetVarovani().clear();
+        zvolit(44441);
+        ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+        m_zpravy.clear();
+    }
+
+    // The first column of the first row of `dotaz` over the data set, as text.
+    QString sql(const QString& dotaz)
+    {
+        return SideConnection(doc().GetRegData()->GetDatabaseName()).value(dotaz).toString();
+    }
+};
+
+// January's salary 20 000 corrected to 21 000 after its payment; February 20 000 with the
+// difference of January. The record sheet of January and February: the base as filed, January
+// 20 000 and February 20 000 + 1 000 of January's correction, 41 000, counted once.
+TEST_F(OpravaMinulostiOknoTest, TheRecordSheetCountsTheCorrectionOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(opravitLeden(21000));
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2010));
+    vytvoritAExportovat(kEldp09,
+                        {[this](QWidget* w) { m_ruce->stisknout(urednik::tlacitko(w, 1)); }},
+                        kRocniSestavy);
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(vymer_zaklad1 || ':' || vymer_zaklad2, ' ') "
+                                 "FROM ZSEST_RELDP09_POJ WHERE pracovnik_id = %1")
+                      .arg(m_pracovnici[0])),
+              QStringLiteral("20000:21000"));
+}
+
+// The personal wage record ("Mzdový list") of January and February after the same
+// correction: each month as it was paid, withheld and filed, the correction once, in the row of
+// corrections of 2010/01 that February settled. By hand: the salary 20 000 in each month and
+// 1 000 corrected; the social insurance base likewise; the advance withheld 15 % of 20 000 x
+// 1.34 = 26 800, 4 020, less the relief 2 070 = 1 950 in each month; January corrected to
+// 21 000: 28 140, rounded up to whole hundreds 28 200, 4 230 - 2 070 = 2 160, so February paid
+// over 2 160 - 1 950 = 210 more for January.
+TEST_F(OpravaMinulostiOknoTest, TheWageRecordShowsTheMonthAsPaidAndTheCorrectionOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(opravitLeden(21000));
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    vytvoritAExportovat(kMzdovyList, {}, kRocniSestavy);
+    const auto radky = [this](qint32 skupina, qint32 kod) {
+        return sql(QStringLiteral("SELECT group_concat(ifnull(oprava, '') || ':' || mes1 || ':' || "
+                                  "mes2 || ':' || celkem, ' | ') FROM (SELECT * FROM "
+                                  "ZSEST_MLMESICE WHERE pracovnik_id = %1 AND pomer_id = %2 AND "
+                                  "kod = %3 ORDER BY ifnull(oprava, ''))")
+                       .arg(m_pracovnici[0])
+                       .arg(skupina)
+                       .arg(kod));
+    };
+    constexpr qint32 kDan = 65536;
+    // The salary (1000) and the social insurance base (30033) of relation 1.
+    EXPECT_EQ(radky(1, 1000), QStringLiteral(":20 000:20 000:40 000 | 2010/01: :1 000:1 000"));
+    EXPECT_EQ(radky(1, 30033), QStringLiteral(":20 000:20 000:40 000 | 2010/01: :1 000:1 000"));
+    // "Sražená záloha" and "Odvedená záloha" of the income tax.
+    EXPECT_EQ(radky(kDan, 30028), QStringLiteral(":1 950:1 950:3 900"));
+    EXPECT_EQ(radky(kDan, 30029), QStringLiteral(":1 950:1 950:3 900 | 2010/01: :210:210"));
+}
+
+} // namespace
