@@ -45,7 +45,7 @@ TEST_F(ProhlaseniMinulostOknoTest, ThePastPeriodReloadsTheShownDeclaration)
     EXPECT_TRUE(novyRadek->isVisible());
 
     zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
     ASSERT_NE(formular(), nullptr) << "the declaration stays on the screen";
     EXPECT_NE(obdobi(), unor);
     EXPECT_TRUE(obdobi().trimmed().startsWith(u'1')) << obdobi().toStdString();
@@ -53,7 +53,7 @@ TEST_F(ProhlaseniMinulostOknoTest, ThePastPeriodReloadsTheShownDeclaration)
     EXPECT_FALSE(GetDlgItem(formular(), CUiKProhlaseniFrm::kIdTlacitka[0])->isVisible());
 
     zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
     ASSERT_NE(formular(), nullptr);
     EXPECT_EQ(obdobi(), unor);
     EXPECT_TRUE(GetDlgItem(formular(), CUiKProhlaseniFrm::kIdTlacitka[0])->isVisible());
