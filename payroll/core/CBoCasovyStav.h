@@ -135,6 +135,8 @@ public:
     // Stores a changed year-closed flag in memory and in STAV_KONFIG.
     void SetUzavrenRok(qint32 uzavren);
 
+    // More members of this period state. GetFirma, GetOrganizaceId and GetDataRef answer as
+    // GetFirmaId, GetOrgId and GetData, the Get…Ref views as the accessors of the same member.
     qint32 GetFirma() const { return m_firmaId; }
     qint32 GetOrganizaceId() const { return m_orgId; }
     CDaoZulpasData* GetDataRef() const { return m_data; }
