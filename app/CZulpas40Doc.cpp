@@ -84,7 +84,7 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
         ->SetInitProcedure(QString::fromLatin1(CBoExportSestDWH::kBalik),
                            QString::fromLatin1(CBoExportSestDWH::kInitProcedura));
     m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
-    // The document's period state is the program's, the one the static look-ups answer; its
+    // The document's period state is the program's, the one ProgramovyStav answers; its
     // context is the one the document hands to every view, window and controller.
     m_stav->SetStavProgramu();
     m_kontext = CBoFormKontext(*m_stav);

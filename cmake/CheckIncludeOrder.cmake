@@ -6,7 +6,7 @@
 # and exchange include neither of the others. Fails listing each file and include that breaks it.
 # Besides, the window files of forms, views and app include no db/ header: a window shows what
 # its controller or a data service hands it. And no window file of forms, views, ui or app names
-# the period state's class scope ("CBoCasovyStav::", its static look-ups of the global period
+# the period state's class scope ("CBoCasovyStav::", ProgramovyStav of the program's period
 # state): a window takes the firm, the month, the engine, the data services and the user from
 # the form context it is handed (ui/CUiKontextOkna.h) or from its controller. A window file is a
 # source of one of these folders whose name starts with the window classes' prefix "CUi", or

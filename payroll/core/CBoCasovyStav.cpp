@@ -83,7 +83,7 @@ CBoCasovyStav::~CBoCasovyStav()
     }
 }
 
-qint32 CBoCasovyStav::GetSerialNum()
+qint32 CBoCasovyStav::GetSerialNum() const
 {
     return CDaoZulpasDataPrihlaseni::kSerialNum;
 }

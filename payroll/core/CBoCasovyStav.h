@@ -45,7 +45,7 @@ using CAoIntervalSvatku = std::pair<CAoSvatek, CAoSvatek>;
 // the read-only rule, the firm's configuration and parameter tables, the wage-component
 // catalogue, the logged-in user, the locks this run holds and the transaction scopes of the
 // data-access object. The program makes the one it runs on its own (SetStavProgramu) once, at
-// start; the static accessors answer that one. Constructing another (a test's, a tool's) leaves
+// start; ProgramovyStav answers that one. Constructing another (a test's, a tool's) leaves
 // the program's as it was.
 class CBoCasovyStav : public CBoObdobiVUziti, public CDaoStavKonfigPrijemce
 {
@@ -69,37 +69,39 @@ public:
     CBoCasovyStav& operator=(const CBoCasovyStav&) = delete;
     ~CBoCasovyStav() override;
 
-    // The program's period state, or null while there is none.
-    static CBoCasovyStav* GetCasovyStav() { return s_casovyStav; }
+    // The program's period state, the one the clerk's windows and commands share, or null while
+    // there is none. Code handed a period state works with that one; this is for the places that
+    // serve the program itself, each saying why.
+    static CBoCasovyStav* ProgramovyStav() { return s_casovyStav; }
     // Makes this the program's period state, and its engine the program's, until it is
     // destroyed or another is made it.
     void SetStavProgramu();
 
-    // ---- accessors of the global period state ----
-    static qint32 GetFirmaId() { return stav().m_firmaId; }
-    static qint32 GetOrgId() { return stav().m_orgId; }
-    static CDaoZulpasData* GetData() { return stav().m_data; }
+    // ---- the members of this period state ----
+    qint32 GetFirmaId() const { return m_firmaId; }
+    qint32 GetOrgId() const { return m_orgId; }
+    CDaoZulpasData* GetData() const { return m_data; }
     // The part of the data-access object a caller uses (GetData<CDaoZulpasDataFirma>()); the
     // part's header is enough for it.
-    template <class Cast> static Cast* GetData() { return DataCast<Cast>(stav().m_data); }
-    static CBoSlozkyStav& GetSlozkyStav() { return *stav().m_slozky; }
-    static CAoStavKonfig& GetKonfig() { return *stav().m_konfig; }
-    static CBoTTarifStav& GetTarifStav() { return *stav().m_tarify; }
-    static CBoValutyStav& GetValutyStav() { return *stav().m_valuty; }
-    static CBoUzivatel& GetUzivatel() { return *stav().m_uzivatel; }
-    static CBoStavMes& GetStavMes() { return *stav().m_stavMes; }
-    static CBoStavStat& GetStavStat() { return *stav().m_stavStat; }
-    static CBoStavDefault& GetStavDefault() { return *stav().m_stavDefault; }
-    static CBoStavZps& GetStavZps() { return *stav().m_stavZps; }
-    static CBoStavRozp& GetStavRozp() { return *stav().m_stavRozp; }
+    template <class Cast> Cast* GetData() const { return DataCast<Cast>(m_data); }
+    CBoSlozkyStav& GetSlozkyStav() { return *m_slozky; }
+    CAoStavKonfig& GetKonfig() { return *m_konfig; }
+    CBoTTarifStav& GetTarifStav() { return *m_tarify; }
+    CBoValutyStav& GetValutyStav() { return *m_valuty; }
+    CBoUzivatel& GetUzivatel() { return *m_uzivatel; }
+    CBoStavMes& GetStavMes() { return *m_stavMes; }
+    CBoStavStat& GetStavStat() { return *m_stavStat; }
+    CBoStavDefault& GetStavDefault() { return *m_stavDefault; }
+    CBoStavZps& GetStavZps() { return *m_stavZps; }
+    CBoStavRozp& GetStavRozp() { return *m_stavRozp; }
     // The current (processed) period.
-    static CAoObdobi& GetAktualniObdobi() { return stav().m_aktualni; }
+    CAoObdobi& GetAktualniObdobi() { return m_aktualni; }
     // The period in use: the selected past period while its year is not 0, else the current.
-    static CAoObdobi& GetObdobi() { return stav().obdobiVUziti(); }
+    CAoObdobi& GetObdobi() { return obdobiVUziti(); }
     // The year of the period in use.
-    static quint16 GetRok() { return stav().obdobiVUziti().rok; }
+    quint16 GetRok() const { return obdobiVUziti().rok; }
     // The number written to the lock rows.
-    static qint32 GetSerialNum();
+    qint32 GetSerialNum() const;
 
     CAoObdobi GetObdobiVUziti() const override;
 
@@ -133,7 +135,8 @@ public:
     // Stores a changed year-closed flag in memory and in STAV_KONFIG.
     void SetUzavrenRok(qint32 uzavren);
 
-    // Members of this period state (the static accessors answer the global one).
+    // More members of this period state. GetFirma, GetOrganizaceId and GetDataRef answer as
+    // GetFirmaId, GetOrgId and GetData, the Get…Ref views as the accessors of the same member.
     qint32 GetFirma() const { return m_firmaId; }
     qint32 GetOrganizaceId() const { return m_orgId; }
     CDaoZulpasData* GetDataRef() const { return m_data; }
@@ -287,7 +290,6 @@ private:
     friend class CBoMesicKontext;
     friend class CBoFormKontext;
 
-    static CBoCasovyStav& stav() { return *s_casovyStav; }
     const CAoObdobi& obdobiVUziti() const { return m_minule.rok ? m_minule : m_aktualni; }
     CAoObdobi& obdobiVUziti() { return m_minule.rok ? m_minule : m_aktualni; }
 
@@ -357,15 +359,13 @@ public:
     // ---- tax records ----
     // The year whose annual tax settlement is worked on: the year of the period in use from
     // April, the year before in January to March.
-    static quint16 GetRokZuctovani();
+    quint16 GetRokZuctovani() const { return RokZuctovani(obdobiVUziti()); }
     // The same for a period in use.
-    static quint16 GetRokZuctovani(const CAoObdobi& obdobi)
+    static quint16 RokZuctovani(const CAoObdobi& obdobi)
     {
         return obdobi.mesic > 3 ? obdobi.rok : quint16(obdobi.rok - 1);
     }
     // ---- the payroll engine ----
-    // The engine of the global period state.
-    static CBoMzdyStroj& GetMzdyStroj() { return *stav().m_mzdyStroj; }
     // The engine of this period state.
     CBoMzdyStroj& GetMzdyStrojRef() const { return *m_mzdyStroj; }
 
@@ -375,9 +375,3 @@ private:
     // that this header does not carry the engine's.
     std::unique_ptr<CBoMzdyStroj> m_mzdyStroj;
 };
-
-// The wage-component catalogue of the global period state.
-inline CBoSlozkyStav& GetSlozkyStav()
-{
-    return CBoCasovyStav::GetSlozkyStav();
-}

@@ -41,7 +41,7 @@ quint16 CBoFormKontext::GetRok() const
 
 quint16 CBoFormKontext::GetRokZuctovani() const
 {
-    return CBoCasovyStav::GetRokZuctovani(GetObdobi());
+    return CBoCasovyStav::RokZuctovani(GetObdobi());
 }
 
 CBoSlozkyStav& CBoFormKontext::GetSlozkyStav() const

@@ -68,8 +68,9 @@ const CBoMesicKontext* CBoMesicKontext::FindPocitany()
 {
     if (const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj())
         return stroj->FindKontext();
-    // An engine of a test has come and gone: the period state's own engine answers.
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+    // An engine of a test has come and gone: the program's period state's own engine answers,
+    // as the month no engine holds is one of the program's.
+    if (CBoCasovyStav* stav = CBoCasovyStav::ProgramovyStav())
         return stav->GetMzdyStrojRef().FindKontext();
     return nullptr;
 }

@@ -41,7 +41,9 @@ CBoMzdyStroj::~CBoMzdyStroj()
 
 CBoCasovyStav* CBoMzdyStroj::FindCasovyStav() const
 {
-    return m_vlastnik ? m_vlastnik : CBoCasovyStav::GetCasovyStav();
+    // An engine of its own (a tool's, a test's) is the program's and works on the program's
+    // period state.
+    return m_vlastnik ? m_vlastnik : CBoCasovyStav::ProgramovyStav();
 }
 
 const CBoMesicKontext* CBoMzdyStroj::FindKontext() const

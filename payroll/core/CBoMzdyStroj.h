@@ -1633,13 +1633,15 @@ private:
     class PosunObdobi
     {
     public:
-        explicit PosunObdobi(CBoCasovyStav& stav);
+        // `vlastni`: the period state owns the engine.
+        PosunObdobi(CBoCasovyStav& stav, bool vlastni);
         PosunObdobi(const PosunObdobi&) = delete;
         PosunObdobi& operator=(const PosunObdobi&) = delete;
         ~PosunObdobi();
 
     private:
         CBoCasovyStav* m_stav;
+        bool m_vlastni;
     };
     // Ends the shift and gives the emptied months the current period again.
     void ukoncitPosun();

@@ -72,7 +72,7 @@ CAoObdobi danRokVUziti(const CBoMzdyStroj& stroj)
 
 quint16 danRokZuctovaci(const CBoMesicKontext* kontext)
 {
-    return kontext ? CBoCasovyStav::GetRokZuctovani(kontext->GetCasovyStav().GetObdobiVUziti()) : 0;
+    return kontext ? CBoCasovyStav::RokZuctovani(kontext->GetCasovyStav().GetObdobiVUziti()) : 0;
 }
 
 int danRokPocetVarovani(const CBoMzdyStroj& stroj)

@@ -7,7 +7,6 @@
 #include "common/CAoPomerKalendarS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/KorekcePolozek.h"
@@ -35,7 +34,8 @@ void minUvZaznamenej(CBoMzdyStroj& stroj)
     const CBoPracMes& puvodni = stroj.m_historie2;
     CBoPracMes& cil = stroj.m_mesic;
     const quint8 odkud = zmeneny.GetObdobi().mesic;
-    PridejKorekceMesice(zmeneny, puvodni, cil, stroj.m_pomery, odkud, GetSlozkyStav());
+    PridejKorekceMesice(zmeneny, puvodni, cil, stroj.m_pomery, odkud,
+                        stroj.GetKontext().GetSlozkyStav());
     // The shift calendars the past month got are kept under its origin as well.
     for (const CAoPracPomerS& pomer : stroj.m_pomery) {
         CBoPomerMes* aktualni = cil.FindPomer(pomer.cislo_pp);

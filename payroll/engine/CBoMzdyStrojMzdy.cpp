@@ -6,7 +6,6 @@
 #include "common/DatumInline.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
@@ -23,11 +22,11 @@ constexpr qint64 kMzdySto = 10000; // 100.00 %
 
 // Adds (znamenko 1) or takes away (-1) what an own item does to the relation's leave counters
 // of the month's year: leave paid out, returned or shortened by the item's rate.
-void mzdyDovolenaUcinek(CAoPracPomerS& pomer, quint16 kod, qint32 sazba, const CAoObdobi& obdobi,
-                        int znamenko)
+void mzdyDovolenaUcinek(const CBoSlozkyStav& slozky, CAoPracPomerS& pomer, quint16 kod,
+                        qint32 sazba, const CAoObdobi& obdobi, int znamenko)
 {
     const qint16 pocet = qint16(qint16(sazba) * znamenko);
-    switch (GetSlozkyStav().GetVypocet(kod)) {
+    switch (slozky.GetVypocet(kod)) {
     case Vypocet::DOVPR_DNY_HOD:
     case Vypocet::DOVPR_DNY_KC:
     case Vypocet::LDOV_DNY_HOD:
@@ -102,7 +101,8 @@ qint32 CBoMzdyStroj::CheckMzda(const CAoPracPomerS& pomer, const CBoMzdaS* stara
         IsDatumLessDo(pomer.prackon, InitDatum(obdobi.rok, obdobi.mesic, 1)))
         varovani = PridejVarovani(kMzdyPoKonciPomeru);
 
-    const quint8 vypocet = GetSlozkyStav().GetVypocet(kod);
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    const quint8 vypocet = slozky.GetVypocet(kod);
     if (vypocet == Vypocet::NAKLADYSCZ_PROC) {
         if (hodnoty.cislo_zdroj && hodnoty.cislo_stred && hodnoty.cislo_cinnost &&
             hodnoty.cislo_zakazka && *hodnoty.cislo_zdroj == 0 && *hodnoty.cislo_stred == 0 &&
@@ -113,7 +113,7 @@ qint32 CBoMzdyStroj::CheckMzda(const CAoPracPomerS& pomer, const CBoMzdaS* stara
             if (const CBoPomerMes* pomerMes = cil->FindPomer(pomer.cislo_pp)) {
                 for (const CBoMzdaS& polozka : pomerMes->m_polozky)
                     if (polozka.odkud == 0 &&
-                        GetSlozkyStav().GetVypocet(polozka.kod) == Vypocet::NAKLADYSCZ_PROC)
+                        slozky.GetVypocet(polozka.kod) == Vypocet::NAKLADYSCZ_PROC)
                         soucet += polozka.sazba;
             }
             if (stara)
@@ -166,7 +166,8 @@ qint32 CBoMzdyStroj::InsertMzdaPomeru(const CAoPracPomerS& pomer, const CBoMzdaS
         return kChybaPolozekKodu;
     // The counters belong to the engine's relation record, which the month refers to.
     if (CAoPracPomerS* zaznam = pozice->GetPomer(); zaznam && polozka.odkud == 0)
-        mzdyDovolenaUcinek(*zaznam, polozka.kod, polozka.sazba, cil->GetObdobi(), 1);
+        mzdyDovolenaUcinek(GetKontext().GetSlozkyStav(), *zaznam, polozka.kod, polozka.sazba,
+                           cil->GetObdobi(), 1);
     cil->AddPomerMzda(pozice, polozka, nullptr);
     if (prepocet)
         PrepocitatMesic(*cil);
@@ -186,10 +187,11 @@ qint32 CBoMzdyStroj::UpdateMzda(const CAoPracPomerS& pomer, CBoMzdaS& polozka,
     if (polozka.odkud == 0) {
         if (CBoPomerMes* pomerMes = cil->FindPomer(pomer.cislo_pp);
             pomerMes && pomerMes->GetPomer()) {
-            mzdyDovolenaUcinek(*pomerMes->GetPomer(), polozka.kod, polozka.sazba, cil->GetObdobi(),
-                               -1);
-            mzdyDovolenaUcinek(*pomerMes->GetPomer(), polozka.kod, hodnoty.sazba, cil->GetObdobi(),
-                               1);
+            const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+            mzdyDovolenaUcinek(slozky, *pomerMes->GetPomer(), polozka.kod, polozka.sazba,
+                               cil->GetObdobi(), -1);
+            mzdyDovolenaUcinek(slozky, *pomerMes->GetPomer(), polozka.kod, hodnoty.sazba,
+                               cil->GetObdobi(), 1);
         }
     }
     polozka.SetAll(hodnoty.hodnota, hodnoty.sazba, hodnoty.pocjed, hodnoty.pocdal,
@@ -216,7 +218,8 @@ qint32 CBoMzdyStroj::DeleteMzda(const CAoPracPomerS& pomer, const CBoMzdaS& polo
     // A copy: the item may live in the list it is removed from.
     const CBoMzdaS klic = polozka;
     if (CAoPracPomerS* zaznam = pozice->GetPomer(); zaznam && klic.odkud == 0)
-        mzdyDovolenaUcinek(*zaznam, klic.kod, klic.sazba, cil->GetObdobi(), -1);
+        mzdyDovolenaUcinek(GetKontext().GetSlozkyStav(), *zaznam, klic.kod, klic.sazba,
+                           cil->GetObdobi(), -1);
     cil->RemovePomerMzda(pozice, klic);
     if (prepocet)
         PrepocitatMesic(*cil);

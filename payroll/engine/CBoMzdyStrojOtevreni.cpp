@@ -92,7 +92,7 @@ int CBoMzdyStroj::otevritPracovnika(qint32 pracovnik, bool jenProCteni, bool ure
     // Runs, reports and loops open him in the firm's month and are refused below.
     if (urednik && !m_posun && !IsKontextUlohy() && stav.IsMeziUzaverkamiFlag() &&
         !stav.IsDalsiMesic() && IsDalsiObdobi(m_mesic))
-        m_posun.emplace(stav);
+        m_posun.emplace(stav, &stav == m_vlastnik);
     // Read after the shift: the month context follows the current period.
     const CBoMesicKontext& kontext = GetKontext();
     if (!m_pracovnik.pocitane_obdobi.IsEqual(kontext.GetAktualniObdobi()))
@@ -246,15 +246,17 @@ void CBoMzdyStroj::ResetPracovnik()
     m_posunPovolen = false;
 }
 
-CBoMzdyStroj::PosunObdobi::PosunObdobi(CBoCasovyStav& stav) : m_stav(&stav)
+CBoMzdyStroj::PosunObdobi::PosunObdobi(CBoCasovyStav& stav, bool vlastni)
+    : m_stav(&stav), m_vlastni(vlastni)
 {
     m_stav->PosunoutNaDalsiMesic();
 }
 
 CBoMzdyStroj::PosunObdobi::~PosunObdobi()
 {
-    // The period state may be gone already when the engine is destroyed with it.
-    if (CBoCasovyStav::GetCasovyStav() != m_stav)
+    // The program's period state, which an engine of its own works on, may be gone already
+    // when the engine is destroyed; the period state that owns the engine destroys it first.
+    if (!m_vlastni && CBoCasovyStav::ProgramovyStav() != m_stav)
         return;
     try {
         m_stav->VratitZDalsihoMesice();

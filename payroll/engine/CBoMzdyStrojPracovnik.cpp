@@ -274,7 +274,7 @@ qint32 CBoMzdyStroj::InsertPracovnik(bool kontrola, const CAoPracovnik& hodnoty,
     if (skupina1 && m_posunPovolen && !m_posun && !IsKontextUlohy()) {
         CBoCasovyStav& stav = GetKontext().GetCasovyStav();
         if (stav.IsMeziUzaverkamiFlag() && !stav.IsDalsiMesic()) {
-            m_posun.emplace(stav);
+            m_posun.emplace(stav, &stav == m_vlastnik);
             const CAoObdobi dalsi = GetKontext().GetAktualniObdobi();
             m_mesic.SetObdobi(dalsi);
             m_mesicRef.SetObdobi(dalsi);

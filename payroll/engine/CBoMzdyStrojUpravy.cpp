@@ -7,7 +7,6 @@
 #include "common/DatumInline.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -84,7 +83,7 @@ qint32 CBoMzdyStroj::RozdelitNepritomnost09(CBoPomerMes& pomer, CBoNeprS& neprit
 
 qint32 CBoMzdyStroj::CheckSrazka(const CBoSrazkaS& hodnoty, quint16 kod)
 {
-    const quint8 vypocet = GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = GetKontext().GetSlozkyStav().GetVypocet(kod);
     qint32 pocet = 0;
     switch (vypocet) {
     case Vypocet::POHLED_PENZZAMT:
@@ -115,8 +114,8 @@ qint32 CBoMzdyStroj::CheckSrazka(const CBoSrazkaS& hodnoty, quint16 kod)
 qint32 CBoMzdyStroj::CheckMzda(const CBoMzdaS& hodnoty, quint16 kod, const CAoObdobi& obdobi)
 {
     qint32 pocet = 0;
-    if (GetSlozkyStav().GetVypocet(kod) == Vypocet::DANE_SNIZENI_POJ && hodnoty.pocjed != 0 &&
-        upravyStatniZaklad(InitDatum(obdobi.rok, obdobi.mesic, 1)) == 0) {
+    if (GetKontext().GetSlozkyStav().GetVypocet(kod) == Vypocet::DANE_SNIZENI_POJ &&
+        hodnoty.pocjed != 0 && upravyStatniZaklad(InitDatum(obdobi.rok, obdobi.mesic, 1)) == 0) {
         m_varovani.push_back(10066);
         ++pocet;
     }

@@ -4,7 +4,6 @@
 #include "common/CBoNeprS.h"
 #include "common/Money.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -145,7 +144,7 @@ qint64 CBoMzdyStroj::SumaHodnotFin(bool prvni, CBoPracMes* dany, bool druhy)
     const CBoPracMes* mesic = GetPracMes(prvni, dany, druhy);
     if (!mesic)
         return 0;
-    const CBoSlozkyStav& slozky = GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     qint64 suma = 0;
     for (const CAoPracPomerS& pomer : m_pomery) {
         if (const CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp))

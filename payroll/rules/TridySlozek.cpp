@@ -1,6 +1,5 @@
 #include "payroll/rules/TridySlozek.h"
 
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <initializer_list>
@@ -175,18 +174,3 @@ bool IsVypocetRocniZuct(const CBoSlozkyStav& s, quint16 kod)
 {
     return s.IsDavka07NeboRocniZuctovani(kod);
 }
-
-// clang-format off
-bool IsVypocetDavka07(quint16 kod) { return IsVypocetDavka07(GetSlozkyStav(), kod); }
-bool IsVypocetNepr07(quint16 kod) { return IsVypocetNepr07(GetSlozkyStav(), kod); }
-bool IsVypocetZtrata(quint16 kod) { return IsVypocetZtrata(GetSlozkyStav(), kod); }
-bool IsVypocetZtrata06(quint16 kod) { return IsVypocetZtrata06(GetSlozkyStav(), kod); }
-bool IsVypocetZtrata07(quint16 kod) { return IsVypocetZtrata07(GetSlozkyStav(), kod); }
-bool IsVypocetKarantena07(quint16 kod) { return IsVypocetKarantena07(GetSlozkyStav(), kod); }
-bool IsVypocetDavkaMinne(quint16 kod) { return IsVypocetDavkaMinne(GetSlozkyStav(), kod); }
-bool IsVypocetNeschopnost07(quint16 kod) { return IsVypocetNeschopnost07(GetSlozkyStav(), kod); }
-bool IsVypocetNur07(quint16 kod) { return IsVypocetNur07(GetSlozkyStav(), kod); }
-bool IsKodNahradaNeschopnost(quint16 kod) { return IsKodNahradaNeschopnost(GetSlozkyStav(), kod); }
-bool IsVypocetDovolenaPul(quint16 kod) { return IsVypocetDovolenaPul(GetSlozkyStav(), kod); }
-bool IsVypocetRocniZuct(quint16 kod) { return IsVypocetRocniZuct(GetSlozkyStav(), kod); }
-// clang-format on

@@ -53,20 +53,7 @@ bool IsKodNeprOstatniNeboVyrovnani(quint16 kod);
 // with class digit 1, 6 or 9, or 0 outside 2030 to 2033; every group other than 1 to 6.
 bool IsDruhZapocetPoj(quint16 kod);
 
-// Tests by the calculation method of the catalogue (the period state's when none is given).
-bool IsVypocetDavka07(quint16 kod);
-bool IsVypocetNepr07(quint16 kod);
-bool IsVypocetZtrata(quint16 kod);
-bool IsVypocetZtrata06(quint16 kod);
-bool IsVypocetZtrata07(quint16 kod);
-bool IsVypocetKarantena07(quint16 kod);
-bool IsVypocetDavkaMinne(quint16 kod);
-bool IsVypocetNeschopnost07(quint16 kod);
-bool IsVypocetNur07(quint16 kod);
-bool IsKodNahradaNeschopnost(quint16 kod);
-bool IsVypocetDovolenaPul(quint16 kod);
-bool IsVypocetRocniZuct(quint16 kod);
-
+// Tests by the calculation method of the catalogue.
 bool IsVypocetDavka07(const CBoSlozkyStav& slozky, quint16 kod);
 bool IsVypocetNepr07(const CBoSlozkyStav& slozky, quint16 kod);
 bool IsVypocetZtrata(const CBoSlozkyStav& slozky, quint16 kod);

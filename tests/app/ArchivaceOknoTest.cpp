@@ -305,7 +305,11 @@ protected:
         m_instance = std::make_unique<CZulpas40Instance>();
         m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
         ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
-        vyckat([&] { return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() == m_firma; }, 30000);
+        vyckat(
+            [&] {
+                return obnova.Hotovo() && CBoCasovyStav::ProgramovyStav()->GetFirmaId() == m_firma;
+            },
+            30000);
         m_ruce->odpoved = nullptr;
         ASSERT_TRUE(obnova.Hotovo());
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
@@ -430,7 +434,7 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
     EXPECT_FALSE(stroj().IsOtevren());
     EXPECT_EQ(GetAppStav().GetActiveView(), 44132);
     // The data set is open again on the same firm, and the clerk goes on working.
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
     QString chyba;
     ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
     EXPECT_EQ(doc().GetVyber().GetCount(), 3);
@@ -534,7 +538,7 @@ TEST_F(ArchivaceOknoTest, TheClerkRestoresTheArchiveAndGetsTheArchivedDataBack)
 
     EXPECT_EQ(obsahDatabaze(databaze), archivovano);
     EXPECT_FALSE(stroj().IsOtevren());
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
     QString chyba;
     ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
     EXPECT_EQ(doc().GetVyber().GetCount(), 3);
@@ -551,7 +555,7 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesOnThePayOutSheetAndThenPaysOut)
     ASSERT_TRUE(QDir().mkpath(slozka));
     doc().GetRegData()->SetDatabaseArchiv(slozka);
     const QString databaze = doc().GetRegData()->GetDatabaseName();
-    const CAoObdobi leden = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi leden = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
     bool archivovano = false;
     bool vyplaceno = false;
     m_ruce->odpoved = [&](QWidget* modalni) {
@@ -574,7 +578,7 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesOnThePayOutSheetAndThenPaysOut)
     vyckat(
         [&] {
             return vyplaceno && !QApplication::activeModalWidget() &&
-                   CBoCasovyStav::GetAktualniObdobi() == leden.GetNext();
+                   CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() == leden.GetNext();
         },
         20000);
     m_ruce->odpoved = nullptr;
@@ -600,8 +604,9 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesOnThePayOutSheetAndThenPaysOut)
     // The data set: January settled on the sheet's date, the firm in February.
     EXPECT_EQ(SideConnection(databaze).value(vyuctovano).toInt(), 1);
     EXPECT_EQ(SideConnection(databaze).value(pocitany).toInt(), 2);
-    EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumVyuctRef(leden).GetStatus(), COleDateTime::valid);
-    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavMes().GetDatumVyuctRef(leden).GetStatus(),
+              COleDateTime::valid);
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
 }
 
 // The archive goes under its window: the bar moves from its start to its end, and a Cancel
@@ -645,7 +650,7 @@ TEST_F(ArchivaceOknoTest, TheArchivesWindowMovesToItsEndAndItsCancelLeavesNoArch
         EXPECT_LT(kroku, 1000);
         EXPECT_TRUE(obsahSlozky(slozka).isEmpty()) << obsahSlozky(slozka).join(u'|').toStdString();
         EXPECT_EQ(obsahSlozky(slozkaDatabaze), vedleDatabaze);
-        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
     }
     EXPECT_EQ(obsahDatabaze(databaze), puvodni);
 
@@ -696,7 +701,7 @@ TEST_F(ArchivaceOknoTest, TheRestoresWindowMovesToItsEndAndItsCancelLeavesTheDat
         const qsizetype kroku = prubeh.count(QStringLiteral("step"));
         EXPECT_GE(kroku, k);
         EXPECT_LT(kroku, 1000);
-        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
         if (pred.isEmpty()) {
             // The salary stored on the way is still there: nothing was restored.
             pred = obsahDatabaze(databaze);
@@ -758,7 +763,7 @@ TEST_F(ArchivaceOknoTest, TheRestoreSheetArchivesFirstAndABrokenArchiveLeavesThe
                                           "možno použít!")}));
     EXPECT_TRUE(QFile::exists(archiv));
     EXPECT_EQ(obsahDatabaze(databaze), puvodni);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
 }
 
@@ -793,7 +798,7 @@ TEST_F(ArchivaceOknoTest, TheLoginFormRestoresAnArchiveIntoANewDataSetAndTheCler
     EXPECT_TRUE(obnova.obnovaNabidnuta);
 
     ASSERT_EQ(doc().GetRegData()->GetDatabaseName(), novaDb);
-    EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     // The program holds a data set registered so alone while it runs: read once it has ended.
     ukoncit();
@@ -829,7 +834,7 @@ TEST_F(ArchivaceOknoTest, AStrangersArchiveIsRestoredFromTheMenuIntoTheProgramsO
                                                   QDir::toNativeSeparators(cizi)});
         EXPECT_EQ(schemaDatabaze(databaze), vlastni);
         EXPECT_EQ(obsahDatabaze(databaze), archivovano);
-        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
     }
 
     const struct

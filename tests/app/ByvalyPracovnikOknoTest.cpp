@@ -93,14 +93,14 @@ TEST_F(ByvalyPracovnikOknoTest, ThePastPeriodListsTheLeaverOfItsMonth)
     EXPECT_FALSE(unor.join(u' ').contains(QStringLiteral("Absolon")));
 
     zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
     const QStringList leden = seznam();
     ASSERT_EQ(leden.size(), 3) << leden.join(u'\n').toStdString();
     EXPECT_TRUE(leden.contains(QStringLiteral("Absolon Adam| 1. 1.2010|31. 1.2010")))
         << leden.join(u'\n').toStdString();
 
     zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
     EXPECT_EQ(seznam(), unor);
 }
 
@@ -123,7 +123,7 @@ TEST_F(ByvalyPracovnikOknoTest, ThePreSelectionShowsTheLeaverInTheCurrentMonth)
         }
         return urednik::tlacitko(sheet, 1);
     }));
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
     const QStringList sBylymi = seznam();
     ASSERT_EQ(sBylymi.size(), 3) << sBylymi.join(u'\n').toStdString();
     EXPECT_TRUE(sBylymi.contains(QStringLiteral("Absolon Adam| 1. 1.2010|31. 1.2010")))
@@ -145,7 +145,7 @@ TEST_F(ByvalyPracovnikOknoTest, TheLeaversListShowsTheLeaverOfAnEarlierMonth)
 {
     const QStringList unor = seznam();
     ASSERT_EQ(unor.size(), 2) << unor.join(u'\n').toStdString();
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
 
     QAction* ukonceni = okno()->FindAction(CUiVPracovView::kViewUkonceni);
     ASSERT_NE(ukonceni, nullptr);

@@ -239,8 +239,8 @@ TEST_F(LoginWizTest, FirstLoginSetsANewPasswordAndOpensTheFirmIntoThePeriodState
     EXPECT_TRUE(zpravy.ids.isEmpty());
     EXPECT_EQ(stav->GetFirma(), firma);
     EXPECT_EQ(stav->GetFirmaNazev(), QStringLiteral("Pekárna"));
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi().mesic, 1);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi().rok, 2010);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().mesic, 1);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().rok, 2010);
     EXPECT_EQ(stav->GetUzivatelRef().GetId(), uzivatel);
     EXPECT_EQ(stav->GetUzivatelRef().GetPrava(), 6);
     EXPECT_TRUE(stav->HasSemafor(CBoCasovyStav::kSemaforLogin));
@@ -871,7 +871,7 @@ TEST_F(LoginWizTest, AUserStoresHisOwnNameButNotAnothersWithoutAdministratorRigh
     ASSERT_EQ(login(QStringLiteral("novak"), QString()), CBoKLoginWiz::Vysledek::NoveHeslo);
     ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("heslo1")), CBoKLoginWiz::Vysledek::Prihlasen);
     // Known by his login name only, he is named by no one's name.
-    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QString());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetCeleJmeno(), QString());
 
     const QString radek =
         QStringLiteral("SELECT coalesce(pjmeno,'') || '|' || coalesce(prijmeni,'') || '|' || "
@@ -887,7 +887,8 @@ TEST_F(LoginWizTest, AUserStoresHisOwnNameButNotAnothersWithoutAdministratorRigh
     stav->ResetBezFirmy();
     ASSERT_EQ(login(QStringLiteral("novak"), QStringLiteral("heslo1")),
               CBoKLoginWiz::Vysledek::Prihlasen);
-    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QString::fromUtf8("Petr Novák"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetCeleJmeno(),
+              QString::fromUtf8("Petr Novák"));
 }
 
 } // namespace

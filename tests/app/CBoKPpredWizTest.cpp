@@ -120,7 +120,7 @@ TEST_F(PpredWizTest, GuessedPasswordsAreMetByTheLoginsWait)
     w.GetMessageText(zprava, CBoKPpredWiz::kChybaCekat, {});
     EXPECT_TRUE(zprava.contains(QStringLiteral("až za 5 s."))) << zprava.toStdString();
 
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     EXPECT_EQ(data.ReadNeuspesnaPrihlaseni(firma, QStringLiteral("Marie")).pocet, 5);
     EXPECT_GT(CBoPrihlaseniPokusy(data, firma, QStringLiteral("Marie")).ZbyvaCekat(), 0)
         << "the login of the guessed name waits too";
@@ -248,7 +248,7 @@ TEST_F(PpredWizTest, TheFormTakesItsFirmFromItsContextNotFromTheProgramsState)
 
     auto jiny = std::make_unique<StavProgramu>(nullptr);
     jiny->ResetBezFirmy();
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), jiny.get());
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), jiny.get());
 
     vytvoritOkno();
     CBoKPpredWiz w(nullptr, 0, ParamKontextu(casovyStav));

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(Zulpas40DocKonfigSlTest, TheListsReadAndChangeTheDocumentsSelection)
 {
-    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0xFF);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0xFF);
     CZulpas40DocKonfigSl vyber(*m_doc);
     // The document starts with "Platový tarif" (0x20, bit 5) and the six whole groups.
     EXPECT_EQ(vyber.GetIndikator(), 0x20u);

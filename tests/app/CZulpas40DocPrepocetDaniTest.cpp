@@ -181,7 +181,7 @@ TEST_F(PrepocetDaniTest, TheTaxRowsAreCarriedFromJanuaryAndEveryMonthIsWalked)
     EXPECT_EQ(radek(902), QStringLiteral("-100/-220/-370/-560/-5"));
     EXPECT_EQ(radek(903), QStringLiteral("-100/-320/-690/-1250/-5"));
     // The rows in memory are the stored ones.
-    const CBoStavMes& mesice = CBoCasovyStav::GetStavMes();
+    const CBoStavMes& mesice = CBoCasovyStav::ProgramovyStav()->GetStavMes();
     ASSERT_NE(mesice.GetDatumVyuctPred(CAoObdobi(1, 2009)), nullptr);
 
     // January, February and March were walked (no employees here), and the current period is
@@ -254,7 +254,7 @@ TEST_F(PrepocetDaniTest, StornoAfterTheFirstMonthLeavesEveryRowAsBefore)
     CZulpas40Doc* doc = m_instance->GetDocument();
     const QString databaze = DataSetFolder::databasePath(QStringLiteral("DATA_START"));
     const QStringList pred = obsahDatabaze(databaze);
-    ASSERT_EQ(CBoCasovyStav::GetStavMes().Find(902), nullptr);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavMes().Find(902), nullptr);
     {
         StornoPrubehu storno(1);
         EXPECT_FALSE(doc->ComputePracovniciDane());
@@ -262,7 +262,7 @@ TEST_F(PrepocetDaniTest, StornoAfterTheFirstMonthLeavesEveryRowAsBefore)
     }
     EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList());
     // The month rows the replay made in memory are gone with the rollback.
-    EXPECT_EQ(CBoCasovyStav::GetStavMes().Find(902), nullptr);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavMes().Find(902), nullptr);
     EXPECT_EQ(doc->GetCasovyStav().GetMinuleObdobi().rok, 0);
     EXPECT_EQ(doc->GetCasovyStav().GetObdobi(), CAoObdobi(3, 2009));
     EXPECT_FALSE(doc->GetCasovyStav().GetMzdyStrojRef().IsOtevren());

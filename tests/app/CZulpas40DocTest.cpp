@@ -32,7 +32,7 @@ protected:
             stav.SetFirma(0, 0);
         else
             stav.ResetBezFirmy();
-        CBoCasovyStav::GetUzivatel().SetUzivFunkce(prava);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(prava);
     }
 
     void showView(int viewId, int mode = CUiAppStav::kModeBrowse)
@@ -118,7 +118,7 @@ TEST_F(Zulpas40DocTest, ConfigurationAccessIsDeniedInAReadOnlyPastPeriod)
     stav.SetKonfigObdobi(1, 2005, 1, 2005, 3, 2009, 0, 0, 0, 0, 0, 0);
     stav.ResetBezFirmy();
     stav.SetKonfigObdobi(1, 2005, 1, 2005, 3, 2009, 0, 0, 0, 0, 0, 0);
-    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0x04);
     stav.SelectMinuleObdobi(CAoObdobi(1, 2008));
     ASSERT_TRUE(stav.IsJenProCteni());
     EXPECT_EQ(m_doc->GetKonfigPristup(), 3);
@@ -135,7 +135,7 @@ TEST_F(Zulpas40DocTest, AccessFollowsTheDocumentsUserWhileAnotherStateIsTheProgr
         StavProgramu jiny(nullptr);
         jiny.ResetBezFirmy();
         jiny.GetUzivatelRef().SetUzivFunkce(0x00);
-        ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
         EXPECT_EQ(m_doc->GetPrava(), 0x04);
         // Configuration (44154) is writable with 0x04, employee data (44082) only read.
         EXPECT_EQ(m_doc->GetViewAccess(44154), 0);

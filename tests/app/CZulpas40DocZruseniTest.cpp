@@ -116,7 +116,7 @@ protected:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         m_clerk.reset();
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
     }
 
     void TearDown() override
@@ -159,7 +159,8 @@ protected:
     {
         CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(stav));
         const qint32 existujici =
-            CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->FindUtvarId(nazev);
+            CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>()->FindUtvarId(
+                nazev);
         if (existujici != 0)
             wiz.LoadUtvar(existujici);
         wiz.m_nazev = nazev;
@@ -207,7 +208,7 @@ protected:
     }
 
     CZulpas40Doc& doc() { return *m_instance->GetDocument(); }
-    CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
+    CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
 
     QString dotaz(const QString& sql)
     {

@@ -246,7 +246,8 @@ TEST_F(HromadneTest, TheRunEntersAnItemForEachEmployeeAndStopsAtTheBar)
         {QStringLiteral("1500"), QStringLiteral("2000"), QStringLiteral("2500")}, 2);
     okno->FindAction(44035)->trigger();
 
-    EXPECT_EQ(urednik.vybranaPolozka, CBoCasovyStav::GetSlozkyStav().GetNazev(kPozitek));
+    EXPECT_EQ(urednik.vybranaPolozka,
+              CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kPozitek));
     EXPECT_EQ(urednik.texty, (QStringList{QStringLiteral("Vkládání/Adam Absolon"),
                                           QStringLiteral("Vkládání/Bedřich Bílý")}));
     EXPECT_EQ(urednik.tituly.size(), 2) << urednik.tituly.join(u'|').toStdString();
@@ -305,7 +306,8 @@ TEST_F(HromadneTest, ViewingAReliefShowsTheReliefsDetail)
     okno->UpdateCommandStates();
     HromadneUrednik urednik({}, 0, 5, 50000 + kSlevaPoplatnik, 3);
     okno->FindAction(44035)->trigger();
-    EXPECT_EQ(urednik.vybranaPolozka, CBoCasovyStav::GetSlozkyStav().GetNazev(kSlevaPoplatnik));
+    EXPECT_EQ(urednik.vybranaPolozka,
+              CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kSlevaPoplatnik));
     EXPECT_EQ(urednik.tituly, QStringList{QStringLiteral("Daňové zvýhodnění na poplatníka")})
         << urednik.tituly.join(u'|').toStdString() << " " << urednik.zpravy.join(u'|').toStdString()
         << m_zpravy.join(u'|').toStdString();

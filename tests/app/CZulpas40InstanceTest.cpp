@@ -246,7 +246,7 @@ TEST_F(Zulpas40InstanceTest, AnEmptyDataSetStartsWithTheNewFirmCommandAndClosesO
     EXPECT_EQ(doc->GetDataSet(), QStringLiteral("DATA_DEMO"));
     EXPECT_TRUE(QFile::exists(DataSetFolder::databasePath(QStringLiteral("DATA_DEMO"))));
     // No firm yet: the guided new-firm sequence starts at the firm form.
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
     EXPECT_EQ(GetAppStav().GetStepCode(), 'P');
     ASSERT_NE(okno->GetViewWidget(), nullptr);
@@ -297,10 +297,10 @@ TEST_F(Zulpas40InstanceTest, TheUserOfTheCommandLineLogsInToTheFirstFirmsCurrent
     CZulpas40Main* okno = m_instance->GetMainWindow();
     CZulpas40Doc* doc = m_instance->GetDocument();
     EXPECT_TRUE(okno->isVisible());
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
-    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
-    EXPECT_TRUE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforLogin));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2009));
+    EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforLogin));
     EXPECT_EQ(doc->GetViewAccess(44154), 0); // the head may configure
     EXPECT_TRUE(okno->windowTitle().contains(QStringLiteral("Pekárna")));
     const QList<QLabel*> popisky = okno->statusBar()->findChildren<QLabel*>();
@@ -322,7 +322,7 @@ TEST_F(Zulpas40InstanceTest, TheUserOfTheCommandLineLogsInToTheFirstFirmsCurrent
 
     EXPECT_TRUE(okno->close());
     EXPECT_EQ(doc->GetData<CDaoZulpasDataPrihlaseni>().GetConnection(), nullptr);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
 }
 
 // The program starts with the login form: the user of the command line is offered, the clerk
@@ -349,14 +349,14 @@ TEST_F(Zulpas40InstanceTest, TheLoginFormAtStartOpensTheFirmsCurrentPeriod)
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     EXPECT_TRUE(formular);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
-    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2009));
     ASSERT_NE(m_instance->GetDocument()->GetLogin(), nullptr);
     EXPECT_TRUE(m_instance->GetMainWindow()->isVisible());
     snimek(QStringLiteral("zulpas-po-prihlaseni.png"));
     EXPECT_TRUE(m_instance->GetMainWindow()->close());
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
 }
 
 // A data set without a firm shows the login form too; its new-firm button starts the new-firm
@@ -364,7 +364,7 @@ TEST_F(Zulpas40InstanceTest, TheLoginFormAtStartOpensTheFirmsCurrentPeriod)
 TEST_F(Zulpas40InstanceTest, TheLoginFormOfAnEmptyDataSetLeadsToTheNewFirm)
 {
     ASSERT_NO_FATAL_FAILURE(spustitNovouFirmu());
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_TRUE(m_instance->GetMainWindow()->isVisible());
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
 }
@@ -383,11 +383,11 @@ TEST_F(Zulpas40InstanceTest, TheNewFirmButtonLeadsThroughTheFirmFormToTheNextSte
 
     ASSERT_TRUE(okno->RunCommand(44019));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     ASSERT_NE(firma, 0);
-    EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), "Pila");
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), "Pila");
     // One step down from "Leden": February 2010, the processed period too.
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2010));
     // The settings step follows in step mode.
     EXPECT_EQ(GetAppStav().GetActiveView(), 44167);
     EXPECT_TRUE(GetAppStav().IsStepMode());
@@ -413,7 +413,7 @@ TEST_F(Zulpas40InstanceTest, TheNewFirmButtonLeadsThroughTheFirmFormToTheNextSte
     // firm does, leaves the period state without a firm; the firm stays stored as saved.
     ASSERT_TRUE(okno->RunCommand(44018));
     EXPECT_FALSE(GetAppStav().IsStepMode());
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_EQ(data.GetVerzeFirmy(firma) >> 16, 1);
 }
 
@@ -442,7 +442,7 @@ TEST_F(Zulpas40InstanceTest, TheNewFirmTakesTheRecordsOfTheDemoFirmFile)
     ASSERT_NO_FATAL_FAILURE(vyplnitNovouFirmu(*okno, *formular));
     ASSERT_TRUE(okno->RunCommand(44019));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     ASSERT_NE(firma, 0);
     EXPECT_EQ(GetAppStav().GetStepCode(), 'Q');
     // Nothing of the step is left uncommitted.
@@ -516,10 +516,10 @@ TEST_F(Zulpas40InstanceTest, CancellingTheFirstStepLeavesNoFirm)
     EXPECT_TRUE(zpravy.first().startsWith(QStringLiteral("Není zadáno číslo domovní")));
     EXPECT_EQ(okno->GetViewWidget(), formular);
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     ASSERT_TRUE(okno->RunCommand(44018));
     EXPECT_FALSE(GetAppStav().IsStepMode());
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_EQ(GetAppStav().GetActiveView(), 0);
     EXPECT_EQ(dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget()), nullptr);
 }
@@ -535,7 +535,7 @@ TEST_F(Zulpas40InstanceTest, CancellingTheLoginFormEndsTheProgram)
         storno->click();
     });
     ASSERT_TRUE(spustit({QStringLiteral("/data"), QStringLiteral("DATA_START")}));
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_FALSE(m_instance->GetMainWindow()->isVisible());
     EXPECT_TRUE(m_otazky.isEmpty());
 }
@@ -546,7 +546,7 @@ TEST_F(Zulpas40InstanceTest, AWrongPasswordIsRefusedAndCancellingTheFormEndsTheP
     m_heslo = QStringLiteral("jine");
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     // The form said why and stayed open; the clerk then cancelled it.
     ASSERT_EQ(m_clerk->zpravy.size(), 1);
     EXPECT_FALSE(m_clerk->zpravy.first().isEmpty());
@@ -611,7 +611,7 @@ TEST_F(Zulpas40InstanceTest, TheCatalogueWalksSetEveryDefinitionOfTheFirmAndRelo
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Doc* doc = m_instance->GetDocument();
-    ASSERT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), firma);
     auto& data = doc->GetData<CDaoZulpasDataPrihlaseni>();
     vlozitDefinice(data, firma);
     QStringList prubeh;
@@ -627,7 +627,7 @@ TEST_F(Zulpas40InstanceTest, TheCatalogueWalksSetEveryDefinitionOfTheFirmAndRelo
                   .toString(),
               QStringLiteral("1000:6,2010:1,6100:3,6500:4"));
     // The catalogue in memory has the new values; the range counted codes 1000 to 6199.
-    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetInfStatist(2010), 1u);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetInfStatist(2010), 1u);
     EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 3"))) << prubeh.join(u'|').toStdString();
     EXPECT_EQ(prubeh.count(QStringLiteral("step")), 4);
     EXPECT_TRUE(prubeh.contains(QStringLiteral("msg Změna nastavení")));
@@ -682,7 +682,7 @@ TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinition
         EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
         EXPECT_EQ(data.GetTransScope().GetAbandonedScopes(), 0);
         EXPECT_EQ(strana.value(dotaz).toString(), pred) << "the definitions before 6100 too";
-        EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetInfStatist(1000), 0u);
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetInfStatist(1000), 0u);
         ASSERT_EQ(m_zpravy.size(), 1);
         EXPECT_TRUE(m_zpravy.first().startsWith(
             QStringLiteral("Změna nastavení se nezdařila, nastavení složek zůstalo beze změny.")))
@@ -716,7 +716,7 @@ TEST_F(Zulpas40InstanceTest, StornoInTheCatalogueWalkLeavesEveryDefinitionAsItWa
         EXPECT_TRUE(storno.stisknuto);
     }
     EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList());
-    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetInfStatist(1000), 0u);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetInfStatist(1000), 0u);
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
     EXPECT_EQ(m_zpravy, QStringList{platform::tr(CBoPraceZrusena::kZprava)});
 }
@@ -742,7 +742,7 @@ TEST_F(Zulpas40InstanceTest, TheLoggedInUserChangesHisPasswordAfterGivingTheOldO
     };
     const auto ulozene = [this, firma] {
         return m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>().GetUzivatelHeslo(
-            firma, CBoCasovyStav::GetUzivatel().GetId());
+            firma, CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId());
     };
     QString zprava;
     QString titulek;
@@ -833,7 +833,7 @@ TEST_F(Zulpas40InstanceTest, WrongOldPasswordsOfThePasswordChangeCountAsFailedLo
     EXPECT_TRUE(zpravy[5].contains(QStringLiteral("možný až za 5 s"))) << zpravy[5].toStdString();
     EXPECT_TRUE(CBoHesloUzivatele::Overit(
         QStringLiteral("tajne"),
-        data.GetUzivatelHeslo(firma, CBoCasovyStav::GetUzivatel().GetId())))
+        data.GetUzivatelHeslo(firma, CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId())))
         << "the password within the wait changed nothing";
     EXPECT_EQ(data.ReadNeuspesnaPrihlaseni(firma, QStringLiteral("Vedoucí")).pocet, 5);
     EXPECT_GT(CBoPrihlaseniPokusy(data, firma, QStringLiteral("Vedoucí")).ZbyvaCekat(), 0)
@@ -919,7 +919,7 @@ TEST_F(Zulpas40InstanceTest, PeriodCommandsShowAPastMonthAndTheArchiveYearsTheDa
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Main* okno = m_instance->GetMainWindow();
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2009));
     okno->UpdateCommandStates();
     EXPECT_TRUE(okno->FindAction(44054)->isVisible()); // 2008
     EXPECT_EQ(okno->FindAction(44054)->text(), QStringLiteral("Archiv Rok 2008"));
@@ -927,17 +927,17 @@ TEST_F(Zulpas40InstanceTest, PeriodCommandsShowAPastMonthAndTheArchiveYearsTheDa
     ASSERT_TRUE(okno->FindAction(44441)->isEnabled());
 
     EXPECT_TRUE(okno->RunCommand(44441));
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2009));
     EXPECT_TRUE(okno->FindAction(44441)->isChecked());
     // The pay-out runs only in the current period.
     EXPECT_FALSE(okno->FindAction(44041)->isEnabled());
     EXPECT_TRUE(okno->RunCommand(44441));
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(3, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(3, 2009));
     EXPECT_FALSE(okno->FindAction(44441)->isChecked());
 
     EXPECT_TRUE(okno->RunCommand(44054));
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(12, 2008));
-    EXPECT_TRUE(CBoCasovyStav::GetCasovyStav()->IsJenProCteni());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(12, 2008));
+    EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->IsJenProCteni());
     EXPECT_EQ(m_instance->GetDocument()->GetViewAccess(44082), 1);
 }
 
@@ -993,7 +993,7 @@ TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExc
     doc->SetVyplataDialog([&](int rezim, const QString&, const CZulpas40Doc::ArchivaceKrok&) {
         rezimy.append(rezim);
         // The lock is held while the sheet is shown.
-        EXPECT_TRUE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+        EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
         return datum;
     });
     QStringList prubeh;
@@ -1004,7 +1004,7 @@ TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExc
     // Cancelled: nothing runs, the lock is released.
     EXPECT_EQ(doc->OnVyplataZaloh(), CZulpas40Doc::kLoginZrusen);
     EXPECT_TRUE(prubeh.isEmpty());
-    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
 
     datum = COleDateTime(2009, 3, 25, 0, 0, 0);
     EXPECT_EQ(doc->OnVyplataZaloh(), 0);
@@ -1012,7 +1012,7 @@ TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExc
     ASSERT_FALSE(prubeh.isEmpty());
     EXPECT_EQ(prubeh.first(), QStringLiteral("create 6842 "));
     EXPECT_TRUE(prubeh.contains(QStringLiteral("msg Příprava vyúčtování záloh.")));
-    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
     // Only the pay-out's word of what it did.
     EXPECT_EQ(m_zpravy,
               QStringList{QStringLiteral("Výplata záloh za období 3/2009 je provedena.")});
@@ -1104,9 +1104,10 @@ TEST(Zulpas40InstanceJinyProgram, DISABLED_WorksUntilItsInputEnds)
     instance.GetMainWindow()->SetQuestionHook([](const QString&) { return false; });
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0) << zpravy.join(u'\n').toStdString();
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0) << zpravy.join(u'\n').toStdString();
     const qint32 pracovnik = qEnvironmentVariableIntValue(kJinyPracovnik);
-    const int otevreni = pracovnik ? CBoCasovyStav::GetMzdyStroj().OpenPracovnik(pracovnik) : 0;
+    const int otevreni =
+        pracovnik ? CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().OpenPracovnik(pracovnik) : 0;
     std::printf("pracuje %d\n", otevreni);
     std::fflush(stdout);
     while (std::getchar() != EOF) {
@@ -1133,7 +1134,7 @@ TEST_F(Zulpas40InstanceTest, ThePayOutIsRefusedWhileAnotherRunIsLoggedIn)
     EXPECT_EQ(listy, 0);
     EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Operaci nelze provést!\nS databází pracuje "
                                                    "více uživatelů.")});
-    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
 
     ASSERT_TRUE(jiny.Ukoncit());
     EXPECT_EQ(doc->OnVyplataZaloh(), CZulpas40Doc::kLoginZrusen);
@@ -1164,7 +1165,7 @@ TEST_F(Zulpas40InstanceTest, ThePayOutAfterTheSheetsArchiveNeedsTheFirmAloneAgai
                 jiny = std::make_unique<JinyProgram>(0);
             archivovano.append(krok(archivy.path(), false));
             drzeno.append(
-                CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+                CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
             return COleDateTime(2009, 3, 25, 0, 0, 0);
         });
     const QString nelze = QStringLiteral("Operaci nelze provést!\nS databází pracuje více "
@@ -1179,7 +1180,10 @@ TEST_F(Zulpas40InstanceTest, ThePayOutAfterTheSheetsArchiveNeedsTheFirmAloneAgai
     prubeh.clear();
     ASSERT_FALSE(m_zpravy.isEmpty());
     EXPECT_EQ(m_zpravy.last(), nelze);
-    EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumZalohRef(CAoObdobi(3, 2009)).GetStatus(),
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()
+                  ->GetStavMes()
+                  .GetDatumZalohRef(CAoObdobi(3, 2009))
+                  .GetStatus(),
               COleDateTime::null);
 
     ASSERT_TRUE(jiny->Ukoncit());
@@ -1194,9 +1198,9 @@ TEST_F(Zulpas40InstanceTest, ThePayOutAfterTheSheetsArchiveNeedsTheFirmAloneAgai
     EXPECT_EQ(prubeh.count(QStringLiteral("create 6842 ")), 1);
     EXPECT_GT(prubeh.indexOf(QStringLiteral("create 6842 ")),
               prubeh.lastIndexOf(QStringLiteral("create 5023 ")));
-    EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumZalohRef(CAoObdobi(3, 2009)),
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavMes().GetDatumZalohRef(CAoObdobi(3, 2009)),
               COleDateTime(2009, 3, 25, 0, 0, 0));
-    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
     EXPECT_EQ(QDir(archivy.path()).entryList(QDir::Files).size(), 2);
 }
 
@@ -1247,7 +1251,7 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Doc* doc = m_instance->GetDocument();
-    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     int listu = 0;
     doc->SetVyplataDialog([&listu](int, const QString&, const CZulpas40Doc::ArchivaceKrok&) {
         ++listu;
@@ -1311,7 +1315,7 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
     };
     for (const auto& r : radky) {
         SCOPED_TRACE(testing::Message() << "command " << r.prikaz << " rights " << int(r.prava));
-        CBoCasovyStav::GetUzivatel().SetUzivFunkce(r.prava);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(r.prava);
         GetAppStav().SetViewMode(CUiAppStav::kModeBrowse);
         m_zpravy.clear();
         const int predtim = listu;
@@ -1370,7 +1374,7 @@ TEST_F(Zulpas40InstanceTest, TheCommandLinesDocumentIsTheLastPartOfItsPathUpperC
                          QStringLiteral("Vedoucí"), QStringLiteral("/data"),
                          QStringLiteral("DATA_START")}));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), firma);
     m_instance.reset();
 
     EXPECT_FALSE(spustit(
@@ -1408,7 +1412,7 @@ TEST_F(Zulpas40InstanceTest, ADataSetHeldByAnotherRunIsSaidAtTheLoginForm)
     EXPECT_TRUE(m_clerk->zpravy.first().contains(
         QStringLiteral("„DATA_START“ právě používá jiný běh programu Zulpas")));
     EXPECT_EQ(m_clerk->formulare, 1);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
     // The database error dialog was never shown (the fixture fails on any report).
     m_instance.reset();
@@ -1464,7 +1468,7 @@ TEST_F(Zulpas40InstanceTest, TheShellAsksBeforeANewFirmAndNamesAPastMonth)
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Main* okno = m_instance->GetMainWindow();
-    ASSERT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), firma);
     okno->UpdateCommandStates();
     for (int prikaz : {44285, 44041, 44042, 44281, 44054, 44245}) {
         SCOPED_TRACE(prikaz);
@@ -1481,7 +1485,7 @@ TEST_F(Zulpas40InstanceTest, TheShellAsksBeforeANewFirmAndNamesAPastMonth)
     };
     ASSERT_TRUE(okno->FindAction(44441)->isEnabled());
     okno->FindAction(44441)->trigger();
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2009));
     EXPECT_TRUE(okno->windowTitle().contains(QStringLiteral("2/2009 (minulé období)")))
         << okno->windowTitle().toStdString();
     EXPECT_TRUE(stavovyRadek().contains(QStringLiteral("2/2009 (minulé období)")))
@@ -1495,11 +1499,11 @@ TEST_F(Zulpas40InstanceTest, TheShellAsksBeforeANewFirmAndNamesAPastMonth)
     okno->FindAction(44285)->trigger();
     ASSERT_EQ(m_otazky.size(), 1);
     EXPECT_TRUE(m_otazky.first().contains(QStringLiteral("Pekárna")));
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), firma);
     m_odpoved = true;
     okno->FindAction(44285)->trigger();
     EXPECT_EQ(m_otazky.size(), 2);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
 }
 
@@ -1520,7 +1524,10 @@ TEST_F(Zulpas40InstanceTest, TheSettlementFromTheMenuRunsOnTheDateOfThePayOutShe
     QStringList prubeh;
     m_instance->GetDocument()->SetProgressFactory(
         [&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
-    ASSERT_EQ(CBoCasovyStav::GetStavMes().GetDatumVyuctRef(CAoObdobi(3, 2009)).GetStatus(),
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()
+                  ->GetStavMes()
+                  .GetDatumVyuctRef(CAoObdobi(3, 2009))
+                  .GetStatus(),
               COleDateTime::null);
 
     QString titulek;
@@ -1564,7 +1571,7 @@ TEST_F(Zulpas40InstanceTest, TheSettlementFromTheMenuRunsOnTheDateOfThePayOutShe
     ASSERT_FALSE(prubeh.isEmpty());
     EXPECT_EQ(prubeh.first(), QStringLiteral("create 6841 "));
     // March is settled on the sheet's date, in memory and in the data set.
-    EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumVyuctRef(CAoObdobi(3, 2009)),
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavMes().GetDatumVyuctRef(CAoObdobi(3, 2009)),
               InitDatum(2009, 4, 15));
     EXPECT_EQ(SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
                   .value(QStringLiteral("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=%1 AND "
@@ -1572,7 +1579,7 @@ TEST_F(Zulpas40InstanceTest, TheSettlementFromTheMenuRunsOnTheDateOfThePayOutShe
                              .arg(firma))
                   .toInt(),
               1);
-    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
 }
 
 // A data set registered with an older desktop database file, named on the command line: the
@@ -1624,7 +1631,7 @@ TEST_F(Zulpas40InstanceTest, AnOlderFileOnTheCommandLineIsOfferedForTakingOverBy
                                      {QDir::toNativeSeparators(stary), QString()})
             .trimmed()))
         << texty[1].toStdString();
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_FALSE(m_instance->GetMainWindow()->isVisible());
     CAoZulRegData reg(QStringLiteral("ZULPAS"));
     reg.SetDataNazev(dataSet);

@@ -68,7 +68,7 @@ protected:
         });
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
     }
 
     void TearDown() override
@@ -189,7 +189,7 @@ TEST_F(NovyPracovnikTest, TheNewEmployeeIsTypedIntoTheFirstStepAndThePaymentStep
     EXPECT_EQ(dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget()), nullptr);
     snimek(QStringLiteral("zulpas-novy-pracovnik-krok2.png"));
 
-    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     EXPECT_EQ(stroj.m_pracovnik.prijmeni, "Nováková");
     EXPECT_EQ(stroj.m_pracovnik.jmeno, "Jana");
     EXPECT_EQ(stroj.m_pracovnik.rodne_cislo, "8555120002");
@@ -240,7 +240,7 @@ protected:
     void SetUp() override
     {
         NovyPracovnikTest::SetUp();
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         stroj.NovyPracovnik();
         stroj.m_pracovnik.rodne_cislo = QStringLiteral("8555120002");
         stroj.m_pracovnik.rodne_prijmeni = QStringLiteral("Nováková");
@@ -289,7 +289,7 @@ protected:
 TEST_F(NovyPracovnikDuplicitaTest, AttachingOpensTheStoredEmployee)
 {
     ASSERT_NO_FATAL_FAILURE(pokracovat(CUiKDuplprDlg::kIdSpojit, QStringLiteral("Nováková")));
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     EXPECT_EQ(GetAppStav().GetStepCode(), '4');
     EXPECT_EQ(GetAppStav().GetActiveView(), 44087);
     EXPECT_EQ(stroj.GetPracovnikId(), ulozena);
@@ -301,7 +301,7 @@ TEST_F(NovyPracovnikDuplicitaTest, AttachingOpensTheStoredEmployee)
 TEST_F(NovyPracovnikDuplicitaTest, NewKeepsTheTypedPersonAsANewEmployee)
 {
     ASSERT_NO_FATAL_FAILURE(pokracovat(CUiXKontrolaDlg::kIdOk, QStringLiteral("Nováková")));
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     EXPECT_EQ(GetAppStav().GetStepCode(), 'd');
     EXPECT_EQ(GetAppStav().GetActiveView(), 44087);
     EXPECT_EQ(stroj.GetPracovnikId(), -1);
@@ -351,7 +351,7 @@ TEST_F(NovyPracovnikHolaFirmaTest, AFirmWithoutDepartmentsRefusesTheStepWithAMes
     EXPECT_EQ(dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget()), formular);
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKPracovFrm::kIdPrijmeni))->text(),
               "Nováková");
-    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     EXPECT_EQ(stroj.GetStav(), 1);
     EXPECT_TRUE(stroj.m_pracovnik.prijmeni.isEmpty());
 }
@@ -404,7 +404,7 @@ TEST_F(NovyPracovnikTest, ThePaymentStepTakesTheAccountTyped)
     ASSERT_TRUE(okno->RunCommand(44019));
     EXPECT_EQ(m_clerk->zpravy.join(u'|'), QString());
     EXPECT_NE(GetAppStav().GetActiveView(), 44087);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_TRUE(stroj.IsOtevren());
     const CBoSrazkaS* polozka = nullptr;
     for (const CBoSrazkaS& s : stroj.GetPracMes()->m_srazky)
@@ -425,7 +425,7 @@ TEST_F(NovyPracovnikTest, CancellingAtThePaymentStepStoresNothing)
     CZulpas40Main* okno = m_instance->GetMainWindow();
     ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
     ASSERT_NE(dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget()), nullptr);
-    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_TRUE(stroj.IsOtevren());
 
     ASSERT_TRUE(okno->RunCommand(44018));
@@ -463,7 +463,7 @@ protected:
     void SetUp() override
     {
         NovyPracovnikTest::SetUp();
-        CBoCasovyStav::GetCasovyStav()->SetMeziUzaverkami(true);
+        CBoCasovyStav::ProgramovyStav()->SetMeziUzaverkami(true);
     }
 
     void vytvoritFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
@@ -506,7 +506,7 @@ protected:
     {
         CZulpas40Main* okno = m_instance->GetMainWindow();
         ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
-        CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+        CBoCasovyStav& stav = *CBoCasovyStav::ProgramovyStav();
         ASSERT_NO_FATAL_FAILURE(pomerOdUnora(stav, COleDateTime(2010, 1, 4, 0, 0, 0)));
         ASSERT_TRUE(okno->RunCommand(44020));
         ASSERT_EQ(stav.GetAktualni(), kLeden);
@@ -516,7 +516,7 @@ protected:
     // Jana opened from the employee list with a double click on her row.
     void otevritJanu()
     {
-        const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+        const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_NO_FATAL_FAILURE(urednik::otevritPracovnika(m_instance->GetMainWindow(),
                                                            QStringLiteral("Nováková"),
                                                            [&stroj] { return stroj.IsOtevren(); }));
@@ -525,7 +525,7 @@ protected:
     // The firm in January with the shifted mark clear and nobody open.
     static void ocekavatLeden()
     {
-        const CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+        const CBoCasovyStav& stav = *CBoCasovyStav::ProgramovyStav();
         EXPECT_EQ(stav.GetAktualni(), kLeden);
         EXPECT_FALSE(stav.IsDalsiMesic());
         EXPECT_FALSE(stav.GetMzdyStrojRef().IsOtevren());
@@ -543,7 +543,7 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, TheEmployeeEnteredAMonthAheadIsStoredAnd
     CZulpas40Main* okno = m_instance->GetMainWindow();
     ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
     ASSERT_EQ(GetAppStav().GetActiveView(), 44087);
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav& stav = *CBoCasovyStav::ProgramovyStav();
     CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
     EXPECT_EQ(stav.GetAktualni(), CAoObdobi(2, 2010));
     EXPECT_TRUE(stav.IsDalsiMesic());
@@ -574,7 +574,7 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, TheClerkWorksOnHerInHerMonthUntilHeLeave
 {
     ASSERT_NO_FATAL_FAILURE(ulozitVUnoru());
     CZulpas40Main* okno = m_instance->GetMainWindow();
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav& stav = *CBoCasovyStav::ProgramovyStav();
     const CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
     struct Odchod
     {
@@ -629,7 +629,7 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, AReportMadeWhileSheWasOpenIsTheFirmsMont
 {
     ASSERT_NO_FATAL_FAILURE(ulozitVUnoru());
     ASSERT_NO_FATAL_FAILURE(otevritJanu());
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetAktualni(), kUnor);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualni(), kUnor);
     CZulpas40Main* okno = m_instance->GetMainWindow();
     okno->resize(1280, 1000);
     ASSERT_TRUE(okno->RunCommand(44180));
@@ -639,7 +639,7 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, AReportMadeWhileSheWasOpenIsTheFirmsMont
     constexpr quint16 kRekapitulacePracovnici = 54;
     ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(view, kRekapitulacePracovnici));
     const CAoSestParam& sestava =
-        CBoCasovyStav::GetUzivatel().GetNastaveni()[kRekapitulacePracovnici];
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetNastaveni()[kRekapitulacePracovnici];
     EXPECT_EQ(sestava.obdobiOd, kLeden);
     EXPECT_EQ(sestava.obdobiDo, kLeden);
     ocekavatLeden();
@@ -648,7 +648,7 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, AReportMadeWhileSheWasOpenIsTheFirmsMont
 // "Person. údaje" shows the open employee's personnel data.
 TEST_F(NovyPracovnikTest, ThePersonalDataViewShowsTheOpenEmployee)
 {
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     stroj.NovyPracovnik();
     stroj.m_pracovnik.rodne_cislo = QStringLiteral("8555120002");
     stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");

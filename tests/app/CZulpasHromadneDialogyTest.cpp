@@ -27,7 +27,7 @@ TEST_F(HromadneDialogyPomeryTest, TheRelationsAreThoseOfTheEmployeeOpenInTheRuns
 
     auto jiny = std::make_unique<StavProgramu>(nullptr);
     jiny->ResetBezFirmy();
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), jiny.get());
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), jiny.get());
     // A wage item (1100) belongs to each relation; an advance (4004) to the employee.
     param.m_nKod = 1100;
     EXPECT_EQ(dialogy.GetPomery(false), (QList<quint16>{1, 2}));

@@ -56,12 +56,12 @@ protected:
     // the yearly record names its settlement month.
     static void bezPolozkyZuctovani()
     {
-        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        CBoCasovyStav* stav = CBoCasovyStav::ProgramovyStav();
         stav->AddTransRef();
-        CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->SaveSestavaNastaveni(
+        CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>()->SaveSestavaNastaveni(
             15, 1, 0, 0, false, QString(), QStringLiteral("1"), false);
         stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     }
 
     // The settlement sheets of last year created for the whole firm from the yearly reports and
@@ -112,7 +112,7 @@ TEST_F(DanoveDokladyOknoTest, TheConfirmationsOfTaxableIncomeInEachLayout)
 
     // Rows of older years for the three kinds, as a run of those years left them.
     CDBSestavy data;
-    data.Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
+    data.Init(*CBoCasovyStav::ProgramovyStav()->GetData(), *CBoCasovyStav::ProgramovyStav());
     std::vector<CAoDanPrijmyData> radky;
     const std::pair<quint16, const char*> starsi[] = {{14, "2007"}, {22, "2005"}, {23, "2004"}};
     for (const auto& [kod, rok] : starsi) {
@@ -151,7 +151,7 @@ TEST_F(DanoveDokladyOknoTest, TheSettlementSheetAndTheListsOfChanges)
     EXPECT_TRUE(strany[0].contains(QStringLiteral("2009")));
 
     // The messages as the pay-out (list 17) and the recomputation (list 37) write them.
-    auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
     for (const quint16 kod : {quint16(17), quint16(37)}) {
         data.BeginVyuctZmeny(kod, kod == 17 ? 13 : 28, true);
         data.AddVyuctZmenaPrac(
@@ -160,7 +160,7 @@ TEST_F(DanoveDokladyOknoTest, TheSettlementSheetAndTheListsOfChanges)
             InitDatum(2010, 1, 31));
         data.EndVyuctZmeny(kod == 17 ? 13 : 28);
     }
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     CUiVSestavView* mesicni = sestavy(kMesicniSestavy);
     ASSERT_NE(mesicni, nullptr);
     for (const quint16 kod : {quint16(17), quint16(37)}) {

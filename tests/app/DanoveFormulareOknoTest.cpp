@@ -133,7 +133,7 @@ protected:
     {
         CBoMzdyStroj& s = stroj();
         ASSERT_EQ(s.OpenPracovnik(m_pracovnici[i]), 0);
-        CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+        CBoCasovyStav& stav = *CBoCasovyStav::ProgramovyStav();
         stav.SelectMinuleObdobi(CAoObdobi(3, 2010));
         CBoPracMes& brezen = *s.GetPracMes();
         ASSERT_EQ(brezen.GetObdobi(), CAoObdobi(3, 2010));

@@ -447,7 +447,7 @@ TEST_F(ExportFirmyOknoTest, ACancelledFirmImportReadsTheFirmAgain)
     vyckat([&] { return zruseno && QApplication::activeModalWidget() == nullptr; }, 15000);
     m_ruce->odpoved = nullptr;
     ASSERT_TRUE(zruseno);
-    EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila Nová"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), QStringLiteral("Pila Nová"));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
 }
 

@@ -85,12 +85,12 @@ TEST_F(FormulareHraniceTest, ARemovalTheEngineRefusesIsToldAndKeepsTheSelection)
     m_ruce->predOdpovedi = [&](const QString& text) {
         if (text == QStringLiteral("Požadujete skutečně zrušit pracovníka?") && !minule) {
             minule = true;
-            CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(CAoObdobi(12, 2009));
+            CBoCasovyStav::ProgramovyStav()->SelectMinuleObdobi(CAoObdobi(12, 2009));
         }
     };
     okno()->FindAction(44249)->trigger();
     vyckat([&] { return !QApplication::activeModalWidget(); });
-    CBoCasovyStav::GetCasovyStav()->ResetObdobi();
+    CBoCasovyStav::ProgramovyStav()->ResetObdobi();
     ASSERT_TRUE(minule) << m_ruce->zpravy.join(u'|').toStdString();
     const QStringList vse = m_ruce->zpravy + m_zpravy;
     EXPECT_TRUE(vse.contains(QStringLiteral("V minulosti nelze rušit pracovníka!")))

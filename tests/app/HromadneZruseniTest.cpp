@@ -168,7 +168,7 @@ TEST_F(HromadneZruseniTest, TheRunRemovesTheAbsenceWhereTheClerkConfirms)
         ASSERT_EQ(ulozenePolozky(p), std::make_pair(2, 1));
     ASSERT_NO_FATAL_FAILURE(spustitZruseni(kDovolena, {true, true, false, false, true, true}));
 
-    EXPECT_EQ(vybranaPolozka, CBoCasovyStav::GetSlozkyStav().GetNazev(kDovolena));
+    EXPECT_EQ(vybranaPolozka, CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kDovolena));
     EXPECT_EQ(tituly, QStringList(6, QString::fromLatin1(typeid(CUiKNeprDlg).name())));
     ASSERT_EQ(texty.size(), 6);
     EXPECT_TRUE(texty[0].endsWith(QStringLiteral("Adam Absolon"))) << texty[0].toStdString();
@@ -213,7 +213,8 @@ TEST_F(HromadneZruseniTest, TheRunFindsAWageLikeItemOfTheAbsenceGroup)
         ASSERT_EQ(ulozeneJednorazove(p), 1);
     ASSERT_NO_FATAL_FAILURE(spustitZruseni(kJednorazova, {true, false, true}));
 
-    EXPECT_EQ(vybranaPolozka, CBoCasovyStav::GetSlozkyStav().GetNazev(kJednorazova));
+    EXPECT_EQ(vybranaPolozka,
+              CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kJednorazova));
     EXPECT_EQ(tituly, QStringList(3, QString::fromLatin1(typeid(CUiKMzdaDlg).name())));
     EXPECT_EQ(ulozeneJednorazove(m_pracovnici[0]), 0);
     EXPECT_EQ(ulozeneJednorazove(m_pracovnici[1]), 1);

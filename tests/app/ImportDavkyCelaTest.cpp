@@ -382,7 +382,7 @@ public:
         qputenv(DataSetFolder::kRootVariable, (koren + u"/data").toUtf8());
         ASSERT_NO_FATAL_FAILURE(SpustitNaDataSetu(m_instance, m_zpravy, QStringLiteral("Vedoucí"),
                                                   QStringLiteral("tajne"), koren));
-        ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+        ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
         // Never the data set the copy was made from.
         ASSERT_TRUE(doc().GetRegData()->GetDatabaseName().startsWith(koren))
             << doc().GetRegData()->GetDatabaseName().toStdString();

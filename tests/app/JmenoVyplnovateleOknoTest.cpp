@@ -146,7 +146,7 @@ TEST_F(JmenoVyplnovateleOknoTest, StornoRunsTheOutputWithoutANameAndTheNextOutpu
     EXPECT_FALSE(strana.contains(QStringLiteral("Vedouci"))) << strana.toStdString();
     EXPECT_FALSE(strana.contains(QStringLiteral("Nikdo"))) << strana.toStdString();
     EXPECT_EQ(ulozeneJmeno(), QStringLiteral("||"));
-    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QString());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetCeleJmeno(), QString());
 }
 
 TEST_F(JmenoVyplnovateleOknoTest, ThePayOutAsksTheNamelessClerkOnceBeforeItsOwnReports)
@@ -158,7 +158,8 @@ TEST_F(JmenoVyplnovateleOknoTest, ThePayOutAsksTheNamelessClerkOnceBeforeItsOwnR
     ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
     EXPECT_EQ(m_ruce->dotazuNaJmeno, 1);
     EXPECT_EQ(ulozeneJmeno(), QStringLiteral("Jana|Veselá|Jana Veselá"));
-    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetCeleJmeno(), QStringLiteral("Jana Veselá"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetCeleJmeno(),
+              QStringLiteral("Jana Veselá"));
     ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
     EXPECT_EQ(m_ruce->dotazuNaJmeno, 1);
 }

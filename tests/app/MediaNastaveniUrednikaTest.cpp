@@ -150,11 +150,11 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_pila, vedouci));
                 ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty(stav));
                 ASSERT_NO_FATAL_FAILURE(zalozitFond(stav));
-                InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()),
+                InitNovaFirma(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()),
                               QStringLiteral("87654321"), QStringLiteral("Hora"),
                               QStringLiteral("Jihlava"), QStringLiteral("C 4321"), 0, 1, 1, 2010, 1,
                               2010);
-                m_hora = CBoCasovyStav::GetFirmaId();
+                m_hora = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
                 ASSERT_NE(m_hora, m_pila);
                 ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_hora, vedouci));
                 ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty(stav));
@@ -244,10 +244,10 @@ protected:
         m_instance = std::make_unique<CZulpas40Instance>();
         m_instance->SetMessageHook([this](const QString& text) { m_ruce->zpravy.append(text); });
         ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
-        vyckat([] { return CBoCasovyStav::GetFirmaId() != 0; });
+        vyckat([] { return CBoCasovyStav::ProgramovyStav()->GetFirmaId() != 0; });
         m_ruce->odpoved = nullptr;
         ASSERT_EQ(loginu, 1);
-        ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), firma);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), firma);
         okno()->resize(1280, 900);
         okno()->activateWindow();
     }

@@ -336,10 +336,10 @@ TEST_F(MesicniPolozkyTest, AShortcutLetterOfTheComponentSheetInsertsFromTheWageL
 {
     constexpr quint16 kOdmena = 1100;
     CAoPopisSlozka definice;
-    ASSERT_TRUE(CBoCasovyStav::GetSlozkyStav().FindPopis(kOdmena, definice));
+    ASSERT_TRUE(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().FindPopis(kOdmena, definice));
     {
-        CUiKSlozPopisPsh sheet(CBoCasovyStav::GetAktualniObdobi(), kOdmena, definice,
-                               CUiKSlozPopisPsh::kIdTitulek, 0, okno(), kontext());
+        CUiKSlozPopisPsh sheet(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), kOdmena,
+                               definice, CUiKSlozPopisPsh::kIdTitulek, 0, okno(), kontext());
         sheet.show();
         psat(&sheet.GetStranka1(), CBoKSlozPopis1Wiz::kIdKlavesa, QStringLiteral("O"));
         QTest::mouseClick(qobject_cast<QAbstractButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);

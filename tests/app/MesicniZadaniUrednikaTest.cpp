@@ -273,8 +273,9 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     // The firm is stored among the organisations as a firm (kind 8), and the deduction is paid
     // to it (method 4, the target the organisation's id).
-    const qint32 prijemce = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->FindOrganizaceByNazev(
-        CBoCasovyStav::GetFirmaId(), 8, kPrijemce);
+    const qint32 prijemce =
+        CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>()->FindOrganizaceByNazev(
+            CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 8, kPrijemce);
     EXPECT_GT(prijemce, 0);
     const CBoSrazkaS* srazka = stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5002, 1);
     ASSERT_NE(srazka, nullptr);
@@ -790,7 +791,7 @@ TEST_F(MesicniZadaniTest, TheWageListOffersItsComponentMenuOnInsert)
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     ASSERT_NO_FATAL_FAILURE(zMenu(44070));
     EXPECT_EQ(doc().GetSeznamyVolby().GetRezim(44140), CZulpasSeznamyVolby::kRezimMenu);
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     const QString zakladni = katalog.GetNazev(1000);
     CUiSeznamyView* mzdy = ukazat(44140);
     ASSERT_NE(mzdy, nullptr);
@@ -1015,7 +1016,7 @@ TEST_F(MesicniZadaniTest, ANewDeductionIsTheRowTheListSelectsAfterwards)
     srazky = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
     ASSERT_NE(srazky, nullptr);
     ASSERT_NE(srazky->currentItem(), nullptr);
-    const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(5011);
+    const QString nazev = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(5011);
     ASSERT_FALSE(nazev.isEmpty());
     EXPECT_TRUE(srazky->currentItem()->text(0).trimmed().startsWith(nazev))
         << srazky->currentItem()->text(0).toStdString() << "\n"

@@ -122,7 +122,7 @@ protected:
         ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
         okno()->resize(1280, 1000);
         okno()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(okno()));
@@ -138,7 +138,7 @@ protected:
     }
 
     CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
-    CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
+    CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
     // The running document's context, which the forms the clerk opens work in.
     CBoFormKontext kontext() { return m_instance->GetDocument()->GetKontext(); }
 

@@ -90,8 +90,8 @@ protected:
             m_otazky.append(otazka);
             return m_odpoved;
         });
-        vyckat([] { return CBoCasovyStav::GetFirmaId() != 0; });
-        ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+        vyckat([] { return CBoCasovyStav::ProgramovyStav()->GetFirmaId() != 0; });
+        ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
         m_clerk.reset();
         // The screen of the clerk who reported the dead ends.
         okno()->resize(1366, 768);
@@ -109,7 +109,7 @@ protected:
     }
 
     CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
-    CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
+    CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
     CDaoZulpasDataPrihlaseni& data()
     {
         return m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>();
@@ -448,7 +448,7 @@ TEST_F(NovyPracovnikCestaTest, TheSavedEmployeesFirstQuarterIsPaidToTheCrown)
         << brezen.join(u'\n').toStdString();
     EXPECT_EQ(kVyplate(), QStringLiteral("23 707"));
     ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1) << m_ruce->zpravy.join(u'|').toStdString();
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2010));
 }
 
 // "Storno" on the first page asks whether to drop what was typed; answered No, the page stays

@@ -203,7 +203,8 @@ TEST_F(OdstranenyUzivatelTest, CommandsOfTheRemovedUsersRunAreRefused)
         EXPECT_TRUE(m_zpravy.first().startsWith(QString::fromUtf8(kOdstranen)))
             << m_zpravy.first().toStdString();
         EXPECT_FALSE(stroj().IsOtevren());
-        EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+        EXPECT_FALSE(
+            CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
     }
     EXPECT_EQ(stavDat(), pred);
 }
@@ -241,7 +242,7 @@ TEST_F(SnizenaPravaTest, LoweredRightsRefuseTheNextSaveAndHoldFromTheNextCommand
 {
     ASSERT_NO_FATAL_FAILURE(ulozitPoZmene(kSnizena));
     ASSERT_NO_FATAL_FAILURE(dalsiPrikaz(kSnizena));
-    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), 0x08);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetPrava(), 0x08);
     EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazNovyPracovnik)->isEnabled());
     EXPECT_FALSE(okno()->FindAction(44249)->isEnabled());
     ASSERT_NO_FATAL_FAILURE(ukoncitBezUlozeni());

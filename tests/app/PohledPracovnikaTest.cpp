@@ -66,7 +66,7 @@ protected:
         definice.lst_param = sablona + u'\n' + cil;
         // Offered on the basic data and on the relation's pages.
         definice.txt_param = QStringLiteral("1\n1\n0\n0\n");
-        CBoCasovyStav::GetUzivatel().GetNastaveni()[11000] = definice;
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetNastaveni()[11000] = definice;
     }
 };
 
@@ -160,7 +160,7 @@ TEST_F(PohledPracovnikaTest, TheDocumentsButtonFillsTheTemplateForTheOpenEmploye
     ASSERT_TRUE(docx.Load(dokument, chyba)) << dokument.toStdString();
     EXPECT_EQ(docx.GetVlastnost(QStringLiteral("ZULPRAC_UJMENO")),
               stroj().m_pracovnik.FormatJmenoTituly());
-    CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetNastaveni().erase(11000);
 }
 
 // On the relation page the document also gets the texts of the relation the page shows; the
@@ -203,7 +203,7 @@ TEST_F(PohledPracovnikaTest, TheRelationPageAddsItsRelationsTextsToTheDocument)
     ASSERT_NE(lista, nullptr);
     EXPECT_TRUE(lista->actions().contains(dokumenty));
     EXPECT_TRUE(dokumenty->isEnabled());
-    CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetNastaveni().erase(11000);
 }
 
 // "Nový poměr" begins a relation: a document made from its page while the relation is being
@@ -243,7 +243,7 @@ TEST_F(PohledPracovnikaTest, ARelationStillBeingEnteredGivesTheDocumentItsStart)
                           chyba));
     EXPECT_EQ(docx.GetVlastnost(QStringLiteral("ZULPPOM_ZACDATUM")), QStringLiteral(" 1. 4.2009"));
     EXPECT_EQ(docx.GetVlastnost(QStringLiteral("ZULPPOM_KONDATUM")), QString());
-    CBoCasovyStav::GetUzivatel().GetNastaveni().erase(11000);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetNastaveni().erase(11000);
 }
 
 // At 1024 x 720 every field of the record keeps at least its minimum size, lies whole inside

@@ -52,7 +52,7 @@ protected:
     // when the month has none.
     const CBoPomerMes* minulyPomer(const CAoObdobi& obdobi, quint16 cislo)
     {
-        CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(obdobi);
+        CBoCasovyStav::ProgramovyStav()->SelectMinuleObdobi(obdobi);
         const CBoPracMes* mesic = stroj().GetPracMes();
         return mesic && mesic->GetObdobi() == obdobi ? mesic->FindPomer(cislo) : nullptr;
     }
@@ -75,7 +75,7 @@ protected:
 TEST_F(PomerZacatekZpetTest, AStartMovedBackFillsTheRelationsPastMonths)
 {
     CBoMzdyStroj& s = stroj();
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav& stav = *CBoCasovyStav::ProgramovyStav();
     const CAoObdobi leden(1, 2010);
     const CAoObdobi unor(2, 2010);
     ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
@@ -116,7 +116,7 @@ TEST_F(PomerZacatekZpetTest, AStartMovedBackFillsTheRelationsPastMonths)
 TEST_F(PomerZacatekZpetTest, AStartMovedBackInASelectedPastPeriodKeepsThatPeriodShown)
 {
     CBoMzdyStroj& s = stroj();
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav& stav = *CBoCasovyStav::ProgramovyStav();
     const CAoObdobi unor(2, 2010);
     ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
     stav.SelectMinuleObdobi(unor);

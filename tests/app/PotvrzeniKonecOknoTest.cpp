@@ -119,7 +119,8 @@ protected:
     {
         if (!m_sestavy) {
             m_sestavy = std::make_unique<CDBSestavy>();
-            m_sestavy->Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
+            m_sestavy->Init(*CBoCasovyStav::ProgramovyStav()->GetData(),
+                            *CBoCasovyStav::ProgramovyStav());
         }
         return *m_sestavy;
     }
@@ -427,7 +428,7 @@ protected:
 TEST_F(PotvrzeniNemocOknoTest, TheSicknessBenefitListsOfThePastMonth)
 {
     zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti(), CAoObdobi(3, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobiVUziti(), CAoObdobi(3, 2010));
     const QStringList strany = vytvoritAExportovat(kKonecNemDavky09, {}, kMesicniPrehledy);
     // The work table: low byte of the days the days, high byte the paid days; the earnings in
     // whole crowns and ten-thousandths, the reduced base in hundredths, the rate per ten

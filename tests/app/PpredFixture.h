@@ -54,7 +54,7 @@ protected:
     {
         CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
         novy.bezSestav = true;
-        novy.firma = CBoCasovyStav::GetFirmaId();
+        novy.firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
         novy.jmeno = jmeno;
         novy.funkce = funkce;
         novy.heslo = CBoHesloUzivatele::Vytvorit(heslo);

@@ -204,9 +204,10 @@ TEST_F(PracNepViewOknoTest, ASicknessOfTheMonthPrintsItsClaimFromTheList)
 TEST_F(PracNepViewOknoTest, AnIntervalTypedIntoTheListIsStoredChangedAndDeleted)
 {
     constexpr quint16 kNeplacene = 2500;
-    CBoCasovyStav::GetSlozkyStav().SetText(kNeplacene, QString(),
-                                           CBoCasovyStav::GetSlozkyStav().GetNazev(kNeplacene),
-                                           QString(), QChar(u'j'));
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+        kNeplacene, QString(),
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kNeplacene), QString(),
+        QChar(u'j'));
     CUiPracNepView* s = seznam();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->topLevelItemCount(), 0);
@@ -224,7 +225,7 @@ TEST_F(PracNepViewOknoTest, AnIntervalTypedIntoTheListIsStoredChangedAndDeleted)
         Qt::Key_J, Qt::ControlModifier));
     ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     // 12 days in January, 10 in February; each a record of the series.
-    const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(kNeplacene);
+    const QString nazev = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kNeplacene);
     EXPECT_EQ(radkySeznamu(s),
               QStringList({QStringLiteral("20. 1.2010|31. 1.2010|%1|12|0|<nezadáno>|").arg(nazev),
                            QStringLiteral("1. 2.2010|10. 2.2010|%1|10|0|<nezadáno>|").arg(nazev)}));
@@ -266,8 +267,9 @@ TEST_F(PracNepViewOknoTest, AnIntervalTypedIntoTheListIsStoredChangedAndDeleted)
 TEST_F(PracNepViewOknoTest, AMonthsSicknessTakesOverTheIntervalTypedForItsDays)
 {
     constexpr quint16 kNemoc = 2300;
-    CBoCasovyStav::GetSlozkyStav().SetText(
-        kNemoc, QString(), CBoCasovyStav::GetSlozkyStav().GetNazev(kNemoc), QString(), QChar(u'n'));
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+        kNemoc, QString(), CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kNemoc),
+        QString(), QChar(u'n'));
     for (const bool sPomerem : {true, false}) {
         SCOPED_TRACE(sPomerem ? "relation chosen" : "relation left out");
         CUiPracNepView* s = seznam();

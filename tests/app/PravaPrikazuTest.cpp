@@ -444,8 +444,8 @@ TEST_F(VlastniUtvaryTest, TheWholeSelectionCommandsLeaveAnotherUnitsEmployee)
     };
     const QString adamuv = narok(m_pracovnici[0]);
     ASSERT_NE(adamuv, QStringLiteral("50/40"));
-    CBoCasovyStav::GetKonfig().narokdovol = 50;
-    CBoCasovyStav::GetKonfig().zaklddovol = 40;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().narokdovol = 50;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zaklddovol = 40;
     ASSERT_NE(seznamSPrvnim(), nullptr);
     okno()->UpdateCommandStates();
     ASSERT_TRUE(okno()->FindAction(44487)->isEnabled());
@@ -470,7 +470,7 @@ TEST_P(PravaOmezenehoTest, ANewFirmFromTheMenuIsRefused)
     PotvrzujiciUrednik urednik;
     okno()->RunCommand(44285);
     EXPECT_TRUE(urednik.zpravy.isEmpty()) << urednik.zpravy.join(u'\n').toStdString();
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
     EXPECT_FALSE(GetAppStav().IsStepMode());
 }
 
@@ -952,7 +952,7 @@ protected:
         m_prihlaseny = QString::fromUtf8(GetParam().jmeno);
         m_hesloPrihlaseneho = QStringLiteral("heslo");
         ASSERT_NO_FATAL_FAILURE(spustitJako(m_prihlaseny, m_hesloPrihlaseneho));
-        ASSERT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), GetParam().prava);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetPrava(), GetParam().prava);
     }
 
     void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override

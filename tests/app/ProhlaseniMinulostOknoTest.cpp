@@ -48,7 +48,7 @@ TEST_F(ProhlaseniMinulostOknoTest, ThePastPeriodReloadsTheShownDeclaration)
 
     m_zpravy.clear();
     zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
     // January was closed and paid: on his way in the clerk hears what a change there does.
     EXPECT_EQ(m_zpravy,
               QStringList{QStringLiteral(
@@ -63,7 +63,7 @@ TEST_F(ProhlaseniMinulostOknoTest, ThePastPeriodReloadsTheShownDeclaration)
     EXPECT_FALSE(GetDlgItem(formular(), CUiKProhlaseniFrm::kIdTlacitka[0])->isVisible());
 
     zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
     // The way back says nothing.
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
     ASSERT_NE(formular(), nullptr);

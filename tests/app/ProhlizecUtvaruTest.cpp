@@ -54,7 +54,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(
             spustitJako(QString::fromUtf8(kProhlizec), QStringLiteral("heslo")));
-        ASSERT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), kProhlizecVlastnich);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetPrava(), kProhlizecVlastnich);
     }
 
     void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override

@@ -402,12 +402,13 @@ protected:
                 qobject_cast<QRadioButton*>(GetDlgItem(strana, CUiArchivVyplat2Ppg::kIdProvest));
             QTest::mouseClick(provest, Qt::LeftButton, {}, QPoint(6, provest->height() / 2));
             snimekOkna(sheet, QStringLiteral("zaloha-") +
-                                  QString::number(CBoCasovyStav::GetAktualniObdobi().mesic));
+                                  QString::number(
+                                      CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().mesic));
             m_ruce->stisknout(sheet->button(QWizard::FinishButton));
             return true;
         };
         m_ruce->zpravy.clear();
-        const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+        const CAoObdobi obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
         zvolit(44041);
         vyckat([&] { return listu == 1 && !QApplication::activeModalWidget(); });
         UsaditUdalosti();
@@ -418,7 +419,7 @@ protected:
                   QStringList{QStringLiteral("Výplata záloh za období %1/%2 je provedena.")
                                   .arg(obdobi.mesic)
                                   .arg(obdobi.rok)});
-        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), obdobi);
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), obdobi);
         return nabidnuto;
     }
 
@@ -427,10 +428,11 @@ protected:
     void vyuctovat()
     {
         m_ruce->zpravy.clear();
-        const CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi().GetNext();
+        const CAoObdobi dalsi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().GetNext();
         const int listu = urednik::vyuctovat(*m_ruce, okno(), [](QWidget* sheet) {
             snimekOkna(sheet, QStringLiteral("vyplata-") +
-                                  QString::number(CBoCasovyStav::GetAktualniObdobi().mesic));
+                                  QString::number(
+                                      CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().mesic));
         });
         EXPECT_EQ(listu, 1);
         const CAoObdobi vyplacene = dalsi.GetMinusMesice(1);
@@ -441,7 +443,7 @@ protected:
                                   .arg(vyplacene.rok)
                                   .arg(dalsi.mesic)
                                   .arg(dalsi.rok)});
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), dalsi);
     }
 
     // Opens the employee from the list of employees: the row clicked, then "Načtení
@@ -454,7 +456,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(kliknoutRadek(seznam, prijmeni));
         m_ruce->zpravy.clear();
         ASSERT_NO_FATAL_FAILURE(zvolit(44248));
-        const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+        const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         vyckat([&] { return stroj.IsOtevren() && stroj.m_pracovnik.prijmeni == prijmeni; });
         ASSERT_TRUE(stroj.IsOtevren());
         ASSERT_EQ(stroj.m_pracovnik.prijmeni, prijmeni);
@@ -673,10 +675,11 @@ protected:
         EXPECT_TRUE(noveHeslo);
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
         EXPECT_FALSE(GetAppStav().IsStepMode());
-        ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
-        EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
-        EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
-        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), obdobi);
+        ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetJmeno(),
+                  QStringLiteral("Vedoucí"));
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), obdobi);
         UsaditUdalosti();
         snimek(QStringLiteral("04-po-prihlaseni"));
     }

@@ -63,7 +63,7 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
         true,
         QString()};
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dvorak, true));
-    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     // The employee is stored with the relation the steps worked on.
     ASSERT_TRUE(stroj.IsOtevren());
     EXPECT_GT(stroj.GetPracovnikId(), 0);
@@ -190,7 +190,7 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     // 7. January is paid out and closed with the settlement from the menu; February becomes
     // the month worked on, where the salary goes on as in January.
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2010));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     const QStringList mzdyUnor = radky(okno()->GetViewWidget());
@@ -228,7 +228,7 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
 
     // 8. February is paid out and closed; in March Petr Dvořák is ill from 1 to 20 March.
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2010));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2010));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44141));
     auto* nahrady = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());

@@ -573,7 +573,7 @@ protected:
         spustit();
         vyckat(
             [&] {
-                return obnova.Hotovo() && CBoCasovyStav::GetFirmaId() != 0 &&
+                return obnova.Hotovo() && CBoCasovyStav::ProgramovyStav()->GetFirmaId() != 0 &&
                        !QApplication::activeModalWidget();
             },
             30000);
@@ -629,7 +629,8 @@ protected:
         vyckat([] { return GetAppStav().GetActiveView() == CUiKZuctrokFrm::kCmd; });
         zuctovani = dynamic_cast<CUiKZuctrokFrm*>(okno()->GetViewWidget());
         ASSERT_NE(zuctovani, nullptr);
-        EXPECT_EQ(zuctovani->GetRok(), CBoCasovyStav::GetAktualniObdobi().rok - 1);
+        EXPECT_EQ(zuctovani->GetRok(),
+                  CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().rok - 1);
         auto* zada = qobject_cast<QCheckBox*>(GetDlgItem(zuctovani, CUiKZuctrokFrm::kIdZuctovat));
         ASSERT_NE(zada, nullptr);
         QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));

@@ -389,7 +389,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         ASSERT_NO_FATAL_FAILURE(vystupyMesice(podzim));
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
     }
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
 
     // The pension record sheets of 2010, made in January 2011 for the months January to
     // December the choice offers, written as the administration's XML and printed. By hand:
@@ -585,7 +585,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_NO_FATAL_FAILURE(obnovit(archiv));
     EXPECT_EQ(m_ruce->zpravy, QStringList{QStringLiteral("Data byla obnovena z archivu:\n") +
                                           QDir::toNativeSeparators(archiv)});
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     const QStringList mzdyPoObnove = radky(okno()->GetViewWidget());
@@ -641,8 +641,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     vyckat([&] { return hesloNove && !QApplication::activeModalWidget(); });
     m_ruce->odpoved = nullptr;
     ASSERT_TRUE(hesloNove) << m_ruce->zpravy.join(u'|').toStdString();
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Drevo"));
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), QStringLiteral("Drevo"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
 
     // The firm data and then the employees imported from the export's files, each through the
     // import sheet without an archive first.
@@ -723,8 +723,8 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     EXPECT_TRUE(bezFirmy.contains(QStringLiteral("„Obnovit z archivu...“")))
         << bezFirmy.toStdString();
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     EXPECT_EQ(urednik::bunka(radky(okno()->GetViewWidget()), QStringLiteral("Základní plat"), 4),

@@ -138,9 +138,9 @@ protected:
     // month is closed and the next one becomes current.
     void vyuctovat()
     {
-        const CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi().GetNext();
+        const CAoObdobi dalsi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().GetNext();
         urednik::vyuctovat(*m_ruce, okno());
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), dalsi);
     }
 
     // Insert in the list: the code typed into the quick entry box, then the amount into the
@@ -386,7 +386,7 @@ TEST_F(RocniZuctovaniTest, TheClerkSignsTheDeclarationInAprilWithTwoChildren)
     // employee selection takes its place.
     for (int i = 0; i < 3; ++i)
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2010));
     EXPECT_EQ(GetAppStav().GetActiveView(), 44132);
     EXPECT_FALSE(stroj().IsOtevren());
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));

@@ -129,7 +129,7 @@ TEST_F(RokOdListopaduTest, TheDiscountFollowsTheAgreedLengthAndTheSettlementCoun
     // November and December paid out, the firm in January 2010.
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2010));
 
     // Bartoš's settlement of 2009 by hand, his children counted for every month of the year,
     // at whose start each was born (not only the two months of his employment):

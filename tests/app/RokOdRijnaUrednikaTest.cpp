@@ -291,7 +291,7 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     ASSERT_NO_FATAL_FAILURE(vystupy(prosinec, {a, b}));
     EXPECT_EQ(soubory(), vlastni);
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
 
     // The pension record sheets of 2010, as the administration's XML and validated by its
     // schema. By hand: A, a yearly sheet (kind 01), insured from Friday 1 October, his first
@@ -373,8 +373,8 @@ TEST_F(RokOdRijnaTest, AFirmFromOctoberPaysOutTheQuarterFilesTheYearAndRestoresI
     EXPECT_TRUE(bezFirmy.contains(QStringLiteral("„Obnovit z archivu...“")))
         << bezFirmy.toStdString();
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2011));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
     ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Marek")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     EXPECT_EQ(urednik::bunka(radky(okno()->GetViewWidget()), QStringLiteral("Základní plat"), 4),

@@ -212,7 +212,7 @@ TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonths
 {
     for (int i = 0; i < 7; ++i)
         ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << i;
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(8, 2009));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(8, 2009));
 
     const QStringList priloha = vytvoritAExportovat(kPrilohaSlev);
     ASSERT_EQ(priloha.size(), 1) << m_zpravy.join(u'|').toStdString();
@@ -271,8 +271,8 @@ TEST_F(SocPojFormulare2009Test, AugustClaimsTheExtraordinaryDiscountsOfTheMonths
     // gives the July discount that August claims: each employee 20 000, decisive base 7 100,
     // 3.3 % = 235 applied, no correction; in all 3, 60 000, 21 300, 705, 0 and 705.
     ASSERT_NO_FATAL_FAILURE(urednik::zvolit(okno(), kNavratDoMinulosti));
-    urednik::vyckat([] { return CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok != 0; });
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti(), CAoObdobi(7, 2009));
+    urednik::vyckat([] { return CBoCasovyStav::ProgramovyStav()->GetMinuleObdobi().rok != 0; });
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobiVUziti(), CAoObdobi(7, 2009));
     const QStringList mimoradne = vytvoritAExportovat(kMimoradneSlevy, {}, kMesicniPrehledy);
     ASSERT_EQ(mimoradne.size(), 1) << m_zpravy.join(u'|').toStdString();
     QStringList cervenec{QStringLiteral("Za obdobi:Cervenec 2009"),

@@ -86,7 +86,8 @@ TEST_F(TabulkyOknoTest, TheFeedIsNotOfferedOnTheDesktopDataSet)
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(urednik::vytvoritSestavu(view, kVyplatniListky));
     ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(view, kVyplatniListky));
-    EXPECT_FALSE(CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->IsInitialised());
+    EXPECT_FALSE(
+        CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>()->IsInitialised());
     EXPECT_EQ(view->GetCommandState(CUiVSestavView::kCmdExportDwh), 0);
     // The PDF export of the same row is offered: the row is selected.
     EXPECT_EQ(view->GetCommandState(CUiVSestavView::kCmdExportPdf), 1);

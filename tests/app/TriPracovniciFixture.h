@@ -138,7 +138,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
         ASSERT_NO_FATAL_FAILURE(
             SpustitNaDataSetu(m_instance, m_zpravy, jmeno, heslo, m_folder.path()));
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
         ASSERT_TRUE(doc().NacistVyber());
     }
 
@@ -147,7 +147,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SpustitNaDataSetu(m_instance, m_zpravy, m_prihlaseny,
                                                   m_hesloPrihlaseneho, m_folder.path()));
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
         QString chyba;
         ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
         ASSERT_EQ(doc().GetVyber().GetCount(), static_cast<std::size_t>(m_pracovnici.size()));
@@ -291,8 +291,9 @@ protected:
     void pojistitUVzp(CBoMzdyStroj& stroj)
     {
         if (m_pojistovna == 0)
-            m_pojistovna = ZalozitVzp(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(),
-                                      CBoCasovyStav::GetFirmaId());
+            m_pojistovna =
+                ZalozitVzp(*CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>(),
+                           CBoCasovyStav::ProgramovyStav()->GetFirmaId());
         ASSERT_TRUE(stroj.SetZdravPoj(m_pojistovna, stroj.m_pracovnik.rodne_cislo, false, false));
     }
 
@@ -331,7 +332,7 @@ protected:
     {
         return m_stavZalozeni ? CBoFormKontext(*m_stavZalozeni) : doc().GetKontext();
     }
-    CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
+    CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
 
     // The amounts (sazba, in hundredths) of the employee's stored items of the code in his
     // first relation, read after opening him afresh from the database.

@@ -34,12 +34,13 @@ protected:
         UrednikTest::SetUp();
         if (HasFatalFailure())
             return;
-        auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-        sestavy.InitBasic(DataCelek(data), *CBoCasovyStav::GetCasovyStav());
-        const qint32 uzivatel = CBoCasovyStav::GetUzivatel().GetSestavyId();
+        auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
+        sestavy.InitBasic(DataCelek(data), *CBoCasovyStav::ProgramovyStav());
+        const qint32 uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetSestavyId();
         for (const quint16 kod :
              {CBoUzivUkazatele::kSestavaPracovniku, CBoUzivUkazatele::kSestavaPomeru}) {
-            ukazatele::RegistrovatSestavu(data, CBoCasovyStav::GetFirmaId(), uzivatel, kod);
+            ukazatele::RegistrovatSestavu(data, CBoCasovyStav::ProgramovyStav()->GetFirmaId(),
+                                          uzivatel, kod);
             tovarna.Register(kod, [](const CBoZdrojeTovarna::Vstup& vstup) {
                 return std::make_unique<ukazatele::ZdrojUkazatelu>(vstup);
             });
@@ -47,7 +48,7 @@ protected:
         CBoUzivUkazatele& drzitel = GetZulpasDoc()->GetUzivUkazatele();
         drzitel.ReleaseZdroje();
         drzitel.SetTvurceZdroju([this]() -> std::unique_ptr<CBoUUZdroje> {
-            return std::make_unique<CBoUUZdrojeSestav>(*CBoCasovyStav::GetCasovyStav(), &sestavy,
+            return std::make_unique<CBoUUZdrojeSestav>(*CBoCasovyStav::ProgramovyStav(), &sestavy,
                                                        stroj, &tovarna);
         });
     }
@@ -85,7 +86,7 @@ TEST_F(UkazateleOknoTest, AnIndicatorInsertedInTheSheetIsStoredWhenTheListIsLeft
 
     ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVPracovView::kView));
     std::vector<CAoUSestSloupec> ulozene;
-    CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->LoadSestavaSloupce(
+    CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>()->LoadSestavaSloupce(
         CBoUzivUkazatele::kSestavaPracovniku, ulozene);
     ASSERT_EQ(ulozene.size(), 1u);
     EXPECT_EQ(ulozene[0].poradi, 1);
@@ -103,18 +104,19 @@ TEST_F(UkazateleOknoTest, LeavingALabelsFilterListMakesTheIndicatorsSourcesAgain
     int vytvoreno = 0;
     drzitel.SetTvurceZdroju([this, &vytvoreno]() -> std::unique_ptr<CBoUUZdroje> {
         ++vytvoreno;
-        return std::make_unique<CBoUUZdrojeSestav>(*CBoCasovyStav::GetCasovyStav(), &sestavy, stroj,
-                                                   &tovarna);
+        return std::make_unique<CBoUUZdrojeSestav>(*CBoCasovyStav::ProgramovyStav(), &sestavy,
+                                                   stroj, &tovarna);
     });
     drzitel.InitZdroje();
     ASSERT_EQ(vytvoreno, 1);
 
-    auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
     qint16 navesti = 0;
     {
         CDaoTransScopeGuard scope(data.GetTransScope());
-        navesti = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertNavestiUziv(
-            CBoCasovyStav::GetFirmaId(), QStringLiteral("Mzdy"), {}, false);
+        navesti =
+            CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>()->InsertNavestiUziv(
+                CBoCasovyStav::ProgramovyStav()->GetFirmaId(), QStringLiteral("Mzdy"), {}, false);
         scope.Commit();
     }
     ASSERT_NE(navesti, 0);

@@ -42,15 +42,15 @@ protected:
         UzavreneMesiceFixture::SetUp();
         if (HasFatalFailure())
             return;
-        auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
-        const qint32 uzivatel = CBoCasovyStav::GetUzivatel().GetSestavyId();
+        auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
+        const qint32 uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetSestavyId();
         // Report 41 with its one stored column, "Počet vychovaných dětí" as a number; report 42
         // without columns.
         CAoUSestSloupec deti;
         deti.poradi = 1;
         deti.navesti_id = 12013;
         deti.format = 2;
-        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
         ukazatele::RegistrovatSestavu(data, firma, uzivatel, CBoUzivUkazatele::kSestavaPracovniku,
                                       {deti});
         ukazatele::RegistrovatSestavu(data, firma, uzivatel, CBoUzivUkazatele::kSestavaPomeru);
@@ -63,7 +63,7 @@ protected:
                 od = CAoObdobi(1, 2010);
                 return CBoUzivUkazatele::Volba::Potvrzeno;
             },
-            CBoCasovyStav::GetAktualniObdobi()));
+            CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi()));
     }
 
     // Absolon's stored values: "month:order=value" each, in month order.
@@ -120,7 +120,7 @@ TEST_F(UkazateleUlozeniTest, TheRecalculationCommandComputesTheValuesFromTheChos
     // The firm switch of the user indicators, which the firm parameters page keeps hidden,
     // stored through the page's controller.
     CBoKFirKonfWiz konfigurace(nullptr, 0, CAoParamKontextDDX({}, kontext()));
-    konfigurace.LoadKonfig(*CBoCasovyStav::GetCasovyStav());
+    konfigurace.LoadKonfig(*CBoCasovyStav::ProgramovyStav());
     konfigurace.m_prepinac[4] = 1;
     ASSERT_EQ(konfigurace.Save(0), 0);
 

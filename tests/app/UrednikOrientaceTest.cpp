@@ -513,7 +513,7 @@ TEST_F(UrednikOrientaceTest, TheP104GroupListSetsAnIndicatorForASubGroupFromItsB
 {
     okno()->resize(1366, 768);
     okno()->activateWindow();
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     QHash<quint16, quint32> pred;
     QList<quint16> vSkupine;
     for (quint16 kod = 1000; kod < 2000; ++kod) {
@@ -568,8 +568,9 @@ TEST_F(UrednikOrientaceTest, TheP104GroupListSetsAnIndicatorForASubGroupFromItsB
     snimek(okno(), QStringLiteral("orientace-p104-skupina"));
 
     // As stored: the catalogue read again from the database.
-    katalog.Load(*CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>(), CBoCasovyStav::GetFirmaId(),
-                 CBoCasovyStav::GetUzivatel().GetJazyk());
+    katalog.Load(*CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>(),
+                 CBoCasovyStav::ProgramovyStav()->GetFirmaId(),
+                 CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetJazyk());
     constexpr quint32 kBit29 = 0x20000000;
     for (auto it = pred.cbegin(); it != pred.cend(); ++it) {
         SCOPED_TRACE(it.key());

@@ -518,7 +518,7 @@ inline int vyuctovat(Ruce& ruce, CZulpas40Main* okno,
 {
     int listu = 0;
     ruce.odpoved = odpovedVyuctovani(ruce, listu, predDokoncenim);
-    const CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi().GetNext();
+    const CAoObdobi dalsi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().GetNext();
     zvolit(okno, 44042);
     if (::testing::Test::HasFatalFailure()) {
         ruce.odpoved = nullptr;
@@ -526,7 +526,7 @@ inline int vyuctovat(Ruce& ruce, CZulpas40Main* okno,
     }
     vyckat([&] {
         return listu == 1 && !QApplication::activeModalWidget() &&
-               CBoCasovyStav::GetAktualniObdobi() == dalsi;
+               CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() == dalsi;
     });
     ruce.odpoved = nullptr;
     return listu;

@@ -213,11 +213,12 @@ protected:
         LoginFormClerk clerk(QStringLiteral("tajne"));
         EXPECT_TRUE(m_instance->Init(radek, m_folder.path()));
         vyckat([&] {
-            return CBoCasovyStav::GetFirmaId() == m_firma && !QApplication::activeModalWidget();
+            return CBoCasovyStav::ProgramovyStav()->GetFirmaId() == m_firma &&
+                   !QApplication::activeModalWidget();
         });
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
         m_ruce = std::make_unique<urednik::Ruce>(volby);
         return clerk.zpravy;
     }

@@ -29,13 +29,14 @@ protected:
         const qint32 platy[3][3] = {
             {2000000, 2200000, 2400000}, {1500000, 1500000, 1500000}, {1000000, 1000000, 1000000}};
         for (int mesic = 0; mesic < 3; ++mesic) {
-            ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(quint8(mesic + 1), 2010));
+            ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(),
+                      CAoObdobi(quint8(mesic + 1), 2010));
             for (int i = 0; i < m_pracovnici.size(); ++i)
                 ASSERT_NO_FATAL_FAILURE(zadatPlat(m_pracovnici[i], platy[i][mesic]));
             ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
             ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
         }
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2010));
     }
 
     // The employee's salary of the month worked on set to `sazba` (hundredths), the month

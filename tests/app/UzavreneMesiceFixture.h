@@ -31,10 +31,11 @@ protected:
             return;
         ASSERT_NO_FATAL_FAILURE(upravitLeden());
         for (int i = 0; i < m_mesicu; ++i) {
-            ASSERT_NO_FATAL_FAILURE(predUzavrenim(CBoCasovyStav::GetAktualniObdobi()));
+            ASSERT_NO_FATAL_FAILURE(
+                predUzavrenim(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi()));
             ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << i;
         }
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(),
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(),
                   CAoObdobi(1, quint16(m_rok)).GetPlusMesice(m_mesicu));
     }
 

@@ -41,10 +41,10 @@ protected:
         const QStringList rodnaCislaPily = m_rodnaCisla;
         const qint32 utvarPily = m_utvar;
         doc().CloseFirma();
-        InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), QStringLiteral("87654321"),
+        InitNovaFirma(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), QStringLiteral("87654321"),
                       QStringLiteral("Hora"), QStringLiteral("Jihlava"), QStringLiteral("C 4321"),
                       0, 1, 1, m_rok, 1, m_rok);
-        m_hora = CBoCasovyStav::GetFirmaId();
+        m_hora = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
         ASSERT_NE(m_hora, 0);
         ASSERT_NE(m_hora, m_firma);
         qint32 vedouci = 0;
@@ -52,19 +52,19 @@ protected:
             NastavitHesloVedouciho(doc().GetData<CDaoZulpasDataPrihlaseni>(), m_hora, vedouci));
         m_utvar = doc().GetData<CDaoZulpasDataPrihlaseni>().FindUtvarId(QStringLiteral("Útvar1"));
         ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_utvar, QStringLiteral("Útvar1"), vedouci));
-        CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+        CBoCasovyStav& stav = *CBoCasovyStav::ProgramovyStav();
         ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, QStringLiteral("201"),
                                                  QStringLiteral("Horák"), QStringLiteral("Hugo"),
                                                  QStringLiteral("8304040008")));
         ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, QStringLiteral("202"),
                                                  QStringLiteral("Horská"), QStringLiteral("Hana"),
                                                  QStringLiteral("7905050010")));
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_hora);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_hora);
         m_pracovnici = pracovniciPily;
         m_rodnaCisla = rodnaCislaPily;
         m_utvar = utvarPily;
         ASSERT_EQ(doc().LoginFirma(m_firma, QStringLiteral("Vedoucí"), QStringLiteral("tajne")), 0);
-        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
         ASSERT_TRUE(doc().NacistVyber());
     }
 
@@ -79,13 +79,13 @@ protected:
         w.m_sql = sql;
         EXPECT_EQ(w.Validate(0), 0);
         EXPECT_EQ(w.Save(0), 0);
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         CUiVSestavView* view = urednik::vyberSestav(okno(), CUiVSestavView::kViewDotazy);
         if (!view)
             return {QStringLiteral("no view")};
         urednik::vytvoritSestavu(view, kod);
         CDBSestavy sestavy;
-        sestavy.Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
+        sestavy.Init(*CBoCasovyStav::ProgramovyStav()->GetData(), *CBoCasovyStav::ProgramovyStav());
         std::vector<CAoUzivSestRadek> vse;
         CDBSestavyUzivSest(sestavy).LoadUzivSest(kod, -2147483647, 2147483647, -1, -1, 1, vse);
         QStringList bunky;
@@ -110,7 +110,7 @@ protected:
     {
         QStringList sloupce;
         std::vector<std::vector<QVariant>> radky;
-        CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->GetDatabase().RunRead(
+        CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>()->GetDatabase().RunRead(
             CDaoSqlText(select), sloupce, radky);
         return radky.size() == 1 && radky[0].size() == 1 ? radky[0][0].toInt() : -1;
     }

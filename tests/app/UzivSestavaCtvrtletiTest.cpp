@@ -58,7 +58,7 @@ protected:
                        const std::vector<CAoUSestSloupec>& sloupce,
                        quint8 druh = kDruhUzavreneCtvrtleti)
     {
-        CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0x04);
         CBoKUsestavaWiz w(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         w.InitNew(kSestava, CBoKUsestavaWiz::kSkupinaUzivatelske);
         w.m_nazev = nazev;
@@ -69,7 +69,7 @@ protected:
             w.m_sloupce.Add(s);
         ASSERT_EQ(w.Validate(0), 0);
         ASSERT_EQ(w.Save(0), 0);
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     }
 
     // The period dialog's January to March, picked with the keys.
@@ -110,7 +110,7 @@ protected:
     static QStringList radky(int sloupcu)
     {
         CDBSestavy sestavy;
-        sestavy.Init(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav());
+        sestavy.Init(*CBoCasovyStav::ProgramovyStav()->GetData(), *CBoCasovyStav::ProgramovyStav());
         std::vector<CAoUzivSestRadek> vse;
         CDBSestavyUzivSest(sestavy).LoadUzivSest(kSestava, -2147483647, 2147483647, -1, -1, sloupcu,
                                                  vse);

@@ -50,12 +50,13 @@ protected:
     // The stored header "name|period|type" and the columns "value:heading" of report 5000.
     static QString ulozena()
     {
-        CDaoZulpasDataSestavy& data = *CBoCasovyStav::GetData<CDaoZulpasDataSestavy>();
+        CDaoZulpasDataSestavy& data =
+            *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataSestavy>();
         QString nazev, trideni;
         quint8 druh = 0, typ = 0;
         quint16 oddelovac = 0, informace = 0;
-        if (data.LoadSestavaLst(CBoCasovyStav::GetFirmaId(), 5000, nazev, trideni, druh, typ,
-                                oddelovac, informace) == 0)
+        if (data.LoadSestavaLst(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 5000, nazev, trideni,
+                                druh, typ, oddelovac, informace) == 0)
             return {};
         QString text = QStringLiteral("%1|%2|%3").arg(nazev).arg(druh).arg(typ);
         std::vector<CAoUSestSloupec> sloupce;
@@ -90,7 +91,7 @@ protected:
     // with its period and type chosen by their texts.
     CUiKUsestavaFrm* novaSestava(const QString& nazev, const QString& obdobi, const QString& typ)
     {
-        CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0x04);
         zobrazit(okno(), CUiVSestavView::kViewUzivatelske);
         zvolit(CUiVSestavView::kCmdNovaSestava);
         vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
@@ -405,8 +406,8 @@ TEST_F(UzivSestavaOknoTest, EachCategoryCommandListsItsGroupsDefinitions)
                        "SESTAVY_LST l JOIN SESTAVY_ULST u ON u.firma_id = l.firma_id AND "
                        "u.kod_lst = l.kod_lst WHERE l.firma_id = %1 AND u.uzivatel_id = %2 AND "
                        "l.skupina = %3 AND IFNULL(u.filtr_zobr, 0) = 0 ORDER BY l.kod_lst)")
-                       .arg(CBoCasovyStav::GetFirmaId())
-                       .arg(CBoCasovyStav::GetUzivatel().GetId())
+                       .arg(CBoCasovyStav::ProgramovyStav()->GetFirmaId())
+                       .arg(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId())
                        .arg(skupina))
             .toString();
     };

@@ -55,7 +55,7 @@ protected:
 // stored, and the rate file of January lists every currency.
 TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
 {
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
     QString zkratka;
     QString nazev;
     EXPECT_TRUE(valuty.GetValutaText(1, zkratka, nazev));
@@ -93,7 +93,7 @@ TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
     volby.popupy = true;
     ASSERT_NO_FATAL_FAILURE(prihlasitZnovu(volby));
 
-    const CBoValutyStav& poPrihlaseni = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& poPrihlaseni = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
     EXPECT_TRUE(poPrihlaseni.GetValutaText(2, zkratka, nazev));
     EXPECT_EQ(zkratka + u'|' + nazev, QStringLiteral("EUR|euro"));
     CBoKZemeWiz stara(nullptr, 0, CAoParamKontextDDX({}, kontext()));

@@ -369,10 +369,10 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
     // clerk makes one, with the firm's own file imported first), which writes every row, against
     // inserting the rows it leaves raw into empty data sets both ways.
     doc().CloseFirma();
-    InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), QStringLiteral("87654321"),
+    InitNovaFirma(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), QStringLiteral("87654321"),
                   QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 4321"), 0, 1, 1,
                   m_rok, 1, m_rok);
-    const qint32 nova = CBoCasovyStav::GetFirmaId();
+    const qint32 nova = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     ASSERT_NE(nova, 0);
     ASSERT_NE(nova, m_firma);
     qint32 vedouci = 0;

@@ -144,10 +144,10 @@ protected:
     // relation works forty hours a week for a salary of 20 000 Kč.
     void doplnitPomer(CBoMzdyStroj& s) override
     {
-        auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+        auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
         if (m_pojistovna == 0) {
-            m_pojistovna = ZalozitVzp(data, CBoCasovyStav::GetFirmaId());
-            m_ossz = ZalozitOsszBrno(data, CBoCasovyStav::GetFirmaId());
+            m_pojistovna = ZalozitVzp(data, CBoCasovyStav::ProgramovyStav()->GetFirmaId());
+            m_ossz = ZalozitOsszBrno(data, CBoCasovyStav::ProgramovyStav()->GetFirmaId());
         }
         ASSERT_TRUE(s.SetZdravPoj(m_pojistovna, s.m_pracovnik.rodne_cislo, false, false));
         ASSERT_TRUE(s.SetZarazeniUcet(QString(), m_ossz));
@@ -258,10 +258,10 @@ protected:
     qint32 importovatDoPrazdneFirmy(const QString& slozka, int rok)
     {
         doc().CloseFirma();
-        InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), QStringLiteral("87654321"),
+        InitNovaFirma(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), QStringLiteral("87654321"),
                       QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 4321"), 0,
                       1, 1, rok, 1, rok);
-        const qint32 prazdna = CBoCasovyStav::GetFirmaId();
+        const qint32 prazdna = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
         EXPECT_NE(prazdna, 0);
         EXPECT_NE(prazdna, m_firma);
         qint32 vedouci = 0;
@@ -335,7 +335,7 @@ TEST_F(VymenaPracovnikuOknoTest, TheExportedFilesEqualTheFilesWrittenByHand)
 {
     // January settled, February computed.
     ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, m_rok));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, m_rok));
     doc().ComputePracovniciSeznam({m_pracovnici.begin(), m_pracovnici.end()});
     const QString slozka = m_folder.file("archiv");
     ASSERT_NO_FATAL_FAILURE(exportovat(slozka));
@@ -438,7 +438,7 @@ TEST_F(VymenaPracovnikuOknoTest, AYearOfPayRunsImportedIntoAnEmptyFirmHasTheSame
 {
     for (int mesic = 1; mesic <= 12; ++mesic)
         ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1) << mesic;
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, m_rok + 1));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, m_rok + 1));
     doc().ComputePracovniciSeznam({m_pracovnici.begin(), m_pracovnici.end()});
     const QString slozka = m_folder.file("archiv");
     ASSERT_NO_FATAL_FAILURE(exportovat(slozka));
@@ -792,7 +792,7 @@ TEST_F(VymenaPracovnikuOknoTest, TheDuplicateDialogShowsTheFilesPersonWhole)
 // which leaves it out.
 TEST_F(VymenaPracovnikuOknoTest, WithoutTheDialogABirthNumberTheFirmKnowsReachesItsEmployee)
 {
-    const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
     const QString prvni =
         QStringLiteral("%1%2").arg(obdobi.rok).arg(obdobi.mesic, 2, 10, QLatin1Char('0')) +
         QStringLiteral("01");

@@ -118,5 +118,5 @@ TEST_F(VymenaZamkuTest, TheImportLeavesNoHoldOfItsNewEmployeesAndIsRefusedOneHel
                                      "AND uzivatel_id <> 999 AND (semaf_flag <> 0 OR pracov_id <> "
                                      "0 OR semaf_guid IS NOT NULL)")),
               QStringLiteral("0"));
-    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
 }

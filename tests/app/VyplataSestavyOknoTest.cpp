@@ -281,11 +281,11 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
     ASSERT_NO_FATAL_FAILURE(vlozitZalohu(QStringLiteral("7850")));
 
     // The advances' pay-out keeps January and makes its list (data code 16) over it.
-    const CAoObdobi leden = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi leden = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
     COleDateTime vyplaceno;
     ASSERT_EQ(vyplatitZalohy(vyplaceno), 1);
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), leden);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), leden);
     EXPECT_EQ(stavDat(16), QStringLiteral("vytvoreno 1001-1001 2010"));
 
     // The advance of 7 850 in cash: from the largest banknote down 5 000, 2 000, then 500,
@@ -315,7 +315,7 @@ TEST_F(VyplataSestavyOknoTest, TheAdvancesAndTheSettlementPayOutMakeTheirListsAn
                             vyuctovano = static_cast<CUiArchivVyplatPsh*>(sheet)->GetDatum();
                         }),
               1);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), leden.GetNext());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), leden.GetNext());
     for (const quint16 kodData : {8, 12})
         EXPECT_EQ(stavDat(kodData), QStringLiteral("vytvoreno 1001-1001 2010")) << kodData;
 
@@ -383,9 +383,9 @@ protected:
     void doplnitPomer(CBoMzdyStroj& s) override
     {
         tydenCtyricetHodin(s);
-        auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+        auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
         if (m_vzp == 0) {
-            m_vzp = ZalozitVzp(data, CBoCasovyStav::GetFirmaId());
+            m_vzp = ZalozitVzp(data, CBoCasovyStav::ProgramovyStav()->GetFirmaId());
             CAoOrganizace o;
             o.druh = 2;
             o.ico_kod = QStringLiteral("207");
@@ -401,7 +401,8 @@ protected:
             b.ucet = QStringLiteral("1234567899");
             b.ustav = QStringLiteral("0300");
             CDaoTransScopeGuard zapis(data.GetTransScope());
-            m_oborova = data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, true, o, 0, a, b);
+            m_oborova = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true,
+                                              true, o, 0, a, b);
             zapis.Commit();
         }
         if (m_brno == 0) {
@@ -459,8 +460,8 @@ protected:
         b.ucet = QStringLiteral("123-") + ucet;
         b.ustav = QStringLiteral("0710");
         CDaoTransScopeGuard zapis(data.GetTransScope());
-        const qint32 id =
-            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, true, o, 0, a, b);
+        const qint32 id = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true,
+                                                true, o, 0, a, b);
         zapis.Commit();
         return id;
     }
@@ -788,7 +789,7 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
         vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("10000")));
     COleDateTime vyplaceno;
     ASSERT_EQ(vyplatitZalohy(vyplaceno), 1);
-    const CAoObdobi leden = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi leden = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
 
     // Before the settlement each document is created for the whole firm from its row, then
     // previewed and exported.
@@ -823,12 +824,12 @@ TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
     // February: back in January the clerk gives Bílý a bonus of 2 000 (code 1700), which
     // February pays as a correction of January.
     ASSERT_NO_FATAL_FAILURE(zvolit(44441));
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), leden);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), leden);
     ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Bílý")));
     ASSERT_NO_FATAL_FAILURE(
         vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("2000")));
     ASSERT_NO_FATAL_FAILURE(zvolit(44441));
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), leden.GetNext());
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), leden.GetNext());
     ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
     zkontrolovatDoklady(kDokladyUnora, false);
     zkontrolovatDoklady(poJednotkach(kDokladyUnora, false), false);
@@ -950,8 +951,8 @@ protected:
         b.ucet = ucet;
         b.ustav = QStringLiteral("0710");
         CDaoTransScopeGuard zapis(data.GetTransScope());
-        const qint32 id =
-            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, true, o, 0, a, b);
+        const qint32 id = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true,
+                                                true, o, 0, a, b);
         zapis.Commit();
         return id;
     }
@@ -1007,7 +1008,7 @@ TEST_F(VyplataDvaUradyOknoTest, EachDepartmentsTaxAdvancesGoToItsTaxOffice)
 TEST_F(VyplataDvaUradyOknoTest, ACancelledSettlementGoesOnWithTheOthersWhenRunAgain)
 {
     ASSERT_NO_FATAL_FAILURE(otevritSBilymZaTricetTisic());
-    const CAoObdobi mesic = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi mesic = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
     QStringList prubeh;
     doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 1); });
     spustitVyuctovaniAzKeZprave();
@@ -1019,7 +1020,7 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelledSettlementGoesOnWithTheOthersWhenRunAg
                             "1, jejich data zůstávají uložena. Spusťte výplatu vyúčtování znovu, "
                             "zpracování bude pokračovat dalším pracovníkem.")});
     EXPECT_TRUE(doc().GetCasovyStav().GetZpracovani().has_value());
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), mesic);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), mesic);
 
     ASSERT_EQ(vyuctovat(*m_ruce, okno()), 1);
     EXPECT_FALSE(doc().GetCasovyStav().GetZpracovani().has_value());
@@ -1067,7 +1068,7 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelInTheClosingsReportsLeavesThemAsBeforeUnt
     EXPECT_EQ(m_zpravy, preruseno);
     ASSERT_TRUE(doc().GetCasovyStav().GetZpracovani().has_value());
     EXPECT_EQ(doc().GetCasovyStav().GetZpracovani()->krok, 27);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2010));
     // Of the reports' rows only the settlement's list of changes, which its walk wrote, is new.
     const auto bezSeznamuZmen = [](QStringList radky) {
         radky.removeIf([](const QString& r) {
@@ -1095,7 +1096,7 @@ TEST_F(VyplataDvaUradyOknoTest, ACancelInTheClosingsReportsLeavesThemAsBeforeUnt
     doc().CloseFirma();
     ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
     EXPECT_FALSE(doc().GetCasovyStav().GetZpracovani().has_value());
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2010));
     EXPECT_NE(bezSeznamuZmen(radkySestav()), bezSeznamuZmen(predVyplatou));
     zkontrolovatDoklady(kDokladyUradu, false);
 }
@@ -1136,7 +1137,7 @@ TEST_F(VyplataDvaUradyOknoTest, AResumedSettlementStillPaysEachDepartmentsTaxOff
     doc().CloseFirma();
     ASSERT_EQ(doc().LoginFirma(m_firma, m_prihlaseny, m_hesloPrihlaseneho), 0);
     ASSERT_FALSE(doc().GetCasovyStav().GetZpracovani().has_value());
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(2, 2010));
     zkontrolovatDoklady(kDokladyUradu, false);
 }
 

@@ -170,8 +170,8 @@ template <class D> auto seStrojem()
 const CAoStavMes& mesic()
 {
     static const CAoStavMes prazdny;
-    const CAoStavMes* radek =
-        CBoCasovyStav::GetCasovyStav()->FindStavMes(CBoCasovyStav::GetAktualniObdobi());
+    const CAoStavMes* radek = CBoCasovyStav::ProgramovyStav()->FindStavMes(
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi());
     return radek ? *radek : prazdny;
 }
 
@@ -240,16 +240,17 @@ const Dialog kDialogy[] = {
      }},
     {"stavMesice",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiKStavMesDlg>(CBoCasovyStav::GetAktualniObdobi(), mesic(),
-                                                 p.kontext, p.rodic);
+         return std::make_unique<CUiKStavMesDlg>(
+             CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), mesic(), p.kontext, p.rodic);
      }},
     {"stavMesiceDane",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          const CAoStavMes& m = mesic();
          const CAoStavDan* urad = m.items.IsEmpty() ? nullptr : &*m.items.begin();
          const CAoStavDan& dan = urad ? *urad : p.drzet<CAoStavDan>(1, quint8(1));
-         return std::make_unique<CUiStavMesDanDlg>(CBoCasovyStav::GetAktualniObdobi(), dan.key, m,
-                                                   dan, p.kontext, p.rodic);
+         return std::make_unique<CUiStavMesDanDlg>(
+             CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), dan.key, m, dan, p.kontext,
+             p.rodic);
      }},
     // An imported relation and an imported employee that match stored ones.
     {"duplicitniPomer",
@@ -317,8 +318,8 @@ const Dialog kDialogy[] = {
     {"pracovniNepritomnost", jen<CUiKPracNepritDlg>(quint16(0))},
     {"rozpocet",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
-         return std::make_unique<CUiKSRozpocetDlg>(CBoCasovyStav::GetAktualniObdobi(), 0, p.kontext,
-                                                   p.rodic);
+         return std::make_unique<CUiKSRozpocetDlg>(
+             CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), 0, p.kontext, p.rodic);
      }},
     // The media's fee scale, filters and record items.
     {"poplatek",
@@ -343,8 +344,8 @@ const Dialog kDialogy[] = {
     {"popisSlozky",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {
          return std::make_unique<CUiKSlozPopisPsh>(
-             CUiKSlozPopisPsh::Nova{}, CBoCasovyStav::GetAktualniObdobi(), quint8(1), quint8(0),
-             CUiKSlozPopisPsh::kIdTitulek, 0, p.rodic, p.kontext);
+             CUiKSlozPopisPsh::Nova{}, CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(),
+             quint8(1), quint8(0), CUiKSlozPopisPsh::kIdTitulek, 0, p.rodic, p.kontext);
      }},
     {"sloupecSestavy",
      [](Prostredi& p) -> std::unique_ptr<QDialog> {

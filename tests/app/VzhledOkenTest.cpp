@@ -548,7 +548,8 @@ TEST_F(VzhledSedychSeznamuTest, TheStatisticsGroupsAndTheEventsShowEveryTitleWho
     }
 
     host.pohled = CUiKonfMsgView::kView;
-    CUiKonfMsgView udalosti(&host, CBoCasovyStav::GetUzivatel().GetId(), kontext());
+    CUiKonfMsgView udalosti(&host, CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId(),
+                            kontext());
     const QStringList chyby = zkontrolovat(udalosti, QStringLiteral("vzhled-sedy-44194"));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
     // Its dialog of a new event, closed unsaved.

@@ -40,13 +40,14 @@ protected:
     // The codes of the range that a clerk may insert in the month.
     static std::vector<quint16> kody(quint16 od, quint16 do_)
     {
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         std::vector<quint16> vysledek;
         quint16 kod = 0;
         for (auto pozice = slozky.FindPrvniPopis(od, do_, kod); pozice != slozky.EndPopis();
              pozice = slozky.FindDalsiPopis(std::next(pozice), od, do_, kod))
             if (!slozky.IsSlozkaNevkladana(kod) && !slozky.IsSlozkaPouzeCteni(kod) &&
-                slozky.IsSlozkaPlatnaVObdobi(kod, CBoCasovyStav::GetAktualniObdobi()))
+                slozky.IsSlozkaPlatnaVObdobi(kod,
+                                             CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi()))
                 vysledek.push_back(kod);
         return vysledek;
     }

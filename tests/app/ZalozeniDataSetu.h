@@ -64,10 +64,10 @@ ZalozitDataSet(const std::function<void(CDaoZulpasDataPrihlaseni&, CBoCasovyStav
 // chosen one; its id.
 inline void ZalozitPilu(qint32& firma, int rok = 2010)
 {
-    InitNovaFirma(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), QStringLiteral("12345678"),
+    InitNovaFirma(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), QStringLiteral("12345678"),
                   QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 1234"), 0, 1, 1,
                   rok, 1, rok);
-    firma = CBoCasovyStav::GetFirmaId();
+    firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     ASSERT_NE(firma, 0);
 }
 

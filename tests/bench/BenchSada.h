@@ -68,7 +68,7 @@ inline bool otevriFirmuA(CBoCasovyStav& stav)
     CBoUzivatelHodnoty uzivatel;
     uzivatel.uuzivatel_id = 7;
     uzivatel.uzivfunkce = 0x04;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     return true;
 }
 

@@ -166,7 +166,7 @@ bool dpzvBenchBeh(int pocet)
         return false;
     // The wage as the firm's catalogue defines it: taxed and insured.
     DefinujSlozku(1000, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(12, 2010));
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     const std::set<qint32> ids = dpzvBenchZamestnanci(stroj, pocet);
     for (const auto& [lst, data] : {std::pair{kDpzvBenchLst, CBoZdrojDpzvZ2::kKodData},
                                     std::pair{kDpzvBenchPrazdnyLst, kDpzvBenchPrazdnyData}}) {
@@ -177,7 +177,7 @@ bool dpzvBenchBeh(int pocet)
         sada.data().RegisterSestava(1, {7}, lst, sestava);
         stav->CommitTrans();
     }
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
 
     CDBSestavy sestavy;
     sestavy.Init(DataCelek(sada.data()), *stav);

@@ -124,7 +124,7 @@ protected:
         ASSERT_TRUE(m_instance->Init(radek, m_slozka.path()));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+        ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
         std::printf("login with the selection of %lld rows read: %lld ms\n",
                     static_cast<long long>(m_instance->GetDocument()->GetVyber().GetCount()),
                     static_cast<long long>(hodiny.elapsed()));

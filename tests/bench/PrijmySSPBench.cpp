@@ -102,7 +102,7 @@ bool sspBeh(int pocet)
     stav->SetFirma(1, 7);
     if (!bench::otevriFirmuA(*stav))
         return false;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     const std::set<qint32> ids = sspZamestnanci(stroj, pocet);
     CDaoVestavenaSestava sestava;
     sestava.kod_data = CBoZdrojPrijmySSP::kKodData;
@@ -110,7 +110,7 @@ bool sspBeh(int pocet)
     stav->AddTransRef();
     sada.data().RegisterSestava(1, {7}, kSspSestava, sestava);
     stav->CommitTrans();
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
 
     CDBSestavy sestavy;
     sestavy.Init(DataCelek(sada.data()), *stav);

@@ -111,7 +111,7 @@ public:
     void BeginPracovnik(qint32 argument) override
     {
         CBoZdroj::BeginPracovnik(argument);
-        m_pracovnik = benchPracovnik(CBoCasovyStav::GetMzdyStroj());
+        m_pracovnik = benchPracovnik(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
     }
 
 protected:
@@ -222,7 +222,7 @@ bool benchBeh(int pocet)
     stav->SetFirma(1, 7);
     if (!bench::otevriFirmuA(*stav))
         return false;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     const std::set<qint32> ids = benchZamestnanci(stroj, pocet);
     for (const quint16 kod : {kBenchMesice, kBenchSoucty}) {
         CDaoVestavenaSestava sestava;
@@ -232,7 +232,7 @@ bool benchBeh(int pocet)
         sada.data().RegisterSestava(1, {7}, kod, sestava);
         stav->CommitTrans();
     }
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
 
     CDBSestavy sestavy;
     sestavy.Init(DataCelek(sada.data()), *stav);

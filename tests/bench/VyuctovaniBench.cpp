@@ -102,7 +102,7 @@ bool benchBeh(int pocet)
     stav->SetFirma(1, 7);
     if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
         return false;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     benchZamestnanci(stroj, pocet);
 
     CDaoODBCDatabase& databaze = sada.data().GetDatabase();

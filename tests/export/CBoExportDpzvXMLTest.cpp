@@ -145,13 +145,13 @@ protected:
                 .arg(m_uradA)
                 .arg(m_uradB));
         m_sestavy.Init(DataCelek(m_data), *m_stav);
-        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetHodnoty();
         uzivatel.prijmeni = QStringLiteral("Veselá");
         uzivatel.pjmeno = QStringLiteral("Jana");
         uzivatel.telefon = QStringLiteral("224 123 456");
         uzivatel.tel_linka = QStringLiteral("12");
         uzivatel.uzivemail = QStringLiteral("vesela@firma.cz");
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         // The file names carry the office ids in a field of two.
         ASSERT_LT(m_uradB, 10);
     }

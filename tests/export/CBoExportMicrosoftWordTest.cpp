@@ -65,7 +65,8 @@ protected:
 
     std::unique_ptr<CBoExport> zapisovac(CBoExportTxtInfo& info, const QString& pripona = {})
     {
-        CAoSestParam param = *CBoCasovyStav::GetUzivatel().FindNastaveni(kLstDohoda);
+        CAoSestParam param =
+            *CBoCasovyStav::ProgramovyStav()->GetUzivatel().FindNastaveni(kLstDohoda);
         param.popis = QStringLiteral("Dohoda\no provedení práce");
         param.vytvor_txt = pripona;
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
@@ -168,7 +169,7 @@ TEST_F(CBoExportMicrosoftWordTest, TheTextExportOfTheFormReportWritesTheMergedDo
     dohoda(QStringLiteral("Dohoda; 2010.docx"));
     zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
     spustitWord();
-    CAoSestParam param = *CBoCasovyStav::GetUzivatel().FindNastaveni(kLstDohoda);
+    CAoSestParam param = *CBoCasovyStav::ProgramovyStav()->GetUzivatel().FindNastaveni(kLstDohoda);
     param.popis = QStringLiteral("Dohoda");
     CAoSestParamMap definice;
     definice[kLstDohoda] = param;
@@ -291,7 +292,7 @@ TEST_F(DokumentyPracovnikaTest, TheCommandsFillTheirDefinitionsForTheOpenEmploye
     EXPECT_FALSE(DokumentyPracovnika::Vytvorit(58500, mapa, CAoAutomatPrac(), {}).has_value());
 
     const qint32 id = zamestnanec({.prijmeni = "Nováková", .jmeno = "Jana", .osobniCislo = "7"});
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(id), 0);
     const CAoAutomatPrac prac = DokumentyPracovnika::Zaznam(*m_stav);
     stroj.ClosePracovnik();
@@ -367,7 +368,7 @@ TEST_F(DokumentyPracovnikaTest, TheRelationsJobClassificationIsNamedFromTheCodeL
                      "</KLAS>");
     }
     const qint32 id = zamestnanec({.prijmeni = "Nováková", .jmeno = "Jana", .osobniCislo = "7"});
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(id), 0);
     stroj.m_pomery.front().kzam = QStringLiteral("72339");
     ASSERT_TRUE(stroj.SavePracovnik());

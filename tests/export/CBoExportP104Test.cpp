@@ -49,7 +49,7 @@ protected:
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         // Opening the firm again loads its items anew.
         definujSlozkyBrezna();
-        CBoCasovyStav::GetSlozkyStav().SetInfStat104(kPlat, 0x20 | 0x1);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetInfStat104(kPlat, 0x20 | 0x1);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_sestavy.SetSlozkaTisku(m_slozka.path());
     }

@@ -77,11 +77,11 @@ protected:
         ASSERT_NE(m_osszB, 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetHodnoty();
         uzivatel.pjmeno = QStringLiteral("Eva");
         uzivatel.prijmeni = QStringLiteral("Mzdová");
         uzivatel.telefon = QStringLiteral("603 123 456");
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
         definujSlozkyBrezna();
         datumyVyplat();
@@ -418,12 +418,12 @@ TEST_F(CBoExportPrehlSocpXMLTest, TheLoginNameIsNotTheFilersSurname)
 {
     pojistenec({"Novák", "8001011234", 20000, m_osszA});
     spustit({kLstPvpoj});
-    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetHodnoty();
     uzivatel.uzivjmeno = QString::fromUtf8("Vedoucí");
     uzivatel.pjmeno.clear();
     uzivatel.prijmeni.clear();
     uzivatel.uplne_jmeno.clear();
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     ASSERT_EQ(exportovat(param(CAoObdobi(3, 2010), QString())), 1) << m_chyba.toStdString();
     const QStringList casti = castiDokumentu(obsahXml(m_cesta));
     EXPECT_EQ(hodnotaPvpoj(casti, "prijmeni"), QString());
@@ -437,10 +437,10 @@ TEST_F(CBoExportPrehlSocpXMLTest, BeforeTheSettlementTheOverviewIsFilledInTodayB
 {
     pojistenec({"Novák", "8001011234", 20000, m_osszA});
     spustit({kLstPvpoj});
-    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetHodnoty();
     uzivatel.prijmeni.clear();
     uzivatel.uplne_jmeno = QStringLiteral("Eva Mzdová");
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     CAoSestParam p = param(CAoObdobi(3, 2010), QString());
     p.vyuct_dat = InitDatumNull();
     ASSERT_EQ(exportovat(p), 1) << m_chyba.toStdString();

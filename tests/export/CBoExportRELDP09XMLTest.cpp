@@ -97,7 +97,7 @@ protected:
         datumyVyplat();
         definice(kLstEldp09, CBoZdrojRELDP09::kKodData);
         // Sickness benefit counts as an excluded period.
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         katalog.FindPopis(2400, popis);
         popis.vypocet = 61;
@@ -109,7 +109,7 @@ protected:
                        const COleDateTime& konec, const COleDateTime& nemocOd,
                        const CAoAdresa* adresa = nullptr)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");

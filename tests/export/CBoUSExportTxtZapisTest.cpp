@@ -37,8 +37,8 @@ protected:
         CelyMesicFixture::SetUp();
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
         m_sestavy.Init(DataCelek(m_data), *m_stav);
         ASSERT_TRUE(m_slozka.isValid());
     }

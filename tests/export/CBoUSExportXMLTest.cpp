@@ -265,14 +265,14 @@ protected:
         CAoStavStat::Texty texty;
         texty.stat_nuts = QStringLiteral("CZ0627");
         texty.stat_okec = QStringLiteral("25110");
-        CBoCasovyStav::GetStavStat().SetTexts(true, 2010, texty);
+        CBoCasovyStav::ProgramovyStav()->GetStavStat().SetTexts(true, 2010, texty);
         m_stav->CommitTrans();
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetHodnoty();
         uzivatel.uplne_jmeno = QStringLiteral("Jana Veselá");
         uzivatel.uzivemail = QStringLiteral("vesela@firma.cz");
         uzivatel.telefon = QStringLiteral("602 123/456");
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 

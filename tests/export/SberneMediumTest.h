@@ -77,7 +77,7 @@ protected:
     void platba(const QString& prijemce, qint32 castka, const QString& ss,
                 const QString& pred = QStringLiteral("19"))
     {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         stroj.m_otevren = true;
         stroj.m_pracovnik.rodne_cislo = QStringLiteral("8001011234");
         CAoPlatbaRadek p;

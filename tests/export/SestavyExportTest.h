@@ -19,7 +19,7 @@ protected:
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 

@@ -86,10 +86,11 @@ TEST(SrazkaADataTextyTest, OneLineTexts)
 // name, and a text code that no country has leaves no country.
 TEST_F(SrazkaADataTest, ImportedAddressTakesItsCountryByTheTextCode)
 {
-    data.LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    data.LoadUzivCiselniky(CBoCasovyStav::ProgramovyStav()->GetFirmaId());
     const quint16 cesko = data.FindUzivCiselnikVkod(2, QStringLiteral("CZ"));
     ASSERT_NE(cesko, 512);
-    const QString zkratka = data.GetUzivCiselnikZkratka(CBoCasovyStav::GetFirmaId(), cesko);
+    const QString zkratka =
+        data.GetUzivCiselnikZkratka(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), cesko);
     ASSERT_FALSE(zkratka.isEmpty());
 
     // Fields 3 to 11: municipality, part, house number, kind, street, postcode, post office,
@@ -159,14 +160,15 @@ TEST_F(SrazkaADataTest, TheBlocksWorkInTheContextTheyAreHanded)
     const qint32 banka = organizace(5, QStringLiteral("Banka"), false, false);
     ASSERT_NE(org, 0);
     ASSERT_NE(banka, 0);
-    data.LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    data.LoadUzivCiselniky(CBoCasovyStav::ProgramovyStav()->GetFirmaId());
     const quint16 cesko = data.FindUzivCiselnikVkod(2, QStringLiteral("CZ"));
-    const QString zkratka = data.GetUzivCiselnikZkratka(CBoCasovyStav::GetFirmaId(), cesko);
+    const QString zkratka =
+        data.GetUzivCiselnikZkratka(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), cesko);
     ASSERT_FALSE(zkratka.isEmpty());
     const CBoFormKontext kontext(casovyStav);
     Kontroler kontroler(kontext);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
 
     CAoKSrazkaAData a;
     a.LoadOrganizace(org, kontext);

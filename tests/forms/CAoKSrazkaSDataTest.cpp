@@ -91,15 +91,15 @@ protected:
     }
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav::ProgramovyStav())
             stroj().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
-    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
     static CBoPracMes& mesic() { return *stroj().GetPracMes(); }
     static void metoda(quint16 kod, quint8 vypocet)
     {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         katalog.FindPopis(kod, popis);
         popis.vypocet = vypocet;
@@ -392,8 +392,8 @@ TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)
 // amount 123456 as 1 234 crowns, as an advance paid does, and keeps it as -1 234.
 TEST_F(SrazkaSDataTest, DeductionRecordByMnemonicReturnsTheAdvanceNegative)
 {
-    CBoCasovyStav::GetSlozkyStav().SetText(4011, QStringLiteral("ZVRAT"),
-                                           QStringLiteral("Vrácená záloha"), QString(), QChar());
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+        4011, QStringLiteral("ZVRAT"), QStringLiteral("Vrácená záloha"), QString(), QChar());
     CAoVeta veta(34, QString());
     veta[0] = QStringLiteral("@21");
     veta[3] = QStringLiteral("0");
@@ -615,7 +615,7 @@ public:
 
 TEST_F(SrazkaSDataTest, NewPayOutTakesTheFirmsPaymentMethod)
 {
-    CBoCasovyStav::GetKonfig().zpusvyplaty = 3;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zpusvyplaty = 3;
     CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     data.InitSrazka(5099, &mesic());
     EXPECT_EQ(data.zpusob, 3);
@@ -630,13 +630,13 @@ TEST_F(SrazkaSDataTest, NewPayOutTakesTheFirmsPaymentMethod)
 // context.
 TEST_F(SrazkaSDataTest, TheItemWorksInTheContextItIsHanded)
 {
-    CBoCasovyStav::GetKonfig().zpusvyplaty = 3;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zpusvyplaty = 3;
     sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES (1, 31, 8, "
         "'Věřitel', 'Brno')");
     CBoPracMes& brezen = mesic();
     CAoKSrazkaSData data{CBoFormKontext(*m_stav)};
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
 
     data.InitSrazka(5099, &brezen);
     EXPECT_EQ(data.GetVypocet(), Vypocet::SRAZKY_VYPLATA);
@@ -732,7 +732,7 @@ protected:
             "(1, 1, 2007, 1, 2007, 12, 2007, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)");
         m_stav->SetFirma(1, 7);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         katalog.FindPopis(5030, popis);
         popis.vypocet = Vypocet::SRAZKY_SRAZKAOSR;

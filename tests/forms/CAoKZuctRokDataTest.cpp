@@ -222,7 +222,7 @@ TEST_F(ZuctRokDataTest, TheItemWorksInTheContextItIsHanded)
     vypocet.SetKontext(kontext);
     StavProgramu jiny(nullptr);
     jiny.SetKonfigObdobi(1, 2015, 1, 2015, 1, 2015, 0, 0, 0, 0, 0, 0);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
 
     EXPECT_EQ(D::GetRokZuctovani(kontext), 2009);
     EXPECT_EQ(D::GetRokZuctovani(CBoFormKontext(jiny)), 2014);

@@ -220,7 +220,7 @@ TEST_F(SloupecTest, TheBufferWorksInTheContextItIsHanded)
     auto v = sloupecSlozky(1100);
     const CBoFormKontext kontext(casovyStav);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
 
     Data d;
     d.InitFromColumn(&v, 1, 1, 2, -1, -1, kontext);

@@ -47,7 +47,7 @@ protected:
 
     void nastavit(int denVyplaty, int vMesici, int denPred, int predVMesici, int denZaloh)
     {
-        CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+        CAoStavKonfig& konfig = CBoCasovyStav::ProgramovyStav()->GetKonfig();
         konfig.denvyplaty = quint8(denVyplaty);
         konfig.vpocmesv = vMesici;
         konfig.denvyplpred = quint8(denPred);
@@ -63,8 +63,8 @@ protected:
         hodnoty.vypzal = vypzal;
         hodnoty.vyuctpred = vyuctpred;
         hodnoty.vyuct = vyuct;
-        CBoCasovyStav::GetStavMes().SetMesic(true, GetObdobiKod(CAoObdobi(quint8(m), 2009)),
-                                             hodnoty);
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(
+            true, GetObdobiKod(CAoObdobi(quint8(m), 2009)), hodnoty);
     }
 
     StavProgramu casovyStav{&DataCelek(data)};

@@ -109,7 +109,7 @@ TEST_F(CBoKDanpojWizTest, ChecksAndFlagWord)
 
     // A state-paid base typed in a month without one (2009, no option): the engine queues its
     // question 10066 and the check returns their number.
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     s.ClearVarovani();
     wiz.NewItem(kStatPojistenec);
     wiz.m_pocjed = 5013;
@@ -231,7 +231,7 @@ TEST_F(CBoKDanpojWizTest, InsuranceCorrectionShowsTheMaximumOfItsOwnYear)
 TEST_F(CBoKDanpojWizTest, StatePaidBaseFollowsTheFirmOptionAndTheDisability)
 {
     CBoMzdyStroj& s = mesic();
-    CBoCasovyStav::GetKonfig().informace |= 0x2;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace |= 0x2;
     CBoKDanpojWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kStatPojistenec);
     EXPECT_EQ(wiz.m_pocjed, 0);
@@ -289,7 +289,7 @@ namespace {
 TEST_F(CBoKDanpojWizTest, ForeignAmountsConvertedAtTheMonthsRate)
 {
     mesic();
-    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
     valuty.AddValuta(kEuro, QStringLiteral("EUR"), QStringLiteral("Euro"), false);
     valuty.SetValutaMes(kEuro, GetObdobiKod(CAoObdobi(3, 2009)), 0, 26500000, false);
 

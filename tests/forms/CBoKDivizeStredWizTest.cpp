@@ -37,7 +37,7 @@ TEST_F(DivizeTest, TheDivisionIsKeptInTheContextHanded)
     wiz.SetKontext(kontext);
     znovu.SetKontext(kontext);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     wiz.m_nazev = QStringLiteral("Sklad");
     ASSERT_EQ(wiz.Save(0), 0);
     ASSERT_NE(wiz.m_id, 0);

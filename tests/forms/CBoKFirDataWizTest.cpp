@@ -169,13 +169,13 @@ TEST_F(FirDataTest, SavingANewFirmCreatesItWithItsOrganisationAndGoesOnToTheNext
     ASSERT_EQ(wiz.Validate(1), 0);
     ASSERT_EQ(wiz.Save(1), 0);
 
-    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_EQ(casovyStav.GetFirmaNazev(), "Pila");
     EXPECT_EQ(firma("firnazev || '|' || zap_obchrej || '|' || cislo_prac"), "Pila|C 12|2");
     // Set-up stage 1 in the high word.
     EXPECT_EQ(firma("verze >> 16"), "1");
     EXPECT_EQ(konfig("pocitanymes || '/' || pocitanyrok"), "3/2010");
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2010));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2010));
     EXPECT_EQ(organizace("ORGANIZACE", "nazev || '|' || misto || '|' || ico_kod"),
               "Pila Praskačka s.r.o.|Praskačka|12345678");
     EXPECT_EQ(organizace("ADRESA", "obec || ' ' || cisdom_hod"), "Praskačka 12");
@@ -184,7 +184,7 @@ TEST_F(FirDataTest, SavingANewFirmCreatesItWithItsOrganisationAndGoesOnToTheNext
     // The demo-firm file is imported into the new firm, and the reports follow the firm.
     EXPECT_EQ(dokument.importy, QStringList{program.file(QStringLiteral("FIRMDEMO.TXT"))});
     EXPECT_EQ(dokument.pripojeni, 1);
-    EXPECT_TRUE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforLogin));
+    EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforLogin));
 }
 
 TEST_F(FirDataTest, WithoutTheDemoFileNothingIsImported)
@@ -195,7 +195,7 @@ TEST_F(FirDataTest, WithoutTheDemoFileNothingIsImported)
     wiz.LoadFromStav(casovyStav);
     vyplnit(wiz);
     ASSERT_EQ(wiz.Save(1), 0);
-    EXPECT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_TRUE(dokument.importy.isEmpty());
 }
 
@@ -262,14 +262,14 @@ TEST_F(FirDataTest, CancellingTheFirstStepLeavesNoFirmOpen)
     nova.LoadFromStav(casovyStav);
     vyplnit(nova);
     ASSERT_EQ(nova.Save(1), 0);
-    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     // Outside the sequence clearing the form keeps the firm.
     nova.ClearResults();
-    EXPECT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_TRUE(nova.m_zkratka.isEmpty());
     pristup.krok = true;
     nova.ClearResults();
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_EQ(dokument.zmenyFirmy, 1);
 }
 
@@ -279,11 +279,11 @@ TEST_F(FirDataTest, APeriodChangeOffersTheOldestElevenMonthsAndMovesFirmAndEmplo
     nova.LoadFromStav(casovyStav);
     vyplnit(nova);
     ASSERT_EQ(nova.Save(1), 0);
-    const qint32 firmaId = CBoCasovyStav::GetFirmaId();
+    const qint32 firmaId = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     // Twelve months 3/2010 to 2/2011 in the month state: the offer stops at 1/2011.
     for (int i = 0; i < 12; ++i)
-        CBoCasovyStav::GetStavMes().EnsureMonth(false,
-                                                GetObdobiKod(CAoObdobi(3, 2010).GetPlusMesice(i)));
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().EnsureMonth(
+            false, GetObdobiKod(CAoObdobi(3, 2010).GetPlusMesice(i)));
     const QList<CAoObdobi> nabidka = CBoKFirDataWiz::GetNabidkaObdobi(casovyStav);
     ASSERT_EQ(nabidka.size(), 11);
     EXPECT_EQ(nabidka.first(), CAoObdobi(3, 2010));
@@ -325,13 +325,14 @@ TEST_F(FirDataTest, APeriodChangeOffersTheOldestElevenMonthsAndMovesFirmAndEmplo
 TEST_F(FirDataTest, TheControllerWorksInTheContextItIsHanded)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu(casovyStav));
-    const qint32 firmaId = CBoCasovyStav::GetFirmaId();
+    const qint32 firmaId = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     ASSERT_NE(firmaId, 0);
-    CBoCasovyStav::GetStavMes().EnsureMonth(false, GetObdobiKod(CAoObdobi(4, 2010)));
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().EnsureMonth(false,
+                                                              GetObdobiKod(CAoObdobi(4, 2010)));
     CBoKFirDataWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
 
     EXPECT_FALSE(wiz.IsNovaFirma());
     CBoKFirDataWiz programu(nullptr, 0, ParamKontextu(jiny));
@@ -365,7 +366,7 @@ TEST_F(FirDataTest, AFirmWhoseOrganisationIsRefusedLeavesNothingAndCanBeSavedAga
     EXPECT_EQ(Pocet(QStringLiteral("FIRMA")), 0);
     EXPECT_EQ(Pocet(QStringLiteral("STAV_KONFIG")), 0);
     EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE")), 0);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_EQ(dokument.krok, 'P');
 
     // The same form saves the firm whole once the database takes it.

@@ -57,7 +57,7 @@ TEST_F(FirParaWizTest, AYearWithoutARowShowsTheDefaultsAndSavingCreatesIt)
                             "smena_procent || '/' || limit_presc1 || '/' || limit_presc2 || '/' "
                             "|| limit_pohotna || '/' || limit_pohmimo")),
               "1/480/480/10080/10000/6000/0/0/0/180/0/9000/24960/24000/24000");
-    EXPECT_EQ(CBoCasovyStav::GetStavDefault().GetPracDoba(2010, 0), 480);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavDefault().GetPracDoba(2010, 0), 480);
     // Outside a guided step the stage stays.
     EXPECT_EQ(verze(), (1 << 16) + 1000);
 }
@@ -155,7 +155,7 @@ TEST_F(FirParaWizTest, ARefusedRowLeavesNoYearInMemory)
     EXPECT_EQ(handler.errors.size(), 1);
     EXPECT_EQ(Pocet(QStringLiteral("STAV_DEFAULT")), 0);
     EXPECT_EQ(verze(), (1 << 16) + 1000);
-    EXPECT_EQ(CBoCasovyStav::GetStavDefault().Find(2010), nullptr);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavDefault().Find(2010), nullptr);
     EXPECT_TRUE(wiz.IsModified());
 }
 

@@ -106,7 +106,7 @@ TEST_F(FirPrepWizTest, TheTaxStateIsRebuiltFromTheStoredMonths)
     EXPECT_EQ(radek(903, kSprava), "0/0/0/0/-65000 0/0/0/0/-65000");
     EXPECT_EQ(radek(903, kPojistovna), "0/0/0/0/-5000 0/0/0/0/-5000");
     // The period state holds what was stored.
-    const CAoStavMes* brezen = CBoCasovyStav::GetStavMes().Find(903);
+    const CAoStavMes* brezen = CBoCasovyStav::ProgramovyStav()->GetStavMes().Find(903);
     ASSERT_NE(brezen, nullptr);
     const CAoStavDan* urad = brezen->FindDan(kFinUrad);
     ASSERT_NE(urad, nullptr);
@@ -123,7 +123,7 @@ TEST_F(FirPrepWizTest, TheTaxStateIsRebuiltFromTheStoredMonths)
                            pracovnik, "step", "Přepočet všech pracovníků, Leden 2009( 12. 2.2009 )",
                            "range 0-0", "Přepočet všech pracovníků, Únor 2009( 12. 3.2009 )",
                            "range 0-1", pracovnik, "step"}));
-    EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsOtevren());
 }
 
 TEST_F(FirPrepWizTest, AFailedRebuildLeavesTheTaxStateAsItWas)
@@ -133,8 +133,8 @@ TEST_F(FirPrepWizTest, AFailedRebuildLeavesTheTaxStateAsItWas)
     // family below the 32-bit range.
     sql("UPDATE STAV_MES_DAN SET preplslv = -2147000000 WHERE mesic = 901 AND fuorg_id = 77");
     sql(QStringLiteral("UPDATE DAN SET hodnota = -10000 WHERE mesic = 901 AND kod = 3008"));
-    CBoCasovyStav::GetStavMes().Clear();
-    ASSERT_TRUE(StavTabulky::LoadStavMes(CBoCasovyStav::GetStavMes()));
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().Clear();
+    ASSERT_TRUE(StavTabulky::LoadStavMes(CBoCasovyStav::ProgramovyStav()->GetStavMes()));
     const QString pred = radek(901, kSprava) + radek(901, kFinUrad);
 
     CBoKFirPrepWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
@@ -145,8 +145,9 @@ TEST_F(FirPrepWizTest, AFailedRebuildLeavesTheTaxStateAsItWas)
     // The social-security office had its 650 booked before the failure: gone again.
     EXPECT_EQ(radek(901, kSprava) + radek(901, kFinUrad), pred);
     EXPECT_EQ(radek(902, kFinUrad), QString());
-    EXPECT_EQ(CBoCasovyStav::GetStavMes().Find(901)->FindDan(kSprava)->prepldansr, -200000);
-    EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavMes().Find(901)->FindDan(kSprava)->prepldansr,
+              -200000);
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsOtevren());
 }
 
 TEST_F(FirPrepWizTest, TheRebuildStartsAtTheFirstAvailableMonthOfTheYear)
@@ -191,7 +192,7 @@ TEST_F(FirPrepWizTest, TheSicknessRecalculationComputesAndSavesEveryEmployee)
     EXPECT_TRUE(denik.contains(
         QStringLiteral("(%1) Zpracovává pracovník - Nováková  [Výroba]").arg(m_pracovnik)));
     EXPECT_EQ(denik.last(), "step");
-    EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsOtevren());
     EXPECT_FALSE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
 }
 
@@ -209,7 +210,7 @@ TEST_F(FirPrepWizTest, TheIncomeRecalculationsWalkEveryEmployeeInOneScope)
             << denik.join(u'\n').toStdString();
         EXPECT_EQ(denik.count(QStringLiteral("step")), 1);
         EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
-        EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+        EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsOtevren());
     }
 }
 

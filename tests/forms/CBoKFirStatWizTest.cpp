@@ -52,7 +52,7 @@ TEST_F(FirStatSlova, TheWalkWritesEveryDefinitionAndOnlyItsColumn)
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "infstatist = 3 * psloz_kod"), pocet);
     EXPECT_EQ(slova("infstat104"), stat104);
     // The catalogue holds what is stored, and the cursor is back.
-    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetInfStatist(1100), 3300u);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetInfStatist(1100), 3300u);
     EXPECT_EQ(progress.kurzor, 0);
     EXPECT_TRUE(progress.zaznam.contains(QStringLiteral("Změna nastavení")));
 
@@ -92,12 +92,12 @@ TEST_F(FirStatSlova, AFirmWithoutDefinitionsChangesNothingAndReloadsTheCatalogue
     Exec("DELETE FROM POPIS_SLOZKA_T");
     Exec("DELETE FROM POPIS_SLOZKA_H");
     Exec("DELETE FROM POPIS_SLOZKA");
-    ASSERT_TRUE(CBoCasovyStav::GetSlozkyStav().ExistsSlozka(1100));
+    ASSERT_TRUE(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().ExistsSlozka(1100));
     TestProgress progress;
     ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(Sloupec::InfStatist, CAoSlozPrepPAMID(), progress,
                                               CBoFormKontext(casovyStav)));
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H"), 0);
-    EXPECT_FALSE(CBoCasovyStav::GetSlozkyStav().ExistsSlozka(1100));
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().ExistsSlozka(1100));
     EXPECT_EQ(progress.kurzor, 0);
 }
 

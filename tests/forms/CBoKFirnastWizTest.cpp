@@ -43,7 +43,7 @@ TEST_F(FirnastTest, PremiumSetUpCreatesTheMissingForeignComponentsAndStoresFiveW
     EXPECT_EQ(sloupec("informace", 3032) & 0x8F, 0x8D);
     EXPECT_EQ(sloupec("informace", 3033) & 0x8F, 0x8F);
     // The catalogue was reloaded and holds the stored words.
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     EXPECT_EQ(katalog.GetInformace(3032), sloupec("informace", 3032));
     EXPECT_EQ(katalog.GetInformace(3005), sloupec("informace", 3005));
 
@@ -67,7 +67,7 @@ TEST_F(FirnastTest, TheSetUpWorksInTheContextItIsHanded)
     CBoKFirnastWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(kontext);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
 
     wiz.NastavSlozkyPojistne();
     EXPECT_EQ(sloupec("vypocet", 3032), 158);
@@ -93,7 +93,7 @@ TEST_F(FirnastTest, ReversedSignPostingIsSwitchedOffInTheRangeOnly)
     if (mimo) {
         EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "psloz_kod > 6999 AND (informace & 32) = 0"), 0);
     }
-    EXPECT_FALSE(CBoCasovyStav::GetSlozkyStav().IsInformace20(2210));
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().IsInformace20(2210));
 }
 
 TEST_F(FirnastTest, RestoreOfTheBuiltInSettingsKeepsTheFirmsOwnBits)
@@ -119,11 +119,11 @@ TEST_F(FirnastTest, RestoreOfTheBuiltInSettingsKeepsTheFirmsOwnBits)
 TEST_F(FirnastTest, ReportListWithSortingThenWithoutLeavesNoSortingKeys)
 {
     CBoKFirnastWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
-    CBoCasovyStav::GetUzivatel().SetZmeneno(false);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(false);
     wiz.AktualizujSestavy(true);
     // Report 12 belongs to the pay group "01.vyp".
     EXPECT_EQ(Value("SELECT trideni FROM SESTAVY_LST WHERE kod_lst = 12").toString(), "01.vyp");
-    EXPECT_EQ(CBoCasovyStav::GetUzivatel().IsZmeneno(), true);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().IsZmeneno(), true);
     const qint32 radkyUzivatelu = Pocet("SESTAVY_ULST");
 
     wiz.AktualizujSestavy(false);

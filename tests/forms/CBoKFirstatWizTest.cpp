@@ -55,7 +55,7 @@ TEST_F(FirstatTest, AYearWithoutARowOffersTheShownValuesAndSavingCreatesIt)
     EXPECT_EQ(ulozeno(2009), ocekavany);
     EXPECT_EQ(Pocet(QStringLiteral("STAV_STAT"), QStringLiteral("rok = 2010")), 1);
     // The period state holds the new values too.
-    EXPECT_EQ(CBoCasovyStav::GetStavStat().GetStatIcz(2010), "600002");
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavStat().GetStatIcz(2010), "600002");
 }
 
 TEST_F(FirstatTest, AReadOnlyControllerWritesNothing)
@@ -84,9 +84,9 @@ TEST_F(FirstatTest, TheEndOfTheGuidedSetUpClearsTheStageAndCancellingDropsTheFir
     wiz.LoadRok(CAoObdobi(1, 2010));
     ASSERT_EQ(wiz.Save(0), 0);
     EXPECT_EQ(data.GetVerzeFirmy(firma), 412);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), firma);
     wiz.ClearResults();
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_TRUE(wiz.m_icz.isEmpty());
 }
 

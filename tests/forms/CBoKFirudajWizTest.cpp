@@ -158,8 +158,8 @@ TEST_F(FirudajWizTest, SavingWritesTheConfigurationAndBudgetTextsAndALoadGivesTh
     EXPECT_EQ(firma(QStringLiteral("rozp_kapitola || '/' || rozp_akce || '/' || "
                                    "ifnull(rozp_polozka, '')")),
               "313/000012345678/");
-    EXPECT_EQ(CBoCasovyStav::GetKonfig().denvyplaty, 12);
-    EXPECT_EQ(CBoCasovyStav::GetKonfig().fin_urad, 7);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetKonfig().denvyplaty, 12);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetKonfig().fin_urad, 7);
 
     // With bit 0x10 the decisive period stays.
     wiz.m_informace = 0x14;
@@ -292,7 +292,7 @@ TEST_F(FirudajWizTest, ARefusedBudgetWriteLeavesTheConfigurationAsItWas)
     EXPECT_ANY_THROW(wiz.SaveShown(1));
     // Neither the row nor the configuration in memory took the new pay day.
     EXPECT_EQ(konfig(QStringLiteral("denvyplaty")), "10");
-    EXPECT_EQ(CBoCasovyStav::GetKonfig().denvyplaty, 10);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetKonfig().denvyplaty, 10);
     EXPECT_EQ(verze(), (1 << 16) + 1000);
 }
 
@@ -305,7 +305,7 @@ TEST_F(FirudajWizTest, TheLeaveButtonAsksWithThePagesUnsavedValues)
     // 41 half days: 20 and a half days.
     wiz.m_narokDovol = 41;
     TestProgress progress;
-    wiz.NastavitDovolenou(CBoCasovyStav::GetMzdyStroj(), progress);
+    wiz.NastavitDovolenou(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), progress);
     ASSERT_EQ(zpravy.otazky.size(), 1);
     EXPECT_TRUE(zpravy.otazky[0].startsWith(QStringLiteral("5398: Tato volba provede")));
     EXPECT_TRUE(zpravy.otazky[0].contains(QStringLiteral("U VŠECH PRACOVNÍKŮ")));

@@ -47,10 +47,11 @@ protected:
             stroj().ClosePracovnik();
         EXPECT_GE(Value("SELECT count(*) FROM PPOMER_OZP").toInt(), 1);
         // The quota walk takes the months before the current one: the clerk works in February.
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(2, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(2, 2010);
         {
             CDaoTransScopeGuard scope(data.GetTransScope());
-            CAoStavZpsSum* rok = CBoCasovyStav::GetStavZps().ResetRok(true, 2010, false);
+            CAoStavZpsSum* rok =
+                CBoCasovyStav::ProgramovyStav()->GetStavZps().ResetRok(true, 2010, false);
             if (!rok) {
                 ADD_FAILURE() << "no year 2010";
                 return id;
@@ -120,7 +121,7 @@ TEST_F(FiruzpsPrepocetTest, StornoLeavesTheYearAsStored)
     stisk.stop();
     EXPECT_TRUE(stisknuto);
     EXPECT_EQ(skupinyRoku(2010), "0,240");
-    const CAoStavZpsSum* rok = CBoCasovyStav::GetStavZps().Find(2010);
+    const CAoStavZpsSum* rok = CBoCasovyStav::ProgramovyStav()->GetStavZps().Find(2010);
     ASSERT_NE(rok, nullptr);
     EXPECT_NE(rok->items.Find(240), nullptr);
     EXPECT_FALSE(stroj().IsOtevren());

@@ -52,7 +52,7 @@ TEST_F(HlaseniZPTest, ANewNoticeWorksInTheContextItIsHanded)
     w.SetKontext(CBoFormKontext(casovyStav));
     StavProgramu jiny(nullptr);
     jiny.SetKonfigObdobi(1, 2015, 1, 2015, 3, 2015, 0, 0, 0, 0, 0, 0);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     w.InitNovy(s);
     EXPECT_EQ(w.m_mesic, 1001);
     EXPECT_EQ(w.m_mesicZad, 1001);

@@ -49,8 +49,8 @@ TEST_F(HromadneWizTest, AMenuCommandGivesTheItemAndTheRightsPresetTheOperation)
 {
     spocitej(1, 2009, {Pomer{}});
     definuj(3016, 101);
-    CBoCasovyStav::GetSlozkyStav().SetText(3016, QString(), QStringLiteral("Sociální pojištění"),
-                                           QString(), QChar());
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+        3016, QString(), QStringLiteral("Sociální pojištění"), QString(), QChar());
     QList<quint16> dotazy;
     const auto zadne = [&dotazy](quint16 kod) {
         dotazy.append(kod);
@@ -85,12 +85,12 @@ TEST_F(HromadneWizTest, TheItemIsNamedInTheContextHanded)
 {
     spocitej(1, 2009, {Pomer{}});
     definuj(3016, 101);
-    CBoCasovyStav::GetSlozkyStav().SetText(3016, QString(), QStringLiteral("Sociální pojištění"),
-                                           QString(), QChar());
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+        3016, QString(), QStringLiteral("Sociální pojištění"), QString(), QChar());
     CBoKHromadneWiz vlastni(nullptr, 0, ParamKontextu(*m_stav));
     vlastni.SetKontext(CBoFormKontext(*m_stav));
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     vlastni.SetPolozka(63016);
     EXPECT_EQ(vlastni.m_text, "Sociální pojištění");
     CBoKHromadneWiz programu(nullptr, 0, ParamKontextu(jiny));

@@ -50,7 +50,7 @@ protected:
         return spocitej(3, 2009, {pomer}, [](CBoMzdyStroj&) {
             const CAoObdobi obdobi(3, 2009);
             // The built-in field layouts, which the catalogue registers as it loads.
-            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
             definuj(kOdmena, 4, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kCtvrtletni, 42, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kInterval, 34, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
@@ -76,7 +76,7 @@ protected:
     // (an increase of 10 %), which its month's item 6000 carries too.
     void tarify(CBoMzdyStroj& s)
     {
-        CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+        CBoTTarifStav& tarify = CBoCasovyStav::ProgramovyStav()->GetTarifStav();
         tarify.SetObdobi(CAoObdobi(3, 2009), CAoObdobi(1, 2008));
         tarify.AddText(5, QStringLiteral("5. třída"), QStringLiteral("stupeň"));
         CDaoTarifRadek radek;
@@ -156,7 +156,7 @@ TEST_F(CBoKMzdaWizTest, TheItemIsCheckedInTheContextItIsHanded)
     CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.SetKontext(CBoFormKontext(*m_stav));
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     wiz.NewItem(kCtvrtletni, 1, nullptr);
     EXPECT_EQ(wiz.GetVypocet(), 42);
     EXPECT_EQ(wiz.Validate(0), 15488);
@@ -311,7 +311,7 @@ TEST_F(CBoKMzdaWizTest, ImportedRecords)
 TEST_F(CBoKMzdaWizTest, ImportedRecordTakesTheItemOverOrAddsOne)
 {
     CBoMzdyStroj& s = mesic();
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     katalog.SetText(kDohoda, QStringLiteral("DOH"), QStringLiteral("Dohoda"), QString(), QChar());
     QStringList v = veta("0", "", "150000", "", "#");
     v[5] = QStringLiteral("DOH");
@@ -504,8 +504,8 @@ TEST_F(CBoKMzdaWizTest, AgreementWorkHasItsYearlyLimit)
 TEST_F(CBoKMzdaWizTest, ImportedCurrencyItem)
 {
     mesic();
-    CBoCasovyStav::GetValutyStav().AddValuta(5, QStringLiteral("EUR"), QStringLiteral("Euro"),
-                                             false);
+    CBoCasovyStav::ProgramovyStav()->GetValutyStav().AddValuta(5, QStringLiteral("EUR"),
+                                                               QStringLiteral("Euro"), false);
     QStringList v = veta(QString::number(kValuta), "", "12345");
     v[19] = QStringLiteral("EUR");
     CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
@@ -741,12 +741,12 @@ TEST_F(CBoKMzdaWizTest, AdditionalSalaryPreFilled)
     polovicni.sjednany = 240;
     polovicni.druh = 1;
     mesic(polovicni);
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka plat;
     ASSERT_TRUE(katalog.FindPopis(kPlat, plat));
     plat.infsumace |= 0x40; // the monthly wage makes up the monthly salary
     katalog.SetPopis(kPlat, plat);
-    CBoCasovyStav::GetStavDefault().SetProcenta(false, 2009, 0, 0, 0, 0, 1250);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetProcenta(false, 2009, 0, 0, 0, 0, 1250);
 
     CBoKMzdaWiz wiz(nullptr, 0, ParamKontextu(*m_stav));
     wiz.NewItem(kDalsiPlat, 1, nullptr);
@@ -785,7 +785,7 @@ TEST_F(CBoKMzdaWizTest, MinimumWageShareFromTheMonth)
 TEST_F(CBoKMzdaWizTest, ForeignCurrencyConvertedAtTheMonthsRate)
 {
     mesic();
-    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
     valuty.AddValuta(kEuro, QStringLiteral("EUR"), QStringLiteral("Euro"), false);
     valuty.SetValutaMes(kEuro, GetObdobiKod(CAoObdobi(3, 2009)), 0, 26500000, false);
 

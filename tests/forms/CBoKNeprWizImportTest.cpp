@@ -274,7 +274,7 @@ TEST_F(CBoKNeprWizImportTest, AnIntervalRecordOfASicknessIsStoredWithItsBenefit)
 {
     CBoMzdyStroj& s = spocitej(11, 2008, {Pomer{}}, [](CBoMzdyStroj&) {
         definuj(2400, 61, 0, CAoObdobi(11, 2008)); // INT_DAV_MINZ
-        CBoCasovyStav::GetStavDefault().SetVelkaOrg(false, 2008, 1);
+        CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetVelkaOrg(false, 2008, 1);
     });
     const std::vector<CAoVeta> vety =
         zapisACti({interval(QStringLiteral(":1"), kPlat, QStringLiteral("20081103"),
@@ -406,7 +406,7 @@ TEST_F(CBoKNeprWizImportTest, AnEditRecordKeepsOrDropsTheEnteredBase)
 {
     spocitej(11, 2008, {Pomer{}}, [](CBoMzdyStroj&) {
         definuj(2400, 61, 0, CAoObdobi(11, 2008)); // INT_DAV_MINZ
-        CBoCasovyStav::GetStavDefault().SetVelkaOrg(false, 2008, 1);
+        CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetVelkaOrg(false, 2008, 1);
     });
     const QString od = QStringLiteral("20081103");
     const QString do_ = QStringLiteral("20081114");
@@ -475,7 +475,7 @@ TEST_F(CBoKNeprWizImportTest, APartialDayEndsASicknessTheDayBefore)
     CBoMzdyStroj& s = spocitej(11, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
         definuj(2400, 61, 0, CAoObdobi(11, 2008)); // INT_DAV_MINZ
-        CBoCasovyStav::GetStavDefault().SetVelkaOrg(false, 2008, 1);
+        CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetVelkaOrg(false, 2008, 1);
     });
     const QString h = QStringLiteral("480");
     const QString pul = QStringLiteral("240");

@@ -321,9 +321,9 @@ TEST_F(CBoKNeprWizTest, TheHolidayChoiceOffersDaysAndRuns)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(int(p.mesic));
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, p.mesic, p.rok, 0, 0, 0, 0, 0, 0);
-        CBoCasovyStav::GetKonfig().ClearSvatky();
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().ClearSvatky();
         for (const COleDateTime& svatek : p.svatky)
-            CBoCasovyStav::GetKonfig().AddSvatek(svatek, 0);
+            CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(svatek, 0);
         EXPECT_EQ(CBoKNeprWiz::GetNabidkaSvatku(CBoFormKontext(*m_stav)), p.nabidka);
     }
 }
@@ -335,12 +335,12 @@ TEST_F(CBoKNeprWizTest, TheHolidayChoiceTakesThePeriodOfTheContextItIsHanded)
 {
     brezen2010();
     const COleDateTime d24 = InitDatum(2010, 3, 24);
-    CBoCasovyStav::GetKonfig().ClearSvatky();
-    CBoCasovyStav::GetKonfig().AddSvatek(d24, 0);
-    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2010, 5, 1), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().ClearSvatky();
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(d24, 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2010, 5, 1), 0);
     const CBoFormKontext kontext(*m_stav);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
 
     // 24 + 100 x 3 + 10000 x 2010 + 100000000 for the one day of March.
     const std::vector<CBoKNeprWiz::NabidkaSvatku> nabidka = {{FormatDatum(d24), 120100324}};

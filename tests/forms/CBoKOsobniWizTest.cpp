@@ -74,8 +74,8 @@ protected:
                                   QString(), QString(), 0, QString(), QString(), QString(), 0, 0);
         qint32 id = 0;
         Ulozit([&] {
-            id = data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), sAdresou, sUctem, radek, 4608,
-                                       adresa, ucet);
+            id = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), sAdresou,
+                                       sUctem, radek, 4608, adresa, ucet);
         });
         EXPECT_NE(id, 0) << nazev.toStdString();
         return id;
@@ -299,7 +299,7 @@ TEST_F(OsobniWizTest, TheEmployeesPagesWorkInTheContextTheyAreHanded)
     pomer.funkce = QStringLiteral("Pilař");
     stroj().InsertPomer(pomer);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
     CBoKPraxeWiz praxe(nullptr, 0, ParamKontextu(casovyStav));

@@ -196,7 +196,7 @@ TEST_F(PlatbaTest, TheRowsAreReadAndStoredInTheContextTheyAreHanded)
 {
     konfig(3000, kPlatbaZHlavnihoUctu, -3, 14);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
     CBoKPlatbykonfigWiz firmy(nullptr, 0, ParamKontextu(casovyStav));

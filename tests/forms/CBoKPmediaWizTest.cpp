@@ -252,7 +252,7 @@ TEST_F(PmediaWizTest, SavingANewMediumWritesItsLayoutAndASecondSaveOnlyTheChange
 TEST_F(PmediaWizTest, AMediumIsStoredInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     CBoKPmediaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(kontext);

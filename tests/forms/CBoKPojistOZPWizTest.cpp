@@ -34,7 +34,7 @@ TEST_F(CBoKPojistOZPWizTest, APastDecisionRebuildsTheStatisticsOfItsMonths)
          Fondy{{903, 10560}, {904, 10080}, {905, 10080}, {906, 10560}}},
         {"2006 to 2007", InitDatum(2006, 1, 1), InitDatum(2007, 12, 31), Fondy{}},
     };
-    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 4, 13), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2009, 4, 13), 0);
     CBoMzdyStroj& s = spocitej(6, 2009, 20000);
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripad);

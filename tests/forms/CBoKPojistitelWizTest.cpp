@@ -56,8 +56,8 @@ protected:
         a.obec = QStringLiteral("Wien");
         a.ulice = QStringLiteral("Ringstraße");
         a.psc = QStringLiteral("10100");
-        const qint32 id =
-            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
+        const qint32 id = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true,
+                                                false, o, 0, a, {});
         EXPECT_NE(id, 0);
         return id;
     }
@@ -123,7 +123,7 @@ TEST_F(PojistitelWizTest, TheInsurerIsReadFromTheContextItIsHanded)
 {
     const qint32 org = pojistovna();
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKPojistitelWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.SetPojistovna(org);

@@ -180,7 +180,7 @@ TEST_F(CBoKPracNepritWizTest, IntervalsAreChecked)
     wiz.SetReadOnly(true);
     EXPECT_EQ(wiz.Validate(1), 0);
     EXPECT_EQ(wiz.Save(1), 0);
-    EXPECT_TRUE(CBoCasovyStav::GetMzdyStroj().m_pracNeprit.empty());
+    EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracNeprit.empty());
     QString text;
     wiz.GetMessageText(text, CBoKPracNepritWiz::kChybaKonecPredZacatkem, {});
     EXPECT_EQ(text, QStringLiteral("Datum do nesmí být menší nebo stejné než datum od!"));
@@ -191,7 +191,7 @@ TEST_F(CBoKPracNepritWizTest, IntervalsAreChecked)
 TEST_F(CBoKPracNepritWizTest, TheExcludedPeriodChoiceFollowsTheFlags)
 {
     CBoMzdyStroj& s = leden2009();
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka popis;
     ASSERT_TRUE(katalog.FindPopis(kNeplacene, popis));
     popis.infsumace |= 0x4;

@@ -225,7 +225,7 @@ TEST_F(PracovWizTest, TheDuplicateMessageNamesTheFirm)
 TEST_F(PracovWizTest, TheMasterRecordWorksInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKPracovWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     CAoKontrolaOkno okno;

@@ -275,7 +275,7 @@ TEST_F(ProhlaseniTest, TheMonthRowsTakeTheContextTheyAreHanded)
 {
     stroj().AddDanRokVlastni(2010, true);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKProhlaseniWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.LoadRok(stroj(), stroj().FindDanRokPos(2010));

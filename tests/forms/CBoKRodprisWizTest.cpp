@@ -114,7 +114,7 @@ TEST_F(RodprisTest, TheClaimEndGivesTheLastMonth)
 TEST_F(RodprisTest, TheClaimEndIsReadInTheYearOfTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKRodprisWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.m_bUplatnit = 1;

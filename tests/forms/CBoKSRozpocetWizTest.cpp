@@ -203,7 +203,7 @@ TEST_F(SRozpocetWizTest, ASummaryThatABudgetValueCannotHoldIsRefused)
 TEST_F(SRozpocetWizTest, ARowWorksInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     SRozpocetWizW w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.InitNew(nullptr, dilna);

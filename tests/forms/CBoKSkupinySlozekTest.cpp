@@ -21,8 +21,8 @@ protected:
         Exec("UPDATE POPIS_SLOZKA_H SET infstat104 = 32 WHERE psloz_kod = 1200");
         Exec("UPDATE POPIS_SLOZKA_H SET infstatist = 536870912 WHERE psloz_kod = 1200");
         nactiKatalog();
-        ASSERT_TRUE(CBoCasovyStav::GetSlozkyStav().ExistsSlozka(1100));
-        ASSERT_TRUE(CBoCasovyStav::GetSlozkyStav().ExistsSlozka(1200));
+        ASSERT_TRUE(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().ExistsSlozka(1100));
+        ASSERT_TRUE(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().ExistsSlozka(1200));
     }
 
     std::vector<qint64> data(int prikaz) const
@@ -156,7 +156,7 @@ TEST_F(SkupinySlozekTest, ThePartsShowTheirGroupsAndTheFilterHidesComponentsOnly
 TEST_F(SkupinySlozekTest, TheListWorksInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKSkupinySlozek seznam{Maska::InfStat104, stav, CBoFormKontext(casovyStav)};
     std::vector<qint64> radky;
     for (const auto& r : seznam.GetRadky(44506))

@@ -101,7 +101,7 @@ TEST_F(SlozPopisTest, TheBasicPageWorksInTheContextItIsHanded)
 {
     EXPECT_EQ(novaSlozka(1, 0, QStringLiteral("Mzda"), 1), 1040);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKSlozPopis1Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     wiz.InitNew(obdobi, 1, 0);
@@ -147,7 +147,7 @@ TEST_F(SlozPopisTest, ANewComponentIsStoredWithItsTreatmentAndTexts)
               QStringLiteral("PRIPL|Příplatek za směnnost|Směnnost|S"));
     EXPECT_EQ(Pocet("POPIS_SLOZKA", "ppsloz_kod = 1540"), 1);
     EXPECT_EQ(definice(1540).sazbaproc, 13);
-    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetNazev(1540),
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(1540),
               QStringLiteral("Příplatek za směnnost"));
 }
 
@@ -159,7 +159,7 @@ TEST_F(SlozPopisTest, AnExistingComponentKeepsWhatNoPageEdits)
     // a statistics mask with bits 0 and 29 and "Jen s náhradou příjmu" without its partner.
     Exec(QStringLiteral("UPDATE POPIS_SLOZKA_H SET infsumace = 514, informace = 141, "
                         "infstatist = 536870913, sazbaproc = 1500 WHERE psloz_kod = 2140"));
-    data.LoadPopisSlozkaH(kFirma, CBoCasovyStav::GetSlozkyStav());
+    data.LoadPopisSlozkaH(kFirma, CBoCasovyStav::ProgramovyStav()->GetSlozkyStav());
     const CAoPopisSlozka stara = definice(kod);
 
     CBoKSlozPopis1Wiz zakladni(&sdilena, 0, ParamKontextu(casovyStav));
@@ -315,9 +315,9 @@ TEST_F(SlozPopisTest, AccountsAreListedInTheChosenOrder)
     CAoUcet bezNazvu;
     bezNazvu.ucet_skup = QStringLiteral("A");
     bezNazvu.ucet_synt = QStringLiteral("379");
-    CBoCasovyStav::GetSlozkyStav().SetUcet(11, 1, mzdy);
-    CBoCasovyStav::GetSlozkyStav().SetUcet(12, 1, zamestnanci);
-    CBoCasovyStav::GetSlozkyStav().SetUcet(21, 2, bezNazvu);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetUcet(11, 1, mzdy);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetUcet(12, 1, zamestnanci);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetUcet(21, 2, bezNazvu);
 
     CBoKSlozPopis2Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     CAoKontrolaOkno okno;
@@ -354,7 +354,7 @@ TEST_F(SlozPopisTest, TheDefaultValuesPageTakesTheMethodFromTheContextItIsHanded
     const quint16 cele = novaSlozka(1, 0, QStringLiteral("Celé"), kMetodaCele);
     const auto popis = definice(cele);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKSlozPopis6Wiz wiz(&sdilena, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     wiz.InitFromPopis(obdobi, cele, popis);
@@ -441,7 +441,7 @@ TEST_F(SlozPopisTest, TheUsesAreCountedInTheContextHanded)
              .arg(kod));
     const CBoFormKontext kontext(casovyStav);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     sdilena.LoadPouziti(kod, kontext);
     EXPECT_EQ(sdilena.m_pouziti, 1);
     sdilena.LoadPouziti(kod, CBoFormKontext(jiny));
@@ -454,7 +454,7 @@ TEST_F(SlozPopisTest, AGroupChangeWritesOnlyTheTickedPages)
     const quint16 druha = novaSlozka(1, 0, QStringLiteral("Druhá"), 1, 1);
     Exec(QStringLiteral("UPDATE POPIS_SLOZKA_H SET dat_ucet_kod = 311, infsumace = 0x102, "
                         "rozp_kapitola = 'X'"));
-    data.LoadPopisSlozkaH(kFirma, CBoCasovyStav::GetSlozkyStav());
+    data.LoadPopisSlozkaH(kFirma, CBoCasovyStav::ProgramovyStav()->GetSlozkyStav());
 
     CBoKSlozPopis3Wiz rozpocet(&sdilena, 0, ParamKontextu(casovyStav));
     rozpocet.InitNew(obdobi, 1, 0, true);
@@ -501,7 +501,7 @@ TEST_F(SlozPopisTest, AGroupChangeWritesOnlyTheTickedPages)
 TEST_F(SlozPopisTest, TheDefinitionIsStoredInTheContextOfThePages)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     CBoKSlozPopis1Wiz zakladni(&sdilena, 0, ParamKontextu(casovyStav));
     zakladni.SetKontext(kontext);

@@ -162,7 +162,7 @@ TEST_F(SmediaWizTest, AMediumIsReadFromTheContextItIsHanded)
     ASSERT_NE(id, 0);
 
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKSmediaWiz nacteny(nullptr, 0, ParamKontextu(casovyStav));
     nacteny.SetKontext(CBoFormKontext(casovyStav));
     nacteny.LoadMedium(id);

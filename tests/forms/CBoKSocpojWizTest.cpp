@@ -121,7 +121,7 @@ TEST_F(SocpojWizTest, ResetInTheGuidedStepDropsTheNewEmployee)
 TEST_F(SocpojWizTest, AnImportRecordSetsTheOfficeAndKeepsTheStoredNumber)
 {
     ASSERT_TRUE(stroj().SetZarazeniUcet(QStringLiteral("8555120002"), 0));
-    CBoCasovyStav::GetKonfig().soc_sprava = praha;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = praha;
     const struct
     {
         CAoVeta veta;
@@ -141,7 +141,7 @@ TEST_F(SocpojWizTest, AnImportRecordSetsTheOfficeAndKeepsTheStoredNumber)
         EXPECT_EQ(cislo(), QStringLiteral("8555120002")) << p.veta.join(u'|').toStdString();
     }
 
-    CBoCasovyStav::GetKonfig().soc_sprava = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = 0;
     CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
     w.LoadVeta({"@5", "6", "101", "999", "Brno"});
     ASSERT_EQ(w.Save(1), 0);
@@ -153,9 +153,9 @@ TEST_F(SocpojWizTest, AnImportRecordSetsTheOfficeAndKeepsTheStoredNumber)
 // state, one without a data set or a configuration.
 TEST_F(SocpojWizTest, AnImportRecordTakesTheOfficeOfTheContextItIsHanded)
 {
-    CBoCasovyStav::GetKonfig().soc_sprava = praha;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = praha;
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKSocpojWiz w(0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.LoadVeta({"@1", "6", "101", "713", "Brno"});

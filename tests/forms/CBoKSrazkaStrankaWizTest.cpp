@@ -309,7 +309,7 @@ TEST_F(SrazkaStrankaTest, TheAmountPageChecksTheCodeInTheContextItIsHanded)
     data.m_srazka = -300;
     data.zpusob = 3;
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     castka.SetKontext(CBoFormKontext(casovyStav));
     EXPECT_EQ(castka.Validate(1), CAoKSrazkaSData::kZapornaJenHotove);
 }

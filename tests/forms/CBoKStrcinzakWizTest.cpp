@@ -117,7 +117,7 @@ TEST_F(StrcinzakTest, TheDivisionComboTakesTheContextItIsHanded)
     const qint32 vyroba = divize(QStringLiteral("Výroba"));
     divize(QStringLiteral("Stará"), InitDatum(2009, 12, 31));
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CAoKontrolaOkno okno;
     okno.AddPrvek(CBoKStrcinzakWiz::kIdDivize);
     CBoKStrcinzakWiz wiz(nullptr, 0, ParamKontextu(casovyStav));

@@ -154,7 +154,7 @@ TEST_F(UmediaWizTest, TheSettingsFileTravelsAndShortRecordsAreRefused)
 TEST_F(UmediaWizTest, TheControllerWorksInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
     CBoKUmediaWiz twist(nullptr, 0, ParamKontextu(casovyStav));

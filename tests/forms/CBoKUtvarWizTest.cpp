@@ -42,7 +42,7 @@ TEST_F(UtvarTest, ANewDepartmentIsCheckedInOrderAndStored)
     // Without a payroll user it is refused while every user sees every department...
     EXPECT_EQ(wiz.Validate(0), CBoKUtvarWiz::kChybaUzivatel);
     // ...and only asked about once users are limited to their own departments.
-    CBoCasovyStav::GetKonfig().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
     EXPECT_EQ(wiz.Validate(0), 0);
     EXPECT_TRUE(maVysledek(wiz, CBoKUtvarWiz::kVarovaniBezUzivatele));
     EXPECT_EQ(wiz.GetResults().size(), 1);
@@ -110,7 +110,7 @@ TEST_F(UtvarTest, ChangingTheSettlementGroupMovesThisMonthsAssignmentsOnly)
     CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.LoadUtvar(dilna);
     EXPECT_FALSE(wiz.IsVyuctGrZmenitelna());
-    CBoCasovyStav::GetKonfig().denvyplpred = 10;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().denvyplpred = 10;
     wiz.LoadUtvar(dilna);
     EXPECT_EQ(wiz.m_presuny, 0);
     EXPECT_TRUE(wiz.IsVyuctGrZmenitelna());
@@ -181,7 +181,7 @@ TEST_F(UtvarTest, TheCombosOfferUsersByRoleCountriesGroupsAndCostObjects)
     // Two clerks: the head is left out; with users limited to their departments the list
     // starts with "<nezadáno>".
     const qint32 druha = uzivatel(QStringLiteral("Druhá"), 0x02);
-    CBoCasovyStav::GetKonfig().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
     CAoKontrolaOkno omezene;
     omezene.AddPrvek(CBoKUtvarWiz::kIdUzivatel);
     wiz.SetupControl(&omezene, CBoKUtvarWiz::kIdUzivatel, 53);
@@ -190,7 +190,7 @@ TEST_F(UtvarTest, TheCombosOfferUsersByRoleCountriesGroupsAndCostObjects)
 
     // With a single clerk and no limit the combo's only user is taken.
     Exec(QStringLiteral("DELETE FROM UZIVATEL WHERE uuzivatel_id <> %1").arg(mzdova));
-    CBoCasovyStav::GetKonfig().informace = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = 0;
     CAoKontrolaOkno jediny;
     jediny.AddPrvek(CBoKUtvarWiz::kIdUzivatel);
     CBoKUtvarWiz novy(nullptr, 0, ParamKontextu(casovyStav));
@@ -258,7 +258,7 @@ TEST_F(UtvarTest, TheControllerWorksInTheContextItIsHanded)
     const qint32 mzdova = uzivatel(QStringLiteral("Mzdová"), 0x02);
     casovyStav.GetKonfigZmeny().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
 
     CBoKUtvarWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));

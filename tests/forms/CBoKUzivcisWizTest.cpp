@@ -138,7 +138,7 @@ TEST_F(UzivcisTest, SaveWritesOnlyTheDifferencesAndReloadsTheCache)
 TEST_F(UzivcisTest, TheListIsReadAndStoredInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKUzivcisWiz rodinny(nullptr, 0, ParamKontextu(casovyStav));
     rodinny.SetKontext(CBoFormKontext(casovyStav));
     rodinny.SetDruh(13);

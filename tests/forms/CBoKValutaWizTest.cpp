@@ -33,7 +33,7 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetObdobi() = kWizBrezen;
+        CBoCasovyStav::ProgramovyStav()->GetObdobi() = kWizBrezen;
     }
 
     std::unique_ptr<CBoKValutaWiz> novy()
@@ -169,7 +169,7 @@ TEST_F(ValutaWizTest, LoadingACurrencyGivesThePeriodsRateAndTheTwelveMonthsBefor
         zalozit("EUR", "euro", obdobi.mesic + 20.0, 0, 1, obdobi);
     // A month whose rate is 0 counts as without rate.
     casovyStav.AddTransRef();
-    CBoCasovyStav::GetValutyStav().SetValutaMes(1, 912, 0, 0, true);
+    CBoCasovyStav::ProgramovyStav()->GetValutyStav().SetValutaMes(1, 912, 0, 0, true);
     casovyStav.CommitTrans();
 
     auto wiz = novy();
@@ -192,8 +192,8 @@ TEST_F(ValutaWizTest, ANumberAbove255IsLoadedAndANewCurrencyTakesTheNextAfterThe
 {
     zalozit("EUR", "euro", 26.465);
     casovyStav.AddTransRef();
-    CBoCasovyStav::GetValutyStav().AddValuta(300, "CHF", "frank", true);
-    CBoCasovyStav::GetValutyStav().SetValutaMes(300, 1003, 0, 21500000, true);
+    CBoCasovyStav::ProgramovyStav()->GetValutyStav().AddValuta(300, "CHF", "frank", true);
+    CBoCasovyStav::ProgramovyStav()->GetValutyStav().SetValutaMes(300, 1003, 0, 21500000, true);
     casovyStav.CommitTrans();
 
     auto wiz = novy();
@@ -352,7 +352,7 @@ TEST_F(ValutaWizTest, TheCurrencyAndCountryFormsWorkInTheContextTheyAreHanded)
 {
     ASSERT_EQ(zalozit("EUR", "euro", 26.465), 1);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
     CBoKValutaWiz valuta(nullptr, 0, ParamKontextu(casovyStav));

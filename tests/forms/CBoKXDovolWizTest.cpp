@@ -145,7 +145,7 @@ TEST_F(XDovolWizTest, NoEntitlementResetsTheYear)
     EXPECT_EQ(pomer()->FindDovRok(2010)->flg_dovolena & 0x01, 0x01);
     EXPECT_EQ(pomer()->FindDovRok(2010)->letosni, 0);
 
-    const qint16 vychozi = qint16(CBoCasovyStav::GetKonfig().narokdovol);
+    const qint16 vychozi = qint16(CBoCasovyStav::ProgramovyStav()->GetKonfig().narokdovol);
     CAoKontrolaPrvek ne = zaskrtnuto(false);
     ASSERT_EQ(w.OnBezNaroku(kUlozit, ne, 80, &w.m_bezNaroku), 0);
     EXPECT_EQ(pomer()->FindDovRok(2010)->flg_dovolena & 0x01, 0);
@@ -214,7 +214,7 @@ TEST_F(XDovolWizTest, TheRelationPagesWorkInTheContextTheyAreHanded)
     casovyStav.GetKonfigZmeny().narokdovol = 50;
     casovyStav.GetKonfigZmeny().zaklddovol = 40;
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
     CBoKXPomerWiz novy(nullptr, 0, ParamKontextu(casovyStav));

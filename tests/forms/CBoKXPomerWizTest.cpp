@@ -608,7 +608,8 @@ TEST_F(XPomerDohodaTest, AnAgreementToCompleteAJobLooksLikeOne)
     dalsiPomer(2);
     CBoKMzdaWiz pomerova(nullptr, 0, ParamKontextu(casovyStav));
     pomerova.NewItem(kOdmena, 2, nullptr);
-    EXPECT_EQ(pomerova.m_trvale != 0, CBoCasovyStav::GetSlozkyStav().IsInformace80(kOdmena));
+    EXPECT_EQ(pomerova.m_trvale != 0,
+              CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().IsInformace80(kOdmena));
 }
 
 TEST_F(XPomerDohodaTest, TheKindAndTheActivityOfferTheirParticipation)

@@ -76,7 +76,7 @@ TEST_F(ZdravpojWizTest, ImportRecordsChangeOrCorrectTheInsurer)
 {
     ASSERT_TRUE(stroj().SetZdravPoj(prvni, QString(), false, false));
     ASSERT_TRUE(stroj().SetZarazeniUcet(QStringLiteral("777"), brno));
-    CBoCasovyStav::GetKonfig().zdr_pojist = prvni;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zdr_pojist = prvni;
     const struct
     {
         CAoVeta veta;
@@ -102,7 +102,7 @@ TEST_F(ZdravpojWizTest, ImportRecordsChangeOrCorrectTheInsurer)
 // Without any default insurer an unknown one is refused (15273).
 TEST_F(ZdravpojWizTest, AnUnknownInsurerWithoutADefaultIsRefused)
 {
-    CBoCasovyStav::GetKonfig().zdr_pojist = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zdr_pojist = 0;
     CBoKZdravpojWiz w(0, ParamKontextu(casovyStav));
     w.LoadVeta({"@5", "101", "x", "999", "Brno", "#", "#"}, 1, &stroj());
     EXPECT_EQ(w.Validate(1), CBoKZdravpojWiz::kChybaBezPojistovny);
@@ -112,7 +112,7 @@ TEST_F(ZdravpojWizTest, AnUnknownInsurerWithoutADefaultIsRefused)
 // default office with an empty number; the steps move 3 -> 4 (insurer) -> 5 (office).
 TEST_F(ZdravpojWizTest, AnEmployeeBeingEnteredGetsTheDefaultOffice)
 {
-    CBoCasovyStav::GetKonfig().soc_sprava = brno;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = brno;
     stroj().SetStav(3);
     CBoKZdravpojWiz w(0, ParamKontextu(casovyStav));
     w.LoadVeta({"@5", "101", "x", "902", "Brno", "555", "#"}, 0, nullptr);
@@ -134,7 +134,7 @@ TEST_F(ZdravpojWizTest, TheFormWorksInTheContextItIsHanded)
     casovyStav.GetKonfigZmeny().zdr_pojist = prvni;
     stroj().SetStav(3);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
 
     CBoKZdravpojWiz vychozi(0, ParamKontextu(casovyStav));

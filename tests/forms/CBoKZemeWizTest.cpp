@@ -27,7 +27,7 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetObdobi() = kZemeBrezen;
+        CBoCasovyStav::ProgramovyStav()->GetObdobi() = kZemeBrezen;
         valuta("EUR", "euro", 25.0, 0);
         valuta("HUF", "forint", 7.0, 2);
         // A currency without a rate in March.
@@ -124,8 +124,8 @@ TEST_F(ZemeWizTest, ANumberAbove255IsLoadedAndANewCountryTakesTheNextAfterTheHig
 {
     zalozit("Německo", "Berlín", 1, 1.25, 0.05);
     casovyStav.AddTransRef();
-    CBoCasovyStav::GetValutyStav().AddZeme(300, "Rakousko", "Vídeň", 1, true);
-    CBoCasovyStav::GetValutyStav().SetZemeMes(300, 1003, 1.1, 0.044, true);
+    CBoCasovyStav::ProgramovyStav()->GetValutyStav().AddZeme(300, "Rakousko", "Vídeň", 1, true);
+    CBoCasovyStav::ProgramovyStav()->GetValutyStav().SetZemeMes(300, 1003, 1.1, 0.044, true);
     casovyStav.CommitTrans();
 
     auto wiz = novy();

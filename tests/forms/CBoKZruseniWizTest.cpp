@@ -245,7 +245,7 @@ TEST_F(ZruseniWizTest, TheListsComeFromTheContextTheFormIsHanded)
     const qint32 id = ulozitPracovnika(2);
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKZppomWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(CBoFormKontext(casovyStav));
     w.LoadPomer(stroj(), 2);

@@ -258,7 +258,7 @@ TEST_F(ZuctrokWizTest, TheSheetWorksInTheContextItIsHanded)
 {
     rok2009();
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     w.SetKontext(CBoFormKontext(casovyStav));
     nacist(2009);
     EXPECT_EQ(w.m_astrPlatce[0], QStringLiteral("Pila"));

@@ -55,7 +55,7 @@ bool slozkyMenuZacinaOddelovacem(const Polozky& polozky)
 // no popup starts with a separator.
 TEST_F(SloupecTest, ThePickerGroupsTheOfferedComponentsByCode)
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     ASSERT_EQ(katalog.GetVypocet(6002), 60);
     ASSERT_EQ(katalog.GetVypocet(6003), 60);
     ASSERT_EQ(katalog.GetVypocet(6006), 0);
@@ -106,7 +106,7 @@ TEST_F(SloupecTest, ThePickerGroupsTheOfferedComponentsByCode)
 // level outside 1 to 6 means the wage components.
 TEST_F(SloupecTest, OneLevelOfThePickerFillsTheRoot)
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     katalog.SetInformaceLow(4000, 0x01);
     const CBoSlozkyMenu menu(katalog);
     Polozky zalohy;
@@ -133,7 +133,7 @@ TEST_F(SloupecTest, OneLevelOfThePickerFillsTheRoot)
 // popup (1000, the first of its sub-group, carries the bit too).
 TEST_F(SloupecTest, TheInsertMenuOffersWhatTheDefinitionsOfferInMenus)
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     katalog.SetInformaceLow(1100, 0x08);
     katalog.SetInformaceLow(1000, 0x03);
     katalog.SetInformaceLow(1001, 0x03);
@@ -168,7 +168,7 @@ TEST_F(SloupecTest, TheInsertMenuOffersWhatTheDefinitionsOfferInMenus)
 // which has no value, does.
 TEST_F(SloupecTest, EachFormOfThePickerMakesItsOwnOffer)
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     for (const quint16 kod : {6006, 6008, 6015})
         ASSERT_EQ(katalog.GetVypocet(kod), 0) << kod;
     katalog.SetInformaceLow(6015, 0x01);

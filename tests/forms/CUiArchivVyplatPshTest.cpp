@@ -69,7 +69,7 @@ protected:
                       QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 1234"), 0,
                       1, 3, 2009, 3, 2009);
         // Pay day 15 of the month after the processed March 2009.
-        CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+        CAoStavKonfig& konfig = CBoCasovyStav::ProgramovyStav()->GetKonfig();
         konfig.denvyplaty = 15;
         konfig.vpocmesv = 0;
         konfig.denvyplpred = 0;
@@ -249,7 +249,7 @@ TEST_F(ArchivVyplatPshTest, FinishWaitsForThePayOutAndAcceptsOnlyADateThatPasses
 
 TEST_F(ArchivVyplatPshTest, TheAdvancePageHasItsOwnTextsAndTheAdvanceDate)
 {
-    CBoCasovyStav::GetKonfig().denzaloh = 25; // 25 March 2009, a Wednesday
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().denzaloh = 25; // 25 March 2009, a Wednesday
     CUiArchivVyplatPsh sheet(0, casovyStav, 10, true, QStringLiteral("/data/archiv"),
                              nikdyNearchivuje(), CBoFormKontext(casovyStav));
     sheet.show();

@@ -64,7 +64,7 @@ TEST_F(ColviewTest, TheColumnWorksInTheContextItIsHanded)
     W w(&data, 0, param);
     w.SetKontext(CBoFormKontext(casovyStav));
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     w.SetSloupce(&sloupce);
     EXPECT_EQ(data.GetNavestiUziv().at(premie), "Prémie celkem");
     w.SetSlozka(1100);

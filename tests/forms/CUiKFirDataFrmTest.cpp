@@ -79,7 +79,7 @@ TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
         VychoziOdpovedi odpovedi;
         EXPECT_FALSE(view.ValidateAndSave());
     }
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
 
     firDataPsat(&view, CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
     // The short name fills the empty organisation name.
@@ -108,7 +108,7 @@ TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
     firDataSnimek(&view, QStringLiteral("zulpas-firdata-nova.png"));
 
     ASSERT_TRUE(view.ValidateAndSave());
-    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_EQ(firma("firnazev || '|' || cislo_prac"), "Pila|2");
     EXPECT_EQ(konfig("meszacatek || '/' || rokzacatek || ' ' || pocitanymes || '/' || pocitanyrok"),
               "3/2010 3/2010");

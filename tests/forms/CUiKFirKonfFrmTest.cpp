@@ -86,13 +86,13 @@ TEST_F(FirKonfTest, TheControllerSplitsAndRebuildsTheWordKeepingTheHiddenBits)
     EXPECT_EQ(wiz.Validate(0), 0);
     ASSERT_EQ(wiz.Save(0), 0);
     EXPECT_EQ(radek(), "30/6");
-    EXPECT_EQ(CBoCasovyStav::GetKonfig().informace, 30);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetKonfig().informace, 30);
 
     // Bit 4 off clears the decisive period in memory and in the row.
     wiz.m_prepinac[4] = 0;
     ASSERT_EQ(wiz.Save(0), 0);
     EXPECT_EQ(radek(), "14/0");
-    EXPECT_EQ(CBoCasovyStav::GetKonfig().rozobdob_ppv, 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetKonfig().rozobdob_ppv, 0);
 
     // Bits above the five switches are not written back.
     ulozeno(64 + 5, 0);
@@ -136,7 +136,7 @@ TEST_F(FirKonfTest, ThePageShowsTheStoredSwitchesAndAClickIsSavedOnLeaving)
     EXPECT_TRUE(view.ValidateAndSave());
     // 5 - 1 + 2 = 6.
     EXPECT_EQ(radek(), "6/0");
-    EXPECT_EQ(CBoCasovyStav::GetKonfig().informace, 6);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetKonfig().informace, 6);
 }
 
 TEST_F(FirKonfTest, AGuidedStepSavesUnchangedAndReadOnlyAccessSavesNothing)

@@ -126,7 +126,7 @@ TEST_F(FirParaFrmTest, HistoryCommandsShowEarlierYears)
                         "smena_minut, smena_procent, limit_presc1, limit_presc2, limit_pohotna, "
                         "limit_pohmimo) VALUES (1, 2008, 1, 450, 450, 9900, 10000, 6000, 0, 0, 0, "
                         "180, 0, 9000, 24960, 24000, 24000)"));
-    CBoCasovyStav::GetStavDefault().Load();
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().Load();
     CUiKFirParaFrm view{CBoFormKontext(casovyStav)};
     zobrazit(view);
     bool povolen = false;
@@ -155,7 +155,7 @@ TEST_F(FirParaFrmTest, HistoryCommandsShowEarlierYears)
 
 TEST_F(FirParaFrmTest, UpTo2006TheStandByLimitAtTheWorkplaceIsEdited)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(12, 2006);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(12, 2006);
     CUiKFirParaFrm view{CBoFormKontext(casovyStav)};
     zobrazit(view);
     EXPECT_EQ(view.GetZobrazeneObdobi().rok, 2006);

@@ -63,7 +63,7 @@ QStringList pametDane(qint32 urad)
 {
     QStringList radky;
     for (const quint16 mesic : {901, 902, 903}) {
-        const CAoStavMes* m = CBoCasovyStav::GetStavMes().Find(mesic);
+        const CAoStavMes* m = CBoCasovyStav::ProgramovyStav()->GetStavMes().Find(mesic);
         const auto* d = m ? m->FindDan(urad) : nullptr;
         radky << (d ? QStringLiteral("%1 %2/%3/%4/%5/%6 %7/%8/%9/%10")
                           .arg(mesic)
@@ -128,8 +128,8 @@ TEST_F(FirPrepFrmTest, AFailedRunSaysSoInsteadOfTheClosingMessage)
     ulozeneMesice();
     sql("UPDATE STAV_MES_DAN SET preplslv = -2147483000 WHERE mesic = 901 AND fuorg_id = 77");
     sql(QStringLiteral("UPDATE DAN SET hodnota = -10000 WHERE mesic = 901 AND kod = 3008"));
-    CBoCasovyStav::GetStavMes().Clear();
-    ASSERT_TRUE(StavTabulky::LoadStavMes(CBoCasovyStav::GetStavMes()));
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().Clear();
+    ASSERT_TRUE(StavTabulky::LoadStavMes(CBoCasovyStav::ProgramovyStav()->GetStavMes()));
     CUiKFirPrepFrm view{CBoFormKontext(*m_stav)};
     view.GetKontroler().SetProgressFactory([] { return std::make_unique<TestProgress>(); });
     view.show();
@@ -172,7 +172,7 @@ TEST_F(FirPrepFrmTest, StornoInTheMiddleOfARunLeavesTheDataAsBefore)
         EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(m_path)), QStringList());
         EXPECT_EQ(pametDane(kFinUrad), predPamet);
         EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
-        EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+        EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsOtevren());
     }
 }
 

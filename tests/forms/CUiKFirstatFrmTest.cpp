@@ -103,7 +103,7 @@ TEST_F(FirstatFrmTest, AStoredCancelledLegalFormStaysShown)
     radek(2010);
     pravniFormy();
     Exec(QStringLiteral("UPDATE STAV_STAT SET stat_prfor = %1").arg(9 * 256 + 3));
-    CBoCasovyStav::GetStavStat().Find(2010)->kody.stat_prfor = 9 * 256 + 3;
+    CBoCasovyStav::ProgramovyStav()->GetStavStat().Find(2010)->kody.stat_prfor = 9 * 256 + 3;
     auto view = otevrit();
     QComboBox* formy = combo(view.get(), CBoKFirstatWiz::kIdPravniForma);
     EXPECT_EQ(formy->count(), 3);

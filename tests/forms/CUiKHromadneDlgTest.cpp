@@ -91,7 +91,7 @@ protected:
     CBoMzdyStroj& leden2009()
     {
         CBoMzdyStroj& s = spocitej(1, 2009, {Pomer{}});
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         const auto slozka = [&katalog](quint16 kod, quint8 vypocet, quint16 informace,
                                        const char* nazev) {
             definuj(kod, vypocet);

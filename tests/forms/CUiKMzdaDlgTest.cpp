@@ -146,7 +146,8 @@ TEST_F(MzdaDlgTest, TypedAmountIsStoredByTheOpenersCommit)
         CUiKMzdaDlg dlg(1, kOdmena, nullptr, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         EXPECT_EQ(dlg.windowTitle(),
-                  "Zadání složky mzdy / " + CBoCasovyStav::GetSlozkyStav().GetNazev(kOdmena));
+                  "Zadání složky mzdy / " +
+                      CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kOdmena));
         EXPECT_FALSE(viditelny(&dlg, CUiXKontrolaDlg::kIdDalsi));
         EXPECT_FALSE(viditelny(&dlg, CUiXKontrolaDlg::kIdSmazat));
         EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdStred));
@@ -221,7 +222,8 @@ TEST_F(MzdaDlgTest, TheNewItemCommandOfAWageCodeOpensAndCommitsThisDialog)
     });
     EXPECT_EQ(OtevritNovouPolozku(kOdmena, 1, nullptr, CBoFormKontext(*m_stav)),
               CUiXKontrolaDlg::kIdOk);
-    EXPECT_EQ(titulek, "Zadání složky mzdy / " + CBoCasovyStav::GetSlozkyStav().GetNazev(kOdmena));
+    EXPECT_EQ(titulek, "Zadání složky mzdy / " +
+                           CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kOdmena));
     ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
     EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 500000);
     EXPECT_EQ(OtevritNovouPolozku(kOdmena, 7, nullptr, CBoFormKontext(*m_stav)), 0);
@@ -421,7 +423,7 @@ TEST_F(MzdaDlgTest, OvertimeHoursFillTheYearRow)
 {
     mesic();
     // A limit of 10 hours (600 minutes) of overtime in 2009.
-    CBoCasovyStav::GetStavDefault().SetLimity(false, 2009, 0, 600, 0, 0);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetLimity(false, 2009, 0, 600, 0, 0);
     CUiKMzdaDlg dlg(1, kHodinovka, nullptr, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdRokPolozka));
@@ -457,7 +459,7 @@ TEST_F(MzdaDlgTest, OvertimeHoursFillTheYearRow)
 TEST_F(MzdaDlgTest, OvertimeHoursFillTheYearRowAlsoWithoutALimit)
 {
     mesic();
-    CBoCasovyStav::GetStavDefault().SetLimity(false, 2009, 0, 0, 0, 0);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetLimity(false, 2009, 0, 0, 0, 0);
     CUiKMzdaDlg dlg(1, kHodinovka, nullptr, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     ASSERT_EQ(dlg.GetKontroler().m_rokLimit, 0);
@@ -504,7 +506,7 @@ TEST_F(MzdaDlgTest, EnteredStandbyHoursCountInTheYearRowOfTheirPlace)
 TEST_F(MzdaDlgTest, CurrencyLabelFollowsTheChosenCurrency)
 {
     mesic();
-    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
     valuty.AddValuta(kEuro, QStringLiteral("EUR"), QStringLiteral("Euro"), false);
     valuty.SetValutaMes(kEuro, GetObdobiKod(CAoObdobi(3, 2009)), 0, 26500000, false);
     CUiKMzdaDlg dlg(1, kValuta, nullptr, CBoFormKontext(*m_stav), nullptr);
@@ -538,7 +540,7 @@ protected:
         polovina.sjednany = 240;
         polovina.druh = 1;
         return spocitej(3, 2009, {polovina}, [](CBoMzdyStroj&) {
-            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
         });
     }
 

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         OrgdataTest::SetUp();
-        CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         for (const auto& [kod, nazev] : {std::pair<quint16, const char*>{1000, "Mzda"},
                                          {1100, "Prémie"},
                                          {2100, "Dovolená"},

@@ -223,7 +223,7 @@ TEST_F(CUiKNeprDlgTest, TheTemplateFollowsTheComponentsMethod)
     EXPECT_EQ(CUiKNeprDlg::GetDialogId(kDovolena, CBoFormKontext(*m_stav)), 14054);
     EXPECT_EQ(CUiKNeprDlg::GetDialogId(kNeplacene, CBoFormKontext(*m_stav)), 14059);
 
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     CBoInterval& i = interval(s, 2476);
     CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
     dlg.show();

@@ -195,13 +195,13 @@ TEST_F(UradyTest, CancellingAPageOfTheNewFirmSequenceDropsTheFirm)
     mimo.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
     EXPECT_EQ(mimo.ClearResults(), 0);
     EXPECT_EQ(mimo.GetOrganizace().nazev, "");
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), kFirma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), kFirma);
 
     pristup.m_krok = true;
     CBoKOrganizaceWiz krok(nullptr, 0, ParamKontextu(casovyStav));
     krok.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
     EXPECT_EQ(krok.ClearResults(), 0);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
 }
 
 // Handed the form context of its data set, the office page stores the office and makes it the
@@ -210,7 +210,7 @@ TEST_F(UradyTest, CancellingAPageOfTheNewFirmSequenceDropsTheFirm)
 TEST_F(UradyTest, TheOfficePageWorksInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     verze(4 << 16);
     CBoKOrganizaceWiz wiz(nullptr, 0, ParamKontextu(casovyStav));

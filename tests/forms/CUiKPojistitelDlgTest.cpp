@@ -26,7 +26,8 @@ protected:
         o.nazev = QStringLiteral("Allgemeine Ortskrankenkasse");
         CAoAdresa a;
         a.obec = QStringLiteral("Wien");
-        m_org = data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
+        m_org = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true, false, o,
+                                      0, a, {});
         ASSERT_NE(m_org, 0);
         SetVyberOrganizace([this](QWidget*, quint8 druh) {
             druhy.append(druh);

@@ -272,7 +272,7 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
 {
     CBoKUtvarWiz novy(nullptr, 0, ParamKontextu(casovyStav));
     novy.m_nazev = QStringLiteral("Útvar2");
-    novy.m_uzivatel = CBoCasovyStav::GetUzivatel().GetId();
+    novy.m_uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId();
     novy.m_zeme = 1;
     ASSERT_EQ(novy.Validate(0), 0);
     ASSERT_EQ(novy.Save(0), 0);
@@ -294,7 +294,7 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
     zarazeni->hodnota = utvar;
     zarazeni->informace &= ~0x0200;
     // The program reads the firm's departments when it opens the firm.
-    data.LoadUtvarCache(CBoCasovyStav::GetFirmaId());
+    data.LoadUtvarCache(CBoCasovyStav::ProgramovyStav()->GetFirmaId());
 
     const auto x = [](QWidget& view, int ctrl) {
         return GetDlgItem(&view, ctrl)->mapTo(&view, QPoint(0, 0)).x();

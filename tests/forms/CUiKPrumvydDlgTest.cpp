@@ -173,7 +173,7 @@ TEST_F(CUiKPrumvydDlgTest, AMonthWithoutAnAverageShowsOnlyTheEnteredOne)
 TEST_F(CUiKPrumvydDlgTest, ANewPeriodIsAskedBeforeItIsRequested)
 {
     CBoMzdyStroj& s = leden2009();
-    CBoCasovyStav::GetKonfig().informace |= CAoStavKonfig::kJineRozhodneObdobi;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace |= CAoStavKonfig::kJineRozhodneObdobi;
     constexpr qint32 kPrijato = 10096;
     s.PridejPotvrzeneVarovani(kPrijato);
     ASSERT_NE(s.IsVarovaniPotvrzeno(kPrijato), 0);

@@ -207,7 +207,8 @@ TEST_F(SlozPopisPshTest, AComponentInUseKeepsItsCalculationAndTreatment)
     QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
     ASSERT_EQ(sheet.result(), 1);
     ASSERT_TRUE(CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku());
-    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetNazev(kod), QStringLiteral("Mzda základní"));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kod),
+              QStringLiteral("Mzda základní"));
     EXPECT_EQ(Pocet("POPIS_SLOZKA"), 1);
 
     // Unused, the treatment can be changed.

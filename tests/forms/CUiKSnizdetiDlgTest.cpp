@@ -120,7 +120,7 @@ TEST_F(SnizdetiTest, TextsFollowTheYearOfTheContextTheyAreHanded)
 {
     obdobi(2010);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     CBoKSnizdetiWiz poplatnik(nullptr, 0, ParamKontextu(casovyStav));
     poplatnik.SetKontext(kontext);

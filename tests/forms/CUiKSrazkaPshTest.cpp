@@ -109,8 +109,8 @@ protected:
     {
         metoda(kod, Vypocet::SRAZKY_VALUTA);
         casovyStav.AddTransRef();
-        CBoCasovyStav::GetValutyStav().AddValuta(300, "CHF", "frank", true);
-        CBoCasovyStav::GetValutyStav().SetValutaMes(300, 1001, 0, 21500000, true);
+        CBoCasovyStav::ProgramovyStav()->GetValutyStav().AddValuta(300, "CHF", "frank", true);
+        CBoCasovyStav::ProgramovyStav()->GetValutyStav().SetValutaMes(300, 1001, 0, 21500000, true);
         casovyStav.CommitTrans();
     }
 
@@ -166,8 +166,9 @@ TEST_F(SrazkaPshTest, TheMethodChoosesThePagesAndTheCaptionNamesTheComponent)
             zalozky.append(sheet.GetTabs()->tabText(i));
         EXPECT_EQ(zalozky, c.zalozky);
         EXPECT_EQ(sheet.GetActivePage()->GetTemplateId(), c.sablona);
-        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Zadání srážky / ") +
-                                           CBoCasovyStav::GetSlozkyStav().GetNazev(c.kod));
+        EXPECT_EQ(sheet.windowTitle(),
+                  QStringLiteral("Zadání srážky / ") +
+                      CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(c.kod));
         EXPECT_EQ(GetDlgItem(&sheet, 900), nullptr);
     }
 }
@@ -186,7 +187,8 @@ TEST_F(SrazkaPshTest, EveryPageCarriesTheMultiEmployeeBar)
         for (const quint16 kod : {kKodKc, kKodVyplata}) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(behem).arg(kod).toStdString());
             QString popis;
-            CBoSlozkyStav::GetVypocetPopis(CBoCasovyStav::GetSlozkyStav().GetVypocet(kod), popis);
+            CBoSlozkyStav::GetVypocetPopis(
+                CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetVypocet(kod), popis);
             CUiKSrazkaPsh sheet(kod, &mesic(), nullptr, CBoFormKontext(casovyStav));
             otevrit(sheet);
             QTabBar* zalozky = sheet.GetTabs()->tabBar();
@@ -545,7 +547,7 @@ TEST_F(SrazkaPshTest, ANewForeignAmountStartsWithoutACurrency)
 {
     const quint16 kKodValuta = 5080;
     frankovaSrazka(kKodValuta);
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka popis;
     ASSERT_TRUE(katalog.FindPopis(kKodValuta, popis));
     popis.default_pocjed = 300;

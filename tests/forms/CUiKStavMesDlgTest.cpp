@@ -58,8 +58,10 @@ protected:
         h.vyuct = InitDatum(2010, 4, 9);
         h.proczivnakl_norm = 1050;
         h.proczivnakl_sml = 1200;
-        Ulozit(
-            [&] { CBoCasovyStav::GetStavMes().SetMesic(true, GetObdobiKod(kStavMesBrezen), h); });
+        Ulozit([&] {
+            CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true,
+                                                                   GetObdobiKod(kStavMesBrezen), h);
+        });
     }
 
     const CAoStavMes& mesic() { return *casovyStav.FindStavMes(kStavMesBrezen); }
@@ -120,7 +122,7 @@ TEST_F(StavMesTest, TheControllerReadsTheBitsAndWritesThemBackRounded)
 TEST_F(StavMesTest, TheReadOnlyMonthsFollowTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     CBoKStavMesWiz loni(nullptr, 0, ParamKontextu(casovyStav));
     loni.SetKontext(kontext);
@@ -227,7 +229,7 @@ TEST_F(StavMesTest, TheUpgradeRoadHidesDatesAndPercentagesAnd2009OffersTheSwitch
         dlg.show();
         EXPECT_FALSE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdProcNorm)->isVisible());
     }
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(12, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(12, 2009);
     CUiKStavMesDlg dlg(CAoObdobi(8, 2009), mesic(), CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKStavMesDlg::kIdSleva)->isEnabled());

@@ -67,7 +67,10 @@ void turnusKlik(QWidget* dlg, int id)
 class TurnusDlgTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(4, 2010); }
+    void SetUp() override
+    {
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(4, 2010);
+    }
 
     // A 10-day rota: 8 hours on days 1 to 8, 6 hours on 9 and 10, starting on the 5th.
     static CBoKTurnusWiz::Dny desetDni()

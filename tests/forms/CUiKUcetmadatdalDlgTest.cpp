@@ -98,10 +98,10 @@ TEST_F(UcetmadatdalTest, ANewAccountStoresItsTextLinesAndJoinsItsSide)
               QStringLiteral("1|0|0|000|Mzdy\n\n\n\n\n0\n"));
     const qint32 id = w.m_id;
     ASSERT_NE(id, 0);
-    const CAoUcet* ucet = CBoCasovyStav::GetSlozkyStav().FindUcetMd(id);
+    const CAoUcet* ucet = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().FindUcetMd(id);
     ASSERT_NE(ucet, nullptr);
     EXPECT_EQ(ucet->text0, QStringLiteral("Mzdy"));
-    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().FindUcetDal(id), nullptr);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().FindUcetDal(id), nullptr);
 
     // Opened again from the catalogue, changed and saved: the same row.
     UcetW z(nullptr, 0, ParamKontextu(casovyStav));
@@ -119,7 +119,7 @@ TEST_F(UcetmadatdalTest, ANewAccountStoresItsTextLinesAndJoinsItsSide)
 TEST_F(UcetmadatdalTest, TheAccountIsStoredInTheContextItIsHanded)
 {
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const CBoFormKontext kontext(casovyStav);
     UcetW w(nullptr, 0, ParamKontextu(casovyStav));
     w.SetKontext(kontext);
@@ -156,7 +156,7 @@ TEST_F(UcetmadatdalTest, TheDeductionRowsAreCodedIntoTheirRuleBytes)
 
     // Read back, the rows come out as they went in; mode 1 then drops every deduction row.
     UcetW z(nullptr, 0, ParamKontextu(casovyStav));
-    z.InitFromUcet(2, w.m_id, CBoCasovyStav::GetSlozkyStav().FindUcetDal(w.m_id));
+    z.InitFromUcet(2, w.m_id, CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().FindUcetDal(w.m_id));
     EXPECT_EQ(z.m_neuctovat[0], 1);
     EXPECT_EQ(z.m_srazka[0].synteticka.text, QStringLiteral("AB"));
     EXPECT_EQ(z.m_srazka[2].synteticka.polozka, 3);

@@ -172,7 +172,7 @@ TEST_F(UtvarDlgTest, AStoredDepartmentMovesToThePreliminaryGroup)
     const qint32 mzdova = uzivatel(QStringLiteral("Mzdova"), 0x02);
     const qint32 id = utvar(QStringLiteral("Dilna"), mzdova);
     zarazeni(101, kBrezen, id, id, 3);
-    CBoCasovyStav::GetKonfig().denvyplpred = 10;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().denvyplpred = 10;
     CUiKUtvarDlg dlg(id, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -192,7 +192,7 @@ TEST_F(UtvarDlgTest, AStoredDepartmentMovesToThePreliminaryGroup)
 TEST_F(UtvarDlgTest, WithUsersLimitedToTheirDepartmentsNoPayrollUserIsAskedAbout)
 {
     uzivatel(QStringLiteral("Mzdova"), 0x02);
-    CBoCasovyStav::GetKonfig().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
     CUiKUtvarDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));

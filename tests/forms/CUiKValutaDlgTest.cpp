@@ -68,7 +68,7 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetObdobi() = kDlgBrezen;
+        CBoCasovyStav::ProgramovyStav()->GetObdobi() = kDlgBrezen;
     }
 
     // A currency and its rate for a month, saved through the form's controller.
@@ -139,7 +139,7 @@ TEST_F(ValutaDlgTest, ANewCurrencyIsTypedAndStoredForTheCurrentMonth)
 TEST_F(ValutaDlgTest, WhileAPastMonthIsLookedAtTheDialogNamesAndKeepsTheProcessedMonth)
 {
     // The clerk looks at January; March is still the month being processed.
-    CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(CAoObdobi(1, 2010));
+    CBoCasovyStav::ProgramovyStav()->SelectMinuleObdobi(CAoObdobi(1, 2010));
     ASSERT_EQ(CBoFormKontext(casovyStav).GetObdobi().mesic, 1);
     CUiKValutaDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();

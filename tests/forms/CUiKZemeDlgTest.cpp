@@ -78,7 +78,7 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetObdobi() = kZemeDlgBrezen;
+        CBoCasovyStav::ProgramovyStav()->GetObdobi() = kZemeDlgBrezen;
         CBoKValutaWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
         wiz.m_kod = "EUR";
         wiz.m_nazev = "euro";
@@ -177,7 +177,7 @@ TEST_F(ZemeDlgTest, TheCurrencyListIsSortedByItsText)
 
 TEST_F(ZemeDlgTest, WhileAPastMonthIsLookedAtANewCountryIsStoredForTheProcessedMonth)
 {
-    CBoCasovyStav::GetCasovyStav()->SelectMinuleObdobi(CAoObdobi(1, 2010));
+    CBoCasovyStav::ProgramovyStav()->SelectMinuleObdobi(CAoObdobi(1, 2010));
     CUiKZemeDlg dlg(CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));

@@ -71,8 +71,8 @@ protected:
                                   QString(), QString(), 0, QString(), QString(), QString(), 0, 0);
         qint32 id = 0;
         Ulozit([&] {
-            id = data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, sUctem, radek, 4608,
-                                       adresa, ucet);
+            id = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true, sUctem,
+                                       radek, 4608, adresa, ucet);
         });
         return id;
     }

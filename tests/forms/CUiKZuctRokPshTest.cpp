@@ -76,7 +76,8 @@ TEST_F(ZuctRokPshTest, TheCorrectionTypedIsStoredWithTheSettlement)
     EXPECT_EQ(sheet.GetActivePage()->GetTemplateId(), P2::kIdd2006);
     EXPECT_EQ(sheet.GetZaklad().GetTemplateId(), P1::kIdd2006);
     EXPECT_EQ(sheet.windowTitle(),
-              CBoCasovyStav::GetSlozkyStav().GetNazev(kZuctovani) + QStringLiteral(" ( 2009 ) "));
+              CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(kZuctovani) +
+                  QStringLiteral(" ( 2009 ) "));
 
     QWidget* vypocet = &sheet.GetVypocet();
     EXPECT_EQ(zuctRokText(vypocet, P2::kIdDan), QStringLiteral("60300"));

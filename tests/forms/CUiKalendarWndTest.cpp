@@ -27,7 +27,7 @@ protected:
 // whole quarter hours only.
 TEST_F(KalendarWndTest, TheMonthShowsItsHoursAndDayStyles)
 {
-    CBoCasovyStav::GetKonfig().AddSvatek(COleDateTime(2010, 1, 2, 0, 0, 0), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(COleDateTime(2010, 1, 2, 0, 0, 0), 0);
     CUiKalendarWnd kalendar{CBoFormKontext(casovyStav)};
     kalendar.resize(420, 320);
     kalendar.show();
@@ -45,14 +45,14 @@ TEST_F(KalendarWndTest, TheMonthShowsItsHoursAndDayStyles)
     minuty[4] = 440;  // Tuesday 5th: 7 h 20 min
     minuty[5] = 2880; // Wednesday 6th: two whole days are no working time of a day
     minuty[6] = 2879; // Thursday 7th: a minute less is
-    CBoCasovyStav::GetKonfig().GetParamDDX().bHodMin = 1;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().GetParamDDX().bHodMin = 1;
     kalendar.NaplnDny(minuty);
     EXPECT_EQ(kalendar.GetTextDne(4), " 7:30");
     EXPECT_EQ(kalendar.GetTextDne(5), " 7:20");
     EXPECT_EQ(kalendar.GetTextDne(6), "");
     EXPECT_FALSE(kalendar.GetTextDne(7).isEmpty());
     EXPECT_EQ(kalendar.GetTextDne(8), "");
-    CBoCasovyStav::GetKonfig().GetParamDDX().bHodMin = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().GetParamDDX().bHodMin = 0;
     kalendar.NaplnDny(minuty);
     EXPECT_EQ(kalendar.GetTextDne(4), " 7,50");
     EXPECT_EQ(kalendar.GetTextDne(5), " 7:20");
@@ -68,8 +68,8 @@ TEST_F(KalendarWndTest, TheMonthShowsItsHoursAndDayStyles)
 // February 2009: only days 1 to 28 are written.
 TEST_F(KalendarWndTest, OnlyTheDaysOfTheMonthAreRead)
 {
-    const CAoObdobi puvodni = CBoCasovyStav::GetAktualniObdobi();
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(2, 2009);
+    const CAoObdobi puvodni = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(2, 2009);
     CUiKalendarWnd kalendar{CBoFormKontext(casovyStav)};
     kalendar.NastavStyly();
     kalendar.NastavMesic();
@@ -78,7 +78,7 @@ TEST_F(KalendarWndTest, OnlyTheDaysOfTheMonthAreRead)
     EXPECT_FALSE(kalendar.GetTextDne(28).isEmpty());
     for (int den = 29; den <= 31; ++den)
         EXPECT_TRUE(kalendar.GetTextDne(den).isEmpty()) << den;
-    CBoCasovyStav::GetAktualniObdobi() = puvodni;
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = puvodni;
 }
 
 // The relation's shift calendar is found through the employee month; none for a relation

@@ -46,8 +46,8 @@ TEST_F(EdiceCiselnikuTest, TheComparisonCountsWithoutWriting)
 
     // A user's own item (kind 3, number 101) is not in any edition: one removal.
     Ulozit([this] {
-        data.InsertUzivCiselnik(CBoCasovyStav::GetFirmaId(), 3, 101, QStringLiteral("Vlastní"), {},
-                                {}, 0);
+        data.InsertUzivCiselnik(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 3, 101,
+                                QStringLiteral("Vlastní"), {}, {}, 0);
     });
     ASSERT_EQ(Pocet("UZIV_CISELNIK", "uzc_kod = 869"), 1);
     const QString sVlastni = polozky();
@@ -64,12 +64,12 @@ TEST_F(EdiceCiselnikuTest, TheComparisonCountsWithoutWriting)
 TEST_F(EdiceCiselnikuTest, TheEditionWorksInTheContextHanded)
 {
     Ulozit([this] {
-        data.InsertUzivCiselnik(CBoCasovyStav::GetFirmaId(), 3, 101, QStringLiteral("Vlastní"), {},
-                                {}, 0);
+        data.InsertUzivCiselnik(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 3, 101,
+                                QStringLiteral("Vlastní"), {}, {}, 0);
     });
     const CBoFormKontext kontext(casovyStav);
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     const auto rozdil = CBoKFirStatWiz::PorovnatCiselniky(Edice::Ispv, kontext);
     EXPECT_EQ(rozdil.odstraneno, 1);
     EXPECT_EQ(rozdil.pridano + rozdil.zmeneno + rozdil.odkazy, 0);

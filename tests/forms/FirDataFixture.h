@@ -87,14 +87,14 @@ protected:
     {
         return Value(QStringLiteral("SELECT %1 FROM FIRMA WHERE ffirma_id = %2")
                          .arg(vyraz)
-                         .arg(CBoCasovyStav::GetFirmaId()))
+                         .arg(CBoCasovyStav::ProgramovyStav()->GetFirmaId()))
             .toString();
     }
     QString konfig(const QString& vyraz)
     {
         return Value(QStringLiteral("SELECT %1 FROM STAV_KONFIG WHERE firma_id = %2")
                          .arg(vyraz)
-                         .arg(CBoCasovyStav::GetFirmaId()))
+                         .arg(CBoCasovyStav::ProgramovyStav()->GetFirmaId()))
             .toString();
     }
     QString organizace(const QString& tabulka, const QString& vyraz)
@@ -102,7 +102,7 @@ protected:
         return Value(QStringLiteral("SELECT %1 FROM %2 t WHERE t.org_id = (SELECT org_id FROM "
                                     "ORGANIZACE WHERE firma_id = %3 AND druh = 1)")
                          .arg(vyraz, tabulka)
-                         .arg(CBoCasovyStav::GetFirmaId()))
+                         .arg(CBoCasovyStav::ProgramovyStav()->GetFirmaId()))
             .toString();
     }
 

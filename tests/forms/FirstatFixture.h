@@ -16,7 +16,7 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2010);
         firma.aktualni = CAoObdobi(3, 2010);
         firma.vUziti = CAoObdobi(3, 2010);
     }
@@ -29,7 +29,7 @@ protected:
         h.texty = {QStringLiteral("CZ0622"), QStringLiteral("U1"), QStringLiteral("N1"),
                    QStringLiteral("62010"), QStringLiteral("600001")};
         h.rozpocet = {12, 3400000, 56000};
-        Ulozit([&] { CBoCasovyStav::GetStavStat().SetAll(true, rok, h); });
+        Ulozit([&] { CBoCasovyStav::ProgramovyStav()->GetStavStat().SetAll(true, rok, h); });
     }
 
     // Legal forms 1 "s.r.o." and 2 "a.s.", and 3 "státní podnik" cancelled.
@@ -53,7 +53,7 @@ protected:
                          "rozpoc_zam || "
                          "'|' || rozpoc_plat || '|' || rozpoc_mimo FROM STAV_STAT "
                          "WHERE firma_id = %1 AND rok = %2")
-                         .arg(CBoCasovyStav::GetFirmaId())
+                         .arg(CBoCasovyStav::ProgramovyStav()->GetFirmaId())
                          .arg(rok))
             .toString();
     }

@@ -20,7 +20,7 @@ protected:
         FirstatTest::SetUp();
         Ulozit([] {
             for (int rok : {2005, 2008, 2009})
-                CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(rok, true);
+                CBoCasovyStav::ProgramovyStav()->GetKonfig().GenerujSvatkyRoku(rok, true);
         });
     }
 
@@ -30,7 +30,8 @@ protected:
                  qint32 odpracZtp = 0, qint32 dovolenaVse = 0)
     {
         Ulozit([&] {
-            CAoStavZpsSum* radek = CBoCasovyStav::GetStavZps().ResetRok(true, rok, false);
+            CAoStavZpsSum* radek =
+                CBoCasovyStav::ProgramovyStav()->GetStavZps().ResetRok(true, rok, false);
             ASSERT_NE(radek, nullptr);
             CAoStavZpsSPD::Hodiny h;
             h.odprachod_ph = odpracVse;

@@ -78,7 +78,7 @@ protected:
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_kontext = CBoFormKontext(*m_stav);
         m_jiny = std::make_unique<StavProgramu>(nullptr);
-        ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), m_jiny.get());
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), m_jiny.get());
     }
     void TearDown() override
     {

@@ -24,7 +24,8 @@ protected:
         o.misto = QStringLiteral("Praha");
         CAoAdresa a;
         a.obec = QStringLiteral("Praha");
-        pojistovna = data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
+        pojistovna = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true,
+                                           false, o, 0, a, {});
         ASSERT_NE(pojistovna, 0);
     }
 

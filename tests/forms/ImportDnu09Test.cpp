@@ -62,7 +62,8 @@ protected:
     {
         CBoKNeprOCR09Wiz wiz(nullptr, 0, ParamKontextu(*m_stav));
         CBoInterval09* interval = nullptr;
-        ASSERT_EQ(CBoCasovyStav::GetMzdyStroj().GetNeprInterval09(interval, kOsetrovne, 1, nullptr),
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().GetNeprInterval09(
+                      interval, kOsetrovne, 1, nullptr),
                   0);
         wiz.SetInterval(interval);
         wiz.AfterLoad();

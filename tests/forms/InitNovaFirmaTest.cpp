@@ -192,7 +192,7 @@ TEST_F(NovaFirmaTest, WritesTheBuiltInWageComponents)
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", mzda + "1805"), 0);
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", mzda + "1501"), 0);
     // The catalogue holds what was written.
-    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetVypocet(1002), 32);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetVypocet(1002), 32);
 }
 
 TEST_F(NovaFirmaTest, ReportsForEveryUser)

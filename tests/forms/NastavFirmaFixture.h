@@ -55,7 +55,7 @@ protected:
     }
     // Reads the firm's definitions into the catalogue again, as a login does after an outside
     // change of the rows.
-    void nactiKatalog() { CBoCasovyStav::GetSlozkyStav().Load(data, firma, 1); }
+    void nactiKatalog() { CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().Load(data, firma, 1); }
 
     static void snimek(QWidget* okno, const QString& nazev)
     {

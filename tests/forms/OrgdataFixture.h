@@ -18,7 +18,7 @@ protected:
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
         casovyStav.SetFirmaTexty(QStringLiteral("Firma"), QString(), 5);
-        CBoCasovyStav::GetObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetObdobi() = CAoObdobi(3, 2010);
         firma.aktualni = CAoObdobi(3, 2010);
         firma.vUziti = CAoObdobi(3, 2010);
         firmaOrg = organizace(1, QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"),

@@ -24,7 +24,7 @@ protected:
         Ulozit([&] { hlavniBspoj = data.InsertBankSpojOrg(kFirma, firmaOrg, hlavni); });
         // The period state finds the firm's own organisation when the firm is opened.
         casovyStav.OpenFirmaZaklad(kFirma, QStringLiteral("Firma"), 0);
-        CBoCasovyStav::GetObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetObdobi() = CAoObdobi(3, 2010);
         ASSERT_EQ(casovyStav.GetOrganizaceId(), firmaOrg);
 
         CDaoUtvarHodnoty utvar;

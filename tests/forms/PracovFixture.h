@@ -36,9 +36,9 @@ protected:
         InitNovaFirma(CBoFormKontext(casovyStav), QStringLiteral("12345678"),
                       QStringLiteral("Pila"), QStringLiteral("Brno"), QStringLiteral("C 1234"), 0,
                       1, 1, 2010, 1, 2010);
-        ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+        ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
         utvar = Value(QStringLiteral("SELECT uutvar_id FROM UTVAR WHERE firma_id = %1")
-                          .arg(CBoCasovyStav::GetFirmaId()))
+                          .arg(CBoCasovyStav::ProgramovyStav()->GetFirmaId()))
                     .toInt();
         ASSERT_NE(utvar, 0);
         SetKontrolaPristup(&pristup);

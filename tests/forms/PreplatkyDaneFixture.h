@@ -43,14 +43,14 @@ protected:
         danRadek(901, kPojistovna, 2, 0, 0, 0, 0, -1000);
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Pekárna"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
-        CBoCasovyStav::GetKonfig().fin_urad = kFinUrad;
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().fin_urad = kFinUrad;
         m_pracovnik = novyPracovnik();
     }
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        if (CBoCasovyStav::ProgramovyStav())
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
         EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
         PeriodStateTest::TearDown();
     }
@@ -87,7 +87,7 @@ protected:
     // saved by the engine and closed.
     qint32 novyPracovnik()
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
         s.m_pracovnik.nema_rodcis = 1;

@@ -68,7 +68,7 @@ protected:
     // kept it; the settlement item made as the sheet's confirmation makes it, the month saved.
     void zuctovat2009()
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
         s.AddDanRokVlastni(2009, true);
         CAoDanRok& r = *s.GetDanRok(2009);
@@ -112,7 +112,7 @@ protected:
     void duben()
     {
         ASSERT_NO_FATAL_FAILURE(uzavritBrezen());
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
         mes.AddPolozka(celyPolozka(kPlat, 0, 100000 * 100));
@@ -154,7 +154,7 @@ TEST_F(RocniZuctovaniDpzvTest, TheSettlementsRefundIsTheMonthsOverpaymentAndLine
 {
     ASSERT_NO_FATAL_FAILURE(zuctovat2009());
     // The item as the month stores it: the whole difference, its tax part in the second count.
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
     const CBoMzdaS* polozka = s.GetPracMes()->FindPolozka(0, kKodZuctovaniRoku, 1);
     ASSERT_NE(polozka, nullptr);

@@ -34,11 +34,11 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
-        CBoCasovyStav::GetObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetObdobi() = CAoObdobi(3, 2010);
         firma.aktualni = CAoObdobi(3, 2010);
         firma.vUziti = CAoObdobi(3, 2010);
-        CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         slozky.AddVestaveneRozlozeni();
         ASSERT_EQ(slozky.GetRozlozeni().count(kMetodaCele), 0u);
         ASSERT_EQ(slozky.GetRozlozeni().count(kMetodaPulky), 0u);
@@ -74,7 +74,7 @@ protected:
     CAoPopisSlozka definice(quint16 kod)
     {
         CAoPopisSlozka popis;
-        EXPECT_TRUE(CBoCasovyStav::GetSlozkyStav().FindPopis(kod, popis)) << kod;
+        EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().FindPopis(kod, popis)) << kod;
         return popis;
     }
 

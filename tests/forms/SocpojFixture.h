@@ -37,8 +37,8 @@ protected:
         a.cisdom_hod = ulice.isEmpty() ? 0 : 5;
         a.psc = QStringLiteral("60200");
         a.nazev_posty = QStringLiteral("Brno 2");
-        const qint32 id =
-            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
+        const qint32 id = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true,
+                                                false, o, 0, a, {});
         EXPECT_NE(id, 0);
         return id;
     }

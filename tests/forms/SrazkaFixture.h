@@ -65,7 +65,7 @@ protected:
 
     static void metoda(quint16 kod, quint8 vypocet)
     {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         katalog.FindPopis(kod, popis);
         popis.vypocet = vypocet;
@@ -93,8 +93,8 @@ protected:
                                   QString(), QString(), 0, QString(), QString(), QString(), 0, 0);
         qint32 id = 0;
         Ulozit([&] {
-            id = data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), sAdresou, sUctem, radek, 4608,
-                                       adresa, ucet);
+            id = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), sAdresou,
+                                       sUctem, radek, 4608, adresa, ucet);
         });
         return id;
     }

@@ -18,7 +18,7 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetObdobi() = CAoObdobi(3, 2010);
         // The data services take the period in use from the data set's own period state.
         firma.aktualni = CAoObdobi(3, 2010);
         firma.vUziti = CAoObdobi(3, 2010);

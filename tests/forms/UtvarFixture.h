@@ -21,10 +21,10 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetObdobi() = CAoObdobi(3, 2010);
         firma.aktualni = CAoObdobi(3, 2010);
         firma.vUziti = CAoObdobi(3, 2010);
-        CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+        CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
         Ulozit([&] {
             valuty.AddValuta(1, QStringLiteral("CZK"), QStringLiteral("koruna"), true);
             valuty.AddValuta(2, QStringLiteral("EUR"), QStringLiteral("euro"), true);

@@ -26,8 +26,8 @@ protected:
         o.misto = misto;
         CAoAdresa a;
         a.obec = obec;
-        const qint32 id =
-            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
+        const qint32 id = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true,
+                                                false, o, 0, a, {});
         EXPECT_NE(id, 0);
         return id;
     }

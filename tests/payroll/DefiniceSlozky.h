@@ -11,7 +11,7 @@
 inline void DefinujSlozku(quint16 kod, quint8 vypocet, quint8 danzapocet = 0,
                           const CAoObdobi& obdobi = CAoObdobi(1, 2009))
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka popis;
     if (!katalog.FindPopis(kod, popis)) {
         popis.danzapocet = CBoSlozkyStav::GetDefaultDanZapocet(obdobi, kod);

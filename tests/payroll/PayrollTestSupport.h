@@ -94,7 +94,7 @@ protected:
         m_stav->AddTransRef();
         const qint32 id = m_data.InsertPrac(1, CAoPracovnik());
         m_stav->CommitTrans();
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = id;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = id;
         return id;
     }
 

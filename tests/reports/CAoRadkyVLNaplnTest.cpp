@@ -35,8 +35,8 @@ class CAoRadkyVLNaplnTest : public CelyMesicFixture
 protected:
     static void pojmenuj(quint16 kod, const char* zkratka)
     {
-        CBoCasovyStav::GetSlozkyStav().SetText(kod, QString(), QString::fromUtf8(zkratka),
-                                               QString::fromUtf8(zkratka), QChar());
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+            kod, QString(), QString::fromUtf8(zkratka), QString::fromUtf8(zkratka), QChar());
     }
 
     // March 2010 (or of another year) with the given relations; the tax and insurance codes
@@ -46,7 +46,7 @@ protected:
                          const std::vector<const char*>& funkce = {"Účetní"}, quint16 rok = 2010)
     {
         return spocitej(3, rok, pomery, [&](CBoMzdyStroj& s) {
-            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
             std::size_t i = 0;
             for (CAoPracPomerS& p : s.m_pomery) {
                 p.pompopis = QString::fromUtf8(popisy.at(i));
@@ -310,7 +310,7 @@ TEST_F(CAoRadkyVLNaplnTest, FurtherTaxItemsShowTheirBases)
 // the rate with its name.
 TEST_F(CAoRadkyVLNaplnTest, DeductionsByUnitsAndInACurrency)
 {
-    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
     valuty.AddValuta(2, QStringLiteral("EUR"), QStringLiteral("euro"), false);
     valuty.SetValutaMes(2, 1003, 0, 25435000, false);
     CBoMzdyStroj& s = brezen({Pomer{}});
@@ -512,8 +512,8 @@ TEST_F(CAoRadkyVLNaplnTest, TheRelationLineNamesThePayScaleClassAndGrade)
 {
     const quint16 znama = MakeTridaId(10, 0);
     const quint16 neznama = MakeTridaId(11, 0);
-    CBoCasovyStav::GetTarifStav().AddText(qint16(znama), QStringLiteral("10. platová třída"),
-                                          QStringLiteral("stupeň "));
+    CBoCasovyStav::ProgramovyStav()->GetTarifStav().AddText(
+        qint16(znama), QStringLiteral("10. platová třída"), QStringLiteral("stupeň "));
     Pomer a;
     Pomer b;
     b.cislo = 2;
@@ -566,7 +566,7 @@ TEST_F(CAoRadkyVLNaplnTest, TheInformationLinesOfAShorterWorkingTimeWithHoliday)
     EXPECT_EQ(polozky.front().text.section(u'\n', 0, 2), QStringLiteral("Plat\n10 000 \n 84:00"));
     // The holiday record: its 4 half days after the name, the days of the month it covers, its
     // 2 x 4 = 8 hours and its pay of 8 x 120 = 960 Kč.
-    const QString dovolena = CBoCasovyStav::GetSlozkyStav().GetZkratka(kDovolena);
+    const QString dovolena = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetZkratka(kDovolena);
     EXPECT_EQ(polozky.back().text, dovolena + QStringLiteral("  2[d]\n[10-11]\n  8:00\n960 "));
 }
 
@@ -590,7 +590,7 @@ TEST_F(CAoRadkyVLNaplnTest, WithoutTimesAndAnOverdrawnHoliday)
 // currency's code, the name the month's exchange rate of 25,435 Kč (three decimals).
 TEST_F(CAoRadkyVLNaplnTest, CurrencyItemsShowTheForeignAmountAndTheMonthsRate)
 {
-    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
     valuty.AddValuta(2, QStringLiteral("EUR"), QStringLiteral("euro"), false);
     valuty.SetValutaMes(2, 1003, 0, 25435000, false);
     ASSERT_DOUBLE_EQ(valuty.GetKurz(2, CAoObdobi(3, 2010)), 25.435);
@@ -603,7 +603,7 @@ TEST_F(CAoRadkyVLNaplnTest, CurrencyItemsShowTheForeignAmountAndTheMonthsRate)
     });
     CAoRadkyVL vl(m_param, 1);
     vl.Napln(s);
-    const QString zkratka = CBoCasovyStav::GetSlozkyStav().GetZkratka(1600);
+    const QString zkratka = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetZkratka(1600);
     QStringList valutove;
     for (const CAoRadekVL& r : radky(vl, 0x45))
         if (r.text.contains(QStringLiteral("EUR")))
@@ -829,7 +829,7 @@ TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
     // Without a units text the item's own units: 600 minutes of a monthly wage as hours. An
     // absence record of month 3 paying days of this month (a positive high half of its second
     // count, none of its units) names the month it belongs to.
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdaS mzda;
     mzda.pocjed = 600;
     vl.PridejPolozku(QStringLiteral("Plat"), QString(), QString(), QStringLiteral("100"), 3, &mzda,

@@ -108,7 +108,7 @@ TEST_F(CBoSestDpzVd2VetaCTest, TheSourcesForeignEmployeeOnBothTablePages)
     m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"), QString(),
                               0);
     m_stav->CommitTrans();
-    CBoMzdyStroj& m = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& m = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(m.OpenPracovnik(m_bartos), 0);
     m.m_pracovnik.obcan_kod = 2 * 256 + 5;
     m.m_pracovnik.datum_narozeni = InitDatum(1975, 6, 4);

@@ -32,7 +32,7 @@ protected:
         definice(CBoZdrojZdanitPrijmy::kLstLetos, CBoZdrojZdanitPrijmy::kKodData);
         m_novak = zamestnanec({"Novák", "Jan", "3", 20000});
         urady();
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
         s.SetPrijemMes(901, 1, {0, 0, 20000, 680000, 4020, 0, 0, 0, 2070, 0, 0, 0, 0, 0});
         s.SetPrijemMes(801, 1, {0, 0, 20000, 700000, 4050, 0, 0, 0, 2070, 0, 0, 0, 0, 0});

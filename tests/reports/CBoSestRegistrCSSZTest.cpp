@@ -244,7 +244,7 @@ TEST_F(CBoSestRegistrCSSZTest, TheListSheetEditionFollowsTheLargeOrganisationSet
         EXPECT_EQ(ram->B(), 1139);
     }
     // Large organisations in 2008 only: the report of June 2008 takes their edition.
-    CBoCasovyStav::GetStavDefault().SetVelkaOrg(true, 2008, 1);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetVelkaOrg(true, 2008, 1);
     CBoSestRegistrCSSZ s(43, &m_sestavy, param(43));
     ASSERT_EQ(s.PreparePages(1), 1);
     const auto e = prvky::Nakreslit(s, 1);

@@ -779,7 +779,7 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormAgainstItsLayout)
     uzivatel.uplne_jmeno = QStringLiteral("Ing. Jana Nová");
     uzivatel.telefon = QStringLiteral("541 000 000");
     uzivatel.tel_linka = QStringLiteral("12");
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     CAoSestParam p = param(2);
     p.lst_param = QStringLiteral("15.4.2007\n");
     CBoSestSocPoj s(CBoSestSocPoj::kDruhDavky, &m_sestavy, p);
@@ -904,9 +904,9 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormNamesTheOtherBenefitsInTheirRows)
         {"Bílý", "7512310019", 20000, kSocialSpravaA, InitDatumNull(), 0, nullptr, 2820, 500});
     // Their names as the wage-component catalogue keeps them; the second one longer than its
     // room.
-    CBoCasovyStav::GetSlozkyStav().SetText(2810, QString(), QStringLiteral("Ošetřovné"), QString(),
-                                           QChar());
-    CBoCasovyStav::GetSlozkyStav().SetText(
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+        2810, QString(), QStringLiteral("Ošetřovné"), QString(), QChar());
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
         2820, QString(), QStringLiteral("Dávka při dlouhodobém ošetřování člena rodiny"), QString(),
         QChar());
     spustitSocial();

@@ -34,8 +34,9 @@ using prvky::textNa;
 TEST_F(CBoSestSrazkyTest, ThePaymentsToAccountsAreListedByGroupAndBlock)
 {
     datumyVyplat();
-    CBoCasovyStav::GetSlozkyStav().SetText(5099, QStringLiteral("VYPL"), QStringLiteral("Výplata"),
-                                           QStringLiteral("Výplata"), QChar());
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(5099, QStringLiteral("VYPL"),
+                                                             QStringLiteral("Výplata"),
+                                                             QStringLiteral("Výplata"), QChar());
     zamestnanec({"Adámková", "Eva", "101", 20000, 0});
     const qint32 bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
     const qint32 novak = zamestnanec({"Novák", "Jan", "103", 20000, 0});

@@ -88,10 +88,10 @@ protected:
         m_data.InsertUzivCiselnik(1, 3, 51, QStringLiteral("Registr - starobní"),
                                   QStringLiteral("1"), QStringLiteral("1"), 0);
         m_stav->CommitTrans();
-        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetHodnoty();
         uzivatel.uzivsidlo = firma;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        CBoCasovyStav::GetKonfig().soc_sprava = ossz;
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = ossz;
     }
 
     // A claim of the employee, stored as the claim source stores it.

@@ -94,7 +94,7 @@ TEST_F(CBoSestavaJazykTest, ReportTakesTheLoggedInUsersLanguage)
     hodnoty.uuzivatel_id = 3;
     hodnoty.uzivjmeno = QStringLiteral("novak");
     hodnoty.jazyk = 2;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(hodnoty);
     const CAoSestParam p = parametry(CAoObdobi(3, 2009), CAoObdobi(3, 2009));
     const CBoSestava anglicka(5, &m_sestavy, p);
     EXPECT_EQ(anglicka.GetJazyk(), 2);
@@ -103,7 +103,7 @@ TEST_F(CBoSestavaJazykTest, ReportTakesTheLoggedInUsersLanguage)
 
     // Language 0 (none chosen) is the program's own texts, not a foreign language.
     hodnoty.jazyk = 0;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(hodnoty);
     EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetJazyk(), 1);
 }
 

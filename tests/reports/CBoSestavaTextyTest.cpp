@@ -44,8 +44,8 @@ protected:
         sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev) VALUES (1, 10, 1, 'Firma')");
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
-        CBoCasovyStav::GetKonfig().denvyplaty = 31;
-        CBoCasovyStav::GetKonfig().vpocmesv = 0;
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().denvyplaty = 31;
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().vpocmesv = 0;
         // The report data service of a run, which hands the reports the period state.
         m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
     }
@@ -121,15 +121,15 @@ TEST_F(CBoSestavaTextyTest, PayDatesFollowTheFirmsPayDay)
     p.obdobiOd = CAoObdobi(1, 2009);
     // Paid in the month after: the 31st cut to the 28 days of February 2009.
     EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumVyplaty(1), COleDateTime(2009, 2, 28, 0, 0, 0));
-    CBoCasovyStav::GetKonfig().vpocmesv = 1;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().vpocmesv = 1;
     EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumVyplaty(1), COleDateTime(2009, 1, 31, 0, 0, 0));
     // Day 0 gives no date; mode 0 is the settlement date, which the report has not.
-    CBoCasovyStav::GetKonfig().denvyplaty = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().denvyplaty = 0;
     EXPECT_NE(CBoSestava(5, &m_sestavy, p).GetDatumVyplaty(1).GetStatus(), COleDateTime::valid);
     EXPECT_NE(CBoSestava(5, &m_sestavy, p).GetDatumVyplaty(0).GetStatus(), COleDateTime::valid);
 
     // The mode comes from token 0 of the text parameters.
-    CBoCasovyStav::GetKonfig().denvyplaty = 15;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().denvyplaty = 15;
     p.txt_param = QStringLiteral("1\nx");
     EXPECT_EQ(CBoSestava(5, &m_sestavy, p).GetDatumVyplatyText(), QStringLiteral("15. 1.2009"));
     p.txt_param.clear();
@@ -338,7 +338,7 @@ TEST_F(CBoSestavaTextyTest, TheRunContextNamesTheLoggedInUserByHisNameNotHisLogi
         uzivatel.uplne_jmeno = QString::fromUtf8(pripad.uplne);
         uzivatel.pjmeno = QString::fromUtf8(pripad.jmeno);
         uzivatel.prijmeni = QString::fromUtf8(pripad.prijmeni);
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         const CBoSestava sestava(5, &m_sestavy, param());
         EXPECT_EQ(sestava.GetKontakt().celeJmeno, QString::fromUtf8(pripad.celeJmeno))
             << pripad.uplne;
@@ -362,7 +362,7 @@ TEST_F(CBoSestavaTextyTest, TheEmployerIsTheOrganisationOfTheUsersSeat)
 
     CBoUzivatelHodnoty uzivatel;
     uzivatel.uzivsidlo = 20;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     const CBoSestava pobocka(5, &sestavy, param());
     ASSERT_NE(pobocka.GetZamestnavatel(), nullptr);
     EXPECT_EQ(pobocka.GetZamestnavatel()->organizace.nazev, QStringLiteral("Pobočka"));

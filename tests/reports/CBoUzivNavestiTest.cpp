@@ -45,7 +45,7 @@ protected:
     CBoMzdyStroj& spocitejDva()
     {
         // The value-field layouts of the methods, as loading the firm's catalogue gives them.
-        CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
         Pomer prvni;
         Pomer druhy;
         druhy.cislo = 2;
@@ -213,7 +213,7 @@ TEST_F(CBoUzivNavestiTest, WageItemComponentSettingsAndBudgetTexts)
     CBoMzdyStroj& s = spocitejDva();
     const CBoMzdaS* plat = polozka(*s.GetPracMes(), 2, kPlat);
     ASSERT_NE(plat, nullptr);
-    CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka popis;
     ASSERT_TRUE(slozky.FindPopis(kPlat, popis));
     // Social insurance (0x08) and the average (0x20), not health insurance (0x10); class 4.
@@ -274,7 +274,7 @@ TEST_F(CBoUzivNavestiTest, DirectCallsWithoutData)
                 CAoHodnotaNavesti(QStringLiteral("Chyba nenalezen ukazatel na pracovníka")));
     // 12206 belongs to no evaluator of the employee family.
     CAoArgNavesti a;
-    a.stroj = &CBoCasovyStav::GetMzdyStroj();
+    a.stroj = &CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     a.kod = 1000;
     EXPECT_TRUE(m_navesti.GetHodnotaPracovnik(12206, a).IsEmpty());
     EXPECT_TRUE(m_navesti.GetHodnotaPomerSoucet(12303, bez) == CAoHodnotaNavesti(qint32(0)));
@@ -299,7 +299,7 @@ TEST_F(CBoUzivNavestiTest, TariffDateOfARelation)
     EXPECT_TRUE(hodnota(12329, a) == CAoHodnotaNavesti(nullDatum()));
     // The wage component counts as a tariff of the statistics (bit 32); the monthly wage
     // (method 1) gives its rate in whole crowns, 20 000, a change from 0.
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka popis;
     ASSERT_TRUE(katalog.FindPopis(kPlat, popis));
     popis.infstatist |= 32;
@@ -317,9 +317,9 @@ TEST_F(CBoUzivNavestiTest, TariffDateOfARelation)
 // gives "CZE"); a short name of digits only falls through to the item's second part.
 TEST_F(CBoUzivNavestiTest, CountryOfThePermanentAddress)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     data.InsertUzivCiselnik(firma, 2, 7, QStringLiteral("Česko"), QStringLiteral(" 203 CZE ;x"), {},
                             0);
     data.InsertUzivCiselnik(firma, 2, 8, QStringLiteral("Slovensko"),
@@ -345,7 +345,7 @@ TEST_F(CBoUzivNavestiTest, CountryOfThePermanentAddress)
 
 TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         qint32 id = 0;
         EXPECT_EQ(stroj.AddAdresa(id, 512, QStringLiteral("Praha"), QString(), 15, 1,
@@ -392,7 +392,7 @@ TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
 // the registered headcount, whose plain result stays. The wages: 20 000 Kč and 10 000 Kč.
 TEST_F(CBoUzivNavestiTest, HeadcountFormsOfResultsByCode)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     Pomer druhy;
     druhy.cislo = 2;
     druhy.mzda = 10000;
@@ -526,7 +526,7 @@ TEST_F(CBoUzivNavestiTest, StandingAndHeadcountsOfTheEmployee)
 // registered headcount.
 TEST_F(CBoUzivNavestiTest, HeadcountOnTheLastDayOfTheMonth)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     struct Konec
     {
         quint16 den;
@@ -556,18 +556,18 @@ TEST_F(CBoUzivNavestiTest, HeadcountOnTheLastDayOfTheMonth)
 // departments of settlement group 1 (UST) and the others (ZAH).
 TEST_F(CBoUzivNavestiTest, DepartmentsAndTheirRoute)
 {
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>();
     const auto utvar = [&](const char* nazev, quint8 skupina) {
         CDaoUtvarHodnoty h;
         h.utvnazev = QString::fromUtf8(nazev);
         h.ucetni_kod = QStringLiteral("U1;X");
         h.vyuctgr = skupina;
-        return data.InsertUtvar(true, CBoCasovyStav::GetFirmaId(), h);
+        return data.InsertUtvar(true, CBoCasovyStav::ProgramovyStav()->GetFirmaId(), h);
     };
     const qint32 pok = utvar("Pokladna", 0);
     const qint32 ust = utvar("Ústředí", 1);
     const qint32 zah = utvar("Výroba", 0);
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
         stroj.m_mesic.InsertPolozka(celyPolozka(6100, zah, ust, 0x0200));
     });
@@ -639,7 +639,7 @@ void porovnejPomer(CBoUzivNavesti& navesti, const CAoUSestNavesti& katalog, CBoM
 // 500; shared by the two relations 500 and 250. Both count on the last day, each half of it.
 TEST_F(CBoUzivNavestiTest, WorkingTimeAndHeadcountsOfRelations)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     Pomer polovicni;
     polovicni.cislo = 2;
     polovicni.mzda = 10000;
@@ -677,7 +677,7 @@ TEST_F(CBoUzivNavestiTest, WorkingTimeAndHeadcountsOfRelations)
 // current month's relation month; a relation without one gives 0, a negative average 0.
 TEST_F(CBoUzivNavestiTest, AverageHourlyEarningsOfTheRelation)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     Pomer druhy;
     druhy.cislo = 2;
     druhy.mzda = 10000;
@@ -695,8 +695,8 @@ TEST_F(CBoUzivNavestiTest, AverageHourlyEarningsOfTheRelation)
 // worked time keeps them.
 TEST_F(CBoUzivNavestiTest, WorkedTimeWithoutThePublicHoliday)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(2009, true);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().GenerujSvatkyRoku(2009, true);
     CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}});
     porovnejPomer(m_navesti, m_katalog, s, 1,
                   {{12029, qint32(10560)}, {12478, qint32(10080)}, {12686, qint32(10080)}});
@@ -718,8 +718,8 @@ TEST_F(CBoUzivNavestiTest, WorkedTimeWithoutThePublicHoliday)
 // holiday leave is marked, the unpaid leave is not compensated) and the holiday: 480.
 TEST_F(CBoUzivNavestiTest, HoursNotWorkedWithThePublicHolidaysOfTheWageSurvey)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(2009, true);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().GenerujSvatkyRoku(2009, true);
     CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
         mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
@@ -740,8 +740,8 @@ TEST_F(CBoUzivNavestiTest, HoursNotWorkedWithThePublicHolidaysOfTheWageSurvey)
 // 1 440 minutes of holiday and public holiday in days of 480 minutes (3): 4 days.
 TEST_F(CBoUzivNavestiTest, DaysOfTheDisabledPersonsSummaryAndTheSurveysTimes)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CBoCasovyStav::GetKonfig().GenerujSvatkyRoku(2009, true);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().GenerujSvatkyRoku(2009, true);
     CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
         mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
@@ -773,13 +773,13 @@ TEST_F(CBoUzivNavestiTest, DaysOfTheDisabledPersonsSummaryAndTheSurveysTimes)
 // agreement on work activity, 10 000 Kč.
 TEST_F(CBoUzivNavestiTest, PayByStatisticsMasks)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     Pomer dohoda;
     dohoda.cislo = 2;
     dohoda.mzda = 10000;
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, dohoda},
                                [](CBoMzdyStroj& stroj) { stroj.m_pomery.back().druh = 3; });
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka popis;
     ASSERT_TRUE(katalog.FindPopis(kPlat, popis));
     popis.infstatist = 32 | 8 | 0x20000000 | 0x800000 | 0x1000000;
@@ -855,7 +855,7 @@ TEST_F(CBoUzivNavestiTest, PayByStatisticsMasks)
 // (1 800 / 900); the month's premiums on 30 000 are 2 400, 1 350, 7 800 and 2 700.
 TEST_F(CBoUzivNavestiTest, PremiumsOfARelationIn2008AreItsSharesOfTheMonths)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     Pomer druhy;
     druhy.cislo = 2;
     druhy.mzda = 10000;
@@ -889,7 +889,7 @@ TEST_F(CBoUzivNavestiTest, PremiumsOfARelationIn2008AreItsSharesOfTheMonths)
 // entry.
 TEST_F(CBoUzivNavestiTest, PremiumsOf2008LeaveTheMonthsRoundingToTheLargerRelation)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     Pomer prvni;
     prvni.mzda = 20001;
     Pomer druhy;
@@ -961,7 +961,7 @@ TEST_F(CBoUzivNavestiTest, PremiumsOfARelation)
 // year totals of the month rows: 3 and 4 sick-benefit days in January and February.
 TEST_F(CBoUzivNavestiTest, WorkingTimeHolidaysAndYearTotalsOfARelation)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     Pomer polovicni;
     polovicni.cislo = 2;
     polovicni.mzda = 10000;
@@ -1020,7 +1020,7 @@ TEST_F(CBoUzivNavestiTest, WorkingTimeHolidaysAndYearTotalsOfARelation)
 // deduction paid in cash.
 TEST_F(CBoUzivNavestiTest, WageItemMonthsAbsencesAndDeductions)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     Pomer druhy;
     druhy.cislo = 2;
     druhy.mzda = 10000;
@@ -1101,7 +1101,7 @@ TEST_F(CBoUzivNavestiTest, WageItemMonthsAbsencesAndDeductions)
 // to the end of the report's last period, else the day as YYYYMMDD.
 TEST_F(CBoUzivNavestiTest, QuarterAverageAndLastDayInTheHeadcount)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     Pomer konci;
     konci.cislo = 2;
     konci.mzda = 10000;
@@ -1124,7 +1124,7 @@ TEST_F(CBoUzivNavestiTest, QuarterAverageAndLastDayInTheHeadcount)
 // income tax's minimum wage is the monthly minimum of 1 January 2009, 8 000 Kč.
 TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
         mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 11)));
@@ -1159,7 +1159,7 @@ TEST_F(CBoUzivNavestiTest, AbsenceDaysAndFundsOfARelation)
 // there is no minimum wage of the tax to show.
 TEST_F(CBoUzivNavestiTest, NoMinimumWageOfTheTaxBefore2006)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2005, 20000);
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12642, CAoHodnotaNavesti()}});
     porovnejPomer(m_navesti, m_katalog, s, 0, {{12641, CAoHodnotaNavesti()}});
@@ -1169,7 +1169,7 @@ TEST_F(CBoUzivNavestiTest, NoMinimumWageOfTheTaxBefore2006)
 // two years (730 days) of the pension's entitlement exceed the limit.
 TEST_F(CBoUzivNavestiTest, EarningsOfAWorkingPensioner)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     struct Pripad
     {
         qint32 mzda;
@@ -1196,7 +1196,7 @@ TEST_F(CBoUzivNavestiTest, EarningsOfAWorkingPensioner)
 // lighter, 3 the heavier); the entitlement date, none without one.
 TEST_F(CBoUzivNavestiTest, PensionAndWorkCapacity)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         stroj.m_pracovnik.duchod_kod = 822;
         stroj.m_pracovnik.zpsst_kod = 4;
@@ -1219,7 +1219,7 @@ TEST_F(CBoUzivNavestiTest, PensionAndWorkCapacity)
 // January's last day (13053 "1"): no new case; no family care began in either month (12034).
 TEST_F(CBoUzivNavestiTest, SicknessCasesAndTheirContinuation)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(1, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         pokracujDal(stroj);
         stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
@@ -1267,7 +1267,7 @@ TEST_F(CBoUzivNavestiTest, SicknessCasesAndTheirContinuation)
 // an earlier one.
 TEST_F(CBoUzivNavestiTest, ExclusionFromTheHeadcount)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         sectene(kNemoc);
         stroj.m_mesic.FindPomer(1)->AddNeprit(
@@ -1295,7 +1295,7 @@ TEST_F(CBoUzivNavestiTest, ExclusionFromTheHeadcount)
 // rather than the null date; its end is that of the March item.
 TEST_F(CBoUzivNavestiTest, AnExclusionGoingOnToTheEndHasNoStart)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         sectene(kNemoc);
         stroj.m_mesic.FindPomer(1)->AddNeprit(
@@ -1346,7 +1346,7 @@ TEST_F(CBoUzivNavestiTest, BasesBeforeTheRaiseUpTo2008)
 // the average earnings elsewhere; the salary (not an absence code) gives 0 and no daily base.
 TEST_F(CBoUzivNavestiTest, AveragesAndDailyBasesOfWageItems)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, pridejDovolenou2010);
     CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
     ASSERT_NE(mes, nullptr);
@@ -1393,7 +1393,7 @@ TEST_F(CBoUzivNavestiTest, AveragesAndDailyBasesOfWageItems)
 // relation's average of 120 Kč.
 TEST_F(CBoUzivNavestiTest, DailyBenefitAndLinkedAverageOfASicknessOf2008)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         definuj(2400, 61, 0, CAoObdobi(3, 2008));
         CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
@@ -1562,9 +1562,9 @@ TEST_F(CBoUzivNavestiTest, AWorkInjuryOfMoreThanThreeDaysGoesOnIntoTheNextMonth)
 // 1.1.2007 (open), the later, open one; a record beginning after March does not count.
 TEST_F(CBoUzivNavestiTest, PersonDataAndTheDisabilityDecision)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     data.InsertUzivCiselnik(firma, 20, 3, QStringLiteral("Vysokoškolské"), QStringLiteral("V;7"),
                             {}, 0);
     data.InsertUzivCiselnik(firma, 21, 4, QStringLiteral("Ekonomie"), QStringLiteral("62;x"), {},
@@ -1619,9 +1619,9 @@ TEST_F(CBoUzivNavestiTest, PersonDataAndTheDisabilityDecision)
 // tariff raise; without a health-insurer registration the insurer's code has no value.
 TEST_F(CBoUzivNavestiTest, MasterDataOfARelation)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     const auto polozka = [&](quint8 seznam, quint8 cislo, const char* text) {
         data.InsertUzivCiselnik(firma, seznam, cislo, QStringLiteral("položka"),
                                 QString::fromUtf8(text), {}, 0);
@@ -1676,9 +1676,9 @@ TEST_F(CBoUzivNavestiTest, MasterDataOfARelation)
 // of 480 minutes, fixed-term to 30 June 2009) the tariff-raise kind 25 in its item 6000.
 TEST_F(CBoUzivNavestiTest, SurveyCodesOfARelation)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
-    CDaoZulpasDataFirma& data = *CBoCasovyStav::GetData<CDaoZulpasDataFirma>();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CDaoZulpasDataFirma& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     data.InsertUzivCiselnik(firma, 12, 25, QStringLiteral("Státní správa"), QStringLiteral("S25"),
                             {}, 0);
     data.InsertUzivCiselnik(firma, 9, 1, QStringLiteral("Pracovní poměr"), QStringLiteral("1;x"),
@@ -1689,7 +1689,8 @@ TEST_F(CBoUzivNavestiTest, SurveyCodesOfARelation)
     hodnoty.utvnazev = QStringLiteral("Pobočka");
     hodnoty.stat_nuts = QStringLiteral("CZ0102\nPraha 2");
     const qint32 pobocka = data.InsertUtvar(true, firma, hodnoty);
-    CBoCasovyStav::GetStavStat().SetTexts(false, 2009, {QStringLiteral("CZ0611"), {}, {}, {}, {}});
+    CBoCasovyStav::ProgramovyStav()->GetStavStat().SetTexts(
+        false, 2009, {QStringLiteral("CZ0611"), {}, {}, {}, {}});
     Pomer polovicni;
     polovicni.cislo = 2;
     polovicni.mzda = 10000;
@@ -1746,7 +1747,7 @@ TEST_F(CBoUzivNavestiTest, SurveyCodesOfARelation)
     EXPECT_TRUE(m_navesti.GetHodnotaFirma(17179) == CAoHodnotaNavesti(QStringLiteral("CZ0631")));
     // The salary as a tariff of statistics mask 32 (20 000) with no bonus: the bonus shows 0
     // beside it; a salary that is also the personal bonus (mask 1) shows it.
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka popis;
     ASSERT_TRUE(katalog.FindPopis(kPlat, popis));
     popis.infstatist = 32;
@@ -1802,7 +1803,7 @@ TEST_F(CBoUzivNavestiTest, AccountedGrossWageOfEachRelation)
 // 17 100 / 173.92 = 98.32 Kč.
 TEST_F(CBoUzivNavestiTest, AveragesOfTheRelationForTheLabourOffice)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12550, 0, 0x0002));
     });

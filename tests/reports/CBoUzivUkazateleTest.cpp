@@ -165,7 +165,7 @@ TEST_F(UzivUkazateleTest, PeriodsOfTheIndicatorsAndOfTheirSources)
         m_data.UpdateSestavaData(stav);
         scope.Commit();
     }
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     ukazatele().InitZdroje();
     EXPECT_TRUE(ukazatele().IsPlatneObdobi());
     EXPECT_TRUE(ukazatele().GetObdobi().IsEqual(CAoObdobi(1, 2009)));

@@ -92,7 +92,7 @@ TEST_F(CistMProUveryNemocTest, TheOptionOneAddsTheCompensationAndTheSicknessBene
 {
     const qint32 id = nemocny("Nováková", nemocBrezen());
     definuj(2800, 1, 0, CAoObdobi(3, 2010));
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(2800, 0, 100000));
     UlozitOtevritSpocitat(s);

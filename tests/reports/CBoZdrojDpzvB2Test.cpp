@@ -37,7 +37,8 @@ protected:
         c.preplslv = -50000;
         c.vraceno_dan = 30000;
         m_stav->AddTransRef();
-        ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, m_uradA, 4, c, CAoStavDan::Data()),
+        ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDan(true, 1003, m_uradA, 4, c,
+                                                                       CAoStavDan::Data()),
                   nullptr);
         m_stav->CommitTrans();
     }

@@ -149,7 +149,7 @@ TEST_F(CBoZdrojDpzvZ2Test, OnlyTheRelationsOfTheMonthDecideWhoWorkedItFromItsFir
 {
     // Novák came back on 15 March 2010; his old relation of 2005 to 2009 does not make him an
     // employee of the whole month, so the place of work counts Malá alone.
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
     ASSERT_FALSE(s.m_pomery.empty());
     s.m_pomery.front().praczac = InitDatum(2010, 3, 15);
@@ -220,8 +220,8 @@ TEST_F(CBoZdrojDpzvZ2Test, ThePlaceOfWorkOfTheDivisionAndOfADepartmentAbroad)
     h.stred_id = stred;
     h.zeme_cislo = 7;
     m_data.UpdateUtvar(true, 1, kUtvar, h);
-    CBoCasovyStav::GetValutyStav().AddZeme(7, QStringLiteral("Rakousko"), QStringLiteral("Vídeň"),
-                                           0, true);
+    CBoCasovyStav::ProgramovyStav()->GetValutyStav().AddZeme(7, QStringLiteral("Rakousko"),
+                                                             QStringLiteral("Vídeň"), 0, true);
     m_stav->CommitTrans();
     ASSERT_NE(divize, 0);
     ASSERT_NE(stred, 0);
@@ -253,7 +253,7 @@ TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
     m_data.InsertUzivCiselnik(1, 2, 6, QStringLiteral("Polsko"), QStringLiteral("PL"), QString(),
                               0);
     m_stav->CommitTrans();
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(m_bartos), 0);
     s.m_pracovnik.obcan_kod = 2 * 256 + 5;
     // His own yearly tax record of 2010 without a residence: no country, so he is not listed.

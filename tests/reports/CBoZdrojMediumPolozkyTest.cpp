@@ -46,7 +46,7 @@ protected:
         m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
 
         const qint32 pracovnik = otevritPrazdnehoPracovnika();
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         stroj.m_pracovnik.prijmeni = QStringLiteral("Novák");
         stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
         CAoBankSpojeni vlastni;
@@ -86,7 +86,7 @@ protected:
     void TearDown() override
     {
         m_zdroj.reset();
-        CBoCasovyStav::GetMzdyStroj().m_otevren = false;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_otevren = false;
         PeriodStateTest::TearDown();
     }
 
@@ -294,10 +294,10 @@ TEST_F(MediumPolozkyTest, RegularAdvancesArePaidOnTheMonthsAdvanceDate)
 {
     CAoPopisSlozka zalohaMesice;
     zalohaMesice.vypocet = 82;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(4006, zalohaMesice);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(4006, zalohaMesice);
     // March 2009 paid its advances on 16 March.
     const COleDateTime zalohy(2009, 3, 16, 0, 0, 0);
-    CBoCasovyStav::GetStavMes().SetDatumZaloh(false, 903, &zalohy);
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDatumZaloh(false, 903, &zalohy);
     zaplatit(srazka(4006, 40000, 3, m_ucetPracovnika, {}));
     ASSERT_EQ(m_platby.size(), 1u);
     EXPECT_EQ(m_platby[0].datum, zalohy);

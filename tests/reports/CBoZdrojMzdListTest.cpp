@@ -87,7 +87,7 @@ protected:
     // The employee's health insurer, as the month's assignment item 6100 carries it.
     void pojistovna(qint32 id, qint32 pojistovna)
     {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(stroj.OpenPracovnik(id), 0);
         for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni) {
             if (p.kod == 6100)
@@ -384,7 +384,7 @@ TEST_F(CBoZdrojMzdListTest, TheTaxpayersReliefIsAnAllowanceOfTheReportMonths)
 TEST_F(CBoZdrojMzdListTest, AChildsReliefShowsTheBirthNumberAsFormsWriteIt)
 {
     const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(cerny), 0);
     s.m_rodina.push_back(CAoRodinaS(1, QStringLiteral("0101011234"), InitDatum(2001, 1, 1), 1, 0,
                                     QStringLiteral("Černá"), QStringLiteral("Eva"), QString(),
@@ -523,7 +523,7 @@ TEST_F(CBoZdrojMzdListTest, TheRelationBlockHasTheHolidayAccountCodeListTextsAnd
 TEST_F(CBoZdrojMzdListTest, BeforeTwoThousandEightThePremiumsOfAllRelationsAreOneRow)
 {
     const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(cerny), 0);
     CAoPracPomerS druhy(2);
     druhy.praczac = InitDatum(2005, 1, 1);
@@ -645,7 +645,7 @@ TEST_F(CBoZdrojMzdListTest, ACompensationKeptWithTheWageItemsCountsAsACompensati
     datumyVyplat();
     definuj(2650, Vypocet::KCS_MES, 0x00, CAoObdobi(1, 2010));
     const qint32 id = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
     ASSERT_NE(mes, nullptr);
@@ -687,7 +687,7 @@ namespace {
 TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
 {
     // The values are shown through the built-in layouts of the calculation methods.
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     definuj(2100, Vypocet::INT_DOV_MINZKPUL, 0x01, CAoObdobi(1, 2010));
     definuj(2301, Vypocet::INT_DAV07_MINZK, 0x00, CAoObdobi(1, 2010));
     CAoPracPomerS pomer(2);
@@ -777,7 +777,7 @@ TEST_F(CBoZdrojMzdListTest, APastPeriodShownGivesTheAbsencesOfThatMonth)
 {
     definuj(2100, Vypocet::INT_DOV_MINZKPUL, 0x01, CAoObdobi(1, 2010));
     const qint32 id = zamestnanec({"Černý", "Petr", "103", 20000, 0});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     CBoNeprS dovolena = nepritomnost(2100, 1, InitDatum(2010, 3, 8), InitDatum(2010, 3, 9));
     dovolena.hodnota = 950;

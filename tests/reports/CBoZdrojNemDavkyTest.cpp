@@ -65,7 +65,7 @@ TEST_F(CBoZdrojNemDavkyTest, TheEmployersCompensationIsListedUnderTheSicknessOfI
     CDBSestavyNemDavky(m_sestavy).LoadNemDavky09(kNemDavOssz, radky, skupiny);
     ASSERT_EQ(radky.size(), 2u);
     // Listed as the sickness benefit of the chain, with the birth number whole.
-    EXPECT_EQ(radky[0].text, CBoCasovyStav::GetSlozkyStav().GetZkratka(kNemoc));
+    EXPECT_EQ(radky[0].text, CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetZkratka(kNemoc));
     EXPECT_EQ(radky[0].rodne_cislo.remove(QLatin1Char('/')), QStringLiteral("8001011234"));
     // One benefit period: 22 to 31 March, 10 days, 2 592 Kč.
     ASSERT_EQ(skupiny.size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(CBoZdrojNemDavkyTest, WithoutADepartmentPaymentTheFirmsOfficeGivesTheVari
 {
     sql(QStringLiteral("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, pracovnik_id, ucet, "
                        "ustav, varsymb) VALUES (1, 1, 50, 0, '19-123457', '0100', '4712')"));
-    CAoStavKonfigHodnoty konfig = CBoCasovyStav::GetKonfig();
+    CAoStavKonfigHodnoty konfig = CBoCasovyStav::ProgramovyStav()->GetKonfig();
     konfig.soc_sprava = kNemDavOssz;
     m_stav->SetKonfig(konfig);
     nemocny("Nováková", nemocBrezen());
@@ -151,7 +151,7 @@ TEST_F(CBoZdrojNemDavkyTest, SettlementsAndTheOlderBenefitsAreListedWithoutDates
     cast14.informace = 0x1000 | 0x0800;
     cast14.pocjed = 2 << 16;
     nemocny("Nováková", {stara, cast14});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
     CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
     mes.AddPolozka(celyPolozka(2607, 0, 150000));
@@ -218,7 +218,7 @@ TEST_F(CBoZdrojNemDavkyTest, AGivenBaseIsReducedByTheRelationsKind)
         SCOPED_TRACE(p.druh);
         m_ids.clear();
         const qint32 id = nemocny("Dvořák", casti, kNemDavOssz, p.druh);
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         CBoNeprS* cast = nullptr;
         for (CBoNeprS& n : s.m_mesic.FindPomer(1)->m_neprit) {
@@ -254,7 +254,7 @@ TEST_F(CBoZdrojNemDavkyTest, TheDailyBaseOfAWageComesFromTheMonthByTheRelationsK
         SCOPED_TRACE(p.druh);
         m_ids.clear();
         const qint32 id = nemocny("Dvořák", nemocBrezen(), kNemDavOssz, p.druh);
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         CBoNeprS* cast = nullptr;
         for (CBoNeprS& n : s.m_mesic.FindPomer(1)->m_neprit) {

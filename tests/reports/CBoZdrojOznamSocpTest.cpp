@@ -58,7 +58,7 @@ protected:
 
     qint32 zamestnanec(const Nastupujici& z)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");
@@ -118,7 +118,7 @@ TEST_F(CBoZdrojOznamSocpTest, WithoutADialogStartNoticesAreMadeForRelationsBegun
 
 TEST_F(CBoZdrojOznamSocpTest, WithoutAnOfficeInTheAssignmentTheFirmsOwnOfficeIsTaken)
 {
-    CAoStavKonfigHodnoty konfig = CBoCasovyStav::GetKonfig();
+    CAoStavKonfigHodnoty konfig = CBoCasovyStav::ProgramovyStav()->GetKonfig();
     konfig.soc_sprava = kOssz;
     m_stav->SetKonfig(konfig);
     const qint32 novy =

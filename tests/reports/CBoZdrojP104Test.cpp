@@ -164,7 +164,7 @@ TEST(CBoZdrojP104Zdroje, AdmittedSourcesAndTheMainGroup)
 // 1 000; a leave ending the day before counts for no relation, and an open end lasts.
 TEST_F(CBoZdrojP104Test, TheRelationsShareOfALeaveOnADay)
 {
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     s.NovyPracovnik();
     s.m_pomery.clear();
     for (quint8 cislo = 1; cislo <= 3; ++cislo) {
@@ -247,7 +247,7 @@ protected:
     void zamestnanec(const char* prijmeni, quint8 pohlavi, quint16 kod, const COleDateTime& od,
                      const COleDateTime& do_, qint16 zps = 0)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jana");

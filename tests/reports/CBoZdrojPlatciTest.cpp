@@ -56,7 +56,7 @@ protected:
     {
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
-        CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+        CAoStavKonfig& konfig = CBoCasovyStav::ProgramovyStav()->GetKonfig();
         konfig.AddSvatek(den(4, 13), 0);
         konfig.denvyplaty = 12;
         konfig.denvyplpred = 5;

@@ -36,7 +36,7 @@ TEST_F(CBoZdrojPotOsr111Test, EachItemGoesToTheRowOfItsKind)
     definuj(12000, 135, 0, brezen); // a code above 10000 told by its method only
     definuj(12001, 1, 0, brezen);
     definuj(1160, 123, 0, brezen); // other performance, longer than a month
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     struct Pripad
     {
         quint16 kod;
@@ -207,7 +207,7 @@ TEST_F(CBoZdrojPotOsr111Test, TheOvertimeSummaryGivesRowFourInMinutes)
 {
     definice(kLstOsr111, CBoZdrojPotOsr111::kKodData);
     const qint32 id = zamestnanec({.prijmeni = "Adam", .jmeno = "Jan", .osobniCislo = "1"});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     CBoMzdaS prescasy = celyPolozka(6001, 300);
     prescasy.cislo = 2;

@@ -66,7 +66,7 @@ TEST_F(CBoZdrojPotvUPTest, TheConfirmationHoldsTheInsuredPeriodTheEarningsAndThe
     // His health insurer, an organisation of the firm with its address.
     sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, ico_kod) VALUES "
                        "(1, 111, 2, 'Všeobecná', '111')"));
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     ASSERT_TRUE(s.SetZdravPoj(111, QStringLiteral("7001011234"), false, false));
     ASSERT_TRUE(s.SavePracovnik());

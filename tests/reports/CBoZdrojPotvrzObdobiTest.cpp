@@ -17,7 +17,7 @@ protected:
     // date for none), saved and left open in the engine.
     qint32 otevrit(const std::vector<COleDateTime>& konce)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Svoboda");
         s.m_pracovnik.jmeno = QStringLiteral("Karel");
@@ -150,7 +150,7 @@ TEST_F(CBoZdrojPotvrzObdobiTest, AnEndedRelationIsCoveredOverItsLastThirteenMont
         EXPECT_EQ(v.od, p.behOd);
         EXPECT_EQ(v.po, p.behDo);
         EXPECT_EQ(v.pomery, p.pomery);
-        CBoCasovyStav::GetMzdyStroj().ClosePracovnik();
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ClosePracovnik();
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(CBoZdrojPotvrzPojisteniTest, WithoutAnInsurerTheSheetNamesNoIdentityCard)
     // under no insurer.
     const qint32 id =
         pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     s.m_pracovnik.prukaz_obc = QStringLiteral("AB123456");
     auto& zarazeni = s.GetPracMes()->m_zarazeni;
@@ -147,7 +147,7 @@ TEST_F(CBoZdrojPotvrzPojisteniTest, TheSocialBasesAreSummedWithTheOfficeAndItsVa
     // and 1 300. The firm's office carries its own symbol in its tax-number column.
     sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, dic) VALUES "
                        "(1, 50, 3, 'OSSZ Praha 4', '7788990011')"));
-    CBoCasovyStav::GetKonfig().soc_sprava = 50;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = 50;
     const qint32 novak =
         pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "8001011234", false});
     definice(kLstSP, CBoZdrojPotvrzSP::kKodData);

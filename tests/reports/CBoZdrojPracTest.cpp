@@ -30,7 +30,7 @@ protected:
         m_data.InsertUzivCiselnik(1, 7, 1, QStringLiteral("Česká republika"), QStringLiteral("CZ"),
                                   QString(), 0);
         m_data.InsertUzivCiselnik(1, 8, 2, QStringLiteral("ženatý"), QString(), QString(), 0);
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         EXPECT_EQ(stroj.OpenPracovnik(id), 0);
         CAoPracovnik& p = stroj.m_pracovnik;
         p.evid_cislo = QStringLiteral("E-77");
@@ -54,7 +54,7 @@ protected:
     void blokPoZmene(const std::function<void(CAoPracovnik&)>& zmena, CAoMlPracovnikRadek& r)
     {
         const qint32 id = cerny();
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(stroj.OpenPracovnik(id), 0);
         zmena(stroj.m_pracovnik);
         ASSERT_TRUE(stroj.SavePracovnik());

@@ -19,7 +19,7 @@ protected:
     // An employee with two relations of two practice records each, his March computed.
     qint32 sPraxi()
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Malá");
         s.m_pracovnik.jmeno = QStringLiteral("Eva");

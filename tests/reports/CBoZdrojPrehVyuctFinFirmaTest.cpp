@@ -50,12 +50,13 @@ protected:
         urady();
         CAoStavDefault::Hodnoty h;
         h.procplfksp = 200;
-        CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+        CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, h);
         CAoStavDan::Castky c;
         c.preplslv = -50000;
         c.vraceno_dan = 30000;
         m_stav->AddTransRef();
-        ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, m_uradA, 4, c, CAoStavDan::Data()),
+        ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDan(true, 1003, m_uradA, 4, c,
+                                                                       CAoStavDan::Data()),
                   nullptr);
         m_stav->CommitTrans();
         spustit({kLstFinFirma});
@@ -164,7 +165,7 @@ protected:
     void SetUp() override
     {
         VyplatniceFixture::SetUp();
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Horák");
         s.m_pracovnik.jmeno = QStringLiteral("Jan");

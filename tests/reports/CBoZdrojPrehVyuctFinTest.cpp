@@ -87,7 +87,7 @@ protected:
 // health table of the first insurer is numbered 20000 + row.
 TEST_F(CBoZdrojPrehVyuctFinTest, TheHealthPremiumsCorrectionsHaveTheirOwnRows)
 {
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
     ASSERT_EQ(s.m_pracovnik.prijmeni, QStringLiteral("Novák"));
     for (CBoMzdaS& p : s.GetPracMes()->FindPomer(1)->m_vysledky) {
@@ -117,7 +117,7 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheHealthPremiumsCorrectionsHaveTheirOwnRows)
 TEST_F(CBoZdrojPrehVyuctFinTest, TheIncreasesOfTheHealthBaseHaveTheirSection)
 {
     definuj(2010, 76, 0, CAoObdobi(3, 2010));
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
     CBoPomerMes& pomer = *s.GetPracMes()->FindPomer(1);
     pomer.AddPolozka(CBoMzdaS(0, 0, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3027, 1));
@@ -213,8 +213,8 @@ TEST_F(CBoZdrojPrehVyuctFinTest, TheRunWritesValuesColumnsAndTheCostGroupRows)
         dotaz(QStringLiteral("SELECT poradi, kod, format_hod, format_rad, popis_text FROM "
                              "ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND pracovnik_id=0 AND "
                              "format_rad<>0 AND format_rad<>200 ORDER BY poradi"));
-    const QString zkratka = CBoCasovyStav::GetSlozkyStav().GetZkratka(kPlat);
-    const QString payout = CBoCasovyStav::GetSlozkyStav().GetZkratka(5099);
+    const QString zkratka = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetZkratka(kPlat);
+    const QString payout = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetZkratka(5099);
     EXPECT_EQ(radky, (QStringList{QStringLiteral("0|901|0|1|Mzdové náklady"),
                                   QStringLiteral("1|10|100|100|"),
                                   QStringLiteral("2|1000|2|3|") + zkratka,
@@ -556,7 +556,7 @@ protected:
     // hundredths), in each of his `pomery` relations alike, computed and stored; his id.
     qint32 nemocny(const char* prijmeni, const char* cislo, qint32 prumer, quint16 pomery = 1)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");

@@ -83,7 +83,7 @@ protected:
     // (summation bit 0x4) and, on a pension line, as a deducted one (0x20).
     static void definujDavky()
     {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         katalog.FindPopis(2400, popis);
         popis.vypocet = 61;
@@ -98,7 +98,7 @@ protected:
 
     qint32 zamestnanec(const EldpZamestnanec& z)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");
@@ -503,7 +503,7 @@ TEST_F(CBoZdrojRELDP09MesiceTest, PensionOnlyBasesAndAMonthAfterTheEndOverTwoCom
     const qint32 konecny = zamestnanec(odchod);
     // February closed; March entered (Voják's salary again, Konečný's sickness on, both
     // relations' working time) and computed.
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     for (const qint32 id : {duchodove, konecny}) {
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         CBoVyuctovaniPracovnika vystup;

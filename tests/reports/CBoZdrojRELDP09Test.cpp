@@ -55,13 +55,13 @@ protected:
         m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_uloziste = std::make_unique<CDBSestavyReldp09>(m_sestavy);
         m_uloziste->OpenReldp09();
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = kPracovnik;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = kPracovnik;
     }
 
     void TearDown() override
     {
         m_uloziste.reset();
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
     }
 
@@ -111,7 +111,8 @@ protected:
         CAoReldp09Prac osoba;
         osoba.eldp_rok = 2010;
         osoba.prijmeni = QStringLiteral("Nováková");
-        zdroj.ZapisListky(*m_uloziste, CBoCasovyStav::GetMzdyStroj(), osoba, kSprava, {});
+        zdroj.ZapisListky(*m_uloziste, CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), osoba,
+                          kSprava, {});
         QStringList radky;
         std::vector<qint32> stranky;
         CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(kPracovnik, kSprava, stranky);
@@ -480,7 +481,7 @@ TEST_F(CBoZdrojRELDP09Test, DISABLED_BenchmarkTenThousandYearsAgainstRawInserts)
     osoba.prijmeni = QStringLiteral("Nováková");
     osoba.jmeno = QStringLiteral("Jana");
     osoba.rodne_cislo = QStringLiteral("8551011234");
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     QElapsedTimer hodiny;
     hodiny.start();
     {

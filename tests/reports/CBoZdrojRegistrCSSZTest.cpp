@@ -58,7 +58,7 @@ protected:
     {
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, obdobi.mesic, obdobi.rok, 0, 0, 0, 0, 0, 0);
         definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");
@@ -192,7 +192,7 @@ TEST_F(CBoZdrojRegistrCSSZTest, AStartAfterTheMonthTakesTheSicknessInsuranceOfIt
     z.nemocZadana = false;
     const qint32 id = pojistenec(z);
     // The month's computation enters the start of insurance; a relation stored without it.
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(id), 0);
     stroj.m_pomery.front().SetNemPojZac(InitDatumNull());
     ASSERT_TRUE(stroj.SavePracovnik());

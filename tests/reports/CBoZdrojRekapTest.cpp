@@ -67,11 +67,11 @@ protected:
         urad.misto = QStringLiteral("Praha");
         m_urad = m_data.InsertOrganizace(1, false, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
         ASSERT_NE(m_urad, 0);
-        CBoCasovyStav::GetKonfig().fin_urad = m_urad;
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().fin_urad = m_urad;
         // The liability insurance of 2010 at 2.8 per mille.
         CAoStavDefault::Hodnoty h;
         h.prockooper = 28;
-        CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+        CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, h);
     }
 
     qint32 m_urad = 0;
@@ -123,7 +123,7 @@ protected:
     // carries them, and his social-security office in the accounting item 6101.
     void zarazeni(qint32 id, qint32 utvar, qint32 pojistovna, qint32 sprava = 0)
     {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(stroj.OpenPracovnik(id), 0);
         if (sprava != 0)
             stroj.GetPracMes()->InsertPolozka(celyPolozka(6101, sprava));
@@ -480,7 +480,7 @@ TEST_F(CBoZdrojRekapTest, TheLiabilityBaseBefore2007AddsTheMonthToTheStoredQuart
 {
     CAoStavDefault::Hodnoty h;
     h.prockooper = 28;
-    CBoCasovyStav::GetStavDefault().SetRow(false, 2006, h);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2006, h);
     CBoMzdyStroj& s = spocitej(3, 2006, {Pomer{}});
     ASSERT_TRUE(s.SavePracovnik());
     const qint32 id = s.GetPracovnikId();
@@ -523,7 +523,7 @@ TEST_F(CBoZdrojRekapTest, TheFundsContributionOfTheFirmHasItsRoundingBalancedInt
 {
     CAoStavDefault::Hodnoty h;
     h.procplfksp = 200;
-    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, h);
     CAoSestParam definice;
     definice.lst_param = QStringLiteral("0\n0\n0\n6\n%1").arg(kAdministrativa);
     CBoRekapData data(beh(3), &definice);
@@ -557,7 +557,7 @@ TEST_F(CBoZdrojRekapTest, TheYearsLevyForDisabledPersonsIsTheQuotaStatementsInDe
     kvota.pocetbodb_bod = 25;
     kvota.pocetbodc_bod = 75;
     kvota.rplatbakc_kc = 12345678;
-    ASSERT_NE(CBoCasovyStav::GetStavZps().SetRok(false, 2010, kvota), nullptr);
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetStavZps().SetRok(false, 2010, kvota), nullptr);
     CAoSestParam definice;
     definice.lst_param = QStringLiteral("0\n0\n0\n6\n%1").arg(kAdministrativa);
     CBoRekapData data(beh(3), &definice);
@@ -604,20 +604,20 @@ TEST_F(CBoZdrojRekapTest, DecembersLeviesShowForTheirPayeesWithTheFirmsTotal)
     CAoOrganizace urad;
     urad.nazev = QStringLiteral("Úřad práce");
     urad.misto = QStringLiteral("Brno");
-    CBoCasovyStav::GetKonfig().org_plfksp =
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().org_plfksp =
         m_data.InsertOrganizace(1, false, false, fond, 0, CAoAdresa(), CAoBankSpojeni());
-    CBoCasovyStav::GetKonfig().zps_odvody =
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zps_odvody =
         m_data.InsertOrganizace(1, false, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
     CAoStavDefault::Hodnoty h;
     h.procplfksp = 200;
-    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, h);
     CAoStavZpsSum::Hodnoty kvota;
     kvota.prumery.pocetzame_ppz = 5000;
     kvota.pocetboda_bod = 100;
     kvota.pocetbodb_bod = 25;
     kvota.pocetbodc_bod = 75;
     kvota.rplatbakc_kc = 12345678;
-    ASSERT_NE(CBoCasovyStav::GetStavZps().SetRok(false, 2010, kvota), nullptr);
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetStavZps().SetRok(false, 2010, kvota), nullptr);
     definice(5, 3);
     CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
     beh.AddZdroj(5);
@@ -706,7 +706,7 @@ TEST_F(CBoZdrojRekapTest, ThePayOutsClosingStepMakesTheMarkedRecapitulation)
     m_stav->AddTransRef();
     m_data.RegisterSestava(1, {7}, 5, sestava);
     m_stav->CommitTrans();
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     CBoSestavyVyplatyZdroje kroky(*m_stav, &m_sestavy, *m_beh);
     EXPECT_TRUE(
         kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(3, 2010), {1, 0, 1, 1}));
@@ -726,7 +726,9 @@ TEST_F(CBoZdrojRekapTest, TheTaxOfficesOverpaymentsAndRefundsShowInTheTotal)
     castky.preplslv = -50000;
     castky.vraceno_dan = 30000;
     m_stav->AddTransRef();
-    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, m_urad, 4, castky, {}), nullptr);
+    ASSERT_NE(
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDan(true, 1003, m_urad, 4, castky, {}),
+        nullptr);
     m_stav->CommitTrans();
     definice(5, 3);
     spustit({5});
@@ -743,7 +745,9 @@ TEST_F(CBoZdrojRekapTest, TheOverpaymentsOfListedTaxOfficesAlone)
     castky.preplslv = -50000;
     castky.vraceno_dan = 30000;
     m_stav->AddTransRef();
-    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, m_urad, 4, castky, {}), nullptr);
+    ASSERT_NE(
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDan(true, 1003, m_urad, 4, castky, {}),
+        nullptr);
     m_stav->CommitTrans();
     CAoZdrojParam param;
     param.id = 5;
@@ -803,9 +807,9 @@ TEST_F(CBoZdrojRekapTest, TheFinancialAccountsRecapitulationsKeepTheUnitSelectio
         const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
         param.kontext = &kontextBehu;
         CBoZdrojRekap zdroj(&m_sestavy, param);
-        ASSERT_EQ(CBoCasovyStav::GetMzdyStroj().OpenPracovnik(id), 0);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().OpenPracovnik(id), 0);
         EXPECT_EQ(zdroj.ProcessMonth(CBoMesicKontext::VUziti(*m_stav), 0, 0, 1, 1), p.zpracovan);
-        CBoCasovyStav::GetMzdyStroj().ClosePracovnik();
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ClosePracovnik();
     }
 }
 
@@ -902,7 +906,7 @@ TEST_P(CBoZdrojRekapNahradyTest, HalfTheCompensationsIsSetOffUnlessThePayLawSays
     const NahradyKategorie& k = GetParam();
     definuj(2030, Vypocet::INT_NES07_MINZK, 0, CAoObdobi(3, 2010));
     const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(cerny), 0);
     s.m_pomery.front().plzak_kod = k.kategorie;
     CBoPomerMes* mes = s.GetPracMes()->FindPomer(1);
@@ -928,7 +932,7 @@ INSTANTIATE_TEST_SUITE_P(Kategorie, CBoZdrojRekapNahradyTest,
 TEST_F(CBoZdrojRekapTest, ACompensationEnteredAsAWageItemIsSetOffAsWell)
 {
     const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(cerny), 0);
     ASSERT_EQ(
         s.InsertMzdaPomeru(s.m_pomery.front(), celyPolozka(2607, 1001), nullptr, false, false), 0);

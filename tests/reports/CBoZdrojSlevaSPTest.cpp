@@ -138,7 +138,7 @@ TEST_F(CBoZdrojSlevaSPTest, ARowPerEmployeeWithTheBaseOfTheMonth)
 TEST_F(CBoZdrojSlevaSPTest, TheNameCarriesTheTitlesWhereTheyStand)
 {
     const qint32 id = zamestnanec({"Novák", "Jan", "1", 20000});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     s.m_pracovnik.titul_pred = QStringLiteral("Ing.");
     s.m_pracovnik.titul_za = QStringLiteral("CSc.");

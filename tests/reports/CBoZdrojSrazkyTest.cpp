@@ -118,7 +118,7 @@ protected:
         ASSERT_NE(org, 0);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         if (!konfigurace)
-            CBoCasovyStav::GetKonfig().fin_urad = org;
+            CBoCasovyStav::ProgramovyStav()->GetKonfig().fin_urad = org;
         m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 
@@ -181,7 +181,7 @@ protected:
         datumyVyplat();
         const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
         zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         EXPECT_EQ(s.OpenPracovnik(adamkova), 0);
         CBoPracMes* mesic = s.GetPracMes();
         CBoPomerMes* mes = mesic ? mesic->FindPomer(1) : nullptr;
@@ -368,7 +368,7 @@ TEST_F(CBoZdrojSrazkyTest, ThePaymentsCarryTheAccountingKeysOfTheirAccounts)
         m.ucetni_str = dilna;
     });
     ASSERT_NE(id, 0);
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka popis;
     if (!katalog.FindPopis(3008, popis))
         definuj(3008, 0);
@@ -582,12 +582,12 @@ TEST_F(CBoZdrojSrazkyTest, HalfTheWageCompensationsIsKeptFromThePaymentIn2011Too
     CAoStavMes::Hodnoty h;
     h.vyuct = InitDatum(2011, 4, 12);
     m_stav->AddTransRef();
-    CBoCasovyStav::GetStavMes().SetMesic(true, GetObdobiKod(brezen), h);
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true, GetObdobiKod(brezen), h);
     m_stav->CommitTrans();
     const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 23000, 0});
     zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
 
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(adamkova), 0);
     s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
     zadejNemoc09(s, InitDatum(2011, 3, 1), InitDatum(2011, 3, 25));
@@ -682,7 +682,7 @@ TEST_F(CBoZdrojSrazkyTest, TheEmployersPensionContributionIsPaidAsTheMonthComput
         datumyVyplat();
         definuj(4100, Vypocet::POHLED_PENZZAMT, 0, CAoObdobi(3, 2010));
         const qint32 id = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         CBoSrazkaS prispevek(celyPolozka(4100, 0, p.castka));
         prispevek.pocdal = p.procento;
@@ -808,8 +808,9 @@ TEST_P(CBoZdrojSrazkyPreplatekTest, TheTaxOverpaidToTheOfficeLowersTheAdvanceTax
     castky.preplmespo1 = p.mesicniPo1;
     castky.prepldansr = castky.prepldansrpo1 = -30000;
     m_stav->AddTransRef();
-    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, CBoCasovyStav::GetKonfig().fin_urad, 4,
-                                                 castky, CAoStavDan::Data()),
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDan(
+                  true, 1003, CBoCasovyStav::ProgramovyStav()->GetKonfig().fin_urad, 4, castky,
+                  CAoStavDan::Data()),
               nullptr);
     m_stav->CommitTrans();
     definice(10, 7);
@@ -853,10 +854,10 @@ TEST_F(CBoZdrojSrazkyTest, TheQuartersLiabilityInsuranceIsPaidToTheInsurer)
     ASSERT_NE(org, 0);
     // The tax office and the firm's account, the data service reading the organisations.
     uradDane(false);
-    CBoCasovyStav::GetKonfig().poj_kooper = org;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().poj_kooper = org;
     CAoStavDefault::Hodnoty h;
     h.prockooper = 28;
-    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, h);
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
@@ -894,10 +895,10 @@ TEST_F(CBoZdrojSrazkyTest, AFirmPaymentToAPayeeWithoutAnAccountNamesThePayee)
     ASSERT_NE(org, 0);
     ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
     m_sestavy.Init(DataCelek(m_data), *m_stav);
-    CBoCasovyStav::GetKonfig().poj_kooper = org;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().poj_kooper = org;
     CAoStavDefault::Hodnoty h;
     h.prockooper = 28;
-    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, h);
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
@@ -935,14 +936,14 @@ TEST_F(CBoZdrojSrazkyTest, DecemberPaysTheYearsLevyAndEveryMonthTheFundsContribu
     ASSERT_NE(urad, 0);
     ASSERT_NE(fond, 0);
     uradDane(false);
-    CBoCasovyStav::GetKonfig().zps_odvody = urad;
-    CBoCasovyStav::GetKonfig().org_plfksp = fond;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zps_odvody = urad;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().org_plfksp = fond;
     CAoStavDefault::Hodnoty h;
     h.procplfksp = 200;
-    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, h);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, h);
     CAoStavZpsSum::Hodnoty kvota;
     kvota.rplatbakc_kc = 1234567;
-    ASSERT_NE(CBoCasovyStav::GetStavZps().SetRok(false, 2010, kvota), nullptr);
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetStavZps().SetRok(false, 2010, kvota), nullptr);
     definice(10, 7);
     ZachyceneChyby chyby;
     CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);

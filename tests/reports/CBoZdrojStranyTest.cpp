@@ -32,7 +32,8 @@ protected:
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         ASSERT_EQ(m_stav->GetOrganizaceId(), m_firma);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
-        CBoCasovyStav::GetKonfig().AddSvatek(COleDateTime(2009, 4, 13, 0, 0, 0), 0);
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(COleDateTime(2009, 4, 13, 0, 0, 0),
+                                                               0);
         m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         CAoZdrojParam param;
         param.stav = m_stav.get();
@@ -254,7 +255,7 @@ TEST_F(StranyTest, PayeeFromTheOpenEmployeesConnection)
     const qint32 id = m_data.InsertBankSpojPrac(1, pracovnik, vlastni);
     m_stav->CommitTrans();
     // The engine's loader, as opening the employee fills it.
-    CBoMzdyStrojNacteni nacteni(CBoCasovyStav::GetMzdyStroj());
+    CBoMzdyStrojNacteni nacteni(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
     m_data.LoadBankSpojPrac(1, pracovnik, nacteni);
 
     CAoPlatba platba;

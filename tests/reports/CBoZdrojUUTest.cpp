@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         CelyMesicFixture::SetUp();
-        CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
         m_sestavy.Init(DataCelek(m_data), *m_stav);
         Pomer prvni;
         Pomer druhy;
@@ -129,14 +129,15 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         // Report 41: the wage of the month stored, the same shown only; report 42: the
         // relation's number.
         definice(41, {sloupec(1, 12203, 9, 0, 1000),
                       sloupec(2, 12203, 2, CBoZdrojUU::kNeukladatSloupecBit, 1000)});
         definice(42, {sloupec(1, 12181, 2)});
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-        m_behStroj = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
+        m_behStroj = std::make_unique<CBoZdrojeMzdyStroj>(
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
         m_ukazatele.SetTvurceZdroju([this]() -> std::unique_ptr<CBoUUZdroje> {
             return std::make_unique<CBoUUZdrojeSestav>(*m_stav, &m_sestavy, *m_behStroj);
         });
@@ -200,7 +201,7 @@ TEST_F(PrepocetUkazateluTest, RecomputationOverAChosenRangeStoresTheValues)
 
     EXPECT_EQ(ulozene(), QStringLiteral("0:%1:1=20000,1:%1:1=1").arg(m_kod));
 
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(m_id), 0);
     ASSERT_NE(stroj.GetUUMesData(m_kod), nullptr);
     EXPECT_EQ(stroj.GetUUMesData(m_kod)->pracovnik.cisla, (std::map<quint8, qint32>{{1, 20000}}));

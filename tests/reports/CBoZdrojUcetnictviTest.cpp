@@ -154,7 +154,7 @@ TEST_F(CBoZdrojUcetnictviTest, AnItemisedAccountGetsARowPerEmployeeBeforeTheSumm
 {
     // 521 itemised with the personal number: each employee's wage is a row of its own, written
     // as it arises (Novák 20 000 first), named by the component; the rest is summed as before.
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     katalog.SetText(kPlat, QStringLiteral("PL"), QStringLiteral("Plat"), QString(), QChar());
     m_ucty["521/900"] = ucet(1, "521", "900", "Mzdy jednotlivě", 0x02 | 0x20);
     prirad(kPlat, "521/900", "331/100");
@@ -231,7 +231,7 @@ TEST_F(CBoZdrojUcetnictviTest, TheFirmLevelItemsArePostedFromTheOfficesSums)
     //   liability insurance 40 002 x 0.42 % = 168.0084 -> 169 (6110; its payment 6120 is not
     //   posted outside the bank mode);
     //   FKSP 2 % of 40 002 = 800.04 -> 800 (6112).
-    CBoStavDefault& defaulty = CBoCasovyStav::GetStavDefault();
+    CBoStavDefault& defaulty = CBoCasovyStav::ProgramovyStav()->GetStavDefault();
     m_stav->AddTransRef();
     defaulty.SetProcenta(true, 2010, defaulty.GetProcNahrSv(2010, 0),
                          defaulty.GetProcPrekOrg(2010, 0), 42, 200,
@@ -329,7 +329,7 @@ TEST_F(CBoZdrojUcetnictviTest, ADistributedWageIsSplitOverTheRelationsCostCentre
     bezUctuKromeMzdy();
     m_ucty["521/nakl"] = ucet(1, "521", "200", "Mzdy střediska", 0x01 | 0x04);
     prirad(kPlat, "521/nakl", "331/100");
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka plat;
     katalog.FindPopis(kPlat, plat);
     plat.informace |= 0x10;
@@ -357,7 +357,7 @@ TEST_F(CBoZdrojUcetnictviTest, ADistributedWageIsSplitOverTheRelationsCostCentre
 
     const qint32 novak =
         zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1", .mzda = 20001});
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(novak), 0);
     CBoPomerMes& mes = *stroj.GetPracMes()->FindPomer(1);
     for (const auto& [id, podil] : {std::pair{s1, 3000}, std::pair{s2, 4000}}) {
@@ -426,14 +426,14 @@ TEST_F(CBoZdrojUcetnictviTest, DecemberPostsTheYearsDisabledPersonsLevyAndTheQua
     CAoStavMes::Hodnoty h;
     h.vypzal = InitDatum(2010, 12, 27);
     h.vyuct = InitDatum(2011, 1, 12);
-    CBoStavDefault& defaulty = CBoCasovyStav::GetStavDefault();
-    CAoStavZpsSum::Hodnoty ozp = CBoCasovyStav::GetStavZps().GetRokHodnoty(2010);
+    CBoStavDefault& defaulty = CBoCasovyStav::ProgramovyStav()->GetStavDefault();
+    CAoStavZpsSum::Hodnoty ozp = CBoCasovyStav::ProgramovyStav()->GetStavZps().GetRokHodnoty(2010);
     ozp.rplatbakc_kc = 1234567;
     m_stav->AddTransRef();
-    CBoCasovyStav::GetStavMes().SetMesic(true, 1012, h);
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true, 1012, h);
     defaulty.SetProcenta(true, 2010, defaulty.GetProcNahrSv(2010, 0),
                          defaulty.GetProcPrekOrg(2010, 0), 42, 0, defaulty.GetProcDalsiP(2010, 0));
-    CBoCasovyStav::GetStavZps().SetRok(true, 2010, ozp);
+    CBoCasovyStav::ProgramovyStav()->GetStavZps().SetRok(true, 2010, ozp);
     m_stav->CommitTrans();
     m_ucty["524/200"] = ucet(1, "524", "200", "Zákonné pojištění odpovědnosti");
     m_ucty["524/400"] = ucet(1, "524", "400", "Odvod za neplnění podílu OZP");
@@ -590,7 +590,7 @@ TEST_F(CBoZdrojUcetnictviTest, InTheBankModeEachPaymentIsPostedWithItsBankDataAn
     m_data.InsertPlatbaKonfig(1, 3500, 3, 0, 0, 0, 0, 0, 0, 0, 0);
     m_stav->CommitTrans();
     ASSERT_NE(fu, 0);
-    CBoCasovyStav::GetKonfig().fin_urad = fu;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().fin_urad = fu;
     CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().Clear();
     m_data.LoadPlatbyKonfig(CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig());
     // The liabilities are debited against the bank: their accounts on the debit side too.

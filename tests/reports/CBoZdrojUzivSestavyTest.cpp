@@ -40,8 +40,8 @@ protected:
         CelyMesicFixture::SetUp();
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-        CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
         m_sestavy.Init(DataCelek(m_data), *m_stav);
     }
 

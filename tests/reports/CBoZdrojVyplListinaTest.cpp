@@ -224,7 +224,7 @@ TEST_F(CBoZdrojVyplListinaTest, AFilterRuleOfTheCashMediaLeavesItsGroupsOutOfThe
     firma();
     definice(16, 12, QStringLiteral("5000"));
     spustit({16});
-    CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     slozky.SetText(5099, QStringLiteral("VYPH"), QStringLiteral("Výplata v hotovosti"),
                    QStringLiteral("Výpl.hot."), u'V');
     const QString mnemo = slozky.GetMnemo(5099).trimmed();

@@ -122,7 +122,7 @@ TEST_F(CBoZdrojVyplListkyTest, PayoutFlagChoosesTheEmployeesOfTheRun)
 // as empty; one longer than the 255 characters of the column as 251 and "...".
 TEST_F(CBoZdrojVyplListkyTest, LineTextsAreFittedToTheColumn)
 {
-    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
+    CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 0;
     CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
     m_stav->AddTransRef();
     CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(99, 1, 7, QString());
@@ -172,7 +172,7 @@ TEST_F(CBoZdrojVyplListkyTest, DISABLED_BenchmarkAgainstRawInserts)
 {
     const char* pocet = std::getenv("ZULPAS_BENCH_LISTKY");
     const int listku = pocet ? std::atoi(pocet) : 10000 * 12;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(m_bartos), 0);
     CAoZdrojParam param;
     param.stav = m_stav.get();

@@ -55,7 +55,7 @@ TEST_F(CBoZdrojVypocetDaneTest, TheRunsSheetPrintsTheComputationOfLastYear)
     m_stav->AddTransRef();
     m_data.SaveSestavaNastaveni(kLstVypDane, 1, 0, 0, false, QString(), parametry.txt_param, false);
     m_stav->CommitTrans();
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     spustit({kLstVypDane});
     CDBSestavyVypDane(m_sestavy).ListVypDanePracovnici(ids);
     ASSERT_EQ(ids, std::vector<qint32>{m_novak});

@@ -66,7 +66,7 @@ TEST_F(CBoZdrojZadostNemTest, AnAllowanceItemIsAClaimFromTheMonthsFirstDay)
     spustit({kLstZadostNem});
     EXPECT_TRUE(klice().pracovnici.empty());
     // The month's allowance item as a wage item of the relation, computed and stored again.
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(2800, 0, 100000));
     ASSERT_TRUE(s.SavePracovnik());
@@ -129,7 +129,7 @@ TEST_F(CBoZdrojZadostNemTest, TheClaimCarriesTheInsuredPersonsNumberOfTheMonth)
         {QStringLiteral("1950123456"), QStringLiteral("1950123456")},
         {QString(), QStringLiteral("800101/1234")},
     };
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.zadano.toStdString());
         ASSERT_EQ(s.OpenPracovnik(id), 0);

@@ -49,7 +49,7 @@ protected:
         urady();
         // January and February were paid before the firm's payroll came to the program: the
         // clerk enters their incomes as the employee's monthly income rows of this employer.
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
         for (const quint16 mesic : {quint16(1001), quint16(1002)})
             s.SetPrijemMes(mesic, 1, {0, 0, 20000, 680000, 4020, 0, 0, 0, 2070, 0, 0, 0, 0, 0});

@@ -119,7 +119,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         // The citizenships of the firm's code list: Romania and the United States.
         m_stav->AddTransRef();
         m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Rumunsko"), QStringLiteral("RO"),
@@ -131,15 +131,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(uzavritMesic(2));
         ASSERT_NO_FATAL_FAILURE(uzavritMesic(3));
         ASSERT_NO_FATAL_FAILURE(hlaseniBrezna());
-        m_stroj = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
+        m_stroj = std::make_unique<CBoZdrojeMzdyStroj>(
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
         m_sestavy.Init(DataCelek(m_data), *m_stav);
         RegisterZdrojeZmenZP(m_tovarna, &m_volby);
     }
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        if (CBoCasovyStav::ProgramovyStav())
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 
@@ -155,7 +156,7 @@ protected:
             m_stav->AddTransRef();
             m_data.RegisterSestava(1, {7}, CBoZdrojZmenyZP::kKodData, sestava);
             m_stav->CommitTrans();
-            CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+            CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
             m_druh = druh;
         }
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_stroj);
@@ -237,7 +238,7 @@ private:
             {"Albu", "Maria", "8552150011", 2, 2 * 256 + 5, "", 12, 0, "Lhota", "123 45"},
             {"Smith", "John", "", 1, 2 * 256 + 6, "Krátká", 7, 0, "Brno", "602 00"},
         };
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         for (const Osoba& o : osoby) {
             stroj.NovyPracovnik();
             stroj.m_pracovnik.prijmeni = QString::fromUtf8(o.prijmeni);
@@ -279,14 +280,14 @@ private:
         } prubeh;
         COleDateTime datum;
         datum.SetDate(2010, dalsi, 12);
-        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, datum);
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(dalsi, 2010));
+        m_stav->RunVyuctovani(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), prubeh, datum);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(dalsi, 2010));
     }
 
     // The notices entered in March, each employee opened, given them and stored again.
     void hlaseniBrezna()
     {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         const auto pridat = [&](int index, const std::vector<CAoHlaseniZPS>& seznam) {
             ASSERT_EQ(stroj.OpenPracovnik(m_ids[index]), 0);
             for (const CAoHlaseniZPS& h : seznam)
@@ -386,15 +387,15 @@ TEST_F(ZdrojZmenyZPTest, TheDisabledQuotaReportTakesTheChosenYear)
     param.kod_data = CBoZdrojOznamZPS::kKodData;
     param.nazev = QStringLiteral("Oznámení ZPS");
     // No quota year: the current year, January up to the month before March.
-    CBoCasovyStav::GetStavZps().Vyprazdnit();
+    CBoCasovyStav::ProgramovyStav()->GetStavZps().Vyprazdnit();
     {
         CBoZdrojOznamZPS zdroj(&m_sestavy, param, &m_volby);
         EXPECT_TRUE(m_volby.nabidka.empty());
         EXPECT_EQ(zdroj.GetObdobiOd(), CAoObdobi(1, 2010));
         EXPECT_EQ(zdroj.GetObdobiDo(), CAoObdobi(2, 2010));
     }
-    CBoCasovyStav::GetStavZps().ZajistitRok(false, 2009, 0);
-    CBoCasovyStav::GetStavZps().ZajistitRok(false, 2010, 0);
+    CBoCasovyStav::ProgramovyStav()->GetStavZps().ZajistitRok(false, 2009, 0);
+    CBoCasovyStav::ProgramovyStav()->GetStavZps().ZajistitRok(false, 2010, 0);
     m_volby.rok = 2009;
     {
         CBoZdrojOznamZPS zdroj(&m_sestavy, param, &m_volby);

@@ -130,7 +130,7 @@ TEST_F(Eldp04Test, ALineWrittenThroughTheBindingIsStoredAsTheRecordsetStoresIt)
     RadkyEldp04 rs(&m_data.GetDatabase());
     rs.m_strFilter = CDaoSqlText("1=0");
     rs.Open();
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CBoCasovyStav& stav = *CBoCasovyStav::ProgramovyStav();
     stav.AddTransRef();
     stav.BeginTrans();
     rs.AddNew();

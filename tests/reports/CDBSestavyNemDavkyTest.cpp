@@ -58,7 +58,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         for (const char* prijmeni : {"Hora", "Chalupa", "Čermák", "Cihla"})
             ASSERT_NO_FATAL_FAILURE(zamestnanec(QString::fromUtf8(prijmeni)));
         m_sestavy.Init(DataCelek(m_data), *m_stav);
@@ -70,13 +70,13 @@ protected:
     {
         if (m_davky)
             m_davky->CloseNemDavky();
-        CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 
     void zamestnanec(const QString& prijmeni)
     {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         stroj.NovyPracovnik();
         stroj.m_pracovnik.prijmeni = prijmeni;
         stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
@@ -101,7 +101,7 @@ protected:
     // Writes an item of employee `index` for the office with the order.
     void zapsat(int index, qint32 sprava, const CAoNemDavkaRadek& r, quint8 tridit = 1)
     {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(stroj.OpenPracovnik(m_ids[index]), 0);
         m_davky->AddNemDavka(stroj, r, sprava, 1, tridit);
         stroj.ClosePracovnik();
@@ -118,7 +118,8 @@ protected:
         r.castka = 10;
         r.kod = 2400;
         r.vazba = vazba;
-        m_davky->AddNemDavka09(CBoCasovyStav::GetMzdyStroj(), r, 300, 1, tridit);
+        m_davky->AddNemDavka09(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), r, 300, 1,
+                               tridit);
     }
 
     static CAoNemDavkaRadek davka(qint32 doklad, const COleDateTime& od, const COleDateTime& po,
@@ -249,7 +250,7 @@ TEST_F(NemDavkyTest, ARefusedRowFailsTheWriteAndOpeningClearsTheLastRun)
     zapsat(0, 300, davka(1, denDavky(3, 3), denDavky(4, 3), 2, 100));
     sql(QStringLiteral("CREATE TRIGGER davky_odmitnout BEFORE INSERT ON ZSEST_NEM_DAVKY WHEN "
                        "NEW.doklad = 666 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(m_ids[1]), 0);
     EXPECT_THROW(
         m_davky->AddNemDavka(stroj, davka(666, denDavky(3, 3), denDavky(4, 3), 2, 100), 300, 1, 1),
@@ -277,7 +278,7 @@ TEST_F(NemDavkyTest, TheListFrom2009BreaksItsPagesAtLine31)
         int stran;       // pages of the list
         int stranaDruhe; // page with the second period's first day
     };
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     for (const Pripad& p : {Pripad{0, 29, 2, 1}, Pripad{2, 22, 3, 2}, Pripad{2, 24, 2, 1}}) {
         SCOPED_TRACE(p.druha);
         m_davky->OpenNemDavky09();
@@ -375,7 +376,7 @@ std::vector<Text> sHorou(std::vector<Text> zahlavi, int doX, int datum, int jmen
 TEST_F(NemDavkyTest, TheListFrom2009AgainstItsLayout)
 {
     using namespace rozvrzeni_formulare::zkratky;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     m_davky->OpenNemDavky09();
     ASSERT_EQ(stroj.OpenPracovnik(m_ids[0]), 0);
     zapsat09(1, 100, 1);
@@ -439,7 +440,7 @@ TEST_F(NemDavkyTest, TheOlderListAgainstItsLayout)
 TEST_F(NemDavkyTest, TheListFrom2009RepeatsTheNameInPlainType)
 {
     using namespace rozvrzeni_formulare::zkratky;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     m_davky->OpenNemDavky09();
     ASSERT_EQ(stroj.OpenPracovnik(m_ids[0]), 0);
     // Sickness 1 on 1 March (certificate 100); sickness 2 from 10 to 12 March, certificate 101

@@ -337,7 +337,7 @@ TEST_F(PlatbyTest, TheOpenEmployeeGivesItsIdsAndRegistrationNumber)
 {
     // The engine's open employee: a stored employee with its numbers in the master record.
     const qint32 id = otevritPrazdnehoPracovnika();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     stroj.m_otevren = true;
     stroj.m_pracovnik.osobni_cislo = QStringLiteral("OS-1");
     stroj.m_pracovnik.evid_cislo = QStringLiteral("EV-9");

@@ -140,7 +140,7 @@ TEST_F(CDBSestavyPotvrzTest, AnotherUsersRunLeavesTheRowsAsTheyAre)
 
     CBoUzivatelHodnoty druhy;
     druhy.uuzivatel_id = 8;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(druhy);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(druhy);
     CDBSestavy cizi;
     cizi.Init(DataCelek(m_data), *m_stav);
     CDBSestavyPotvrz ciziPotvrz(cizi);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 12;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 12;
         m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_potvrzeni.emplace(m_sestavy);
         m_potvrzeni->CreatePotvrzHlav();
@@ -36,7 +36,7 @@ protected:
             m_potvrzeni->CloseP313();
         }
         // Employee 12 exists only in the work rows: the engine has nothing of it to store.
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
     }
 
@@ -74,7 +74,8 @@ TEST_F(PotvrzeniTest, TheHeadIsCutToItsColumnsAndReadBack)
     h.rodne_cislo = QStringLiteral("8001011234567"); // 13 characters
     h.adresa_cast1 = QString(80, u'A');
     h.datum_narozeni = COleDateTime(1980, 1, 1, 0, 0, 0);
-    m_potvrzeni->InsertPotvrzHlav(18, CBoCasovyStav::GetMzdyStroj(), h, QStringLiteral("x"));
+    m_potvrzeni->InsertPotvrzHlav(18, CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), h,
+                                  QStringLiteral("x"));
 
     CAoPotvrzHlav cteno;
     m_potvrzeni->ReadPotvrzHlav(18, 12, 2, &cteno);

@@ -29,7 +29,7 @@ protected:
     {
         m_uloziste.reset();
         // The employees exist only in the work rows: the engine has nothing to store.
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
     }
 
@@ -37,7 +37,7 @@ protected:
     void zapis(qint32 pracovnik, const QString& prijmeni, qint32 radek,
                const QString& posta = QStringLiteral("Praha 4"))
     {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         stroj.m_pracovnikId = pracovnik;
         CAoReldp09Prac osoba;
         osoba.eldp_rok = 2009;
@@ -125,8 +125,8 @@ TEST_F(Reldp09Test, ListsAndAnEmployeesOwnBatch)
 
     // The sheet view replaces the rows of its employee only.
     m_uloziste->CloseReldp09();
-    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 6;
-    m_uloziste->OpenReldp09Pracovnik(CBoCasovyStav::GetMzdyStroj());
+    CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 6;
+    m_uloziste->OpenReldp09Pracovnik(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
     pracovnici.clear();
     CDBSestavyReldp09(m_sestavy).ListReldp09Pracovnici(400, pracovnici);
     EXPECT_EQ(pracovnici, std::vector<qint32>{5});
@@ -137,7 +137,7 @@ TEST_F(Reldp09Test, TheSheetViewsSourceRewritesTheOpenEmployeesRowsAlone)
     zapis(5, QStringLiteral("Zelená"), 1);
     zapis(6, QStringLiteral("Adámková"), 1);
     m_uloziste->CloseReldp09();
-    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 6;
+    CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 6;
     CAoZdrojParam param;
     param.stav = m_stav.get();
     {
@@ -160,14 +160,16 @@ TEST_F(Reldp09Test, AWriteAfterTheTablesWereClosedFailsWithADatabaseError)
 {
     // The tables are open for the store that opened them, not for another one.
     CDBSestavyReldp09 jiny(m_sestavy);
-    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 5;
-    EXPECT_THROW(jiny.AddReldp09Prac(CBoCasovyStav::GetMzdyStroj(), 400, CAoReldp09Prac()),
+    CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 5;
+    EXPECT_THROW(jiny.AddReldp09Prac(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), 400,
+                                     CAoReldp09Prac()),
                  CDaoException);
     m_uloziste->CloseReldp09();
-    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 5;
-    EXPECT_THROW(m_uloziste->AddReldp09Prac(CBoCasovyStav::GetMzdyStroj(), 400, CAoReldp09Prac()),
+    CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 5;
+    EXPECT_THROW(m_uloziste->AddReldp09Prac(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), 400,
+                                            CAoReldp09Prac()),
                  CDaoException);
-    EXPECT_THROW(
-        m_uloziste->AddReldp09Poj(CBoCasovyStav::GetMzdyStroj(), 1, 400, 1, 1, CAoReldp09Poj()),
-        CDaoException);
+    EXPECT_THROW(m_uloziste->AddReldp09Poj(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), 1,
+                                           400, 1, 1, CAoReldp09Poj()),
+                 CDaoException);
 }

@@ -34,7 +34,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 3;
         uzivatel.sestavy_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     }
 
     void init() { m_sestavy.Init(DataCelek(m_data), *m_stav); }
@@ -81,7 +81,7 @@ TEST_F(CDBSestavyTest, TheReportUserIsTheUsersSestavyId)
     // Without a sestavy_id the user's own id is the report user.
     CBoUzivatelHodnoty vlastni;
     vlastni.uuzivatel_id = 3;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(vlastni);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(vlastni);
     m_sestavy.RefreshFiltry();
     EXPECT_EQ(m_sestavy.GetUzivFiltr(), QStringLiteral("firma_id=1 AND uzivatel_id=3 "));
 }

@@ -177,7 +177,7 @@ TEST_F(UzivSestTest, RowsOfOneReportAndUser)
     m_uziv.AddUzivSestRadek(jina);
     CBoUzivatelHodnoty druhy;
     druhy.uuzivatel_id = 8;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(druhy);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(druhy);
     CDBSestavy cizi;
     cizi.Init(DataCelek(m_data), *m_stav);
     CDBSestavyUzivSest ciziUziv(cizi);

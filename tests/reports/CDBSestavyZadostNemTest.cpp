@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SestavyFirmyTest::SetUp());
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 12;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 12;
         m_sestavy.Init(DataCelek(m_data), *m_stav);
         m_zadosti.BeginZadostNem();
     }
@@ -29,7 +29,7 @@ protected:
     {
         m_zadosti.CloseZadostNem();
         // Employee 12 exists only in the claim rows: the engine has nothing of it to store.
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 0;
         SestavyFirmyTest::TearDown();
     }
 
@@ -67,7 +67,8 @@ TEST_F(ZadostNemTest, AClaimRoundTripsWithItsPeriodsAndMonths)
     zadost.m_predchozi = {nesch(20, 10, 3), nesch(10, 2, 2), nesch(30, 20, 5)};
     zadost.m_mesice[MakeObdobiKod(3, 2009)] = CAoRozhObdMes{21000, 31, 1, 0, 2};
     zadost.m_mesice[MakeObdobiKod(2, 2009)] = CAoRozhObdMes{18000, 28, 0, 0, 0};
-    m_zadosti.InsertZadostNem(CBoCasovyStav::GetMzdyStroj(), 2, 1, zadost, QStringLiteral("N"));
+    m_zadosti.InsertZadostNem(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), 2, 1, zadost,
+                              QStringLiteral("N"));
     m_zadosti.CloseZadostNem();
 
     // March 2009 is stored as 9 x 100 + 3 = 903.
@@ -101,7 +102,8 @@ TEST_F(ZadostNemTest, AnEmptyClaimAndAMissingKeyAndANewRun)
 {
     CBoNemDavkyRozh zadost;
     zadost.m_uplneJmeno = QStringLiteral("Novák Petr");
-    m_zadosti.InsertZadostNem(CBoCasovyStav::GetMzdyStroj(), 1, 1, zadost, QString());
+    m_zadosti.InsertZadostNem(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), 1, 1, zadost,
+                              QString());
     EXPECT_EQ(count("FROM ZSEST_ZAD_NEM"), 1);
     EXPECT_EQ(count("FROM ZSEST_ZAD_NEM_NESCH"), 0);
     EXPECT_EQ(count("FROM ZSEST_ZAD_NEM_ROZHOBD"), 0);

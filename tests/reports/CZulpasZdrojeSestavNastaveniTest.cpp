@@ -38,7 +38,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         m_tovarna.Register(80, [](const CBoZdrojeTovarna::Vstup& vstup) {
             return std::make_unique<CBoZdroj>(vstup.sestavy, vstup.param);
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(ZdrojeNastaveniTest, ForcedModeWorksOnTheStoredSelections)
 {
-    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel();
     uzivatel.LoadNastaveni(-1);
     ASSERT_FALSE(uzivatel.IsZmeneno());
     // Stored after the selections were read, and not marked: only -1 sees it.
@@ -92,7 +92,7 @@ TEST_F(ZdrojeNastaveniTest, ForcedModeWorksOnTheStoredSelections)
 
 TEST_F(ZdrojeNastaveniTest, OtherModesReadTheSelectionsOnlyWhenChanged)
 {
-    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel();
     uzivatel.LoadNastaveni(-1);
     definice(301);
     // The indicators' mode 7 keeps the selections it has while nothing marked them.

@@ -89,7 +89,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         m_tovarna.RegisterTypLst(4, [this](const CBoZdrojeTovarna::Vstup& vstup) {
             return std::make_unique<RadkyZdroj>(vstup, m_radky);

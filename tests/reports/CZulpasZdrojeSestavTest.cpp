@@ -84,7 +84,7 @@ public:
                    : QString()) +
               (m_zaznam.obdobiUrednika
                    ? QStringLiteral(" urednik ") +
-                         behMesic(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti())
+                         behMesic(CBoCasovyStav::ProgramovyStav()->GetObdobiVUziti())
                    : QString()));
         if (m_zaznam.vyhodit == GetKodData() &&
             (m_zaznam.vyhoditV.rok == 0 || m_zaznam.vyhoditV.IsEqual(kontext.GetObdobi())))
@@ -189,7 +189,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         m_sestavy.InitBasic(DataCelek(m_data), *m_stav);
         for (quint16 kod : {0, 14, 16, 80, 81, 92, 150})
             m_tovarna.Register(kod, [this](const CBoZdrojeTovarna::Vstup& vstup) {
@@ -214,7 +214,7 @@ protected:
         m_stav->AddTransRef();
         m_data.RegisterSestava(1, {7}, kodLst, sestava);
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     }
 
     std::unique_ptr<CZulpasZdrojeSestav> beh()
@@ -604,8 +604,8 @@ TEST_F(ZdrojeSestavTest, QueryRunStopsOnRestrictedUserAndOnDatabaseError)
         CBoUzivatelHodnoty omezeny;
         omezeny.uuzivatel_id = 7;
         omezeny.uzivfunkce = prava;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(omezeny);
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(omezeny);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         m_prompter.chyby.clear();
         EXPECT_EQ(dotaz(QStringLiteral("SELECT ppracovnik_id FROM PRAC")), 0);
         EXPECT_EQ(m_zaznam.radky, QList<qint32>{-1});
@@ -988,7 +988,7 @@ TEST_F(ZdrojeSestavTest, TheBuiltInPaymentReportsAreMadeByTheClosingStepOverTheC
     for (const quint16 kod : {9, 10, 11, 12})
         m_data.RegisterBuiltinSestava(1, {7}, vestavene, kod);
     m_stav->CommitTrans();
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     definice(81, 81, 3, 2);
     for (const quint16 kod : {7, 8})
         m_tovarna.Register(kod, [this](const CBoZdrojeTovarna::Vstup& vstup) {

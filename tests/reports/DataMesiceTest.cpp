@@ -52,13 +52,15 @@ TEST_F(DataMesiceTest, ListWalkers)
     const std::list<CBoNeprS> neprit{dataNepritomnost(1, 2100, 0, InitDatum(2009, 3, 2)),
                                      dataNepritomnost(0, 2510, 0, InitDatum(2009, 3, 2))};
     EXPECT_TRUE(HasPolozkuMesice(neprit, brezen));
-    EXPECT_FALSE(HasNepritomnostMesice(neprit, brezen, CBoCasovyStav::GetSlozkyStav()));
+    EXPECT_FALSE(
+        HasNepritomnostMesice(neprit, brezen, CBoCasovyStav::ProgramovyStav()->GetSlozkyStav()));
     EXPECT_FALSE(HasPolozkuMesice(neprit, CAoObdobi(4, 2009)));
     // An absence that began in March a year before (a long leave running on) does not begin
     // in this March.
     EXPECT_FALSE(HasPolozkuMesice(neprit, CAoObdobi(3, 2010)));
     const std::list<CBoNeprS> loni{dataNepritomnost(0, kNemoc, 0, InitDatum(2008, 3, 2))};
-    EXPECT_FALSE(HasNepritomnostMesice(loni, brezen, CBoCasovyStav::GetSlozkyStav()));
+    EXPECT_FALSE(
+        HasNepritomnostMesice(loni, brezen, CBoCasovyStav::ProgramovyStav()->GetSlozkyStav()));
 }
 
 TEST_F(DataMesiceTest, ActiveRelationHasData)

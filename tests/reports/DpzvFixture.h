@@ -108,7 +108,7 @@ protected:
         if (predem)
             h.vyuctpred = InitDatum(2010, 3, 31);
         m_stav->AddTransRef();
-        CBoCasovyStav::GetStavMes().SetMesic(true, 1003, h);
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true, 1003, h);
         m_stav->CommitTrans();
     }
 
@@ -139,7 +139,7 @@ protected:
     // The row of 2009 above with the advances 48 240, settled in February 2010.
     static void zuctovany2009(qint32 pracovnik)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_NO_FATAL_FAILURE(rok2009(s, pracovnik, 48240));
         CAoDanRok* r = s.GetDanRok(2009);
         r->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
@@ -186,7 +186,7 @@ protected:
     // A child declared for the whole year, and March computed and stored again.
     static void diteBrezna(qint32 id)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         pridejDite(s, 2010, 1);
         ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);

@@ -62,7 +62,7 @@ protected:
     // The sum of an item of the given origin in the employee's stored April.
     qint32 dubnova(qint32 id, quint8 odkud, quint16 kod)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         EXPECT_EQ(s.OpenPracovnik(id), 0);
         qint32 suma = 0;
         for (const CBoMzdaS& p : s.m_mesic.m_dane)
@@ -88,7 +88,8 @@ public:
     {
         const int vysledek = m_beh.OpenPracovnik(pracovnik);
         if (vysledek == 0)
-            m_jenPolozky.push_back(CBoCasovyStav::GetMzdyStroj().IsJenPolozkyMesicu());
+            m_jenPolozky.push_back(
+                CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsJenPolozkyMesicu());
         return vysledek;
     }
     void ClosePracovnik() override { m_beh.ClosePracovnik(); }
@@ -114,7 +115,7 @@ TEST_F(DpzvOpravyTest, TheCorrectionsOfMarchMadeInAprilAreItemsOfOriginMarch)
 
     // March looked at from April is the stored month with April's corrections added: the
     // corrected wage's taxable income and tax, not the stored ones and not nothing.
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
     m_stav->SelectMinuleObdobi(CAoObdobi(3, 2010));
     CBoPracMes& brezen = *s.GetPracMes();

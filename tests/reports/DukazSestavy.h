@@ -338,13 +338,14 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         ASSERT_NO_FATAL_FAILURE(zamestnanci());
         ASSERT_NO_FATAL_FAILURE(uzavritMesic(2));
         ASSERT_NO_FATAL_FAILURE(zvysit());
         ASSERT_NO_FATAL_FAILURE(uzavritMesic(3));
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2010));
-        m_stroj = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2010));
+        m_stroj = std::make_unique<CBoZdrojeMzdyStroj>(
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
         definice(kKodMesice, 10);
         definice(kKodSoucty, 4);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
@@ -360,8 +361,8 @@ protected:
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        if (CBoCasovyStav::ProgramovyStav())
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 
@@ -380,7 +381,7 @@ protected:
     // with the period and the dates of the data state the run left.
     CAoSestParam parametry(quint16 kod)
     {
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         const CAoSestParam* definice = m_stav->FindUzivNastaveni(kod);
         return definice ? *definice : CAoSestParam();
     }
@@ -446,7 +447,7 @@ private:
     // The employees of January, stored through the payroll engine.
     void zamestnanci()
     {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         for (int n = 1; n <= kPracovniku; ++n) {
             stroj.NovyPracovnik();
             const QString cele = jmeno(n);
@@ -473,14 +474,14 @@ private:
         TichyPrubeh prubeh;
         COleDateTime datum;
         datum.SetDate(2010, dalsi, 12);
-        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, datum);
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(dalsi, 2010));
+        m_stav->RunVyuctovani(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), prubeh, datum);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(dalsi, 2010));
     }
 
     // The raise of February: every fifth employee, opened, changed and stored again.
     void zvysit()
     {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         for (int n = 5; n <= kPracovniku; n += 5) {
             ASSERT_EQ(stroj.OpenPracovnik(m_ids[n - 1]), 0) << n;
             CBoMzdaS* plat = polozkaMzdy(&stroj.m_mesic);
@@ -501,7 +502,7 @@ protected:
         m_stav->AddTransRef();
         m_data.RegisterSestava(1, {7}, kod, sestava);
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     }
 };
 

@@ -312,7 +312,7 @@ TEST_F(DukazBehTest, TheStateSupportIncomesAreTheSameReadNarrowedAndInFull)
 {
     sql("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], [uzivatel_id], [personal_id], "
         "[prohlizet_id], [omezproh_id], [referzp_id]) VALUES (1, 6, 'Sklad', 7, 0, 0, 0, 0)");
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     // Each employee's stored incomes of December 2009 (another year) and of January and
     // February 2010, entered through the engine; employee 50 has none. Employees 1-3 move to
     // the other department in March.
@@ -353,7 +353,7 @@ TEST_F(DukazBehTest, TheStateSupportIncomesAreTheSameReadNarrowedAndInFull)
         m_data.RegisterSestava(1, {7}, lst, sestava);
         m_stav->CommitTrans();
     }
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     VolbaPrvnihoCtvrtleti volba;
     RegisterZdrojePrijmySSP(m_tovarna, &volba);
     CBoMzdyStroj* otevreny = nullptr;

@@ -73,7 +73,7 @@ protected:
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 2, 2008, 0, 0, 0, 0, 0, 0);
         definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(2, 2008));
         definuj(2400, 61, 0, CAoObdobi(2, 2008));
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         katalog.FindPopis(2400, popis);
         popis.infsumace |= 0x4;
@@ -83,7 +83,7 @@ protected:
 
     qint32 zamestnanec(const Eldp04Zamestnanec& z)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");

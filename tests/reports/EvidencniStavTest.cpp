@@ -96,7 +96,7 @@ TEST_F(EvidencniStavTest, OneRelationInTheMonth)
         {"sick from the 23rd",
          [](CBoMzdyStroj& s) {
              // The firm's catalogue counts sickness days out of the headcount.
-             CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+             CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
              CAoPopisSlozka popis;
              ASSERT_TRUE(katalog.FindPopis(kNemoc, popis));
              popis.infsumace |= 0x08;

@@ -32,7 +32,7 @@ protected:
     qint32 nemocny(const char* prijmeni, const std::vector<CBoNeprS>& casti,
                    qint32 sprava = kNemDavOssz, quint8 druh = 1)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         CelyMesicFixture::SetUp();
-        CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     }
 
     const CAoObdobi m_brezen{3, 2009};
@@ -28,7 +28,7 @@ TEST_F(NepritomnostiMaskaTest, TheLastMatchingItemInListOrder)
 {
     CBoMzdyStroj& s = spocitej(3, 2009, 20000);
     sectene(kNemoc);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     const CBoNeprS pozdejsi = nemocCast(1, InitDatum(2009, 3, 20), InitDatum(2009, 3, 25), true);
     const CBoNeprS drivejsi = nemocCast(2, InitDatum(2009, 3, 2), InitDatum(2009, 3, 5), true);
     // Neither an item begun in February nor a correction item of March counts.
@@ -59,7 +59,7 @@ TEST_F(NepritomnostiMaskaTest, CodesMarkTheUnpaidAbsence)
     spocitej(3, 2009, 20000);
     sectene(kNemoc);
     sectene(kNahradaPN);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     ASSERT_TRUE(CAoPracNepritS::IsKodNahrada(kNahradaPN));
     ASSERT_TRUE(CAoPracNepritS::IsKodDavka(kNemoc));
 
@@ -116,7 +116,7 @@ TEST_F(NepritomnostiMaskaTest, AContinuationOfTheCarriedExclusionGivesNoStart)
 {
     CBoMzdyStroj& s = spocitej(3, 2009, 20000);
     sectene(kNemoc);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
     const CBoNeprS dalsi = nemocCast(1, InitDatum(2009, 3, 1), InitDatum(2009, 3, 31), true);
     COleDateTime datum;

@@ -45,7 +45,7 @@ protected:
     // saved, opened again, computed and saved, and the employee in the run. Its id.
     qint32 ulozitPojistence(const CAoPracPomerS& pomer, qint32 ossz, quint16 rok)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.m_pomery = {pomer};
         s.CreatePomerMesice(s.m_mesic);
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);

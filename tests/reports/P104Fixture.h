@@ -26,12 +26,12 @@ protected:
         m_bartos = zamestnanec({"Bartoš", "Petr", "5", 30000});
         kzam(m_novak, "232110");
         kzam(m_bartos, "121070");
-        CBoCasovyStav::GetSlozkyStav().SetInfStat104(kPlat, 0x20 | 0x1);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetInfStat104(kPlat, 0x20 | 0x1);
     }
 
     void kzam(qint32 pracovnik, const char* kod)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(pracovnik), 0);
         s.m_pomery.front().kzam = QString::fromLatin1(kod);
         ASSERT_TRUE(s.SavePracovnik());

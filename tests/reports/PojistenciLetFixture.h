@@ -63,7 +63,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(zalozit());
         // December 2008 to January 2010, each month's events entered before it is closed.
         for (int i = 0; i < 13 && !HasFatalFailure(); ++i) {
-            ASSERT_NO_FATAL_FAILURE(udalostiMesice(CBoCasovyStav::GetAktualniObdobi()));
+            ASSERT_NO_FATAL_FAILURE(
+                udalostiMesice(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi()));
             uzavrit();
         }
     }
@@ -87,8 +88,8 @@ protected:
     // months.
     qint32 pojistenec(const Pojistenec& z)
     {
-        const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        const CAoObdobi obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QString::fromUtf8(z.jmeno);
@@ -130,12 +131,12 @@ protected:
     // The month-closing job settles the current month and moves the firm to the next one.
     void uzavrit()
     {
-        CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi();
+        CAoObdobi dalsi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
         dalsi.Next();
         TichyPrubeh prubeh;
-        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh,
+        m_stav->RunVyuctovani(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), prubeh,
                               InitDatum(dalsi.GetRok(), dalsi.GetMesic(), 12));
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), dalsi);
     }
 
     // A run of the report over every employee in `obdobi`, which the clerk selected as the past
@@ -145,8 +146,9 @@ protected:
     void spustitV(quint16 kodLst, const CAoObdobi& obdobi, CBoZdrojeTovarna* tovarna = nullptr,
                   qint32 vyberMesice = 0)
     {
-        m_stav->SelectMinuleObdobi(obdobi.IsEqual(CBoCasovyStav::GetAktualniObdobi()) ? CAoObdobi()
-                                                                                      : obdobi);
+        m_stav->SelectMinuleObdobi(
+            obdobi.IsEqual(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi()) ? CAoObdobi()
+                                                                                 : obdobi);
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
         if (tovarna)
             beh.SetTovarna(*tovarna);

@@ -189,7 +189,7 @@ protected:
     // The employee opened in the current month, changed by `zmena`, computed and stored.
     template <class Zmena> void upravit(const char* prijmeni, Zmena zmena)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id(prijmeni)), 0);
         zmena(s);
         EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
@@ -576,7 +576,7 @@ TEST_F(PojistenciUdalostiTest, TheOverviewsOfTheOlderLayoutByEmployeeAndByInsure
                      "Kowalski 0 50 750707/1236 25000 2000", "Kowalski 1 50 750707/1236 25000 0"}));
 
     // The abbreviations of the firm's catalogue.
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     katalog.SetText(kNemoc, QString(), QStringLiteral("Nemoc"), QStringLiteral("NEM"), QChar());
     katalog.SetText(kUdalostiMaterska, QString(), QStringLiteral("Mateřství"),
                     QStringLiteral("PPM"), QChar());

@@ -42,11 +42,11 @@ protected:
         definuj(kMesiceVyzivne, 91, 0, CAoObdobi(12, 2008));
         definuj(kMesicePujcka, 92, 0, CAoObdobi(12, 2008));
         definuj(5099, 90, 0, CAoObdobi(12, 2008)); // the amount paid out, as in every firm
-        CBoCasovyStav::GetSlozkyStav().SetText(kMesiceVyzivne, QStringLiteral("VYZ"),
-                                               QStringLiteral("Výživné"), QString(), QChar());
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+            kMesiceVyzivne, QStringLiteral("VYZ"), QStringLiteral("Výživné"), QString(), QChar());
         const qint32 id =
             pojistenec({"Dvořák", "6904041237", 20000, kUradPraha, InitDatum(2009, 6, 30)});
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(kMesiceVyzivne, 0, 1000, kTrvala)));
         CBoSrazkaS pujcka(celyPolozka(kMesicePujcka, 0, 1000, kTrvala));

@@ -63,7 +63,7 @@ protected:
         VyplatniceFixture::SetUp();
         datumyVyplat();
         definujSrazky();
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         katalog.SetText(kVyzivne, QStringLiteral("VYZ"), QStringLiteral("Výživné"), QString(),
                         QChar());
         katalog.SetText(kPujcka, QStringLiteral("PUJ"), QStringLiteral("Půjčka"), QString(),
@@ -91,7 +91,7 @@ protected:
     // and the absence items of the March relation month as the absence engine stores them.
     qint32 odchazejici(qint32 prumer = 0, const std::vector<CBoNeprS>& neprit = {})
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = m_prijmeni;
         s.m_pracovnik.jmeno = m_jmeno;
@@ -170,7 +170,7 @@ protected:
         m_data.RegisterSestava(1, {7}, kodLst, sestava);
         m_data.SaveSestavaNastaveni(kodLst, 1, 0, 0, false, parametry, texty, false);
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     }
 
     // A run of the report `kodLst` (data code `kodData`) over March 2010 with the clerk's

@@ -40,8 +40,9 @@ TEST_F(RozvrzeniKontrolnihoSeznamuTest, TheColumnsGroupBlockAndPaymentLines)
     ucetFirmy.ucet = QStringLiteral("2000145399");
     ucetFirmy.ustav = QStringLiteral("0100");
     firmaSeSidlem(ucetFirmy);
-    CBoCasovyStav::GetSlozkyStav().SetText(5099, QStringLiteral("VYPL"), QStringLiteral("Výplata"),
-                                           QStringLiteral("Výplata"), QChar());
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(5099, QStringLiteral("VYPL"),
+                                                             QStringLiteral("Výplata"),
+                                                             QStringLiteral("Výplata"), QChar());
     naUcet(zamestnanec({"Bartoš", "Jan", "102", 30000, 0}), QStringLiteral("1234567890"));
     naUcet(zamestnanec({"Novák", "Jan", "103", 20000, 0}), QStringLiteral("55"));
     spustitSrazky();

@@ -140,7 +140,7 @@ TEST_F(RozvrzeniMzdovehoListuTest, TheFirstPortraitPageOfTheSheet)
     datumyVyplat();
     const qint32 id = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
     // Her birth number entered in her personal data.
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(id), 0);
     stroj.m_pracovnik.nema_rodcis = 0;
     stroj.m_pracovnik.rodne_cislo = QStringLiteral("7501010000");

@@ -46,9 +46,9 @@ protected:
         // The items' short captions, as the clerk names them in the catalogue.
         for (const auto& [kod, zkratka] : {std::pair{4000, "Záloha"}, std::pair{4002, "Mimořádná"},
                                            std::pair{5010, "Půjčka"}, std::pair{5099, "Výplata"}})
-            CBoCasovyStav::GetSlozkyStav().SetText(quint16(kod), QString(),
-                                                   QString::fromUtf8(zkratka),
-                                                   QString::fromUtf8(zkratka), QChar());
+            CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+                quint16(kod), QString(), QString::fromUtf8(zkratka), QString::fromUtf8(zkratka),
+                QChar());
     }
 
     // Page `strana` of the overview in the variant, made by the report factory as the report
@@ -240,7 +240,7 @@ namespace {
 TEST_F(RozvrzeniPrehleduSrazekTest, TheStandardVariantShowsWhatIsLeftOfADeductionWithABalance)
 {
     definuj(5010, Vypocet::SRAZKY_KCZBYVA, 0, CAoObdobi(3, 2010));
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(m_cerny), 0);
     CBoSrazkaS pujcka;
     pujcka.kod = 5010;

@@ -24,6 +24,6 @@ protected:
     {
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = id;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     }
 };

@@ -33,7 +33,7 @@ protected:
     // item, computed and stored through the engine.
     qint32 pojistenec(const SocPojistenec& z)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");

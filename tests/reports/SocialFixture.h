@@ -61,7 +61,7 @@ protected:
     // item, computed and stored through the engine.
     qint32 pojistenec(const SocialPojistenec& z)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");
@@ -100,7 +100,7 @@ protected:
     void nemocStara(qint32 id, const COleDateTime& od, const COleDateTime& do_)
     {
         definuj(2400, 61, 0, m_obdobi);
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         CBoInterval* interval = nullptr;
         ASSERT_EQ(s.GetNeprInterval(interval, 2400, 1, nullptr), 0);

@@ -86,7 +86,7 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         m_sestavy.Init(DataCelek(m_data), *m_stav);
         CBoZdrojUzivSestavy::Register(m_tovarna);
     }
@@ -114,7 +114,7 @@ protected:
         m_data.RegisterSestava(1, {7}, kod, sestava);
         m_data.SaveSestavaNastaveni(kod, 0, 0, 0, false, dotaz, QString(), false);
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         m_parametry.zadane.hodnoty[0] = hodnota;
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, m_stroj);
         beh.SetTovarna(m_tovarna);

@@ -53,16 +53,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(vyplaty(11));
         ASSERT_NO_FATAL_FAILURE(uzavrit());
         ASSERT_NO_FATAL_FAILURE(vyplaty(12));
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(12, 2010));
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(12, 2010));
 
-        CBoStavDefault& defaulty = CBoCasovyStav::GetStavDefault();
-        CAoStavZpsSum::Hodnoty ozp = CBoCasovyStav::GetStavZps().GetRokHodnoty(2010);
+        CBoStavDefault& defaulty = CBoCasovyStav::ProgramovyStav()->GetStavDefault();
+        CAoStavZpsSum::Hodnoty ozp =
+            CBoCasovyStav::ProgramovyStav()->GetStavZps().GetRokHodnoty(2010);
         ozp.rplatbakc_kc = 5000050;
         m_stav->AddTransRef();
         defaulty.SetProcenta(true, 2010, defaulty.GetProcNahrSv(2010, 0),
                              defaulty.GetProcPrekOrg(2010, 0), 42, 200,
                              defaulty.GetProcDalsiP(2010, 0));
-        CBoCasovyStav::GetStavZps().SetRok(true, 2010, ozp);
+        CBoCasovyStav::ProgramovyStav()->GetStavZps().SetRok(true, 2010, ozp);
         m_stav->CommitTrans();
 
         m_ucty["524/200"] = ucet(1, "524", "200", "Zákonné pojištění odpovědnosti");
@@ -101,7 +102,7 @@ protected:
         h.vypzal = InitDatum(2010, mesic, 25);
         h.vyuct = mesic == 12 ? InitDatum(2011, 1, 12) : InitDatum(2010, mesic + 1, 12);
         m_stav->AddTransRef();
-        CBoCasovyStav::GetStavMes().SetMesic(true, quint16(1000 + mesic), h);
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true, quint16(1000 + mesic), h);
         m_stav->CommitTrans();
     }
 
@@ -110,7 +111,7 @@ protected:
     qint32 zamestnanecKvartalu(const char* prijmeni, const char* osobniCislo, qint32 mzda)
     {
         constexpr quint16 trvala = 0x80;
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(prijmeni);
         s.m_pracovnik.jmeno = QStringLiteral("Jan");
@@ -138,12 +139,12 @@ protected:
 
     void uzavrit()
     {
-        CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi();
+        CAoObdobi dalsi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
         dalsi.Next();
         TichyPrubeh prubeh;
-        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh,
+        m_stav->RunVyuctovani(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), prubeh,
                               InitDatum(dalsi.GetRok(), dalsi.GetMesic(), 12));
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), dalsi);
     }
 
     // The accounting run of the medium's report in the month: December is the current one,
@@ -151,8 +152,9 @@ protected:
     void spustitV(quint16 kodLst, quint8 mesic, CBoPrubehSeZrusenim* prubeh = nullptr)
     {
         const CAoObdobi obdobi(mesic, 2010);
-        m_stav->SelectMinuleObdobi(obdobi.IsEqual(CBoCasovyStav::GetAktualniObdobi()) ? CAoObdobi()
-                                                                                      : obdobi);
+        m_stav->SelectMinuleObdobi(
+            obdobi.IsEqual(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi()) ? CAoObdobi()
+                                                                                 : obdobi);
         uctyRoku();
         m_mesic = mesic;
         CBoZdrojeTovarna tovarna;

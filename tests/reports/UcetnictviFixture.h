@@ -94,7 +94,7 @@ protected:
 
     void prirad(quint16 kod, const char* md, const char* dal)
     {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         if (!katalog.FindPopis(kod, popis))
             definuj(kod, 0);
@@ -125,7 +125,7 @@ protected:
         m_stav->AddTransRef();
         m_medium = m_data.InsertUcetniMedium(m, QStringLiteral("Účetnictví"));
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         return kodMedia();
     }
 
@@ -170,7 +170,7 @@ protected:
     // The components but the wage lose their accounts: they post nothing.
     static void bezUctuKromeMzdy()
     {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         for (const quint16 kod : {3016, 3025, 3008, 3070, 5099, 6006, 6008}) {
             CAoPopisSlozka popis;
             katalog.FindPopis(kod, popis);

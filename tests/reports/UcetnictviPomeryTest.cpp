@@ -53,13 +53,14 @@ protected:
         CAoStavMes::Hodnoty h;
         h.vyuct = InitDatum(rok, 4, 12);
         m_stav->AddTransRef();
-        CBoCasovyStav::GetStavMes().SetMesic(true, quint16((rok % 100) * 100 + 3), h);
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true, quint16((rok % 100) * 100 + 3),
+                                                               h);
         m_stav->CommitTrans();
 
         // Only the insurance has accounts: the employer's on cost accounts by centre.
         for (const quint16 kod : {kPlat, quint16(3008), quint16(3070), quint16(5099)}) {
             CAoPopisSlozka popis;
-            CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+            CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
             katalog.FindPopis(kod, popis);
             popis.dat_ucet_kod = popis.dal_ucet_kod = 0;
             katalog.SetPopis(kod, popis);
@@ -83,7 +84,7 @@ protected:
                                     poPomerech ? QStringLiteral("\n\n\n1") : QString(), QString(),
                                     false);
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         spustitUcetni(kod);
         std::map<QString, qint32> s;
         for (const RadekUcetni& r : radky()) {

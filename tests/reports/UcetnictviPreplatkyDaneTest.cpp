@@ -35,7 +35,7 @@ TEST_F(UcetnictviPreplatkyDaneTest, TheStoredOverpaymentLowersTheOfficesBalanceI
     const qint32 fu = m_data.InsertOrganizace(1, false, false, urad, 0, CAoAdresa(), {});
     m_data.InsertPlatbaKonfig(1, 3000, 1, 0, 0, 0, fu, 0, 0, 0, 0);
     m_stav->CommitTrans();
-    CBoCasovyStav::GetKonfig().fin_urad = fu;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().fin_urad = fu;
     CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig().Clear();
     m_data.LoadPlatbyKonfig(CDBSestavyPlatby(m_sestavy).GetPlatbyKonfig());
     for (const char* synt : {"336", "342"})
@@ -45,7 +45,8 @@ TEST_F(UcetnictviPreplatkyDaneTest, TheStoredOverpaymentLowersTheOfficesBalanceI
     c.preplslv = -50000;
     c.vraceno_dan = 12345;
     m_stav->AddTransRef();
-    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, fu, 4, c, CAoStavDan::Data()),
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDan(true, 1003, fu, 4, c,
+                                                                   CAoStavDan::Data()),
               nullptr);
     m_stav->CommitTrans();
     const qint32 beznyMd = ucet(1, "221", "100", "Bankovní účet");

@@ -47,8 +47,8 @@ public:
         : CBoZdroj(vstup.sestavy, vstup.param)
     {
         std::vector<CAoUSestSloupec> radky;
-        CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->LoadSestavaSloupce(vstup.param.id,
-                                                                               radky);
+        CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>()->LoadSestavaSloupce(
+            vstup.param.id, radky);
         for (const CAoUSestSloupec& sloupec : radky)
             m_sloupce.Add(sloupec);
     }
@@ -96,7 +96,7 @@ public:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         sestavy.InitBasic(DataCelek(data), stav);
         for (const quint16 kod :
              {CBoUzivUkazatele::kSestavaPracovniku, CBoUzivUkazatele::kSestavaPomeru}) {

@@ -37,8 +37,8 @@ protected:
         definujSlozkyBrezna();
         definuj(3013, 108); // the annual settlement, computed with the tax
         m_stav->AddTransRef();
-        ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 1003, m_uradA, 4, CAoStavDan::Castky(),
-                                                     CAoStavDan::Data()),
+        ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDan(
+                      true, 1003, m_uradA, 4, CAoStavDan::Castky(), CAoStavDan::Data()),
                   nullptr);
         m_stav->CommitTrans();
     }
@@ -48,7 +48,7 @@ protected:
     // writes it (flag 0x04, no bonus part).
     void vraceniZuctovani()
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_NO_FATAL_FAILURE(rok2009(s, m_novak, 50240));
         CBoMzdaS zuctovani;
         zuctovani.kod = 3013;
@@ -79,7 +79,7 @@ TEST_F(VyplataStavDaneTest, TheRefundOfTheAnnualSettlementIsBookedInHundredths)
     ASSERT_NO_FATAL_FAILURE(vraceniZuctovani());
     // The month as the engine computed it: the refund stayed as entered, all of it counted
     // against the tax (its second count), and the advance of the wage beside it.
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(m_novak, true), 0);
     QStringList dane;
     for (const CBoMzdaS& p : s.GetPracMes()->m_dane)

@@ -81,11 +81,12 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = 7;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2010, 0, 0, 0, 0, 0, 0);
         definujSlozkyBrezna();
         m_sestavy.Init(DataCelek(m_data), *m_stav);
-        m_beh = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
+        m_beh = std::make_unique<CBoZdrojeMzdyStroj>(
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
     }
 
     // The wage and the advance and payout items of March 2010; opening the firm again loads
@@ -106,14 +107,14 @@ protected:
         h.vypzal = zalohy ? InitDatum(2010, 3, 25) : InitDatumNull();
         h.vyuct = InitDatum(2010, 4, 12);
         m_stav->AddTransRef();
-        CBoCasovyStav::GetStavMes().SetMesic(true, 1003, h);
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true, 1003, h);
         m_stav->CommitTrans();
     }
 
     // The employee's March entered, saved, opened again, computed and saved; its id.
     qint32 zamestnanec(const Zamestnanec& z)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QString::fromUtf8(z.jmeno);
@@ -173,7 +174,7 @@ protected:
         const qint32 bspoj = m_data.InsertBankSpojPrac(1, id, spojeni);
         m_stav->CommitTrans();
         ASSERT_NE(bspoj, 0);
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(stroj.OpenPracovnik(id), 0);
         for (CBoSrazkaS& p : stroj.GetPracMes()->m_srazky) {
             if (p.kod == 5099)
@@ -187,14 +188,15 @@ protected:
     // the next month, whose settlement is paid on `dalsi`.
     void uzavritMesic(const COleDateTime& vyplaceno, const COleDateTime& dalsi)
     {
-        const CAoObdobi dalsiMesic = CBoCasovyStav::GetAktualniObdobi().GetNext();
+        const CAoObdobi dalsiMesic = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().GetNext();
         TichyPrubeh prubeh;
-        m_stav->RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), prubeh, vyplaceno);
-        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsiMesic);
+        m_stav->RunVyuctovani(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), prubeh,
+                              vyplaceno);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), dalsiMesic);
         CAoStavMes::Hodnoty h;
         h.vyuct = dalsi;
         m_stav->AddTransRef();
-        CBoCasovyStav::GetStavMes().SetMesic(true, GetObdobiKod(dalsiMesic), h);
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true, GetObdobiKod(dalsiMesic), h);
         m_stav->CommitTrans();
     }
 
@@ -254,7 +256,7 @@ protected:
     void spocitatMesic(qint32 id, qint32 mzda, qint32 minula,
                        const CAoObdobi& minule = CAoObdobi(3, 2010))
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         if (mzda != 0) {
             // As in the month before: the wage and the relation's working time.
@@ -296,7 +298,7 @@ protected:
         // As the parameter sheet saves the user's parameters of a report already registered.
         m_data.SaveSestavaNastaveni(kodLst, 1, 0, 0, false, parametry, QString(), false);
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     }
 
     // The deductions run of March 2010 over every employee, with report 10 (the payment orders)

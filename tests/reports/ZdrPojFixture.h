@@ -65,7 +65,7 @@ protected:
     // The employee's month in use entered with the insurer through the engine, computed and stored.
     qint32 pojistenec(const PojistenecZP& z)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QString::fromUtf8(z.jmeno);

@@ -105,7 +105,7 @@ TEST(CUiExportOknoTest, SavedPrinterTargetsComeFromTheUsersNote)
     CUiExportOkno okno{CBoFormKontext(stav)};
     CBoUzivatelHodnoty hodnoty;
     hodnoty.poznamka = QStringLiteral("0 1 \n12 3 1 2 \n7 2 0 0 \n");
-    CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(hodnoty);
     EXPECT_EQ(okno.UlozenyCil(12), QStringLiteral("12 3 1 2 "));
     EXPECT_EQ(okno.UlozenyCil(7), QStringLiteral("7 2 0 0 "));
     EXPECT_EQ(okno.UlozenyCil(13), QString());

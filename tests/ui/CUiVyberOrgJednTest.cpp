@@ -60,7 +60,7 @@ protected:
         CDaoDivizeHodnoty divize;
         divize.diviznazev = QStringLiteral("Divize Sever");
         m_data.InsertDivizeStred(true, 1, divize);
-        CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+        CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
         valuty.AddZeme(4, QStringLiteral("Německo"), QStringLiteral("Berlín"), 0, true);
         valuty.AddZeme(9, QStringLiteral("Polsko"), QString(), 0, true);
         m_stav->CommitTrans();

@@ -277,7 +277,7 @@ TEST_F(MzdListTiskTest, TheInsurersRowNamesTheInsurerOrLeavesTheCellEmpty)
     const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
     const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30000, 0});
     for (const auto& [id, org] : {std::pair{adamek, pojistovna}, std::pair{cerny, 987654}}) {
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(stroj.OpenPracovnik(id), 0);
         for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni)
             if (p.kod == 6100)
@@ -313,7 +313,7 @@ namespace {
 // the benefits' table (subgroup 3) with its document and the counted earnings.
 TEST_F(MzdListTiskTest, AbsencesFollowInTablesOfCompensationsAndBenefits)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     definuj(2100, Vypocet::INT_DOV_MINZKPUL, 0x01, CAoObdobi(1, 2010));
     definuj(2301, Vypocet::INT_DAV07_MINZK, 0x00, CAoObdobi(1, 2010));
     CBoPomerMes mesic;
@@ -503,7 +503,7 @@ bool mlNaVysku(const QString& cesta, int n)
 // texts and shows neither class nor grade.
 TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
 {
-    CBoCasovyStav::GetTarifStav().AddText(
+    CBoCasovyStav::ProgramovyStav()->GetTarifStav().AddText(
         qint16(MakeTridaId(10, 0)), QStringLiteral("10. platová třída"), QStringLiteral("stupeň "));
     CDBSestavyMzdList list(m_sestavy);
     list.OpenMzdList(true);

@@ -29,7 +29,7 @@ protected:
     {
         NemocnyFixture::SetUp();
         // The value-field layouts of the methods, as a firm's catalogue has them once open.
-        CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     }
 
     QString tisknout(quint16 kodLst, const TempFolder& slozka, int& stran)
@@ -86,7 +86,7 @@ TEST_F(NemDavkyTiskTest, SettlementsAreSummedWithoutARowAndTheOlderListShowsItsB
     stara.doklad_cislo = 77;
     stara.pocjed = 5 << 16;
     nemocny("Nováková", {stara});
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(*m_ids.begin()), 0);
     CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
     // A settlement of wage compensation, 1 500 Kč, and one of benefits before 2009, 900 Kč.

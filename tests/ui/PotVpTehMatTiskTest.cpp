@@ -62,12 +62,12 @@ TEST_F(PotVpTehMatTiskTest, EachAllowanceItemPrintsItsMonthsIncomeAndDaysOnAPage
     m_stav->CommitTrans();
     // The clerk's seat is the firm (the fixture's other organisation of that kind is the
     // recipient of the maintenance).
-    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetHodnoty();
     uzivatel.uzivsidlo = firma;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
     m_sestavy.Init(DataCelek(m_data), *m_stav);
-    CBoCasovyStav::GetKonfig().soc_sprava = ossz;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = ossz;
     TempFolder slozka;
     const QString cesta = tisknout(kLstVptTisk, slozka);
     EXPECT_EQ(m_vytisknuto, 2);
@@ -132,7 +132,7 @@ TEST_F(PotVpTehMatTiskTest, FreeTextsReplaceTheContactAndATextOfBlanksEmptiesIt)
 TEST_F(PotVpTehMatTiskTest, WithoutTheOfficesAccountCodeTheBankConnectionsSymbolIsTheVariableOne)
 {
     CBoSestPotVpTehMat sestava(kLstVptTisk, &m_sestavy, CAoSestParam());
-    CBoCasovyStav::GetKonfig().soc_sprava = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = 0;
     EXPECT_EQ(sestava.GetVariabilniSymbol(), QString());
     CAoBankSpojeni spojeni;
     spojeni.SetUcet(QStringLiteral("1234567"), QStringLiteral("0710"), QStringLiteral("9988776655"),
@@ -146,6 +146,6 @@ TEST_F(PotVpTehMatTiskTest, WithoutTheOfficesAccountCodeTheBankConnectionsSymbol
         0, CAoAdresa(), spojeni);
     m_stav->CommitTrans();
     m_sestavy.Init(DataCelek(m_data), *m_stav);
-    CBoCasovyStav::GetKonfig().soc_sprava = ossz;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = ossz;
     EXPECT_EQ(sestava.GetVariabilniSymbol(), QStringLiteral("9988776655"));
 }

@@ -48,7 +48,7 @@ TEST_F(PotvUPTiskTest, OnlyTheHeadingFontOfTheFirstReasonIsUnderlined)
     spustitPotvrzeni(95, &volby);
     CBoSestavyTovarna tovarna({}, {});
     RegisterSestavyPotvrzeni(tovarna, &m_sestavy);
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     const CAoSestParam* param = m_stav->FindUzivNastaveni(95);
     ASSERT_NE(param, nullptr);
     std::unique_ptr<CBoSestava> sestava = tovarna.CreateSestava(95, *param);

@@ -94,7 +94,7 @@ TEST_F(Potvrz313TiskTest, TheBirthNumberBoxesAreMarkedByShortAndLongTicks)
     spustitPotvrzeni(76, nullptr);
     CBoSestavyTovarna tovarna({}, {});
     RegisterSestavyPotvrzeni(tovarna, &m_sestavy);
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     const CAoSestParam* param = m_stav->FindUzivNastaveni(76);
     ASSERT_NE(param, nullptr);
     std::unique_ptr<CBoSestava> sestava = tovarna.CreateSestava(76, *param);

@@ -22,7 +22,7 @@ inline int TisknoutPotvrzeni(CBoCasovyStav& stav, CDBSestavy& data, quint16 kodL
     RegisterSestavyPotvrzeni(tovarna, &data);
     CZulpasSestavy sestavy(
         [&](quint16 kod, const CAoSestParam& param) { return tovarna.CreateSestava(kod, param); });
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     const CAoSestParam* param = stav.FindUzivNastaveni(kodLst);
     EXPECT_NE(param, nullptr);
     if (!param)

@@ -61,7 +61,7 @@ protected:
         CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
             return tovarna.CreateSestava(kod, param);
         });
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         const CAoSestParam* param = m_stav->FindUzivNastaveni(49);
         EXPECT_NE(param, nullptr);
         if (!param)
@@ -138,7 +138,7 @@ TEST_F(PraxeTiskTest, ThePageOfARelationStandsWhereAndInTheFontsOfItsLayout)
     definice(49, 49);
     CBoSestavyTovarna tovarna({}, {});
     RegisterSestavyVyplatnic(tovarna, &m_sestavy);
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     const CAoSestParam* param = m_stav->FindUzivNastaveni(49);
     ASSERT_NE(param, nullptr);
     const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(49, *param);

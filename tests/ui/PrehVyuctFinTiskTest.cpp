@@ -22,7 +22,7 @@ protected:
         CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
             return tovarna.CreateSestava(kod, param);
         });
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         const CAoSestParam* param = m_stav->FindUzivNastaveni(99);
         EXPECT_NE(param, nullptr);
         if (!param)

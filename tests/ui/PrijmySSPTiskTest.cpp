@@ -49,7 +49,7 @@ TEST_F(PrijmySSPTiskTest, TheYearsStoredIncomesAreConfirmedWithTheIntervalOfTheE
     // of compensation in May: 180 000, 500 and 100. The relation runs from 2005 to March 2010,
     // so the interval is the whole year.
     const qint32 id = odchazejici();
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     for (quint8 m = 1; m <= 12; ++m)
         s.m_prijmySSP.push_back(
@@ -118,7 +118,7 @@ TEST_F(PrijmySSPTiskTest, TheClerkPicksTheYearInTheDialogOfTheStoredYears)
     // Stored incomes of December 2008 (10 000) and of January 2009 (12 000): the dialog offers
     // 2009 first and 2008; the clerk moves to 2008 with the arrow key and confirms.
     const qint32 id = odchazejici();
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     s.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(12, 2008), 0, 10000, 0, 0));
     s.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(1, 2009), 0, 12000, 0, 0));
@@ -155,7 +155,7 @@ TEST_F(PrijmySSPTiskTest, TheClerkPicksTheYearInTheDialogOfTheStoredYears)
 TEST_F(PrijmySSPTiskTest, TheYearDialogClosedWithEscapeConfirmsNothing)
 {
     const qint32 id = odchazejici();
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     s.m_prijmySSP.push_back(CAoPrijmySSPS(CAoObdobi(1, 2009), 0, 12000, 0, 0));
     ASSERT_TRUE(s.SavePracovnik());

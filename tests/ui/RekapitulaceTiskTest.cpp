@@ -42,7 +42,7 @@ protected:
     // The clerk's settings of a list code with the print options added; none without them.
     std::optional<CAoSestParam> parametry(quint16 kodLst, qint32 volby)
     {
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         const CAoSestParam* nalezeny = m_stav->FindUzivNastaveni(kodLst);
         EXPECT_NE(nalezeny, nullptr);
         if (!nalezeny)
@@ -119,10 +119,10 @@ protected:
         const qint32 id =
             m_data.InsertOrganizace(1, false, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
         ASSERT_NE(id, 0);
-        CBoCasovyStav::GetKonfig().fin_urad = id;
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().fin_urad = id;
         zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
         const qint32 adamek = zamestnanec({"Adámek", "Jan", "101", 30000, 3});
-        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(stroj.OpenPracovnik(adamek), 0);
         for (CBoMzdaS& p : stroj.GetPracMes()->m_zarazeni) {
             if (p.kod == 6100)

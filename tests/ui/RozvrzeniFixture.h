@@ -60,7 +60,7 @@ protected:
     static void definujKatalog()
     {
         Fixture::definujSlozkyBrezna();
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         for (quint16 kod = 3000; kod < 3100; ++kod) {
             const QString texty = platform::tr(20000 + kod);
             if (texty.contains(QLatin1Char('\n')))
@@ -135,7 +135,7 @@ private:
             [&](quint16 k, const CAoSestParam& param) { return tovarna.CreateSestava(k, param); });
         // The run's data state (its period, the day it was made), as the report view reads it
         // again once a run ends.
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         const CAoSestParam* param = this->m_stav->FindUzivNastaveni(kod);
         EXPECT_NE(param, nullptr);
         if (!param)

@@ -29,7 +29,7 @@ protected:
         datumyVyplat();
         qint64 cislo = 8001010001;
         for (int i = 0; i < 6; ++i) {
-            CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+            CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
             s.NovyPracovnik();
             s.m_pracovnik.prijmeni = QStringLiteral("Novotná-Procházková%1").arg(i);
             s.m_pracovnik.jmeno = QStringLiteral("Marie Alžběta");

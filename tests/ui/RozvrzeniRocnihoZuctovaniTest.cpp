@@ -38,7 +38,7 @@ protected:
             m_stav->AddTransRef();
             m_data.SaveSestavaNastaveni(kod, 1, 0, 0, false, QString(), QStringLiteral("1"), false);
             m_stav->CommitTrans();
-            CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+            CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         }
         DlouheNazvy::spustitSestavu(kod);
     }
@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         RozvrzeniRocnihoZuctovaniTest::SetUp();
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_NO_FATAL_FAILURE(rokPrijmu(s, *m_ids.begin(), 2008, 8400000, 48600));
         s.GetDanRok(2008)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
         ASSERT_TRUE(s.SavePracovnik());
@@ -120,7 +120,7 @@ protected:
                                     kod >= 70 ? QStringLiteral("0\n1") : QStringLiteral("1"),
                                     QString(), false);
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         DlouheNazvy::spustitSestavu(kod);
     }
 

@@ -150,7 +150,7 @@ class RozvrzeniImportuCSTest : public RozvrzeniSestavTest
 protected:
     void spustitSestavu(quint16) override
     {
-        const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+        const CAoObdobi obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
         const COleDateTime datum(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
         m_data.BeginVyuctZmeny(kSeznam, kData, true);
         int i = 0;
@@ -197,7 +197,7 @@ protected:
             z.mzda2 = 4000 + 100 * i;
             pojistenec(z);
         }
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         for (const qint32 id : m_ids) {
             ASSERT_EQ(s.OpenPracovnik(id), 0);
             for (CAoPracPomerS& pomer : s.m_pomery)

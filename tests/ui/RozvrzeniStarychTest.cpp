@@ -96,7 +96,7 @@ protected:
         m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"),
                                   QString(), 0);
         m_stav->CommitTrans();
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id("Bílá")), 0);
         s.m_pracovnik.obcan_kod = 2 * 256 + 5;
         if (!s.GetDanRok(2009))

@@ -36,7 +36,7 @@ TEST_F(VyplatniListinaTiskTest, CashPayoutListPrintsItsGroupAndTheWholeCount)
     RegisterSestavyVyplatnic(tovarna, &m_sestavy);
     CZulpasSestavy sestavy(
         [&](quint16 kod, const CAoSestParam& param) { return tovarna.CreateSestava(kod, param); });
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     const CAoSestParam* param = m_stav->FindUzivNastaveni(16);
     ASSERT_NE(param, nullptr);
     sestavy.AddSestava(16, *param);

@@ -32,7 +32,7 @@ protected:
         CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
             return tovarna.CreateSestava(kod, param);
         });
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         const CAoSestParam* param = m_stav->FindUzivNastaveni(12);
         EXPECT_NE(param, nullptr);
         if (!param)

@@ -33,7 +33,7 @@ TEST_F(ZadostNemTiskTest, TheReportViewPrintsTheFrontAndTheBackOfTheClaim)
     RegisterSestavyZdrPoj(tovarna, &m_sestavy);
     CZulpasSestavy sestavy(
         [&](quint16 kod, const CAoSestParam& param) { return tovarna.CreateSestava(kod, param); });
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
     const CAoSestParam* param = m_stav->FindUzivNastaveni(kLstZadostTisk);
     ASSERT_NE(param, nullptr);
     sestavy.AddSestava(kLstZadostTisk, *param);

@@ -25,7 +25,7 @@ protected:
     {
         SloupecTest::SetUp();
         // The data layer answers for the user the period state has logged in.
-        DataServicesTest::firma.uzivatel = CBoCasovyStav::GetUzivatel().GetId();
+        DataServicesTest::firma.uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId();
     }
     // Columns: a report value with every field set, and a column showing "Prémie celkem".
     void naplnit(CBoKUsestavaWiz& wiz)
@@ -98,14 +98,14 @@ TEST_F(UsestavaTest, ReportLockIsHeldWhileTheDefinitionIsOpenByAUserWithTheRepor
     const auto zamceno = [&] {
         return casovyStav.HasSemafor(CBoCasovyStav::kSemaforSestavy) ? 1 : 0;
     };
-    const quint8 prava = CBoCasovyStav::GetUzivatel().GetPrava();
-    CBoCasovyStav::GetUzivatel().SetUzivFunkce(prava & ~0x04);
+    const quint8 prava = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetPrava();
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(prava & ~0x04);
     {
         CBoKUsestavaWiz wiz(nullptr, 0, param);
         wiz.InitNew(kKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
         EXPECT_EQ(zamceno(), 0);
     }
-    CBoCasovyStav::GetUzivatel().SetUzivFunkce(prava | 0x04);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(prava | 0x04);
     CBoKUsestavaWiz wiz(nullptr, 0, param);
     wiz.InitNew(kKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
     EXPECT_EQ(zamceno(), 1);
@@ -225,7 +225,7 @@ TEST_F(UsestavaTest, SqlStatementIsStoredWithoutQuotesInFourPieces)
               5);
     EXPECT_EQ(Value(QStringLiteral("SELECT length(lst_param) FROM SESTAVY_ULST WHERE kod_lst = "
                                    "3001 AND uzivatel_id = %1")
-                        .arg(CBoCasovyStav::GetUzivatel().GetId()))
+                        .arg(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId()))
                   .toInt(),
               255);
 

@@ -24,15 +24,15 @@ protected:
     std::vector<SeznamyRadek> radky(int viewId, qint16 pomer = 1, quint16 volby = 0,
                                     quint8 prava = 0)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        CBoSeznamyRadky builder(CBoFormKontext(*CBoCasovyStav::GetCasovyStav()), s,
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+        CBoSeznamyRadky builder(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), s,
                                 *s.GetPracMes());
         CBoSeznamyRadky::Vstup vstup;
         vstup.viewId = viewId;
         vstup.pomer = pomer;
         vstup.volby = volby;
         vstup.prava = prava;
-        vstup.obdobiPohledu = CBoCasovyStav::GetObdobi();
+        vstup.obdobiPohledu = CBoCasovyStav::ProgramovyStav()->GetObdobi();
         return builder.Radky(vstup);
     }
 
@@ -134,8 +134,10 @@ TEST_F(SeznamyRadkyTest, AuthorityRowNamesTheOffice)
         o.misto = QString::fromUtf8(misto);
         CAoAdresa a;
         a.obec = QString::fromUtf8(misto);
-        const qint32 id = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
-            CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, CAoBankSpojeni());
+        const qint32 id =
+            CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
+                CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true, false, o, 0, a,
+                CAoBankSpojeni());
         EXPECT_NE(id, 0);
         return id;
     };
@@ -174,7 +176,7 @@ TEST_F(SeznamyRadkyTest, RelationHeaderParticipationByYear)
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->texty.value(4), "");
     EXPECT_EQ(h->texty.value(5), "");
-    CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+    CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
 
     CBoMzdyStroj& s =
         mesic(3, 2009, [](CBoMzdyStroj& s) { s.m_pomery.front().zapoc_mesice = 0x0020; });
@@ -329,7 +331,7 @@ TEST_F(SeznamyRadkyTest, CurrencyWageItemShowsTheRate)
     constexpr quint16 kValuta = 1500;
     constexpr quint16 kEuro = 5;
     mesic(3, 2009, [](CBoMzdyStroj& s) {
-        CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+        CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
         valuty.AddValuta(kEuro, QStringLiteral("EUR"), QStringLiteral("Euro"), false);
         valuty.SetValutaMes(kEuro, GetObdobiKod(CAoObdobi(3, 2009)), 0, 26500000, false);
         definuj(kValuta, 41, 0x01, CAoObdobi(3, 2009));

@@ -120,7 +120,8 @@ protected:
         a.obec = QStringLiteral("Wien");
         a.ulice = QStringLiteral("Ring");
         a.stat_kod = 512;
-        m_org = data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
+        m_org = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true, false, o,
+                                      0, a, {});
         casovyStav.CommitTrans();
         ASSERT_NE(m_org, 0);
         id = ulozitPracovnika(1);

@@ -47,7 +47,7 @@ TEST_F(CUiEldpListekView04Test, TheViewDrawsMakesAnewAndPrintsTheOlderSheets)
     const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
                                         InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
     spustit();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
     SestavHost host;
     host.viewId = CUiEldpListekView::kView2004;
@@ -111,7 +111,7 @@ TEST_F(CUiEldpListekView04Test, TheKeysOfTheEmployeeScreensPageTheSheetAndReachT
     const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
                                         InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
     spustit();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
     EldpKlavesyHost host;
     CUiEldpListekView listek(&host, CBoFormKontext(*m_stav));
@@ -153,7 +153,7 @@ TEST_F(CUiEldpListekView04Test, ThePageKeysPageTheWorkViewsSheetsWithTheViewsOwn
     const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
                                         InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
     spustit();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
     EldpKlavesyHost host;
     QWidget okno;
@@ -203,7 +203,7 @@ TEST_F(CUiEldpListekView04Test, InJanuary2009OnlyThe2009ViewMakesTheLastYearsShe
                                         InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
     definice(84, CBoZdrojRELDP09::kKodData);
     spustit();
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
     // The older rows of the run are taken away as the view's own "Vytvoření" would.
     CDBSestavyEldp04(m_sestavy).OpenEldp04RadkyPrac(konecny, 2008);
@@ -243,7 +243,7 @@ TEST_F(CUiEldpListekView04Test, WithoutARunTheViewStillEmptiesTheEmployeesLines)
                                         InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
     spustit();
     ASSERT_FALSE(radky(konecny).isEmpty());
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(konecny), 0);
     m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2008, 0, 0, 0, 0, 0, 0);
     SestavHost host;

@@ -128,8 +128,8 @@ protected:
     void SetUp() override
     {
         SloupecTest::SetUp();
-        DataServicesTest::firma.uzivatel = CBoCasovyStav::GetUzivatel().GetId();
-        CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x04);
+        DataServicesTest::firma.uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId();
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0x04);
     }
 
     void TearDown() override

@@ -110,7 +110,7 @@ TEST_F(TarifyOknoTest, ThePeriodAndTheRightsDecideTheImport)
     EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdImport), 0);
     ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdPritomnost));
     EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdImport), 1);
-    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x01);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0x01);
     EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdImport), 0);
     // Run anyway (a stale menu): nothing opens, nothing is read.
     host.volba = IParamSeznamDokument::ImportVolba{Soubor("t.txt", {}), {}, {}};

@@ -402,7 +402,7 @@ TEST_F(ValutyOknoTest, AnImportStoresIntoThePeriodStateOfItsWindow)
 {
     JinyDataSet jiny;
     ASSERT_TRUE(jiny.otevreno);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &casovyStav);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &casovyStav);
     const QString kurzyProgramu = UlozeneRadky(QStringLiteral("VALUTA_KURZ_MES"), "1=1");
     const QString valutyProgramu = UlozeneRadky(QStringLiteral("VALUTA_KURZ"), "1=1");
     const double euroProgramu =

@@ -165,7 +165,7 @@ TEST_F(PolFiltrTest, TheLabelItemWorksInTheContextItIsHanded)
 {
     CAoMapTypVecFiltr filtry;
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     CBoKPolfiltrWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
     wiz.SetKontext(CBoFormKontext(casovyStav));
     wiz.SetNova(1, m_a, 3, &filtry);
@@ -189,7 +189,7 @@ TEST_F(PolFiltrTest, ACodeItemIsNamedByTheCatalogueOfTheListsFirm)
     Ulozit([&] { vlastni.Save(casovyStav); });
 
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
     host.viewId = CUiPolFiltrView::kViewNavesti;
     CUiPolFiltrView seznam(&host, host, CUiPolFiltrView::kViewNavesti, m_a,
                            CBoFormKontext(casovyStav), nullptr);
@@ -406,7 +406,7 @@ TEST_F(PolFiltrTest, WithoutTheConfigurationRightTheItemFormsChangeNothing)
 // definition read-only; "next" shows the second row's and selects it.
 TEST_F(PolFiltrTest, ADoubleClickInTheCheckListShowsTheComponentsDefinitions)
 {
-    CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     for (const auto& [kod, nazev] :
          {std::pair<quint16, const char*>{1000, "Mzda"}, {1050, "Prémie"}, {1100, "Mimo"}}) {
         slozky.SetPopis(kod, CAoPopisSlozka());

@@ -56,7 +56,9 @@ protected:
     // the office's row stands below it.
     std::unique_ptr<CUiPreplatView> otevritBrezen(const CAoStavDan::Castky& castky)
     {
-        EXPECT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 903, kFinUrad, 4, castky, {}), nullptr);
+        EXPECT_NE(CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDan(true, 903, kFinUrad, 4,
+                                                                       castky, {}),
+                  nullptr);
         auto seznam = otevrit();
         klik(*seznam, 0);
         QTest::keyClick(seznam.get(), Qt::Key_Return);

@@ -172,12 +172,12 @@ TEST_F(PrumVydViewTest, AShortcutLetterInsertsTheComponent)
     constexpr quint16 kOdmena = 1100;
     mesic(3, 2009, [](CBoMzdyStroj&) {
         definuj(kOdmena, 4, 0x01, CAoObdobi(3, 2009));
-        CBoCasovyStav::GetSlozkyStav().SetText(kOdmena, QString(), QStringLiteral("Odměna"),
-                                               QString(), QChar(u'o'));
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+            kOdmena, QString(), QStringLiteral("Odměna"), QString(), QChar(u'o'));
     });
     otevrit();
     EXPECT_EQ(m_pohled->GetShortcutCount(),
-              int(CBoCasovyStav::GetSlozkyStav().GetPismena().size()));
+              int(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetPismena().size()));
     m_pohled->setFocus();
     QTest::keyClick(m_pohled.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(m_stav.prikazy, std::vector<int>({51100}));

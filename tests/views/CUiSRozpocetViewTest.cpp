@@ -71,7 +71,9 @@ protected:
         h.rozp_data[3] = pocet;
         h.poznamka = QStringLiteral("řádek 1\r\nřádek 2");
         qint32 klic = 0;
-        Ulozit([&] { klic = CBoCasovyStav::GetStavRozp().SetRozp(true, 0, h)->key; });
+        Ulozit([&] {
+            klic = CBoCasovyStav::ProgramovyStav()->GetStavRozp().SetRozp(true, 0, h)->key;
+        });
         return klic;
     }
 
@@ -432,7 +434,7 @@ TEST_F(RozpocetOknoTest, OnlyTheFirmsAdministratorExportsTheBudgets)
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdMesicPrvni + 2)); // 2006: no rows
     EXPECT_EQ(seznam.topLevelItemCount(), 0);
     EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdExportSouboru), 1);
-    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x01);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0x01);
     EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdExportSouboru), 0);
     EXPECT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdExportSouboru));
     EXPECT_TRUE(zpravy.isEmpty());
@@ -447,8 +449,8 @@ TEST_F(RozpocetOknoTest, TheBudgetFileIsWrittenAndReadWithItsProgress)
     QStringList zaznam;
     ZaznamPrubehu prubeh(zaznam);
     // The header and the three rows of 2009: four lines, a step after each.
-    ASSERT_TRUE(RozpocetSouborZapsat(cesta, RozpocetSouborRadky(CBoCasovyStav::GetStavRozp(), 2009),
-                                     &prubeh));
+    ASSERT_TRUE(RozpocetSouborZapsat(
+        cesta, RozpocetSouborRadky(CBoCasovyStav::ProgramovyStav()->GetStavRozp(), 2009), &prubeh));
     EXPECT_EQ(zaznam, QStringList({"range 0 4", "step", "step", "step", "step"}));
 
     // Read back: five lines with the empty end, a step for each, the header naming its year.

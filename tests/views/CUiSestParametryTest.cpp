@@ -1160,10 +1160,10 @@ protected:
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uuzivatel_id = kJa;
         uzivatel.uzivfunkce = 0x04;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         registrovat(kPrehled, 4, 4, 0x02, QStringLiteral("01\n"));
         registrovat(kBezStranek, 0, 2, 0, QStringLiteral("01\n5\n"));
-        CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     }
 
     void TearDown() override
@@ -1425,7 +1425,7 @@ TEST_F(SestParametryTest, WhatIsClickedIsStoredForTheUserAndTheSheetReopensEqual
 TEST_F(SestParametryTest, AReportWithoutPagesStoresEmptyParameterTexts)
 {
     sql(QStringLiteral("UPDATE SESTAVY_ULST SET txt_param='Zpráva\n' WHERE kod_lst=27"));
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewMesicni));
     kliknout(kBezStranek);
     ModalAnswers odpovedi;
@@ -1456,7 +1456,7 @@ TEST_F(SestParametryTest, AReportWithoutPagesStoresEmptyParameterTexts)
 // longer has is kept; the sheet reopens showing the same.
 TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
 {
-    auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
     CDaoStredCinnZakHodnoty h;
     h.druh = 100;
     h.nazev = QStringLiteral("Dílna");
@@ -1531,7 +1531,7 @@ TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
 // the keyboard is stored by its code (kind 6 × 256 + number) and shows again.
 TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
 {
-    auto& data = *CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>();
+    auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
     {
         CDaoTransScopeGuard scope(data.GetTransScope());
         data.InsertUzivCiselnik(1, 6, 1, QStringLiteral("Porušení povinností"), {}, {}, 0);
@@ -1644,10 +1644,10 @@ TEST_F(SestParametryTest, TheAccessPageIsOneUsersWhileHeHoldsTheReportLock)
 // the command is off and, run anyway, opens nothing.
 TEST_F(SestParametryTest, AUserOfAnotherUsersListSetsNoParameters)
 {
-    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    CBoUzivatelHodnoty uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetHodnoty();
     uzivatel.sestavy_id = kKolega;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
     kliknout(kPrehled);
     EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdParametry), 0);
@@ -1667,7 +1667,7 @@ TEST_F(SestParametryTest, AUserOfAnotherUsersListSetsNoParameters)
 TEST_F(SestParametryTest, APaySlipMessageOf510CharactersIsStoredWhole)
 {
     registrovat(12, 0, 2, 0, QStringLiteral("2\n1\n4\n32\n36\n80\n23\n45\n50\n50\n25\n0\n"));
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewMesicni));
     kliknout(12);
     QString zprava;
@@ -1742,7 +1742,7 @@ TEST_F(SestParametryTest, DefinitionsAreRemovedOnlyWithTheRightsOfTheView)
 {
     ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
     kliknout(kPrehled);
-    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel();
     for (const auto& [prava, stav] : {std::pair{0x04, 1}, {0x02, 1}, {0x08, 0}, {0x00, 0}}) {
         SCOPED_TRACE(prava);
         uzivatel.SetUzivFunkce(quint8(prava));
@@ -1891,7 +1891,7 @@ TEST_F(SestParametryTest, TheSpreadsheetPageOfAUserOverviewReopensEqual)
     sql(QStringLiteral("UPDATE SESTAVY_ULST SET tridit=8, lst_param='/sablony/mzdy.xlsx\n/vystup\n"
                        "List1\n' WHERE kod_lst=%1")
             .arg(kPrehled));
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     ASSERT_NO_FATAL_FAILURE(otevrit(CUiVSestavView::kViewUzivatelske));
     kliknout(kPrehled);
     QStringList stranky;

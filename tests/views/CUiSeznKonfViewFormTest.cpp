@@ -42,7 +42,7 @@ void prihlasitVedouciho()
 {
     CBoUzivatelHodnoty vedouci;
     vedouci.uzivfunkce = 0x04;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(vedouci);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(vedouci);
 }
 
 class KonfFormTest : public StrcinzakTest
@@ -145,7 +145,7 @@ TEST_F(KonfFormTest, OnlyAManagerAddsUsersWhateverTheMenuOffered)
     view.SetDialogUzivatele([&dialogy](qint32, quint8) { return ++dialogy, 2; });
     CBoUzivatelHodnoty referent;
     referent.uzivfunkce = 0x20;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(referent);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(referent);
     otevrit();
     EXPECT_FALSE(view.IsCommandEnabled(CZulpasList::kCmdInsert));
     // "Nový uživatel - Vedoucí" from a menu built earlier opens nothing.
@@ -153,7 +153,7 @@ TEST_F(KonfFormTest, OnlyAManagerAddsUsersWhateverTheMenuOffered)
     EXPECT_EQ(dialogy, 0);
     CBoUzivatelHodnoty vedouci;
     vedouci.uzivfunkce = 0x04;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(vedouci);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(vedouci);
     EXPECT_TRUE(view.OnCommand(CUiSeznKonfView::kCmdNovyUzivatel + 5));
     EXPECT_EQ(dialogy, 1);
 }
@@ -177,7 +177,7 @@ TEST_F(KonfFormTest, TheChartOfAccountsAddsAndCorrectsAccountsInTheirDialog)
     EXPECT_TRUE(view.OnCommand(44363));
     ASSERT_EQ(view.topLevelItemCount(), 1);
     const qint32 id = Value("SELECT ucet_kod FROM UCETNI_OSNOVA").toInt();
-    ASSERT_NE(CBoCasovyStav::GetSlozkyStav().FindUcetMd(id), nullptr);
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().FindUcetMd(id), nullptr);
 
     // Edit opens it with its values; a changed analytic part is stored in the same row.
     view.setCurrentItem(view.topLevelItem(0));

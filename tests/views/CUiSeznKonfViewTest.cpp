@@ -164,7 +164,7 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
 
     odpovedet(QMessageBox::Ok);
     view.OnCommand(CUiSeznKonfView::kCmdExport);
-    const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi& obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
     const QString cesta = KcSouborCesta(slozka.path(), obdobi.mesic, obdobi.rok);
     ASSERT_TRUE(QFile::exists(cesta));
     ASSERT_EQ(zpravy.size(), 1);
@@ -351,8 +351,8 @@ TEST_F(KonfViewTest, AnAccountInBothListsShowsOnceForEachSide)
     ucet.ucet_anal = QStringLiteral("10");
     ucet.text0 = QStringLiteral("Banka");
     ucet.ucet_infow = 0x81;
-    CBoCasovyStav::GetSlozkyStav().SetUcet(7, 2, ucet);
-    CBoCasovyStav::GetSlozkyStav().SetUcet(7, 1, ucet);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetUcet(7, 2, ucet);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetUcet(7, 1, ucet);
     otevrit(CUiSeznKonfView::kViewUcty);
     ASSERT_EQ(view.topLevelItemCount(), 2);
     // Credit side first; 0x80 marks column 2, 0x01 column 3.
@@ -434,7 +434,7 @@ TEST_F(KonfViewTest, TheFirmsHealthInsurerStaysAndAnotherPayeeIsDeleted)
             CAoOrganizace(9, 0, {}, {}, QStringLiteral("Novák"), QStringLiteral("Brno"), {}, {}, 0),
             0, CAoAdresa(), CAoBankSpojeni());
     });
-    CBoCasovyStav::GetKonfig().zdr_pojist = pojistovna;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zdr_pojist = pojistovna;
     otevrit(CUiSeznKonfView::kViewPrijemci);
     ASSERT_EQ(view.topLevelItemCount(), 2);
 

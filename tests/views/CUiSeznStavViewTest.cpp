@@ -49,7 +49,7 @@ protected:
     {
         DataServicesTest::SetUp();
         casovyStav.SetFirma(kFirma, 0);
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2010);
         for (int rok : {2009, 2010}) {
             for (int mesic = 1; mesic <= 12; ++mesic) {
                 CAoStavMes::Hodnoty h;
@@ -57,8 +57,8 @@ protected:
                 h.vyuct = InitDatum(rok, mesic % 12 + 1, 10);
                 h.uzav_dan = mesic == 1 ? 1 : 0;
                 h.proczivnakl_norm = 1234;
-                CBoCasovyStav::GetStavMes().SetMesic(true,
-                                                     MakeObdobiKod(quint8(mesic), quint16(rok)), h);
+                CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(
+                    true, MakeObdobiKod(quint8(mesic), quint16(rok)), h);
             }
         }
         // The list starts at the current period of the period state.

@@ -402,9 +402,9 @@ TEST_F(SeznUkaTest, TheRecalculationCommandStoresTheDefinitionsAndRecomputesTheV
         scope.Commit();
     }
     CUiSeznUkaView& seznam = otevrit(CUiSeznUkaView::kViewDefinice);
-    CBoCasovyStav::GetKonfig().informace = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = 0;
     EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdPrepocet), 0);
-    CBoCasovyStav::GetKonfig().informace = CUiSeznUkaView::kKonfigUkazatele;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = CUiSeznUkaView::kKonfigUkazatele;
     EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdPrepocet), 1);
     klik(1);
     odpovedet({QMessageBox::Yes});
@@ -426,7 +426,7 @@ TEST_F(SeznUkaTest, TheRecalculationCommandStoresTheDefinitionsAndRecomputesTheV
     EXPECT_EQ(value("SELECT COUNT(*) FROM UZIV_DATA_PPOMER").toInt(), 0);
     EXPECT_EQ(m_dokument.prepocty, 1);
     EXPECT_EQ(seznam.topLevelItemCount(), 2);
-    CBoCasovyStav::GetKonfig().informace = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = 0;
 
     // The values' list has no such command.
     CUiSeznUkaView& hodnoty = otevrit(CUiSeznUkaView::kViewHodnoty);
@@ -555,12 +555,12 @@ TEST_F(SeznUkaTest, TheValuesOfTheOpenEmployeeStandUnderTheirRelations)
 TEST_F(SeznUkaTest, TheSetIsWrittenToADefinitionFileAndReadBackOnlyIntoItsOwnKind)
 {
     TempFolder archiv;
-    CBoCasovyStav::GetKonfig().informace = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = 0;
     CUiSeznUkaView& seznam = otevrit(CUiSeznUkaView::kViewDefinice);
     seznam.SetArchivSlozka(archiv.path());
     EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdImport), 0);
     EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdExport), 0);
-    CBoCasovyStav::GetKonfig().informace = CUiSeznUkaView::kKonfigUkazatele;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = CUiSeznUkaView::kKonfigUkazatele;
     EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdImport), 1);
     EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdExport), 1);
     // Who may only read the configuration exports the set but imports none.
@@ -626,5 +626,5 @@ TEST_F(SeznUkaTest, TheSetIsWrittenToADefinitionFileAndReadBackOnlyIntoItsOwnKin
     // Column 3 keeps its reference to column 1 beside the new mark.
     EXPECT_EQ(m_sada.ukazatele.GetUpravene(false)[2].info,
               kOdkazNa1 | CBoUzivUkazatele::kNeukladat);
-    CBoCasovyStav::GetKonfig().informace = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().informace = 0;
 }

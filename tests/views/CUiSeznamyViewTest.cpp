@@ -372,7 +372,7 @@ TEST_F(SeznamyViewTest, SocialSecurityRowOpensTheOfficeDialog)
 {
     CBoUzivatelHodnoty uzivatel;
     uzivatel.uzivfunkce = 0x02;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     CBoMzdyStroj& s =
         mesic(3, 2009, [](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(6101, 0)); });
     otevrit(CUiSeznamyView::kDane);
@@ -395,7 +395,7 @@ TEST_F(SeznamyViewTest, HealthInsurerRowOpensTheInsuranceSheet)
 {
     CBoUzivatelHodnoty uzivatel;
     uzivatel.uzivfunkce = 0x02;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     CBoMzdyStroj& s =
         mesic(3, 2009, [](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(6100, 0)); });
     otevrit(CUiSeznamyView::kDane);
@@ -500,12 +500,12 @@ TEST_F(SeznamyViewTest, ShortcutLetterInsertsTheComponent)
 {
     mesic(3, 2009, [](CBoMzdyStroj&) {
         definuj(kOdmena, 4, 0x01, CAoObdobi(3, 2009));
-        CBoCasovyStav::GetSlozkyStav().SetText(kOdmena, QString(), QStringLiteral("Odměna"),
-                                               QString(), QChar(u'o'));
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+            kOdmena, QString(), QStringLiteral("Odměna"), QString(), QChar(u'o'));
     });
     otevrit(CUiSeznamyView::kMzdy);
     EXPECT_EQ(m_pohled->GetShortcutCount(),
-              int(CBoCasovyStav::GetSlozkyStav().GetPismena().size()));
+              int(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetPismena().size()));
     m_pohled->setFocus();
     QTest::keyClick(m_pohled.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(m_stav.prikazy, std::vector<int>({51100}));

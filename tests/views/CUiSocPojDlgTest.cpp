@@ -25,7 +25,7 @@ protected:
     {
         CBoUzivatelHodnoty uzivatel;
         uzivatel.uzivfunkce = prava;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         return mesic(3, 2009,
                      [](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(6101, 0)); });
     }
@@ -37,8 +37,9 @@ protected:
         org.ucetni_kod = QStringLiteral("0512");
         org.nazev = QStringLiteral("OSSZ Brno-venkov");
         CAoAdresa adresa;
-        return CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
-            CBoCasovyStav::GetFirmaId(), true, false, org, 0, adresa, CAoBankSpojeni());
+        return CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
+            CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true, false, org, 0, adresa,
+            CAoBankSpojeni());
     }
 
     static QString text(const QWidget* okno, int id)

@@ -94,7 +94,7 @@ protected:
     void SetUp() override
     {
         PracovTest::SetUp();
-        CBoCasovyStav::GetUzivatel().SetUzivFunkce(CUiVAnalyzView::kPravoSprava);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(CUiVAnalyzView::kPravoSprava);
     }
 
     // Women born in May 1985 (day `den`): the birth number 8555dd000c, c making it divisible
@@ -222,7 +222,7 @@ TEST_F(AnalyzViewTest, AnAbsenceInThePeriodKeepsTheEmployeeAPayoutDeductionDoesN
 {
     const qint32 id = ulozit(12, QStringLiteral("101"), QStringLiteral("Nováková"),
                              {{analyzDen(2010, 1, 1), analyzDen(2010, 3, 31)}});
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     const quint16 duben = GetObdobiKod(CAoObdobi(4, 2010));
     Exec(QStringLiteral("INSERT INTO SRAZKA (firma_id, pracovnik_id, mesic, odkud, kod, cislo) "
                         "VALUES (%1, %2, %3, 0, 5099, 1)")

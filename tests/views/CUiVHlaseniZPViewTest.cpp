@@ -194,8 +194,8 @@ TEST_F(HlaseniZPViewTest, InsertOpensTheNoticeDialogAndSelectsTheNewNotice)
     o.druh = 2;
     o.ico_kod = QStringLiteral("111");
     o.nazev = QStringLiteral("Pojišťovna 111");
-    const qint32 pojistovna =
-        data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, CAoAdresa(), {});
+    const qint32 pojistovna = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(),
+                                                    true, false, o, 0, CAoAdresa(), {});
     ASSERT_NE(pojistovna, 0);
     ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QStringLiteral("123"), false, false));
     stroj().m_hlaseni.clear();
@@ -242,8 +242,8 @@ TEST_F(HlaseniZPViewTest, TheNextButtonOfAnEditMovesToTheRowBelowAndEditsItThere
     o.druh = 2;
     o.ico_kod = QStringLiteral("111");
     o.nazev = QStringLiteral("Pojišťovna 111");
-    const qint32 pojistovna =
-        data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, CAoAdresa(), {});
+    const qint32 pojistovna = data.InsertOrganizace(CBoCasovyStav::ProgramovyStav()->GetFirmaId(),
+                                                    true, false, o, 0, CAoAdresa(), {});
     ASSERT_NE(pojistovna, 0);
     CAoHlaseniZPS prvni = hlaseniZP(leden, 7, 0x103, 0x1, leden);
     CAoHlaseniZPS druhe = hlaseniZP(leden, 8, 0x105, 0x1, leden);

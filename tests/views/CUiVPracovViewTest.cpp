@@ -150,10 +150,10 @@ protected:
     // The selection loader reads the firm and its month from the period state it was given.
     void nacist()
     {
-        firma.firma = CBoCasovyStav::GetFirmaId();
+        firma.firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
         firma.aktualni = firma.vUziti = CAoObdobi(1, 2010);
-        data.LoadVyberPracovniky(host.vyber, CBoCasovyStav::GetFirmaId(), CDaoSqlText(), QString(),
-                                 true, 0, 0);
+        data.LoadVyberPracovniky(host.vyber, CBoCasovyStav::ProgramovyStav()->GetFirmaId(),
+                                 CDaoSqlText(), QString(), true, 0, 0);
     }
 
     // The list shown and filled, as the frame shows a new view.
@@ -423,7 +423,7 @@ TEST_F(PracovViewTest, TheComputedPeriodChangesOnlyWhileNobodyElseWorks)
         ASSERT_EQ(jine[i]->OpenWorkspace(false), 1);
         ASSERT_EQ(jine[i]->OpenDatabase(), 1);
     }
-    const qint32 firmaId = CBoCasovyStav::GetFirmaId();
+    const qint32 firmaId = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     const auto prihlasen = [&](int i, bool ano) {
         CDaoTransScopeGuard scope(jine[i]->GetTransScope());
         if (ano)
@@ -476,7 +476,7 @@ TEST_F(PracovViewTest, ACancelledPeriodChoiceSaysTheActionWasNotDone)
 TEST_F(PracovViewTest, AtMostElevenPeriodsAreOffered)
 {
     for (int i = 2; i <= 14; ++i)
-        CBoCasovyStav::GetStavMes().EnsureMonth(
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().EnsureMonth(
             false, GetObdobiKod(CAoObdobi(1, 2010).GetPlusMesice(i - 1)));
     const QList<CAoObdobi> obdobi = CUiVPracovView::GetNabizenaObdobi(CBoFormKontext(casovyStav));
     ASSERT_EQ(obdobi.size(), 11);
@@ -491,8 +491,8 @@ TEST_F(PracovViewTest, TheHolidayEntitlementOfTheConfigurationGoesToTheListedEmp
     const qint32 id = ulozitPracovnika(2);
     nacist();
     auto seznam = otevrit();
-    CBoCasovyStav::GetKonfig().narokdovol = 50;
-    CBoCasovyStav::GetKonfig().zaklddovol = 40;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().narokdovol = 50;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zaklddovol = 40;
     EXPECT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdNarokDovolene), 1);
     {
         VyberOdpovedi ano(QMessageBox::Yes);
@@ -514,8 +514,8 @@ TEST_F(PracovViewTest, StornoInTheHolidayEntitlementLeavesTheDataAsBefore)
     ulozitPracovnika(2);
     nacist();
     auto seznam = otevrit();
-    CBoCasovyStav::GetKonfig().narokdovol = 50;
-    CBoCasovyStav::GetKonfig().zaklddovol = 40;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().narokdovol = 50;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().zaklddovol = 40;
     const QStringList pred = obsahDatabaze(path);
     {
         StornoPrubehu storno(1);
@@ -527,7 +527,7 @@ TEST_F(PracovViewTest, StornoInTheHolidayEntitlementLeavesTheDataAsBefore)
     }
     EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(path)), QStringList());
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
-    EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsOtevren());
     host.seznam = nullptr;
 }
 
@@ -555,7 +555,7 @@ TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
         EXPECT_EQ(bunka(*seznam, row, 12), QStringLiteral("Nováková"));
     }
     // The engine holds no employee afterwards.
-    EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsOtevren());
     snimek(seznam.get(), QStringLiteral("pracov_uzivatelske_sloupce.png"));
     host.seznam = nullptr;
 }
@@ -594,7 +594,7 @@ TEST_F(PracovViewTest, StornoStopsTheColumnsRefreshAfterTheRowAtWork)
     ASSERT_EQ(seznam->topLevelItemCount(), 2);
     EXPECT_EQ(bunka(*seznam, 0, 10), QStringLiteral("1"));
     EXPECT_EQ(bunka(*seznam, 1, 10), QString());
-    EXPECT_FALSE(CBoCasovyStav::GetMzdyStroj().IsOtevren());
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsOtevren());
     host.seznam = nullptr;
 }
 

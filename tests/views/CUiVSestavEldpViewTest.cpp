@@ -47,9 +47,9 @@ protected:
         m_stav->AddTransRef();
         m_data.RegisterSestava(1, {7}, kEldpDefinice, sestava);
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         // The firm's social-security office, which the sheets are addressed to.
-        CBoCasovyStav::GetKonfig().soc_sprava = 50;
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = 50;
         // The sheets of employees 1 and 2 for March 2010, twice stored as a batch at printing.
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_stroj);
         beh.SetPracovnici({m_ids[0], m_ids[1]});
@@ -200,7 +200,7 @@ TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsT
 {
     // The employee screen of employee 2; "Vytvoření" makes January and February 2010 (the
     // current period is March) from the computed months.
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(m_ids[1]), 0);
     SestavHost host;
     host.viewId = CUiEldpListekView::kView2009;

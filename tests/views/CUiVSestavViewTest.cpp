@@ -61,7 +61,7 @@ protected:
         registrovat(kRocni, kKodMesice, 10, 3, 5335, {});
         registrovat(kSkupina, kKodSoucty, 4, 2, 5335, QStringLiteral("01.vyp"));
         registrovat(kDesigner, kKodSoucty, 4, 7, 5336, {});
-        CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
 
         m_view = std::make_unique<CUiVSestavView>(&m_host, CBoFormKontext(*m_stav));
         m_host.view = m_view.get();
@@ -177,7 +177,7 @@ TEST_F(SestavViewTest, TheCategoryListsItsReportsInOrderAndHidesTheMarkedOnes)
                   1)
             << kod;
     // Read again from the database, the hidden reports stay away.
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     m_view->OnUpdate();
     EXPECT_EQ(m_view->GetKodyRadku(), (std::vector<quint16>{kSoucty}));
 }
@@ -193,7 +193,7 @@ TEST_F(SestavViewTest, NamesThatDifferAtTheirEndAreShownWhole)
         "Přehled o výši pojistného a vyplacených dávkách; Organizace - Tisk údajů do formuláře");
     registrovat(kOrganizace, kKodSoucty, 4, 2, 9506, {});
     registrovat(kFormular, kKodSoucty, 4, 2, 9519, {});
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     m_view->OnUpdate();
     ASSERT_EQ(bunka(kFormular, 2), formular);
     EXPECT_GT(m_view->columnWidth(2), m_view->fontMetrics().horizontalAdvance(formular));
@@ -242,7 +242,7 @@ TEST_F(SestavViewTest, TheDesignersReportsAreListedAndSaySoWhenPrinted)
 TEST_F(SestavViewTest, TheDesignersViewMarksOneRowAtATime)
 {
     registrovat(185, kKodSoucty, 4, 7, 5335, {});
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     m_host.viewId = CUiVSestavView::kViewDesigner;
     m_view->OnUpdate();
     ASSERT_EQ(m_view->GetKodyRadku().size(), 2u);
@@ -469,7 +469,7 @@ TEST_F(SestavViewTest, AUserQueryReadsTheCurrentEmployeeForItsPlaceholder)
                                                "firma_id = 1 AND ppracovnik_id = :P"),
                                 QString(), false);
     m_stav->CommitTrans();
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     CBoZdrojUzivSestavy::Register(m_tovarna);
     m_host.viewId = CUiVSestavView::kViewDotazy;
     m_view->DeleteAllColumns();
@@ -496,7 +496,7 @@ TEST_F(SestavViewTest, EveryExportCommandReachesItsDriverAndNamesTheRowsItLeaves
     registrovat(kPrehled, kKodSoucty, 4, 4, 5336, {});
     registrovat(kTabulka, kKodSoucty, 4, 4, 5335, {});
     sql(QStringLiteral("UPDATE SESTAVY_ULST SET tridit=8 WHERE kod_lst=%1").arg(kTabulka));
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     m_host.viewId = CUiVSestavView::kViewUzivatelske;
     m_view->OnInitialUpdate();
     kliknout(kPrehled);
@@ -554,7 +554,7 @@ TEST_F(SestavViewTest, ThePayOutExportsCountTheMonthClosedByItsFirstSettlement)
     constexpr quint16 kUcetni = 187;
     registrovat(kUcetni, kKodSoucty, 1, 4, 5336, {});
     sql(QStringLiteral("UPDATE SESTAVY_LST SET typ_lst=1 WHERE kod_lst=%1").arg(kUcetni));
-    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetZmeneno(true);
     m_stav->GetKonfigZmeny().denvyplpred = 15;
     m_host.viewId = CUiVSestavView::kViewUzivatelske;
     m_view->OnInitialUpdate();

@@ -44,9 +44,9 @@ protected:
     {
         ParamOknoTest::SetUp();
         // The medium in the report list of user 7, whose transfers the deductions run wrote.
-        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+        CBoUzivatelHodnoty uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetHodnoty();
         uzivatel.uuzivatel_id = 7;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
         casovyStav.SetFirma(kFirma, 7);
         firma.firma = kFirma;
         firma.uzivatel = 7;

@@ -60,8 +60,8 @@ TEST_F(CUiVyplListekViewTest, ShowsTheComputedMonthOfTheOpenEmployee)
 {
     mesic(3, 2009, [](CBoMzdyStroj&) {
         // The slip shows the components by their abbreviations.
-        CBoCasovyStav::GetSlozkyStav().SetText(kPlat, QString(), QStringLiteral("Plat"),
-                                               QStringLiteral("Plat"), QChar());
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+            kPlat, QString(), QStringLiteral("Plat"), QStringLiteral("Plat"), QChar());
     });
     CUiVyplListekView view(nullptr, nullptr, CBoFormKontext(*SeznamyFixture::m_stav));
     view.resize(900, 500);
@@ -255,8 +255,8 @@ TEST_F(CUiVyplListekViewTest, HotKeysInsertTheFirstFiftyComponentsOfTheCatalogue
     ASSERT_EQ(pismena.size(), 51);
     mesic(3, 2009, [&pismena](CBoMzdyStroj&) {
         for (qsizetype i = 0; i < pismena.size(); ++i)
-            CBoCasovyStav::GetSlozkyStav().SetText(quint16(1200 + i), QString(),
-                                                   QStringLiteral("Složka"), QString(), pismena[i]);
+            CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+                quint16(1200 + i), QString(), QStringLiteral("Složka"), QString(), pismena[i]);
     });
     auto view = otevrit(QSize(400, 300));
     EXPECT_EQ(view->GetShortcutCount(), 50);
@@ -281,7 +281,7 @@ TEST_F(CUiVyplListekViewTest, HotKeysInsertTheFirstFiftyComponentsOfTheCatalogue
 TEST_F(CUiVyplListekViewTest, AKeyOfTwoLettersInsertsTheFirstComponent)
 {
     mesic(3, 2009, [](CBoMzdyStroj&) {
-        CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         slozky.SetText(1301, QString(), QStringLiteral("Malá"), QString(), QChar(u'm'));
         slozky.SetText(1300, QString(), QStringLiteral("Velká"), QString(), QChar(u'M'));
     });

@@ -21,8 +21,8 @@ protected:
         data.InitUzivCiselniky();
         data.ReloadUzivCiselniky(kFirma);
         // Nobody logged in, as in a data set without users, until a test logs one in.
-        CBoCasovyStav::GetUzivatel().SetUzivatel({});
-        CBoCasovyStav::GetUzivatel().SetUzivFunkce(CBoUzivatel::kBezPrihlaseni);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel({});
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(CBoUzivatel::kBezPrihlaseni);
         ASSERT_TRUE(slozka.isValid());
     }
 
@@ -44,7 +44,7 @@ protected:
         CBoUzivatelHodnoty hodnoty;
         hodnoty.uuzivatel_id = id;
         hodnoty.uzivfunkce = funkce;
-        CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(hodnoty);
     }
 
     int prava(qint32 id)

@@ -35,7 +35,7 @@ protected:
         return CBoKurzySoubory::Import(druh, soubor, log, od, doDatum, CBoFormKontext(casovyStav));
     }
 
-    CBoValutyStav& Valuty() { return CBoCasovyStav::GetValutyStav(); }
+    CBoValutyStav& Valuty() { return CBoCasovyStav::ProgramovyStav()->GetValutyStav(); }
 
     quint16 euro = 0;
     CAoImportLog log;

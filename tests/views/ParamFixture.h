@@ -34,7 +34,7 @@ protected:
 
     void NastavitMesic(const CAoObdobi& obdobi)
     {
-        CBoCasovyStav::GetAktualniObdobi() = obdobi;
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = obdobi;
         firma.aktualni = obdobi;
         firma.vUziti = obdobi;
     }

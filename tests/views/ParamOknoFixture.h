@@ -89,7 +89,7 @@ protected:
     {
         ParamTest::SetUp();
         // Rights to change the firm's tables.
-        CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x07);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0x07);
         connect();
     }
 

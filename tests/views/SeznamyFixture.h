@@ -15,17 +15,20 @@ class SeznamyFixture : public CelyMesicFixture
 protected:
     static void pojmenuj(quint16 kod, const char* nazev)
     {
-        CBoCasovyStav::GetSlozkyStav().SetText(kod, QString(), QString::fromUtf8(nazev), QString(),
-                                               QChar());
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+            kod, QString(), QString::fromUtf8(nazev), QString(), QChar());
     }
 
-    static const CBoSlozkyStav& slozky() { return CBoCasovyStav::GetSlozkyStav(); }
+    static const CBoSlozkyStav& slozky()
+    {
+        return CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
+    }
 
     CBoMzdyStroj& mesic(quint8 m, quint16 rok,
                         const std::function<void(CBoMzdyStroj&)>& pridej = {})
     {
         return spocitej(m, rok, {Pomer{}}, [&](CBoMzdyStroj& s) {
-            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
             s.m_pomery.front().pompopis = QStringLiteral("Hlavní poměr");
             pojmenuj(kPlat, "Plat");
             pojmenuj(6000, "Úvazek");

@@ -47,7 +47,7 @@ protected:
         m_stav->AddTransRef();
         m_data.RegisterSestava(1, {7}, kSocPojLst, sestava);
         m_stav->CommitTrans();
-        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         RegisterSestavyCssz(m_tovarnaSestav, &m_sestavy);
 
         m_view = std::make_unique<CUiVSestavView>(&m_host, CBoFormKontext(*m_stav));

@@ -201,7 +201,7 @@ TEST_F(TarifyTest, AFailedWriteKeepsWhatCameBeforeAndTheTablesAreReadAgain)
                                  veta260("0", "Třída 3", "St.", "20090101", kDesetStupnu)}));
     EXPECT_EQ(Pocet("TARIFNI_TRIDA_H"), 1);
     // The period state holds what the tables hold: class 1 only.
-    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    const CBoTTarifStav& tarify = CBoCasovyStav::ProgramovyStav()->GetTarifStav();
     EXPECT_NE(tarify.GetInfo(CAoObdobi(3, 2009), 1, 0), nullptr);
     EXPECT_EQ(tarify.GetInfo(CAoObdobi(3, 2009), 2, 0), nullptr);
     EXPECT_EQ(tarify.GetInfo(CAoObdobi(3, 2009), 3, 0), nullptr);
@@ -229,7 +229,7 @@ TEST_F(TarifyTest, RowsShowTheValidTableWithTheIncreaseOfTheVariant)
                 // Valid only from May: not in April's list.
                 veta260("0", "Třída 4", "St.", "20090501", kDesetStupnu),
                 veta260("1", "Třída 1", "St.", "20090101", {9000})});
-    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    const CBoTTarifStav& tarify = CBoCasovyStav::ProgramovyStav()->GetTarifStav();
 
     CListRows zaklad(16);
     EXPECT_EQ(FillTarifyRows(tarify, CAoObdobi(4, 2009), {0, 0}, zaklad), 2);

@@ -75,7 +75,7 @@ protected:
     CAoZemePKInfo ZemeInfo(quint16 cislo)
     {
         CAoZemePKInfo zeme;
-        EXPECT_TRUE(CBoCasovyStav::GetValutyStav().FindZeme(cislo, zeme));
+        EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->GetValutyStav().FindZeme(cislo, zeme));
         return zeme;
     }
 
@@ -101,7 +101,7 @@ TEST_F(ValutyDbfImportTest, RatesComeFirstThenCoefficientsAndRelationsOfEveryNam
     EXPECT_EQ(vysledek.prevzato, 4);
     EXPECT_EQ(log.GetRadky(), QStringList());
 
-    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
     // MNOZ 100 is exponent 2; a new currency is named by its abbreviation.
     const quint16 jen = valuty.FindValutaByZkodNazev("JPY", "JPY");
     ASSERT_NE(jen, 0);
@@ -141,7 +141,8 @@ TEST_F(ValutyDbfImportTest, RecordsOfAnotherMonthAreLoggedAndNotStored)
     EXPECT_EQ(
         log.GetRadky(),
         QStringList(2, ">>>Error:   \tDatum valutových kurzů není shodné s počítaným obdobím!"));
-    EXPECT_DOUBLE_EQ(CBoCasovyStav::GetValutyStav().GetKurz(euro, kDbfBrezen), 26.0);
+    EXPECT_DOUBLE_EQ(CBoCasovyStav::ProgramovyStav()->GetValutyStav().GetKurz(euro, kDbfBrezen),
+                     26.0);
 }
 
 } // namespace

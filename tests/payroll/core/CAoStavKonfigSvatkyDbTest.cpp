@@ -28,7 +28,7 @@ protected:
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
     }
 
-    static CAoStavKonfig& konfig() { return CBoCasovyStav::GetKonfig(); }
+    static CAoStavKonfig& konfig() { return CBoCasovyStav::ProgramovyStav()->GetKonfig(); }
 
     // The firm's rows of the year as "MM-DD:mark" in date order.
     QString tabulka(int rok, int firma = 1)

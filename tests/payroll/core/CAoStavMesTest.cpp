@@ -42,7 +42,7 @@ protected:
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
     }
 
-    CBoStavMes& mesice() { return CBoCasovyStav::GetStavMes(); }
+    CBoStavMes& mesice() { return CBoCasovyStav::ProgramovyStav()->GetStavMes(); }
     CAoStavMes& srpen() { return *mesice().Find(908); }
     // The writes since the last call, as "TABLE OPERATION" in their order.
     QStringList zapisy()

@@ -21,7 +21,7 @@ protected:
     {
         PeriodStateTest::SetUp();
         m_stav->SetFirma(1, 0);
-        CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 1, 1), 0);
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2009, 1, 1), 0);
     }
 
     QVariant stored(const QString& column, qint32 doba)
@@ -32,7 +32,7 @@ protected:
                          .arg(doba));
     }
 
-    CBoStavZps& zps() { return CBoCasovyStav::GetStavZps(); }
+    CBoStavZps& zps() { return CBoCasovyStav::ProgramovyStav()->GetStavZps(); }
 };
 
 // 30 employees of 8 hours a day worked the whole of January to March 2009 (63 working days),
@@ -159,7 +159,7 @@ TEST_F(QuotaTest, NewYearGetsItsStatutoryAverageWage)
     // A fund of nothing (a month of holidays only) gives no averages instead of a division.
     CAoStavZpsSum& rok = *zps().ResetRok(false, 2009, true);
     for (int den = 1; den <= 31; ++den)
-        CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 1, den), 0);
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2009, 1, den), 0);
     rok.AccumulateItem(false, 800, 1, 1, 1, hodinyCtvrtleti());
     rok.Recompute(false);
     EXPECT_EQ(rok.items.Find(800)->fpracdhod_fpd, 0);
@@ -170,7 +170,7 @@ TEST_F(QuotaTest, PaymentDueDateFollowsThePaymentConfigurationOfTheQuota)
 {
     CAoStavKonfigHodnoty h;
     h.denvyplaty = 15; // 15 February 2009 is a Sunday
-    CBoCasovyStav::GetKonfig().SetAll(h);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().SetAll(h);
     const CAoStavZpsSum& rok = *zps().ResetRok(false, 2009, false);
     EXPECT_EQ(rok.GetPaymentDueDate().GetStatus(), COleDateTime::null);
 
@@ -183,7 +183,8 @@ TEST_F(QuotaTest, PaymentDueDateFollowsThePaymentConfigurationOfTheQuota)
     EXPECT_EQ(GetDatumInt(rok.GetPaymentDueDate()), 20090217);
     CAoStavMes::Hodnoty leden;
     leden.vyuct = InitDatum(2009, 2, 12);
-    CBoCasovyStav::GetStavMes().SetMesic(false, GetObdobiKod(CAoObdobi(1, 2009)), leden);
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(false, GetObdobiKod(CAoObdobi(1, 2009)),
+                                                           leden);
     EXPECT_EQ(GetDatumInt(rok.GetPaymentDueDate()), 20090216);
     sql("UPDATE PLATBY_KONFIG SET splat_dny=-1 WHERE platba_kod=3003");
     EXPECT_EQ(GetDatumInt(rok.GetPaymentDueDate()), 20090211);

@@ -48,15 +48,15 @@ protected:
 
 TEST_F(PeriodStateTest, AFreshStateHasNoFirmAndIsReadOnly)
 {
-    EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav(), m_stav.get());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_TRUE(m_stav->IsJenProCteni());
     m_stav->ResetBezFirmy();
     EXPECT_FALSE(m_stav->IsJenProCteni());
-    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), 0xFF);
-    EXPECT_TRUE(CBoCasovyStav::GetUzivatel().IsZmeneno());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetPrava(), 0xFF);
+    EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->GetUzivatel().IsZmeneno());
     m_stav.reset();
-    EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), nullptr);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav(), nullptr);
 }
 
 TEST_F(PeriodStateTest, OpeningAFirmLoadsItsStateTables)
@@ -80,35 +80,36 @@ TEST_F(PeriodStateTest, OpeningAFirmLoadsItsStateTables)
 
     EXPECT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QStringLiteral("C 1234"), 1000, 3),
               CBoCasovyStav::kBezZpracovani);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 1);
-    EXPECT_EQ(CBoCasovyStav::GetOrgId(),
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 1);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetOrgId(),
               value("SELECT org_id FROM ORGANIZACE WHERE firma_id=1 AND druh=1").toInt());
     EXPECT_FALSE(m_stav->IsJenProCteni());
     EXPECT_TRUE(m_stav->IsMeziUzaverkamiFlag()); // March has its preliminary date only
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), P(3, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), P(3, 2009));
     EXPECT_EQ(m_stav->GetObdobiDatZacatek(), P(1, 2008));
     EXPECT_EQ(m_stav->GetUzavrenRok(), 1);
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfig& konfig = CBoCasovyStav::ProgramovyStav()->GetKonfig();
     EXPECT_EQ(konfig.denvyplaty, 12);
     EXPECT_EQ(konfig.zaklddovol, 40);
     EXPECT_EQ(konfig.fin_urad, 77);
     EXPECT_EQ(konfig.rozobdob_ppv, 0);                 // kept only with the information bit 0x10
     EXPECT_FALSE(m_stav->GetZpracovani().has_value()); // null job columns make no job
 
-    EXPECT_EQ(CBoCasovyStav::GetStavStat().GetStatOkres(2009), 3100);
-    EXPECT_EQ(CBoCasovyStav::GetStavStat().GetKlasifikaceFile(2009), "klaskzam6.xml");
-    const CAoStavZpsSum* ozp = CBoCasovyStav::GetStavZps().Find(2009);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavStat().GetStatOkres(2009), 3100);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavStat().GetKlasifikaceFile(2009),
+              "klaskzam6.xml");
+    const CAoStavZpsSum* ozp = CBoCasovyStav::ProgramovyStav()->GetStavZps().Find(2009);
     ASSERT_NE(ozp, nullptr);
     EXPECT_EQ(ozp->meskonec, 3);
     ASSERT_NE(ozp->items.Find(800), nullptr);
     EXPECT_EQ(ozp->items.Find(800)->hodiny.odprachod_ph, 48000);
 
     QStringList svatky;
-    for (const CAoSvatek& s : CBoCasovyStav::GetKonfig().GetSvatky())
+    for (const CAoSvatek& s : CBoCasovyStav::ProgramovyStav()->GetKonfig().GetSvatky())
         svatky << FormatDatumISO(s.datum);
     EXPECT_EQ(svatky, (QStringList{"2009-01-01", "2009-04-13", "2009-12-26"}));
-    EXPECT_TRUE(CBoCasovyStav::GetKonfig().IsSvatek(InitDatum(2009, 4, 13)));
-    EXPECT_FALSE(CBoCasovyStav::GetKonfig().IsSvatek(InitDatum(2009, 5, 1)));
+    EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->GetKonfig().IsSvatek(InitDatum(2009, 4, 13)));
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetKonfig().IsSvatek(InitDatum(2009, 5, 1)));
 
     CAoAutomatPrac automat;
     m_stav->FillOrganizaceInfo(automat);
@@ -135,9 +136,9 @@ TEST_F(PeriodStateTest, ReopeningTheSameFirmOnlyAnswersThePhase)
     ASSERT_EQ(m_stav->OpenFirmaZaklad(1, QStringLiteral("Firma"), 1000), 0);
     sql("INSERT INTO STAV_MES (firma_id, mesic) VALUES (1, 903)");
     EXPECT_EQ(m_stav->OpenFirmaZaklad(1, QStringLiteral("Firma"), 1000), 0);
-    EXPECT_EQ(CBoCasovyStav::GetStavMes().Find(903), nullptr);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavMes().Find(903), nullptr);
     EXPECT_EQ(m_stav->OpenFirmaZaklad(2, QStringLiteral("Jina"), 1000), 0);
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 2);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 2);
 }
 
 TEST_F(PeriodStateTest, AMonthStateThatCannotBeReadFailsTheOpen)
@@ -205,9 +206,9 @@ TEST_F(PeriodRulesTest, ReadOnlyRuleOfPastPeriods)
 
     m_stav->SelectMinuleObdobi(P(2, 2008));
     EXPECT_TRUE(m_stav->IsJenProCteni());
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), P(2, 2008));
-    EXPECT_EQ(CBoCasovyStav::GetRok(), 2008);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), P(3, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), P(2, 2008));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetRok(), 2008);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), P(3, 2009));
     m_stav->SelectMinuleObdobi(P(6, 2008));
     EXPECT_FALSE(m_stav->IsJenProCteni());
 }
@@ -215,9 +216,9 @@ TEST_F(PeriodRulesTest, ReadOnlyRuleOfPastPeriods)
 TEST_F(PeriodRulesTest, SwitchingThePeriodInUse)
 {
     EXPECT_TRUE(m_stav->SetObdobi(P(1, 2009)));
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), P(1, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), P(1, 2009));
     EXPECT_FALSE(m_stav->SetObdobi(P(4, 2009))); // after the current period
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), P(1, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), P(1, 2009));
     EXPECT_FALSE(m_stav->SetObdobi(P(2, 2007)));        // before the first data period
     EXPECT_FALSE(m_stav->IsObdobiDostupne(P(1, 2009))); // already selected
     EXPECT_TRUE(m_stav->SetObdobi(P(3, 2009)));
@@ -260,7 +261,7 @@ TEST_F(PeriodRulesTest, OneMonthBackWindowFollowsTheClosings)
 TEST_F(PeriodRulesTest, TheMonthMovedAheadComesBack)
 {
     m_stav->VratitZDalsihoMesice();
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), P(3, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), P(3, 2009));
 
     const struct
     {
@@ -273,12 +274,13 @@ TEST_F(PeriodRulesTest, TheMonthMovedAheadComesBack)
     };
     for (const auto& p : pripady) {
         m_stav->PosunoutNaDalsiMesic();
-        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), P(4, 2009));
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), P(4, 2009));
         EXPECT_TRUE(m_stav->IsDalsiMesic());
         if (p.minule.rok != 0)
             m_stav->SelectMinuleObdobi(p.minule);
         m_stav->VratitZDalsihoMesice();
-        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), P(3, 2009)) << p.minule.mesic;
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), P(3, 2009))
+            << p.minule.mesic;
         EXPECT_FALSE(m_stav->IsDalsiMesic());
         EXPECT_EQ(m_stav->GetMinuleObdobi(), p.poNavratu) << p.minule.mesic;
         m_stav->ResetObdobi();
@@ -355,13 +357,13 @@ TEST_F(PeriodStateTest, MinutesAsHours)
     COleTimeSpan span;
     span.SetMinuty(61);
     EXPECT_EQ(m_stav->FormatMinuty(61),
-              span.FormatHodiny(CBoCasovyStav::GetKonfig().GetParamDDX()));
+              span.FormatHodiny(CBoCasovyStav::ProgramovyStav()->GetKonfig().GetParamDDX()));
     EXPECT_NE(m_stav->FormatMinuty(61), "1,01");
 }
 
 TEST_F(PeriodStateTest, HolidaysOfAMonthAsIntervals)
 {
-    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    CAoStavKonfig& konfig = CBoCasovyStav::ProgramovyStav()->GetKonfig();
     for (int den : {26, 24, 25})
         konfig.AddSvatek(InitDatum(2009, 12, den), 0);
     konfig.AddSvatek(InitDatum(2009, 11, 17), 0);
@@ -388,7 +390,8 @@ TEST_F(PeriodStateTest, HolidaysOfAMonthAsIntervals)
 TEST_F(PeriodStateTest, JobClassificationNamesComeFromTheYearsCodeList)
 {
     setObdobi(*m_stav, P(3, 2009), P(1, 2008), P(1, 2008));
-    CBoCasovyStav::GetStavStat().SetCodes(false, 2009, {0, 0, 0, 0, 4608, 5, 2304});
+    CBoCasovyStav::ProgramovyStav()->GetStavStat().SetCodes(false, 2009,
+                                                            {0, 0, 0, 0, 4608, 5, 2304});
     ASSERT_TRUE(QDir().mkpath(GetAdresarCiselniku()));
     const QString soubor = QDir(GetAdresarCiselniku()).filePath(QStringLiteral("klaskzam5.xml"));
     EXPECT_EQ(m_stav->GetKlasZamNazev(QStringLiteral("2")), QString()); // no file yet
@@ -445,6 +448,6 @@ TEST_F(PeriodStateTest, ClosingTheDataSetLeavesNoFirmOpen)
     ASSERT_NE(m_stav->FindStavMes(P(3, 2009)), nullptr);
     m_data.CloseDatabase();
     m_data.Close();
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     EXPECT_EQ(m_stav->FindStavMes(P(3, 2009)), nullptr);
 }

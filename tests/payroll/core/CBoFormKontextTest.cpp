@@ -24,7 +24,7 @@ TEST_F(FormKontextTest, AnswersFromItsPeriodStateWhileTheProgramHoldsAnother)
     const CBoFormKontext kontext(*m_stav);
     // A second period state, without a data set, that the test makes the program's.
     StavProgramu jiny(nullptr);
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), &jiny);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), &jiny);
 
     EXPECT_EQ(kontext.GetCasovyStav(), m_stav.get());
     EXPECT_EQ(kontext.GetData(), &DataCelek(m_data));

@@ -41,7 +41,7 @@ class IntervalEngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2008);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2008);
         metoda(2010, Vypocet::INT_DOV_MINZKPUL);
         metoda(2400, Vypocet::INT_DAV_MINZ);
         metoda(2407, Vypocet::INT_DAV_MINNE);
@@ -58,7 +58,7 @@ protected:
     {
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     CBoInterval& novy(quint16 kod)
@@ -517,7 +517,7 @@ TEST_F(IntervalEngineTest, TheRelationMonthDecidesWhichAbsencesMayOverlap)
 TEST_F(IntervalEngineTest, APublicHolidayCompensationTakesTheMonthsHoliday)
 {
     metoda(2020, Vypocet::INT_SV_MINZK);
-    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    CAoStavKonfig& konfig = CBoCasovyStav::ProgramovyStav()->GetKonfig();
     konfig.ClearSvatky();
     pomer.prackon = InitDatumNull();
     EXPECT_EQ(interval.Napln(2020, &pracMes, &pomerMes, nullptr), 15213);

@@ -47,7 +47,7 @@ TEST_F(MesicKontextTest, AJobComputesTheCurrentMonthAndLeavesTheSelection)
         EXPECT_FALSE(kontextStroje().IsJenProCteni());
         // The catalogue picks its values by the job's month.
         EXPECT_EQ(CBoMesicKontext::GetPocitany().GetObdobiVUziti(), P(3, 2009));
-        EXPECT_EQ(CBoCasovyStav::GetObdobi(), P(2, 2008));
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), P(2, 2008));
     }
     EXPECT_EQ(kontextStroje().GetObdobi(), P(2, 2008));
     EXPECT_EQ(m_stav->GetMinuleObdobi(), P(2, 2008));

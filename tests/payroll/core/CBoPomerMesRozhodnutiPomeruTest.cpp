@@ -32,8 +32,8 @@ protected:
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        if (CBoCasovyStav::ProgramovyStav())
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 
@@ -41,7 +41,7 @@ protected:
     // each with a wage in March 2009, and the employer's pension contribution item 3000.
     CBoMzdyStroj& pracovnik()
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
         CAoPracPomerS prvni(1);
@@ -115,7 +115,7 @@ TEST_F(RozhodnutiPomeruTest, PensionContributionFromTheRelationsBases)
     constexpr quint16 kPenzijni = 4010;
     CAoPopisSlozka popis;
     popis.vypocet = Vypocet::POHLED_PENZZAMT;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(kPenzijni, popis);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kPenzijni, popis);
 
     for (const auto& [vylouceny, ocekavano] : {std::pair{true, 100000}, {false, 125000}}) {
         SCOPED_TRACE(vylouceny);

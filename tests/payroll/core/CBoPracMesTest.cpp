@@ -318,7 +318,8 @@ protected:
         CAoStavMes::Hodnoty hodnoty;
         hodnoty.vyuctpred = vyuctpred;
         hodnoty.vyuct = vyuct;
-        CBoCasovyStav::GetStavMes().SetMesic(false, GetObdobiKod(obdobi), hodnoty);
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(false, GetObdobiKod(obdobi),
+                                                               hodnoty);
     }
 
     static CBoPracMes mesicSkupiny(const CAoObdobi& obdobi, bool skupina1)

@@ -35,7 +35,7 @@ protected:
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
     }
 
-    CBoStavMes& mes() { return CBoCasovyStav::GetStavMes(); }
+    CBoStavMes& mes() { return CBoCasovyStav::ProgramovyStav()->GetStavMes(); }
     QVariant stored(const QString& column, quint16 mesic, qint32 org)
     {
         return value(QStringLiteral("SELECT %1 FROM STAV_MES_DAN WHERE firma_id=1 AND mesic=%2 "

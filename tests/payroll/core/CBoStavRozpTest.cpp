@@ -20,7 +20,7 @@ protected:
         m_stav->SetFirma(1, 0);
     }
 
-    CBoStavRozp& rozp() { return CBoCasovyStav::GetStavRozp(); }
+    CBoStavRozp& rozp() { return CBoCasovyStav::ProgramovyStav()->GetStavRozp(); }
 
     qint32 stredisko(quint8 druh, const QString& nazev)
     {

@@ -13,7 +13,7 @@ protected:
         PeriodStateTest::SetUp();
         m_stav->SetFirma(1, 0);
     }
-    CBoStavStat& stat() { return CBoCasovyStav::GetStavStat(); }
+    CBoStavStat& stat() { return CBoCasovyStav::ProgramovyStav()->GetStavStat(); }
     qint32 rows() { return value("SELECT COUNT(*) FROM STAV_STAT WHERE firma_id=1").toInt(); }
 };
 

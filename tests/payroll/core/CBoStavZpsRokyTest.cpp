@@ -20,7 +20,7 @@ protected:
         m_stav->SetFirma(1, 0);
     }
 
-    CBoStavZps& zps() { return CBoCasovyStav::GetStavZps(); }
+    CBoStavZps& zps() { return CBoCasovyStav::ProgramovyStav()->GetStavZps(); }
     QVariant ozp(const char* sloupec, quint16 rok, qint32 doba)
     {
         return value(QStringLiteral("SELECT %1 FROM STAV_OZP WHERE firma_id=1 AND rok=%2 AND "
@@ -49,7 +49,7 @@ protected:
 // the key on every working day of the span that is no public holiday of the firm.
 TEST_F(QuotaYearsTest, ItemSpanAndFundFollowTheYearRowsMonths)
 {
-    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2010, 1, 1), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2010, 1, 1), 0);
     struct Pripad
     {
         quint8 od, doMesice;

@@ -166,7 +166,7 @@ TEST_F(PeriodStateTest, NoteLinesAreStoredInTheUsersRowAtOnce)
     sql("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, poznamka) VALUES "
         "(1, 8, 'jiny', '3 t\n')");
     m_stav->SetFirma(1, 7);
-    CBoUzivatel& u = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& u = CBoCasovyStav::ProgramovyStav()->GetUzivatel();
     u.SetRadek(QStringLiteral("12 x"));
     const auto poznamka = [this](int id) {
         return value(QStringLiteral("SELECT poznamka FROM UZIVATEL WHERE uuzivatel_id=%1").arg(id))

@@ -329,7 +329,7 @@ class Interval09ZapisTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(1, 2009);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(1, 2009);
         metoda(2300, Vypocet::INT_DAV07_MINZK);
         metoda(2301, Vypocet::INT_OCR07_MINZK);
         zaznam.praczac = rozkladDen(1, 1, 2008);
@@ -340,7 +340,7 @@ protected:
     {
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     CBoNeprS& pridej(quint16 kod, const COleDateTime& od, const COleDateTime& do_, quint16 cisloObj,
@@ -488,7 +488,7 @@ TEST_F(Interval09ZapisTest, CareWhoseRateGivesNoPartKeepsItsStoredItem)
 TEST_F(Interval09ZapisTest, CarriedIntoTheNextMonthContinuesAsANewCase)
 {
     // March 2009: a sickness from 20 March to 15 April, stored in two parts.
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
     CBoPracMes brezen{CAoObdobi(3, 2009)};
     CBoPomerMes stary{&zaznam};
     CBoMzdaS hodnoty;

@@ -410,7 +410,7 @@ class ZakonneSazbyFirmyTest : public PeriodStateTest
 
 TEST_F(ZakonneSazbyFirmyTest, RatesOfTheYearFromTheFirmsDefaultRow)
 {
-    CBoCasovyStav::GetStavDefault().SetProcenta(false, 2009, 0, 0, 28, 200, 0);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetProcenta(false, 2009, 0, 0, 28, 200, 0);
     const CAoObdobi p2009(5, 2009);
     const CAoObdobi p2010(5, 2010);
     EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(1000, p2009), 100);

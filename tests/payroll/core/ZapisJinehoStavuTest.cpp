@@ -1,5 +1,7 @@
 #include "../PayrollTestSupport.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasDataFirma.h"
+#include "db/TestProgress.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavRozp.h"
@@ -9,8 +11,10 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoStavRozp.h"
 #include "payroll/core/CBoStavZps.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <vector>
 
@@ -27,7 +31,7 @@ protected:
         CreateDataSetDatabase(m_jinaCesta);
         ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_jinaData, m_jineNastaveni, m_jinaCesta));
         m_jiny = std::make_unique<CBoCasovyStav>(&DataCelek(m_jinaData));
-        ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), m_stav.get());
     }
 
     void TearDown() override
@@ -105,6 +109,37 @@ protected:
         return vychozi.join(u',') + u'|' + ozp.join(u',') + u'|' + rozpocet.join(u',');
     }
 
+    // Firm 1 of both data sets in March 2009 with user 7, no employee and department 5 of the
+    // first-settlement group, opened by each period state.
+    void brezen2009()
+    {
+        for (const QString& cesta : {m_path, m_jinaCesta}) {
+            for (const char* prikaz : {
+                     "INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Firma')",
+                     "INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, sestavy_id) "
+                     "VALUES (1, 7, 'novak', 1)",
+                     "INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev, uzivatel_id, personal_id, "
+                     "prohlizet_id, omezproh_id, referzp_id, vyuctgr) VALUES "
+                     "(1, 5, 'Dílna', 7, 0, 0, 0, 0, 1)",
+                     "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, "
+                     "rokdatazac, pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, "
+                     "vpocmesv, denzaloh, fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, "
+                     "vyuctprac) VALUES (1, 1, 2008, 1, 2008, 3, 2009, 0, 12, 0, 0, 25, 77, 1, "
+                     "0, 0, 0)",
+                     "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, "
+                     "informace, proczivnakl_norm, proczivnakl_sml) VALUES "
+                     "(1, 903, NULL, NULL, NULL, 0, 0, 0, 0)",
+                 })
+                SideConnection(cesta).exec(QString::fromUtf8(prikaz));
+        }
+        for (CBoCasovyStav* stav : {m_stav.get(), m_jiny.get()}) {
+            stav->SetFirma(1, 7);
+            ASSERT_GE(stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+            // As the login reads them.
+            stav->GetData<CDaoZulpasDataFirma>()->LoadUtvarCache(1);
+        }
+    }
+
     QString m_jinaCesta = m_folder.file(QStringLiteral("jiny.db"));
     TestSettings m_jineNastaveni;
     CDaoZulpasDataVlastnik m_jinyCelek = VytvorZulpasData();
@@ -134,14 +169,14 @@ TEST_F(JinyCasovyStavTest, AFirmOpenedInASecondPeriodStateReadsAndWritesItsOwnRo
 
     EXPECT_EQ(ulozene(m_path), programu);
     EXPECT_EQ(vPameti(*m_stav), programu);
-    EXPECT_EQ(CBoCasovyStav::GetCasovyStav(), m_stav.get());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav(), m_stav.get());
 }
 
 // A period state without a program's one beside it opens its firm as well.
 TEST_F(JinyCasovyStavTest, ASecondPeriodStateOpensItsFirmWithoutTheProgramsState)
 {
     m_stav.reset();
-    ASSERT_EQ(CBoCasovyStav::GetCasovyStav(), nullptr);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav(), nullptr);
     otevrit(*m_jiny);
     zapsat(*m_jiny, 2011, 90, 2400000);
     otevrit(*m_jiny);
@@ -198,4 +233,50 @@ TEST_F(JinyCasovyStavTest, TheSecondFirmsHolidaysAreWrittenAndCountedAsItsOwn)
     EXPECT_EQ(radky(m_jinaCesta, "SELECT fpracdhod_fpd FROM STAV_OZP WHERE firma_id = 1 AND "
                                  "rok = 2011 AND stan_pdoba = 800"),
               QString::number(63 * 800));
+}
+
+// Firm 1 of both data sets in March 2009 with no employee: the second period state closes March.
+// Its data set gets March's settlement date and April's row, its firm moves to April; the program's
+// firm stays in March with its rows as they were.
+TEST_F(JinyCasovyStavTest, AMonthClosedInASecondPeriodStateWritesItsOwnMonthRows)
+{
+    ASSERT_NO_FATAL_FAILURE(brezen2009());
+    const auto mesice = [this](const QString& cesta) -> QString {
+        return radky(cesta, "SELECT group_concat(mesic || ':' || ifnull(vyuct, '-')) FROM "
+                            "(SELECT * FROM STAV_MES WHERE firma_id = 1 ORDER BY mesic)") +
+               u'|' + radky(cesta, "SELECT pocitanymes FROM STAV_KONFIG WHERE firma_id = 1");
+    };
+    ASSERT_EQ(mesice(m_path), "903:-|3");
+
+    TestProgress prubeh;
+    m_jiny->RunVyuctovani(m_jiny->GetMzdyStrojRef(), prubeh, COleDateTime(2009, 4, 12, 0, 0, 0));
+
+    EXPECT_EQ(mesice(m_jinaCesta), "903:2009-04-12,904:-|4");
+    EXPECT_EQ(m_jiny->GetAktualni(), CAoObdobi(4, 2009));
+    EXPECT_EQ(mesice(m_path), "903:-|3");
+    EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(3, 2009));
+    EXPECT_EQ(m_stav->GetStavMes().GetDatumVyuctRef(CAoObdobi(3, 2009)).GetStatus(),
+              COleDateTime::null);
+}
+
+// Between the two closings the clerk enters a new employee of a first-settlement department in
+// the second period state's engine: that state's firm moves on to April while he is open, and
+// back to March when he is let go; the program's firm stays in March throughout.
+TEST_F(JinyCasovyStavTest, TheMonthMovedAheadInASecondPeriodStateComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(brezen2009());
+    m_jiny->SetMeziUzaverkami(true);
+    CBoMzdyStroj& stroj = m_jiny->GetMzdyStrojRef();
+    stroj.NovyPracovnikUrednika();
+    ASSERT_EQ(stroj.InsertPracovnik(false, CAoPracovnik(), 0, GetObdobiKod(CAoObdobi(3, 2009)), 5,
+                                    0, 0, 0, 0),
+              0);
+    EXPECT_EQ(m_jiny->GetAktualni(), CAoObdobi(4, 2009));
+    EXPECT_TRUE(m_jiny->IsDalsiMesic());
+    EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(3, 2009));
+
+    stroj.ResetPracovnik();
+    EXPECT_EQ(m_jiny->GetAktualni(), CAoObdobi(3, 2009));
+    EXPECT_FALSE(m_jiny->IsDalsiMesic());
+    EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(3, 2009));
 }

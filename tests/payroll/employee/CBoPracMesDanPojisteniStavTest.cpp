@@ -24,7 +24,7 @@ TEST_F(DanPojisteniStavTest, PassEndsWithTheTaxStepOverThePeriodState)
     m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
     CAoPopisSlozka mzda;
     mzda.danzapocet = 0x01 | 0x08 | 0x10;
-    GetSlozkyStav().SetPopis(1000, mzda);
+    m_stav->GetSlozkyStav().SetPopis(1000, mzda);
 
     CAoPracPomerS pomer(1);
     pomer.praczac = InitDatum(2008, 1, 1);
@@ -48,7 +48,7 @@ TEST_F(DanPojisteniStavTest, PassEndsWithTheTaxStepOverThePeriodState)
         CBoMzdaS(20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0));
 
     // The pass runs the engine's own steps; the tax step reads the period state.
-    CBoMzdyStrojKroky kroky(CBoCasovyStav::GetMzdyStroj());
+    CBoMzdyStrojKroky kroky(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
     CBoPozadavekPruchodu pozadavek;
     mesic.ComputePruchod(kroky, pozadavek);
 

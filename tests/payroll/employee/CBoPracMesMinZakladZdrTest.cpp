@@ -149,7 +149,7 @@ protected:
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
         popis.infsumace = infsumace;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
     void nepritomnost(quint16 cisloPp, quint16 kod, quint16 od, quint16 do_, quint16 informace = 0)
     {

@@ -325,7 +325,7 @@ class CBoPracMesPojistovnaMinulyTest : public PeriodStateTest
 
 TEST_F(CBoPracMesPojistovnaMinulyTest, PastMonthReportsStoredMarksAndIgnoresChanges)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(5, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(5, 2009);
     CBoPracMes mesic(CAoObdobi(3, 2009));
     mesic.InsertPolozka(pojistovnaPolozka(1, 111, QStringLiteral("1"), 0x10 | 0x40));
     CBoPracMes::ZdrPojStav stav;

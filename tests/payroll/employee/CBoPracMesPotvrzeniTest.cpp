@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         PeriodStateTest::SetUp();
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2010);
         definuj(2100, 64);  // holiday
         definuj(2010, 76);  // excused leave without pay
         definuj(2450, 194); // maternity
@@ -91,7 +91,7 @@ protected:
         EXPECT_EQ(m_mesic.GetDnyNeodpracPotvrzeni(slozky(), 4), d4);
     }
 
-    static CBoSlozkyStav& slozky() { return CBoCasovyStav::GetSlozkyStav(); }
+    static CBoSlozkyStav& slozky() { return CBoCasovyStav::ProgramovyStav()->GetSlozkyStav(); }
     std::list<CAoPracPomerS> m_pomery;
     CBoPracMes m_mesic{CAoObdobi(3, 2010)};
 };

@@ -190,7 +190,7 @@ class CBoPracMesUcastMinulyTest : public PeriodStateTest
 
 TEST_F(CBoPracMesUcastMinulyTest, PastMonthWithoutItem6000GivesNoMinimumBaseBonusOrShare)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(4, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(4, 2009);
     CAoPracPomerS pomer(1);
     CAoPracPomerS bezMesice(2);
     CBoPracMes mesic(CAoObdobi(3, 2009));
@@ -203,7 +203,7 @@ TEST_F(CBoPracMesUcastMinulyTest, PastMonthWithoutItem6000GivesNoMinimumBaseBonu
     EXPECT_TRUE(mesic.IsPomerMinZP(bezMesice));
     EXPECT_EQ(mesic.GetPomerProcMinMzdy(bezMesice), 10000);
 
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
     EXPECT_TRUE(mesic.IsPomerMinZP(pomer));
     EXPECT_TRUE(mesic.IsPomerBonus(pomer));
     EXPECT_EQ(mesic.GetPomerProcMinMzdy(pomer), 10000);

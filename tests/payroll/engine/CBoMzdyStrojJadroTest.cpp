@@ -118,14 +118,14 @@ protected:
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav::ProgramovyStav())
             stroj().ResetPracovnik();
         EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
         EXPECT_EQ(m_data.GetTransScope().GetAbandonedScopes(), 0);
         PeriodStateTest::TearDown();
     }
 
-    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
 
     // A new employee built and stored through the engine: two relations with month rows and a
     // yearly holiday row, a new address that the person data and a deduction name by its
@@ -815,7 +815,8 @@ TEST_F(MzdyStrojJadroTest, ANewEmployeeClosedInsideTheTransactionIsHeldOnlyWhere
 {
     CBoMzdyStroj& s = stroj();
     auto zapisy = [&] { return m_data.GetDatabase().GetRowWrites(QStringLiteral("STAV_SEMAFOR")); };
-    const QString uzivatel = QString::number(CBoCasovyStav::GetUzivatel().GetId());
+    const QString uzivatel =
+        QString::number(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId());
     qint32 prvni = 0;
     qint32 druhy = 0;
     qint32 otevreny = 0;
@@ -898,7 +899,7 @@ TEST(MzdyStrojJadroJinyProgram, DISABLED_OpensTheEmployee)
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, path));
     StavProgramu stav(&DataCelek(data));
     jadroOtevritFirmu(stav);
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     const int vysledek = s.OpenPracovnik(id);
     if (vysledek == 0) {
         s.m_pracovnik.jmeno = QStringLiteral("Druhý program");
@@ -1095,7 +1096,7 @@ TEST_F(MzdyStrojJadroTest, TariffItemsAndLookUpsByKey)
 {
     CAoPopisSlozka tarif;
     tarif.vypocet = 32;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, tarif);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1000, tarif);
     novyPracovnik();
     CBoMzdyStroj& s = stroj();
     s.m_mesic.FindPomer(1)->m_mzdy.front().sazba = 1500;
@@ -1279,15 +1280,15 @@ TEST_F(MzdyStrojJadroTest, RecalculationRequestsActOnTheOpenEmployee)
     const qint32 id = novyPracovnik();
     ASSERT_TRUE(stroj().IsOtevren());
     m_stav->SetObdobi(CAoObdobi(2, 2009));
-    const CAoObdobi vUziti = CBoCasovyStav::GetObdobi();
+    const CAoObdobi vUziti = CBoCasovyStav::ProgramovyStav()->GetObdobi();
     EXPECT_EQ(odLedna.Execute(prepocet), 1);
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), vUziti) << "the period in use is kept";
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), vUziti) << "the period in use is kept";
     CAoPracPrepObdobi odObdobi(CAoObdobi(2, 2009), 1);
     EXPECT_EQ(odObdobi.Execute(prepocet), 1);
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), vUziti);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), vUziti);
     CAoPracPrMinVse vse;
     EXPECT_EQ(vse.Execute(prepocet), 1);
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), vUziti);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), vUziti);
     m_stav->ResetObdobi();
     // The recomputed employee saves and reopens with its month.
     stroj().ClosePracovnik();

@@ -348,9 +348,10 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfNineTwoRecodesPastSickPayByTheMont
     ASSERT_GT(nahrady, 0);
     ASSERT_EQ(pocet(2230), 0);
 
-    CAoStavMes::Hodnoty h = CBoCasovyStav::GetStavMes().GetHodnoty(CAoObdobi(2, 2009));
+    CAoStavMes::Hodnoty h =
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().GetHodnoty(CAoObdobi(2, 2009));
     h.informace |= 0x0002;
-    CBoCasovyStav::GetStavMes().SetMesic(true, unor, h);
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true, unor, h);
     s.Konverze902Prvni();
 
     EXPECT_EQ(pocet(2030), 0);

@@ -40,7 +40,7 @@ protected:
         m_stav->SetFirma(1, 7);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         // The wage counts into the social and the health base.
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         katalog.FindPopis(1000, popis);
         popis.danzapocet |= 0x18;
@@ -48,11 +48,11 @@ protected:
     }
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav::ProgramovyStav())
             stroj().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
-    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
     // A new employee whose relations (number, wage 1000) work 8 hours a day in a month that
     // pays social (0x0200) and health (0x0400) insurance; the engine computes the whole month
     // (its tax does not enter the insurance looked at).

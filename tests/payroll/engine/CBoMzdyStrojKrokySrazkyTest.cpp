@@ -47,11 +47,11 @@ protected:
     }
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav::ProgramovyStav())
             stroj().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
-    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
 
     // A new employee in March 2009 with one relation holding the wage items, and the
     // deductions.
@@ -84,7 +84,7 @@ protected:
     }
     static void metoda(quint16 kod, quint8 vypocet)
     {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         katalog.FindPopis(kod, popis);
         popis.vypocet = vypocet;
@@ -181,7 +181,7 @@ TEST_F(MzdyStrojKrokySrazkyTest, ADeductionAboveWhatIsLeftIsToldWithTheEmployeeA
     metoda(5010, Vypocet::SRAZKY_KC);
     metoda(5011, Vypocet::SRAZKY_KC);
     metoda(5012, Vypocet::SRAZKY_KCZBYVAUROK);
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     katalog.SetText(5010, QStringLiteral("S1"), QStringLiteral("Nájem bytu"), QString(), QChar());
     katalog.SetText(5011, QStringLiteral("S2"), QStringLiteral("Spoření"), QString(), QChar());
     CBoSrazkaS splatka(srazkyKrokyPolozka(5012, 1, 0, 500));
@@ -226,8 +226,8 @@ TEST_F(MzdyStrojKrokySrazkyTest, ADeductionAboveWhatIsLeftIsToldWithTheEmployeeA
 TEST_F(MzdyStrojKrokySrazkyTest, AWageBeyondWhatAnItemHoldsNamesTheItem)
 {
     metoda(1010, Vypocet::KCS_HOD);
-    CBoCasovyStav::GetSlozkyStav().SetText(1010, QStringLiteral("H"),
-                                           QStringLiteral("Hodinová mzda"), QString(), QChar());
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetText(
+        1010, QStringLiteral("H"), QStringLiteral("Hodinová mzda"), QString(), QChar());
     // 2 000 000 000 hundredths an hour for 100 000 hours (6 000 000 minutes) is 2e14
     // hundredths, 2e12 crowns: far beyond the 32 bits of an item.
     CBoMzdaS hodinova = srazkyKrokyPolozka(1010, 1, 0, 2000000000);

@@ -268,7 +268,7 @@ TEST_F(OzpPrepocetTest, TheStatisticsRowsAreRebuiltOverARangeAndThePeriodReturns
 {
     for (const COleDateTime& svatek :
          {InitDatum(2009, 4, 13), InitDatum(2009, 5, 1), InitDatum(2009, 5, 8)})
-        CBoCasovyStav::GetKonfig().AddSvatek(svatek, 0);
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(svatek, 0);
     CBoMzdyStroj& s = spocitej(6, 2009, 20000);
     CAoPracPomerS& pomer = s.m_pomery.front();
     // Computing June wrote June's row.

@@ -26,7 +26,7 @@ class NeprSluzbyTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(1, 2009);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(1, 2009);
         definuj(2300, Vypocet::INT_DAV07_MINZK);
         definuj(2301, Vypocet::INT_OCR07_MINZK);
         stroj.m_otevren = true;

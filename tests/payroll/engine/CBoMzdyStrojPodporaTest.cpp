@@ -73,12 +73,12 @@ protected:
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav::ProgramovyStav())
             stroj().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 
-    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
     static CBoPomerMes* pomerMes() { return stroj().m_mesic.FindPomer(1); }
 
     void definuj(quint16 kod, quint8 vypocet, quint32 sumace)
@@ -86,7 +86,7 @@ protected:
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
         popis.infsumace = sumace;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     static CBoNeprS& pridej(CBoPomerMes& mes, quint16 kod, const COleDateTime& od,

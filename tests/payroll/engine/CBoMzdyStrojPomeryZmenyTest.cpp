@@ -221,7 +221,7 @@ TEST_F(PomeryZmenyTest, RegistrationStartMovedLaterDropsTheRowsBeforeIt)
 
 TEST_F(PomeryZmenyTest, EndingTheLastRelationClearsTheMonthsEnteredItems)
 {
-    CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     const struct
     {
         quint16 kod;

@@ -46,10 +46,10 @@ class PracNepritStrojTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2010);
         CAoPopisSlozka neplacene;
         neplacene.vypocet = Vypocet::INT_NEPL_MINZK;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(2012, neplacene);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(2012, neplacene);
     }
 
     StavProgramu stav{nullptr};
@@ -322,9 +322,9 @@ TEST_F(PracNepritStrojTest, MirroredRecordsTakeTheirExcludedPeriodFlags)
 {
     CAoPopisSlozka vyloucena;
     vyloucena.infsumace = 0x0004;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(2301, vyloucena);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(2301, vyloucena);
     CAoPopisSlozka obycejna;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(2302, obycejna);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(2302, obycejna);
     CAoPracPomerS pomer(1);
     struct Pripad
     {

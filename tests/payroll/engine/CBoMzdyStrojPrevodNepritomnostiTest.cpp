@@ -67,7 +67,7 @@ protected:
         const CBoPracMes vysledek(s.m_mesic);
         const CBoMzdaS uvazek = *m_zdroj.FindPomer(1)->FindPolozka(0, 6000, 1);
         s.m_mesic.Clear();
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(6, 2009);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(6, 2009);
         s.m_mesic.SetObdobi(CAoObdobi(6, 2009));
         s.m_mesic.AddPomerMes(&s.m_pomery.front()).AddPolozka(uvazek);
         s.PrevodNepritomnosti(m_zdroj, vysledek, s.m_pomery.begin());

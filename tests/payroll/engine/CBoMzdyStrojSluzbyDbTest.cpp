@@ -28,13 +28,13 @@ protected:
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav::ProgramovyStav())
             stroj().ResetPracovnik();
         EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
         PeriodStateTest::TearDown();
     }
 
-    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
 
     // A stored employee with the relations 1 and 2 (or 1 alone); the engine keeps it open.
     qint32 novyPracovnik(const QString& osobniCislo, bool druhyPomer = true)

@@ -34,7 +34,7 @@ class SluzbyTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
         stroj.m_otevren = true;
         stroj.m_pracovnikId = 7;
         stroj.m_pomery.emplace_back(1);

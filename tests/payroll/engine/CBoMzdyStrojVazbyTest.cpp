@@ -211,12 +211,12 @@ protected:
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav::ProgramovyStav())
             stroj().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 
-    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
 
     QStringList zpravy()
     {
@@ -240,10 +240,10 @@ TEST_F(VazbyVyuctovaniTest, TheNextMonthTakesOverFromTheComputedMonth)
     CBoPracMes vysledek(s.m_mesic);
     vysledek.FindPomer(1)->FindPolozka(0, 6002, 1)->hodnota = 54321;
     s.m_mesic.Clear();
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(10, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(10, 2009);
     s.m_mesic.SetObdobi(CAoObdobi(10, 2009));
     s.PrevodDoDalsihoMesice(zdroj, vysledek);
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(9, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(9, 2009);
     const CBoPomerMes* cil = s.m_mesic.FindPomer(1);
     ASSERT_NE(cil, nullptr);
     ASSERT_TRUE(cil->m_pMzda6002Pred.has_value());

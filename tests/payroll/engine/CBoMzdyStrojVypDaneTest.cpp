@@ -72,7 +72,7 @@ TEST_F(VypDaneI8Test, SettlementMonthOrTheSettlementItem)
 {
     CAoStavMes::Hodnoty unor;
     unor.vyuct = InitDatum(2010, 2, 12);
-    CBoCasovyStav::GetStavMes().SetMesic(false, 1002, unor);
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(false, 1002, unor);
     radek(2009, 100000, 0).mesic_zuctovani = 1002;
     ASSERT_TRUE(data.FillRok(2009, false));
     EXPECT_TRUE(IsDatumEqual(data.m_datumZuctovani, InitDatum(2010, 2, 12)));

@@ -106,7 +106,7 @@ constexpr quint16 kVyuctZdanenaMzda = 1001;
 // The monthly wage 1000 (method 1) counted in no tax and no insurance base, and the taxed 1001.
 void vyuctDefinovatMzdu()
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     DefinujSlozku(kVyuctZdanenaMzda, 1, 0x01 | 0x08 | 0x10 | 0x40);
     DefinujSlozku(kVyuctZaloha, quint8(Vypocet::ZALOHY_DATPLUS));
     DefinujSlozku(5011, quint8(Vypocet::SRAZKY_KC));
@@ -122,7 +122,7 @@ constexpr quint16 kVyuctStravenky = 5012;
 
 void vyuctDefinovatStravenky()
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     DefinujSlozku(kVyuctStravenky, quint8(Vypocet::SRAZKY_KCSJED));
     katalog.SetText(kVyuctStravenky, QString(), QStringLiteral("Stravenky"), QString(), QChar());
 }
@@ -146,13 +146,13 @@ protected:
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
+        if (CBoCasovyStav::ProgramovyStav())
             stroj().ResetPracovnik();
         EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
         PeriodStateTest::TearDown();
     }
 
-    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
 
     // A stored employee in March 2009: one relation with a wage of `mzda`, the department
     // item, a marked deduction of 2 500 and an unmarked one of `neoznacena`; left open.
@@ -343,7 +343,7 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunStoresBothMonthsTheCarriedItemsAndTheMess
     EXPECT_EQ(radky("SELECT stan_pdoba AS x FROM STAV_OZP WHERE firma_id=1 AND rok=2009 ORDER BY "
                     "stan_pdoba"),
               (QStringList{"0", "480"}));
-    const CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().Find(2009);
+    const CAoStavZpsSum* kvota = CBoCasovyStav::ProgramovyStav()->GetStavZps().Find(2009);
     ASSERT_NE(kvota, nullptr);
     EXPECT_EQ(kvota->meszacat, 3);
     EXPECT_EQ(kvota->meskonec, 3);
@@ -365,7 +365,7 @@ TEST_F(MzdyStrojVyuctovaniTest, MonthCIsComputedAsCurrentWhileThePeriodStateStay
     std::vector<CAoObdobi> stavu;
     std::vector<CAoObdobi> vypoctu;
     stroj().SetPrevodKonec([&](CBoMzdyStroj&, CBoPracMes&, const CBoPracMes&) {
-        stavu.push_back(CBoCasovyStav::GetAktualniObdobi());
+        stavu.push_back(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi());
         vypoctu.push_back(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
     });
     CBoVyuctovaniPracovnika vystup;
@@ -450,7 +450,7 @@ TEST_F(MzdyStrojVyuctovaniTest, MarkedItemsAreCarriedByTheirRules)
     s.m_mesic.FindPolozka(0, 6100, 1)->pocjed = 3;
     // Deductions by method: a debt of 1 000 of which 400 is taken carries 600; a loan whose
     // last period is March stays behind.
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     const auto metoda = [&](quint16 kod, quint8 vypocet) {
         CAoPopisSlozka popis;
         katalog.FindPopis(kod, popis);
@@ -476,10 +476,10 @@ TEST_F(MzdyStrojVyuctovaniTest, MarkedItemsAreCarriedByTheirRules)
     CBoPracMes zdroj(s.m_mesic);
     CBoPracMes vysledek(s.m_mesic);
     s.m_mesic.Clear();
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(4, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(4, 2009);
     s.m_mesic.SetObdobi(CAoObdobi(4, 2009));
     s.PrevodDoDalsihoMesice(zdroj, vysledek);
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
 
     QStringList dane;
     for (const CBoMzdaS& p : s.m_mesic.m_dane)
@@ -725,7 +725,7 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     EXPECT_EQ(value("SELECT count(*) FROM ZSEST_VYUCT_ZMENY WHERE text='Přeplatek!'").toInt(), 49);
     EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 3);
     EXPECT_EQ(value("SELECT vyuctkde FROM STAV_KONFIG").toInt(), 24);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2009));
 
     // The clerk's repair, then the settlement command again: the pending walk settles only the
     // employee left and the month closes with everyone in April.
@@ -738,7 +738,7 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     EXPECT_EQ(value("SELECT count(*) FROM ZSEST_VYUCT_ZMENY WHERE text='Přeplatek!'").toInt(), 50);
     EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
     EXPECT_EQ(value("SELECT vyuctkde FROM STAV_KONFIG").toInt(), 0);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2009));
 }
 
 // The settled employee's March reaches the quota year even when the run ends without settling
@@ -772,7 +772,7 @@ TEST_F(MzdyStrojVyuctovaniTest,
     EXPECT_EQ(radky(dotaz), ocekavane);
     // The firm opened again reads the same year.
     vyuctOtevritFirmu(*m_stav);
-    const CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().Find(2009);
+    const CAoStavZpsSum* kvota = CBoCasovyStav::ProgramovyStav()->GetStavZps().Find(2009);
     ASSERT_NE(kvota, nullptr);
     EXPECT_EQ(kvota->meszacat, 3);
     EXPECT_EQ(kvota->meskonec, 3);
@@ -791,7 +791,7 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunLeavesTheClerksSelectedPastPeriodSelected
 
     // February is still the period in use; the month close moved the current period on.
     EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(2, 2009));
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2009));
     EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(4, 2009));
     // The run settled March as it does with no past period selected: the wage of 2 000 less
     // the advance of 2 500 leaves the overpayment of 500 carried into April.
@@ -824,7 +824,7 @@ TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
     progress.zastavit = qEnvironmentVariableIntValue(kVyuctZastavit);
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
-    stav.RunVyuctovani(CBoCasovyStav::GetMzdyStroj(), progress, datum);
+    stav.RunVyuctovani(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(), progress, datum);
     std::printf("dokonceno\n");
 }
 
@@ -1122,7 +1122,7 @@ TEST_F(MzdyStrojVyuctovaniTest, TheMonthsIncomeRowFromItsTaxItems)
 
     // A wage of 10 000 taxed by advances and counted into both premium bases: the employer's
     // premiums of 2009 enter the base as 2 500 (25 %) and 900 (two thirds of 13.5 %).
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     CAoPopisSlozka popis;
     katalog.FindPopis(1000, popis);
     popis.danzapocet = 0x1A;
@@ -1203,7 +1203,7 @@ TEST_F(MzdyStrojVyuctovaniTest, RemindersOfTheNextMonth)
     QString chyba;
     ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
     s.SetPrevodPomeru({});
-    const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(2500);
+    const QString nazev = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(2500);
     const QString d = QStringLiteral("Nevyčerpaná loňská dovolená, v pracovním poměru P%1 zbývá");
     EXPECT_EQ(zpravy(id), (QStringList{QStringLiteral("dovršen věk 60 let"),
                                        QStringLiteral("dovršen věk odchodu do důchodu"),
@@ -1367,7 +1367,7 @@ TEST_F(MzdyStrojVyuctovaniTest, AugustTwoThousandNineRecalculatesFromJanuary)
 // and the item named.
 TEST_F(MzdyStrojVyuctovaniTest, DeductionsNotTakenAndAmountsOutOfRangeAreNamed)
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     for (const auto& [kod, vypocet, nazev] :
          {std::tuple(quint16(5011), Vypocet::SRAZKY_KC, "Spoření"),
           std::tuple(quint16(5012), Vypocet::SRAZKY_KCSJED, "Stravenky")}) {

@@ -58,8 +58,8 @@ protected:
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        if (CBoCasovyStav::ProgramovyStav())
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 
@@ -153,7 +153,7 @@ protected:
     // The component summed with bit 0x08 of its summation mask (or the bit given).
     static void sectene(quint16 kod, quint32 bit = 0x08)
     {
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
         CAoPopisSlozka popis;
         ASSERT_TRUE(katalog.FindPopis(kod, popis));
         popis.infsumace |= bit;
@@ -211,7 +211,7 @@ protected:
         definuj(kNahradaPN, 190, 0x01 | 0x40, obdobi);
         definuj(kSrazka, 91, 0, obdobi);   // SRAZKY_KC
         definuj(kExekuce, 135, 0, obdobi); // SRAZKY_SRAZKAOSR
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
         s.m_pracovnik.nema_rodcis = 1;
@@ -248,7 +248,7 @@ protected:
     CBoMzdyStroj& brezen2009(std::vector<std::pair<quint16, quint8>> slozky)
     {
         return spocitej(3, 2009, {Pomer{}}, [slozky = std::move(slozky)](CBoMzdyStroj&) {
-            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
             const quint8 dane = 0x01 | 0x08 | 0x10 | 0x40;
             for (const auto& [kod, vypocet] : slozky)
                 definuj(kod, vypocet, dane, CAoObdobi(3, 2009));

@@ -37,7 +37,7 @@ protected:
     {
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, mesic, rok, 0, 0, 0, 0, 0, 0);
         definuj(kNemoc, 191);
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         CAoPracPomerS pomer(1);
         pomer.praczac = InitDatum(2005, 1, 1);

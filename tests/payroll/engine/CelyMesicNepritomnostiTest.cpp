@@ -128,7 +128,7 @@ TEST_F(CelyMesicNepritomnostiTest, APublicHolidayIsNoTimeWorkedForTheAverage)
 TEST_F(CelyMesicNepritomnostiTest, MealVouchersOfTheDaysWorkedInMarch2010)
 {
     constexpr quint16 kStravenky = 5040;
-    CBoCasovyStav::GetStavDefault().SetSmena(true, 2010, 240, 0);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetSmena(true, 2010, 240, 0);
     CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         definuj(kStravenky, 142, 0, CAoObdobi(3, 2010)); // SRAZKY_KCKUS_STRAV
         pridejDovolenou2010(stroj);

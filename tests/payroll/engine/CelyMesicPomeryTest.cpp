@@ -202,7 +202,7 @@ TEST_F(CelyMesicPomeryTest, TheTariffStepFollowsThePracticeWhenTheMonthIsCompute
         pomer.mzda = 0;
         CBoMzdyStroj& s = spocitej(3, 2010, {pomer}, [&](CBoMzdyStroj& stroj) {
             definuj(kTarif, Vypocet::TARIF_MES, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
-            CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+            CBoTTarifStav& tarify = CBoCasovyStav::ProgramovyStav()->GetTarifStav();
             tarify.SetObdobi(CAoObdobi(3, 2010), CAoObdobi(1, 2010));
             CDaoTarifRadek radek;
             radek.tridaId = qint16(trida);

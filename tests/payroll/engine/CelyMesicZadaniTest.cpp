@@ -317,7 +317,7 @@ TEST_F(CelyMesicZadaniTest, TheEmployersPeriodFollowsTheYearTheSicknessBegan)
         EXPECT_EQ(quint32(placeno->pocjed) >> 16, p.kalDny);
         EXPECT_EQ(placeno->sazba, 6000);
         EXPECT_EQ(placeno->hodnota, p.nahrada);
-        CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
     }
 }
 
@@ -357,7 +357,7 @@ TEST_F(CelyMesicZadaniTest, ASicknessIntoTheNewYearKeepsThePeriodOfItsFirstDay)
         pokracujDal(s);
         EXPECT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         porovnej(casti(s.m_mesic, kNemoc), leden, 0x0800);
-        CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
     }
 }
 

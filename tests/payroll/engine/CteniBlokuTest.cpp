@@ -83,9 +83,9 @@ protected:
         cteniSeznam(popis, "assignments", mesic.m_zarazeni);
         qint64 hruba = 0;
         qint64 cista = 0;
-        const qint64 vysledek =
-            mesic.GetMesicSoucty(CBoCasovyStav::GetSlozkyStav(), 0, &hruba, &cista, nullptr,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr, false);
+        const qint64 vysledek = mesic.GetMesicSoucty(
+            CBoCasovyStav::ProgramovyStav()->GetSlozkyStav(), 0, &hruba, &cista, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, false);
         popis << QStringLiteral("result %1 gross %2 net %3").arg(vysledek).arg(hruba).arg(cista);
     }
 
@@ -118,7 +118,7 @@ protected:
     // past months selected; with the block the opens run in its transaction, as the run's do.
     std::vector<QStringList> cteniOtevrit(bool blokem)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.ResetPracovnik();
         std::optional<CDaoTransScopeGuard> transakce;
         std::unique_ptr<CDaoBlokPracovniku> blok;
@@ -164,7 +164,7 @@ protected:
     // every month), computed and closed by the pay run.
     void cteniMesicVyuctovat(qint32 id, const CAoObdobi& mesic)
     {
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         ASSERT_EQ(s.OpenPracovnik(id), 0);
         for (CBoPomerMes& pomer : s.m_mesic.m_pomery) {
             const quint16 cislo = pomer.GetPomer() ? pomer.GetPomer()->cislo_pp : 0;
@@ -289,7 +289,7 @@ TEST_F(CteniBlokuTest, AWriteOpenKeepsThePastMonthsAReadOnlyOpenReads)
     ASSERT_FALSE(MesicePracovnikaBezRadku(m_data, 1, m_mala, prosinec, prosinec));
     ASSERT_TRUE(MesicePracovnikaBezRadku(m_data, 1, novy, prosinec, leden));
     ASSERT_FALSE(MesicePracovnikaBezRadku(m_data, 1, nova, prosinec, leden));
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     for (const qint32 id : {m_dvorak, m_mala, novy, nova}) {
         s.ResetPracovnik();
         ASSERT_EQ(s.OpenPracovnik(id, true), 0);

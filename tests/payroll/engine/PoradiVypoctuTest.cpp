@@ -165,7 +165,7 @@ TEST_F(PoradiVypoctuTest, AdvancesTakeTheirValueFromTheUnitsThenTheMonthIsComput
         return z;
     };
     const COleDateTime vyplaceno = InitDatum(2009, 3, 25);
-    CBoCasovyStav::GetStavMes().SetDatumZaloh(false, 903, &vyplaceno);
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetDatumZaloh(false, 903, &vyplaceno);
     m.m_zalohy.clear();
     m.AddSrazka(zaloha(0, 4000, 12350));
     m.AddSrazka(zaloha(0, 4001, -12350));
@@ -183,7 +183,7 @@ TEST_F(PoradiVypoctuTest, AdvancesTakeTheirValueFromTheUnitsThenTheMonthIsComput
 // is computed; the pay run's quiet computation does not make one.
 TEST_F(PoradiVypoctuTest, TheQuietComputationAddsNoHolidayCompensation)
 {
-    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 3, 3), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2009, 3, 3), 0);
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         stroj.m_pomery.front().zapoc_mesice |= 0x1000;
     });

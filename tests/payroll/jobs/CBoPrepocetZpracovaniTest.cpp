@@ -195,7 +195,7 @@ TEST_F(PrepocetZpracovaniTest, TheRecalculationLeavesTheClerksSelectedPastPeriod
     EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("uloz")),
               (QStringList{"uloz 100", "uloz 200", "uloz 300"}));
     EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(2, 2009));
-    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2009));
     EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(3, 2009));
 }
 

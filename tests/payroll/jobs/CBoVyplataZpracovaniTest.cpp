@@ -83,8 +83,9 @@ public:
         volani.append(QStringLiteral("vyuctuj %1 do %2").arg(otevreny).arg(dalsi.mesic));
         // As the engine's save does, the employee is now computed in the next month.
         if (prenestObdobi)
-            CBoCasovyStav::GetData<CDaoZulpasDataPrihlaseni>()->SetPocitaneObdobiPrac(1, otevreny,
-                                                                                      dalsi);
+            CBoCasovyStav::ProgramovyStav()
+                ->GetData<CDaoZulpasDataPrihlaseni>()
+                ->SetPocitaneObdobiPrac(1, otevreny, dalsi);
         otevreny = 0;
         return sumy;
     }
@@ -237,7 +238,7 @@ TEST_F(VyplataZpracovaniTest, SettlementClosesTheMonthAndBooksTheSumsOfTheNormal
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
     EXPECT_EQ(konfig("vyuctprac").toInt(), 0);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2009));
     EXPECT_EQ(m_stroj.obdobiStroje, CAoObdobi(4, 2009));
     EXPECT_EQ(value("SELECT vyuct FROM STAV_MES WHERE firma_id=1 AND mesic=903").toString(),
               QStringLiteral("2009-04-12"));
@@ -313,7 +314,7 @@ TEST_F(VyplataZpracovaniTest, AFailingEmployeeStopsTheJobBeforeTheMonthMovesUnti
     EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 24);
     EXPECT_EQ(konfig("vyuctprac").toInt(), 0);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2009));
 
     // Repaired, the settlement command finishes the pending job: only Novotná is settled, and
     // nothing of Malý is booked twice.
@@ -359,12 +360,12 @@ TEST_F(VyplataZpracovaniTest, AFailingMonthStepLeavesTheFirmInItsMonth)
     EXPECT_THROW(m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12)), CBoZpracovaniChyba);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 26);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2009));
 
     m_stroj.selhat = 0;
     ASSERT_TRUE(m_stav->DokoncitZpracovani(m_stroj, m_progress));
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2009));
     // Both employees were settled once, in the first run.
     EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -200000);
 }
@@ -397,7 +398,7 @@ TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
 {
     // March: 1 EUR at 26.50 Kč (the rate in millionths) and Germany's coefficient 1.25,
     // entered and stored as the currency form does.
-    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CBoValutyStav& valuty = CBoCasovyStav::ProgramovyStav()->GetValutyStav();
     {
         CDaoTransScopeGuard scope(m_data.GetTransScope());
         valuty.AddValuta(1, QStringLiteral("EUR"), QStringLiteral("euro"), true);
@@ -445,12 +446,13 @@ TEST_F(VyplataZpracovaniTest, TheNewMonthHasThePayScaleClassesValidAroundIt)
     {
         CDaoTransScopeGuard scope(m_data.GetTransScope());
         m_data.SaveTarifTrida(1, 1, 0, 1, QStringLiteral("Tabulka 1"), QStringLiteral("Stupeň"), 1,
-                              den(2009, 5, 1), hodnoty, CBoCasovyStav::GetTarifStav());
+                              den(2009, 5, 1), hodnoty,
+                              CBoCasovyStav::ProgramovyStav()->GetTarifStav());
         scope.Commit();
     }
     m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
     // In April the state holds April and the month after it, May, with the class.
-    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    const CBoTTarifStav& tarify = CBoCasovyStav::ProgramovyStav()->GetTarifStav();
     EXPECT_EQ(tarify.GetAktualniObdobi(), CAoObdobi(4, 2009));
     EXPECT_EQ(tarify.GetTarif(CAoObdobi(5, 2009), qint16(MakeTridaId(1, 1)), 0, 1), 15000);
 }
@@ -459,7 +461,7 @@ TEST_F(VyplataZpracovaniTest, TheRunWorksWithTheReportSelectionsAsStored)
 {
     // The selections in memory are read; then the user's selection of the list of changes is
     // stored (another window, another program).
-    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    CBoUzivatel& uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel();
     uzivatel.LoadNastaveni(-1);
     ASSERT_EQ(m_stav->FindUzivNastaveni(17), nullptr);
     sql("INSERT INTO SESTAVY_LST (firma_id, kod_lst, kod_data, typ_lst, subjekt_id, nazev) "
@@ -537,7 +539,7 @@ TEST_F(VyplataZpracovaniTest, NovemberTakesTheHolidaysIntoTheNextYear)
                     "SVATEK WHERE firma_id=1 AND datum >= '2010-01-01' ORDER BY datum)")
                   .toString(),
               QStringLiteral("2010-01-01:0 2010-04-05:1 2010-12-25:0"));
-    EXPECT_TRUE(CBoCasovyStav::GetKonfig().IsSvatek(den(2010, 4, 5)));
+    EXPECT_TRUE(CBoCasovyStav::ProgramovyStav()->GetKonfig().IsSvatek(den(2010, 4, 5)));
     // No new year's rows are carried in November.
     EXPECT_EQ(konfig("pocitanyrok").toInt(), 2009);
 }
@@ -607,7 +609,7 @@ TEST_F(VyplataZpracovaniTest, AFailingClosingStepLeavesNothingOfIt)
     // again once the cause is gone, goes through.
     sql("DROP TRIGGER stat_stop");
     otevritFirmu();
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(12, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(12, 2009));
     EXPECT_FALSE(m_stav->GetZpracovani().has_value());
     m_stav->RunVyuctovani(m_stroj, m_progress, den(2010, 1, 12));
     EXPECT_EQ(konfig("pocitanyrok").toInt(), 2010);
@@ -719,7 +721,7 @@ TEST_F(VyplataZpracovaniTest, ACancelBetweenTheClosingsStepsResumesThereAndEndsA
         EXPECT_EQ(konfig("pocitanymes").toInt(), z.mesic);
         ASSERT_TRUE(m_stav->GetZpracovani().has_value());
         EXPECT_EQ(m_stav->GetZpracovani()->krok, z.krok);
-        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(z.mesic, 2009));
+        EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(z.mesic, 2009));
     }
     // The last step of March has no annual reports: nothing stops before it.
     progress.krok = 29;

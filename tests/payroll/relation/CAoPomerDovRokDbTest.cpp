@@ -12,7 +12,7 @@ protected:
     {
         PeriodStateTest::SetUp();
         m_stav->SetFirma(1, 0);
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 7;
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 7;
     }
 
     int radky(const QString& podminka)
@@ -49,7 +49,7 @@ TEST_F(DovRokDbTest, TheRowIsInsertedUpdatedAndDeletedUnderTheOpenEmployee)
 
 TEST_F(DovRokDbTest, NothingIsWrittenWithoutAnOpenEmployee)
 {
-    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
+    CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().m_pracovnikId = 0;
     CAoPomerDovRok(2010).DbInsert(*m_stav, m_pomer);
     commit();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PPOMER_DOV_ROK")).toInt(), 0);

@@ -15,7 +15,10 @@ namespace {
 class DovolenaUcetTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(5, 2009); }
+    void SetUp() override
+    {
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(5, 2009);
+    }
 
     CAoPomerDovRok& radek(quint16 rok, qint16 letuvaz = 40)
     {
@@ -245,7 +248,7 @@ TEST_F(DovolenaUcetTest, TwelfthsAndReductionsByTheCases)
 {
     for (const NarokPripad& p : kNarokPripady) {
         SCOPED_TRACE(p.nazev);
-        CBoCasovyStav::GetAktualniObdobi() = p.aktualni;
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = p.aktualni;
         CAoPracPomerS pomer(1);
         pomer.praczac = InitDatumFromInt(p.zacatek);
         pomer.prackon = InitDatumFromInt(p.konec);
@@ -274,7 +277,7 @@ TEST_F(DovolenaUcetTest, TwelfthsAndReductionsByTheCases)
 
 TEST_F(DovolenaUcetTest, AClosedRowIsNeitherRecomputedNorReduced)
 {
-    CBoCasovyStav::GetAktualniObdobi() = kProsinec09;
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = kProsinec09;
     pomer.praczac = InitDatum(2009, 4, 1);
     NarokUlozDny(pomer, kProsinec09, 200, 150);
     CAoPomerDovRok& r = radek(2009, 48);
@@ -300,7 +303,7 @@ TEST_F(DovolenaUcetTest, AClosedRowIsNeitherRecomputedNorReduced)
 
 TEST_F(DovolenaUcetTest, AdditionalHolidayByDaysWorkedOrByTheCalendar)
 {
-    CBoCasovyStav::GetAktualniObdobi() = kProsinec09;
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = kProsinec09;
     pomer.praczac = InitDatum(2005, 1, 1);
     NarokUlozDny(pomer, kProsinec09, 45, 0);
     CAoPomerDovRok& r = radek(2009);
@@ -383,7 +386,7 @@ TEST_F(DovolenaUcetTest, TheFirstYearsEntitlementByTheLabourCode)
 {
     for (const NarokPrvniRokPripad& p : kNarokPrvniRok) {
         SCOPED_TRACE(p.nazev);
-        CBoCasovyStav::GetAktualniObdobi() = p.obdobi;
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = p.obdobi;
         CAoPracPomerS pomer(1, 0, 0, p.druh, p.druh07);
         pomer.praczac = InitDatum(p.obdobi.rok, 10, 1);
         // The days lie in October to December; the rows of the earlier months hold none.
@@ -412,7 +415,7 @@ TEST_F(DovolenaUcetTest, TheFirstYearsEntitlementByTheLabourCode)
 TEST_F(DovolenaUcetTest, AnAgreementByItsKindHasNoHoliday)
 {
     const CAoObdobi prosinec(12, 2010);
-    CBoCasovyStav::GetAktualniObdobi() = prosinec;
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = prosinec;
     for (const bool dohoda : {true, false}) {
         SCOPED_TRACE(dohoda);
         CAoPracPomerS pomer(1, 0, 0, 0, 1);
@@ -434,7 +437,7 @@ TEST_F(DovolenaUcetTest, AnAgreementByItsKindHasNoHoliday)
 TEST_F(DovolenaUcetTest, AnAgreementHasNoAdditionalHoliday)
 {
     const CAoObdobi prosinec(12, 2010);
-    CBoCasovyStav::GetAktualniObdobi() = prosinec;
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = prosinec;
     for (const quint8 druh07 : {quint8(40), quint8(1)}) {
         SCOPED_TRACE(int(druh07));
         CAoPracPomerS pomer(1, 0, 0, 0, druh07);
@@ -515,7 +518,7 @@ const Narok2009Pripad kNarok2009[] = {
 TEST_F(DovolenaUcetTest, TheEntitlementOf2009ByTheDaysWorked)
 {
     const CAoObdobi prosinec(12, 2009);
-    CBoCasovyStav::GetAktualniObdobi() = prosinec;
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = prosinec;
     for (const Narok2009Pripad& p : kNarok2009) {
         SCOPED_TRACE(p.nazev);
         CAoPracPomerS pomer(1, 0, 0, 0, 1);

@@ -35,7 +35,7 @@ protected:
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
         CAoPopisSlozka popis;
         popis.vypocet = Vypocet::KCS_MES;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(1000, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1000, popis);
     }
 
     void TearDown() override

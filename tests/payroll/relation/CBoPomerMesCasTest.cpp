@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         PeriodStateTest::SetUp();
-        CBoCasovyStav::GetAktualniObdobi() = kCasBrezen;
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = kCasBrezen;
         definuj(1100, 5);   // hours worked
         definuj(1110, 8);   // agreement hours of the 18xx range are not this code
         definuj(1810, 8);   // agreement hours
@@ -42,7 +42,7 @@ protected:
     {
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     void uvazek(quint8 rozvrh, qint32 plny, qint32 dohodnuto, quint8 zdroj = 0)
@@ -134,8 +134,8 @@ TEST_F(CasPomerTest, FixedWeekCountsWeekdaysAndTheSpan)
 {
     uvazek(0, 480, 240);
     m_pomer.praczac = casBrezen(15);
-    CBoCasovyStav::GetKonfig().AddSvatek(casBrezen(13), 0); // a Saturday
-    CBoCasovyStav::GetKonfig().AddSvatek(casBrezen(17), 0); // a Wednesday
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(casBrezen(13), 0); // a Saturday
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(casBrezen(17), 0); // a Wednesday
     const CBoPomerMes::Fond f = m_mes.GetFond(kCasBrezen);
     EXPECT_EQ(f.mesic, 23 * 240);
     EXPECT_EQ(f.vPomeru, 13 * 240); // the 15th to the 31st

@@ -29,7 +29,7 @@ class PomerMesDovolenaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(1, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(1, 2010);
         vypocet(2605, Vypocet::PLDOV_DNY_HOD);
         vypocet(2915, Vypocet::PLDOV_DNY_HOD);
     }
@@ -38,7 +38,7 @@ protected:
     {
         CAoPopisSlozka popis;
         popis.vypocet = metoda;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     CAoPomerDovRok& radek(quint16 rok)
@@ -162,7 +162,7 @@ TEST_F(PomerMesDovolenaTest, JanuaryPaysOutTheHolidayOfTheYearBeforeLastOnce)
 TEST_F(PomerMesDovolenaTest, OtherMonthsAndPastMonthsOnlyStoreTheRecognisedDays)
 {
     predlonska(20, 30);
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(2, 2010);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(2, 2010);
     pomerMes.ProplatDovolenouPredlonskou(CAoObdobi(2, 2010), false, pracMes);
     EXPECT_TRUE(pomerMes.m_mzdy.empty());
     // Recognised at most what was carried (12), transferred at most what was recognised.
@@ -192,7 +192,7 @@ TEST_F(PomerMesDovolenaTest, PayOutAsOtherPersonalCostsAndClerksItemsStay)
 
 TEST_F(PomerMesDovolenaTest, HolidayFiguresOfTheMonthAreWrittenBack)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2010);
     pomer.evidzac = InitDatum(2010, 3, 1);
     pomer.praczac = InitDatum(2010, 3, 1);
     pomer.praxe_roku = 3;
@@ -231,7 +231,7 @@ TEST_F(PomerMesDovolenaTest, HolidayFiguresOfTheMonthAreWrittenBack)
 
 TEST_F(PomerMesDovolenaTest, AMonthWithoutHolidayFiguresLosesItsRow)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2010);
     CAoPomerDovS stary;
     stary.mesic = 1003;
     stary.letosni = 40;
@@ -251,7 +251,7 @@ protected:
         // that lets the next item of the same mark extend them.
         CAoPopisSlozka popis;
         popis.infsumace = 0x0004;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(2300, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(2300, popis);
     }
 
     CBoNeprS& neprit(quint16 kod, const COleDateTime& od, const COleDateTime& do_,

@@ -448,8 +448,8 @@ TEST_F(MzdoveZakladyAutomatStav, MergeTextsFromThePeriodState)
     CAoPopisSlozka popis;
     popis.vypocet = 1;
     popis.infstatist = 0x20;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(1001, popis);
-    CBoCasovyStav::GetStavDefault().SetPracDoby(false, 2010, 450, 0, 0);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1001, popis);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetPracDoby(false, 2010, 450, 0, 0);
 
     CAoPracPomerS pomer;
     pomer.stan_pdoba = -2; // the firm's setting

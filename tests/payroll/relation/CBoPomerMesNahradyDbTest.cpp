@@ -29,9 +29,9 @@ protected:
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
         CAoPopisSlozka popis;
         popis.vypocet = Vypocet::INT_DAV07_MINZK;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(2300, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(2300, popis);
 
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Dvořák");
         s.m_pracovnik.nema_rodcis = 1;
@@ -47,7 +47,7 @@ protected:
 
     void TearDown() override
     {
-        CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 

@@ -55,7 +55,7 @@ protected:
     {
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     void uvazek(qint32 minuty, quint16 informace = 0x0200)
@@ -79,7 +79,8 @@ protected:
     {
         std::vector<const CBoNeprS*> v;
         for (const CBoNeprS& n : mes.m_neprit) {
-            if (CBoCasovyStav::GetSlozkyStav().GetVypocet(n.kod) == Vypocet::INT_NES07_MINZK)
+            if (CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetVypocet(n.kod) ==
+                Vypocet::INT_NES07_MINZK)
                 v.push_back(&n);
         }
         return v;
@@ -241,7 +242,8 @@ TEST_F(NahradyPNTest, CompensationCodeByRelationAndMonthCategory)
         if (p.mesic >= 0) {
             CAoStavMes::Hodnoty hodnoty;
             hodnoty.informace = p.mesic;
-            CBoCasovyStav::GetStavMes().SetMesic(false, MakeObdobiKod(3, 2009), hodnoty);
+            CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(false, MakeObdobiKod(3, 2009),
+                                                                   hodnoty);
         }
         neprit(2300, nahradyDen(2009, 3, 2), nahradyDen(2009, 3, 6));
         mes.RozdelNahradyPN(CAoObdobi(3, 2009));

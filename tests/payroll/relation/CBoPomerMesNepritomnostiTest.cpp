@@ -32,7 +32,7 @@ class NepritomnostiTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2010);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2010);
         metoda(2100, Vypocet::INT_DOV_MINZKPUL);
         metoda(2001, Vypocet::INT_SV_MINZK);
         metoda(2004, Vypocet::INT_NAHR_MINZK);
@@ -50,7 +50,7 @@ protected:
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
         popis.infsumace = infsumace;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     CBoNeprS& pridej(quint16 kod, const COleDateTime& od, const COleDateTime& do_, quint16 cisloObj,
@@ -413,10 +413,10 @@ TEST_F(NepritomnostiTest, SicknessDaysOfARange)
 
 TEST_F(NepritomnostiTest, PublicHolidayCompensationsAreRebuilt)
 {
-    CBoCasovyStav::GetKonfig().AddSvatek(nepritDen(3, 3), 0);  // Wednesday
-    CBoCasovyStav::GetKonfig().AddSvatek(nepritDen(3, 10), 0); // Wednesday
-    CBoCasovyStav::GetKonfig().AddSvatek(nepritDen(3, 6), 0);  // Saturday
-    CBoCasovyStav::GetStavDefault().SetProcenta(false, 2010, 10000, 0, 0, 0, 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(nepritDen(3, 3), 0);  // Wednesday
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(nepritDen(3, 10), 0); // Wednesday
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(nepritDen(3, 6), 0);  // Saturday
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetProcenta(false, 2010, 10000, 0, 0, 0, 0);
     // Without the relation's consent to automatic compensation nothing is made.
     mes.VytvorNahradySvatku(pracMes, pracMes.GetObdobi());
     EXPECT_TRUE(mes.m_neprit.empty());
@@ -447,7 +447,7 @@ TEST_F(NepritomnostiTest, PublicHolidayCompensationsAreRebuilt)
 
 TEST_F(NepritomnostiTest, TheEnginesPreparationStepRebuildsTheHolidayCompensations)
 {
-    CBoCasovyStav::GetKonfig().AddSvatek(nepritDen(3, 3), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(nepritDen(3, 3), 0);
     CBoPomerMes& vMesici = pracMes.AddPomerMes(&pomer);
     vMesici.AddPolozka(CBoMzdaS(480, 480, 0, 0, 0, 0, 0, 0, 0, 0, 0x0080, 0, 0, 0, 0, 0, 6000, 1));
     CBoMzdyStroj stroj;

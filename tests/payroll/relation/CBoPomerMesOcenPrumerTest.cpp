@@ -34,7 +34,7 @@ protected:
         CAoPopisSlozka p;
         p.vypocet = vypocet;
         p.infsumace = infsumace;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, p);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, p);
     }
 
     CBoMzdaS& mzda(quint16 kod, quint8 vypocet, qint32 sazba, qint32 pocjed, quint16 informace = 0,

@@ -33,7 +33,7 @@ protected:
         CAoPopisSlozka p;
         p.vypocet = vypocet;
         p.infsumace = infsumace;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, p);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, p);
     }
 
     CBoMzdaS& mzda(quint16 kod, quint8 vypocet, qint32 sazba, qint32 pocjed, quint32 infsumace = 0)
@@ -90,7 +90,7 @@ protected:
     quint16 tabulka(std::initializer_list<qint32> stupne)
     {
         const quint16 trida = MakeTridaId(4, 1);
-        CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+        CBoTTarifStav& tarify = CBoCasovyStav::ProgramovyStav()->GetTarifStav();
         tarify.SetObdobi(m_obdobi, CAoObdobi(1, 2010));
         CDaoTarifRadek radek;
         radek.tridaId = qint16(trida);

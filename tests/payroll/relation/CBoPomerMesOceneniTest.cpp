@@ -31,7 +31,7 @@ protected:
         CAoPopisSlozka p;
         p.vypocet = vypocet;
         p.infsumace = infsumace;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, p);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, p);
     }
 
     CBoMzdaS& pridej(quint8 vypocet, qint32 sazba, qint32 pocjed, quint16 informace = 0,
@@ -118,7 +118,7 @@ TEST_F(PomerMesOceneniTest, WorkingTimeRatioUnlessTheComponentIsExempt)
     CAoPopisSlozka menu;
     menu.vypocet = Vypocet::KCS_MES;
     menu.informace = 0x2000;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(m.kod, menu);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(m.kod, menu);
     spocti(0.5);
     EXPECT_EQ(m.hodnota, 15000);
     // No fund: nothing to divide by.

@@ -372,8 +372,8 @@ protected:
         PeriodStateTest::SetUp();
         // March 2009 is the period in use; the firm keeps Monday 9 March as its own holiday.
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
-        CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 3, 9), 0);
-        CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 4, 6), 0);
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2009, 3, 9), 0);
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2009, 4, 6), 0);
     }
     static qint32 den(const COleDateTime& datum)
     {

@@ -69,7 +69,7 @@ protected:
     void SetUp() override
     {
         PeriodStateTest::SetUp();
-        CBoCasovyStav::GetAktualniObdobi() = kPracDobaBrezen;
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = kPracDobaBrezen;
         definuj(2000, 64);               // leave
         definuj(2001, 73);               // holiday compensation
         definuj(2600, 1);                // an absence of no class
@@ -89,7 +89,7 @@ protected:
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
         popis.infsumace = sumace;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     // Item 6000 with the kind, the regime and agreed minutes and the options byte.
@@ -183,7 +183,7 @@ TEST_F(PracDobaPomerTest, SetDailyWorkingTime)
     CAoStavDefault::Hodnoty firma;
     firma.pracdoba = 450;
     firma.pracden = 470;
-    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, firma);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, firma);
     uvazek(40, 9600, 4800);
     struct Pripad
     {
@@ -328,7 +328,7 @@ TEST_F(PracDobaPomerTest, WorkingDaysFollowTheRelationAndThePublicHolidays)
 
     // Leave on a public holiday on Wednesday 3 March.
     m_pomer.prackon = InitDatumNull();
-    CBoCasovyStav::GetKonfig().AddSvatek(pdBrezen(3), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(pdBrezen(3), 0);
     EXPECT_FALSE(m_mes.IsPracDen(pdBrezen(3), 2000));
     EXPECT_TRUE(m_mes.IsPracDen(pdBrezen(3), 2600));
     EXPECT_TRUE(m_mes.IsPracDenPoPa(pdBrezen(3), 2000));
@@ -347,7 +347,7 @@ TEST_F(PracDobaPomerTest, LeaveHalfDays)
     EXPECT_EQ(m_mes.GetPulDnyDovolene(kPracDobaBrezen, pdBrezen(8), 240, pdBrezen(12), 240), 8);
     EXPECT_EQ(m_mes.GetPulDnyDovolene(kPracDobaBrezen, pdBrezen(8), -1, pdBrezen(12), -1), 10);
     // A holiday inside the leave shortens it.
-    CBoCasovyStav::GetKonfig().AddSvatek(pdBrezen(10), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(pdBrezen(10), 0);
     EXPECT_EQ(m_mes.GetPulDnyDovolene(kPracDobaBrezen, pdBrezen(8), -1, pdBrezen(12), -1), 8);
     // The leave is cut to the month.
     EXPECT_EQ(m_mes.GetPulDnyDovolene(kPracDobaBrezen, InitDatum(2010, 2, 25), -1, pdBrezen(2), -1),
@@ -379,7 +379,7 @@ TEST_F(PracDobaPomerTest, StartOfParticipation)
     EXPECT_EQ(m_mes.GetDenVznikuUcasti(kPracDobaBrezen), pdBrezen(8));
     // A public holiday on that Monday: the older rule moves on, the rule from 2008 does not
     // look at holidays.
-    CBoCasovyStav::GetKonfig().AddSvatek(pdBrezen(8), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(pdBrezen(8), 0);
     EXPECT_EQ(m_mes.GetDenVznikuUcasti07(kPracDobaBrezen), pdBrezen(9));
     EXPECT_EQ(m_mes.GetDenVznikuUcasti(kPracDobaBrezen), pdBrezen(8));
     // A whole-day absence on the Monday moves it on under the rule from 2008 too.
@@ -397,9 +397,9 @@ TEST_F(PracDobaPomerTest, StartOfParticipation)
 TEST_F(PracDobaPomerTest, StartOfParticipationOfARelationThatIsNoEmployment)
 {
     const CAoObdobi brezen08(3, 2008);
-    CBoCasovyStav::GetAktualniObdobi() = brezen08;
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = brezen08;
     uvazek(0, 480, 480, 0, 3);
-    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2008, 3, 3), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2008, 3, 3), 0);
     m_pomer.praczac = InitDatum(2008, 3, 1);
     for (const auto& [druh, den] : {std::pair{0, 3}, std::pair{4, 4}, std::pair{5, 4}}) {
         m_pomer.druh = quint8(druh);
@@ -441,7 +441,7 @@ TEST_F(PracDobaPomerTest, MinutesAndThousandthsOfAnAbsence)
 
 TEST_F(PracDobaPomerTest, LeaveOnAPublicHoliday)
 {
-    CBoCasovyStav::GetKonfig().AddSvatek(pdBrezen(3), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(pdBrezen(3), 0);
     const CBoNeprS n = pdNeprit(2000, 3, 3);
     uvazek(0, 480, 480);
     EXPECT_EQ(m_mes.GetMinutyNeprit(n, kPracDobaBrezen), 0);
@@ -562,7 +562,7 @@ TEST_F(PracDobaPomerTest, HalfShiftCountsForTheLeave)
 
 TEST_F(PracDobaPomerTest, APublicHolidayShortensTheLeaveOnlyWhenLeaveIsTakenOnHolidays)
 {
-    CBoCasovyStav::GetKonfig().AddSvatek(pdBrezen(3), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(pdBrezen(3), 0);
     m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
     m_mes.AddNeprit(pdNeprit(2600, 3, 3));
     uvazek(10, 480, 480);
@@ -580,9 +580,9 @@ TEST_F(PracDobaPomerTest, MealAllowanceDays)
     m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
     CAoStavDefault::Hodnoty firma;
     firma.smena_minut = 300;
-    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, firma);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, firma);
     m_mes.AddNeprit(pdNeprit(2600, 2, 2, 200)); // 280 worked: below 300
-    CBoCasovyStav::GetKonfig().AddSvatek(pdBrezen(4), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(pdBrezen(4), 0);
     EXPECT_EQ(m_mes.GetDnyStravne(kPracDobaBrezen, false), 21);
     CBoMzdaS cesty;
     cesty.kod = 2143;
@@ -728,7 +728,7 @@ TEST_F(PracDobaPomerTest, DayHoursTakeTheFirmsDailyWorkingTime)
     CAoStavDefault::Hodnoty firma;
     firma.pracdoba = 450;
     firma.pracden = 470;
-    CBoCasovyStav::GetStavDefault().SetRow(false, 2010, firma);
+    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetRow(false, 2010, firma);
     uvazek(0, 480, 480);
     m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
     m_pomer.stan_pdoba = -2;
@@ -812,7 +812,7 @@ TEST_F(PracDobaPomerTest, DayAndMonthSplitByPublicHolidays)
 {
     uvazek(0, 480, 480);
     m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
-    CBoCasovyStav::GetKonfig().AddSvatek(pdBrezen(3), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(pdBrezen(3), 0);
     m_mes.AddNeprit(pdNeprit(2600, 2, 2, 120));
     CBoPomerMes::Rozpis den;
     m_mes.GetDenRozpis(pdBrezen(3), kPracDobaBrezen, false, den, false);
@@ -868,7 +868,7 @@ TEST_F(PracDobaPomerTest, LeaveDayCountsOfAnotherMonthFollowEachDaysCalendar)
         InitDatum(2010, 7, 6),   InitDatum(2010, 9, 28),  InitDatum(2010, 10, 28),
         InitDatum(2010, 12, 24), InitDatum(2010, 12, 25), InitDatum(2010, 12, 26)};
     for (const COleDateTime& s : svatky)
-        CBoCasovyStav::GetKonfig().AddSvatek(s, 0);
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(s, 0);
     const auto jeSvatek = [&svatky](const COleDateTime& d) {
         return std::find(svatky.begin(), svatky.end(), d) != svatky.end();
     };

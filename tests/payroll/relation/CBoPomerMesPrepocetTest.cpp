@@ -34,7 +34,7 @@ protected:
     {
         CAoPopisSlozka p;
         p.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, p);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, p);
         m_mes.AddMzda(0, 0, pocjed, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, 0, 0, 1);
     }
 

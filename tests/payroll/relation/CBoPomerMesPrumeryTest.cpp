@@ -391,7 +391,7 @@ protected:
     {
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     CBoNeprS& davka(quint16 informace = 0x0800, qint32 sazbaMes = 0)
@@ -626,7 +626,7 @@ protected:
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
         popis.danzapocet = danzapocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     void nepritomnost(int od, int do_)
@@ -667,7 +667,7 @@ TEST_F(PrumeryZapVydMesicTest, StartMonthCountsItsOwnDays)
     nepritomnost(16, 20);
     qint32 dny = 0;
     qint32 vikendy = 0;
-    m_mes.GetRozhodneDny(CBoCasovyStav::GetSlozkyStav(), m_cerven, dny, vikendy);
+    m_mes.GetRozhodneDny(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav(), m_cerven, dny, vikendy);
     EXPECT_EQ(dny, 24);
     EXPECT_EQ(vikendy, 8);
 
@@ -759,7 +759,7 @@ TEST_F(PrumeryMesicTest, ItemSumsOfTheMonth)
     polozka(2620, 3000, 300000);
     m_mes.m_polozky.front().pocjed = 1 << 16; // shortened week
     m_mes.m_polozky.front().sazba = 240;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
     EXPECT_EQ(m_mes.SumVydelekPrumer(slozky, false), 27500);
     EXPECT_EQ(m_mes.SumVydelekBezPrumeru(slozky, false), 27000);
     EXPECT_EQ(m_mes.SumMesicniSazby(slozky, m_brezen, false), 15000);
@@ -797,7 +797,8 @@ TEST_F(PrumeryMesicTest, AverageOfTheStartMonth)
     pul.konec = InitDatum(2009, 3, 12);
     pul.minzac = 240;
     m_mes.AddNeprit(pul);
-    EXPECT_EQ(m_mes.GetOdpracovaneDny(CBoCasovyStav::GetSlozkyStav(), m_brezen), 20);
+    EXPECT_EQ(m_mes.GetOdpracovaneDny(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav(), m_brezen),
+              20);
 
     qint32 prumer = 0;
     m_mes.FindMzdaPlat(true, &prumer, m_brezen, true);
@@ -822,7 +823,7 @@ TEST_F(PrumeryNahradyPNTest, ReducedSalaryFromTheMonthsSalaryBase)
     CAoPopisSlozka plat;
     plat.vypocet = 1;
     plat.infsumace = 0x100;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, plat);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1000, plat);
     m_mes.AddPolozka(CBoMzdaS(480, 480, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 1));
     CBoMzdaS mzda;
     mzda.kod = 1000;
@@ -883,7 +884,7 @@ TEST_F(PrumeryNahradyPNTest, RepresentativesReducedDailyBase)
 // effective amount, as the out value reports, never a negative hourly rate.
 TEST_F(PrumeryZapVydMesicTest, NegativeEarningsStoreNoNegativeAverage)
 {
-    CBoCasovyStav::GetKonfig().skutecne_ppv = 1;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().skutecne_ppv = 1;
     CAoPracPomerS pomer = prumeryTestPomerCtvrtleti();
     for (auto& [klic, radek] : pomer.mesRadky)
         radek.prum_vydelek = -1000;
@@ -946,8 +947,8 @@ TEST_F(PrumeryZapVydMesicTest, UpTo2003TheDaysBeforeTheAbsence)
     qint32 dny = 0;
     qint32 vikendy = 0;
     qint64 minuty = 0;
-    m_mes.GetRozhodneDnyDo2003(CBoCasovyStav::GetSlozkyStav(), cerven03, &nemoc, dny, vikendy,
-                               minuty);
+    m_mes.GetRozhodneDnyDo2003(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav(), cerven03, &nemoc,
+                               dny, vikendy, minuty);
     EXPECT_EQ(dny, 14);
     EXPECT_EQ(vikendy, 4);
     EXPECT_EQ(minuty, 4800);
@@ -956,8 +957,8 @@ TEST_F(PrumeryZapVydMesicTest, UpTo2003TheDaysBeforeTheAbsence)
     EXPECT_EQ(zaklad, 7142857);
 
     nemoc.zacatek = InitDatum(2003, 6, 2);
-    m_mes.GetRozhodneDnyDo2003(CBoCasovyStav::GetSlozkyStav(), cerven03, &nemoc, dny, vikendy,
-                               minuty);
+    m_mes.GetRozhodneDnyDo2003(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav(), cerven03, &nemoc,
+                               dny, vikendy, minuty);
     EXPECT_EQ(dny, 0);
     EXPECT_EQ(minuty, 0);
     m_mes.ComputeMzdaSazba(nullptr, &zaklad, cerven03, true, &nemoc, false);

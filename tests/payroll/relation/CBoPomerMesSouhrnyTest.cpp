@@ -42,7 +42,7 @@ protected:
     {
         CAoPopisSlozka p;
         p.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, p);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, p);
     }
 
     CAoPomerDovRok& radek2010()

@@ -183,7 +183,7 @@ protected:
     {
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     // A fixed average of 150 crowns an hour.
@@ -267,7 +267,7 @@ TEST_F(SpoctiPomerTest, LostSalaryIsTheMonthsSalaryForTheAbsentShareOfTheFund)
     CAoPopisSlozka plat;
     plat.vypocet = 1;
     plat.infsumace = 0x100;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, plat);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1000, plat);
     metoda(2108, Vypocet::INTNAHR_PLAT_MINZK);
     CBoMzdaS mzda;
     mzda.kod = 1000;
@@ -499,7 +499,7 @@ TEST_F(SpoctiPomerTest, LossOfEarningsLessTheBenefits)
 TEST_F(SpoctiPomerTest, HolidayTakenInHalfDays)
 {
     metoda(2100, 64);
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
     CBoNeprS& a = nepr(2100, 1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 11), 2, 960);
     CBoNeprS jinde;
     jinde.kod = 2100;
@@ -560,7 +560,7 @@ int spoctiPocet(const std::list<CBoMzdaS>& seznam, quint16 kod)
 // go unless the keep flag is set; no target amount.
 TEST_F(SpoctiPomerTest, RelationNotYetBegun)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
     m_pomer.praczac = InitDatum(2009, 4, 1);
     // The bases keep an item with a recorded difference (pocdal) even when they are 0.
     for (quint16 kod : {quint16(3015), quint16(3021), quint16(3027)}) {
@@ -586,7 +586,7 @@ TEST_F(SpoctiPomerTest, RelationNotYetBegun)
 // stays with its amount; from 2009 every item 6003 goes.
 TEST_F(SpoctiPomerTest, StaleAveragesAndAssessableEarnings)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
     const quint16 spocteny = 0x0002 | 0x0100 | 0x0008 | 0x0020;
     CBoMzdaS p = spoctiPolozka(6002, 1, 15000, spocteny);
     p.cislo_stred = spoctiDatumSlovo(2008, 6, 1);
@@ -611,7 +611,7 @@ TEST_F(SpoctiPomerTest, StaleAveragesAndAssessableEarnings)
 // never negative, and names its kind; without one the result is 0 and the kind stays.
 TEST_F(SpoctiPomerTest, TargetItemRequestsItsAmount)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
     metoda(1950, 30);
     metoda(1951, 31);
     const struct
@@ -643,7 +643,7 @@ TEST_F(SpoctiPomerTest, TargetItemRequestsItsAmount)
 // its items; they are absence items, so they are erased from the absences.
 TEST_F(SpoctiPomerTest, MilitaryServiceRefundsAreErasedBeforeTheyAreRecomputed)
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
     CBoPracMes pracMes;
     quint8 druh = 0;
     for (const qint32 drzet : {1, 0}) {
@@ -678,8 +678,8 @@ protected:
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        if (CBoCasovyStav::ProgramovyStav())
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 
@@ -687,7 +687,7 @@ protected:
     {
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 };
 
@@ -699,7 +699,7 @@ TEST_F(SpoctiStrojTest, RelationMonthComputedThroughTheEngineSteps)
 {
     metoda(2101, 73);
     metoda(2400, 191);
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     s.NovyPracovnik();
     s.m_pracovnik.prijmeni = QStringLiteral("Dvořák");
     s.m_pracovnik.nema_rodcis = 1;
@@ -763,8 +763,8 @@ TEST_F(SpoctiStrojTest, MonthlyWageGivesFundWageAndInsuranceBases)
     CAoPopisSlozka mzda;
     mzda.vypocet = 1; // a monthly tariff
     mzda.danzapocet = 0x08 | 0x10;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, mzda);
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1000, mzda);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
     // A relation in social and health insurance, with sickness insurance or (its flag 0x0020)
     // without it.
     const struct
@@ -773,7 +773,7 @@ TEST_F(SpoctiStrojTest, MonthlyWageGivesFundWageAndInsuranceBases)
         quint16 socKod;
         quint16 jinyKod;
     } pripady[] = {{0x0000, 3015, 3018}, {0x0020, 3018, 3015}};
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.socKod);
         s.NovyPracovnik();

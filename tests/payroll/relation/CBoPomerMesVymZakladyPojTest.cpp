@@ -182,7 +182,7 @@ protected:
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
         popis.infsumace = infsumace;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
     CBoPomerMes& pomer() { return *m_mesic.FindPomer(1); }
     void nepritomnost(quint16 kod, qint32 od, qint32 do_, quint16 informace = 0, qint16 minzac = -1)

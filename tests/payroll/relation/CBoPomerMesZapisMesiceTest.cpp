@@ -46,22 +46,22 @@ protected:
         sql("INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Firma')");
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
-        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
         // A monthly tariff counted into the social and health bases and into the averages.
         CAoPopisSlozka mzda;
         mzda.vypocet = 1;
         mzda.danzapocet = 0x08 | 0x10 | 0x20;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(1000, mzda);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1000, mzda);
     }
 
     void TearDown() override
     {
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        if (CBoCasovyStav::ProgramovyStav())
+            CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().ResetPracovnik();
         PeriodStateTest::TearDown();
     }
 
-    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef(); }
 
     // A full-time relation (480 minutes a day) with a monthly wage of 20 000, registered from
     // `evidzac` (null: no registration date), stored and opened again.
@@ -178,7 +178,7 @@ TEST_F(ZapisMesiceStrojTest, ARelationInsuredAbroadKeepsItsBasesAsSuperGrossPart
     CAoPopisSlozka mzda;
     mzda.vypocet = 1;
     mzda.danzapocet = 0x01 | 0x08 | 0x10 | 0x20;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, mzda);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1000, mzda);
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         CAoPracPomerS::PriznakyUcasti ucast;
@@ -231,7 +231,7 @@ TEST_F(ZapisMesiceStrojTest, PastMonthAverageDataAndEmptySums)
     sum.rokh_odpracov = 99;
     pomer.SetSumRadek(sum);
 
-    CBoCasovyStav::GetKonfig().neprepoc_ppv = 1;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().neprepoc_ppv = 1;
     mes.UlozPrumerMesic(CAoObdobi(3, 2009), true, s.m_mesic);
     EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 7);
     mes.UlozMesicDoPomeru(CAoObdobi(3, 2009), true, s.m_mesic);
@@ -246,7 +246,7 @@ TEST_F(ZapisMesiceStrojTest, PastMonthAverageDataAndEmptySums)
     EXPECT_EQ(pomer.FindSumRadek(903), nullptr);
     pomer.prackon = InitDatumNull();
 
-    CBoCasovyStav::GetKonfig().neprepoc_ppv = 0;
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().neprepoc_ppv = 0;
     mes.UlozPrumerMesic(CAoObdobi(3, 2009), true, s.m_mesic);
     EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 22);
 }
@@ -260,7 +260,7 @@ TEST_F(ZapisMesiceStrojTest, UncuttableLeaveHalfDaysGoIntoTheRunningSums)
     ulozenyPracovnik(InitDatumNull());
     CAoPopisSlozka dovolena;
     dovolena.vypocet = 64; // leave in half days
-    CBoCasovyStav::GetSlozkyStav().SetPopis(2000, dovolena);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(2000, dovolena);
     CBoMzdyStroj& s = stroj();
     CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
     const auto volno = [&mes](const COleDateTime& od, const COleDateTime& do_, qint32 pul,
@@ -301,7 +301,7 @@ TEST_F(ZapisMesiceStrojTest, UncuttableLeaveHalfDaysGoIntoTheRunningSums)
 // Beside them 150 minutes of paid overtime (item 1505).
 TEST_F(ZapisMesiceStrojTest, HourAccountItemsGoIntoTheRunningSumsNegated)
 {
-    CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
     ulozenyPracovnik(InitDatumNull());
     CBoPomerMes& mes = *stroj().m_mesic.FindPomer(1);
     for (const auto& [kod, vypocet, normy, minuty] :
@@ -312,7 +312,7 @@ TEST_F(ZapisMesiceStrojTest, HourAccountItemsGoIntoTheRunningSumsNegated)
           {1505, 2, 0, 150}}) {
         CAoPopisSlozka popis;
         popis.vypocet = vypocet;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
         CBoMzdaS p = zapisMesPolozka(kod, 0, 100'00);
         p.pocjed = qint32((quint32(normy) << 16) | minuty);
         mes.AddPolozka(p);
@@ -428,7 +428,7 @@ CBoPomerMes& zapisMesPomerBrezen(CBoMzdyStroj& s)
 // A relation from 1 January 2009 with October 2009 as the current period.
 CAoPracPomerS zapisMesPomerVRijnu()
 {
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(10, 2009);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(10, 2009);
     CAoPracPomerS pomer(1);
     pomer.praczac = InitDatum(2009, 1, 1);
     return pomer;
@@ -451,7 +451,7 @@ CBoNeprS zapisMesNepritProsinec()
 TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitlement)
 {
     const CAoObdobi rijen(10, 2009);
-    CBoCasovyStav::GetAktualniObdobi() = rijen;
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = rijen;
     CAoPracPomerS pomer(1);
     pomer.praczac = InitDatum(2009, 1, 1);
     for (int m = 1; m <= 10; ++m) {
@@ -682,7 +682,7 @@ TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
 TEST_F(ZapisMesiceStrojTest, PublicHolidayLeavesTheWorkedTimeUnlessTheSourceIsTheSummary)
 {
     CBoMzdyStroj& s = stroj();
-    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 3, 4), 0);
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2009, 3, 4), 0);
     CBoPomerMes& mes = zapisMesPomerBrezen(s);
     const CAoObdobi brezen(3, 2009);
 
@@ -813,7 +813,7 @@ TEST_F(ZapisMesiceStrojTest, PercentageContributionTakesTheRelationsBase)
 {
     CAoPopisSlozka prispevek;
     prispevek.vypocet = 85;
-    CBoCasovyStav::GetSlozkyStav().SetPopis(4050, prispevek);
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(4050, prispevek);
     ulozenyPracovnik(InitDatumNull());
     CBoMzdyStroj& s = stroj();
     CBoMzdaS polozka = zapisMesPolozka(4050, 0);

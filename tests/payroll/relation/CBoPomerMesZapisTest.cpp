@@ -56,7 +56,7 @@ protected:
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
         CAoPopisSlozka popis;
         popis.vypocet = Vypocet::KCS_MES;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(1000, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1000, popis);
         otevritPrazdnehoPracovnika();
     }
 
@@ -128,7 +128,7 @@ TEST_F(PomerMesZapisTest, RowsOfTheMonthAddedChangedAndRemoved)
 TEST_F(PomerMesZapisTest, AnEarlierMonthsChangesBecomeCorrectionItemsOfTheCurrentMonth)
 {
     CAoPracPomerS pomer(1);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     stroj.m_mesic.AddPomerMes(&pomer);
 
     const CBoPomerMes puvodni = pomerMesZapisMesic(&pomer);
@@ -166,7 +166,7 @@ TEST_F(PomerMesZapisTest, AnEarlierMonthsChangesBecomeCorrectionItemsOfTheCurren
 TEST_F(PomerMesZapisTest, AnAbsenceCorrectionTakesItsCountsHalfByHalfAndItsDaysAsDifferences)
 {
     CAoPracPomerS pomer(1);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     stroj.m_mesic.AddPomerMes(&pomer);
 
     // The absence of the earlier month: 2 days and 300 minutes, 4 paid days (8 half-days),
@@ -272,7 +272,7 @@ protected:
 TEST_F(PomerMesDataUcastiTest, StartDatesOfTheCurrentPeriod)
 {
     const CAoObdobi brezen(3, 2008);
-    ASSERT_TRUE(CBoCasovyStav::GetAktualniObdobi().IsEqual(brezen));
+    ASSERT_TRUE(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi().IsEqual(brezen));
     struct Pripad
     {
         const char* nazev;

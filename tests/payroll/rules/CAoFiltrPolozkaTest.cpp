@@ -26,7 +26,7 @@ protected:
         CAoPopisSlozka popis;
         popis.danzapocet = danKod | (soc ? 0x08 : 0) | (zdr ? 0x10 : 0);
         popis.sazbaproc = sazba;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(kod, popis);
     }
 
     const CBoSlozkyStav& slozky() const { return m_stav->GetSlozkyStavRef(); }
@@ -154,9 +154,9 @@ TEST_F(FiltrPolozkaTest, Texts)
     EXPECT_EQ(CAoFiltrPolozka::GetKategorieText(6), QString());
     EXPECT_EQ(CAoFiltrPolozka::GetDruhText(10, 1), QString());
 
-    CBoCasovyStav::GetSlozkyStav().SetPopis(1234, CAoPopisSlozka());
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(1234, CAoPopisSlozka());
     EXPECT_EQ(podleKodu(1, 1, 0, 1234).GetText(slozky(), 3),
-              CBoCasovyStav::GetSlozkyStav().GetNazev(1234));
+              CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().GetNazev(1234));
 }
 
 TEST_F(FiltrPolozkaTest, ParticipationFlagsAndEquality)

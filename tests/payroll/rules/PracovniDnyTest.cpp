@@ -19,9 +19,9 @@ TEST_F(PracovniDnyTest, HolidaysOnWorkingDaysCountOnlyWhenAsked)
     const CAoObdobi cerven(6, 2026);
     EXPECT_EQ(SumaPracovniDny(cerven, 1, false), 22);
     EXPECT_EQ(SumaPracovniDny(cerven, 480, false), 10560);
-    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2026, 6, 6), 0); // a Saturday
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2026, 6, 6), 0); // a Saturday
     EXPECT_EQ(SumaPracovniDny(cerven, 1, false), 22);
-    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2026, 6, 3), 0); // a Wednesday
+    CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(2026, 6, 3), 0); // a Wednesday
     EXPECT_EQ(SumaPracovniDny(cerven, 1, false), 21);
     EXPECT_EQ(SumaPracovniDny(cerven, 1, true), 22);
 }
@@ -38,7 +38,7 @@ TEST_F(PracovniDnyTest, EveryMonthCountsItsWeekdaysLessTheHolidaysOnThem)
                 dny += den.dayOfWeek() <= 5 ? 1 : 0;
             const bool tretiVTydnu = QDate(rok, mesic, 3).dayOfWeek() <= 5;
             EXPECT_EQ(SumaPracovniDny(obdobi, 480, false), dny * 480) << mesic << "/" << rok;
-            CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(rok, mesic, 3), 0);
+            CBoCasovyStav::ProgramovyStav()->GetKonfig().AddSvatek(InitDatum(rok, mesic, 3), 0);
             EXPECT_EQ(SumaPracovniDny(obdobi, 1, false), dny - (tretiVTydnu ? 1 : 0))
                 << mesic << "/" << rok;
             EXPECT_EQ(SumaPracovniDny(obdobi, 1, true), dny) << mesic << "/" << rok;
@@ -65,7 +65,7 @@ TEST_F(PracovniDnyTest, RelationBalanceTakesTheCountersOnlyInTheCurrentPeriod)
     pomer.AddDovRok(r);
     pomer.SetDovCerpanoLetos(3);
     pomer.SetDovCerpanoPozdeji(1);
-    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(6, 2026);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(6, 2026);
 
     CAoDovZustatek z;
     z.SpoctiPomer(pomer, CAoObdobi(6, 2026));

@@ -1,6 +1,0 @@
-#include "payroll/core/CBoCasovyStav.h"
-
-quint16 CBoCasovyStav::GetRokZuctovani()
-{
-    return GetRokZuctovani(GetObdobi());
-}
