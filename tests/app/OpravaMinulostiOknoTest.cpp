@@ -31,7 +31,7 @@ protected:
     {
         nacistPracovnika(QStringLiteral("Absolon"));
         zvolit(44441);
-        ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(1, 2010));
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
         CBoMzdyStroj& s = stroj();
         CBoMzdaS* mzda = s.GetPracMes()->FindPomer(1)->FindPolozka(0, 1000, 1);
         ASSERT_NE(mzda, nullptr);
@@ -39,7 +39,7 @@ protected:
         ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
         s.GetVarovani().clear();
         zvolit(44441);
-        ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
         m_zpravy.clear();
     }
 
@@ -57,7 +57,7 @@ TEST_F(OpravaMinulostiOknoTest, TheRecordSheetCountsTheCorrectionOnce)
 {
     ASSERT_NO_FATAL_FAILURE(opravitLeden(21000));
     ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
-    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2010));
     vytvoritAExportovat(kEldp09,
                         {[this](QWidget* w) { m_ruce->stisknout(urednik::tlacitko(w, 1)); }},
                         kRocniSestavy);

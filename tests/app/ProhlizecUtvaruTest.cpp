@@ -174,7 +174,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(
             spustitJako(QString::fromUtf8(kProhlizec), QStringLiteral("heslo")));
-        ASSERT_EQ(CBoCasovyStav::GetUzivatel().GetPrava(), GetParam().prava);
+        ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetPrava(), GetParam().prava);
     }
 
     void doplnitPomer(CBoMzdyStroj& s) override { vlozitVyrovnavaciPrispevek(s); }

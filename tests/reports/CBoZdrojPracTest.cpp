@@ -155,7 +155,7 @@ TEST_F(CBoZdrojPracTest, AChildReliefAndACitizenshipNotEnteredReadAsTheyAre)
     m_data.InsertUzivCiselnik(1, 2, 0, QStringLiteral("<nezadáno>"), QStringLiteral("XX"),
                               QString(), 0);
     m_data.InsertUzivCiselnik(1, 2, 1, QStringLiteral("Česko"), QStringLiteral("CZ"), QString(), 0);
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(id), 0);
     stroj.m_pracovnik.obcan_kod = CAoDanRok::kStatNezadan;
     stroj.m_pracovnik.vychov_deti = 0;

@@ -117,7 +117,7 @@ TEST_F(CBoZdrojZdanitPrijmyTest, TheConfirmationOfThisYear)
 // -4 140: 4 140 refunded; no child credit, so the refund stands in the first line.
 TEST_F(CBoZdrojZdanitPrijmyTest, TheSettlementMadeThisMonthReadsTheSameInTheArchiveOfItsYear)
 {
-    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(s.OpenPracovnik(m_novak), 0);
     // His yearly record of 2009 with this employer, the settlement asked for, and the monthly
     // incomes of 2009 as the clerk enters them.
