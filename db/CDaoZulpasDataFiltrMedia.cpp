@@ -2,6 +2,7 @@
 
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
@@ -85,11 +86,16 @@ void NactiMapu(CDaoODBCRecordset& rs, std::map<qint32, Zaznam>& mapa, bool jenZa
     }
 }
 
-// The new filter's id, whichever kind of database numbered it.
+// The new filter's id: the one fixed before the insert (the Oracle kind's sequence), or the row
+// number SQLite gave it on the desktop kind; 0 where a server numbers the row itself.
 template <class Zaznam> qint32 VlozFiltr(CDaoZulpasData& data, qint32 firma, const Zaznam& filtr)
 {
     qint32 id = 0;
-    VlastniRamec(data, [&] { id = tabulkaFiltru(&filtr).InsertSId(data, {firma}, filtr); });
+    VlastniRamec(data, [&] {
+        id = tabulkaFiltru(&filtr).InsertNovy(data, {firma}, filtr);
+        if (id == 0 && data.GetDatabase().GetDatabaseKind() == 1)
+            id = data.GetDatabase().LastInsertId().toInt();
+    });
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/CAoVeta.h"
 #include "db/CDaoZulpasDataZaklad.h"
+#include "db/KonfiguraceTypes.h"
 
 #include <array>
 #include <optional>

@@ -3,10 +3,10 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoROPOParam.h"
 #include "common/CAoUtvaryInfo.h"
+#include "common/CAoUzivCiselnik.h"
 #include "db/CDaoRadekZapisu.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoZulpasSQL.h"
-#include "db/KonfiguraceTypes.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +21,7 @@
 #include <vector>
 
 class CAoObdobi;
+class CDaoCasovyStav;
 class CItemSink;
 class CListRowSink;
 

@@ -153,11 +153,11 @@ protected:
 };
 
 // The count in the header, the account among the items and the total in the summary set to
-// width 0 in the layout list: each is still printed. The header's values start at 10 x 10 =
-// 100, the widest header or summary field left (the medium's name, 10 characters); the item
-// columns are 30 and 120 wide with 10 between: "Č." ends at 30, the account of width 0 begins
-// one gap later at 40 and the amount, one gap after it, ends at 40 + 10 + 120 = 170.
-TEST_F(VetnePolozkyOpisTest, FieldsOfWidthZeroSetInTheLayoutListArePrinted)
+// width 0 in the layout list: the file still gets them, the transcript leaves them out. The
+// header's values start at 10 x 10 = 100 (the medium's name, 10 characters, the widest field
+// left); the item columns are 30 and 120 wide with 10 between: "Č." ends at 30 and the amount
+// at 30 + 10 + 120 = 160; the summary, whose only field is the total, prints no page.
+TEST_F(VetnePolozkyOpisTest, FieldsOfWidthZeroSetInTheLayoutListAreLeftOutOfTheTranscript)
 {
     {
         CUiVetnePolozkyView seznam(&host, host, medium, CBoFormKontext(casovyStav));
@@ -175,25 +175,20 @@ TEST_F(VetnePolozkyOpisTest, FieldsOfWidthZeroSetInTheLayoutListArePrinted)
 
     const std::unique_ptr<CBoSestava> s = opis();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->PreparePages(1), 3);
+    ASSERT_EQ(s->PreparePages(1), 2);
     const auto& p1 = s->Definice().GetStrana(0).Prvky();
     EXPECT_EQ(textNa(p1, -1, 0, -150), QStringLiteral("Médium"));
     EXPECT_EQ(textNa(p1, -1, 100, -150), QStringLiteral("Penzijní fond"));
-    EXPECT_EQ(textNa(p1, -1, 0, -200), QStringLiteral("Počet"));
-    EXPECT_EQ(textNa(p1, -1, 100, -200), QStringLiteral("2"));
+    EXPECT_EQ(textNa(p1, -1, 0, -200), QString());
     const auto& p2 = s->Definice().GetStrana(1).Prvky();
     EXPECT_EQ(textNa(p2, -2, 30, -150), QStringLiteral("Č."));
-    EXPECT_EQ(textNa(p2, -1, 40, -150), QStringLiteral("Účet"));
-    EXPECT_EQ(textNa(p2, -2, 170, -150), QStringLiteral("Částka"));
-    EXPECT_EQ(textNa(p2, -1, 40, -200), QStringLiteral("19-2000145399"));
-    EXPECT_EQ(textNa(p2, -1, 40, -250), QStringLiteral("19-2000145399"));
-    EXPECT_EQ(QSet<QString>({textNa(p2, -2, 170, -200), textNa(p2, -2, 170, -250)}),
+    EXPECT_EQ(textNa(p2, -2, 160, -150), QStringLiteral("Částka"));
+    EXPECT_EQ(QSet<QString>({textNa(p2, -2, 160, -200), textNa(p2, -2, 160, -250)}),
               QSet<QString>({QStringLiteral("150000"), QStringLiteral("31000")}));
-    const auto& p3 = s->Definice().GetStrana(2).Prvky();
-    EXPECT_EQ(textNa(p3, -1, 0, -50), QStringLiteral("OTISK SBĚRNÉHO MÉDIA - Sumární věta"));
-    // 1 500 + 310 crowns = 181 000 hundredths.
-    EXPECT_EQ(textNa(p3, -1, 0, -150), QStringLiteral("Celkem"));
-    EXPECT_EQ(textNa(p3, -1, 100, -150), QStringLiteral("181000"));
+    for (const auto* strana : {&p1, &p2})
+        for (const CAoSestPrvek& prvek : *strana)
+            for (const char* text : {"Počet", "Účet", "19-2000145399", "Celkem"})
+                EXPECT_NE(prvek.Text(), QString::fromUtf8(text));
 }
 
 } // namespace
