@@ -2,6 +2,7 @@
 
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
+#include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
@@ -150,6 +151,42 @@ constexpr char kOdebrany[] = ".zulpas-removed-";
 constexpr qint64 kNejvetsiDenik = 16 * 1024 * 1024;
 
 void (*g_krokZapisu)(int) = nullptr;
+
+// The folder of the user's settings where a commit of several files notes the folder it writes
+// to, under its private folder's name, until it holds: the program's next start finds there
+// what a run killed between two moves left, wherever it wrote.
+QString slozkaRejstriku()
+{
+    return QDir(SettingsStore::defaultRootFolder()).filePath(QStringLiteral("pending-sets"));
+}
+
+// Notes the folder `cil` of the private folder `nazev` in the register, on the disk; the
+// note's path, or empty when none can be made (the next run into the folder still finds the
+// journal there).
+QString zapsatDoRejstriku(const QString& cil, const QString& nazev)
+{
+    const QString slozka = slozkaRejstriku();
+    if (!QDir().mkpath(slozka) || ::chmod(jmeno(slozka).constData(), kSlozkaVlastnika) != 0)
+        return {};
+    const QString poznamka = QDir(slozka).filePath(nazev);
+    const int fd = CreatePrivateExclusive(poznamka);
+    if (fd < 0)
+        return {};
+    const QByteArray text = jmeno(cil);
+    const bool zapsana =
+        ::write(fd, text.constData(), std::size_t(text.size())) == text.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!zapsana) {
+        ::unlink(jmeno(poznamka).constData());
+        return {};
+    }
+    if (const int nad = ::open(jmeno(slozka).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        nad >= 0) {
+        ::fsync(nad);
+        ::close(nad);
+    }
+    return poznamka;
+}
 
 // An open descriptor, closed with the object.
 class Deskriptor
@@ -525,6 +562,12 @@ bool PrivateFolder::Commit(const std::vector<std::pair<QString, QString>>& files
     // More than one move: the journal of the moves first, on the disk, so that a kill between
     // two of them leaves what the next sweep can put back.
     const bool denik = kroky.size() > 1;
+    QString poznamka;
+    const auto smazatDenik = [&] {
+        ::unlinkat(m_fd, kDenik, 0);
+        if (!poznamka.isEmpty())
+            ::unlink(jmeno(poznamka).constData());
+    };
     if (denik) {
         QByteArray text = QByteArray(kDenikHlavicka) + '\n';
         for (const Krok& k : kroky)
@@ -545,6 +588,7 @@ bool PrivateFolder::Commit(const std::vector<std::pair<QString, QString>>& files
             ::unlinkat(m_fd, kDenik, 0);
             return nedrzi(true, zapsan ? errno : chyba);
         }
+        poznamka = zapsatDoRejstriku(m_targetFolder, m_name);
     }
     // The files go in one after the other; one that cannot takes the others back out, and
     // what stood in their places returns there.
@@ -591,7 +635,7 @@ bool PrivateFolder::Commit(const std::vector<std::pair<QString, QString>>& files
             }
             for (const Deskriptor& slozka : slozky)
                 ::fsync(slozka.get());
-            ::unlinkat(m_fd, kDenik, 0);
+            smazatDenik();
             return nedrzi(true, chyba);
         }
     }
@@ -601,7 +645,7 @@ bool PrivateFolder::Commit(const std::vector<std::pair<QString, QString>>& files
         ::fsync(slozka.get());
     ::fsync(m_targetFd);
     if (denik)
-        ::unlinkat(m_fd, kDenik, 0);
+        smazatDenik();
     return true;
 }
 
@@ -618,6 +662,39 @@ void PrivateFolder::removeAll()
     if (m_targetFd >= 0) {
         ::close(m_targetFd);
         m_targetFd = -1;
+    }
+}
+
+void PrivateFolder::RemovePendingLeftovers()
+{
+    const QDir slozka(slozkaRejstriku());
+    const QStringList poznamky =
+        slozka.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QString& nazev : poznamky) {
+        if (!jeJmenoSlozky(jmeno(nazev).constData()))
+            continue;
+        const QString poznamka = slozka.filePath(nazev);
+        QFile soubor;
+        const int fd = ::open(jmeno(poznamka).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 || !soubor.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            if (fd >= 0)
+                ::close(fd);
+            continue;
+        }
+        const QString cil = QFile::decodeName(soubor.read(kNejvetsiDenik));
+        soubor.close();
+        if (cil.isEmpty() || !QDir::isAbsolutePath(cil))
+            continue;
+        RemoveLeftovers(cil);
+        // The note goes once its private folder has: a run still at work keeps its own. A
+        // folder that is not there now (a disk not attached) keeps its note for a later start.
+        struct stat st
+        {
+        };
+        const QByteArray cilJmeno = jmeno(cil);
+        if (::stat(cilJmeno.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+            ::lstat(jmeno(QDir(cil).filePath(nazev)).constData(), &st) != 0)
+            ::unlink(jmeno(poznamka).constData());
     }
 }
 

@@ -34,6 +34,10 @@ public:
     // files are put back in their places first, so that each set stands whole, the earlier
     // one. Nothing else in the folder is touched.
     static void RemoveLeftovers(const QString& targetFolder);
+    // RemoveLeftovers for every folder into which a run of several files was killed before
+    // its files were in (each such run notes its folder in the user's settings folder until
+    // its files are in): what the program does at its start, wherever the runs wrote.
+    static void RemovePendingLeftovers();
     // The name by which a file `name` of the private folder is written and read: it leads to
     // the folder this object holds open, whatever stands under the folder's name.
     QString FilePath(const QString& name) const;
