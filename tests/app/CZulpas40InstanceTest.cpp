@@ -299,20 +299,14 @@ TEST_F(Zulpas40InstanceTest, TheStartPutsBackTheEarlierPairOfARunKilledBetweenIt
     TempFolder slozka;
     const QString prvni = slozka.file(QStringLiteral("PLAT01.TXT"));
     const QString druhy = slozka.file(QStringLiteral("PLAT02.TXT"));
-    for (const QString& cesta : {prvni, druhy}) {
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("earlier " + QFileInfo(cesta).fileName().toLatin1());
-    }
+    for (const QString& cesta : {prvni, druhy})
+        ASSERT_TRUE(writeFile(cesta, "earlier " + QFileInfo(cesta).fileName().toLatin1()));
     EXPECT_TRUE(ZabitPriPresunu(1, [&] {
         platform::PrivateFolder pripravna(slozka.path());
         if (!pripravna.Open())
             return;
-        for (const QString& nazev : {QStringLiteral("1"), QStringLiteral("2")}) {
-            QFile f(pripravna.FilePath(nazev));
-            if (f.open(QIODevice::WriteOnly))
-                f.write("new " + nazev.toLatin1());
-        }
+        for (const QString& nazev : {QStringLiteral("1"), QStringLiteral("2")})
+            writeFile(pripravna.FilePath(nazev), "new " + nazev.toLatin1());
         pripravna.Commit({{QStringLiteral("1"), prvni}, {QStringLiteral("2"), druhy}});
     }));
     EXPECT_EQ(readFile(prvni), "new 1");

@@ -59,11 +59,8 @@ TEST_F(CBoExportPMTest, AMediumKilledWhileItsFilesGoInLeavesTheEarlierPairAndThe
     triPlatby();
     const QString plat01 = m_slozka.file(QStringLiteral("PLAT01.TXT"));
     const QString plat02 = m_slozka.file(QStringLiteral("PLAT02.TXT"));
-    for (const QString& cesta : {plat01, plat02}) {
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("earlier " + QFileInfo(cesta).fileName().toLatin1());
-    }
+    for (const QString& cesta : {plat01, plat02})
+        ASSERT_TRUE(writeFile(cesta, "earlier " + QFileInfo(cesta).fileName().toLatin1()));
     const auto spustit = [this] {
         CBoExportTxtInfo info = pmNastaveni();
         zapisovac(QStringLiteral("1\n0\n2\n"), info)->ExportTxt(false, nullptr);

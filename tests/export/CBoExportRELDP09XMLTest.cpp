@@ -683,11 +683,7 @@ TEST_F(CBoExportRELDP09XMLTest, AFilingTakesAwayTheEarlierFilingsFurtherFilesAsT
     for (const QString& nazev : tri)
         drivejsi[nazev] = readFile(m_slozka.file(nazev));
     // The clerk's own file of a further file's name.
-    {
-        QFile f(m_slozka.file(QStringLiteral("RELDP09-4.XML")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<RELDP/>");
-    }
+    ASSERT_TRUE(writeFile(m_slozka.file(QStringLiteral("RELDP09-4.XML")), "<RELDP/>"));
     // 1 501 employees: two files.
     m_ids.erase(std::next(m_ids.begin(), 1501), m_ids.end());
     spustit({kLstEldp09});

@@ -563,9 +563,7 @@ TEST_F(CBoExportVypListekXMLTest, ARunKilledWhileItsFilesGoInLeavesTheEarlierFil
     for (const QString& nazev : nazvy) {
         const QString cesta = m_slozka.file(nazev);
         nove.push_back(readFile(cesta));
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("earlier " + nazev.toUtf8());
+        ASSERT_TRUE(writeFile(cesta, "earlier " + nazev.toUtf8()));
     }
     for (const int presun : {0, 1, 2}) {
         SCOPED_TRACE(presun);
