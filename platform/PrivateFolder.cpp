@@ -419,6 +419,12 @@ bool PrivateFolder::Open()
     return fail(EEXIST);
 }
 
+bool PrivateFolder::IsPrivateFolderPath(const QString& folder)
+{
+    return folder.startsWith(QStringLiteral("/proc/self/fd/")) ||
+           jeJmenoSlozky(jmeno(QFileInfo(folder).fileName()).constData());
+}
+
 QString PrivateFolder::FilePath(const QString& name) const
 {
     // The folder held open, reached through the descriptor: a name another program put in

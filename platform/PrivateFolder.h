@@ -38,6 +38,9 @@ public:
     // its files were in (each such run notes its folder in the user's settings folder until
     // its files are in): what the program does at its start, wherever the runs wrote.
     static void RemovePendingLeftovers();
+    // Whether the folder is a private folder of this kind (by the name FilePath gives it, or
+    // its own): what is written there is its owner's alone already and goes with the folder.
+    static bool IsPrivateFolderPath(const QString& folder);
     // The name by which a file `name` of the private folder is written and read: it leads to
     // the folder this object holds open, whatever stands under the folder's name.
     QString FilePath(const QString& name) const;

@@ -300,13 +300,13 @@ TEST_F(Zulpas40InstanceTest, TheStartPutsBackTheEarlierPairOfARunKilledBetweenIt
     const QString prvni = slozka.file(QStringLiteral("PLAT01.TXT"));
     const QString druhy = slozka.file(QStringLiteral("PLAT02.TXT"));
     for (const QString& cesta : {prvni, druhy})
-        ASSERT_TRUE(writeFile(cesta, "earlier " + QFileInfo(cesta).fileName().toLatin1()));
+        ASSERT_TRUE(writeWholeFile(cesta, "earlier " + QFileInfo(cesta).fileName().toLatin1()));
     EXPECT_TRUE(ZabitPriPresunu(1, [&] {
         platform::PrivateFolder pripravna(slozka.path());
         if (!pripravna.Open())
             return;
         for (const QString& nazev : {QStringLiteral("1"), QStringLiteral("2")})
-            writeFile(pripravna.FilePath(nazev), "new " + nazev.toLatin1());
+            writeWholeFile(pripravna.FilePath(nazev), "new " + nazev.toLatin1());
         pripravna.Commit({{QStringLiteral("1"), prvni}, {QStringLiteral("2"), druhy}});
     }));
     EXPECT_EQ(readFile(prvni), "new 1");

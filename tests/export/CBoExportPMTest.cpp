@@ -60,7 +60,7 @@ TEST_F(CBoExportPMTest, AMediumKilledWhileItsFilesGoInLeavesTheEarlierPairAndThe
     const QString plat01 = m_slozka.file(QStringLiteral("PLAT01.TXT"));
     const QString plat02 = m_slozka.file(QStringLiteral("PLAT02.TXT"));
     for (const QString& cesta : {plat01, plat02})
-        ASSERT_TRUE(writeFile(cesta, "earlier " + QFileInfo(cesta).fileName().toLatin1()));
+        ASSERT_TRUE(writeWholeFile(cesta, "earlier " + QFileInfo(cesta).fileName().toLatin1()));
     const auto spustit = [this] {
         CBoExportTxtInfo info = pmNastaveni();
         zapisovac(QStringLiteral("1\n0\n2\n"), info)->ExportTxt(false, nullptr);

@@ -683,7 +683,7 @@ TEST_F(CBoExportRELDP09XMLTest, AFilingTakesAwayTheEarlierFilingsFurtherFilesAsT
     for (const QString& nazev : tri)
         drivejsi[nazev] = readFile(m_slozka.file(nazev));
     // The clerk's own file of a further file's name.
-    ASSERT_TRUE(writeFile(m_slozka.file(QStringLiteral("RELDP09-4.XML")), "<RELDP/>"));
+    ASSERT_TRUE(writeWholeFile(m_slozka.file(QStringLiteral("RELDP09-4.XML")), "<RELDP/>"));
     // 1 501 employees: two files.
     m_ids.erase(std::next(m_ids.begin(), 1501), m_ids.end());
     spustit({kLstEldp09});

@@ -563,7 +563,7 @@ TEST_F(CBoExportVypListekXMLTest, ARunKilledWhileItsFilesGoInLeavesTheEarlierFil
     for (const QString& nazev : nazvy) {
         const QString cesta = m_slozka.file(nazev);
         nove.push_back(readFile(cesta));
-        ASSERT_TRUE(writeFile(cesta, "earlier " + nazev.toUtf8()));
+        ASSERT_TRUE(writeWholeFile(cesta, "earlier " + nazev.toUtf8()));
     }
     for (const int presun : {0, 1, 2}) {
         SCOPED_TRACE(presun);

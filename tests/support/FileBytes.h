@@ -12,7 +12,7 @@ inline QByteArray readFile(const QString& path)
 }
 
 // Writes the file anew with the bytes; false when it cannot be written.
-inline bool writeFile(const QString& path, const QByteArray& bytes)
+inline bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
