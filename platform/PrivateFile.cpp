@@ -91,7 +91,7 @@ PrivateFile::PrivateFile(const QString& path) : m_path(QFileInfo(path).absoluteF
 PrivateFile::~PrivateFile()
 {
     // The temporary file goes before its folder does.
-    if (autoRemove())
+    if (autoRemove() && !fileName().isEmpty())
         remove();
     else
         close();
