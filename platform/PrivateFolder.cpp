@@ -150,6 +150,7 @@ constexpr char kOdebrany[] = ".zulpas-removed-";
 // A journal longer than this is none of the program's.
 constexpr qint64 kNejvetsiDenik = 16 * 1024 * 1024;
 
+// A test's hook, called before each move of a commit and after the last (SetMoveHookForTests).
 void (*g_krokZapisu)(int) = nullptr;
 
 // The folder of the user's settings where a commit of several files notes the folder it writes
