@@ -219,7 +219,9 @@ void CBoExportRELDP09XML::SaveDocument()
     if (m_souboru > 1) {
         const QByteArray text = CBoZaznamSady::Text(zaznamu);
         const QString zde = QStringLiteral("zaznam");
-        const int fd = text.isEmpty() ? -1 : m_slozka->CreateFile(zde);
+        if (text.isEmpty())
+            throw std::runtime_error(qt_error_string(EIO).toStdString());
+        const int fd = m_slozka->CreateFile(zde);
         if (fd < 0)
             throw std::runtime_error(m_slozka->ErrorString().toStdString());
         const bool zapsan = ::write(fd, text.constData(), std::size_t(text.size())) == text.size();
@@ -227,7 +229,7 @@ void CBoExportRELDP09XML::SaveDocument()
         if (!zapsan)
             throw std::runtime_error(m_slozka->FailureText(qt_error_string(errno)).toStdString());
         soubory.emplace_back(zde, zaznam.Cesta());
-    } else {
+    } else if (zaznam.JeVlastni()) {
         odebrat.append(zaznam.Cesta());
     }
     if (!m_slozka->Commit(soubory, odebrat))

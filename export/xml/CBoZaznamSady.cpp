@@ -53,6 +53,15 @@ CBoZaznamSady::CBoZaznamSady(const QString& prvni)
         soubor.dir().filePath(QLatin1Char('.') + soubor.fileName() + QStringLiteral(".zulpas-set"));
 }
 
+bool CBoZaznamSady::JeVlastni() const
+{
+    QFile soubor;
+    struct stat st
+    {
+    };
+    return otevritVlastni(m_cesta, soubor, st);
+}
+
 QStringList CBoZaznamSady::Zbyle(const QStringList& nove,
                                  const std::function<bool(const QString&)>& patri) const
 {

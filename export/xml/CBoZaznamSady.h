@@ -19,6 +19,8 @@ public:
 
     // Where the record lies.
     const QString& Cesta() const { return m_cesta; }
+    // Whether a record of this user's lies there (never one a link leads to).
+    bool JeVlastni() const;
     // The paths of the earlier filing's files that are not among `nove` (names), whose names
     // `patri` takes for the filing's, and that are still this user's files as recorded.
     QStringList Zbyle(const QStringList& nove,
