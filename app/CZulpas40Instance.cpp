@@ -181,8 +181,10 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     regData->SetAppNazev(prikazovyRadek.m_strFileName);
     regData->SetDataNazev(dataSet);
     // A new data set whose creation was cut short left its half-built files, and an export
-    // killed before its end its private folder in the folder it wrote to.
+    // killed before its end its private folder in the folder it wrote to; one killed while it
+    // put several files in has the earlier files put back first, wherever it wrote.
     DataSetFolder::removeCreationLeftovers(RegistrovaneDatabaze(*regData));
+    platform::PrivateFolder::RemovePendingLeftovers();
     for (const QString& slozka : RegistrovaneArchivy(*regData))
         platform::PrivateFolder::RemoveLeftovers(QDir::fromNativeSeparators(slozka));
     if (!regData->Load()) {

@@ -2,6 +2,7 @@
 
 #include "platform/FileWriteback.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
@@ -85,11 +86,16 @@ bool OpenPrivateLog(QFile& file, const QString& path, bool truncate, QString* er
     return true;
 }
 
-PrivateFile::PrivateFile(const QString& path)
-    : QTemporaryFile(QFileInfo(path).absolutePath() + QStringLiteral("/.") +
-                     QFileInfo(path).fileName() + QStringLiteral(".XXXXXX")),
-      m_path(QFileInfo(path).absoluteFilePath())
+PrivateFile::PrivateFile(const QString& path) : m_path(QFileInfo(path).absoluteFilePath()) {}
+
+PrivateFile::~PrivateFile()
 {
+    // The temporary file goes before its folder does.
+    if (autoRemove() && !fileName().isEmpty())
+        remove();
+    else
+        close();
+    m_folder.reset();
 }
 
 bool PrivateFile::refuseLink()
@@ -102,7 +108,21 @@ bool PrivateFile::refuseLink()
 
 bool PrivateFile::Open()
 {
-    if (refuseLink() || !open())
+    if (refuseLink())
+        return false;
+    const QFileInfo cil(m_path);
+    QString slozka = cil.absolutePath();
+    if (!PrivateFolder::IsPrivateFolderPath(slozka)) {
+        m_folder = std::make_unique<PrivateFolder>(slozka);
+        if (!m_folder->Open()) {
+            setErrorString(m_folder->ErrorString());
+            m_folder.reset();
+            return false;
+        }
+        slozka = m_folder->FilePath(QString()).chopped(1);
+    }
+    setFileTemplate(slozka + QStringLiteral("/.") + cil.fileName() + QStringLiteral(".XXXXXX"));
+    if (!open())
         return false;
     // A temporary file is made for its owner alone already; said here, since the file stays.
     return setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -142,7 +162,12 @@ bool PrivateFile::Commit()
         return false;
     const QByteArray to = QFile::encodeName(m_path);
     close();
-    if (std::rename(from.constData(), to.constData()) != 0) {
+    if (m_folder) {
+        if (!m_folder->Commit(QFileInfo(fileName()).fileName(), m_path)) {
+            setErrorString(m_folder->ErrorString());
+            return false;
+        }
+    } else if (std::rename(from.constData(), to.constData()) != 0) {
         setErrorString(qt_error_string(errno));
         return false;
     }

@@ -3,21 +3,27 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QTemporaryFile>
+#include <memory>
 
 class QFile;
 
 namespace platform {
 
+class PrivateFolder;
+
 // A file the program writes whole, for its owner alone (0600): the text goes to a temporary
-// file beside its place, made under a name nobody can foresee with exclusive creation, and is
-// renamed into its place only when Commit is called, so that a failed or abandoned write
-// leaves the old file or none. A symbolic link standing under the file's name is refused, with
-// its message in errorString, and neither it nor what it leads to is touched. Without Commit
-// the temporary file goes with the object.
+// file in the program's private folder beside its place (a file that is itself staged in a
+// private folder: beside it there), made under a name nobody can foresee with exclusive
+// creation, and is put in its place as the private folder puts its files only when Commit is
+// called, so that a failed or abandoned write leaves the old file or none, and a killed one
+// what the next sweep of the folder removes. A symbolic link standing under the file's name
+// is refused, with its message in errorString, and neither it nor what it leads to is touched.
+// Without Commit the temporary file goes with the object.
 class PrivateFile : public QTemporaryFile
 {
 public:
     explicit PrivateFile(const QString& path);
+    ~PrivateFile() override;
     const QString& GetPath() const { return m_path; }
     // Opens the temporary file for writing; false when it cannot be made or the name is a
     // link.
@@ -35,6 +41,7 @@ private:
     bool refuseLink();
 
     QString m_path;
+    std::unique_ptr<PrivateFolder> m_folder;
     // The bytes WriteThrough wrote, where the next piece begins.
     qint64 m_writtenThrough = 0;
 };

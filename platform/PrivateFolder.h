@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
-
-class QFileDevice;
+#include <QStringList>
 #include <utility>
 #include <vector>
+
+class QFileDevice;
 
 namespace platform {
 
@@ -29,22 +30,41 @@ public:
     // Removes the private folders that writers killed before their end left in `targetFolder`
     // (names, birth numbers of a part of a file): only folders of this kind's names, this
     // user's and for him alone, whose writer no longer holds them, with the files in them.
-    // Nothing else in the folder is touched.
+    // A writer killed while it moved several files in left their journal there: the earlier
+    // files are put back in their places first, so that each set stands whole, the earlier
+    // one. Nothing else in the folder is touched.
     static void RemoveLeftovers(const QString& targetFolder);
+    // RemoveLeftovers for every folder into which a run of several files was killed before
+    // its files were in (each such run notes its folder in the user's settings folder until
+    // its files are in): what the program does at its start, wherever the runs wrote.
+    static void RemovePendingLeftovers();
+    // Whether the folder is a private folder of this kind (by the name FilePath gives it, or
+    // its own): what is written there is its owner's alone already and goes with the folder.
+    static bool IsPrivateFolderPath(const QString& folder);
     // The name by which a file `name` of the private folder is written and read: it leads to
     // the folder this object holds open, whatever stands under the folder's name.
     QString FilePath(const QString& name) const;
     // Creates the file `name` in the private folder for writing, for its owner alone; the open
     // descriptor, or -1 with the reason in ErrorString.
     int CreateFile(const QString& name);
-    // Moves the files (name in the private folder, path of its place in the target folder)
-    // onto their places together: every one, or, when one cannot be moved, none, with what
-    // stood in their places before put back. Each file is made its owner's alone and put on
-    // the disk first. A place under which a symbolic link stands is refused. False, with the
-    // reason in ErrorString, when the files are not in their places.
-    bool Commit(const std::vector<std::pair<QString, QString>>& files);
+    // Moves the files (name in the private folder, path of its place in the target folder or
+    // in a folder below it) onto their places together, and takes the earlier files at the
+    // paths `remove` away: every one, or, when one cannot be moved, none, with what stood in
+    // their places before put back. Each file is made its owner's alone and put on the disk
+    // first. The folders below the target folder are opened part by part, never through a
+    // link, and those missing are made for their owner alone. A place under which a symbolic
+    // link stands is refused; a place of `remove` that holds no file is left as it is. Several
+    // moves are journalled first, so that a run killed between two of them leaves the earlier
+    // files for the next sweep to put back. False, with the reason in ErrorString, when the
+    // files are not in their places.
+    bool Commit(const std::vector<std::pair<QString, QString>>& files,
+                const QStringList& remove = {});
     // Commit of one file.
     bool Commit(const QString& name, const QString& target);
+
+    // Called before each move of a commit with its number, and once more after the last: a
+    // test ends the program there as a kill would.
+    static void SetMoveHookForTests(void (*hook)(int move));
 
     const QString& ErrorString() const { return m_error; }
     // The reason of a library's failure to write a file here: that the disk is full, with the

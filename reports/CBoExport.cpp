@@ -31,7 +31,6 @@ constexpr quint16 kExportAscii = 0x0040;
 constexpr quint16 kExportKamenicky = 0x0060;
 constexpr quint16 kExportVelka = 0x8000;
 // The files of an export cannot be put in their folder.
-constexpr int kExportNelzeUlozit = 43007;
 constexpr int kExportZrusen = 48293;
 constexpr int kExportZrusenySoubory = 48294;
 // "Soubor "%s" je jen ke čtení. Opravdu chcete tento soubor odstranit?"
@@ -918,20 +917,18 @@ QString CBoExport::PripravitSoubor(CBoExportPripravna& pripravna, const QString&
         throw CBoExportChyba(platform::SymLinkRefusedText(cil));
     const QString cesta = pripravna.Cesta(relativni);
     if (cesta.isEmpty())
-        throw CBoExportChyba(
-            platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()}));
+        throw CBoExportChyba(pripravna.Chyba());
     return cesta;
 }
 
 void CBoExport::PresunoutPripravene(CBoExportPripravna& pripravna)
 {
     if (!pripravna.Presunout())
-        throw CBoExportChyba(
-            platform::formatPrintf(platform::tr(kExportNelzeUlozit), {pripravna.Chyba()}));
+        throw CBoExportChyba(pripravna.Chyba());
 }
 
-int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy,
-                            bool jenTyto)
+int CBoExport::ZapisVystupy(const QString& slozka, const QString& podslozka,
+                            const std::vector<VystupSouboru>& vystupy, bool jenTyto)
 {
     if (IsTiskarna()) {
         for (const VystupSouboru& vystup : vystupy) {
@@ -941,7 +938,8 @@ int CBoExport::ZapisVystupy(const QString& zaklad, const std::vector<VystupSoubo
         }
         return 1;
     }
-    CBoExportPripravna pripravna(zaklad);
+    CBoExportPripravna pripravna(slozka, podslozka);
+    const QString& zaklad = pripravna.Zaklad();
     try {
         for (const VystupSouboru& vystup : vystupy) {
             m_cesta = PripravitSoubor(pripravna, vystup.relativni);

@@ -167,21 +167,23 @@ protected:
     // `soubor` in `slozka` is proposed; then the export settings dialog (line width `sirka`,
     // 0 for none). True when the output goes to a printer.
     bool ZvolitVystup(const QString& soubor, const QString& slozka, int sirka = 0);
-    // One output of several files, each at its path below `zaklad`, written by its `zapis`.
+    // One output of several files, each at its path below the base folder (`podslozka` of
+    // `slozka`, or `slozka` itself), written by its `zapis`.
     struct VystupSouboru
     {
         QString relativni;
         std::function<void()> zapis;
     };
-    // A printer port gets them one after another. Files are written into a staging folder
-    // and moved in only when every one is complete, each replacing the file of its own name
-    // below `zaklad`; the output path is then `zaklad`. With `jenTyto` `zaklad` is the
+    // A printer port gets them one after another. Files are written into the private folder
+    // of `slozka` and put in together only when every one is complete, each replacing the
+    // file of its own name below the base folder `zaklad`, the subfolders opened or made
+    // without following a link; the output path is then `zaklad`. With `jenTyto` `zaklad` is the
     // export's own folder of this output: once the files are in, every other file below it
     // (an earlier run's notice nobody must send again) is removed, a read-only one only when
     // the overwrite question agrees; folders, links and hidden entries stay. Otherwise
     // nothing else is removed. 1 when written; a failure leaves the earlier files as they were.
-    int ZapisVystupy(const QString& zaklad, const std::vector<VystupSouboru>& vystupy,
-                     bool jenTyto = false);
+    int ZapisVystupy(const QString& slozka, const QString& podslozka,
+                     const std::vector<VystupSouboru>& vystupy, bool jenTyto = false);
     // The path at which a file of a run of several files, `relativni` below the staging
     // folder's base, is written until the run moves its files in (PresunoutPripravene).
     // CBoExportChyba when a link stands under the file's name (the move would replace the link

@@ -1,26 +1,36 @@
 #include "reports/CBoExportPripravna.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <filesystem>
-#include <system_error>
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
-CBoExportPripravna::CBoExportPripravna(QString zaklad)
-    : m_zaklad(std::move(zaklad)), m_slozka(m_zaklad)
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kExportNelzeUlozit = 43007;
+
+} // namespace
+
+CBoExportPripravna::CBoExportPripravna(QString slozka, const QString& podslozka)
+    : m_slozka(std::move(slozka)),
+      m_zaklad(
+          QDir::cleanPath(podslozka.isEmpty() ? m_slozka : QDir(m_slozka).filePath(podslozka))),
+      m_pripravna(m_slozka)
 {
 }
 
 QString CBoExportPripravna::Cesta(const QString& relativni)
 {
     if (!m_otevrena) {
-        if (!QDir().mkpath(m_zaklad)) {
-            m_chyba = QDir::toNativeSeparators(m_zaklad);
+        // The folder the clerk chose; what lies below it is opened by the private folder.
+        if (!QDir().mkpath(m_slozka)) {
+            nezdar({});
             return {};
         }
         // Opening takes away first what the folders of killed runs left there.
-        if (!m_slozka.Open()) {
-            m_chyba = m_slozka.ErrorString();
+        if (!m_pripravna.Open()) {
+            nezdar(m_pripravna.ErrorString());
             return {};
         }
         m_otevrena = true;
@@ -29,25 +39,27 @@ QString CBoExportPripravna::Cesta(const QString& relativni)
     // files of one name in different subfolders apart, and its own name for its extension.
     const QString nazev =
         QString::number(m_soubory.size()) + QLatin1Char('-') + QFileInfo(relativni).fileName();
-    m_soubory.emplace_back(nazev, relativni);
-    return m_slozka.FilePath(nazev);
+    m_soubory.emplace_back(nazev, QDir(m_zaklad).filePath(relativni));
+    return m_pripravna.FilePath(nazev);
 }
 
 bool CBoExportPripravna::Presunout()
 {
+    if (m_soubory.empty())
+        return true;
     // Only the files of the names this run wrote are replaced: whatever else lies in the tree,
     // also of names like these, is not this run's to remove.
-    for (const auto& [nazev, relativni] : m_soubory) {
-        const QString cil = QDir(m_zaklad).filePath(relativni);
-        // One rename that replaces the earlier file: the name holds the old file or the new.
-        std::error_code chyba;
-        if (QDir().mkpath(QFileInfo(cil).absolutePath()))
-            std::filesystem::rename(QFile::encodeName(m_slozka.FilePath(nazev)).toStdString(),
-                                    QFile::encodeName(cil).toStdString(), chyba);
-        if (chyba || !QFileInfo::exists(cil)) {
-            m_chyba = QDir::toNativeSeparators(cil);
-            return false;
-        }
+    if (!m_pripravna.Commit(m_soubory)) {
+        nezdar(m_pripravna.ErrorString());
+        return false;
     }
     return true;
+}
+
+void CBoExportPripravna::nezdar(const QString& duvod)
+{
+    m_chyba = platform::formatPrintf(platform::tr(kExportNelzeUlozit),
+                                     {QDir::toNativeSeparators(m_zaklad)});
+    if (!duvod.isEmpty())
+        m_chyba += QLatin1Char('\n') + duvod;
 }

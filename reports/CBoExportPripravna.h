@@ -6,15 +6,17 @@
 #include <utility>
 #include <vector>
 
-// The files of one run under a base folder, first written into a private folder of the
-// program's own beside them. `Presunout` then moves them in, each replacing only the file of
-// its own name that an earlier run left there; nothing else in the base folder's tree is
-// touched, whatever lies there. A run that fails leaves the old files. A private folder that a
-// killed run left behind is removed by the next run under the same base folder.
+// The files of one run below a folder (in the subfolder `podslozka` of it, or in it), first
+// written into a private folder of the program's own in the folder. `Presunout` then puts them
+// in together, as the private folder does: each replacing only the file of its own name that
+// an earlier run left there, for its owner alone, and the subfolders opened or made without
+// following a link; nothing else in the folder's tree is touched, whatever lies there. A run
+// that fails, or is killed while it moves them, leaves the old files. A private folder that a
+// killed run left behind is removed by the next run into the same folder.
 class CBoExportPripravna
 {
 public:
-    explicit CBoExportPripravna(QString zaklad);
+    explicit CBoExportPripravna(QString slozka, const QString& podslozka = {});
     CBoExportPripravna(const CBoExportPripravna&) = delete;
     CBoExportPripravna& operator=(const CBoExportPripravna&) = delete;
 
@@ -22,12 +24,17 @@ public:
     // in `Chyba`) when the private folder cannot be made.
     QString Cesta(const QString& relativni);
     bool Presunout();
+    // The message of the last failure: the files not saved into the base folder, and why.
     const QString& Chyba() const { return m_chyba; }
+    // The folder the files are placed below: the subfolder of the folder.
     const QString& Zaklad() const { return m_zaklad; }
 
 private:
+    void nezdar(const QString& duvod);
+
+    QString m_slozka;
     QString m_zaklad;
-    platform::PrivateFolder m_slozka;
+    platform::PrivateFolder m_pripravna;
     bool m_otevrena = false;
     // Each file's name in the private folder, and its place below the base folder.
     std::vector<std::pair<QString, QString>> m_soubory;

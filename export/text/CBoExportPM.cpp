@@ -11,6 +11,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
+#include "reports/CBoExportPripravna.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/RekapKody.h"
 #include "reports/stores/CDBSestavy.h"
@@ -20,9 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -35,7 +36,6 @@ constexpr int kPmChyba = 6091;
 constexpr int kPmBezPlateb = 5864;
 constexpr int kPmTajnaCastZrusena = 43002;
 constexpr int kPmPrilisSouboru = 43003;
-constexpr int kPmNelzePresunout = 43004;
 
 // The medium's format that asks for the bank's secret part.
 constexpr int kPmFormatTajnaCast = 6;
@@ -232,26 +232,19 @@ int CBoExportPM::ExportTxt(bool disketa, CDaoProgress* prubeh)
             platbyCelkem += soubor.pocet;
         ZacitKroky(platbyCelkem);
 
-        // Files go to a staging folder beside their place and are moved in only when every
-        // one of them is complete; a printer gets them in turn.
-        std::unique_ptr<QTemporaryDir> pripravna;
-        std::vector<std::pair<QString, QString>> presuny;
+        // Files are written whole into the program's private folder beside their place and put
+        // there together once every one of them is complete; a printer gets them in turn.
+        std::unique_ptr<CBoExportPripravna> pripravna;
+        std::vector<QString> cile;
         for (const auto& [cislo, soubor] : soubory) {
             m_info.SetFileName(NazevSouboru(cislo, delit));
             SetFilePath(QString(), false, 0);
             if (!IsTiskarna()) {
-                if (!pripravna) {
-                    pripravna = std::make_unique<QTemporaryDir>(QFileInfo(m_cesta).absolutePath() +
-                                                                QStringLiteral("/.zulpas-XXXXXX"));
-                    if (!pripravna->isValid()) {
-                        ReportFileError(true, pripravna->errorString());
-                        throw CBoExportChyba(GetFileError());
-                    }
-                }
-                const QString misto =
-                    QDir(pripravna->path()).filePath(QFileInfo(m_cesta).fileName());
-                presuny.emplace_back(misto, m_cesta);
-                m_cesta = misto;
+                const QFileInfo cil(m_cesta);
+                if (!pripravna)
+                    pripravna = std::make_unique<CBoExportPripravna>(cil.absolutePath());
+                cile.push_back(cil.absoluteFilePath());
+                m_cesta = PripravitSoubor(*pripravna, cil.fileName());
             }
             const CSouborPlatbaSum sum = soubor;
             const quint16 c = cislo;
@@ -266,23 +259,21 @@ int CBoExportPM::ExportTxt(bool disketa, CDaoProgress* prubeh)
                 return 0;
         }
 
-        // The counter moves on once a run, from the last number back to the first.
+        if (pripravna && !pripravna->Presunout())
+            throw CBoExportChyba(pripravna->Chyba());
+
+        // The counter moves on once a run, from the last number back to the first, and only
+        // once the run's files are in their places: a run that did not place them numbers its
+        // files the same again.
         ++m_medium.soubor_next;
         if (m_medium.soubor_next > m_medium.soubor_stop)
             m_medium.soubor_next = m_medium.soubor_start;
         m_data.SavePlatebniMedium(m_medium);
 
-        for (const auto& [misto, cil] : presuny) {
-            if (QFile::exists(cil))
-                QFile::remove(cil);
-            if (!QFile::rename(misto, cil))
-                throw CBoExportChyba(
-                    platform::formatPrintf(platform::tr(kPmNelzePresunout), {cil}));
-        }
-        if (soubory.size() > 1 && !presuny.empty())
-            m_cesta = QFileInfo(presuny.back().second).absolutePath();
-        else if (!presuny.empty())
-            m_cesta = presuny.back().second;
+        if (soubory.size() > 1 && !cile.empty())
+            m_cesta = QFileInfo(cile.back()).absolutePath();
+        else if (!cile.empty())
+            m_cesta = cile.back();
         return 1;
     } catch (const CBoExportChyba& chyba) {
         m_chyba += QLatin1Char('\n') + chyba.Text();

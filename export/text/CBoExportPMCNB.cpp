@@ -236,7 +236,7 @@ int CBoExportPMCNB::ExportTxt(bool disketa, CDaoProgress* prubeh)
         }
     }
     // The files of these names are replaced; the folder's other files stay.
-    if (ZapisVystupy(slozka, vystupy) == 0)
+    if (ZapisVystupy(slozka, {}, vystupy) == 0)
         return 0;
     if (!IsTiskarna())
         m_cesta = jeden

@@ -77,9 +77,8 @@ int CBoExportZdrPoj::ExportTxt(bool disketa, CDaoProgress* prubeh)
                                CleanExportFileName(GetNazevSouboru(pojistovna)),
                            [this, i] { WritePrehled(i); }});
     }
-    return ZapisVystupy(QDir::cleanPath(QDir(m_info.GetFolder())
-                                            .filePath(QStringLiteral("PREHLEDYZP/") +
-                                                      ExportZdrPoj::Mesic(m_param.obdobiOd))),
+    return ZapisVystupy(m_info.GetFolder(),
+                        QStringLiteral("PREHLEDYZP/") + ExportZdrPoj::Mesic(m_param.obdobiOd),
                         vystupy, true);
 }
 

@@ -86,9 +86,8 @@ int CBoExportZmenyZP::ExportTxt(bool disketa, CDaoProgress* prubeh)
             {slozka + QLatin1Char('/') + CleanExportFileName(GetNazevSouboru(skupina.zdravpoj_id)),
              [this, skupina] { WriteSkupina(skupina.zdravpoj_id, qint16(skupina.mesic)); }});
     }
-    return ZapisVystupy(QDir::cleanPath(QDir(m_info.GetFolder())
-                                            .filePath(QStringLiteral("HLASENIZP/") +
-                                                      ExportZdrPoj::Mesic(m_param.obdobiOd))),
+    return ZapisVystupy(m_info.GetFolder(),
+                        QStringLiteral("HLASENIZP/") + ExportZdrPoj::Mesic(m_param.obdobiOd),
                         vystupy, true);
 }
 

@@ -182,10 +182,10 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
             m_chyba = platform::tr(kZpravaDpzvNicKExportu);
             return 0;
         }
-        const QString zaklad =
-            QDir::cleanPath(QDir(m_info.GetFolder())
-                                .filePath(QStringLiteral("EXPORT_EPO/") + QString::number(Rok())));
-        CBoExportPripravna pripravna(zaklad);
+        // The year's folder below the one the clerk chose is opened (or made) by the private
+        // folder as it puts the filings in, never through a link.
+        CBoExportPripravna pripravna(m_info.GetFolder(),
+                                     QStringLiteral("EXPORT_EPO/") + QString::number(Rok()));
         if (m_prubeh)
             m_prubeh->SetRange(0, int(klice.size()));
         for (const auto& k : klice) {
@@ -203,7 +203,7 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         }
         if (!pripravna.Presunout())
             throw std::runtime_error(pripravna.Chyba().toStdString());
-        m_cesta = zaklad;
+        m_cesta = pripravna.Zaklad();
         return 1;
     } catch (const std::exception& e) {
         m_chyba = chyba + QLatin1Char('\n') + QString::fromStdString(e.what());

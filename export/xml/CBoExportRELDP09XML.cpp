@@ -9,6 +9,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestReldp09.h"
+#include "export/xml/CBoZaznamSady.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -21,10 +22,12 @@
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -155,35 +158,85 @@ QString CBoExportRELDP09XML::cestaSouboru(int cislo) const
     return prvni.dir().filePath(nazev);
 }
 
+void CBoExportRELDP09XML::otevritSlozku()
+{
+    if (m_slozka)
+        return;
+    m_slozka = std::make_unique<platform::PrivateFolder>(QFileInfo(m_cesta).absolutePath());
+    if (!m_slozka->Open())
+        throw std::runtime_error(m_slozka->ErrorString().toStdString());
+}
+
 XmlNodeWriter& CBoExportRELDP09XML::dalsiSoubor()
 {
-    if (!m_slozka) {
-        m_slozka = std::make_unique<platform::PrivateFolder>(QFileInfo(m_cesta).absolutePath());
-        if (!m_slozka->Open())
-            throw std::runtime_error(m_slozka->ErrorString().toStdString());
-    }
+    otevritSlozku();
     ++m_souboru;
     m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")));
     return m_xml.WriteInside(AddRoot());
 }
 
+bool CBoExportRELDP09XML::jeDalsiSoubor(const QString& nazev) const
+{
+    // "<first name's base>-<number>" with the first name's extension, as cestaSouboru names.
+    const QFileInfo prvni(m_cesta);
+    const QString pripona =
+        prvni.suffix().isEmpty() ? QString() : QLatin1Char('.') + prvni.suffix();
+    const QString zaklad = prvni.completeBaseName() + QLatin1Char('-');
+    if (!nazev.startsWith(zaklad) || !nazev.endsWith(pripona))
+        return false;
+    const QStringView cislo =
+        QStringView(nazev).mid(zaklad.size(), nazev.size() - zaklad.size() - pripona.size());
+    bool ok = false;
+    return !cislo.isEmpty() && !cislo.startsWith(u'0') && cislo.toInt(&ok) >= 2 && ok;
+}
+
 void CBoExportRELDP09XML::SaveDocument()
 {
+    const CBoZaznamSady zaznam(m_cesta);
     if (m_souboru == 0) {
-        CBoExportXML::SaveDocument();
-        return;
+        // One file with no earlier filing of several beside it: the plain save.
+        if (m_info.IsTiskarna() || !QFileInfo::exists(zaznam.Cesta())) {
+            CBoExportXML::SaveDocument();
+            return;
+        }
+        otevritSlozku();
     }
     ++m_souboru;
     m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")));
     std::vector<std::pair<QString, QString>> soubory;
+    std::vector<std::pair<QString, QString>> zaznamu;
     QStringList nazvy;
     for (int i = 1; i <= m_souboru; ++i) {
-        soubory.emplace_back(QString::number(i) + QStringLiteral(".XML"), cestaSouboru(i));
+        const QString zde = QString::number(i) + QStringLiteral(".XML");
+        soubory.emplace_back(zde, cestaSouboru(i));
         nazvy.append(QFileInfo(cestaSouboru(i)).fileName());
+        zaznamu.emplace_back(nazvy.back(), m_slozka->FilePath(zde));
     }
-    if (!m_slozka->Commit(soubory))
+    // The earlier filing's further files that this one does not replace go with it, those
+    // still as the program wrote them; a filing of several files records its own for the next.
+    QStringList odebrat =
+        zaznam.Zbyle(nazvy, [this](const QString& nazev) { return jeDalsiSoubor(nazev); });
+    if (m_souboru > 1) {
+        const QByteArray text = CBoZaznamSady::Text(zaznamu);
+        const QString zde = QStringLiteral("zaznam");
+        if (text.isEmpty())
+            throw std::runtime_error(qt_error_string(EIO).toStdString());
+        const int fd = m_slozka->CreateFile(zde);
+        if (fd < 0)
+            throw std::runtime_error(m_slozka->ErrorString().toStdString());
+        const bool zapsan = ::write(fd, text.constData(), std::size_t(text.size())) == text.size();
+        ::close(fd);
+        if (!zapsan)
+            throw std::runtime_error(m_slozka->FailureText(qt_error_string(errno)).toStdString());
+        soubory.emplace_back(zde, zaznam.Cesta());
+    } else if (zaznam.JeVlastni()) {
+        odebrat.append(zaznam.Cesta());
+    }
+    if (!m_slozka->Commit(soubory, odebrat))
         throw std::runtime_error(m_slozka->ErrorString().toStdString());
     m_slozka.reset();
+    if (m_souboru == 1)
+        return;
     // The driver shows the first file's path after the text.
     m_uspech = platform::tr(kZpravaVicSouboru)
                    .arg(QString::number(m_souboru), QString::number(kNejviceListu),

@@ -97,6 +97,10 @@ private:
     // its bank connection.
     QString variabilniSymbol(qint32 sprava);
     void setAttribute(const QString& nazev, const QString& hodnota, const CAoXMLNodePtr& prvek);
+    // The private folder the files of the filing are put aside in, made at the first.
+    void otevritSlozku();
+    // Whether the name is one a further file of this filing gets ("RELDP09-3.XML").
+    bool jeDalsiSoubor(const QString& nazev) const;
 
     QString m_hostSchemat;
     OtazkaDavky m_otazkaDavky;

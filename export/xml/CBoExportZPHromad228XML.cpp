@@ -59,7 +59,6 @@ int CBoExportZPHromad228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
                 adresar = QDir(adresar).filePath(QStringLiteral("MINULOST-") +
                                                  ObdobiFromKod(static_cast<quint16>(polozka.mesic))
                                                      .FormatRokMesic(QStringLiteral("-")));
-            VytvoritSlozku(adresar);
             AddNotice(polozka.zdravpoj_id, static_cast<qint16>(polozka.mesic),
                       PracovistePojistovny(p));
             UlozitDokument(adresar, p);

@@ -113,7 +113,6 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
         for (const qint32 pojistovna : pojistovny) {
             const Pojistovna228 p = NacistPojistovnu(pojistovna);
             const QString adresar = QDir(zaklad).filePath(SlozkaPojistovny(pojistovna, p));
-            VytvoritSlozku(adresar);
             AddDocument(pojistovna, PracovistePojistovny(p));
             UlozitDokument(adresar, p);
         }
@@ -127,7 +126,7 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
     // The documents are always files of the insurers' folders, a printer port chosen or not.
     const QString chyba = m_chyba;
     m_pripravene.clear();
-    m_slozky.clear();
+    m_slozka.reset();
     QString duvod;
     try {
         const QString zaklad = ZakladniSlozka(koren);
@@ -141,7 +140,7 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
     } catch (const CBoExportZruseni&) {
         // A Cancel leaves nothing of the run: its files go with the private folders.
         m_pripravene.clear();
-        m_slozky.clear();
+        m_slozka.reset();
         m_chyba = chyba + QLatin1Char('\n') + platform::tr(kZpravaZruseno);
         return 0;
     } catch (const std::exception& e) {
@@ -155,7 +154,7 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
         duvod += QLatin1Char('\n') + QString::fromUtf8(e.what());
     }
     m_pripravene.clear();
-    m_slozky.clear();
+    m_slozka.reset();
     m_chyba = duvod.isEmpty() ? chyba : chyba + QLatin1Char('\n') + duvod;
     return 0;
 }
@@ -167,24 +166,28 @@ void CBoExportZPPrehl228XML::UlozitPripravene()
     while (!m_pripravene.empty()) {
         const Pripraveny p = m_pripravene.front();
         m_pripravene.erase(m_pripravene.begin());
-        if (!p.slozka->Commit(p.docasny, p.cil))
-            throw chybaSlozky(p.cil, p.slozka->ErrorString());
+        if (!m_slozka->Commit(p.docasny, p.cil))
+            throw chybaSlozky(p.cil, m_slozka->ErrorString());
     }
 }
 
 void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojistovna228& p)
 {
     m_cesta = QDir(adresar).filePath(NazevSouboru(p));
-    // The run's files wait in a private folder beside their places until every one is written.
-    std::unique_ptr<platform::PrivateFolder>& slozka = m_slozky[adresar];
-    if (!slozka) {
-        slozka = std::make_unique<platform::PrivateFolder>(adresar);
-        if (!slozka->Open())
-            throw chybaSlozky(adresar, slozka->ErrorString());
+    // The run's files wait in a private folder of the folder the clerk chose until every one
+    // is written; the insurers' folders below it are opened or made as the files go in, never
+    // through a link.
+    if (!m_slozka) {
+        const QString slozka = QDir::cleanPath(m_info.GetFolder());
+        m_slozka = std::make_unique<platform::PrivateFolder>(slozka);
+        if (!QDir().mkpath(slozka))
+            throw chybaSlozky(slozka, QString());
+        if (!m_slozka->Open())
+            throw chybaSlozky(slozka, m_slozka->ErrorString());
     }
     const QString docasny = QString::number(m_pripravene.size() + 1) + QStringLiteral(".XML");
-    m_xml.Save(slozka->FilePath(docasny));
-    m_pripravene.push_back({slozka.get(), docasny, m_cesta});
+    m_xml.Save(m_slozka->FilePath(docasny));
+    m_pripravene.push_back({docasny, m_cesta});
     KrokPrubehu();
 }
 
@@ -238,12 +241,6 @@ QString CBoExportZPPrehl228XML::NazevAdresaFirmy() const
             nazev.chop(1);
     }
     return nazev;
-}
-
-void CBoExportZPPrehl228XML::VytvoritSlozku(const QString& slozka)
-{
-    if (!QDir().mkpath(slozka))
-        throw std::runtime_error(QDir::toNativeSeparators(slozka).toStdString());
 }
 
 void CBoExportZPPrehl228XML::AddDocument(qint32 pojistovna, int pracoviste)

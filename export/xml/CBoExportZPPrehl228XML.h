@@ -7,7 +7,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -71,8 +70,6 @@ protected:
     void UlozitDokument(const QString& adresar, const Pojistovna228& p);
     // The firm's name and its address block, without line breaks at the end.
     QString NazevAdresaFirmy() const;
-    // Makes the folder or raises an error naming it.
-    static void VytvoritSlozku(const QString& slozka);
 
 private:
     // Builds the insurer's document in m_xml.
@@ -85,14 +82,13 @@ private:
     // A file of the run written in a private folder of its folder, waiting for the end.
     struct Pripraveny
     {
-        platform::PrivateFolder* slozka = nullptr;
         QString docasny;
         QString cil;
     };
 
     QString m_druh;
     int m_pracoviste = 0;
-    // The private folder of each folder the run writes to, and the files written in them.
-    std::map<QString, std::unique_ptr<platform::PrivateFolder>> m_slozky;
+    // The private folder of the folder the clerk chose, and the files written in it.
+    std::unique_ptr<platform::PrivateFolder> m_slozka;
     std::vector<Pripraveny> m_pripravene;
 };

@@ -45,13 +45,16 @@
 #include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "platform/CodePage.h"
 #include "platform/FileLock.h"
+#include "platform/PrivateFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "support/FileBytes.h"
 #include "support/ModalAnswers.h"
 #include "support/ObsahDatabaze.h"
 #include "support/StornoPrubehu.h"
 #include "support/TempFolder.h"
 #include "support/VyplataArchivStranka.h"
+#include "support/ZabitiPresunu.h"
 #include "ui/DlgItem.h"
 #include "views/CUiVPracovView.h"
 
@@ -285,6 +288,35 @@ TEST_F(Zulpas40InstanceTest, AnEmptyDataSetStartsWithTheNewFirmCommandAndClosesO
     EXPECT_FALSE(okno->isVisible());
     EXPECT_EQ(doc->GetData<CDaoZulpasDataPrihlaseni>().GetConnection(), nullptr);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+}
+
+// A run killed between the two moves of its pair of files into a folder of no data set's (a
+// medium's own folder) leaves the new first file beside the earlier second one; the program's
+// next start puts the earlier pair back, byte for byte, before anything else, and leaves
+// nothing of the run there.
+TEST_F(Zulpas40InstanceTest, TheStartPutsBackTheEarlierPairOfARunKilledBetweenItsMoves)
+{
+    TempFolder slozka;
+    const QString prvni = slozka.file(QStringLiteral("PLAT01.TXT"));
+    const QString druhy = slozka.file(QStringLiteral("PLAT02.TXT"));
+    for (const QString& cesta : {prvni, druhy})
+        ASSERT_TRUE(writeWholeFile(cesta, "earlier " + QFileInfo(cesta).fileName().toLatin1()));
+    EXPECT_TRUE(ZabitPriPresunu(1, [&] {
+        platform::PrivateFolder pripravna(slozka.path());
+        if (!pripravna.Open())
+            return;
+        for (const QString& nazev : {QStringLiteral("1"), QStringLiteral("2")})
+            writeWholeFile(pripravna.FilePath(nazev), "new " + nazev.toLatin1());
+        pripravna.Commit({{QStringLiteral("1"), prvni}, {QStringLiteral("2"), druhy}});
+    }));
+    EXPECT_EQ(readFile(prvni), "new 1");
+    EXPECT_EQ(readFile(druhy), "earlier PLAT02.TXT");
+
+    ASSERT_TRUE(spustit({}));
+    EXPECT_EQ(readFile(prvni), "earlier PLAT01.TXT");
+    EXPECT_EQ(readFile(druhy), "earlier PLAT02.TXT");
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"PLAT01.TXT", "PLAT02.TXT"}));
 }
 
 TEST_F(Zulpas40InstanceTest, TheUserOfTheCommandLineLogsInToTheFirstFirmsCurrentPeriod)

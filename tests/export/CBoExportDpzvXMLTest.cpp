@@ -25,11 +25,13 @@
 #include "export/xml/CBoExportDpzVS2VetaOXML.h"
 #include "export/xml/CBoExportDpzVd2VetaOXML.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/PrivateFile.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 #include "support/CiziSoubory.h"
+#include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -359,6 +361,43 @@ TEST_F(CBoExportDpzVS2VetaOXMLTest, EveryOfficeAndGroupIsAFilingInTheYearsFolder
         << bajty.left(60).toStdString();
     EXPECT_TRUE(bajty.contains("c_obce=\"\x8E"
                                "idenice\""));
+}
+
+// A shared folder where another user planted a link in the filings' path (the statements'
+// folder, the year's folder): the export refuses it and says so, and nothing of the filings
+// (wages, names) reaches the folder the link leads to. Without the link the filings are their
+// owner's alone, in a year's folder for him alone.
+TEST_F(CBoExportDpzVS2VetaOXMLTest, ALinkPlantedInTheFilingsPathTakesNothingAway)
+{
+    UmaskScope umask;
+    TempFolder jinde;
+    const QString epo = QDir(m_slozka.path()).filePath(QStringLiteral("EXPORT_EPO"));
+    for (const QString& odkaz : {epo, rokSlozka(2010)}) {
+        SCOPED_TRACE(odkaz.toStdString());
+        if (odkaz != epo) {
+            ASSERT_TRUE(QDir().mkpath(epo));
+        }
+        ASSERT_TRUE(QFile::link(jinde.path(), odkaz));
+        const ZapisXml z = exportovat();
+        EXPECT_EQ(z.vysledek, 0);
+        EXPECT_TRUE(z.chyba.contains(platform::SymLinkRefusedText(odkaz))) << z.chyba.toStdString();
+        EXPECT_EQ(
+            QDir(jinde.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+        EXPECT_TRUE(QFile::remove(odkaz));
+    }
+    QDir(epo).rmdir(QStringLiteral("."));
+    const ZapisXml z = exportovat();
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    const QStringList podani{nazev("DPSVD", "451", m_uradA, 'V'),
+                             nazev("DPSVD", "452", m_uradB, 'P')};
+    ASSERT_EQ(soubory(2010), podani);
+    for (const QString& soubor : podani)
+        EXPECT_EQ(fileMode(QDir(rokSlozka(2010)).filePath(soubor)), 0600) << soubor.toStdString();
+    EXPECT_EQ(fileMode(rokSlozka(2010)), 0700);
+    EXPECT_EQ(QDir(m_slozka.path())
+                  .entryList({QStringLiteral(".zulpas-*")}, QDir::AllEntries | QDir::Hidden),
+              QStringList());
 }
 
 // The paid amounts typed into the statement's settings: March's amount (field 16) and the

@@ -2,10 +2,14 @@
 
 #include "PlatebniMediumTest.h"
 #include "common/CAoFiltrPMedia.h"
+#include "platform/PrivateFolder.h"
 #include "support/FileBytes.h"
+#include "support/PrivateFileChecks.h"
+#include "support/ZabitiPresunu.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +45,43 @@ TEST_F(CBoExportPMTest, TheOrdersAreSplitIntoNumberedFilesWithTheirOwnSums)
     EXPECT_EQ(soubory(), (QStringList{"PLAT01.TXT", "PLAT02.TXT"}));
     EXPECT_EQ(QDir(pm->m_cesta), QDir(m_slozka.path()));
     // The counter moves on once for the run.
+    EXPECT_EQ(ulozene().soubor_next, 301);
+}
+
+// A medium killed while its two files go in (before the first, between them, after the
+// last): the next sweep of the folder puts back the earlier run's two files, byte for byte,
+// and the counter has not moved, so that the next run numbers its files the same. A run not
+// killed leaves the two new files, their owner's alone, and moves the counter on.
+TEST_F(CBoExportPMTest, AMediumKilledWhileItsFilesGoInLeavesTheEarlierPairAndTheCounter)
+{
+    UmaskScope umask;
+    rozlozeni();
+    triPlatby();
+    const QString plat01 = m_slozka.file(QStringLiteral("PLAT01.TXT"));
+    const QString plat02 = m_slozka.file(QStringLiteral("PLAT02.TXT"));
+    for (const QString& cesta : {plat01, plat02})
+        ASSERT_TRUE(writeWholeFile(cesta, "earlier " + QFileInfo(cesta).fileName().toLatin1()));
+    const auto spustit = [this] {
+        CBoExportTxtInfo info = pmNastaveni();
+        zapisovac(QStringLiteral("1\n0\n2\n"), info)->ExportTxt(false, nullptr);
+    };
+    for (const int presun : {0, 1, 2}) {
+        SCOPED_TRACE(presun);
+        EXPECT_TRUE(ZabitPriPresunu(presun, spustit));
+        platform::PrivateFolder::RemoveLeftovers(m_slozka.path());
+        EXPECT_EQ(soubory(), (QStringList{"PLAT01.TXT", "PLAT02.TXT"}));
+        EXPECT_EQ(readFile(plat01), QByteArray("earlier PLAT01.TXT"));
+        EXPECT_EQ(readFile(plat02), QByteArray("earlier PLAT02.TXT"));
+        EXPECT_EQ(ulozene().soubor_next, 300);
+    }
+    spustit();
+    EXPECT_EQ(soubory(), (QStringList{"PLAT01.TXT", "PLAT02.TXT"}));
+    // The three orders as the split run writes them (see the test above).
+    EXPECT_EQ(readFile(plat02), QByteArray("001;31000\r\n"
+                                           "01;\"19-2000145399\";31000;VS\r\n"
+                                           "    ;2\r\n"));
+    EXPECT_EQ(fileMode(plat01), 0600);
+    EXPECT_EQ(fileMode(plat02), 0600);
     EXPECT_EQ(ulozene().soubor_next, 301);
 }
 

@@ -31,12 +31,16 @@
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/PrivateFolder.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CDBSestavyReldp09.h"
+#include "support/FileBytes.h"
+#include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
+#include "support/ZabitiPresunu.h"
 #include "support/ZaznamZruseni.h"
 
 #include <QDir>
@@ -617,8 +621,11 @@ TEST_F(CBoExportRELDP09XMLTest, MoreSheetsThanOneFileTakesAreWholeFilingsPutInPl
               QStringLiteral("Export <Evidenčních listů> byl vytvořen do 2 souborů (v jednom "
                              "souboru jich správa sociálního zabezpečení přijme nejvýše 1500): "
                              "RELDP09.XML, RELDP09-2.XML. První z nich:"));
+    // Beside them the record of the filing's files, hidden and the clerk's alone.
     EXPECT_EQ(vSlozce(),
-              (QStringList{QStringLiteral("RELDP09-2.XML"), QStringLiteral("RELDP09.XML")}));
+              (QStringList{QStringLiteral(".RELDP09.XML.zulpas-set"),
+                           QStringLiteral("RELDP09-2.XML"), QStringLiteral("RELDP09.XML")}));
+    EXPECT_EQ(fileMode(m_slozka.file(QStringLiteral(".RELDP09.XML.zulpas-set"))), 0600);
     const QByteArray zacatek = "<?xml version=\"1.0\"?>\n<RELDP version=\"2009.1\" "
                                "xmlns=\"http://schemas.cssz.cz/ELDP09\">\n<eldp09 sqnr=\"1\" ";
     const QByteArray jedna = obsahXml(prvni);
@@ -652,6 +659,70 @@ TEST_F(CBoExportRELDP09XMLTest, MoreSheetsThanOneFileTakesAreWholeFilingsPutInPl
     EXPECT_TRUE(bezPripony.uspech.contains(QStringLiteral(": ELDP, ELDP-2. ")))
         << bezPripony.uspech.toStdString();
     EXPECT_EQ(obsahXml(m_slozka.file(QStringLiteral("ELDP-2"))).count("<eldp09 "), 1);
+}
+
+// A filing of two files after an earlier one of three: the earlier third file goes, as the
+// program wrote it, together with the new two; a file of such a name the clerk put there or
+// changed stays. A run killed while the two go in leaves the earlier three whole, byte for
+// byte, once the next sweep has run. A filing of one file after one of two takes the second
+// away and leaves no record.
+TEST_F(CBoExportRELDP09XMLTest, AFilingTakesAwayTheEarlierFilingsFurtherFilesAsTheProgramWroteThem)
+{
+    mnohoZamestnancu(3001);
+    spustit({kLstEldp09});
+    const auto vSlozce = [this] {
+        return QDir(m_slozka.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList tri{QStringLiteral(".RELDP09.XML.zulpas-set"),
+                          QStringLiteral("RELDP09-2.XML"), QStringLiteral("RELDP09-3.XML"),
+                          QStringLiteral("RELDP09.XML")};
+    ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+    ASSERT_EQ(vSlozce(), tri);
+    std::map<QString, QByteArray> drivejsi;
+    for (const QString& nazev : tri)
+        drivejsi[nazev] = readFile(m_slozka.file(nazev));
+    // The clerk's own file of a further file's name.
+    ASSERT_TRUE(writeWholeFile(m_slozka.file(QStringLiteral("RELDP09-4.XML")), "<RELDP/>"));
+    // 1 501 employees: two files.
+    m_ids.erase(std::next(m_ids.begin(), 1501), m_ids.end());
+    spustit({kLstEldp09});
+
+    // Killed before each move (the two files, the record, the third file taken away) and after
+    // the last.
+    for (const int presun : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(presun);
+        EXPECT_TRUE(ZabitPriPresunu(presun, [this] { exportovat(QString()); }));
+        platform::PrivateFolder::RemoveLeftovers(m_slozka.path());
+        EXPECT_EQ(vSlozce(),
+                  (QStringList{QStringLiteral(".RELDP09.XML.zulpas-set"),
+                               QStringLiteral("RELDP09-2.XML"), QStringLiteral("RELDP09-3.XML"),
+                               QStringLiteral("RELDP09-4.XML"), QStringLiteral("RELDP09.XML")}));
+        for (const auto& [nazev, obsah] : drivejsi)
+            EXPECT_TRUE(readFile(m_slozka.file(nazev)) == obsah) << nazev.toStdString();
+    }
+
+    ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+    EXPECT_EQ(
+        vSlozce(),
+        (QStringList{QStringLiteral(".RELDP09.XML.zulpas-set"), QStringLiteral("RELDP09-2.XML"),
+                     QStringLiteral("RELDP09-4.XML"), QStringLiteral("RELDP09.XML")}));
+    EXPECT_EQ(obsahXml(m_slozka.file(QStringLiteral("RELDP09-2.XML"))).count("<eldp09 "), 1);
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("RELDP09-4.XML"))), "<RELDP/>");
+
+    // The second file changed by the clerk after the filing: a filing of one file keeps it.
+    {
+        QFile f(m_slozka.file(QStringLiteral("RELDP09-2.XML")));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("<!-- sent -->");
+    }
+    m_ids.erase(std::next(m_ids.begin(), 1), m_ids.end());
+    spustit({kLstEldp09});
+    ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+    EXPECT_EQ(vSlozce(),
+              (QStringList{QStringLiteral("RELDP09-2.XML"), QStringLiteral("RELDP09-4.XML"),
+                           QStringLiteral("RELDP09.XML")}));
+    EXPECT_EQ(obsah().count("<eldp09 "), 1);
 }
 
 // The inputs of the filing read straight through SQLite's interface, each value taken into a C++

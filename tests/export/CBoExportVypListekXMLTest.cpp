@@ -16,10 +16,14 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "platform/PrivateFolder.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
+#include "support/FileBytes.h"
+#include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
+#include "support/ZabitiPresunu.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -537,6 +541,46 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerEmployeeOrPerGroup)
                            QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(dvorak)}));
     EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-Výroba___sklad.XML"))),
               QStringList{QStringLiteral("<Paycheck pid=%1 mes=Březen 2010>").arg(bartos)});
+}
+
+// A run of a file per employee killed while its files go in (before each move, after the
+// last): the next sweep of the folder puts back the earlier run's files, byte for byte, and
+// leaves nothing of the new ones. A run not killed puts in files for their owner alone.
+TEST_F(CBoExportVypListekXMLTest, ARunKilledWhileItsFilesGoInLeavesTheEarlierFiles)
+{
+    UmaskScope umask;
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Dvořák", "Karel", "104", 20000, 1, true, 2000, 0});
+    firma();
+    definice(kLstListky, 8);
+    spustit({kLstListky});
+    ZapisXml z = exportovat(1);
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    const QStringList nazvy = soubory();
+    ASSERT_EQ(nazvy.size(), 2);
+    std::vector<QByteArray> nove;
+    for (const QString& nazev : nazvy) {
+        const QString cesta = m_slozka.file(nazev);
+        nove.push_back(readFile(cesta));
+        ASSERT_TRUE(writeWholeFile(cesta, "earlier " + nazev.toUtf8()));
+    }
+    for (const int presun : {0, 1, 2}) {
+        SCOPED_TRACE(presun);
+        EXPECT_TRUE(ZabitPriPresunu(presun, [this] { exportovat(1); }));
+        platform::PrivateFolder::RemoveLeftovers(m_slozka.path());
+        EXPECT_EQ(
+            QDir(m_slozka.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            nazvy);
+        for (const QString& nazev : nazvy)
+            EXPECT_EQ(readFile(m_slozka.file(nazev)), "earlier " + nazev.toUtf8());
+    }
+    z = exportovat(1);
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    for (std::size_t i = 0; i < nove.size(); ++i) {
+        EXPECT_EQ(readFile(m_slozka.file(nazvy[qsizetype(i)])), nove[i]);
+        EXPECT_EQ(fileMode(m_slozka.file(nazvy[qsizetype(i)])), 0600);
+    }
 }
 
 // Slips whose title lines name their departments (part 1, the group of the default sort): a

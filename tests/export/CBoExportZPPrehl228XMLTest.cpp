@@ -39,7 +39,9 @@
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
+#include "platform/PrivateFile.h"
 #include "support/CiziSoubory.h"
+#include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
 #include "support/ZaznamZruseni.h"
 
@@ -182,6 +184,31 @@ protected:
     QString m_uspech;
     bool m_zrusitelny = false;
 };
+
+// A link another user of a shared folder planted as the month's folder: the overviews (the
+// firm's premiums per insurer) are refused, with the link named, and nothing reaches the
+// folder it leads to. Without it each overview is its owner's alone.
+TEST_F(CBoExportZPPrehl228XMLTest, ALinkPlantedAsTheMonthsFolderTakesNothingAway)
+{
+    UmaskScope umask;
+    radky();
+    TempFolder jinde;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(mesic()).absolutePath()));
+    ASSERT_TRUE(QFile::link(jinde.path(), mesic()));
+    EXPECT_EQ(exportovat(), 0);
+    EXPECT_TRUE(m_chyba.contains(platform::SymLinkRefusedText(mesic()))) << m_chyba.toStdString();
+    EXPECT_EQ(QDir(jinde.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    ASSERT_TRUE(QFile::remove(mesic()));
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    QDirIterator soubory(mesic(), QDir::Files, QDirIterator::Subdirectories);
+    int pocet = 0;
+    while (soubory.hasNext()) {
+        EXPECT_EQ(fileMode(soubory.next()), 0600) << soubory.filePath().toStdString();
+        ++pocet;
+    }
+    EXPECT_EQ(pocet, 2);
+}
 
 TEST_F(CBoExportZPPrehl228XMLTest, EachInsurerHasItsOwnFileInItsOwnFolder)
 {

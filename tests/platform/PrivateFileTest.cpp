@@ -5,6 +5,7 @@
 #include "support/FileBytes.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
+#include "support/ZabitiPresunu.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,38 @@ TEST(PrivateFileTest, AFileIsItsOwnersAloneHoweverItWasWritten)
     EXPECT_EQ(readFile(path), "library");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QStringLiteral("vystup.txt")});
+}
+
+// A writer killed as its file was about to go in leaves the file (names, birth numbers) in its
+// private folder only, for its owner alone, and the next file written into that folder takes
+// it away: nothing of it stays beside the earlier file.
+TEST(PrivateFileTest, AKilledWritersFileGoesWithTheNextWriteIntoItsFolder)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("EXP02.TXT"));
+    writeFile(path, "earlier");
+    EXPECT_TRUE(ZabitPriPresunu(0, [&] {
+        platform::PrivateFile file(path);
+        if (file.Open() && file.write("@1||Novotna|Eva|8551011234|") > 0)
+            file.Commit();
+    }));
+    const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::NoDotAndDotDot);
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left.last(), QStringLiteral("EXP02.TXT"));
+    EXPECT_TRUE(left.first().startsWith(QStringLiteral(".zulpas-")));
+    EXPECT_EQ(fileMode(folder.file(left.first())), 0700);
+    EXPECT_EQ(readFile(path), "earlier");
+    {
+        platform::PrivateFile next(folder.file(QStringLiteral("EXP01.TXT")));
+        ASSERT_TRUE(next.Open());
+        next.write("firm");
+        ASSERT_TRUE(next.Commit()) << next.errorString().toStdString();
+    }
+    EXPECT_EQ(
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{"EXP01.TXT", "EXP02.TXT"}));
+    EXPECT_EQ(readFile(path), "earlier");
 }
 
 // A link under the name, planted before the write or while it runs, is refused with its

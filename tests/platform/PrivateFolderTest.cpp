@@ -198,3 +198,106 @@ TEST(PrivateFolderTest, TheLeftoversOfAKilledWriterGoNothingElse)
     EXPECT_TRUE(QFileInfo(target.file(QStringLiteral(".zulpas-link0link0link0l"))).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/tmp")));
 }
+
+namespace {
+
+constexpr char kKillAtMove[] = "ZULPAS_TEST_KILL_AT_MOVE";
+
+// The earlier set of files in the folder: two files, and one the new set takes away.
+void putEarlierSet(const TempFolder& target)
+{
+    putFile(target.file(QStringLiteral("RELDP09.XML")), "earlier first");
+    putFile(target.file(QStringLiteral("RELDP09-2.XML")), "earlier second");
+    putFile(target.file(QStringLiteral("RELDP09-3.XML")), "earlier third");
+}
+
+} // namespace
+
+// The other program: a writer that replaces the earlier set by a new one (two files replaced,
+// one new in a subfolder, one taken away), killed before the move of the number given, or
+// after the last one (4).
+TEST(PrivateFolderKilledWriter, DISABLED_KilledBetweenMoves)
+{
+    const QString path = qEnvironmentVariable(kPrivateFolderTarget);
+    platform::PrivateFolder::SetMoveHookForTests(+[](int move) {
+        if (move == qEnvironmentVariableIntValue(kKillAtMove))
+            std::raise(SIGKILL);
+    });
+    platform::PrivateFolder folder(path);
+    ASSERT_TRUE(folder.Open()) << folder.ErrorString().toStdString();
+    putStaged(folder, QStringLiteral("1.XML"), "new first");
+    putStaged(folder, QStringLiteral("2.XML"), "new second");
+    putStaged(folder, QStringLiteral("3.XML"), "new sheet of a subfolder");
+    const QDir dir(path);
+    EXPECT_TRUE(
+        folder.Commit({{QStringLiteral("1.XML"), dir.filePath(QStringLiteral("RELDP09.XML"))},
+                       {QStringLiteral("2.XML"), dir.filePath(QStringLiteral("RELDP09-2.XML"))},
+                       {QStringLiteral("3.XML"), dir.filePath(QStringLiteral("sub/SHEET.XML"))}},
+                      {dir.filePath(QStringLiteral("RELDP09-3.XML"))}))
+        << folder.ErrorString().toStdString();
+    platform::PrivateFolder::SetMoveHookForTests(nullptr);
+}
+
+// A writer killed at any point of its moves leaves, once the next writer's sweep has run, the
+// whole earlier set, byte for byte, and nothing of the new one; one not killed leaves the whole
+// new set, for its owner alone, and the file the set takes away is gone.
+TEST(PrivateFolderTest, AWriterKilledBetweenItsMovesLeavesTheWholeEarlierSet)
+{
+    for (int move = 0; move <= 4; ++move) {
+        SCOPED_TRACE(move);
+        TempFolder target;
+        putEarlierSet(target);
+        EXPECT_TRUE(
+            SpustitZabijenyProgram(QStringLiteral("PrivateFolderKilledWriter.*Moves"),
+                                   {{QString::fromLatin1(kPrivateFolderTarget), target.path()},
+                                    {QString::fromLatin1(kKillAtMove), QString::number(move)}}));
+        platform::PrivateFolder next(target.path());
+        ASSERT_TRUE(next.Open());
+        EXPECT_EQ(readFile(target.file(QStringLiteral("RELDP09.XML"))), "earlier first");
+        EXPECT_EQ(readFile(target.file(QStringLiteral("RELDP09-2.XML"))), "earlier second");
+        EXPECT_EQ(readFile(target.file(QStringLiteral("RELDP09-3.XML"))), "earlier third");
+        EXPECT_FALSE(nameTaken(target.file(QStringLiteral("sub/SHEET.XML"))));
+        // Only the next writer's own folder is left of the private ones.
+        EXPECT_EQ(QDir(target.path())
+                      .entryList({QStringLiteral(".zulpas-*")}, QDir::AllEntries | QDir::Hidden)
+                      .size(),
+                  1);
+    }
+    UmaskScope umask;
+    TempFolder target;
+    putEarlierSet(target);
+    EXPECT_FALSE(
+        SpustitZabijenyProgram(QStringLiteral("PrivateFolderKilledWriter.*Moves"),
+                               {{QString::fromLatin1(kPrivateFolderTarget), target.path()},
+                                {QString::fromLatin1(kKillAtMove), QStringLiteral("-1")}}));
+    EXPECT_EQ(allNames(target.path()), (QStringList{"RELDP09-2.XML", "RELDP09.XML", "sub"}));
+    EXPECT_EQ(readFile(target.file(QStringLiteral("RELDP09.XML"))), "new first");
+    EXPECT_EQ(readFile(target.file(QStringLiteral("RELDP09-2.XML"))), "new second");
+    EXPECT_EQ(readFile(target.file(QStringLiteral("sub/SHEET.XML"))), "new sheet of a subfolder");
+    EXPECT_EQ(fileMode(target.file(QStringLiteral("sub/SHEET.XML"))), 0600);
+    EXPECT_EQ(fileMode(target.file(QStringLiteral("sub"))), 0700);
+}
+
+// A subfolder of the places under which a link stands refuses the whole set before anything
+// moves: nothing reaches the folder the link leads to, and the earlier files stay.
+TEST(PrivateFolderTest, ALinkedSubfolderRefusesTheSet)
+{
+    TempFolder target;
+    TempFolder elsewhere;
+    putEarlierSet(target);
+    ASSERT_TRUE(QDir().mkpath(target.file(QStringLiteral("EXPORT_EPO"))));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), target.file(QStringLiteral("EXPORT_EPO/2026"))));
+    {
+        platform::PrivateFolder folder(target.path());
+        ASSERT_TRUE(folder.Open());
+        putStaged(folder, QStringLiteral("a"), "new first");
+        putStaged(folder, QStringLiteral("b"), "filing");
+        EXPECT_FALSE(folder.Commit(
+            {{QStringLiteral("a"), target.file(QStringLiteral("RELDP09.XML"))},
+             {QStringLiteral("b"), target.file(QStringLiteral("EXPORT_EPO/2026/sub/DPZV.XML"))}}));
+        EXPECT_EQ(folder.ErrorString(),
+                  platform::SymLinkRefusedText(target.file(QStringLiteral("EXPORT_EPO/2026"))));
+    }
+    EXPECT_TRUE(allNames(elsewhere.path()).isEmpty());
+    EXPECT_EQ(readFile(target.file(QStringLiteral("RELDP09.XML"))), "earlier first");
+}
