@@ -35,8 +35,9 @@ public:
     // password change asks through the count of failures (Logon, NewPassword).
     bool CheckPassword(const QString& user, const QString& password) const;
     // Logs on: raises kInvalidAccount unless the account exists with this password. The
-    // failed logons of a name are counted in the file; after a few of them each further
-    // attempt is refused, without looking at the password, until the login's wait is over.
+    // failed logons of a name are counted in the file (beside the user's settings while the
+    // file cannot be written); after a few of them each further attempt is refused, without
+    // looking at the password, until the login's wait is over.
     void Logon(const QString& user, const QString& password);
     QString GetLoggedOnUser() const { return m_user; }
 
@@ -65,5 +66,6 @@ private:
     QString storedName(const QString& table, const QString& name) const;
 
     QString m_connectionName;
+    QString m_path;
     QString m_user;
 };

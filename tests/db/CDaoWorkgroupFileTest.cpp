@@ -4,7 +4,10 @@
 #include "db/CBoPrihlaseniPokusy.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
+#include "support/SmallDisk.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -34,6 +37,30 @@ protected:
     QString workgroupPath;
     TestSettings settings;
     CDaoZulpasSQL sql;
+};
+
+// The workspace logon of a desktop data set of the folder with the settings' workgroup file,
+// as a login opens it: 1 when logged on.
+struct Prihlaseni
+{
+    Prihlaseni(TestSettings& nastaveni, const TempFolder& folder) : settings(nastaveni)
+    {
+        settings.provider = 1;
+        settings.name = createDataSet(folder);
+        data.SetSettings(&settings);
+    }
+    int operator()(const QString& uzivatel, const QString& heslo)
+    {
+        settings.user = uzivatel;
+        settings.psw = heslo;
+        const int vysledek = data.OpenWorkspace(false);
+        data.Close();
+        return vysledek;
+    }
+
+    TestSettings& settings;
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
 };
 
 } // namespace
@@ -163,18 +190,7 @@ TEST_F(WorkgroupTest, TheWorkspaceLogonIsHeldBackAfterFailuresAsTheLoginIs)
 {
     const QString pocet = QStringLiteral("SELECT count FROM logon_failures WHERE key = 'NOVAK'");
     SideConnection(workgroupPath).exec(QStringLiteral("DROP TABLE logon_failures"));
-    settings.provider = 1;
-    settings.name = createDataSet(folder);
-    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
-    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
-    data.SetSettings(&settings);
-    const auto prihlasit = [&](const QString& uzivatel, const QString& heslo) {
-        settings.user = uzivatel;
-        settings.psw = heslo;
-        const int vysledek = data.OpenWorkspace(false);
-        data.Close();
-        return vysledek;
-    };
+    Prihlaseni prihlasit(settings, folder);
     for (int i = 0; i < CBoPrihlaseniPokusy::kBezCekani; ++i)
         EXPECT_EQ(prihlasit(QStringLiteral("novak"), QStringLiteral("spatne")), 0);
     EXPECT_EQ(SideConnection(workgroupPath).value(pocet).toInt(), 4);
@@ -199,4 +215,36 @@ TEST_F(WorkgroupTest, TheWorkspaceLogonIsHeldBackAfterFailuresAsTheLoginIs)
                     .CheckPassword(QStringLiteral("Novak"), QStringLiteral("heslo1")));
     EXPECT_EQ(SideConnection(workgroupPath).value(pocet).toInt(), 5);
     EXPECT_EQ(prihlasit(QStringLiteral("Dvorak"), QStringLiteral("x")), 1);
+}
+
+// A workgroup file the user may only read (here on a disk mounted for reading) cannot take the
+// count of failures: each wrong logon ended in the write's error before anything was counted,
+// so that guesses came without end and the right one was taken. The count is kept beside the
+// user's settings then: after the failures answered at once the right password is held back
+// with the wait named, another name is not, and the file is as it was.
+TEST_F(WorkgroupTest, AReadOnlyWorkgroupFileStillHoldsTheLogonBackAfterFailures)
+{
+    const QString slozka = folder.file("jen-cteni");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    SmallDisk disk(slozka, 1024);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    const QString soubor = QDir(slozka).filePath("data.zuw");
+    ASSERT_TRUE(QFile::copy(workgroupPath, soubor));
+    ASSERT_TRUE(disk.SetReadOnly());
+    settings.systemDb = soubor;
+    Prihlaseni prihlasit(settings, folder);
+    for (int i = 0; i <= CBoPrihlaseniPokusy::kBezCekani; ++i)
+        EXPECT_EQ(prihlasit(QStringLiteral("Novak"), QStringLiteral("spatne")), 0);
+    ASSERT_EQ(handler.errors.size(), 5);
+    for (const CDaoErrorReport& chyba : handler.errors)
+        EXPECT_TRUE(chyba.errorText.contains(QLatin1String("ERROR(3029)")))
+            << chyba.errorText.toStdString();
+    EXPECT_EQ(prihlasit(QStringLiteral("Novak"), QStringLiteral("heslo1")), 0);
+    ASSERT_EQ(handler.errors.size(), 6);
+    EXPECT_TRUE(handler.errors.last().errorText.contains(
+        QRegularExpression(QStringLiteral("možný až za [45] s"))))
+        << handler.errors.last().errorText.toStdString();
+    EXPECT_EQ(prihlasit(QStringLiteral("Dvorak"), QStringLiteral("x")), 1);
+    EXPECT_FALSE(SideConnection(soubor).value("SELECT count(*) FROM logon_failures").toInt());
 }

@@ -10,7 +10,8 @@
 
 // A small disk of its own (a memory file system) mounted over a folder for the object's life,
 // so that a writer can be made to meet a full disk; only where the tests may mount one (as
-// root), IsValid says. LeaveFree fills it up to the given number of bytes.
+// root), IsValid says. LeaveFree fills it up to the given number of bytes; SetReadOnly makes it
+// a disk that can only be read.
 class SmallDisk
 {
 public:
@@ -31,6 +32,14 @@ public:
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool IsValid() const { return m_mounted; }
+
+    // Mounts the disk again for reading only: whatever is on it stays, nothing can be written,
+    // whoever the writer is.
+    bool SetReadOnly()
+    {
+        return m_mounted && ::mount(nullptr, m_folder.constData(), nullptr,
+                                    MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
 
     // Fills the disk with a file of its own (no name in the folder) until `bytes` stay free.
     bool LeaveFree(qint64 bytes)
