@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/PrivateFolder.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <cerrno>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <memory>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -61,3 +65,24 @@ private:
     bool m_mounted = false;
     int m_filler = -1;
 };
+
+// A small disk mounted over `folder` and filled up, so that nothing more can be written there;
+// null where none can be mounted.
+inline std::unique_ptr<SmallDisk> FullDisk(const QString& folder)
+{
+    auto disk = std::make_unique<SmallDisk>(folder, 64);
+    if (!disk->IsValid() || !disk->LeaveFree(0))
+        return nullptr;
+    return disk;
+}
+
+// Whether a writer's failure text names the full disk with the folder the clerk chose
+// (`folder`), and neither the system's own words nor a path of the program's staging.
+inline ::testing::AssertionResult NamesTheFullDisk(const QString& text, const QString& folder)
+{
+    const bool ok = text.contains(platform::DiskFullText(folder)) &&
+                    !text.contains(QLatin1String("/proc/self/fd")) &&
+                    !text.contains(QLatin1String(".zulpas-")) &&
+                    !text.contains(QLatin1String("No space left"));
+    return ok ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << text.toStdString();
+}
