@@ -1,21 +1,19 @@
 #include "db/CDaoWorkgroupFile.h"
 
-#include "common/RegistryValues.h"
 #include "db/CBoPrihlaseniPokusy.h"
 #include "db/CDaoException.h"
 #include "db/HesloHash.h"
 #include "db/SqliteSpojeni.h"
 #include "platform/PrintfFormat.h"
-#include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+#include <utility>
 
 namespace {
 
@@ -33,52 +31,6 @@ constexpr int kWaitForAttempt = 15881;
 const QString kFailuresDefinition =
     QStringLiteral("CREATE TABLE IF NOT EXISTS ") + QLatin1String(CDaoWorkgroupFile::kFailures) +
     QStringLiteral(" (key TEXT PRIMARY KEY, count INTEGER NOT NULL, wait_until REAL NOT NULL)");
-
-// Where the failed logons of a name are kept while the workgroup file cannot be written (a
-// file the user may only read, a full disk): beside the user's settings, under a key of the
-// file, so that the count still holds for every run of this user.
-class NahradniPocet
-{
-public:
-    NahradniPocet(const QString& workgroupPath, const QString& key)
-        : m_klic(QStringLiteral("Software\\Zukomar\\") +
-                 QString::fromLatin1(RegistryValues::kProduktKlic) +
-                 QStringLiteral("\\Prihlaseni\\") +
-                 QString::fromLatin1(
-                     QCryptographicHash::hash(QFileInfo(workgroupPath).absoluteFilePath().toUtf8(),
-                                              QCryptographicHash::Sha256)
-                         .toHex()
-                         .left(32))),
-          m_nazev(key)
-    {
-    }
-
-    CBoPrihlaseniPokusy::Pocet Cist() const
-    {
-        const platform::SettingsStore uzivatel(platform::SettingsScope::User);
-        const QStringList cast =
-            uzivatel.readText(m_klic, m_nazev).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (cast.size() != 2)
-            return {};
-        return {cast[0].toInt(), cast[1].toDouble()};
-    }
-    void Ulozit(const CBoPrihlaseniPokusy::Pocet& pocet) const
-    {
-        platform::SettingsStore uzivatel(platform::SettingsScope::User);
-        if (pocet.pocet <= 0) {
-            if (uzivatel.value(m_klic, m_nazev))
-                uzivatel.removeValue(m_klic, m_nazev);
-            return;
-        }
-        uzivatel.setText(m_klic, m_nazev,
-                         QString::number(pocet.pocet) + QLatin1Char(' ') +
-                             QString::number(pocet.cekatDo, 'f', 0));
-    }
-
-private:
-    QString m_klic;
-    QString m_nazev;
-};
 
 QByteArray hashPassword(const QString& password, const QByteArray& salt, int iterations)
 {
@@ -170,7 +122,8 @@ void CDaoWorkgroupFile::Create(const QString& path)
     QSqlDatabase::removeDatabase(name);
 }
 
-CDaoWorkgroupFile::CDaoWorkgroupFile(const QString& path)
+CDaoWorkgroupFile::CDaoWorkgroupFile(const QString& path, CBoPrihlaseniPokusy::Hodiny hodiny)
+    : m_hodiny(std::move(hodiny))
 {
     if (!QFileInfo(path).isFile())
         throw CDaoException(kCannotOpen, kSourceWorkgroup,
@@ -208,41 +161,33 @@ void CDaoWorkgroupFile::checkLogon(const QString& user, const QString& password)
 {
     const QString key = user.toUpper();
     const QString table = QLatin1String(kFailures);
-    // The count the file keeps, or where the file cannot be written the one kept beside the
-    // user's settings: the larger holds, so that a file that cannot take a failure still
-    // makes every further attempt wait.
-    const NahradniPocet nahradni(m_path, key);
-    CBoPrihlaseniPokusy attempts(CBoPrihlaseniPokusy::Uloziste{
-        [this, key, table, &nahradni] {
+    const CBoPrihlaseniPokusy::Uloziste vSouboru{
+        [this, key, table] {
             QSqlQuery query = run(m_connectionName,
                                   QStringLiteral("SELECT count, wait_until FROM ") + table +
                                       QStringLiteral(" WHERE key=?"),
                                   {key});
-            const CBoPrihlaseniPokusy::Pocet ulozeny =
-                query.next()
-                    ? CBoPrihlaseniPokusy::Pocet{query.value(0).toInt(), query.value(1).toDouble()}
-                    : CBoPrihlaseniPokusy::Pocet{};
-            const CBoPrihlaseniPokusy::Pocet jinde = nahradni.Cist();
-            return jinde.pocet > ulozeny.pocet ? jinde : ulozeny;
+            return query.next() ? CBoPrihlaseniPokusy::Pocet{query.value(0).toInt(),
+                                                             query.value(1).toDouble()}
+                                : CBoPrihlaseniPokusy::Pocet{};
         },
-        [this, key, table, &nahradni](const CBoPrihlaseniPokusy::Pocet& count) {
-            try {
-                if (count.pocet <= 0)
-                    run(m_connectionName,
-                        QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE key=?"),
-                        {key});
-                else
-                    run(m_connectionName,
-                        QStringLiteral("INSERT OR REPLACE INTO ") + table +
-                            QStringLiteral(" (key, count, wait_until) VALUES (?,?,?)"),
-                        {key, count.pocet, count.cekatDo});
-            } catch (const CDaoException&) {
-                nahradni.Ulozit(count);
-                return;
-            }
-            // Counted in the file again: what was kept beside it is done with.
-            nahradni.Ulozit({});
-        }});
+        [this, key, table](const CBoPrihlaseniPokusy::Pocet& count) {
+            if (count.pocet <= 0)
+                run(m_connectionName,
+                    QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE key=?"), {key});
+            else
+                run(m_connectionName,
+                    QStringLiteral("INSERT OR REPLACE INTO ") + table +
+                        QStringLiteral(" (key, count, wait_until) VALUES (?,?,?)"),
+                    {key, count.pocet, count.cekatDo});
+        }};
+    // Counted in the file, or where the file cannot be written (a file the user may only
+    // read, a full disk) beside the user's settings, so that the count still holds for every
+    // run of this user.
+    CBoPrihlaseniPokusy attempts(
+        CBoPrihlaseniPokusy::SNahradnim(
+            vSouboru, CBoPrihlaseniPokusy::UUzivatele(QFileInfo(m_path).absoluteFilePath(), key)),
+        m_hodiny);
     const CBoPrihlaseniPokusy::Overeni result =
         attempts.Overit([&] { return CheckPassword(user, password); });
     if (result.cekat > 0)

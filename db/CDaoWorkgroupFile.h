@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/CBoPrihlaseniPokusy.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +27,9 @@ public:
     // when the file exists). The first account created in it becomes a member of "Admins".
     static void Create(const QString& path);
 
-    // Opens an existing workgroup file.
-    explicit CDaoWorkgroupFile(const QString& path);
+    // Opens an existing workgroup file. `hodiny` gives the present time the wait after failed
+    // logons is measured by (the system clock when empty).
+    explicit CDaoWorkgroupFile(const QString& path, CBoPrihlaseniPokusy::Hodiny hodiny = {});
     ~CDaoWorkgroupFile();
     CDaoWorkgroupFile(const CDaoWorkgroupFile&) = delete;
     CDaoWorkgroupFile& operator=(const CDaoWorkgroupFile&) = delete;
@@ -68,4 +71,5 @@ private:
     QString m_connectionName;
     QString m_path;
     QString m_user;
+    CBoPrihlaseniPokusy::Hodiny m_hodiny;
 };

@@ -1,14 +1,19 @@
 #include "db/CDaoWorkgroupFile.h"
 
 #include "DaoTestSupport.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CBoPrihlaseniPokusy.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
+#include "db/recordsets/NewDataSet.h"
 #include "support/SmallDisk.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -247,4 +252,75 @@ TEST_F(WorkgroupTest, AReadOnlyWorkgroupFileStillHoldsTheLogonBackAfterFailures)
         << handler.errors.last().errorText.toStdString();
     EXPECT_EQ(prihlasit(QStringLiteral("Dvorak"), QStringLiteral("x")), 1);
     EXPECT_FALSE(SideConnection(soubor).value("SELECT count(*) FROM logon_failures").toInt());
+}
+
+// Every road to a password waits by the one rule: the login's count of a name in the data set,
+// the workgroup file's logon, and the logon of a workgroup file the user may only read (its
+// count beside his settings) refuse the same attempts for the same seconds. Each road is
+// tried with a wrong password again and again; an attempt refused is waited out on the clock.
+// Worked by hand: four failures answered at once, the fifth starts a wait of 5 s, which
+// doubles with each further failure (10, 20, ... 640) up to a quarter of an hour (900).
+TEST_F(WorkgroupTest, EveryRoadToAPasswordWaitsAlikeAfterTheSameFailures)
+{
+    const std::vector<int> ocekavane{0, 0,  0, 0,   0, 5,   0, 10,  0, 20,  0, 40,
+                                     0, 80, 0, 160, 0, 320, 0, 640, 0, 900, 0, 900};
+    QDateTime ted = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+    const CBoPrihlaseniPokusy::Hodiny hodiny = [&ted] { return ted; };
+    // The seconds each attempt of a road was refused for (0: the password was looked at).
+    const auto cekani = [&](const std::function<int()>& pokus) {
+        std::vector<int> vysledky;
+        for (std::size_t i = 0; i < ocekavane.size(); ++i) {
+            vysledky.push_back(pokus());
+            ted = ted.addSecs(vysledky.back());
+        }
+        return vysledky;
+    };
+    // A wrong logon to a workgroup file: the wait its refusal names, 0 when it named none.
+    const auto logon = [&](const QString& soubor) {
+        return [&, soubor] {
+            try {
+                CDaoWorkgroupFile(soubor, hodiny)
+                    .Logon(QStringLiteral("Novak"), QStringLiteral("spatne"));
+            } catch (const CDaoException& chyba) {
+                const QRegularExpressionMatch cislo =
+                    QRegularExpression(QStringLiteral("až za (\\d+) s"))
+                        .match(QString::fromUtf8(chyba.what()));
+                return cislo.hasMatch() ? cislo.captured(1).toInt() : 0;
+            }
+            ADD_FAILURE() << "a wrong password was let in";
+            return -1;
+        };
+    };
+    // The read-only copy is made before any road has counted in the file.
+    const QString slozka = folder.file("jen-cteni");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    SmallDisk disk(slozka, 1024);
+    const QString soubor = QDir(slozka).filePath("data.zuw");
+    const bool jenCteni =
+        disk.IsValid() && QFile::copy(workgroupPath, soubor) && disk.SetReadOnly();
+
+    settings.provider = 1;
+    settings.name = folder.file("zulpas.db");
+    CreateDataSetDatabase(settings.name);
+    settings.user = QStringLiteral("Novak");
+    settings.psw = QStringLiteral("heslo1");
+    CDaoZulpasDataVlastnik celek = VytvorZulpasData();
+    CDaoZulpasDataPrihlaseni& data = *DataCast<CDaoZulpasDataPrihlaseni>(celek.get());
+    data.SetSettings(&settings);
+    ASSERT_EQ(data.OpenWorkspace(false), 1);
+    ASSERT_EQ(data.OpenDatabase(), 1);
+    const QString ulozene = CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo1"));
+    EXPECT_EQ(cekani([&] {
+                  return CBoPrihlaseniPokusy(data, 1, QStringLiteral("Novak"), hodiny)
+                      .Overit(QStringLiteral("spatne"), ulozene)
+                      .cekat;
+              }),
+              ocekavane);
+    data.Close();
+
+    EXPECT_EQ(cekani(logon(workgroupPath)), ocekavane);
+
+    if (!jenCteni)
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    EXPECT_EQ(cekani(logon(soubor)), ocekavane);
 }
