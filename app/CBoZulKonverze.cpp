@@ -23,6 +23,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "payroll/rules/ZarucenaMzda.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -222,6 +223,8 @@ public:
         okno.Create();
         okno.SetMessageId(kKonverzeZpravaSeznamu);
         okno.SetRange(0, int(pracovnici.size()));
+        CBoZruseniPrubehu zruseni(okno);
+        zruseni.SetKroku(int(pracovnici.size()));
         CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
         // The passes of 8.06 and 9.08 derive months again; the pass of 10.00 opens nobody.
         const bool odvodit = verze == 806 || verze == 908;
@@ -239,7 +242,7 @@ public:
                 // The engine wrote what it changed; its own lists are dropped.
                 stroj.ResetPracovnik();
             }
-            if (okno.CheckCancel())
+            if (zruseni.PoKroku())
                 break;
             okno.StepIt();
         }

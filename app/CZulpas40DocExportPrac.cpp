@@ -1,6 +1,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasZruseniPrubehu.h"
 #include "common/CAoPracovnik.h"
 #include "common/CeleJmeno.h"
 #include "db/CDaoBlokPracovniku.h"
@@ -14,15 +15,12 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
-#include "ui/CZulpasProgDlg.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -85,9 +83,7 @@ int CZulpas40Doc::ExportPracovniku()
             GetData<CDaoZulpasDataPracovnik>().LoadPracovniciUzivatele())
         std::erase_if(pracovnici, [&](qint32 id) { return !dostupni->contains(id); });
     std::unique_ptr<CDaoProgress> progress = NewProgress();
-    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
-        okno->SetShowCancel(true);
-    auto* zruseni = dynamic_cast<CBoPrubehSeZrusenim*>(progress.get());
+    CZulpasZruseniPrubehu zruseni(*progress);
     progress->Create(kExportPracTitul, QString());
     progress->SetMessage(platform::tr(kExportPracInicializace));
     progress->SetRange(0, int(pracovnici.size()));
@@ -123,16 +119,9 @@ int CZulpas40Doc::ExportPracovniku()
     const QList<qint32> poradi(pracovnici.begin(), pracovnici.end());
     // The Cancel button is polled at most once in the window's own interval of drained events,
     // not after every employee: each poll draws the window, which cost about as much as writing
-    // the employee. A press is seen at the next poll, and once more after the last employee,
-    // before either file is put in place, so that every press during the walk still counts.
-    QElapsedTimer odDotazu;
-    const auto zrusena = [&](bool hned) {
-        if (!zruseni ||
-            (!hned && odDotazu.isValid() && odDotazu.elapsed() < CZulpasProgDlg::kPumpIntervalMs))
-            return false;
-        odDotazu.start();
-        return zruseni->CheckCancel();
-    };
+    // the employee. A press is seen at the next poll, and once more after the last employee
+    // (`hned`), before either file is put in place, so that every press during the walk counts.
+    const auto zrusena = [&](bool hned) { return hned ? zruseni.Ted() : zruseni.PoKroku(); };
     const qsizetype velikostBloku = std::max(1, m_exportPracBlok);
     for (qsizetype zacatek = 0; zacatek < poradi.size(); zacatek += velikostBloku) {
         // The rows of a block of employees are read ahead in one select per table, inside one

@@ -5,6 +5,7 @@
 #include "common/XmlTreeIO.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 
 #include <QFile>
@@ -191,7 +192,7 @@ void CAoXMLLibrary::Save(const QString& path) const
     platform::PrivateFile file(path);
     if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit())
         throw CAoXMLError(CAoXMLError::kWriteFault,
-                          QStringLiteral("%1: %2").arg(path, file.errorString()));
+                          platform::WriteFailureText(file, path, QStringLiteral("%s: %s")));
 }
 
 QByteArray CAoXMLLibrary::Bytes() const

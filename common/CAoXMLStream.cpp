@@ -2,6 +2,7 @@
 
 #include "common/CAoXMLError.h"
 #include "platform/PrivateFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 
 #include <QFileInfo>
@@ -34,8 +35,9 @@ void CAoXMLStream::WriteTo(const QString& path)
     requireOpen();
     auto file = std::make_unique<platform::PrivateFile>(path);
     if (!file->Open())
-        throw CAoXMLError(CAoXMLError::kWriteFault,
-                          QStringLiteral("%1: %2").arg(file->GetPath(), file->errorString()));
+        throw CAoXMLError(
+            CAoXMLError::kWriteFault,
+            platform::WriteFailureText(*file, file->GetPath(), QStringLiteral("%s: %s")));
     m_file = std::move(file);
     // A piece waits until it is a file piece long and a little more: room for it at once.
     m_writer.Reserve(kFilePiece + kFilePiece / 4);
@@ -49,8 +51,9 @@ void CAoXMLStream::WriteTo(const QString& path)
 
 void CAoXMLStream::writeFault() const
 {
-    throw CAoXMLError(CAoXMLError::kWriteFault,
-                      QStringLiteral("%1: %2").arg(m_file->GetPath(), m_file->errorString()));
+    throw CAoXMLError(
+        CAoXMLError::kWriteFault,
+        platform::WriteFailureText(*m_file, m_file->GetPath(), QStringLiteral("%s: %s")));
 }
 
 void CAoXMLStream::writePiece()

@@ -1,8 +1,13 @@
 #include "db/CBoPrihlaseniPokusy.h"
 
+#include "common/RegistryValues.h"
 #include "db/CBoHesloUzivatele.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "platform/SettingsStore.h"
 
+#include <QCryptographicHash>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -25,6 +30,55 @@ CBoPrihlaseniPokusy::CBoPrihlaseniPokusy(CDaoZulpasDataPrihlaseni& data, qint32 
 CBoPrihlaseniPokusy::CBoPrihlaseniPokusy(Uloziste uloziste, Hodiny hodiny)
     : m_uloziste(std::move(uloziste)), m_hodiny(std::move(hodiny))
 {
+}
+
+CBoPrihlaseniPokusy::Uloziste CBoPrihlaseniPokusy::SNahradnim(Uloziste hlavni, Uloziste nahradni)
+{
+    return Uloziste{[hlavni, nahradni] {
+                        const Pocet ulozeny = hlavni.cist();
+                        const Pocet jinde = nahradni.cist();
+                        return jinde.pocet > ulozeny.pocet ? jinde : ulozeny;
+                    },
+                    [hlavni, nahradni](const Pocet& pocet) {
+                        try {
+                            hlavni.ulozit(pocet);
+                        } catch (const CDaoException&) {
+                            nahradni.ulozit(pocet);
+                            return;
+                        }
+                        // Counted in its place again: what was kept beside it is done with.
+                        nahradni.ulozit({});
+                    }};
+}
+
+CBoPrihlaseniPokusy::Uloziste CBoPrihlaseniPokusy::UUzivatele(const QString& misto,
+                                                              const QString& jmeno)
+{
+    const QString klic =
+        QStringLiteral("Software\\Zukomar\\") + QString::fromLatin1(RegistryValues::kProduktKlic) +
+        QStringLiteral("\\Prihlaseni\\") +
+        QString::fromLatin1(
+            QCryptographicHash::hash(misto.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    return Uloziste{
+        [klic, jmeno] {
+            const platform::SettingsStore uzivatel(platform::SettingsScope::User);
+            const QStringList cast =
+                uzivatel.readText(klic, jmeno).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (cast.size() != 2)
+                return Pocet{};
+            return Pocet{cast[0].toInt(), cast[1].toDouble()};
+        },
+        [klic, jmeno](const Pocet& pocet) {
+            platform::SettingsStore uzivatel(platform::SettingsScope::User);
+            if (pocet.pocet <= 0) {
+                if (uzivatel.value(klic, jmeno))
+                    uzivatel.removeValue(klic, jmeno);
+                return;
+            }
+            uzivatel.setText(klic, jmeno,
+                             QString::number(pocet.pocet) + QLatin1Char(' ') +
+                                 QString::number(pocet.cekatDo, 'f', 0));
+        }};
 }
 
 QDateTime CBoPrihlaseniPokusy::ted() const

@@ -34,6 +34,14 @@ public:
         std::function<Pocet()> cist;
         std::function<void(const Pocet&)> ulozit;
     };
+    // A count kept in `hlavni`, or, while that cannot take it (its write raises CDaoException),
+    // in `nahradni`: the larger of the two holds, so that a place that cannot be written still
+    // makes every further attempt wait, and once `hlavni` takes the count again `nahradni` is
+    // emptied.
+    static Uloziste SNahradnim(Uloziste hlavni, Uloziste nahradni);
+    // A count kept beside the user's own settings, under a key of the place `misto` (a file's
+    // path) and the name `jmeno`: it holds for every run of this user.
+    static Uloziste UUzivatele(const QString& misto, const QString& jmeno);
 
     // The failed logins of the user name of a firm, counted in the data set. `hodiny` gives
     // the present time (the system clock when empty).

@@ -43,6 +43,17 @@ bool jeFunkceSouboru(const char* funkce)
     return false;
 }
 
+// SQLite's JSON functions (and the -> and ->> operators, which are two of them) work on a
+// whole document inside one call, where neither the time bound nor Cancel is asked: a patch
+// of two objects looks up each key of one among the keys of the other, which for two objects
+// of a few hundred thousand keys takes minutes. No report needs them, so a user's query may
+// not call them. The table functions json_each and json_tree give a row a step and stay.
+bool jeFunkceJson(const char* funkce)
+{
+    return funkce && (strncasecmp(funkce, "json", 4) == 0 || std::strcmp(funkce, "->") == 0 ||
+                      std::strcmp(funkce, "->>") == 0);
+}
+
 void cteniPragma(sqlite3* spojeni, const char* prikaz)
 {
     sqlite3_exec(spojeni, prikaz, nullptr, nullptr, nullptr);
@@ -367,7 +378,7 @@ int CDaoCteniDotazu::povolit(void* ja, int akce, const char* a, const char* b, c
                    ? SQLITE_OK
                    : SQLITE_DENY;
     case SQLITE_FUNCTION:
-        return jeFunkceSouboru(b) ? SQLITE_DENY : SQLITE_OK;
+        return jeFunkceSouboru(b) || jeFunkceJson(b) ? SQLITE_DENY : SQLITE_OK;
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
         return SQLITE_OK;

@@ -34,8 +34,9 @@ class CDaoODBCDatabase;
 // reading lives), the rows the program collects counted against the same bound, and the
 // statement is interrupted after `meze.cas`. Inside one function call SQLite asks neither
 // bound: no value may be longer than kNejdelsiHodnota, no LIKE or GLOB pattern longer than
-// kNejdelsiVzor, and instr, replace and the trims work in time linear in their texts. The
-// server kinds have neither bound.
+// kNejdelsiVzor, instr, replace and the trims work in time linear in their texts, and the JSON
+// functions (whose patch of two objects takes time of the product of their keys) may not be
+// called. The server kinds have neither bound.
 // The bounds of a user's query beyond its rows (desktop kind).
 struct CDaoMezeDotazu
 {

@@ -1,5 +1,8 @@
 #include "db/CDaoException.h"
 
+#include "platform/PrivateFolder.h"
+
+#include <QFileInfo>
 #include <QSqlError>
 
 CDaoException::CDaoException(qint32 code, const QString& source, const QString& description)
@@ -24,6 +27,22 @@ CDaoException CDaoException::fromSqlError(const QSqlError& error, const QString&
         exception.m_engineErrors.append(
             {numeric ? native : 0, source, error.databaseText().trimmed()});
     return exception;
+}
+
+CDaoException CDaoException::DiskFull(const QString& source, const QString& databasePath)
+{
+    return CDaoException(kDiskFull, source,
+                         platform::DiskFullText(QFileInfo(databasePath).absolutePath()));
+}
+
+bool CDaoException::IsDiskFull() const
+{
+    constexpr qint32 kSqliteFull = 13;
+    if (GetFirstErrorCode() == kDiskFull)
+        return true;
+    return !m_errors.isEmpty() && m_errors.first().source == QLatin1String("QSQLITE") &&
+           GetFirstErrorCode() > 0 && GetFirstErrorCode() <= 0xFFFF &&
+           (GetFirstErrorCode() & 0xFF) == kSqliteFull;
 }
 
 bool CDaoException::IsLocked() const

@@ -42,10 +42,18 @@ public:
     // the old units.
     static constexpr qint32 kUserUnitsChanged = 3038;
 
+    // The disk of the data set is full: SQLite took back the write (its statement, or its whole
+    // transaction) and the data are as they were; the text names the folder.
+    static constexpr qint32 kDiskFull = 3026;
+
     CDaoException() = default;
     CDaoException(qint32 code, const QString& source, const QString& description);
     // From a Qt SQL error; `source` names the operation ("QSQLITE", "QODBC").
     static CDaoException fromSqlError(const QSqlError& error, const QString& source);
+
+    // The write refused for want of space on the disk of the data set at `databasePath`,
+    // said as a full disk with the file's folder.
+    static CDaoException DiskFull(const QString& source, const QString& databasePath);
 
     const char* what() const noexcept override;
 
@@ -58,13 +66,17 @@ public:
     // Whether the desktop engine refused because another connection holds the database (its
     // busy and locked codes, also in their extended forms).
     bool IsLocked() const;
+    // Whether the desktop engine found no room left on the disk (SQLITE_FULL), or this layer
+    // said so (kDiskFull).
+    bool IsDiskFull() const;
     // A write refused before it changed anything: its record was changed by another user since
     // it was read, a text is wider than its field, or the run's user was removed, his rights
-    // lowered or a unit of his taken. The user is told; the program goes on.
+    // lowered or a unit of his taken, or the disk is full. The user is told; the program goes on.
     bool IsRefusedWrite() const
     {
-        return GetFirstErrorCode() == kRowChanged || GetFirstErrorCode() == kFieldTooSmall ||
-               GetFirstErrorCode() == kUserRemoved || GetFirstErrorCode() == kUserRightsLowered ||
+        return IsDiskFull() || GetFirstErrorCode() == kRowChanged ||
+               GetFirstErrorCode() == kFieldTooSmall || GetFirstErrorCode() == kUserRemoved ||
+               GetFirstErrorCode() == kUserRightsLowered ||
                GetFirstErrorCode() == kUserUnitsChanged;
     }
 

@@ -3,9 +3,11 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoWorkgroupFile.h"
+#include "db/SqliteSpojeni.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace {
 const QString kSourceWorkspace = QStringLiteral("Workspace");
@@ -81,13 +83,23 @@ void CDaoODBCWorkspace::BeginTrans()
 void CDaoODBCWorkspace::CommitTrans()
 {
     QSqlDatabase connection = openDatabase().connection();
-    if (!connection.commit())
-        throw CDaoException::fromSqlError(connection.lastError(), kSourceWorkspace);
+    if (connection.commit())
+        return;
+    // A commit that found the disk full: SQLite has taken the transaction back, or leaves it
+    // for the rollback that follows.
+    sqlite3* sqlite = SqliteHandle(connection);
+    if (sqlite && (sqlite3_extended_errcode(sqlite) & 0xFF) == SQLITE_FULL)
+        throw CDaoException::DiskFull(kSourceWorkspace, connection.databaseName());
+    throw CDaoException::fromSqlError(connection.lastError(), kSourceWorkspace);
 }
 
 void CDaoODBCWorkspace::Rollback()
 {
     QSqlDatabase connection = openDatabase().connection();
+    // SQLite takes a transaction back by itself after some failures (a full disk, a write
+    // interrupted, no memory): nothing is left to roll back, and the data are as they were.
+    if (sqlite3* sqlite = SqliteHandle(connection); sqlite && sqlite3_get_autocommit(sqlite) != 0)
+        return;
     if (!connection.rollback())
         throw CDaoException::fromSqlError(connection.lastError(), kSourceWorkspace);
 }

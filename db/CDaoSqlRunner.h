@@ -90,7 +90,8 @@ public:
 protected:
     CDaoSqlRunner();
 
-    // A failed write: the transaction is rolled back, then the fatal report ends the program.
+    // A failed write: the transaction is rolled back, then the fatal report ends the program;
+    // a full disk raises CDaoException::kDiskFull instead, a write refused (IsRefusedWrite).
     [[noreturn]] virtual void FailFatally(const std::exception& exception,
                                           const QString& context) = 0;
     // Runs a text the desktop kind runs as it stands on the transaction begun already, untraced,

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+#include <utility>
 
 namespace {
 
@@ -121,12 +122,14 @@ void CDaoWorkgroupFile::Create(const QString& path)
     QSqlDatabase::removeDatabase(name);
 }
 
-CDaoWorkgroupFile::CDaoWorkgroupFile(const QString& path)
+CDaoWorkgroupFile::CDaoWorkgroupFile(const QString& path, CBoPrihlaseniPokusy::Hodiny hodiny)
+    : m_hodiny(std::move(hodiny))
 {
     if (!QFileInfo(path).isFile())
         throw CDaoException(kCannotOpen, kSourceWorkgroup,
                             QStringLiteral("The workgroup file %1 cannot be found.").arg(path));
     m_connectionName = openFile(path, false);
+    m_path = path;
 }
 
 CDaoWorkgroupFile::~CDaoWorkgroupFile()
@@ -158,7 +161,7 @@ void CDaoWorkgroupFile::checkLogon(const QString& user, const QString& password)
 {
     const QString key = user.toUpper();
     const QString table = QLatin1String(kFailures);
-    CBoPrihlaseniPokusy attempts(CBoPrihlaseniPokusy::Uloziste{
+    const CBoPrihlaseniPokusy::Uloziste vSouboru{
         [this, key, table] {
             QSqlQuery query = run(m_connectionName,
                                   QStringLiteral("SELECT count, wait_until FROM ") + table +
@@ -177,7 +180,14 @@ void CDaoWorkgroupFile::checkLogon(const QString& user, const QString& password)
                     QStringLiteral("INSERT OR REPLACE INTO ") + table +
                         QStringLiteral(" (key, count, wait_until) VALUES (?,?,?)"),
                     {key, count.pocet, count.cekatDo});
-        }});
+        }};
+    // Counted in the file, or where the file cannot be written (a file the user may only
+    // read, a full disk) beside the user's settings, so that the count still holds for every
+    // run of this user.
+    CBoPrihlaseniPokusy attempts(
+        CBoPrihlaseniPokusy::SNahradnim(
+            vSouboru, CBoPrihlaseniPokusy::UUzivatele(QFileInfo(m_path).absoluteFilePath(), key)),
+        m_hodiny);
     const CBoPrihlaseniPokusy::Overeni result =
         attempts.Overit([&] { return CheckPassword(user, password); });
     if (result.cekat > 0)

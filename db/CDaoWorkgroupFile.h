@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/CBoPrihlaseniPokusy.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +27,9 @@ public:
     // when the file exists). The first account created in it becomes a member of "Admins".
     static void Create(const QString& path);
 
-    // Opens an existing workgroup file.
-    explicit CDaoWorkgroupFile(const QString& path);
+    // Opens an existing workgroup file. `hodiny` gives the present time the wait after failed
+    // logons is measured by (the system clock when empty).
+    explicit CDaoWorkgroupFile(const QString& path, CBoPrihlaseniPokusy::Hodiny hodiny = {});
     ~CDaoWorkgroupFile();
     CDaoWorkgroupFile(const CDaoWorkgroupFile&) = delete;
     CDaoWorkgroupFile& operator=(const CDaoWorkgroupFile&) = delete;
@@ -35,8 +38,9 @@ public:
     // password change asks through the count of failures (Logon, NewPassword).
     bool CheckPassword(const QString& user, const QString& password) const;
     // Logs on: raises kInvalidAccount unless the account exists with this password. The
-    // failed logons of a name are counted in the file; after a few of them each further
-    // attempt is refused, without looking at the password, until the login's wait is over.
+    // failed logons of a name are counted in the file (beside the user's settings while the
+    // file cannot be written); after a few of them each further attempt is refused, without
+    // looking at the password, until the login's wait is over.
     void Logon(const QString& user, const QString& password);
     QString GetLoggedOnUser() const { return m_user; }
 
@@ -65,5 +69,7 @@ private:
     QString storedName(const QString& table, const QString& name) const;
 
     QString m_connectionName;
+    QString m_path;
     QString m_user;
+    CBoPrihlaseniPokusy::Hodiny m_hodiny;
 };

@@ -325,8 +325,14 @@ void CDaoZulpasSQL::rollbackQuietly()
 void CDaoZulpasSQL::FailFatally(const std::exception& exception, const QString& context)
 {
     rollbackQuietly();
-    if (const auto* dao = dynamic_cast<const CDaoException*>(&exception))
+    if (const auto* dao = dynamic_cast<const CDaoException*>(&exception)) {
+        // A full disk ends the write, not the program: SQLite took the write back, and the
+        // clerk is told of the disk where the operation's caller tells of a refused write.
+        if (dao->IsDiskFull())
+            throw CDaoException::DiskFull(dao->m_errors.first().source,
+                                          m_settings ? m_settings->GetDatabaseName() : QString());
         ReportDaoErrorFatal(*dao, nullptr, nullptr, 0, context);
+    }
     ReportExceptionFatal(exception);
 }
 

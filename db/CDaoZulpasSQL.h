@@ -121,7 +121,8 @@ protected:
     void DeleteConnection();
     void SetInitialised(bool initialised) { m_initialised = initialised; }
 
-    // A failed write: the transaction is rolled back, then the fatal report ends the program.
+    // A failed write: the transaction is rolled back, then the fatal report ends the program;
+    // a full disk raises CDaoException::kDiskFull instead, a write refused (IsRefusedWrite).
     [[noreturn]] void FailFatally(const std::exception& exception, const QString& context) override;
 
 private:

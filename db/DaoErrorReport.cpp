@@ -43,6 +43,9 @@ QString FormatDaoError(const CDaoException& exception)
 {
     if (!exception.HasErrorInfo())
         return platform::tr(kStringEngineNotStarted);
+    // The full disk is the clerk's to mend: said in words, without the engine's codes.
+    if (exception.GetFirstErrorCode() == CDaoException::kDiskFull)
+        return exception.m_errors.first().description;
     QString text = errorBlock(exception.m_scode, exception.m_errors.first());
     if (exception.m_errors.size() > 1) {
         for (const CDaoErrorInfo& error : exception.m_errors)

@@ -358,6 +358,35 @@ bool IsDiskFullError(const QFileDevice& file)
     return mimo.isValid() && mimo.bytesAvailable() < kBlokDisku;
 }
 
+QString ClerkFolder(const QString& path)
+{
+    const QString slozka = QFileInfo(path).absolutePath();
+    // A private folder reached through its descriptor: the name the descriptor stands for.
+    static const QString kDeskriptory = QStringLiteral("/proc/self/fd/");
+    QString skutecna = slozka;
+    if (slozka.startsWith(kDeskriptory))
+        skutecna = QFileInfo(slozka).symLinkTarget();
+    if (skutecna.isEmpty())
+        return slozka;
+    // Every staging folder of the program's bears its prefix.
+    const QFileInfo info(skutecna);
+    if (info.fileName().startsWith(QLatin1String(kPredpona)))
+        return info.absolutePath();
+    return skutecna;
+}
+
+QString ClerkPath(const QString& path)
+{
+    return QDir(ClerkFolder(path)).filePath(QFileInfo(path).fileName());
+}
+
+QString WriteFailureText(const QFileDevice& file, const QString& path, const QString& message)
+{
+    if (IsDiskFullError(file))
+        return DiskFullText(ClerkFolder(path));
+    return formatPrintf(message, {QDir::toNativeSeparators(ClerkPath(path)), file.errorString()});
+}
+
 PrivateFolder::PrivateFolder(const QString& targetFolder)
     : m_targetFolder(QFileInfo(targetFolder).absoluteFilePath())
 {

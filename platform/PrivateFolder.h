@@ -92,5 +92,18 @@ QString DiskFullText(const QString& path);
 // disk: the system said so, or (a write the disk cut short, of which the system says nothing)
 // the file's disk has less than a block free.
 bool IsDiskFullError(const QFileDevice& file);
+// The folder the clerk chose for a file written at `path`: the path's own folder, or for a file
+// staged in a private folder (FilePath) or another staging folder of the program's (".zulpas-")
+// the folder the staging folder lies in, never the staging path.
+QString ClerkFolder(const QString& path);
+// The path of the file written at `path` as the clerk knows it: in the folder ClerkFolder
+// gives.
+QString ClerkPath(const QString& path);
+// The clerk's message that the file `file`, written at `path`, could not be written (its last
+// write, flush or commit failed): the full disk with the folder the clerk chose when the disk
+// has no room left, else `message` with the path as the clerk knows it (ClerkPath) for its
+// first "%s" and the system's reason for its second. Every writer of the clerk's files says
+// its failure so, never with a staging path.
+QString WriteFailureText(const QFileDevice& file, const QString& path, const QString& message);
 
 } // namespace platform

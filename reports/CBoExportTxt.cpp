@@ -3,6 +3,7 @@
 #include "platform/FileWriteback.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
@@ -74,7 +75,7 @@ bool CBoExportTxt::OpenFile()
     }
     auto soubor = std::make_unique<platform::PrivateFile>(m_cesta);
     if (!soubor->Open()) {
-        ReportFileError(true, soubor->errorString());
+        ReportFileError(true, *soubor);
         return false;
     }
     m_soubor = std::move(soubor);
@@ -91,7 +92,7 @@ bool CBoExportTxt::CloseFile()
         m_port->close();
         const bool ok = m_port->error() == QFileDevice::NoError;
         if (!ok)
-            ReportFileError(false, m_port->errorString());
+            ReportFileError(false, *m_port);
         m_port.reset();
         return ok;
     }
@@ -104,7 +105,7 @@ bool CBoExportTxt::CloseFile()
     }
     const bool ok = m_soubor->Commit();
     if (!ok)
-        ReportFileError(false, m_soubor->errorString());
+        ReportFileError(false, *m_soubor);
     m_soubor.reset();
     return ok;
 }
@@ -136,7 +137,7 @@ void CBoExportTxt::PoslatBajty()
 
 bool CBoExportTxt::vyprazdnit()
 {
-    QIODevice* vystup = m_port ? static_cast<QIODevice*>(m_port.get()) : m_soubor.get();
+    QFileDevice* vystup = m_port ? static_cast<QFileDevice*>(m_port.get()) : m_soubor.get();
     if (!vystup || m_vyrovnavac.isEmpty()) {
         m_vyrovnavac.Zkratit(0);
         return vystup != nullptr;
@@ -155,7 +156,7 @@ bool CBoExportTxt::vyprazdnit()
     }
     m_vyrovnavac.Zkratit(0);
     if (!ok)
-        ReportFileError(false, vystup->errorString());
+        ReportFileError(false, *vystup);
     return ok;
 }
 
@@ -174,8 +175,19 @@ void CBoExportTxt::WritePrinterInit()
 
 void CBoExportTxt::ReportFileError(bool otevreni, const QString& pricina)
 {
+    // A file staged in a private folder is named as the clerk knows it.
     m_chybaSouboru = platform::formatPrintf(platform::tr(otevreni ? kNelzeOtevrit : kChybaZapisu),
-                                            {m_cesta, pricina});
+                                            {platform::ClerkPath(m_cesta), pricina});
+}
+
+void CBoExportTxt::ReportFileError(bool otevreni, const QFileDevice& zarizeni)
+{
+    if (IsTiskarna()) {
+        ReportFileError(otevreni, zarizeni.errorString());
+        return;
+    }
+    m_chybaSouboru = platform::WriteFailureText(
+        zarizeni, m_cesta, platform::tr(otevreni ? kNelzeOtevrit : kChybaZapisu));
 }
 
 void CBoExportTxt::FormatFixedField(QString& text, int mode, int width)

@@ -11,6 +11,7 @@
 
 class CBoExportTxtInfo;
 class QFile;
+class QFileDevice;
 
 namespace platform {
 class PrivateFile;
@@ -81,6 +82,8 @@ public:
 
     // The message of a failed open (`otevreni`) or write, with the output path and the cause.
     void ReportFileError(bool otevreni, const QString& pricina);
+    // The same for the failure of the output device: a full disk said as such.
+    void ReportFileError(bool otevreni, const QFileDevice& zarizeni);
     const QString& GetFileError() const { return m_chybaSouboru; }
 
     // The overwrite question for an existing file: true to replace it.

@@ -18,6 +18,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoZdroj.h"
@@ -868,6 +869,11 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
     };
     zuzeneCteni.stroj.SetZuzeneCteni(vsechny(&CBoZdroj::IsZuzeneCteni));
     zuzeneCteni.stroj.SetJenPolozkyMesicu(vsechny(&CBoZdroj::IsJenPolozkyMesicu));
+    std::optional<CBoZruseniPrubehu> zruseni;
+    if (m_prubeh) {
+        zruseni.emplace(*m_prubeh);
+        zruseni->SetKroku(int(m_pracovnici.size()));
+    }
     for (auto it = m_pracovnici.begin(); it != m_pracovnici.end(); ++it) {
         const qint32 pracovnik = *it;
         if (m_data && !transakce)
@@ -922,7 +928,7 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku, Me
             if (!zdroj->IsHotovo())
                 vTransakci([&zdroj = zdroj] { zdroj->Finish(); });
         }
-        if (m_prubeh && m_prubeh->CheckCancel()) {
+        if (zruseni && zruseni->PoKroku()) {
             // What the sources wrote for the employees done so far stays, as it would
             // with a commit per call.
             cteni.reset();
@@ -1154,8 +1160,11 @@ void CZulpasZdrojeSestav::RunDotazy()
             {
                 // The query only reads, and the Cancel button of the progress window stops
                 // one that runs away.
+                std::optional<CBoZruseniPrubehu> zruseni;
+                if (m_prubeh)
+                    zruseni.emplace(*m_prubeh);
                 const CDaoCteniDotazu cteni(m_data->GetDatabase(), m_stav.GetFirma(), nejvice, [&] {
-                    zruseno = m_prubeh && m_prubeh->CheckCancel();
+                    zruseno = zruseni && zruseni->PoKroku();
                     return zruseno;
                 });
                 radky.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);

@@ -9,6 +9,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
@@ -239,6 +240,8 @@ void CUiVAnalyzView::Analyzovat(const CAoObdobi& obdobi, int historie,
     const std::set<qint32> ids = PracovniciData::Vsichni(Kontext(), Kontext().GetAktualniObdobi());
     DeleteAllRows();
     std::unique_ptr<CZulpasProgDlg> progress = otevritProgress(int(ids.size()));
+    CBoZruseniPrubehu zruseni(*progress);
+    zruseni.SetKroku(int(ids.size()));
     CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     for (const qint32 id : ids) {
         stav.ResetObdobi();
@@ -249,7 +252,7 @@ void CUiVAnalyzView::Analyzovat(const CAoObdobi& obdobi, int historie,
                 pridatRadek();
             stroj.ResetPracovnik();
         }
-        if (progress->CheckCancel())
+        if (zruseni.PoKroku())
             break;
         progress->StepIt();
     }
@@ -274,6 +277,8 @@ void CUiVAnalyzView::OnOdstranit()
     }
     AnalyzKurzor kurzor;
     std::unique_ptr<CZulpasProgDlg> progress = otevritProgress(int(oznaceni.size()));
+    CBoZruseniPrubehu zruseni(*progress);
+    zruseni.SetKroku(int(oznaceni.size()));
     for (const auto& [id, puvodniRow] : oznaceni) {
         if (id == 0) {
             progress->StepIt();
@@ -283,7 +288,7 @@ void CUiVAnalyzView::OnOdstranit()
         if (row >= 0)
             progress->SetMessage(
                 analyzPracovnik(id, topLevelItem(row)->text(1), topLevelItem(row)->text(0)));
-        if (progress->CheckCancel()) {
+        if (zruseni.PoKroku()) {
             CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
             if (stroj.IsOtevren())
                 stroj.ResetPracovnik();

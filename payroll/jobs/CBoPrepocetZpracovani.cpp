@@ -11,6 +11,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "payroll/jobs/CBoZpracovaniZapis.h"
+#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "payroll/rules/CBoSlozkyKatalog.h"
 
 #include <QList>
@@ -138,7 +139,8 @@ bool CBoPrepocetZpracovani::pruchod(CDaoProgress& progress, bool prepocet)
     QList<qint32> pracovnici;
     data.LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici, false, false, false);
     progress.SetRange(0, int(pracovnici.size()));
-    auto* zruseni = dynamic_cast<CBoPrubehSeZrusenim*>(&progress);
+    CBoZruseniPrubehu zruseni(progress);
+    zruseni.SetKroku(int(pracovnici.size()));
 
     for (const qint32 id : pracovnici) {
         if (id <= m_pracovnik)
@@ -158,7 +160,7 @@ bool CBoPrepocetZpracovani::pruchod(CDaoProgress& progress, bool prepocet)
         m_stroj.ClosePracovnik();
         uloz();
         scope.Commit();
-        if (zruseni && zruseni->CheckCancel())
+        if (zruseni.PoKroku())
             return false;
     }
 

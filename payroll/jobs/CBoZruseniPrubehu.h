@@ -40,6 +40,13 @@ public:
         m_zruseno = m_zruseni->CheckCancel();
         return m_zruseno;
     }
+    // Looks at the button now, whatever the interval: for the last look before a job's work is
+    // put in place, so that a press during its last steps still counts.
+    bool Ted()
+    {
+        m_odDotazu.invalidate();
+        return NaKroku(m_krok);
+    }
     // Whether the press was found, without looking at the button again.
     bool Zruseno() const { return m_zruseno; }
 

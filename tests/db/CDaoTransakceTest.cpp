@@ -10,10 +10,13 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
+#include "platform/PrivateFolder.h"
 #include "support/CriticalMessages.h"
+#include "support/SmallDisk.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlQuery>
@@ -797,4 +800,48 @@ TEST(TwoPrograms, AnEmployeeChangedSinceItWasReadIsRefusedNotOverwritten)
     EXPECT_EQ(refused, 50);
     EXPECT_EQ(SideConnection(path).value("SELECT vychov_deti FROM PRAC").toInt(), landed);
     EXPECT_EQ(handler.programEnds, 0);
+}
+
+// A commit that finds the disk of the data set full: SQLite has taken the transaction back by
+// itself, so the scope's rollback finds none and must not fail (it ended the program with
+// "cannot rollback - no transaction is active"). The write fails naming the full disk and its
+// folder, the data are as they were, and the next write once there is room goes in.
+TEST(PlnyDisk, AWriteThatFindsTheDiskFullIsTakenBackAndNamesTheDisk)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString slozka = folder.file("disk");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    SmallDisk disk(slozka, 4096);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    const QString path = QDir(slozka).filePath("data.db");
+    ASSERT_TRUE(QFile::copy(createDataSet(folder), path));
+    TestSettings settings;
+    CDaoZulpasData data;
+    openDataSet(data, settings, path);
+    const auto zapsat = [&] {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        CDaoSqlText insert(QStringLiteral("INSERT INTO [TEST_ROW] ([firma_id], [nazev]) VALUES "
+                                          "(1, '%1')")
+                               .arg(QString(200000, u'x')));
+        data.RunSQL(insert);
+        scope.Commit();
+    };
+    ASSERT_TRUE(disk.LeaveFree(0));
+    try {
+        zapsat();
+        ADD_FAILURE() << "written on a full disk";
+    } catch (const CDaoException& chyba) {
+        EXPECT_TRUE(chyba.IsRefusedWrite());
+        EXPECT_EQ(FormatDaoError(chyba), platform::DiskFullText(slozka));
+    }
+    EXPECT_TRUE(handler.errors.isEmpty());
+    EXPECT_EQ(handler.programEnds, 0);
+    EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM TEST_ROW").toInt(), 0);
+
+    ASSERT_TRUE(disk.LeaveFree(2 << 20));
+    zapsat();
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM TEST_ROW").toInt(), 1);
 }

@@ -5,6 +5,7 @@
 #include "platform/PrivateFolder.h"
 #include "support/FileBytes.h"
 #include "support/PrivateFileChecks.h"
+#include "support/SmallDisk.h"
 #include "support/ZabitiPresunu.h"
 
 #include <QDir>
@@ -286,4 +287,23 @@ TEST_F(CBoExportPMTest, EachFieldCodeGivesItsValue)
         EXPECT_EQ(pm.hodnota(c.kod, c.polozka, c.info, c.sirka, c.format),
                   QString::fromUtf8(c.hodnota));
     }
+}
+
+// On a full disk the medium says that the disk is full and names the folder the clerk chose,
+// not the system's words with the path of the file being staged; the counter stays for the
+// medium that was not made, and nothing is left in the folder.
+TEST_F(CBoExportPMTest, AFullDiskIsNamedWithTheClerksFolder)
+{
+    rozlozeni();
+    triPlatby();
+    CBoExportTxtInfo info = pmNastaveni();
+    const std::unique_ptr<CBoExport> pm = zapisovac(QStringLiteral("1\n0\n2\n"), info);
+    ASSERT_NE(pm, nullptr);
+    const auto disk = FullDisk(m_slozka.path());
+    if (!disk)
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    EXPECT_EQ(pm->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(NamesTheFullDisk(pm->m_chyba, m_slozka.path()));
+    EXPECT_EQ(ulozene().soubor_next, 300);
+    EXPECT_TRUE(soubory().isEmpty());
 }

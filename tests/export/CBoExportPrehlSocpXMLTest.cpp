@@ -27,6 +27,7 @@
 #include "reports/CBoZdrojPrehlSocp.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CDBSestavyPrehlSocp.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <QDate>
@@ -485,3 +486,14 @@ TEST(CBoExportPrehlSocpXMLDatum, TheDateOfFillingIsADateOrTheSettlementDate)
 }
 
 } // namespace
+
+// On a full disk the export says that the disk is full and names the folder the clerk chose,
+// not the system's "No space left on device" with the path of the file being staged.
+TEST_F(CBoExportPrehlSocpXMLTest, AFullDiskIsNamedWithTheClerksFolder)
+{
+    const auto disk = FullDisk(m_slozka.path());
+    if (!disk)
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    EXPECT_EQ(exportovat(param(CAoObdobi(3, 2010), QString())), 0);
+    EXPECT_TRUE(NamesTheFullDisk(m_chyba, m_slozka.path()));
+}

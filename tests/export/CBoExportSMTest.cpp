@@ -6,6 +6,7 @@
 
 #include "SberneMediumTest.h"
 #include "platform/CodePage.h"
+#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -50,6 +51,14 @@ protected:
     {
         return std::make_unique<CBoExportSM>(parametry(), m_sestavy, info);
     }
+    // The writer of medium 3 of its layout with two payments.
+    std::unique_ptr<CBoExportSM> trojkaSDvemaPlatbami(CBoExportTxtInfo& info)
+    {
+        medium(3);
+        rozlozeni();
+        dvePlatby();
+        return zapisovac(info);
+    }
 
     QByteArray obsah(const QString& nazev) const
     {
@@ -68,11 +77,8 @@ protected:
 
 TEST_F(CBoExportSMTest, TheMediumIsWrittenByItsLayoutAndItsCounterAndChecksumStored)
 {
-    medium(3);
-    rozlozeni();
-    dvePlatby();
     CBoExportTxtInfo info = pmNastaveni();
-    const auto sm = zapisovac(info);
+    const auto sm = trojkaSDvemaPlatbami(info);
     ASSERT_EQ(sm->ExportTxt(false, nullptr), 1) << sm->m_chyba.toStdString();
 
     // 1 500 + 310 crowns = 181 000 hundredths; settled Thursday 12 March 2009, handed over two
@@ -255,3 +261,18 @@ TEST_F(CBoExportSMTest, EachFieldCodeGivesItsValue)
 }
 
 } // namespace
+
+// On a full disk the export says that the disk is full and names the folder the clerk chose,
+// not the system's "No space left on device" with the path of the file being staged.
+TEST_F(CBoExportSMTest, AFullDiskIsNamedWithTheClerksFolder)
+{
+    CBoExportTxtInfo info = pmNastaveni();
+    const auto sm = trojkaSDvemaPlatbami(info);
+    const auto disk = FullDisk(m_slozka.path());
+    if (!disk)
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    EXPECT_EQ(sm->ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(NamesTheFullDisk(sm->m_chyba, m_slozka.path()));
+    // The counter stays for the medium that was not made.
+    EXPECT_EQ(ulozene().soubor_next, 3);
+}

@@ -5,8 +5,10 @@
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavyVypDane.h"
 #include "support/FileBytes.h"
+#include "support/SmallDisk.h"
 #include "support/TestData.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -118,4 +120,21 @@ TEST_F(CBoExportVypDaneTest, AFolderThatCannotBeWrittenFailsTheExport)
     EXPECT_TRUE(
         zapisovac.m_chyba.startsWith(QStringLiteral("Export výpočtu daně nebyl proveden.\n")))
         << zapisovac.m_chyba.toStdString();
+}
+
+// On a full disk the export says that the disk is full and names the folder the clerk chose,
+// not the system's "No space left on device" with the path of the file being staged.
+TEST_F(CBoExportVypDaneTest, AFullDiskIsNamedWithTheClerksFolder)
+{
+    const QString slozka = m_slozka.file(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    const auto disk = FullDisk(slozka);
+    if (!disk)
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    CBoExportTxtInfo info(11, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    CBoExportVypDane zapisovac(parametry(2006), m_sestavy, info, slozka);
+    EXPECT_EQ(zapisovac.ExportTxt(false, nullptr), 0);
+    EXPECT_TRUE(NamesTheFullDisk(zapisovac.m_chyba, slozka));
+    EXPECT_TRUE(
+        QDir(slozka).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }

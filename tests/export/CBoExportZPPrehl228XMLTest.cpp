@@ -42,6 +42,7 @@
 #include "platform/PrivateFile.h"
 #include "support/CiziSoubory.h"
 #include "support/PrivateFileChecks.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 #include "support/ZaznamZruseni.h"
 
@@ -625,3 +626,18 @@ TEST(CBoExportZPHromad228XMLAdresa, TheNonEmptyLinesFourToSixJoined)
 }
 
 } // namespace
+
+// On a full disk the export says that the disk is full and names the folder the clerk chose,
+// not the system's "No space left on device" with the path of the file being staged.
+TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskIsNamedWithTheClerksFolder)
+{
+    radky();
+    const auto disk = FullDisk(m_slozka.path());
+    if (!disk)
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    EXPECT_EQ(exportovat(), 0);
+    // The first insurer's folder, which its document could not be written to.
+    const QStringList slozky = QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs);
+    ASSERT_EQ(slozky.size(), 1);
+    EXPECT_TRUE(NamesTheFullDisk(m_chyba, QDir(mesic()).filePath(slozky[0])));
+}

@@ -11,6 +11,7 @@
 #include "reports/stores/CDBSestavyZdrav.h"
 #include "support/CiziSoubory.h"
 #include "support/FileBytes.h"
+#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -136,4 +137,16 @@ TEST_F(CBoExportZdrPojTest, AnExportForOneEmployeeCoversHisInsurerAndFiguresOnly
     EXPECT_EQ(soubory(mesic()), QStringList{slozka("111", "VZP", "Praha", m_vzp) + "/00001234.03"});
     EXPECT_EQ(prehled("111", "VZP", "Praha", m_vzp, "00001234.03"),
               QByteArray("0012345603111200903000010000010001000000135208042009         \r\n"));
+}
+
+// On a full disk the export says that the disk is full and names the folder the clerk chose,
+// not the system's "No space left on device" with the path of the file being staged.
+TEST_F(CBoExportZdrPojTest, AFullDiskIsNamedWithTheClerksFolder)
+{
+    radky();
+    const auto disk = FullDisk(m_slozka.path());
+    if (!disk)
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    EXPECT_EQ(exportovat(), 0);
+    EXPECT_TRUE(NamesTheFullDisk(m_chyba, mesic()));
 }

@@ -812,6 +812,38 @@ TEST_F(ZdrojeSestavTest, AQueryIsBoundedWholeItsRowsAndEachFunctionCall)
     EXPECT_TRUE(m_prompter.chyby.isEmpty());
 }
 
+// A JSON function works on its whole documents in one call: json_patch of two objects of
+// 200 000 keys each looked up every key of one among those of the other, for half a minute
+// and more, in which neither the time bound nor Cancel was asked. A query that calls one, or the
+// -> and ->> operators, is refused at once with the database's message; json_each, which
+// gives a row a step, still reads.
+TEST_F(ZdrojeSestavTest, AQueryMayNotCallTheJsonFunctions)
+{
+    definice(150, 150, 1, 0, 6, 4);
+    m_settings.dotazRadky = 100000;
+    const QString dotazy[] = {
+        QStringLiteral(
+            "SELECT json_array_length(json_patch(a, b)) AS ppracovnik_id FROM (WITH "
+            "RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 200000) "
+            "SELECT json_group_object('k' || x, x) a, json_group_object('k' || x, -x) b FROM c)"),
+        QStringLiteral("SELECT '{\"a\": 2}' ->> '$.a' AS ppracovnik_id"),
+        QStringLiteral("SELECT json_extract('{\"a\": 2}', '$.a') AS ppracovnik_id"),
+    };
+    for (const QString& text : dotazy) {
+        SCOPED_TRACE(text.toStdString());
+        QElapsedTimer cas;
+        cas.start();
+        EXPECT_EQ(dotaz(text), 1) << m_prompter.chyby.join(QStringLiteral("; ")).toStdString();
+        EXPECT_LT(cas.elapsed(), 10000);
+        EXPECT_EQ(m_zaznam.radky, QList<qint32>{-1});
+    }
+    // The keys of an object given a row each: 2 + 3 = 5.
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT sum(value) AS ppracovnik_id FROM "
+                                   "json_each('{\"a\": 2, \"b\": 3}')")),
+              0);
+    EXPECT_EQ(m_zaznam.radky, QList<qint32>{5});
+}
+
 TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)
 {
     // 80 is made by configuration (bit 2) with kind 1; 16 is the advances' report; 90 is

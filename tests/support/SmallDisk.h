@@ -1,16 +1,21 @@
 #pragma once
 
+#include "platform/PrivateFolder.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <cerrno>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <memory>
 #include <sys/mount.h>
 #include <unistd.h>
 
 // A small disk of its own (a memory file system) mounted over a folder for the object's life,
 // so that a writer can be made to meet a full disk; only where the tests may mount one (as
-// root), IsValid says. LeaveFree fills it up to the given number of bytes.
+// root), IsValid says. LeaveFree fills it up to the given number of bytes; SetReadOnly makes it
+// a disk that can only be read.
 class SmallDisk
 {
 public:
@@ -32,6 +37,14 @@ public:
 
     bool IsValid() const { return m_mounted; }
 
+    // Mounts the disk again for reading only: whatever is on it stays, nothing can be written,
+    // whoever the writer is.
+    bool SetReadOnly()
+    {
+        return m_mounted && ::mount(nullptr, m_folder.constData(), nullptr,
+                                    MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
+
     // Fills the disk with a file of its own (no name in the folder) until `bytes` stay free.
     bool LeaveFree(qint64 bytes)
     {
@@ -52,3 +65,24 @@ private:
     bool m_mounted = false;
     int m_filler = -1;
 };
+
+// A small disk mounted over `folder` and filled up, so that nothing more can be written there;
+// null where none can be mounted.
+inline std::unique_ptr<SmallDisk> FullDisk(const QString& folder)
+{
+    auto disk = std::make_unique<SmallDisk>(folder, 64);
+    if (!disk->IsValid() || !disk->LeaveFree(0))
+        return nullptr;
+    return disk;
+}
+
+// Whether a writer's failure text names the full disk with the folder the clerk chose
+// (`folder`), and neither the system's own words nor a path of the program's staging.
+inline ::testing::AssertionResult NamesTheFullDisk(const QString& text, const QString& folder)
+{
+    const bool ok = text.contains(platform::DiskFullText(folder)) &&
+                    !text.contains(QLatin1String("/proc/self/fd")) &&
+                    !text.contains(QLatin1String(".zulpas-")) &&
+                    !text.contains(QLatin1String("No space left"));
+    return ok ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << text.toStdString();
+}

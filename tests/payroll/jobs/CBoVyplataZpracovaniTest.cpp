@@ -18,6 +18,7 @@
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "platform/COleDateTimeInline.h"
+#include "support/SmallDisk.h"
 
 #include <QStringList>
 #include <functional>
@@ -738,4 +739,55 @@ TEST_F(VyplataZpracovaniTest, ACancelBetweenTheClosingsStepsResumesThereAndEndsA
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=1 AND mesic=904").toInt(), 1);
     ocekavatDubnoveSumy();
+}
+
+namespace {
+
+// The same firm on a data set whose disk can be filled up.
+class VyplataPlnyDiskTest : public VyplataZpracovaniTest
+{
+protected:
+    void SetUp() override
+    {
+        m_disk = std::make_unique<SmallDisk>(m_folder.path(), 32768);
+        if (!m_disk->IsValid())
+            GTEST_SKIP() << "no memory file system can be mounted here";
+        VyplataZpracovaniTest::SetUp();
+    }
+
+    std::unique_ptr<SmallDisk> m_disk;
+};
+
+} // namespace
+
+// A settlement on a full disk: SQLite takes back what the run wrote, the run stops saying that
+// the disk is full and where (it ended the program at the rollback SQLite had made already),
+// the firm stays in March with nothing booked, and once there is room the settlement runs whole.
+TEST_F(VyplataPlnyDiskTest, ASettlementOnAFullDiskNamesTheDiskAndLeavesTheFirmAsItWas)
+{
+    ASSERT_TRUE(m_disk->LeaveFree(0));
+    QString zprava;
+    try {
+        m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+        ADD_FAILURE() << "the run reported success";
+    } catch (const std::exception& e) {
+        zprava = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(zprava.contains(platform::DiskFullText(m_folder.path()))) << zprava.toStdString();
+    EXPECT_EQ(m_handler.programEnds, 0);
+    m_handler.errors.clear();
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
+    EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
+    EXPECT_FALSE(dan("prepldansr", 904, 6).isValid());
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+
+    ASSERT_TRUE(m_disk->LeaveFree(8 << 20));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
+    // Novotná and Malý settled, each with the engine's sums (social -1 000, health -500, tax
+    // advance -40, withholding tax -7 crowns): twice each in hundredths.
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -200000);
+    EXPECT_EQ(dan("prepldansr", 904, 5).toInt(), -100000);
+    EXPECT_EQ(dan("preplmes", 904, 77).toInt(), -8000);
+    EXPECT_EQ(dan("prepldansr", 904, 77).toInt(), -1400);
 }
