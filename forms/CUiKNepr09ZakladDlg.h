@@ -22,9 +22,12 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <vector>
@@ -154,6 +157,9 @@ protected:
         tlacitka->addLayout(RadekOkStorno(this));
         hlavni->addLayout(tlacitka);
         SetNavigace(interval.m_neprit != nullptr);
+        // The rows the dates open (the day times, the hours of the compensation) keep their room
+        // while hidden: the fields below stay where the clerk saw them when he aims at one.
+        DrzetMisto(m_pMrizka);
     }
 
     // The shared rules before and after the dialog's own ones.
@@ -259,6 +265,20 @@ private:
         radek->addWidget(druhy, 1);
         m_pMrizka->addWidget(label, m_nRadek, 0);
         m_pMrizka->addLayout(radek, m_nRadek++, 1, 1, 3);
+    }
+
+    static void DrzetMisto(QLayout* rozvrh)
+    {
+        for (int i = 0; i < rozvrh->count(); ++i) {
+            QLayoutItem* polozka = rozvrh->itemAt(i);
+            if (QWidget* w = polozka->widget()) {
+                QSizePolicy politika = w->sizePolicy();
+                politika.setRetainSizeWhenHidden(true);
+                w->setSizePolicy(politika);
+            } else if (QLayout* vnoreny = polozka->layout()) {
+                DrzetMisto(vnoreny);
+            }
+        }
     }
 
     void PridejVedle(QWidget* prvek, int id)

@@ -11,6 +11,7 @@
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/KontrolaText.h"
 #include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -32,6 +33,17 @@ constexpr int kChyba = 15000;
 constexpr int kTextNezadano = 6528;
 constexpr int kTextDokladCislo09 = 3025;
 constexpr int kTextDokladAuto09 = 5459;
+
+// The way to the days of an incapacity that lie in the closed month before the current one.
+constexpr int kTextCastVMinulosti = 48480;
+
+// Working in the current period, with the month before it open to a correction.
+bool IsMinulyMesicOtevritelny(const CBoFormKontext& kontext)
+{
+    const CBoCasovyStav* stav = kontext.GetCasovyStav();
+    return stav && stav->GetMinuleObdobi().rok == 0 &&
+           stav->IsMinuleObdobiDostupne(stav->GetAktualni().GetMinusMesice(1));
+}
 
 // The informace bit of an absence part that starts a new case (does not continue one).
 constexpr quint16 kNenavazuje = 0x0002;
@@ -156,6 +168,13 @@ bool FormatZprava(const CBoFormKontext& kontext, QString& text, int kod,
         text = GetKodText(kod, FormatDatum(interval ? interval->m_zacatek : od) + n +
                                    FormatDatum(interval ? interval->m_konec : do_) + n +
                                    kontext.GetMzdyStroj().m_pracovnik.FormatJmenoTituly());
+        return true;
+    case kChybaPredMesicem:
+        // A start before the month: the days of a closed month are entered in that month, which
+        // the clerk reaches from the current one only; say so where the road is open.
+        if (!IsMinulyMesicOtevritelny(kontext))
+            return false;
+        text = GetKodText(kod) + n + GetKodText(kTextCastVMinulosti);
         return true;
     default:
         break;

@@ -25,6 +25,7 @@ inline constexpr int kVarovaniNepracovniDen = 10074;
 inline constexpr int kZpravaVlozeno = 10075;
 inline constexpr int kVarovaniKolize = 10123;
 inline constexpr int kChybaKolize = 15204;
+inline constexpr int kChybaPredMesicem = 15200;
 inline constexpr int kVarovaniUvazekPrvni = 10125;
 inline constexpr int kVarovaniUvazekPosledni = 10126;
 inline constexpr int kVarovaniUvazekOba = 10127;
@@ -55,7 +56,8 @@ int Validate(const CBoFormKontext& kontext, CBoInterval09* interval, int mode);
 int Save(const CBoFormKontext& kontext, CBoInterval09* interval);
 
 // The texts of the messages about an interval: the non-working day `cekajiciDen`, the stored
-// interval (its dates, else `od` and `do_`, and the employee's name), the collision and the
+// interval (its dates, else `od` and `do_`, and the employee's name), a start before the month
+// (with where the part in the closed month before it is entered), the collision and the
 // exceeded working time of its first or last day. False for any other code.
 bool FormatZprava(const CBoFormKontext& kontext, QString& text, int kod,
                   const CBoInterval09* interval, const COleDateTime& od, const COleDateTime& do_,

@@ -990,6 +990,10 @@ public:
     void OdeberNahradyDanPoj();
     void RozdelNahradyDanPoj(const CAoObdobi& obdobi, double pomerUvazku);
     void SpocitejNahradyPN(const CAoObdobi& obdobi, double pomerUvazku, const CBoNeprS& davka);
+    // The average (hundredths) of the month before, when the incapacity of the benefit absence
+    // began in it (the absence continues one of that month, or the days the clerk gave before
+    // its start reach into it); -1 otherwise or without that month's item 6002.
+    qint32 GetPrumerZacatkuNeschopnosti(const CBoNeprS& davka, const CAoObdobi& obdobi) const;
     // Statutory compensation (hundredths) for the minutes at the percentage (hundredths of a
     // per cent) of the reduced average `prumer`; a negative average is taken from item 6002
     // (computed and stored when needed) and handed back.

@@ -68,13 +68,15 @@ const CAoZakonneHodnoty kTabulka[] = {
 };
 // clang-format on
 
-// The employer's period of an incapacity, by the day the incapacity began (YYYYMMDD).
+// The employer's period of an incapacity, by the day the incapacity began (YYYYMMDD): 14
+// calendar days from 2009; act 347/2010 Coll. gave 21 to an incapacity that began from 1 January
+// 2011 to 31 December 2013 (Labour Code section 192 (1) and section 301a).
 struct CAoDnyNahrady
 {
     qint32 platnostOd;
     qint16 dny;
 };
-constexpr CAoDnyNahrady kDnyNahrady[] = {{0, 14}, {20100101, 21}, {20140101, 14}};
+constexpr CAoDnyNahrady kDnyNahrady[] = {{0, 14}, {20110101, 21}, {20140101, 14}};
 
 const CAoZakonneHodnoty& radekKlice(qint32 klic)
 {

@@ -198,7 +198,7 @@ const CAoZakonneHodnotyOZP& GetZakonneHodnotyOZP(int rok);
 
 // Calendar days at the start of an incapacity for work (or quarantine) for which the employer
 // pays the wage compensation under the sickness insurance rules from 2009, by the day the
-// incapacity began: 14, but 21 for an incapacity that began from 2010 to 2013 (it keeps its
+// incapacity began: 14, but 21 for an incapacity that began from 2011 to 2013 (it keeps its
 // 21 days when it lasts into 2014). The sickness benefit is paid from the day after.
 qint16 GetDnyNahradyNeschopnosti(const COleDateTime& zacatek);
 

@@ -1,8 +1,10 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -116,6 +118,9 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double pomerUvazku,
         pojisten && !bezNahrady && (davka.informace & 0x0200) ? RoundKoruny(davka.sazba_mes) : 0;
     const bool bezDokladu = (davka.infoauto & 0x0001) == 0 && davka.doklad_cislo < 0;
     const bool platovyZakon = zakon == 6 || zakon == 9 || zakon == 10;
+    // The average of the month the incapacity began in: an incapacity continuing from the month
+    // before keeps that month's, whichever month's part was entered first.
+    const qint32 prumerZacatku = GetPrumerZacatkuNeschopnosti(davka, obdobi);
 
     qint64 bs = 0, cs = 0, ds = 0, fs = 0;
     nahradyOkno(m_neprit, obdobi, [&](CBoNeprS& x) {
@@ -123,7 +128,7 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double pomerUvazku,
             nahradyDanPojVypocet(FindKontext(), x.kod) != kNahradyNahrada)
             return;
         const bool dany = (x.informace & 0x0020) != 0;
-        qint32 prumer = dany && x.zapvyd >= 0 ? x.zapvyd * 100 + x.zapdes / 100 : -1;
+        qint32 prumer = dany && x.zapvyd >= 0 ? x.zapvyd * 100 + x.zapdes / 100 : prumerZacatku;
         qint64 b = 0, c = 0, d = 0, f = 0;
         if (pojisten && !bezNahrady && !bezDokladu) {
             const qint32 minuty = nahradyMinutyPocjed(x);
@@ -208,6 +213,21 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double pomerUvazku,
     const qint64 g2 = std::max<qint64>(0, std::min<qint64>(cs, celkem) - ds);
     if (g2 >= 1)
         pridej(g2);
+}
+
+qint32 CBoPomerMes::GetPrumerZacatkuNeschopnosti(const CBoNeprS& davka,
+                                                 const CAoObdobi& obdobi) const
+{
+    if (!m_pMzda6002Pred)
+        return -1;
+    const COleDateTime prvni = InitDatum(obdobi.rok, obdobi.mesic, 1);
+    // The days of the incapacity before the interval's start, when the clerk gave them.
+    const bool predZadane = davka.predkal_dny > 0 && PomerMesNeprit::IsPlatne(davka.zacatek) &&
+                            IsDatumLessOd(SubtractDny(davka.zacatek, davka.predkal_dny), prvni);
+    const CBoNeprS predchozi = predZadane ? CBoNeprS() : GetPredchoziNepr(davka, obdobi);
+    const bool navazuje = predchozi.kod != 0 && PomerMesNeprit::IsPlatne(predchozi.zacatek) &&
+                          IsDatumLessOd(predchozi.zacatek, prvni);
+    return predZadane || navazuje ? m_pMzda6002Pred->hodnota : -1;
 }
 
 double CBoPomerMes::GetNahradaMzdy(const CAoObdobi& obdobi, qint32& prumer, qint32 procento,

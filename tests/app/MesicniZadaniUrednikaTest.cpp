@@ -162,9 +162,9 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
         return true;
     }));
     const QStringList nahradyRadky = radky(okno()->GetViewWidget());
-    // The engine keeps the sickness as one record per month; the February part is not cut
-    // again, as the employer's first 21 calendar days of an incapacity begun in 2010 (25
-    // January + 20 = 14 February) outlast it and no sickness benefit begins. The employer's
+    // The engine keeps the sickness as one record per month, the February part cut again where
+    // the employer's first 14 calendar days end (25 January + 13 = 7 February) and the
+    // sickness benefit of the insurance begins (day 15, 8 February). The employer's
     // compensation: the waiting days 25 to 27 January unpaid, then 28 and 29 January, 2 days x
     // 8 h = 16 h, at 60 % of the reduced average: his decisive period, the last quarter of
     // 2009, holds no work of his, so the average is the probable one (Labour Code 2010,
@@ -184,7 +184,8 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
         {2030, QStringLiteral("25.01.2010"), QStringLiteral("27.01.2010"), 0},
         {2030, QStringLiteral("28.01.2010"), QStringLiteral("31.01.2010"), 1080},
         {2300, QStringLiteral("25.01.2010"), QStringLiteral("31.01.2010"), 0},
-        {2300, QStringLiteral("01.02.2010"), QStringLiteral("10.02.2010"), 0},
+        {2300, QStringLiteral("01.02.2010"), QStringLiteral("07.02.2010"), 0},
+        {2300, QStringLiteral("08.02.2010"), QStringLiteral("10.02.2010"), 0},
     };
     const auto ulozeneNepritomnosti = [this] {
         QList<Zaznam> vysledek;

@@ -7,7 +7,6 @@
 
 #include "UrednikTest.h"
 #include "app/CUiSeznamySestavaDoc.h"
-#include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKPracNepritDlg.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "support/PdfText.h"
@@ -47,18 +46,7 @@ protected:
     // Ill from Monday 4 to Sunday 24 January 2010 (or to `doDne`), typed into the benefit list.
     void nemoc(const QString& doDne = QStringLiteral("24.1.2010"))
     {
-        CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
-        ASSERT_NE(nahrady, nullptr);
-        ASSERT_TRUE(vlozitKodem(nahrady, QStringLiteral("2300"), [&](QWidget* modalni) {
-            auto* dlg = dynamic_cast<CUiKNeprNemoc09Dlg*>(modalni);
-            if (!dlg)
-                return false;
-            psat(dlg, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("4.1.2010"));
-            psat(dlg, CUiKNeprNemoc09Dlg::kIdDo, doDne);
-            psat(dlg, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
-            m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
+        ASSERT_NO_FATAL_FAILURE(vlozitNemoc09(*m_ruce, okno(), QStringLiteral("4.1.2010"), doDne));
         ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
@@ -100,21 +88,7 @@ protected:
                  Qt::Key klavesa = Qt::Key_Return,
                  Qt::KeyboardModifiers modifikatory = Qt::NoModifier)
     {
-        bool videno = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            auto* dlg = dynamic_cast<CUiKPracNepritDlg*>(modalni);
-            if (!dlg || videno)
-                return false;
-            videno = true;
-            krok(dlg);
-            return true;
-        };
-        QApplication::setActiveWindow(okno());
-        s->setFocus();
-        QTest::keyClick(s, klavesa, modifikatory);
-        vyckat([&] { return videno && !QApplication::activeModalWidget(); });
-        m_ruce->odpoved = nullptr;
-        ASSERT_TRUE(videno);
+        otevritKlavesou<CUiKPracNepritDlg>(*m_ruce, okno(), s, krok, klavesa, modifikatory);
     }
 
     QString textPole(QWidget* dlg, int id)

@@ -133,45 +133,44 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
         vlozitJednorazovouZalohu(QStringLiteral("4000"), QStringLiteral("5000")));
     vyplatitZalohu();
     // March by hand (docs/first-year.md, section 4):
-    //   Dvořák: wage 25 000 x 64 / 184 = 8 696, compensation 7 792 (the employer's 21 days
-    //     of an incapacity begun in 2010 cover it all: 4-20 March, 12 shifts, 96 h at 60 % of
-    //     the reduced average 135.28 of 50 000 / 320 hours, 1 January, a public holiday, being
-    //     no time worked: 7 792.13); social
+    //   Dvořák: wage 25 000 x 64 / 184 = 8 696, compensation 4 545 (4-14 March, 56 h at
+    //     60 % of the reduced average 135.28 of 50 000 / 320 hours: 1 January, a public
+    //     holiday, is no time worked); social
     //     6.5 % of 8 696 = 566 (up), health 13.5 % of 8 696 = 1 174 of which his third 392;
-    //     tax 15 % of 19 500 (8 696 + 2 174 + 782 + 7 792 = 19 444) = 2 925, the basic relief
-    //     leaves 855, the children's 1 934 take it and 1 079 is paid as a bonus. The slip's net
-    //     wage counts the compensation, taxed like the wage: 8 696 + 7 792 - 566 - 392 + 1 079
-    //     = 16 609, less the advance 5 000 paid on 25 March: 11 609 in cash.
+    //     tax 15 % of 16 200 = 2 430, the basic relief leaves 360, the children's 1 934 take
+    //     it and 1 574 is paid as a bonus. The slip's net wage counts the compensation,
+    //     taxed like the wage: 8 696 + 4 545 - 566 - 392 + 1 574 = 13 857, less the advance
+    //     5 000 paid on 25 March: 8 857 in cash.
     //   Nováková as in January.
-    //   Cash 11 609 + 5 890 = 17 499.
-    //   Tax: advances 2 925 + 2 010 = 4 935; his bonus is paid out of her tax: 2 010 - 1 079
-    //     = 931 paid over.
+    //   Cash 8 857 + 5 890 = 14 747.
+    //   Tax: advances 2 430 + 2 010 = 4 440; his bonus is paid out of her tax: 2 010 - 1 574
+    //     = 436 paid over.
     //   Social: base 8 696 + 10 000 = 18 696; employees 566 + 650 = 1 216; employer 25 % =
-    //     4 674; total 5 890; the compensation 7 792, half of it rounded up, 3 896, taken off
-    //     (2010): 1 994 to pay.
+    //     4 674; total 5 890; the compensation 4 545, half of it rounded up, 2 273, taken off
+    //     (2010): 3 617 to pay.
     //   Health: base 18 696, employees 392 + 450 = 842, total 1 174 + 1 350 = 2 524.
-    //   Orders 931 + 1 994 + 2 524 = 5 449. Hours worked 64 + 92 = 156.
+    //   Orders 436 + 3 617 + 2 524 = 6 577. Hours worked 64 + 92 = 156.
     Mesic brezen{3,
                  QStringLiteral("Brezen 2010"),
-                 {QStringLiteral("8 696"), QStringLiteral("16 609"), QStringLiteral("2 925"),
-                  QStringLiteral("566"), QStringLiteral("392"), QStringLiteral("11 609"),
+                 {QStringLiteral("8 696"), QStringLiteral("13 857"), QStringLiteral("2 430"),
+                  QStringLiteral("566"), QStringLiteral("392"), QStringLiteral("8 857"),
                   QStringLiteral("8 696"), QStringLiteral("392"), QStringLiteral("1 174"),
-                  QStringLiteral("7 792")},
+                  QStringLiteral("4 545")},
                  novakova,
-                 QStringLiteral("17 499"),
-                 QStringLiteral("4 935"),
-                 QStringLiteral("931"),
+                 QStringLiteral("14 747"),
+                 QStringLiteral("4 440"),
+                 QStringLiteral("436"),
                  QStringLiteral("18 696"),
                  QStringLiteral("1 216"),
                  QStringLiteral("4 674"),
                  QStringLiteral("5 890"),
-                 QStringLiteral("7 792"),
-                 QStringLiteral("3 896"),
-                 QStringLiteral("1 994"),
+                 QStringLiteral("4 545"),
+                 QStringLiteral("2 273"),
+                 QStringLiteral("3 617"),
                  QStringLiteral("18 696"),
                  QStringLiteral("842"),
                  QStringLiteral("2 524"),
-                 QStringLiteral("5 449"),
+                 QStringLiteral("6 577"),
                  QStringLiteral("156:00")};
     ASSERT_NO_FATAL_FAILURE(vystupyMesice(brezen));
     // The attachment to his sickness claim for the social security office (83), for the
@@ -446,25 +445,25 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
 
     // The employer's settlement of the advance tax of 2010 (printed form). By hand, the tax
     // withheld after the reliefs each month: January, February, April and May 1 021 + 2 010
-    // = 3 031; March Nováková's 2 010 (his 0) with his bonus 1 079; June 3 031 + 2 010 =
+    // = 3 031; March Nováková's 2 010 (his 0) with his bonus 1 574; June 3 031 + 2 010 =
     // 5 041; July 1 021; August to December 1 021 + 1 560 = 2 581. Total 4 x 3 031 + 2 010 +
-    // 5 041 + 1 021 + 5 x 2 581 = 33 101; bonuses 1 079; paid over 33 101 - 1 079 = 32 022,
+    // 5 041 + 1 021 + 5 x 2 581 = 33 101; bonuses 1 574; paid over 33 101 - 1 574 = 31 527,
     // nothing owed. Two employees at the end of every month (she left on 30 June, he came on
     // 15 July). The settlement of the withholding tax is all zeros: no such income was paid.
     const QString vyuctovani = pdf(kFormulare, 65, QStringLiteral("vyuctovani-zalohove.PDF"),
                                    QStringLiteral("vyuctovani-zalohove"))
                                    .join(u'\n');
     obsahuje(vyuctovani, QStringLiteral("zamestnanci 2 2 2 2 2 2 2 2 2 2 2 2"), "settlement");
-    obsahuje(vyuctovani, QStringLiteral("3. brezen 9. 4.2010 2 010 2 010 0 0 1 079"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("3. brezen 9. 4.2010 2 010 2 010 0 0 1 574"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("6. cerven 9. 7.2010 5 041 5 041"), "settlement");
     // December's row, paid out in January 2011: 1 021 + 1 560 = 2 581 withheld and paid over.
     const QRegularExpression prosinec(
         QStringLiteral("12\\. prosinec \\d{1,2}\\. ?1\\.2011 2 581 2 581"));
     EXPECT_TRUE(vyuctovani.contains(prosinec)) << vyuctovani.toStdString();
-    obsahuje(vyuctovani, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 079"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "settlement");
     obsahuje(vyuctovani, QStringLiteral("(sl. 2 r. 13 v casti I.) 33 101"), "settlement");
-    obsahuje(vyuctovani, QStringLiteral("r. 6 v casti II.) 32 022"), "settlement");
-    obsahuje(vyuctovani, QStringLiteral("(sl. 9 r. 13 v casti I.) 32 022"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("r. 6 v casti II.) 31 527"), "settlement");
+    obsahuje(vyuctovani, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "settlement");
     // The income confirmation of 2010 for Jana Nováková, who left in June and signed no
     // declaration, handed over at the year end: in January 2011 the confirmation of the year
     // before (22, "pro roční zúčtování daně") for the firm, one page for each of the three.
@@ -490,21 +489,20 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
 
     // Petr Dvořák's annual tax settlement of 2010, in January 2011: his declaration signed all
     // year, the two children claimed. By hand:
-    //   income 10 x 25 000 + 8 696 + 35 000 = 293 696 wages and 7 792 compensation: 301 488;
+    //   income 10 x 25 000 + 8 696 + 35 000 = 293 696 wages and 4 545 compensation: 298 241;
     //   the employer's premiums 10 x 8 500 + 2 956 + 11 900 = 99 856;
-    //   tax base 401 344, in whole hundreds down 401 300; tax 15 % = 60 195;
+    //   tax base 398 097, in whole hundreds down 398 000; tax 15 % = 59 700;
     //   basic credit 24 840 and child credit 2 x 11 604 = 23 208, both within the tax: no bonus;
-    //   tax after the credits 60 195 - 24 840 - 23 208 = 12 147;
-    //   the months' tax before the reliefs 10 x 5 025 + 2 925 + 7 035 = 60 210 (advances
-    //   withheld 13 241 and the monthly reliefs 24 840 + 11 x 1 934 + 855 = 22 129 of credit,
-    //   1 079 as a bonus);
-    //   difference 12 147 + 1 079 - 13 241 = -15: 15 overpaid, which is not refunded, being
+    //   tax after the credits 59 700 - 24 840 - 23 208 = 11 652;
+    //   the months' tax before the reliefs 10 x 5 025 + 2 430 + 7 035 = 59 715 (advances
+    //   withheld 13 241 and the monthly reliefs 24 840 + 21 634 of credit, 1 574 as a bonus);
+    //   difference 11 652 + 1 574 - 13 241 = -15: 15 overpaid, which is not refunded, being
     //   50 crowns or less, so the settlement item of January settles 0.
     CUiKZuctrokFrm* zuctovani = nullptr;
     ASSERT_NO_FATAL_FAILURE(
         zuctovat(QStringLiteral("Dvořák"),
-                 {QStringLiteral("401300"), QStringLiteral("60195"), QStringLiteral("0"),
-                  QStringLiteral("60210"), QStringLiteral("15"), QStringLiteral("+")},
+                 {QStringLiteral("398000"), QStringLiteral("59700"), QStringLiteral("0"),
+                  QStringLiteral("59715"), QStringLiteral("15"), QStringLiteral("+")},
                  zuctovani, QStringLiteral("prvni-rok-zuctovani-dane")));
 
     // The computation sheet printed from the form's tool bar; the default printer writes the
@@ -520,29 +518,29 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
     ASSERT_TRUE(QFile::exists(vypocetPdf));
     const QString vypocet = strankyPdf(vypocetPdf, QStringLiteral("vypocet-dane")).join(u'\n');
     // By hand, row by row (the rows the form of 2010 numbers):
-    //   1 income 301 488; 2 premiums 99 856; 3 = 1 + 2 = 401 344; 11 down to hundreds 401 300;
-    //   12 tax 15 % 60 195; 13 and 19 the basic credit 24 840; 20 60 195 - 24 840 = 35 355;
+    //   1 income 298 241; 2 premiums 99 856; 3 = 1 + 2 = 398 097; 11 down to hundreds 398 000;
+    //   12 tax 15 % 59 700; 13 and 19 the basic credit 24 840; 20 59 700 - 24 840 = 34 860;
     //   21 advances withheld 13 241; 23 and 24 the child credit 2 x 11 604 = 23 208, within
-    //   the tax, so 25 no bonus; 26 35 355 - 23 208 = 12 147; 27 13 241 - 12 147 = 1 094
-    //   overpaid; 28 bonuses paid 1 079; 29 0 - 1 079 = -1 079; 30 1 094 - 1 079 = 15
+    //   the tax, so 25 no bonus; 26 34 860 - 23 208 = 11 652; 27 13 241 - 11 652 = 1 589
+    //   overpaid; 28 bonuses paid 1 574; 29 0 - 1 574 = -1 574; 30 1 589 - 1 574 = 15
     //   overpaid; 31 a) nothing refunded, 15 being less than 50 crowns.
-    for (const char* radek : {"1. Uhrn prijmu od vsech platcu 301 488",
+    for (const char* radek : {"1. Uhrn prijmu od vsech platcu 298 241",
                               "2. Uhrn povinneho pojistneho",
                               "99 856",
-                              "3. Dilci zaklad dane od vsech platcu (r. 1 + r. 2) 401 344",
-                              "(zaokrouhleny na cele stovky Kc dolu) 401 300",
-                              "12. Vypoctena dan 60 195",
+                              "3. Dilci zaklad dane od vsech platcu (r. 1 + r. 2) 398 097",
+                              "(zaokrouhleny na cele stovky Kc dolu) 398 000",
+                              "12. Vypoctena dan 59 700",
                               "13. pism. a) na poplatnika 24 840",
                               "19. Slevy na dani podle 35ba zakona celkem 24 840",
-                              "(castka musi byt >= 0) 35 355",
+                              "(castka musi byt >= 0) 34 860",
                               "21. Uhrn srazenych zaloh na dan (po sleve na dani) 13 241",
                               "23. Narok celkem 23 208",
                               "24. Danove zvyhodneni z toho sleva na dani 23 208",
                               "25. danovy bonus (r. 23 r. 24) 0",
-                              "(r. 20 r. 24) 12 147",
-                              "(r. 21 r. 26) + 1 094",
-                              "Vyplacene mesicni danove bonusy od vsech platcu 1 079",
-                              "(r. 25 r. 28) - 1 079",
+                              "(r. 20 r. 24) 11 652",
+                              "(r. 21 r. 26) + 1 589",
+                              "Vyplacene mesicni danove bonusy od vsech platcu 1 574",
+                              "(r. 25 r. 28) - 1 574",
                               "(r. 27 + r. 29) + 15",
                               "a) - preplatek na dani po sleve 0",
                               "Petr Dvorak",
@@ -558,7 +556,7 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
               QStringLiteral("Roční zúčtování daně|0|Vypočteno|0|0||0|"))
         << daneLeden2011.join(u'\n').toStdString();
     EXPECT_EQ(radek(QStringLiteral("Základ daně pro roční zúčtování")),
-              QStringLiteral("Základ daně pro roční zúčtování|301 488||||99 856,00||"));
+              QStringLiteral("Základ daně pro roční zúčtování|298 241||||99 856,00||"));
     EXPECT_EQ(radek(QStringLiteral("Roční sleva na dani (ze snížení)")).section(u'|', 5, 5),
               QStringLiteral("-24 840"));
     EXPECT_EQ(radek(QStringLiteral("Roční sleva na dani (na dítě)")).section(u'|', 5, 5),
@@ -595,9 +593,9 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
               QStringLiteral("25 000"));
     const QString poObnove =
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-po-obnove.PDF")).join(u'\n');
-    obsahuje(poObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 079"), "restored");
+    obsahuje(poObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "restored");
     EXPECT_TRUE(poObnove.contains(prosinec)) << poObnove.toStdString();
-    obsahuje(poObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 32 022"), "restored");
+    obsahuje(poObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "restored");
 
     // The firm's employees exported in the exchange format from the menu ("&Export
     // pracovníků"): the employees' file and its companion file of the firm data they name, in
@@ -731,10 +729,10 @@ TEST_F(PrvniRokTest, TheClerkPaysOutTheYearAndHandsOverEveryMonthlyOutput)
               QStringLiteral("25 000"));
     const QString vObnove =
         pdf(kFormulare, 65, QStringLiteral("vyuctovani-v-obnove.PDF")).join(u'\n');
-    obsahuje(vObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 079"), "new data set");
+    obsahuje(vObnove, QStringLiteral("13. UHRN 33 101 33 101 0 0 1 574"), "new data set");
     // December's figures in the new data set as in the first.
     EXPECT_TRUE(vObnove.contains(prosinec)) << vObnove.toStdString();
-    obsahuje(vObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 32 022"), "new data set");
+    obsahuje(vObnove, QStringLiteral("(sl. 9 r. 13 v casti I.) 31 527"), "new data set");
     // The restore went into the new data set's database alone (which the program holds
     // alone while it runs): the first data set still holds the firm made after the archive.
     ASSERT_NE(CZulpas40Doc::GetDoc()->GetRegData(), nullptr);

@@ -9,6 +9,7 @@
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprDlg.h"
+#include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -454,6 +455,53 @@ inline void vlozitNepritomnost(Ruce& ruce, CZulpas40Main* okno, const QString& k
         ruce.stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
         return true;
     })) << kod.toStdString();
+}
+
+// The key (Enter on the picked row, Insert, a letter with Ctrl...) pressed in the list `seznam`
+// of the main window `okno`; the modal form of the kind `Formular` it opens is handed to `krok`,
+// which answers it, and the form is awaited to close.
+template <class Formular>
+inline void otevritKlavesou(Ruce& ruce, QWidget* okno, QWidget* seznam,
+                            const std::function<void(Formular*)>& krok, Qt::Key klavesa,
+                            Qt::KeyboardModifiers modifikatory = Qt::NoModifier)
+{
+    bool videno = false;
+    ruce.odpoved = [&](QWidget* modalni) {
+        auto* formular = dynamic_cast<Formular*>(modalni);
+        if (!formular || videno)
+            return false;
+        videno = true;
+        krok(formular);
+        return true;
+    };
+    QApplication::setActiveWindow(okno);
+    seznam->setFocus();
+    QTest::keyClick(seznam, klavesa, modifikatory);
+    vyckat([&] { return videno && !QApplication::activeModalWidget(); });
+    ruce.odpoved = nullptr;
+    ASSERT_TRUE(videno);
+}
+
+// A sickness of the 2009 rules from `od` to `doDne` typed into the absence list by its code
+// 2300: the dates, what `doplnit` types besides them, the document number 1234567 and OK; the
+// messages shown on the way are left in `ruce.zpravy`.
+inline void vlozitNemoc09(Ruce& ruce, CZulpas40Main* okno, const QString& od, const QString& doDne,
+                          const std::function<void(QWidget*)>& doplnit = {})
+{
+    CUiSeznamyView* nahrady = ukazat(okno, CUiSeznamyView::kNahrady);
+    ASSERT_NE(nahrady, nullptr);
+    ruce.zpravy.clear();
+    EXPECT_TRUE(vlozitKodem(ruce, okno, nahrady, QStringLiteral("2300"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
+            return false;
+        psat(w, CUiKNeprNemoc09Dlg::kIdOd, od);
+        psat(w, CUiKNeprNemoc09Dlg::kIdDo, doDne);
+        if (doplnit)
+            doplnit(w);
+        psat(w, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
+        ruce.stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
 }
 
 // A holiday from `od` to `doDne` typed into the absence list by its code 2000.

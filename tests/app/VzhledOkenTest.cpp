@@ -25,13 +25,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
@@ -261,7 +268,9 @@ INSTANTIATE_TEST_SUITE_P(Mesic, VzhledRadkuTest,
 
 // The sickness form as the clerk fills it on the laptop screen: the dates typed show the rows
 // of the employer's compensation, and the form neither grows nor moves its buttons: OK and
-// Storno stay on the screen, under the cursor where they were.
+// Storno stay on the screen, under the cursor where they were. Nor does a row the dates open
+// push the fields below it: each field and caption seen before stands where it stood, and a
+// click where the clerk saw the document number's field puts him in that field.
 TEST_F(VzhledOkenVolneTest, TheSicknessFormKeepsItsButtonsInPlaceAsTheDatesAreTyped)
 {
     okno()->resize(1366, 768);
@@ -281,6 +290,20 @@ TEST_F(VzhledOkenVolneTest, TheSicknessFormKeepsItsButtonsInPlaceAsTheDatesAreTy
     QRect stornoPo;
     bool hodinyPred = true;
     bool hodinyPo = false;
+    // Each field and caption visible, by where it lies on the screen.
+    const auto pole = [&](const QDialog* dialog) {
+        QMap<const QWidget*, QRect> vysledek;
+        for (const QWidget* w : dialog->findChildren<QWidget*>())
+            if (w->isVisible() &&
+                (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QCheckBox*>(w) ||
+                 qobject_cast<const QComboBox*>(w) || qobject_cast<const QLabel*>(w)))
+                vysledek.insert(w, naObrazovce(w));
+        return vysledek;
+    };
+    QMap<const QWidget*, QRect> polePred;
+    QStringList posunute;
+    qsizetype polePo = 0;
+    bool vDokladu = false;
     const bool otevren = vlozitKodem(seznam, QStringLiteral("2300"), [&](QWidget* w) {
         auto* dialog = dynamic_cast<CUiKNeprNemoc09Dlg*>(w);
         if (!dialog)
@@ -288,9 +311,12 @@ TEST_F(VzhledOkenVolneTest, TheSicknessFormKeepsItsButtonsInPlaceAsTheDatesAreTy
         QWidget* ok = urednik::tlacitko(dialog, CUiXKontrolaDlg::kIdOk);
         QWidget* storno = urednik::tlacitko(dialog, CUiXKontrolaDlg::kIdCancel);
         QWidget* hodiny = GetDlgItem(dialog, CUiKNeprNemoc09Dlg::kIdHodiny1);
-        if (!ok || !storno || !hodiny)
+        QWidget* doklad = GetDlgItem(dialog, CUiKNeprNemoc09Dlg::kIdDoklad);
+        if (!ok || !storno || !hodiny || !doklad)
             return false;
         pred = dialog->size();
+        polePred = pole(dialog);
+        const QPoint kDokladu = naObrazovce(doklad).center();
         okPred = naObrazovce(ok);
         stornoPred = naObrazovce(storno);
         hodinyPred = hodiny->isVisible() && hodiny->isEnabled();
@@ -302,6 +328,23 @@ TEST_F(VzhledOkenVolneTest, TheSicknessFormKeepsItsButtonsInPlaceAsTheDatesAreTy
         okPo = naObrazovce(ok);
         stornoPo = naObrazovce(storno);
         hodinyPo = hodiny->isVisible() && hodiny->isEnabled();
+        const QMap<const QWidget*, QRect> poDatech = pole(dialog);
+        polePo = poDatech.size();
+        for (auto it = polePred.cbegin(); it != polePred.cend(); ++it) {
+            if (poDatech.contains(it.key()) &&
+                poDatech.value(it.key()).topLeft() == it.value().topLeft())
+                continue;
+            const auto* popisek = qobject_cast<const QLabel*>(it.key());
+            posunute << QStringLiteral("%1 \"%2\" at %3,%4")
+                            .arg(QString::fromLatin1(it.key()->metaObject()->className()),
+                                 popisek ? popisek->text() : QString())
+                            .arg(it.value().x())
+                            .arg(it.value().y());
+        }
+        // The click goes to whatever lies under the mouse now.
+        if (QWidget* podMysi = QApplication::widgetAt(kDokladu))
+            QTest::mouseClick(podMysi, Qt::LeftButton, {}, podMysi->mapFromGlobal(kDokladu));
+        vDokladu = QApplication::focusWidget() == doklad;
         urednik::snimek(dialog, QStringLiteral("vzhled-nemoc-data"));
         for (const QString& chyba : prekryv::chybyObrazovky(dialog) + prekryv::chyby(dialog))
             if (!chyby.contains(chyba))
@@ -317,6 +360,10 @@ TEST_F(VzhledOkenVolneTest, TheSicknessFormKeepsItsButtonsInPlaceAsTheDatesAreTy
     EXPECT_EQ(okPo, okPred);
     EXPECT_EQ(stornoPo, stornoPred);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+    // Friday 8 and Tuesday 19 January are working days: both day times open with the hours.
+    EXPECT_GT(polePo, polePred.size());
+    EXPECT_TRUE(posunute.isEmpty()) << posunute.join(u'\n').toStdString();
+    EXPECT_TRUE(vDokladu);
 }
 
 // The code lists' own forms, for a new record (or the first one where a list makes none), at

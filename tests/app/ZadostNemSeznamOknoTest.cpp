@@ -42,15 +42,14 @@ protected:
         okno()->resize(1800, 1000);
         m_nahrady = ukazat(CUiSeznamyView::kNahrady);
         ASSERT_NE(m_nahrady, nullptr);
-        // Ill from Monday 4 to Sunday 31 January 2010: the employer compensates the first 21
-        // calendar days of an incapacity begun in 2010 (4 to 24 January), the benefit runs
-        // from 25 January.
+        // Ill from Monday 4 to Sunday 24 January 2010: the employer compensates the first
+        // fourteen calendar days (4 to 17 January), the benefit runs from 18 January.
         ASSERT_TRUE(vlozitKodem(m_nahrady, QStringLiteral("2300"), [&](QWidget* modalni) {
             auto* nemoc = dynamic_cast<CUiKNeprNemoc09Dlg*>(modalni);
             if (!nemoc)
                 return false;
             psat(nemoc, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("4.1.2010"));
-            psat(nemoc, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("31.1.2010"));
+            psat(nemoc, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("24.1.2010"));
             psat(nemoc, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
             m_ruce->stisknout(tlacitko(nemoc, CUiXKontrolaDlg::kIdOk));
             return true;
@@ -66,12 +65,12 @@ protected:
         return dynamic_cast<CUiSeznamySestavaDoc*>(m_nahrady->GetSestava());
     }
 
-    // The row of the benefit part (from 25 January) picked with the mouse.
+    // The row of the benefit part (from 18 January) picked with the mouse.
     void vybratDavku()
     {
         QTreeWidgetItem* radek = nullptr;
         for (int i = 0; i < m_nahrady->topLevelItemCount() && !radek; ++i)
-            if (m_nahrady->topLevelItem(i)->text(1).trimmed() == QStringLiteral("25. 1.2010"))
+            if (m_nahrady->topLevelItem(i)->text(1).trimmed() == QStringLiteral("18. 1.2010"))
                 radek = m_nahrady->topLevelItem(i);
         ASSERT_NE(radek, nullptr) << radky(m_nahrady).join(u'\n').toStdString();
         m_nahrady->scrollToItem(radek);

@@ -269,7 +269,7 @@ TEST(Interval09RozkladFaze, GivenKindOrRateReplacesTheStatutoryPhases)
 }
 
 // The employer's period of a sickness is that of the year its incapacity began: 14 days, 21
-// from 2010 to 2013. The incapacity began on the start of the absence it continues, else on
+// from 2011 to 2013. The incapacity began on the start of the absence it continues, else on
 // its own start less the days that elapsed before it.
 TEST(Interval09RozkladFaze, TheEmployersPeriodFollowsTheDayTheIncapacityBegan)
 {
@@ -283,22 +283,19 @@ TEST(Interval09RozkladFaze, TheEmployersPeriodFollowsTheDayTheIncapacityBegan)
     };
     const COleDateTime bez = InitDatumNull();
     const Pripad pripady[] = {
-        {InitDatum(2009, 12, 31), 0, bez, false, 14},
-        {InitDatum(2010, 1, 1), 0, bez, false, 21},
-        {InitDatum(2010, 12, 31), 0, bez, false, 21},
+        {InitDatum(2010, 12, 31), 0, bez, false, 14},
         {InitDatum(2011, 1, 1), 0, bez, false, 21},
         {InitDatum(2012, 3, 5), 0, bez, false, 21},
         {InitDatum(2013, 12, 31), 0, bez, false, 21},
         {InitDatum(2014, 1, 1), 0, bez, false, 14},
-        // 10 days elapsed before 5 January 2010: it began on 26 December 2009.
-        {InitDatum(2010, 1, 5), 10, bez, false, 14},
+        // 10 days elapsed before 5 January 2011: it began on 26 December 2010.
+        {InitDatum(2011, 1, 5), 10, bez, false, 14},
         // 20 days elapsed before 10 January 2014: it began on 21 December 2013.
         {InitDatum(2014, 1, 10), 20, bez, false, 21},
         // It continues an absence that began on 16 December 2013, unless marked as new.
         {InitDatum(2014, 1, 1), 0, InitDatum(2013, 12, 16), false, 21},
         {InitDatum(2014, 1, 1), 0, InitDatum(2013, 12, 16), true, 14},
         {InitDatum(2013, 1, 1), 0, InitDatum(2012, 12, 20), false, 21},
-        {InitDatum(2010, 1, 1), 0, InitDatum(2009, 12, 20), false, 14},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << GetDatumInt(p.od) << " +" << p.predKalDny << " after "

@@ -159,10 +159,10 @@ TEST_F(CelyMesicNemocTest, EmployersPeriodOf2009IsFourteenDays)
     EXPECT_TRUE(IsDatumEqual(interval.m_casti[2].zacatek, InitDatum(2009, 4, 6)));
 }
 
-// An incapacity that began in 2010 has an employer's period of 21 calendar days (the labour
-// code as amended by act 362/2009 Coll.): 22 March (day 1) to 31 March are days 1 to 10, 1 to
-// 11 April days 11 to 21, the benefit from 12 April.
-TEST_F(CelyMesicNemocTest, EmployersPeriodOf2010IsTwentyOneDays)
+// An incapacity that began in 2010 has the same employer's period of 14 calendar days: 22
+// March (day 1) to 31 March are days 1 to 10, 1 to 4 April days 11 to 14, the benefit from 5
+// April.
+TEST_F(CelyMesicNemocTest, EmployersPeriodOf2010IsFourteenDays)
 {
     CBoInterval09 interval;
     novyInterval(interval, 3, 2010, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
@@ -170,7 +170,7 @@ TEST_F(CelyMesicNemocTest, EmployersPeriodOf2010IsTwentyOneDays)
     EXPECT_EQ(interval.m_casti[0].druh, 1);
     EXPECT_TRUE(IsDatumEqual(interval.m_casti[0].konec, InitDatum(2010, 3, 31)));
     EXPECT_EQ(interval.m_casti[1].druh, 1);
-    EXPECT_TRUE(IsDatumEqual(interval.m_casti[1].konec, InitDatum(2010, 4, 11)));
+    EXPECT_TRUE(IsDatumEqual(interval.m_casti[1].konec, InitDatum(2010, 4, 4)));
     EXPECT_EQ(interval.m_casti[2].druh, 2);
-    EXPECT_TRUE(IsDatumEqual(interval.m_casti[2].zacatek, InitDatum(2010, 4, 12)));
+    EXPECT_TRUE(IsDatumEqual(interval.m_casti[2].zacatek, InitDatum(2010, 4, 5)));
 }

@@ -217,10 +217,10 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2009)
 }
 
 // Sickness from Monday 22 March to 30 April 2010 entered as one interval, average 120 Kč an
-// hour: in 2010 the employer pays from the 4th to the 21st day (25 March to 11 April; 22 March
-// is day 1, 31 March day 10, 11 April day 21), the benefit from 12 April. March holds the same
-// days either way, so its pay is that worked out for the stored parts: 2 592 Kč of
-// compensation for 25, 26, 29, 30 and 31 March, the wage 13 043, net 13 255.
+// hour: in 2010 the employer pays from the 4th to the 14th day (25 March to 4 April; 22 March
+// is day 1, 4 April day 14), the benefit from 5 April. The parts and the pay are those worked
+// out for the stored parts: 2 592 Kč of compensation for 25, 26, 29, 30 and 31 March, the wage
+// 13 043, net 13 255.
 TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
 {
     CBoMzdyStroj& s = mesic(3, 2010, 12000);
@@ -232,13 +232,13 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
     ASSERT_EQ(formular->SetDokladCislo(1234567), 0);
     EXPECT_EQ(formular->Kontrola(true), 0);
     ASSERT_EQ(formular->m_casti.size(), 3u);
-    EXPECT_TRUE(IsDatumEqual(formular->m_casti[1].konec, InitDatum(2010, 4, 11)));
+    EXPECT_TRUE(IsDatumEqual(formular->m_casti[1].konec, InitDatum(2010, 4, 4)));
     zadejNemoc09(s, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
     CBoPracMes& m = znovu(s);
     porovnej(casti(m, kNemoc),
              {{InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), 0x0800},
-              {InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), 0x0800},
-              {InitDatum(2010, 4, 12), InitDatum(2010, 4, 30), 0}},
+              {InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), 0x0800},
+              {InitDatum(2010, 4, 5), InitDatum(2010, 4, 30), 0}},
              0x0800);
     ASSERT_NE(nahrada(m, 1), nullptr);
     ASSERT_NE(nahrada(m, 2), nullptr);
@@ -262,11 +262,11 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
 // first reduction limit of each of these years, so 90 % = 108.00 and 60 % of that = 64.80 an
 // hour). The employer pays the compensation from the 4th day to the end of its period; the
 // first three days (Monday to Wednesday, 3 x 480 minutes) are waiting days. Its period is 14
-// calendar days for an incapacity that began in 2014, 21 for one that began from 2010 to 2013,
-// and the benefit runs from the day after.
-// - 2010: Monday 1 to Tuesday 30 March; days 1 to 21 = 1 to 21 March, the benefit from 22 March.
-//   Paid 4 to 21 March: 18 calendar days, 12 working days (4, 5, 8 to 12, 15 to 19 March), 96 h x
-//   64.80 = 6 220.80, 6 221 Kč.
+// calendar days for an incapacity that began in 2010 or 2014, 21 for one that began from 2011 to
+// 2013, and the benefit runs from the day after.
+// - 2010: Monday 1 to Tuesday 30 March; days 1 to 14 = 1 to 14 March, the benefit from 15 March.
+//   Paid 4 to 14 March: 11 calendar days, 7 working days (4, 5, 8 to 12 March), 56 h x 64.80 =
+//   3 628.80, 3 629 Kč.
 // - 2012: Monday 5 March to Tuesday 3 April; days 1 to 21 = 5 to 25 March, the benefit from 26
 //   March (cut at the end of March). Paid 8 to 25 March: 18 calendar days, 12 working days (8, 9,
 //   12 to 16, 19 to 23 March), 96 h x 64.80 = 6 220.80, 6 221 Kč.
@@ -285,7 +285,7 @@ TEST_F(CelyMesicZadaniTest, TheEmployersPeriodFollowsTheYearTheSicknessBegan)
         qint32 nahrada;  // crowns
     };
     const Pripad pripady[] = {
-        {2010, 1, 21, 0, 12, 18, 6221},
+        {2010, 1, 14, 0, 7, 11, 3629},
         {2012, 5, 25, 3, 12, 18, 6221},
         {2014, 3, 16, 1, 7, 11, 3629},
     };
@@ -323,9 +323,8 @@ TEST_F(CelyMesicZadaniTest, TheEmployersPeriodFollowsTheYearTheSicknessBegan)
 
 // An incapacity keeps the employer's period of the year it began in when it runs into the next
 // year, carried by the pay run of December.
-// - Monday 21 December 2009 to 31 January 2010: 14 days, 21 December (day 1) to 3 January (day
-//   14); January holds 1 to 3 January in the employer's period and the benefit from 4 January
-//   (an incapacity that began in 2010 would have 21 days).
+// - Monday 20 December 2010 to 31 January 2011: 14 days, 20 December (day 1) to 2 January (day
+//   14); January holds 1 and 2 January in the employer's period and the benefit from 3 January.
 // - Monday 16 December 2013 to 31 January 2014: 21 days, 16 December (day 1) to 5 January (day
 //   21); January holds 1 to 5 January in the employer's period and the benefit from 6 January.
 TEST_F(CelyMesicZadaniTest, ASicknessIntoTheNewYearKeepsThePeriodOfItsFirstDay)
@@ -336,7 +335,7 @@ TEST_F(CelyMesicZadaniTest, ASicknessIntoTheNewYearKeepsThePeriodOfItsFirstDay)
         int odDen;
         int posledniDen; // the employer's last day, in January
     };
-    for (const Pripad& p : {Pripad{2009, 21, 3}, Pripad{2013, 16, 5}}) {
+    for (const Pripad& p : {Pripad{2010, 20, 2}, Pripad{2013, 16, 5}}) {
         SCOPED_TRACE(p.rok);
         const quint16 dalsi = quint16(p.rok + 1);
         CBoMzdyStroj& s = spocitej(12, p.rok, {Pomer{}}, [](CBoMzdyStroj& stroj) {
@@ -552,8 +551,9 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2009)
 // 300 (300 x 64 / 184 = 104 for the 8 days worked) the month is not insured and nothing is paid.
 // The clerk then raises the wage to 30 000 (30 000 x 64 / 184 = 10 434.78, 10 435) and the month
 // is computed once: the month is insured and the compensation is due at once, from the 4th to
-// the 20th day (the employer's 21 days of 2010): 12 working days (4, 5, 8 to 12, 15 to 19 March),
-// 96 h x 64.80 (120 below the first limit 138.43: 90 % = 108.00, 60 % of it) = 6 220.80, 6 221.
+// the 14th day (the employer's 14 days of an incapacity begun in 2010): 7 working days (4, 5, 8
+// to 12 March), 56 h x 64.80 (120 below the first limit 138.43: 90 % = 108.00, 60 % of it) =
+// 3 628.80, 3 629; the benefit runs from 15 March.
 // Lowered again to 300, the same single computation takes it away.
 TEST_F(CelyMesicZadaniTest, ASmallScopeSicknessIsPaidInTheComputationThatInsuresTheMonth)
 {
@@ -578,26 +578,25 @@ TEST_F(CelyMesicZadaniTest, ASmallScopeSicknessIsPaidInTheComputationThatInsures
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 10435);
     ASSERT_NE(nahrada(m, 2), nullptr);
     EXPECT_TRUE(IsDatumEqual(nahrada(m, 2)->zacatek, InitDatum(2010, 3, 4)));
-    EXPECT_TRUE(IsDatumEqual(nahrada(m, 2)->konec, InitDatum(2010, 3, 20)));
-    EXPECT_EQ(nahrada(m, 2)->prac_dny, 12);
-    EXPECT_EQ(nahrada(m, 2)->hodnota, 6221);
+    EXPECT_TRUE(IsDatumEqual(nahrada(m, 2)->konec, InitDatum(2010, 3, 14)));
+    EXPECT_EQ(nahrada(m, 2)->prac_dny, 7);
+    EXPECT_EQ(nahrada(m, 2)->hodnota, 3629);
     mzda(300);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 104);
     EXPECT_EQ(nahrada(m, 2), nullptr);
 }
 
 // April 2010 of the sickness from Monday 22 March to Friday 16 April, carried by the pay run of
-// March. The employer's period of 2010 is 21 calendar days and ends on Sunday 11 April (22 to
-// 31 March are days 1 to 10, 1 to 11 April days 11 to 21); its waiting days lay in March; the
-// benefit runs from 12 April. April pays Thursday 1, Friday 2, Easter Monday 5 (a holiday for
-// which the monthly wage would not be cut, so the compensation covers it) and Tuesday 6 to
-// Friday 9 April: 7 days, 56 h x 64.80 (120 Kč below the first limit 138.43: 90 % = 108.00, 60 %
-// of it) = 3 628.80, 3 629 Kč. Excluded from the insurance period: 1 to 16 April. The wage: 10 of
-// 22 weekdays worked (19 to 30 April): 20 000 x 4 800 / 10 560 = 9 090.91, 9 091; the insurance
-// bases 9 091 (the compensation is not insured). Social 590.92, up to 591, employer 2 272.75, up
-// to 2 273; health 1 227.29, up to 1 228, the employee 409.33, up to 410, the employer 818.
-// Super-gross 9 091 + 3 629 + 2 273 + 818 = 15 811, up to 15 900; advance 15 % = 2 385, less the
-// relief 2 070: tax 315. Net 9 091 + 3 629 - 591 - 410 - 315 = 11 404.
+// March. The employer's period ends on Sunday 4 April (its 14th day: 22 to 31 March are days 1
+// to 10); its waiting days lay in March. April pays Thursday 1 and Friday 2 April: 16 h x 64.80
+// (120 Kč below the first limit 138.43: 90 % = 108.00, 60 % of it) = 1 036.80, 1 037 Kč. Easter
+// Monday, 5 April, lies in the benefit period, which is the state's and is not paid here.
+// Excluded from the insurance period: 1 to 16 April. The wage: 10 of 22 weekdays worked (19 to
+// 30 April): 20 000 x 4 800 / 10 560 = 9 090.91, 9 091; the insurance bases 9 091 (the
+// compensation is not insured). Social 590.92, up to 591, employer 2 272.75, up to 2 273;
+// health 1 227.29, up to 1 228, the employee 409.33, up to 410, the employer 818. Super-gross
+// 9 091 + 1 037 + 2 273 + 818 = 13 219, up to 13 300; advance 15 % = 1 995, all of it covered
+// by the relief 2 070. Net 9 091 + 1 037 - 591 - 410 = 9 127.
 TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2010OverEasterMonday)
 {
     sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2010-04-05', 1)");
@@ -606,16 +605,16 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2010OverEasterMonday)
     vyuctuj(s, 3, 2010);
     CBoPracMes& m = spocitejDuben(s);
     porovnej(casti(m, kNemoc),
-             {{InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), 0x0800},
-              {InitDatum(2010, 4, 12), InitDatum(2010, 4, 16), 0}},
+             {{InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), 0x0800},
+              {InitDatum(2010, 4, 5), InitDatum(2010, 4, 16), 0}},
              0x0802);
     const CBoNeprS* placeno = nahrada(m, 1);
     ASSERT_NE(placeno, nullptr);
     EXPECT_TRUE(IsDatumEqual(placeno->zacatek, InitDatum(2010, 4, 1)));
-    EXPECT_TRUE(IsDatumEqual(placeno->konec, InitDatum(2010, 4, 11)));
-    EXPECT_EQ(placeno->prac_dny, 7);
+    EXPECT_TRUE(IsDatumEqual(placeno->konec, InitDatum(2010, 4, 4)));
+    EXPECT_EQ(placeno->prac_dny, 2);
     EXPECT_EQ(placeno->sazba, 6000);
-    EXPECT_EQ(placeno->hodnota, 3629);
+    EXPECT_EQ(placeno->hodnota, 1037);
     EXPECT_EQ(nahrada(m, 2), nullptr);
     EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(4, 2010)), 16);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 9091);
@@ -625,9 +624,9 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2010OverEasterMonday)
     EXPECT_EQ(hodnota(m, 3025), 410);
     EXPECT_EQ(pojistneOrg(m, 6006), 2273);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 818);
-    EXPECT_EQ(hodnota(m, 3008), 2385);
-    EXPECT_EQ(hodnota(m, 3070), -2070);
-    EXPECT_EQ(hodnota(m, 5099), 11404);
+    EXPECT_EQ(hodnota(m, 3008), 1995);
+    EXPECT_EQ(hodnota(m, 3070), -1995);
+    EXPECT_EQ(hodnota(m, 5099), 9127);
 }
 
 // A sickness under the older rules from New Year's Day, Tuesday 1 January, to Monday 10 March
@@ -790,10 +789,10 @@ TEST_F(CelyMesicZadaniTest, ASummedOlderRulesSicknessCarriesTheStartOfItsRate)
 }
 
 // Two sicknesses under the 2009 rules, of a component that is summed (bit 0x08 of its summation
-// mask): Monday 4 to Wednesday 27 January 2010 and, continuing it, Thursday 28 January to
+// mask): Monday 4 to Wednesday 20 January 2010 and, continuing it, Thursday 21 January to
 // Wednesday 10 March, carried into February by the pay run of January. The first holds the
-// employer's 21 days of 2010 (4 to 24 January) and the benefit from 25 January; the second, past
-// those days, is one benefit part in January, 28 to 31 January, at the rate of the benefit part it
+// employer's 14 days (4 to 17 January) and the benefit from 18 January; the second, past those
+// days, is one benefit part in January, 21 to 31 January, at the rate of the benefit part it
 // directly continues (the split cuts only at the end of the first month, so the rest is one part,
 // 1 February to 10 March). So the carried summed absence starts where the chain began, on 4
 // January.
@@ -804,13 +803,13 @@ TEST_F(CelyMesicZadaniTest, ASummed2009SicknessCarriesTheStartOfItsChain)
         pokracujDal(stroj);
         stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
     });
-    zadejNemoc09(s, InitDatum(2010, 1, 4), InitDatum(2010, 1, 27));
-    zadejNemoc09(s, InitDatum(2010, 1, 28), InitDatum(2010, 3, 10), true);
+    zadejNemoc09(s, InitDatum(2010, 1, 4), InitDatum(2010, 1, 20));
+    zadejNemoc09(s, InitDatum(2010, 1, 21), InitDatum(2010, 3, 10), true);
     CBoPracMes& leden = znovu(s);
     porovnej(casti(leden, kNemoc),
-             {{InitDatum(2010, 1, 4), InitDatum(2010, 1, 24), 0x0800},
-              {InitDatum(2010, 1, 25), InitDatum(2010, 1, 27), 0},
-              {InitDatum(2010, 1, 28), InitDatum(2010, 1, 31), 0},
+             {{InitDatum(2010, 1, 4), InitDatum(2010, 1, 17), 0x0800},
+              {InitDatum(2010, 1, 18), InitDatum(2010, 1, 20), 0},
+              {InitDatum(2010, 1, 21), InitDatum(2010, 1, 31), 0},
               {InitDatum(2010, 2, 1), InitDatum(2010, 3, 10), 0}},
              0x0800);
     vyuctuj(s, 1, 2010);
