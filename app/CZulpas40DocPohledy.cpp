@@ -1068,7 +1068,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
                                  << prikaz(44282, "Zr&ušení prac. poměru");
     // The groups and blocks of the wage-component lists shown expanded, a switch each.
-    const QString nastaveniSlozek = QStringLiteral("Nastaveni složek");
+    const QString nastaveniSlozek = QStringLiteral("Nastavení složek");
     menu[kMenuKonfigurace].polozky << oddelovac;
     for (const int skupina : {44334, 44335, 44336, 44337, 44338, 44339, 44340, 44341, 44342, 44343,
                               44344, 0,     44345, 44346, 44347, 44348, 44349, 44350, 44351, 44352,
