@@ -929,8 +929,9 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
     RegisterToolbar(44097, {44244, 44286, 0, kPrikazNastrojeCS});
-    // The payment medium's own bar: its filters, without which no payment reaches the medium.
-    RegisterToolbar(44098, {44243});
+    // The payment medium's own bar: saving it where it stands, then its filters, without which
+    // no payment reaches the medium.
+    RegisterToolbar(44098, {kPrikazUlozZmeny, 0, 44243});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
 }
@@ -942,8 +943,9 @@ void CZulpas40Doc::RegisterKonfigurace()
     RegisterToolbar(44130, {CUiSeznUkaView::kCmdPrepocet});
     // The event messages: new, edit and delete, as their context menu offers them.
     RegisterToolbar(44194, {44023, 44024, 0, 44022});
-    // The units and the users: a new one is added from the bar, not only with the Insert key.
-    for (const int seznam : {44170, 44171})
+    // The units, the users and the payment media: a new one is added from the bar, not only
+    // with the Insert key.
+    for (const int seznam : {44170, 44171, 44166})
         RegisterToolbar(seznam, {44023, 44024, 0, 44022});
     for (int skupiny : {44103, 44104, 44105, 44106, 44506, 44507, 44508, 44509})
         RegisterToolbar(skupiny, {44024, 0, CUiKSkupinySlView::kCmdKategorie,
