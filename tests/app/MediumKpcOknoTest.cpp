@@ -32,30 +32,9 @@ protected:
     // the hand-over day as the form offers it, "V den vyúčtování".
     void definovatKpc(const QString& slozka)
     {
-        ASSERT_NO_FATAL_FAILURE(zvolit(kTransakce));
-        vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
-        auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
-        ASSERT_NE(list, nullptr);
-        {
-            Ruce nabidka(Ruce::Volby{.popupy = true, .hlidat = false});
-            bool nabidnuto = false;
-            nabidka.odpoved = [&](QWidget* w) {
-                auto* menu = qobject_cast<QMenu*>(w);
-                if (!menu || nabidnuto)
-                    return false;
-                nabidnuto = true;
-                nabidka.vybratVMenu(menu, QStringLiteral("ČNB (KPC soubor)"));
-                return true;
-            };
-            QApplication::setActiveWindow(okno());
-            list->setFocus();
-            QTest::keyClick(list, Qt::Key_Insert);
-            vyckat([] { return GetAppStav().GetActiveView() == CUiKPmediaFrm::kCmd; });
-            ASSERT_TRUE(nabidnuto);
-        }
-        auto* formular = dynamic_cast<CUiKPmediaFrm*>(okno()->GetViewWidget());
-        ASSERT_NE(formular, nullptr) << m_ruce->zpravy.join(u'|').toStdString();
-        UsaditUdalosti();
+        CUiKPmediaFrm* formular = nullptr;
+        ASSERT_NO_FATAL_FAILURE(formular = noveMedium(QStringLiteral("ČNB (KPC soubor)")));
+        ASSERT_NE(formular, nullptr);
         psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("KPC"));
         psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
         psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("KPC"));
@@ -63,29 +42,8 @@ protected:
         psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
         psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("123"));
         psat(formular, CUiKPmediaFrm::kIdKmen, QStringLiteral("PILAd"));
-        ASSERT_TRUE(QDir().mkpath(slozka));
-        int cest = 0;
-        m_ruce->odpoved = [&](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (!dialog || cest > 0)
-                return false;
-            ++cest;
-            m_ruce->zadatCestu(dialog, slozka);
-            return true;
-        };
-        QApplication::setActiveWindow(okno());
-        QTest::mouseClick(tlacitko(formular, CUiKPmediaFrm::kIdAdresar), Qt::LeftButton);
-        vyckat([&] { return cest == 1 && !QApplication::activeModalWidget(); });
-        m_ruce->odpoved = nullptr;
-        ASSERT_EQ(cest, 1);
-        m_ruce->zpravy.clear();
-        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
-        vyckat([] {
-            return GetAppStav().GetActiveView() == kTransakce && !QApplication::activeModalWidget();
-        });
-        ASSERT_EQ(GetAppStav().GetActiveView(), kTransakce)
-            << m_ruce->zpravy.join(u'|').toStdString();
-        UsaditUdalosti();
+        ASSERT_NO_FATAL_FAILURE(slozkaMedia(formular, slozka));
+        ASSERT_NO_FATAL_FAILURE(ulozitMedium());
     }
 };
 
