@@ -502,6 +502,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         // The commands of a guided sequence are offered only while one runs.
         return m_appStav.IsStepMode() ? 1 : -1;
     case kPrikazUlozZmeny:
+        // The payment medium form is saved where it stands, so that its filters can follow.
+        if (firma && m_appStav.GetActiveView() == 44098)
+            return 1;
         if (!firma || !m_stav->GetMzdyStrojRef().IsOtevren())
             return 0;
         return !m_appStav.IsStepMode() || IsNovyPracovnikUplny() ? 1 : 0;

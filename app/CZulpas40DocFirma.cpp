@@ -70,6 +70,12 @@ bool CZulpas40Doc::UlozitZmeny()
 {
     if (!m_appStav.CanLeaveView())
         return false;
+    // The payment medium form is saved and stays shown: a new medium has its id now, which
+    // its filters need.
+    if (m_appStav.GetActiveView() == 44098) {
+        UpdateAllViews();
+        return true;
+    }
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (m_appStav.IsStepMode())
         return UlozitNovehoPracovnika() && UkoncitKroky();

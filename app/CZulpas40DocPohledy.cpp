@@ -929,8 +929,9 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44137, {57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
     RegisterToolbar(44097, {44244, 44286, 0, kPrikazNastrojeCS});
-    // The payment medium's own bar: its filters, without which no payment reaches the medium.
-    RegisterToolbar(44098, {44243});
+    // The payment medium's own bar: saving it where it stands, then its filters, without which
+    // no payment reaches the medium.
+    RegisterToolbar(44098, {kPrikazUlozZmeny, 0, 44243});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
 }
@@ -942,8 +943,9 @@ void CZulpas40Doc::RegisterKonfigurace()
     RegisterToolbar(44130, {CUiSeznUkaView::kCmdPrepocet});
     // The event messages: new, edit and delete, as their context menu offers them.
     RegisterToolbar(44194, {44023, 44024, 0, 44022});
-    // The units and the users: a new one is added from the bar, not only with the Insert key.
-    for (const int seznam : {44170, 44171})
+    // The units, the users and the payment media: a new one is added from the bar, not only
+    // with the Insert key.
+    for (const int seznam : {44170, 44171, 44166})
         RegisterToolbar(seznam, {44023, 44024, 0, 44022});
     for (int skupiny : {44103, 44104, 44105, 44106, 44506, 44507, 44508, 44509})
         RegisterToolbar(skupiny, {44024, 0, CUiKSkupinySlView::kCmdKategorie,
@@ -1068,7 +1070,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
                                  << prikaz(44282, "Zr&ušení prac. poměru");
     // The groups and blocks of the wage-component lists shown expanded, a switch each.
-    const QString nastaveniSlozek = QStringLiteral("Nastaveni složek");
+    const QString nastaveniSlozek = QStringLiteral("Nastavení složek");
     menu[kMenuKonfigurace].polozky << oddelovac;
     for (const int skupina : {44334, 44335, 44336, 44337, 44338, 44339, 44340, 44341, 44342, 44343,
                               44344, 0,     44345, 44346, 44347, 44348, 44349, 44350, 44351, 44352,

@@ -13,6 +13,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
+#include "ui/CUiAppReBarStat.h"
 #include "ui/CZulpasList.h"
 #include "ui/IPrikazyPohledu.h"
 #include "ui/PrikazVyzva.h"
@@ -175,7 +176,7 @@ CZulpas40Main::CZulpas40Main(QWidget* parent) : QMainWindow(parent), m_mdiArea(n
     m_child->setWindowFlags(Qt::FramelessWindowHint);
     m_child->showMaximized();
     m_firmaLabel = new QLabel(this);
-    m_obdobiLabel = new QLabel(this);
+    m_obdobiLabel = new CUiAppReBarStat(this);
     m_uzivatelLabel = new QLabel(this);
     m_pracovnikLabel = new QLabel(this);
     statusBar()->addPermanentWidget(m_pracovnikLabel);
@@ -720,12 +721,18 @@ void CZulpas40Main::UpdateStatus()
     QString obdobi = MainObdobiText(m_doc->GetKontext().GetObdobi());
     if (minule)
         obdobi += QStringLiteral(" (minulé období)");
+    // The current month after its first closing and before its final one.
+    const bool meziUzaverkami = firma && !minule && stav.IsMeziUzaverkamiFlag();
     // The firm by its name as well as its short name, and the employee being worked on, so
     // that the clerk sees at any page whose data it shows.
     const QString firmaPopis = firma ? m_doc->GetFirmaPopis() : m_doc->GetDataSet();
     const QString pracovnik = firma ? m_doc->GetPracovnikPopis() : QString();
     m_firmaLabel->setText(firmaPopis);
-    m_obdobiLabel->setText(firma ? obdobi : QString());
+    m_obdobiLabel->setText(!firma            ? QString()
+                           : meziUzaverkami ? obdobi + QStringLiteral(" - ") + platform::tr(5388)
+                                            : obdobi);
+    m_obdobiLabel->SetPriznak(meziUzaverkami);
+    m_obdobiLabel->updateGeometry();
     m_uzivatelLabel->setText(stav.GetUzivatelRef().GetJmeno());
     m_pracovnikLabel->setText(pracovnik);
     m_pracovnikLabel->setVisible(!pracovnik.isEmpty());

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <functional>
 
+class CUiAppReBarStat;
 class CZulpas40Doc;
 class QAction;
 class QLabel;
@@ -119,7 +120,8 @@ private:
     QToolBar* m_mainBar = nullptr;
     QToolBar* m_viewBar = nullptr;
     QLabel* m_firmaLabel = nullptr;
-    QLabel* m_obdobiLabel = nullptr;
+    // The period in use, in relief: red between the month's two closings.
+    CUiAppReBarStat* m_obdobiLabel = nullptr;
     QLabel* m_uzivatelLabel = nullptr;
     QLabel* m_pracovnikLabel = nullptr;
     QHash<int, QAction*> m_akce;

@@ -989,12 +989,18 @@ void CAoKSrazkaSData::ImportHodnoty(quint8 v, const CAoVeta& veta)
         desetinne(m_naJednotku, 6);
         break;
     case Vypocet::SRAZKY_VALUTA:
+        // The foreign amount in field 5, the crowns of the exporting firm's rate in field 6.
         desetinne(m_procento, 5);
-        desetinne(m_naJednotku, 6);
+        castka(m_srazka, 6);
         if (cteni(30) && GetKontext().GetCasovyStav())
             m_mena = veta.value(30).isEmpty()
                          ? 0
                          : GetKontext().GetValutyStav().FindValutaByZkod(veta.value(30));
+        // The deduction is the foreign amount at this firm's rate of the month, as the form
+        // works it out; without a rate here the file's crowns stay.
+        if (GetKontext().GetCasovyStav() &&
+            GetKontext().GetValutyStav().GetKurz(m_mena, GetPracovniObdobi()) > 0.0)
+            PrepocetValuty();
         break;
     default:
         castka(m_srazka, 6);

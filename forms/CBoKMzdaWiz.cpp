@@ -26,6 +26,7 @@
 #include "payroll/rules/SazbyPolozky.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -1126,6 +1127,8 @@ int CBoKMzdaWiz::Validate(int)
     const quint8 vypocet = GetVypocet();
     if (IsVypocet(vypocet, VypocetSkupina::Ctvrtletni) && (m_ctvrtleti < 1 || m_ctvrtleti > 4))
         return kChybaCtvrtleti;
+    if (chybiProcento(vypocet))
+        return kChybaProcento;
     CBoMzdaS hodnoty;
     hodnoty.sazba = m_sazba;
     hodnoty.cislo_zdroj = m_cisloZdroj;
@@ -1134,6 +1137,30 @@ int CBoKMzdaWiz::Validate(int)
     hodnoty.cislo_zakazka = m_cisloZakazka;
     return stroj.CheckMzda(*pos, m_pPolozka, CBoMzdyStroj::MzdaKontrola::Vse(hodnoty), m_kod,
                            m_pMesic);
+}
+
+// A percentage method without its percentage gives nothing: the amount, rate, hours or shifts
+// typed beside it would be lost without a word. The methods whose percentage the program fills
+// in itself (the top-ups to the minimum wage, the quarterly shares) are left to it, and hours
+// stay of use where they count in the month's time or in the year's standby hours.
+bool CBoKMzdaWiz::chybiProcento(quint8 vypocet) const
+{
+    if (m_procento != 0.0 || vypocet == Vypocet::KCS_DOMINMZDY ||
+        vypocet == Vypocet::TARIF_DOMINMZDY || IsVypocet(vypocet, VypocetSkupina::Ctvrtletni))
+        return false;
+    const VypocetPopis& popis = GetVypocetPopis(vypocet);
+    const std::vector<quint32> vstupy = popis.GetVstupy();
+    const auto ma = [&vstupy](quint32 vstup) {
+        return std::find(vstupy.begin(), vstupy.end(), vstup) != vstupy.end();
+    };
+    if (!ma(kProcento))
+        return false;
+    const bool pohotovost = vypocet == Vypocet::POHOTNA_PROC_HOD ||
+                            vypocet == Vypocet::POHOTMI_PROC_HOD ||
+                            vypocet == Vypocet::POHOTMI_PROC_PRUMV;
+    const bool hodinyPlati = popis.hodiny.soucet != VypocetHodiny::Zadny || pohotovost;
+    return (ma(kCastka) && m_castka != 0.0) || (ma(kSazba) && m_sazbaKc != 0.0) ||
+           (ma(kHodiny) && m_hodiny != 0 && !hodinyPlati) || (ma(kSmeny) && m_smeny != 0.0);
 }
 
 int CBoKMzdaWiz::Save(int)

@@ -27,6 +27,7 @@ public:
     static constexpr int kChybaNeniPolozka = 15516;
     static constexpr int kChybaKod = 15553;
     static constexpr int kChybaCtvrtleti = 15488;
+    static constexpr int kChybaProcento = 48520;
 
     // Input codes (those of the calculation methods' description).
     static constexpr quint32 kCtvrtleti = VypocetVstup::Ctvrtleti;
@@ -239,4 +240,5 @@ private:
     qint32 tarifVstup() const;
     qint32* hodnotaRole(quint32 role, int& pulka);
     void nactiVeta(const CAoVeta& veta, const CAoImportParam* param, quint8 vypocet);
+    bool chybiProcento(quint8 vypocet) const;
 };

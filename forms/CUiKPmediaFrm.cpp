@@ -37,6 +37,7 @@ using PmW = CBoKPmediaWiz;
 using PmF = CUiKPmediaFrm;
 
 constexpr int kPmediaTextMedium = 5203;
+constexpr int kPmediaUlozitPredFiltry = 48521;
 constexpr int kPmediaTextAdresar = 6504;
 constexpr int kPmediaMaskaUstavu = 30;
 constexpr int kPmediaTextExport = 6512;
@@ -520,8 +521,7 @@ void CUiKPmediaFrm::OnFiltry()
     const qint32 id = m_mapa.GetData().m_medium.pmedium_id;
     if (id == 0) {
         QMessageBox::information(this, platform::tr(kPmediaTextMedium),
-                                 QStringLiteral("Filtry lze zadat až uloženému médiu. "
-                                                "Médium nejprve uložte."));
+                                 platform::tr(kPmediaUlozitPredFiltry));
         return;
     }
     if (m_otevritFiltry)

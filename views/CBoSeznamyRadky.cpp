@@ -287,11 +287,10 @@ void CBoSeznamyRadky::uradRadek(quint16 kod)
     if (kod == kKodSpravaSoc) {
         m_mesic.GetZarazeniUcet(org);
     } else {
-        for (const CBoMzdaS& p : m_mesic.m_zarazeni)
-            if (p.odkud == 0 && p.kod == 6100 && p.cislo == 1) {
-                org = p.pocjed;
-                break;
-            }
+        // The insurer valid for the month: a change from this month names the new one.
+        QString cislo;
+        bool cizinec = false;
+        m_mesic.GetZarazeniInfo(org, cislo, cizinec);
     }
     QString nazev;
     QString misto;

@@ -121,15 +121,16 @@ CBoExportPM::CBoExportPM(const CAoSestParam& param, CDBSestavy& data, CBoExportT
     m_medium.pmedium_id = id;
     m_data.LoadPlatebniMedium(m_medium);
 
-    // The day the medium is handed to the bank.
-    COleDateTime predani = m_param.vytvor_dat;
+    // The day the medium is handed to the bank counts from the pay-out day the clerk set for the
+    // month, not from the day the report's data were made: only "V den vytvoření" takes that one.
+    COleDateTime predani = m_param.vyuct_dat;
     if (predani.GetStatus() != COleDateTime::valid)
         predani = GetCasovyStav()->GetKonfigRef().GetDatumVyplatyPred();
     if (predani.GetStatus() == COleDateTime::valid) {
         if (m_medium.datum_predani == 101)
             predani = m_hodiny();
         else if (m_medium.datum_predani == 100)
-            predani = m_param.vyuct_dat;
+            predani = m_param.vytvor_dat;
         else
             predani =
                 GetCasovyStav()->GetKonfigRef().AddPracovniDny(predani, m_medium.datum_predani);
@@ -443,10 +444,10 @@ void CBoExportPM::FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* so
             h = H::Textu(firma->organizace.ico_kod);
         break;
     case 104:
-        h = H::Datumu(m_param.vytvor_dat);
+        h = H::Datumu(m_param.vyuct_dat);
         break;
     case 105:
-        h = H::Datumu(m_param.vyuct_dat);
+        h = H::Datumu(m_param.vytvor_dat);
         break;
     case 106:
         h = {PmHodnota::DatumCas, QVariant::fromValue(m_hodiny())};
@@ -467,7 +468,7 @@ void CBoExportPM::FormatPolozka(quint16 cisloSouboru, const CSouborPlatbaSum* so
                 ? H::Datumu(COleDateTime(prvni.GetYear(), prvni.GetMonth(),
                                          QDate(prvni.GetYear(), prvni.GetMonth(), 1).daysInMonth(),
                                          0, 0, 0))
-                : H::Datumu(m_param.vytvor_dat);
+                : H::Datumu(m_param.vyuct_dat);
         break;
     }
     case 201:

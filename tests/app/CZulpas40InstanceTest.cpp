@@ -55,6 +55,7 @@
 #include "support/TempFolder.h"
 #include "support/VyplataArchivStranka.h"
 #include "support/ZabitiPresunu.h"
+#include "ui/CUiAppReBarStat.h"
 #include "ui/DlgItem.h"
 #include "views/CUiVPracovView.h"
 
@@ -80,6 +81,8 @@
 #include <QSize>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QColor>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -1488,6 +1491,52 @@ TEST_F(Zulpas40InstanceTest, AStartRemovesWhatCreationsOfDataSetsCutShortLeft)
     }
     EXPECT_TRUE(QFile::exists(bezi));
     EXPECT_TRUE(QFile::exists(DataSetFolder::databasePath(QStringLiteral("DATA_START"))));
+}
+
+// The status bar's period pane is drawn in relief: the period in blue; once the month's first
+// closing has been made (the closing step sets the period state's mark) and the document is
+// updated, "Mezi uzávěrkami" beside it in red, until the final closing clears the mark.
+TEST_F(Zulpas40InstanceTest, TheStatusBarShowsTheMonthBetweenItsClosingsInRelief)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+    okno->UpdateStatus();
+    CUiAppReBarStat* pane = okno->statusBar()->findChild<CUiAppReBarStat*>();
+    ASSERT_NE(pane, nullptr);
+    // Whether the pane shows a pixel of the colour its text is drawn in.
+    const auto maBarvu = [pane](const QColor& barva) {
+        const QImage obraz = pane->grab().toImage();
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (obraz.pixelColor(x, y) == barva)
+                    return true;
+        return false;
+    };
+    const QColor modra(85, 85, 255);
+    const QColor cervena(255, 85, 85);
+    EXPECT_EQ(pane->text(), QStringLiteral("3/2009"));
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(maBarvu(modra));
+    EXPECT_FALSE(maBarvu(cervena));
+
+    CBoCasovyStav::GetCasovyStav()->SetMeziUzaverkami(true);
+    m_instance->GetDocument()->UpdateAllViews();
+    EXPECT_EQ(pane->text(), QStringLiteral("3/2009 - Mezi uzávěrkami"));
+    // The pane grows to its whole text in the relief face.
+    EXPECT_TRUE(QTest::qWaitFor([pane] { return pane->width() >= pane->sizeHint().width(); }))
+        << pane->width() << " < " << pane->sizeHint().width();
+    EXPECT_TRUE(maBarvu(cervena));
+    EXPECT_FALSE(maBarvu(modra));
+
+    CBoCasovyStav::GetCasovyStav()->SetMeziUzaverkami(false);
+    m_instance->GetDocument()->UpdateAllViews();
+    EXPECT_EQ(pane->text(), QStringLiteral("3/2009"));
+    EXPECT_TRUE(maBarvu(modra));
 }
 
 // "Nová firma" closes the open firm only after the clerk agreed; entries that run once show

@@ -432,9 +432,9 @@ constexpr PrikazCasti kPrikazyCasti[] = {
     {44511, 44513, "<Ins> Složka - menu / kód / uživ.kód (Slevy na pojistném)", Kde::Nabidka, 0},
     {44443, 44446, "Mazání s dotazem", Kde::Nabidka, 0},
     {44514, 44514, "Mazání s dotazem", Kde::Nabidka, 0},
-    // The wage-component lists: "Nové složky" and "Nastaveni složek".
+    // The wage-component lists: "Nové složky" and "Nastavení složek".
     {44200, 44216, "Nové složky", Kde::Nabidka, 0},
-    {44334, 44358, "Nastaveni složek", Kde::Nabidka, 0},
+    {44334, 44358, "Nastavení složek", Kde::Nabidka, 0},
     {44532, 44532, "Náhrady z OON", Kde::Nabidka, 0},
     // The statistics group lists: the categories of their part, the indicators and the group
     // commands under their buttons.

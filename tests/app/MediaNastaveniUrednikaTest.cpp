@@ -10,6 +10,7 @@
 #include "app/CAoZulRegData.h"
 #include "app/CUiAppStav.h"
 #include "app/CUiKLoginDlg.h"
+#include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Instance.h"
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
@@ -31,6 +32,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 #include "support/KontextTestu.h"
 #include "support/TempFolder.h"
 #include "support/UsazeniUdalosti.h"
@@ -779,6 +781,96 @@ TEST_F(MediaNastaveniTest, ACollectingMediumTravelsToTheSecondFirm)
     EXPECT_EQ(radkyBezId(pravidla.arg(m_hora), idSloupce), filtr);
     EXPECT_EQ(radkyBezId(ucty.arg(m_hora), idSloupce), ucet);
     EXPECT_EQ(sestavy(m_hora), polozkaSeznamu);
+}
+
+// "Číselníky → Platební média" adds a medium from its page's bar, "Vložení", as the Insert key
+// does. The new medium's form says that filters need a saved medium and how to save it; its
+// bar's "Ulož změny" stores it and keeps the form shown, saved again it stays one medium, and
+// its filters then open.
+TEST_F(MediaNastaveniTest, APaymentMediumIsAddedAndSavedFromThePagesBars)
+{
+    ASSERT_NO_FATAL_FAILURE(spustit(QStringLiteral("Pila")));
+    zvolit(CUiSeznKonfView::kViewPlatebni);
+    vyckat([] { return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewPlatebni; });
+    okno()->UpdateCommandStates();
+    auto* lista = okno()->findChild<QToolBar*>(QStringLiteral("pohled"));
+    ASSERT_NE(lista, nullptr);
+    const auto tlacitkoListy = [&](int prikaz) -> QWidget* {
+        okno()->UpdateCommandStates();
+        QAction* akce = okno()->FindAction(prikaz);
+        if (!akce || !lista->actions().contains(akce))
+            return nullptr;
+        QWidget* t = lista->widgetForAction(akce);
+        return t && t->isVisible() && t->isEnabled() ? t : nullptr;
+    };
+    QWidget* vlozeni = tlacitkoListy(44023);
+    ASSERT_NE(vlozeni, nullptr);
+    bool vybrano = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu || vybrano)
+            return false;
+        vybrano = true;
+        m_ruce->vybratVMenu(menu, QStringLiteral("GEMINI"));
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(vlozeni, Qt::LeftButton);
+    vyckat([] { return GetAppStav().GetActiveView() == 44098; });
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(vybrano);
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44098);
+    UsaditUdalosti();
+    auto* formular = dynamic_cast<CUiKPmediaFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEMPLAT"));
+    psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
+    psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("DAT"));
+    psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
+    psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
+    psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K77"));
+    const QString slozka = m_archiv + QStringLiteral("/gemini");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    ASSERT_NO_FATAL_FAILURE(vybratCestu(formular, CUiKPmediaFrm::kIdAdresar, slozka));
+
+    // Unsaved, the filters say how the medium is saved.
+    QWidget* filtry = tlacitkoListy(44243);
+    ASSERT_NE(filtry, nullptr);
+    m_ruce->zpravy.clear();
+    QTest::mouseClick(filtry, Qt::LeftButton);
+    vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+    EXPECT_EQ(m_ruce->zpravy, QStringList{platform::tr(48521)});
+    EXPECT_TRUE(platform::tr(48521).contains(QStringLiteral("„Ulož změny“")));
+
+    const QString pocet =
+        QStringLiteral("SELECT count(*) FROM PLATEBNI_MEDIUM WHERE firma_id = %1").arg(m_pila);
+    const auto ulozeno = [&] {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("kontrola")));
+        return q.exec(pocet) && q.next() ? q.value(0).toInt() : -1;
+    };
+    EXPECT_EQ(ulozeno(), 0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QWidget* ulozit = tlacitkoListy(CZulpas40Doc::kPrikazUlozZmeny);
+        ASSERT_NE(ulozit, nullptr);
+        m_ruce->zpravy.clear();
+        QTest::mouseClick(ulozit, Qt::LeftButton);
+        vyckat([] { return !QApplication::activeModalWidget(); });
+        UsaditUdalosti();
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        EXPECT_EQ(GetAppStav().GetActiveView(), 44098);
+        EXPECT_EQ(ulozeno(), 1);
+    }
+    // Saved, the filters open.
+    filtry = tlacitkoListy(44243);
+    ASSERT_NE(filtry, nullptr);
+    m_ruce->zpravy.clear();
+    QTest::mouseClick(filtry, Qt::LeftButton);
+    vyckat(
+        [] { return !QApplication::activeModalWidget() && GetAppStav().GetActiveView() != 44098; },
+        3000);
+    EXPECT_FALSE(m_ruce->zpravy.contains(platform::tr(48521)));
+    EXPECT_NE(GetAppStav().GetActiveView(), 44098);
 }
 
 // A new payment medium that cannot be stored yet is no dead end: "Návrat" asks whether to drop

@@ -740,7 +740,7 @@ TEST_F(MesicniZadaniTest, TheComponentListMakesANewComponentOfTheKindChosenInIts
     EXPECT_EQ(seznam->topLevelItemCount(), radku);
 }
 
-// "Konfigurace" > "Nastaveni složek" folds and unfolds the groups and blocks of the component
+// "Konfigurace" > "Nastavení složek" folds and unfolds the groups and blocks of the component
 // lists: with "Náhrady a dávky" (44345) turned off the list of compensations shows only its
 // group and block rows (parameters from 70000 up), with "Náhrady krátkodobé" (44346) then turned
 // on only the components of block 20 (codes 2000 to 2099) besides them.

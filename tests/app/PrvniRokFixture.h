@@ -95,16 +95,16 @@ protected:
         m_ruce->odpoved = nullptr;
     }
 
-    // The bank's payment medium for the firm's orders, defined by the clerk in its form
-    // ("Číselníky" → "Platební média", Insert, the layout "GEMINI"): name PILA, file extension
-    // TXT, currency CZK, client Pila, branch 0710, a body line of the payee's account and the
-    // amount; a filter taking the payments from the firm's bank 0710.
-    void definovatMedium()
+    // "Číselníky" → "Platební média", Insert and the layout `druh` from the menu that opens:
+    // the new medium's form.
+    CUiKPmediaFrm* noveMedium(const QString& druh)
     {
-        ASSERT_NO_FATAL_FAILURE(zvolit(kTransakce));
+        zvolit(kTransakce);
         vyckat([] { return GetAppStav().GetActiveView() == kTransakce; });
         auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
-        ASSERT_NE(list, nullptr);
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return nullptr;
         {
             // The insert menu of the layouts is a popup: a second pair of hands answers it.
             Ruce nabidka(Ruce::Volby{.popupy = true, .hlidat = false});
@@ -114,7 +114,7 @@ protected:
                 if (!menu || nabidnuto)
                     return false;
                 nabidnuto = true;
-                nabidka.vybratVMenu(menu, QStringLiteral("GEMINI"));
+                nabidka.vybratVMenu(menu, druh);
                 return true;
             };
             QApplication::setActiveWindow(okno());
@@ -124,17 +124,15 @@ protected:
             EXPECT_TRUE(nabidnuto);
         }
         auto* formular = dynamic_cast<CUiKPmediaFrm*>(okno()->GetViewWidget());
-        ASSERT_NE(formular, nullptr) << m_ruce->zpravy.join(u'|').toStdString();
+        EXPECT_NE(formular, nullptr) << m_ruce->zpravy.join(u'|').toStdString();
         UsaditUdalosti();
-        psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("PILA"));
-        psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
-        psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("TXT"));
-        psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
-        psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
-        psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K77"));
-        psat(formular, CUiKPmediaFrm::kIdKmen, QStringLiteral("PILA"));
-        // The medium's folder picked with its button.
-        const QString slozka = m_folder.file(QStringLiteral("banka"));
+        return formular;
+    }
+
+    // The medium's folder `slozka` made and picked with the form's button.
+    void slozkaMedia(CUiKPmediaFrm* formular, const QString& slozka)
+    {
+        ASSERT_NE(formular, nullptr);
         ASSERT_TRUE(QDir().mkpath(slozka));
         int cest = 0;
         m_ruce->odpoved = [&](QWidget* w) {
@@ -150,6 +148,40 @@ protected:
         vyckat([&] { return cest == 1 && !QApplication::activeModalWidget(); });
         m_ruce->odpoved = nullptr;
         ASSERT_EQ(cest, 1);
+    }
+
+    // "Návrat" stores the medium without a word and shows the list of the media again.
+    void ulozitMedium()
+    {
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+        vyckat([] {
+            return GetAppStav().GetActiveView() == kTransakce && !QApplication::activeModalWidget();
+        });
+        ASSERT_EQ(GetAppStav().GetActiveView(), kTransakce)
+            << m_ruce->zpravy.join(u'|').toStdString();
+        UsaditUdalosti();
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The bank's payment medium for the firm's orders, defined by the clerk in its form
+    // ("Číselníky" → "Platební média", Insert, the layout "GEMINI"): name PILA, file extension
+    // TXT, currency CZK, client Pila, branch 0710, a body line of the payee's account and the
+    // amount; a filter taking the payments from the firm's bank 0710.
+    void definovatMedium()
+    {
+        CUiKPmediaFrm* formular = nullptr;
+        ASSERT_NO_FATAL_FAILURE(formular = noveMedium(QStringLiteral("GEMINI")));
+        ASSERT_NE(formular, nullptr);
+        psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("PILA"));
+        psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
+        psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("TXT"));
+        psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
+        psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
+        psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K77"));
+        psat(formular, CUiKPmediaFrm::kIdKmen, QStringLiteral("PILA"));
+        // The medium's folder picked with its button.
+        ASSERT_NO_FATAL_FAILURE(slozkaMedia(formular, m_folder.file(QStringLiteral("banka"))));
         for (const auto& [navesti, delka, nadpis] :
              {std::tuple{QStringLiteral("Příjemce - číslo účtu"), QStringLiteral("10"),
                          QStringLiteral("Ucet")},
@@ -174,19 +206,10 @@ protected:
             ASSERT_EQ(dialogu, 1) << m_ruce->zpravy.join(u'|').toStdString();
         }
         EXPECT_EQ(formular->GetSeznam()->topLevelItemCount(), 2);
-        // "Návrat" stores the medium.
-        m_ruce->zpravy.clear();
-        ASSERT_NO_FATAL_FAILURE(zvolit(44245));
-        vyckat([] {
-            return GetAppStav().GetActiveView() == kTransakce && !QApplication::activeModalWidget();
-        });
-        ASSERT_EQ(GetAppStav().GetActiveView(), kTransakce)
-            << m_ruce->zpravy.join(u'|').toStdString();
-        UsaditUdalosti();
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(ulozitMedium());
 
         // Its filter, from the stored medium's form: the payments the firm's bank 0710 pays.
-        list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+        auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->topLevelItemCount(), 1);
         QApplication::setActiveWindow(okno());

@@ -14,11 +14,18 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "exchange/CBoExportPracovnika.h"
+#include "forms/CAoKSrazkaSData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/CAoSlozPopisData.h"
 #include "forms/CBoKMzdaWiz.h"
 #include "forms/CBoKPracovWiz.h"
+#include "forms/CBoKSlozPopis1Wiz.h"
+#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKUtvarWiz.h"
+#include "forms/CBoKValutaWiz.h"
 #include "forms/CBoKXPomerWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
+#include "forms/CBoSlozPopisZapis.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -39,6 +46,7 @@
 #include <QStringList>
 #include <QTest>
 #include <cstddef>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -345,6 +353,55 @@ protected:
         mzda.ApplyInputs();
         ASSERT_EQ(mzda.Validate(0), 0);
         ASSERT_EQ(mzda.Save(0), 0);
+    }
+
+    // The euro with the rate of the firm's January, saved through the currency form; its
+    // number.
+    quint16 zalozitEuro()
+    {
+        CBoKValutaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext()));
+        wiz.m_obdobi = CAoObdobi(1, 2010);
+        wiz.m_kod = QStringLiteral("EUR");
+        wiz.m_nazev = QStringLiteral("euro");
+        wiz.m_kurz = 26.465;
+        EXPECT_EQ(wiz.Validate(0), 0);
+        EXPECT_EQ(wiz.Save(0), 0);
+        return wiz.m_cislo;
+    }
+
+    // A new deduction component of the method, saved as the component sheet saves it; its
+    // code.
+    quint16 zalozitSrazku(const QString& nazev, const QString& zkratka, quint8 vypocet)
+    {
+        CAoSlozPopisData sdilena;
+        CBoKSlozPopis1Wiz zakladni(&sdilena, 0, CAoParamKontextDDX({}, kontext()));
+        zakladni.InitNew(CAoObdobi(1, 2010), 5, 0);
+        CAoKontrolaOkno okno;
+        CAoKontrolaPrvek& skupina = okno.AddPrvek(CBoKSlozPopis1Wiz::kIdNovyKod);
+        zakladni.SetupControl(&okno, CBoKSlozPopis1Wiz::kIdNovyKod, 53);
+        EXPECT_FALSE(skupina.m_data.isEmpty());
+        if (skupina.m_data.isEmpty())
+            return 0;
+        zakladni.m_novyKod = skupina.m_data.at(0);
+        zakladni.m_nazev = nazev;
+        zakladni.m_zkratka = zkratka;
+        zakladni.m_vypocet = vypocet;
+        EXPECT_EQ(zakladni.Validate(1), 0);
+        CBoSlozPopisZapis::Stranky stranky;
+        stranky.zakladni = &zakladni;
+        EXPECT_TRUE(CBoSlozPopisZapis(stranky).UlozitSlozku());
+        return zakladni.GetKodUlozeni();
+    }
+
+    // A deduction of the component entered through its controller in the open employee's
+    // month; `vyplnit` types its values.
+    void ulozitSrazku(quint16 kod, const std::function<void(CAoKSrazkaSData&)>& vyplnit)
+    {
+        CBoKSrazkaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext()));
+        wiz.InitNew(kod, stroj().GetPracMes());
+        vyplnit(wiz.GetData());
+        ASSERT_EQ(wiz.Validate(0), 0) << kod;
+        ASSERT_EQ(wiz.Save(0), 0) << kod;
     }
 
     QList<qint32> ulozene(qint32 pracovnik, quint16 kod)

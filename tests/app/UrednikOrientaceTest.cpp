@@ -181,7 +181,7 @@ TEST_F(UrednikOrientaceTest, EachComponentListEntryShowsTheGroupsItNames)
     for (const auto& [text, skupiny] : polozky) {
         SCOPED_TRACE(text.toStdString());
         // The entry that shows the list, not the switch of the same group under
-        // "Nastaveni složek".
+        // "Nastavení složek".
         QAction* akce = nullptr;
         for (QAction* a : okno()->findChildren<QAction*>())
             if (a->text() == text && GetAppStav().FindRegistrace(a->data().toInt()))

@@ -128,6 +128,39 @@ TEST_F(VerejnyZamestnavatelTest, ATariffTypedWithoutATableAndItsSupplementInPerc
     EXPECT_EQ(vyplata(), 17225);
 }
 
+// The personal supplement with 1 000 typed into "Měsíční sazba [Kč]" and "Sazba [%]" left
+// empty would be 0 % of 1 000: the form refuses it with a message naming "Sazba [%]" and stays
+// open with the 1 000 typed; with 10 % added it pays 10 % of 1 000 for the whole month, 100.
+TEST_F(VerejnyZamestnavatelTest, ASupplementWithoutItsPercentageIsRefusedNamingTheField)
+{
+    CUiSeznamyView* mzdy = ukazat(CUiSeznamyView::kMzdy);
+    ASSERT_NE(mzdy, nullptr);
+    QStringList zpravy;
+    QString castkaPotom;
+    EXPECT_TRUE(vlozitKodem(mzdy, QStringLiteral("1020"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        if (m_ruce->zpravy.isEmpty()) {
+            psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("1000"));
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return false;
+        }
+        zpravy = m_ruce->zpravy;
+        auto* castka = qobject_cast<QLineEdit*>(GetDlgItem(w, CUiKMzdaDlg::kIdHodnota));
+        castkaPotom = castka ? QString(castka->text()).remove(u' ').remove(QChar(0xA0)) : QString();
+        psat(w, CUiKMzdaDlg::kIdProcento, QStringLiteral("10"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    ASSERT_EQ(zpravy.size(), 1) << zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.value(0).contains(QStringLiteral("„Sazba [%]“")))
+        << zpravy.value(0).toStdString();
+    EXPECT_TRUE(castkaPotom.startsWith(QStringLiteral("1000"))) << castkaPotom.toStdString();
+    EXPECT_EQ(radkyMezd(QStringLiteral("Osobní příplatek")).value(0).split(u'|').value(4),
+              QStringLiteral("100"))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+}
+
 // "Příplatek za vedení" (1514), the head's supplement (Labour Code 2010, section 124), is a
 // monthly amount: typed as 3 000 into "Měsíční sazba [Kč]" beside the salary of 20 000, it
 // pays 3 000 for the whole month. A week of unpaid leave, 11 to 15 January (5 shifts, 40 of

@@ -162,6 +162,9 @@ protected:
 
     qint32 m_pojistovna = 0;
     qint32 m_ossz = 0;
+    // Whether the import's offer to compute the months again is declined, and its questions.
+    bool m_bezPrepoctu = false;
+    QStringList m_odmitnuto;
 
     QString databaze() { return doc().GetRegData()->GetDatabaseName(); }
 
@@ -190,6 +193,17 @@ protected:
         bool zadano = false;
         m_ruce->odpoved =
             urednik::odpovedImportu(*m_ruce, soubor, QStringLiteral("import-pracovniku"), zadano);
+        if (m_bezPrepoctu) {
+            // The recomputation the import offers afterwards declined.
+            m_ruce->odpoved = [this, list = m_ruce->odpoved](QWidget* modalni) {
+                auto* box = qobject_cast<QMessageBox*>(modalni);
+                if (!box || !box->button(QMessageBox::No))
+                    return list(modalni);
+                m_odmitnuto << box->text();
+                m_ruce->stisknout(box->button(QMessageBox::No));
+                return true;
+            };
+        }
         ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), 44132));
         m_zpravy.clear();
         zvolit(CZulpas40Doc::kPrikazImportDat);
@@ -254,8 +268,9 @@ protected:
     // An empty new firm of the data set beginning in January of `rok`, its head logged in,
     // with its own social security office as its forms enter it; the exported files of
     // `slozka` imported into it, the firm's file first, then the employees' from the menu,
-    // which log no error. The new firm's id.
-    qint32 importovatDoPrazdneFirmy(const QString& slozka, int rok)
+    // which log no error; `predPracovniky` runs between the two. The new firm's id.
+    qint32 importovatDoPrazdneFirmy(const QString& slozka, int rok,
+                                    const std::function<void()>& predPracovniky = {})
     {
         doc().CloseFirma();
         InitNovaFirma(CBoFormKontext(*CBoCasovyStav::ProgramovyStav()), QStringLiteral("87654321"),
@@ -271,6 +286,8 @@ protected:
         EXPECT_EQ(doc().GetVyber().GetCount(), 0);
         EXPECT_NE(ZalozitOsszBrno(doc().GetData<CDaoZulpasDataPrihlaseni>(), prazdna), 0);
         doc().ImportFirmaFile(souborFirmy(slozka));
+        if (predPracovniky)
+            predPracovniky();
         importovat(souborPracovniku(slozka));
         QFile log(QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.log")));
         EXPECT_TRUE(log.open(QIODevice::ReadOnly));
@@ -324,6 +341,60 @@ TEST_F(VymenaPracovnikuOknoTest, AnExportedFirmImportedIntoAnEmptyFirmHasTheSame
     const qint32 prazdna = importovatDoPrazdneFirmy(slozka, m_rok);
     ASSERT_FALSE(HasFailure());
     stejneRadky(puvodni, VymenaSpojeni(databaze()).radkyFirmy(prazdna));
+}
+
+// A deduction of 150.00 EUR a month (method 159) leaves with "Export pracovníků" as record 21
+// with the euros in field 5 (15000), the crowns in field 6 and the currency in field 30: 150
+// EUR at 26.465 Kč are 3 969.75 Kč, deducted as 3 970 (397000 in hundredths). Imported with
+// "Import dat ze souboru" into a firm with the same euro rate of January, the recomputation
+// the import offers declined, it arrives with its 150.00 EUR and its 3 970 Kč, and the month
+// deducts them.
+TEST_F(VymenaPracovnikuOknoTest, ADeductionInEurosKeepsItsCrownsInTheFirmItIsImportedInto)
+{
+    const QString slozka = m_folder.file("archiv");
+    const quint16 euro = zalozitEuro();
+    ASSERT_NE(euro, 0);
+    const quint16 vMene = zalozitSrazku(QStringLiteral("Srážka v měně"), QStringLiteral("SRVAL"),
+                                        Vypocet::SRAZKY_VALUTA);
+    ASSERT_NE(vMene, 0);
+    CBoMzdyStroj& s = stroj();
+    ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+    ASSERT_NO_FATAL_FAILURE(ulozitSrazku(vMene, [euro](CAoKSrazkaSData& d) {
+        d.m_mena = euro;
+        d.m_procento = 150.0;
+    }));
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+
+    ASSERT_NO_FATAL_FAILURE(exportovat(slozka));
+    QFile vystup(souborPracovniku(slozka));
+    ASSERT_TRUE(vystup.open(QIODevice::ReadOnly));
+    const QStringList vety =
+        platform::decode(vystup.readAll(), platform::CodePage::Windows1250)
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+            .filter(QRegularExpression(QStringLiteral("^@21\\|\\|101\\|%1\\|").arg(vMene)));
+    vystup.close();
+    ASSERT_EQ(vety.size(), 1);
+    const QStringList pole = vety.front().split(u'|');
+    EXPECT_EQ(pole.value(5), QStringLiteral("15000"));
+    EXPECT_EQ(pole.value(6), QStringLiteral("397000"));
+    EXPECT_EQ(pole.value(30), QStringLiteral("EUR"));
+
+    m_bezPrepoctu = true;
+    importovatDoPrazdneFirmy(slozka, m_rok, [this] { EXPECT_NE(zalozitEuro(), 0); });
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(m_odmitnuto.size(), 1) << m_odmitnuto.join(u'|').toStdString();
+    const QStringList ulozene =
+        VymenaSpojeni(databaze())
+            .radkyFirmy(CBoCasovyStav::GetFirmaId())
+            .filter(
+                QRegularExpression(QStringLiteral("^SRAZKA\\|.*\\|kod=%1\\|.*\\|101$").arg(vMene)));
+    ASSERT_EQ(ulozene.size(), 1);
+    // The euros in `pocdal` (hundredths) and the crowns in `sazba`, which the month deducts
+    // once it is computed.
+    for (const char* cast : {"|pocdal=15000|", "|sazba=3970|", "|cislo_obj=2|"})
+        EXPECT_TRUE(ulozene.front().contains(QLatin1String(cast))) << ulozene.front().toStdString();
 }
 
 // The files of the firm's export equal the files written by hand from the record layouts and

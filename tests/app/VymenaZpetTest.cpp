@@ -8,13 +8,7 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "forms/CAoKSrazkaSData.h"
-#include "forms/CAoKontrolaPrvek.h"
-#include "forms/CAoSlozPopisData.h"
 #include "forms/CBoKNeprWiz.h"
-#include "forms/CBoKSlozPopis1Wiz.h"
-#include "forms/CBoKSrazkaWiz.h"
-#include "forms/CBoKValutaWiz.h"
-#include "forms/CBoSlozPopisZapis.h"
 
 #include <QRegularExpression>
 
@@ -29,55 +23,6 @@ protected:
     void doplnitPomer(CBoMzdyStroj& stroj) override
     {
         ASSERT_NO_FATAL_FAILURE(pojistitUVzp(stroj));
-    }
-
-    // The euro with the rate of the firm's January, saved through the currency form; its
-    // number.
-    quint16 zalozitEuro()
-    {
-        CBoKValutaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext()));
-        wiz.m_obdobi = CAoObdobi(1, 2010);
-        wiz.m_kod = QStringLiteral("EUR");
-        wiz.m_nazev = QStringLiteral("euro");
-        wiz.m_kurz = 26.465;
-        EXPECT_EQ(wiz.Validate(0), 0);
-        EXPECT_EQ(wiz.Save(0), 0);
-        return wiz.m_cislo;
-    }
-
-    // A new deduction component of the method, saved as the component sheet saves it; its
-    // code.
-    quint16 zalozitSrazku(const QString& nazev, const QString& zkratka, quint8 vypocet)
-    {
-        CAoSlozPopisData sdilena;
-        CBoKSlozPopis1Wiz zakladni(&sdilena, 0, CAoParamKontextDDX({}, kontext()));
-        zakladni.InitNew(CAoObdobi(1, 2010), 5, 0);
-        CAoKontrolaOkno okno;
-        CAoKontrolaPrvek& skupina = okno.AddPrvek(CBoKSlozPopis1Wiz::kIdNovyKod);
-        zakladni.SetupControl(&okno, CBoKSlozPopis1Wiz::kIdNovyKod, 53);
-        EXPECT_FALSE(skupina.m_data.isEmpty());
-        if (skupina.m_data.isEmpty())
-            return 0;
-        zakladni.m_novyKod = skupina.m_data.at(0);
-        zakladni.m_nazev = nazev;
-        zakladni.m_zkratka = zkratka;
-        zakladni.m_vypocet = vypocet;
-        EXPECT_EQ(zakladni.Validate(1), 0);
-        CBoSlozPopisZapis::Stranky stranky;
-        stranky.zakladni = &zakladni;
-        EXPECT_TRUE(CBoSlozPopisZapis(stranky).UlozitSlozku());
-        return zakladni.GetKodUlozeni();
-    }
-
-    // A deduction of the component entered through its controller in the open employee's
-    // month; `vyplnit` types its values.
-    void ulozitSrazku(quint16 kod, const std::function<void(CAoKSrazkaSData&)>& vyplnit)
-    {
-        CBoKSrazkaWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext()));
-        wiz.InitNew(kod, stroj().GetPracMes());
-        vyplnit(wiz.GetData());
-        ASSERT_EQ(wiz.Validate(0), 0) << kod;
-        ASSERT_EQ(wiz.Save(0), 0) << kod;
     }
 
     // An absence of the code in relation 1 of the open employee's month over the days, entered

@@ -159,6 +159,46 @@ TEST_F(CBoExportPMCNBTest, WithoutTheSecretPartOrOrdersNoFileIsWritten)
     EXPECT_EQ(ulozene().soubor_next, 300);
 }
 
+// The hand-over day of the medium's form decides the date of the header and of the secret-part
+// dialog. The report's pay-out day is Thursday 12 March 2009 and its data were made on Tuesday
+// 10 March: "V den vyúčtování" gives the pay-out day, two working days after it Monday
+// 16 March (over the weekend), one before it Wednesday 11 March, and "V den vytvoření" the
+// day the data were made.
+TEST_F(CBoExportPMCNBTest, TheHeaderCarriesTheHandOverDayTheMediumsModeGives)
+{
+    triPlatby();
+    const struct
+    {
+        qint16 predani;
+        const char* hlavicka;
+        COleDateTime dialog;
+    } pripady[] = {
+        {0, "UHL1120309", COleDateTime(2009, 3, 12, 0, 0, 0)},
+        {2, "UHL1160309", COleDateTime(2009, 3, 16, 0, 0, 0)},
+        {-1, "UHL1110309", COleDateTime(2009, 3, 11, 0, 0, 0)},
+        {100, "UHL1100309", COleDateTime(2009, 3, 10, 0, 0, 0)},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.predani);
+        CAoPlatebniMedium m = ulozene();
+        m.datum_predani = pripad.predani;
+        m_data.UpdatePlatebniMedium(m);
+        CBoExportTxtInfo info = pmNastaveni();
+        std::unique_ptr<CBoExport> zapis = zapisovac(QString(), info, 3, CBoExportDruh::PMCNB);
+        auto& medium = static_cast<CBoExportPMCNB&>(*zapis);
+        medium.m_hodiny = [] { return COleDateTime(2009, 3, 11, 0, 0, 0); };
+        COleDateTime ukazane;
+        medium.SetTajnaCast([&ukazane](const COleDateTime& datum) {
+            ukazane = datum;
+            return std::optional<QString>(QStringLiteral("4567"));
+        });
+        ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+        EXPECT_EQ(ukazane, pripad.dialog);
+        EXPECT_TRUE(readFile(zapis->m_cesta).startsWith(pripad.hlavicka))
+            << readFile(zapis->m_cesta).left(10).toStdString();
+    }
+}
+
 TEST(CBoCNBDatSouborTest, GroupsAndAccountingFilesKeepTheLayoutsLimits)
 {
     const auto platba = [](const char* ucet) {

@@ -231,6 +231,9 @@ TEST_F(CBoExportPMTest, EachFieldCodeGivesItsValue)
     param.subjekt_id = m_medium;
     param.obdobiOd = CAoObdobi(3, 2009);
     param.obdobiDo = CAoObdobi(3, 2009);
+    // Paid out on 12 March, the report's data made on 10 March.
+    param.vyuct_dat = COleDateTime(2009, 3, 12, 0, 0, 0);
+    param.vytvor_dat = COleDateTime(2009, 3, 10, 0, 0, 0);
     PmPolozky pm(param, m_sestavy, info, m_slozka.path());
     CAoPlatbaRadek& p = pm.platba();
     p.c_var_symbol = QStringLiteral("1234");
@@ -272,6 +275,9 @@ TEST_F(CBoExportPMTest, EachFieldCodeGivesItsValue)
         {10, false, kPmPevna | pmVypln(2), 5, 2, "00500"},
         {50, false, 0, 0, 26, "01.03.2009"},
         {200, false, 0, 0, 26, "31.03.2009"},
+        // "Datum výplaty vyúčtování" and "Datum vytvoření sestavy".
+        {104, false, 0, 0, 26, "12.03.2009"},
+        {105, false, 0, 0, 26, "10.03.2009"},
         // Constants, unformatted.
         {1, false, 0, 0, 0, "K"},
         {153, false, 0, 0, 0, "\""},

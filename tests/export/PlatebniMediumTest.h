@@ -29,8 +29,8 @@ inline constexpr quint16 pmVypln(int druh)
 }
 
 // A payment medium "Banka" of firm 1 with ";" between fields, its file "PLAT01.TXT" in the
-// export folder, file numbers 1 to 500 with 300 next; bank transfers of the payment run
-// written through the payment store.
+// export folder, file numbers 1 to 500 with 300 next, handed over on the pay-out day; bank
+// transfers of the payment run written through the payment store.
 class PlatebniMediumTest : public SestavyExportTest
 {
 protected:
@@ -47,7 +47,7 @@ protected:
         m.soubor_start = 1;
         m.soubor_stop = 500;
         m.soubor_next = 300;
-        m.datum_predani = 100;
+        m.datum_predani = 0; // "V den vyúčtování": the pay-out day
         m_medium = m_data.InsertPlatebniMedium(m);
         ASSERT_NE(m_medium, 0);
         m_platby.BeginPlatby();

@@ -7,7 +7,9 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "DovolOkna.h"
 #include "common/CAoObdobiInline.h"
+#include "forms/CBoKMzdaWiz.h"
 #include "forms/NovaPolozka.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
@@ -205,6 +207,61 @@ TEST_F(MzdaDlgTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
     ASSERT_EQ(dlg.CommitData(), 0);
     ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
     EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 500000);
+}
+
+// The percentage methods with "Sazba [%]" left empty: where the amount, rate, hours or shifts
+// typed would give 0 % of themselves and count nowhere, OK refuses the item with the message
+// naming "Sazba [%]", the window stays open with the value typed and no item is made, and
+// with 10 % the item is taken. Hours that count in the month's worked time (a percentage of
+// the average for hours worked) or in the year's standby hours are kept as typed.
+TEST_F(MzdaDlgTest, APercentageItemWithoutItsPercentageIsRefusedNamingTheField)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 vypocet;
+        int pole;
+        const char* text;
+        bool odmitnuto;
+    };
+    const Pripad pripady[] = {
+        {1901, Vypocet::TARPR_MESINT, CUiKMzdaDlg::kIdHodnota, "1000", true},
+        {1902, Vypocet::TARPRZA_MESINT, CUiKMzdaDlg::kIdHodnota, "1000", true},
+        {1903, Vypocet::PROC_KCS, CUiKMzdaDlg::kIdCastka, "1000", true},
+        {1904, Vypocet::PROC_HOD, CUiKMzdaDlg::kIdHodiny, "10:00", true},
+        {1905, Vypocet::PROC_SMENPRUMV, CUiKMzdaDlg::kIdSmeny, "2", true},
+        {1906, Vypocet::PROC_ODPRUMV, CUiKMzdaDlg::kIdHodiny, "10:00", false},
+        {1907, Vypocet::POHOTNA_PROC_HOD, CUiKMzdaDlg::kIdHodiny, "10:00", false},
+    };
+    std::vector<std::pair<quint16, quint8>> slozky;
+    for (const Pripad& p : pripady)
+        slozky.emplace_back(p.kod, p.vypocet);
+    CBoMzdyStroj& s = brezen2009(slozky);
+    const QString zprava = platform::tr(CBoKMzdaWiz::kChybaProcento);
+    EXPECT_TRUE(zprava.contains(u"„Sazba [%]“")) << zprava.toStdString();
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        CUiKMzdaDlg dlg(1, p.kod, nullptr, CBoFormKontext(*m_stav), nullptr);
+        otevrit(dlg);
+        DovolOdpovedi odpovedi;
+        dovolPsat(&dlg, p.pole, QString::fromUtf8(p.text));
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        if (p.odmitnuto) {
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(odpovedi.texty, QStringList{zprava});
+            EXPECT_EQ(dovolEdit(&dlg, p.pole)->text().remove(u' ').remove(QChar(0xA0)).left(2),
+                      QString::fromUtf8(p.text).left(2));
+            EXPECT_EQ(polozkaKodu(s, p.kod), nullptr);
+            dovolPsat(&dlg, CUiKMzdaDlg::kIdProcento, QStringLiteral("10"));
+            dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        }
+        EXPECT_TRUE(odpovedi.texty.size() == (p.odmitnuto ? 1 : 0));
+        ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.CommitData(), 0);
+        EXPECT_NE(polozkaKodu(s, p.kod), nullptr);
+    }
+    // 10 % of the supplement's base of 1 000 Kč for the whole month: 100 Kč.
+    EXPECT_EQ(polozkaKodu(s, 1901)->hodnota, 100);
 }
 
 // The document's command for a new item of a wage code opens this dialog for the list's

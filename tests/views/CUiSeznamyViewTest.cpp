@@ -7,6 +7,10 @@
 #include "../forms/DovolOkna.h"
 #include "SeznamyFixture.h"
 #include "SeznamyTestStav.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKZuctRokData.h"
 #include "forms/CUiKDanPPomDlg.h"
 #include "forms/CUiKMzdaDlg.h"
@@ -14,15 +18,18 @@
 #include "forms/CUiKSocSlevaDlg.h"
 #include "forms/CUiKZdravpojPsh.h"
 #include "forms/CUiKZuctRokPsh.h"
+#include "forms/CUiZpojZmenaDlg.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "support/ModalAnswers.h"
 #include "views/CBoSeznamyRadky.h"
 #include "views/CUiSlozInsDlg.h"
 #include "views/CUiSocPojDlg.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <map>
@@ -416,6 +423,61 @@ TEST_F(SeznamyViewTest, HealthInsurerRowOpensTheInsuranceSheet)
     s.GetPracMes()->GetZdrPojStav1(0, kod, cislo, cizinec, konec, zacatek);
     EXPECT_EQ(cislo, "7001011234");
     EXPECT_EQ(m_stav.obnoveni, 1);
+}
+
+// A change of health insurer from this month, made through the insurer row's sheet (the change
+// dialog on its second page, "Změnit od:" this month), is what the row shows afterwards: the
+// new insurer 207, no longer the 111 of the months before.
+TEST_F(SeznamyViewTest, HealthInsurerRowShowsTheInsurerChangedFromThisMonth)
+{
+    CBoUzivatelHodnoty uzivatel;
+    uzivatel.uzivfunkce = 0x02;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    const auto pojistovna = [](const char* kod, const char* zkratka) {
+        CAoOrganizace o;
+        o.druh = 2; // health insurer
+        o.ico_kod = QString::fromUtf8(kod);
+        o.nazev = QStringLiteral("Pojišťovna ") + o.ico_kod;
+        o.zkratka = QString::fromUtf8(zkratka);
+        const qint32 id = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
+            CBoCasovyStav::GetFirmaId(), true, false, o, 0, CAoAdresa(), CAoBankSpojeni());
+        EXPECT_NE(id, 0);
+        return id;
+    };
+    const qint32 vzp = pojistovna("111", "VZP");
+    const qint32 ozp = pojistovna("207", "OZP");
+    mesic(4, 2010, [vzp](CBoMzdyStroj& s) {
+        CBoMzdaS zarazeni = celyPolozka(6100, 0);
+        zarazeni.pocjed = vzp;
+        s.m_mesic.InsertPolozka(zarazeni);
+    });
+    otevrit(CUiSeznamyView::kDane);
+    int radek = radekKodu(CBoSeznamyRadky::kKodPojistovna);
+    ASSERT_GE(radek, 0);
+    EXPECT_EQ(m_pohled->topLevelItem(radek)->text(1), QStringLiteral("(111) VZP"));
+    vOkne([ozp](QWidget* okno) {
+        auto* sheet = dynamic_cast<CUiKZdravpojPsh*>(okno);
+        ASSERT_NE(sheet, nullptr);
+        sheet->GetTabs()->setCurrentIndex(1);
+        QTimer::singleShot(0, [ozp] {
+            auto* dlg = dynamic_cast<CUiZpojZmenaDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            dlg->SetVyberPojistovny([ozp] { return ozp; });
+            dovolKlik(dlg, CUiZpojZmenaDlg::kIdPojistovna);
+            dovolPsat(dlg, CUiZpojZmenaDlg::kIdCislo, QStringLiteral("7001011234"));
+            auto* odkdy = qobject_cast<QComboBox*>(GetDlgItem(dlg, CUiZpojZmenaDlg::kIdOdkdy));
+            ASSERT_NE(odkdy, nullptr);
+            odkdy->setFocus();
+            QTest::keyClick(odkdy, Qt::Key_Home); // this month
+            dovolKlik(dlg, 1);
+        });
+        dovolKlik(&sheet->GetStrana2(), CUiKZdravpoj2Ppg::kIdZmena);
+        dovolKlik(okno, 1);
+    });
+    dvojklikNaRadek(radek);
+    radek = radekKodu(CBoSeznamyRadky::kKodPojistovna);
+    ASSERT_GE(radek, 0);
+    EXPECT_EQ(m_pohled->topLevelItem(radek)->text(1), QStringLiteral("(207) OZP"));
 }
 
 // The settlement row of the tax list (item 3013 of the employee's month, the settlement of
