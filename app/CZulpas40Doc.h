@@ -628,8 +628,8 @@ public:
     void SetImportCSDialog(ImportCSDialog dialog) { m_importCSDialog = std::move(dialog); }
     // The sheet, then the file read: 1 when accounts were changed.
     int ImportBankSpojCS();
-    // The file is checked whole before anything changes (a file that is not the bank's
-    // answer changes nothing), then every line is applied in one transaction: an employee's
+    // A faulty header changes nothing; a faulty line ends the reading, and the lines before it
+    // are applied, in one transaction, and the faulty line is logged after them: an employee's
     // items paid to the old account move to a connection with the new one, an
     // organisation's connection gets the new account. Lines whose account is zero, unknown,
     // of no owner or of an employee another user holds are logged beside the file; 15476

@@ -23,8 +23,8 @@
 #include <QDir>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
-#include <variant>
 
 namespace {
 
@@ -71,15 +71,21 @@ struct ImportCSChyba
     QString radek;
 };
 
+// The data lines read up to the first faulty line, and that line's failure if there is one.
+struct ImportCSSoubor
+{
+    std::vector<ImportCSRadek> data;
+    std::optional<ImportCSChyba> chyba;
+};
+
 QString importCSText(int id, std::initializer_list<platform::PrintfArg> hodnoty)
 {
     return platform::formatPrintf(platform::tr(id), hodnoty);
 }
 
-// The whole file checked before anything is changed: the "PM" header of six fields, then
-// lines of exactly three ":" each. The data lines, or the first failure.
-std::variant<std::vector<ImportCSRadek>, ImportCSChyba> importCSPrecist(QStringList radky,
-                                                                        int& rozsah)
+// The "PM" header of six fields, then lines of exactly three ":" each. A faulty header gives
+// no line; a faulty line ends the reading, the lines before it are taken.
+ImportCSSoubor importCSPrecist(QStringList radky, int& rozsah)
 {
     for (QString& r : radky)
         if (r.endsWith(u'\r'))
@@ -88,16 +94,23 @@ std::variant<std::vector<ImportCSRadek>, ImportCSChyba> importCSPrecist(QStringL
         radky.removeLast();
     const QString hlavicka = radky.value(0);
     const QStringList pole = hlavicka.split(u':', Qt::SkipEmptyParts);
-    if (pole.size() != 6)
-        return ImportCSChyba{kImportCSPocetPoli, QString::number(pole.size() - 6), hlavicka};
-    if (pole[0] != QStringLiteral("PM"))
-        return ImportCSChyba{kImportCSSekce, {}, hlavicka};
+    ImportCSSoubor soubor;
+    if (pole.size() != 6) {
+        soubor.chyba = {kImportCSPocetPoli, QString::number(pole.size() - 6), hlavicka};
+        return soubor;
+    }
+    if (pole[0] != QStringLiteral("PM")) {
+        soubor.chyba = {kImportCSSekce, {}, hlavicka};
+        return soubor;
+    }
     rozsah = pole[3].toInt();
-    std::vector<ImportCSRadek> data;
+    std::vector<ImportCSRadek>& data = soubor.data;
     for (qsizetype i = 1; i < radky.size(); ++i) {
         const QString& radek = radky[i];
-        if (radek.count(u':') != 3)
-            return ImportCSChyba{kImportCSNeniSoubor, {}, radek};
+        if (radek.count(u':') != 3) {
+            soubor.chyba = {kImportCSNeniSoubor, {}, radek};
+            return soubor;
+        }
         // The fields keep their places: a line without a symbol must not take its new
         // account for the symbol and its key for the new account.
         const QStringList casti = radek.split(u':');
@@ -106,11 +119,12 @@ std::variant<std::vector<ImportCSRadek>, ImportCSChyba> importCSPrecist(QStringL
         if (casti[0].trimmed().isEmpty() || casti[2].trimmed().isEmpty()) {
             const auto plna = std::count_if(casti.begin(), casti.end(),
                                             [](const QString& c) { return !c.isEmpty(); });
-            return ImportCSChyba{kImportCSPocetPoli, QString::number(plna - 3), radek};
+            soubor.chyba = {kImportCSPocetPoli, QString::number(plna - 3), radek};
+            return soubor;
         }
         data.push_back({radek, casti[0].trimmed(), casti[1].trimmed(), casti[2].trimmed()});
     }
-    return data;
+    return soubor;
 }
 
 // An account text whose digits are all zeros (or that has no digit at all) is no account.
@@ -202,13 +216,11 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
     bool zmena = false;
     bool zruseno = false;
     int rozsah = 0;
-    const auto precteno = importCSPrecist(*nactene, rozsah);
-    if (const auto* chyba = std::get_if<ImportCSChyba>(&precteno)) {
-        // A file that is not the bank's whole answer changes nothing.
-        WriteImportLog(chyba->kod, chyba->radek, log, chyba->argument);
-        problem = true;
-    } else {
-        const std::vector<ImportCSRadek>& data = std::get<std::vector<ImportCSRadek>>(precteno);
+    const ImportCSSoubor precteno = importCSPrecist(*nactene, rozsah);
+    // A faulty header or first line leaves the run's list of changes and every account as they
+    // were; otherwise the lines read are applied.
+    if (!precteno.chyba || !precteno.data.empty()) {
+        const std::vector<ImportCSRadek>& data = precteno.data;
         std::unique_ptr<CDaoProgress> progress = NewProgress();
         CZulpasZruseniPrubehu zruseni(*progress);
         progress->Create(0, platform::tr(kImportCSTitul));
@@ -337,6 +349,11 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
             seznamZmen([] {});
         }
         progress->EndWaitCursor();
+    }
+    // The faulty line that ended the reading follows the lines before it in the log.
+    if (precteno.chyba && !zruseno) {
+        WriteImportLog(precteno.chyba->kod, precteno.chyba->radek, log, precteno.chyba->argument);
+        problem = true;
     }
     if (m_importChyba && !zruseno)
         problem = true;

@@ -401,11 +401,11 @@ struct NavestiCteni
 bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool ptatSePrepsani)
 {
     CBoNavestiUzivImport& import = cteni.import;
-    // Every line is checked before the clerk is asked anything: a faulty line, named in the
-    // log, takes nothing of the file.
+    // The lines are read once before the clerk is asked anything, so that the question comes
+    // only when a record stands before the first faulty line, if any.
     NavestiKontrolaVet kontrola(import);
     SeznamImportVysledek vysledek = ImportovatSeznam(cesta, kontrola, true);
-    if (vysledek.stav == SeznamImportVysledek::kHotovo) {
+    if (vysledek.stav != SeznamImportVysledek::kNelzeOtevrit) {
         // The clerk chooses the automatic assignment before the records are applied, so that
         // the question does not stand over the progress window.
         if (vysledek.vety > 0)
@@ -428,10 +428,11 @@ bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool pt
         navOznamit(okno, kNavSouborNelze, vysledek.chybaCesta, QMessageBox::Warning);
         return false;
     }
+    // A faulty line ends the reading, named in the log; the labels before it are taken.
     if (vysledek.stav == SeznamImportVysledek::kChybaRadku) {
         ShowMsgFileDlgId(false, vysledek.logCesta, kNavImportProblem, kNavIkonaVykricnik, okno,
                          true);
-        return false;
+        return !import.GetNavesti().empty();
     }
     if (import.GetNavesti().empty()) {
         navOznamit(okno, kNavImportNic, cesta, QMessageBox::Warning);

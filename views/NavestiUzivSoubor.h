@@ -167,8 +167,8 @@ CBoNavestiUzivImport::Volba VolbaNavestiUziv(QWidget* okno, const CBoNavestiUziv
                                              bool ptatSePrepsani = true);
 // The labels of the UZIV_NAV file `cesta` taken into the window's firm in one transaction, the
 // questions and messages shown over `okno`; with `prepsat` a matched label's note and filter
-// are replaced. Every line is checked first: a faulty one takes nothing of the file and is
-// named in the log beside it. The number of labels added.
+// are replaced. A faulty line ends the reading and is named in the log beside the file; the
+// labels before it are taken. The number of labels added.
 int ImportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QString& cesta,
                           bool prepsat);
 // The label form's import of `cesta` into the window's firm, read and checked as above, with the

@@ -77,8 +77,8 @@ TEST_F(ImportUctuCSTest, TheOldAccountsAreReplacedAndTheUnknownOnesReported)
     EXPECT_EQ(cilSrazky(), nove);
 }
 
-// A file that is not the bank's whole answer changes nothing: a line without its three ":",
-// a header with a ":" in the orderer's name, another section than "PM".
+// A header that is not the bank's changes nothing: a ":" in the orderer's name, another
+// section than "PM".
 TEST_F(ImportUctuCSTest, AFileThatIsNotTheBanksAnswerChangesNothing)
 {
     const QStringList pred = spojeni();
@@ -88,14 +88,10 @@ TEST_F(ImportUctuCSTest, AFileThatIsNotTheBanksAnswerChangesNothing)
         QStringList radky;
         QString chyba;
     } pripady[] = {
-        {{QStringLiteral("PM:1234567890:00000:2:D:Pila"), dobra, QStringLiteral("7200008;99")},
-         QStringLiteral("Tento soubor není importní soubor účtů od ČS!")},
         {{QStringLiteral("PM:1234567890:00000:1:D:Pila: Brno"), dobra},
          QStringLiteral("Chybný počet parametrů v řádce (1)!")},
         {{QStringLiteral("XX:1234567890:00000:1:D:Pila"), dobra},
          QStringLiteral("Neznámý typ sekce!")},
-        {{QStringLiteral("PM:1234567890:00000:1:D:Pila"), dobra, QStringLiteral(":99:1:")},
-         QStringLiteral("Chybný počet parametrů v řádce (-1)!")},
     };
     for (const auto& p : pripady) {
         const QString soubor = zapsat(p.radky);
@@ -106,6 +102,43 @@ TEST_F(ImportUctuCSTest, AFileThatIsNotTheBanksAnswerChangesNothing)
         EXPECT_EQ(m_zpravy.size(), 1);
     }
     EXPECT_EQ(cilSrazky(), m_stare);
+}
+
+// A faulty line ends the reading: the lines before it are applied, the line is logged after
+// them and the clerk is sent to the log. A line without its three ":" first, then a line without
+// its old account.
+TEST_F(ImportUctuCSTest, AFaultyLineEndsTheReadingAndTheLinesBeforeItAreApplied)
+{
+    const QString hlavicka = QStringLiteral("PM:1234567890:00000:2:D:Pila");
+    const QString ok = QStringLiteral(">>>OK:      \t");
+    const QString chyba = QStringLiteral(">>>Error:   \t");
+
+    const QString organizace =
+        zapsat({hlavicka, QStringLiteral("7200008:99:2000145399:"), QStringLiteral("7200008;99"),
+                QStringLiteral("19-1620008::19-2000145399:")});
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ImportBankSpojCSFile(organizace), 1);
+    EXPECT_EQ(log(organizace),
+              (QStringList{ok + QStringLiteral("Změna účtu u organizace => 7200008:99:2000145399:"),
+                           chyba + QStringLiteral("Tento soubor není importní soubor účtů od ČS!"),
+                           chyba + QStringLiteral("7200008;99")}));
+    EXPECT_EQ(sql(QStringLiteral("SELECT org_id FROM BANK_SPOJ WHERE ucet = '2000145399'")).toInt(),
+              m_org);
+    // The employee's line after the faulty one is not read.
+    EXPECT_EQ(cilSrazky(), m_stare);
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_TRUE(m_zpravy[0].startsWith(QStringLiteral("Během importu došlo k problémům!")));
+
+    const QString pracovnik =
+        zapsat({hlavicka, QStringLiteral("19-1620008::19-2000145399:"), QStringLiteral(":99:1:")});
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ImportBankSpojCSFile(pracovnik), 1);
+    EXPECT_EQ(log(pracovnik).mid(1),
+              (QStringList{chyba + QStringLiteral("Chybný počet parametrů v řádce (-1)!"),
+                           chyba + QStringLiteral(":99:1:")}));
+    EXPECT_NE(cilSrazky(), m_stare);
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_TRUE(m_zpravy[0].startsWith(QStringLiteral("Během importu došlo k problémům!")));
 }
 
 // The database refuses the organisation's change after the employee's was stored: neither

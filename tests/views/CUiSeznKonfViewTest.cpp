@@ -14,6 +14,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
+#include "support/ModalAnswers.h"
 #include "tests/app/ZaznamPrubehu.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasListHost.h"
@@ -308,9 +309,10 @@ TEST_F(KonfViewTest, EnterOnTheOverwriteQuestionKeepsTheFirmsLabel)
         "stará");
 }
 
-// A label file with a faulty line takes nothing: neither the label before it nor its filter
-// is stored, no question is asked, and the log beside the file names the line.
-TEST_F(KonfViewTest, ALabelFileWithAFaultyLineStoresNoLabel)
+// A label file with a faulty line takes the labels before it: the reading ends at the line,
+// which the log beside the file names, the clerk is told, and the label before it is stored
+// with its filter.
+TEST_F(KonfViewTest, ALabelFileWithAFaultyLineKeepsTheLabelsBeforeIt)
 {
     const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
     prihlasit(vedouci, 0x04);
@@ -324,14 +326,32 @@ TEST_F(KonfViewTest, ALabelFileWithAFaultyLineStoresNoLabel)
     view.SetVyberSouboru(
         [this, obsah](const QString&) { return soubor(QStringLiteral("navesti.txt"), obsah); });
     view.SetVolbaPrepsat([] { return std::optional<bool>(false); });
-    odpovedet(QMessageBox::Ok);
-    view.OnCommand(CUiSeznKonfView::kCmdImport);
-    ASSERT_EQ(zpravy.size(), 1) << zpravy.join(u'|').toStdString();
-    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Během importu došlo k problémům!")))
-        << zpravy[0].toStdString();
-    EXPECT_EQ(view.topLevelItemCount(), 0);
-    EXPECT_EQ(Pocet("NAVESTI_UZIV", QStringLiteral("firma_id = %1").arg(kFirma)), 0);
-    EXPECT_EQ(Pocet("NAVESTI_FILTR", QStringLiteral("firma_id = %1").arg(kFirma)), 0);
+    {
+        ModalAnswers odpovedi;
+        odpovedi
+            .then([this](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                zpravy << box->text();
+                box->button(QMessageBox::Yes)->click();
+            })
+            .then([this](QWidget* okno) {
+                auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
+                ASSERT_NE(dialog, nullptr);
+                zpravy << dialog->GetText();
+                dialog->accept();
+            });
+        view.OnCommand(CUiSeznKonfView::kCmdImport);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Přejete si provést import")));
+    EXPECT_TRUE(zpravy[1].startsWith(QStringLiteral("Během importu došlo k problémům!")))
+        << zpravy[1].toStdString();
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), QStringLiteral("Prémie"));
+    EXPECT_EQ(Pocet("NAVESTI_UZIV", QStringLiteral("firma_id = %1").arg(kFirma)), 1);
+    EXPECT_EQ(Pocet("NAVESTI_FILTR", QStringLiteral("firma_id = %1").arg(kFirma)), 1);
     QFile log(slozka.filePath(QStringLiteral("navesti.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = platform::decode(log.readAll(), platform::CodePage::Windows1250);

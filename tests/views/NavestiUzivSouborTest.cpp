@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -360,6 +361,63 @@ TEST_F(NavestiSouborTest, AFaultyLineEndsTheReadingAndKeepsTheLabelsBeforeIt)
     ASSERT_EQ(import.GetNavesti().size(), 1u);
     Ulozit([&] { EXPECT_EQ(import.Ulozit(data, kFirma, false, {}), 1); });
     EXPECT_EQ(ulozene(), "P()");
+}
+
+// Both imports of the clerk, the list's and the label form's, stop at a faulty line, name it
+// and take the labels read before it.
+TEST_F(NavestiSouborTest, TheImportsTakeTheLabelsBeforeAFaultyLineAndSayItFailed)
+{
+    // A label and its filter, then a filter record of 11 fields (12 are required), then Q.
+    const auto vadny = [this](const QString& jmeno, const QString& nazev) {
+        return soubor(jmeno, platform::encode(QStringLiteral("@280||%1||\r\n"
+                                                             "@282||1|1|0|0|0|5|0|1300|1|2|\r\n"
+                                                             "@282||2|1|0|0|0|0|0|1000|1|\r\n"
+                                                             "@280||Q||\r\n")
+                                                  .arg(nazev),
+                                              platform::CodePage::Windows1250));
+    };
+    const QString cesta = vadny(QStringLiteral("UZIV_NAV_6.TXT"), QStringLiteral("P"));
+    QStringList zpravy;
+    const auto odpovedi = [&zpravy](ModalAnswers& o) {
+        o.then([&zpravy](QWidget* okno) {
+             auto* box = qobject_cast<QMessageBox*>(okno);
+             ASSERT_NE(box, nullptr);
+             zpravy << box->text().left(25);
+             box->button(QMessageBox::Yes)->click();
+         }).then([&zpravy](QWidget* okno) {
+            auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            zpravy << dialog->GetText().section(u'\n', 0, 1);
+            dialog->accept();
+        });
+    };
+    const QString problem = QStringLiteral("Během importu došlo k problémům!\n(viz %1)")
+                                .arg(QDir::toNativeSeparators(LogCesta(cesta)));
+    {
+        ModalAnswers o;
+        odpovedi(o);
+        EXPECT_EQ(ImportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), cesta, false), 1);
+        EXPECT_TRUE(o.allGiven());
+    }
+    EXPECT_EQ(zpravy, QStringList({QStringLiteral("Přejete si provést import"), problem}));
+    EXPECT_EQ(ulozene(), QStringLiteral("P(1:1300/1-2/5)"));
+
+    // The label form's import of another such file, for a label not stored yet: R is taken and
+    // given to the form to show.
+    const QString formular = vadny(QStringLiteral("UZIV_NAV_7.TXT"), QStringLiteral("R"));
+    zpravy.clear();
+    {
+        ModalAnswers o;
+        odpovedi(o);
+        const std::optional<qint16> p =
+            ImportovatNavestiFormulare(nullptr, CBoFormKontext(casovyStav), formular, 0);
+        EXPECT_TRUE(o.allGiven());
+        EXPECT_TRUE(p.has_value() && *p != 0);
+    }
+    EXPECT_EQ(zpravy, QStringList({QStringLiteral("Přejete si provést import"),
+                                   QStringLiteral("Během importu došlo k problémům!\n(viz %1)")
+                                       .arg(QDir::toNativeSeparators(LogCesta(formular)))}));
+    EXPECT_EQ(ulozene(), QStringLiteral("P(1:1300/1-2/5);R(1:1300/1-2/5)"));
 }
 
 TEST_F(NavestiSouborTest, ALabelWithoutANameOrWithAByteUnknownToTheCodePageIsRefused)
