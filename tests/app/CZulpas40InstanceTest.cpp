@@ -1502,7 +1502,7 @@ TEST_F(Zulpas40InstanceTest, TheStatusBarShowsTheMonthBetweenItsClosingsInRelief
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Main* okno = m_instance->GetMainWindow();
-    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    ASSERT_NE(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
     okno->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
     okno->UpdateStatus();
@@ -1524,7 +1524,7 @@ TEST_F(Zulpas40InstanceTest, TheStatusBarShowsTheMonthBetweenItsClosingsInRelief
     EXPECT_TRUE(maBarvu(modra));
     EXPECT_FALSE(maBarvu(cervena));
 
-    CBoCasovyStav::GetCasovyStav()->SetMeziUzaverkami(true);
+    CBoCasovyStav::ProgramovyStav()->SetMeziUzaverkami(true);
     m_instance->GetDocument()->UpdateAllViews();
     EXPECT_EQ(pane->text(), QStringLiteral("3/2009 - Mezi uzávěrkami"));
     // The pane grows to its whole text in the relief face.
@@ -1533,7 +1533,7 @@ TEST_F(Zulpas40InstanceTest, TheStatusBarShowsTheMonthBetweenItsClosingsInRelief
     EXPECT_TRUE(maBarvu(cervena));
     EXPECT_FALSE(maBarvu(modra));
 
-    CBoCasovyStav::GetCasovyStav()->SetMeziUzaverkami(false);
+    CBoCasovyStav::ProgramovyStav()->SetMeziUzaverkami(false);
     m_instance->GetDocument()->UpdateAllViews();
     EXPECT_EQ(pane->text(), QStringLiteral("3/2009"));
     EXPECT_TRUE(maBarvu(modra));

@@ -76,7 +76,7 @@ protected:
             return n;
         for (const CBoNeprS& x : pomer->m_neprit) {
             if (x.kod != 2030 || x.sazba == 0 ||
-                !IsDatumInObdobi(x.zacatek, CBoCasovyStav::GetObdobi()))
+                !IsDatumInObdobi(x.zacatek, CBoCasovyStav::ProgramovyStav()->GetObdobi()))
                 continue;
             n.castka += x.hodnota;
             n.prumer = x.zapvyd * 100 + x.zapdes / 100;
@@ -89,7 +89,7 @@ protected:
 // says where the days of the closed month are entered.
 TEST_F(NemocPresMesiceOknoTest, AStartInTheClosedMonthSaysWhereItsDaysAreEntered)
 {
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
     ASSERT_NE(nahrady, nullptr);
@@ -131,14 +131,14 @@ TEST_F(NemocPresMesiceOknoTest, TheIncapacityKeepsTheAverageOfItsStartWhenItsFir
     EXPECT_EQ(unorPred.castka, 2700);
 
     zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
     ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("25.1.2010"), QStringLiteral("31.1.2010")));
     const Nahrada leden = nahrada();
     EXPECT_EQ(leden.prumer, 12500);
     EXPECT_EQ(leden.castka, 1080);
 
     zvolit(44441);
-    ASSERT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2010));
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     const Nahrada unorPo = nahrada();
     EXPECT_EQ(unorPo.prumer, 12500);

@@ -387,7 +387,7 @@ TEST_F(VymenaPracovnikuOknoTest, ADeductionInEurosKeepsItsCrownsInTheFirmItIsImp
     EXPECT_EQ(m_odmitnuto.size(), 1) << m_odmitnuto.join(u'|').toStdString();
     const QStringList ulozene =
         VymenaSpojeni(databaze())
-            .radkyFirmy(CBoCasovyStav::GetFirmaId())
+            .radkyFirmy(CBoCasovyStav::ProgramovyStav()->GetFirmaId())
             .filter(
                 QRegularExpression(QStringLiteral("^SRAZKA\\|.*\\|kod=%1\\|.*\\|101$").arg(vMene)));
     ASSERT_EQ(ulozene.size(), 1);

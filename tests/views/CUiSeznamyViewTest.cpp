@@ -432,15 +432,15 @@ TEST_F(SeznamyViewTest, HealthInsurerRowShowsTheInsurerChangedFromThisMonth)
 {
     CBoUzivatelHodnoty uzivatel;
     uzivatel.uzivfunkce = 0x02;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivatel(uzivatel);
     const auto pojistovna = [](const char* kod, const char* zkratka) {
         CAoOrganizace o;
         o.druh = 2; // health insurer
         o.ico_kod = QString::fromUtf8(kod);
         o.nazev = QStringLiteral("Pojišťovna ") + o.ico_kod;
         o.zkratka = QString::fromUtf8(zkratka);
-        const qint32 id = CBoCasovyStav::GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
-            CBoCasovyStav::GetFirmaId(), true, false, o, 0, CAoAdresa(), CAoBankSpojeni());
+        const qint32 id = CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
+            CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true, false, o, 0, CAoAdresa(), CAoBankSpojeni());
         EXPECT_NE(id, 0);
         return id;
     };

@@ -779,7 +779,7 @@ TEST_F(VyplataPlnyDiskTest, ASettlementOnAFullDiskNamesTheDiskAndLeavesTheFirmAs
     EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
     EXPECT_FALSE(dan("prepldansr", 904, 6).isValid());
-    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2009));
 
     ASSERT_TRUE(m_disk->LeaveFree(8 << 20));
     m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
