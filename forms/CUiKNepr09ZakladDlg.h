@@ -261,8 +261,11 @@ private:
         SetDlgCtrlID(druhy, idDruhy);
         auto* radek = new QHBoxLayout;
         radek->setContentsMargins(0, 0, 0, 0);
-        radek->addWidget(prvni, 1);
-        radek->addWidget(druhy, 1);
+        // Both boxes keep the one width a date needs; the rest of the row stays free, so the
+        // two never differ by the pixel an odd width would give one of them.
+        radek->addWidget(prvni);
+        radek->addWidget(druhy);
+        radek->addStretch(1);
         m_pMrizka->addWidget(label, m_nRadek, 0);
         m_pMrizka->addLayout(radek, m_nRadek++, 1, 1, 3);
     }
