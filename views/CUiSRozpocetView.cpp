@@ -307,7 +307,8 @@ void CUiSRozpocetView::onImport()
     // The rights are asked again: the command may have been enabled under other rights.
     if (Dokument().GetInsertAccess() != 0 || !MaPravoZmen() || Kontext().GetCasovyStav() == nullptr)
         return;
-    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument());
+    // The file is named in the import wizard.
+    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument(), true);
     if (!soubory)
         return;
     RozpocetImportVysledek vysledek;

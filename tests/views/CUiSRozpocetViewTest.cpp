@@ -660,6 +660,9 @@ TEST_F(RozpocetOknoTest, ACleanImportShowsTheFilesYear)
         {}};
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     EXPECT_TRUE(zpravy.isEmpty());
+    // The file was named in the import wizard, not in a plain file dialog.
+    EXPECT_EQ(host.pruvodcu, 1);
+    EXPECT_EQ(host.dialogu, 0);
     EXPECT_EQ(seznam.GetRok(), 2011);
     ASSERT_EQ(seznam.topLevelItemCount(), 1);
     EXPECT_EQ(seznam.topLevelItem(0)->text(0), "Dílna");
