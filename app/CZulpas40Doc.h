@@ -398,6 +398,9 @@ public:
     // The month in use computed again for the given employees of the open firm (the employee
     // list's "Přepočet dat v měsíci"); employees outside the user's units are passed over.
     bool ComputePracovniciSeznam(const std::vector<qint32>& pracovnici);
+    // The same at the end of an import of employee data, whose window says so ("Dokončení
+    // importu pracovníků"): every employee listed, whoever's units he is in.
+    bool ComputePracovniciImportu(const std::vector<qint32>& pracovnici);
     // The walk over the firm's component definitions, in one transaction: a failure at any
     // component rolls the whole walk back and is shown to the user.
     void ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena);
@@ -474,9 +477,10 @@ public:
     // names an exchange file of employee data, which is read into the open firm.
     static constexpr int kPrikazImportDat = 44250;
     int OnImportDat(QWidget* hlavni);
-    // The file's records are all checked before anything is stored, then applied in one
-    // transaction: a record refused is logged beside the file with its line and left out, a
-    // failure to store leaves the firm as it was. True when the data were stored.
+    // The file's records in their order, each checked and applied or logged beside the file
+    // with its line as it comes; each employee is stored whole with his records in a
+    // transaction of his own, which a failure rolls back alone. The window's Cancel stops
+    // after the employee in hand. False when the file could not be read or was cancelled.
     bool ImportDatFile(const QString& cesta);
     // Whether a record may be applied: an unknown id, a wrong field count, a missing personal
     // number or a kind the import does not apply is logged with its line.
@@ -872,6 +876,14 @@ private:
     int ApplyExistingVeta(int id, std::map<QString, QString>& mapa, const QString& radek,
                           CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo,
                           QString& klicPomeru);
+    // A record of the new employee the import is building, taken when it is the one his step
+    // awaits (the step then moves on once it is stored); 15475 for any other.
+    int ApplyNewPracovnikVeta(int id, std::map<QString, QString>& mapa, const QString& radek,
+                              CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo,
+                              QString& klicPomeru);
+    // Before the import closes the open employee: a new one left short of his relation's
+    // work load is logged with 15018 and his step, which ends.
+    void HlasitPrerusenehoPracovnika(CAoImportLog& log);
     int ApplyVeta(int id, std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
                   CAoImportLog& log, const QString& osobniCislo, QString& klicPomeru,
                   qint32 cisloKlice);
@@ -895,8 +907,15 @@ private:
     KonverzeCSDialog m_konverzeCSDialog;
     ImportCSDialog m_importCSDialog;
     CAoImportParam m_importParam;
-    // The rows of the file's employees read ahead while a file is applied (null otherwise).
-    class ImportDatCteni* m_importCteni = nullptr;
+    // The step of the new employee the import is building, as the guided new-employee views
+    // go through them: 2 awaits his pay-out (record 2), 3 his health insurance (5), 4 his
+    // social insurance (6), 6 his relation (17), 9 its work load (18); kStavPruvodceHotovo
+    // once he is complete, kStavHotovo for an employee who existed already (or none).
+    quint8 m_importKrok = 100;
+    // The personal numbers under which the import stored its employees, as the file gave them:
+    // a number longer than its column is stored cut, and a later number of the file equal to
+    // the cut one is another person, not the employee stored under it.
+    std::map<qint32, QString> m_importCisla;
     // The month's recomputation deferred while a file is applied (null otherwise).
     class ImportDatPrepocet* m_importPrepocet = nullptr;
     // The years of the employee open in the import whose own yearly record he had when the
@@ -966,9 +985,12 @@ public:
 
 private:
     void PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni);
+    // The month in use computed again for the employees, under a window of the title and text.
+    bool prepocitatMesic(const std::vector<qint32>& pracovnici, bool jenUtvaryUzivatele, int titul,
+                         int text);
     // The employees opened in turn under the progress window and the request applied to each.
     bool prepocitatPracovniky(const std::vector<qint32>& pracovnici, CAoPracPrepocet& pozadavek,
-                              bool jenUtvaryUzivatele);
+                              bool jenUtvaryUzivatele, int titul, int text);
 };
 
 // The document of the program run; null while there is none.

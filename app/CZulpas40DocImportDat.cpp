@@ -73,12 +73,17 @@ constexpr int kImportDatText = 5391;
 constexpr int kImportDatPracovnik = 5397;
 constexpr int kImportDatPrepocet = 10104;
 constexpr int kImportDatMinule = 10222;
-constexpr int kImportDatNeulozeno = 47145;
 constexpr int kImportDatNezpracovano = 47146;
 constexpr int kImportDatPreskocen = 47147;
 constexpr int kImportDatPridano = 47148;
-// The clerk stopped an import with its window's Cancel: nothing of the file was stored.
-constexpr int kImportDatZrusen = 48296;
+// The clerk stopped an import with its window's Cancel: the employees stored before stay.
+constexpr int kImportDatZrusen = 48401;
+// An employee the database would not store: his records of the file are not stored.
+constexpr int kImportDatPracovnikNeulozen = 48400;
+// What the import's close of an employee says of a new one not complete: a step of his own
+// data, or of a new relation, was left pending.
+constexpr int kImportDatPreruseno = 15018;
+constexpr int kImportDatPrerusenPomer = 15069;
 
 // The field count a record of the id must have: exactly `od` when `do_` equals it, at least
 // `od` when `do_` is 0. Ids the import does not know have none.
@@ -250,123 +255,6 @@ CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, 
 
 } // namespace
 
-// The rows of the employees a file names, read ahead a block at a time in the order the file
-// names them: an employee the import opens is read with the next ones in one select per table.
-// The block itself answers no rows an import's write changed since, and ends with the
-// transaction; the employees are only a guess at what comes next (a number the file gives
-// again later, or one joined to another employee, is read from the database). It also tells
-// which employee holds a personal number, and which birth numbers nobody holds.
-class ImportDatCteni
-{
-public:
-    static constexpr qsizetype kBlok = 500;
-
-    ImportDatCteni(CDaoZulpasData& data, qint32 firma, QStringList cisla)
-        : m_data(data), m_firma(firma), m_cisla(std::move(cisla)),
-          m_pracovnici(DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracOsobniCisla(
-              firma, &m_vicekrat, &m_rodnaCisla)),
-          m_presneTexty(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabaseKind() == 1)
-    {
-        for (qsizetype i = 0; i < m_cisla.size(); ++i)
-            m_poradi.insert(m_cisla[i], i);
-    }
-
-    // Before the employee `pracovnik` of the number `osobniCislo` is opened.
-    void Pripravit(qint32 pracovnik, const QString& osobniCislo)
-    {
-        if (m_blok && m_blok->IsPlatny() && m_blok->Obsahuje(pracovnik))
-            return;
-        m_blok.reset();
-        const auto pozice = m_poradi.constFind(osobniCislo);
-        if (pozice == m_poradi.constEnd())
-            return;
-        QList<qint32> pracovnici{pracovnik};
-        for (qsizetype i = *pozice + 1; i < m_cisla.size() && pracovnici.size() < kBlok; ++i)
-            if (const auto id = m_pracovnici.find(m_cisla[i]); id != m_pracovnici.end())
-                pracovnici.append(id->second);
-        m_blok = std::make_unique<CDaoBlokPracovniku>(
-            DataCast<CDaoZulpasDataZaklad>(&m_data)->GetDatabase(), m_firma, pracovnici);
-    }
-
-    // The employee of the personal number, 0 when none. Within the import's transaction only
-    // the import writes employees, and it never gives a stored one another number: a number
-    // one employee held when it began is his, one none held is nobody's, unless the import has
-    // stored an employee under it since; which of several holders it is, the select says.
-    qint32 NajitPracovnika(const QString& osobniCislo)
-    {
-        if (!m_ulozena.contains(osobniCislo) && !m_vicekrat.contains(osobniCislo)) {
-            const auto id = m_pracovnici.find(osobniCislo);
-            return id == m_pracovnici.end() ? 0 : id->second;
-        }
-        return DataCast<CDaoZulpasDataPracovnik>(&m_data)->FindPracByOsobniCislo(m_firma, 0,
-                                                                                 osobniCislo);
-    }
-
-    // Whether an employee other than `bez` holds the personal number: the holders when it
-    // began say it, unless the import may have stored an employee under the number since.
-    bool DrziJiny(qint32 bez, const QString& osobniCislo)
-    {
-        if (!m_presneTexty)
-            return DataCast<CDaoZulpasDataPracovnik>(&m_data)->CountPracOsobniCislo(
-                       m_firma, bez, osobniCislo) > 0;
-        if (m_vicekrat.contains(osobniCislo))
-            return true;
-        if (!moznaUlozeno(m_ulozena, osobniCislo)) {
-            const auto id = m_pracovnici.find(osobniCislo);
-            return id != m_pracovnici.end() && id->second != bez;
-        }
-        return DataCast<CDaoZulpasDataPracovnik>(&m_data)->CountPracOsobniCislo(m_firma, bez,
-                                                                                osobniCislo) > 0;
-    }
-
-    // The employees who hold the birth number, in the order the select gives them; a number
-    // none held when it began and the import has stored none under since needs no select.
-    QList<qint32> DrziteleRodnehoCisla(const QString& rodneCislo)
-    {
-        QList<qint32> drzitele;
-        if (!m_presneTexty || m_rodnaCisla.contains(rodneCislo) ||
-            moznaUlozeno(m_ulozenaRodna, rodneCislo))
-            DataCast<CDaoZulpasDataPracovnik>(&m_data)->ListPracByRodneCislo(m_firma, 0, rodneCislo,
-                                                                             drzitele);
-        return drzitele;
-    }
-
-    // After the import stored an employee under the numbers.
-    void Ulozen(const QString& osobniCislo, const QString& rodneCislo)
-    {
-        m_ulozena.insert(osobniCislo);
-        m_ulozenaRodna.insert(rodneCislo);
-    }
-
-private:
-    // Whether the import may have stored the text: it, or a longer one that the store cut to
-    // its column's width (the texts the cut can give begin the longer one).
-    static bool moznaUlozeno(const std::set<QString>& ulozene, const QString& text)
-    {
-        const auto dalsi = ulozene.lower_bound(text);
-        return dalsi != ulozene.end() && dalsi->startsWith(text);
-    }
-
-    CDaoZulpasData& m_data;
-    qint32 m_firma;
-    QStringList m_cisla;
-    // The numbers the import stored employees under and their birth numbers, as they were
-    // handed to the store.
-    std::set<QString> m_ulozena;
-    std::set<QString> m_ulozenaRodna;
-    QHash<QString, qsizetype> m_poradi;
-    // The numbers several employees held when it began and the birth numbers held then;
-    // declared before the map, whose reading fills them.
-    std::set<QString> m_vicekrat;
-    std::set<QString> m_rodnaCisla;
-    // The employees the file's numbers named when it began (those it adds are not read ahead).
-    std::map<QString, qint32> m_pracovnici;
-    // Whether the database compares the numbers as the reading does, as exact texts (the
-    // embedded kind); a server's collation may not, and its selects answer instead.
-    bool m_presneTexty;
-    std::unique_ptr<CDaoBlokPracovniku> m_blok;
-};
-
 // The recomputation of the month that the pay-out record (2) asks for, deferred while only the
 // person records (3, 4) follow it before the insurer record (5, 45), whose own recomputation of
 // the same month then covers it: those records read nothing the computation writes, and the
@@ -500,16 +388,15 @@ bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
         m_importPrepocet->Dokoncit();
     stroj.GetVarovani().clear();
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    m_importKrok = CBoMzdyStroj::kStavHotovo;
     const QString osobniCislo = stroj.m_pracovnik.osobni_cislo;
-    const QString rodneCislo = stroj.m_pracovnik.rodne_cislo;
     // Saved, the employee is its own reference: closing it would save again and write nothing,
     // so it is closed without a save. A new employee has his id from the save.
     const qint32 id = stroj.UlozitAZavrit();
     if (id == 0)
         return false;
     m_importovani.insert(id);
-    if (m_importCteni)
-        m_importCteni->Ulozen(osobniCislo, rodneCislo);
+    m_importCisla[id] = osobniCislo;
     if (ulozeny)
         *ulozeny = id;
     return true;
@@ -529,7 +416,11 @@ int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,
         return OdmitnoutVetu(kImportDatBezPracovnika, radek, log);
     }
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-    if (!stroj.IsOtevren() || !IsVetaPracovnikOpen(osobniCislo, mapa)) {
+    // A new employee complete with his relation is stored, and opened again as one who
+    // exists, for the records that follow.
+    if (!stroj.IsOtevren() || !IsVetaPracovnikOpen(osobniCislo, mapa) ||
+        m_importKrok == CBoMzdyStroj::kStavPruvodceHotovo ||
+        m_importKrok == CBoMzdyStroj::kStavPruvodceHotovo2) {
         const int kod = OpenVetaPracovnik(id, platnost, mapa, radek, veta, log, osobniCislo);
         if (kod != kImportDatNeznamaVeta)
             return kod;
@@ -541,7 +432,10 @@ int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,
     // A record that reached an existing employee through the map names him by his own number.
     if (const auto it = mapa.find(osobniCislo); it != mapa.end())
         GetVetaPole(veta, 2) = osobniCislo = it->second;
-    const int kod = ApplyExistingVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru);
+    const int kod =
+        m_importKrok == CBoMzdyStroj::kStavHotovo
+            ? ApplyExistingVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru)
+            : ApplyNewPracovnikVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru);
     if (kod != kImportDatNeznamaVeta)
         return kod;
     return ApplyVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru, cisloKlice);
@@ -560,16 +454,20 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, const COleDateTime& platnost,
                                     CAoVeta& veta, CAoImportLog& log, const QString& osobniCislo)
 {
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-    if (stroj.IsOtevren() && !ZavritImportPracovnika())
-        throw std::runtime_error("the imported employee could not be stored");
+    if (stroj.IsOtevren()) {
+        HlasitPrerusenehoPracovnika(log);
+        if (!ZavritImportPracovnika())
+            throw std::runtime_error("the imported employee could not be stored");
+    }
+    m_importKrok = CBoMzdyStroj::kStavHotovo;
     const qint32 firma = m_kontext.GetFirmaId();
-    const qint32 pracovnik = m_importCteni ? m_importCteni->NajitPracovnika(osobniCislo)
-                                           : DataCast<CDaoZulpasDataPracovnik>(m_data.get())
-                                                 ->FindPracByOsobniCislo(firma, 0, osobniCislo);
+    qint32 pracovnik = DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+                           ->FindPracByOsobniCislo(firma, 0, osobniCislo);
+    if (const auto it = m_importCisla.find(pracovnik);
+        it != m_importCisla.end() && it->second != osobniCislo)
+        pracovnik = 0;
     m_importRokyDane.clear();
     if (pracovnik > 0) {
-        if (m_importCteni)
-            m_importCteni->Pripravit(pracovnik, osobniCislo);
         if (const int kod = stroj.OpenPracovnik(pracovnik, false); kod != 0) {
             OdmitnoutVetu(kod, radek, log);
             return 0;
@@ -586,13 +484,9 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, const COleDateTime& platnost,
     // decides.
     const QString rodneCislo = veta.value(3);
     QList<qint32> stejne;
-    if (!rodneCislo.isEmpty()) {
-        if (m_importCteni)
-            stejne = m_importCteni->DrziteleRodnehoCisla(rodneCislo);
-        else
-            DataCast<CDaoZulpasDataPracovnik>(m_data.get())
-                ->ListPracByRodneCislo(firma, 0, rodneCislo, stejne);
-    }
+    if (!rodneCislo.isEmpty())
+        DataCast<CDaoZulpasDataPracovnik>(m_data.get())
+            ->ListPracByRodneCislo(firma, 0, rodneCislo, stejne);
     if (!stejne.isEmpty()) {
         const CAoObdobi obdobi = m_stav->GetObdobiVUziti();
         const bool predObdobim =
@@ -648,7 +542,54 @@ int CZulpas40Doc::OpenVetaPracovnik(int id, const COleDateTime& platnost,
     }
     CBoKPracovWiz::ImportZapocet(stroj, veta);
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    // His pay-out comes next, as in the guided new-employee views.
+    m_importKrok = 2;
     return 0;
+}
+
+int CZulpas40Doc::ApplyNewPracovnikVeta(int id, std::map<QString, QString>& mapa,
+                                        const QString& radek, CAoVeta& veta, CAoImportLog& log,
+                                        const QString& osobniCislo, QString& klicPomeru)
+{
+    // The record each step awaits and the step that follows once it is stored.
+    struct Krok
+    {
+        quint8 krok;
+        int id;
+        quint8 dalsi;
+    };
+    static constexpr Krok kKroky[] = {{2, 2, 3},
+                                      {3, 5, 4},
+                                      {4, 6, 6},
+                                      {6, 17, 9},
+                                      {9, 18, CBoMzdyStroj::kStavPruvodceHotovo},
+                                      {10, 18, CBoMzdyStroj::kStavPruvodceHotovo}};
+    for (const Krok& k : kKroky) {
+        if (k.krok != m_importKrok || k.id != id)
+            continue;
+        const int kod = ApplyExistingVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru);
+        if (kod == 0)
+            m_importKrok = k.dalsi;
+        return kod;
+    }
+    return kImportDatNeznamaVeta;
+}
+
+void CZulpas40Doc::HlasitPrerusenehoPracovnika(CAoImportLog& log)
+{
+    const quint8 krok = std::exchange(m_importKrok, CBoMzdyStroj::kStavHotovo);
+    if (!m_stav->GetMzdyStrojRef().IsOtevren())
+        return;
+    int kod = 0;
+    if ((krok >= 1 && krok <= 12) || krok == CBoMzdyStroj::kStavNovyNeulozen || krok == 59 ||
+        krok == 61)
+        kod = kImportDatPreruseno;
+    else if (krok == 60 || (krok >= 62 && krok <= 64))
+        kod = kImportDatPrerusenPomer;
+    if (kod == 0)
+        return;
+    m_importChyba = 1;
+    log.WriteChyba(platform::formatPrintf(platform::tr(kod), {qint64(krok)}));
 }
 
 int CZulpas40Doc::ApplyExistingVeta(int id, std::map<QString, QString>& mapa, const QString& radek,
@@ -820,6 +761,9 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         return stroj.GetDanRokPlatce(rok, 1);
     };
     switch (id) {
+    case 2:
+        // A new employee's pay-out that comes before his step awaits it.
+        return ApplyExistingVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru);
     case 3: {
         CBoKPersonWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         wiz.LoadFromStroj(stroj);
@@ -1082,24 +1026,11 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     ZacitImportPracovniku();
 
-    // Every record is checked first: an unknown id, a wrong field count, a missing personal
-    // number or a kind this import does not apply is logged with its line and left out.
-    // The split is the line's alone and may run on several threads; the checks log in the
-    // file's order.
-    // The split takes the file's text over and leaves its lines in its block.
-    std::vector<RozdelenyRadek> prijate = RozdelitText(std::move(*nactene), true);
+    // The split is the line's alone and may run on several threads; it takes the file's text
+    // over and leaves its lines in its block.
+    std::vector<RozdelenyRadek> radky = RozdelitText(std::move(*nactene), true);
     nactene.reset();
-    size_t prijatych = 0;
-    for (size_t i = 0; i < prijate.size(); ++i)
-        if (PrijmoutVetu(prijate[i].pole, prijate[i].radek, log)) {
-            if (prijatych != i)
-                prijate[prijatych] = std::move(prijate[i]);
-            ++prijatych;
-        }
-    prijate.resize(prijatych);
 
-    // Then applied in one transaction: a record its form refuses is logged and left out, a
-    // failure to store rolls everything back.
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     CZulpasZruseniPrubehu zruseni(*progress);
     progress->Create(kImportDatTitul, m_stav->GetFirmaNazev());
@@ -1108,12 +1039,11 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     // (390 000 of them for 10 000 employees), updating the window cost a twentieth of the
     // import, and the window is drawn only every few dozen milliseconds anyway.
     constexpr qsizetype kKrokPrubehu = 64;
-    const int kroku = int((qsizetype(prijate.size()) + kKrokPrubehu - 1) / kKrokPrubehu);
+    const int kroku = int((qsizetype(radky.size()) + kKrokPrubehu - 1) / kKrokPrubehu);
     progress->SetRange(0, kroku);
     zruseni.SetKroku(kroku);
     progress->BeginWaitCursor();
     std::map<QString, QString> mapa;
-    bool ulozeno = true;
     // An employee's records follow one another: his line is composed again only when the
     // name, number or unit it shows changes. The name is compared by the parts it is made of,
     // so that it is formatted only for a line that changes.
@@ -1134,88 +1064,97 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                    jmeno == p.jmeno && titulPred == p.titul_pred && titulZa == p.titul_za;
         }
     } zobrazeny;
+    const auto ukazat = [&] {
+        if (!stroj.IsOtevren())
+            return;
+        const CAoPracovnik& pracovnik = stroj.m_pracovnik;
+        const qint32 utvarNyni = stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0;
+        if (zobrazeny.Ukazuje(pracovnik, utvarNyni))
+            return;
+        Zobrazeny nyni{pracovnik.prijmeni, pracovnik.jmeno,        pracovnik.titul_pred,
+                       pracovnik.titul_za, pracovnik.osobni_cislo, utvarNyni};
+        // Made only when the window shows it: the department's name, which reads the data
+        // set, is looked up now.
+        progress->SetMessageLazy(
+            [format = platform::tr(kImportDatPracovnik), kdo = nyni,
+             utvar = DataCast<CDaoZulpasDataFirma>(m_data.get())->LookupUtvarText(nyni.utvar)] {
+                return platform::formatPrintf(
+                    format,
+                    {FormatJmenoSTituly(kdo.prijmeni, kdo.jmeno, kdo.titulPred, kdo.titulZa),
+                     kdo.osobniCislo, utvar});
+            });
+        zobrazeny = std::move(nyni);
+    };
     // The code lists stay as they are through the import: each exchange code is looked up once.
     VetaCiselnikPamet ciselniky;
-    QStringList cisla;
-    {
-        QSet<QString> videna;
-        for (const RozdelenyRadek& p : prijate)
-            if (const QString cislo = p.pole.value(2); !videna.contains(cislo)) {
-                videna.insert(cislo);
-                cisla.append(cislo);
-            }
-    }
-    try {
-        CDaoTransScopeGuard zapis(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
-        // Every employee's insurer record names one of the few insurers: each is looked up
-        // once while no organisation is written.
-        const CDaoZulpasDataFirma::PametOrganizaci organizace(*m_data);
-        ImportDatCteni cteni(*m_data, m_kontext.GetFirmaId(), std::move(cisla));
-        m_importCteni = &cteni;
-        const auto konecCteni = qScopeGuard([this] { m_importCteni = nullptr; });
-        stroj.SetDrziteleOsobnichCisel(
-            [&cteni](qint32 bez, const QString& cislo) { return cteni.DrziJiny(bez, cislo); });
-        const auto konecDrzitelu = qScopeGuard([&stroj] { stroj.SetDrziteleOsobnichCisel({}); });
-        ImportDatPrepocet prepocet(stroj);
-        m_importPrepocet = &prepocet;
-        const auto konecPrepoctu = qScopeGuard([this] { m_importPrepocet = nullptr; });
-        for (qsizetype i = 0; i < qsizetype(prijate.size()); ++i) {
-            RozdelenyRadek& p = prijate[size_t(i)];
-            ImportVeta(mapa, p.radek, p.pole, log);
-            stroj.GetVarovani().clear();
-            stroj.GetVarovani2().clear();
-            if (stroj.IsOtevren()) {
-                const CAoPracovnik& pracovnik = stroj.m_pracovnik;
-                const qint32 utvarNyni = stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0;
-                if (!zobrazeny.Ukazuje(pracovnik, utvarNyni)) {
-                    Zobrazeny nyni{pracovnik.prijmeni, pracovnik.jmeno,        pracovnik.titul_pred,
-                                   pracovnik.titul_za, pracovnik.osobni_cislo, utvarNyni};
-                    // Made only when the window shows it: the department's name, which reads
-                    // the data set, is looked up now.
-                    progress->SetMessageLazy([format = platform::tr(kImportDatPracovnik),
-                                              kdo = nyni,
-                                              utvar = DataCast<CDaoZulpasDataFirma>(m_data.get())
-                                                          ->LookupUtvarText(nyni.utvar)] {
-                        return platform::formatPrintf(
-                            format, {FormatJmenoSTituly(kdo.prijmeni, kdo.jmeno, kdo.titulPred,
-                                                        kdo.titulZa),
-                                     kdo.osobniCislo, utvar});
-                    });
-                    zobrazeny = std::move(nyni);
+    // Every employee's insurer record names one of the few insurers: each is looked up once
+    // while no organisation is written.
+    const CDaoZulpasDataFirma::PametOrganizaci organizace(*m_data);
+    ImportDatPrepocet prepocet(stroj);
+    m_importPrepocet = &prepocet;
+    const auto konecPrepoctu = qScopeGuard([this] { m_importPrepocet = nullptr; });
+
+    // The lines in the file's order, each logged as it comes. What is applied stays applied:
+    // the records of one employee (a run of lines of his personal number) are stored together
+    // with him in a transaction of their own, a firm record in its own, so that a failure or
+    // a killed run leaves every employee whole, as stored or as he was. Cancel is asked
+    // between two commits only.
+    const auto firemni = [](const RozdelenyRadek& p) {
+        const qint32 id = ParseRecordId(p.pole.value(0));
+        return id >= 100 && id <= 107;
+    };
+    qsizetype i = 0;
+    const qsizetype pocet = qsizetype(radky.size());
+    while (i < pocet && !zruseni.Zruseno()) {
+        qsizetype konec = i + 1;
+        if (!firemni(radky[size_t(i)]))
+            while (konec < pocet && !firemni(radky[size_t(konec)]) &&
+                   radky[size_t(konec)].pole.value(2) == radky[size_t(i)].pole.value(2))
+                ++konec;
+        const QString osoba = radky[size_t(i)].pole.value(2);
+        bool krok = false;
+        qint32 ulozeny = 0;
+        try {
+            CDaoTransScopeGuard zapis(
+                DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
+            for (qsizetype j = i; j < konec; ++j) {
+                RozdelenyRadek& p = radky[size_t(j)];
+                if (PrijmoutVetu(p.pole, p.radek, log))
+                    ImportVeta(mapa, p.radek, p.pole, log);
+                stroj.GetVarovani().clear();
+                stroj.GetVarovani2().clear();
+                ukazat();
+                if ((j + 1) % kKrokPrubehu == 0 || j + 1 == pocet) {
+                    progress->StepIt();
+                    krok = true;
                 }
             }
-            if ((i + 1) % kKrokPrubehu == 0 || i + 1 == qsizetype(prijate.size())) {
-                progress->StepIt();
-                // Stopped between records: the transaction is left uncommitted.
-                if (zruseni.PoKroku())
-                    break;
-            }
-        }
-        ulozeno = !zruseni.Zruseno() && ZavritImportPracovnika();
-        if (ulozeno)
+            HlasitPrerusenehoPracovnika(log);
+            if (!ZavritImportPracovnika(&ulozeny))
+                throw std::runtime_error("the imported employee could not be stored");
             zapis.Commit();
-    } catch (const std::exception&) {
-        ulozeno = false;
-    }
-    if (!ulozeno) {
-        // Nothing of the file stays: neither in the database nor in the engine.
-        stroj.ResetPracovnik();
-        if (zruseni.Zruseno()) {
-            // The clerk's own stop: he is told that, not sent to the log for its refusals.
-            m_importChyba = 0;
-            log.WriteChyba(platform::tr(kImportDatZrusen));
-        } else {
+        } catch (const std::exception&) {
+            // Nothing of this employee stays, neither in the database nor in the engine.
+            stroj.ResetPracovnik();
+            m_importovani.erase(ulozeny);
+            m_importKrok = CBoMzdyStroj::kStavHotovo;
             m_importChyba = 1;
-            log.WriteChyba(platform::tr(kImportDatNeulozeno));
+            log.WriteChyba(
+                platform::formatPrintf(platform::tr(kImportDatPracovnikNeulozen), {osoba}));
         }
+        i = konec;
+        if (krok)
+            zruseni.PoKroku();
     }
+    if (zruseni.Zruseno())
+        log.WriteChyba(platform::tr(kImportDatZrusen));
     progress->EndWaitCursor();
     progress.reset();
     logSoubor->Commit();
-    DokoncitImportPracovniku(ulozeno, logCesta);
+    DokoncitImportPracovniku(true, logCesta);
     if (zruseni.Zruseno() && m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDatZrusen)});
-    return ulozeno;
+    return !zruseni.Zruseno();
 }
 
 void CZulpas40Doc::ZacitImportPracovniku()
@@ -1225,6 +1164,8 @@ void CZulpas40Doc::ZacitImportPracovniku()
         stroj.ClosePracovnik();
     ClearImportFlags();
     ClearPendingWarnings();
+    m_importKrok = CBoMzdyStroj::kStavHotovo;
+    m_importCisla.clear();
     SetFirmaNazev(m_stav->GetFirmaNazev());
     m_importParam.Load(platform::SettingsStore(platform::SettingsScope::User),
                        CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings"));
@@ -1264,7 +1205,7 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
             if (!ZavritImportPracovnika())
                 stroj.ResetPracovnik();
         }
-        ComputePracovniciSeznam(std::vector<qint32>(vsichni.begin(), vsichni.end()));
+        ComputePracovniciImportu(std::vector<qint32>(vsichni.begin(), vsichni.end()));
     }
     if (m_importChyba && m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(

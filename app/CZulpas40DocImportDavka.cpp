@@ -181,6 +181,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
                         : platform::tr(kImportDavkaPracovnik));
                 progress->StepIt();
             }
+            HlasitPrerusenehoPracovnika(log);
             if (!ZavritImportPracovnika(&ulozeny))
                 throw std::runtime_error("the imported employee could not be stored");
             DataCast<CDaoZulpasDataPracovnik>(m_data.get())

@@ -29,6 +29,9 @@ constexpr int kPrepocetTitul = 6560;
 constexpr int kPrepocetText = 5155;
 constexpr int kPrepocetPracovnik = 5382;
 constexpr int kPrepocetZmena = 5156;
+// The recomputation that ends an import of employee data.
+constexpr int kImportTitul = 6219;
+constexpr int kImportText = 5392;
 
 QString PrepocetText(int id)
 {
@@ -61,32 +64,44 @@ bool CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadav
     DataCast<CDaoZulpasDataPracovnik>(m_data.get())
         ->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
     return prepocitatPracovniky(std::vector<qint32>(pracovnici.begin(), pracovnici.end()),
-                                pozadavek, false);
+                                pozadavek, false, kPrepocetTitul, kPrepocetText);
 }
 
 bool CZulpas40Doc::ComputePracovniciSeznam(const std::vector<qint32>& pracovnici)
+{
+    return prepocitatMesic(pracovnici, true, kPrepocetTitul, kPrepocetText);
+}
+
+bool CZulpas40Doc::ComputePracovniciImportu(const std::vector<qint32>& pracovnici)
+{
+    return prepocitatMesic(pracovnici, false, kImportTitul, kImportText);
+}
+
+bool CZulpas40Doc::prepocitatMesic(const std::vector<qint32>& pracovnici, bool jenUtvaryUzivatele,
+                                   int titul, int text)
 {
     if (m_kontext.GetFirmaId() == 0 ||
         !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return true;
     CAoPracPrepocet pozadavek;
-    return prepocitatPracovniky(pracovnici, pozadavek, true);
+    return prepocitatPracovniky(pracovnici, pozadavek, jenUtvaryUzivatele, titul, text);
 }
 
 bool CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
-                                        CAoPracPrepocet& pozadavek, bool jenUtvaryUzivatele)
+                                        CAoPracPrepocet& pozadavek, bool jenUtvaryUzivatele,
+                                        int titul, int text)
 {
     const QString nazev = m_stav->GetFirmaNazev();
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     CZulpasZruseniPrubehu zruseni(*progress);
-    progress->Create(kPrepocetTitul, nazev);
+    progress->Create(titul, nazev);
     if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get())) {
         const QString text = pozadavek.GetText(nazev);
         if (!text.isEmpty())
             okno->SetCaption(0, text);
         okno->SetStep(1);
     }
-    progress->SetMessage(PrepocetText(kPrepocetText));
+    progress->SetMessage(PrepocetText(text));
     progress->SetRange(0, int(pracovnici.size()));
     zruseni.SetKroku(int(pracovnici.size()));
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();

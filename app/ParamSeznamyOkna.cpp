@@ -4,6 +4,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
+#include "app/ImportSouboru.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPrepocet.h"
 #include "common/Datum.h"
@@ -95,6 +96,13 @@ public:
     {
         const QString cesta =
             QFileDialog::getOpenFileName(parent, QString(), GetArchivSlozka(), filtr);
+        if (cesta.isEmpty())
+            return std::nullopt;
+        return ImportVolba{cesta, InitDatumNull(), InitDatumNull()};
+    }
+    std::optional<ImportVolba> VybratImportPruvodcem(QWidget* parent) override
+    {
+        const QString cesta = ZvolitSouborImportu(parent);
         if (cesta.isEmpty())
             return std::nullopt;
         return ImportVolba{cesta, InitDatumNull(), InitDatumNull()};

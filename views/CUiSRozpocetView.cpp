@@ -19,6 +19,7 @@
 #include "views/SousedniRadek.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -39,8 +40,8 @@ constexpr int kRozpocetTitulExport = 6155;
 constexpr int kRozpocetTextExport = 5380;
 constexpr int kRozpocetTitulImport = 6219;
 constexpr int kRozpocetTextImport = 5166;
-// A file with a faulty record is stored not at all; the message says so beside the log.
-constexpr int kRozpocetProblemy = 15621;
+// A file with a faulty record: its valid rows are stored, the message names the log.
+constexpr int kRozpocetProblemy = 15476;
 
 } // namespace
 
@@ -276,12 +277,14 @@ void CUiSRozpocetView::onExport()
     // The rule is asked again: the command may have been enabled under other rights.
     if (Kontext().GetCasovyStav() == nullptr || !MaPravoZmen())
         return;
-    const QString slozka = Dokument().GetArchivSlozka();
+    // Without an archive folder the file goes to the root folder of the current drive.
+    QString slozka = Dokument().GetArchivSlozka();
+    if (slozka.isEmpty())
+        slozka = QDir::rootPath();
     const quint16 rok = GetRok();
     const QString cesta = RozpocetSouborCesta(slozka, rok);
-    // Without an archive folder there is no place for the file.
     bool zapsano = false;
-    if (!slozka.isEmpty()) {
+    {
         CZulpasProgDlg prubeh(kRozpocetTitulExport, Kontext().GetCasovyStav()->GetFirmaNazev(),
                               window());
         prubeh.Create(window());
@@ -304,7 +307,8 @@ void CUiSRozpocetView::onImport()
     // The rights are asked again: the command may have been enabled under other rights.
     if (Dokument().GetInsertAccess() != 0 || !MaPravoZmen() || Kontext().GetCasovyStav() == nullptr)
         return;
-    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument());
+    // The file is named in the import wizard.
+    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument(), true);
     if (!soubory)
         return;
     RozpocetImportVysledek vysledek;

@@ -13,10 +13,12 @@ ParamImportSoubory::ParamImportSoubory(IParamSeznamDokument::ImportVolba zvolena
 {
 }
 
-std::unique_ptr<ParamImportSoubory> OtevritImport(QWidget* okno, IParamSeznamDokument& dokument)
+std::unique_ptr<ParamImportSoubory> OtevritImport(QWidget* okno, IParamSeznamDokument& dokument,
+                                                  bool pruvodce)
 {
     std::optional<IParamSeznamDokument::ImportVolba> volba =
-        dokument.VybratImport(okno, QStringLiteral("*.txt *.TXT"));
+        pruvodce ? dokument.VybratImportPruvodcem(okno)
+                 : dokument.VybratImport(okno, QStringLiteral("*.txt *.TXT"));
     if (!volba)
         return nullptr;
     const QString cesta = volba->cesta;

@@ -155,50 +155,18 @@ namespace {
 // The import's progress line for a year's header: "Import rozpočtu (%d)".
 constexpr int kRozpocetTextImportRoku = 5167;
 
-// A budget row is told apart by its year, cost object, budget kind, change kind and date: the
-// approved budget or one change of the cost object in the year. The amounts and the note are
-// what the row says, not which row it is.
-bool rozpocetStejnyRadek(const CAoStavRozp& ulozeny, const CAoStavRozp::Hodnoty& novy)
-{
-    return ulozeny.rok == novy.rok && ulozeny.strcinzak_id == novy.strcinzak_id &&
-           ulozeny.druh == novy.druh && ulozeny.zmena_kod == novy.zmena_kod &&
-           IsDatumEqual(ulozeny.datum, novy.datum);
-}
-
-// Stores the file's rows in one transaction. A row that matches a stored row replaces its
-// amounts and note: the file carries the row's current values, so importing it again, or a
-// newer export of the same budget, leaves one row with the file's values. Matches pair up in
-// key order, so a file with two equal changes keeps both and a second import adds neither.
-int rozpocetUlozit(const CBoFormKontext& kontext, const std::vector<CAoStavRozp::Hodnoty>& radky)
+// A valid row is stored at once as a new row, in a transaction of its own: the rows stored
+// stay whatever the file's later lines hold, and a stored row of the firm is never changed by
+// the file (importing a file again adds its rows again).
+void rozpocetUlozitRadek(const CBoFormKontext& kontext, const CAoStavRozp::Hodnoty& radek)
 {
     CBoCasovyStav* stav = kontext.GetCasovyStav();
-    if (!stav || radky.empty())
-        return 0;
-    CBoStavRozp& rozpocet = kontext.GetStavRozp();
-    // Matched against the table as it is now, not as the firm was opened.
-    rozpocet.Load();
-    std::vector<const CAoStavRozp*> ulozene;
-    for (const CAoStavRozp& r : rozpocet.GetList())
-        ulozene.push_back(&r);
-    std::vector<bool> pouzity(ulozene.size(), false);
-    std::vector<qint32> klice;
-    for (const CAoStavRozp::Hodnoty& h : radky) {
-        qint32 klic = 0;
-        for (std::size_t i = 0; i < ulozene.size(); ++i) {
-            if (!pouzity[i] && rozpocetStejnyRadek(*ulozene[i], h)) {
-                pouzity[i] = true;
-                klic = ulozene[i]->key;
-                break;
-            }
-        }
-        klice.push_back(klic);
-    }
+    if (!stav)
+        return;
     ZapisVTransakci(*stav, [&] {
-        for (std::size_t i = 0; i < radky.size(); ++i)
-            rozpocet.SetRozp(true, klice[i], radky[i]);
+        kontext.GetStavRozp().SetRozp(true, 0, radek);
         return true;
     });
-    return int(radky.size());
 }
 
 } // namespace
@@ -214,8 +182,6 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
     const QString text = dekoder.decode(vstup.readAll());
     CBoKSRozpocetWiz wiz(nullptr, 0, CAoParamKontextDDX({}, kontext));
     const CBoCasovyStav* stav = kontext.GetCasovyStav();
-    // The whole file is read and checked before anything is stored.
-    std::vector<CAoStavRozp::Hodnoty> radky;
     const QStringList radkySouboru = text.split(u'\n');
     if (prubeh)
         prubeh->SetRange(0, int(radkySouboru.size()));
@@ -255,8 +221,10 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
                 wiz.InitNew(&obdobiRoku, 0);
                 wiz.ReadVeta(pole);
                 kod = wiz.Validate(0);
-                if (kod == 0)
-                    radky.push_back(wiz.GetHodnoty());
+                if (kod == 0) {
+                    rozpocetUlozitRadek(kontext, wiz.GetHodnoty());
+                    ++vysledek.ulozeno;
+                }
             }
         } else {
             kod = kRozpocetChybaVety;
@@ -266,7 +234,5 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
             vysledek.problem = true;
         }
     }
-    if (!vysledek.problem)
-        vysledek.ulozeno = rozpocetUlozit(kontext, radky);
     return vysledek;
 }

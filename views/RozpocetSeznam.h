@@ -63,15 +63,14 @@ struct RozpocetImportVysledek
 {
     // The year of the last header, or of the period when the file had none.
     quint16 rok = 0;
-    // Rows written: new ones and stored ones that the file's rows replaced.
+    // Rows stored, each as a new row.
     int ulozeno = 0;
-    // A record was logged; nothing was stored then.
+    // A record was logged (the valid rows are stored all the same).
     bool problem = false;
 };
-// Reads and checks every line first; each faulty record is logged with its line. A file with a
-// faulty record stores nothing; otherwise all its rows are stored in one transaction, a row
-// that matches a stored row (year, cost object, budget kind, change kind and date) replacing
-// that row's amounts and note instead of adding another. Rows before the first header take
+// Reads the lines in their order: each faulty record is logged with its line and the import
+// goes on; each valid row is stored at once as a new row, in its own transaction, beside the
+// rows the firm has (none of them is changed or removed). Rows before the first header take
 // the period's year. The caller reads the budget collection again after a clean import. With a
 // progress its range is the count of lines, each line steps the bar and a header shows
 // "Import rozpočtu (%d)" with its year.

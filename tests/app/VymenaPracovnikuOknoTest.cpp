@@ -563,8 +563,17 @@ QStringList vymenaNovyPracovnik(const QString& cislo, const QString& rodneCislo,
                        {}};
     while (uvazek.size() < 78)
         uvazek << QStringLiteral("#");
+    // As the export writes a new employee: his pay-out in cash, his health insurer (the
+    // firm's general insurer) and social security office (none named), then his relation and
+    // its work load.
+    QStringList vyplata{cislo, QStringLiteral("0")};
+    while (vyplata.size() < 16)
+        vyplata << QString();
     return {
         veta(1, kmen),
+        veta(2, vyplata),
+        veta(5, {cislo, QStringLiteral("111"), QStringLiteral("Praha"), {}, QStringLiteral("0")}),
+        veta(6, {cislo, {}, {}}),
         QStringLiteral("@17||%1|(1) Pracovní poměr| 1. 1.2010||1|1|1|1|0|0|#|||#|0|0||0|0|||||"
                        "||40|0|0|40|0|0|0|1|")
             .arg(cislo),
@@ -630,34 +639,30 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
     const QString ok = QStringLiteral(">>>OK:      \t");
     const QString chyba = QStringLiteral(">>>Error:   \t");
     const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
-    // The checks first, in the file's order, then the records as they were applied.
-    const QStringList ocekavane{
-        chyba + QStringLiteral("Neznámý typ sekce!"),
-        chyba + chybne[0],
-        chyba + QStringLiteral("Chybný počet parametrů v řádce (-1)!"),
-        chyba + chybne[1],
-        chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()"),
-        chyba + chybne[3],
-        chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()"),
-        chyba + chybne[5],
-        ok + radky[0],
-        ok + radky[1],
-        ok + radky[2],
-        ok + radky[3],
-        ok + radky[4],
-        chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (999)"),
-        chyba + chybne[2],
-        chyba + QStringLiteral("Nejednoznačné označení pracovního poměru nebo poměr nenalezen!"),
-        chyba + chybne[4],
-    };
+    // Every line in the file's order: Dvořák's seven records and his address stored, each
+    // refused line with its reason as it comes.
+    QStringList ocekavane;
+    for (qsizetype i = 0; i < 8; ++i)
+        ocekavane << ok + radky[i];
+    ocekavane << chyba + QStringLiteral("Neznámý typ sekce!") << chyba + chybne[0]
+              << chyba + QStringLiteral("Chybný počet parametrů v řádce (-1)!") << chyba + chybne[1]
+              << chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (999)")
+              << chyba + chybne[2]
+              << chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()")
+              << chyba + chybne[3]
+              << chyba + QStringLiteral(
+                             "Nejednoznačné označení pracovního poměru nebo poměr nenalezen!")
+              << chyba + chybne[4]
+              << chyba + QStringLiteral("Pracovník s osobním číslem neexistuje ()")
+              << chyba + chybne[5];
     ASSERT_GE(log.size(), ocekavane.size()) << log.join(u'\n').toStdString();
     EXPECT_EQ(log.mid(0, ocekavane.size()), ocekavane) << log.join(u'\n').toStdString();
     // The employee without a surname: his form's reason, then each of his records.
     const QStringList zbytek = log.mid(ocekavane.size());
-    ASSERT_EQ(zbytek.size(), 8) << zbytek.join(u'\n').toStdString();
+    ASSERT_EQ(zbytek.size(), 2 * bezJmena.size()) << zbytek.join(u'\n').toStdString();
     EXPECT_TRUE(zbytek[0].startsWith(chyba)) << zbytek[0].toStdString();
     EXPECT_EQ(zbytek[1], chyba + bezJmena[0]);
-    for (int i = 1; i < 4; ++i) {
+    for (qsizetype i = 1; i < bezJmena.size(); ++i) {
         EXPECT_EQ(zbytek[2 * i],
                   chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (202)"));
         EXPECT_EQ(zbytek[2 * i + 1], chyba + bezJmena[i]);
@@ -691,13 +696,12 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
 }
 
 // A failure of the database while the file is stored ends the program, as every failed write
-// of an employee does; the file was being stored in one transaction, so the firm keeps none of
-// its employees, also those stored before the failure.
-TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
+// of an employee does; each employee is stored in his own transaction, so the one stored before
+// the failure stays whole and nothing of the one it struck is kept.
+TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringKeepsTheEmployeesStoredBeforeItWhole)
 {
     const QString vstup = m_folder.file("pracovnici.txt");
     ASSERT_NO_FATAL_FAILURE(zapsatDvaNove(vstup));
-    const QStringList pred = poctyRadku();
     // The disk refuses the second employee's relation.
     VymenaSpojeni(databaze())
         .dotaz(QStringLiteral(
@@ -711,18 +715,30 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringLeavesTheFirmAsItWas)
     m_handler.errors.clear();
     stroj().ResetPracovnik();
     VymenaSpojeni(databaze()).dotaz(QStringLiteral("DROP TRIGGER vymena_odmitnuti"));
-    EXPECT_EQ(poctyRadku(), pred);
-    // The first employee, stored before the failure, is not in the firm.
-    EXPECT_EQ(poctyRadku(QStringLiteral("PRAC WHERE osobni_cislo IN ('301', '302')")),
-              QStringList{QStringLiteral("PRAC WHERE osobni_cislo IN ('301', '302')=0")});
+    // 301 with his relation and its salary; of 302 no row at all.
+    const auto pocet = [&](const QString& tabulka, const char* cislo) {
+        VymenaSpojeni db(databaze());
+        QSqlQuery q = db.dotaz(
+            QStringLiteral("SELECT count(*) FROM %1 t JOIN PRAC p ON p.ppracovnik_id = %2 WHERE "
+                           "p.osobni_cislo = '%3'")
+                .arg(tabulka,
+                     tabulka == u"PRAC" ? QStringLiteral("t.ppracovnik_id")
+                                        : QStringLiteral("t.pracovnik_id"),
+                     QLatin1String(cislo)));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    EXPECT_EQ(pocet(QStringLiteral("PRAC"), "301"), 1);
+    EXPECT_EQ(pocet(QStringLiteral("PPOMER"), "301"), 1);
+    EXPECT_EQ(pocet(QStringLiteral("PRAC"), "302"), 0);
 }
 
-// The import's window has a Cancel: pressed while the records are applied, it leaves the
-// firm's rows as they were, says so to the clerk and in the log; not pressed, the same file
-// stores its employees.
-TEST_F(VymenaPracovnikuOknoTest, ACancelledImportLeavesTheFirmAsItWasAndSaysSo)
+// The import's window has a Cancel: pressed while the records are applied, it stops after the
+// employee in hand, whose records the bar's step ended in; the employees stored so far stay
+// whole, the others are not read, and the clerk is told so, also in the log. Not pressed, the
+// same file stores all its employees.
+TEST_F(VymenaPracovnikuOknoTest, ACancelledImportKeepsTheEmployeesStoredAndSaysSo)
 {
-    // Forty new employees of four records each: 160 records, the bar's three steps of 64.
+    // Forty new employees of seven records each: 280 records, the bar's five steps of 64.
     const QString vstup = m_folder.file("pracovnici.txt");
     QStringList radky;
     // Birth numbers of 5 May 1985, divisible by eleven.
@@ -731,49 +747,115 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportLeavesTheFirmAsItWasAndSaysSo)
         radky << vymenaNovyPracovnik(QString::number(500 + i),
                                      QString::number(kDen + (11 - kDen % 11) + 11 * i),
                                      QStringLiteral("Novák%1").arg(i));
+    ASSERT_EQ(radky.size(), 280);
     ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
-    const QStringList pred = obsahDatabaze(databaze());
-    ASSERT_FALSE(pred.isEmpty());
     QStringList prubeh;
     int zrusitPo = 0;
     doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
-    const QString zruseno = QStringLiteral("Import dat byl zrušen; firma zůstala beze změny.");
-    // Pressed at the first step (after 64 records, some employees stored in the transaction)
-    // and at the last one, after every record was applied.
-    for (const int k : {1, 3}) {
-        SCOPED_TRACE(k);
-        zrusitPo = k;
-        prubeh.clear();
-        ASSERT_NO_FATAL_FAILURE(importovat(vstup));
-        EXPECT_EQ(m_zpravy, QStringList{zruseno});
-        ASSERT_FALSE(prubeh.isEmpty());
-        EXPECT_EQ(prubeh.first(), QStringLiteral("create 6219 Pila"));
-        EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 3")));
-        EXPECT_EQ(prubeh.last(), QStringLiteral("cancel"));
-        EXPECT_EQ(prubeh.count(QStringLiteral("step")), k);
-        EXPECT_FALSE(stroj().IsOtevren());
-        EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze())), QStringList{});
-        const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
-        ASSERT_FALSE(log.isEmpty());
-        EXPECT_EQ(log.last(), QStringLiteral(">>>Error:   \t") + zruseno);
-    }
+    const QString zruseno = QStringLiteral("Import dat byl zrušen; uložení pracovníci zůstávají, "
+                                           "ostatní záznamy souboru nebyly načteny.");
+    const auto ulozenych = [&] {
+        VymenaSpojeni db(databaze());
+        QSqlQuery q = db.dotaz(
+            QStringLiteral("SELECT group_concat(osobni_cislo) FROM (SELECT osobni_cislo FROM PRAC "
+                           "WHERE firma_id = %1 AND osobni_cislo BETWEEN '500' AND '539' ORDER "
+                           "BY osobni_cislo)")
+                .arg(m_firma));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    // Pressed at the first step: it ends with the 64th record, the first of the tenth
+    // employee's seven (records 64 to 70), so employees 500 to 509 are stored.
+    zrusitPo = 1;
+    ASSERT_NO_FATAL_FAILURE(importovat(vstup));
+    EXPECT_EQ(m_zpravy, QStringList{zruseno});
+    ASSERT_FALSE(prubeh.isEmpty());
+    EXPECT_EQ(prubeh.first(), QStringLiteral("create 6219 Pila"));
+    // The import's own window, before that of the recomputation offered for what it stored.
+    const QStringList zruseneho =
+        prubeh.mid(0, prubeh.indexOf(QRegularExpression(QStringLiteral("create .*")), 1));
+    EXPECT_TRUE(zruseneho.contains(QStringLiteral("range 0 5")));
+    EXPECT_EQ(zruseneho.last(), QStringLiteral("cancel")) << prubeh.join(u'|').toStdString();
+    EXPECT_EQ(zruseneho.count(QStringLiteral("step")), 1);
+    EXPECT_FALSE(stroj().IsOtevren());
+    EXPECT_EQ(ulozenych(), QStringLiteral("500,501,502,503,504,505,506,507,508,509"));
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    ASSERT_EQ(log.size(), 71) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.last(), QStringLiteral(">>>Error:   \t") + zruseno);
 
     zrusitPo = 0;
     prubeh.clear();
     ASSERT_NO_FATAL_FAILURE(importovat(vstup));
-    EXPECT_EQ(m_zpravy, QStringList{});
-    // The import's own window, before that of the recomputation which follows it.
     const qsizetype dalsi = prubeh.indexOf(QRegularExpression(QStringLiteral("create .*")), 1);
-    const QStringList importu = prubeh.mid(0, dalsi);
-    EXPECT_EQ(importu.count(QStringLiteral("step")), 3) << prubeh.join(u'|').toStdString();
+    EXPECT_EQ(prubeh.mid(0, dalsi).count(QStringLiteral("step")), 5)
+        << prubeh.join(u'|').toStdString();
     EXPECT_FALSE(prubeh.contains(QStringLiteral("cancel")));
-    VymenaSpojeni db(databaze());
-    QSqlQuery q = db.dotaz(
-        QStringLiteral("SELECT count(*) FROM PRAC WHERE firma_id = %1 AND osobni_cislo BETWEEN "
-                       "'500' AND '539'")
-            .arg(m_firma));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 40);
+    EXPECT_EQ(ulozenych().split(u',').size(), 40);
+    // The recomputation the clerk agreed to ends the import, as its window says.
+    ASSERT_GT(dalsi, 0);
+    EXPECT_EQ(prubeh[dalsi], QStringLiteral("create 6219 Pila"));
+    EXPECT_TRUE(prubeh.mid(dalsi).contains(QStringLiteral("msg Dokončení importu pracovníků")))
+        << prubeh.mid(dalsi).join(u'|').toStdString();
+}
+
+// A new employee is built in the steps of the guided new-employee views: his pay-out, health
+// and social insurance, relation and its work load. A file whose new employee stops short of
+// his relation stores him all the same, logs the step he stopped at, and the clerk is sent to
+// the log; a record that comes before its step is passed over without a line, and the step
+// stays. A complete employee ends without either.
+TEST_F(VymenaPracovnikuOknoTest, ANewEmployeeStoppedShortOfHisRelationIsLoggedWithHisStep)
+{
+    const QStringList cele = vymenaNovyPracovnik(
+        QStringLiteral("601"), QStringLiteral("8505050004"), QStringLiteral("Dvořák"));
+    ASSERT_EQ(cele.size(), 7);
+    const QString ok = QStringLiteral(">>>OK:      \t");
+    const QString preruseno =
+        QStringLiteral(">>>Error:   \tVložení dat pracovníka bylo přerušeno ve stavu: (%1)");
+    struct Pripad
+    {
+        const char* nazev;
+        QList<int> radky; // of the complete employee's seven, in this order
+        QStringList log;  // "+n": line n logged as taken; else the line as it stands
+        int relaci;       // his relations stored
+    };
+    const Pripad pripady[] = {
+        // Master record, pay-out, health and social insurance: the relation's step is pending.
+        {"no relation", {0, 1, 2, 3}, {"+0", "+1", "+2", "+3", preruseno.arg(6)}, 0},
+        // The insurer's record before the pay-out: passed over, the pay-out's step stays.
+        {"insurer first", {0, 2, 1}, {"+0", "+1", preruseno.arg(3)}, 0},
+        {"complete", {0, 1, 2, 3, 4, 5, 6}, {"+0", "+1", "+2", "+3", "+4", "+5", "+6"}, 1},
+    };
+    int n = 0;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        // Each case a person of his own.
+        const QString cislo = QString::number(601 + n);
+        const QStringList vety = vymenaNovyPracovnik(cislo, QString::number(8505050004LL + 11 * n),
+                                                     QStringLiteral("Dvořák%1").arg(n));
+        ++n;
+        QStringList radky;
+        for (const int i : p.radky)
+            radky << vety[i];
+        const QString vstup = m_folder.file("pracovnici.txt");
+        ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
+        ASSERT_NO_FATAL_FAILURE(importovat(vstup));
+        QStringList ocekavany;
+        for (const QString& r : p.log)
+            ocekavany << (r.startsWith(u'+') ? ok + vety[r.mid(1).toInt()] : r);
+        EXPECT_EQ(vymenaLog(m_folder.file("pracovnici.log")), ocekavany);
+        const QString problem = QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                                QDir::toNativeSeparators(m_folder.file("pracovnici.log")) + u')';
+        EXPECT_EQ(m_zpravy.contains(problem), p.relaci == 0) << m_zpravy.join(u'|').toStdString();
+        VymenaSpojeni db(databaze());
+        QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*), (SELECT count(*) FROM PPOMER pp "
+                                              "WHERE pp.pracovnik_id = max(r.ppracovnik_id)) FROM "
+                                              "PRAC r WHERE r.firma_id = %1 AND r.osobni_cislo = "
+                                              "'%2'")
+                                   .arg(m_firma)
+                                   .arg(cislo));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        EXPECT_EQ(q.value(1).toInt(), p.relaci);
+    }
 }
 
 // A new personal number with the birth number of Adam Absolon: the clerk's confirmation in the
@@ -785,7 +867,7 @@ TEST_F(VymenaPracovnikuOknoTest, AnEmployeeIsTakenByBirthNumberOnlyOnTheClerksCo
     const QStringList radky =
         vymenaNovyPracovnik(QStringLiteral("401"), QString::fromLatin1(kOsoby[0].rodneCislo),
                             QStringLiteral("Absolon"));
-    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], radky[3]}));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], radky.last()}));
     const QString varovani = QStringLiteral(">>>Warning: \t");
 
     // Skipped in the dialog: nothing of the record is stored, the rest finds nobody.
@@ -819,7 +901,7 @@ TEST_F(VymenaPracovnikuOknoTest, AnEmployeeIsTakenByBirthNumberOnlyOnTheClerksCo
     ASSERT_GE(log.size(), 2) << log.join(u'\n').toStdString();
     EXPECT_EQ(log[0], varovani + QStringLiteral("Záznam přidán k pracovníkovi Absolon Adam (101) "
                                                 "se stejným rodným číslem."));
-    EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radky[3]))
+    EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radky.last()))
         << log.join(u'\n').toStdString();
     EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1500000}));
     // No employee of the personal number 401 was made.
@@ -844,7 +926,7 @@ TEST_F(VymenaPracovnikuOknoTest, TheDuplicateDialogShowsTheFilesPersonWhole)
     pole[24] = QStringLiteral("60200");
     radky[0] = pole.join(u'|');
     const QString vstup = m_folder.file("pracovnici.txt");
-    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], radky[3]}));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], radky.last()}));
 
     QStringList vlevo;
     importovatSDuplicitou(vstup, {}, [&](CUiKDuplprDlg& dlg) {
@@ -892,7 +974,7 @@ TEST_F(VymenaPracovnikuOknoTest, WithoutTheDialogABirthNumberTheFirmKnowsReaches
     };
 
     // Valid from the first day of the period: Absolon takes the file's salary.
-    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {sDatem(radky[0], prvni), radky[3]}));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {sDatem(radky[0], prvni), radky.last()}));
     importBezDialogu();
     EXPECT_EQ(dialogu, 0);
     QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
@@ -902,7 +984,7 @@ TEST_F(VymenaPracovnikuOknoTest, WithoutTheDialogABirthNumberTheFirmKnowsReaches
     EXPECT_EQ(ulozene(m_pracovnici[0], 1000), (QList<qint32>{2000000, 1500000}));
 
     // Valid on the last day before the period: left out, his items stay.
-    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {sDatem(radky[0], predtim), radky[3]}));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {sDatem(radky[0], predtim), radky.last()}));
     importBezDialogu();
     EXPECT_EQ(dialogu, 0);
     log = vymenaLog(m_folder.file("pracovnici.log"));
@@ -990,7 +1072,7 @@ TEST_F(VymenaPracovnikuOknoTest, ASecondNewEmployeeOfTheFileWithTheFirstsBirthNu
                                             QStringLiteral("Dvořák"));
     const QStringList druhy = vymenaNovyPracovnik(
         QStringLiteral("402"), QStringLiteral("8505050004"), QStringLiteral("Dvořák"));
-    radky << druhy[0] << druhy[3];
+    radky << druhy[0] << druhy.last();
     const QString vstup = m_folder.file("pracovnici.txt");
     ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
     QList<QList<qint32>> nabidnuti;
@@ -1018,7 +1100,7 @@ TEST_F(VymenaPracovnikuOknoTest, ASecondNewEmployeeOfTheFileWithTheFirstsBirthNu
     EXPECT_EQ(log.mid(prvni + 1),
               (QStringList{chyba + druhy[0],
                            chyba + QStringLiteral("Pracovník s osobním číslem neexistuje (402)"),
-                           chyba + druhy[3]}))
+                           chyba + druhy.last()}))
         << log.join(u'\n').toStdString();
 }
 
@@ -1066,8 +1148,11 @@ TEST_F(VymenaDvojeCisloTest, AMasterRecordWarnsOfAnotherHolderOfItsPersonalNumbe
     ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {novy[0], cyril[0], adam[0], novy[0]}));
     EXPECT_TRUE(doc().ImportDatFile(vstup));
     QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
-    EXPECT_EQ(log,
-              (QStringList{ok + novy[0], ok + cyril[0], jiny, varovani + adam[0], ok + novy[0]}))
+    // A new employee of a lone master record is logged as stopped at his pay-out's step.
+    const QString preruseno =
+        QStringLiteral(">>>Error:   \tVložení dat pracovníka bylo přerušeno ve stavu: (2)");
+    EXPECT_EQ(log, (QStringList{ok + novy[0], preruseno, ok + cyril[0], jiny, varovani + adam[0],
+                                ok + novy[0]}))
         << log.join(u'\n').toStdString();
 
     ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {karel[0]}));
@@ -1097,10 +1182,13 @@ TEST_F(VymenaPracovnikuOknoTest, ANumberStoredCutToItsColumnIsAnotherHoldersNumb
     EXPECT_TRUE(doc().ImportDatFile(vstup));
     const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
     const QString varovani = QStringLiteral(">>>Warning: \t");
-    EXPECT_EQ(log, (QStringList{QStringLiteral(">>>OK:      \t") + dlouhy[0],
+    // Each new employee of a lone master record is logged as stopped at his pay-out's step.
+    const QString preruseno =
+        QStringLiteral(">>>Error:   \tVložení dat pracovníka bylo přerušeno ve stavu: (2)");
+    EXPECT_EQ(log, (QStringList{QStringLiteral(">>>OK:      \t") + dlouhy[0], preruseno,
                                 varovani + QStringLiteral("Pozor, pracovník s tímto osobním "
                                                           "číslem již existuje! Přesto uložit?"),
-                                varovani + kratky[0]}))
+                                varovani + kratky[0], preruseno}))
         << log.join(u'\n').toStdString();
     VymenaSpojeni db(databaze());
     QSqlQuery q =

@@ -10,6 +10,7 @@
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "support/ModalAnswers.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 
@@ -123,8 +124,16 @@ TEST_F(VymenaPrepoctuTest, TheMonthsFirstComputationMakesItsYearsWhateverRecords
         ASSERT_TRUE(
             importovat(prepocetVety(cislo, QString::fromLatin1(pripad.rodneCislo), pripad.vety)))
             << pripad.cislo;
-        EXPECT_TRUE(m_zpravy.filter(QStringLiteral("problém")).isEmpty())
-            << pripad.cislo << " " << m_zpravy.join(u'|').toStdString();
+        // A new employee without his relation's records is logged as stopped at the step he
+        // reached, and that is the file's only error.
+        QFile log(m_folder.file("prepocet.log"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QStringList chyby = QString::fromUtf8(log.readAll())
+                                      .split(QStringLiteral("\r\n"))
+                                      .filter(QStringLiteral(">>>Error"));
+        ASSERT_EQ(chyby.size(), 1) << pripad.cislo << " " << chyby.join(u'|').toStdString();
+        EXPECT_TRUE(chyby[0].contains(QStringLiteral("Vložení dat pracovníka bylo přerušeno")))
+            << chyby[0].toStdString();
         const QString pracovnik =
             sql(QStringLiteral("SELECT ppracovnik_id FROM PRAC WHERE osobni_cislo = '%1' AND "
                                "firma_id = %2")

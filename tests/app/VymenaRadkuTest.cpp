@@ -13,30 +13,27 @@ class VymenaRadkuTest : public TriPracovniciTest
 // 12 001 lines (at least two chunks of 4 096 on a machine of two cores or more): records of an
 // id the import does not know, with an escaped separator, empty fields and CR LF ends, each
 // carrying its line number; empty lines between them, which make no record; and every 2 000th
-// line Adam's record 6 with nothing to change, which is applied and logged as taken after the
-// refusals the check of all lines wrote. A chunk
+// line Adam's record 6 with nothing to change, which is applied and logged as taken where it
+// stands among the refusals. A chunk
 // joined at the wrong place or a line lost at a chunk's edge moves or drops a line of the log.
 TEST_F(VymenaRadkuTest, ManyLinesSplitOnThreadsAreLoggedInTheFilesOrder)
 {
     constexpr int kRadku = 12001;
     QStringList radky;
-    // The log's lines as they must come: the refused records as the check finds them (the
-    // refusal's text null here), then the applied ones.
+    // The log's lines as they must come, in the file's order (the refusal's text null here).
     QStringList ocekavane;
-    QStringList prevzate;
     for (int i = 0; i < kRadku; ++i) {
         if (i % 1000 == 500) {
             radky.append(QString());
         } else if (i % 2000 == 7) {
             radky.append(QStringLiteral("@6||101|||"));
-            prevzate.append(QString::fromUtf16(CAoImportLog::kOk) + radky.back());
+            ocekavane.append(QString::fromUtf16(CAoImportLog::kOk) + radky.back());
         } else {
             radky.append(QStringLiteral("@99||101|%1|a\\|b||c ").arg(i));
             ocekavane.append(QString());
             ocekavane.append(QString::fromUtf16(CAoImportLog::kChyba) + radky.back());
         }
     }
-    ocekavane += prevzate;
     const QString cesta = m_folder.file("radky.txt");
     ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(cesta, radky));
     ASSERT_TRUE(importovatBezPrepoctu(cesta, false));

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,9 +78,9 @@ protected:
         return klic;
     }
 
-    // Imports the rows of 2010 into the list, each to be refused: the problem is told once,
-    // nothing is stored and the log names every refused row after its message. The log's
-    // lines joined.
+    // Imports the rows of 2010 into the list, those of `odmitnute` to be refused: the problem
+    // is told once, the other rows are stored and the log names every refused row after its
+    // message. The log's lines joined.
     QString ImportovatOdmitnute(CUiSRozpocetView& seznam, const QStringList& radky,
                                 const QStringList& odmitnute)
     {
@@ -91,7 +92,7 @@ protected:
         EXPECT_EQ(zpravy.size(), 1);
         EXPECT_TRUE(zpravy.value(0).startsWith("Během importu došlo k problémům"))
             << zpravy.value(0).toStdString();
-        EXPECT_EQ(Pocet("STRED_ROZPOCET"), pred);
+        EXPECT_EQ(Pocet("STRED_ROZPOCET"), pred + radky.size() - odmitnute.size());
         const QStringList log = LogRadky(slozka.file("RZ122010.log"));
         for (const QString& radek : odmitnute)
             EXPECT_TRUE(log.contains(">>>Error:   \t" + radek)) << radek.toStdString();
@@ -467,7 +468,7 @@ TEST_F(RozpocetOknoTest, TheBudgetFileIsWrittenAndReadWithItsProgress)
                                    "step", "step", "step"}));
 }
 
-TEST_F(RozpocetOknoTest, AnImportedFileWithFaultyRecordsStoresNothingAndLogsEachOfThem)
+TEST_F(RozpocetOknoTest, AnImportedFileWithFaultyRecordsStoresItsValidRowsAndLogsEachFault)
 {
     CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
@@ -483,12 +484,13 @@ TEST_F(RozpocetOknoTest, AnImportedFileWithFaultyRecordsStoresNothingAndLogsEach
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     const QString log = slozka.file("RZ122010.log");
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_EQ(zpravy[0], "Během importu došlo k problémům, žádný řádek rozpočtu nebyl uložen!\n"
-                         "(viz " +
-                             log + ")");
-    // The two valid rows of "Sklad" are not stored either.
-    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 0);
-    EXPECT_EQ(Pocet("STRED_ROZPOCET"), pred);
+    EXPECT_EQ(zpravy[0], "Během importu došlo k problémům!\n(viz " + log + ")");
+    // The two valid rows of "Sklad" are stored.
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rok = 2010 AND strcinzak_id = %1 AND "
+                                                     "rozp_data1 = 12346")
+                                          .arg(sklad)),
+              2);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET"), pred + 2);
     const QString text = LogRadky(log).join(u'\n');
     EXPECT_TRUE(text.contains("Není vybrána účetní jednotka!")) << text.toStdString();
     EXPECT_EQ(text.count("Neznámý typ sekce!"), 2) << text.toStdString();
@@ -497,7 +499,7 @@ TEST_F(RozpocetOknoTest, AnImportedFileWithFaultyRecordsStoresNothingAndLogsEach
     EXPECT_TRUE(text.contains("Chybný počet parametrů v řádce (-3)!")) << text.toStdString();
 }
 
-TEST_F(RozpocetOknoTest, OneFaultyRecordKeepsTheWholeFileOutAndTheCleanFileIsStoredWhole)
+TEST_F(RozpocetOknoTest, AFaultyRecordLeavesTheOtherRowsStoredAndTheListOnItsYear)
 {
     CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
@@ -506,19 +508,18 @@ TEST_F(RozpocetOknoTest, OneFaultyRecordKeepsTheWholeFileOutAndTheCleanFileIsSto
     host.volba = IParamSeznamDokument::ImportVolba{
         Soubor("RZ122010.TXT", radky + QStringList{"@301||100|Neznámé|15.3.2010|0|0||1|"}), {}, {}};
     Odpovedet(QMessageBox::Ok);
+    const quint16 rok = seznam.GetRok();
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 0);
+    EXPECT_EQ(zpravy[0],
+              "Během importu došlo k problémům!\n(viz " + slozka.file("RZ122010.log") + ")");
     const QString text = LogRadky(slozka.file("RZ122010.log")).join(u'\n');
     EXPECT_EQ(text.count(">>>Error:"), 2) << text.toStdString(); // the code line and the record
+    // With a logged record the list stays on its year.
+    EXPECT_EQ(seznam.GetRok(), rok);
 
-    // Without the faulty record both rows go in: 12,346 and 12.346 are 12 346 thousandths; the
-    // eight-digit date and the day.month.year date the same day; change item 3 is
-    // 20 x 256 + 3 = 5123.
-    zpravy.clear();
-    host.volba = IParamSeznamDokument::ImportVolba{Soubor("RZ122010.TXT", radky), {}, {}};
-    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
-    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+    // Both valid rows went in: 12,346 and 12.346 are 12 346 thousandths; the eight-digit date
+    // and the day.month.year date the same day; change item 3 is 20 x 256 + 3 = 5123.
     EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rok = 2010 AND strcinzak_id = %1 AND "
                                                      "rozp_data1 = 12346")
                                           .arg(sklad)),
@@ -531,7 +532,7 @@ TEST_F(RozpocetOknoTest, OneFaultyRecordKeepsTheWholeFileOutAndTheCleanFileIsSto
               1);
 }
 
-TEST_F(RozpocetOknoTest, AnAmountBeyondThirtyTwoBitsIsRefusedWithItsLineAndNothingIsStored)
+TEST_F(RozpocetOknoTest, AnAmountBeyondThirtyTwoBitsIsRefusedWithItsLineAndTheRestIsStored)
 {
     CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
@@ -566,12 +567,7 @@ TEST_F(RozpocetOknoTest, AnAmountBeyondThirtyTwoBitsIsRefusedWithItsLineAndNothi
             << log.toStdString();
         for (const QString& radek : pripad.vejdou)
             EXPECT_FALSE(log.contains(radek)) << log.toStdString();
-
         // The amounts that fit are stored as written.
-        host.volba = IParamSeznamDokument::ImportVolba{
-            Soubor("RZ122010.TXT", QStringList{"@300||2010|"} + pripad.vejdou), {}, {}};
-        ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
-        EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
         for (const QString& podminka : pripad.ulozene)
             EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010 AND " + podminka), 1)
                 << podminka.toStdString();
@@ -596,12 +592,15 @@ TEST_F(RozpocetOknoTest, ARowWhoseDateGivesNoDateIsRefusedWithItsLine)
     EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010 AND rozp_data1 = 1000"), 1);
 }
 
-TEST_F(RozpocetOknoTest, TheSameFileImportedAgainLeavesTheSameRows)
+// The file's header does not replace the stored rows of its year: every row of the file is
+// added beside them, so a file imported again adds its rows again, and the rows of other years
+// stay as they are.
+TEST_F(RozpocetOknoTest, TheSameFileImportedAgainAddsItsRowsBesideTheStoredOnes)
 {
     CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
-    // The approved budget of "Sklad" and two equal changes of 1 March (two changes of one day
-    // and kind are two rows), plus a change of "Dílna".
+    // The approved budget of "Sklad" and two equal changes of 1 March, plus a change of
+    // "Dílna".
     const QStringList radky = {"@300||2010|", "@301||100|Sklad|01.03.2010|0|0|plán|10|0|0|1|",
                                "@301||100|Sklad|01.03.2010|1|1|navýšení|2|",
                                "@301||100|Sklad|01.03.2010|1|1|navýšení|2|",
@@ -616,30 +615,41 @@ TEST_F(RozpocetOknoTest, TheSameFileImportedAgainLeavesTheSameRows)
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     ASSERT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
     ASSERT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 4);
-    const QString poprve = obsah();
-    const int celkem = Pocet("STRED_ROZPOCET");
+    const QStringList poprve = obsah().split(u';');
 
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
-    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 4);
-    EXPECT_EQ(Pocet("STRED_ROZPOCET"), celkem);
-    EXPECT_EQ(obsah(), poprve);
-
-    // A newer export of the same budget replaces the approved row's amounts and note.
-    QStringList novejsi = radky;
-    novejsi[1] = "@301||100|Sklad|01.03.2010|0|0|upraveno|11|0|0|4|";
-    host.volba = IParamSeznamDokument::ImportVolba{Soubor("RZ122010.TXT", novejsi), {}, {}};
-    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
-    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 4);
-    // 11 is 11 000 thousandths.
-    EXPECT_EQ(Value(QStringLiteral("SELECT rozp_data1 || '/' || rozp_data4 || '/' || poznamka "
-                                   "FROM STRED_ROZPOCET WHERE rok = 2010 AND druh = 0 AND "
-                                   "strcinzak_id = %1")
-                        .arg(sklad))
-                  .toString(),
-              "11000/4/upraveno");
+    // Each row twice now.
+    QStringList dvakrat;
+    for (const QString& r : poprve)
+        dvakrat << r << r;
+    EXPECT_EQ(obsah().split(u';'), dvakrat);
+    // The list shows the eight rows of 2010.
+    EXPECT_EQ(seznam.GetRok(), 2010);
+    EXPECT_EQ(seznam.topLevelItemCount(), 8);
     // The rows of 2009 and 2008 are not touched.
     EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok <> 2010"), 4);
+}
+
+// Without an archive folder the budget file goes to the root folder of the current drive.
+TEST_F(RozpocetOknoTest, WithoutAnArchiveFolderTheFileGoesToTheRootFolder)
+{
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.archiv.clear();
+    const QString cesta = QDir::rootPath() + QStringLiteral("RZ122009.TXT");
+    ASSERT_FALSE(QFile::exists(cesta));
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdExportSouboru));
+    const bool zapsano = QFile::exists(cesta);
+    if (zapsano)
+        QFile::remove(cesta);
+    ASSERT_EQ(zpravy.size(), 1);
+    // Written where the machine lets the program write there, else refused naming that file.
+    EXPECT_TRUE(zpravy[0].endsWith(u'\n' + QDir::toNativeSeparators(cesta)) ||
+                zpravy[0].contains(u' ' + QDir::toNativeSeparators(cesta)))
+        << zpravy[0].toStdString();
+    EXPECT_EQ(zpravy[0].startsWith("Rozpočet byl exportován"), zapsano) << zpravy[0].toStdString();
 }
 
 TEST_F(RozpocetOknoTest, ACleanImportShowsTheFilesYear)
@@ -652,6 +662,9 @@ TEST_F(RozpocetOknoTest, ACleanImportShowsTheFilesYear)
         {}};
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     EXPECT_TRUE(zpravy.isEmpty());
+    // The file was named in the import wizard, not in a plain file dialog.
+    EXPECT_EQ(host.pruvodcu, 1);
+    EXPECT_EQ(host.dialogu, 0);
     EXPECT_EQ(seznam.GetRok(), 2011);
     ASSERT_EQ(seznam.topLevelItemCount(), 1);
     EXPECT_EQ(seznam.topLevelItem(0)->text(0), "Dílna");

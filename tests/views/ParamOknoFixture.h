@@ -58,7 +58,16 @@ public:
     int GetDeleteAccess() const override { return pristup; }
     int GetKonfigPristup() const override { return konfigPristup; }
     void SetGroupParam(int groupId, qint16 param) override { skupiny[groupId] = param; }
-    std::optional<ImportVolba> VybratImport(QWidget*, const QString&) override { return volba; }
+    std::optional<ImportVolba> VybratImport(QWidget*, const QString&) override
+    {
+        ++dialogu;
+        return volba;
+    }
+    std::optional<ImportVolba> VybratImportPruvodcem(QWidget*) override
+    {
+        ++pruvodcu;
+        return volba;
+    }
     QString GetArchivSlozka() const override { return archiv; }
     void ComputePracovnici(int flag) override { prepocty.push_back(flag); }
     bool ComputePracovniciZmena(const CAoObdobi& od) override
@@ -75,6 +84,9 @@ public:
     int konfigPristup = 0;
     QHash<int, qint16> skupiny;
     std::optional<ImportVolba> volba;
+    // How often the file was asked for in the plain file dialog and in the import wizard.
+    int dialogu = 0;
+    int pruvodcu = 0;
     QString archiv;
     int obnoveni = 0;
     int nacteniFirmy = 0;
