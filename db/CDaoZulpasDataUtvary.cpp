@@ -10,6 +10,7 @@
 #include "db/CDaoVazbaRadkuDoplnky.h"
 #include "db/CDaoZdrojRadku.h"
 #include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
 
