@@ -1,17 +1,18 @@
 // A closed month corrected after its payment, on the clerk's road: "Pila" with January 2010
 // closed works in February; "Návrat do Minulosti" takes the clerk back to January, where Adam
-// Absolon's salary is corrected, and back in February the difference is carried into the
-// month worked on; February is closed in its turn. The papers of the two months then count
-// the correction once.
+// Absolon is given a bonus of 1 000 beside his salary of 20 000, and back in February the
+// difference is carried into the month worked on; February is closed in its turn. The papers
+// of the two months then count the correction once.
 
+#include "UrednikRuce.h"
 #include "UrednikVstup.h"
 #include "UzavreneMesiceFixture.h"
-#include "common/CBoMzdaS.h"
+#include "common/CAoObdobi.h"
 #include "db/DaoTestSupport.h"
-#include "payroll/core/CBoPomerMes.h"
-#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,25 +20,28 @@ namespace {
 constexpr int kRocniSestavy = 44147; // "Roční sestavy"
 constexpr quint16 kEldp09 = 84;
 constexpr quint16 kMzdovyList = 18;
+constexpr quint16 kVyplatniListky = 12;
 
 class OpravaMinulostiOknoTest : public UzavreneMesiceFixture
 {
 protected:
     OpravaMinulostiOknoTest() : UzavreneMesiceFixture(2010, 1) {}
 
-    // Back in January Absolon's salary is corrected to `plat` crowns as the item form stores
-    // it, and the month computed again; the way back to February carries the difference.
-    void opravitLeden(qint32 plat)
+    // Back in January the clerk gives Absolon a bonus of `premie` crowns (code 1700), typed into
+    // the wage list and its item form as the clerk types it; the way back to February carries
+    // the difference.
+    void opravitLeden(const QString& premie)
     {
         nacistPracovnika(QStringLiteral("Absolon"));
         zvolit(44441);
         ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
-        CBoMzdyStroj& s = stroj();
-        CBoMzdaS* mzda = s.GetPracMes()->FindPomer(1)->FindPolozka(0, 1000, 1);
-        ASSERT_NE(mzda, nullptr);
-        mzda->sazba = plat * 100;
-        ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
-        s.GetVarovani().clear();
+        ASSERT_NO_FATAL_FAILURE(
+            urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), premie));
+        ASSERT_NO_FATAL_FAILURE(vratitSeDoUnora());
+    }
+
+    void vratitSeDoUnora()
+    {
         zvolit(44441);
         ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
         m_zpravy.clear();
@@ -50,12 +54,46 @@ protected:
     }
 };
 
-// January's salary 20 000 corrected to 21 000 after its payment; February 20 000 with the
-// difference of January. The record sheet of January and February: the base as filed, January
+// The pay slip of January made there once the bonus is typed, from "Formuláře, hlášení": the
+// corrected items and net wage beside what was paid out, and a row that says which is which.
+// By hand, 2010: January paid at 20 000, net 20 000 - 6.5 % 1 300 - 4.5 % 900 - the advance
+// (15 % of 20 000 x 1.34 = 26 800, 4 020, less the relief 2 070) 1 950 = 15 850. With the
+// bonus 21 000: insurance 1 365 + 945; the advance's base 28 140 rounded up to whole hundreds
+// 28 200, 15 % 4 230 - 2 070 = 2 160; net 21 000 - 1 365 - 945 - 2 160 = 16 530. The slip says
+// the net wage paid 15 850 and the change after payment 16 530 - 15 850 = 680; "Celkem k
+// výplatě" stays the 15 850 paid out.
+TEST_F(OpravaMinulostiOknoTest, ThePaySlipOfTheCorrectedMonthSaysWhatWasPaid)
+{
+    nacistPracovnika(QStringLiteral("Absolon"));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+    const auto listekAbsolona = [this] {
+        for (const QString& strana : vytvoritAExportovat(kVyplatniListky))
+            if (strana.contains(QStringLiteral("Absolon")))
+                return strana;
+        return QString();
+    };
+    const QString pred = listekAbsolona();
+    ASSERT_FALSE(pred.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    EXPECT_FALSE(pred.contains(QStringLiteral("Vyplacena cista mzda"))) << pred.toStdString();
+
+    // Back from the report list to Absolon's items.
+    nacistPracovnika(QStringLiteral("Absolon"));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("1000")));
+    const QString po = listekAbsolona();
+    for (const char* text : {"Cista mzda 16 530", "Celkem k vyplate 15 850",
+                             "Vyplacena cista mzda 15 850 Oprava po vyplate 680"})
+        EXPECT_TRUE(po.contains(QLatin1String(text))) << text << "\n" << po.toStdString();
+    ASSERT_NO_FATAL_FAILURE(vratitSeDoUnora());
+}
+
+// January's 20 000 corrected by the bonus to 21 000 after its payment; February 20 000 with
+// the difference of January. The record sheet of January and February: the base as filed, January
 // 20 000 and February 20 000 + 1 000 of January's correction, 41 000, counted once.
 TEST_F(OpravaMinulostiOknoTest, TheRecordSheetCountsTheCorrectionOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(opravitLeden(21000));
+    ASSERT_NO_FATAL_FAILURE(opravitLeden(QStringLiteral("1000")));
     ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(3, 2010));
     vytvoritAExportovat(kEldp09,
@@ -69,14 +107,15 @@ TEST_F(OpravaMinulostiOknoTest, TheRecordSheetCountsTheCorrectionOnce)
 
 // The personal wage record ("Mzdový list") of January and February after the same
 // correction: each month as it was paid, withheld and filed, the correction once, in the row of
-// corrections of 2010/01 that February settled. By hand: the salary 20 000 in each month and
-// 1 000 corrected; the social insurance base likewise; the advance withheld 15 % of 20 000 x
+// corrections of 2010/01 that February settled. By hand: the salary 20 000 in each month, the
+// bonus 1 000 of January in February's corrections; the social insurance base 20 000 in each
+// month and 1 000 corrected; the advance withheld 15 % of 20 000 x
 // 1.34 = 26 800, 4 020, less the relief 2 070 = 1 950 in each month; January corrected to
 // 21 000: 28 140, rounded up to whole hundreds 28 200, 4 230 - 2 070 = 2 160, so February paid
 // over 2 160 - 1 950 = 210 more for January.
 TEST_F(OpravaMinulostiOknoTest, TheWageRecordShowsTheMonthAsPaidAndTheCorrectionOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(opravitLeden(21000));
+    ASSERT_NO_FATAL_FAILURE(opravitLeden(QStringLiteral("1000")));
     ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
     vytvoritAExportovat(kMzdovyList, {}, kRocniSestavy);
     const auto radky = [this](qint32 skupina, qint32 kod) {
@@ -89,8 +128,9 @@ TEST_F(OpravaMinulostiOknoTest, TheWageRecordShowsTheMonthAsPaidAndTheCorrection
                        .arg(kod));
     };
     constexpr qint32 kDan = 65536;
-    // The salary (1000) and the social insurance base (30033) of relation 1.
-    EXPECT_EQ(radky(1, 1000), QStringLiteral(":20 000:20 000:40 000 | 2010/01: :1 000:1 000"));
+    // The salary (1000), the bonus (1700) and the social insurance base (30033) of relation 1.
+    EXPECT_EQ(radky(1, 1000), QStringLiteral(":20 000:20 000:40 000"));
+    EXPECT_EQ(radky(1, 1700), QStringLiteral("2010/01: :1 000:1 000"));
     EXPECT_EQ(radky(1, 30033), QStringLiteral(":20 000:20 000:40 000 | 2010/01: :1 000:1 000"));
     // "Sražená záloha" and "Odvedená záloha" of the income tax.
     EXPECT_EQ(radky(kDan, 30028), QStringLiteral(":1 950:1 950:3 900"));

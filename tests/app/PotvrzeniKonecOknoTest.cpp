@@ -27,13 +27,16 @@
 #include "reports/stores/CDBSestavyPotvrzeni.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSestVybObdPrijSSP.h"
+#include "ui/CUiVyberELDP09.h"
 #include "ui/CUiVyberZapList.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -490,6 +493,31 @@ TEST_F(PotvrzeniDvaRokyOknoTest, TheIncomeConfirmationHasALinePerYear)
     const QString vse = strany.join(u'|');
     EXPECT_EQ(vse.count(QStringLiteral("2009 240 000 190 200 0 0 2010 60 000 47 550 0 0")), 3)
         << vse.toStdString();
+}
+
+// The pension record sheets chosen from "Roční sestavy" in April 2010: the dialog offers
+// 2010's months, and under them it names where the sheets of 2009, whose months the firm has,
+// are made: "Období" → "Archiv Rok 2009".
+TEST_F(PotvrzeniDvaRokyOknoTest, TheRecordSheetsNameTheArchiveOfTheYearBefore)
+{
+    constexpr quint16 kEldp09 = 84;
+    QStringList nabidka;
+    QString archiv;
+    potvrzeni(kEldp09, {[&](QWidget* okno) {
+                  auto* dialog = qobject_cast<CUiVyberELDP09*>(okno);
+                  ASSERT_NE(dialog, nullptr) << okno->metaObject()->className();
+                  QComboBox* od = dialog->OdCombo();
+                  for (int i = 0; i < od->count(); ++i)
+                      nabidka << od->itemText(i);
+                  if (dialog->ArchivText()->isVisible())
+                      archiv = dialog->ArchivText()->text();
+                  QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+              }});
+    ASSERT_FALSE(nabidka.isEmpty());
+    for (const QString& mesic : nabidka)
+        EXPECT_TRUE(mesic.contains(QStringLiteral("2010"))) << mesic.toStdString();
+    EXPECT_EQ(archiv, QStringLiteral("Listy za rok 2009 vytvoříte v archivu toho roku: nabídka "
+                                     "„Období“ → „Archiv Rok 2009“."));
 }
 
 // The yearly income confirmation for state social support offers the two years whose incomes
