@@ -636,8 +636,8 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskIsNamedWithTheClerksFolder)
     if (!disk)
         GTEST_SKIP() << "no memory file system can be mounted here";
     EXPECT_EQ(exportovat(), 0);
-    // The first insurer's folder, which its document could not be written to.
-    const QStringList slozky = QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs);
-    ASSERT_EQ(slozky.size(), 1);
-    EXPECT_TRUE(NamesTheFullDisk(m_chyba, QDir(mesic()).filePath(slozky[0])));
+    // The folder the clerk chose: the month's and insurers' folders are made only as the
+    // documents are put in place, and none was.
+    EXPECT_TRUE(NamesTheFullDisk(m_chyba, m_slozka.path()));
+    EXPECT_FALSE(QDir(mesic()).exists());
 }

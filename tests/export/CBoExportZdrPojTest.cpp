@@ -148,5 +148,5 @@ TEST_F(CBoExportZdrPojTest, AFullDiskIsNamedWithTheClerksFolder)
     if (!disk)
         GTEST_SKIP() << "no memory file system can be mounted here";
     EXPECT_EQ(exportovat(), 0);
-    EXPECT_TRUE(NamesTheFullDisk(m_chyba, mesic()));
+    EXPECT_TRUE(NamesTheFullDisk(m_chyba, m_slozka.path()));
 }
