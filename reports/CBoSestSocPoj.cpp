@@ -12,6 +12,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/DruhPomeruKody.h"
 #include "payroll/rules/PojistneZamestnavatele.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/FormDrawing.h"

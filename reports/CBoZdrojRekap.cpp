@@ -18,6 +18,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/rules/VyrovnaniNahrad.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/MesicniData.h"
 #include "reports/RekapKody.h"

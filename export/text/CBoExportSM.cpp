@@ -11,6 +11,7 @@
 #include "export/text/PoleMedia.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/RekapKody.h"

@@ -6,6 +6,7 @@
 #include "common/Money.h"
 #include "db/CDaoZulpasDataMedia.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/COleDateTimeInline.h"
 #include "reports/ZnackaVMezere.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"

@@ -3,6 +3,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "common/Money.h"
 #include "payroll/absence/PomerMesNeprit.h"
 #include "payroll/base/Vypocet.h"
