@@ -9,9 +9,11 @@
 
 #include "P104Fixture.h"
 #include "common/DatumInline.h"
-#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "reports/stores/CDBSestavyP104.h"
+#include "support/ZaznamZruseni.h"
 
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -92,22 +94,6 @@ TEST_F(CBoZdrojP104Test, TheMonthsWagesAndHeadcountsByStaffGroup)
 
 // Parameter sources 7 and 9 in lines 1 and 2: items without a funding source still count, in
 // the main group; an earlier run's rows are replaced.
-namespace {
-
-// The clerk's Storno in the report run's walk, at its first look.
-class P104ZrusenyPrubeh : public CBoPrubehSeZrusenim
-{
-public:
-    void Create(int, const QString&) override {}
-    void SetMessage(const QString&) override {}
-    void SetRange(int, int) override {}
-    void StepIt() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    bool CheckCancel() override { return true; }
-};
-
-} // namespace
 
 // A run cancelled in its walk leaves no rows: the earlier run's (perhaps another quarter's)
 // are gone when the source opens, so the P1-04 export cannot give them as this run's.
@@ -116,8 +102,11 @@ TEST_F(CBoZdrojP104Test, ACancelledRunLeavesNoEarlierRows)
     definice(kLstP104, CBoZdrojP104::kKodData);
     spustit({kLstP104});
     EXPECT_EQ(hodnota(radek(), 107), 50000);
-    P104ZrusenyPrubeh zruseni;
+    // The clerk's Storno at the walk's first look.
+    QStringList zaznam;
+    ZaznamZruseni zruseni(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
     spustit({kLstP104}, 1, 1, &zruseni);
+    EXPECT_TRUE(zaznam.contains(QStringLiteral("cancel")));
     std::vector<CAoP104Radek> radky;
     std::vector<CAoP104TarRadek> tarify;
     CDBSestavyP104(m_sestavy).ReadP104(radky, tarify);
