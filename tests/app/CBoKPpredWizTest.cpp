@@ -8,6 +8,7 @@
 #include "support/KontextTestu.h"
 #include "support/StavProgramu.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -118,7 +119,9 @@ TEST_F(PpredWizTest, GuessedPasswordsAreMetByTheLoginsWait)
     EXPECT_TRUE(w.m_heslo.isEmpty());
     QString zprava;
     w.GetMessageText(zprava, CBoKPpredWiz::kChybaCekat, {});
-    EXPECT_TRUE(zprava.contains(QStringLiteral("až za 5 s."))) << zprava.toStdString();
+    // The wait ends on a whole second: 4 s are left once a second's turn passed since the fifth.
+    EXPECT_TRUE(zprava.contains(QRegularExpression(QStringLiteral("až za [45] s\\."))))
+        << zprava.toStdString();
 
     const qint32 firma = CBoCasovyStav::ProgramovyStav()->GetFirmaId();
     EXPECT_EQ(data.ReadNeuspesnaPrihlaseni(firma, QStringLiteral("Marie")).pocet, 5);

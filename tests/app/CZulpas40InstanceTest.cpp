@@ -62,6 +62,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -69,6 +70,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -81,8 +83,6 @@
 #include <QSize>
 #include <QSqlQuery>
 #include <QStatusBar>
-#include <QColor>
-#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -122,6 +122,9 @@ protected:
         ASSERT_NE(firma, 0);
         ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                              QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+        // The login is over: its clerk, which closes every message box it meets, must not take
+        // the password change's messages from the test.
+        m_clerk.reset();
         CZulpas40Main* okno = m_instance->GetMainWindow();
         okno->UpdateCommandStates();
         heslo = okno->FindAction(CZulpas40Doc::kPrikazHesloUzivatele);
@@ -864,8 +867,10 @@ TEST_F(Zulpas40InstanceTest, WrongOldPasswordsOfThePasswordChangeCountAsFailedLo
     ASSERT_EQ(zpravy.size(), 6);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(zpravy[i], QStringLiteral("Chybně zadané staré heslo!")) << i;
-    // The fifth failure waits 5 s before the next attempt.
-    EXPECT_TRUE(zpravy[5].contains(QStringLiteral("možný až za 5 s"))) << zpravy[5].toStdString();
+    // The fifth failure waits 5 s before the next attempt. The wait ends on a whole second, so
+    // the time left reads 4 s once a second's turn passed between the failure and the attempt.
+    EXPECT_TRUE(zpravy[5].contains(QRegularExpression(QStringLiteral("možný až za [45] s"))))
+        << zpravy[5].toStdString();
     EXPECT_TRUE(CBoHesloUzivatele::Overit(
         QStringLiteral("tajne"),
         data.GetUzivatelHeslo(firma, CBoCasovyStav::ProgramovyStav()->GetUzivatel().GetId())))
