@@ -45,25 +45,21 @@ CBoZdrojRegistrCSSZ::CBoZdrojRegistrCSSZ(CDBSestavy* sestavy, const CAoZdrojPara
                                          const std::set<qint32>& pracovnici, IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param), m_volby(CAoVolbyRegistrCSSZ::Vychozi())
 {
-    if (sestavy)
+    // The registrations of an earlier run go now, so that nobody prints them as this run's:
+    // neither after a run cancelled in its walk or in its dialog, nor after one from 2009 on,
+    // which the run leaves out.
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
-    // A run from 2009 on is left out by the run: its registrations of an earlier run go now,
-    // so that nobody prints them as this run's.
-    if (param.obdobi_od.rok > kPosledniRok) {
-        if (m_uloziste)
-            m_uloziste->WriteRegistrCSSZ({});
-        return;
+        m_uloziste->OpenRegistrCSSZ();
     }
+    if (param.obdobi_od.rok > kPosledniRok)
+        return;
     if (!volby || oznamy_cssz::IsZpracovaniBezi(GetStavBehu()))
         return;
     const auto rozsah = oznamy_cssz::GetRozsahVyberu(param.obdobi_od, param.obdobi_do, pracovnici);
     if (!volby->ZvolitRegistrCSSZ(rozsah.pracovnik, rozsah.od, rozsah.po, m_volby) ||
-        !CAoVolbyRegistrCSSZ::IsPlatnaAkce(m_volby.akce)) {
+        !CAoVolbyRegistrCSSZ::IsPlatnaAkce(m_volby.akce))
         SetZruseno();
-        // Nobody prints registrations that this run did not confirm.
-        if (m_uloziste)
-            m_uloziste->WriteRegistrCSSZ({});
-    }
 }
 
 CBoZdrojRegistrCSSZ::Adresa CBoZdrojRegistrCSSZ::PripravitAdresu(const CAoAdresa* adresa,

@@ -43,8 +43,14 @@ CBoZdrojSlevaSP::CBoZdrojSlevaSP(CDBSestavy* sestavy, const CAoZdrojParam& param
 CBoZdrojSlevaSP::CBoZdrojSlevaSP(CDBSestavy* sestavy, const CAoZdrojParam& param, bool mimoradna)
     : CBoZdroj(sestavy, param), m_mimoradna(mimoradna)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        // The earlier run's rows of the data code go now; the run's own come in its final
+        // write.
+        m_uloziste->CreateSlevaSP();
+        m_uloziste->BeginSlevaSP(GetKodData());
+        m_uloziste->CloseSlevaSP();
+    }
 }
 
 qint32 CBoZdrojSlevaSP::GetMaximum(qint32 zaklad, const CAoObdobi& obdobi)

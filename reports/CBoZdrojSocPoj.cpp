@@ -59,8 +59,10 @@ qint16 socDny(qint32 dny)
 CBoZdrojSocPoj::CBoZdrojSocPoj(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenSocial(GetKodData());
+    }
 }
 
 void CBoZdrojSocPoj::UpdateKodyDavek(const std::list<CBoMzdaS>& mzdy, quint16& e, quint16& f)

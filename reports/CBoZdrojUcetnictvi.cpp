@@ -19,6 +19,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDavkaUcetni.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 
 #include <algorithm>
@@ -124,6 +125,10 @@ CBoZdrojUcetnictvi::CBoZdrojUcetnictvi(CDBSestavy* sestavy, const CAoZdrojParam&
     }
     if (const CBoMesicKontext* kontext = FindKontext())
         m_obdobiVUziti = kontext->GetObdobi();
+    // The medium's batch of an earlier run goes now, so that a run cancelled in its walk
+    // leaves none for the medium's file and transcript; the run's own comes in its final write.
+    if (m_sestavy)
+        CDBSestavyDavkaUcetni(*m_sestavy).OpenDavkaUcetni(m_medium.umedium_id);
     if (m_data) {
         if (m_medium.umedium_id != 0)
             m_data->LoadUcetniMedium(m_medium);

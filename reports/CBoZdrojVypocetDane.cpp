@@ -10,8 +10,12 @@ CBoZdrojVypocetDane::CBoZdrojVypocetDane(CDBSestavy* sestavy, const CAoZdrojPara
                                          const CAoSestParam* definice)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        // The earlier run's computations go now; the run's own come in its final write.
+        m_uloziste->BeginVypDane();
+        m_uloziste->CloseVypDane();
+    }
     // The same parameter line as the settlement form reads for the sheet.
     const QString text = definice ? definice->txt_param : QString();
     m_vynutit = GetSubStringLong(text, 0, QLatin1Char('\n'), 0) == 0;

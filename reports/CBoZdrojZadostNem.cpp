@@ -22,8 +22,12 @@ constexpr quint8 kZadostNeschopnost = 190;
 CBoZdrojZadostNem::CBoZdrojZadostNem(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        // The earlier run's claims go now; the run's own come in its final write.
+        m_uloziste->BeginZadostNem();
+        m_uloziste->CloseZadostNem();
+    }
 }
 
 CBoZdrojZadostNem::~CBoZdrojZadostNem()

@@ -58,8 +58,10 @@ void prijmyRadek(QString& text, const QString& radek)
 CBoZdrojZdanitPrijmy::CBoZdrojZdanitPrijmy(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenDanPrijmy();
+    }
 }
 
 QString CBoZdrojZdanitPrijmy::GetMesiceZuctovani(const CAoDanRok& r)

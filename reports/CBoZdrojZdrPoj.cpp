@@ -62,8 +62,10 @@ bool mimoPlatnost(qint32 od, qint32 do_, const CAoObdobi& obdobi)
 CBoZdrojZdrPoj::CBoZdrojZdrPoj(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenZdrav(GetKodData());
+    }
 }
 
 qint32 CBoZdrojZdrPoj::GetPlatiStat(const std::list<CBoMzdaS>& danpoj, const CAoObdobi& obdobi)

@@ -8,6 +8,8 @@
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
 
+#include <optional>
+
 namespace {
 
 CDaoSqlText danPrijmyFiltr(const QString& uzivFiltr, quint16 kodLst)
@@ -28,6 +30,13 @@ void CDBSestavyDanPrijmy::WriteDanPrijmy(const std::vector<CAoDanPrijmyData>& ra
 {
     SestavyUloziste<VazbaDanPrijmy>(m_zaklad.GetRozsah())
         .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
+}
+
+void CDBSestavyDanPrijmy::OpenDanPrijmy()
+{
+    SestavyUloziste<VazbaDanPrijmy> prijmy(m_zaklad.GetRozsah());
+    prijmy.Zacit(std::nullopt);
+    prijmy.Zavrit();
 }
 
 qint32 CDBSestavyDanPrijmy::LoadDanPrijmyIds(std::vector<qint32>& ids, quint16 kodLst) const

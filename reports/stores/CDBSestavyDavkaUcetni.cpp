@@ -16,6 +16,18 @@
 
 #include <vector>
 
+namespace {
+
+// The batch of the firm, user and accounting medium.
+CDaoSqlText filtrMedia(const SestavyUlozisteZaklad& zaklad, qint32 umediumId)
+{
+    CDaoSqlText filtr = zaklad.Filtr(std::nullopt);
+    filtr += QStringLiteral("AND umedium_id=") + SqlCislo(umediumId);
+    return filtr;
+}
+
+} // namespace
+
 CDBSestavyDavkaUcetni::CDBSestavyDavkaUcetni(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
 
 CDBSestavyDavkaUcetni::~CDBSestavyDavkaUcetni() = default;
@@ -39,16 +51,19 @@ void CDBSestavyDavkaUcetni::WriteDavkaUcetni(const CAoUcetniMedium& medium, cons
                           rozhoduje >= 0 ? medium.znam_plus : medium.znam_minus, medium.domaci_mena,
                           medium.umedium_id});
     }
-    CDaoSqlText filtr = m_zaklad.Filtr(std::nullopt);
-    filtr += QStringLiteral("AND umedium_id=") + SqlCislo(medium.umedium_id);
-    SestavyUloziste<VazbaDavkaUcetni>(m_zaklad.GetRozsah()).Nahradit(filtr, zapisy);
+    SestavyUloziste<VazbaDavkaUcetni>(m_zaklad.GetRozsah())
+        .Nahradit(filtrMedia(m_zaklad, medium.umedium_id), zapisy);
+}
+
+void CDBSestavyDavkaUcetni::OpenDavkaUcetni(qint32 umediumId)
+{
+    SestavyUloziste<VazbaDavkaUcetni>(m_zaklad.GetRozsah()).Smazat(filtrMedia(m_zaklad, umediumId));
 }
 
 void CDBSestavyDavkaUcetni::ReadDavkaUcetni(qint32 umediumId,
                                             std::vector<CAoUcetniDavkaRadek>& radky) const
 {
-    CDaoSqlText filtr = m_zaklad.Filtr(std::nullopt);
-    filtr += QStringLiteral("AND umedium_id=") + SqlCislo(umediumId);
+    const CDaoSqlText filtr = filtrMedia(m_zaklad, umediumId);
     // A failed read is passed on without its dialog.
     SestavyUloziste<VazbaDavkaUcetni>(m_zaklad.GetRozsah())
         .Cist(filtr, QStringLiteral("doklad_cislo"), radky, false);

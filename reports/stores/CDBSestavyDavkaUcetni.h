@@ -26,6 +26,10 @@ public:
     // `obdobi` is the period in use. A failed write leaves the previous batch and is passed on.
     void WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
                           const std::vector<CAoUcetniZapis>& radky);
+    // The open of a run's table: the firm's and user's rows of the medium of an earlier run
+    // deleted, so that a run that ends without its write (cancelled in its walk) leaves none for
+    // the print and the exports; a failed delete is shown and the run goes on.
+    void OpenDavkaUcetni(qint32 umediumId);
     // The medium's batch of the firm and user in ascending document number.
     void ReadDavkaUcetni(qint32 umediumId, std::vector<CAoUcetniDavkaRadek>& radky) const;
 

@@ -5,6 +5,8 @@
 #include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyUloziste.h"
 
+#include <optional>
+
 namespace {
 
 // The name line carries the surname, the first name, the title and the office's text: those
@@ -27,6 +29,13 @@ void CDBSestavyRegistrCSSZ::WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRad
 {
     SestavyUloziste<VazbaRegistrCSSZ>(m_zaklad.GetRozsah())
         .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
+}
+
+void CDBSestavyRegistrCSSZ::OpenRegistrCSSZ()
+{
+    SestavyUloziste<VazbaRegistrCSSZ> registrace(m_zaklad.GetRozsah());
+    registrace.Zacit(std::nullopt);
+    registrace.Zavrit();
 }
 
 bool CDBSestavyRegistrCSSZ::LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer,

@@ -21,6 +21,10 @@ public:
     // Replaces the firm's and user's registrations by those of a run, in one transaction; a
     // failed write leaves the previous rows and is passed on.
     void WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky);
+    // The open of a run's table: the firm's and user's rows of an earlier run deleted, so
+    // that a run that ends without its write (cancelled in its walk) leaves none for the print
+    // and the exports; a failed delete is shown and the run goes on.
+    void OpenRegistrCSSZ();
     // The registration of the employee's relation, emptied first; false without one.
     bool LoadRegistrCSSZ(qint32 pracovnik, quint16 pomer, CAoRegistrCSSZ& registrace) const;
     // The employee and relation of every registration, by employee and relation.

@@ -53,6 +53,12 @@ void CDBSestavySocial::WriteSocial(quint16 kodData, const std::vector<CAoSocialR
     m_uloziste.Nahradit(m_uloziste.Filtr(static_cast<qint16>(kodData)), radky, kodData);
 }
 
+void CDBSestavySocial::OpenSocial(quint16 kodData)
+{
+    m_uloziste.Zacit(static_cast<qint16>(kodData));
+    m_uloziste.Zavrit();
+}
+
 void CDBSestavySocial::ReadSocialVse(quint16 kodData, std::vector<CAoSocialRadek>& radky) const
 {
     radky.clear();

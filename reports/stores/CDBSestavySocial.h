@@ -23,6 +23,10 @@ public:
     // that cannot be written fails the whole write (CDaoException) and the previous rows stay.
     // Birth numbers are kept whole.
     void WriteSocial(quint16 kodData, const std::vector<CAoSocialRadek>& radky);
+    // The open of a run's table: the firm's and user's rows of the data code of an earlier run
+    // deleted, so that a run that ends without its write (cancelled in its walk) leaves none for
+    // the print and the exports; a failed delete is shown and the run goes on.
+    void OpenSocial(quint16 kodData);
     // The rows of the firm, user and data code by employee and relation.
     void ReadSocialVse(quint16 kodData, std::vector<CAoSocialRadek>& radky) const;
     // The sums of the office's rows that take part or carry a premium (of one employee when

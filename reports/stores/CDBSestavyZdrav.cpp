@@ -22,6 +22,12 @@ void CDBSestavyZdrav::WriteZdrav(quint16 kodData, const std::vector<CAoZdravRade
     m_uloziste.Nahradit(m_uloziste.Filtr(static_cast<qint16>(kodData)), radky, kodData);
 }
 
+void CDBSestavyZdrav::OpenZdrav(quint16 kodData)
+{
+    m_uloziste.Zacit(static_cast<qint16>(kodData));
+    m_uloziste.Zavrit();
+}
+
 void CDBSestavyZdrav::ReadZdrav(quint16 kodData, std::vector<CAoZdravRadek>& radky) const
 {
     radky.clear();

@@ -20,6 +20,10 @@ public:
     // that cannot be written fails the whole write (CDaoException) and the previous rows stay.
     // The insurance number is kept whole, without a slash.
     void WriteZdrav(quint16 kodData, const std::vector<CAoZdravRadek>& radky);
+    // The open of a run's table: the firm's and user's rows of the data code of an earlier run
+    // deleted, so that a run that ends without its write (cancelled in its walk) leaves none for
+    // the print and the exports; a failed delete is shown and the run goes on.
+    void OpenZdrav(quint16 kodData);
     // The rows of the firm, user and data code by employee and relation.
     void ReadZdrav(quint16 kodData, std::vector<CAoZdravRadek>& radky) const;
     // The insurers of the rows (of one linked organisation when `organizace` is not negative,

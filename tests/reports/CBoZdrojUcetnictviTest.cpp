@@ -29,7 +29,6 @@
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/core/CBoStavZps.h"
-#include "payroll/jobs/CBoPrepocetZpracovani.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 
@@ -463,39 +462,6 @@ TEST_F(CBoZdrojUcetnictviTest, DecemberPostsTheYearsDisabledPersonsLevyAndTheQua
     EXPECT_EQ(podleUctu.count(QStringLiteral("379/100 221/100")), 0u);
     EXPECT_EQ(podleUctu[QStringLiteral("521/100 331/100")], 2000000);
     EXPECT_EQ(den, QStringLiteral("2010-12-31"));
-}
-
-} // namespace
-
-namespace {
-
-// The clerk cancels the run after the first employee.
-class UcetniZrusenyPrubeh : public CBoPrubehSeZrusenim
-{
-public:
-    void Create(int, const QString&) override {}
-    void SetMessage(const QString&) override {}
-    void SetRange(int, int) override {}
-    void StepIt() override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    bool CheckCancel() override { return true; }
-};
-
-TEST_F(CBoZdrojUcetnictviTest, ACancelledRunLeavesThePreviousBatch)
-{
-    // The complete run's batch (both employees) stays when the next run is cancelled after
-    // the first employee: no partial batch passes for a complete one.
-    const quint16 kod = medium(2);
-    dvaZamestnanci();
-    spustitUcetni(kod);
-    ASSERT_EQ(radky().size(), 7u);
-    EXPECT_EQ(radky()[4].castka, 5000000);
-    UcetniZrusenyPrubeh zruseni;
-    spustitUcetni(kod, &zruseni);
-    const std::vector<RadekUcetni> r = radky();
-    ASSERT_EQ(r.size(), 7u);
-    EXPECT_EQ(r[4].castka, 5000000);
 }
 
 } // namespace

@@ -263,7 +263,7 @@ TEST_F(UcetniKonecRokuTest, DecemberByMovementAndByDoubleEntryBalancesToTheHundr
     }
 }
 
-TEST_F(UcetniKonecRokuTest, NovemberHasNoQuarterOrYearItemsAndACancelledRunKeepsTheBatch)
+TEST_F(UcetniKonecRokuTest, NovemberHasNoQuarterOrYearItemsAndACancelledRunLeavesNoBatch)
 {
     // November, selected as the past period: the month's postings and its FKSP of 1 000, no
     // liability insurance (not a quarter's last month) and no levy (not December); dated the
@@ -283,7 +283,8 @@ TEST_F(UcetniKonecRokuTest, NovemberHasNoQuarterOrYearItemsAndACancelledRunKeeps
     ocekavane.erase(QStringLiteral("524/400 379/100"));
     EXPECT_EQ(podleUctu, ocekavane);
 
-    // December's run, cancelled after the first employee, leaves November's batch.
+    // December's run, cancelled after the first employee, leaves no batch: November's is not
+    // given as December's.
     class Zruseni : public CBoPrubehSeZrusenim
     {
     public:
@@ -296,11 +297,7 @@ TEST_F(UcetniKonecRokuTest, NovemberHasNoQuarterOrYearItemsAndACancelledRunKeeps
         bool CheckCancel() override { return true; }
     } zruseni;
     spustitV(kod, 12, &zruseni);
-    m_mesic = 11;
-    std::map<QString, qint32> potom;
-    for (const RadekUcetni& r : radky())
-        potom[r.md + u' ' + r.dal] += r.castka;
-    EXPECT_EQ(potom, ocekavane);
+    EXPECT_TRUE(radky().empty());
 }
 
 TEST_F(UcetniKonecRokuTest, InTheBankModeDecemberPaysEachLiabilityFromTheBank)

@@ -1,0 +1,211 @@
+// A report run that the clerk cancels in its walk, after a complete run of the same report over
+// the same firm: the source empties its work table when it opens, so no row of the earlier run
+// (perhaps of another period) is left for the print and the exports to give as this run's. One
+// source of each kind, each over the small firm of its own fixture, which gives it rows.
+
+#include "DpzvFixture.h"
+#include "NemocnyFixture.h"
+#include "OznamyCSSZFixture.h"
+#include "SocialFixture.h"
+#include "UcetnictviFixture.h"
+#include "ZdrPojFixture.h"
+#include "common/CAoObdobi.h"
+#include "reports/CBoZdrojRegistrCSSZ.h"
+#include "reports/CBoZdrojSlevaSP.h"
+#include "reports/CBoZdrojUcetnictvi.h"
+#include "reports/CBoZdrojVypocetDane.h"
+#include "reports/CBoZdrojZadostNem.h"
+#include "reports/CBoZdrojZdanitPrijmy.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/CZulpasZdrojeSestav.h"
+#include "support/ZaznamZruseni.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// A run of the report `m_kodLst` over the fixture's employees in `m_obdobiBehu`, with the
+// progress (and its Storno) given; by the program's factory of sources unless `m_tovarnaBehu`
+// holds one.
+template <class Fixture> class BehZdroje : public Fixture
+{
+protected:
+    void spustitBeh(CBoPrubehSeZrusenim* prubeh)
+    {
+        CZulpasZdrojeSestav beh(*this->m_stav, &this->m_sestavy, *this->m_beh);
+        if (m_tovarnaBehu)
+            beh.SetTovarna(*m_tovarnaBehu);
+        beh.SetPrubeh(prubeh);
+        beh.AddZdroj(m_kodLst);
+        beh.RunForVyber(m_obdobiBehu, this->m_ids, 0, 0, 1, 1);
+        beh.ReleaseZdroje();
+    }
+
+    quint16 m_kodLst = 0;
+    CAoObdobi m_obdobiBehu = CAoObdobi(3, 2010);
+    std::optional<CBoZdrojeTovarna> m_tovarnaBehu;
+};
+
+// Each kind below: its work table, and the data and report definition that give its source
+// rows.
+
+class SocialniPojisteni : public BehZdroje<SocialFixture>
+{
+protected:
+    static constexpr const char* kTabulka = "ZSEST_SOCIAL";
+    void pripravit()
+    {
+        mesic(3, 2007);
+        pojistenec({"Novák", "8001011234", 20000, kSocialSpravaA});
+        m_kodLst = kSocialLst;
+        m_obdobiBehu = m_obdobi;
+    }
+};
+
+class ZdravotniPojisteni : public BehZdroje<ZdrPojFixture>
+{
+protected:
+    static constexpr const char* kTabulka = "ZSEST_ZDRAV";
+    void pripravit()
+    {
+        pojistovny();
+        pojistenec({"Novák", "Jan", "8001011234", 20000, kZpVzp, "", false});
+        m_kodLst = kLstPrehledZP;
+    }
+};
+
+class RegistrPojistencu : public BehZdroje<OznamyCSSZFixture>
+{
+protected:
+    static constexpr const char* kTabulka = "ZSEST_REGISTRCSSZ";
+    void pripravit()
+    {
+        m_kodLst = 43;
+        m_obdobiBehu = CAoObdobi(6, 2008);
+        sql(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) "
+                           "VALUES (1, 50, 3, 'OSSZ', 'Kladno')"));
+        definice(m_kodLst, CBoZdrojRegistrCSSZ::kKodData);
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 6, 2008, 0, 0, 0, 0, 0, 0);
+        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, m_obdobiBehu);
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Nový");
+        s.m_pracovnik.jmeno = QStringLiteral("Jan");
+        s.m_pracovnik.rodne_cislo = QStringLiteral("8002021115");
+        s.m_pracovnik.nema_rodcis = 0;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2008, 6, 16);
+        pomer.SetNemPojZac(pomer.praczac);
+        pomer.SetZdrPojZac(pomer.praczac);
+        ulozitPojistence(pomer, 50, 2008);
+        // Without a dialog: every relation with the initial choice.
+        RegisterZdrojRegistrCSSZ(m_tovarnaBehu.emplace(), nullptr);
+    }
+};
+
+class SlevaPojistneho : public BehZdroje<VyplatniceFixture>
+{
+protected:
+    static constexpr const char* kTabulka = "ZSEST_SLEVY_SOCP";
+    void pripravit()
+    {
+        m_kodLst = 45;
+        datumyVyplat();
+        definice(m_kodLst, CBoZdrojSlevaSP::kKodData);
+        zamestnanec({"Novák", "Jan", "1", 20000});
+    }
+};
+
+class ZdanitelnePrijmy : public BehZdroje<DpzvFixture>
+{
+protected:
+    static constexpr const char* kTabulka = "ZSEST_DAN_PRIJMY";
+    void pripravit()
+    {
+        m_kodLst = 14;
+        datumyDpzv(false);
+        definice(m_kodLst, CBoZdrojZdanitPrijmy::kKodData);
+        zamestnanec({"Novák", "Jan", "3", 20000});
+        urady();
+    }
+};
+
+class VypocetDane : public BehZdroje<DpzvFixture>
+{
+protected:
+    static constexpr const char* kTabulka = "ZSEST_VYP_DANE";
+    void pripravit()
+    {
+        m_kodLst = 15;
+        datumyDpzv(false);
+        definice(m_kodLst, CBoZdrojVypocetDane::kKodData);
+        // As the parameter sheet saves line 1: the settlement item not demanded where the
+        // year's row names its settlement month.
+        m_stav->AddTransRef();
+        m_data.SaveSestavaNastaveni(m_kodLst, 1, 0, 0, false, QString(), QStringLiteral("1"),
+                                    false);
+        m_stav->CommitTrans();
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
+        zuctovany2009(zamestnanec({"Novák", "Jan", "3", 20000}));
+    }
+};
+
+class ZadostONemocenske : public BehZdroje<NemocnyFixture>
+{
+protected:
+    static constexpr const char* kTabulka = "ZSEST_ZAD_NEM";
+    void pripravit()
+    {
+        m_kodLst = 83;
+        definice(m_kodLst, CBoZdrojZadostNem::kKodData);
+        nemocny("Nováková", {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true)});
+    }
+};
+
+class UcetniDavka : public BehZdroje<UcetnictviFixture>
+{
+protected:
+    static constexpr const char* kTabulka = "ZSEST_DAVKA_UCETNI";
+    void pripravit()
+    {
+        m_kodLst = medium(2);
+        dvaZamestnanci();
+        RegisterZdrojUcetnictvi(m_tovarnaBehu.emplace());
+    }
+};
+
+template <class Druh> class ZrusenyBehZdroje : public Druh
+{
+protected:
+    qint32 radku()
+    {
+        return this
+            ->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE firma_id=1 AND "
+                                   "uzivatel_id=7")
+                        .arg(QString::fromLatin1(Druh::kTabulka)))
+            .toInt();
+    }
+};
+
+using DruhyZdroju =
+    ::testing::Types<SocialniPojisteni, ZdravotniPojisteni, RegistrPojistencu, SlevaPojistneho,
+                     ZdanitelnePrijmy, VypocetDane, ZadostONemocenske, UcetniDavka>;
+TYPED_TEST_SUITE(ZrusenyBehZdroje, DruhyZdroju);
+
+TYPED_TEST(ZrusenyBehZdroje, LeavesNoRowsOfTheEarlierRun)
+{
+    ASSERT_NO_FATAL_FAILURE(this->pripravit());
+    this->spustitBeh(nullptr);
+    ASSERT_GT(this->radku(), 0);
+    // The clerk's Storno at the walk's first look.
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
+    this->spustitBeh(&storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel")));
+    EXPECT_EQ(this->radku(), 0);
+}
+
+} // namespace
