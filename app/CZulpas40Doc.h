@@ -636,9 +636,10 @@ public:
     // The sheet, then the file read: 1 when accounts were changed.
     int ImportBankSpojCS();
     // A faulty header changes nothing; a faulty line ends the reading, and the lines before it
-    // are applied, in one transaction, and the faulty line is logged after them: an employee's
-    // items paid to the old account move to a connection with the new one, an
-    // organisation's connection gets the new account. Lines whose account is zero, unknown,
+    // are applied, each change in a transaction of its own (a change that fails to store, or
+    // the clerk's Cancel, ends the reading and keeps the lines applied before), and the faulty
+    // line is logged after them: an employee's items paid to the old account move to a
+    // connection with the new one, an organisation's connection gets the new account. Lines whose account is zero, unknown,
     // of no owner or of an employee another user holds are logged beside the file; 15476
     // names the log when anything was, 6218 when all went well. 1 when accounts changed.
     int ImportBankSpojCSFile(const QString& cesta);
