@@ -399,7 +399,10 @@ public:
     // list's "Přepočet dat v měsíci"); employees outside the user's units are passed over.
     bool ComputePracovniciSeznam(const std::vector<qint32>& pracovnici);
     // The same at the end of an import of employee data, whose window says so ("Dokončení
-    // importu pracovníků"): every employee listed, whoever's units he is in.
+    // importu pracovníků"): every employee listed, whoever's units he is in. Each employee is
+    // stored in a transaction of his own as he is done, so the clerk's Cancel, or a failure,
+    // keeps the employees recomputed before it (the clerk is told so) and leaves the others as
+    // the import stored them.
     bool ComputePracovniciImportu(const std::vector<qint32>& pracovnici);
     // The walk over the firm's component definitions, in one transaction: a failure at any
     // component rolls the whole walk back and is shown to the user.
@@ -633,9 +636,10 @@ public:
     // The sheet, then the file read: 1 when accounts were changed.
     int ImportBankSpojCS();
     // A faulty header changes nothing; a faulty line ends the reading, and the lines before it
-    // are applied, in one transaction, and the faulty line is logged after them: an employee's
-    // items paid to the old account move to a connection with the new one, an
-    // organisation's connection gets the new account. Lines whose account is zero, unknown,
+    // are applied, each change in a transaction of its own (a change that fails to store, or
+    // the clerk's Cancel, ends the reading and keeps the lines applied before), and the faulty
+    // line is logged after them: an employee's items paid to the old account move to a
+    // connection with the new one, an organisation's connection gets the new account. Lines whose account is zero, unknown,
     // of no owner or of an employee another user holds are logged beside the file; 15476
     // names the log when anything was, 6218 when all went well. 1 when accounts changed.
     int ImportBankSpojCSFile(const QString& cesta);
@@ -984,13 +988,19 @@ public:
     bool ComputePracovniciDane();
 
 private:
+    // How a recomputation stores what it computes: all its employees together, or each on his own.
+    enum class Zapis
+    {
+        Najednou,
+        PoPracovnicich
+    };
     void PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni);
     // The month in use computed again for the employees, under a window of the title and text.
     bool prepocitatMesic(const std::vector<qint32>& pracovnici, bool jenUtvaryUzivatele, int titul,
-                         int text);
+                         int text, Zapis zapis);
     // The employees opened in turn under the progress window and the request applied to each.
     bool prepocitatPracovniky(const std::vector<qint32>& pracovnici, CAoPracPrepocet& pozadavek,
-                              bool jenUtvaryUzivatele, int titul, int text);
+                              bool jenUtvaryUzivatele, int titul, int text, Zapis zapis);
 };
 
 // The document of the program run; null while there is none.

@@ -43,8 +43,12 @@ constexpr int kImportCSHotovo = 6218;
 constexpr int kImportCSPracovnik = 5382;
 constexpr int kImportCSNenalezen = 47153;
 constexpr int kImportCSZamceno = 47154;
-constexpr int kImportCSNeulozeno = 47155;
-constexpr int kImportCSZrusen = 48296;
+// "Změnu účtu se nepodařilo uložit; řádky souboru před ní zůstávají provedeny, další nebyly
+// načteny."
+constexpr int kImportCSNeulozeno = 48621;
+// "Import účtů byl zrušen; účty změněné před zrušením zůstávají změněny, další řádky souboru
+// nebyly načteny."
+constexpr int kImportCSZrusen = 48622;
 
 // The new connection's specific symbol the bank asks for.
 const QString& importCSNovySymbol()
@@ -237,23 +241,28 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
             prace();
             DataCast<CDaoZulpasDataSestavy>(m_data.get())->EndVyuctZmeny(kImportCSData);
         };
-        try {
-            // Every line or none: a failure to store leaves every account as it was, and the
-            // clerk's Cancel leaves the list of changes of the run before too.
+        // Each change in a transaction of its own: the lines applied stay applied whatever
+        // follows, a change that fails to store is taken back whole and ends the reading, and
+        // the clerk's Cancel stops between two lines.
+        const auto vTransakci = [this](auto&& zmena) {
             CDaoTransScopeGuard zapis(
                 DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
-            seznamZmen([&] {
-                for (const ImportCSRadek& r : data) {
-                    progress->StepIt();
-                    // Stopped between lines: the transaction is left uncommitted.
-                    if (zruseni.PoKroku())
-                        break;
-                    progress->SetMessage(importCSText(kImportCSKonverze, {r.stary, r.novy}));
-                    const QString zmenaText = importCSText(kImportCSZmena, {r.stary, r.novy});
+            zmena();
+            zapis.Commit();
+        };
+        seznamZmen([&] {
+            for (const ImportCSRadek& r : data) {
+                progress->StepIt();
+                if (zruseni.PoKroku()) {
+                    zruseno = true;
+                    break;
+                }
+                progress->SetMessage(importCSText(kImportCSKonverze, {r.stary, r.novy}));
+                const QString zmenaText = importCSText(kImportCSZmena, {r.stary, r.novy});
+                try {
                     if (importCSNulovyUcet(r.novy)) {
                         const QString text =
-                            QStringLiteral("banka vratila nulovy ucet, musi se resit "
-                                           "s bankou");
+                            QStringLiteral("banka vratila nulovy ucet, musi se resit s bankou");
                         DataCast<CDaoZulpasDataSestavy>(m_data.get())
                             ->AddVyuctZmenaPrac(kImportCSSeznam, 0, r.stary, r.novy, text, datum);
                         log.WriteVarovani(text);
@@ -271,7 +280,8 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                         if (s.pracovnik != 0 && s.spojeni.org_id == 0) {
                             if (const int otevreno = stroj.OpenPracovnik(s.pracovnik);
                                 otevreno != 0) {
-                                // Another user works with him: his account stays for a later run.
+                                // Another user works with him: his account stays for a later
+                                // run.
                                 log.WriteVarovani(importCSText(kImportCSZamceno, {r.radek}));
                                 problem = true;
                                 continue;
@@ -288,33 +298,41 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                             nove.ucet = r.novy;
                             nove.ustav = QStringLiteral("0800");
                             nove.specsymb = importCSNovySymbol();
-                            if (stroj.ReplaceBankSpojeni(nove) == 0) {
+                            const QString osobniCislo = p.osobni_cislo;
+                            bool presunuto = false;
+                            vTransakci([&] {
+                                if (stroj.ReplaceBankSpojeni(nove) == 0)
+                                    return;
+                                presunuto = true;
+                                if (!ZavritImportPracovnika())
+                                    throw std::runtime_error("employee not stored");
+                                DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                                    ->AddVyuctZmenaPrac(kImportCSSeznam, s.pracovnik, jmeno,
+                                                        osobniCislo, zmenaText, datum);
+                            });
+                            if (!presunuto) {
                                 stroj.ResetPracovnik();
                                 continue;
                             }
-                            const QString osobniCislo = p.osobni_cislo;
-                            if (!ZavritImportPracovnika())
-                                throw std::runtime_error("employee not stored");
-                            DataCast<CDaoZulpasDataSestavy>(m_data.get())
-                                ->AddVyuctZmenaPrac(kImportCSSeznam, s.pracovnik, jmeno,
-                                                    osobniCislo, zmenaText, datum);
                             log.WriteOk(
                                 QStringLiteral("Založeni nového účtu pro pracovnika %1 => %2")
                                     .arg(osobniCislo, r.radek));
                             zmena = true;
                         } else if (s.spojeni.org_id != 0 && s.pracovnik == 0) {
-                            DataCast<CDaoZulpasDataFirma>(m_data.get())
-                                ->UpdateBankSpojUcet(m_kontext.GetFirmaId(), s.spojeni.bspoj_id,
-                                                     r.novy, importCSNovySymbol());
-                            CAoOrganizace organizace;
-                            DataCast<CDaoZulpasDataFirma>(m_data.get())
-                                ->LoadOrganizace(m_kontext.GetFirmaId(), s.spojeni.org_id,
-                                                 &organizace);
-                            DataCast<CDaoZulpasDataSestavy>(m_data.get())
-                                ->AddVyuctZmenaPrac(
-                                    kImportCSSeznam, 0,
-                                    importCSText(kImportCSOrganizace, {organizace.nazev}),
-                                    organizace.misto, zmenaText, datum);
+                            vTransakci([&] {
+                                DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                    ->UpdateBankSpojUcet(m_kontext.GetFirmaId(), s.spojeni.bspoj_id,
+                                                         r.novy, importCSNovySymbol());
+                                CAoOrganizace organizace;
+                                DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                    ->LoadOrganizace(m_kontext.GetFirmaId(), s.spojeni.org_id,
+                                                     &organizace);
+                                DataCast<CDaoZulpasDataSestavy>(m_data.get())
+                                    ->AddVyuctZmenaPrac(
+                                        kImportCSSeznam, 0,
+                                        importCSText(kImportCSOrganizace, {organizace.nazev}),
+                                        organizace.misto, zmenaText, datum);
+                            });
                             log.WriteOk(
                                 QStringLiteral("Změna účtu u organizace => %1").arg(r.radek));
                             zmena = true;
@@ -328,26 +346,18 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                             problem = true;
                         }
                     }
+                } catch (const std::exception&) {
+                    // Nothing of the change that failed stays, in the database or the engine.
+                    stroj.ResetPracovnik();
+                    log.WriteChyba(platform::tr(kImportCSNeulozeno));
+                    log.WriteChyba(r.radek);
+                    problem = true;
+                    break;
                 }
-            });
-            if (zruseni.Zruseno()) {
-                // The clerk's own stop: he is told that, not sent to the log for its warnings.
-                stroj.ResetPracovnik();
-                log.WriteChyba(platform::tr(kImportCSZrusen));
-                problem = false;
-                zmena = false;
-                zruseno = true;
-            } else {
-                zapis.Commit();
             }
-        } catch (const std::exception&) {
-            stroj.ResetPracovnik();
-            log.WriteChyba(platform::tr(kImportCSNeulozeno));
-            problem = true;
-            zmena = false;
-            // The list holds nothing of a run whose changes were taken back.
-            seznamZmen([] {});
-        }
+        });
+        if (zruseno)
+            log.WriteChyba(platform::tr(kImportCSZrusen));
         progress->EndWaitCursor();
     }
     // The faulty line that ended the reading follows the lines before it in the log.
@@ -360,9 +370,10 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
     logSoubor->Commit();
     ClearImportFlags();
     ClearPendingWarnings();
+    // The clerk's own stop: he is told that, not sent to the log for its warnings.
     if (zruseno && m_pLoginZpravy)
         m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportCSZrusen)});
-    if (m_pLoginZpravy && (problem || zmena)) {
+    if (m_pLoginZpravy && !zruseno && (problem || zmena)) {
         const QStringList text{
             platform::tr(problem ? kImportCSProblem : kImportCSHotovo)
                 .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))};

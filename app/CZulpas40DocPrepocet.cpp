@@ -21,6 +21,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 namespace {
@@ -32,6 +33,8 @@ constexpr int kPrepocetZmena = 5156;
 // The recomputation that ends an import of employee data.
 constexpr int kImportTitul = 6219;
 constexpr int kImportText = 5392;
+// "Přepočet byl zrušen; přepočtení pracovníci zůstávají uloženi, ostatní nebyli přepočteni."
+constexpr int kImportPrepocetZrusen = 48620;
 
 QString PrepocetText(int id)
 {
@@ -64,32 +67,32 @@ bool CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadav
     DataCast<CDaoZulpasDataPracovnik>(m_data.get())
         ->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
     return prepocitatPracovniky(std::vector<qint32>(pracovnici.begin(), pracovnici.end()),
-                                pozadavek, false, kPrepocetTitul, kPrepocetText);
+                                pozadavek, false, kPrepocetTitul, kPrepocetText, Zapis::Najednou);
 }
 
 bool CZulpas40Doc::ComputePracovniciSeznam(const std::vector<qint32>& pracovnici)
 {
-    return prepocitatMesic(pracovnici, true, kPrepocetTitul, kPrepocetText);
+    return prepocitatMesic(pracovnici, true, kPrepocetTitul, kPrepocetText, Zapis::Najednou);
 }
 
 bool CZulpas40Doc::ComputePracovniciImportu(const std::vector<qint32>& pracovnici)
 {
-    return prepocitatMesic(pracovnici, false, kImportTitul, kImportText);
+    return prepocitatMesic(pracovnici, false, kImportTitul, kImportText, Zapis::PoPracovnicich);
 }
 
 bool CZulpas40Doc::prepocitatMesic(const std::vector<qint32>& pracovnici, bool jenUtvaryUzivatele,
-                                   int titul, int text)
+                                   int titul, int text, Zapis zapis)
 {
     if (m_kontext.GetFirmaId() == 0 ||
         !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return true;
     CAoPracPrepocet pozadavek;
-    return prepocitatPracovniky(pracovnici, pozadavek, jenUtvaryUzivatele, titul, text);
+    return prepocitatPracovniky(pracovnici, pozadavek, jenUtvaryUzivatele, titul, text, zapis);
 }
 
 bool CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
                                         CAoPracPrepocet& pozadavek, bool jenUtvaryUzivatele,
-                                        int titul, int text)
+                                        int titul, int text, Zapis zapis)
 {
     const QString nazev = m_stav->GetFirmaNazev();
     std::unique_ptr<CDaoProgress> progress = NewProgress();
@@ -108,20 +111,37 @@ bool CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
     CBoMzdyStrojPrepocet prepocet(stroj);
+    const auto spocitat = [&](qint32 pracovnik) {
+        if (stroj.OpenPracovnik(pracovnik) != 0)
+            return;
+        // A clerk of own units computes only his units' employees, whatever the list still
+        // shows of employees moved elsewhere since it was read.
+        const CBoPracMes* mesic = stroj.GetPracMes();
+        if (!jenUtvaryUzivatele || IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
+            progress->SetMessageLazy(stroj.ZpravaPracovnika(kPrepocetPracovnik));
+            pozadavek.Execute(prepocet);
+        }
+        stroj.ClosePracovnik();
+    };
+    if (zapis == Zapis::PoPracovnicich) {
+        // Each employee is stored whole as he is done; Cancel is looked at between two.
+        for (std::size_t i = 0; i < pracovnici.size(); ++i) {
+            ProvestVJedneTransakci(*m_stav, [&] { spocitat(pracovnici[i]); });
+            progress->StepIt();
+            if (i + 1 < pracovnici.size() && zruseni.PoKroku()) {
+                progress.reset();
+                if (m_pLoginZpravy)
+                    m_pLoginZpravy->ShowMessage(0, {PrepocetText(kImportPrepocetZrusen)});
+                return false;
+            }
+        }
+        return true;
+    }
     // The change that asked for the run reaches every employee or, cancelled or failed, none.
     try {
         ProvestVJedneTransakci(*m_stav, [&] {
             for (qint32 pracovnik : pracovnici) {
-                if (stroj.OpenPracovnik(pracovnik) == 0) {
-                    // A clerk of own units computes only his units' employees, whatever the
-                    // list still shows of employees moved elsewhere since it was read.
-                    const CBoPracMes* mesic = stroj.GetPracMes();
-                    if (!jenUtvaryUzivatele || IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
-                        progress->SetMessageLazy(stroj.ZpravaPracovnika(kPrepocetPracovnik));
-                        pozadavek.Execute(prepocet);
-                    }
-                    stroj.ClosePracovnik();
-                }
+                spocitat(pracovnik);
                 progress->StepIt();
                 ZrusitPoKroku(zruseni);
             }

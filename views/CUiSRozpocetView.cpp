@@ -311,6 +311,10 @@ void CUiSRozpocetView::onImport()
     const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument(), true);
     if (!soubory)
         return;
+    // The rows as they are stored now, other users' since the list was read among them: the
+    // imported rows are numbered after them and added to them, so that the list holds exactly
+    // the stored rows also when a faulty record keeps it from being read again at the end.
+    NacistRozpocet(Kontext());
     RozpocetImportVysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
             CZulpasProgDlg prubeh(kRozpocetTitulImport, Kontext().GetCasovyStav()->GetFirmaNazev(),

@@ -141,36 +141,58 @@ TEST_F(ImportUctuCSTest, AFaultyLineEndsTheReadingAndTheLinesBeforeItAreApplied)
     EXPECT_TRUE(m_zpravy[0].startsWith(QStringLiteral("Během importu došlo k problémům!")));
 }
 
-// The database refuses the organisation's change after the employee's was stored: neither
-// stays.
-TEST_F(ImportUctuCSTest, AFailureWhileStoringLeavesEveryAccountAsItWas)
+// The database refuses the organisation's change after the employee's was stored: each line's
+// change is stored on its own, so the employee's stays with its row of the run's list, the
+// organisation's is taken back whole, and the reading ends there with the line in the log.
+TEST_F(ImportUctuCSTest, AFailureWhileStoringKeepsTheLinesStoredBeforeIt)
 {
-    const QStringList pred = spojeni();
-    const QString soubor = zapsat({QStringLiteral("PM:1234567890:00000:2:D:Pila"),
-                                   QStringLiteral("19-1620008::19-2000145399:"),
-                                   QStringLiteral("7200008:99:2000145399:")});
+    const QString organizace = QStringLiteral("7200008:99:2000145399:");
+    const QString soubor = zapsat({QStringLiteral("PM:1234567890:00000:3:D:Pila"),
+                                   QStringLiteral("19-1620008::19-2000145399:"), organizace,
+                                   QStringLiteral("888:0:0:")});
     SideConnection(doc().GetRegData()->GetDatabaseName())
         .exec(QStringLiteral("CREATE TRIGGER cs_odmitnuti BEFORE UPDATE ON BANK_SPOJ WHEN "
                              "NEW.ucet = '2000145399' BEGIN SELECT RAISE(ABORT, 'disk full'); "
                              "END"));
     m_zpravy.clear();
-    EXPECT_EQ(doc().ImportBankSpojCSFile(soubor), 0);
-    // The employee's line was stored before the refusal, then taken back with it.
-    EXPECT_EQ(log(soubor).value(1),
-              QStringLiteral(">>>Error:   \tImport účtů od ČS se nepodařilo uložit; žádný účet "
-                             "nebyl změněn."));
+    EXPECT_EQ(doc().ImportBankSpojCSFile(soubor), 1);
+    const QString chyba = QStringLiteral(">>>Error:   \t");
+    EXPECT_EQ(log(soubor).mid(1, 2),
+              (QStringList{chyba + QStringLiteral("Změnu účtu se nepodařilo uložit; řádky souboru "
+                                                  "před ní zůstávají provedeny, další nebyly "
+                                                  "načteny."),
+                           chyba + organizace}));
+    EXPECT_EQ(log(soubor).size(), 3);
     ASSERT_EQ(m_zpravy.size(), 1);
     EXPECT_TRUE(m_zpravy[0].startsWith(QStringLiteral("Během importu došlo k problémům!")));
     SideConnection(doc().GetRegData()->GetDatabaseName())
         .exec(QStringLiteral("DROP TRIGGER cs_odmitnuti"));
-    EXPECT_EQ(spojeni(), pred);
-    EXPECT_EQ(cilSrazky(), m_stare);
+    // The employee's deduction is paid to his new account; the organisation keeps its old one.
+    EXPECT_NE(cilSrazky(), m_stare);
+    EXPECT_EQ(sql(QStringLiteral("SELECT ucet FROM BANK_SPOJ WHERE bspoj_id = %1").arg(cilSrazky()))
+                  .toString(),
+              QStringLiteral("19-2000145399"));
+    EXPECT_EQ(spojeni(),
+              (QStringList{QStringLiteral("19-1620008/0800/"),
+                           QStringLiteral("19-2000145399/0800/0000000"),
+                           QStringLiteral("7200008/0100/99"), QStringLiteral("7200008/0800/99")}));
+    // The run's list holds the employee's change alone: the zero line after the failure was
+    // not read.
+    EXPECT_EQ(
+        radky(QStringLiteral("SELECT pracovnik_id || '|' || text AS r FROM "
+                             "ZSEST_VYUCT_ZMENY WHERE kod_lst = 37 ORDER BY rowid")),
+        QStringList{
+            QStringLiteral("%1|Změna účtu [19-1620008] = [19-2000145399]").arg(m_pracovnici[0])});
+    EXPECT_FALSE(stroj().IsOtevren());
+    EXPECT_EQ(doc().GetData<CDaoZulpasDataZaklad>().GetTransScope().GetDepth(), 0);
 }
 
-// The import's window has a Cancel: pressed at its first line or at its last, every account
-// and every row of the data set stay as they were and the clerk is told; not pressed, the same
-// answer changes the accounts.
-TEST_F(ImportUctuCSTest, ACancelledImportLeavesEveryAccountAsItWasAndSaysSo)
+// The import's window has a Cancel, looked at before each line: pressed at the first line,
+// every account and every row of the data set stay as they were, but for the run's list of
+// changes, begun empty; pressed at the second, the
+// first line's change stays and the second's is not made. The clerk is told so, in the log too.
+// Not pressed, the same answer changes the accounts.
+TEST_F(ImportUctuCSTest, ACancelledImportKeepsTheLinesAppliedBeforeAndSaysSo)
 {
     const QString soubor = zapsat({QStringLiteral("PM:1234567890:00000:2:D:Pila"),
                                    QStringLiteral("19-1620008::19-2000145399:"),
@@ -179,31 +201,43 @@ TEST_F(ImportUctuCSTest, ACancelledImportLeavesEveryAccountAsItWasAndSaysSo)
     const QString databaze = doc().GetRegData()->GetDatabaseName();
     const QStringList pred = obsahDatabaze(databaze);
     ASSERT_FALSE(pred.isEmpty());
+    const QString zruseno =
+        QStringLiteral("Import účtů byl zrušen; účty změněné před zrušením "
+                       "zůstávají změněny, další řádky souboru nebyly načteny.");
     QStringList prubeh;
-    int zrusitPo = 0;
+    int zrusitPo = 1;
     doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
-    for (const int k : {1, 2}) {
-        SCOPED_TRACE(k);
-        zrusitPo = k;
-        prubeh.clear();
-        m_zpravy.clear();
-        EXPECT_EQ(doc().ImportBankSpojCS(), 0);
-        EXPECT_EQ(m_zpravy,
-                  QStringList{QStringLiteral("Import dat byl zrušen; firma zůstala beze změny.")});
-        EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 2")))
-            << prubeh.join(u'|').toStdString();
-        EXPECT_EQ(prubeh.count(QStringLiteral("step")), k);
-        EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel")));
-        EXPECT_EQ(log(soubor).value(k - 1),
-                  QStringLiteral(">>>Error:   \tImport dat byl zrušen; firma zůstala beze změny."));
-        EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList{});
-        EXPECT_FALSE(stroj().IsOtevren());
-    }
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ImportBankSpojCS(), 0);
+    EXPECT_EQ(m_zpravy, QStringList{zruseno});
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 2"))) << prubeh.join(u'|').toStdString();
+    EXPECT_EQ(prubeh.count(QStringLiteral("step")), 1);
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel")));
+    EXPECT_EQ(log(soubor), QStringList{QStringLiteral(">>>Error:   \t") + zruseno});
+    for (const QString& rozdil : rozdilObsahu(pred, obsahDatabaze(databaze)))
+        EXPECT_TRUE(rozdil.mid(1).startsWith(QStringLiteral("SESTAVY_UDATA|")))
+            << rozdil.toStdString();
+    EXPECT_FALSE(stroj().IsOtevren());
+
+    // At the second line: the employee's account is changed, the organisation's is not.
+    zrusitPo = 2;
+    prubeh.clear();
+    m_zpravy.clear();
+    EXPECT_EQ(doc().ImportBankSpojCS(), 1);
+    EXPECT_EQ(m_zpravy, QStringList{zruseno});
+    EXPECT_EQ(prubeh.count(QStringLiteral("step")), 2);
+    EXPECT_EQ(log(soubor).size(), 2);
+    EXPECT_EQ(log(soubor).value(1), QStringLiteral(">>>Error:   \t") + zruseno);
+    EXPECT_NE(cilSrazky(), m_stare);
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT count(*) FROM BANK_SPOJ WHERE ucet = '2000145399'")).toInt(), 0);
+    EXPECT_FALSE(stroj().IsOtevren());
 
     zrusitPo = 0;
     prubeh.clear();
     m_zpravy.clear();
     EXPECT_EQ(doc().ImportBankSpojCS(), 1);
     EXPECT_FALSE(prubeh.contains(QStringLiteral("cancel")));
-    EXPECT_NE(cilSrazky(), m_stare);
+    EXPECT_EQ(sql(QStringLiteral("SELECT org_id FROM BANK_SPOJ WHERE ucet = '2000145399'")).toInt(),
+              m_org);
 }

@@ -767,7 +767,11 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportKeepsTheEmployeesStoredAndSaysS
     // employee's seven (records 64 to 70), so employees 500 to 509 are stored.
     zrusitPo = 1;
     ASSERT_NO_FATAL_FAILURE(importovat(vstup));
-    EXPECT_EQ(m_zpravy, QStringList{zruseno});
+    // The recomputation offered for what it stored is cancelled at its first step too.
+    EXPECT_EQ(m_zpravy, (QStringList{QStringLiteral("Přepočet byl zrušen; přepočtení pracovníci "
+                                                    "zůstávají uloženi, ostatní nebyli "
+                                                    "přepočteni."),
+                                     zruseno}));
     ASSERT_FALSE(prubeh.isEmpty());
     EXPECT_EQ(prubeh.first(), QStringLiteral("create 6219 Pila"));
     // The import's own window, before that of the recomputation offered for what it stored.
@@ -795,6 +799,52 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportKeepsTheEmployeesStoredAndSaysS
     EXPECT_EQ(prubeh[dalsi], QStringLiteral("create 6219 Pila"));
     EXPECT_TRUE(prubeh.mid(dalsi).contains(QStringLiteral("msg Dokončení importu pracovníků")))
         << prubeh.mid(dalsi).join(u'|').toStdString();
+}
+
+// The recomputation the clerk agrees to at the end of the import stores each employee as he is
+// done: its Cancel, pressed after the second employee, keeps those two recomputed and leaves the
+// others as they were, and the clerk is told so. The three employees' salary amounts are spoilt
+// beforehand (1 in place of the 20 000 Kč the month's computation gives), so that an amount
+// back at 20 000 shows an employee the run recomputed and stored.
+TEST_F(VymenaPracovnikuOknoTest, ACancelledRecomputationKeepsTheEmployeesItStored)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(
+        vymenaZapsat(vstup, vymenaNovyPracovnik(QStringLiteral("401"), QStringLiteral("7504150005"),
+                                                QStringLiteral("Bartoš"))));
+    VymenaSpojeni(databaze()).dotaz(QStringLiteral("UPDATE MZDA SET hodnota = 1 WHERE kod = 1000"));
+    const auto castky = [&] {
+        QStringList c;
+        for (const qint32 id : m_pracovnici) {
+            QSqlQuery q = VymenaSpojeni(databaze())
+                              .dotaz(QStringLiteral("SELECT hodnota FROM MZDA WHERE kod = 1000 "
+                                                    "AND pracovnik_id = %1")
+                                         .arg(id));
+            c << (q.next() ? q.value(0).toString() : QString());
+        }
+        return c;
+    };
+    ASSERT_EQ(castky(), (QStringList{"1", "1", "1"}));
+    QStringList prubeh;
+    // The import's own window takes one step (its seven records); the recomputation's one a
+    // step per employee, and the press is seen at its second.
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, 2); });
+    ASSERT_NO_FATAL_FAILURE(importovat(vstup));
+    const qsizetype prepocet = prubeh.lastIndexOf(QStringLiteral("create 6219 Pila"));
+    ASSERT_GT(prepocet, 0) << prubeh.join(u'|').toStdString();
+    const QStringList okno = prubeh.mid(prepocet);
+    EXPECT_TRUE(okno.contains(QStringLiteral("msg Dokončení importu pracovníků")))
+        << okno.join(u'|').toStdString();
+    EXPECT_EQ(okno.count(QStringLiteral("step")), 2) << okno.join(u'|').toStdString();
+    EXPECT_EQ(okno.last(), QStringLiteral("cancel")) << okno.join(u'|').toStdString();
+    // The firm's employees are walked in the order they were stored: Absolon and Bílý are
+    // done, Černý and the new Bartoš are not reached.
+    EXPECT_EQ(castky(), (QStringList{"20000", "20000", "1"}));
+    EXPECT_EQ(m_zpravy,
+              QStringList{QStringLiteral("Přepočet byl zrušen; přepočtení pracovníci "
+                                         "zůstávají uloženi, ostatní nebyli přepočteni.")});
+    EXPECT_FALSE(stroj().IsOtevren());
+    EXPECT_EQ(doc().GetData<CDaoZulpasDataZaklad>().GetTransScope().GetDepth(), 0);
 }
 
 // A new employee is built in the steps of the guided new-employee views: his pay-out, health

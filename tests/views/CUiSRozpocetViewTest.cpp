@@ -631,6 +631,54 @@ TEST_F(RozpocetOknoTest, TheSameFileImportedAgainAddsItsRowsBesideTheStoredOnes)
     EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok <> 2010"), 4);
 }
 
+// Another user stores a budget row of 2010 while the clerk's list is open; the clerk then
+// imports a file with a faulty record. The import takes the rows as they are stored now: its
+// valid rows are stored beside the other user's under identifiers of their own, and the list
+// holds exactly the stored rows, the other user's among them.
+TEST_F(RozpocetOknoTest, AfterAFaultyImportTheListHoldsExactlyTheStoredRows)
+{
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    {
+        // The other user's program numbers his row after the highest stored one.
+        SideConnection jiny(path);
+        jiny.exec(QStringLiteral("CREATE TEMP TABLE jiny AS SELECT * FROM STRED_ROZPOCET WHERE "
+                                 "rozpocet_id = %1")
+                      .arg(zaklad));
+        jiny.exec(QStringLiteral("UPDATE jiny SET rozpocet_id = (SELECT max(rozpocet_id) + 1 FROM "
+                                 "STRED_ROZPOCET), rok = 2010, poznamka = 'jiný uživatel'"));
+        jiny.exec(QStringLiteral("INSERT INTO STRED_ROZPOCET SELECT * FROM jiny"));
+    }
+    ASSERT_EQ(Pocet("STRED_ROZPOCET"), 5);
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("RZ122010.TXT", {"@300||2010|", "@301||100|Sklad|15.3.2010|1|0|ze souboru|12,346|",
+                                "@301||100|Neznámé|15.3.2010|0|0||1|",
+                                "@301||100|Dílna|16.3.2010|1|0|ze souboru|1|"}),
+        {},
+        {}};
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].startsWith("Během importu došlo k problémům!"))
+        << zpravy[0].toStdString();
+    // The four rows of 2009 and 2008, the other user's and the file's two valid ones.
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "poznamka = 'ze souboru'"), 2);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "poznamka = 'jiný uživatel'"), 1);
+    ASSERT_EQ(Pocet("STRED_ROZPOCET"), 7);
+    QStringList ulozene;
+    for (int i = 0; i < 7; ++i)
+        ulozene << Value(QStringLiteral("SELECT rozpocet_id || '/' || rok || '/' || poznamka FROM "
+                                        "STRED_ROZPOCET ORDER BY rozpocet_id LIMIT 1 OFFSET %1")
+                             .arg(i))
+                       .toString();
+    QStringList vPameti;
+    for (const CAoStavRozp& r : CBoCasovyStav::ProgramovyStav()->GetStavRozp().GetList())
+        vPameti << QStringLiteral("%1/%2/%3").arg(r.key).arg(r.rok).arg(r.poznamka);
+    vPameti.sort();
+    ulozene.sort();
+    EXPECT_EQ(vPameti, ulozene);
+}
+
 // Without an archive folder the budget file goes to the root folder of the current drive.
 TEST_F(RozpocetOknoTest, WithoutAnArchiveFolderTheFileGoesToTheRootFolder)
 {
