@@ -130,6 +130,9 @@ public:
     static constexpr quint8 kBunkaText = 8;
     static constexpr quint8 kBunkaFormat = 16;
     static constexpr quint8 kDruhRadku = 11;
+    // The first of the two rows below the frame (half a line under it) of a closed month
+    // corrected after its payment: the net wage paid out, then what the corrections changed.
+    static constexpr quint8 kRadekOpravy = 28;
 
     // `param` (may be null, not owned) the report definition; `rezim` 1 in the pay-slip window.
     // Without a run's parameters the period is the month handed over (the window's); the firm

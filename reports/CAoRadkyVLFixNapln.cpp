@@ -27,6 +27,7 @@
 #include "payroll/engine/MesicniSouhrn.h"
 #include "reports/CAoRadkyVLFix.h"
 #include "reports/MesicniData.h"
+#include "reports/OpravaPoVyplate.h"
 
 #include <QDate>
 #include <algorithm>
@@ -450,6 +451,19 @@ void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         NaplnHodnoty2005(h, obdobi);
     else
         NaplnHodnoty2004(h, obdobi);
+
+    // A closed month corrected after its payment: two rows below the frame, each a text in
+    // the net wage's column (wide enough for it whole) and its amount in the payout's.
+    if (const auto oprava = ZjistitOpravuPoVyplate(stroj, *mesic)) {
+        const auto pridat = [this](quint8 radek, int id, qint64 castka) {
+            PridejRadekText(radek, kDruhRadku, {0, kBunkaText, kBunkaHodnota},
+                            QStringLiteral("\n\n") + fixTextRes(id) + QStringLiteral("\n") +
+                                fixKc(castka) + QLatin1Char('\n'),
+                            0x40);
+        };
+        pridat(kRadekOpravy, kTextCistaVyplacena, oprava->cistaVyplacena);
+        pridat(quint8(kRadekOpravy + 1), kTextOpravaPoVyplate, oprava->oprava);
+    }
 }
 
 namespace {

@@ -31,6 +31,7 @@
 #include "platform/PrintfFormat.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/MesicniData.h"
+#include "reports/OpravaPoVyplate.h"
 #include "reports/variables/HodnotyPolozek.h"
 #include "reports/variables/KategorieSoucty.h"
 #include "reports/variables/PredikatyPolozek.h"
@@ -45,9 +46,6 @@ namespace {
 
 constexpr quint8 kTelo = CAoRadkyVL::kTeloPriznak;
 constexpr quint8 kPatice = CAoRadkyVL::kPaticePriznak;
-// The net wage paid out of a month corrected later, and what the corrections changed.
-constexpr int kVlCistaVyplacena = 48502;
-constexpr int kVlOpravaPoVyplate = 48503;
 
 QString sloupec30(const QString& text)
 {
@@ -778,24 +776,10 @@ void CAoRadkyVL::NaplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
     else
         PridejSouhrnRadek(Text(rok >= 2006 ? 1025 : 1015), FormatCastkaHal(qint32(zakladZalohy)),
                           Text(1016), FormatCastka(kVyplate));
-    // A closed month shown with the corrections made after its payment: its items and net wage
-    // are the corrected ones, what was paid out is the month as it was closed. The slip says
-    // which net was paid and by how much the corrections, settled in the later months, changed
-    // it, so that the two figures never stand side by side unexplained.
-    const CBoMesicKontext* kontext = stroj.FindKontext();
-    if (kontext && kontext->IsMinuleObdobi() && &mesic == stroj.GetPracMes()) {
-        const CBoPracMes* vyplaceny = stroj.GetPracMes(true);
-        qint64 cistaVyplacena = 0;
-        qint64 nahradyVyplacene = 0;
-        if (vyplaceny && vyplaceny != &mesic && vyplaceny->GetObdobi() == mesic.GetObdobi()) {
-            vyplaceny->GetSouctyBezPrevodu(katalog, nullptr, &cistaVyplacena, nullptr, nullptr,
-                                           nullptr, &nahradyVyplacene, nullptr);
-            cistaVyplacena += nahradyVyplacene;
-            if (cistaVyplacena != cista)
-                PridejSouhrnRadek(Text(kVlCistaVyplacena), FormatCastka(cistaVyplacena),
-                                  Text(kVlOpravaPoVyplate), FormatCastka(cista - cistaVyplacena));
-        }
-    }
+    // A closed month corrected after its payment says which net was paid and what changed it.
+    if (const auto oprava = ZjistitOpravuPoVyplate(stroj, mesic))
+        PridejSouhrnRadek(Text(kTextCistaVyplacena), FormatCastka(oprava->cistaVyplacena),
+                          Text(kTextOpravaPoVyplate), FormatCastka(oprava->oprava));
     PridejRadek(12, QString(), kTelo);
 
     // The top-up to the minimum health-insurance base, of each relation and of the employee:

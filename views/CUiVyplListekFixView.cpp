@@ -42,6 +42,12 @@ std::unique_ptr<CAoRadkyVLFix> radkyMesice(const CBoFormKontext& kontext)
     return std::make_unique<CAoRadkyVLFix>(nullptr, 1, &mesic);
 }
 
+// The grid with its frame is 28 lines tall; rows below it (a corrected month's) add their own.
+int fixVyska(const CAoRadkyVLFix& radky, int vyskaRadku)
+{
+    return std::max(28, radky.GetRadkyInfo().posledni + 2) * vyskaRadku;
+}
+
 } // namespace
 
 CUiVyplListekFixView::CUiVyplListekFixView(const CBoFormKontext& kontext, QWidget* parent)
@@ -77,7 +83,7 @@ void CUiVyplListekFixView::nastavitPosuvniky()
 {
     const int sirka = std::max(kFixMinSirka, viewport()->width() * kFixDesetinMmNaPalec /
                                                  std::max(1, logicalDpiX()));
-    const int vyska = 28 * m_vyskaRadku + 2 * kFixOkraj;
+    const int vyska = fixVyska(*m_radky, m_vyskaRadku) + 2 * kFixOkraj;
     const int px = sirka * logicalDpiX() / kFixDesetinMmNaPalec;
     const int py = vyska * logicalDpiY() / kFixDesetinMmNaPalec;
     horizontalScrollBar()->setRange(0, std::max(0, px - viewport()->width()));
@@ -91,8 +97,8 @@ void CUiVyplListekFixView::nakreslit()
     m_strana.ClearPrvky();
     const int sirka = std::max(kFixMinSirka, viewport()->width() * kFixDesetinMmNaPalec /
                                                  std::max(1, logicalDpiX()));
-    m_radky->Draw(nullptr, &m_strana, QSize(sirka, 28 * m_vyskaRadku), m_vyskaRadku, true, 0,
-                  false);
+    m_radky->Draw(nullptr, &m_strana, QSize(sirka, fixVyska(*m_radky, m_vyskaRadku)), m_vyskaRadku,
+                  true, 0, false);
 }
 
 void CUiVyplListekFixView::resizeEvent(QResizeEvent* event)

@@ -22,6 +22,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracNepritS.h"
 #include "common/CBoNeprS.h"
+#include "common/DatumInline.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKPracNepritDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
@@ -31,11 +32,16 @@
 #include "payroll/core/CBoPracMes.h"
 #include "views/CUiPracNepView.h"
 #include "views/CUiSeznamyView.h"
+#include "views/CUiVyplListekView.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -58,6 +64,41 @@ protected:
                 urednik::psat(nemoc, CUiKNeprNemoc09Dlg::kIdPracovniPred, predPrac);
             }));
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // Absolon's sickness of 8 to 26 February typed with "Vložení" into "Nepřítomnosti
+    // pracovníka": the kind 2300, the dates and his relation 1, which `zvolitPomer` picks in the
+    // form (from the box's list unless given), before the kind and the dates with
+    // `pomerNejdriv`. The list then holds that one interval.
+    void zadatInterval(const std::function<void(CUiKPracNepritDlg*)>& zvolitPomer = {},
+                       bool pomerNejdriv = false)
+    {
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+        urednik::zobrazit(okno(), CUiPracNepView::kView);
+        auto* seznam = dynamic_cast<CUiPracNepView*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        const auto pomer = [&](CUiKPracNepritDlg* dlg) {
+            if (zvolitPomer)
+                zvolitPomer(dlg);
+            else
+                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
+        };
+        ASSERT_NO_FATAL_FAILURE(urednik::otevritKlavesou<CUiKPracNepritDlg>(
+            *m_ruce, okno(), seznam,
+            [&](CUiKPracNepritDlg* dlg) {
+                if (pomerNejdriv)
+                    pomer(dlg);
+                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdTyp, QStringLiteral("2300 "));
+                urednik::psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("8.2.2010"));
+                urednik::psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("26.2.2010"));
+                if (!pomerNejdriv)
+                    pomer(dlg);
+                m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            },
+            Qt::Key_Insert));
+        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_EQ(stroj().m_pracNeprit.size(), 1u);
+        ASSERT_EQ(stroj().m_pracNeprit.front().cislo_pp, 1);
     }
 
     // The employer's compensation (code 2030) of the open employee's month, its paid parts
@@ -156,28 +197,12 @@ TEST_F(NemocPresMesiceOknoTest, TheIncapacityKeepsTheAverageOfItsStartWhenItsFir
 // of it) = 3 780.
 TEST_F(NemocPresMesiceOknoTest, TheMonthsItemTakesOverTheIntervalTypedWithItsRelation)
 {
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
-    urednik::zobrazit(okno(), CUiPracNepView::kView);
-    auto* seznam = dynamic_cast<CUiPracNepView*>(okno()->GetViewWidget());
-    ASSERT_NE(seznam, nullptr);
-    ASSERT_NO_FATAL_FAILURE(urednik::otevritKlavesou<CUiKPracNepritDlg>(
-        *m_ruce, okno(), seznam,
-        [&](CUiKPracNepritDlg* dlg) {
-            urednik::vybrat(dlg, CUiKPracNepritDlg::kIdTyp, QStringLiteral("2300 "));
-            urednik::psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("8.2.2010"));
-            urednik::psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("26.2.2010"));
-            urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
-            m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
-        },
-        Qt::Key_Insert));
-    ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    ASSERT_EQ(stroj().m_pracNeprit.size(), 1u);
-    EXPECT_EQ(stroj().m_pracNeprit.front().cislo_pp, 1);
+    ASSERT_NO_FATAL_FAILURE(zadatInterval());
 
     ASSERT_NO_FATAL_FAILURE(zadatNemoc(QStringLiteral("8.2.2010"), QStringLiteral("26.2.2010")));
     EXPECT_EQ(nahrada().castka, 3780);
     urednik::zobrazit(okno(), CUiPracNepView::kView);
-    seznam = dynamic_cast<CUiPracNepView*>(okno()->GetViewWidget());
+    auto* seznam = dynamic_cast<CUiPracNepView*>(okno()->GetViewWidget());
     ASSERT_NE(seznam, nullptr);
     QStringList radky;
     for (int i = 0; i < seznam->topLevelItemCount(); ++i)
@@ -191,5 +216,85 @@ TEST_F(NemocPresMesiceOknoTest, TheMonthsItemTakesOverTheIntervalTypedWithItsRel
         EXPECT_EQ(z.mesic, 1002);
     }
 }
+
+// The same road taken other ways a clerk takes it, each of which must end as the road above
+// with the month's parts of one relation bound to February and no second record beside them:
+// the relation picked before the kind and the dates, or by typing its number on the closed box;
+// the pay slip looked at (the month computed) between the two steps; and Absolon with a
+// second, part-time relation from 1 February (20 h a week) offered beside the first in the
+// interval's form, the interval and the item both of his first relation, which the month's
+// lists show.
+struct CestaNemoci
+{
+    const char* nazev;
+    bool pomerNejdriv = false;
+    bool pomerKlavesou = false;
+    bool listekMezi = false;
+    bool druhyPomer = false;
+};
+
+class NemocZeSeznamuTest : public NemocPresMesiceOknoTest,
+                           public ::testing::WithParamInterface<CestaNemoci>
+{
+protected:
+    // Relation 2 from 1 February at half of the forty-hour week, as its forms store it.
+    void pridatPolovicniPomer()
+    {
+        CBoMzdyStroj& s = stroj();
+        if (s.IsOtevren())
+            s.ClosePracovnik();
+        ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
+        ASSERT_NO_FATAL_FAILURE(pridatPomer(s, COleDateTime(2010, 2, 1, 0, 0, 0)));
+        ASSERT_NO_FATAL_FAILURE(tydenCtyricetHodin(s, 2, 1, 1200));
+        s.GetVarovani().clear();
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+    }
+};
+
+TEST_P(NemocZeSeznamuTest, TheMonthsItemTakesOverTheTypedInterval)
+{
+    const CestaNemoci& c = GetParam();
+    if (c.druhyPomer) {
+        ASSERT_NO_FATAL_FAILURE(pridatPolovicniPomer());
+    }
+    // Typed on the closed box, the relation's number picks it.
+    const auto klavesou = [](CUiKPracNepritDlg* dlg) {
+        auto* box = qobject_cast<QComboBox*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdPomer));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("1"));
+    };
+    ASSERT_NO_FATAL_FAILURE(zadatInterval(c.pomerKlavesou
+                                              ? std::function<void(CUiKPracNepritDlg*)>(klavesou)
+                                              : std::function<void(CUiKPracNepritDlg*)>(),
+                                          c.pomerNejdriv));
+    if (c.listekMezi)
+        urednik::zobrazit(okno(), CUiVyplListekView::kView);
+
+    ASSERT_NO_FATAL_FAILURE(urednik::vlozitNemoc09(*m_ruce, okno(), QStringLiteral("8.2.2010"),
+                                                   QStringLiteral("26.2.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    QStringList zaznamy;
+    for (const CAoPracNepritS& z : stroj().m_pracNeprit)
+        zaznamy << QStringLiteral("%1 %2 %3 %4-%5")
+                       .arg(z.kod)
+                       .arg(z.cislo_pp)
+                       .arg(z.mesic)
+                       .arg(z.zacat.GetDay())
+                       .arg(z.konec.GetDay());
+    // The employer's fourteen days, 8 to 21 February, and the benefit's 22 to 26 February.
+    EXPECT_EQ(zaznamy, (QStringList{QStringLiteral("2300 1 1002 8-21"),
+                                    QStringLiteral("2300 1 1002 22-26")}))
+        << c.nazev;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cesty, NemocZeSeznamuTest,
+    ::testing::Values(CestaNemoci{"the relation first", true}, CestaNemoci{"by key", false, true},
+                      CestaNemoci{"the pay slip between", false, false, true},
+                      CestaNemoci{"the second relation", false, false, false, true}),
+    [](const ::testing::TestParamInfo<CestaNemoci>& i) { return std::to_string(i.index); });
 
 } // namespace

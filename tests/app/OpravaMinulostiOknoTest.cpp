@@ -10,7 +10,15 @@
 #include "common/CAoObdobi.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "reports/CAoSestPrvek.h"
+#include "support/PdfText.h"
+#include "support/TempFolder.h"
+#include "views/CUiVyplListekFixView.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -85,6 +93,48 @@ TEST_F(OpravaMinulostiOknoTest, ThePaySlipOfTheCorrectedMonthSaysWhatWasPaid)
     for (const char* text : {"Cista mzda 16 530", "Celkem k vyplate 15 850",
                              "Vyplacena cista mzda 15 850 Oprava po vyplate 680"})
         EXPECT_TRUE(po.contains(QLatin1String(text))) << text << "\n" << po.toStdString();
+    ASSERT_NO_FATAL_FAILURE(vratitSeDoUnora());
+}
+
+// The same January in the fixed-grid pay slip ("Výplatní lístek - pevný formát"), shown and
+// printed: the grid's net wage is the corrected 16 530 (the working above), its payout the
+// 15 850 paid out, and the rows below the frame say the net wage paid 15 850 and the change
+// after payment 680. The window scrolls far enough to show them.
+TEST_F(OpravaMinulostiOknoTest, TheFixedGridPaySlipOfTheCorrectedMonthSaysWhatWasPaid)
+{
+    nacistPracovnika(QStringLiteral("Absolon"));
+    zvolit(44441);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(1, 2010));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1700"), QStringLiteral("1000")));
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), CUiVyplListekFixView::kView));
+    auto* listek = dynamic_cast<CUiVyplListekFixView*>(okno()->GetViewWidget());
+    ASSERT_NE(listek, nullptr);
+    QStringList texty;
+    for (const CAoSestPrvek& p : listek->Strana().Prvky())
+        if (!p.Text().isEmpty())
+            texty << p.Text();
+    const QString t = texty.join(u'|');
+    for (const char* text :
+         {"čistý plat|16 530", "Vyplacená čistá mzda|15 850|Oprava po výplatě|680"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(text))) << text << "\n" << t.toStdString();
+    // Row 29 ends 30 lines below the top; in a low window, scrolled down, it shows whole.
+    okno()->resize(okno()->width(), 400);
+    QCoreApplication::processEvents();
+    ASSERT_LT(listek->viewport()->height(), 400);
+    const int konec = 30 * listek->VyskaRadku() * listek->logicalDpiY() / 254;
+    EXPECT_GE(listek->verticalScrollBar()->maximum() + listek->viewport()->height(), konec);
+
+    TempFolder slozka;
+    const QString cesta = slozka.file(QStringLiteral("pevny.pdf"));
+    listek->SetTiskDoSouboru(cesta);
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiVyplListekFixView::kCmdPrint));
+    urednik::vyckat([&] { return QFile::exists(cesta) && !QApplication::activeModalWidget(); });
+    ASSERT_EQ(listek->VytisknutoStran(), 1);
+    const QString tisk = PdfTextStrany(cesta, 1);
+    for (const char* text :
+         {"cisty plat 16 530", "Vyplacena cista mzda 15 850", "Oprava po vyplate 680"})
+        EXPECT_TRUE(tisk.contains(QLatin1String(text))) << text << "\n" << tisk.toStdString();
     ASSERT_NO_FATAL_FAILURE(vratitSeDoUnora());
 }
 

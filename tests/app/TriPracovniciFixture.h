@@ -272,15 +272,17 @@ protected:
         ASSERT_EQ(p.Save(0), 0);
     }
 
-    // The working regime of a full forty-hour week of the relation `cislo` on the schedule
-    // `rozvrh` (1 "Týden-Zkrácený" unless given), as its working-time form stores it.
-    void tydenCtyricetHodin(CBoMzdyStroj& s, quint16 cislo = 1, quint8 rozvrh = 1)
+    // The working regime of a forty-hour week of the relation `cislo` on the schedule `rozvrh`
+    // (1 "Týden-Zkrácený" unless given), as its working-time form stores it; the agreed week
+    // `uvazekMinut` long, the full week unless given.
+    void tydenCtyricetHodin(CBoMzdyStroj& s, quint16 cislo = 1, quint8 rozvrh = 1,
+                            qint32 uvazekMinut = 2400)
     {
         CBoKXPuvazWiz uvazek(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(cislo)), 0);
         uvazek.m_rozvrh = rozvrh;
         uvazek.m_rezimMinut = 2400;
-        uvazek.m_uvazekMinut = 2400;
+        uvazek.m_uvazekMinut = uvazekMinut;
         ASSERT_EQ(uvazek.Validate(0), 0);
         ASSERT_EQ(uvazek.Save(0), 0);
     }

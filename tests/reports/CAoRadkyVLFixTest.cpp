@@ -14,6 +14,7 @@
 #include "reports/CAoTiskInfo.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -361,6 +362,66 @@ TEST_F(CAoRadkyVLFixNaplnTest, TheNetWageCountsTheWageCompensation)
     EXPECT_EQ(hodnota(vl, 4, 1), QStringLiteral("13 043"));
     EXPECT_EQ(hodnota(vl, 18, 1), QStringLiteral("13 255"));
     EXPECT_EQ(hodnota(vl, 23, 1), QStringLiteral("13 255"));
+}
+
+// March 2010 closed and paid out at 20 000 Kč; by hand: insurance 6.5 % + 4.5 % = 1 300 + 900,
+// the advance 15 % of 20 000 x 1.34 = 26 800, 4 020 less the relief 2 070 = 1 950; net
+// 15 850. In April the clerk goes back to March and corrects the salary to 21 000: 1 365 + 945,
+// the advance's base 28 140 rounded up to whole hundreds 28 200, 15 % 4 230 - 2 070 = 2 160;
+// net 21 000 - 1 365 - 945 - 2 160 = 16 530. The grid shows the corrected net wage 16 530 and,
+// on rows 28 and 29 below the frame, the net wage paid 15 850 and the change after payment
+// 16 530 - 15 850 = 680.
+TEST_F(CAoRadkyVLFixNaplnTest, ACorrectedClosedMonthSaysBelowTheGridWhatWasPaid)
+{
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}},
+                               [](CBoMzdyStroj&) { definuj(3008, 100, 0, CAoObdobi(3, 2010)); });
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 4, 2010, 0, 0, 0, 0, 0, 0);
+    m_stav->SelectMinuleObdobi(CAoObdobi(3, 2010));
+    ASSERT_EQ(s.GetPracMes()->GetObdobi(), CAoObdobi(3, 2010));
+    const auto vyplnit = [&s] {
+        CAoRadkyVLFix vl(nullptr, 1, s.FindKontext());
+        vl.Napln(s);
+        return vl;
+    };
+    // Shown before any change: the month as it was paid, nothing below the grid.
+    const CAoRadkyVLFix pred = vyplnit();
+    EXPECT_EQ(hodnota(pred, 18, 1), QStringLiteral("15 850"));
+    EXPECT_EQ(pred.GetRadkyInfo().posledni, CAoRadkyVLFix::kPocetRadku);
+
+    CBoMzdaS* plat = s.GetPracMes()->FindPomer(1)->FindPolozka(0, kPlat, 1);
+    ASSERT_NE(plat, nullptr);
+    plat->sazba = 2100000;
+    ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
+    CAoRadkyVLFix po = vyplnit();
+    EXPECT_EQ(hodnota(po, 18, 1), QStringLiteral("16 530"));
+    const CAoRadekVLFix* vyplaceno = po.FindRadek(CAoRadkyVLFix::kRadekOpravy);
+    ASSERT_NE(vyplaceno, nullptr);
+    EXPECT_EQ(vyplaceno->textHodnot, QStringLiteral("\n\nVyplacená čistá mzda\n15 850\n"));
+    const CAoRadekVLFix* oprava = po.FindRadek(CAoRadkyVLFix::kRadekOpravy + 1);
+    ASSERT_NE(oprava, nullptr);
+    EXPECT_EQ(oprava->textHodnot, QStringLiteral("\n\nOprava po výplatě\n680\n"));
+
+    // Drawn on rows 28 and 29: each text at 35 % with a fifth of the width less 1 % (190) for
+    // it, its amount ending at 93 % under the payout's.
+    CAoSestStrana strana;
+    po.Draw(nullptr, &strana, QSize(1000, 1200), 40, true, 0, false);
+    QStringList pod;
+    for (const CAoSestPrvek& p : strana.Prvky())
+        if (p.Y() < -26 * 40 && !p.Text().isEmpty())
+            pod << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(p.Kind())
+                       .arg(p.X())
+                       .arg(p.Y())
+                       .arg(p.A())
+                       .arg(p.Text());
+    EXPECT_EQ(pod, (QStringList{QStringLiteral("-1 350 -1120 190 Vyplacená čistá mzda"),
+                                QStringLiteral("-2 930 -1120 140 15 850"),
+                                QStringLiteral("-1 350 -1160 190 Oprava po výplatě"),
+                                QStringLiteral("-2 930 -1160 140 680")}))
+        << pod.join(u'|').toStdString();
+    m_stav->ResetObdobi();
 }
 
 // Stored header lines give the slip its header texts: from a kind-1 line the user-and-unit
