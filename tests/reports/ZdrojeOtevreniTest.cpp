@@ -5,7 +5,8 @@
 // The firm's March 2010 computed by the program: in the certificates' firm (PotvrzeniFixture)
 // Dvořák, who leaves on 31 March 2010 with his deductions, a compensatory allowance in
 // maternity over March and two records of earlier practice, and Novák, who stays, 30 000; in
-// the sick firm (NemocnyFixture) Nováková, sick from 22 March; in the firm of the tax
+// the sick firm (NemocnyFixture) Nováková, sick from 22 March, and Starý, with a sickness
+// benefit of the older laws from 8 to 12 March; in the firm of the tax
 // settlements (DpzvFixture) Malá, 4 000 without a declaration, taxed at the special rate; in
 // the firm of the notices (OznamyCSSZFixture) Nový, who starts on 16 March. The report
 // definitions of user 7 run over every employee of the month.
@@ -141,6 +142,9 @@ protected:
     {
         NemocnyFixture::SetUp();
         nemocny("Nováková", nemocBrezen());
+        // A sickness benefit of the older laws (method 61).
+        definuj(2401, 61, 0, CAoObdobi(3, 2010));
+        nemocny("Starý", {nepritomnost(2401, 2, InitDatum(2010, 3, 8), InitDatum(2010, 3, 12))});
     }
 };
 
@@ -232,10 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
         ZdrojTabulek{"PrehlZdrPoj09", CBoZdrojPrehlZdrPoj09::kKodData, {"ZSEST_PREHL_ZDRP"}}),
     nazevZdroje);
 
-INSTANTIATE_TEST_SUITE_P(Zdroje, ZdrojeNemocnych,
-                         ::testing::Values(ZdrojTabulek{
-                             "NemDavky09", CBoZdrojNemDavky09::kKodData, {"ZSEST_NEM_DAVKY_09"}}),
-                         nazevZdroje);
+INSTANTIATE_TEST_SUITE_P(
+    Zdroje, ZdrojeNemocnych,
+    ::testing::Values(ZdrojTabulek{"NemDavky", CBoZdrojNemDavky::kKodData, {"ZSEST_NEM_DAVKY"}},
+                      ZdrojTabulek{
+                          "NemDavky09", CBoZdrojNemDavky09::kKodData, {"ZSEST_NEM_DAVKY_09"}}),
+    nazevZdroje);
 
 INSTANTIATE_TEST_SUITE_P(
     Zdroje, ZdrojeDani,
