@@ -6,10 +6,10 @@
 // Dvořák, who leaves on 31 March 2010 with his deductions, a compensatory allowance in
 // maternity over March and two records of earlier practice, and Novák, who stays, 30 000; in
 // the sick firm (NemocnyFixture) Nováková, sick from 22 March, and Starý, with a sickness
-// benefit of the older laws from 8 to 12 March; in the firm of the tax
-// settlements (DpzvFixture) Malá, 4 000 without a declaration, taxed at the special rate; in
-// the firm of the notices (OznamyCSSZFixture) Nový, who starts on 16 March. The report
-// definitions of user 7 run over every employee of the month.
+// benefit of the older laws from 8 to 12 March; in the firm of the tax settlements
+// (DpzvFixture) Malá, 4 000 without a declaration, taxed at the special rate; in the firm of
+// the notices (OznamyCSSZFixture) Nový, who starts on 16 March. The report definitions of
+// user 7 run over every employee of the month.
 
 #include "DpzvFixture.h"
 #include "NemocnyFixture.h"
