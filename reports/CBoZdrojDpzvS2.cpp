@@ -60,6 +60,8 @@ CBoZdrojDpzvS2::CBoZdrojDpzvS2(CDBSestavy* sestavy, const CAoZdrojParam& param,
                                const CAoSestParam* definice)
     : CBoZdrojDpzvd2(sestavy, param, definice)
 {
+    if (m_sestavy)
+        CDBSestavyDpzv(*m_sestavy).OpenDpzvS2();
     // Lines 0 to 4 of the definition's parameter text.
     m_volba[2] = IsVolba(0);
     m_volba[3] = IsVolba(1);

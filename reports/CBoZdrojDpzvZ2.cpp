@@ -128,6 +128,8 @@ CBoZdrojDpzvZ2::CBoZdrojDpzvZ2(CDBSestavy* sestavy, const CAoZdrojParam& param,
                                const CAoSestParam* definice)
     : CBoZdrojDpzvd2(sestavy, param, definice)
 {
+    if (m_sestavy)
+        CDBSestavyDpzv(*m_sestavy).OpenDpzvD2();
     m_volba[2] = IsVolba(0);
     m_volba[3] = IsVolba(1);
     m_volbaSleva1 = IsVolba(2, 1);

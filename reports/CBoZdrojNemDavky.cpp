@@ -74,8 +74,12 @@ CBoZdrojNemDavky::CBoZdrojNemDavky(CDBSestavy* sestavy, const CAoZdrojParam& par
                                    const CAoSestParam* definice)
     : CBoZdroj(sestavy, param), m_tridit(nemDavTridit(definice, param))
 {
-    if (sestavy)
+    if (sestavy) {
+        // The earlier run's rows go now: a run cancelled in its walk leaves none to print.
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenNemDavky();
+        m_uloziste->CloseNemDavky();
+    }
 }
 
 bool CBoZdrojNemDavky::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
@@ -179,8 +183,12 @@ CBoZdrojNemDavky09::CBoZdrojNemDavky09(CDBSestavy* sestavy, const CAoZdrojParam&
                                        const CAoSestParam* definice)
     : CBoZdroj(sestavy, param), m_tridit(nemDavTridit(definice, param))
 {
-    if (sestavy)
+    if (sestavy) {
+        // The earlier run's rows go now: a run cancelled in its walk leaves none to print.
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenNemDavky09();
+        m_uloziste->CloseNemDavky09();
+    }
 }
 
 bool CBoZdrojNemDavky09::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,

@@ -67,19 +67,18 @@ CBoZdrojOznamSocp::CBoZdrojOznamSocp(CDBSestavy* sestavy, const CAoZdrojParam& p
                                      const std::set<qint32>& pracovnici, IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param), m_volby(CAoVolbyOznamSocp::Vychozi())
 {
-    if (sestavy)
+    // A new run of the notices begins by dropping the last one's, also when it is called off
+    // or cancelled in its walk: nobody prints notices that this run did not confirm.
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenOznamSocp();
+    }
     if (!volby || oznamy_cssz::IsZpracovaniBezi(GetStavBehu()))
         return;
     const auto rozsah = oznamy_cssz::GetRozsahVyberu(param.obdobi_od, param.obdobi_do, pracovnici);
     if (!volby->ZvolitOznamSocp(rozsah.pracovnik, rozsah.od, rozsah.po, m_volby) ||
-        !CAoVolbyOznamSocp::IsPlatnaAkce(m_volby.akce)) {
+        !CAoVolbyOznamSocp::IsPlatnaAkce(m_volby.akce))
         SetZruseno();
-        // A new run of the notices begins by dropping the last one's, also when it is called
-        // off: nobody prints notices that this run did not confirm.
-        if (m_uloziste)
-            m_uloziste->WriteOznamSocp({});
-    }
 }
 
 bool CBoZdrojOznamSocp::IsTermin(const COleDateTime& datum, const COleDateTime& akce,

@@ -21,8 +21,10 @@ using Radek = CAoPotOsr111Mesic;
 CBoZdrojPotOsr111::CBoZdrojPotOsr111(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenPotOsr111(kKodData);
+    }
 }
 
 void CBoZdrojPotOsr111::BeginPracovnik(qint32 argument)

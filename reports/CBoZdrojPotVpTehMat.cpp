@@ -15,6 +15,8 @@
 CBoZdrojPotVpTehMat::CBoZdrojPotVpTehMat(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
+    if (m_sestavy)
+        CDBSestavyPotVpt(*m_sestavy).OpenPotVpt();
 }
 
 bool CBoZdrojPotVpTehMat::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,

@@ -75,8 +75,10 @@ CBoZdrojPotvDavSSP::CBoZdrojPotvDavSSP(CDBSestavy* sestavy, const CAoZdrojParam&
                                        IVolbaObdobi* volba, IVolbyZdroju* volby)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenPotvDavSSP(druh());
+    }
     m_prvniDen = m_posledniDen = m_od = m_do = InitDatumNull();
     reset();
     CBoCasovyStav* stav = m_param.stav;

@@ -57,6 +57,7 @@ CBoZdrojPotvUP::CBoZdrojPotvUP(CDBSestavy* sestavy, const CAoZdrojParam& param,
                                const std::set<qint32>& pracovnici, IVolbyZapList* volby)
     : CBoZdrojPotvrzObdobi(sestavy, param, pracovnici, volby)
 {
+    OpenPot313();
     m_filtrJednotek = 0;
 }
 

@@ -93,6 +93,7 @@ CBoZdrojPotvrz313::CBoZdrojPotvrz313(CDBSestavy* sestavy, const CAoZdrojParam& p
                                      const std::set<qint32>& pracovnici, IVolbyZapList* volby)
     : CBoZdrojPotvrzObdobi(sestavy, param, pracovnici, volby)
 {
+    OpenPot313();
     // The certificate covers every employee of the run, whatever the unit selection.
     m_filtrJednotek = 0;
 }

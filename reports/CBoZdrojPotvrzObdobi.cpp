@@ -63,8 +63,13 @@ CBoZdrojPotvrzObdobi::CBoZdrojPotvrzObdobi(CDBSestavy* sestavy, const CAoZdrojPa
                                            const std::set<qint32>& pracovnici, IVolbyZapList* volby)
     : CBoZdroj(sestavy, param), m_volbyZdroj(volby)
 {
-    if (sestavy)
+    if (sestavy) {
+        // The earlier run's heads of the data code go now: a run cancelled in its walk leaves
+        // none to print.
         m_potvrzeni.emplace(*sestavy);
+        m_potvrzeni->BeginPotvrzHlav(GetKodData());
+        m_potvrzeni->ClosePotvrzHlav();
+    }
     if (pracovnici.size() == 1)
         m_jedinyPracovnik = *pracovnici.begin();
 }
@@ -98,6 +103,14 @@ void CBoZdrojPotvrzObdobi::Init(const CAoSestParam* definice)
     m_zvoleneOd = m_volby.od;
     m_zvoleneDo = m_volby.po;
     SetObdobi(m_zvoleneOd, m_zvoleneDo);
+}
+
+void CBoZdrojPotvrzObdobi::OpenPot313()
+{
+    if (!m_potvrzeni)
+        return;
+    m_potvrzeni->BeginP313(GetKodData());
+    m_potvrzeni->CloseP313();
 }
 
 CAoPotvrzHlav CBoZdrojPotvrzObdobi::novaHlava(const CAoPracPomerS& pomer,

@@ -74,6 +74,9 @@ public:
 protected:
     // Each certificate reads its own options of the definition.
     virtual void ParseParams(const CAoSestParam* definice) = 0;
+    // The employment certificates' open: their further data, excluded periods and deductions
+    // of the data code of an earlier run deleted.
+    void OpenPot313();
     // Completes what a covered relation writes besides its head.
     virtual void DoplnitZapis(CAoPotvrz313Zapis& zapis) { Q_UNUSED(zapis); }
 

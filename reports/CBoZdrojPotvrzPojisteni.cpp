@@ -53,6 +53,22 @@ CBoZdrojPotvrzPojisteni::CBoZdrojPotvrzPojisteni(CDBSestavy* sestavy, const CAoZ
         m_potvrzPoj.emplace(*sestavy);
 }
 
+CBoZdrojPotvrzZP::CBoZdrojPotvrzZP(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                   const std::set<qint32>& pracovnici)
+    : CBoZdrojPotvrzPojisteni(sestavy, param, pracovnici)
+{
+    if (m_potvrzPoj)
+        m_potvrzPoj->OpenPotvrzZP();
+}
+
+CBoZdrojPotvrzSP::CBoZdrojPotvrzSP(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                   const std::set<qint32>& pracovnici)
+    : CBoZdrojPotvrzPojisteni(sestavy, param, pracovnici)
+{
+    if (m_potvrzPoj)
+        m_potvrzPoj->OpenPotvrzSP();
+}
+
 void CBoZdrojPotvrzPojisteni::BeginPracovnik(qint32 argument)
 {
     m_hlavy.clear();

@@ -51,7 +51,9 @@ class CBoZdrojPotvrzZP : public CBoZdrojPotvrzPojisteni
 public:
     static constexpr quint16 kKodData = 78;
 
-    using CBoZdrojPotvrzPojisteni::CBoZdrojPotvrzPojisteni;
+    // Opening empties the firm's and user's certificates of an earlier run.
+    CBoZdrojPotvrzZP(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                     const std::set<qint32>& pracovnici);
 
     void BeginPracovnik(qint32 argument) override;
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
@@ -85,7 +87,9 @@ class CBoZdrojPotvrzSP : public CBoZdrojPotvrzPojisteni
 public:
     static constexpr quint16 kKodData = 77;
 
-    using CBoZdrojPotvrzPojisteni::CBoZdrojPotvrzPojisteni;
+    // Opening empties the firm's and user's certificates of an earlier run.
+    CBoZdrojPotvrzSP(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                     const std::set<qint32>& pracovnici);
 
     void BeginPracovnik(qint32 argument) override;
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,

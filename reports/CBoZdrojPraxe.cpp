@@ -14,8 +14,10 @@
 CBoZdrojPraxe::CBoZdrojPraxe(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenPraxe();
+    }
 }
 
 bool CBoZdrojPraxe::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,

@@ -185,8 +185,12 @@ CBoZdrojPrehVyuctFin::CBoZdrojPrehVyuctFin(CDBSestavy* sestavy, const CAoZdrojPa
                                            const CAoSestParam* definice)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
+        // The earlier run's rows go now: a run cancelled in its walk leaves none to print.
         m_uloziste.emplace(*sestavy);
+        m_uloziste->BeginPrehVyuctFin(kKodData);
+        m_uloziste->ClosePrehVyuctFin();
+    }
     ParseParams(definice ? definice->lst_param : QString());
 }
 

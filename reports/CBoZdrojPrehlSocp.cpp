@@ -65,8 +65,12 @@ bool CBoZdrojPrehlSocp::Davky::IsNenulove() const
 CBoZdrojPrehlSocp::CBoZdrojPrehlSocp(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
+        // The earlier run's rows go now: a run cancelled in its walk leaves none to print.
         m_uloziste.emplace(*sestavy);
+        m_uloziste->BeginPrehlSocp(GetKodData());
+        m_uloziste->ClosePrehlSocp();
+    }
 }
 
 qint32 CBoZdrojPrehlSocp::soucetSlozky(int index, quint16 kod, bool vsechnyOdkud,
@@ -399,8 +403,11 @@ void CBoZdrojPPrehlSP::FlushData()
 CBoZdrojPrehlZdrPoj09::CBoZdrojPrehlZdrPoj09(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        m_uloziste->BeginPrehlZdrp(GetKodData());
+        m_uloziste->ClosePrehlZdrp();
+    }
 }
 
 std::pair<qint16, bool> CBoZdrojPrehlZdrPoj09::GetStavRadku(const Hodnoty& h)

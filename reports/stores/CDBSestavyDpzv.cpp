@@ -55,6 +55,23 @@ qint32 dpzvSuma(CDaoODBCRecordset& rs, const char* sloupec)
 
 } // namespace
 
+void CDBSestavyDpzv::OpenDpzvS2()
+{
+    otevrit<VazbaDpzvS2O>();
+    otevrit<VazbaDpzvS2E>();
+}
+
+void CDBSestavyDpzv::OpenDpzvD2()
+{
+    otevrit<VazbaDpzv2D>();
+    otevrit<VazbaDpzv2O>();
+    otevrit<VazbaDpzv2B>();
+    otevrit<VazbaDpzv2C>();
+    otevrit<VazbaDpzv2E>();
+    otevrit<VazbaDpzv2F>();
+    otevrit<VazbaDpzv2G>();
+}
+
 void CDBSestavyDpzv::WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
                                  const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE)
 {

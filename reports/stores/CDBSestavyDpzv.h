@@ -10,6 +10,7 @@
 #include "reports/stores/SestavyUloziste.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class CDBSestavyDpzv
@@ -46,6 +47,12 @@ public:
     };
 
     explicit CDBSestavyDpzv(CDBSestavy& rozsah) : m_uloziste(rozsah) {}
+
+    // The opens of a run's tables: the firm's and report user's rows of an earlier run deleted,
+    // so that a run that ends without its write (cancelled in its walk) leaves none for the
+    // sheets and documents; a failed delete is shown and the run goes on.
+    void OpenDpzvS2();
+    void OpenDpzvD2();
 
     // Replaces the firm's and report user's rows of both tables of the settlement of tax
     // withheld at the special rate with the run's rows, all or none.
@@ -98,6 +105,12 @@ public:
                         std::vector<CAoDpzv2VetaG>& seznam) const;
 
 private:
+    template <class Vazba> void otevrit()
+    {
+        SestavyUloziste<Vazba> tabulka(m_uloziste.GetRozsah());
+        tabulka.Zacit(std::nullopt);
+        tabulka.Zavrit();
+    }
     // The report user's rows of one table replaced by `radky`, in one transaction.
     template <class Vazba> void nahradit(const std::vector<typename Vazba::Zapis>& radky)
     {

@@ -7,10 +7,12 @@
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoPracovnik.h"
 #include "common/CisloText.h"
+#include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
+#include "db/DaoErrorReport.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -183,7 +185,11 @@ void CDBSestavyNemDavky::OpenNemDavky()
     m_nemDavky = std::make_unique<CDaoSestTabulka<VazbaNemDavky>>(databaze());
     m_nemDavky->m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     m_nemDavky->DeleteByFilter();
-    m_nemDavky->Open();
+    try {
+        m_nemDavky->Open();
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, m_nemDavky->GetTableName());
+    }
 }
 
 void CDBSestavyNemDavky::OpenNemDavky09()
@@ -192,7 +198,11 @@ void CDBSestavyNemDavky::OpenNemDavky09()
     m_nemDavky09 = std::make_unique<CDaoSestTabulka<VazbaNemDavky09>>(databaze());
     m_nemDavky09->m_strFilter = CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr());
     m_nemDavky09->DeleteByFilter();
-    m_nemDavky09->Open();
+    try {
+        m_nemDavky09->Open();
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, m_nemDavky09->GetTableName());
+    }
 }
 
 void CDBSestavyNemDavky::CloseNemDavky()

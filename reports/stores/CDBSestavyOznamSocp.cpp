@@ -4,9 +4,18 @@
 #include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyUloziste.h"
 
+#include <optional>
+
 CDBSestavyOznamSocp::CDBSestavyOznamSocp(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
 
 CDBSestavyOznamSocp::~CDBSestavyOznamSocp() = default;
+
+void CDBSestavyOznamSocp::OpenOznamSocp()
+{
+    SestavyUloziste<VazbaOznamSocp> tabulka(m_zaklad.GetRozsah());
+    tabulka.Zacit(std::nullopt);
+    tabulka.Zavrit();
+}
 
 void CDBSestavyOznamSocp::WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky)
 {

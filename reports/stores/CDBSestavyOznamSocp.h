@@ -18,6 +18,11 @@ public:
     explicit CDBSestavyOznamSocp(CDBSestavy& rozsah);
     ~CDBSestavyOznamSocp();
 
+    // The open of a run's table: the firm's and user's notices of an earlier run deleted, so
+    // that a run that ends without its write (cancelled in its walk) leaves none to print or
+    // export; a failed delete is shown and the run goes on.
+    void OpenOznamSocp();
+
     // Replaces the firm's and user's notices by those of a run, in one transaction; a failed
     // write leaves the previous rows and is passed on.
     void WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky);

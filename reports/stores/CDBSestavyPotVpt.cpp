@@ -14,6 +14,8 @@
 #include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
 
+#include <optional>
+
 namespace {
 
 // A confirmation's row of the record the source hands over.
@@ -53,6 +55,16 @@ void nacistPotvrzeni(const PotVptZapis& r, CBoNemDavkyRozh& z)
 CDBSestavyPotVpt::CDBSestavyPotVpt(CDBSestavy& rozsah) : m_zaklad(rozsah) {}
 
 CDBSestavyPotVpt::~CDBSestavyPotVpt() = default;
+
+void CDBSestavyPotVpt::OpenPotVpt()
+{
+    SestavyUloziste<VazbaPotVpt> objekty(m_zaklad.GetRozsah());
+    objekty.Zacit(std::nullopt);
+    objekty.Zavrit();
+    SestavyUloziste<VazbaPotVptRozhObd> mesice(m_zaklad.GetRozsah());
+    mesice.Zacit(std::nullopt);
+    mesice.Zavrit();
+}
 
 void CDBSestavyPotVpt::WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy)
 {

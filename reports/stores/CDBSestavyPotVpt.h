@@ -19,6 +19,11 @@ public:
     explicit CDBSestavyPotVpt(CDBSestavy& rozsah);
     ~CDBSestavyPotVpt();
 
+    // The open of a run's tables: the report user's confirmations and their months of an
+    // earlier run deleted, so that a run that ends without its write (cancelled in its walk)
+    // leaves none to print; a failed delete is shown and the run goes on.
+    void OpenPotVpt();
+
     // The confirmations of a run in place of the report user's previous ones, each with its
     // months, in one transaction; a failed write leaves the previous rows and is passed on.
     // The start of incapacity is never written.

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -47,6 +48,20 @@ CDaoSqlText CDBSestavyPotvrz::potvrzFiltr(qint32 pracovnik, qint16 pomer, qint16
     filtr += " AND pomer_pg = ";
     filtr.appendValue(static_cast<qint32>(stranka));
     return filtr;
+}
+
+void CDBSestavyPotvrz::OpenPotvrzZP()
+{
+    SestavyUloziste<VazbaPotvrzZP> tabulka(m_zaklad.GetRozsah());
+    tabulka.Zacit(std::nullopt);
+    tabulka.Zavrit();
+}
+
+void CDBSestavyPotvrz::OpenPotvrzSP()
+{
+    SestavyUloziste<VazbaPotvrzSP> tabulka(m_zaklad.GetRozsah());
+    tabulka.Zacit(std::nullopt);
+    tabulka.Zavrit();
 }
 
 void CDBSestavyPotvrz::WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky)
@@ -90,6 +105,12 @@ CDaoSqlText CDBSestavyPotvrz::potvDavSSPFiltr(quint16 kodLst, qint32 pracovnik) 
         filtr.appendValue(pracovnik);
     }
     return filtr;
+}
+
+void CDBSestavyPotvrz::OpenPotvDavSSP(quint16 kodLst)
+{
+    // The table keeps no data code: the rows of the list code alone go.
+    SestavyUloziste<VazbaPotvDavSSP>(m_zaklad.GetRozsah()).Smazat(potvDavSSPFiltr(kodLst, 0));
 }
 
 void CDBSestavyPotvrz::WritePotvDavSSP(

@@ -20,6 +20,12 @@ public:
     explicit CDBSestavyPotvrz(CDBSestavy& rozsah);
     ~CDBSestavyPotvrz();
 
+    // The opens of a run's tables: the firm's and user's rows of an earlier run deleted (of the
+    // list code for the income documents), so that a run that ends without its write (cancelled
+    // in its walk) leaves none to print; a failed delete is shown and the run goes on.
+    void OpenPotvrzZP();
+    void OpenPotvrzSP();
+    void OpenPotvDavSSP(quint16 kodLst);
     // Replace the firm's and user's rows by those of a run, in one transaction: a row that
     // cannot be written fails the whole write and the previous rows stay.
     void WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky);

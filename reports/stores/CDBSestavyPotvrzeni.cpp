@@ -19,6 +19,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -239,6 +240,16 @@ void CDBSestavyPotvrzeni::ReadP313(quint16 kodData, qint32 pracovnik, quint16 po
 }
 
 // ---- court-inquiry store ----
+
+void CDBSestavyPotvrzeni::OpenPotOsr111(quint16 kodData)
+{
+    // The month rows carry no data code.
+    SestavyUloziste<VazbaPotOsr111> mesice(m_zaklad.GetRozsah());
+    mesice.Zacit(std::nullopt);
+    mesice.Zavrit();
+    BeginPotvrzHlav(kodData);
+    ClosePotvrzHlav();
+}
 
 void CDBSestavyPotvrzeni::WritePotOsr111(quint16 kodData,
                                          const std::vector<CAoPotOsr111Zapis>& zapisy)

@@ -53,6 +53,10 @@ public:
                   std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);
 
     // ---- answers to a court's inquiry ----
+    // The open of a run: the user's month rows and his heads of the data code deleted, so that
+    // a run that ends without its write (cancelled in its walk) leaves none to print; a failed
+    // delete is shown and the run goes on.
+    void OpenPotOsr111(quint16 kodData);
     // The answers of a run in place of the user's previous month rows and heads of the data
     // code, in one transaction; a failed write leaves them and is passed on.
     void WritePotOsr111(quint16 kodData, const std::vector<CAoPotOsr111Zapis>& zapisy);

@@ -3,9 +3,17 @@
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/SestavyCteni.h"
 
+#include <optional>
+
 CDBSestavyPraxe::CDBSestavyPraxe(CDBSestavy& rozsah) : m_uloziste(rozsah) {}
 
 CDBSestavyPraxe::~CDBSestavyPraxe() = default;
+
+void CDBSestavyPraxe::OpenPraxe()
+{
+    m_uloziste.Zacit(std::nullopt);
+    m_uloziste.Zavrit();
+}
 
 void CDBSestavyPraxe::WritePraxe(const std::vector<CAoPraxeRadek>& radky)
 {

@@ -106,8 +106,9 @@ TEST_F(CBoZdrojPotvDavSSPTest, TheComputedMarchIsAMonthlyRowWithItsIncomePremium
 }
 
 // The clerk closes the months dialog with "Storno": it answers 2, as the dialog does. The
-// monthly document is then not made: the earlier run's row stays and no month is written.
-TEST_F(CBoZdrojPotvDavSSPTest, ACancelledMonthsDialogWritesNothingAndKeepsThePreviousRows)
+// monthly document is then not made: no month is written, and the earlier run's row went when
+// the source opened.
+TEST_F(CBoZdrojPotvDavSSPTest, ACancelledMonthsDialogWritesNothingAndLeavesNoEarlierRows)
 {
     class : public IVolbaObdobi
     {
@@ -126,12 +127,13 @@ TEST_F(CBoZdrojPotvDavSSPTest, ACancelledMonthsDialogWritesNothingAndKeepsThePre
     spustitZTovarny(Ssp::kMesicni, tovarna);
     std::vector<qint32> pracovnici;
     CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSPPracovnici(Ssp::kMesicni, pracovnici);
-    EXPECT_EQ(pracovnici, std::vector<qint32>{77});
+    EXPECT_TRUE(pracovnici.empty());
 }
 
-TEST_F(CBoZdrojPotvDavSSPTest, AnUnchosenYearWritesNothingAndKeepsThePreviousRows)
+TEST_F(CBoZdrojPotvDavSSPTest, AnUnchosenYearWritesNothingAndLeavesNoEarlierRows)
 {
-    // A row of an earlier run stays when the clerk closes the dialog: the source is cancelled.
+    // The clerk closes the dialog: the source is cancelled and writes nothing, and a row of an
+    // earlier run went when it opened.
     CDBSestavyPotvrz(m_sestavy).WritePotvDavSSP(Ssp::kRocni, {{77, CAoPotvDavSSPRadek()}});
     class : public IVolbyZdroju
     {
@@ -149,7 +151,7 @@ TEST_F(CBoZdrojPotvDavSSPTest, AnUnchosenYearWritesNothingAndKeepsThePreviousRow
     spustitZTovarny(Ssp::kRocni, tovarna);
     std::vector<qint32> pracovnici;
     CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSPPracovnici(Ssp::kRocni, pracovnici);
-    EXPECT_EQ(pracovnici, std::vector<qint32>{77});
+    EXPECT_TRUE(pracovnici.empty());
 }
 
 // While a pay run waits to be finished no dialog is shown: the monthly document takes the month

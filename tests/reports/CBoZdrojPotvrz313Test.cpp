@@ -149,10 +149,12 @@ TEST_F(CBoZdrojPotvrz313Test, TheClerksChoiceCoversEveryRelationOrCancelsTheRun)
     EXPECT_EQ(cist(novak).hlava.uplne_jmeno, QStringLiteral("Jan Novák"));
     EXPECT_EQ(cist(id).pohl.size(), 2u);
 
-    // Closing the dialog writes nothing and leaves the last run's certificates as they were.
+    // Closing the dialog writes nothing; the last run's certificates went when the source
+    // opened.
     volby.m_volby.reset();
     spustitPotvrzeni(kLst313, &volby);
-    EXPECT_EQ(cist(novak).hlava.uplne_jmeno, QStringLiteral("Jan Novák"));
+    EXPECT_TRUE(cist(novak).hlava.uplne_jmeno.isEmpty());
+    EXPECT_TRUE(cist(id).pohl.empty());
 
     // Only the ended relations again: the staying employee's certificate goes.
     spustitPotvrzeni(kLst313, nullptr);

@@ -19,6 +19,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/DatumInline.h"
+#include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdrojPotvrzObdobi.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/ZdrojePotvrzeni.h"
@@ -47,6 +48,18 @@ public:
     qint32 m_pracovnik = -1;
     std::vector<CAoObdobi> m_mesice;
     CAoVolbyZapList m_vychozi;
+};
+
+// The clerk chooses March 2010 in a source's period dialog.
+class VolbaBrezna : public IVolbaObdobi
+{
+public:
+    int Zvolit(const std::vector<CAoObdobi>&, const QString&, quint16, CAoObdobi& od, CAoObdobi& po,
+               bool, bool) override
+    {
+        od = po = CAoObdobi(3, 2010);
+        return 1;
+    }
 };
 
 class PotvrzeniFixture : public VyplatniceFixture

@@ -34,18 +34,6 @@ namespace {
 using rozvrzeni_formulare::Text;
 using namespace rozvrzeni_formulare::zkratky;
 
-// The clerk chooses March 2010 in the period dialog of the loan's source.
-class VolbaBrezna : public IVolbaObdobi
-{
-public:
-    int Zvolit(const std::vector<CAoObdobi>&, const QString&, quint16, CAoObdobi& od, CAoObdobi& po,
-               bool, bool) override
-    {
-        od = po = CAoObdobi(3, 2010);
-        return 1;
-    }
-};
-
 class RozvrzeniPrijmuSSPTest : public PotvrzeniFixture
 {
 protected:
