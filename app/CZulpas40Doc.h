@@ -390,9 +390,10 @@ public:
     void PrihlasitZnovu() override;
 
     // ---- recomputation and catalogue walks ----
-    // Each recomputes the employees in one transaction under a progress window with Cancel:
-    // false when the clerk cancelled, which leaves every employee as before; a failure rolls
-    // all back too and reaches the caller.
+    // Each recomputes the employees under a progress window with Cancel, saving each one as
+    // he is closed: false when the clerk cancelled, which keeps the employees done by then.
+    // An employee whose turn fails is left as he was and the walk goes on; the clerk is told
+    // at the end which ones failed and, on Cancel, how many were kept.
     bool ComputePracovnici(int flag);
     bool ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek);
     // The month in use computed again for the given employees of the open firm (the employee
@@ -553,8 +554,9 @@ public:
     int ExportPracovniku();
     // "Zrušení složek v seznamech pracovníka": the items that the choice names removed from
     // the monthly lists of the month in use of the employees it names, each employee's month
-    // computed again and stored; the number of items removed. The command opens the choice
-    // first (its handler).
+    // computed again and stored as he is closed (a Cancel keeps the employees done, a failure
+    // leaves the employee it struck as he was); the number of items removed from the employees
+    // stored. The command opens the choice first (its handler).
     static constexpr int kPrikazZrusitSlozky = 44305;
     int ZrusitSlozky(CBoKZslozWiz& volba);
     // The records of the employee open in the engine appended to `vety`; the firm data they

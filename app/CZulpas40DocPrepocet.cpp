@@ -16,6 +16,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 #include "payroll/jobs/CBoPraceVJedneTransakci.h"
+#include "payroll/jobs/CBoPruchodPracovniku.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
@@ -108,28 +109,24 @@ bool CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
     CBoMzdyStrojPrepocet prepocet(stroj);
-    // The change that asked for the run reaches every employee or, cancelled or failed, none.
-    try {
-        ProvestVJedneTransakci(*m_stav, [&] {
-            for (qint32 pracovnik : pracovnici) {
-                if (stroj.OpenPracovnik(pracovnik) == 0) {
-                    // A clerk of own units computes only his units' employees, whatever the
-                    // list still shows of employees moved elsewhere since it was read.
-                    const CBoPracMes* mesic = stroj.GetPracMes();
-                    if (!jenUtvaryUzivatele || IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
-                        progress->SetMessageLazy(stroj.ZpravaPracovnika(kPrepocetPracovnik));
-                        pozadavek.Execute(prepocet);
-                    }
-                    stroj.ClosePracovnik();
-                }
-                progress->StepIt();
-                ZrusitPoKroku(zruseni);
-            }
-        });
-    } catch (const CBoPraceZrusena&) {
-        return false;
-    }
-    return true;
+    // Each employee is stored as he is closed: a Cancel keeps those done, a failure only takes
+    // back the employee it struck.
+    CBoPruchodPracovniku pruchod(*m_stav, *progress, zruseni);
+    pruchod.Projit(pracovnici, [&] {
+        // A clerk of own units computes only his units' employees, whatever the list still
+        // shows of employees moved elsewhere since it was read.
+        const CBoPracMes* mesic = stroj.GetPracMes();
+        if (jenUtvaryUzivatele && !IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0))
+            return false;
+        progress->SetMessageLazy(stroj.ZpravaPracovnika(kPrepocetPracovnik));
+        pozadavek.Execute(prepocet);
+        return true;
+    });
+    // The window closes before the clerk is told.
+    progress.reset();
+    if (const QString zprava = pruchod.Zprava(); !zprava.isEmpty() && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {zprava});
+    return !pruchod.IsZruseno();
 }
 
 void CZulpas40Doc::ReloadKatalog(qint32 firma)

@@ -359,10 +359,7 @@ TEST_F(VymenaPracovnikuOknoTest, ADeductionInEurosKeepsItsCrownsInTheFirmItIsImp
     ASSERT_NE(vMene, 0);
     CBoMzdyStroj& s = stroj();
     ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-    ASSERT_NO_FATAL_FAILURE(ulozitSrazku(vMene, [euro](CAoKSrazkaSData& d) {
-        d.m_mena = euro;
-        d.m_procento = 150.0;
-    }));
+    ASSERT_NO_FATAL_FAILURE(ulozitSrazkuVMene(vMene, euro, 150.0));
     s.SetStav(CBoMzdyStroj::kStavHotovo);
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
