@@ -748,7 +748,10 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportKeepsTheEmployeesStoredAndSaysS
     ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
     QStringList prubeh;
     int zrusitPo = 0;
-    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
+    // The clerk presses Cancel in the import's window, not in that of the recomputation it
+    // offers afterwards.
+    doc().SetProgressFactory(
+        [&] { return std::make_unique<ZaznamZruseni>(prubeh, std::exchange(zrusitPo, 0)); });
     const QString zruseno = QStringLiteral("Import dat byl zrušen; uložení pracovníci zůstávají, "
                                            "ostatní záznamy souboru nebyly načteny.");
     const auto ulozenych = [&] {
