@@ -390,19 +390,18 @@ public:
     void PrihlasitZnovu() override;
 
     // ---- recomputation and catalogue walks ----
-    // Each recomputes the employees in one transaction under a progress window with Cancel:
-    // false when the clerk cancelled, which leaves every employee as before; a failure rolls
-    // all back too and reaches the caller.
+    // Each recomputes the employees under a progress window with Cancel, saving each one as
+    // he is closed: false when the clerk cancelled, which keeps the employees done by then.
+    // An employee whose turn fails is left as he was and the walk goes on; the clerk is told
+    // at the end which ones failed and, on Cancel, how many were kept.
     bool ComputePracovnici(int flag);
     bool ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek);
     // The month in use computed again for the given employees of the open firm (the employee
     // list's "Přepočet dat v měsíci"); employees outside the user's units are passed over.
     bool ComputePracovniciSeznam(const std::vector<qint32>& pracovnici);
     // The same at the end of an import of employee data, whose window says so ("Dokončení
-    // importu pracovníků"): every employee listed, whoever's units he is in. Each employee is
-    // stored in a transaction of his own as he is done, so the clerk's Cancel, or a failure,
-    // keeps the employees recomputed before it (the clerk is told so) and leaves the others as
-    // the import stored them.
+    // importu pracovníků"): every employee listed, whoever's units he is in; the others stay as
+    // the import stored them when the clerk cancels.
     bool ComputePracovniciImportu(const std::vector<qint32>& pracovnici);
     // The walk over the firm's component definitions, in one transaction: a failure at any
     // component rolls the whole walk back and is shown to the user.
@@ -556,8 +555,9 @@ public:
     int ExportPracovniku();
     // "Zrušení složek v seznamech pracovníka": the items that the choice names removed from
     // the monthly lists of the month in use of the employees it names, each employee's month
-    // computed again and stored; the number of items removed. The command opens the choice
-    // first (its handler).
+    // computed again and stored as he is closed (a Cancel keeps the employees done, a failure
+    // leaves the employee it struck as he was); the number of items removed from the employees
+    // stored. The command opens the choice first (its handler).
     static constexpr int kPrikazZrusitSlozky = 44305;
     int ZrusitSlozky(CBoKZslozWiz& volba);
     // The records of the employee open in the engine appended to `vety`; the firm data they
@@ -639,9 +639,10 @@ public:
     // are applied, each change in a transaction of its own (a change that fails to store, or
     // the clerk's Cancel, ends the reading and keeps the lines applied before), and the faulty
     // line is logged after them: an employee's items paid to the old account move to a
-    // connection with the new one, an organisation's connection gets the new account. Lines whose account is zero, unknown,
-    // of no owner or of an employee another user holds are logged beside the file; 15476
-    // names the log when anything was, 6218 when all went well. 1 when accounts changed.
+    // connection with the new one, an organisation's connection gets the new account. Lines whose
+    // account is zero, unknown, of no owner or of an employee another user holds are logged beside
+    // the file; 15476 names the log when anything was, 6218 when all went well. 1 when accounts
+    // changed.
     int ImportBankSpojCSFile(const QString& cesta);
     // A connection of the open firm at the bank found by its old account and symbol, with
     // the employee who owns it (0 for none).
@@ -988,19 +989,13 @@ public:
     bool ComputePracovniciDane();
 
 private:
-    // How a recomputation stores what it computes: all its employees together, or each on his own.
-    enum class Zapis
-    {
-        Najednou,
-        PoPracovnicich
-    };
     void PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni);
     // The month in use computed again for the employees, under a window of the title and text.
     bool prepocitatMesic(const std::vector<qint32>& pracovnici, bool jenUtvaryUzivatele, int titul,
-                         int text, Zapis zapis);
+                         int text);
     // The employees opened in turn under the progress window and the request applied to each.
     bool prepocitatPracovniky(const std::vector<qint32>& pracovnici, CAoPracPrepocet& pozadavek,
-                              bool jenUtvaryUzivatele, int titul, int text, Zapis zapis);
+                              bool jenUtvaryUzivatele, int titul, int text);
 };
 
 // The document of the program run; null while there is none.

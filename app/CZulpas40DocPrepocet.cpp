@@ -16,12 +16,12 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 #include "payroll/jobs/CBoPraceVJedneTransakci.h"
+#include "payroll/jobs/CBoPruchodPracovniku.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
 #include <QSqlQuery>
 #include <algorithm>
-#include <cstddef>
 #include <optional>
 
 namespace {
@@ -33,8 +33,6 @@ constexpr int kPrepocetZmena = 5156;
 // The recomputation that ends an import of employee data.
 constexpr int kImportTitul = 6219;
 constexpr int kImportText = 5392;
-// "Přepočet byl zrušen; přepočtení pracovníci zůstávají uloženi, ostatní nebyli přepočteni."
-constexpr int kImportPrepocetZrusen = 48620;
 
 QString PrepocetText(int id)
 {
@@ -67,32 +65,32 @@ bool CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadav
     DataCast<CDaoZulpasDataPracovnik>(m_data.get())
         ->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
     return prepocitatPracovniky(std::vector<qint32>(pracovnici.begin(), pracovnici.end()),
-                                pozadavek, false, kPrepocetTitul, kPrepocetText, Zapis::Najednou);
+                                pozadavek, false, kPrepocetTitul, kPrepocetText);
 }
 
 bool CZulpas40Doc::ComputePracovniciSeznam(const std::vector<qint32>& pracovnici)
 {
-    return prepocitatMesic(pracovnici, true, kPrepocetTitul, kPrepocetText, Zapis::Najednou);
+    return prepocitatMesic(pracovnici, true, kPrepocetTitul, kPrepocetText);
 }
 
 bool CZulpas40Doc::ComputePracovniciImportu(const std::vector<qint32>& pracovnici)
 {
-    return prepocitatMesic(pracovnici, false, kImportTitul, kImportText, Zapis::PoPracovnicich);
+    return prepocitatMesic(pracovnici, false, kImportTitul, kImportText);
 }
 
 bool CZulpas40Doc::prepocitatMesic(const std::vector<qint32>& pracovnici, bool jenUtvaryUzivatele,
-                                   int titul, int text, Zapis zapis)
+                                   int titul, int text)
 {
     if (m_kontext.GetFirmaId() == 0 ||
         !DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetConnection())
         return true;
     CAoPracPrepocet pozadavek;
-    return prepocitatPracovniky(pracovnici, pozadavek, jenUtvaryUzivatele, titul, text, zapis);
+    return prepocitatPracovniky(pracovnici, pozadavek, jenUtvaryUzivatele, titul, text);
 }
 
 bool CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
                                         CAoPracPrepocet& pozadavek, bool jenUtvaryUzivatele,
-                                        int titul, int text, Zapis zapis)
+                                        int titul, int text)
 {
     const QString nazev = m_stav->GetFirmaNazev();
     std::unique_ptr<CDaoProgress> progress = NewProgress();
@@ -111,45 +109,24 @@ bool CZulpas40Doc::prepocitatPracovniky(const std::vector<qint32>& pracovnici,
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
     CBoMzdyStrojPrepocet prepocet(stroj);
-    const auto spocitat = [&](qint32 pracovnik) {
-        if (stroj.OpenPracovnik(pracovnik) != 0)
-            return;
+    // Each employee is stored as he is closed: a Cancel keeps those done, a failure only takes
+    // back the employee it struck.
+    CBoPruchodPracovniku pruchod(*m_stav, *progress, zruseni);
+    pruchod.Projit(pracovnici, [&] {
         // A clerk of own units computes only his units' employees, whatever the list still
         // shows of employees moved elsewhere since it was read.
         const CBoPracMes* mesic = stroj.GetPracMes();
-        if (!jenUtvaryUzivatele || IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
-            progress->SetMessageLazy(stroj.ZpravaPracovnika(kPrepocetPracovnik));
-            pozadavek.Execute(prepocet);
-        }
-        stroj.ClosePracovnik();
-    };
-    if (zapis == Zapis::PoPracovnicich) {
-        // Each employee is stored whole as he is done; Cancel is looked at between two.
-        for (std::size_t i = 0; i < pracovnici.size(); ++i) {
-            ProvestVJedneTransakci(*m_stav, [&] { spocitat(pracovnici[i]); });
-            progress->StepIt();
-            if (i + 1 < pracovnici.size() && zruseni.PoKroku()) {
-                progress.reset();
-                if (m_pLoginZpravy)
-                    m_pLoginZpravy->ShowMessage(0, {PrepocetText(kImportPrepocetZrusen)});
-                return false;
-            }
-        }
+        if (jenUtvaryUzivatele && !IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0))
+            return false;
+        progress->SetMessageLazy(stroj.ZpravaPracovnika(kPrepocetPracovnik));
+        pozadavek.Execute(prepocet);
         return true;
-    }
-    // The change that asked for the run reaches every employee or, cancelled or failed, none.
-    try {
-        ProvestVJedneTransakci(*m_stav, [&] {
-            for (qint32 pracovnik : pracovnici) {
-                spocitat(pracovnik);
-                progress->StepIt();
-                ZrusitPoKroku(zruseni);
-            }
-        });
-    } catch (const CBoPraceZrusena&) {
-        return false;
-    }
-    return true;
+    });
+    // The window closes before the clerk is told.
+    progress.reset();
+    if (const QString zprava = pruchod.Zprava(); !zprava.isEmpty() && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {zprava});
+    return !pruchod.IsZruseno();
 }
 
 void CZulpas40Doc::ReloadKatalog(qint32 firma)

@@ -17,12 +17,13 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "payroll/jobs/CBoPraceVJedneTransakci.h"
+#include "payroll/jobs/CBoPruchodPracovniku.h"
 #include "platform/StringTable.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -103,16 +104,16 @@ int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
     progress->SetRange(0, int(pracovnici.size()));
     zruseni.SetKroku(int(pracovnici.size()));
     progress->BeginWaitCursor();
-    // The employee's items of the choice removed and his month computed again; how many.
-    const auto odebrat = [&](qint32 id) {
-        if (stroj.OpenPracovnik(id) != 0)
-            return 0;
+    // The employee's items of the choice removed and his month computed again; false when he
+    // is not among the chosen or nothing of his goes.
+    int zruseno = 0;
+    int zrusenoPracovnika = 0;
+    const auto odebrat = [&] {
+        zrusenoPracovnika = 0;
         const bool uveden = cisla.contains(stroj.m_pracovnik.osobni_cislo.trimmed());
         CBoPracMes* mesic = stroj.GetPracMes();
-        if (mesic == nullptr || uveden != (volba.m_filtrOsCisel == 1)) {
-            stroj.ClosePracovnik();
-            return 0;
-        }
+        if (mesic == nullptr || uveden != (volba.m_filtrOsCisel == 1))
+            return false;
         progress->SetMessageLazy(stroj.ZpravaPracovnika(kZruseniPracovnik));
         int pocet = 0;
         for (CBoPomerMes& pomer : mesic->m_pomery) {
@@ -125,31 +126,22 @@ int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
         pocet += zruseniOdebrat(mesic->m_zalohy, volba.m_zalohy != 0, volba);
         pocet += zruseniOdebrat(mesic->m_srazky, volba.m_srazky != 0, volba);
         pocet += zruseniOdebrat(mesic->m_zarazeni, volba.m_dalsiPracovnik != 0, volba);
-        if (pocet != 0)
-            stroj.ComputeMzda();
-        stroj.ClosePracovnik();
-        return pocet;
+        if (pocet == 0)
+            return false;
+        stroj.ComputeMzda();
+        zrusenoPracovnika = pocet;
+        return true;
     };
-    int zruseno = 0;
-    bool zastaveno = false;
-    // The removal reaches every chosen employee or, cancelled or failed, none of them.
-    try {
-        ProvestVJedneTransakci(*m_stav, [&] {
-            for (const qint32 id : pracovnici) {
-                zruseno += odebrat(id);
-                progress->StepIt();
-                ZrusitPoKroku(zruseni);
-            }
-        });
-    } catch (const CBoPraceZrusena&) {
-        zruseno = 0;
-        zastaveno = true;
-    }
+    // Each employee is stored as he is closed: a Cancel keeps the removals done, a failure
+    // only takes back the employee it struck.
+    CBoPruchodPracovniku pruchod(*m_stav, *progress, zruseni);
+    pruchod.Projit(std::vector<qint32>(pracovnici.begin(), pracovnici.end()), odebrat,
+                   [&] { zruseno += zrusenoPracovnika; });
     progress->EndWaitCursor();
     // The window closes before the clerk is told.
     progress.reset();
-    if (zastaveno && m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(0, {platform::tr(CBoPraceZrusena::kZprava)});
+    if (const QString zprava = pruchod.Zprava(); !zprava.isEmpty() && m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {zprava});
     UpdateAllViews();
     return zruseno;
 }

@@ -11,12 +11,14 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/jobs/CBoPraceVJedneTransakci.h"
+#include "payroll/jobs/CBoPruchodPracovniku.h"
 #include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
 #include <exception>
 #include <optional>
+#include <vector>
 
 CBoKFirPrepWiz::CBoKFirPrepWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param)
@@ -34,7 +36,8 @@ std::unique_ptr<CDaoProgress> CBoKFirPrepWiz::newProgress() const
 {
     std::unique_ptr<CDaoProgress> progress =
         m_progressFactory ? m_progressFactory() : std::make_unique<CZulpasProgDlg>();
-    // Every run of the page is one transaction, which the window's Cancel rolls back.
+    // The window's Cancel rolls back a run in one transaction and stops a walk that saves each
+    // employee, keeping those done.
     if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get()))
         okno->SetShowCancel(true);
     return progress;
@@ -43,6 +46,7 @@ std::unique_ptr<CDaoProgress> CBoKFirPrepWiz::newProgress() const
 QString CBoKFirPrepWiz::Prepocet(int tlacitko)
 {
     m_zruseno = false;
+    m_zpravaPruchodu.clear();
     CBoCasovyStav* stav = GetKontext().GetCasovyStav();
     if (!stav || !stav->GetData<CDaoZulpasDataPracovnik>() || GetKontext().GetFirmaId() == 0)
         return {};
@@ -50,7 +54,7 @@ QString CBoKFirPrepWiz::Prepocet(int tlacitko)
         switch (tlacitko) {
         case kIdNemocenske: {
             std::unique_ptr<CDaoProgress> progress = newProgress();
-            PrepocetNemocenskych(*progress);
+            m_zruseno = !PrepocetNemocenskych(*progress);
             break;
         }
         case kIdDanAktualni:
@@ -64,15 +68,13 @@ QString CBoKFirPrepWiz::Prepocet(int tlacitko)
             break;
         }
         case kIdPritomnost:
-            if (IFirPrepoctyDokument* dokument = GetFirPrepoctyDokument();
-                dokument && !dokument->ComputePracovnici(0))
-                throw CBoPraceZrusena();
+            if (IFirPrepoctyDokument* dokument = GetFirPrepoctyDokument())
+                m_zruseno = !dokument->ComputePracovnici(0);
             break;
         case kIdMinulost:
             if (IFirPrepoctyDokument* dokument = GetFirPrepoctyDokument()) {
                 CAoPracPrMinVse pozadavek;
-                if (!dokument->ComputePracovniciZmena(pozadavek))
-                    throw CBoPraceZrusena();
+                m_zruseno = !dokument->ComputePracovniciZmena(pozadavek);
             }
             break;
         default: // the spare rows
@@ -109,7 +111,7 @@ void CBoKFirPrepWiz::prepocetPrijmu(int tlacitko)
     });
 }
 
-void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
+bool CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
 {
     CBoCasovyStav& stav = *GetKontext().GetCasovyStav();
     CDaoZulpasDataPracovnik& data = *stav.GetData<CDaoZulpasDataPracovnik>();
@@ -125,22 +127,19 @@ void CBoKFirPrepWiz::PrepocetNemocenskych(CDaoProgress& progress)
     progress.SetRange(0, int(pracovnici.size()));
     CBoZruseniPrubehu zruseni(progress);
     zruseni.SetKroku(int(pracovnici.size()));
-    ProvestVJedneTransakci(stav, [&] {
-        for (const qint32 id : pracovnici) {
-            // An employee another user holds keeps its month; so does one the engine cannot
-            // open for the current period.
-            if (stroj.OpenPracovnik(id) == 0) {
-                progress.SetMessageLazy(stroj.ZpravaPracovnika(kPracovnik));
-                if (CBoPracMes* mesic = stroj.GetPracMes()) {
-                    stroj.RozdelitNepritomnosti(*mesic);
-                    stroj.PrepocitatMesic(*mesic);
-                }
-                stroj.ClosePracovnik();
-            }
-            progress.StepIt();
-            ZrusitPoKroku(zruseni);
+    // Each employee is saved as he is closed: a Cancel keeps those done. An employee another
+    // user holds keeps his month; so does one the engine cannot open for the current period.
+    CBoPruchodPracovniku pruchod(stav, progress, zruseni);
+    pruchod.Projit(std::vector<qint32>(pracovnici.begin(), pracovnici.end()), [&] {
+        progress.SetMessageLazy(stroj.ZpravaPracovnika(kPracovnik));
+        if (CBoPracMes* mesic = stroj.GetPracMes()) {
+            stroj.RozdelitNepritomnosti(*mesic);
+            stroj.PrepocitatMesic(*mesic);
         }
+        return true;
     });
+    m_zpravaPruchodu = pruchod.Zprava();
+    return !pruchod.IsZruseno();
 }
 
 void CBoKFirPrepWiz::PrepocetPreplatkuDane(CDaoProgress& progress)

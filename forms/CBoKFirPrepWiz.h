@@ -39,15 +39,19 @@ public:
     // The window of the long runs; the progress window of the shell unless set.
     void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
 
-    // Runs the work of the button; an empty text when it ended well, else why it failed or
-    // that the clerk cancelled it (the stored data are then as they were before the run).
+    // Runs the work of the button; an empty text when it ended well or was cancelled, else
+    // why it failed (the stored data are then as they were before the run).
     QString Prepocet(int tlacitko);
     // Whether the last run ended by the clerk's Cancel.
     bool IsZruseno() const { return m_zruseno; }
+    // What the page's own walk over the employees told of the last run: its Cancel and the
+    // employees it kept, the employees that failed; empty otherwise. The document's walks tell
+    // the clerk themselves.
+    const QString& GetZpravaPruchodu() const { return m_zpravaPruchodu; }
 
     // The sickness benefits: every employee's absences of the month split again and the month
-    // computed and saved, all in one transaction that the window's Cancel rolls back.
-    void PrepocetNemocenskych(CDaoProgress& progress);
+    // computed, each employee saved as he is closed; false when the clerk cancelled the walk.
+    bool PrepocetNemocenskych(CDaoProgress& progress);
     // The month tax state rebuilt from the stored employee months.
     void PrepocetPreplatkuDane(CDaoProgress& progress);
 
@@ -64,4 +68,5 @@ private:
 
     ProgressFactory m_progressFactory;
     bool m_zruseno = false;
+    QString m_zpravaPruchodu;
 };

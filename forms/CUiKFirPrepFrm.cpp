@@ -103,15 +103,31 @@ void CUiKFirPrepFrm::OnPrepocet(int tlacitko)
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const QString chyba = m_mapa.GetData().Prepocet(tlacitko);
     QGuiApplication::restoreOverrideCursor();
-    // A failed or cancelled run has changed nothing: the clerk is told so rather than that it
-    // ended.
-    QString text = platform::tr(kHotovo);
-    if (m_mapa.GetData().IsZruseno())
-        text = chyba;
-    else if (!chyba.isEmpty())
-        text = QStringLiteral("Přepočet se nezdařil, data zůstala beze změny.\n") + chyba;
-    QMessageBox konec(chyba.isEmpty() || m_mapa.GetData().IsZruseno() ? QMessageBox::Information
-                                                                      : QMessageBox::Warning,
-                      QApplication::applicationName(), text, QMessageBox::Ok, this);
-    konec.exec();
+    const CBoKFirPrepWiz& prepocet = m_mapa.GetData();
+    const QString& pruchod = prepocet.GetZpravaPruchodu();
+    // A cancelled run is not said to have ended: the clerk learns what it kept, the page's
+    // walk what it stored and a run in one transaction that nothing changed (a walk of the
+    // document has told him itself). A failed run has changed nothing.
+    if (prepocet.IsZruseno()) {
+        if (const QString& text = pruchod.isEmpty() ? chyba : pruchod; !text.isEmpty())
+            QMessageBox(QMessageBox::Information, QApplication::applicationName(), text,
+                        QMessageBox::Ok, this)
+                .exec();
+        return;
+    }
+    if (!chyba.isEmpty()) {
+        QMessageBox(QMessageBox::Warning, QApplication::applicationName(),
+                    QStringLiteral("Přepočet se nezdařil, data zůstala beze změny.\n") + chyba,
+                    QMessageBox::Ok, this)
+            .exec();
+        return;
+    }
+    // The employees a walk could not store are named before it is said to have ended.
+    if (!pruchod.isEmpty())
+        QMessageBox(QMessageBox::Warning, QApplication::applicationName(), pruchod, QMessageBox::Ok,
+                    this)
+            .exec();
+    QMessageBox(QMessageBox::Information, QApplication::applicationName(), platform::tr(kHotovo),
+                QMessageBox::Ok, this)
+        .exec();
 }

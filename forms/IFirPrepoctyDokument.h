@@ -9,8 +9,8 @@ class IFirPrepoctyDokument
 {
 public:
     virtual ~IFirPrepoctyDokument() = default;
-    // Every employee's current month; false when the clerk cancelled the run, which then
-    // changed nothing.
+    // Every employee's current month, each saved as he is closed; false when the clerk
+    // cancelled the run, which has then told him which employees it kept.
     virtual bool ComputePracovnici(int flag) = 0;
     // Every employee with the request applied before its recomputation; false as above.
     virtual bool ComputePracovniciZmena(CAoPracPrepocet& pozadavek) = 0;

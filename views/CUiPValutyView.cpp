@@ -12,7 +12,6 @@
 #include "payroll/base/CAoZemePKInfo.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
-#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "payroll/rules/ValutyXDbf.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
@@ -261,9 +260,10 @@ void CUiPValutyView::dokoncitOpravu(CUiXKontrolaDlg& dlg, int vysledek, int rade
             const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
             hotovo = Dokument().ComputePracovniciZmena(GetZobrazeneObdobi());
         }
-        QMessageBox::information(
-            this, QApplication::applicationName(),
-            platform::tr(hotovo ? kValutyKonverzeHotova : CBoPraceZrusena::kZprava));
+        // A cancelled walk has told the clerk what it kept.
+        if (hotovo)
+            QMessageBox::information(this, QApplication::applicationName(),
+                                     platform::tr(kValutyKonverzeHotova));
     }
     Dokument().UpdateAllViews();
     if (vysledek == CUiXKontrolaDlg::kIdOk)

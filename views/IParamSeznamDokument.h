@@ -48,7 +48,7 @@ public:
     // Every employee of the firm computed again (flag as the document's recomputation takes).
     virtual void ComputePracovnici(int flag) = 0;
     // Every employee computed again from the month on after a change of the configuration;
-    // false when the clerk cancelled the run, which then changed nothing.
+    // false when the clerk cancelled the run, which has then told him which employees it kept.
     virtual bool ComputePracovniciZmena(const CAoObdobi& od) = 0;
     // The firm's tables read again after data changed under them.
     virtual void ReloadFirma() = 0;

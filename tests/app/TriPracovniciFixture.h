@@ -406,6 +406,16 @@ protected:
         ASSERT_EQ(wiz.Save(0), 0) << kod;
     }
 
+    // A deduction in a foreign currency of `castka` units a month of the component in the open
+    // employee's month.
+    void ulozitSrazkuVMene(quint16 kod, quint16 mena, double castka)
+    {
+        ulozitSrazku(kod, [&](CAoKSrazkaSData& d) {
+            d.m_mena = mena;
+            d.m_procento = castka;
+        });
+    }
+
     QList<qint32> ulozene(qint32 pracovnik, quint16 kod)
     {
         if (stroj().IsOtevren())

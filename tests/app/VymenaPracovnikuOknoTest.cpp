@@ -359,10 +359,7 @@ TEST_F(VymenaPracovnikuOknoTest, ADeductionInEurosKeepsItsCrownsInTheFirmItIsImp
     ASSERT_NE(vMene, 0);
     CBoMzdyStroj& s = stroj();
     ASSERT_EQ(s.OpenPracovnik(m_pracovnici[0]), 0);
-    ASSERT_NO_FATAL_FAILURE(ulozitSrazku(vMene, [euro](CAoKSrazkaSData& d) {
-        d.m_mena = euro;
-        d.m_procento = 150.0;
-    }));
+    ASSERT_NO_FATAL_FAILURE(ulozitSrazkuVMene(vMene, euro, 150.0));
     s.SetStav(CBoMzdyStroj::kStavHotovo);
     ASSERT_TRUE(s.SavePracovnik());
     s.ClosePracovnik();
@@ -751,7 +748,10 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportKeepsTheEmployeesStoredAndSaysS
     ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, radky));
     QStringList prubeh;
     int zrusitPo = 0;
-    doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
+    // The clerk presses Cancel in the import's window, not in that of the recomputation it
+    // offers afterwards.
+    doc().SetProgressFactory(
+        [&] { return std::make_unique<ZaznamZruseni>(prubeh, std::exchange(zrusitPo, 0)); });
     const QString zruseno = QStringLiteral("Import dat byl zrušen; uložení pracovníci zůstávají, "
                                            "ostatní záznamy souboru nebyly načteny.");
     const auto ulozenych = [&] {
@@ -767,11 +767,7 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportKeepsTheEmployeesStoredAndSaysS
     // employee's seven (records 64 to 70), so employees 500 to 509 are stored.
     zrusitPo = 1;
     ASSERT_NO_FATAL_FAILURE(importovat(vstup));
-    // The recomputation offered for what it stored is cancelled at its first step too.
-    EXPECT_EQ(m_zpravy, (QStringList{QStringLiteral("Přepočet byl zrušen; přepočtení pracovníci "
-                                                    "zůstávají uloženi, ostatní nebyli "
-                                                    "přepočteni."),
-                                     zruseno}));
+    EXPECT_EQ(m_zpravy, QStringList{zruseno});
     ASSERT_FALSE(prubeh.isEmpty());
     EXPECT_EQ(prubeh.first(), QStringLiteral("create 6219 Pila"));
     // The import's own window, before that of the recomputation offered for what it stored.
@@ -840,9 +836,9 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledRecomputationKeepsTheEmployeesItStore
     // The firm's employees are walked in the order they were stored: Absolon and Bílý are
     // done, Černý and the new Bartoš are not reached.
     EXPECT_EQ(castky(), (QStringList{"20000", "20000", "1"}));
-    EXPECT_EQ(m_zpravy,
-              QStringList{QStringLiteral("Přepočet byl zrušen; přepočtení pracovníci "
-                                         "zůstávají uloženi, ostatní nebyli přepočteni.")});
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Zpracování bylo zrušeno. Pracovníci "
+                                                   "zpracovaní do té doby (2) zůstávají "
+                                                   "uloženi, ostatní jsou beze změny.")});
     EXPECT_FALSE(stroj().IsOtevren());
     EXPECT_EQ(doc().GetData<CDaoZulpasDataZaklad>().GetTransScope().GetDepth(), 0);
 }

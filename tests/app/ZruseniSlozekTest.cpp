@@ -8,9 +8,7 @@
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CUiKZslozDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
-#include "payroll/jobs/CBoPraceVJedneTransakci.h"
 #include "platform/StringTable.h"
-#include "support/ObsahDatabaze.h"
 #include "support/PsaniDoPole.h"
 #include "support/StornoPrubehu.h"
 #include "ui/DlgItem.h"
@@ -62,6 +60,18 @@ protected:
         klik(dlg, CUiKZslozDlg::kIdNovyVyber);
         klik(dlg, CUiKZslozDlg::kIdMzdy);
         klik(dlg, kIdSrazky);
+    }
+
+    // The removal of the wages and deductions of every employee, from its command.
+    static void zrusitMzdyASrazkyVsech(QAction* akce)
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([](QWidget* dlg) {
+            ASSERT_NO_FATAL_FAILURE(mzdyASrazkyVsech(dlg));
+            klik(dlg, CUiXKontrolaDlg::kIdOk);
+        });
+        akce->trigger();
+        EXPECT_TRUE(odpovedi.allGiven());
     }
 
     int srazek(qint32 pracovnik)
@@ -153,30 +163,63 @@ TEST_F(ZruseniSlozekTest, AllExceptTheListedCodesKeepsACodeListedAsExcluded)
     }
 }
 
-// "Storno" in the removal's progress window, pressed once the first employee is done: the
-// removal is one transaction, so no employee loses an item, every row of the data set is as it
-// was, and the clerk is told so.
-TEST_F(ZruseniSlozekTest, StornoInTheMiddleOfTheRemovalLeavesEveryEmployeeAsBefore)
+// "Storno" in the removal's progress window, pressed once the second employee is done: each
+// employee is stored as he is closed, so Adam and Bedřich have lost their salaries and
+// deductions, Cyril keeps both, and the clerk is told how many were kept.
+TEST_F(ZruseniSlozekTest, StornoAfterTheSecondEmployeeKeepsTheRemovalsDone)
 {
     QAction* akce = nullptr;
     ASSERT_NO_FATAL_FAILURE(mzdyASrazky(akce));
-    const QString databaze = DataSetFolder::databasePath(QStringLiteral("DATA_START"));
-    const QStringList pred = obsahDatabaze(databaze);
     {
-        StornoPrubehu storno(1);
-        ModalAnswers odpovedi;
-        odpovedi.then([](QWidget* dlg) {
-            ASSERT_NO_FATAL_FAILURE(mzdyASrazkyVsech(dlg));
-            klik(dlg, CUiXKontrolaDlg::kIdOk);
-        });
-        akce->trigger();
-        EXPECT_TRUE(odpovedi.allGiven());
+        StornoPrubehu storno(2);
+        ASSERT_NO_FATAL_FAILURE(zrusitMzdyASrazkyVsech(akce));
         EXPECT_TRUE(storno.stisknuto);
     }
-    EXPECT_EQ(m_zpravy, QStringList{platform::tr(CBoPraceZrusena::kZprava)});
-    EXPECT_EQ(rozdilObsahu(pred, obsahDatabaze(databaze)), QStringList());
-    for (const qint32 id : m_pracovnici) {
-        EXPECT_EQ(ulozene(id, 1000).size(), 1) << id;
-        EXPECT_EQ(srazek(id), 1) << id;
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral(
+                            "Zpracování bylo zrušeno. Pracovníci zpracovaní do té doby (2) "
+                            "zůstávají uloženi, ostatní jsou beze změny.")});
+    const int zustava[] = {0, 0, 1};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ulozene(m_pracovnici[i], 1000).size(), zustava[i]) << i;
+        EXPECT_EQ(srazek(m_pracovnici[i]), zustava[i]) << i;
+    }
+    EXPECT_EQ(doc().GetData<CDaoZulpasDataZaklad>().GetTransScope().GetDepth(), 0);
+}
+
+// The engine refusing Bedřich's save (his relation, as another program left it, ends before it
+// starts): he keeps his salary and deduction, Adam and Cyril lose theirs, and the clerk is told
+// who failed.
+TEST_F(ZruseniSlozekTest, AFailedSaveKeepsThatEmployeesItemsAndTheOthersLoseTheirs)
+{
+    QAction* akce = nullptr;
+    ASSERT_NO_FATAL_FAILURE(mzdyASrazky(akce));
+    SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+        .exec(QStringLiteral("UPDATE PPOMER SET prackon = '2009-12-31' WHERE pracovnik_id = %1")
+                  .arg(m_pracovnici[1]));
+    ASSERT_NO_FATAL_FAILURE(zrusitMzdyASrazkyVsech(akce));
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral(
+                            "Tyto pracovníky se nepodařilo zpracovat, zůstávají beze změny:\n"
+                            "102 Bílý Bedřich: Uložení pracovníka bylo odmítnuto.")});
+    // Why the engine refused him was reported as it happened.
+    ASSERT_EQ(m_handler.errors.size(), 1);
+    EXPECT_TRUE(m_handler.errors[0].errorText.contains(
+        QStringLiteral("Konec pracovního poměru nesmí být dříve než začátek!")));
+    m_handler.errors.clear();
+    // Read from the file: opening Bedřich for work would have his save refused once more.
+    SideConnection strana(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
+    const int zustava[] = {0, 1, 0};
+    for (int i = 0; i < 3; ++i) {
+        for (const char* tabulka : {"MZDA", "SRAZKA"}) {
+            const int kod = qstrcmp(tabulka, "MZDA") == 0 ? 1000 : 5010;
+            EXPECT_EQ(strana
+                          .value(QStringLiteral("SELECT count(*) FROM %1 WHERE pracovnik_id = %2 "
+                                                "AND kod = %3 AND odkud = 0")
+                                     .arg(QLatin1String(tabulka))
+                                     .arg(m_pracovnici[i])
+                                     .arg(kod))
+                          .toInt(),
+                      zustava[i])
+                << tabulka << " " << i;
+        }
     }
 }

@@ -144,9 +144,10 @@ TEST_F(FirPrepFrmTest, AFailedRunSaysSoInsteadOfTheClosingMessage)
     EXPECT_EQ(radek(901, kSprava), "0/0/0/0/-200000 0/0/0/0/0");
 }
 
-// Each run of the page is one transaction: the clerk's "Storno" in its progress window,
+// The runs of the page in one transaction: the clerk's "Storno" in its progress window,
 // pressed once the bar has moved, leaves every stored row, and the tax state in memory, as
-// they were before the run, and he is told so instead of the closing message.
+// they were before the run, and he is told so instead of the closing message. (The walks that
+// save each employee as they close him keep those done; the running program's tests show it.)
 TEST_F(FirPrepFrmTest, StornoInTheMiddleOfARunLeavesTheDataAsBefore)
 {
     ulozeneMesice();
@@ -156,9 +157,8 @@ TEST_F(FirPrepFrmTest, StornoInTheMiddleOfARunLeavesTheDataAsBefore)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QString zruseno = platform::tr(CBoPraceZrusena::kZprava);
     ASSERT_EQ(zruseno, QStringLiteral("Zpracování bylo zrušeno, data zůstala beze změny."));
-    for (const int id :
-         {CBoKFirPrepWiz::kIdPreplatky, CBoKFirPrepWiz::kIdNemocenske,
-          CBoKFirPrepWiz::kIdDanAktualni, CBoKFirPrepWiz::kIdDanMinuly, CBoKFirPrepWiz::kIdSsp}) {
+    for (const int id : {CBoKFirPrepWiz::kIdPreplatky, CBoKFirPrepWiz::kIdDanAktualni,
+                         CBoKFirPrepWiz::kIdDanMinuly, CBoKFirPrepWiz::kIdSsp}) {
         SCOPED_TRACE(id);
         const QStringList pred = obsahDatabaze(m_path);
         const QStringList predPamet = pametDane(kFinUrad);

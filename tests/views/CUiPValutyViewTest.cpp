@@ -229,6 +229,33 @@ TEST_F(ValutyOknoTest, ADoubleClickOpensTheFormWhoseRateIsStored)
     EXPECT_EQ(seznam.topLevelItem(1)->text(2), "8,250000");
 }
 
+// A recomputation the clerk cancelled has told him itself which employees it kept: the list
+// says nothing more, neither that the conversion ended nor that nothing changed.
+TEST_F(ValutyOknoTest, ACancelledRecomputationAddsNoClosingMessage)
+{
+    host.zmenaZrusena = true;
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    Obslouzit([](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKValutaDlg*>(okno);
+        auto* ok =
+            dlg ? qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)) : nullptr;
+        if (!ok)
+            return false;
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return true;
+    });
+    Odpovedet(QMessageBox::Ok);
+    // Would answer a closing message; none comes.
+    Odpovedet(QMessageBox::Ok);
+    Kliknout(seznam, 0, true);
+    QTRY_COMPARE(host.prepoctyZmeny.size(), 1u);
+    QTest::qWait(200);
+    EXPECT_EQ(zpravy.size(), 1) << zpravy.join(u'|').toStdString();
+    EXPECT_EQ(odpovedi.size(), 1u);
+    odpovedi.clear();
+}
+
 TEST_F(ValutyOknoTest, TheNextRecordButtonWalksDownTheList)
 {
     CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));

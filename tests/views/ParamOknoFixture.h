@@ -73,7 +73,7 @@ public:
     bool ComputePracovniciZmena(const CAoObdobi& od) override
     {
         prepoctyZmeny.push_back(od);
-        return true;
+        return !zmenaZrusena;
     }
     void ReloadFirma() override { ++nacteniFirmy; }
 
@@ -92,6 +92,8 @@ public:
     int nacteniFirmy = 0;
     std::vector<int> prepocty;
     std::vector<CAoObdobi> prepoctyZmeny;
+    // The clerk cancels the recomputation of a change (the walk has told him what it kept).
+    bool zmenaZrusena = false;
 };
 
 class ParamOknoTest : public ParamTest
