@@ -298,6 +298,19 @@ protected:
         return dynamic_cast<Frm*>(okno()->GetViewWidget());
     }
 
+    // The GEMINI payment medium's header typed into its form, and its file's folder chosen.
+    void vyplnitGemini(QWidget* formular, const QString& slozka)
+    {
+        psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEMPLAT"));
+        psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
+        psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("DAT"));
+        psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
+        psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
+        psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K77"));
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        ASSERT_NO_FATAL_FAILURE(vybratCestu(formular, CUiKPmediaFrm::kIdAdresar, slozka));
+    }
+
     // A click on the button, whose file or folder dialog is answered with the path.
     void vybratCestu(QWidget* formular, int id, const QString& cesta)
     {
@@ -466,15 +479,8 @@ TEST_F(MediaNastaveniTest, APaymentMediumTravelsToTheSecondFirm)
     auto* formular = novyFormular<CUiKPmediaFrm>(CUiSeznKonfView::kViewPlatebni, 44098,
                                                  QStringLiteral("GEMINI"));
     ASSERT_NE(formular, nullptr);
-    psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEMPLAT"));
-    psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
-    psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("DAT"));
-    psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
-    psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
-    psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K77"));
     const QString slozka = m_archiv + QStringLiteral("/gemini");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    ASSERT_NO_FATAL_FAILURE(vybratCestu(formular, CUiKPmediaFrm::kIdAdresar, slozka));
+    ASSERT_NO_FATAL_FAILURE(vyplnitGemini(formular, slozka));
     for (const auto& [id, nadpis, prefix] :
          {std::tuple{CUiKPmediaFrm::kIdHlavicka, QStringLiteral("Hlava"), QStringLiteral("H 1")},
           std::tuple{CUiKPmediaFrm::kIdDetail, QStringLiteral("Telo"), QStringLiteral("D 2")}}) {
@@ -823,15 +829,8 @@ TEST_F(MediaNastaveniTest, APaymentMediumIsAddedAndSavedFromThePagesBars)
     UsaditUdalosti();
     auto* formular = dynamic_cast<CUiKPmediaFrm*>(okno()->GetViewWidget());
     ASSERT_NE(formular, nullptr);
-    psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEMPLAT"));
-    psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
-    psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("DAT"));
-    psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
-    psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
-    psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K77"));
     const QString slozka = m_archiv + QStringLiteral("/gemini");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    ASSERT_NO_FATAL_FAILURE(vybratCestu(formular, CUiKPmediaFrm::kIdAdresar, slozka));
+    ASSERT_NO_FATAL_FAILURE(vyplnitGemini(formular, slozka));
 
     // Unsaved, the filters say how the medium is saved.
     QWidget* filtry = tlacitkoListy(44243);
