@@ -40,6 +40,8 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/jobs/CBoDavkyPracovniku.h"
+#include "payroll/jobs/CBoPruchodPracovniku.h"
 #include "payroll/relation/PomerPodleTextu.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
@@ -52,10 +54,12 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -252,6 +256,65 @@ CAoPracPomerS* importDatPomerVety(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, 
         GetVetaPole(veta, 3) = u':' + QString::number(pomer->cislo_pp);
     return pomer;
 }
+
+// The line of the progress window naming the employee at work. An employee's records follow
+// one another: his line is composed again only when the name, number or unit it shows
+// changes. The name is compared by the parts it is made of, so that it is formatted only for a
+// line that changes.
+class ImportDatZobrazeni
+{
+public:
+    ImportDatZobrazeni(CDaoProgress& progress, CDaoZulpasDataFirma& firma)
+        : m_progress(progress), m_firma(firma), m_format(platform::tr(kImportDatPracovnik))
+    {
+    }
+
+    // The employee open in the engine shown, unless he is shown already.
+    void Ukazat(CBoMzdyStroj& stroj)
+    {
+        if (!stroj.IsOtevren())
+            return;
+        const CAoPracovnik& pracovnik = stroj.m_pracovnik;
+        const qint32 utvarNyni = stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0;
+        if (m_zobrazeny.Ukazuje(pracovnik, utvarNyni))
+            return;
+        Zobrazeny nyni{pracovnik.prijmeni, pracovnik.jmeno,        pracovnik.titul_pred,
+                       pracovnik.titul_za, pracovnik.osobni_cislo, utvarNyni};
+        // Made only when the window shows it: the department's name, which reads the data
+        // set, is looked up now.
+        m_progress.SetMessageLazy([format = m_format, kdo = nyni,
+                                   utvar = m_firma.LookupUtvarText(nyni.utvar)] {
+            return platform::formatPrintf(
+                format, {FormatJmenoSTituly(kdo.prijmeni, kdo.jmeno, kdo.titulPred, kdo.titulZa),
+                         kdo.osobniCislo, utvar});
+        });
+        m_zobrazeny = std::move(nyni);
+    }
+
+private:
+    struct Zobrazeny
+    {
+        QString prijmeni;
+        QString jmeno;
+        QString titulPred;
+        QString titulZa;
+        QString osobniCislo;
+        qint32 utvar = -1;
+
+        // Compared against the open employee in place: a copy of his five texts for every
+        // record would cost more than the compare.
+        bool Ukazuje(const CAoPracovnik& p, qint32 u) const
+        {
+            return utvar == u && osobniCislo == p.osobni_cislo && prijmeni == p.prijmeni &&
+                   jmeno == p.jmeno && titulPred == p.titul_pred && titulZa == p.titul_za;
+        }
+    };
+
+    CDaoProgress& m_progress;
+    CDaoZulpasDataFirma& m_firma;
+    QString m_format;
+    Zobrazeny m_zobrazeny;
+};
 
 } // namespace
 
@@ -1044,47 +1107,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     zruseni.SetKroku(kroku);
     progress->BeginWaitCursor();
     std::map<QString, QString> mapa;
-    // An employee's records follow one another: his line is composed again only when the
-    // name, number or unit it shows changes. The name is compared by the parts it is made of,
-    // so that it is formatted only for a line that changes.
-    struct Zobrazeny
-    {
-        QString prijmeni;
-        QString jmeno;
-        QString titulPred;
-        QString titulZa;
-        QString osobniCislo;
-        qint32 utvar = -1;
-
-        // Compared against the open employee in place: a copy of his five texts for every
-        // record would cost more than the compare.
-        bool Ukazuje(const CAoPracovnik& p, qint32 u) const
-        {
-            return utvar == u && osobniCislo == p.osobni_cislo && prijmeni == p.prijmeni &&
-                   jmeno == p.jmeno && titulPred == p.titul_pred && titulZa == p.titul_za;
-        }
-    } zobrazeny;
-    const auto ukazat = [&] {
-        if (!stroj.IsOtevren())
-            return;
-        const CAoPracovnik& pracovnik = stroj.m_pracovnik;
-        const qint32 utvarNyni = stroj.GetPracMes() ? stroj.GetPracMes()->GetUtvar() : 0;
-        if (zobrazeny.Ukazuje(pracovnik, utvarNyni))
-            return;
-        Zobrazeny nyni{pracovnik.prijmeni, pracovnik.jmeno,        pracovnik.titul_pred,
-                       pracovnik.titul_za, pracovnik.osobni_cislo, utvarNyni};
-        // Made only when the window shows it: the department's name, which reads the data
-        // set, is looked up now.
-        progress->SetMessageLazy(
-            [format = platform::tr(kImportDatPracovnik), kdo = nyni,
-             utvar = DataCast<CDaoZulpasDataFirma>(m_data.get())->LookupUtvarText(nyni.utvar)] {
-                return platform::formatPrintf(
-                    format,
-                    {FormatJmenoSTituly(kdo.prijmeni, kdo.jmeno, kdo.titulPred, kdo.titulZa),
-                     kdo.osobniCislo, utvar});
-            });
-        zobrazeny = std::move(nyni);
-    };
+    ImportDatZobrazeni zobrazeni(*progress, *DataCast<CDaoZulpasDataFirma>(m_data.get()));
+    const auto ukazat = [&] { zobrazeni.Ukazat(stroj); };
     // The code lists stay as they are through the import: each exchange code is looked up once.
     VetaCiselnikPamet ciselniky;
     // Every employee's insurer record names one of the few insurers: each is looked up once
@@ -1096,12 +1120,38 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 
     // The lines in the file's order, each logged as it comes. What is applied stays applied:
     // the records of one employee (a run of lines of his personal number) are stored together
-    // with him in a transaction of their own, a firm record in its own, so that a failure or
-    // a killed run leaves every employee whole, as stored or as he was. Cancel is asked
-    // between two commits only.
+    // with him as one unit (a savepoint), a firm record as one of its own, so that a failure
+    // takes back only its own unit. The units are committed in batches of a few hundred
+    // milliseconds of work, so that a commit costs once per batch, not once per employee: a
+    // killed run leaves every employee whole, as stored or as he was, and loses at most the
+    // batch not yet committed. Cancel, asked between two units, commits the batch first.
     const auto firemni = [](const RozdelenyRadek& p) {
         const qint32 id = ParseRecordId(p.pole.value(0));
         return id >= 100 && id <= 107;
+    };
+    CBoDavkyPracovniku davky(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope(),
+                             std::numeric_limits<qint32>::max(), CBoPruchodPracovniku::kDavkaMs);
+    // The units stored in the open batch: the personal number the file gave and the employee
+    // stored (0 for a firm record).
+    std::vector<std::pair<QString, qint32>> vDavce;
+    // A batch whose commit failed, or that a failure took with it: none of its units stays.
+    const auto ztraceno = [&] {
+        for (const auto& [osoba, ulozeny] : vDavce) {
+            m_importovani.erase(ulozeny);
+            log.WriteChyba(
+                platform::formatPrintf(platform::tr(kImportDatPracovnikNeulozen), {osoba}));
+        }
+        if (!vDavce.empty())
+            m_importChyba = 1;
+        vDavce.clear();
+    };
+    const auto commit = [&] {
+        try {
+            davky.Commit();
+            vDavce.clear();
+        } catch (const std::exception&) {
+            ztraceno();
+        }
     };
     qsizetype i = 0;
     const qsizetype pocet = qsizetype(radky.size());
@@ -1115,24 +1165,24 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         bool krok = false;
         qint32 ulozeny = 0;
         try {
-            CDaoTransScopeGuard zapis(
-                DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
-            for (qsizetype j = i; j < konec; ++j) {
-                RozdelenyRadek& p = radky[size_t(j)];
-                if (PrijmoutVetu(p.pole, p.radek, log))
-                    ImportVeta(mapa, p.radek, p.pole, log);
-                stroj.GetVarovani().clear();
-                stroj.GetVarovani2().clear();
-                ukazat();
-                if ((j + 1) % kKrokPrubehu == 0 || j + 1 == pocet) {
-                    progress->StepIt();
-                    krok = true;
+            davky.Jednotka([&] {
+                for (qsizetype j = i; j < konec; ++j) {
+                    RozdelenyRadek& p = radky[size_t(j)];
+                    if (PrijmoutVetu(p.pole, p.radek, log))
+                        ImportVeta(mapa, p.radek, p.pole, log);
+                    stroj.GetVarovani().clear();
+                    stroj.GetVarovani2().clear();
+                    ukazat();
+                    if ((j + 1) % kKrokPrubehu == 0 || j + 1 == pocet) {
+                        progress->StepIt();
+                        krok = true;
+                    }
                 }
-            }
-            HlasitPrerusenehoPracovnika(log);
-            if (!ZavritImportPracovnika(&ulozeny))
-                throw std::runtime_error("the imported employee could not be stored");
-            zapis.Commit();
+                HlasitPrerusenehoPracovnika(log);
+                if (!ZavritImportPracovnika(&ulozeny))
+                    throw std::runtime_error("the imported employee could not be stored");
+            });
+            vDavce.emplace_back(osoba, ulozeny);
         } catch (const std::exception&) {
             // Nothing of this employee stays, neither in the database nor in the engine.
             stroj.ResetPracovnik();
@@ -1141,11 +1191,18 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             m_importChyba = 1;
             log.WriteChyba(
                 platform::formatPrintf(platform::tr(kImportDatPracovnikNeulozen), {osoba}));
+            if (davky.IsZtracena()) {
+                ztraceno();
+                davky.Opustit();
+            }
         }
         i = konec;
         if (krok)
             zruseni.PoKroku();
+        if (zruseni.Zruseno() || davky.IsPlna())
+            commit();
     }
+    commit();
     if (zruseni.Zruseno())
         log.WriteChyba(platform::tr(kImportDatZrusen));
     progress->EndWaitCursor();

@@ -22,6 +22,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -107,9 +108,9 @@ int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
     // The employee's items of the choice removed and his month computed again; false when he
     // is not among the chosen or nothing of his goes.
     int zruseno = 0;
-    int zrusenoPracovnika = 0;
+    // What went of each employee saved; counted once his save is committed.
+    std::map<qint32, int> zrusenoPracovniku;
     const auto odebrat = [&] {
-        zrusenoPracovnika = 0;
         const bool uveden = cisla.contains(stroj.m_pracovnik.osobni_cislo.trimmed());
         CBoPracMes* mesic = stroj.GetPracMes();
         if (mesic == nullptr || uveden != (volba.m_filtrOsCisel == 1))
@@ -129,14 +130,14 @@ int CZulpas40Doc::ZrusitSlozky(CBoKZslozWiz& volba)
         if (pocet == 0)
             return false;
         stroj.ComputeMzda();
-        zrusenoPracovnika = pocet;
+        zrusenoPracovniku[stroj.m_pracovnik.ppracovnik_id] = pocet;
         return true;
     };
     // Each employee is stored as he is closed: a Cancel keeps the removals done, a failure
     // only takes back the employee it struck.
     CBoPruchodPracovniku pruchod(*m_stav, *progress, zruseni);
     pruchod.Projit(std::vector<qint32>(pracovnici.begin(), pracovnici.end()), odebrat,
-                   [&] { zruseno += zrusenoPracovnika; });
+                   [&](qint32 id) { zruseno += zrusenoPracovniku[id]; });
     progress->EndWaitCursor();
     // The window closes before the clerk is told.
     progress.reset();

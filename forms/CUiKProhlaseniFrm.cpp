@@ -119,31 +119,8 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(const CBoFormKontext& kontext, QWidget* par
     tucne.setBold(true);
     obdobi->setFont(tucne);
     prohlaseni->addWidget(obdobi, 2, 0, 1, 2);
-    {
-        auto* box = new QGroupBox(QStringLiteral("Adresa pobytu"), this);
-        auto* a = new QGridLayout(box);
-        PridatEdit(box, a, 0, 0, QStringLiteral("Obec:"), kIdAdresaObec, 48);
-        PridatEdit(box, a, 0, 2, QStringLiteral("PSČ:"), kIdAdresaPsc, 10);
-        PridatEdit(box, a, 1, 0, QStringLiteral("Část obce:"), kIdAdresaCast, 48);
-        PridatEdit(box, a, 1, 2, QStringLiteral("Č. domu:"), kIdAdresaCisDom, 4);
-        PridatPole(box, a, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")),
-                   kIdAdresaEvidencni);
-        PridatEdit(box, a, 2, 0, QStringLiteral("Ulice:"), kIdAdresaUlice, 48);
-        PridatEdit(box, a, 2, 2, QStringLiteral("Č. orient.:"), kIdAdresaOrient, 5);
-        PridatEdit(box, a, 3, 0, QStringLiteral("Pošta:"), kIdAdresaPosta, 40);
-        PridatPole(box, a, 3, 2, QStringLiteral("Stát:"), new QComboBox, kIdAdresaStat);
-        auto* zrusit = new QPushButton(QStringLiteral("Zrušit adresu"), box);
-        PridatPole(box, a, 4, 0, QString(), zrusit, kIdAdresaZrusit);
-        connect(zrusit, &QPushButton::clicked, this, [this] {
-            CBoKProhlaseniWiz& w = GetKontroler();
-            if (w.IsReadOnly())
-                return;
-            w.ZrusAdresu();
-            LoadControls();
-        });
-        // Below the declaration's three choices, whose months stand under the header.
-        prohlaseni->addWidget(box, 6, 0, 1, 3);
-    }
+    // Below the declaration's three choices, whose months stand under the header.
+    prohlaseni->addWidget(VytvoritAdresu(), 6, 0, 1, 3);
     m_hlavicka = new CUiCalendarList(0, 24, this);
     SetDlgCtrlID(m_hlavicka, kIdHlavicka);
     prohlaseni->addWidget(m_hlavicka, 2, 2);
@@ -184,6 +161,49 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(const CBoFormKontext& kontext, QWidget* par
     studia->addWidget(m_posuvnikStudii, 0, 3, CBoKProhlaseniWiz::kOknoStudii, 1);
 
     QGridLayout* hypoteka = panel(kTextHypoteka);
+    VytvoritHypoteku(hypoteka);
+    hypoteka->addWidget(radek(CBoKProhlaseniWiz::kRadekHypoteky), 0, 2);
+    hlavni->addStretch();
+    posuv->setWidget(obsah);
+
+    for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i) {
+        auto* tlacitko = qobject_cast<QPushButton*>(GetDlgItem(this, kIdTlacitka[i]));
+        const int r = CBoKProhlaseniWiz::kPrvniDite + i;
+        connect(tlacitko, &QPushButton::clicked, this, [this, r] { OnClen(r); });
+    }
+    connect(m_posuvnikDeti, &QScrollBar::valueChanged, this,
+            [this] { Posunout(m_posuvnikDeti, GetKontroler().m_nPosunDeti); });
+    connect(m_posuvnikStudii, &QScrollBar::valueChanged, this,
+            [this] { Posunout(m_posuvnikStudii, GetKontroler().m_nPosunStudii); });
+}
+
+QGroupBox* CUiKProhlaseniFrm::VytvoritAdresu()
+{
+    auto* box = new QGroupBox(QStringLiteral("Adresa pobytu"), this);
+    auto* a = new QGridLayout(box);
+    PridatEdit(box, a, 0, 0, QStringLiteral("Obec:"), kIdAdresaObec, 48);
+    PridatEdit(box, a, 0, 2, QStringLiteral("PSČ:"), kIdAdresaPsc, 10);
+    PridatEdit(box, a, 1, 0, QStringLiteral("Část obce:"), kIdAdresaCast, 48);
+    PridatEdit(box, a, 1, 2, QStringLiteral("Č. domu:"), kIdAdresaCisDom, 4);
+    PridatPole(box, a, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdAdresaEvidencni);
+    PridatEdit(box, a, 2, 0, QStringLiteral("Ulice:"), kIdAdresaUlice, 48);
+    PridatEdit(box, a, 2, 2, QStringLiteral("Č. orient.:"), kIdAdresaOrient, 5);
+    PridatEdit(box, a, 3, 0, QStringLiteral("Pošta:"), kIdAdresaPosta, 40);
+    PridatPole(box, a, 3, 2, QStringLiteral("Stát:"), new QComboBox, kIdAdresaStat);
+    auto* zrusit = new QPushButton(QStringLiteral("Zrušit adresu"), box);
+    PridatPole(box, a, 4, 0, QString(), zrusit, kIdAdresaZrusit);
+    connect(zrusit, &QPushButton::clicked, this, [this] {
+        CBoKProhlaseniWiz& w = GetKontroler();
+        if (w.IsReadOnly())
+            return;
+        w.ZrusAdresu();
+        LoadControls();
+    });
+    return box;
+}
+
+void CUiKProhlaseniFrm::VytvoritHypoteku(QGridLayout* hypoteka)
+{
     auto* oprava = new QPushButton(QStringLiteral("&Oprava"), this);
     oprava->setAutoDefault(false);
     SetDlgCtrlID(oprava, kIdTlacitka[7]);
@@ -198,21 +218,8 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(const CBoFormKontext& kontext, QWidget* par
         SetDlgCtrlID(text, kIdPrvniText + 7 + i);
         hypoteka->addWidget(text, i, 1);
     }
-    hypoteka->addWidget(radek(CBoKProhlaseniWiz::kRadekHypoteky), 0, 2);
-    hlavni->addStretch();
-    posuv->setWidget(obsah);
-
-    for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i) {
-        auto* tlacitko = qobject_cast<QPushButton*>(GetDlgItem(this, kIdTlacitka[i]));
-        const int r = CBoKProhlaseniWiz::kPrvniDite + i;
-        connect(tlacitko, &QPushButton::clicked, this, [this, r] { OnClen(r); });
-    }
     connect(oprava, &QPushButton::clicked, this, [this] { OnHypoteka(false); });
     connect(nova, &QPushButton::clicked, this, [this] { OnHypoteka(true); });
-    connect(m_posuvnikDeti, &QScrollBar::valueChanged, this,
-            [this] { Posunout(m_posuvnikDeti, GetKontroler().m_nPosunDeti); });
-    connect(m_posuvnikStudii, &QScrollBar::valueChanged, this,
-            [this] { Posunout(m_posuvnikStudii, GetKontroler().m_nPosunStudii); });
 }
 
 void CUiKProhlaseniFrm::NacistRok()

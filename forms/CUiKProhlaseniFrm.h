@@ -11,6 +11,8 @@ class CAoProhlaseniPolozka;
 class CAoRodinaS;
 class CBoMzdyStroj;
 class CUiCalendarList;
+class QGridLayout;
+class QGroupBox;
 class QScrollBar;
 class QWidget;
 
@@ -96,6 +98,10 @@ private:
     // The same for an empty child's or school's row (entry kind `kod`).
     bool VybratClena(CBoMzdyStroj& stroj, quint16 kod, const CAoRodinaS*& rodina);
     void NacistRok();
+    // The group of the address of residence, with its button that clears it.
+    QGroupBox* VytvoritAdresu();
+    // The mortgage panel's buttons and texts, in its grid's first two columns.
+    void VytvoritHypoteku(QGridLayout* hypoteka);
     void Posunout(QScrollBar* posuvnik, qint32& posun);
 
     CBoKontrolaMapa<CBoKProhlaseniWiz> m_mapa;

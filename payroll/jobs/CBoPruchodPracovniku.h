@@ -7,14 +7,17 @@
 #include <vector>
 
 class CBoCasovyStav;
+class CBoDavkyPracovniku;
 class CDaoProgress;
 class CBoZruseniPrubehu;
 
 // A walk over employees that stores each one as the engine closes him. Each employee's turn,
-// from his opening to his closing, is a transaction of its own: a failure takes back only that
-// employee's changes, leaves him as he was and the walk goes on with the next one; the
-// clerk's Cancel, looked at after each employee, stops the walk, and the employees done by then
-// stay stored.
+// from his opening to his closing, is a unit of its own (a savepoint): a failure takes back only
+// that employee's changes, leaves him as he was and the walk goes on with the next one. The
+// employees are committed in batches of a few hundred milliseconds of work, so that a commit
+// costs once per batch; a killed program loses at most the batch not yet committed. The clerk's
+// Cancel, looked at after each employee, commits the open batch and stops the walk: the
+// employees done by then stay stored.
 class CBoPruchodPracovniku
 {
 public:
@@ -32,11 +35,17 @@ public:
 
     CBoPruchodPracovniku(CBoCasovyStav& stav, CDaoProgress& progress, CBoZruseniPrubehu& zruseni);
 
+    // The work a batch holds at the most before it is committed.
+    static constexpr qint64 kDavkaMs = 300;
+
+    // What follows an employee's save once it is committed, with the employee.
+    using PoUlozeni = std::function<void(qint32 pracovnik)>;
+
     // Opens each employee in turn, runs `krok` on him and closes him with his save, advancing
-    // the window by one step; `poUlozeni` follows each save that was committed. An employee the
-    // engine cannot open is passed over. False when the clerk cancelled.
+    // the window by one step; `poUlozeni` follows each save that was committed, when its batch
+    // is. An employee the engine cannot open is passed over. False when the clerk cancelled.
     bool Projit(const std::vector<qint32>& pracovnici, const Krok& krok,
-                const std::function<void()>& poUlozeni = {});
+                const PoUlozeni& poUlozeni = {});
 
     bool IsZruseno() const { return m_zruseno; }
     // What the clerk is told at the end: that the walk was cancelled and what it kept, and
@@ -52,4 +61,7 @@ private:
     int m_ulozeno = 0;
     // The employees whose turn failed, each with why.
     QStringList m_chyby;
+
+    // One employee's turn in the open batch; true when his save went in.
+    bool tah(CBoDavkyPracovniku& davky, qint32 id, QString& kdo, const Krok& krok);
 };

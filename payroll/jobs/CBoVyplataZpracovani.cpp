@@ -21,6 +21,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/core/CBoVybraneObdobi.h"
+#include "payroll/jobs/CBoDavkyPracovniku.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "payroll/jobs/CBoZpracovaniZapis.h"
 #include "payroll/jobs/CBoZruseniPrubehu.h"
@@ -64,53 +65,6 @@ COleDateTime vyplataPrvniDen(const CAoObdobi& obdobi)
     datum.SetDate(obdobi.rok, obdobi.mesic, 1);
     return datum;
 }
-
-// The employees of a walk in batches: one transaction with the job's mark for every `velikost`
-// employees, each employee at a savepoint of its own, so that a failing employee undoes only
-// itself and a killed program resumes after the last batch committed.
-class VyplataDavky
-{
-public:
-    VyplataDavky(CDaoTransactionScope& scope, qint32 velikost, std::function<void()> ulozitZnacku)
-        : m_scope(scope), m_velikost(std::max(1, velikost)), m_ulozitZnacku(std::move(ulozitZnacku))
-    {
-    }
-
-    // Runs one employee's work at its savepoint; what it raises comes out after only its own
-    // work is undone.
-    template <class Prace> void Pracovnik(Prace&& prace)
-    {
-        if (!m_transakce)
-            m_transakce.emplace(m_scope);
-        {
-            CDaoSavepointGuard jednotka(m_scope);
-            prace();
-            jednotka.Commit();
-        }
-        if (++m_pocet >= m_velikost)
-            Commit();
-    }
-    // Whether a failure took the whole batch with it (the savepoint could not be reached): the
-    // walk must not go on as if the batch's employees were settled.
-    bool IsZtracena() const { return m_transakce && !m_scope.IsTransactionOpen(); }
-    // Writes the mark and commits the employees so far.
-    void Commit()
-    {
-        if (m_transakce) {
-            m_ulozitZnacku();
-            m_transakce->Commit();
-            m_transakce.reset();
-        }
-        m_pocet = 0;
-    }
-
-private:
-    CDaoTransactionScope& m_scope;
-    qint32 m_velikost;
-    std::function<void()> m_ulozitZnacku;
-    std::optional<CDaoTransScopeGuard> m_transakce;
-    qint32 m_pocet = 0;
-};
 
 } // namespace
 
@@ -293,8 +247,8 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
     DataCast<CDaoZulpasDataPracovnik>(&data)->LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici,
                                                                   false, false, false);
     progress.SetRange(0, int(pracovnici.size()));
-    VyplataDavky davky(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope(), velikostDavky(),
-                       [this] { uloz(); });
+    CBoDavkyPracovniku davky(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope(),
+                             velikostDavky(), CBoDavkyPracovniku::kBezCasu, [this] { uloz(); });
     CBoZruseniPrubehu zruseni(progress);
     qint32 hotovo = 0;
     for (const qint32 id : pracovnici) {
@@ -397,8 +351,8 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     // The rows of the next employees are read ahead, a block at a time; a block serves one
     // batch's transaction at most, so the next batch reads its own.
     QStringList selhani;
-    VyplataDavky davky(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope(), velikostDavky(),
-                       [this] { uloz(); });
+    CBoDavkyPracovniku davky(DataCast<CDaoZulpasDataZaklad>(&data)->GetTransScope(),
+                             velikostDavky(), CBoDavkyPracovniku::kBezCasu, [this] { uloz(); });
     // The clerk's Cancel stops the walk after the employee at work: the employees settled
     // are committed with the job's mark, and the job run again goes on after them.
     CBoZruseniPrubehu zruseni(progress);

@@ -11,10 +11,12 @@
 #include "platform/StringTable.h"
 #include "support/ObsahDatabaze.h"
 #include "support/StornoPrubehu.h"
+#include "support/ZabitiPrikazu.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <sqlite3.h>
 
 // Names of their own: the unity build puts this file beside the other documents' tests.
 namespace prepocet_storno {
@@ -199,6 +201,60 @@ TEST_F(PrepocetPracovnikuStornoTest, AFailedSaveLeavesThatEmployeeAsHeWasAndTheO
         EXPECT_TRUE(chyba.errorText.contains(
             QStringLiteral("Konec pracovního poměru nesmí být dříve než začátek!")))
             << chyba.errorText.toStdString();
+    m_handler.errors.clear();
+}
+
+// The three employees' recomputation commits them together: one commit for the walk (a batch
+// holds a few hundred milliseconds of work), not one per employee.
+TEST_F(PrepocetPracovnikuStornoTest, TheWalkCommitsItsEmployeesInOneBatch)
+{
+    ASSERT_NO_FATAL_FAILURE(kurz(25.5));
+    CUiKFirPrepFrm view{doc().GetKontext()};
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ZabitiPrikazu commity;
+    void* spojeni = doc().GetData<CDaoZulpasDataZaklad>().GetDatabase().GetSqliteHandle();
+    commity.sledovat(spojeni);
+    commity.aktivni = true;
+    bool stisknuto = false;
+    EXPECT_EQ(prepocitat(view, CBoKFirPrepWiz::kIdPritomnost, 2, 1000, stisknuto),
+              (QStringList{kOtazka, kKonec}));
+    commity.aktivni = false;
+    commity.prestat(spojeni);
+    // 150 x 25.5 = 3 825 Kč each.
+    EXPECT_EQ(vKorunach(), (QList<int>{3825, 3825, 3825}));
+    EXPECT_EQ(commity.commitu, 1);
+}
+
+// The database refusing the batch's commit: none of its employees stays recomputed, each is
+// named with why, and nobody is counted as kept.
+TEST_F(PrepocetPracovnikuStornoTest, ARefusedBatchCommitNamesEveryEmployeeOfTheBatch)
+{
+    ASSERT_NO_FATAL_FAILURE(kurz(25.5));
+    CUiKFirPrepFrm view{doc().GetKontext()};
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* spojeni = static_cast<sqlite3*>(
+        doc().GetData<CDaoZulpasDataZaklad>().GetDatabase().GetSqliteHandle());
+    // A commit hook that refuses turns the commit into a rollback.
+    sqlite3_commit_hook(spojeni, [](void*) { return 1; }, nullptr);
+    m_zpravy.clear();
+    bool stisknuto = false;
+    const QStringList texty =
+        prepocitat(view, CBoKFirPrepWiz::kIdPritomnost, 2, 1000, stisknuto);
+    sqlite3_commit_hook(spojeni, nullptr, nullptr);
+    EXPECT_EQ(texty, (QStringList{kOtazka, kKonec}));
+    EXPECT_EQ(vKorunach(), (QList<int>{3970, 3970, 3970}));
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_TRUE(m_zpravy[0].startsWith(
+        QStringLiteral("Tyto pracovníky se nepodařilo zpracovat, zůstávají beze změny:\n")))
+        << m_zpravy[0].toStdString();
+    for (const char* kdo : {"101 Absolon Adam", "102 Bílý Bedřich", "103 Černý Cyril"})
+        EXPECT_TRUE(m_zpravy[0].contains(QString::fromUtf8(kdo))) << m_zpravy[0].toStdString();
+    EXPECT_EQ(doc().GetData<CDaoZulpasDataZaklad>().GetTransScope().GetDepth(), 0);
+    EXPECT_FALSE(stroj().IsOtevren());
     m_handler.errors.clear();
 }
 

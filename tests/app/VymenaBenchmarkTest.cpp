@@ -20,6 +20,7 @@
 #include "common/CAoObdobiInline.h"
 #include "common/CAoPrijmyMesS.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasDataPracovnik.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/recordsets/NewDataSet.h"
 #include "forms/defaults/InitNovaFirma.h"
@@ -440,4 +441,20 @@ TEST_F(VymenaBenchmarkTest, DISABLED_TenThousandEmployeesAgainstRawBytesAndRows)
                 double(importNovaMs) / double(novaSurovyMs), novaSqliteMs,
                 double(importNovaMs) / double(novaSqliteMs), radkuKopie, kopieMs,
                 double(importNovaMs) / double(kopieMs));
+
+    // ZULPAS_BENCH_PREPOCET=1 also times a walk that saves each employee: the employee list's
+    // recomputation of the month over the new firm's employees.
+    if (qEnvironmentVariableIsSet("ZULPAS_BENCH_PREPOCET")) {
+        QList<qint32> vsichni;
+        doc().GetData<CDaoZulpasDataPracovnik>().LoadPracovnikIdList(
+            CBoCasovyStav::ProgramovyStav()->GetAktualni(), vsichni, false, false, false);
+        m_zpravy.clear();
+        hodiny.restart();
+        EXPECT_TRUE(
+            doc().ComputePracovniciSeznam(std::vector<qint32>(vsichni.begin(), vsichni.end())));
+        const qint64 prepocetMs = hodiny.elapsed();
+        EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+        std::printf("recomputation of the month of %lld employees: %lld ms\n",
+                    qint64(vsichni.size()), prepocetMs);
+    }
 }

@@ -693,8 +693,9 @@ TEST_F(VymenaPracovnikuOknoTest, RefusedRecordsAreLoggedWithTheirLinesAndTheRest
 }
 
 // A failure of the database while the file is stored ends the program, as every failed write
-// of an employee does; each employee is stored in his own transaction, so the one stored before
-// the failure stays whole and nothing of the one it struck is kept.
+// of an employee does. The employees are committed in batches, each employee whole: the failure
+// takes with it the batch not yet committed (as a kill would), so the one stored before it is
+// there whole or not at all, and nothing of the one it struck is kept.
 TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringKeepsTheEmployeesStoredBeforeItWhole)
 {
     const QString vstup = m_folder.file("pracovnici.txt");
@@ -712,7 +713,7 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringKeepsTheEmployeesStoredBefo
     m_handler.errors.clear();
     stroj().ResetPracovnik();
     VymenaSpojeni(databaze()).dotaz(QStringLiteral("DROP TRIGGER vymena_odmitnuti"));
-    // 301 with his relation and its salary; of 302 no row at all.
+    // 301 with his relation, or without either (his batch not committed); of 302 no row at all.
     const auto pocet = [&](const QString& tabulka, const char* cislo) {
         VymenaSpojeni db(databaze());
         QSqlQuery q = db.dotaz(
@@ -724,9 +725,11 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringKeepsTheEmployeesStoredBefo
                      QLatin1String(cislo)));
         return q.next() ? q.value(0).toInt() : -1;
     };
-    EXPECT_EQ(pocet(QStringLiteral("PRAC"), "301"), 1);
-    EXPECT_EQ(pocet(QStringLiteral("PPOMER"), "301"), 1);
+    const int stored = pocet(QStringLiteral("PRAC"), "301");
+    EXPECT_TRUE(stored == 0 || stored == 1) << stored;
+    EXPECT_EQ(pocet(QStringLiteral("PPOMER"), "301"), stored);
     EXPECT_EQ(pocet(QStringLiteral("PRAC"), "302"), 0);
+    EXPECT_EQ(pocet(QStringLiteral("PPOMER"), "302"), 0);
 }
 
 // The import's window has a Cancel: pressed while the records are applied, it stops after the
