@@ -1,10 +1,11 @@
-#include "export/xml/CBoZaznamSady.h"
+#include "reports/CBoZaznamSady.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,91 +16,94 @@ constexpr char kHlavicka[] = "zulpas-set 1";
 // A record longer than this is none of the program's.
 constexpr qint64 kNejvetsiZaznam = 1024 * 1024;
 
-// The file under the name opened for reading, never one a link there leads to, and only this
-// user's own file; false when there is none such.
-bool otevritVlastni(const QString& cesta, QFile& soubor, struct stat& st)
+// The record's bytes: this user's own regular file under the name, never one a link there leads
+// to, opened without waiting for a writer (a FIFO is no record); empty when there is none such.
+QByteArray precist(const QString& cesta)
 {
-    const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(cesta).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
-        ::close(fd);
-        return false;
-    }
-    return soubor.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-}
-
-// The file's size and SHA-256 digest; empty when it is not this user's own file.
-QByteArray otisk(const QString& cesta)
-{
-    QFile soubor;
+        return {};
     struct stat st
     {
     };
-    if (!otevritVlastni(cesta, soubor, st))
+    QFile soubor;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_size > kNejvetsiZaznam ||
+        !soubor.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return {};
-    QCryptographicHash soucet(QCryptographicHash::Sha256);
-    if (!soucet.addData(&soubor))
-        return {};
-    return QByteArray::number(qlonglong(st.st_size)) + ' ' + soucet.result().toHex();
+    }
+    return soubor.read(kNejvetsiZaznam);
+}
+
+// A name of the record: below its folder, no part of it hidden or leading up.
+bool jeNazevSady(const QString& nazev)
+{
+    if (nazev.isEmpty())
+        return false;
+    const QStringList casti = nazev.split(QLatin1Char('/'));
+    return std::all_of(casti.begin(), casti.end(), [](const QString& cast) {
+        return !cast.isEmpty() && !cast.startsWith(u'.');
+    });
 }
 
 } // namespace
 
 CBoZaznamSady::CBoZaznamSady(const QString& prvni)
 {
-    const QFileInfo soubor(prvni);
+    const QFileInfo soubor(QDir::cleanPath(prvni));
     m_cesta =
         soubor.dir().filePath(QLatin1Char('.') + soubor.fileName() + QStringLiteral(".zulpas-set"));
 }
 
-bool CBoZaznamSady::JeVlastni() const
+std::vector<platform::PrivateFolder::Removal> CBoZaznamSady::Odebrani() const
 {
-    QFile soubor;
-    struct stat st
-    {
-    };
-    return otevritVlastni(m_cesta, soubor, st);
+    const QByteArray otisk = platform::FileFingerprint(AT_FDCWD, m_cesta);
+    if (otisk.isEmpty())
+        return {};
+    return {{m_cesta, otisk}};
 }
 
-QStringList CBoZaznamSady::Zbyle(const QStringList& nove,
-                                 const std::function<bool(const QString&)>& patri) const
+std::vector<platform::PrivateFolder::Removal>
+CBoZaznamSady::Zbyle(const QStringList& nove,
+                     const std::function<bool(const QString&)>& patri) const
 {
-    QFile soubor;
-    struct stat st
-    {
-    };
-    if (!otevritVlastni(m_cesta, soubor, st) || st.st_size > kNejvetsiZaznam)
-        return {};
-    const QList<QByteArray> radky = soubor.readAll().split('\n');
+    const QList<QByteArray> radky = precist(m_cesta).split('\n');
     if (radky.value(0) != kHlavicka)
         return {};
     const QDir slozka = QFileInfo(m_cesta).dir();
-    QStringList zbyle;
+    std::vector<platform::PrivateFolder::Removal> zbyle;
     for (qsizetype i = 1; i < radky.size(); ++i) {
         // "<size> <digest> <name in hex>"
         const QList<QByteArray> pole = radky[i].split(' ');
         if (pole.size() != 3)
             continue;
         const QString nazev = QFile::decodeName(QByteArray::fromHex(pole[2]));
-        if (nazev.isEmpty() || nazev.contains(QLatin1Char('/')) || nazev.startsWith(u'.') ||
-            nove.contains(nazev) || !patri(nazev))
+        if (!jeNazevSady(nazev) || nove.contains(nazev) || !patri(nazev))
             continue;
-        const QString cesta = slozka.filePath(nazev);
-        if (otisk(cesta) == pole[0] + ' ' + pole[1])
-            zbyle.append(cesta);
+        zbyle.push_back({slozka.filePath(nazev), pole[0] + ' ' + pole[1]});
     }
     return zbyle;
 }
 
-QByteArray CBoZaznamSady::Text(const std::vector<std::pair<QString, QString>>& soubory)
+QString CBoZaznamSady::Zapsat(platform::PrivateFolder& slozka, const QString& nazev,
+                              const std::vector<std::pair<QString, QString>>& soubory)
 {
     QByteArray text = QByteArray(kHlavicka) + '\n';
-    for (const auto& [nazev, cesta] : soubory) {
-        const QByteArray o = otisk(cesta);
-        if (o.isEmpty())
-            return {};
-        text += o + ' ' + QFile::encodeName(nazev).toHex() + '\n';
+    for (const auto& [jmeno, cesta] : soubory) {
+        const QByteArray otisk = platform::FileFingerprint(AT_FDCWD, cesta);
+        if (otisk.isEmpty())
+            return qt_error_string(EIO);
+        text += otisk + ' ' + QFile::encodeName(jmeno).toHex() + '\n';
     }
-    return text;
+    const int fd = slozka.CreateFile(nazev);
+    if (fd < 0)
+        return slozka.ErrorString();
+    const bool zapsan = ::write(fd, text.constData(), std::size_t(text.size())) == text.size();
+    const int chyba = errno;
+    ::close(fd);
+    if (!zapsan)
+        return slozka.FailureText(qt_error_string(chyba));
+    return {};
 }
