@@ -231,33 +231,6 @@ bool stejnySoubor(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The file `nazev` of the folder opened for reading, never one a link under the name leads to
-// and without waiting for a writer, when it is this user's regular file of at most `nejvic`
-// bytes; its bytes, or none.
-std::optional<QByteArray> precistVlastni(int slozka, const char* nazev, qint64 nejvic)
-{
-    Deskriptor fd(::openat(slozka, nazev, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st
-    {
-    };
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid() || st.st_size > nejvic)
-        return std::nullopt;
-    QByteArray text(qsizetype(st.st_size), Qt::Uninitialized);
-    qsizetype precteno = 0;
-    while (precteno < text.size()) {
-        const ssize_t n =
-            ::read(fd.get(), text.data() + precteno, std::size_t(text.size() - precteno));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        precteno += n;
-    }
-    text.truncate(precteno);
-    return text;
-}
-
 // Takes the lock of the folder's commits, waiting a while for another run that holds it; false
 // when it is not had. A file system without locks commits unlocked, as it did before.
 bool zamknout(int slozka)
@@ -343,7 +316,7 @@ void smazatZRejstriku(const QString& nazev)
 QString cilPoznamky(int rejstrik, const QByteArray& nazev)
 {
     const std::optional<QByteArray> text =
-        precistVlastni(rejstrik, nazev.constData(), kNejvetsiPoznamka);
+        ReadOwnFile(rejstrik, nazev.constData(), kNejvetsiPoznamka);
     if (!text)
         return {};
     const QString cil = QFile::decodeName(*text);
@@ -469,7 +442,7 @@ void vratitRadek(int nad, int slozka, const struct stat& cilova, const QList<QBy
 // program's (an unpacked archive may bring one) and changes nothing. The journal goes last.
 void vratitPodleDeniku(int nad, int slozka, const QByteArray& nazev)
 {
-    const std::optional<QByteArray> text = precistVlastni(slozka, kDenik, kNejvetsiDenik);
+    const std::optional<QByteArray> text = ReadOwnFile(slozka, kDenik, kNejvetsiDenik);
     struct stat cilova
     {
     };
@@ -824,6 +797,30 @@ std::optional<Nezdar> ZapisSady::Provest(const std::vector<std::pair<QString, QS
 }
 
 } // namespace
+
+std::optional<QByteArray> ReadOwnFile(int folder, const char* name, qint64 limit)
+{
+    Deskriptor fd(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st
+    {
+    };
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() || st.st_size > limit)
+        return std::nullopt;
+    QByteArray text(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype precteno = 0;
+    while (precteno < text.size()) {
+        const ssize_t n =
+            ::read(fd.get(), text.data() + precteno, std::size_t(text.size() - precteno));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        precteno += n;
+    }
+    text.truncate(precteno);
+    return text;
+}
 
 QByteArray FileFingerprint(int folder, const QString& name)
 {

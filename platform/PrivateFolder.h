@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,10 @@ private:
 // `folder` (AT_FDCWD: `name` is a path), opened without following a link under its name and
 // without waiting for a writer (a FIFO or a device is no file): empty when there is no such file.
 QByteArray FileFingerprint(int folder, const QString& name);
+// The bytes of this user's own file `name` in the folder of the descriptor `folder` (AT_FDCWD:
+// `name` is a path), opened as FileFingerprint opens it, when it is a file of at most `limit`
+// bytes; none otherwise.
+std::optional<QByteArray> ReadOwnFile(int folder, const char* name, qint64 limit);
 
 // The message of a file not written because the disk holding it (the folder `path`) is full.
 QString DiskFullText(const QString& path);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -15,27 +14,6 @@ namespace {
 constexpr char kHlavicka[] = "zulpas-set 1";
 // A record longer than this is none of the program's.
 constexpr qint64 kNejvetsiZaznam = 1024 * 1024;
-
-// The record's bytes: this user's own regular file under the name, never one a link there leads
-// to, opened without waiting for a writer (a FIFO is no record); empty when there is none such.
-QByteArray precist(const QString& cesta)
-{
-    const int fd = ::open(QFile::encodeName(cesta).constData(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat st
-    {
-    };
-    QFile soubor;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        st.st_size > kNejvetsiZaznam ||
-        !soubor.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {};
-    }
-    return soubor.read(kNejvetsiZaznam);
-}
 
 // A name of the record: below its folder, no part of it hidden or leading up.
 bool jeNazevSady(const QString& nazev)
@@ -69,7 +47,11 @@ std::vector<platform::PrivateFolder::Removal>
 CBoZaznamSady::Zbyle(const QStringList& nove,
                      const std::function<bool(const QString&)>& patri) const
 {
-    const QList<QByteArray> radky = precist(m_cesta).split('\n');
+    // A FIFO or anything but this user's own file under the record's name is no record.
+    const QList<QByteArray> radky =
+        platform::ReadOwnFile(AT_FDCWD, QFile::encodeName(m_cesta).constData(), kNejvetsiZaznam)
+            .value_or(QByteArray())
+            .split('\n');
     if (radky.value(0) != kHlavicka)
         return {};
     const QDir slozka = QFileInfo(m_cesta).dir();
