@@ -358,6 +358,34 @@ TEST_F(CBoExportZPPrehl228XMLTest, AKilledRunLeavesTheWholeEarlierMonth)
         EXPECT_TRUE(readFile(cesta) != obsah) << cesta.toStdString();
 }
 
+// A disk with room for one more overview only: the run fails saying the disk is full, and the
+// month keeps the earlier overviews of both insurers, not the first insurer's new one beside
+// the second's earlier one.
+TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskLeavesTheWholeEarlierMonth)
+{
+    SmallDisk disk(m_slozka.path(), 256);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    radky();
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    std::map<QString, QByteArray> drivejsi;
+    for (QDirIterator it(mesic(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString cesta = it.next();
+        drivejsi[cesta] = readFile(cesta);
+        // Each overview takes one page of the disk.
+        ASSERT_LT(drivejsi[cesta].size(), 4096);
+    }
+    ASSERT_EQ(drivejsi.size(), 2u);
+    CDBSestavyZdrav(m_sestavy).WriteZdrav(
+        CBoZdrojZdrPoj::kKodData, {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
+                                   radekZdravPojisteni(13, m_druha, 100, 16000, 720, 1440)});
+    ASSERT_TRUE(disk.LeaveFree(4096));
+    EXPECT_EQ(exportovat(), 0);
+    EXPECT_TRUE(NamesTheFullDisk(m_chyba, m_slozka.path())) << m_chyba.toStdString();
+    for (const auto& [cesta, obsah] : drivejsi)
+        EXPECT_TRUE(readFile(cesta) == obsah) << cesta.toStdString();
+}
+
 // The window steps once per insurer and has a Cancel button; a Cancel pressed after the first
 // insurer leaves the earlier run's file as it was and nothing of this run in the folders.
 TEST_F(CBoExportZPPrehl228XMLTest, ACancelAfterTheFirstInsurerLeavesTheEarlierFiles)
