@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -523,4 +524,27 @@ TEST(PrivateFolderTest, TwoWritersOfOneSetPutTheirSetsInOneAfterTheOther)
     g_firstMoveDone = nullptr;
     EXPECT_EQ(readFile(first), "quick first");
     EXPECT_EQ(readFile(second), "quick second");
+}
+
+// A folder whose commits another program holds locked long past any commit's time (one that
+// hangs, or another user's that only holds the lock): the set is not put in, the clerk is told
+// why, and the earlier files stay.
+TEST(PrivateFolderTest, AFolderLockedByAnotherProgramRefusesTheSetSayingWhy)
+{
+    TempFolder target;
+    putEarlierSet(target);
+    const int drzi = ::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(drzi, 0);
+    ASSERT_EQ(::flock(drzi, LOCK_EX), 0);
+    platform::PrivateFolder folder(target.path());
+    ASSERT_TRUE(folder.Open());
+    putStaged(folder, QStringLiteral("1.XML"), "new first");
+    EXPECT_FALSE(
+        folder.Commit(QStringLiteral("1.XML"), target.file(QStringLiteral("RELDP09.XML"))));
+    EXPECT_EQ(folder.ErrorString(),
+              QStringLiteral("Soubory nelze uložit do složky %1: do ní právě ukládá soubory jiný "
+                             "běh programu. Zkuste to znovu.")
+                  .arg(target.path()));
+    ::close(drzi);
+    EXPECT_EQ(readFile(target.file(QStringLiteral("RELDP09.XML"))), "earlier first");
 }
