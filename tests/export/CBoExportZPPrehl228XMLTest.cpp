@@ -107,6 +107,24 @@ protected:
                                        radekZdravPojisteni(12, m_media, 50, 10001, 451, 901),
                                        radekZdravPojisteni(13, m_druha, 100, 15000, 675, 1350)});
     }
+    // The rows of a later run, other figures at both insurers: Konečný's row gone, Malý's
+    // base 16 000 with premiums 720 + 1 440.
+    void pozdejsiRadky()
+    {
+        CDBSestavyZdrav(m_sestavy).WriteZdrav(
+            CBoZdrojZdrPoj::kKodData, {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
+                                       radekZdravPojisteni(13, m_druha, 100, 16000, 720, 1440)});
+    }
+    // Every file below the month's folder, by its path, with its bytes.
+    std::map<QString, QByteArray> souboryMesice() const
+    {
+        std::map<QString, QByteArray> soubory;
+        for (QDirIterator it(mesic(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString cesta = it.next();
+            soubory[cesta] = readFile(cesta);
+        }
+        return soubory;
+    }
 
     int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"),
                    CBoExportDruh druh = CBoExportDruh::ZPPrehl228XML, qint32 pracovnik = 0,
@@ -336,16 +354,9 @@ TEST_F(CBoExportZPPrehl228XMLTest, AKilledRunLeavesTheWholeEarlierMonth)
 {
     radky();
     ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
-    std::map<QString, QByteArray> drivejsi;
-    for (QDirIterator it(mesic(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString cesta = it.next();
-        drivejsi[cesta] = readFile(cesta);
-    }
+    const std::map<QString, QByteArray> drivejsi = souboryMesice();
     ASSERT_EQ(drivejsi.size(), 2u);
-    // The later run finds other figures at both: Konečný's row gone, Malý's base 16 000.
-    CDBSestavyZdrav(m_sestavy).WriteZdrav(
-        CBoZdrojZdrPoj::kKodData, {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
-                                   radekZdravPojisteni(13, m_druha, 100, 16000, 720, 1440)});
+    pozdejsiRadky();
     for (const int presun : {0, 1, 2}) {
         SCOPED_TRACE(presun);
         EXPECT_TRUE(ZabitPriPresunu(presun, [this] { exportovat(); }));
@@ -368,17 +379,12 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskLeavesTheWholeEarlierMonth)
         GTEST_SKIP() << "no memory file system can be mounted here";
     radky();
     ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
-    std::map<QString, QByteArray> drivejsi;
-    for (QDirIterator it(mesic(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString cesta = it.next();
-        drivejsi[cesta] = readFile(cesta);
-        // Each overview takes one page of the disk.
-        ASSERT_LT(drivejsi[cesta].size(), 4096);
-    }
+    const std::map<QString, QByteArray> drivejsi = souboryMesice();
     ASSERT_EQ(drivejsi.size(), 2u);
-    CDBSestavyZdrav(m_sestavy).WriteZdrav(
-        CBoZdrojZdrPoj::kKodData, {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
-                                   radekZdravPojisteni(13, m_druha, 100, 16000, 720, 1440)});
+    // Each overview takes one page of the disk.
+    for (const auto& [cesta, obsah] : drivejsi)
+        ASSERT_LT(obsah.size(), 4096) << cesta.toStdString();
+    pozdejsiRadky();
     ASSERT_TRUE(disk.LeaveFree(4096));
     EXPECT_EQ(exportovat(), 0);
     EXPECT_TRUE(NamesTheFullDisk(m_chyba, m_slozka.path())) << m_chyba.toStdString();
