@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,24 +49,45 @@ public:
     // Creates the file `name` in the private folder for writing, for its owner alone; the open
     // descriptor, or -1 with the reason in ErrorString.
     int CreateFile(const QString& name);
+    // A file a commit takes away: the file at `path`, only while it is still this user's file
+    // of the fingerprint (FileFingerprint) an earlier run recorded for it.
+    struct Removal
+    {
+        QString path;
+        QByteArray fingerprint;
+    };
     // Moves the files (name in the private folder, path of its place in the target folder or
-    // in a folder below it) onto their places together, and takes the earlier files at the
-    // paths `remove` away: every one, or, when one cannot be moved, none, with what stood in
-    // their places before put back. Each file is made its owner's alone and put on the disk
-    // first. The folders below the target folder are opened part by part, never through a
-    // link, and those missing are made for their owner alone. A place under which a symbolic
-    // link stands is refused; a place of `remove` that holds no file is left as it is. Several
-    // moves are journalled first, so that a run killed between two of them leaves the earlier
-    // files for the next sweep to put back. False, with the reason in ErrorString, when the
-    // files are not in their places.
+    // in a folder below it) onto their places together, and takes the earlier files `remove`
+    // away: every one, or, when one cannot be moved, none, with what stood in their places
+    // before put back. Each file is made its owner's alone and put on the disk first. The
+    // folders below the target folder are opened part by part, never through a link, and
+    // those missing are made for their owner alone; every move and removal goes through the
+    // folders so opened, whatever their names lead to meanwhile. A place under which a
+    // symbolic link stands is refused; a file of `remove` that is not there as recorded is
+    // left as it is. Several moves are journalled first, so that a run killed between two of
+    // them leaves the earlier files for the next sweep to put back. One commit into the target
+    // folder at a time: a commit of another run there is waited for (a while: then the commit
+    // fails). On a file system that cannot exchange two names or link a file (FAT, exFAT), an
+    // earlier file is copied into the private folder before the new one replaces it. False,
+    // with the reason in ErrorString, when the files are not in their places.
     bool Commit(const std::vector<std::pair<QString, QString>>& files,
-                const QStringList& remove = {});
+                const std::vector<Removal>& remove = {});
     // Commit of one file.
     bool Commit(const QString& name, const QString& target);
 
     // Called before each move of a commit with its number, and once more after the last: a
     // test ends the program there as a kill would.
     static void SetMoveHookForTests(void (*hook)(int move));
+    // The calls by which a commit exchanges two names, moves a file without replacing one and
+    // links a file: a test puts in those of a file system that has neither (nullptr: the
+    // system's own).
+    struct FileSystemCalls
+    {
+        int (*renameat2)(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned int flags);
+        int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+    };
+    static void SetFileSystemCallsForTests(const FileSystemCalls* calls);
 
     const QString& ErrorString() const { return m_error; }
     // The reason of a library's failure to write a file here: that the disk is full, with the
@@ -85,6 +108,15 @@ private:
     QString m_error;
     bool m_diskFull = false;
 };
+
+// The size and SHA-256 digest of this user's own file `name` in the folder of the descriptor
+// `folder` (AT_FDCWD: `name` is a path), opened without following a link under its name and
+// without waiting for a writer (a FIFO or a device is no file): empty when there is no such file.
+QByteArray FileFingerprint(int folder, const QString& name);
+// The bytes of this user's own file `name` in the folder of the descriptor `folder` (AT_FDCWD:
+// `name` is a path), opened as FileFingerprint opens it, when it is a file of at most `limit`
+// bytes; none otherwise.
+std::optional<QByteArray> ReadOwnFile(int folder, const char* name, qint64 limit);
 
 // The message of a file not written because the disk holding it (the folder `path`) is full.
 QString DiskFullText(const QString& path);

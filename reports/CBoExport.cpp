@@ -12,10 +12,8 @@
 #include "reports/stores/CDBSestavy.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <algorithm>
 #include <cstring>
 #ifdef __SSE2__
@@ -881,35 +879,6 @@ int CBoExport::ZapisDalsiSoubor(const QString& nazev, const std::function<void()
     return vysledek;
 }
 
-namespace {
-
-// Removes the files below `zaklad` that are not among `zapsane`; a read-only one only when
-// `smi` agrees to the question.
-void exportOdstranitOstatni(const QString& zaklad, const QSet<QString>& zapsane,
-                            const std::function<bool(const QString&)>& smi)
-{
-    // Hidden entries are left out: a staging folder of a run that is still writing is one.
-    const QDir koren(zaklad);
-    QDirIterator soubory(zaklad, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (soubory.hasNext()) {
-        const QString cesta = QDir::cleanPath(soubory.next());
-        const QFileInfo info(cesta);
-        const QString relativni = koren.relativeFilePath(cesta);
-        if (zapsane.contains(cesta) || info.isSymLink() || relativni.startsWith(QLatin1Char('.')) ||
-            relativni.contains(QStringLiteral("/.")))
-            continue;
-        // The file's own mark, not what this process may do: an administrator may write any.
-        if (!(info.permissions() & QFileDevice::WriteOwner)) {
-            if (!smi(platform::formatPrintf(platform::tr(kOtazkaJenKeCteni), {cesta})))
-                continue;
-            QFile::setPermissions(cesta, info.permissions() | QFileDevice::WriteOwner);
-        }
-        QFile::remove(cesta);
-    }
-}
-
-} // namespace
-
 QString CBoExport::PripravitSoubor(CBoExportPripravna& pripravna, const QString& relativni)
 {
     const QString cil = QDir(pripravna.Zaklad()).filePath(relativni);
@@ -946,15 +915,15 @@ int CBoExport::ZapisVystupy(const QString& slozka, const QString& podslozka,
             if (ZapisVystup(vystup.zapis) == 0)
                 return 0;
         }
-        PresunoutPripravene(pripravna);
+        if (!jenTyto)
+            PresunoutPripravene(pripravna);
+        else if (!pripravna.NahraditSadu([this](const QString& cesta) {
+                     return Zeptat(platform::formatPrintf(platform::tr(kOtazkaJenKeCteni),
+                                                          {QDir::toNativeSeparators(cesta)}));
+                 }))
+            throw CBoExportChyba(pripravna.Chyba());
     } catch (const CBoExportChyba& chyba) {
         return Nezdar(chyba.Text());
-    }
-    if (jenTyto) {
-        QSet<QString> zapsane;
-        for (const VystupSouboru& vystup : vystupy)
-            zapsane.insert(QDir::cleanPath(QDir(zaklad).filePath(vystup.relativni)));
-        exportOdstranitOstatni(zaklad, zapsane, [this](const QString& t) { return Zeptat(t); });
     }
     m_cesta = zaklad;
     return 1;

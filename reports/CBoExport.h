@@ -178,10 +178,11 @@ protected:
     // of `slozka` and put in together only when every one is complete, each replacing the
     // file of its own name below the base folder `zaklad`, the subfolders opened or made
     // without following a link; the output path is then `zaklad`. With `jenTyto` `zaklad` is the
-    // export's own folder of this output: once the files are in, every other file below it
-    // (an earlier run's notice nobody must send again) is removed, a read-only one only when
-    // the overwrite question agrees; folders, links and hidden entries stay. Otherwise
-    // nothing else is removed. 1 when written; a failure leaves the earlier files as they were.
+    // export's own folder of this output: the files an earlier run recorded there and this
+    // one does not write again (an earlier run's notice nobody must send again) are taken away
+    // in the same commit, those still as that run wrote them, a read-only one only when the
+    // overwrite question agrees; whatever else lies below it stays. Otherwise nothing else is
+    // removed. 1 when written; a failure leaves the earlier files as they were.
     int ZapisVystupy(const QString& slozka, const QString& podslozka,
                      const std::vector<VystupSouboru>& vystupy, bool jenTyto = false);
     // The path at which a file of a run of several files, `relativni` below the staging

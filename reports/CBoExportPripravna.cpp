@@ -2,9 +2,11 @@
 
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
+#include "reports/CBoZaznamSady.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
@@ -45,11 +47,49 @@ QString CBoExportPripravna::Cesta(const QString& relativni)
 
 bool CBoExportPripravna::Presunout()
 {
-    if (m_soubory.empty())
-        return true;
     // Only the files of the names this run wrote are replaced: whatever else lies in the tree,
     // also of names like these, is not this run's to remove.
-    if (!m_pripravna.Commit(m_soubory)) {
+    return presunout(m_soubory, {});
+}
+
+bool CBoExportPripravna::NahraditSadu(const std::function<bool(const QString&)>& smi)
+{
+    if (m_soubory.empty())
+        return true;
+    const CBoZaznamSady zaznam(m_zaklad);
+    const QDir koren = QFileInfo(zaznam.Cesta()).dir();
+    std::vector<std::pair<QString, QString>> obsah;
+    QStringList nove;
+    for (const auto& [nazev, cil] : m_soubory) {
+        nove.append(koren.relativeFilePath(cil));
+        obsah.emplace_back(nove.back(), m_pripravna.FilePath(nazev));
+    }
+    const QString predpona = QFileInfo(m_zaklad).fileName() + QLatin1Char('/');
+    std::vector<platform::PrivateFolder::Removal> odebrat;
+    for (platform::PrivateFolder::Removal& soubor :
+         zaznam.Zbyle(nove, [&predpona](const QString& n) { return n.startsWith(predpona); })) {
+        // The file's own mark, not what this process may do: an administrator may write any.
+        const QFileInfo info(soubor.path);
+        if (info.isFile() && !(info.permissions() & QFileDevice::WriteOwner) && !smi(soubor.path))
+            continue;
+        odebrat.push_back(std::move(soubor));
+    }
+    const QString zde = QStringLiteral("zaznam");
+    if (const QString chyba = CBoZaznamSady::Zapsat(m_pripravna, zde, obsah); !chyba.isEmpty()) {
+        nezdar(chyba);
+        return false;
+    }
+    std::vector<std::pair<QString, QString>> soubory = m_soubory;
+    soubory.emplace_back(zde, zaznam.Cesta());
+    return presunout(soubory, odebrat);
+}
+
+bool CBoExportPripravna::presunout(const std::vector<std::pair<QString, QString>>& soubory,
+                                   const std::vector<platform::PrivateFolder::Removal>& odebrat)
+{
+    if (soubory.empty())
+        return true;
+    if (!m_pripravna.Commit(soubory, odebrat)) {
         nezdar(m_pripravna.ErrorString());
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/PrivateFolder.h"
 
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,12 +25,20 @@ public:
     // in `Chyba`) when the private folder cannot be made.
     QString Cesta(const QString& relativni);
     bool Presunout();
+    // Presunout of the whole set of the base folder: the record of the set goes in beside the
+    // base folder with the files, and the files of the earlier set's record that this run does
+    // not write again (those still as the program wrote them) are taken away in the same
+    // commit, a read-only one only when `smi` agrees for its path. Nothing else in the base
+    // folder is touched.
+    bool NahraditSadu(const std::function<bool(const QString&)>& smi);
     // The message of the last failure: the files not saved into the base folder, and why.
     const QString& Chyba() const { return m_chyba; }
     // The folder the files are placed below: the subfolder of the folder.
     const QString& Zaklad() const { return m_zaklad; }
 
 private:
+    bool presunout(const std::vector<std::pair<QString, QString>>& soubory,
+                   const std::vector<platform::PrivateFolder::Removal>& odebrat);
     void nezdar(const QString& duvod);
 
     QString m_slozka;

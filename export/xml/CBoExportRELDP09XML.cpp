@@ -9,10 +9,10 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestReldp09.h"
-#include "export/xml/CBoZaznamSady.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
+#include "reports/CBoZaznamSady.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 
@@ -22,12 +22,10 @@
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <map>
 #include <optional>
 #include <stdexcept>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -214,23 +212,16 @@ void CBoExportRELDP09XML::SaveDocument()
     }
     // The earlier filing's further files that this one does not replace go with it, those
     // still as the program wrote them; a filing of several files records its own for the next.
-    QStringList odebrat =
+    std::vector<platform::PrivateFolder::Removal> odebrat =
         zaznam.Zbyle(nazvy, [this](const QString& nazev) { return jeDalsiSoubor(nazev); });
     if (m_souboru > 1) {
-        const QByteArray text = CBoZaznamSady::Text(zaznamu);
         const QString zde = QStringLiteral("zaznam");
-        if (text.isEmpty())
-            throw std::runtime_error(qt_error_string(EIO).toStdString());
-        const int fd = m_slozka->CreateFile(zde);
-        if (fd < 0)
-            throw std::runtime_error(m_slozka->ErrorString().toStdString());
-        const bool zapsan = ::write(fd, text.constData(), std::size_t(text.size())) == text.size();
-        ::close(fd);
-        if (!zapsan)
-            throw std::runtime_error(m_slozka->FailureText(qt_error_string(errno)).toStdString());
+        if (const QString chyba = CBoZaznamSady::Zapsat(*m_slozka, zde, zaznamu); !chyba.isEmpty())
+            throw std::runtime_error(chyba.toStdString());
         soubory.emplace_back(zde, zaznam.Cesta());
-    } else if (zaznam.JeVlastni()) {
-        odebrat.append(zaznam.Cesta());
+    } else {
+        const std::vector<platform::PrivateFolder::Removal> zaznamSady = zaznam.Odebrani();
+        odebrat.insert(odebrat.end(), zaznamSady.begin(), zaznamSady.end());
     }
     if (!m_slozka->Commit(soubory, odebrat))
         throw std::runtime_error(m_slozka->ErrorString().toStdString());

@@ -147,12 +147,7 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
         duvod = QString::fromUtf8(e.what());
     } catch (...) {
     }
-    // A failure keeps the documents of the insurers before it, as each was saved when done.
-    try {
-        UlozitPripravene();
-    } catch (const std::exception& e) {
-        duvod += QLatin1Char('\n') + QString::fromUtf8(e.what());
-    }
+    // A failure keeps the earlier run's whole set: nothing of this run goes in.
     m_pripravene.clear();
     m_slozka.reset();
     m_chyba = duvod.isEmpty() ? chyba : chyba + QLatin1Char('\n') + duvod;
@@ -161,14 +156,15 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
 
 void CBoExportZPPrehl228XML::UlozitPripravene()
 {
-    // In the order they were written, each onto its place; the first that cannot be moved
-    // stops the rest.
-    while (!m_pripravene.empty()) {
-        const Pripraveny p = m_pripravene.front();
-        m_pripravene.erase(m_pripravene.begin());
-        if (!m_slozka->Commit(p.docasny, p.cil))
-            throw chybaSlozky(p.cil, m_slozka->ErrorString());
-    }
+    // The month's set goes in in one commit: every insurer's new document, or none.
+    if (m_pripravene.empty())
+        return;
+    std::vector<std::pair<QString, QString>> soubory;
+    for (const Pripraveny& p : m_pripravene)
+        soubory.emplace_back(p.docasny, p.cil);
+    if (!m_slozka->Commit(soubory))
+        throw chybaSlozky(QDir::cleanPath(m_info.GetFolder()), m_slozka->ErrorString());
+    m_pripravene.clear();
 }
 
 void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojistovna228& p)

@@ -50,10 +50,17 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -722,6 +729,98 @@ TEST_F(CBoExportRELDP09XMLTest, AFilingTakesAwayTheEarlierFilingsFurtherFilesAsT
     EXPECT_EQ(vSlozce(),
               (QStringList{QStringLiteral("RELDP09-2.XML"), QStringLiteral("RELDP09-4.XML"),
                            QStringLiteral("RELDP09.XML")}));
+    EXPECT_EQ(obsah().count("<eldp09 "), 1);
+}
+
+namespace {
+
+// Lets a reader that waits for a writer of the FIFO go on once `kSekund` have passed, and says
+// whether one had to be let go.
+class HlidacFronty
+{
+public:
+    static constexpr int kSekund = 20;
+    explicit HlidacFronty(const QString& cesta)
+        : m_cesta(QFile::encodeName(cesta)), m_vlakno([this] {
+              std::unique_lock zamek(m_zamek);
+              if (m_podminka.wait_for(zamek, std::chrono::seconds(kSekund),
+                                      [this] { return m_konec; }))
+                  return;
+              m_vyprsel = true;
+              const int fd = ::open(m_cesta.constData(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+    }
+    ~HlidacFronty()
+    {
+        {
+            const std::lock_guard zamek(m_zamek);
+            m_konec = true;
+        }
+        m_podminka.notify_all();
+        m_vlakno.join();
+    }
+    HlidacFronty(const HlidacFronty&) = delete;
+    HlidacFronty& operator=(const HlidacFronty&) = delete;
+    bool Vyprsel()
+    {
+        const std::lock_guard zamek(m_zamek);
+        return m_vyprsel;
+    }
+
+private:
+    QByteArray m_cesta;
+    std::mutex m_zamek;
+    std::condition_variable m_podminka;
+    bool m_konec = false;
+    bool m_vyprsel = false;
+    std::thread m_vlakno;
+};
+
+bool jeFronta(const QString& cesta)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(QFile::encodeName(cesta).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+} // namespace
+
+// A FIFO another user put in place of a further file the filing's record lists, or under the
+// record's own name, holds no filing up: neither is read or taken away, and the filing is
+// saved.
+TEST_F(CBoExportRELDP09XMLTest, AFifoAsTheRecordOrAFileItListsHoldsNoFilingUp)
+{
+    // 1 501 employees: two files and their record.
+    mnohoZamestnancu(1501);
+    spustit({kLstEldp09});
+    ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+    const QString druhy = m_slozka.file(QStringLiteral("RELDP09-2.XML"));
+    const QString zaznam = m_slozka.file(QStringLiteral(".RELDP09.XML.zulpas-set"));
+    ASSERT_TRUE(QFile::exists(zaznam));
+    ASSERT_TRUE(QFile::remove(druhy));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(druhy).constData(), 0600), 0);
+    // One employee: one file, which would take the second away and the record with it.
+    m_ids.erase(std::next(m_ids.begin(), 1), m_ids.end());
+    spustit({kLstEldp09});
+    {
+        HlidacFronty hlidac(druhy);
+        EXPECT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+        EXPECT_FALSE(hlidac.Vyprsel());
+    }
+    EXPECT_TRUE(jeFronta(druhy));
+    EXPECT_FALSE(QFile::exists(zaznam));
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(zaznam).constData(), 0600), 0);
+    {
+        HlidacFronty hlidac(zaznam);
+        EXPECT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+        EXPECT_FALSE(hlidac.Vyprsel());
+    }
+    EXPECT_TRUE(jeFronta(zaznam));
     EXPECT_EQ(obsah().count("<eldp09 "), 1);
 }
 

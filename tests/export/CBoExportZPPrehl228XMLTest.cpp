@@ -34,16 +34,19 @@
 #include "db/recordsets/ZsestZmenyZP.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/xml/CBoExportZPHromad228XML.h"
+#include "platform/PrivateFile.h"
+#include "platform/PrivateFolder.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 #include "reports/stores/CDBSestavyZmenyZP.h"
-#include "platform/PrivateFile.h"
 #include "support/CiziSoubory.h"
+#include "support/FileBytes.h"
 #include "support/PrivateFileChecks.h"
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"
+#include "support/ZabitiPresunu.h"
 #include "support/ZaznamZruseni.h"
 
 #include <QDir>
@@ -52,6 +55,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -102,6 +106,24 @@ protected:
             CBoZdrojZdrPoj::kKodData, {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
                                        radekZdravPojisteni(12, m_media, 50, 10001, 451, 901),
                                        radekZdravPojisteni(13, m_druha, 100, 15000, 675, 1350)});
+    }
+    // The rows of a later run, other figures at both insurers: Konečný's row gone, Malý's
+    // base 16 000 with premiums 720 + 1 440.
+    void pozdejsiRadky()
+    {
+        CDBSestavyZdrav(m_sestavy).WriteZdrav(
+            CBoZdrojZdrPoj::kKodData, {radekZdravPojisteni(11, m_media, 100, 20000, 900, 1800),
+                                       radekZdravPojisteni(13, m_druha, 100, 16000, 720, 1440)});
+    }
+    // Every file below the month's folder, by its path, with its bytes.
+    std::map<QString, QByteArray> souboryMesice() const
+    {
+        std::map<QString, QByteArray> soubory;
+        for (QDirIterator it(mesic(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString cesta = it.next();
+            soubory[cesta] = readFile(cesta);
+        }
+        return soubory;
     }
 
     int exportovat(const QString& parametr = QStringLiteral("15.4.2010\ndruhý řádek"),
@@ -301,6 +323,8 @@ TEST_F(CBoExportZPPrehl228XMLTest, WithoutInsurersNothingIsWrittenAndTheClerkIsT
               QStringList{QStringLiteral("228-PrehledOPlatbe-00000000.01.XML")});
 }
 
+// A failed insurer fails the whole month: the month's files go in together or not at all, so
+// the insurer before it keeps its earlier overview too, and nothing of the run is left.
 TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFiles)
 {
     radky();
@@ -308,7 +332,7 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
     const QString stary =
         QDir(mesic()).filePath(QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"));
     ASSERT_TRUE(QFile(stary).open(QIODevice::WriteOnly));
-    // A file where insurer "7"'s folder has to be: "211" comes first and is saved.
+    // A file where insurer "7"'s folder has to be; "211" comes first.
     QFile prekazka(QDir(mesic()).filePath(QStringLiteral("7-ZP M-Praha(%1)").arg(m_media)));
     ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
     prekazka.close();
@@ -318,16 +342,54 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
         << m_chyba.toStdString();
     EXPECT_TRUE(m_chyba.contains(QStringLiteral("7-ZP M-Praha"))) << m_chyba.toStdString();
     EXPECT_TRUE(QFile::exists(stary));
-    const QStringList slozky = QDir(mesic()).entryList({QStringLiteral("211-*")}, QDir::Dirs);
-    ASSERT_EQ(slozky.size(), 1);
-    // Insurer 211's document in its place, and nothing of the run besides it.
-    const QDir dvestejedenact(QDir(mesic()).filePath(slozky[0]));
-    const QStringList soubory =
-        dvestejedenact.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    ASSERT_EQ(soubory.size(), 1);
-    EXPECT_TRUE(soubory[0].startsWith(QStringLiteral("211-PrehledOPlatbe-")))
-        << soubory[0].toStdString();
-    EXPECT_TRUE(obsahZP228(dvestejedenact.filePath(soubory[0])).startsWith("<?xml"));
+    EXPECT_EQ(QDir(mesic()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"),
+                           QStringLiteral("7-ZP M-Praha(%1)").arg(m_media)}));
+}
+
+// A run killed while the month's overviews go in (before each of the insurers' two files and
+// after the last) leaves, once the next run's sweep is done, the earlier run's overviews of
+// both insurers, byte for byte: never one insurer's new overview beside another's earlier.
+TEST_F(CBoExportZPPrehl228XMLTest, AKilledRunLeavesTheWholeEarlierMonth)
+{
+    radky();
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    const std::map<QString, QByteArray> drivejsi = souboryMesice();
+    ASSERT_EQ(drivejsi.size(), 2u);
+    pozdejsiRadky();
+    for (const int presun : {0, 1, 2}) {
+        SCOPED_TRACE(presun);
+        EXPECT_TRUE(ZabitPriPresunu(presun, [this] { exportovat(); }));
+        platform::PrivateFolder::RemoveLeftovers(m_slozka.path());
+        for (const auto& [cesta, obsah] : drivejsi)
+            EXPECT_TRUE(readFile(cesta) == obsah) << cesta.toStdString();
+    }
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    for (const auto& [cesta, obsah] : drivejsi)
+        EXPECT_TRUE(readFile(cesta) != obsah) << cesta.toStdString();
+}
+
+// A disk with room for one more overview only: the run fails saying the disk is full, and the
+// month keeps the earlier overviews of both insurers, not the first insurer's new one beside
+// the second's earlier one.
+TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskLeavesTheWholeEarlierMonth)
+{
+    SmallDisk disk(m_slozka.path(), 256);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    radky();
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    const std::map<QString, QByteArray> drivejsi = souboryMesice();
+    ASSERT_EQ(drivejsi.size(), 2u);
+    // Each overview takes one page of the disk.
+    for (const auto& [cesta, obsah] : drivejsi)
+        ASSERT_LT(obsah.size(), 4096) << cesta.toStdString();
+    pozdejsiRadky();
+    ASSERT_TRUE(disk.LeaveFree(4096));
+    EXPECT_EQ(exportovat(), 0);
+    EXPECT_TRUE(NamesTheFullDisk(m_chyba, m_slozka.path())) << m_chyba.toStdString();
+    for (const auto& [cesta, obsah] : drivejsi)
+        EXPECT_TRUE(readFile(cesta) == obsah) << cesta.toStdString();
 }
 
 // The window steps once per insurer and has a Cancel button; a Cancel pressed after the first

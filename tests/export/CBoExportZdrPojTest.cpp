@@ -7,11 +7,13 @@
 #include "export/text/CBoExportZdrPoj.h"
 
 #include "ZdrPojExportFixture.h"
+#include "platform/PrivateFolder.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 #include "support/CiziSoubory.h"
 #include "support/FileBytes.h"
 #include "support/SmallDisk.h"
+#include "support/TempFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -74,19 +76,18 @@ TEST_F(CBoExportZdrPojTest, EachInsurerGetsItsOneRecordInItsFolder)
               QByteArray("0012345603211200903000010000015000000000202508042009         \r\n"));
 }
 
-// The month's folder is the overviews' own: a run replaces its files and removes every other
-// file below it (an earlier overview of an insurer paid nothing now is not sent again); hidden
-// entries and the other months' folders stay.
+// The month's folder is the overviews' own: a run replaces its files and takes away the
+// earlier run's files it does not write again (an earlier overview of an insurer paid nothing
+// now is not sent again), those still as that run wrote them. What the earlier run did not
+// write stays, of names like the overviews' too, and so do hidden entries and the other
+// months' folders.
 TEST_F(CBoExportZdrPojTest, AnotherRunLeavesOnlyItsOwnFilesInTheMonthsFolder)
 {
     radky();
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
     const QString vzp = slozka("111", "VZP", "Praha", m_vzp);
-    const QString stary = QDir(mesic()).filePath(vzp + "/00001234.03");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(stary).absolutePath()));
-    QFile f(stary);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("earlier run\r\n");
-    f.close();
+    const QString zpmv = slozka("211", "ZPMV", "Brno", m_zpmv);
+    ASSERT_TRUE(QFile::exists(QDir(mesic()).filePath(zpmv + "/00000000.03")));
     const CiziSoubory ostatni(mesic(), {QStringLiteral("00001234.04"), vzp + "/00009999.03",
                                         QStringLiteral("333-OZP-Praha(77)/00005555.03")});
     const CiziSoubory skryte(QDir(mesic()).filePath(QStringLiteral(".zulpas-beh")), {});
@@ -95,16 +96,62 @@ TEST_F(CBoExportZdrPojTest, AnotherRunLeavesOnlyItsOwnFilesInTheMonthsFolder)
         {QStringLiteral("00001234.03")});
     // Read-only, and no question to ask: it stays.
     jenKeCteni(QDir(mesic()).filePath(vzp + "/zamceny.03"), "ne");
+    // ZPMV is paid nothing now: only VZP's two rows.
+    CDBSestavyZdrav(m_sestavy).WriteZdrav(CBoZdrojZdrPoj::kKodData,
+                                          {radekZdravPojisteni(11, m_vzp, 100, 20000, 900, 1800),
+                                           radekZdravPojisteni(12, m_vzp, 50, 10001, 451, 901)});
     ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    EXPECT_EQ(ostatni.Zmenene(), QStringList());
     EXPECT_EQ(skryte.Zmenene(), QStringList());
     EXPECT_EQ(jinyMesic.Zmenene(), QStringList());
     const QStringList zustalo = soubory(mesic());
-    EXPECT_FALSE(zustalo.contains(QStringLiteral("00001234.04")));
-    EXPECT_FALSE(zustalo.contains(vzp + "/00009999.03"));
-    EXPECT_FALSE(zustalo.contains(QStringLiteral("333-OZP-Praha(77)/00005555.03")));
+    EXPECT_FALSE(zustalo.contains(zpmv + "/00000000.03"));
     EXPECT_TRUE(zustalo.contains(vzp + "/zamceny.03"));
     EXPECT_EQ(prehled("111", "VZP", "Praha", m_vzp, "00001234.03"),
               QByteArray("0012345603111200903000020000030001000000405208042009         \r\n"));
+}
+
+namespace {
+
+// The month's folder and where the other user's link put in its place leads.
+QString g_mesic;
+QString g_jinam;
+
+} // namespace
+
+// Another user who made the month's folder in a shared export folder swaps it for a link to
+// the clerk's documents while the run puts its files in: the earlier run's file the run takes
+// away goes from the month's folder the run opened, and nothing where the link leads is
+// touched, not even a file of the same name and bytes.
+TEST_F(CBoExportZdrPojTest, AMonthsFolderSwappedForALinkLosesNothingWhereTheLinkLeads)
+{
+    radky();
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    const QString zpmv = slozka("211", "ZPMV", "Brno", m_zpmv) + "/00000000.03";
+    const TempFolder dokumenty;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dokumenty.file(zpmv)).absolutePath()));
+    ASSERT_TRUE(QFile::copy(QDir(mesic()).filePath(zpmv), dokumenty.file(zpmv)));
+    ASSERT_TRUE(writeWholeFile(dokumenty.file(QStringLiteral("smlouva.pdf")), "smlouva"));
+    const QByteArray kopie = readFile(dokumenty.file(zpmv));
+    CDBSestavyZdrav(m_sestavy).WriteZdrav(CBoZdrojZdrPoj::kKodData,
+                                          {radekZdravPojisteni(11, m_vzp, 100, 20000, 900, 1800),
+                                           radekZdravPojisteni(12, m_vzp, 50, 10001, 451, 901)});
+    g_mesic = mesic();
+    g_jinam = dokumenty.path();
+    platform::PrivateFolder::SetMoveHookForTests(+[](int presun) {
+        if (presun != 0)
+            return;
+        EXPECT_TRUE(QFile::rename(g_mesic, g_mesic + QStringLiteral(".puvodni")));
+        EXPECT_TRUE(QFile::link(g_jinam, g_mesic));
+    });
+    const int vysledek = exportovat();
+    platform::PrivateFolder::SetMoveHookForTests(nullptr);
+    EXPECT_EQ(vysledek, 1) << m_chyba.toStdString();
+    EXPECT_EQ(readFile(dokumenty.file(QStringLiteral("smlouva.pdf"))), "smlouva");
+    EXPECT_EQ(readFile(dokumenty.file(zpmv)), kopie);
+    // The month's folder the run opened: VZP's overview new, ZPMV's earlier one gone.
+    const QString puvodni = mesic() + QStringLiteral(".puvodni");
+    EXPECT_EQ(soubory(puvodni), QStringList{slozka("111", "VZP", "Praha", m_vzp) + "/00001234.03"});
 }
 
 TEST_F(CBoExportZdrPojTest, TheDateOfTheParametersReplacesThePaymentDateUnlessItIsZero)

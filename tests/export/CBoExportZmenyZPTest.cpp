@@ -117,10 +117,11 @@ TEST_F(CBoExportZmenyZPTest, EachInsurerAndMonthGetsAFixedWidthFileInItsFolder)
                       QStringLiteral("Ostrava").leftJustified(30) + QStringLiteral("70030\r\n")));
 }
 
-// Another run leaves in the month's folder only the notices it writes: an earlier run's notice
-// of an insurer without a change now cannot be sent again, nor can anything else below the
-// folder. A read-only file goes only when the clerk agrees; hidden entries (a run still
-// writing) and what lies outside the month's folder stay.
+// Another run takes away the earlier run's notices it does not write again (an insurer
+// without a change now: its earlier notice cannot be sent again), those still as the earlier
+// run wrote them; one the clerk made read-only goes only when he agrees. What the earlier run
+// did not write stays, below the month's folder too, and so do hidden entries (a run still
+// writing) and what lies outside the month's folder.
 TEST_F(CBoExportZmenyZPTest, AnotherRunLeavesOnlyItsOwnNoticesInTheMonthsFolder)
 {
     zmeny();
@@ -132,22 +133,31 @@ TEST_F(CBoExportZmenyZPTest, AnotherRunLeavesOnlyItsOwnNoticesInTheMonthsFolder)
                                 {QStringLiteral("00001234.03")});
     const CiziSoubory skryte(QDir(mesic()).filePath(QStringLiteral(".zulpas-beh")), {});
     const CiziSoubory ostatni(mesic(), {QStringLiteral("00001234.04"), vzp + "/kopie/00001234.03"});
-    jenKeCteni(QDir(mesic()).filePath(vzp + "/stary.03"), "ano");
+    const QString leden = QDir(mesic()).filePath(vzp + "/MINULOST-2009-01/00001234.03");
+    ASSERT_TRUE(QFile::setPermissions(QDir(mesic()).filePath(zpmv + "/00000000.03"),
+                                      QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(leden, QFileDevice::ReadOwner));
     jenKeCteni(QDir(mesic()).filePath(vzp + "/zamceny.03"), "ne");
     QStringList otazky;
     m_otazka = [&otazky](const QString& otazka) {
         otazky << otazka;
-        return otazka.contains(QStringLiteral("stary.03"));
+        return otazka.contains(QStringLiteral("00000000.03"));
     };
     CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP(
         m_vzp, "1P", "7551011234", "Nováková Jana\nJana\nNováková\nNádražní 5\nBrno\n60200\n",
         COleDateTime(2009, 3, 5, 0, 0, 0))});
-    ASSERT_EQ(exportovat(), 1);
-    EXPECT_EQ(soubory(mesic()), QStringList({QStringLiteral(".zulpas-beh/cizi/vnoreny/dopis.txt"),
-                                             QStringLiteral(".zulpas-beh/poznamky.txt"),
-                                             vzp + "/00001234.03", vzp + "/zamceny.03"}));
+    ASSERT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    EXPECT_EQ(
+        soubory(mesic()),
+        QStringList({QStringLiteral(".zulpas-beh/cizi/vnoreny/dopis.txt"),
+                     QStringLiteral(".zulpas-beh/poznamky.txt"), QStringLiteral("00001234.04"),
+                     vzp + "/00001234.03", vzp + "/MINULOST-2009-01/00001234.03",
+                     vzp + "/kopie/00001234.03", vzp + "/zamceny.03",
+                     QStringLiteral("cizi/vnoreny/dopis.txt"), QStringLiteral("poznamky.txt")}));
+    // Only the earlier run's two read-only notices are asked about.
     ASSERT_EQ(otazky.size(), 2);
     EXPECT_TRUE(otazky[0].contains(QStringLiteral("je jen ke čtení"))) << otazky[0].toStdString();
+    EXPECT_EQ(ostatni.Zmenene(), QStringList());
     EXPECT_EQ(skryte.Zmenene(), QStringList());
     EXPECT_EQ(jinyMesic.Zmenene(), QStringList());
     EXPECT_EQ(readFile(QDir(mesic()).filePath(vzp + "/00001234.03")).left(11), "P7551011234");
@@ -227,5 +237,8 @@ TEST_F(CBoExportZmenyZPTest, AnInsurersTextsStayOneFolderName)
     EXPECT_EQ(vse.front().count(QLatin1Char('/')), 1) << vse.front().toStdString();
     EXPECT_TRUE(vse.front().endsWith(QStringLiteral("/00000000.03")));
     EXPECT_TRUE(vse.front().startsWith(QStringLiteral("213-")));
-    EXPECT_EQ(soubory(m_slozka.path()).size(), 1);
+    // Beside the month's folder only the record of its set.
+    EXPECT_EQ(soubory(m_slozka.path()),
+              (QStringList{QStringLiteral("HLASENIZP/.2009-03.zulpas-set"),
+                           QStringLiteral("HLASENIZP/2009-03/") + vse.front()}));
 }

@@ -3,6 +3,7 @@
 // user interface run on a QGuiApplication and so prove that they need no Qt Widgets; the others
 // are built with ZULPAS_TEST_WIDGETS and get a QApplication.
 #include "platform/SettingsStore.h"
+#include "support/ZabitiPrikazu.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -141,7 +142,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     useMemoryTempFolder();
     QTemporaryDir settingsRoot;
-    qputenv(platform::SettingsStore::kRootVariable, settingsRoot.path().toUtf8());
+    // A test's other program (one it kills) is the same user's earlier run: it shares the
+    // settings folder of the test that starts it.
+    const QByteArray shared = qgetenv(kSharedSettingsRoot);
+    qputenv(platform::SettingsStore::kRootVariable,
+            shared.isEmpty() ? settingsRoot.path().toUtf8() : shared);
 #ifdef ZULPAS_TEST_WIDGETS
     // The windows open on a common laptop screen of 1366 x 768, which every form must fit.
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")

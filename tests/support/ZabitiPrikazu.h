@@ -4,6 +4,8 @@
 // counter it installs on the connection, and the run of its disabled tests from the test that
 // checks what the kill left.
 
+#include "platform/SettingsStore.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
@@ -58,6 +60,9 @@ struct ZabitiPrikazu
     }
 };
 
+// The settings folder a test's other program shares with the test (TestMain reads it).
+constexpr char kSharedSettingsRoot[] = "ZULPAS_TEST_SHARED_SETTINGS_ROOT";
+
 // Runs this test program's disabled tests of the filter as another program, with the
 // environment variables given; true when it ended by the kill. Its standard output goes to
 // `vystup` when given.
@@ -67,6 +72,8 @@ inline bool SpustitZabijenyProgram(const QString& filtr,
 {
     QProcess proces;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kSharedSettingsRoot),
+               qEnvironmentVariable(platform::SettingsStore::kRootVariable));
     for (const auto& [nazev, hodnota] : prostredi)
         env.insert(nazev, hodnota);
     proces.setProcessEnvironment(env);

@@ -354,19 +354,20 @@ protected:
 
 } // namespace
 
-// The premium overviews of two insurers, a file each: Storno after the second insurer's record,
-// the first insurer's file complete.
+// The premium overviews of two insurers, a file each, and the record of the month's set:
+// Storno after the second insurer's record, the first insurer's file complete.
 TEST_F(ZdrPojStornoTest, StornoInThePremiumOverviewsLeavesTheEarlierFiles)
 {
     CDBSestavyZdrav(m_sestavy).WriteZdrav(CBoZdrojZdrPoj::kKodData,
                                           {radekZdravPojisteni(11, m_vzp, 100, 20000, 900, 1800),
                                            radekZdravPojisteni(12, m_vzp, 50, 10001, 451, 901),
                                            radekZdravPojisteni(13, m_zpmv, 100, 15000, 675, 1350)});
-    stornoPo(2, CBoExportDruh::ZdrPoj, 3, CBoZdrojZdrPoj::kKodData, 2);
+    stornoPo(2, CBoExportDruh::ZdrPoj, 3, CBoZdrojZdrPoj::kKodData, 3);
 }
 
 // The change notices: two of VZP in March, one of VZP in January (a file below the month's)
-// and one of ZPMV, three files: Storno after the third notice, when a file is complete.
+// and one of ZPMV, three files and the record of the month's set: Storno after the third
+// notice, when a file is complete.
 TEST_F(ZdrPojStornoTest, StornoInTheChangeNoticesLeavesTheEarlierFiles)
 {
     const auto zmena = [](qint32 pojistovna, const char* rc, const COleDateTime& datum) {
@@ -383,7 +384,7 @@ TEST_F(ZdrPojStornoTest, StornoInTheChangeNoticesLeavesTheEarlierFiles)
          zmena(m_vzp, "8001011239", COleDateTime(2009, 3, 20, 0, 0, 0)),
          zmena(m_vzp, "6502023456", COleDateTime(2009, 1, 15, 0, 0, 0)),
          zmena(m_zpmv, "9003035555", COleDateTime(2009, 3, 2, 0, 0, 0))});
-    stornoPo(3, CBoExportDruh::ZmenyZP, 28, 21, 3);
+    stornoPo(3, CBoExportDruh::ZmenyZP, 28, 21, 4);
 }
 
 // The annual tax computations of three employees as their report stores them: Storno after the
