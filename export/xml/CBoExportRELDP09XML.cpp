@@ -5,6 +5,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "common/Psc.h"
 #include "common/XmlTreeIO.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
@@ -40,6 +41,7 @@ constexpr quint16 kOkresBezOrganizace = 4608;
 constexpr int kZpravaReldp09BezVs = 6156;
 // The filing written into several files: their number, the most sheets of one, their names.
 constexpr int kZpravaVicSouboru = 48350;
+constexpr int kZpravaReldp09Psc = 48762;
 
 // The birth number as its digits, whole: the schema takes nine or ten digits, and a number
 // stored with its slash must lose the slash, not its last digit.
@@ -58,6 +60,18 @@ QString pscReldp09(const QString& psc)
     QString bezMezer = psc;
     bezMezer.remove(QLatin1Char(' '));
     return bezMezer.left(5);
+}
+
+// An address at home with a postal code that is not five digits (a place typed into the box)
+// stops the export with the employee and the text named: cut to five characters it would reach
+// the authority as another code.
+void zkontrolovatPscReldp09(const CAoReldp09Prac& osoba)
+{
+    if (osoba.stat != u"CZ" || osoba.psc.trimmed().isEmpty() || ParsePsc(osoba.psc) != 0)
+        return;
+    const QString jmeno = QString(osoba.prijmeni + u' ' + osoba.jmeno).trimmed();
+    throw std::runtime_error(
+        platform::tr(kZpravaReldp09Psc).arg(jmeno, osoba.psc.trimmed()).toStdString());
 }
 
 } // namespace
@@ -359,6 +373,8 @@ bool CBoExportRELDP09XML::BuildDocument()
                        nalezeny != listy.end()) {
                 list = &nalezeny->second;
             }
+            if (!list->stranky.empty())
+                zkontrolovatPscReldp09(list->osoba);
             if (m_davka != 0)
                 CDBSestavyReldp09(m_data).StoreReldp09Prac(pracovnik, m_davka, sprava);
             for (const auto& [stranka, radky] : list->stranky) {

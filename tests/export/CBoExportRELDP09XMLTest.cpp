@@ -431,6 +431,26 @@ TEST_F(CBoExportRELDP09XMLTest, FromABatchViewTheSheetsComeFromTheSelectedBatch)
 // The authority's schema requires the employer's variable symbol as a number: an office that
 // has none (neither a tax number nor a symbol on its bank connection) is named to the clerk and
 // no file is written, rather than a filing the authority would refuse.
+// A place typed into the postal code's box on the personal page ("Jihlava", which the page
+// keeps as typed) is no postal code: the filing is refused with the employee and the text named,
+// where cut to five characters it reached the authority as pnu="Jihla".
+TEST_F(CBoExportRELDP09XMLTest, APostalCodeThatIsNotFiveDigitsIsNamedAndWritesNoFile)
+{
+    const CAoAdresa adresa(0, 512, QStringLiteral("Jihlava"), QString(), 7, 1,
+                           QStringLiteral("Husova"), 0, QChar(), QStringLiteral("Jihlava"),
+                           QStringLiteral("Jihlava"), true, 1);
+    zamestnanec("Nový", "8001011234", InitDatum(2010, 3, 8), InitDatumNull(), InitDatumNull(),
+                &adresa);
+    spustit({kLstEldp09});
+    EXPECT_EQ(exportovat(QString(), [] { return true; }), 0);
+    EXPECT_FALSE(QFile::exists(m_cesta));
+    EXPECT_EQ(pocetDavek(m_sestavy), 0);
+    EXPECT_TRUE(m_chyba.endsWith(QStringLiteral(
+        "\nEvidenční listy nebyly vytvořeny: pracovník Nový Jan má v adrese PSČ „Jihlava“, které "
+        "není pětimístné číslo. Opravte PSČ v osobních údajích pracovníka a export opakujte.")))
+        << m_chyba.toStdString();
+}
+
 TEST_F(CBoExportRELDP09XMLTest, AnOfficeWithoutTheEmployersVariableSymbolWritesNoFile)
 {
     dvaZamestnanci();

@@ -121,6 +121,39 @@ TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
     EXPECT_EQ(dokument.krok, 'Q');
 }
 
+// The clerk types the place and clicks on into the municipality, which the place has filled,
+// to type it himself: his typing takes the place of the filled text, not its end. The postal
+// code's box, labelled "Pošta:" like the post office's, says it is the postal code.
+TEST_F(FirDataFrmTest, TheMunicipalityFilledFromThePlaceTakesTheClerksTypingInItsPlace)
+{
+    novaFirmaVKroku();
+    CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
+    view.resize(900, 700);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* misto = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdMisto));
+    auto* obec = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdObec));
+    ASSERT_NE(misto, nullptr);
+    ASSERT_NE(obec, nullptr);
+    QTest::mouseClick(misto, Qt::LeftButton);
+    QTest::keyClicks(misto, QStringLiteral("Jihlava"));
+    QTest::mouseClick(obec, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(obec->text(), "Jihlava");
+    QTest::keyClicks(obec, QStringLiteral("Jihlava"));
+    QTest::keyClick(obec, Qt::Key_Tab);
+    EXPECT_EQ(obec->text(), "Jihlava");
+
+    auto* psc = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdPsc));
+    ASSERT_NE(psc, nullptr);
+    EXPECT_EQ(psc->placeholderText(), "PSČ");
+    EXPECT_TRUE(psc->toolTip().startsWith(QStringLiteral("PSČ")));
+    auto* posta = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdPosta));
+    ASSERT_NE(posta, nullptr);
+    EXPECT_TRUE(posta->placeholderText().isEmpty());
+}
+
 TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
 {
     {
