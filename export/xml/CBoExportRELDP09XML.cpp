@@ -11,6 +11,7 @@
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestReldp09.h"
 #include "export/xml/CBoZaznamSady.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -39,6 +40,10 @@ constexpr CBoExportXMLTexty kTextyReldp09{6128, 6129, 6130, 6131, 6132};
 constexpr quint16 kOkresBezOrganizace = 4608;
 // The office of the sheets has no variable symbol of the employer.
 constexpr int kZpravaReldp09BezVs = 6156;
+// The same in a period that may only be read (a closed year's archive, a past month): the page
+// the message names only shows the office there, so it names the road to the present, whose
+// office data the archive's sheets read too.
+constexpr int kZpravaReldp09BezVsJenCteni = 48763;
 // The filing written into several files: their number, the most sheets of one, their names.
 constexpr int kZpravaVicSouboru = 48350;
 constexpr int kZpravaReldp09Psc = 48762;
@@ -324,6 +329,11 @@ bool CBoExportRELDP09XML::BuildDocument()
         bool cislo = false;
         vs.toLongLong(&cislo);
         if (!cislo) {
+            const CBoCasovyStav* stav = m_data.GetCasovyStav();
+            if (stav && stav->IsJenProCteni())
+                throw std::runtime_error(platform::tr(kZpravaReldp09BezVsJenCteni)
+                                             .arg(QString::number(sprava))
+                                             .toStdString());
             QString text = platform::tr(kZpravaReldp09BezVs);
             text.replace(QLatin1String("%s"), QString::number(sprava));
             throw std::runtime_error(text.toStdString());

@@ -467,6 +467,35 @@ TEST_F(CBoExportRELDP09XMLTest, AnOfficeWithoutTheEmployersVariableSymbolWritesN
         << m_chyba.toStdString();
 }
 
+// In a closed year's archive the office's page only shows it: the message names the road to
+// the present, where the symbol typed is the firm's and reaches the archive's sheets.
+TEST_F(CBoExportRELDP09XMLTest, InTheArchiveTheMissingSymbolNamesTheRoadToThePresent)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    sql(QStringLiteral("UPDATE BANK_SPOJ SET varsymb = '' WHERE org_id = %1").arg(m_urad));
+    m_stav->SelectHistorieObdobi(CAoObdobi(12, 2009));
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
+    EXPECT_EQ(exportovat(QString()), 0);
+    EXPECT_FALSE(QFile::exists(m_cesta));
+    EXPECT_TRUE(m_chyba.endsWith(
+        QStringLiteral("\nSpráva sociálního zabezpečení (%1) nemá variabilní symbol "
+                       "zaměstnavatele. Toto období je jen pro čtení (archiv roku nebo uzavřený "
+                       "měsíc), údaje úřadů se v něm nemění: zvolte „Období“ → „Návrat do "
+                       "přítomnosti“, zadejte symbol v Konfigurace → Správa soc. zabezpečení do "
+                       "pole „Nový Variab. symb.(10 míst)“ a listy vytvořte znovu; symbol platí "
+                       "pro firmu, tedy i pro archivní rok.")
+            .arg(m_urad)))
+        << m_chyba.toStdString();
+    // The symbol typed in the present (the office's own field) is the archive's too.
+    m_stav->ResetObdobiHistorie();
+    sql(QStringLiteral("UPDATE ORGANIZACE SET dic = '9988776655' WHERE org_id = %1").arg(m_urad));
+    m_stav->SelectHistorieObdobi(CAoObdobi(12, 2009));
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
+    ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+    EXPECT_TRUE(obsah().contains("9988776655"));
+}
+
 TEST_F(CBoExportRELDP09XMLTest, AFailedSaveLeavesThePlaceAsItWasAndSaysWhy)
 {
     dvaZamestnanci();
