@@ -77,7 +77,7 @@ constexpr int kImportDatNezpracovano = 47146;
 constexpr int kImportDatPreskocen = 47147;
 constexpr int kImportDatPridano = 47148;
 // The clerk stopped an import with its window's Cancel: the employees stored before stay.
-constexpr int kImportDatZrusen = 48401;
+constexpr int kImportDatZrusen = 48765;
 // An employee the database would not store: his records of the file are not stored.
 constexpr int kImportDatPracovnikNeulozen = 48400;
 // What the import's close of an employee says of a new one not complete: a step of his own
@@ -1105,6 +1105,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     };
     qsizetype i = 0;
     const qsizetype pocet = qsizetype(radky.size());
+    // The employees stored: what a stopped import keeps.
+    int ulozenych = 0;
     while (i < pocet && !zruseni.Zruseno()) {
         qsizetype konec = i + 1;
         if (!firemni(radky[size_t(i)]))
@@ -1133,6 +1135,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             if (!ZavritImportPracovnika(&ulozeny))
                 throw std::runtime_error("the imported employee could not be stored");
             zapis.Commit();
+            if (ulozeny != 0)
+                ++ulozenych;
         } catch (const std::exception&) {
             // Nothing of this employee stays, neither in the database nor in the engine.
             stroj.ResetPracovnik();
@@ -1147,13 +1151,13 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
             zruseni.PoKroku();
     }
     if (zruseni.Zruseno())
-        log.WriteChyba(platform::tr(kImportDatZrusen));
+        log.WriteChyba(platform::tr(kImportDatZrusen).arg(ulozenych));
     progress->EndWaitCursor();
     progress.reset();
     logSoubor->Commit();
     DokoncitImportPracovniku(true, logCesta);
     if (zruseni.Zruseno() && m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDatZrusen)});
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDatZrusen).arg(ulozenych)});
     return !zruseni.Zruseno();
 }
 

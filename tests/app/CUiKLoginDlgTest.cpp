@@ -30,6 +30,7 @@
 #include "support/ModalAnswers.h"
 #include "support/ObsahDatabaze.h"
 #include "support/PsaniDoPole.h"
+#include "support/SmallDisk.h"
 #include "support/StavProgramu.h"
 #include "support/StornoPrubehu.h"
 #include "support/TempFolder.h"
@@ -1146,3 +1147,50 @@ TEST_F(LoginDlgTest, StornoInTheUpgradeLeavesTheLastWholeVersionAndTheNextLoginG
               1000);
     EXPECT_EQ(rozdilObsahu(loginDlgVypis(cely), loginDlgVypis(path)), QStringList{});
 }
+
+namespace {
+
+// The data set lies on a disk that has filled up since the last run: the clerk types his name
+// and password and presses OK. SQLite can open nothing on it and says only "disk I/O error";
+// the clerk is told that the data's disk is full, where, and that nothing was changed; the
+// form stays open, no firm is opened and the file is as it was.
+TEST_F(LoginDlgTest, ALoginOntoAFullDiskSaysTheDiskIsFullAndNothingWasChanged)
+{
+    const QString slozka = folder.file("plny");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    SmallDisk disk(slozka, 2048);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    const QString nova = QDir(slozka).filePath(QStringLiteral("zulpas.db"));
+    ASSERT_TRUE(QFile::copy(path, nova));
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("DATA_TEST"));
+        ASSERT_TRUE(reg.Load());
+        reg.SetDatabaseName(nova);
+        ASSERT_TRUE(reg.Save(true));
+    }
+    ASSERT_TRUE(regData.Load());
+    const auto obsah = [&nova] {
+        QFile f(nova);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray pred = obsah();
+    ASSERT_TRUE(disk.LeaveFree(0));
+    dialog->show();
+    vyplnit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+    const QString text = QStringLiteral("Data nelze otevřít: disk s daty (%1) je plný, program na "
+                                        "něj nemůže zapsat ani při přihlášení. Nic nebylo "
+                                        "změněno. Uvolněte na disku místo a přihlaste se znovu.")
+                             .arg(QDir::toNativeSeparators(slozka));
+    ASSERT_FALSE(handler.errors.isEmpty());
+    for (const CDaoErrorReport& chyba : handler.errors)
+        EXPECT_EQ(chyba.errorText, text);
+    handler.errors.clear();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_EQ(obsah(), pred);
+}
+
+} // namespace
