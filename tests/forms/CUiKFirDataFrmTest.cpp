@@ -45,16 +45,22 @@ void firDataSnimek(QWidget* okno, const QString& nazev)
     EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
 }
 
+// The firm's page shown at the size the tests read it at.
+void firDataUkazat(CUiKFirDataFrm& view)
+{
+    view.resize(900, 700);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+}
+
 using FirDataFrmTest = FirDataTest;
 
 TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
 {
     novaFirmaVKroku();
     CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
-    view.resize(900, 700);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(firDataUkazat(view));
     // During the set-up the state lists, the bank list and the period change are not offered,
     // the preset never.
     for (int id : {CUiKFirDataFrm::kIdOrgStat, CUiKFirDataFrm::kIdAdresaStat,
@@ -128,10 +134,7 @@ TEST_F(FirDataFrmTest, TheMunicipalityFilledFromThePlaceTakesTheClerksTypingInIt
 {
     novaFirmaVKroku();
     CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
-    view.resize(900, 700);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(firDataUkazat(view));
     auto* misto = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdMisto));
     auto* obec = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdObec));
     ASSERT_NE(misto, nullptr);
@@ -171,10 +174,7 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
         ASSERT_EQ(nova.Save(1), 0);
     }
     CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
-    view.resize(900, 700);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(firDataUkazat(view));
     // The data version of the program's data sets stamped by the set-up: 1000.
     EXPECT_EQ(firDataText(&view, CUiKFirDataFrm::kIdVerze), "10.00");
     EXPECT_FALSE(firDataPrvek(&view, CUiKFirDataFrm::kIdZacatekMesic)->isEnabled());

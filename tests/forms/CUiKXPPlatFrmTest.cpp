@@ -24,6 +24,14 @@ protected:
         SetAdresarCiselniku(QString());
         PomerTest::TearDown();
     }
+    // The pay page of a new relation shown.
+    static void ukazat(CUiKXPPlatFrm& view)
+    {
+        view.resize(900, 900);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
 };
 
 // The job data typed on the pay page reach the stored relation; without a salary table the
@@ -34,10 +42,7 @@ TEST_F(XPPlatFrmTest, JobDataAreTypedAndStored)
     Pohledy pohledy;
     pohledy.pomer = 1;
     CUiKXPPlatFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
-    view.resize(900, 900);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazat(view));
 
     EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdTabulka))->currentText(),
               "<Tabulka nezadána> ");
@@ -96,10 +101,7 @@ TEST_F(XPPlatFrmTest, TheStepFollowsThePracticeTyped)
     Pohledy pohledy;
     pohledy.pomer = 1;
     CUiKXPPlatFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
-    view.resize(900, 900);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazat(view));
     auto* tabulka = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdTabulka));
     auto* trida = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdTrida));
     auto* stupen = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdStupen));
