@@ -12,13 +12,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -35,6 +40,16 @@ const QString kPosledniJmeno = QStringLiteral("PosledniUzivatel");
 
 constexpr int kTextObnova = 47896;
 constexpr int kBezFirmy = 47897;
+// The workgroup file may only be read: the count of failed logons it would keep lives in the
+// user's own settings instead, which he can empty.
+constexpr int kSkupinaJenCteni = 48770;
+
+// Whether the program may write the file, also where the system's rights say it may but the
+// disk may only be read (access() answers for the disk too, whoever runs it).
+bool loginDlgZapisovatelny(const QString& cesta)
+{
+    return ::access(QFile::encodeName(cesta).constData(), W_OK) == 0;
+}
 
 } // namespace
 
@@ -64,6 +79,11 @@ CUiKLoginDlg::CUiKLoginDlg(CDaoZulpasData& data, CAoZulRegData& regData, CBoCaso
     formular->addRow(QStringLiteral("&Uživatel:"), m_pJmeno);
     formular->addRow(QStringLiteral("&Heslo:"), m_pHeslo);
     sloupec->addLayout(formular);
+    m_pSkupinaJenCteni = new QLabel(this);
+    m_pSkupinaJenCteni->setWordWrap(true);
+    SetDlgCtrlID(m_pSkupinaJenCteni, kIdSkupinaJenCteni);
+    m_pSkupinaJenCteni->hide();
+    sloupec->addWidget(m_pSkupinaJenCteni);
     // While a firm is open the form confirms the login to its data set; it cannot move away.
     m_pDataSada->setEnabled(stav.GetFirma() == 0);
 
@@ -133,9 +153,21 @@ void CUiKLoginDlg::OnDataSada(int index)
     OtevritDataSadu(m_pDataSada->itemText(index));
 }
 
+void CUiKLoginDlg::UkazatSkupinuJenCteni()
+{
+    const QString skupina = m_regData.GetSystemDB();
+    const bool jenCteni =
+        !skupina.isEmpty() && QFileInfo::exists(skupina) && !loginDlgZapisovatelny(skupina);
+    if (jenCteni)
+        m_pSkupinaJenCteni->setText(
+            platform::tr(kSkupinaJenCteni).arg(QDir::toNativeSeparators(skupina)));
+    m_pSkupinaJenCteni->setVisible(jenCteni);
+}
+
 bool CUiKLoginDlg::OtevritDataSadu(const QString& nazev)
 {
     const CBoKLoginWiz::OtevreniSady otevreni = m_wiz->OtevritDataSadu(nazev);
+    UkazatSkupinuJenCteni();
     if (otevreni != CBoKLoginWiz::OtevreniSady::Otevreno) {
         m_pFirma->clear();
         m_pObnova->setEnabled(false);

@@ -13,6 +13,7 @@ class CBoZulUpgrade;
 class CDaoZulpasData;
 class CZulpasDoc;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -39,6 +40,8 @@ public:
     static constexpr int kIdNastaveni = 1031;
     static constexpr int kIdNovaFirma = 1032;
     static constexpr int kIdObnova = 1033;
+    // The note shown when the chosen data set's workgroup file may only be read.
+    static constexpr int kIdSkupinaJenCteni = 1036;
     static constexpr int kIdOk = 1;
     static constexpr int kIdStorno = 2;
 
@@ -81,6 +84,9 @@ private:
     // firms; false when its database cannot be opened.
     bool OtevritDataSadu(const QString& nazev);
     void LoadFirmy();
+    // Shows or hides the note that the logon delay does not hold with the chosen data set's
+    // workgroup file, which may only be read.
+    void UkazatSkupinuJenCteni();
     void NaplnitKontroler();
     bool DokoncitNoveHeslo();
     void ChybaFormulare(const QString& text, QWidget* pole);
@@ -96,6 +102,7 @@ private:
     QLineEdit* m_pJmeno = nullptr;
     QLineEdit* m_pHeslo = nullptr;
     QPushButton* m_pObnova = nullptr;
+    QLabel* m_pSkupinaJenCteni = nullptr;
     bool m_bPlnim = false;
     bool m_bNaplneno = false;
 };

@@ -45,10 +45,10 @@ constexpr int kImportCSNenalezen = 47153;
 constexpr int kImportCSZamceno = 47154;
 // "Změnu účtu se nepodařilo uložit; řádky souboru před ní zůstávají provedeny, další nebyly
 // načteny."
-constexpr int kImportCSNeulozeno = 48621;
+constexpr int kImportCSNeulozeno = 48767;
 // "Import účtů byl zrušen; účty změněné před zrušením zůstávají změněny, další řádky souboru
 // nebyly načteny."
-constexpr int kImportCSZrusen = 48622;
+constexpr int kImportCSZrusen = 48768;
 
 // The new connection's specific symbol the bank asks for.
 const QString& importCSNovySymbol()
@@ -218,6 +218,8 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
 
     bool problem = false;
     bool zmena = false;
+    // The accounts changed: what a stopped or failed import keeps.
+    int zmenenych = 0;
     bool zruseno = false;
     int rozsah = 0;
     const ImportCSSoubor precteno = importCSPrecist(*nactene, rozsah);
@@ -318,6 +320,7 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                                 QStringLiteral("Založeni nového účtu pro pracovnika %1 => %2")
                                     .arg(osobniCislo, r.radek));
                             zmena = true;
+                            ++zmenenych;
                         } else if (s.spojeni.org_id != 0 && s.pracovnik == 0) {
                             vTransakci([&] {
                                 DataCast<CDaoZulpasDataFirma>(m_data.get())
@@ -336,6 +339,7 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                             log.WriteOk(
                                 QStringLiteral("Změna účtu u organizace => %1").arg(r.radek));
                             zmena = true;
+                            ++zmenenych;
                         } else {
                             DataCast<CDaoZulpasDataSestavy>(m_data.get())
                                 ->AddVyuctZmenaPrac(kImportCSSeznam, 0,
@@ -349,7 +353,7 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
                 } catch (const std::exception&) {
                     // Nothing of the change that failed stays, in the database or the engine.
                     stroj.ResetPracovnik();
-                    log.WriteChyba(platform::tr(kImportCSNeulozeno));
+                    log.WriteChyba(platform::tr(kImportCSNeulozeno).arg(zmenenych));
                     log.WriteChyba(r.radek);
                     problem = true;
                     break;
@@ -357,7 +361,7 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
             }
         });
         if (zruseno)
-            log.WriteChyba(platform::tr(kImportCSZrusen));
+            log.WriteChyba(platform::tr(kImportCSZrusen).arg(zmenenych));
         progress->EndWaitCursor();
     }
     // The faulty line that ended the reading follows the lines before it in the log.
@@ -372,7 +376,7 @@ int CZulpas40Doc::ImportBankSpojCSFile(const QString& cesta)
     ClearPendingWarnings();
     // The clerk's own stop: he is told that, not sent to the log for its warnings.
     if (zruseno && m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportCSZrusen)});
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportCSZrusen).arg(zmenenych)});
     if (m_pLoginZpravy && !zruseno && (problem || zmena)) {
         const QStringList text{
             platform::tr(problem ? kImportCSProblem : kImportCSHotovo)

@@ -81,7 +81,7 @@ constexpr int kImportDatNezpracovano = 47146;
 constexpr int kImportDatPreskocen = 47147;
 constexpr int kImportDatPridano = 47148;
 // The clerk stopped an import with its window's Cancel: the employees stored before stay.
-constexpr int kImportDatZrusen = 48401;
+constexpr int kImportDatZrusen = 48765;
 // An employee the database would not store: his records of the file are not stored.
 constexpr int kImportDatPracovnikNeulozen = 48400;
 // What the import's close of an employee says of a new one not complete: a step of his own
@@ -1134,6 +1134,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     // The units stored in the open batch: the personal number the file gave and the employee
     // stored (0 for a firm record).
     std::vector<std::pair<QString, qint32>> vDavce;
+    // The employees stored and committed: what a stopped import keeps.
+    int ulozenych = 0;
     // A batch whose commit failed, or that a failure took with it: none of its units stays.
     const auto ztraceno = [&] {
         for (const auto& [osoba, ulozeny] : vDavce) {
@@ -1148,6 +1150,8 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     const auto commit = [&] {
         try {
             davky.Commit();
+            ulozenych += int(std::count_if(vDavce.begin(), vDavce.end(),
+                                           [](const auto& jednotka) { return jednotka.second != 0; }));
             vDavce.clear();
         } catch (const std::exception&) {
             ztraceno();
@@ -1204,13 +1208,13 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     }
     commit();
     if (zruseni.Zruseno())
-        log.WriteChyba(platform::tr(kImportDatZrusen));
+        log.WriteChyba(platform::tr(kImportDatZrusen).arg(ulozenych));
     progress->EndWaitCursor();
     progress.reset();
     logSoubor->Commit();
     DokoncitImportPracovniku(true, logCesta);
     if (zruseni.Zruseno() && m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDatZrusen)});
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDatZrusen).arg(ulozenych)});
     return !zruseni.Zruseno();
 }
 

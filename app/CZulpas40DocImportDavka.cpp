@@ -46,7 +46,7 @@ constexpr int kImportDavkaPracovnikNeulozen = 47152;
 constexpr int kImportDavkaPriprava = 5390;
 constexpr int kImportDavkaZpracovava = 5396;
 // The clerk stopped the batch: the employees stored stay, the other rows wait.
-constexpr int kImportDavkaZrusena = 48297;
+constexpr int kImportDavkaZrusena = 48766;
 
 bool importDavkaFiremni(quint32 typ)
 {
@@ -125,6 +125,8 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     // Cancel is asked after each unit and each employee stored, never inside an employee: the
     // run stops between two commits, where a killed run would too.
     std::size_t i = 0;
+    // The employees stored: what a stopped batch keeps.
+    int ulozenych = 0;
     while (i < vety.size() && !zruseni.Zruseno()) {
         const CDaoImpVeta& prvni = vety[i];
         if (importDavkaFiremni(prvni.typ)) {
@@ -187,6 +189,8 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
             DataCast<CDaoZulpasDataPracovnik>(m_data.get())
                 ->MarkImpPracovnikDone(firma, davka, osoba, zpracovane);
             zapis.Commit();
+            if (ulozeny != 0)
+                ++ulozenych;
         } catch (const std::exception&) {
             // Neither the employee's data nor the flags of his rows stay; his rows wait, and so
             // does the mark of his number.
@@ -203,13 +207,13 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     if (davka != 0 && !zruseni.Zruseno())
         DataCast<CDaoZulpasDataPracovnik>(m_data.get())->MarkImpDavkaDone(firma, davka, false);
     if (zruseni.Zruseno())
-        log.WriteChyba(platform::tr(kImportDavkaZrusena));
+        log.WriteChyba(platform::tr(kImportDavkaZrusena).arg(ulozenych));
     progress->EndWaitCursor();
     progress.reset();
     logSoubor.Commit();
     DokoncitImportPracovniku(true, logCesta);
     if (zruseni.Zruseno() && m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDavkaZrusena)});
+        m_pLoginZpravy->ShowMessage(0, {platform::tr(kImportDavkaZrusena).arg(ulozenych)});
     return !zruseni.Zruseno();
 }
 

@@ -61,9 +61,15 @@ const char* CDaoException::what() const noexcept
 {
     if (m_what.isEmpty()) {
         QString text;
-        for (const CDaoErrorInfo& error : m_errors)
-            text +=
-                QString::number(error.code) + u' ' + error.source + u' ' + error.description + u';';
+        for (const CDaoErrorInfo& error : m_errors) {
+            // A full disk reaches the clerk's messages too: said in his words alone, without
+            // the program's code and the part of it that met the disk.
+            if (error.code == kDiskFull)
+                text += error.description;
+            else
+                text += QString::number(error.code) + u' ' + error.source + u' ' +
+                        error.description + u';';
+        }
         m_what = text.toUtf8();
     }
     return m_what.constData();

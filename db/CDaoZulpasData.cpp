@@ -15,6 +15,9 @@
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QUuid>
 #include <algorithm>
 #include <optional>
@@ -184,6 +187,31 @@ int CDaoZulpasDataZaklad::OpenWorkspace(bool owner, const QString* user,
     return 1;
 }
 
+namespace {
+
+// The data set's file cannot be opened because the disk it lies on has no room left: SQLite
+// says only "disk I/O error" (its shared-memory file cannot grow) or that the disk is full.
+constexpr int kOtevreniPlnyDisk = 48769;
+
+bool jePlnyDiskPriOtevreni(const CDaoException& chyba, const QString& cesta)
+{
+    constexpr qint32 kSqliteIoErr = 10;
+    constexpr qint32 kSqliteFull = 13;
+    // Less than a block of the disk is no room.
+    constexpr qint64 kBlok = 4096;
+    if (chyba.m_errors.isEmpty() || chyba.m_errors.first().source != QLatin1String("QSQLITE") ||
+        cesta.isEmpty())
+        return false;
+    const qint32 kod = chyba.GetFirstErrorCode() & 0xFF;
+    if (kod != kSqliteIoErr && kod != kSqliteFull)
+        return false;
+    QStorageInfo disk(QFileInfo(cesta).absolutePath());
+    disk.refresh();
+    return disk.isValid() && disk.bytesAvailable() < kBlok;
+}
+
+} // namespace
+
 int CDaoZulpasDataZaklad::OpenDatabase()
 {
     if (!GetConnection())
@@ -202,8 +230,16 @@ int CDaoZulpasDataZaklad::OpenDatabase()
     } catch (const CDaoException& exception) {
         GetConnection()->CloseWorkspace();
         m_heldByAnother = kind == 1 && exception.IsLocked();
-        if (!m_heldByAnother)
-            ReportDaoError(exception);
+        if (!m_heldByAnother) {
+            const QString cesta = GetSettings() ? GetSettings()->GetDatabaseName() : QString();
+            if (kind == 1 && jePlnyDiskPriOtevreni(exception, cesta))
+                ReportDaoError(CDaoException(
+                    CDaoException::kDiskFull, exception.m_errors.first().source,
+                    platform::tr(kOtevreniPlnyDisk)
+                        .arg(QDir::toNativeSeparators(QFileInfo(cesta).absolutePath()))));
+            else
+                ReportDaoError(exception);
+        }
         return 0;
     }
     SetInitialised(!m_initProcedure.isEmpty() && ExistsProcedure(m_initPackage, m_initProcedure));

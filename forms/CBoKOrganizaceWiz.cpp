@@ -123,6 +123,8 @@ int CBoKOrganizaceWiz::Save(int mode)
         PrevzitUlozenouPojistovnu();
     if (const int kod = CBoKOrgdataWiz::Save(mode); kod != 0)
         return kod;
+    if (m_bJenUlozit)
+        return 0;
     try {
         UlozitReferenci(druh, GetOrganizace().org_id);
     } catch (const std::exception&) {

@@ -25,6 +25,11 @@ public:
     // The first record 100 of the kind in the demo-firm file, when the file has one.
     bool LoadDemoFirma(quint8 druh, const QString& cesta);
 
+    // While set, saving stores the organisation only and leaves the firm's reference, the
+    // set-up stage and the guided sequence as they are: a health insurer typed before the clerk
+    // starts another one is kept that way.
+    void SetJenUlozit(bool jen) { m_bJenUlozit = jen; }
+
     void SetDefaults() override;
     int Validate(int mode) override;
     int Save(int mode) override;
@@ -39,4 +44,6 @@ private:
     // office kinds, the firm's set-up stage raised while the guided set-up runs through the
     // office pages.
     void UlozitReferenci(quint8 druh, qint32 org);
+
+    bool m_bJenUlozit = false;
 };

@@ -89,7 +89,7 @@ CUiKFirDataFrm::CUiKFirDataFrm(const CBoFormKontext& kontext, QWidget* parent)
 
     QGridLayout* adresa = mrizky.Skupina(QStringLiteral("Adresa"));
     mrizky.Edit(adresa, 0, 0, QStringLiteral("&Obec:"), kIdObec, 48);
-    mrizky.Edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
+    OznacitPsc(mrizky.Edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10));
     mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
     mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
     mrizky.Pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);

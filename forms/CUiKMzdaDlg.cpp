@@ -94,9 +94,18 @@ constexpr const char16_t* kSazbaProc = u"Sazba [%]:";
 constexpr const char16_t* kDny = u"Počet dnů:";
 
 // The templates whose value is the monthly rate that the month prices by its working time.
+// The forms whose monthly rate is the rate of a full-time job, which a shorter working time
+// cuts: a monthly amount, and the tariff and the tariff a supplement is a percentage of.
 bool maSazbuUvazku(int sablona)
 {
-    return sablona == 14015 || sablona == 14017;
+    return sablona == 14015 || sablona == 14017 || sablona == 14048 || sablona == 14049;
+}
+
+// The supplement in percent of the tariff typed: its line says only that the tariff is that of
+// a full-time job, the percentage being typed beside it.
+bool jeProcentoTarifu(int sablona)
+{
+    return sablona == 14049;
 }
 
 // A typed amount with the decimal comma and blanks between the thousands; false for a text
@@ -384,6 +393,15 @@ void CUiKMzdaDlg::vytvoritPrvky(int sablona)
     const auto pole = [&](const QString& popis, QWidget* prvek, int id) {
         PridatPole(this, hodnoty, radek++, 0, popis, prvek, id, 3);
     };
+    // The line under the monthly rate that says it is the rate of a full-time job.
+    const auto sazbaUvazku = [&] {
+        if (!maSazbuUvazku(sablona))
+            return;
+        auto* uvazek = new QLabel(this);
+        uvazek->setWordWrap(true);
+        SetDlgCtrlID(uvazek, kIdSazbaUvazku);
+        hodnoty->addWidget(uvazek, radek++, 1, 1, 3);
+    };
     const auto radekPrvku = [&](std::initializer_list<std::pair<QString, int>> prvky) {
         // Each sign stands right before the value it joins, so that it hides with it.
         auto* r = new QHBoxLayout;
@@ -400,12 +418,8 @@ void CUiKMzdaDlg::vytvoritPrvky(int sablona)
         switch (m.druh) {
         case Druh::Edit:
             PridatEdit(this, hodnoty, radek++, 0, QString::fromUtf16(m.popis), m.id, 0, 3);
-            if (m.id == W::kIdHodnota && maSazbuUvazku(sablona)) {
-                auto* uvazek = new QLabel(this);
-                uvazek->setWordWrap(true);
-                SetDlgCtrlID(uvazek, kIdSazbaUvazku);
-                hodnoty->addWidget(uvazek, radek++, 1, 1, 3);
-            }
+            if (m.id == W::kIdHodnota)
+                sazbaUvazku();
             break;
         case Druh::Combo:
             pole(QString::fromUtf16(m.popis), novyCombo(), m.id);
@@ -473,6 +487,7 @@ void CUiKMzdaDlg::vytvoritPrvky(int sablona)
             SetDlgCtrlID(popis, kIdPopisMeny);
             hodnoty->addWidget(popis, radek++, 0, 1, 4);
             PridatEdit(this, hodnoty, radek++, 0, QString(), kIdHodnota, 0, 3);
+            sazbaUvazku();
             break;
         }
         }
@@ -546,7 +561,8 @@ void CUiKMzdaDlg::obnovitSazbuUvazku()
     CAoKontrolaPrvek napsano;
     napsano.m_text = sazba->text();
     double castka = 0.0;
-    if (!pravidlo || KontrolaCheck(pravidlo->typ, pravidlo->pole, napsano, d.GetParamDDX()) != 0 ||
+    if (jeProcentoTarifu(GetTemplateId()) || !pravidlo ||
+        KontrolaCheck(pravidlo->typ, pravidlo->pole, napsano, d.GetParamDDX()) != 0 ||
         !castkaZTextu(sazba->text(), castka))
         popis->setText(platform::tr(kTextSazbaPlnyUvazek));
     else if (d.IsSazbaBezKraceni())

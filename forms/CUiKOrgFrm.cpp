@@ -241,7 +241,24 @@ void CUiKOrgFrm::OnVyber()
 
 void CUiKOrgFrm::OnJina()
 {
+    CBoKOrganizaceWiz& data = m_mapa.GetData();
+    // An insurer typed on the page is stored before another one is started; dropped, its
+    // entries would be lost and its premium paid to the account the firm was created with.
+    // The insurer saved last stays the one the firm's configuration names.
+    if (m_bJina != 0 && !data.GetOrganizace().ico_kod.isEmpty() && HasChanges()) {
+        data.SetJenUlozit(true);
+        const bool ulozena = ValidateAndSave();
+        data.SetJenUlozit(false);
+        if (!ulozena)
+            return;
+    }
     m_bJina = 1;
-    m_mapa.GetData().InitNew(kDruhZdr);
+    const bool zmeneno = data.IsModified();
+    data.InitNew(kDruhZdr);
+    // In the guided sequence leaving the page saves the insurer started here, which the
+    // sequence waits for.
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    if (zmeneno || (pristup && pristup->IsGuidedStep()))
+        data.MarkModified();
     LoadControls();
 }

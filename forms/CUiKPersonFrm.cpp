@@ -72,7 +72,7 @@ CUiKPersonFrm::CUiKPersonFrm(const CBoFormKontext& kontext, QWidget* parent)
     mrizky.Pole(adresa, 0, 0, QString(), new QCheckBox(QStringLiteral("Adresa pro RELDP")),
                 kIdAdresaEldp);
     mrizky.Edit(adresa, 1, 0, QStringLiteral("Obec:"), kIdObec, 48);
-    mrizky.Edit(adresa, 1, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
+    OznacitPsc(mrizky.Edit(adresa, 1, 2, QStringLiteral("Pošta:"), kIdPsc, 10));
     mrizky.Edit(adresa, 2, 0, QStringLiteral("Část:"), kIdCast, 48);
     mrizky.Edit(adresa, 2, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
     mrizky.Pole(adresa, 2, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);

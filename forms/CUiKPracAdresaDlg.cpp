@@ -19,7 +19,7 @@ CUiKPracAdresaDlg::CUiKPracAdresaDlg(CBoMzdyStroj& stroj, qint32 adresaId, quint
     auto* mrizka = new QGridLayout;
     // Tab order follows the order the controls are made in, which is the rules' order.
     PridatEdit(this, mrizka, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
-    PridatEdit(this, mrizka, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
+    OznacitPsc(PridatEdit(this, mrizka, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10));
     PridatEdit(this, mrizka, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
     PridatEdit(this, mrizka, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
     PridatPole(this, mrizka, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);

@@ -73,7 +73,7 @@ CUiKPracovFrm::CUiKPracovFrm(const CBoFormKontext& kontext, QWidget* parent)
     constexpr int kZnakuNazvu = 28;
     constexpr int kZnakuPosty = 20;
     SirkaNaZnaky(mrizky.Edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48), kZnakuNazvu);
-    mrizky.Edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10);
+    OznacitPsc(mrizky.Edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10));
     SirkaNaZnaky(mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48), kZnakuNazvu);
     mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
     check(adresa, 1, 4, QStringLiteral("evid."), kIdCisDomTyp);

@@ -16,9 +16,53 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
+
+// Selects the text of an edit the next time the clerk enters it, by a click too, and then
+// leaves it: a value the program filled in for him is replaced by what he types, not extended.
+class VyberPriVstupu : public QObject
+{
+public:
+    static constexpr const char* kJmeno = "zulpasVyberPriVstupu";
+
+    // Once for an edit, however often the program fills it before the clerk enters it.
+    static void Pripojit(QLineEdit* edit)
+    {
+        if (!edit->findChild<QObject*>(QLatin1String(kJmeno), Qt::FindDirectChildrenOnly))
+            new VyberPriVstupu(edit);
+    }
+
+    explicit VyberPriVstupu(QLineEdit* edit) : QObject(edit)
+    {
+        setObjectName(QLatin1String(kJmeno));
+        edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::FocusIn) {
+            auto* edit = static_cast<QLineEdit*>(objekt);
+            // After the click that gave the focus, which places the cursor.
+            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+            edit->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+// The enabled empty edits of the form but the one the clerk changed.
+QList<QLineEdit*> VazbaPrazdneEdity(const QWidget* form, const QWidget* zmenene)
+{
+    QList<QLineEdit*> prazdne;
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+        if (edit != zmenene && edit->text().isEmpty() && !edit->isReadOnly())
+            prazdne.append(edit);
+    return prazdne;
+}
 
 constexpr int kTextPrazdnePole = 5073;
 
@@ -202,11 +246,15 @@ void CUiKontrolaVazba::ExchangeChanged(int controlId, const std::function<void()
         if (kod == kKodChybnyPrevod || kod == kKodPrazdnePole)
             return;
     }
+    const QList<QLineEdit*> prazdne = VazbaPrazdneEdity(m_pForm, m_okno.GetWidget(controlId));
     obnovit();
     if (kod != 0) {
         m_pMapa->ReportChange(kod, true);
         obnovit();
     }
+    for (QLineEdit* edit : prazdne)
+        if (!edit->text().isEmpty())
+            VyberPriVstupu::Pripojit(edit);
 }
 
 void CUiKontrolaVazba::ApplyRequiredColours(bool onlyEmpty)

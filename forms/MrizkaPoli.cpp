@@ -1,5 +1,6 @@
 #include "forms/MrizkaPoli.h"
 
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
 #include <QBoxLayout>
@@ -52,6 +53,14 @@ void SirkaNaZnaky(QLineEdit* pole, int znaku)
     // The frame and the text margins of the field come on top of its text.
     constexpr int kOkraje = 16;
     pole->setMinimumWidth(pole->fontMetrics().averageCharWidth() * znaku + kOkraje);
+}
+
+void OznacitPsc(QLineEdit* pole)
+{
+    constexpr int kTextPsc = 48760;
+    constexpr int kPopisPsc = 48761;
+    pole->setPlaceholderText(platform::tr(kTextPsc));
+    pole->setToolTip(platform::tr(kPopisPsc));
 }
 
 QGridLayout* MrizkaOkna::Skupina(QBoxLayout* sloupec, const QString& titulek) const

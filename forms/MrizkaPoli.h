@@ -25,6 +25,10 @@ QLineEdit* PridatEdit(QWidget* okno, QGridLayout* mrizka, int radek, int sloupec
 // gives an edit field only its small default width, which shows a few letters of a name.
 void SirkaNaZnaky(QLineEdit* pole, int znaku);
 
+// Marks the postal code's box, which shares its label "Pošta:" with the post office's box
+// beside it: "PSČ" shows in it while it is empty, and its tooltip says what it takes.
+void OznacitPsc(QLineEdit* pole);
+
 // A control of a form window added as a row of `formular` with its id, after its label
 // `popis` (made first, so that it shows and hides with it, and its buddy).
 QWidget* PridatRadek(QWidget* okno, QFormLayout* formular, const QString& popis, QWidget* prvek,

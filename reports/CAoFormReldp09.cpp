@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "common/Money.h"
+#include "common/Psc.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestReldp09.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -130,12 +131,14 @@ QString rodneCisloFormulare(const QString& rc)
     return t;
 }
 
+// A five-digit code as "586 01"; any other text as typed, not split as if it were one.
 QString pscFormulare(const QString& psc)
 {
+    if (ParsePsc(psc) == 0)
+        return psc.trimmed();
     QString t = psc;
     t.remove(u' ');
-    if (t.size() > 3)
-        t.insert(3, u' ');
+    t.insert(3, u' ');
     return t;
 }
 

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace {
 
@@ -42,6 +43,8 @@ constexpr int kRozpocetTitulImport = 6219;
 constexpr int kRozpocetTextImport = 5166;
 // A file with a faulty record: its valid rows are stored, the message names the log.
 constexpr int kRozpocetProblemy = 15476;
+// The rows stored and the file's lines refused, and that the import adds its rows.
+constexpr int kRozpocetUlozenoOdmitnuto = 48764;
 
 } // namespace
 
@@ -334,8 +337,15 @@ void CUiSRozpocetView::onImport()
     soubory->log.Commit();
     if (vysledek.problem) {
         Dokument().UpdateAllViews();
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             TextVysledku(kRozpocetProblemy, soubory->logCesta));
+        QStringList cisla;
+        for (const int cislo : vysledek.odmitnute)
+            cisla << QString::number(cislo);
+        // What is stored stays: the clerk is told what a second import of the file would do.
+        QMessageBox::warning(
+            this, QApplication::applicationName(),
+            TextVysledku(kRozpocetProblemy, soubory->logCesta) + u'\n' +
+                platform::tr(kRozpocetUlozenoOdmitnuto)
+                    .arg(QString::number(vysledek.ulozeno), cisla.join(QStringLiteral(", "))));
         return;
     }
     NacistRozpocet(Kontext());

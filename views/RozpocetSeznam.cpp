@@ -185,7 +185,9 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
     const QStringList radkySouboru = text.split(u'\n');
     if (prubeh)
         prubeh->SetRange(0, int(radkySouboru.size()));
+    int cislo = 0;
     for (QString radek : radkySouboru) {
+        ++cislo;
         if (prubeh)
             prubeh->StepIt();
         if (radek.endsWith(u'\r'))
@@ -232,6 +234,7 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
         if (kod != 0) {
             ZapsatVysledekImportu(log, kod, radek, argument);
             vysledek.problem = true;
+            vysledek.odmitnute.append(cislo);
         }
     }
     return vysledek;

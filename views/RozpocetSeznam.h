@@ -67,6 +67,8 @@ struct RozpocetImportVysledek
     int ulozeno = 0;
     // A record was logged (the valid rows are stored all the same).
     bool problem = false;
+    // The numbers of the file's lines that were refused, from 1.
+    QList<int> odmitnute;
 };
 // Reads the lines in their order: each faulty record is logged with its line and the import
 // goes on; each valid row is stored at once as a new row, in its own transaction, beside the

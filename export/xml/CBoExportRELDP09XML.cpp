@@ -5,10 +5,12 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "common/Psc.h"
 #include "common/XmlTreeIO.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/ZsestReldp09.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
@@ -36,8 +38,13 @@ constexpr CBoExportXMLTexty kTextyReldp09{6128, 6129, 6130, 6131, 6132};
 constexpr quint16 kOkresBezOrganizace = 4608;
 // The office of the sheets has no variable symbol of the employer.
 constexpr int kZpravaReldp09BezVs = 6156;
+// The same in a period that may only be read (a closed year's archive, a past month): the page
+// the message names only shows the office there, so it names the road to the present, whose
+// office data the archive's sheets read too.
+constexpr int kZpravaReldp09BezVsJenCteni = 48763;
 // The filing written into several files: their number, the most sheets of one, their names.
 constexpr int kZpravaVicSouboru = 48350;
+constexpr int kZpravaReldp09Psc = 48762;
 
 // The birth number as its digits, whole: the schema takes nine or ten digits, and a number
 // stored with its slash must lose the slash, not its last digit.
@@ -56,6 +63,18 @@ QString pscReldp09(const QString& psc)
     QString bezMezer = psc;
     bezMezer.remove(QLatin1Char(' '));
     return bezMezer.left(5);
+}
+
+// An address at home with a postal code that is not five digits (a place typed into the box)
+// stops the export with the employee and the text named: cut to five characters it would reach
+// the authority as another code.
+void zkontrolovatPscReldp09(const CAoReldp09Prac& osoba)
+{
+    if (osoba.stat != u"CZ" || osoba.psc.trimmed().isEmpty() || ParsePsc(osoba.psc) != 0)
+        return;
+    const QString jmeno = QString(osoba.prijmeni + u' ' + osoba.jmeno).trimmed();
+    throw std::runtime_error(
+        platform::tr(kZpravaReldp09Psc).arg(jmeno, osoba.psc.trimmed()).toStdString());
 }
 
 } // namespace
@@ -301,6 +320,11 @@ bool CBoExportRELDP09XML::BuildDocument()
         bool cislo = false;
         vs.toLongLong(&cislo);
         if (!cislo) {
+            const CBoCasovyStav* stav = m_data.GetCasovyStav();
+            if (stav && stav->IsJenProCteni())
+                throw std::runtime_error(platform::tr(kZpravaReldp09BezVsJenCteni)
+                                             .arg(QString::number(sprava))
+                                             .toStdString());
             QString text = platform::tr(kZpravaReldp09BezVs);
             text.replace(QLatin1String("%s"), QString::number(sprava));
             throw std::runtime_error(text.toStdString());
@@ -350,6 +374,8 @@ bool CBoExportRELDP09XML::BuildDocument()
                        nalezeny != listy.end()) {
                 list = &nalezeny->second;
             }
+            if (!list->stranky.empty())
+                zkontrolovatPscReldp09(list->osoba);
             if (m_davka != 0)
                 CDBSestavyReldp09(m_data).StoreReldp09Prac(pracovnik, m_davka, sprava);
             for (const auto& [stranka, radky] : list->stranky) {

@@ -14,6 +14,7 @@
 #include "common/Language.h"
 #include "db/CBoHesloUzivatele.h"
 #include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoWorkgroupFile.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
 #include "db/DaoTestSupport.h"
@@ -30,6 +31,7 @@
 #include "support/ModalAnswers.h"
 #include "support/ObsahDatabaze.h"
 #include "support/PsaniDoPole.h"
+#include "support/SmallDisk.h"
 #include "support/StavProgramu.h"
 #include "support/StornoPrubehu.h"
 #include "support/TempFolder.h"
@@ -1146,3 +1148,104 @@ TEST_F(LoginDlgTest, StornoInTheUpgradeLeavesTheLastWholeVersionAndTheNextLoginG
               1000);
     EXPECT_EQ(rozdilObsahu(loginDlgVypis(cely), loginDlgVypis(path)), QStringList{});
 }
+
+namespace {
+
+// The data set's workgroup file lies on a disk that may only be read: the count of failed
+// logons cannot be kept in it, only in the user's own settings, which he can empty. The login
+// form says so under its fields when the data set is chosen; with a file it may write, it says
+// nothing.
+TEST_F(LoginDlgTest, AWorkgroupFileThatMayOnlyBeReadIsNamedAtTheLoginForm)
+{
+    const QString slozka = folder.file("skupina");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    const QString zapisovatelny = folder.file("data.zuw");
+    CDaoWorkgroupFile::Create(zapisovatelny);
+    const auto registrovat = [&](const QString& skupina) {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("DATA_TEST"));
+        ASSERT_TRUE(reg.Load());
+        reg.SetSystemDB(skupina);
+        ASSERT_TRUE(reg.Save(true));
+    };
+    const auto poznamka = [&] {
+        return qobject_cast<QLabel*>(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdSkupinaJenCteni));
+    };
+    ASSERT_NO_FATAL_FAILURE(registrovat(zapisovatelny));
+    dialog->show();
+    ASSERT_NE(poznamka(), nullptr);
+    EXPECT_FALSE(poznamka()->isVisible());
+    dialog->hide();
+    dialog.reset();
+
+    SmallDisk disk(slozka, 1024);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    const QString jenCteni = QDir(slozka).filePath(QStringLiteral("data.zuw"));
+    ASSERT_TRUE(QFile::copy(zapisovatelny, jenCteni));
+    ASSERT_TRUE(disk.SetReadOnly());
+    ASSERT_NO_FATAL_FAILURE(registrovat(jenCteni));
+    ASSERT_TRUE(regData.Load());
+    dialog =
+        std::make_unique<CUiKLoginDlg>(DataCelek(data), regData, *stav, upgrade, 1000, nullptr);
+    dialog->show();
+    ASSERT_NE(poznamka(), nullptr);
+    EXPECT_TRUE(poznamka()->isVisible());
+    EXPECT_EQ(poznamka()->text(),
+              QStringLiteral("Soubor pracovní skupiny %1 je jen pro čtení. Chybná přihlášení se "
+                             "pak nepočítají v něm, ale jen v nastavení uživatele na tomto "
+                             "počítači, které si uživatel může smazat: čekání po opakovaně "
+                             "chybném heslu tak spolehlivě neplatí. Aby platilo pro všechny, musí "
+                             "být soubor pracovní skupiny zapisovatelný.")
+                  .arg(QDir::toNativeSeparators(jenCteni)));
+    dialog->hide();
+    dialog.reset();
+    // The workspace's logon with the registration's account, which the file does not hold, was
+    // refused: not what this test looks at.
+    handler.errors.clear();
+}
+
+// The data set lies on a disk that has filled up since the last run: the clerk types his name
+// and password and presses OK. SQLite can open nothing on it and says only "disk I/O error";
+// the clerk is told that the data's disk is full, where, and that nothing was changed; the
+// form stays open, no firm is opened and the file is as it was.
+TEST_F(LoginDlgTest, ALoginOntoAFullDiskSaysTheDiskIsFullAndNothingWasChanged)
+{
+    const QString slozka = folder.file("plny");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    SmallDisk disk(slozka, 2048);
+    if (!disk.IsValid())
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    const QString nova = QDir(slozka).filePath(QStringLiteral("zulpas.db"));
+    ASSERT_TRUE(QFile::copy(path, nova));
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("DATA_TEST"));
+        ASSERT_TRUE(reg.Load());
+        reg.SetDatabaseName(nova);
+        ASSERT_TRUE(reg.Save(true));
+    }
+    ASSERT_TRUE(regData.Load());
+    const auto obsah = [&nova] {
+        QFile f(nova);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray pred = obsah();
+    ASSERT_TRUE(disk.LeaveFree(0));
+    dialog->show();
+    vyplnit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+    const QString text = QStringLiteral("Data nelze otevřít: disk s daty (%1) je plný, program na "
+                                        "něj nemůže zapsat ani při přihlášení. Nic nebylo "
+                                        "změněno. Uvolněte na disku místo a přihlaste se znovu.")
+                             .arg(QDir::toNativeSeparators(slozka));
+    ASSERT_FALSE(handler.errors.isEmpty());
+    for (const CDaoErrorReport& chyba : handler.errors)
+        EXPECT_EQ(chyba.errorText, text);
+    handler.errors.clear();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_EQ(obsah(), pred);
+}
+
+} // namespace

@@ -182,8 +182,10 @@ TEST_F(ImportDavkyOknoTest, ACancelledBatchKeepsTheEmployeesStoredAndTheOthersRo
                                             "@31||103|Zlin||5|1|Siroka|76001||||\n",
                                             QStringLiteral("import-davky-zruseni")));
 
-    const QString zruseno = QStringLiteral("Import dávky byl zrušen; uložení pracovníci zůstávají, "
-                                           "ostatní řádky dávky čekají na další import.");
+    // One employee (101) was stored before the Cancel: the message counts him.
+    const QString zruseno = QStringLiteral("Import dávky byl zrušen; uložení pracovníci (1) "
+                                           "zůstávají, ostatní řádky dávky čekají na další "
+                                           "import.");
     EXPECT_EQ(m_zpravy, QStringList{zruseno});
     EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 3"))) << prubeh.join(u'|').toStdString();
     EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel")));

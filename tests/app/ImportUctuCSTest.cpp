@@ -158,9 +158,9 @@ TEST_F(ImportUctuCSTest, AFailureWhileStoringKeepsTheLinesStoredBeforeIt)
     EXPECT_EQ(doc().ImportBankSpojCSFile(soubor), 1);
     const QString chyba = QStringLiteral(">>>Error:   \t");
     EXPECT_EQ(log(soubor).mid(1, 2),
-              (QStringList{chyba + QStringLiteral("Změnu účtu se nepodařilo uložit; řádky souboru "
-                                                  "před ní zůstávají provedeny, další nebyly "
-                                                  "načteny."),
+              (QStringList{chyba + QStringLiteral("Změnu účtu se nepodařilo uložit; změny účtů "
+                                                  "z řádků souboru před ní (1) zůstávají "
+                                                  "provedeny, další řádky nebyly načteny."),
                            chyba + organizace}));
     EXPECT_EQ(log(soubor).size(), 3);
     ASSERT_EQ(m_zpravy.size(), 1);
@@ -201,19 +201,22 @@ TEST_F(ImportUctuCSTest, ACancelledImportKeepsTheLinesAppliedBeforeAndSaysSo)
     const QString databaze = doc().GetRegData()->GetDatabaseName();
     const QStringList pred = obsahDatabaze(databaze);
     ASSERT_FALSE(pred.isEmpty());
-    const QString zruseno =
-        QStringLiteral("Import účtů byl zrušen; účty změněné před zrušením "
-                       "zůstávají změněny, další řádky souboru nebyly načteny.");
+    // The message counts the accounts changed before the Cancel.
+    const auto zruseno = [](int zmenenych) {
+        return QStringLiteral("Import účtů byl zrušen; účty změněné před zrušením (%1) "
+                              "zůstávají změněny, další řádky souboru nebyly načteny.")
+            .arg(zmenenych);
+    };
     QStringList prubeh;
     int zrusitPo = 1;
     doc().SetProgressFactory([&] { return std::make_unique<ZaznamZruseni>(prubeh, zrusitPo); });
     m_zpravy.clear();
     EXPECT_EQ(doc().ImportBankSpojCS(), 0);
-    EXPECT_EQ(m_zpravy, QStringList{zruseno});
+    EXPECT_EQ(m_zpravy, QStringList{zruseno(0)});
     EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 2"))) << prubeh.join(u'|').toStdString();
     EXPECT_EQ(prubeh.count(QStringLiteral("step")), 1);
     EXPECT_TRUE(prubeh.contains(QStringLiteral("cancel")));
-    EXPECT_EQ(log(soubor), QStringList{QStringLiteral(">>>Error:   \t") + zruseno});
+    EXPECT_EQ(log(soubor), QStringList{QStringLiteral(">>>Error:   \t") + zruseno(0)});
     for (const QString& rozdil : rozdilObsahu(pred, obsahDatabaze(databaze)))
         EXPECT_TRUE(rozdil.mid(1).startsWith(QStringLiteral("SESTAVY_UDATA|")))
             << rozdil.toStdString();
@@ -224,10 +227,10 @@ TEST_F(ImportUctuCSTest, ACancelledImportKeepsTheLinesAppliedBeforeAndSaysSo)
     prubeh.clear();
     m_zpravy.clear();
     EXPECT_EQ(doc().ImportBankSpojCS(), 1);
-    EXPECT_EQ(m_zpravy, QStringList{zruseno});
+    EXPECT_EQ(m_zpravy, QStringList{zruseno(1)});
     EXPECT_EQ(prubeh.count(QStringLiteral("step")), 2);
     EXPECT_EQ(log(soubor).size(), 2);
-    EXPECT_EQ(log(soubor).value(1), QStringLiteral(">>>Error:   \t") + zruseno);
+    EXPECT_EQ(log(soubor).value(1), QStringLiteral(">>>Error:   \t") + zruseno(1));
     EXPECT_NE(cilSrazky(), m_stare);
     EXPECT_EQ(
         sql(QStringLiteral("SELECT count(*) FROM BANK_SPOJ WHERE ucet = '2000145399'")).toInt(), 0);

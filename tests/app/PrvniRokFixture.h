@@ -843,6 +843,24 @@ protected:
         obsahuje(rekap, QStringLiteral("Nemoc.poj.za zam./tele ") + dvakrat(m.socZamestnavatel),
                  "recap");
         obsahuje(rekap, QStringLiteral("Pojistne celkem ") + dvakrat(m.socCelkem), "recap");
+        if (!m.nahrady.isEmpty()) {
+            // Half the compensations is set off against the premium, rounded once, up; the
+            // employer's own cost of them is the other half, what is left of them (4 923:
+            // 2 462 set off, 2 461 his cost).
+            const auto kc = [](QString text) { return text.remove(u' ').toLongLong(); };
+            const auto tisice = [](qint64 castka) {
+                QString text = QString::number(castka);
+                for (qsizetype i = text.size() - 3; i > 0; i -= 3)
+                    text.insert(i, u' ');
+                return text;
+            };
+            obsahuje(rekap, QStringLiteral("1/2 Nahrady za prac.n. ") + dvakrat(m.polovina),
+                     "recap");
+            obsahuje(rekap,
+                     QStringLiteral("Nakl.nahr.za prac.nesch. ") +
+                         dvakrat(tisice(kc(m.nahrady) - kc(m.polovina))),
+                     "recap");
+        }
         obsahuje(rekap, QStringLiteral("Vymerovaci zaklad pojisteni ") + dvakrat(m.zdrZaklad),
                  "recap");
         obsahuje(rekap, QStringLiteral("Pojistne za pracovniky ") + dvakrat(m.zdrZamestnanci),

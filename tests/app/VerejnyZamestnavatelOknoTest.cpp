@@ -18,6 +18,7 @@
 #include "views/CUiSeznamyView.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -137,9 +138,12 @@ TEST_F(VerejnyZamestnavatelTest, ASupplementWithoutItsPercentageIsRefusedNamingT
     ASSERT_NE(mzdy, nullptr);
     QStringList zpravy;
     QString castkaPotom;
+    QString uvazek = QStringLiteral("<none>");
     EXPECT_TRUE(vlozitKodem(mzdy, QStringLiteral("1020"), [&](QWidget* w) {
         if (!dynamic_cast<CUiKMzdaDlg*>(w))
             return false;
+        if (auto* popis = qobject_cast<QLabel*>(GetDlgItem(w, CUiKMzdaDlg::kIdSazbaUvazku)))
+            uvazek = popis->text();
         if (m_ruce->zpravy.isEmpty()) {
             psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("1000"));
             m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
@@ -156,6 +160,9 @@ TEST_F(VerejnyZamestnavatelTest, ASupplementWithoutItsPercentageIsRefusedNamingT
     EXPECT_TRUE(zpravy.value(0).contains(QStringLiteral("„Sazba [%]“")))
         << zpravy.value(0).toStdString();
     EXPECT_TRUE(castkaPotom.startsWith(QStringLiteral("1000"))) << castkaPotom.toStdString();
+    // The tariff typed is that of a full-time job, which a part-timer's hours cut, as the
+    // form says beside it.
+    EXPECT_EQ(uvazek, QStringLiteral("Sazba je za plný pracovní úvazek."));
     EXPECT_EQ(radkyMezd(QStringLiteral("Osobní příplatek")).value(0).split(u'|').value(4),
               QStringLiteral("100"))
         << radky(okno()->GetViewWidget()).join(u'\n').toStdString();

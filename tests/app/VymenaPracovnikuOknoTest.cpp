@@ -755,8 +755,9 @@ TEST_F(VymenaPracovnikuOknoTest, ACancelledImportKeepsTheEmployeesStoredAndSaysS
     // offers afterwards.
     doc().SetProgressFactory(
         [&] { return std::make_unique<ZaznamZruseni>(prubeh, std::exchange(zrusitPo, 0)); });
-    const QString zruseno = QStringLiteral("Import dat byl zrušen; uložení pracovníci zůstávají, "
-                                           "ostatní záznamy souboru nebyly načteny.");
+    // The message counts the employees stored before the Cancel: 500 to 509, ten.
+    const QString zruseno = QStringLiteral("Import dat byl zrušen; uložení pracovníci (10) "
+                                           "zůstávají, ostatní záznamy souboru nebyly načteny.");
     const auto ulozenych = [&] {
         VymenaSpojeni db(databaze());
         QSqlQuery q = db.dotaz(

@@ -835,6 +835,9 @@ TEST(PlnyDisk, AWriteThatFindsTheDiskFullIsTakenBackAndNamesTheDisk)
     } catch (const CDaoException& chyba) {
         EXPECT_TRUE(chyba.IsRefusedWrite());
         EXPECT_EQ(FormatDaoError(chyba), platform::DiskFullText(slozka));
+        // The text the clerk's messages take from the exception: his words, without the
+        // program's code 3026 and "Workspace".
+        EXPECT_EQ(QString::fromUtf8(chyba.what()), platform::DiskFullText(slozka));
     }
     EXPECT_TRUE(handler.errors.isEmpty());
     EXPECT_EQ(handler.programEnds, 0);

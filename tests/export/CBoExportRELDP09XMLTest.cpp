@@ -438,6 +438,26 @@ TEST_F(CBoExportRELDP09XMLTest, FromABatchViewTheSheetsComeFromTheSelectedBatch)
 // The authority's schema requires the employer's variable symbol as a number: an office that
 // has none (neither a tax number nor a symbol on its bank connection) is named to the clerk and
 // no file is written, rather than a filing the authority would refuse.
+// A place typed into the postal code's box on the personal page ("Jihlava", which the page
+// keeps as typed) is no postal code: the filing is refused with the employee and the text named,
+// where cut to five characters it reached the authority as pnu="Jihla".
+TEST_F(CBoExportRELDP09XMLTest, APostalCodeThatIsNotFiveDigitsIsNamedAndWritesNoFile)
+{
+    const CAoAdresa adresa(0, 512, QStringLiteral("Jihlava"), QString(), 7, 1,
+                           QStringLiteral("Husova"), 0, QChar(), QStringLiteral("Jihlava"),
+                           QStringLiteral("Jihlava"), true, 1);
+    zamestnanec("Nový", "8001011234", InitDatum(2010, 3, 8), InitDatumNull(), InitDatumNull(),
+                &adresa);
+    spustit({kLstEldp09});
+    EXPECT_EQ(exportovat(QString(), [] { return true; }), 0);
+    EXPECT_FALSE(QFile::exists(m_cesta));
+    EXPECT_EQ(pocetDavek(m_sestavy), 0);
+    EXPECT_TRUE(m_chyba.endsWith(QStringLiteral(
+        "\nEvidenční listy nebyly vytvořeny: pracovník Nový Jan má v adrese PSČ „Jihlava“, které "
+        "není pětimístné číslo. Opravte PSČ v osobních údajích pracovníka a export opakujte.")))
+        << m_chyba.toStdString();
+}
+
 TEST_F(CBoExportRELDP09XMLTest, AnOfficeWithoutTheEmployersVariableSymbolWritesNoFile)
 {
     dvaZamestnanci();
@@ -452,6 +472,35 @@ TEST_F(CBoExportRELDP09XMLTest, AnOfficeWithoutTheEmployersVariableSymbolWritesN
                        "zaměstnavatele; zadejte jej v Konfigurace → Správa soc. zabezpečení.")
             .arg(m_urad)))
         << m_chyba.toStdString();
+}
+
+// In a closed year's archive the office's page only shows it: the message names the road to
+// the present, where the symbol typed is the firm's and reaches the archive's sheets.
+TEST_F(CBoExportRELDP09XMLTest, InTheArchiveTheMissingSymbolNamesTheRoadToThePresent)
+{
+    dvaZamestnanci();
+    spustit({kLstEldp09});
+    sql(QStringLiteral("UPDATE BANK_SPOJ SET varsymb = '' WHERE org_id = %1").arg(m_urad));
+    m_stav->SelectHistorieObdobi(CAoObdobi(12, 2009));
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
+    EXPECT_EQ(exportovat(QString()), 0);
+    EXPECT_FALSE(QFile::exists(m_cesta));
+    EXPECT_TRUE(m_chyba.endsWith(
+        QStringLiteral("\nSpráva sociálního zabezpečení (%1) nemá variabilní symbol "
+                       "zaměstnavatele. Toto období je jen pro čtení (archiv roku nebo uzavřený "
+                       "měsíc), údaje úřadů se v něm nemění: zvolte „Období“ → „Návrat do "
+                       "přítomnosti“, zadejte symbol v Konfigurace → Správa soc. zabezpečení do "
+                       "pole „Nový Variab. symb.(10 míst)“ a listy vytvořte znovu; symbol platí "
+                       "pro firmu, tedy i pro archivní rok.")
+            .arg(m_urad)))
+        << m_chyba.toStdString();
+    // The symbol typed in the present (the office's own field) is the archive's too.
+    m_stav->ResetObdobiHistorie();
+    sql(QStringLiteral("UPDATE ORGANIZACE SET dic = '9988776655' WHERE org_id = %1").arg(m_urad));
+    m_stav->SelectHistorieObdobi(CAoObdobi(12, 2009));
+    m_sestavy.Init(DataCelek(m_data), *m_stav);
+    ASSERT_EQ(exportovat(QString()), 1) << m_chyba.toStdString();
+    EXPECT_TRUE(obsah().contains("9988776655"));
 }
 
 TEST_F(CBoExportRELDP09XMLTest, AFailedSaveLeavesThePlaceAsItWasAndSaysWhy)

@@ -45,16 +45,22 @@ void firDataSnimek(QWidget* okno, const QString& nazev)
     EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
 }
 
+// The firm's page shown at the size the tests read it at.
+void firDataUkazat(CUiKFirDataFrm& view)
+{
+    view.resize(900, 700);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+}
+
 using FirDataFrmTest = FirDataTest;
 
 TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
 {
     novaFirmaVKroku();
     CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
-    view.resize(900, 700);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(firDataUkazat(view));
     // During the set-up the state lists, the bank list and the period change are not offered,
     // the preset never.
     for (int id : {CUiKFirDataFrm::kIdOrgStat, CUiKFirDataFrm::kIdAdresaStat,
@@ -121,6 +127,36 @@ TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
     EXPECT_EQ(dokument.krok, 'Q');
 }
 
+// The clerk types the place and clicks on into the municipality, which the place has filled,
+// to type it himself: his typing takes the place of the filled text, not its end. The postal
+// code's box, labelled "Pošta:" like the post office's, says it is the postal code.
+TEST_F(FirDataFrmTest, TheMunicipalityFilledFromThePlaceTakesTheClerksTypingInItsPlace)
+{
+    novaFirmaVKroku();
+    CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
+    ASSERT_NO_FATAL_FAILURE(firDataUkazat(view));
+    auto* misto = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdMisto));
+    auto* obec = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdObec));
+    ASSERT_NE(misto, nullptr);
+    ASSERT_NE(obec, nullptr);
+    QTest::mouseClick(misto, Qt::LeftButton);
+    QTest::keyClicks(misto, QStringLiteral("Jihlava"));
+    QTest::mouseClick(obec, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(obec->text(), "Jihlava");
+    QTest::keyClicks(obec, QStringLiteral("Jihlava"));
+    QTest::keyClick(obec, Qt::Key_Tab);
+    EXPECT_EQ(obec->text(), "Jihlava");
+
+    auto* psc = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdPsc));
+    ASSERT_NE(psc, nullptr);
+    EXPECT_EQ(psc->placeholderText(), "PSČ");
+    EXPECT_TRUE(psc->toolTip().startsWith(QStringLiteral("PSČ")));
+    auto* posta = qobject_cast<QLineEdit*>(firDataPrvek(&view, CUiKFirDataFrm::kIdPosta));
+    ASSERT_NE(posta, nullptr);
+    EXPECT_TRUE(posta->placeholderText().isEmpty());
+}
+
 TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
 {
     {
@@ -138,10 +174,7 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
         ASSERT_EQ(nova.Save(1), 0);
     }
     CUiKFirDataFrm view{CBoFormKontext(casovyStav)};
-    view.resize(900, 700);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(firDataUkazat(view));
     // The data version of the program's data sets stamped by the set-up: 1000.
     EXPECT_EQ(firDataText(&view, CUiKFirDataFrm::kIdVerze), "10.00");
     EXPECT_FALSE(firDataPrvek(&view, CUiKFirDataFrm::kIdZacatekMesic)->isEnabled());

@@ -435,6 +435,68 @@ TEST_F(UradyFrmTest, TheGuidedInsurerPageTakesOverTheInsurerTheNewFirmAlreadySto
     EXPECT_EQ(konfig("zdr_pojist"), QString::number(ulozena));
 }
 
+// The clerk types the firm's first insurer and then presses "Vytvořit jinou..." for a second:
+// the first one's entries are stored (its premium goes to the account typed, not to the one the
+// firm was created with), the second becomes the firm's insurer, and the sequence moves on once.
+TEST_F(UradyFrmTest, TheFirstInsurerTypedIsStoredWhenTheClerkCreatesAnother)
+{
+    Ulozit([this] {
+        InsertVychoziOrganizace(CBoFormKontext(casovyStav), kFirma, QStringLiteral("12345678"),
+                                QStringLiteral("Brno"));
+    });
+    const auto ulozena = [this](const char* kod) {
+        return Value(QStringLiteral("SELECT org_id FROM ORGANIZACE WHERE druh = 2 AND "
+                                    "ico_kod = '%1'")
+                         .arg(QLatin1String(kod)))
+            .toInt();
+    };
+    const qint32 vzp = ulozena("111");
+    const qint32 vozp = ulozena("201");
+    ASSERT_NE(vzp, 0);
+    ASSERT_NE(vozp, 0);
+    ASSERT_EQ(sloupec("BANK_SPOJ", "ucet || '/' || ustav", vzp), "202190009/0300");
+    const int pojistoven = Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 2"));
+    verze(5 << 16);
+    pristup.m_krok = true;
+    CUiKOrgZdr1Frm view{CBoFormKontext(casovyStav)};
+    otevrit(view);
+    auto* nazev = qobject_cast<QComboBox*>(GetDlgItem(&view, kIdPojistovna));
+    const auto vybrat = [&](const QString& text) {
+        const int index = nazev->findText(text);
+        ASSERT_GE(index, 1) << text.toStdString();
+        nazev->setFocus();
+        nazev->setCurrentIndex(index - 1);
+        QTest::keyClick(nazev, Qt::Key_Down);
+    };
+    vybrat(QStringLiteral("Všeobecná zdravotní pojišťovna ČR"));
+    psat(&view, kIdObec, QStringLiteral("Jihlava"));
+    psat(&view, kIdCisloDomu, QStringLiteral("4"));
+    psat(&view, kIdUcet, QStringLiteral("2000145399"));
+    psat(&view, kIdUstav, QStringLiteral("0710"));
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&view, kIdJina)), Qt::LeftButton);
+    // The page starts the second insurer; the first is stored with what was typed.
+    EXPECT_TRUE(pole(&view, kIdUcet)->text().isEmpty());
+    EXPECT_EQ(sloupec("BANK_SPOJ", "ucet || '/' || ustav", vzp), "2000145399/0710");
+    EXPECT_EQ(sloupec("ADRESA", "obec || '|' || cisdom_hod", vzp), "Jihlava|4");
+    EXPECT_EQ(pristup.m_posunu, 0);
+
+    vybrat(QStringLiteral("Vojenská zdravotní pojišťovna"));
+    EXPECT_EQ(pole(&view, kIdKod)->text(), "201");
+    psat(&view, kIdObec, QStringLiteral("Praha"));
+    psat(&view, kIdCisloDomu, QStringLiteral("9"));
+    psat(&view, kIdUcet, QStringLiteral("5020500419"));
+    psat(&view, kIdUstav, QStringLiteral("0300"));
+    ASSERT_TRUE(view.ValidateAndSave());
+    EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, vozp);
+    EXPECT_EQ(sloupec("BANK_SPOJ", "ucet || '/' || ustav", vozp), "5020500419/0300");
+    EXPECT_EQ(sloupec("BANK_SPOJ", "ucet || '/' || ustav", vzp), "2000145399/0710");
+    EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 2")), pojistoven);
+    EXPECT_EQ(konfig("zdr_pojist"), QString::number(vozp));
+    // One page, one step: the stage rises once and the sequence moves on once.
+    EXPECT_EQ(data.GetVerzeFirmy(kFirma), 6 << 16);
+    EXPECT_EQ(pristup.m_posunu, 1);
+}
+
 TEST_F(UradyFrmTest, TheGuidedQuotaOfficePageLoadsTheFirmsOfficeOrStartsANewOne)
 {
     pristup.m_krok = true;

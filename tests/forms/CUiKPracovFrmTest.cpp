@@ -227,6 +227,23 @@ TEST_F(PracovFrmTest, TheAddressNamesAreShownWholeInTheirFields)
     EXPECT_TRUE(view.grab().save(slozka + QStringLiteral("/zulpas-pracovnik-adresa.png")));
 }
 
+// The permanent address has two boxes labelled "Pošta:": the first one, the postal code's,
+// says so while it is empty and in its tooltip; the post office's box beside it does not.
+TEST_F(PracovFrmTest, ThePostalCodesBoxOfTheTwoLabelledPostaSaysItIsThePostalCode)
+{
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
+    ASSERT_NO_FATAL_FAILURE(ukazatNoveho(view, 1024, 720));
+    QLineEdit* psc = pracovEdit(&view, CUiKPracovFrm::kIdPsc);
+    QLineEdit* posta = pracovEdit(&view, CUiKPracovFrm::kIdPosta);
+    ASSERT_NE(psc, nullptr);
+    ASSERT_NE(posta, nullptr);
+    EXPECT_EQ(psc->placeholderText(), "PSČ");
+    EXPECT_EQ(psc->toolTip(), QStringLiteral("PSČ – poštovní směrovací číslo, pět číslic (do "
+                                             "druhého pole „Pošta“ patří název pošty)"));
+    EXPECT_TRUE(posta->placeholderText().isEmpty());
+    EXPECT_TRUE(posta->toolTip().isEmpty());
+}
+
 // The wheel turned over "Rodin.stav" while the clerk types in "Obec" leaves the choice and the
 // focus where they were; once the clerk has clicked the box (its list closed with Escape), the
 // wheel moves its choice.

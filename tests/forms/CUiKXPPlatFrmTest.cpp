@@ -4,6 +4,7 @@
 #include "common/AdresarProgramu.h"
 #include "support/TempFolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,14 @@ protected:
         SetAdresarCiselniku(QString());
         PomerTest::TearDown();
     }
+    // The pay page of a new relation shown.
+    static void ukazat(CUiKXPPlatFrm& view)
+    {
+        view.resize(900, 900);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
 };
 
 // The job data typed on the pay page reach the stored relation; without a salary table the
@@ -33,10 +42,7 @@ TEST_F(XPPlatFrmTest, JobDataAreTypedAndStored)
     Pohledy pohledy;
     pohledy.pomer = 1;
     CUiKXPPlatFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
-    view.resize(900, 900);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazat(view));
 
     EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdTabulka))->currentText(),
               "<Tabulka nezadána> ");
@@ -84,6 +90,47 @@ TEST_F(XPPlatFrmTest, JobDataAreTypedAndStored)
     QTest::mouseClick(qobject_cast<QAbstractButton*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdPraxe)),
                       Qt::LeftButton);
     EXPECT_EQ(pohledy.prikazy, QList<int>({44224, 44472}));
+}
+
+// The clerk picks the health-care table ("Tabulky 143/1992 Sb., pro VZP"), its class "T 01",
+// ticks the arrow beside "Praxe (zadaná):" and types 12 years of practice: the step follows,
+// 7 (the steps begin after 1, 2, 4, 6, 9 and 12 years), and is stored with the relation.
+TEST_F(XPPlatFrmTest, TheStepFollowsThePracticeTyped)
+{
+    novyPomer();
+    Pohledy pohledy;
+    pohledy.pomer = 1;
+    CUiKXPPlatFrm view(CBoFormKontext(casovyStav), nullptr, pohledy.Get());
+    ASSERT_NO_FATAL_FAILURE(ukazat(view));
+    auto* tabulka = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdTabulka));
+    auto* trida = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdTrida));
+    auto* stupen = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdStupen));
+    ASSERT_NE(tabulka, nullptr);
+    ASSERT_NE(trida, nullptr);
+    ASSERT_NE(stupen, nullptr);
+    const int zdravotnictvi =
+        tabulka->findText(QStringLiteral("Tabulky 143/1992"), Qt::MatchStartsWith);
+    ASSERT_GE(zdravotnictvi, 0);
+    ASSERT_NO_FATAL_FAILURE(
+        Vybrat(&view, CUiKXPPlatFrm::kIdTabulka, zdravotnictvi - tabulka->currentIndex()));
+    QTest::keyClick(tabulka, Qt::Key_Tab);
+    const int t01 = trida->findText(QStringLiteral("T 01"), Qt::MatchStartsWith);
+    ASSERT_GE(t01, 0) << trida->count();
+    ASSERT_NO_FATAL_FAILURE(Vybrat(&view, CUiKXPPlatFrm::kIdTrida, t01 - trida->currentIndex()));
+    QTest::keyClick(trida, Qt::Key_Tab);
+    auto* zadana =
+        qobject_cast<QAbstractButton*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdPouzitZadanou));
+    ASSERT_NE(zadana, nullptr);
+    QTest::mouseClick(zadana, Qt::LeftButton);
+    Psat(&view, CUiKXPPlatFrm::kIdPraxeZadana, QStringLiteral("12/0"));
+    EXPECT_TRUE(stupen->currentText().contains(QStringLiteral("7")))
+        << stupen->currentText().toStdString();
+    {
+        Odpovedi odpovedi;
+        ASSERT_TRUE(view.ValidateAndSave());
+    }
+    const qint32 id = ulozitAOtevrit();
+    EXPECT_EQ(ppomer(QStringLiteral("platovy_stupen || '|' || praxe_roku"), id), "7|12");
 }
 
 // A classification file that cannot be loaded is reported and nothing changes; in the guided

@@ -185,6 +185,36 @@ TEST(RozvrzeniReldp09Test, ALongPostOfficeStaysInItsBox)
     }
 }
 
+// The postal code's box of the sheet: a five-digit code as "586 01", however it was typed; a
+// place typed into the postal code's box is printed as typed, not split as if it were a code
+// ("Jih lava").
+TEST(RozvrzeniReldp09Test, ThePostalCodeIsSplitOnlyWhenItIsFiveDigits)
+{
+    const struct
+    {
+        const char* psc;
+        const char* vytisteno;
+    } pripady[] = {{"58601", "586 01"}, {"586 01", "586 01"}, {"Jihlava", "Jihlava"}};
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.psc);
+        CAoFormReldp09 formular(nullptr);
+        CAoReldp09Prac osoba;
+        osoba.prijmeni = QStringLiteral("Dvořák");
+        osoba.obec = QStringLiteral("Jihlava");
+        osoba.psc = QString::fromUtf8(pripad.psc);
+        CAoSestStrana strana;
+        formular.DrawList(strana, osoba, CAoEldpListParam());
+        const std::vector<CAoTistenyText> nakreslene = rozvrzeni_formulare::Nakreslit({&strana});
+        // The postal code's box begins at 1010 of the sheet at the origin (15, 20).
+        QStringList vBoxu;
+        for (const CAoTistenyText& t : nakreslene)
+            if (t.uchyt.x() > 15 + 1010 && t.uchyt.x() < 15 + 1310 &&
+                t.inkoust.top() >= 470 - 20 - 1 && t.inkoust.bottom() <= 530 - 20 + 1)
+                vBoxu << t.text;
+        EXPECT_EQ(vBoxu, QStringList{QString::fromUtf8(pripad.vytisteno)});
+    }
+}
+
 // Two copies of a sheet for pre-printed forms: the values alone, the second copy 143 mm below
 // the first, each where the sheet of blank paper puts them; of the form's own texts nothing.
 TEST(RozvrzeniReldp09Test, TwoCopiesForPrePrintedFormsTakeTheValuesAloneOneBelowTheOther)

@@ -484,7 +484,17 @@ TEST_F(RozpocetOknoTest, AnImportedFileWithFaultyRecordsStoresItsValidRowsAndLog
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     const QString log = slozka.file("RZ122010.log");
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_EQ(zpravy[0], "Během importu došlo k problémům!\n(viz " + log + ")");
+    // The message counts the rows stored, names the lines refused and says what importing the
+    // file again would do: the import adds its rows to those stored.
+    EXPECT_EQ(zpravy[0],
+              "Během importu došlo k problémům!\n(viz " + log +
+                  ")\nUloženo řádků rozpočtu: 2. Odmítnuté řádky souboru (č. 4, 5, "
+                  "6, 7, 8)"
+                  " uloženy nebyly; proč, říká protokol. Import řádky k rozpočtu přidává a uložené "
+                  "nemění: "
+                  "nový import téhož souboru by uložené řádky přidal podruhé. Opravené řádky proto "
+                  "importujte v souboru jen s nimi (s hlavičkou roku), nebo uložené řádky roku "
+                  "nejprve smažte.");
     // The two valid rows of "Sklad" are stored.
     EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rok = 2010 AND strcinzak_id = %1 AND "
                                                      "rozp_data1 = 12346")
@@ -512,7 +522,13 @@ TEST_F(RozpocetOknoTest, AFaultyRecordLeavesTheOtherRowsStoredAndTheListOnItsYea
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_EQ(zpravy[0],
-              "Během importu došlo k problémům!\n(viz " + slozka.file("RZ122010.log") + ")");
+              "Během importu došlo k problémům!\n(viz " + slozka.file("RZ122010.log") +
+                  ")\nUloženo řádků rozpočtu: 2. Odmítnuté řádky souboru (č. 4)"
+                  " uloženy nebyly; proč, říká protokol. Import řádky k rozpočtu přidává a uložené "
+                  "nemění: "
+                  "nový import téhož souboru by uložené řádky přidal podruhé. Opravené řádky proto "
+                  "importujte v souboru jen s nimi (s hlavičkou roku), nebo uložené řádky roku "
+                  "nejprve smažte.");
     const QString text = LogRadky(slozka.file("RZ122010.log")).join(u'\n');
     EXPECT_EQ(text.count(">>>Error:"), 2) << text.toStdString(); // the code line and the record
     // With a logged record the list stays on its year.
