@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 namespace {
 
@@ -78,18 +79,23 @@ struct CAoDnyNahrady
 };
 constexpr CAoDnyNahrady kDnyNahrady[] = {{0, 14}, {20110101, 21}, {20140101, 14}};
 
+// The last row of the table that took effect on or before the key; the oldest before it.
+const CAoZakonneHodnoty& radekKlice(std::span<const CAoZakonneHodnoty> tabulka, qint32 klic)
+{
+    const auto za = std::upper_bound(
+        tabulka.begin(), tabulka.end(), klic,
+        [](qint32 k, const CAoZakonneHodnoty& radek) { return k < radek.platnostOd; });
+    return za == tabulka.begin() ? tabulka.front() : *(za - 1);
+}
+
 const CAoZakonneHodnoty& radekKlice(qint32 klic)
 {
-    // The last row that took effect on or before the key.
-    const auto za = std::upper_bound(
-        std::begin(kTabulka), std::end(kTabulka), klic,
-        [](qint32 k, const CAoZakonneHodnoty& radek) { return k < radek.platnostOd; });
-    return za == std::begin(kTabulka) ? kTabulka[0] : *(za - 1);
+    return radekKlice(kTabulka, klic);
 }
 
 const CAoZakonneHodnoty& radekObdobi(const CAoObdobi& obdobi)
 {
-    return GetZakonneHodnotyRoku(obdobi.rok);
+    return GetZakonneHodnotyMesice(obdobi);
 }
 
 // The row of the first day of the period, or none for a period that forms no date.
@@ -155,6 +161,26 @@ const CAoZakonneHodnoty& GetZakonneHodnotyRoku(int rok)
     if (rok >= kPrvniRok && rok < kPrvniRok + kRoku)
         return *roky[std::size_t(rok - kPrvniRok)];
     return radekKlice(rok * 10000 + 101);
+}
+
+const CAoZakonneHodnoty& GetZakonneHodnotyMesice(std::span<const CAoZakonneHodnoty> tabulka,
+                                                 const CAoObdobi& obdobi)
+{
+    // A period of month 0 forms no date: it keeps the row of its year.
+    const int mesic = obdobi.mesic >= 1 && obdobi.mesic <= 12 ? obdobi.mesic : 1;
+    return radekKlice(tabulka, qint32(obdobi.rok) * 10000 + mesic * 100 + 1);
+}
+
+const CAoZakonneHodnoty& GetZakonneHodnotyMesice(const CAoObdobi& obdobi)
+{
+    if (obdobi.rok == 0)
+        return kTabulka[0];
+    return GetZakonneHodnotyMesice(kTabulka, obdobi);
+}
+
+int GetZakonneHodnotyPosledniRok()
+{
+    return std::end(kTabulka)[-1].platnostOd / 10000;
 }
 
 const CAoZakonneHodnoty* GetZakonneHodnotyTabulka(int& pocet)
