@@ -3,7 +3,6 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "common/Money.h"
-#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 
 #include <algorithm>
@@ -115,11 +114,8 @@ qint32 castPojistneho(qint32 castka, quint16 sazba)
     return static_cast<qint32>(CeilKorunyHal(soucin) / 100);
 }
 
-quint16 sazbaStavDefault(const CAoObdobi& obdobi, bool kooperace)
+quint16 sazbaStavDefault(const CBoStavDefault& stav, const CAoObdobi& obdobi, bool kooperace)
 {
-    if (CBoMesicKontext::FindPocitany() == nullptr)
-        return 0;
-    const CBoStavDefault& stav = CBoMesicKontext::GetPocitany().GetStavDefault();
     return kooperace ? stav.GetProcKooper(obdobi.rok, 0) : stav.GetProcPlFksp(obdobi.rok, 0);
 }
 
@@ -304,19 +300,23 @@ qint32 ComputePojisteniOdpovednostiSazbou(qint32 castka, quint16 sazba, bool sMi
     return static_cast<qint32>(pojistne);
 }
 
-qint32 ComputePojisteniOdpovednosti(qint32 castka, const CAoObdobi& obdobi, bool sMinimem)
+qint32 ComputePojisteniOdpovednosti(const CBoStavDefault& stav, qint32 castka,
+                                    const CAoObdobi& obdobi, bool sMinimem)
 {
-    return ComputePojisteniOdpovednostiSazbou(castka, sazbaStavDefault(obdobi, true), sMinimem);
+    return ComputePojisteniOdpovednostiSazbou(castka, sazbaStavDefault(stav, obdobi, true),
+                                              sMinimem);
 }
 
-qint32 ComputePojisteniOdpovednostiBezMinima(qint32 castka, const CAoObdobi& obdobi)
+qint32 ComputePojisteniOdpovednostiBezMinima(const CBoStavDefault& stav, qint32 castka,
+                                             const CAoObdobi& obdobi)
 {
-    return ComputePojisteniOdpovednosti(castka, obdobi, false);
+    return ComputePojisteniOdpovednosti(stav, castka, obdobi, false);
 }
 
-qint32 ComputePojisteniOdpovednostiSMinimem(qint32 castka, const CAoObdobi& obdobi)
+qint32 ComputePojisteniOdpovednostiSMinimem(const CBoStavDefault& stav, qint32 castka,
+                                            const CAoObdobi& obdobi)
 {
-    return ComputePojisteniOdpovednosti(castka, obdobi, true);
+    return ComputePojisteniOdpovednosti(stav, castka, obdobi, true);
 }
 
 qint32 ComputePrispevekFkspSazbou(qint32 castka, quint16 sazba, bool omezeny, bool zaporne)
@@ -332,14 +332,17 @@ qint32 ComputePrispevekFkspSazbou(qint32 castka, quint16 sazba, bool omezeny, bo
     return static_cast<qint32>(prispevek);
 }
 
-qint32 ComputePrispevekFksp(qint32 castka, const CAoObdobi& obdobi, bool omezeny, bool zaporne)
+qint32 ComputePrispevekFksp(const CBoStavDefault& stav, qint32 castka, const CAoObdobi& obdobi,
+                            bool omezeny, bool zaporne)
 {
-    return ComputePrispevekFkspSazbou(castka, sazbaStavDefault(obdobi, false), omezeny, zaporne);
+    return ComputePrispevekFkspSazbou(castka, sazbaStavDefault(stav, obdobi, false), omezeny,
+                                      zaporne);
 }
 
-qint32 ComputePrispevekFkspOmezeny(qint32 castka, const CAoObdobi& obdobi)
+qint32 ComputePrispevekFkspOmezeny(const CBoStavDefault& stav, qint32 castka,
+                                   const CAoObdobi& obdobi)
 {
-    return ComputePrispevekFksp(castka, obdobi, true, false);
+    return ComputePrispevekFksp(stav, castka, obdobi, true, false);
 }
 
 bool IsPrijemUcastiDohody(qint32 prijem, const CAoObdobi& obdobi)

@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <span>
 
+class CBoStavDefault;
+
 // Statutory quantities of the payroll as one table of rows, each valid from the date it takes
 // effect until the next row. A date or period after the last row takes the last row (the
 // values stay "and later" until a new row says otherwise; GetZakonneHodnotyPosledniRok names
@@ -189,18 +191,23 @@ qint32 ComputeStatPolitikaZamestnanec(qint32 castka, const CAoObdobi& obdobi);
 // as 0, the premium is rounded up in magnitude; with the minimum a rate of 0 gives 0 and a
 // premium below 100 becomes 100.
 qint32 ComputePojisteniOdpovednostiSazbou(qint32 castka, quint16 sazba, bool sMinimem);
-// The same with the rate of the period's year from the firm's default row.
-qint32 ComputePojisteniOdpovednosti(qint32 castka, const CAoObdobi& obdobi, bool sMinimem);
-qint32 ComputePojisteniOdpovednostiBezMinima(qint32 castka, const CAoObdobi& obdobi);
-qint32 ComputePojisteniOdpovednostiSMinimem(qint32 castka, const CAoObdobi& obdobi);
+// The same with the rate of the period's year from the firm's default rows.
+qint32 ComputePojisteniOdpovednosti(const CBoStavDefault& stav, qint32 castka,
+                                    const CAoObdobi& obdobi, bool sMinimem);
+qint32 ComputePojisteniOdpovednostiBezMinima(const CBoStavDefault& stav, qint32 castka,
+                                             const CAoObdobi& obdobi);
+qint32 ComputePojisteniOdpovednostiSMinimem(const CBoStavDefault& stav, qint32 castka,
+                                            const CAoObdobi& obdobi);
 
 // Contribution to the cultural and social needs fund at a rate per ten thousand, half away
 // from zero; a negative amount counts as 0 unless allowed; bounded: a rate of 0 gives 0 and a
 // negative contribution 0.
 qint32 ComputePrispevekFkspSazbou(qint32 castka, quint16 sazba, bool omezeny, bool zaporne);
-// The same with the rate of the period's year from the firm's default row.
-qint32 ComputePrispevekFksp(qint32 castka, const CAoObdobi& obdobi, bool omezeny, bool zaporne);
-qint32 ComputePrispevekFkspOmezeny(qint32 castka, const CAoObdobi& obdobi);
+// The same with the rate of the period's year from the firm's default rows.
+qint32 ComputePrispevekFksp(const CBoStavDefault& stav, qint32 castka, const CAoObdobi& obdobi,
+                            bool omezeny, bool zaporne);
+qint32 ComputePrispevekFkspOmezeny(const CBoStavDefault& stav, qint32 castka,
+                                   const CAoObdobi& obdobi);
 
 // Whether the monthly income (whole crowns) reaches the participation threshold in force in
 // the period.

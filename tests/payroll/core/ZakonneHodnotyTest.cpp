@@ -445,8 +445,9 @@ TEST(ZakonneHodnotyTest, AccidentInsuranceAndFundContribution)
     EXPECT_EQ(ComputePrispevekFkspSazbou(-12325, 200, false, false), 0);
     EXPECT_EQ(ComputePrispevekFkspSazbou(-12325, 200, true, true), 0);
     EXPECT_EQ(ComputePrispevekFkspSazbou(12325, 0, true, false), 0);
-    // Without a period state the year's rates are 0.
-    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(1000, CAoObdobi(5, 2009)), 0);
+    // A firm without a default row of the year has rates of 0.
+    const CBoStavDefault prazdny;
+    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(prazdny, 1000, CAoObdobi(5, 2009)), 0);
 }
 
 TEST(ZakonneHodnotyTest, DaysOfAYear)
@@ -464,13 +465,14 @@ class ZakonneSazbyFirmyTest : public PeriodStateTest
 
 TEST_F(ZakonneSazbyFirmyTest, RatesOfTheYearFromTheFirmsDefaultRow)
 {
-    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetProcenta(false, 2009, 0, 0, 28, 200, 0);
+    CBoStavDefault& stav = CBoCasovyStav::ProgramovyStav()->GetStavDefault();
+    stav.SetProcenta(false, 2009, 0, 0, 28, 200, 0);
     const CAoObdobi p2009(5, 2009);
     const CAoObdobi p2010(5, 2010);
-    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(1000, p2009), 100);
-    EXPECT_EQ(ComputePojisteniOdpovednostiBezMinima(1000, p2009), 3);
-    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(1000, p2010), 0);
-    EXPECT_EQ(ComputePrispevekFksp(12345, p2009, false, false), 247);
-    EXPECT_EQ(ComputePrispevekFkspOmezeny(-12345, p2009), 0);
-    EXPECT_EQ(ComputePrispevekFkspOmezeny(12345, p2010), 0);
+    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(stav, 1000, p2009), 100);
+    EXPECT_EQ(ComputePojisteniOdpovednostiBezMinima(stav, 1000, p2009), 3);
+    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(stav, 1000, p2010), 0);
+    EXPECT_EQ(ComputePrispevekFksp(stav, 12345, p2009, false, false), 247);
+    EXPECT_EQ(ComputePrispevekFkspOmezeny(stav, -12345, p2009), 0);
+    EXPECT_EQ(ComputePrispevekFkspOmezeny(stav, 12345, p2010), 0);
 }
