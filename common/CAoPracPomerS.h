@@ -22,6 +22,7 @@
 
 class CAoDataCache;
 class CAoObdobi;
+class CBoMzdyStroj;
 class CBoPomerMes;
 
 // One employment relation of the open employee (table PPOMER) with the relation's month rows,
@@ -406,8 +407,18 @@ public:
     // The yearly holiday rows answer for the year of the period given; a year without a row
     // gives 0, false or an empty date. The open period's movements (the counters above, the
     // current year's and the previous year's, and the days taken later in the current year)
-    // are not yet posted into the rows. The current period is the period state's. Counts are
-    // signed 16-bit half days; sums wrap and overflow is not checked.
+    // are not yet posted into the rows. The current period is that of the computation of the
+    // engine that holds the relation (GetObdobiPohybu). Counts are signed 16-bit half days;
+    // sums wrap and overflow is not checked.
+    //
+    // The engine whose employee the relation is; the engine binds the relations it holds, and
+    // copies keep it. A relation no engine holds has no open period (year 0): its movements
+    // count for no year and the by-period variants give what the rows hold.
+    void SetStroj(CBoMzdyStroj* stroj) { m_stroj = stroj; }
+    CBoMzdyStroj* GetStroj() const { return m_stroj; }
+    // The current period of that engine's computation (a running job's, or the month the clerk
+    // works in); empty without one.
+    CAoObdobi GetObdobiPohybu() const;
     bool IsDovRokUzavreno(const CAoObdobi& obdobi) const;
     bool IsDovRokOon(const CAoObdobi& obdobi) const;
     bool IsDovRokBezNaroku(const CAoObdobi& obdobi) const;
@@ -705,6 +716,7 @@ public:
 
 private:
     ZivotZaznamu m_zivot;
+    CBoMzdyStroj* m_stroj = nullptr;
 
     // The month of a date as GetStavObdobi compares it, with the value and status it was worked
     // out from: the computation asks for the relation's position at every step, and a date set

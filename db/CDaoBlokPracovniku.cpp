@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
+#include "db/CDaoSqlitePrikaz.h"
 #include "db/CDaoSqlitePrikazy.h"
 #include "db/CDaoZapisRadku.h"
 #include "db/DaoValues.h"
@@ -348,9 +349,15 @@ void CDaoBlokPracovniku::sledovatZapisy()
         // through SQLite's own interface and searched here: lowering each of them by SQL and
         // reading the rows through Qt's driver cost as much as the first block's rows of a few
         // employees. A table name is made as Qt's driver reads a text. A list cut short by a
-        // failure would leave tables whose writes the block does not see: it is an error.
-        if (sqlite3_stmt* dotaz = m_databaze.KeptSqliteStatement(
-                "SELECT name, sql FROM sqlite_master WHERE type='table'")) {
+        // failure, or none where the statement cannot be prepared, would leave tables whose
+        // writes the block does not see: it is an error.
+        const CDaoPujcenyPrikaz prikaz = m_databaze.KeptSqliteStatement(
+            "SELECT name, sql FROM sqlite_master WHERE type='table'");
+        if (!prikaz)
+            CDaoSqliteSelhani(static_cast<sqlite3*>(m_spojeni),
+                              QStringLiteral("Unable to execute statement"), prikaz.GetKod());
+        {
+            sqlite3_stmt* dotaz = prikaz.get();
             int krok = SQLITE_ROW;
             while ((krok = sqlite3_step(dotaz)) == SQLITE_ROW) {
                 const auto* nazev = static_cast<const char16_t*>(sqlite3_column_text16(dotaz, 0));
@@ -368,10 +375,9 @@ void CDaoBlokPracovniku::sledovatZapisy()
                 if (tabulka.rfind("SQLITE_", 0) != 0)
                     nove->tabulky.insert(std::move(tabulka));
             }
-            const int konec = sqlite3_reset(dotaz);
             if (krok != SQLITE_DONE)
                 CDaoSqliteSelhani(sqlite3_db_handle(dotaz), QStringLiteral("Unable to fetch row"),
-                                  konec);
+                                  prikaz.Reset());
         }
         posledni = {otevreni, schema, std::move(nove)};
     }
@@ -391,9 +397,10 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
             // statement kept for the connection. A table whose columns SQLite cannot prepare
             // the statement for counts as one without them: the block never answers it. A
             // failure while they are read is an error, and nothing of them is kept.
-            sqlite3_stmt* dotaz = m_databaze.KeptSqliteStatement(
+            const CDaoPujcenyPrikaz prikaz = m_databaze.KeptSqliteStatement(
                 "SELECT cid, lower(name) FROM pragma_table_info(?1) WHERE "
                 "lower(name) IN ('pracovnik_id','ppracovnik_id')");
+            sqlite3_stmt* dotaz = prikaz.get();
             if (dotaz && sqlite3_bind_text(dotaz, 1, tabulka.c_str(), int(tabulka.size()),
                                            SQLITE_STATIC) == SQLITE_OK) {
                 int krok = SQLITE_ROW;
@@ -403,11 +410,9 @@ const std::vector<int>* CDaoBlokPracovniku::sloupcePracovnika(const std::string&
                         reinterpret_cast<const char*>(sqlite3_column_text(dotaz, 1));
                     nazvy.emplace_back(nazev ? nazev : "");
                 }
-                const int konec = sqlite3_reset(dotaz);
-                sqlite3_clear_bindings(dotaz);
                 if (krok != SQLITE_DONE)
                     CDaoSqliteSelhani(sqlite3_db_handle(dotaz),
-                                      QStringLiteral("Unable to fetch row"), konec);
+                                      QStringLiteral("Unable to fetch row"), prikaz.Reset());
             }
         }
         databaze.nazvyPracovnika[tabulka] = std::move(nazvy);

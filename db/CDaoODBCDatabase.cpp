@@ -638,26 +638,26 @@ bool CDaoODBCDatabase::IsTable(const QString& name)
     return *table;
 }
 
-sqlite3_stmt* CDaoODBCDatabase::KeptSqliteStatement(const char* text)
+CDaoPujcenyPrikaz CDaoODBCDatabase::KeptSqliteStatement(const char* text)
 {
     if (!m_open)
-        return nullptr;
+        return {nullptr, SQLITE_MISUSE};
     // A kept statement is one of this open's desktop connection (they are finalised at Close),
     // so one found needs no look-up of the connection, which goes through Qt's registry of
     // connections under its lock: the connection is asked for only to prepare.
     for (const auto& [kept, statement] : m_keptStatements)
         if (kept == text || std::strcmp(kept, text) == 0)
-            return statement.get();
+            return {statement.get(), SQLITE_OK};
     auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());
     if (!spojeni)
-        return nullptr;
+        return {nullptr, SQLITE_MISUSE};
     int vysledek = SQLITE_OK;
     CDaoSqlitePrikaz kept = CDaoSqlitePripravit(spojeni, text, vysledek, SQLITE_PREPARE_PERSISTENT);
     if (!kept)
-        return nullptr;
+        return {nullptr, vysledek == SQLITE_OK ? SQLITE_MISUSE : vysledek};
     sqlite3_stmt* prepared = kept.get();
     m_keptStatements.emplace_back(text, std::move(kept));
-    return prepared;
+    return {prepared, SQLITE_OK};
 }
 
 namespace {
@@ -676,17 +676,6 @@ bool asciiVelkymi(const QString& name, std::string& klic)
     return true;
 }
 
-// Resets a kept statement when its use ends, so that it holds no lock.
-struct ResetKept
-{
-    sqlite3_stmt* statement;
-    ~ResetKept()
-    {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-};
-
 } // namespace
 
 std::optional<bool> CDaoODBCDatabase::tableInSchema(const QString& name)
@@ -695,16 +684,15 @@ std::optional<bool> CDaoODBCDatabase::tableInSchema(const QString& name)
         return table;
     // Another name is asked as it stands, as SQLite compares its other characters itself; so
     // is every name where the version cannot be read (a user's query allows no such pragma).
-    sqlite3_stmt* query = KeptSqliteStatement(
+    const CDaoPujcenyPrikaz query = KeptSqliteStatement(
         "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
     if (!query)
         return std::nullopt;
-    const ResetKept reset{query};
     // Bound as Qt's driver binds a text, in UTF-16.
-    if (sqlite3_bind_text16(query, 1, name.utf16(), int(name.size() * sizeof(char16_t)),
+    if (sqlite3_bind_text16(query.get(), 1, name.utf16(), int(name.size() * sizeof(char16_t)),
                             SQLITE_STATIC) != SQLITE_OK)
         return std::nullopt;
-    const int step = sqlite3_step(query);
+    const int step = sqlite3_step(query.get());
     if (step == SQLITE_ROW || step == SQLITE_DONE)
         return step == SQLITE_ROW;
     return std::nullopt;
@@ -717,22 +705,19 @@ std::optional<bool> CDaoODBCDatabase::tableOfSchemaVersion(const QString& name)
     std::string klic;
     if (!asciiVelkymi(name, klic))
         return std::nullopt;
-    sqlite3_stmt* verze = KeptSqliteStatement("PRAGMA schema_version");
-    if (!verze)
-        return std::nullopt;
     qint64 schema = -1;
     {
-        const ResetKept reset{verze};
-        if (sqlite3_step(verze) != SQLITE_ROW)
+        const CDaoPujcenyPrikaz verze = KeptSqliteStatement("PRAGMA schema_version");
+        if (!verze || sqlite3_step(verze.get()) != SQLITE_ROW)
             return std::nullopt;
-        schema = sqlite3_column_int64(verze, 0);
+        schema = sqlite3_column_int64(verze.get(), 0);
     }
     if (schema != m_schemaTables.version) {
-        sqlite3_stmt* tabulky =
+        const CDaoPujcenyPrikaz prikaz =
             KeptSqliteStatement("SELECT name FROM sqlite_master WHERE type='table'");
-        if (!tabulky)
+        if (!prikaz)
             return std::nullopt;
-        const ResetKept reset{tabulky};
+        sqlite3_stmt* tabulky = prikaz.get();
         TablesOfSchema nove{schema, {}};
         int krok = SQLITE_ROW;
         while ((krok = sqlite3_step(tabulky)) == SQLITE_ROW) {

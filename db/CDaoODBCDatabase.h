@@ -164,9 +164,10 @@ public:
     bool IsTable(const QString& name);
     // A statement of the data layer's own on the desktop kind's connection (no select of the
     // program's, counted nowhere), prepared once for the connection by its text, a literal
-    // that lives as long as the program; null where SQLite cannot prepare it or the database is
-    // not open. It goes before the connection closes; its user resets it after each use.
-    sqlite3_stmt* KeptSqliteStatement(const char* text);
+    // that lives as long as the program, and lent for one use: it resets itself when the use
+    // ends. Null where SQLite cannot prepare it (with SQLite's code) or the database is not
+    // open (SQLITE_MISUSE). It goes before the connection closes.
+    CDaoPujcenyPrikaz KeptSqliteStatement(const char* text);
 
     // The SQL object whose connection holds this database; recordsets run their statements
     // through it (delete by filter) inside its transaction scope.

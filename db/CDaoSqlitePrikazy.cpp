@@ -256,6 +256,19 @@ void CDaoSqliteFinalizace::operator()(sqlite3_stmt* prikaz) const
     sqlite3_finalize(prikaz);
 }
 
+CDaoPujcenyPrikaz::~CDaoPujcenyPrikaz()
+{
+    if (m_prikaz) {
+        sqlite3_reset(m_prikaz);
+        sqlite3_clear_bindings(m_prikaz);
+    }
+}
+
+int CDaoPujcenyPrikaz::Reset() const
+{
+    return m_prikaz ? sqlite3_reset(m_prikaz) : m_kod;
+}
+
 CDaoSqlitePrikaz CDaoSqlitePripravit(sqlite3* spojeni, std::string_view text, int& kod,
                                      unsigned priznaky)
 {

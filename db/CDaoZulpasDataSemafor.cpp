@@ -12,6 +12,7 @@
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoSemaforDialekt.h"
 #include "db/CDaoSemaforInfo.h"
+#include "db/CDaoSqlitePrikaz.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
@@ -460,16 +461,16 @@ bool CDaoZulpasDataPrihlaseni::odlozitDrzeni(qint32 firma, qint32 uzivatel, qint
     if (GetDatabaseKind() != 1 || GetTransactionFlag() == 0)
         return false;
     // Only a write transaction of the connection keeps every other run out until it ends.
-    sqlite3_stmt* dotaz = GetDatabase().KeptSqliteStatement(kVolnyPracovnik);
-    if (!dotaz || sqlite3_txn_state(sqlite3_db_handle(dotaz), "main") != SQLITE_TXN_WRITE)
-        return false;
-    const bool volny = sqlite3_bind_int(dotaz, 1, firma) == SQLITE_OK &&
-                       sqlite3_bind_int(dotaz, 2, uzivatel) == SQLITE_OK &&
-                       sqlite3_bind_int(dotaz, 3, pracovnik) == SQLITE_OK &&
-                       sqlite3_step(dotaz) == SQLITE_ROW;
-    sqlite3_reset(dotaz);
-    if (!volny)
-        return false;
+    {
+        const CDaoPujcenyPrikaz prikaz = GetDatabase().KeptSqliteStatement(kVolnyPracovnik);
+        sqlite3_stmt* dotaz = prikaz.get();
+        if (!dotaz || sqlite3_txn_state(sqlite3_db_handle(dotaz), "main") != SQLITE_TXN_WRITE)
+            return false;
+        if (sqlite3_bind_int(dotaz, 1, firma) != SQLITE_OK ||
+            sqlite3_bind_int(dotaz, 2, uzivatel) != SQLITE_OK ||
+            sqlite3_bind_int(dotaz, 3, pracovnik) != SQLITE_OK || sqlite3_step(dotaz) != SQLITE_ROW)
+            return false;
+    }
     // The scope's refusals are those of the write.
     try {
         GetTransScope().BeginTrans();

@@ -6,6 +6,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoSavepointDialekt.h"
+#include "db/CDaoSqlitePrikaz.h"
 #include "db/CDaoWorkgroupAccounts.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
@@ -51,22 +52,18 @@ constexpr const char* kSqliteUvolnit = "RELEASE SAVEPOINT zulpas_jednotka";
 // text SQLite could not prepare): the caller has Qt's driver run it.
 bool savepointSqlite(CDaoODBCDatabase& databaze, const char* text)
 {
-    sqlite3_stmt* prikaz = databaze.KeptSqliteStatement(text);
+    const CDaoPujcenyPrikaz prikaz = databaze.KeptSqliteStatement(text);
     if (!prikaz)
         return false;
     databaze.CountStatement();
-    const int krok = sqlite3_step(prikaz);
-    if (krok == SQLITE_DONE) {
-        sqlite3_reset(prikaz);
+    const int krok = sqlite3_step(prikaz.get());
+    if (krok == SQLITE_DONE)
         return true;
-    }
     // As the driver tells a failed step: a plain error or constraint by the code the reset
     // gives, any other by the step's own.
-    const int kod =
-        krok == SQLITE_ERROR || krok == SQLITE_CONSTRAINT ? sqlite3_reset(prikaz) : krok;
+    const int kod = krok == SQLITE_ERROR || krok == SQLITE_CONSTRAINT ? prikaz.Reset() : krok;
     const QString zprava = QString::fromUtf16(
-        static_cast<const char16_t*>(sqlite3_errmsg16(sqlite3_db_handle(prikaz))));
-    sqlite3_reset(prikaz);
+        static_cast<const char16_t*>(sqlite3_errmsg16(sqlite3_db_handle(prikaz.get()))));
     throw CDaoException::fromSqlError(
         QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"), zprava,
                   QSqlError::ConnectionError, QString::number(kod)),

@@ -1,6 +1,7 @@
 #include "db/MesicPracovnikaBezRadku.h"
 
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlitePrikaz.h"
 #include "db/CDaoZulpasSQL.h"
 
 #include <sqlite3.h>
@@ -29,15 +30,13 @@ bool MesicePracovnikaBezRadku(CDaoZulpasSQL& data, qint32 firma, qint32 pracovni
     // Codes in the wrong order hold no month: nothing is known of them.
     if (od > po || data.GetDatabaseKind() != 1 || data.IsTraceOpen())
         return false;
-    sqlite3_stmt* dotaz = data.GetDatabase().KeptSqliteStatement(kRadekMesice);
+    const CDaoPujcenyPrikaz prikaz = data.GetDatabase().KeptSqliteStatement(kRadekMesice);
+    sqlite3_stmt* dotaz = prikaz.get();
     if (!dotaz)
         return false;
     // The loads bind the same whole numbers to the same columns.
-    const bool bezRadku = sqlite3_bind_int(dotaz, 1, firma) == SQLITE_OK &&
-                          sqlite3_bind_int(dotaz, 2, pracovnik) == SQLITE_OK &&
-                          sqlite3_bind_int(dotaz, 3, od) == SQLITE_OK &&
-                          sqlite3_bind_int(dotaz, 4, po) == SQLITE_OK &&
-                          sqlite3_step(dotaz) == SQLITE_DONE;
-    sqlite3_reset(dotaz);
-    return bezRadku;
+    return sqlite3_bind_int(dotaz, 1, firma) == SQLITE_OK &&
+           sqlite3_bind_int(dotaz, 2, pracovnik) == SQLITE_OK &&
+           sqlite3_bind_int(dotaz, 3, od) == SQLITE_OK &&
+           sqlite3_bind_int(dotaz, 4, po) == SQLITE_OK && sqlite3_step(dotaz) == SQLITE_DONE;
 }

@@ -578,18 +578,18 @@ void shodaPruchod(sqlite3* db, ShodaKontrola& kontrola, int cislo, std::uint64_t
 class ShodaPrace
 {
 public:
-    ShodaPrace(const QString& cesta, std::vector<ShodaKontrola>& kontroly,
-               const std::vector<ShodaUloha>& ulohy, std::uint64_t k0, std::uint64_t k1)
-        : m_cesta(cesta), m_kontroly(kontroly), m_ulohy(ulohy), m_k0(k0), m_k1(k1)
+    ShodaPrace(const QString& cesta, std::size_t pruchodu,
+               const std::function<void(std::size_t, sqlite3*)>& pruchod)
+        : m_cesta(cesta), m_pruchodu(pruchodu), m_pruchod(pruchod)
     {
     }
 
-    // False when stopped; a database error of a pass is thrown.
-    bool Provest(const std::function<bool(int, int)>& pokracovat, int tabulek)
+    // False when stopped; the first error of a pass is thrown as a database error.
+    bool Provest(const std::function<bool(std::size_t)>& pokracovat)
     {
         const int vlaken = int(
             std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), 4),
-                                    1, std::max<std::size_t>(m_ulohy.size(), 1)));
+                                    1, std::max<std::size_t>(m_pruchodu, 1)));
         {
             std::vector<std::jthread> vlakna;
             for (int v = 0; v < vlaken; ++v)
@@ -599,10 +599,9 @@ public:
                                      [&] { return m_skonceno == vlaken; })) {
                 if (m_zastaveno || !m_chyba.isEmpty() || !pokracovat)
                     continue;
-                const int hotovo =
-                    int(m_hotovo * std::size_t(tabulek) / std::max<std::size_t>(m_ulohy.size(), 1));
+                const std::size_t hotovo = m_hotovo;
                 zamek.unlock();
-                const bool dal = pokracovat(hotovo, tabulek);
+                const bool dal = pokracovat(hotovo);
                 zamek.lock();
                 if (!dal) {
                     m_zastaveno = true;
@@ -620,38 +619,44 @@ public:
 private:
     void pracovat()
     {
+        // Any error of a pass, of whatever kind, is the check's failure: one escaping the
+        // thread would end the program.
         try {
             const ShodaCteni cteni(m_cesta, &m_otevrene);
             for (;;) {
-                std::size_t uloha = 0;
+                std::size_t pruchod = 0;
                 {
                     std::lock_guard zamek(m_zamek);
-                    if (m_zastaveno || !m_chyba.isEmpty() || m_dalsi >= m_ulohy.size())
+                    if (m_zastaveno || !m_chyba.isEmpty() || m_dalsi >= m_pruchodu)
                         break;
-                    uloha = m_dalsi++;
+                    pruchod = m_dalsi++;
                 }
-                shodaPruchod(cteni.Db(), m_kontroly[m_ulohy[uloha].kontrola], m_ulohy[uloha].index,
-                             m_k0, m_k1);
+                m_pruchod(pruchod, cteni.Db());
                 std::lock_guard zamek(m_zamek);
                 ++m_hotovo;
             }
-        } catch (const CDaoException& e) {
-            std::lock_guard zamek(m_zamek);
-            // The first error stops the other passes, which are of no use.
-            if (m_chyba.isEmpty())
-                m_chyba = QString::fromUtf8(e.what());
-            m_otevrene.Prerusit();
+        } catch (const std::exception& e) {
+            selhani(QString::fromUtf8(e.what()));
+        } catch (...) {
+            selhani(QStringLiteral("unknown error"));
         }
         std::lock_guard zamek(m_zamek);
         ++m_skonceno;
         m_konec.notify_all();
     }
 
+    void selhani(const QString& text)
+    {
+        std::lock_guard zamek(m_zamek);
+        // The first error stops the other passes, which are of no use.
+        if (m_chyba.isEmpty())
+            m_chyba = text.isEmpty() ? QStringLiteral("unknown error") : text;
+        m_otevrene.Prerusit();
+    }
+
     QString m_cesta;
-    std::vector<ShodaKontrola>& m_kontroly;
-    const std::vector<ShodaUloha>& m_ulohy;
-    std::uint64_t m_k0;
-    std::uint64_t m_k1;
+    std::size_t m_pruchodu;
+    const std::function<void(std::size_t, sqlite3*)>& m_pruchod;
     std::mutex m_zamek;
     std::condition_variable m_konec;
     ShodaOtevrena m_otevrene;
@@ -694,6 +699,14 @@ std::uint64_t SipHash24(std::uint64_t k0, std::uint64_t k1, const unsigned char*
     return v0 ^ v1 ^ v2 ^ v3;
 }
 
+bool ProvestPruchody(const QString& cesta, std::size_t pruchodu,
+                     const std::function<void(std::size_t, sqlite3*)>& pruchod,
+                     const std::function<bool(std::size_t hotovo)>& pokracovat)
+{
+    ShodaPrace prace(cesta, pruchodu, pruchod);
+    return prace.Provest(pokracovat);
+}
+
 std::optional<std::vector<ShodaTabulky>>
 ZkontrolovatTabulky(const QString& cesta, const std::vector<KontrolaTabulky>& tabulky,
                     const std::function<bool(int hotovo, int celkem)>& pokracovat)
@@ -719,8 +732,16 @@ ZkontrolovatTabulky(const QString& cesta, const std::vector<KontrolaTabulky>& ta
     // The largest first, so that none is left alone at the end.
     std::stable_sort(ulohy.begin(), ulohy.end(),
                      [](const ShodaUloha& a, const ShodaUloha& b) { return a.radku > b.radku; });
-    ShodaPrace prace(cesta, kontroly, ulohy, k0, k1);
-    if (!prace.Provest(pokracovat, int(tabulky.size())))
+    const auto pruchod = [&](std::size_t i, sqlite3* db) {
+        shodaPruchod(db, kontroly[ulohy[i].kontrola], ulohy[i].index, k0, k1);
+    };
+    const auto dal = [&](std::size_t hotovo) {
+        const int celkem = int(tabulky.size());
+        return pokracovat(
+            int(hotovo * std::size_t(celkem) / std::max<std::size_t>(ulohy.size(), 1)), celkem);
+    };
+    if (!ProvestPruchody(cesta, ulohy.size(), pruchod,
+                         pokracovat ? std::function<bool(std::size_t)>(dal) : nullptr))
         return std::nullopt;
     std::vector<ShodaTabulky> vysledky;
     for (const ShodaKontrola& kontrola : kontroly)

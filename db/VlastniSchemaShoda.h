@@ -52,6 +52,17 @@ struct KontrolaTabulky
     std::vector<KontrolaSloupce> sloupce; // in the order of the table's columns
 };
 
+struct sqlite3;
+
+// The passes of a check of the file, `pruchodu` of them: pass i is `pruchod(i, db)` on a
+// connection of its own that only reads the file, several passes at once on threads of their
+// own; `pokracovat` is asked on the caller's thread meanwhile with the passes done, and false
+// stops them (the result is then false). The first error of a pass, of any kind, stops the
+// others and is thrown as a database error of the check.
+bool ProvestPruchody(const QString& cesta, std::size_t pruchodu,
+                     const std::function<void(std::size_t, sqlite3*)>& pruchod,
+                     const std::function<bool(std::size_t hotovo)>& pokracovat = {});
+
 // The checks of the tables of the file (each with the columns it has), their passes run on
 // several connections that only read it, at once; nullopt when `pokracovat` said stop, asked
 // on the way with the tables checked of all. Database errors are thrown.

@@ -14,6 +14,7 @@
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/VetaCiselnik.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/PoziceIntervalu.h"
 #include "payroll/rules/RodneCisloKlice.h"
@@ -246,7 +247,8 @@ int CBoKPersonWiz::ZapocetDleNarozeni()
         GetPraxeOd18(narozeni, m_zapocetDatum, roky, dny);
     } else {
         COleDateTime konec;
-        GetPraxeOd18KeKonciRoku(narozeni, konec, roky, dny);
+        GetPraxeOd18KeKonciRoku(stroj->GetKontext().GetAktualniObdobi(), narozeni, konec, roky,
+                                dny);
         m_zapocetDatum = konec;
     }
     m_zapocet = quint32(qMax(roky, 0)) * kPersonRok + quint32(qMax(dny, 0));

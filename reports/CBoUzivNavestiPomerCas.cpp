@@ -310,8 +310,9 @@ std::span<const CBoUzivNavesti::RadekCasu> CBoUzivNavesti::GetRadkyCasu()
         std::array<qint32, 15> u{};
         s.mes.GetOzpUdaje(s.obdobi, stanovena, u);
         if (s.id == 13119)
-            return s.Cislo(
-                SumaPracovniDnyObdobi(s.obdobi, s.obdobi, quint16(std::max(stanovena, 0)), false));
+            return s.Cislo(SumaPracovniDnyObdobi(s.obdobi, s.obdobi,
+                                                 quint16(std::max(stanovena, 0)), false,
+                                                 &s.n.GetKontext().GetKonfig()));
         const std::size_t i = s.id == 13118 ? 0 : std::size_t(s.id - 13119);
         const qint32 soucet = u[i] + u[i + 5] + u[i + 10];
         return s.Cislo(s.id == 13118 ? 100 * soucet : soucet);

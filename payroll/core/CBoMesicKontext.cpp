@@ -2,7 +2,6 @@
 
 #include "common/CAoObdobiInline.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "payroll/core/CBoMzdyStroj.h"
 
 CBoMesicKontext::CBoMesicKontext(CBoCasovyStav& stav, const CAoObdobi& minule, bool jenProCteni)
     : m_stav(&stav), m_aktualni(stav.m_aktualni), m_minule(minule), m_jenProCteni(jenProCteni),
@@ -62,15 +61,4 @@ const CAoObdobi& CBoMesicKontext::GetObdobiDatZacatek() const
 CAoObdobi CBoMesicKontext::GetObdobiOd12() const
 {
     return m_stav->GetObdobiOd12Pro(m_aktualni);
-}
-
-const CBoMesicKontext* CBoMesicKontext::FindPocitany()
-{
-    if (const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj())
-        return stroj->FindKontext();
-    // An engine of a test has come and gone: the program's period state's own engine answers,
-    // as the month no engine holds is one of the program's.
-    if (CBoCasovyStav* stav = CBoCasovyStav::ProgramovyStav())
-        return stav->GetMzdyStrojRef().FindKontext();
-    return nullptr;
 }

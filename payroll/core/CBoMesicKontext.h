@@ -38,11 +38,6 @@ public:
     // not before the first period of the data, and with a relation of the open employee.
     bool IsObdobiDostupne(const CAoObdobi& obdobi) const;
 
-    // The context of the month the engine of this run computes; null while there is no
-    // period state. For the parts of the computation that are not handed one.
-    static const CBoMesicKontext* FindPocitany();
-    static const CBoMesicKontext& GetPocitany() { return *FindPocitany(); }
-
     // The computed period: the past period being looked at, else the current one.
     const CAoObdobi& GetObdobi() const { return m_minule.rok ? m_minule : m_aktualni; }
     // The current (processed) period of the computation.

@@ -227,6 +227,10 @@ CBoPomerMes& CBoPracMes::AddPomerMes(CAoPracPomerS* pomer)
     // In relation-number order, number 0 after every other; a relation that has its month
     // already keeps it.
     const quint16 cislo = pomer ? pomer->cislo_pp : quint16(0);
+    // A relation given a month of an engine is that engine's: its movements belong to the
+    // engine's current period.
+    if (pomer && !pomer->GetStroj())
+        pomer->SetStroj(m_vazbaKontextu.GetStroj());
     // The relation list was read again under the month: the month of the relation's dropped
     // record, in its place and with its items, belongs to the new record.
     if (cislo != 0) {

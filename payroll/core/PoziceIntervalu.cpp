@@ -3,7 +3,6 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "common/RodneCislo.h"
-#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/ZakonneHodnoty.h"
 
 namespace {
@@ -274,9 +273,10 @@ void GetPraxeOd18RC(QStringView rodneCislo, const COleDateTime& do_, int& roky, 
     GetPraxeOd18(DatumFromRodneCislo(rodneCislo), do_, roky, dny);
 }
 
-void GetPraxeOd18KeKonciRoku(const COleDateTime& narozeni, COleDateTime& do_, int& roky, int& dny)
+void GetPraxeOd18KeKonciRoku(const CAoObdobi& aktualni, const COleDateTime& narozeni,
+                             COleDateTime& do_, int& roky, int& dny)
 {
-    do_ = InitDatum(CBoMesicKontext::GetPocitany().GetAktualniObdobi().rok, 12, 31);
+    do_ = InitDatum(aktualni.rok, 12, 31);
     GetPraxeOd18(narozeni, do_, roky, dny);
 }
 

@@ -76,8 +76,9 @@ void GetRokyADny(const COleDateTime& od, const COleDateTime& do_, int& roky, int
 // The span after the 18th birthday up to `do_`; 0 and 0 before it.
 void GetPraxeOd18(const COleDateTime& narozeni, const COleDateTime& do_, int& roky, int& dny);
 void GetPraxeOd18RC(QStringView rodneCislo, const COleDateTime& do_, int& roky, int& dny);
-// Up to 31 December of the current period's year of the period state; sets `do_` to that day.
-void GetPraxeOd18KeKonciRoku(const COleDateTime& narozeni, COleDateTime& do_, int& roky, int& dny);
+// Up to 31 December of the year of the current period given; sets `do_` to that day.
+void GetPraxeOd18KeKonciRoku(const CAoObdobi& aktualni, const COleDateTime& narozeni,
+                             COleDateTime& do_, int& roky, int& dny);
 // Adds the span from r to s, or takes away the span from s to r when r is after s.
 void PricistRokyADny(int& roky, int& dny, const COleDateTime& r, const COleDateTime& s);
 // Carries days into years by the lengths of the years counted back from the date.

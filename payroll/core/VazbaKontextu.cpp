@@ -1,6 +1,6 @@
 #include "payroll/core/VazbaKontextu.h"
 
-#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 CBoMzdyStroj* VazbaKontextu::FindStroj() const
@@ -10,8 +10,12 @@ CBoMzdyStroj* VazbaKontextu::FindStroj() const
 
 const CBoMesicKontext* VazbaKontextu::FindKontext() const
 {
-    if (m_stroj)
-        return m_stroj->FindKontext();
     // A month no engine holds (built by hand, or a copy): the engine of this run computes it.
-    return CBoMesicKontext::FindPocitany();
+    if (const CBoMzdyStroj* stroj = FindStroj())
+        return stroj->FindKontext();
+    // An engine of a test has come and gone: the program's period state's own engine answers,
+    // as the month no engine holds is one of the program's.
+    if (CBoCasovyStav* stav = CBoCasovyStav::ProgramovyStav())
+        return stav->GetMzdyStrojRef().FindKontext();
+    return nullptr;
 }

@@ -3,13 +3,13 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "common/Money.h"
-#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavDefault.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 namespace {
 
@@ -78,18 +78,23 @@ struct CAoDnyNahrady
 };
 constexpr CAoDnyNahrady kDnyNahrady[] = {{0, 14}, {20110101, 21}, {20140101, 14}};
 
+// The last row of the table that took effect on or before the key; the oldest before it.
+const CAoZakonneHodnoty& radekKlice(std::span<const CAoZakonneHodnoty> tabulka, qint32 klic)
+{
+    const auto za = std::upper_bound(
+        tabulka.begin(), tabulka.end(), klic,
+        [](qint32 k, const CAoZakonneHodnoty& radek) { return k < radek.platnostOd; });
+    return za == tabulka.begin() ? tabulka.front() : *(za - 1);
+}
+
 const CAoZakonneHodnoty& radekKlice(qint32 klic)
 {
-    // The last row that took effect on or before the key.
-    const auto za = std::upper_bound(
-        std::begin(kTabulka), std::end(kTabulka), klic,
-        [](qint32 k, const CAoZakonneHodnoty& radek) { return k < radek.platnostOd; });
-    return za == std::begin(kTabulka) ? kTabulka[0] : *(za - 1);
+    return radekKlice(kTabulka, klic);
 }
 
 const CAoZakonneHodnoty& radekObdobi(const CAoObdobi& obdobi)
 {
-    return GetZakonneHodnotyRoku(obdobi.rok);
+    return GetZakonneHodnotyMesice(obdobi);
 }
 
 // The row of the first day of the period, or none for a period that forms no date.
@@ -109,11 +114,8 @@ qint32 castPojistneho(qint32 castka, quint16 sazba)
     return static_cast<qint32>(CeilKorunyHal(soucin) / 100);
 }
 
-quint16 sazbaStavDefault(const CAoObdobi& obdobi, bool kooperace)
+quint16 sazbaStavDefault(const CBoStavDefault& stav, const CAoObdobi& obdobi, bool kooperace)
 {
-    if (CBoMesicKontext::FindPocitany() == nullptr)
-        return 0;
-    const CBoStavDefault& stav = CBoMesicKontext::GetPocitany().GetStavDefault();
     return kooperace ? stav.GetProcKooper(obdobi.rok, 0) : stav.GetProcPlFksp(obdobi.rok, 0);
 }
 
@@ -155,6 +157,26 @@ const CAoZakonneHodnoty& GetZakonneHodnotyRoku(int rok)
     if (rok >= kPrvniRok && rok < kPrvniRok + kRoku)
         return *roky[std::size_t(rok - kPrvniRok)];
     return radekKlice(rok * 10000 + 101);
+}
+
+const CAoZakonneHodnoty& GetZakonneHodnotyMesice(std::span<const CAoZakonneHodnoty> tabulka,
+                                                 const CAoObdobi& obdobi)
+{
+    // A period of month 0 forms no date: it keeps the row of its year.
+    const int mesic = obdobi.mesic >= 1 && obdobi.mesic <= 12 ? obdobi.mesic : 1;
+    return radekKlice(tabulka, qint32(obdobi.rok) * 10000 + mesic * 100 + 1);
+}
+
+const CAoZakonneHodnoty& GetZakonneHodnotyMesice(const CAoObdobi& obdobi)
+{
+    if (obdobi.rok == 0)
+        return kTabulka[0];
+    return GetZakonneHodnotyMesice(kTabulka, obdobi);
+}
+
+int GetZakonneHodnotyPosledniRok()
+{
+    return std::end(kTabulka)[-1].platnostOd / 10000;
 }
 
 const CAoZakonneHodnoty* GetZakonneHodnotyTabulka(int& pocet)
@@ -278,19 +300,23 @@ qint32 ComputePojisteniOdpovednostiSazbou(qint32 castka, quint16 sazba, bool sMi
     return static_cast<qint32>(pojistne);
 }
 
-qint32 ComputePojisteniOdpovednosti(qint32 castka, const CAoObdobi& obdobi, bool sMinimem)
+qint32 ComputePojisteniOdpovednosti(const CBoStavDefault& stav, qint32 castka,
+                                    const CAoObdobi& obdobi, bool sMinimem)
 {
-    return ComputePojisteniOdpovednostiSazbou(castka, sazbaStavDefault(obdobi, true), sMinimem);
+    return ComputePojisteniOdpovednostiSazbou(castka, sazbaStavDefault(stav, obdobi, true),
+                                              sMinimem);
 }
 
-qint32 ComputePojisteniOdpovednostiBezMinima(qint32 castka, const CAoObdobi& obdobi)
+qint32 ComputePojisteniOdpovednostiBezMinima(const CBoStavDefault& stav, qint32 castka,
+                                             const CAoObdobi& obdobi)
 {
-    return ComputePojisteniOdpovednosti(castka, obdobi, false);
+    return ComputePojisteniOdpovednosti(stav, castka, obdobi, false);
 }
 
-qint32 ComputePojisteniOdpovednostiSMinimem(qint32 castka, const CAoObdobi& obdobi)
+qint32 ComputePojisteniOdpovednostiSMinimem(const CBoStavDefault& stav, qint32 castka,
+                                            const CAoObdobi& obdobi)
 {
-    return ComputePojisteniOdpovednosti(castka, obdobi, true);
+    return ComputePojisteniOdpovednosti(stav, castka, obdobi, true);
 }
 
 qint32 ComputePrispevekFkspSazbou(qint32 castka, quint16 sazba, bool omezeny, bool zaporne)
@@ -306,14 +332,17 @@ qint32 ComputePrispevekFkspSazbou(qint32 castka, quint16 sazba, bool omezeny, bo
     return static_cast<qint32>(prispevek);
 }
 
-qint32 ComputePrispevekFksp(qint32 castka, const CAoObdobi& obdobi, bool omezeny, bool zaporne)
+qint32 ComputePrispevekFksp(const CBoStavDefault& stav, qint32 castka, const CAoObdobi& obdobi,
+                            bool omezeny, bool zaporne)
 {
-    return ComputePrispevekFkspSazbou(castka, sazbaStavDefault(obdobi, false), omezeny, zaporne);
+    return ComputePrispevekFkspSazbou(castka, sazbaStavDefault(stav, obdobi, false), omezeny,
+                                      zaporne);
 }
 
-qint32 ComputePrispevekFkspOmezeny(qint32 castka, const CAoObdobi& obdobi)
+qint32 ComputePrispevekFkspOmezeny(const CBoStavDefault& stav, qint32 castka,
+                                   const CAoObdobi& obdobi)
 {
-    return ComputePrispevekFksp(castka, obdobi, true, false);
+    return ComputePrispevekFksp(stav, castka, obdobi, true, false);
 }
 
 bool IsPrijemUcastiDohody(qint32 prijem, const CAoObdobi& obdobi)

@@ -4,10 +4,23 @@
 #include "platform/COleDateTime.h"
 
 #include <QtGlobal>
+#include <span>
+
+class CBoStavDefault;
 
 // Statutory quantities of the payroll as one table of rows, each valid from the date it takes
-// effect until the next row. A date or period after the last row takes the last row, so a new
-// statutory value is one new row of the table and nothing else.
+// effect until the next row. A date or period after the last row takes the last row (the
+// values stay "and later" until a new row says otherwise; GetZakonneHodnotyPosledniRok names
+// the last year the table covers, for a warning), so a new statutory value is one new row of
+// the table and nothing else.
+//
+// A value asked for a period is the value in force on the period's first day, so a mid-year
+// change (a row from 1 July) reaches July and the months after it: the insurance rate parts,
+// the reduction and participation thresholds, the minimum wage and the contribution limits.
+// The values asked for a year stay those of 1 January, as the statute sets them for the whole
+// calendar year: the annual maximum assessment base (the cap of the year's sum of bases), the
+// band and the month rules of the tax year (the tax is settled by calendar year), and the
+// disabled-employee quota (an obligation of the calendar year).
 
 // The year bands on which the statutory rules branch.
 enum class CAoPasmoRoku : quint8
@@ -129,6 +142,14 @@ struct CAoZakonneHodnoty
 const CAoZakonneHodnoty& GetZakonneHodnoty(const COleDateTime& datum);
 // The row valid on 1 January of the year; a year of 0 or less takes the oldest row.
 const CAoZakonneHodnoty& GetZakonneHodnotyRoku(int rok);
+// The row of a table (oldest first) in force on the first day of the period; a period of month
+// 0 takes the row of 1 January of its year. Without a table, the program's; an empty period
+// (year 0) takes its oldest row.
+const CAoZakonneHodnoty& GetZakonneHodnotyMesice(std::span<const CAoZakonneHodnoty> tabulka,
+                                                 const CAoObdobi& obdobi);
+const CAoZakonneHodnoty& GetZakonneHodnotyMesice(const CAoObdobi& obdobi);
+// The year of the table's last row: a later month is computed with that row's values.
+int GetZakonneHodnotyPosledniRok();
 // The whole table, oldest row first.
 const CAoZakonneHodnoty* GetZakonneHodnotyTabulka(int& pocet);
 CAoPasmoRoku GetPasmoRoku(int rok);
@@ -142,7 +163,7 @@ double GetMinimalniMzdaUvazek(const CAoObdobi& obdobi, qint32 uvazek);
 // The same rounded up in magnitude to whole crowns.
 qint32 GetMinimalniMzdaUvazekKc(const CAoObdobi& obdobi, qint32 uvazek);
 
-// Annual reduction thresholds by the period's year, currency values (crowns x 10000).
+// Annual reduction thresholds in force in the period, currency values (crowns x 10000).
 qint64 GetRedukcniHranice1(const CAoObdobi& obdobi);
 qint64 GetRedukcniHranice2(const CAoObdobi& obdobi);
 // Daily reduction thresholds, currency values; 0 before 2009 and for an empty period.
@@ -159,8 +180,8 @@ qint32 GetZivotniMinimum(const COleDateTime& datum);
 qint32 GetNakladyNaBydleni(const COleDateTime& datum);
 qint32 GetZivotniMinimumSBydlenim(const COleDateTime& datum);
 
-// Parts of the social insurance for an amount by the period's year: amount x rate / 10000
-// rounded away from zero to a whole unit of the amount.
+// Parts of the social insurance for an amount at the rates in force in the period: amount x rate /
+// 10000 rounded away from zero to a whole unit of the amount.
 qint32 ComputeNemocPojZamestnavatel(qint32 castka, const CAoObdobi& obdobi);
 qint32 ComputeNemocPojZamestnanec(qint32 castka, const CAoObdobi& obdobi);
 qint32 ComputeStatPolitikaZamestnavatel(qint32 castka, const CAoObdobi& obdobi);
@@ -170,28 +191,34 @@ qint32 ComputeStatPolitikaZamestnanec(qint32 castka, const CAoObdobi& obdobi);
 // as 0, the premium is rounded up in magnitude; with the minimum a rate of 0 gives 0 and a
 // premium below 100 becomes 100.
 qint32 ComputePojisteniOdpovednostiSazbou(qint32 castka, quint16 sazba, bool sMinimem);
-// The same with the rate of the period's year from the firm's default row.
-qint32 ComputePojisteniOdpovednosti(qint32 castka, const CAoObdobi& obdobi, bool sMinimem);
-qint32 ComputePojisteniOdpovednostiBezMinima(qint32 castka, const CAoObdobi& obdobi);
-qint32 ComputePojisteniOdpovednostiSMinimem(qint32 castka, const CAoObdobi& obdobi);
+// The same with the rate of the period's year from the firm's default rows.
+qint32 ComputePojisteniOdpovednosti(const CBoStavDefault& stav, qint32 castka,
+                                    const CAoObdobi& obdobi, bool sMinimem);
+qint32 ComputePojisteniOdpovednostiBezMinima(const CBoStavDefault& stav, qint32 castka,
+                                             const CAoObdobi& obdobi);
+qint32 ComputePojisteniOdpovednostiSMinimem(const CBoStavDefault& stav, qint32 castka,
+                                            const CAoObdobi& obdobi);
 
 // Contribution to the cultural and social needs fund at a rate per ten thousand, half away
 // from zero; a negative amount counts as 0 unless allowed; bounded: a rate of 0 gives 0 and a
 // negative contribution 0.
 qint32 ComputePrispevekFkspSazbou(qint32 castka, quint16 sazba, bool omezeny, bool zaporne);
-// The same with the rate of the period's year from the firm's default row.
-qint32 ComputePrispevekFksp(qint32 castka, const CAoObdobi& obdobi, bool omezeny, bool zaporne);
-qint32 ComputePrispevekFkspOmezeny(qint32 castka, const CAoObdobi& obdobi);
+// The same with the rate of the period's year from the firm's default rows.
+qint32 ComputePrispevekFksp(const CBoStavDefault& stav, qint32 castka, const CAoObdobi& obdobi,
+                            bool omezeny, bool zaporne);
+qint32 ComputePrispevekFkspOmezeny(const CBoStavDefault& stav, qint32 castka,
+                                   const CAoObdobi& obdobi);
 
-// Whether the monthly income (whole crowns) reaches the participation threshold of the
-// period's year.
+// Whether the monthly income (whole crowns) reaches the participation threshold in force in
+// the period.
 bool IsPrijemUcastiDohody(qint32 prijem, const CAoObdobi& obdobi);
 bool IsPrijemUcastiMinimalni(qint32 prijem, const CAoObdobi& obdobi);
 
 // Annual maximum assessment base of social and health insurance, whole crowns; 0 for none.
 qint32 GetMaxVymerovaciZaklad(int rok);
 
-// The parts of the row of 1 January of the year (of the period's year).
+// The month rules of the row of 1 January of the year; the contribution limits in force in the
+// period.
 const CAoPravidlaVypoctuMesice& GetPravidlaVypoctuMesice(int rok);
 const CAoLimityPrispevku& GetLimityPrispevku(const CAoObdobi& obdobi);
 const CAoZakonneHodnotyOZP& GetZakonneHodnotyOZP(int rok);

@@ -34,10 +34,10 @@ qint64 pracMesSrazkyRk(qint64 x)
 
 // An amount written into a 32-bit field of the item: one that the field cannot hold is
 // refused rather than wrapped.
-qint32 pracMesSrazky32(qint64 castka, const CBoMzdaS& polozka)
+qint32 pracMesSrazky32(qint64 castka, const CBoMzdaS& polozka, const CBoSlozkyStav& slozky)
 {
     if (castka < std::numeric_limits<qint32>::min() || castka > std::numeric_limits<qint32>::max())
-        throw CBoPreteceniPolozky(polozka.kod, 0);
+        throw CBoPreteceniPolozky(polozka.kod, 0, &slozky);
     return qint32(castka);
 }
 
@@ -101,7 +101,7 @@ void CBoPracMes::ComputeZalohy(const CBoSlozkyStav& slozky, const SrazkyZdroje& 
                 if (zaloha.sazba > 0 && zaloha.sazba < d)
                     d = zaloha.sazba;
             }
-            zaloha.hodnota = pracMesSrazky32(pracMesSrazkyRk(d), zaloha);
+            zaloha.hodnota = pracMesSrazky32(pracMesSrazkyRk(d), zaloha, slozky);
             zbytek -= d;
             break;
         }
@@ -110,7 +110,7 @@ void CBoPracMes::ComputeZalohy(const CBoSlozkyStav& slozky, const SrazkyZdroje& 
             zaloha.hodnota = 0;
             break;
         case Vypocet::POHLED_ZIVPPRAC:
-            zaloha.hodnota = pracMesSrazky32(pracMesSrazkyRk(zaloha.sazba), zaloha);
+            zaloha.hodnota = pracMesSrazky32(pracMesSrazkyRk(zaloha.sazba), zaloha, slozky);
             zbytek -= zaloha.sazba;
             break;
         default:
@@ -255,7 +255,7 @@ qint64 CBoPracMes::ComputeSrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje
             const qint64 kc = zdroje.valuty ? zdroje.valuty->PrepocetNaKc(srazka.cislo_obj,
                                                                           m_obdobi, srazka.pocdal)
                                             : 0;
-            srazka.sazba = pracMesSrazky32(pracMesSrazkyRk(kc), srazka);
+            srazka.sazba = pracMesSrazky32(pracMesSrazkyRk(kc), srazka, slozky);
             p = srazka.sazba;
             break;
         }
@@ -274,14 +274,14 @@ qint64 CBoPracMes::ComputeSrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje
             }
             zbytek = std::max<qint64>(zbytek - p, 0);
         }
-        srazka.hodnota = pracMesSrazky32(p, srazka);
-        srazka.pocjed = pracMesSrazky32(u, srazka);
+        srazka.hodnota = pracMesSrazky32(p, srazka, slozky);
+        srazka.pocjed = pracMesSrazky32(u, srazka, slozky);
     }
 
     if (!vyplaceno) {
         CBoSrazkaS nova(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0x0082, 0, 0, 0, 0, 0, 0, 0, 5099, 0));
-        const qint32 vyplata = pracMesSrazky32(std::max<qint64>(zbytek, 0), nova);
-        const qint32 m = pracMesSrazky32(vysledek, nova);
+        const qint32 vyplata = pracMesSrazky32(std::max<qint64>(zbytek, 0), nova, slozky);
+        const qint32 m = pracMesSrazky32(vysledek, nova, slozky);
         // A month computed again rewrites its amount to pay out instead of adding a second.
         CBoSrazkaS* existujici = FindSrazkaPodleKodu(0, 5099, 0);
         if (existujici) {

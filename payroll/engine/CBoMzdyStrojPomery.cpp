@@ -333,6 +333,7 @@ CBoMzdyStroj::PomerPos CBoMzdyStroj::InsertPomer(const CAoPracPomerS& pomer)
         vetsi = m_pomery.end();
     const CAoPracPomerS* soused = vetsi == m_pomery.begin() ? nullptr : &*std::prev(vetsi);
     CAoPracPomerS kopie = pomer;
+    kopie.SetStroj(this);
     if (kopie.cislo_pp == 0)
         kopie.cislo_pp = soused == nullptr ? 1 : quint16(soused->cislo_pp + 1);
     if (soused != nullptr && soused->cislo_pp == kopie.cislo_pp)

@@ -120,7 +120,8 @@ QStringList CBoMzdyStroj::FormatNesrazeneSrazky(const CBoPracMes& mesic) const
     QStringList zpravy;
     const QString jmeno = FormatJmenoPracovnika(m_pracovnik);
     for (const CBoPracMes::SrazkaNesrazena& s : mesic.GetNesrazeneSrazky()) {
-        const QString srazka = FormatSlozkaVeZprave(s.kod);
+        const QString srazka =
+            FormatSlozkaVeZprave(s.kod, FindKontext() ? &GetKontext().GetSlozkyStav() : nullptr);
         if (s.srazeno == 0)
             zpravy << QStringLiteral("%1, srážka %2 nebyla sražena: požaduje %3 Kč a k výplatě "
                                      "zbývá jen %4 Kč")

@@ -8,12 +8,12 @@
 
 namespace {
 
-void rodinaZapisVScope(const std::function<void(CDaoZulpasDataPracovnik&, qint32)>& zapis)
+void rodinaZapisVScope(const CBoMesicKontext& kontext,
+                       const std::function<void(CDaoZulpasDataPracovnik&, qint32)>& zapis)
 {
-    CDaoZulpasDataPracovnik& data =
-        *CBoMesicKontext::GetPocitany().GetData<CDaoZulpasDataPracovnik>();
+    CDaoZulpasDataPracovnik& data = *kontext.GetData<CDaoZulpasDataPracovnik>();
     CDaoTransScopeGuard scope(data.GetTransScope());
-    zapis(data, CBoMesicKontext::GetPocitany().GetFirmaId());
+    zapis(data, kontext.GetFirmaId());
     scope.Commit();
 }
 
@@ -21,21 +21,21 @@ void rodinaZapisVScope(const std::function<void(CDaoZulpasDataPracovnik&, qint32
 
 void CBoRodinaZapis::Vloz(const CAoRodinaS& clen)
 {
-    rodinaZapisVScope([&](CDaoZulpasDataPracovnik& data, qint32 firma) {
+    rodinaZapisVScope(m_kontext, [&](CDaoZulpasDataPracovnik& data, qint32 firma) {
         data.InsertRodina(firma, m_pracovnik, clen);
     });
 }
 
 void CBoRodinaZapis::Uloz(const CAoRodinaS& clen)
 {
-    rodinaZapisVScope([&](CDaoZulpasDataPracovnik& data, qint32 firma) {
+    rodinaZapisVScope(m_kontext, [&](CDaoZulpasDataPracovnik& data, qint32 firma) {
         data.UpdateRodina(firma, m_pracovnik, clen);
     });
 }
 
 void CBoRodinaZapis::Smaz(const CAoRodinaS& clen)
 {
-    rodinaZapisVScope([&](CDaoZulpasDataPracovnik& data, qint32 firma) {
+    rodinaZapisVScope(m_kontext, [&](CDaoZulpasDataPracovnik& data, qint32 firma) {
         data.DeleteRodina(firma, m_pracovnik, clen);
     });
 }

@@ -21,6 +21,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/core/CBoVybraneObdobi.h"
+#include "payroll/core/ZakonneHodnoty.h"
 #include "payroll/jobs/CBoDavkyPracovniku.h"
 #include "payroll/jobs/CBoZpracovaniChyba.h"
 #include "payroll/jobs/CBoZpracovaniZapis.h"
@@ -53,6 +54,8 @@ constexpr int kVyplataPrerusena = 48300;
 constexpr int kVyplataZbyvajiSestavy = 48301;
 constexpr int kVyplataZbyvajiPracovnici = 48302;
 constexpr int kVyplataZbyvaMesic = 48303;
+// A month the job computes lies after the last year of the program's statutory values.
+constexpr int kVyplataZaZakonnymiHodnotami = 48800;
 
 bool vyplataPlatneDatum(const COleDateTime& datum)
 {
@@ -108,6 +111,20 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
             m_stav.SetMeziUzaverkami(m_krok < 27 && m_predem);
         }
     }
+
+    // The month and the next one the close computes take the last statutory row for a year
+    // the table does not reach: the clerk is told so, and the job goes on with them.
+    const int posledniRok = GetZakonneHodnotyPosledniRok();
+    for (const CAoObdobi& mesic : {m_obdobi, m_obdobi.GetNext()})
+        if (mesic.rok > posledniRok) {
+            const QString zprava = platform::tr(kVyplataZaZakonnymiHodnotami)
+                                       .arg(posledniRok)
+                                       .arg(mesic.mesic)
+                                       .arg(mesic.rok);
+            progress.SetMessage(zprava);
+            m_stav.WriteLog(zprava);
+            break;
+        }
 
     // The employees' months are computed for the firm's current month whatever past period
     // the clerk has selected; the selection stays as it is.

@@ -8,6 +8,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "platform/COleDateTimeInline.h"
 
 namespace {
@@ -17,12 +18,6 @@ constexpr quint16 kDovFlagPevneDvanactiny = 0x02;
 constexpr quint16 kDovFlagDoKonceObdobi = 0x04;
 constexpr quint16 kDovFlagPevneDvanactinyDod = 0x08;
 constexpr quint16 kDovFlagOon = 0x10;
-
-CAoObdobi DovUctAktualni()
-{
-    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetAktualniObdobi()
-                                           : CAoObdobi();
-}
 
 const CAoPomerDovRok* DovUctNajdi(const CAoPracPomerS& pomer, int rok)
 {
@@ -57,6 +52,12 @@ void DovUctPricti(quint16& citac, int pocet)
 }
 
 } // namespace
+
+CAoObdobi CAoPracPomerS::GetObdobiPohybu() const
+{
+    const CBoMesicKontext* kontext = m_stroj ? m_stroj->FindKontext() : nullptr;
+    return kontext ? kontext->GetAktualniObdobi() : CAoObdobi();
+}
 
 bool CAoPracPomerS::IsDovRokUzavreno(const CAoObdobi& obdobi) const
 {
@@ -202,7 +203,7 @@ void CAoPracPomerS::SetDovRokHodnoty(const CAoObdobi& obdobi, qint16 uznana, qin
 
 void CAoPracPomerS::SetDovRokLetzakl(qint16 hodnota)
 {
-    GetDovRok(DovUctAktualni().rok).SetLetZakl(hodnota);
+    GetDovRok(GetObdobiPohybu().rok).SetLetZakl(hodnota);
 }
 
 CAoMesCitace CAoPracPomerS::GetDovCitace() const
@@ -221,7 +222,7 @@ CAoMesCitace CAoPracPomerS::GetDovCitace() const
 
 void CAoPracPomerS::AddDovCerpano(qint16 pocet, const COleDateTime& datum)
 {
-    const CAoObdobi aktualni = DovUctAktualni();
+    const CAoObdobi aktualni = GetObdobiPohybu();
     if (datum.GetYear() < aktualni.rok)
         DovUctPricti(l_vycerppocmes, pocet);
     else if (datum.GetMonth() > aktualni.mesic)
@@ -237,7 +238,7 @@ void CAoPracPomerS::SubDovCerpano(qint16 pocet, const COleDateTime& datum)
 
 void CAoPracPomerS::AddDovProplaceno(qint16 pocet, const CAoObdobi& obdobi)
 {
-    DovUctPricti(obdobi.rok < DovUctAktualni().rok ? l_proplpocmes : proplpocmes, pocet);
+    DovUctPricti(obdobi.rok < GetObdobiPohybu().rok ? l_proplpocmes : proplpocmes, pocet);
 }
 
 void CAoPracPomerS::SubDovProplaceno(qint16 pocet, const CAoObdobi& obdobi)
@@ -247,7 +248,7 @@ void CAoPracPomerS::SubDovProplaceno(qint16 pocet, const CAoObdobi& obdobi)
 
 void CAoPracPomerS::AddDovVraceno(qint16 pocet, const CAoObdobi& obdobi)
 {
-    DovUctPricti(obdobi.rok < DovUctAktualni().rok ? l_vracpocmes : vracpocmes, pocet);
+    DovUctPricti(obdobi.rok < GetObdobiPohybu().rok ? l_vracpocmes : vracpocmes, pocet);
 }
 
 void CAoPracPomerS::SubDovVraceno(qint16 pocet, const CAoObdobi& obdobi)
@@ -257,7 +258,7 @@ void CAoPracPomerS::SubDovVraceno(qint16 pocet, const CAoObdobi& obdobi)
 
 void CAoPracPomerS::AddDovKraceno(qint16 pocet, const CAoObdobi& obdobi)
 {
-    DovUctPricti(obdobi.rok < DovUctAktualni().rok ? l_kracpocmes : kracpocmes, pocet);
+    DovUctPricti(obdobi.rok < GetObdobiPohybu().rok ? l_kracpocmes : kracpocmes, pocet);
 }
 
 void CAoPracPomerS::SubDovKraceno(qint16 pocet, const CAoObdobi& obdobi)
@@ -290,7 +291,7 @@ qint16 CAoPracPomerS::GetDovHodnota(const CAoObdobi& obdobi, DovRokGetter getter
     const CAoPomerDovRok* r = DovUctNajdi(*this, obdobi.rok);
     if (r == nullptr)
         return 0;
-    const CAoObdobi aktualni = DovUctAktualni();
+    const CAoObdobi aktualni = GetObdobiPohybu();
     if (varianta == DovVarianta::Obd)
         varianta = obdobi == aktualni ? DovVarianta::Mes : DovVarianta::Ulozena;
     CAoMesCitace citace;
@@ -340,5 +341,5 @@ qint16 CAoPracPomerS::GetDovNarokCelkemVse(const CAoObdobi& obdobi) const
 
 qint16 CAoPracPomerS::GetDovNarokCelkemObd(const CAoObdobi& obdobi) const
 {
-    return obdobi == DovUctAktualni() ? GetDovNarokCelkemMes(obdobi) : GetDovNarokCelkem(obdobi);
+    return obdobi == GetObdobiPohybu() ? GetDovNarokCelkemMes(obdobi) : GetDovNarokCelkem(obdobi);
 }

@@ -8,10 +8,8 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "common/PomernaCast.h"
-#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
-#include "payroll/core/VazbaKontextu.h"
 
 #include <algorithm>
 
@@ -21,12 +19,6 @@ constexpr quint16 kNarokFlagPevneDvanactiny = 0x02;
 constexpr quint16 kNarokFlagDoKonceObdobi = 0x04;
 constexpr quint16 kNarokFlagPevneDvanactinyDod = 0x08;
 constexpr quint8 kNarokRucne = 100;
-
-CAoObdobi NarokAktualni()
-{
-    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetAktualniObdobi()
-                                           : CAoObdobi();
-}
 
 // The holiday rules of the labour law that change with its wording, each row valid from the
 // day it takes effect until the next one; a later wording is one more row.
@@ -72,10 +64,10 @@ bool NarokBezDovolene(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
            (pomer.IsDpp(obdobi) || pomer.IsDohodaPracCinnostBezX(obdobi));
 }
 
-// A year before last year keeps the twelfths it was closed with.
-bool NarokStarsiRok(quint16 rok)
+// A year before last year (of the current period) keeps the twelfths it was closed with.
+bool NarokStarsiRok(quint16 rok, const CAoObdobi& aktualni)
 {
-    return rok < NarokAktualni().rok - 1;
+    return rok < aktualni.rok - 1;
 }
 
 // The working-time kind of the relation month (bits 16 to 23 of the units of item 6000).
@@ -138,8 +130,7 @@ int NarokZtraceneDvanactiny(int kratit, int dnuNaDvanactinu)
 // when that month has no month of the relation.
 const CBoPomerMes* NarokPomerMes(const CAoPracPomerS& pomer)
 {
-    // The record knows no month: the engine of this run is the one it belongs to.
-    CBoMzdyStroj* stroj = VazbaKontextu().FindStroj();
+    CBoMzdyStroj* stroj = pomer.GetStroj();
     CBoPracMes* mesic = stroj ? stroj->GetPracMes() : nullptr;
     if (mesic == nullptr)
         return nullptr;
@@ -205,7 +196,7 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
     const quint16 flags = quint16(radek.flg_dovolena);
     NarokDny dny = NarokSumaDnu(*this, obdobi.rok, 1, obdobi.mesic);
     COleDateTime konecDovolene = radek.pdovkon;
-    const CAoObdobi aktualni = NarokAktualni();
+    const CAoObdobi aktualni = GetObdobiPohybu();
     if ((flags & kNarokFlagDoKonceObdobi) != 0) {
         // Only the time up to the end of the current month counts.
         const COleDateTime konecMesice =
@@ -245,7 +236,7 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
     int z = 0;
     if (NarokKalendarni(NarokDruhUvazku(pomerMes)) || dny.odpracovano >= 60) {
         t = 12;
-        if (NarokStarsiRok(obdobi.rok))
+        if (NarokStarsiRok(obdobi.rok, aktualni))
             t = radek.dvanact;
         else if ((flags & kNarokFlagPevneDvanactiny) == 0)
             t = GetPocetMesicuVRoce(obdobi.rok, zacatek, konec, radek.pdovzac, konecDovolene);
@@ -285,7 +276,7 @@ void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPom
         NarokSumaDnu(*this, quint16(od.GetYear()), od.GetMonth(), koncovyMesic).odpracovano;
     // The later months of the year up to the end's month add the days they are expected to
     // bring; a start inside such a month begins the walk there.
-    const CAoObdobi aktualni = NarokAktualni();
+    const CAoObdobi aktualni = GetObdobiPohybu();
     if (pomerMes != nullptr && aktualni.rok != 0) {
         CAoObdobi pozdejsi = aktualni;
         pozdejsi.Next();
@@ -311,13 +302,13 @@ void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPom
     const bool pevne = (quint16(radek.flg_dovolena) & kNarokFlagPevneDvanactinyDod) != 0;
     int t = 12;
     if (NarokKalendarni(NarokDruhUvazku(pomerMes))) {
-        if (NarokStarsiRok(obdobi.rok))
+        if (NarokStarsiRok(obdobi.rok, aktualni))
             t = radek.ddvanact;
         else if (!pevne)
             t = GetPocetMesicuVRoce(obdobi.rok, zacatek, konec, radek.pdodzac, do_);
     } else if (odpracovano < 0) {
         t = 0;
-    } else if (NarokStarsiRok(obdobi.rok)) {
+    } else if (NarokStarsiRok(obdobi.rok, aktualni)) {
         t = radek.ddvanact;
     } else if (!pevne) {
         t = std::min(odpracovano / NarokDnuNaDvanactinu(obdobi.rok), 12);

@@ -291,7 +291,9 @@ void CBoPomerMes::SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil,
             }
         }
     } catch (const CZulpasException&) {
-        throw CBoPreteceniPolozky(ocenovana ? ocenovana->kod : quint16(0), GetCisloPomeru());
+        const CBoMesicKontext* kontext = FindKontext();
+        throw CBoPreteceniPolozky(ocenovana ? ocenovana->kod : quint16(0), GetCisloPomeru(),
+                                  kontext ? &kontext->GetSlozkyStav() : nullptr);
     }
 
     if (minuly)

@@ -555,7 +555,9 @@ void CBoPomerMes::UlozOzpMesic(const CAoObdobi& obdobi, bool, const CBoPracMes&)
     CAoPomerOzpS radek(GetObdobiKod(obdobi));
     // The working days of the month for that working time decide, with the other values,
     // whether the row is there.
-    const int pracovniDny = SumaPracovniDny(obdobi, 1, false);
+    const CBoMesicKontext* kontext = FindKontext();
+    const int pracovniDny =
+        SumaPracovniDny(obdobi, 1, false, kontext ? &kontext->GetKonfig() : nullptr);
     radek.SetHodnoty(quint16(stanPracDoba), u[0] + u[5] + u[10], u[1], u[6], u[11], u[2], u[7],
                      u[12], u[3], u[8], u[13], u[4], u[9], u[14], pracovniDny);
     m_pomer->SetOzpRadek(radek);

@@ -1,14 +1,13 @@
 #include "payroll/rules/CBoPreteceniPolozky.h"
 
 #include "common/CZulpasException.h"
-#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
 
-std::string preteceniText(quint16 kod, quint16 cisloPp)
+std::string preteceniText(quint16 kod, quint16 cisloPp, const CBoSlozkyStav* slozky)
 {
-    QString text = QStringLiteral("částka položky %1").arg(FormatSlozkaVeZprave(kod));
+    QString text = QStringLiteral("částka položky %1").arg(FormatSlozkaVeZprave(kod, slozky));
     if (cisloPp != 0)
         text += QStringLiteral(" v pracovním poměru %1").arg(cisloPp);
     text += QStringLiteral(" přesahuje rozsah výpočtu");
@@ -17,16 +16,16 @@ std::string preteceniText(quint16 kod, quint16 cisloPp)
 
 } // namespace
 
-CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp)
-    : std::overflow_error(preteceniText(kod, cisloPp)), m_kod(kod), m_cisloPp(cisloPp)
+CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp, const CBoSlozkyStav* slozky)
+    : std::overflow_error(preteceniText(kod, cisloPp, slozky)), m_kod(kod), m_cisloPp(cisloPp)
 {
 }
 
-QString FormatSlozkaVeZprave(quint16 kod)
+QString FormatSlozkaVeZprave(quint16 kod, const CBoSlozkyStav* slozky)
 {
     QString text = QString::number(kod);
-    if (CBoMesicKontext::FindPocitany()) {
-        const QString nazev = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetNazev(kod);
+    if (slozky) {
+        const QString nazev = slozky->GetNazev(kod);
         if (!nazev.isEmpty())
             text += u' ' + nazev;
     }

@@ -5,13 +5,16 @@
 #include <exception>
 #include <stdexcept>
 
+class CBoSlozkyStav;
+
 // An amount of one item that the computation cannot hold (its 32-bit fields), with the item
 // named, so that the message can say which item it was.
 class CBoPreteceniPolozky : public std::overflow_error
 {
 public:
-    // `cisloPp` 0 for an item of the employee rather than of a relation.
-    CBoPreteceniPolozky(quint16 kod, quint16 cisloPp);
+    // `cisloPp` 0 for an item of the employee rather than of a relation; the item is named by
+    // the catalogue of the month it was computed in (its code alone without one).
+    CBoPreteceniPolozky(quint16 kod, quint16 cisloPp, const CBoSlozkyStav* slozky);
 
     quint16 GetKod() const { return m_kod; }
     quint16 GetCisloPomeru() const { return m_cisloPp; }
@@ -23,9 +26,9 @@ private:
     quint16 m_cisloPp;
 };
 
-// A component in a message: its code and, when the period state's catalogue names it, its
-// name ("5010 Nájem bytu").
-QString FormatSlozkaVeZprave(quint16 kod);
+// A component in a message: its code and, when the catalogue given names it, its name ("5010
+// Nájem bytu").
+QString FormatSlozkaVeZprave(quint16 kod, const CBoSlozkyStav* slozky);
 
 // The message of an employee's computation that failed: for an amount out of range (the
 // program's exception, or an item that cannot hold its amount) the employee's name and what

@@ -5,7 +5,6 @@
 #include "common/Datum.h"
 #include "common/DatumyMesice.h"
 #include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoMesicKontext.h"
 
 #include <algorithm>
 #include <bit>
@@ -25,14 +24,12 @@ quint32 MaskaPoPa(int pondeli, int dnu)
     return quint32((kTydny >> ((pondeli % 7 + 7) % 7)) & dny);
 }
 
-qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky)
+qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky,
+                       const CAoStavKonfig* konfig)
 {
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
     if (dnu == 0)
         return 0;
-    const CAoStavKonfig* konfig = CBoMesicKontext::FindPocitany() != nullptr
-                                      ? &CBoMesicKontext::GetPocitany().GetKonfig()
-                                      : nullptr;
     // The month's holidays at once, bit 0 the 1st.
     const quint32 svatkyMesice =
         !svatky && konfig != nullptr ? konfig->GetSvatkyMesice(obdobi) : 0U;
@@ -42,12 +39,12 @@ qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky)
 }
 
 qint32 SumaPracovniDnyObdobi(const CAoObdobi& od, const CAoObdobi& doObdobi, quint16 hodnota,
-                             bool svatky)
+                             bool svatky, const CAoStavKonfig* konfig)
 {
     qint32 suma = 0;
     if (!IsPlatnyMesic(od) || !IsPlatnyMesic(doObdobi))
         return 0;
     for (CAoObdobi o = od; !o.IsAfter(doObdobi); o.Next())
-        suma += SumaPracovniDny(o, hodnota, svatky);
+        suma += SumaPracovniDny(o, hodnota, svatky, konfig);
     return suma;
 }

@@ -3,12 +3,12 @@
 #include "common/CAoPracovnik.h"
 #include "payroll/core/PoziceIntervalu.h"
 
-void SetZapocetDoKonceRoku(CAoPracovnik& pracovnik)
+void SetZapocetDoKonceRoku(CAoPracovnik& pracovnik, const CAoObdobi& aktualni)
 {
     COleDateTime konecRoku;
     int roky = 0;
     int dny = 0;
-    GetPraxeOd18KeKonciRoku(pracovnik.datum_narozeni, konecRoku, roky, dny);
+    GetPraxeOd18KeKonciRoku(aktualni, pracovnik.datum_narozeni, konecRoku, roky, dny);
     pracovnik.SetZapocetPuvodni(konecRoku, quint8(roky), qint16(dny));
     pracovnik.SetZapocet(konecRoku, quint8(roky), qint16(dny));
 }

@@ -8,6 +8,7 @@
 #include "ZamestnanciTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "db/CDaoException.h"
 #include "db/CDaoHodnota.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSqlText.h"
@@ -29,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sqlite3.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1007,3 +1009,44 @@ TEST_F(BlokPracovnikuTest, ABlockOutlivingItsDatabaseTouchesItNoMore)
 }
 
 } // namespace
+
+namespace {
+
+// Denies the reads of the schema's texts, so that no statement over them can be prepared.
+int bezSchematu(void*, int akce, const char* tabulka, const char* sloupec, const char*, const char*)
+{
+    return akce == SQLITE_READ && tabulka && qstrnicmp(tabulka, "sqlite_", 7) == 0 && sloupec &&
+                   qstricmp(sloupec, "sql") == 0
+               ? SQLITE_DENY
+               : SQLITE_OK;
+}
+
+} // namespace
+
+// A block that cannot read the list of the tables it watches would answer for tables whose
+// writes it does not see: it fails with the database's error, and no block answers.
+TEST_F(BlokPracovnikuTest, ABlockThatCannotListTheTablesFails)
+{
+    // A connection of its own, on which the list's statement was never prepared.
+    m_data.Close();
+    ASSERT_EQ(m_data.OpenWorkspace(false), 1);
+    ASSERT_EQ(m_data.OpenDatabase(), 1);
+    auto* spojeni = static_cast<sqlite3*>(m_data.GetDatabase().GetSqliteHandle());
+    ASSERT_NE(spojeni, nullptr);
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    sqlite3_set_authorizer(spojeni, &bezSchematu, nullptr);
+    try {
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+        ADD_FAILURE() << "the block was made without the list of its tables";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.GetFirstErrorCode(), SQLITE_AUTH) << e.what();
+    }
+    sqlite3_set_authorizer(spojeni, nullptr, nullptr);
+    EXPECT_EQ(m_data.GetDatabase().GetZdrojRadku(), nullptr);
+
+    // Allowed again, the block is made and answers.
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    EXPECT_TRUE(blok.IsPlatny());
+    EXPECT_EQ(m_data.GetDatabase().GetZdrojRadku(), &blok);
+}

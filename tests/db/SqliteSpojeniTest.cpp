@@ -12,6 +12,7 @@
 #include <atomic>
 #include <latch>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -114,4 +115,40 @@ TEST(SqliteSpojeniTest, OfTwoRunsOpeningADataSetAloneAtOnceOneGetsItAndWrites)
         EXPECT_EQ(drzene.load(), 1);
         EXPECT_FALSE(QFile::exists(cesta + QStringLiteral("-open.lock")));
     }
+}
+
+// A statement the connection keeps is lent for one use: however the use ends (here by an
+// exception with a row pending and a value bound), the statement is reset and holds no value
+// of it, so that the next use starts from the first row.
+TEST(SqliteSpojeniTest, AKeptStatementResetsItselfWhenItsUseEnds)
+{
+    TempFolder slozka;
+    const QString cesta = slozka.file(QStringLiteral("zulpas.db"));
+    CreateDataSetDatabase(cesta);
+    CDaoODBCDatabase db(nullptr);
+    db.Open(cesta, false, false);
+    static constexpr const char* kText = "SELECT ?1 UNION ALL SELECT 2";
+    sqlite3_stmt* drzeny = nullptr;
+    try {
+        const CDaoPujcenyPrikaz prikaz = db.KeptSqliteStatement(kText);
+        ASSERT_TRUE(prikaz);
+        drzeny = prikaz.get();
+        ASSERT_EQ(sqlite3_bind_int(drzeny, 1, 7), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(drzeny), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(drzeny, 0), 7);
+        EXPECT_NE(sqlite3_stmt_busy(drzeny), 0);
+        throw std::runtime_error("the use fails");
+    } catch (const std::runtime_error&) {
+    }
+    ASSERT_NE(drzeny, nullptr);
+    EXPECT_EQ(sqlite3_stmt_busy(drzeny), 0);
+    const CDaoPujcenyPrikaz znovu = db.KeptSqliteStatement(kText);
+    EXPECT_EQ(znovu.get(), drzeny);
+    ASSERT_EQ(sqlite3_step(znovu.get()), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_type(znovu.get(), 0), SQLITE_NULL);
+
+    // A text SQLite cannot prepare lends nothing and says why.
+    const CDaoPujcenyPrikaz chybny = db.KeptSqliteStatement("SELECT FROM nikde");
+    EXPECT_FALSE(chybny);
+    EXPECT_EQ(chybny.GetKod(), SQLITE_ERROR);
 }

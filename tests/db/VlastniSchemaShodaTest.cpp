@@ -1,12 +1,17 @@
 #include "db/VlastniSchemaShoda.h"
 
+#include "db/CDaoException.h"
 #include "db/DaoTestSupport.h"
 #include "support/TempFolder.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -119,6 +124,52 @@ TEST(ZkontrolovatTabulkuTest, FindsWhatTheEnginesFullCheckFindsInTheIndexesAndTh
             ZkontrolovatTabulky(cesta, {{QStringLiteral("T"), sloupce}});
         ASSERT_TRUE(shody);
         EXPECT_EQ(*shody, std::vector<ShodaTabulky>{pripad.ocekavana});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Six passes over a real file, the third failing with an error that is no database error (or
+// with something that is no exception at all): the check fails with its text and the program
+// goes on; without a failure every pass runs once.
+TEST(ProvestPruchodyTest, APassFailingWithAnyErrorIsTheChecksFailure)
+{
+    TempFolder slozka;
+    const QString cesta = slozka.file(QStringLiteral("t.db"));
+    SideConnection(cesta).exec(QStringLiteral("CREATE TABLE T (n INT)"));
+
+    std::vector<int> probehlo(6, 0);
+    std::mutex zamek;
+    const auto pruchod = [&](std::size_t i, sqlite3* db) {
+        ASSERT_NE(db, nullptr);
+        std::lock_guard hlidac(zamek);
+        ++probehlo[i];
+    };
+    EXPECT_TRUE(ProvestPruchody(cesta, probehlo.size(), pruchod));
+    EXPECT_EQ(probehlo, std::vector<int>(6, 1));
+
+    const std::function<void()> chyby[] = {
+        [] { throw std::runtime_error("pass 3 failed"); },
+        [] { throw std::bad_alloc(); },
+        [] { throw 3; },
+    };
+    const QString texty[] = {QStringLiteral("pass 3 failed"), QStringLiteral("std::bad_alloc"),
+                             QStringLiteral("unknown error")};
+    for (std::size_t c = 0; c < std::size(chyby); ++c) {
+        SCOPED_TRACE(c);
+        const auto selhavajici = [&](std::size_t i, sqlite3*) {
+            if (i == 2)
+                chyby[c]();
+        };
+        try {
+            ProvestPruchody(cesta, 6, selhavajici);
+            ADD_FAILURE() << "the check did not fail";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), 3043);
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(texty[c])) << e.what();
+        }
     }
 }
 

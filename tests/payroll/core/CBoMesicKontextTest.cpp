@@ -46,7 +46,7 @@ TEST_F(MesicKontextTest, AJobComputesTheCurrentMonthAndLeavesTheSelection)
         // The read-only rule of the current month, not the selected one's.
         EXPECT_FALSE(kontextStroje().IsJenProCteni());
         // The catalogue picks its values by the job's month.
-        EXPECT_EQ(CBoMesicKontext::GetPocitany().GetObdobiVUziti(), P(3, 2009));
+        EXPECT_EQ(kontextStroje().GetObdobiVUziti(), P(3, 2009));
         EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), P(2, 2008));
     }
     EXPECT_EQ(kontextStroje().GetObdobi(), P(2, 2008));

@@ -222,7 +222,8 @@ TEST(ZakonneHodnotyTest, MonthRulesContributionLimitsAndQuotaByYear)
         const CAoLimityPrispevku& limity = GetLimityPrispevku(CAoObdobi(7, quint16(c.rok)));
         const CAoZakonneHodnotyOZP& kvota = GetZakonneHodnotyOZP(c.rok);
         EXPECT_EQ(&mesic, &radek.vypocetMesice);
-        EXPECT_EQ(&limity, &radek.limityPrispevku);
+        // July's limits are those in force on 1 July.
+        EXPECT_EQ(&limity, &GetZakonneHodnotyMesice(CAoObdobi(7, quint16(c.rok))).limityPrispevku);
         EXPECT_EQ(&kvota, &radek.kvotaOZP);
 
         EXPECT_EQ(mesic.zdanitelnePrispevky, c.zdanitelne);
@@ -314,6 +315,59 @@ TEST(ZakonneHodnotyTest, AYearsRowIsTheRowOfItsFirstOfJanuary)
     EXPECT_EQ(GetZakonneHodnotyRoku(1999).platnostOd, 19990101);
 }
 
+// A value asked for a month is the one in force on its first day: a row taking effect on 1 July
+// reaches July and not June, in the year and after it; a month 0 keeps the year's row.
+TEST(ZakonneHodnotyTest, AMonthTakesTheRowInForceOnItsFirstDay)
+{
+    CAoZakonneHodnoty leden;
+    leden.platnostOd = 20120101;
+    leden.nemocPojZamestnavatel = 230;
+    leden.prijemUcastiMinimalni = 2500;
+    CAoZakonneHodnoty cervenec = leden;
+    cervenec.platnostOd = 20120701;
+    cervenec.nemocPojZamestnavatel = 250;
+    cervenec.prijemUcastiMinimalni = 10000;
+    const CAoZakonneHodnoty tabulka[] = {leden, cervenec};
+    EXPECT_EQ(GetZakonneHodnotyMesice(tabulka, CAoObdobi(6, 2012)).nemocPojZamestnavatel, 230);
+    EXPECT_EQ(GetZakonneHodnotyMesice(tabulka, CAoObdobi(7, 2012)).nemocPojZamestnavatel, 250);
+    EXPECT_EQ(GetZakonneHodnotyMesice(tabulka, CAoObdobi(12, 2012)).prijemUcastiMinimalni, 10000);
+    EXPECT_EQ(GetZakonneHodnotyMesice(tabulka, CAoObdobi(1, 2013)).prijemUcastiMinimalni, 10000);
+    EXPECT_EQ(GetZakonneHodnotyMesice(tabulka, CAoObdobi(0, 2012)).platnostOd, 20120101);
+    // Before the first row: the first.
+    EXPECT_EQ(GetZakonneHodnotyMesice(tabulka, CAoObdobi(6, 2011)).platnostOd, 20120101);
+
+    // The program's own rows from 1 April 2000 and 1 October 2001.
+    EXPECT_EQ(GetZakonneHodnotyMesice(CAoObdobi(3, 2000)).platnostOd, 20000101);
+    EXPECT_EQ(GetZakonneHodnotyMesice(CAoObdobi(4, 2000)).platnostOd, 20000401);
+    EXPECT_EQ(GetZakonneHodnotyMesice(CAoObdobi(9, 2001)).platnostOd, 20010101);
+    EXPECT_EQ(GetZakonneHodnotyMesice(CAoObdobi(10, 2001)).platnostOd, 20011001);
+    EXPECT_EQ(GetZakonneHodnotyMesice(CAoObdobi()).platnostOd, 0);
+
+    // Every value asked for a month reads the month's row.
+    for (CAoObdobi m(1, 1998); m.rok <= 2013; m.Next()) {
+        SCOPED_TRACE(testing::Message() << int(m.mesic) << "/" << m.rok);
+        const CAoZakonneHodnoty& r = GetZakonneHodnotyMesice(m);
+        ASSERT_EQ(GetRedukcniHranice1(m), qint64(r.redukcniHranice1) * 10000);
+        ASSERT_EQ(GetRedukcniHranice2(m), qint64(r.redukcniHranice2) * 10000);
+        ASSERT_EQ(ComputeNemocPojZamestnavatel(1000000, m), r.nemocPojZamestnavatel * 100);
+        ASSERT_EQ(ComputeNemocPojZamestnanec(1000000, m), r.nemocPojZamestnanec * 100);
+        ASSERT_EQ(ComputeStatPolitikaZamestnavatel(1000000, m), r.statPolitikaZamestnavatel * 100);
+        ASSERT_EQ(ComputeStatPolitikaZamestnanec(1000000, m), r.statPolitikaZamestnanec * 100);
+        ASSERT_EQ(IsPrijemUcastiDohody(r.prijemUcastiDohody, m), true);
+        ASSERT_FALSE(IsPrijemUcastiMinimalni(r.prijemUcastiMinimalni - 1, m));
+        ASSERT_TRUE(IsPrijemUcastiMinimalni(r.prijemUcastiMinimalni, m));
+        ASSERT_EQ(&GetLimityPrispevku(m), &r.limityPrispevku);
+    }
+}
+
+// The table's last row is of 2011: later months take it, and the table says which year it
+// reaches.
+TEST(ZakonneHodnotyTest, TheTableNamesTheLastYearItCovers)
+{
+    EXPECT_EQ(GetZakonneHodnotyPosledniRok(), 2011);
+    EXPECT_EQ(GetZakonneHodnotyMesice(CAoObdobi(5, 2014)).platnostOd, 20110101);
+}
+
 TEST(ZakonneHodnotyTest, LevyBaseAmountAndOldestRows)
 {
     EXPECT_EQ(GetZakladOdvoduOsob(zhDen(2010, 3, 1)), 0);
@@ -391,8 +445,9 @@ TEST(ZakonneHodnotyTest, AccidentInsuranceAndFundContribution)
     EXPECT_EQ(ComputePrispevekFkspSazbou(-12325, 200, false, false), 0);
     EXPECT_EQ(ComputePrispevekFkspSazbou(-12325, 200, true, true), 0);
     EXPECT_EQ(ComputePrispevekFkspSazbou(12325, 0, true, false), 0);
-    // Without a period state the year's rates are 0.
-    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(1000, CAoObdobi(5, 2009)), 0);
+    // A firm without a default row of the year has rates of 0.
+    const CBoStavDefault prazdny;
+    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(prazdny, 1000, CAoObdobi(5, 2009)), 0);
 }
 
 TEST(ZakonneHodnotyTest, DaysOfAYear)
@@ -410,13 +465,14 @@ class ZakonneSazbyFirmyTest : public PeriodStateTest
 
 TEST_F(ZakonneSazbyFirmyTest, RatesOfTheYearFromTheFirmsDefaultRow)
 {
-    CBoCasovyStav::ProgramovyStav()->GetStavDefault().SetProcenta(false, 2009, 0, 0, 28, 200, 0);
+    CBoStavDefault& stav = CBoCasovyStav::ProgramovyStav()->GetStavDefault();
+    stav.SetProcenta(false, 2009, 0, 0, 28, 200, 0);
     const CAoObdobi p2009(5, 2009);
     const CAoObdobi p2010(5, 2010);
-    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(1000, p2009), 100);
-    EXPECT_EQ(ComputePojisteniOdpovednostiBezMinima(1000, p2009), 3);
-    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(1000, p2010), 0);
-    EXPECT_EQ(ComputePrispevekFksp(12345, p2009, false, false), 247);
-    EXPECT_EQ(ComputePrispevekFkspOmezeny(-12345, p2009), 0);
-    EXPECT_EQ(ComputePrispevekFkspOmezeny(12345, p2010), 0);
+    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(stav, 1000, p2009), 100);
+    EXPECT_EQ(ComputePojisteniOdpovednostiBezMinima(stav, 1000, p2009), 3);
+    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(stav, 1000, p2010), 0);
+    EXPECT_EQ(ComputePrispevekFksp(stav, 12345, p2009, false, false), 247);
+    EXPECT_EQ(ComputePrispevekFkspOmezeny(stav, -12345, p2009), 0);
+    EXPECT_EQ(ComputePrispevekFkspOmezeny(stav, 12345, p2010), 0);
 }

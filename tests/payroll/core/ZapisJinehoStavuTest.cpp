@@ -1,4 +1,7 @@
 #include "../PayrollTestSupport.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CAoPracovnik.h"
+#include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/TestProgress.h"
@@ -9,6 +12,7 @@
 #include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoStavMes.h"
@@ -111,26 +115,36 @@ protected:
 
     // Firm 1 of both data sets in March 2009 with user 7, no employee and department 5 of the
     // first-settlement group, opened by each period state.
-    void brezen2009()
+    void brezen2009() { mesicFirem(3, 2009, 1); }
+
+    // The same in another month, department 5 of the settlement group given.
+    void mesicFirem(int mesic, int rok, int skupina)
     {
         for (const QString& cesta : {m_path, m_jinaCesta}) {
             for (const char* prikaz : {
                      "INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Firma')",
                      "INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, sestavy_id) "
                      "VALUES (1, 7, 'novak', 1)",
-                     "INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev, uzivatel_id, personal_id, "
-                     "prohlizet_id, omezproh_id, referzp_id, vyuctgr) VALUES "
-                     "(1, 5, 'Dílna', 7, 0, 0, 0, 0, 1)",
-                     "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, "
-                     "rokdatazac, pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, "
-                     "vpocmesv, denzaloh, fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, "
-                     "vyuctprac) VALUES (1, 1, 2008, 1, 2008, 3, 2009, 0, 12, 0, 0, 25, 77, 1, "
-                     "0, 0, 0)",
-                     "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, "
-                     "informace, proczivnakl_norm, proczivnakl_sml) VALUES "
-                     "(1, 903, NULL, NULL, NULL, 0, 0, 0, 0)",
                  })
                 SideConnection(cesta).exec(QString::fromUtf8(prikaz));
+            SideConnection(cesta).exec(
+                QStringLiteral("INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev, uzivatel_id, "
+                               "personal_id, prohlizet_id, omezproh_id, referzp_id, vyuctgr) "
+                               "VALUES (1, 5, 'Dílna', 7, 0, 0, 0, 0, %1)")
+                    .arg(skupina));
+            SideConnection(cesta).exec(
+                QStringLiteral("INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, "
+                               "mesdatazac, rokdatazac, pocitanymes, pocitanyrok, uzavrenrok, "
+                               "denvyplaty, denvyplpred, vpocmesv, denzaloh, fin_urad, "
+                               "kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) VALUES (1, 1, 2008, "
+                               "1, 2008, %1, %2, 0, 12, 0, 0, 25, 77, 1, 0, 0, 0)")
+                    .arg(mesic)
+                    .arg(rok));
+            SideConnection(cesta).exec(
+                QStringLiteral("INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, "
+                               "uzav_dan, informace, proczivnakl_norm, proczivnakl_sml) VALUES "
+                               "(1, %1, NULL, NULL, NULL, 0, 0, 0, 0)")
+                    .arg(GetObdobiKod(CAoObdobi(quint8(mesic), quint16(rok)))));
         }
         for (CBoCasovyStav* stav : {m_stav.get(), m_jiny.get()}) {
             stav->SetFirma(1, 7);
@@ -279,4 +293,54 @@ TEST_F(JinyCasovyStavTest, TheMonthMovedAheadInASecondPeriodStateComesBack)
     EXPECT_EQ(m_jiny->GetAktualni(), CAoObdobi(3, 2009));
     EXPECT_FALSE(m_jiny->IsDalsiMesic());
     EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(3, 2009));
+}
+
+// Firm 1 of both data sets in July 2011: the second firm has its statutory holidays of 2011,
+// among them Tuesday 5 and Wednesday 6 July, the program's firm has none. The clerk of the
+// second firm enters an employee with a relation of eight hours a day and the second period
+// state closes July: the relation's July row of the disabled-persons statistics counts the
+// working days of its own firm's calendar, 19 (21 weekdays less the two holidays), not the
+// program's firm's 21.
+TEST_F(JinyCasovyStavTest, AMonthClosedInASecondPeriodStateCountsTheWorkingDaysOfItsOwnCalendar)
+{
+    ASSERT_NO_FATAL_FAILURE(mesicFirem(7, 2011, 0));
+    ASSERT_TRUE(m_jiny->GetKonfigZmeny().GenerujSvatkyRoku(2011, true));
+    potvrdit(*m_jiny);
+    ASSERT_EQ(svatky(m_path, 2011), "");
+
+    CBoMzdyStroj& stroj = m_jiny->GetMzdyStrojRef();
+    stroj.NovyPracovnikUrednika();
+    CAoPracovnik pracovnik;
+    pracovnik.prijmeni = QStringLiteral("Dvořáková");
+    pracovnik.nema_rodcis = 1;
+    ASSERT_EQ(
+        stroj.InsertPracovnik(false, pracovnik, 0, GetObdobiKod(CAoObdobi(7, 2011)), 5, 0, 0, 0, 0),
+        0);
+    CAoPracPomerS pomer;
+    pomer.praczac = InitDatum(2005, 1, 1);
+    pomer.pompopis = QStringLiteral("Hlavní");
+    quint16 cislo = 0;
+    ASSERT_EQ(stroj.AddPomer(cislo, pomer, CBoMzdyStroj::PomerDovolena{}, false), 0);
+    CBoPomerMes* mes = stroj.GetPracMes()->FindPomer(cislo);
+    ASSERT_NE(mes, nullptr);
+    // Eight hours a day of a five-day week, full time.
+    CBoMzdaS uvazek;
+    uvazek.kod = 6000;
+    uvazek.cislo = 1;
+    uvazek.hodnota = 480;
+    uvazek.sazba = 480;
+    uvazek.informace = 0x0200;
+    mes->AddPolozka(uvazek);
+    const qint32 id = UlozitOtevritSpocitat(stroj);
+    stroj.ClosePracovnik();
+
+    TestProgress prubeh;
+    m_jiny->RunVyuctovani(stroj, prubeh, COleDateTime(2011, 8, 12, 0, 0, 0));
+    ASSERT_EQ(m_jiny->GetAktualni(), CAoObdobi(8, 2011));
+    EXPECT_EQ(radky(m_jinaCesta, QStringLiteral("SELECT fpracdhod_fpd || '/' || stan_pdoba FROM "
+                                                "PPOMER_OZP WHERE firma_id = 1 AND "
+                                                "pracovnik_id = %1 AND mesic = 1107")
+                                     .arg(id)),
+              QStringLiteral("%1/480").arg(19 * 480));
+    EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(7, 2011));
 }

@@ -366,7 +366,7 @@ TEST_F(MzdyStrojVyuctovaniTest, MonthCIsComputedAsCurrentWhileThePeriodStateStay
     std::vector<CAoObdobi> vypoctu;
     stroj().SetPrevodKonec([&](CBoMzdyStroj&, CBoPracMes&, const CBoPracMes&) {
         stavu.push_back(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi());
-        vypoctu.push_back(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
+        vypoctu.push_back(stroj().GetKontext().GetAktualniObdobi());
     });
     CBoVyuctovaniPracovnika vystup;
     QString chyba;

@@ -4,6 +4,8 @@
 #include "common/MesicniPriznaky.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
+#include <optional>
+
 namespace {
 
 constexpr qint32 kRodinaPracovnik = 100;
@@ -25,6 +27,7 @@ protected:
         m_stav->SetFirma(1, 0);
         m_stav->SetKonfigObdobi(1, 2000, 1, 2000, 3, 2009, 0, 0, 0, 0, 0, 0);
         m_stroj.m_pracovnikId = kRodinaPracovnik;
+        m_rodina.emplace(m_stroj.GetKontext(), kRodinaPracovnik);
     }
     QString cisla(const QString& tabulka, const QString& sloupec)
     {
@@ -34,20 +37,20 @@ protected:
     }
 
     CBoMzdyStroj m_stroj;
-    CBoRodinaZapis m_rodina{kRodinaPracovnik};
+    std::optional<CBoRodinaZapis> m_rodina;
 };
 
 TEST_F(RodinaZapisTest, MemberRowKeepsEveryValue)
 {
-    m_rodina.Vloz(rodinaDite(1, 1200));
+    m_rodina->Vloz(rodinaDite(1, 1200));
     EXPECT_EQ(value(QStringLiteral("SELECT sniz_urok FROM RODINA WHERE cislo_prisl=1")).toInt(),
               1200);
     CAoRodinaS zmena = rodinaDite(1, 3400);
     zmena.jmeno = QStringLiteral("Jana");
-    m_rodina.Uloz(zmena);
+    m_rodina->Uloz(zmena);
     EXPECT_EQ(value(QStringLiteral("SELECT sniz_urok || jmeno FROM RODINA")).toString(),
               QStringLiteral("3400Jana"));
-    m_rodina.Smaz(zmena);
+    m_rodina->Smaz(zmena);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM RODINA")).toInt(), 0);
 }
 
@@ -55,7 +58,7 @@ TEST_F(RodinaZapisTest, MemberNamedByAStoredReliefItemIsNotDropped)
 {
     for (const quint16 cislo : {quint16(1), quint16(2), quint16(3)}) {
         m_stroj.AddRodina(rodinaDite(cislo));
-        m_rodina.Vloz(rodinaDite(cislo));
+        m_rodina->Vloz(rodinaDite(cislo));
     }
     // A child credit of a stored month names member 2; a declaration item names member 3.
     sql(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo, "
@@ -72,7 +75,7 @@ TEST_F(RodinaZapisTest, MemberNamedByAStoredReliefItemIsNotDropped)
     EXPECT_EQ(m_stroj.DeleteReliefItem(m_stroj.FindPolozkaId(1), false, true), 0);
     ASSERT_EQ(m_stroj.m_rodina.size(), 2u);
     EXPECT_EQ(m_stroj.FindPolozkaId(1), m_stroj.m_rodina.end());
-    m_rodina.Smaz(rodinaDite(1));
+    m_rodina->Smaz(rodinaDite(1));
     EXPECT_EQ(cisla(QStringLiteral("RODINA"), QStringLiteral("cislo_prisl")),
               QStringLiteral("2,3"));
 }

@@ -248,6 +248,32 @@ TEST_F(VyplataZpracovaniTest, SettlementClosesTheMonthAndBooksTheSumsOfTheNormal
     ocekavatDubnoveSumy();
 }
 
+// December 2011 closed, January 2012 opened: the program's statutory values end with 2011, so
+// the job says that January is computed with them and goes on; November says nothing.
+TEST_F(VyplataZpracovaniTest, AMonthAfterTheStatutoryTableIsComputedWithAWarning)
+{
+    const QString zprava = QStringLiteral("Zákonné hodnoty (sazby, hranice a limity) má program "
+                                          "jen do roku 2011: měsíc 1/2012 se počítá s hodnotami "
+                                          "roku 2011.");
+    for (const int mesic : {11, 12}) {
+        SCOPED_TRACE(mesic);
+        sql(QStringLiteral("UPDATE STAV_KONFIG SET pocitanymes = %1, pocitanyrok = 2011 WHERE "
+                           "firma_id = 1")
+                .arg(mesic));
+        sql(QStringLiteral(
+                "INSERT OR IGNORE INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, "
+                "uzav_dan, informace, proczivnakl_norm, proczivnakl_sml) VALUES "
+                "(1, %1, NULL, NULL, NULL, 0, 0, 0, 0)")
+                .arg(1100 + mesic));
+        otevritFirmu();
+        m_progress.zpravy.clear();
+        m_stav->RunVyuctovani(m_stroj, m_progress, den(2011, mesic, 12));
+        EXPECT_EQ(m_progress.zpravy.contains(zprava), mesic == 12)
+            << m_progress.zpravy.join(u'\n').toStdString();
+        EXPECT_EQ(konfig("pocitanymes").toInt(), mesic % 12 + 1);
+    }
+}
+
 TEST_F(VyplataZpracovaniTest, TheQuotaRowOfTheJobYearIsRecomputedAfterTheWalk)
 {
     sql("INSERT INTO STAV_OZP (firma_id, rok, stan_pdoba, meszacat, meskonec, mzda1az3q_pm, "

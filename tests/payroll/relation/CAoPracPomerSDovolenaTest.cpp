@@ -18,6 +18,9 @@ protected:
     void SetUp() override
     {
         CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(5, 2009);
+        // The relation of the engine of the program's period state, whose movements belong to
+        // its current period.
+        pomer.SetStroj(&CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
     }
 
     CAoPomerDovRok& radek(quint16 rok, qint16 letuvaz = 40)
@@ -250,6 +253,7 @@ TEST_F(DovolenaUcetTest, TwelfthsAndReductionsByTheCases)
         SCOPED_TRACE(p.nazev);
         CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = p.aktualni;
         CAoPracPomerS pomer(1);
+        pomer.SetStroj(&CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
         pomer.praczac = InitDatumFromInt(p.zacatek);
         pomer.prackon = InitDatumFromInt(p.konec);
         NarokUlozDny(pomer, p.obdobi, p.odpracovano, p.kratit);

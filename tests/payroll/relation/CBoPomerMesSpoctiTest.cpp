@@ -168,6 +168,8 @@ protected:
     void SetUp() override
     {
         PeriodStateTest::SetUp();
+        // A relation of the engine of the program's period state.
+        m_pomer.SetStroj(&CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
         m_pomer.praczac = InitDatum(2000, 1, 1);
         m_mes.SetPomer(&m_pomer);
         // Full time: 480 minutes a day, Monday to Friday.

@@ -430,6 +430,8 @@ CAoPracPomerS zapisMesPomerVRijnu()
 {
     CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(10, 2009);
     CAoPracPomerS pomer(1);
+    // A relation of the engine of the program's period state.
+    pomer.SetStroj(&CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
     pomer.praczac = InitDatum(2009, 1, 1);
     return pomer;
 }
@@ -453,6 +455,7 @@ TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitl
     const CAoObdobi rijen(10, 2009);
     CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = rijen;
     CAoPracPomerS pomer(1);
+    pomer.SetStroj(&CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef());
     pomer.praczac = InitDatum(2009, 1, 1);
     for (int m = 1; m <= 10; ++m) {
         CAoPomerSumS sum(MakeObdobiKod(quint8(m), 2009));
