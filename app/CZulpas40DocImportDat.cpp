@@ -364,10 +364,7 @@ int CZulpas40Doc::ImportVeta(std::map<QString, QString>& mapa, const QString& ra
                              CAoImportLog& log, int* vetaId)
 {
     const int id = int(ParseRecordId(veta.value(0)));
-    const qint32 datum = ParseLong(veta.value(1), 0);
-    COleDateTime platnost = InitDatumNull();
-    if (datum != 0)
-        platnost = ParseDatumVeta(veta.value(1), InitDatumNull());
+    const COleDateTime platnost = ParseDatumPlatnosti(veta.value(1));
     if (vetaId)
         *vetaId = id;
     if ((id >= 0 && id <= 28) || id == 30 || id == 31 || id == 32 || id == 44 || id == 45 ||
@@ -1028,7 +1025,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 
     // The split is the line's alone and may run on several threads; it takes the file's text
     // over and leaves its lines in its block.
-    std::vector<RozdelenyRadek> radky = RozdelitText(std::move(*nactene), true);
+    std::vector<RozdelenyRadek> radky = RozdelitTextVymeny(std::move(*nactene));
     nactene.reset();
 
     std::unique_ptr<CDaoProgress> progress = NewProgress();
