@@ -376,7 +376,7 @@ int CZulpas40Doc::ImportVeta(std::map<QString, QString>& mapa, const QString& ra
     return 0;
 }
 
-bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
+bool CZulpas40Doc::ZavritImportPracovnika()
 {
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (!stroj.IsOtevren())
@@ -392,10 +392,7 @@ bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
     const qint32 id = stroj.UlozitAZavrit();
     if (id == 0)
         return false;
-    m_importovani.insert(id);
     m_importCisla[id] = osobniCislo;
-    if (ulozeny)
-        *ulozeny = id;
     return true;
 }
 
@@ -1110,7 +1107,6 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                 ++konec;
         const QString osoba = radky[size_t(i)].pole.value(2);
         bool krok = false;
-        qint32 ulozeny = 0;
         try {
             CDaoTransScopeGuard zapis(
                 DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
@@ -1127,13 +1123,12 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                 }
             }
             HlasitPrerusenehoPracovnika(log);
-            if (!ZavritImportPracovnika(&ulozeny))
+            if (!ZavritImportPracovnika())
                 throw std::runtime_error("the imported employee could not be stored");
             zapis.Commit();
         } catch (const std::exception&) {
             // Nothing of this employee stays, neither in the database nor in the engine.
             stroj.ResetPracovnik();
-            m_importovani.erase(ulozeny);
             m_importKrok = CBoMzdyStroj::kStavHotovo;
             m_importChyba = 1;
             log.WriteChyba(
@@ -1181,16 +1176,15 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
 {
     ReloadCasovyStav(*DataCast<CDaoZulpasDataPrihlaseni>(m_data.get()), *m_stav);
     NacistVyber();
-    // Only this import's employees carry its marks; another employee's number that starts
-    // so is his own.
-    const std::set<qint32> importovani = std::exchange(m_importovani, {});
     if (ulozeno && m_importKmen && m_pLoginZpravy &&
         m_pLoginZpravy->AskQuestion(kImportDatPrepocet)) {
         QList<qint32> vsichni;
         DataCast<CDaoZulpasDataPracovnik>(m_data.get())
             ->LoadPracovnikIdList(m_stav->GetAktualni(), vsichni, false, false, false);
         CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-        for (const qint32 id : importovani) {
+        // Every employee of the firm has his number's import mark settled, also one an earlier
+        // import left while its recomputation was declined.
+        for (const qint32 id : vsichni) {
             if (stroj.OpenPracovnik(id) != 0)
                 continue;
             const QString ocisteno = OcistitOsobniCislo(stroj.m_pracovnik.osobni_cislo);
@@ -1205,9 +1199,7 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
         ComputePracovniciImportu(std::vector<qint32>(vsichni.begin(), vsichni.end()));
     }
     if (m_importChyba && m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(
-            0, {platform::tr(kImportDatProblem)
-                    .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))});
+        m_pLoginZpravy->ShowMessageFile(kImportDatProblem, logCesta);
     ClearImportFlags();
 }
 

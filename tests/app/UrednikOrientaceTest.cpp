@@ -433,6 +433,25 @@ TEST_F(UrednikOrientaceTest, ThePastPeriodCommandsHaveTheirPrompts)
     }
 }
 
+// The two employee imports give the status bar the first line of their string-table texts.
+TEST_F(UrednikOrientaceTest, TheEmployeeImportsHaveTheirPrompts)
+{
+    const struct
+    {
+        int prikaz;
+        const char* vyzva;
+    } pripady[] = {
+        {44250, "Import dat ze souboru"},
+        {44251, "Import dat z dávky"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.prikaz);
+        QAction* akce = okno()->FindAction(p.prikaz);
+        ASSERT_NE(akce, nullptr);
+        EXPECT_EQ(akce->statusTip(), QString::fromUtf8(p.vyzva));
+    }
+}
+
 // The configuration menu names each firm page as the clerk looks for it: the year's defaults
 // are the annual parameters and the firm-wide ones the firm parameters, so the two are told
 // apart, the form of a payment recipient is told from the form of a bank, and each list of the
