@@ -95,6 +95,15 @@ QString vetaPoleBezEscape(QStringView usek, bool orezat)
     return text.toString();
 }
 
+// The separators and line feeds of a line: each opens at most one more field.
+qsizetype pocetOddelovacu(const char16_t* znaky, const char16_t* konec)
+{
+    qsizetype oddelovacu = 0;
+    for (const char16_t* p = znaky; p != konec; ++p)
+        oddelovacu += *p == kOddelovac || *p == u'\n';
+    return oddelovacu;
+}
+
 } // namespace
 
 QStringList RozdelitVetu(QStringView radek, bool orezat)
@@ -102,12 +111,9 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
     // The scan reads the characters directly: the view's checked index cost more than the test.
     const char16_t* const znaky = radek.utf16();
     const char16_t* const konec = znaky + radek.size();
-    // Every separator or line feed opens at most one more field: the list is made that long
-    // once, filled in place and cut to the fields found.
-    qsizetype oddelovacu = 0;
-    for (const char16_t* p = znaky; p != konec; ++p)
-        oddelovacu += *p == kOddelovac || *p == u'\n';
-    QStringList pole(oddelovacu + 1);
+    // The list is made as long as the line can have fields once, filled in place and cut to
+    // the fields found.
+    QStringList pole(pocetOddelovacu(znaky, konec) + 1);
     QString* const prvni = pole.data();
     QString* dalsi = prvni;
     const char16_t* p = znaky;
@@ -203,11 +209,8 @@ QStringList RozdelitVetuVymeny(QStringView radek, bool escape)
 {
     const char16_t* const znaky = radek.utf16();
     const char16_t* const konec = znaky + radek.size();
-    qsizetype oddelovacu = 0;
-    for (const char16_t* p = znaky; p != konec; ++p)
-        oddelovacu += *p == kOddelovac || *p == u'\n';
     QStringList pole;
-    pole.reserve(oddelovacu + 1);
+    pole.reserve(pocetOddelovacu(znaky, konec) + 1);
     const char16_t* p = znaky;
     for (;;) {
         const char16_t* const zacatek = p;

@@ -56,6 +56,15 @@ protected:
         f.write(obsah);
         return cesta;
     }
+    // The batch file written and staged as the command stages it: the batch id, the file's
+    // SAP flag in `sap`.
+    qint32 Zaradit(const char* nazev, const QByteArray& obsah, qint32& sap)
+    {
+        sap = -1;
+        const qint32 davka = doc().ReadImpDavkaFile(Soubor(nazev, obsah), {}, sap, false);
+        EXPECT_GT(davka, 0) << m_zpravy.join(u'\n').toStdString();
+        return davka;
+    }
     // The temporary addresses of an employee as "town street".
     QString PrechodnaAdresa(const char* osobniCislo)
     {
@@ -112,13 +121,14 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
 // child refused for want of a tax record counts as applied, and nothing of the batch waits.
 TEST_F(ImportDavkyTest, ABatchOfTheOtherSystemIsClosedWholeWithItsRefusedRecords)
 {
-    const QString soubor = Soubor("sap.txt", "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
-                                             "@9||101|2010|1505051234|Absolonova|Eva||||0|0|0|0|\n"
-                                             "sof\n"
-                                             "eof\n");
     qint32 sap = -1;
-    const qint32 davka = doc().ReadImpDavkaFile(soubor, {}, sap, false);
-    ASSERT_GT(davka, 0) << m_zpravy.join(u'\n').toStdString();
+    const qint32 davka = Zaradit("sap.txt",
+                                 "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
+                                 "@9||101|2010|1505051234|Absolonova|Eva||||0|0|0|0|\n"
+                                 "sof\n"
+                                 "eof\n",
+                                 sap);
+    ASSERT_GT(davka, 0);
     ASSERT_EQ(sap, 1);
     const QString logCesta = m_folder.file("sap.log");
     ASSERT_TRUE(doc().ImportDavka(davka, sap, logCesta));
@@ -139,12 +149,14 @@ TEST_F(ImportDavkyTest, ABatchOfTheOtherSystemIsClosedWholeWithItsRefusedRecords
 // problems.
 TEST_F(ImportDavkyTest, AnEmployeeThatCannotBeStoredEndsTheRun)
 {
-    const QString soubor = Soubor("davka.txt", "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
-                                               "@31||102|Brno||5|1|Kratka|60200||||\n"
-                                               "@31||103|Zlin||3|1|Kratka|76001||||\n");
     qint32 sap = -1;
-    const qint32 davka = doc().ReadImpDavkaFile(soubor, {}, sap, false);
+    const qint32 davka = Zaradit("davka.txt",
+                                 "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
+                                 "@31||102|Brno||5|1|Kratka|60200||||\n"
+                                 "@31||103|Zlin||3|1|Kratka|76001||||\n",
+                                 sap);
     ASSERT_GT(davka, 0);
+    const QString soubor = m_folder.file("davka.txt");
     importDavkyHodnota(doc().GetRegData()->GetDatabaseName(),
                        QStringLiteral("CREATE TRIGGER test_102 BEFORE UPDATE ON IMP_31_PR_ADRESA "
                                       "WHEN OLD.pnr = '102' BEGIN SELECT RAISE(ABORT, "
