@@ -221,7 +221,7 @@ TEST_F(VymenaExportVelkyTest, AWriteTheDiskCutsShortSaysTheDiskIsFull)
 {
     const QByteArray nove = exportovat(500);
     // The first employee's records, up to the second's first record, beyond the 16 KB.
-    ASSERT_GT(nove.indexOf("\r\n@1||", 1), 16384);
+    ASSERT_GT(nove.indexOf("\r\n@1||", nove.indexOf("\r\n@1||") + 1), 16384);
     const QString slozka = doc().GetArchivSlozka();
     const QString exp01 = QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"));
     const QString exp02 = QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));
