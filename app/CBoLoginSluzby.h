@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/StringTable.h"
+
+#include <QDir>
+#include <QString>
 #include <QStringList>
 
 class CAoZulRegData;
@@ -16,6 +20,13 @@ public:
     virtual void ShowInformation(int id, const QStringList& hodnoty = {})
     {
         ShowMessage(id, hodnoty);
+    }
+    // A warning about a file the program wrote (an import's log): the format of string `id`
+    // with the file's path for its "%s", in the window that offers to open the file.
+    virtual void ShowMessageFile(int id, const QString& cesta)
+    {
+        ShowMessage(
+            0, {platform::tr(id).replace(QStringLiteral("%s"), QDir::toNativeSeparators(cesta))});
     }
     // A Yes/No question by its string id; true for Yes.
     virtual bool AskQuestion(int id) = 0;

@@ -1,6 +1,7 @@
 #include "app/CBoZulKonverze.h"
 
 #include "app/CAoZulRegData.h"
+#include "app/CUiAppStav.h"
 #include "app/CUiLoginZpravy.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
@@ -282,6 +283,8 @@ public:
     {
         return std::make_unique<CZulpasProgDlg>();
     }
+    void BeginWaitCursor() override { GetAppStav().BeginWaitCursor(); }
+    void EndWaitCursor() override { GetAppStav().EndWaitCursor(); }
     void GetZarucenaMzda(quint8 trida, const COleDateTime& den, qint32& mesicni,
                          qint32& hodinova) const override
     {

@@ -498,13 +498,16 @@ public:
     // the file held the other system's rows.
     qint32 ReadImpDavkaFile(const QString& hlavni, const QString& druhy, qint32& sap, bool utf8);
     // Applies the batch's waiting rows as exchange records, employee by employee, each in a
-    // transaction of its own with the processed flags of its applied records; a record
-    // refused stays waiting (in a batch of the other system too), an employee that cannot be
-    // stored is rolled back and logged. The batch is closed when nothing of it waits. The
-    // window's Cancel stops the run after the employee in hand: the employees stored stay, the
-    // others' rows wait for the next run, and the clerk is told. The log goes to `logCesta`;
-    // false when it cannot be created or the run was cancelled.
-    bool ImportDavka(qint32 davka, const QString& logCesta);
+    // transaction of its own with the processed flags of its applied records. A refused record
+    // of a batch of the other system (`sap` 1) counts as applied and that batch is closed
+    // whole; another batch keeps a refused record waiting and is closed when nothing of it
+    // waits. An employee or unit that cannot be stored is rolled back and ends the run at once,
+    // said under the batch file's name `soubor`: the batch stays open, and neither the
+    // recomputation nor the message of problems follows. The window's Cancel stops the run
+    // after the employee in hand: the employees stored stay, the others' rows wait for the next
+    // run, and the clerk is told. The log goes to `logCesta`; false when it cannot be created,
+    // or the run was cancelled or ended.
+    bool ImportDavka(qint32 davka, qint32 sap, const QString& logCesta, const QString& soubor = {});
     // Empties the month of the employee open in the engine: every wage, absence and tax item
     // of each relation month and the employee's own tax, advance and deduction items; the
     // month is computed again. The caller stores the employee.
@@ -543,8 +546,7 @@ public:
                                              std::optional<platform::PrivateFile>& log);
     // Closes the employee the import holds open, storing it; false when it could not be
     // stored (the engine said why).
-    // `ulozeny`, when given, receives the stored employee's id.
-    bool ZavritImportPracovnika(qint32* ulozeny = nullptr);
+    bool ZavritImportPracovnika();
     // "&Export pracovníků" (44469): the selected employees written as exchange records into
     // the archive folder, with a companion file of the firm records they name.
     static constexpr int kPrikazExportPracovniku = 44469;
@@ -811,11 +813,7 @@ public:
                                  const std::map<QString, QString>& mapa) const;
     quint32 GetImportChyba() const { return m_importChyba; }
     quint32 GetImportKmen() const { return m_importKmen; }
-    void ClearImportFlags()
-    {
-        m_importChyba = m_importKmen = 0;
-        m_importovani.clear();
-    }
+    void ClearImportFlags() { m_importChyba = m_importKmen = 0; }
 
     // The help topic of a wage component's entry form.
     static int GetSlozkaHelpId(quint16 kod, int zpusobVypoctu);
@@ -961,9 +959,6 @@ private:
     quint32 m_importChyba = 0;
     int m_exportPracBlok = 500;
     quint32 m_importKmen = 0;
-    // The employees the running import stored: the recompute pass settles the import marks of
-    // their personal numbers only, never those of the firm's other employees.
-    std::set<qint32> m_importovani;
     QHash<int, QList<int>> m_toolbary;
     QHash<int, int> m_dalsiKrok;
     QHash<int, std::function<void()>> m_handlers;

@@ -113,6 +113,10 @@ int CZulpas40Doc::ExportPracovniku()
     if (!souborFirmy.open(pripravna.CreateFile(nazev01), QIODevice::WriteOnly,
                           QFileDevice::AutoCloseHandle))
         return nelze(cestaFirmy);
+    if (!CBoExportFirmy::ZapsatZnacku(soubor))
+        return nelze(cesta, &soubor);
+    if (!CBoExportFirmy::ZapsatZnacku(souborFirmy))
+        return nelze(cestaFirmy, &souborFirmy);
     CBoExportPracovnikaSady sady;
     // One writer for the whole file: the code list's keys it looks up serve every employee.
     CBoExportPracovnika writer(GetData<CDaoZulpasDataPracovnik>(), *m_stav);

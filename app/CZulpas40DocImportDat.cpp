@@ -427,10 +427,7 @@ int CZulpas40Doc::ImportVeta(std::map<QString, QString>& mapa, const QString& ra
                              CAoImportLog& log, int* vetaId)
 {
     const int id = int(ParseRecordId(veta.value(0)));
-    const qint32 datum = ParseLong(veta.value(1), 0);
-    COleDateTime platnost = InitDatumNull();
-    if (datum != 0)
-        platnost = ParseDatumVeta(veta.value(1), InitDatumNull());
+    const COleDateTime platnost = ParseDatumPlatnosti(veta.value(1));
     if (vetaId)
         *vetaId = id;
     if ((id >= 0 && id <= 28) || id == 30 || id == 31 || id == 32 || id == 44 || id == 45 ||
@@ -442,7 +439,7 @@ int CZulpas40Doc::ImportVeta(std::map<QString, QString>& mapa, const QString& ra
     return 0;
 }
 
-bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
+bool CZulpas40Doc::ZavritImportPracovnika()
 {
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (!stroj.IsOtevren())
@@ -458,10 +455,7 @@ bool CZulpas40Doc::ZavritImportPracovnika(qint32* ulozeny)
     const qint32 id = stroj.UlozitAZavrit();
     if (id == 0)
         return false;
-    m_importovani.insert(id);
     m_importCisla[id] = osobniCislo;
-    if (ulozeny)
-        *ulozeny = id;
     return true;
 }
 
@@ -1091,7 +1085,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
 
     // The split is the line's alone and may run on several threads; it takes the file's text
     // over and leaves its lines in its block.
-    std::vector<RozdelenyRadek> radky = RozdelitText(std::move(*nactene), true);
+    std::vector<RozdelenyRadek> radky = RozdelitTextVymeny(std::move(*nactene));
     nactene.reset();
 
     std::unique_ptr<CDaoProgress> progress = NewProgress();
@@ -1131,15 +1125,14 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
     };
     CBoDavkyPracovniku davky(DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope(),
                              std::numeric_limits<qint32>::max(), CBoPruchodPracovniku::kDavkaMs);
-    // The units stored in the open batch: the personal number the file gave and the employee
-    // stored (0 for a firm record).
-    std::vector<std::pair<QString, qint32>> vDavce;
+    // The units stored in the open batch: the personal number the file gave and whether an
+    // employee was stored (not for a firm record).
+    std::vector<std::pair<QString, bool>> vDavce;
     // The employees stored and committed: what a stopped import keeps.
     int ulozenych = 0;
     // A batch whose commit failed, or that a failure took with it: none of its units stays.
     const auto ztraceno = [&] {
-        for (const auto& [osoba, ulozeny] : vDavce) {
-            m_importovani.erase(ulozeny);
+        for (const auto& [osoba, zamestnanec] : vDavce) {
             log.WriteChyba(
                 platform::formatPrintf(platform::tr(kImportDatPracovnikNeulozen), {osoba}));
         }
@@ -1151,7 +1144,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
         try {
             davky.Commit();
             ulozenych += int(std::count_if(vDavce.begin(), vDavce.end(),
-                                           [](const auto& jednotka) { return jednotka.second != 0; }));
+                                           [](const auto& jednotka) { return jednotka.second; }));
             vDavce.clear();
         } catch (const std::exception&) {
             ztraceno();
@@ -1167,7 +1160,7 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                 ++konec;
         const QString osoba = radky[size_t(i)].pole.value(2);
         bool krok = false;
-        qint32 ulozeny = 0;
+        bool zamestnanec = false;
         try {
             davky.Jednotka([&] {
                 for (qsizetype j = i; j < konec; ++j) {
@@ -1183,14 +1176,14 @@ bool CZulpas40Doc::ImportDatFile(const QString& cesta)
                     }
                 }
                 HlasitPrerusenehoPracovnika(log);
-                if (!ZavritImportPracovnika(&ulozeny))
+                zamestnanec = stroj.IsOtevren();
+                if (!ZavritImportPracovnika())
                     throw std::runtime_error("the imported employee could not be stored");
             });
-            vDavce.emplace_back(osoba, ulozeny);
+            vDavce.emplace_back(osoba, zamestnanec);
         } catch (const std::exception&) {
             // Nothing of this employee stays, neither in the database nor in the engine.
             stroj.ResetPracovnik();
-            m_importovani.erase(ulozeny);
             m_importKrok = CBoMzdyStroj::kStavHotovo;
             m_importChyba = 1;
             log.WriteChyba(
@@ -1245,16 +1238,15 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
 {
     ReloadCasovyStav(*DataCast<CDaoZulpasDataPrihlaseni>(m_data.get()), *m_stav);
     NacistVyber();
-    // Only this import's employees carry its marks; another employee's number that starts
-    // so is his own.
-    const std::set<qint32> importovani = std::exchange(m_importovani, {});
     if (ulozeno && m_importKmen && m_pLoginZpravy &&
         m_pLoginZpravy->AskQuestion(kImportDatPrepocet)) {
         QList<qint32> vsichni;
         DataCast<CDaoZulpasDataPracovnik>(m_data.get())
             ->LoadPracovnikIdList(m_stav->GetAktualni(), vsichni, false, false, false);
         CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-        for (const qint32 id : importovani) {
+        // Every employee of the firm has his number's import mark settled, also one an earlier
+        // import left while its recomputation was declined.
+        for (const qint32 id : vsichni) {
             if (stroj.OpenPracovnik(id) != 0)
                 continue;
             const QString ocisteno = OcistitOsobniCislo(stroj.m_pracovnik.osobni_cislo);
@@ -1269,9 +1261,7 @@ void CZulpas40Doc::DokoncitImportPracovniku(bool ulozeno, const QString& logCest
         ComputePracovniciImportu(std::vector<qint32>(vsichni.begin(), vsichni.end()));
     }
     if (m_importChyba && m_pLoginZpravy)
-        m_pLoginZpravy->ShowMessage(
-            0, {platform::tr(kImportDatProblem)
-                    .replace(QStringLiteral("%s"), QDir::toNativeSeparators(logCesta))});
+        m_pLoginZpravy->ShowMessageFile(kImportDatProblem, logCesta);
     ClearImportFlags();
 }
 

@@ -81,7 +81,8 @@ qint32 CZulpas40Doc::ReadImpDavkaFile(const QString& hlavni, const QString& druh
     return vysledek.davka;
 }
 
-bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
+bool CZulpas40Doc::ImportDavka(qint32 davka, qint32 sap, const QString& logCesta,
+                               const QString& soubor)
 {
     platform::PrivateFile logSoubor(logCesta);
     if (!logSoubor.Open()) {
@@ -107,7 +108,8 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
     zruseni.SetKroku(int(vety.size()));
 
     std::map<QString, QString> mapa;
-    // Applies one record: true when it was applied without an error.
+    // Applies one record: true when it was applied without an error, or, in a batch of the
+    // other system, whatever came of it.
     const auto pouzit = [&](const CDaoImpVeta& zaznam) {
         const QString radek = zaznam.Radek();
         CAoVeta veta = zaznam.pole;
@@ -119,7 +121,15 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
         m_importChyba |= predtim;
         stroj.GetVarovani().clear();
         stroj.GetVarovani2().clear();
-        return pouzito;
+        return pouzito || (sap == 1 && !importDavkaFiremni(zaznam.typ));
+    };
+    // A unit or employee that cannot be stored ends the run: the log keeps what was done, the
+    // batch stays open for the next run, and nothing else follows.
+    bool ukonceno = false;
+    const auto ukoncit = [&](const QString& radek) {
+        m_importChyba = 1;
+        log.WriteChyba(radek);
+        ukonceno = true;
     };
 
     // Cancel is asked after each unit and each employee stored, never inside an employee: the
@@ -145,8 +155,8 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
                 }
                 zapis.Commit();
             } catch (const std::exception&) {
-                m_importChyba = 1;
-                log.WriteChyba(prvni.Radek());
+                ukoncit(prvni.Radek());
+                break;
             }
             progress->SetMessage(
                 platform::formatPrintf(platform::tr(kImportDavkaRadka), {prvni.pole.value(2)}));
@@ -162,13 +172,10 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
                vety[konec].pole.value(2) == osoba)
             ++konec;
         CDaoImpZpracovane zpracovane;
-        qint32 ulozeny = 0;
         try {
             CDaoTransScopeGuard zapis(
                 DataCast<CDaoZulpasDataZaklad>(m_data.get())->GetTransScope());
             for (std::size_t j = i; j < konec; ++j) {
-                // A refused record stays waiting, also in a batch of the other system, so
-                // that no data leave the batch unapplied.
                 if (pouzit(vety[j]))
                     zpracovane.Add(vety[j].typ, vety[j].klic);
                 progress->SetMessage(
@@ -184,7 +191,7 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
                 progress->StepIt();
             }
             HlasitPrerusenehoPracovnika(log);
-            if (!ZavritImportPracovnika(&ulozeny))
+            if (!ZavritImportPracovnika())
                 throw std::runtime_error("the imported employee could not be stored");
             DataCast<CDaoZulpasDataPracovnik>(m_data.get())
                 ->MarkImpPracovnikDone(firma, davka, osoba, zpracovane);
@@ -195,17 +202,26 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, const QString& logCesta)
             // Neither the employee's data nor the flags of his rows stay; his rows wait, and so
             // does the mark of his number.
             stroj.ResetPracovnik();
-            m_importovani.erase(ulozeny);
-            m_importChyba = 1;
-            log.WriteChyba(
-                platform::formatPrintf(platform::tr(kImportDavkaPracovnikNeulozen), {osoba}));
+            ukoncit(platform::formatPrintf(platform::tr(kImportDavkaPracovnikNeulozen), {osoba}));
+            break;
         }
         i = konec;
         zruseni.PoKroku();
     }
-    // The batch closes only once none of its rows waits.
+    if (ukonceno) {
+        progress->EndWaitCursor();
+        progress.reset();
+        logSoubor.Commit();
+        ClearImportFlags();
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(
+                0, {platform::FileMessageText(soubor.isEmpty() ? logCesta : soubor,
+                                              platform::tr(kImportDavkaSouborNelze))});
+        return false;
+    }
+    // A batch of the other system closes whole; another only once none of its rows waits.
     if (davka != 0 && !zruseni.Zruseno())
-        DataCast<CDaoZulpasDataPracovnik>(m_data.get())->MarkImpDavkaDone(firma, davka, false);
+        DataCast<CDaoZulpasDataPracovnik>(m_data.get())->MarkImpDavkaDone(firma, davka, sap == 1);
     if (zruseni.Zruseno())
         log.WriteChyba(platform::tr(kImportDavkaZrusena).arg(ulozenych));
     progress->EndWaitCursor();
@@ -296,7 +312,7 @@ int CZulpas40Doc::OnImportDavka(QWidget* hlavni)
     // Emptied only when a batch is there to fill the months again.
     if (volby->vymazat && davka != 0)
         VymazatPlatnaData();
-    ImportDavka(davka, log);
+    ImportDavka(davka, sap, log, volby->hlavni);
     UpdateAllViews();
     return 1;
 }

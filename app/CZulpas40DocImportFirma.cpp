@@ -401,6 +401,8 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
     if (!nactene)
         return;
     const QStringList& radky = *nactene;
+    // A file the program wrote itself escapes its texts; one of another system does not.
+    const bool escape = !radky.isEmpty() && JeSouborZulpas(radky.front());
     const QString logCesta = logSoubor->GetPath();
     CAoImportLog log(&*logSoubor);
     CZulpasImportFirmyStav stav;
@@ -438,7 +440,7 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
             break;
         if (radek.endsWith(u'\r'))
             radek.chop(1);
-        const CAoVeta veta = RozdelitVetu(radek, true);
+        const CAoVeta veta = RozdelitVetuVymeny(radek, escape);
         if (veta.size() < 2)
             continue;
         const int id = int(ParseRecordId(veta.value(0)));

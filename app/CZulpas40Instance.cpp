@@ -61,7 +61,11 @@ QString InstanceSettingsKey()
 class InstanceLoginZpravy : public CBoLoginZpravy
 {
 public:
-    explicit InstanceLoginZpravy(std::function<void(const QString&)>& hook) : m_hook(hook) {}
+    InstanceLoginZpravy(std::function<void(const QString&)>& hook,
+                        std::function<void(int, const QString&)>& soubor)
+        : m_hook(hook), m_soubor(soubor)
+    {
+    }
     void ShowMessage(int id, const QStringList& hodnoty) override
     {
         const QString text = zprava(id, hodnoty);
@@ -79,6 +83,15 @@ public:
             QMessageBox::information(QApplication::activeWindow(), platform::tr(kInstanceTitle),
                                      text);
     }
+    void ShowMessageFile(int id, const QString& cesta) override
+    {
+        if (m_soubor)
+            m_soubor(id, cesta);
+        else if (m_hook)
+            CBoLoginZpravy::ShowMessageFile(id, cesta);
+        else
+            ShowMsgFileDlgId(false, cesta, id, kIkonaVykricnik, QApplication::activeWindow(), true);
+    }
     bool AskQuestion(int id) override
     {
         return QMessageBox::question(QApplication::activeWindow(), platform::tr(kInstanceTitle),
@@ -91,7 +104,11 @@ private:
         return id == 0 ? hodnoty.join(u'\n') : GetKodText(id, hodnoty.join(u'\n'));
     }
 
+    // The exclamation icon of the file window.
+    static constexpr unsigned kIkonaVykricnik = 0x30;
+
     std::function<void(const QString&)>& m_hook;
+    std::function<void(int, const QString&)>& m_soubor;
 };
 
 // What `udaj` gives of each data set registered for the program name, where it gives a text.
@@ -206,7 +223,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     }
 
     m_doc = std::make_unique<CZulpas40Doc>(GetAppStav());
-    m_zpravy = std::make_unique<InstanceLoginZpravy>(m_message);
+    m_zpravy = std::make_unique<InstanceLoginZpravy>(m_message, m_zpravaSouboru);
     m_doc->SetLoginZpravy(m_zpravy.get());
     const platform::SettingsStore profil(platform::SettingsScope::User);
     m_doc->OnOpenDocument(programDir, dataSet, prikazovyRadek.m_strUser, profil.isWritable());

@@ -35,6 +35,12 @@ public:
     CZulpas40Main* GetMainWindow() const { return m_main.get(); }
     // How failures are shown (a message box when not set).
     void SetMessageHook(std::function<void(const QString&)> hook) { m_message = std::move(hook); }
+    // Where the warnings about a file the program wrote go (string id, path) in place of their
+    // window; without it they go to the message hook, when one is set.
+    void SetFileMessageHook(std::function<void(int, const QString&)> hook)
+    {
+        m_zpravaSouboru = std::move(hook);
+    }
 
 private:
     void showMessage(const QString& text) const;
@@ -44,6 +50,7 @@ private:
     void VytvoritDokumentPracovnika(int prikaz);
 
     std::function<void(const QString&)> m_message;
+    std::function<void(int, const QString&)> m_zpravaSouboru;
     std::unique_ptr<CBoLoginZpravy> m_zpravy;
     std::unique_ptr<CZulpas40Doc> m_doc;
     std::unique_ptr<CZulpas40Main> m_main;

@@ -11,6 +11,8 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -114,9 +116,10 @@ QString CZulpasDoc::MessageText(int kod, const QString& argument) const
 }
 
 // Errors (15000 on): the message and the record's line as error lines; the code is returned.
-// Warnings: the same as warning lines; 0. Codes 1 to 254: the engine's queued warnings, then
-// the line once when any was written; the engine's list is emptied. 0: the pending warnings and
-// then the line once, and the pending list emptied; without any, the line as an OK line.
+// Warnings: the same as warning lines; 0. Codes 1 to 254: the warnings among the engine's first
+// that many queued messages, then the line once when any was written; the engine's list is
+// emptied, and the rest is that of 0. 0: the pending warnings and then the line once, and the
+// pending list emptied; without any, the line as an OK line.
 int CZulpasDoc::WriteImportLog(int kod, const QString& radek, CAoImportLog& log,
                                const QString& argument)
 {
@@ -134,9 +137,15 @@ int CZulpasDoc::WriteImportLog(int kod, const QString& radek, CAoImportLog& log,
         return 0;
     }
     if (IsKodPole(kod)) {
+        // The count says how many of the engine's messages belong to the record: its warnings
+        // among them are written, and the pending ones follow as for a success.
         bool zapsano = false;
         if (m_pZpravyStroje) {
-            for (qint32 zprava : *m_pZpravyStroje) {
+            const std::size_t pocet = std::min(m_pZpravyStroje->size(), std::size_t(kod));
+            for (std::size_t i = 0; i < pocet; ++i) {
+                const qint32 zprava = (*m_pZpravyStroje)[i];
+                if (!IsKodVarovani(zprava))
+                    continue;
                 log.WriteVarovani(MessageText(zprava, {}));
                 zapsano = true;
             }
@@ -144,7 +153,6 @@ int CZulpasDoc::WriteImportLog(int kod, const QString& radek, CAoImportLog& log,
         }
         if (zapsano && !radek.isEmpty())
             log.WriteVarovani(radek);
-        return 0;
     }
     if (m_varovani.isEmpty()) {
         log.WriteOk(radek);

@@ -107,6 +107,17 @@ bool IsDatumVeta(QStringView text)
     return GetDatumInt(normalizovane) == GetDatumInt(datum);
 }
 
+COleDateTime ParseDatumPlatnosti(QStringView text)
+{
+    if (ParseLong(text, 0) == 0)
+        return InitDatumNull();
+    if (IsDatumVeta(text))
+        return ParseDatumVeta(text, InitDatumNull());
+    COleDateTime neplatne = InitDatumNull();
+    neplatne.SetStatus(COleDateTime::invalid);
+    return neplatne;
+}
+
 quint32 ParseMaska2(QStringView text, quint32 fallback)
 {
     if (text.isEmpty())

@@ -32,6 +32,9 @@ COleDateTime ParseDatumVeta(QStringView text, const COleDateTime& fallback);
 // day.month.year, from 1900 on. "00000000", "x", 31 April and an empty text write none; a record
 // whose date must be real is refused for them instead of storing 1 January 1900.
 bool IsDatumVeta(QStringView text);
+// A record's validity date (field 1): none for an empty field or 0, the date for a real one,
+// and an invalid date (not 1 January 1900) for a text that writes no real date.
+COleDateTime ParseDatumPlatnosti(QStringView text);
 // Two bits per character from bit 0: "1", "2" and "3" set the group, anything else leaves 0.
 quint32 ParseMaska2(QStringView text, quint32 fallback);
 // The reverse: `count` characters "0" to "3".

@@ -74,6 +74,10 @@ public:
     // tariff tables were written.
     virtual CDaoTarifStav& GetTarifStav() = 0;
     virtual void NacistTarify() = 0;
+    // The wait cursor of the program's window, shown while an update writes without a window
+    // of its own; the two calls nest.
+    virtual void BeginWaitCursor() {}
+    virtual void EndWaitCursor() {}
     // The open firm's name, and a progress window (not yet shown) for the tariff writers;
     // none where nothing can be shown.
     virtual QString GetFirmaNazev() const { return {}; }

@@ -94,6 +94,10 @@ int CDaoZulpasDataPrihlaseni::RunPostUpgrade(qint32 stara, qint32 nova, bool pre
     // With the recalculation still due from an earlier login only the recalculation is left.
     if (!prepocet || a < b - 1) {
         ProbeUpgradedTables(firma);
+        // The 9.02 update's question of the compensation categories is asked here, before the
+        // run's transaction opens, and its answer is stored in the update's place: asked inside
+        // the open transaction, the dialog would keep the data set's write lock while the clerk
+        // answers, and every other user's save would wait on him or fail.
         std::optional<qint32> kategorieNahrad;
         if (a < 902)
             kategorieNahrad = sluzby.ZeptatKategorieNahrad();

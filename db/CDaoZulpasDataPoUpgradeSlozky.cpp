@@ -287,6 +287,22 @@ constexpr PoUpgradeSlozka kSlozky600Naklady[] = {
     {6123, 0, 0, 0x80, 0, 0, "Čerpání nem.dávek z odvodu na soc.pojištění", "Čerpání nem.dávek"},
 };
 
+// The wait cursor for the span of an update that has no window of its own.
+class PoUpgradeKurzor
+{
+public:
+    explicit PoUpgradeKurzor(CDaoPoUpgrade& sluzby) : m_sluzby(sluzby)
+    {
+        m_sluzby.BeginWaitCursor();
+    }
+    ~PoUpgradeKurzor() { m_sluzby.EndWaitCursor(); }
+    PoUpgradeKurzor(const PoUpgradeKurzor&) = delete;
+    PoUpgradeKurzor& operator=(const PoUpgradeKurzor&) = delete;
+
+private:
+    CDaoPoUpgrade& m_sluzby;
+};
+
 constexpr quint8 kPoUpgradeCestina = 1;
 constexpr quint16 kPoUpgradePedagogNadRozsah = 1520;
 constexpr qint32 kPoUpgradePedagogNadRozsahSazba = 20000;
@@ -325,8 +341,10 @@ void poUpgradePridatSlozky(CDaoZulpasData& data, const PoUpgradeSlozka (&slozky)
 void CDaoZulpasDataPrihlaseni::FixDataBefore806Components(qint32 stara, qint32,
                                                           CDaoPoUpgrade& sluzby)
 {
-    if (stara < 806)
-        poUpgradePridatSlozky(celek(), kSlozky806, sluzby);
+    if (stara >= 806)
+        return;
+    const PoUpgradeKurzor kurzor(sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky806, sluzby);
 }
 
 void CDaoZulpasDataPrihlaseni::FixDataBefore900Components(qint32 stara, qint32,
@@ -337,6 +355,7 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore900Components(qint32 stara, qint32,
     // The premium overview's report definition of the older layout goes; the firm gets the
     // built-in one of this version when the reports are registered after the updates.
     // A firm without that definition deletes nothing; a failing delete is not the clerk's.
+    const PoUpgradeKurzor kurzor(sluzby);
     DeleteSestava(kPoUpgradeSestava80);
     poUpgradePridatSlozky(celek(), kSlozky900, sluzby);
 }
@@ -344,8 +363,10 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore900Components(qint32 stara, qint32,
 void CDaoZulpasDataPrihlaseni::FixDataBefore908Components(qint32 stara, qint32,
                                                           CDaoPoUpgrade& sluzby)
 {
-    if (stara < 908)
-        poUpgradePridatSlozky(celek(), kSlozky908, sluzby);
+    if (stara >= 908)
+        return;
+    const PoUpgradeKurzor kurzor(sluzby);
+    poUpgradePridatSlozky(celek(), kSlozky908, sluzby);
 }
 
 void CDaoZulpasDataPrihlaseni::FixDataBefore910(qint32 stara, qint32, CDaoPoUpgrade& sluzby)
@@ -406,6 +427,9 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgr
     if (stara >= 902)
         return;
     {
+        // The insurer and the components are written under the wait cursor; the pay-scale
+        // tables show their own window.
+        const PoUpgradeKurzor kurzor(sluzby);
         CDaoTransScopeGuard scope(GetTransScope());
         poUpgradePridatPojistovnu(
             celek(), sluzby, kPoUpgradeMedia, kPoUpgradeStat902,
@@ -414,8 +438,8 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore902(qint32 stara, qint32, CDaoPoUpgr
                       QStringLiteral("Praha 1"), false, 0),
             QStringLiteral("227830092"));
         scope.Commit();
+        poUpgradePridatSlozky(celek(), kSlozky902, sluzby);
     }
-    poUpgradePridatSlozky(celek(), kSlozky902, sluzby);
     // The clerk's categories, asked before the run's transaction opened.
     if (kategorieNahrad)
         sluzby.UlozitKategorieNahrad(*kategorieNahrad & kPoUpgradeKategorieNahrad);

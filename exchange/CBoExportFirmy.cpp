@@ -4,6 +4,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
 #include "common/CAoUcet.h"
+#include "common/CAoVeta.h"
 #include "common/NazevSouboru.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
@@ -292,7 +293,12 @@ QString CBoExportFirmy::NazevSouboru(const QString& slozka, const QString& firma
 bool CBoExportFirmy::Zapsat(const QString& cesta, const QStringList& vety)
 {
     platform::PrivateFile soubor(cesta);
-    return soubor.Open() && ZapsatRadky(soubor, vety) && soubor.Commit();
+    return soubor.Open() && ZapsatZnacku(soubor) && ZapsatRadky(soubor, vety) && soubor.Commit();
+}
+
+bool CBoExportFirmy::ZapsatZnacku(QIODevice& soubor)
+{
+    return ZapsatRadky(soubor, {QString::fromUtf16(kZnackaVymeny)});
 }
 
 bool CBoExportFirmy::ZapsatRadky(QIODevice& soubor, const QStringList& vety)

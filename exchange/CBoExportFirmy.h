@@ -28,9 +28,12 @@ public:
     // "<folder>/<firm>.TXT" with ".", ",", ";" and "&" left out of the firm's name, the rest
     // by the program's one file-name rule (NazevSouboru::Cisty); "FIRMA" when nothing is left.
     static QString NazevSouboru(const QString& slozka, const QString& firma);
-    // Writes the lines in the Windows code page, each ended by CR LF, through a file beside
-    // `cesta` renamed over it once complete: false with `cesta` as it was when it cannot.
+    // Writes the lines in the Windows code page, each ended by CR LF, after the mark of the
+    // program's own files (kZnackaVymeny), through a file beside `cesta` renamed over it once
+    // complete: false with `cesta` as it was when it cannot.
     static bool Zapsat(const QString& cesta, const QStringList& vety);
+    // The mark of the program's own files as the first line of an open file.
+    static bool ZapsatZnacku(QIODevice& soubor);
     // The lines into an open file the same way; false when one cannot be written.
     static bool ZapsatRadky(QIODevice& soubor, const QStringList& vety);
     // One record: the header "@<id>", the empty validity date, then each field; every field

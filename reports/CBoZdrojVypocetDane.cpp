@@ -36,6 +36,10 @@ bool CBoZdrojVypocetDane::ProcessMonth(const CBoMesicKontext& kontext, qint32 ar
         r.text_popl = vypocet.m_poplatnik;
         r.text_castky = vypocet.m_castky;
         r.pracovnik_id = m_stroj->GetPracovnikId();
+        // Kept for the run's final write rather than stored employee by employee: a run the
+        // clerk stops, or one that fails, would otherwise leave the computations of the
+        // employees walked so far, which the printed report and the export would later take
+        // for the run's whole result.
         m_radky.push_back(r);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "views/SeznamImport.h"
 
+#include "common/CAoVeta.h"
 #include "forms/NastaveniSoubor.h"
 #include "platform/CodePage.h"
 #include "platform/PrivateFile.h"
@@ -94,6 +95,15 @@ QString vetaPoleBezEscape(QStringView usek, bool orezat)
     return text.toString();
 }
 
+// The separators and line feeds of a line: each opens at most one more field.
+qsizetype pocetOddelovacu(const char16_t* znaky, const char16_t* konec)
+{
+    qsizetype oddelovacu = 0;
+    for (const char16_t* p = znaky; p != konec; ++p)
+        oddelovacu += *p == kOddelovac || *p == u'\n';
+    return oddelovacu;
+}
+
 } // namespace
 
 QStringList RozdelitVetu(QStringView radek, bool orezat)
@@ -101,12 +111,9 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
     // The scan reads the characters directly: the view's checked index cost more than the test.
     const char16_t* const znaky = radek.utf16();
     const char16_t* const konec = znaky + radek.size();
-    // Every separator or line feed opens at most one more field: the list is made that long
-    // once, filled in place and cut to the fields found.
-    qsizetype oddelovacu = 0;
-    for (const char16_t* p = znaky; p != konec; ++p)
-        oddelovacu += *p == kOddelovac || *p == u'\n';
-    QStringList pole(oddelovacu + 1);
+    // The list is made as long as the line can have fields once, filled in place and cut to
+    // the fields found.
+    QStringList pole(pocetOddelovacu(znaky, konec) + 1);
     QString* const prvni = pole.data();
     QString* dalsi = prvni;
     const char16_t* p = znaky;
@@ -173,6 +180,63 @@ QStringList RozdelitVetu(QStringView radek, bool orezat)
 
 namespace {
 
+// The characters the program's writers escape with a backslash ("n" and "r" for line breaks).
+bool jeEscapovany(char16_t znak)
+{
+    return znak == kOddelovac || znak == kEscape || znak == u'n' || znak == u'r';
+}
+
+// A field of the program's own file with its escapes read back.
+QString bezEscape(QStringView usek)
+{
+    QString text;
+    text.reserve(usek.size());
+    for (qsizetype i = 0; i < usek.size(); ++i) {
+        const char16_t znak = usek[i].unicode();
+        if (znak == kEscape && i + 1 < usek.size() && jeEscapovany(usek[i + 1].unicode())) {
+            const char16_t dalsi = usek[++i].unicode();
+            text += dalsi == u'n' ? QChar(u'\n') : dalsi == u'r' ? QChar(u'\r') : QChar(dalsi);
+        } else {
+            text += QChar(znak);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QStringList RozdelitVetuVymeny(QStringView radek, bool escape)
+{
+    const char16_t* const znaky = radek.utf16();
+    const char16_t* const konec = znaky + radek.size();
+    QStringList pole;
+    pole.reserve(pocetOddelovacu(znaky, konec) + 1);
+    const char16_t* p = znaky;
+    for (;;) {
+        const char16_t* const zacatek = p;
+        bool sEscape = false;
+        while (p != konec && *p != kOddelovac && *p != u'\n') {
+            if (escape && *p == kEscape && p + 1 != konec && jeEscapovany(p[1])) {
+                sEscape = true;
+                ++p;
+            }
+            ++p;
+        }
+        // White space is trimmed as written, before the escapes are read: an escaped line
+        // break at a field's edge stays.
+        const QStringView usek = QStringView(zacatek, p).trimmed();
+        // Every separator ends one field; what follows the last is one only when not blank.
+        if (p != konec || !usek.isEmpty())
+            pole.append(sEscape ? bezEscape(usek) : vetaPoleBezEscape(usek, false));
+        if (p == konec)
+            break;
+        ++p;
+    }
+    return pole;
+}
+
+namespace {
+
 // A text of `n` characters at `zacatek`, inside the block of `blok`, that shares the block: the
 // characters must be followed by a terminator, as every text's are.
 QString sdilenyUsek(const QString& blok, char16_t* zacatek, qsizetype n)
@@ -214,15 +278,19 @@ void sdiletBlok(QStringList& pole)
 
 // `radky` gives its lines up to the result: the CR is cut (where `rezatCR`) from a text none
 // other shares, which copies nothing.
-void rozdelitUsek(QString* radky, bool orezat, bool rezatCR, qsizetype od, qsizetype po,
-                  std::vector<RozdelenyRadek>& vysledek)
+// How a line is split into its fields, and the choice handed to it (trimming for the lists,
+// escapes for the exchange files).
+using Rozdelovac = QStringList (*)(QStringView, bool);
+
+void rozdelitUsek(QString* radky, Rozdelovac rozdelit, bool volba, bool rezatCR, qsizetype od,
+                  qsizetype po, std::vector<RozdelenyRadek>& vysledek)
 {
     for (qsizetype i = od; i < po; ++i) {
         RozdelenyRadek& cil = vysledek[size_t(i)];
         cil.radek = std::move(radky[i]);
         if (rezatCR && cil.radek.endsWith(u'\r'))
             cil.radek.chop(1);
-        cil.pole = RozdelitVetu(cil.radek, orezat);
+        cil.pole = rozdelit(cil.radek, volba);
         sdiletBlok(cil.pole);
     }
 }
@@ -250,8 +318,8 @@ QStringList radkyVeBloku(QString& text)
     }
 }
 
-std::vector<RozdelenyRadek> rozdelitVlakny(QString* texty, qsizetype pocet, bool orezat,
-                                           bool rezatCR, int vlakna)
+std::vector<RozdelenyRadek> rozdelitVlakny(QString* texty, qsizetype pocet, Rozdelovac rozdelit,
+                                           bool volba, bool rezatCR, int vlakna)
 {
     std::vector<RozdelenyRadek> vysledek(static_cast<size_t>(pocet));
     // A thread pays for itself only over a few thousand lines (an employee is about forty).
@@ -273,7 +341,7 @@ std::vector<RozdelenyRadek> rozdelitVlakny(QString* texty, qsizetype pocet, bool
         for (qsizetype kus = dalsi.fetch_add(1, std::memory_order_relaxed); kus < kusu;
              kus = dalsi.fetch_add(1, std::memory_order_relaxed)) {
             try {
-                rozdelitUsek(texty, orezat, rezatCR, kus * kRadkuKusu,
+                rozdelitUsek(texty, rozdelit, volba, rezatCR, kus * kRadkuKusu,
                              std::min(pocet, (kus + 1) * kRadkuKusu), vysledek);
             } catch (...) {
                 chyby[size_t(kus)] = std::current_exception();
@@ -300,7 +368,7 @@ std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vl
     // Made the list's own before the threads take its lines, each thread its own: a caller's
     // list shared with it keeps its texts.
     QString* const texty = radky.data();
-    return rozdelitVlakny(texty, radky.size(), orezat, true, vlakna);
+    return rozdelitVlakny(texty, radky.size(), &RozdelitVetu, orezat, true, vlakna);
 }
 
 std::vector<RozdelenyRadek> RozdelitText(QString text, bool orezat, int vlakna)
@@ -309,7 +377,26 @@ std::vector<RozdelenyRadek> RozdelitText(QString text, bool orezat, int vlakna)
         return RozdelitRadky(text.split(u'\n'), orezat, vlakna);
     QStringList radky = radkyVeBloku(text);
     text.clear();
-    return rozdelitVlakny(radky.data(), radky.size(), orezat, false, vlakna);
+    return rozdelitVlakny(radky.data(), radky.size(), &RozdelitVetu, orezat, false, vlakna);
+}
+
+std::vector<RozdelenyRadek> RozdelitTextVymeny(QString text, int vlakna)
+{
+    const bool escape = JeSouborZulpas(text);
+    if (text.isEmpty())
+        return {};
+    QStringList radky = radkyVeBloku(text);
+    text.clear();
+    return rozdelitVlakny(radky.data(), radky.size(), &RozdelitVetuVymeny, escape, false, vlakna);
+}
+
+bool JeSouborZulpas(QStringView text)
+{
+    const QStringView znacka(kZnackaVymeny);
+    if (!text.startsWith(znacka))
+        return false;
+    const QStringView zbytek = text.sliced(znacka.size());
+    return zbytek.isEmpty() || zbytek.front() == u'\r' || zbytek.front() == u'\n';
 }
 
 int CisloVety(const QStringList& pole)

@@ -70,6 +70,18 @@ std::vector<RozdelenyRadek> RozdelitRadky(QStringList radky, bool orezat, int vl
 // The lines share the text's block, each ending in a terminator where its CR or LF stood, so that
 // the file's lines are neither copied nor freed one by one.
 std::vector<RozdelenyRadek> RozdelitText(QString text, bool orezat, int vlakna = 0);
+// Splits a line of an exchange file of firm and employee data into its fields. Every "|" ends
+// exactly one field, so "||" ends an empty one and a line that begins with "|" has an empty
+// field 0; the text after the last "|" is a field only when something of it stays after
+// trimming; every field is trimmed. With `escape` (a file the program wrote itself) a backslash
+// before "|" or before another backslash takes it as text, and "\n" and "\r" are line breaks,
+// as its writers put them; a file of another system has no escapes, its backslashes are text.
+QStringList RozdelitVetuVymeny(QStringView radek, bool escape);
+// The lines of an exchange file split by RozdelitVetuVymeny as RozdelitText splits a list's:
+// with escapes when the file begins with the mark of the program's own files.
+std::vector<RozdelenyRadek> RozdelitTextVymeny(QString text, int vlakna = 0);
+// The text begins with the line that marks the program's own exchange files.
+bool JeSouborZulpas(QStringView text);
 // The record number of field 1: the digits after "@"; 0 for a key without "@".
 int CisloVety(const QStringList& pole);
 // The log path of an input: its folder and base name with ".log".

@@ -79,6 +79,31 @@ void CAoDpzv2VetaD::PridejCastky(quint16 mesic, qint32 castka0, qint32 castka1)
         kc_dpzi4a += castka1;
 }
 
+CAoDpzv2VetaC& CAoDpzv2VetaC::operator=(const CAoDpzv2VetaC& jina)
+{
+    if (this == &jina)
+        return *this;
+    fuorg_id = jina.fuorg_id;
+    vyuctgr = jina.vyuctgr;
+    k_stat = jina.k_stat.left(20);
+    prijmeni = jina.prijmeni.left(50);
+    jmeno = jina.jmeno.left(50);
+    naz_obce = jina.naz_obce.left(50);
+    ulice = jina.ulice.left(50);
+    c_pop_or = jina.c_pop_or.left(20);
+    psc = jina.psc.left(20);
+    d_naroz = jina.d_naroz;
+    dic = jina.dic.left(50);
+    rod_c = jina.rod_c.left(20);
+    c_pasu = jina.c_pasu.left(50);
+    mes_zuct = jina.mes_zuct;
+    kc_prijmy = jina.kc_prijmy;
+    kc_pojistne = jina.kc_pojistne;
+    kc_zakldane = jina.kc_zakldane;
+    kc_zalohy = jina.kc_zalohy;
+    return *this;
+}
+
 std::pair<qint32, qint32> CAoDpzv2VetaG::GetZapisPreplatky() const
 {
     if (uhrnprepl_s < 0 && uhrnprepl_b > 0) {

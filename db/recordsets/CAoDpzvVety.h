@@ -203,14 +203,18 @@ struct CAoDpzv2VetaB
     QString c_zko;
 };
 
-// An employee's identity and income of the year (ZSEST_DPZVD2_VETAC). Copies, assigned or
-// constructed, keep every text whole.
+// An employee's identity and income of the year (ZSEST_DPZVD2_VETAC). A copy-constructed row
+// keeps every text whole, as the work table is written; a row assigned from another keeps each
+// text to its length on the settlement's forms: k_stat 20 characters, the names, the town and
+// the street 50, the house number and the postcode 20, dic 50, rod_c 20 and c_pasu 50.
 struct CAoDpzv2VetaC
 {
     CAoDpzv2VetaC() = default;
     explicit CAoDpzv2VetaC(const DpzvKlice::keyDpzvG& k) : fuorg_id(k.fuorg_id), vyuctgr(k.vyuctgr)
     {
     }
+    CAoDpzv2VetaC(const CAoDpzv2VetaC&) = default;
+    CAoDpzv2VetaC& operator=(const CAoDpzv2VetaC& jina);
 
     qint32 fuorg_id = 0;
     quint8 vyuctgr = 0;

@@ -504,7 +504,9 @@ void CDBSestavyDpzv::ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic,
         r.kc_pojistne = dpzvSuma(rs, "kc_pojistne");
         r.kc_zakldane = dpzvSuma(rs, "kc_zakldane");
         r.kc_zalohy = dpzvSuma(rs, "kc_zalohy");
-        seznam.push_back(r);
+        // The list takes the row by assignment, which keeps each text to its length on the
+        // forms that print and file it.
+        seznam.emplace_back(klic) = r;
     }
 }
 

@@ -5,13 +5,16 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/CDaoSestTabulka.h"
+#include "platform/CodePage.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"
 
+#include <QByteArray>
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 CDBSestavyZdrav::CDBSestavyZdrav(CDBSestavy& rozsah) : m_uloziste(rozsah) {}
 
@@ -68,14 +71,18 @@ void CDBSestavyZdrav::GetZdravPojistovny(quint16 kodData, qint32 organizace,
             ids.insert(id);
         },
         false);
-    // By the insurer's code, then its name (Czech order), then its id as a text; an insurer
-    // without its organisation comes first.
+    // By the insurer's code, then its name, then its id as a text, each compared by its bytes
+    // in code page 1250 (the order the insurers' files and overviews have always had); an
+    // insurer without its organisation comes first.
     struct Klic
     {
-        QString kod;
-        QString nazev;
-        QString id;
+        QByteArray kod;
+        QByteArray nazev;
+        QByteArray id;
         qint32 pojistovna;
+    };
+    const auto bajty = [](const QString& text) {
+        return platform::encode(text, platform::CodePage::Windows1250);
     };
     std::vector<Klic> klice;
     CDBSestavy& rozsah = m_uloziste.GetRozsah();
@@ -85,15 +92,11 @@ void CDBSestavyZdrav::GetZdravPojistovny(quint16 kodData, qint32 organizace,
             rozsah.GetData<CDaoZulpasDataFirma>()->LoadOrganizace(rozsah.GetFirmaId(), id, &org) ==
                 0)
             org = CAoOrganizace();
-        klice.push_back({org.ico_kod, org.nazev, QString::number(id), id});
+        klice.push_back({bajty(org.ico_kod), bajty(org.nazev), QByteArray::number(id), id});
     }
-    QCollator razeni{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
-    std::sort(klice.begin(), klice.end(), [&razeni](const Klic& a, const Klic& b) {
-        if (const int v = razeni.compare(a.kod, b.kod); v != 0)
-            return v < 0;
-        if (const int v = razeni.compare(a.nazev, b.nazev); v != 0)
-            return v < 0;
-        return a.id < b.id;
+    // QByteArray compares its bytes unsigned, a shorter text before a longer one it begins.
+    std::sort(klice.begin(), klice.end(), [](const Klic& a, const Klic& b) {
+        return std::tie(a.kod, a.nazev, a.id) < std::tie(b.kod, b.nazev, b.id);
     });
     for (const Klic& k : klice)
         pojistovny.push_back(k.pojistovna);

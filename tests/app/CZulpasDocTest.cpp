@@ -121,16 +121,28 @@ TEST_F(CZulpasDocTest, ImportLogLinesByResultCode)
     EXPECT_TRUE(log2.GetRadky()[1].endsWith(u"@4"_qs));
     EXPECT_FALSE(doc.HasPendingWarnings());
 
-    // 1 to 254: the engine's queued warnings, then the line; the engine list is emptied.
-    std::vector<qint32> stroj = {10109, 10094};
+    // 1 to 254: the warnings among that many of the engine's queued messages (an error among
+    // them and a message beyond the count are not the record's), then the line; the engine list
+    // is emptied, and the record's pending warnings follow with the line as for a success.
+    std::vector<qint32> stroj = {10109, 15501, 10094};
     doc.SetZpravyStroje(&stroj);
+    doc.AddPendingWarning(10094);
     CAoImportLog log3;
     doc.WriteImportLog(2, u"@5"_qs, log3);
-    EXPECT_EQ(log3.GetRadky().size(), 3);
+    QString text10109;
+    QString text10094;
+    doc.FormatLogMessage(text10109, 10109, {});
+    doc.FormatLogMessage(text10094, 10094, {});
+    const QString varovani10109 = u">>>Warning: \t"_qs + text10109;
+    const QString varovani10094 = u">>>Warning: \t"_qs + text10094;
+    EXPECT_EQ(log3.GetRadky(), (QStringList{varovani10109, u">>>Warning: \t@5"_qs, varovani10094,
+                                            u">>>Warning: \t@5"_qs}));
     EXPECT_TRUE(stroj.empty());
+    EXPECT_FALSE(doc.HasPendingWarnings());
+    // Nothing of the engine's and nothing pending: the record succeeded.
     CAoImportLog log4;
     doc.WriteImportLog(1, u"@6"_qs, log4);
-    EXPECT_TRUE(log4.GetRadky().isEmpty());
+    EXPECT_EQ(log4.GetRadky(), QStringList{u">>>OK:      \t@6"_qs});
 }
 
 TEST_F(CZulpasDocTest, LogMessagesTakeTheDocumentsValuesOrTheArgument)

@@ -108,6 +108,9 @@ TEST_F(ExportFirmyOknoTest, TheFirmsMasterDataAreWrittenRecordByRecordIntoTheArc
     QStringList radky =
         platform::decode(bajty, platform::CodePage::Windows1250).split(QStringLiteral("\r\n"));
     radky.removeLast();
+    // The first line says that the file's texts are escaped (its "|" below): no record.
+    ASSERT_FALSE(radky.isEmpty());
+    EXPECT_EQ(radky.takeFirst(), QStringLiteral("#ZULPAS ESCAPE 1"));
 
     // The unit and the source as written by hand, the "|" of the note escaped, the unit's
     // country the firm's country number 1, the source's division the firm's first.

@@ -178,7 +178,7 @@ TEST_F(ImportDavkyCelaTest, EveryRecordOfTheBatchIsStoredAsWorkedOutByHand)
     const QString logCesta = m_folder.file("cela.log");
     {
         DavkaBezPrepoctu ne;
-        ASSERT_TRUE(doc().ImportDavka(davka, logCesta));
+        ASSERT_TRUE(doc().ImportDavka(davka, sap, logCesta));
     }
     QFile log(logCesta);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -428,7 +428,7 @@ TEST(ImportDavkyJinyProgram, DISABLED_PouzitDavku)
     zabijeni.sledovat(spojeni);
     zabijeni.aktivni = true;
     DavkaBezPrepoctu ne;
-    EXPECT_TRUE(program.doc().ImportDavka(qEnvironmentVariableIntValue(kDavkaCislo),
+    EXPECT_TRUE(program.doc().ImportDavka(qEnvironmentVariableIntValue(kDavkaCislo), 0,
                                           koren + u"/davka.log"));
     zabijeni.aktivni = false;
     zabijeni.prestat(spojeni);
@@ -489,7 +489,7 @@ protected:
             return {};
         {
             DavkaBezPrepoctu ne;
-            EXPECT_TRUE(program.doc().ImportDavka(m_davka, koren + u"/znovu.log"));
+            EXPECT_TRUE(program.doc().ImportDavka(m_davka, 0, koren + u"/znovu.log"));
         }
         program.ukoncit();
         return vypis(koren);

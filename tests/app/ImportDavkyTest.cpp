@@ -56,6 +56,15 @@ protected:
         f.write(obsah);
         return cesta;
     }
+    // The batch file written and staged as the command stages it: the batch id, the file's
+    // SAP flag in `sap`.
+    qint32 Zaradit(const char* nazev, const QByteArray& obsah, qint32& sap)
+    {
+        sap = -1;
+        const qint32 davka = doc().ReadImpDavkaFile(Soubor(nazev, obsah), {}, sap, false);
+        EXPECT_GT(davka, 0) << m_zpravy.join(u'\n').toStdString();
+        return davka;
+    }
     // The temporary addresses of an employee as "town street".
     QString PrechodnaAdresa(const char* osobniCislo)
     {
@@ -80,7 +89,7 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
 
     m_zpravy.clear();
     const QString logCesta = m_folder.file("davka.log");
-    ASSERT_TRUE(doc().ImportDavka(davka, logCesta));
+    ASSERT_TRUE(doc().ImportDavka(davka, sap, logCesta));
     EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
     EXPECT_EQ(PrechodnaAdresa("102"), QStringLiteral("Brno Kratka"));
     // The addresses are processed; the child, whose parent has no tax record of 2010 to
@@ -101,11 +110,69 @@ TEST_F(ImportDavkyTest, EachEmployeeIsStoredWithTheFlagsOfHisRowsAndARefusedReco
     EXPECT_TRUE(m_zpravy.last().contains(QStringLiteral("davka.log")));
 
     // Applied again, only the waiting child comes back; the addresses are not stored twice.
-    ASSERT_TRUE(doc().ImportDavka(davka, logCesta));
+    ASSERT_TRUE(doc().ImportDavka(davka, sap, logCesta));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM ADRESA a JOIN PRAC r ON r.ppracovnik_id = "
                       "a.pracovnik_id WHERE r.firma_id = %1 AND a.trv_adr_prac = 0"),
               QStringLiteral("2"));
     EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("0"));
+}
+
+// A batch of the other system (its rows in a "sof" block) is applied and closed whole: the
+// child refused for want of a tax record counts as applied, and nothing of the batch waits.
+TEST_F(ImportDavkyTest, ABatchOfTheOtherSystemIsClosedWholeWithItsRefusedRecords)
+{
+    qint32 sap = -1;
+    const qint32 davka = Zaradit("sap.txt",
+                                 "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
+                                 "@9||101|2010|1505051234|Absolonova|Eva||||0|0|0|0|\n"
+                                 "sof\n"
+                                 "eof\n",
+                                 sap);
+    ASSERT_GT(davka, 0);
+    ASSERT_EQ(sap, 1);
+    const QString logCesta = m_folder.file("sap.log");
+    ASSERT_TRUE(doc().ImportDavka(davka, sap, logCesta));
+    EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_09_DITE WHERE firma_id = %1"),
+              QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("1"));
+    // The refusal is in the log all the same.
+    QFile log(logCesta);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(log.readAll()).contains(QStringLiteral(">>>Error:   \t@9||101|")));
+}
+
+// An employee the database will not store (a rule of the data set's own refuses the mark of
+// Bedřich's row, stored with him) ends the run: Adam stays stored, Cyril's record is not applied,
+// the batch stays open, and the clerk is told under the batch file's name, without the message of
+// problems.
+TEST_F(ImportDavkyTest, AnEmployeeThatCannotBeStoredEndsTheRun)
+{
+    qint32 sap = -1;
+    const qint32 davka = Zaradit("davka.txt",
+                                 "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
+                                 "@31||102|Brno||5|1|Kratka|60200||||\n"
+                                 "@31||103|Zlin||3|1|Kratka|76001||||\n",
+                                 sap);
+    ASSERT_GT(davka, 0);
+    const QString soubor = m_folder.file("davka.txt");
+    importDavkyHodnota(doc().GetRegData()->GetDatabaseName(),
+                       QStringLiteral("CREATE TRIGGER test_102 BEFORE UPDATE ON IMP_31_PR_ADRESA "
+                                      "WHEN OLD.pnr = '102' BEGIN SELECT RAISE(ABORT, "
+                                      "'odmitnuto'); END"));
+    m_zpravy.clear();
+    EXPECT_FALSE(doc().ImportDavka(davka, sap, m_folder.file("davka.log"), soubor));
+    EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
+    EXPECT_EQ(PrechodnaAdresa("102"), QString());
+    EXPECT_EQ(PrechodnaAdresa("103"), QString());
+    EXPECT_EQ(Hodnota("SELECT group_concat(zpracovano) FROM IMP_31_PR_ADRESA WHERE firma_id = %1"),
+              QStringLiteral("1,0,0"));
+    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("0"));
+    ASSERT_FALSE(m_zpravy.isEmpty());
+    EXPECT_TRUE(m_zpravy.last().contains(QDir::toNativeSeparators(soubor)))
+        << m_zpravy.join(u'\n').toStdString();
+    EXPECT_TRUE(m_zpravy.filter(QStringLiteral("došlo k problémům")).isEmpty());
 }
 
 class ImportDavkyOknoTest : public UrednikTest
@@ -216,7 +283,7 @@ TEST_F(ImportDavkyOknoTest, ACancelledBatchKeepsTheEmployeesStoredAndTheOthersRo
     m_zpravy.clear();
     const qint32 davka =
         importDavkyHodnota(db, QStringLiteral("SELECT davka_id FROM IMP_DAVKA")).toInt();
-    EXPECT_TRUE(doc().ImportDavka(davka, m_folder.file("davky/znovu.log")));
+    EXPECT_TRUE(doc().ImportDavka(davka, 0, m_folder.file("davky/znovu.log")));
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
     EXPECT_EQ(adresy(), QStringLiteral("101 Olomouc, 102 Brno, 103 Zlin"));
     EXPECT_EQ(zpracovano(), QStringLiteral("1/101=1,102=1,103=1"));
@@ -246,7 +313,7 @@ TEST_F(ImportDavkyTest, TheClearingPassEmptiesEveryMonthBeforeTheBatchIsApplied)
     const qint32 davka = doc().ReadImpDavkaFile(soubor, {}, sap, false);
     ASSERT_GT(davka, 0);
     doc().VymazatPlatnaData();
-    ASSERT_TRUE(doc().ImportDavka(davka, m_folder.file("davka.log")));
+    ASSERT_TRUE(doc().ImportDavka(davka, sap, m_folder.file("davka.log")));
     for (const qint32 id : m_pracovnici)
         EXPECT_EQ(ulozene(id, kKod), QList<qint32>{});
     EXPECT_EQ(Hodnota("SELECT count(*) FROM PPOMER p JOIN PRAC r ON r.ppracovnik_id = "

@@ -413,7 +413,8 @@ TEST_F(UrednikOrientaceTest, UnitsAndUsersAreAddedFromThePagesBar)
 }
 
 // The past-period commands of the main window's menu give the status bar the first line of
-// their string-table text, the archive-year entries too, whatever year their menu text names.
+// their string-table text, the archive-year entries too, whatever year their menu text names;
+// so do the two employee imports.
 TEST_F(UrednikOrientaceTest, ThePastPeriodCommandsHaveTheirPrompts)
 {
     const struct
@@ -424,6 +425,8 @@ TEST_F(UrednikOrientaceTest, ThePastPeriodCommandsHaveTheirPrompts)
         {44054, "Zpřístupní data uzavřeného roku"},
         {44063, "Zpřístupní data uzavřeného roku"},
         {44308, "Návrat do přítomnosti"},
+        {44250, "Import dat ze souboru"},
+        {44251, "Import dat z dávky"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.prikaz);

@@ -71,7 +71,8 @@ TEST_F(VymenaExportBlokuTest, BlocksOfEmployeesGiveTheFileOfEmployeesReadOneByOn
     // Each employee opened and written on his own, in the order of the export (by id).
     QList<qint32> poradi = m_pracovnici;
     std::sort(poradi.begin(), poradi.end());
-    QByteArray ocekavane;
+    // The file's first line marks it as the program's own, whose texts are escaped.
+    QByteArray ocekavane("#ZULPAS ESCAPE 1\r\n");
     for (const qint32 id : poradi) {
         ASSERT_EQ(stroj().OpenPracovnik(id, true), 0);
         QStringList vety;
@@ -84,7 +85,7 @@ TEST_F(VymenaExportBlokuTest, BlocksOfEmployeesGiveTheFileOfEmployeesReadOneByOn
         for (const QString& veta : vety)
             ocekavane += platform::encode(veta, platform::CodePage::Windows1250) + "\r\n";
     }
-    ASSERT_EQ(ocekavane.count("\r\n@1||"), 2); // three employees, the first at the start
+    ASSERT_EQ(ocekavane.count("\r\n@1||"), 3); // three employees
 
     // One block of all; blocks of two (the second employee ends the first block, the third
     // starts the next); a block for each.
@@ -141,7 +142,7 @@ TEST_F(VymenaExportBlokuTest, CancelledTheExportLeavesTheFilesAsTheyWere)
     }
 
     // Not cancelled, the same export writes both.
-    EXPECT_EQ(exportovat(500).count("\r\n@1||"), 2);
+    EXPECT_EQ(exportovat(500).count("\r\n@1||"), 3);
     EXPECT_TRUE(QFile::exists(QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"))));
 }
 
@@ -220,7 +221,7 @@ TEST_F(VymenaExportVelkyTest, AWriteTheDiskCutsShortSaysTheDiskIsFull)
 {
     const QByteArray nove = exportovat(500);
     // The first employee's records, up to the second's first record, beyond the 16 KB.
-    ASSERT_GT(nove.indexOf("\r\n@1||", 1), 16384);
+    ASSERT_GT(nove.indexOf("\r\n@1||", nove.indexOf("\r\n@1||") + 1), 16384);
     const QString slozka = doc().GetArchivSlozka();
     const QString exp01 = QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"));
     const QString exp02 = QDir(slozka).filePath(QStringLiteral("EXP02_Pila_PRAC.TXT"));

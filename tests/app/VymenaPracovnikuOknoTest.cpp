@@ -1335,9 +1335,10 @@ TEST_F(VymenaPracovnikuOknoTest, ANoteForACashDeductionTheEmployeeHasNotGotLeave
 }
 
 // The recompute the clerk agrees to after an import settles the import marks of the personal
-// numbers of the employees the import stored, and of no one else: the new employee's "#N401"
-// becomes "401", while Černý's "#K103", which the clerk typed so, stays.
-TEST_F(VymenaPracovnikuOknoTest, TheRecomputeSettlesTheMarksOfTheImportedEmployeesOnly)
+// numbers of every employee of the firm: the new employee's "#N401" becomes "401", and so does
+// Černý's "#K103", left by an earlier import whose recompute was declined, although this file
+// has nothing of his.
+TEST_F(VymenaPracovnikuOknoTest, TheRecomputeSettlesTheMarksOfEveryEmployee)
 {
     ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[2]), 0);
     stroj().m_pracovnik.osobni_cislo = QStringLiteral("#K103");
@@ -1363,7 +1364,7 @@ TEST_F(VymenaPracovnikuOknoTest, TheRecomputeSettlesTheMarksOfTheImportedEmploye
     while (q.next())
         cisla << q.value(0).toString();
     EXPECT_EQ(cisla, (QStringList{QStringLiteral("Absolon:101"), QStringLiteral("Bartoš:401"),
-                                  QStringLiteral("Bílý:102"), QStringLiteral("Černý:#K103")}));
+                                  QStringLiteral("Bílý:102"), QStringLiteral("Černý:103")}));
 }
 
 // The exchange files hold every employee's birth number and accounts, the import's log the

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -194,6 +195,27 @@ TEST_F(PoUpgradeTest, AFirmOfEightFiveGetsTheComponentsItLacksAndKeepsItsOwn)
         QStringLiteral("Úraz po našem"));
     EXPECT_EQ(
         count(QStringLiteral("SESTAVY_FILTR"), QStringLiteral("kod_lst=80 AND typ_vyberu=777")), 0);
+}
+
+// The updates that create components show the wait cursor while they write them: each of the
+// four (8.06, 9.00, 9.02, 9.08) begins it once and ends it, and no component of theirs is
+// created without it.
+TEST_F(PoUpgradeTest, TheComponentUpdatesWriteUnderTheWaitCursor)
+{
+    ASSERT_NO_FATAL_FAILURE(vlastniOrganizace());
+    for (const auto& [nazev, update] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"806", [&] { data.FixDataBefore806Components(805, 1000, sluzby); }},
+             {"900", [&] { data.FixDataBefore900Components(899, 1000, sluzby); }},
+             {"902", [&] { data.FixDataBefore902(901, 1000, sluzby, std::nullopt); }},
+             {"908", [&] { data.FixDataBefore908Components(907, 1000, sluzby); }}}) {
+        SCOPED_TRACE(nazev);
+        sluzby.zapnutiKurzoru = sluzby.vychoziSKurzorem = sluzby.vychoziBezKurzoru = 0;
+        update();
+        EXPECT_EQ(sluzby.zapnutiKurzoru, 1);
+        EXPECT_EQ(sluzby.kurzor, 0);
+        EXPECT_GT(sluzby.vychoziSKurzorem, 0);
+        EXPECT_EQ(sluzby.vychoziBezKurzoru, 0);
+    }
 }
 
 // A firm of 9.01 receives the tariff editions of April, June and July 2009 in turn. Its open

@@ -93,6 +93,7 @@ public:
     // category 2; the catalogue's accounts are the code times ten.
     CDaoPopisSlozkaHodnoty GetVychoziPopis(quint16) const override
     {
+        ++(kurzor > 0 ? vychoziSKurzorem : vychoziBezKurzoru);
         CDaoPopisSlozkaHodnoty h;
         h.danzapocet = 0x40;
         h.informace = 0x0100;
@@ -103,6 +104,12 @@ public:
     CDaoTarifStav& GetTarifStav() override { return tarify; }
     void NacistTarify() override { ++nacteniTarifu; }
     QString GetFirmaNazev() const override { return QStringLiteral("Pila"); }
+    void BeginWaitCursor() override
+    {
+        ++kurzor;
+        ++zapnutiKurzoru;
+    }
+    void EndWaitCursor() override { --kurzor; }
     std::unique_ptr<CDaoProgress> NovyPrubeh() override
     {
         return std::make_unique<TestProgress>(prubehy);
@@ -130,4 +137,10 @@ public:
     int nacteniTarifu = 0;
     QStringList volani;
     QStringList prubehy;
+    // The wait cursor's depth now and how often it was begun; the built-in definitions read
+    // (one per component created) with and without it.
+    int kurzor = 0;
+    int zapnutiKurzoru = 0;
+    mutable int vychoziSKurzorem = 0;
+    mutable int vychoziBezKurzoru = 0;
 };

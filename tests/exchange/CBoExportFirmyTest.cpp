@@ -62,8 +62,9 @@ TEST(CBoExportFirmyTest, TheLinesAreWrittenWholeInTheWindowsCodePage)
         cesta, {QStringLiteral("@101||Dílna|"), QStringLiteral("@102||Šroubárna|")}));
     QFile soubor(cesta);
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    // "í" is 0xED and "Š" 0x8A in Windows-1250.
-    EXPECT_EQ(soubor.readAll(), QByteArray("@101||D\xEDlna|\r\n@102||\x8Aroub\xE1rna|\r\n"));
+    // After the mark of the program's own files: "í" is 0xED and "Š" 0x8A in Windows-1250.
+    EXPECT_EQ(soubor.readAll(), QByteArray("#ZULPAS ESCAPE 1\r\n"
+                                           "@101||D\xEDlna|\r\n@102||\x8Aroub\xE1rna|\r\n"));
     soubor.close();
 
     // A folder that does not exist takes nothing, and an old file stays as it was.
@@ -71,6 +72,6 @@ TEST(CBoExportFirmyTest, TheLinesAreWrittenWholeInTheWindowsCodePage)
     EXPECT_FALSE(QDir(slozka.file("chybi")).exists());
     EXPECT_TRUE(CBoExportFirmy::Zapsat(cesta, {QStringLiteral("@100||")}));
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    EXPECT_EQ(soubor.readAll(), QByteArray("@100||\r\n"));
+    EXPECT_EQ(soubor.readAll(), QByteArray("#ZULPAS ESCAPE 1\r\n@100||\r\n"));
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("Pila.TXT")});
 }

@@ -140,6 +140,33 @@ TEST(DpzvVety, CorrectionsTakeTheDatesOfTheLastNonZeroAmount)
     EXPECT_TRUE(IsDatumEqual(e.d_dodsraz, InitDatum(2010, 6, 14)));
 }
 
+// An identity row copy-constructed keeps its texts whole; one assigned from another keeps each
+// text to its length on the forms (a surname of 60 characters its first 50, the country 20),
+// the rest as it is.
+TEST(DpzvVety, AnAssignedIdentityRowKeepsTheFormsLengths)
+{
+    CAoDpzv2VetaC c(DpzvKlice::keyDpzvG(5, 1));
+    c.k_stat = QString(25, QLatin1Char('K'));
+    c.prijmeni = QString(60, QLatin1Char('P'));
+    c.psc = QString(22, QLatin1Char('9'));
+    c.rod_c = QString(21, QLatin1Char('1'));
+    c.mes_zuct[11] = 1;
+    c.kc_zalohy = 1234;
+    const CAoDpzv2VetaC kopie(c);
+    EXPECT_EQ(kopie.prijmeni.size(), 60);
+    EXPECT_EQ(kopie.k_stat.size(), 25);
+    CAoDpzv2VetaC prirazena;
+    prirazena = c;
+    EXPECT_EQ(prirazena.prijmeni, QString(50, QLatin1Char('P')));
+    EXPECT_EQ(prirazena.k_stat, QString(20, QLatin1Char('K')));
+    EXPECT_EQ(prirazena.psc.size(), 20);
+    EXPECT_EQ(prirazena.rod_c.size(), 20);
+    EXPECT_EQ(prirazena.fuorg_id, 5);
+    EXPECT_EQ(prirazena.vyuctgr, 1);
+    EXPECT_EQ(prirazena.mes_zuct[11], 1);
+    EXPECT_EQ(prirazena.kc_zalohy, 1234);
+}
+
 TEST(DpzvVety, TheHeaderWidensItsPeriodAndCountsPaidMonths)
 {
     CAoDpzv2VetaD d(DpzvKlice::keyDpzvG(5, 1));

@@ -159,6 +159,15 @@ TEST_F(CBoZdrojZdrPojTest, TheOverviewIsReadBackPerInsurer)
     EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpOzp, kZpVzp}));
     CDBSestavyZdrav(m_sestavy).GetZdravPojistovny(kod, -1, pojistovny, hora);
     EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpVzp}));
+    // With the same code, by the name's bytes in code page 1250: "Dolní" (D, 0x44) before
+    // "Česká" (Č, 0xC8), where the Czech alphabet would put Č first.
+    sql(QStringLiteral("UPDATE ORGANIZACE SET ico_kod = '105', nazev = CASE org_id WHEN 111 THEN "
+                       "'Dolní' ELSE 'Česká' END WHERE org_id IN (111, 207)"));
+    CDBSestavyZdrav(m_sestavy).GetZdravPojistovny(kod, -1, pojistovny, 0);
+    EXPECT_EQ(pojistovny, (std::vector<qint32>{kZpVzp, kZpOzp}));
+    sql(QStringLiteral("UPDATE ORGANIZACE SET ico_kod = CASE org_id WHEN 111 THEN '111' ELSE "
+                       "'105' END, nazev = CASE org_id WHEN 111 THEN 'Všeobecná' ELSE 'Oborová' "
+                       "END WHERE org_id IN (111, 207)"));
     // 111: two persons (coefficients 100 + 100), bases 2 x 20 000, premiums 2 x 2 700.
     CDBSestavyZdrav(m_sestavy).SumZdravPojistovna(kod, kZpVzp, 0, pocet, zaklady, pojistne);
     EXPECT_EQ(pocet, 2);

@@ -208,4 +208,24 @@ TYPED_TEST(ZrusenyBehZdroje, LeavesNoRowsOfTheEarlierRun)
     EXPECT_EQ(this->radku(), 0);
 }
 
+// The annual tax computations of a run stopped after its first employee: the earlier run's
+// rows are gone and none of the stopped run's stays, not even the computed employee's, so no
+// part of a run is later printed or exported as if it were the whole.
+class ZrusenyVypocetDane : public ZrusenyBehZdroje<VypocetDane>
+{
+};
+
+TEST_F(ZrusenyVypocetDane, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
+{
+    ASSERT_NO_FATAL_FAILURE(pripravit());
+    zuctovany2009(zamestnanec({"Svoboda", "Petr", "3", 25000}));
+    spustitBeh(nullptr);
+    ASSERT_EQ(radku(), 2);
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 2, ZaznamZruseni::Pocitat::Dotazy);
+    spustitBeh(&storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel"))) << zaznam.join(u' ').toStdString();
+    EXPECT_EQ(radku(), 0);
+}
+
 } // namespace
