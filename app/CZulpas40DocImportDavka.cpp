@@ -191,12 +191,13 @@ bool CZulpas40Doc::ImportDavka(qint32 davka, qint32 sap, const QString& logCesta
                 progress->StepIt();
             }
             HlasitPrerusenehoPracovnika(log);
+            const bool zamestnanec = stroj.IsOtevren();
             if (!ZavritImportPracovnika())
                 throw std::runtime_error("the imported employee could not be stored");
             DataCast<CDaoZulpasDataPracovnik>(m_data.get())
                 ->MarkImpPracovnikDone(firma, davka, osoba, zpracovane);
             zapis.Commit();
-            if (ulozeny != 0)
+            if (zamestnanec)
                 ++ulozenych;
         } catch (const std::exception&) {
             // Neither the employee's data nor the flags of his rows stay; his rows wait, and so
