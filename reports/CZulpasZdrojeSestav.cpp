@@ -1034,6 +1034,10 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
     m_stav.GetUzivatelRef().SetZmeneno(true);
     konec();
     krok();
+    // What a source left out is said once the run has written everything.
+    for (auto& [kod, zdroj] : m_zdroje)
+        if (const QString upozorneni = zdroj->GetUpozorneni(); !upozorneni.isEmpty())
+            ShowErrorBox(upozorneni, QString());
 }
 
 CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdroj& zdroj,

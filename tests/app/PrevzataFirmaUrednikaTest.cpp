@@ -5,12 +5,19 @@
 // (docs/first-year.md, "A firm taken over").
 
 #include "PrvniRokFixture.h"
+#include "common/UserPrompt.h"
 #include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiKXPomerFrm.h"
+#include "forms/OrgdataOvladace.h"
+#include "ui/CUiUserPrompter.h"
 
+#include <QCheckBox>
 #include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace prevzata_firma {
@@ -30,17 +37,38 @@ const Osoba kKucera{QStringLiteral("700312/0102"),
 class PrevzataFirmaTest : public PrvniRokTest
 {
 protected:
+    // The program's message boxes for what routines without a window of their own report,
+    // as the program installs them at its start.
+    void SetUp() override
+    {
+        PrvniRokTest::SetUp();
+        CUserPrompter::Install(&m_prompter);
+    }
+    void TearDown() override
+    {
+        CUserPrompter::Install(nullptr);
+        PrvniRokTest::TearDown();
+    }
+
     // The text of the holiday page's field.
     QString poleDovolene(int id)
     {
         auto* e = qobject_cast<QLineEdit*>(GetDlgItem(okno()->GetViewWidget(), id));
         return e ? e->text().trimmed() : QStringLiteral("?");
     }
+
+    CUiUserPrompter m_prompter;
 };
 
 TEST_F(PrevzataFirmaTest, TheMonthsBeforeTheProcessingStartAreNeitherHolidayLostNorASheetLeftOut)
 {
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu(QStringLiteral("Listopad"), CAoObdobi(11, 2010)));
+    // The social security office's variable symbol, which the sheets' XML needs.
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(ukazat(44163));
+    psat(okno()->GetViewWidget(), orgdata::kIdDic, QStringLiteral("4455667788"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kKucera, false));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
@@ -101,8 +129,50 @@ TEST_F(PrevzataFirmaTest, TheMonthsBeforeTheProcessingStartAreNeitherHolidayLost
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(1, 2011));
 
+    // His relation page gives the day he entered the insurance, computed from his start:
+    // Tuesday 1 March 2005, a working day.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Kučera")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPomerFrm::kCmd));
+    QWidget* pomer = okno()->GetViewWidget();
+    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(pomer), nullptr);
+    const auto ucastOd = [&] {
+        auto* e = qobject_cast<QLineEdit*>(GetDlgItem(pomer, CUiKXPomerFrm::kIdUcastSoc));
+        return e ? e->text().trimmed() : QStringLiteral("?");
+    };
+    EXPECT_EQ(ucastOd(), QStringLiteral("1. 3.2005"));
+
+    // The clerk unticks "Vypočítat začátek účasti" and empties the date: the sheets of 2010
+    // leave him out, and the run says whom and why.
+    auto* vypocitat = qobject_cast<QCheckBox*>(GetDlgItem(pomer, CUiKXPomerFrm::kIdVypocitatUcast));
+    ASSERT_NE(vypocitat, nullptr);
+    ASSERT_TRUE(vypocitat->isChecked());
+    QTest::mouseClick(vypocitat, Qt::LeftButton, {}, QPoint(5, vypocitat->height() / 2));
+    EXPECT_FALSE(vypocitat->isChecked());
+    psat(pomer, CUiKXPomerFrm::kIdUcastSoc, QString());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kRocni, 84));
+    ASSERT_EQ(m_ruce->zpravy.size(), 1) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(m_ruce->zpravy.first().startsWith(
+        QStringLiteral("Evidenční listy důchodového pojištění nezahrnují tyto pojištěné")))
+        << m_ruce->zpravy.first().toStdString();
+    EXPECT_TRUE(m_ruce->zpravy.first().endsWith(QStringLiteral("\nKučera Josef (poměr 1)")))
+        << m_ruce->zpravy.first().toStdString();
+
+    // Ticked again, the date is computed anew.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Kučera")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiKXPomerFrm::kCmd));
+    pomer = okno()->GetViewWidget();
+    vypocitat = qobject_cast<QCheckBox*>(GetDlgItem(pomer, CUiKXPomerFrm::kIdVypocitatUcast));
+    ASSERT_NE(vypocitat, nullptr);
+    QTest::mouseClick(vypocitat, Qt::LeftButton, {}, QPoint(5, vypocitat->height() / 2));
+    EXPECT_TRUE(vypocitat->isChecked());
+    EXPECT_EQ(ucastOd(), QStringLiteral("1. 3.2005"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+
     // The pension record sheet of 2010: insured since 2005, his sheet covers what the firm
     // processed, 1 November to 31 December, 30 + 31 = 61 days, none excluded.
+    m_ruce->zpravy.clear();
     QDomDocument listy;
     ASSERT_NO_FATAL_FAILURE(listyEldp(listy));
     const QDomNodeList sheets = listy.documentElement().elementsByTagName(QStringLiteral("eldp09"));
@@ -116,6 +186,8 @@ TEST_F(PrevzataFirmaTest, TheMonthsBeforeTheProcessingStartAreNeitherHolidayLost
     EXPECT_EQ(radek.attribute(QStringLiteral("to")), QStringLiteral("2010-12-31"));
     EXPECT_EQ(radek.attribute(QStringLiteral("din")), QStringLiteral("61"));
     EXPECT_EQ(radek.attribute(QStringLiteral("dex")), QStringLiteral("0"));
+    EXPECT_TRUE(m_ruce->zpravy.filter(QStringLiteral("nezahrnují")).isEmpty())
+        << m_ruce->zpravy.join(u'|').toStdString();
 }
 
 } // namespace prevzata_firma
