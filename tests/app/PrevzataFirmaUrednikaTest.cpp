@@ -140,6 +140,9 @@ TEST_F(PrevzataFirmaTest, TheMonthsBeforeTheProcessingStartAreNeitherHolidayLost
         return e ? e->text().trimmed() : QStringLiteral("?");
     };
     EXPECT_EQ(ucastOd(), QStringLiteral("1. 3.2005"));
+    auto* zdravotni = qobject_cast<QLineEdit*>(GetDlgItem(pomer, CUiKXPomerFrm::kIdUcastZdr));
+    ASSERT_NE(zdravotni, nullptr);
+    EXPECT_EQ(zdravotni->text().trimmed(), QStringLiteral("1. 3.2005"));
 
     // The clerk unticks "Vypočítat začátek účasti" and empties the date: the sheets of 2010
     // leave him out, and the run says whom and why.
