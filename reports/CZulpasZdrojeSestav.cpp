@@ -1034,8 +1034,13 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
     m_stav.GetUzivatelRef().SetZmeneno(true);
     konec();
     krok();
+    OznamitUpozorneni();
+}
+
+void CZulpasZdrojeSestav::OznamitUpozorneni() const
+{
     // What a source left out is said once the run has written everything.
-    for (auto& [kod, zdroj] : m_zdroje)
+    for (const auto& [kod, zdroj] : m_zdroje)
         if (const QString upozorneni = zdroj->GetUpozorneni(); !upozorneni.isEmpty())
             ShowErrorBox(upozorneni, QString());
 }
@@ -1260,4 +1265,5 @@ void CZulpasZdrojeSestav::ProcessOpenPracovnik(qint32 argument)
     }
     behMesic.Konec();
     predat(*m_kontext);
+    OznamitUpozorneni();
 }

@@ -10,6 +10,7 @@
 #include "forms/CUiKXPomerFrm.h"
 #include "forms/OrgdataOvladace.h"
 #include "ui/CUiUserPrompter.h"
+#include "views/CUiEldpListekView.h"
 
 #include <QCheckBox>
 #include <QDomDocument>
@@ -159,6 +160,17 @@ TEST_F(PrevzataFirmaTest, TheMonthsBeforeTheProcessingStartAreNeitherHolidayLost
     EXPECT_TRUE(m_ruce->zpravy.first().startsWith(
         QStringLiteral("Evidenční listy důchodového pojištění nezahrnují tyto pojištěné")))
         << m_ruce->zpravy.first().toStdString();
+    EXPECT_TRUE(m_ruce->zpravy.first().endsWith(QStringLiteral("\nKučera Josef (poměr 1)")))
+        << m_ruce->zpravy.first().toStdString();
+
+    // His own sheet ("Roční Evidenční list 2009", "Vytvoření") says the same.
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Kučera")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(CUiEldpListekView::kView2009));
+    ASSERT_NE(dynamic_cast<CUiEldpListekView*>(okno()->GetViewWidget()), nullptr);
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(CUiEldpListekView::kCmdVytvoreni));
+    UsaditUdalosti();
+    ASSERT_EQ(m_ruce->zpravy.size(), 1) << m_ruce->zpravy.join(u'|').toStdString();
     EXPECT_TRUE(m_ruce->zpravy.first().endsWith(QStringLiteral("\nKučera Josef (poměr 1)")))
         << m_ruce->zpravy.first().toStdString();
 
