@@ -579,6 +579,9 @@ public:
                             const COleDateTime& zacatek, const COleDateTime& konec, qint16 narok,
                             const CAoObdobi& obdobi, quint8& dvanactiny, qint16& narokVysledek,
                             qint16& kraceno, OdhadOdpracovanych* odhad = nullptr) const;
+    // The relation's processing start when the relation ran in months of the year before it,
+    // which the holiday entitlement counts as worked; else null.
+    COleDateTime GetDovZpracovaniOd(quint16 rok) const;
     // Recomputes and stores the entitlement of the period's year in its row (created when
     // missing); a closed row is left alone. The two of one computation may share an estimate.
     void UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok, const CAoObdobi& obdobi,

@@ -4,10 +4,12 @@
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
 
 #include <algorithm>
 #include <vector>
@@ -73,6 +75,7 @@ void CBoKXDovolWiz::SetDefaults()
     const QString bezRoku = QStringLiteral("Údaje o nároku na dovolenou za rok");
     m_textDovolena = bezRoku;
     m_textDodatkova = bezRoku;
+    m_textPredZpracovanim.clear();
     m_uzavreno = m_oon = m_bezNaroku = m_bezNarokuLoni = 0;
     m_jenOdprac = m_nekratit = m_nekratitDod = 0;
     m_uvsmrok = m_narokDovol = m_narokZakld = m_narokDodat = 0;
@@ -102,8 +105,17 @@ void CBoKXDovolWiz::LoadPomer(CBoMzdyStroj& stroj, const CAoPracPomerS* pomer)
 void CBoKXDovolWiz::LoadDovolena(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 {
     m_rok = obdobi.rok;
+    m_dvanactZadano = false;
     m_textDovolena = QStringLiteral("Dovolená za rok %1").arg(m_rok);
     m_textDodatkova = QStringLiteral("Dodatková za rok %1").arg(m_rok);
+    const COleDateTime zpracovani = pomer.GetDovZpracovaniOd(m_rok);
+    m_textPredZpracovanim = zpracovani.GetStatus() == COleDateTime::valid
+                                ? platform::tr(kTextPredZpracovanim)
+                                      .arg(QStringLiteral("%1.%2.%3")
+                                               .arg(zpracovani.GetDay())
+                                               .arg(zpracovani.GetMonth())
+                                               .arg(zpracovani.GetYear()))
+                                : QString();
     const CAoPomerDovRok r = pomer.GetDovRokNeboPrazdny(m_rok);
     const CAoPomerDovRok loni = pomer.GetDovRokNeboPrazdny(quint16(m_rok - 1));
     m_uzavreno = r.uzavreno != 0 ? 1 : 0;
@@ -242,6 +254,10 @@ int CBoKXDovolWiz::Save(int)
     d.jina = m_jina;
     // Last year's rest is typed only while there is no earlier year to carry it from.
     d.lonska = dovolKrok() || prvniRok ? m_lonska : pomer->GetDovRokNeboPrazdny(obdobi.rok).lonska;
+    if (m_dvanactZadano)
+        d.dvanactiny =
+            m_dvanact <= 12 ? qint16(m_dvanact) : CBoMzdyStroj::PomerDovolena::kDvanactinyVypocet;
+    m_dvanactZadano = false;
     d.volba01 = m_bezNaroku != 0;
     d.volba02 = m_nekratit != 0;
     d.volba04 = m_jenOdprac != 0;
@@ -312,6 +328,21 @@ int CBoKXDovolWiz::OnZmena(int smer, CAoKontrolaPrvek& hodnota, int typ, const K
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
+    return UlozitZmenu();
+}
+
+int CBoKXDovolWiz::OnDvanactiny(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    const quint8 puvodni = m_dvanact;
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad || m_dvanact == puvodni)
+        return 0;
+    // An empty field reads as 255.
+    if (!CanZadatDvanactiny() || (m_dvanact > 12 && m_dvanact != 255)) {
+        m_dvanact = puvodni;
+        return CanZadatDvanactiny() ? kChybaDvanactiny : 0;
+    }
+    m_dvanactZadano = true;
     return UlozitZmenu();
 }
 

@@ -59,6 +59,11 @@ public:
     // paid, returned) as a wage item of the current month, priced at the relation's average
     // when the month is computed. More than the holiday left is refused with its message.
     int OnProplaceno(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The year's twelfths typed for a relation that ran before its processing start: 0 to 12
+    // are kept by the computation, an empty field gives them back to it; more is refused.
+    int OnDvanactiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The twelfths are typed only where the program lacks months of the year.
+    bool CanZadatDvanactiny() const { return !m_textPredZpracovanim.isEmpty() && m_bezNaroku == 0; }
     // Holiday is paid out only in the current month of a relation with an entitlement.
     bool CanProplatit() const;
 
@@ -68,9 +73,17 @@ public:
     // The overall remainder is negative (overdrawn).
     bool IsPrecerpano() const { return m_zaporne != 0; }
 
+    // The message text of the note that the relation's months before its processing start count
+    // as worked for the year's entitlement.
+    static constexpr int kTextPredZpracovanim = 48700;
+    // The refusal of more than 12 twelfths.
+    static constexpr int kChybaDvanactiny = 48701;
+
     // Group box titles.
     QString m_textDovolena;
     QString m_textDodatkova;
+    // The note on the months before the relation's processing start; empty when there are none.
+    QString m_textPredZpracovanim;
     // 0/1 values.
     qint32 m_uzavreno = 0;
     qint32 m_oon = 0;
@@ -127,4 +140,6 @@ private:
 
     quint16 m_cisloPP = 0;
     quint16 m_rok = 0;
+    // The twelfths were typed and go into the next save.
+    bool m_dvanactZadano = false;
 };

@@ -716,13 +716,25 @@ int CBoKXPomerWiz::OnVypocitatUcast(int smer, CAoKontrolaPrvek& hodnota, int typ
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    if (m_vypocitatUcast != 0) {
-        // The engine computes the participation dates again.
-        m_ucastSoc = InitDatumNull();
-        m_ucastDuch = InitDatumNull();
-        m_ucastZdr = InitDatumNull();
+    if (m_vypocitatUcast == 0)
+        return UlozitZmenu();
+    // The engine computes the participation dates again; the month computed at once shows
+    // them, so that a filing made next takes them.
+    m_ucastSoc = InitDatumNull();
+    m_ucastDuch = InitDatumNull();
+    m_ucastZdr = InitDatumNull();
+    const int kod = UlozitZmenu();
+    CBoMzdyStroj* stroj = pomerStroj(GetKontext());
+    CBoPracMes* mesic = stroj ? stroj->GetPracMes() : nullptr;
+    if (kod != 0 || mesic == nullptr || m_cisloPP == 0)
+        return kod;
+    stroj->PrepocitatMesic(*mesic);
+    if (const CAoPracPomerS* pomer = stroj->GetPomer(m_cisloPP)) {
+        m_ucastSoc = pomer->nempzac;
+        m_ucastDuch = pomer->duchzac;
+        m_ucastZdr = pomer->zdrpzac;
     }
-    return UlozitZmenu();
+    return 0;
 }
 
 int CBoKXPomerWiz::OnUplatnitSlevu(int smer, CAoKontrolaPrvek& hodnota, int typ,

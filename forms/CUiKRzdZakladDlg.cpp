@@ -185,6 +185,12 @@ void CUiKRzdZakladDlg::Vytvorit()
                   kIdZalPojistne);
         rzdCastka(m_zakladni, z, ++r, 0, QStringLiteral("Základ daně"), kIdZalZaklad);
         rzdCastka(m_zakladni, z, ++r, 0, QStringLiteral("Úhrn měsíčních záloh na daň"), kIdZaloha);
+        // The confirmation of the other payer has both sums in rows of their own: a clerk who
+        // copies the advances withheld after the reliefs would have them granted twice.
+        auto* vysvetleni = new QLabel(platform::tr(kIdZalohaVysvetleni), m_zakladni);
+        vysvetleni->setWordWrap(true);
+        SetDlgCtrlID(vysvetleni, kIdZalohaVysvetleni);
+        z->addWidget(vysvetleni, r, 2, 1, 2);
     } else {
         z->addWidget(new QLabel(QStringLiteral("Nezdaněno"), m_zakladni), r, 1);
         z->addWidget(new QLabel(QStringLiteral("Zálohová daň"), m_zakladni), r, 2);

@@ -36,6 +36,8 @@ public:
     static constexpr int kIdZalPojistne = 8137;
     static constexpr int kIdZalZaklad = 8138;
     static constexpr int kIdZaloha = 8139;
+    // The note beside the advances: the sum before the reliefs, not the advances withheld.
+    static constexpr int kIdZalohaVysvetleni = 48704;
     static constexpr int kIdNezPrijem = 8291;
     static constexpr int kIdNezPojistne = 8292;
     static constexpr int kIdNezZaklad = 8293;

@@ -77,6 +77,10 @@ CUiKXPDovolFrm::CUiKXPDovolFrm(const CBoFormKontext& kontext, QWidget* parent,
     edit(horni, 0, 2, QStringLiteral("Počet směn (rok):"), kIdSmeny);
     check(horni, 0, 4, QStringLiteral("Nárok jen za odprac.dobu"), kIdJenOdprac);
     check(horni, 0, 6, QStringLiteral("Uzavřený  záznam"), kIdUzavreno);
+    auto* predZpracovanim = new QLabel(this);
+    predZpracovanim->setWordWrap(true);
+    SetDlgCtrlID(predZpracovanim, kIdPredZpracovanim);
+    hlavni->addWidget(predZpracovanim);
 
     auto* dvaSloupce = new QHBoxLayout;
     hlavni->addLayout(dvaSloupce);
@@ -196,6 +200,7 @@ void CUiKXPDovolFrm::RegisterControls()
     };
     m_mapa.AddRule(kIdZaklUdaje, 85, {}, nullptr, false, kStavVlastni);
     m_mapa.AddRule(kIdTitulDovolena, 86, &d.m_textDovolena);
+    m_mapa.AddRule(kIdPredZpracovanim, 86, &d.m_textPredZpracovanim, nullptr, false, kStavVlastni);
     m_mapa.AddRule(kIdUzavreno, 80, &d.m_uzavreno, &W::OnUzavreno, false, kStavLocked);
     m_mapa.AddRule(kIdBezNaroku, 80, &d.m_bezNaroku, &W::OnBezNaroku);
     m_mapa.AddRule(kIdJenOdprac, 80, &d.m_jenOdprac, &W::OnZmena);
@@ -203,7 +208,7 @@ void CUiKXPDovolFrm::RegisterControls()
     m_mapa.AddRule(kIdNekratit, 80, &d.m_nekratit, &W::OnZmena);
     m_mapa.AddRule(kIdDovolenaOd, 11, &d.m_dovolenaOd, &W::OnZmena, false, 0, 0, 10);
     m_mapa.AddRule(kIdDovolenaDo, 11, &d.m_dovolenaDo, &W::OnZmena, false, 0, 0, 10);
-    m_mapa.AddRule(kIdDvanact, 8, &d.m_dvanact, nullptr, false, kStavDisabled, 2);
+    m_mapa.AddRule(kIdDvanact, 8, &d.m_dvanact, &W::OnDvanactiny, false, kStavDisabled, 2);
     pulDny(kIdNarokRadna, &d.m_narokDovol, &W::OnNarokRadna, 0);
     pulDny(kIdNarokZakladni, &d.m_narokZakld, &W::OnNarokZakladni, 0);
     m_mapa.AddRule(kIdTitulDodatkova, 86, &d.m_textDodatkova);
@@ -259,13 +264,19 @@ void CUiKXPDovolFrm::UpdateControls()
                           Kontext().GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok;
     const bool stara = obdobi.mesic == 1 && d.m_predlonska > 0;
 
+    m_mapa.SetLocked(kIdPredZpracovanim, d.m_textPredZpracovanim.isEmpty());
     m_mapa.SetLocked(kIdLonskaTlacitko, loniBez || krok);
     m_mapa.SetLocked(kIdLonskaPopis, !(loniBez || krok));
     for (const int id : {kIdNarokRadna, kIdNarokDodatkova, kIdNarokZakladni, kIdNekratit,
                          kIdJenOdprac, kIdLetosni, kIdDletuvaz})
         m_mapa.SetDisabled(id, bez);
     m_mapa.SetLockedOrDisabled(kIdLetUvaz, d.m_letuvaz == d.m_letosni);
-    m_mapa.SetLockedOrDisabled(kIdDvanact, false);
+    // The year's twelfths are typed only for a relation whose months before its processing
+    // start the program has no figures of.
+    if (d.CanZadatDvanactiny())
+        m_mapa.SetDisabled(kIdDvanact, false);
+    else
+        m_mapa.SetLockedOrDisabled(kIdDvanact, false);
     m_mapa.SetLockedOrDisabled(kIdDdvanact, false);
     m_mapa.SetLockedOrDisabled(kIdZbyvaPlus, d.IsPrecerpano());
     m_mapa.SetLockedOrDisabled(kIdPrecerpano, !d.IsPrecerpano());

@@ -60,6 +60,8 @@ public:
     static constexpr int kIdKracnep = 5385;
     static constexpr int kIdNekrnep = 5398;
     static constexpr int kIdOon = 5728;
+    // The note that the months before the relation's processing start count as worked.
+    static constexpr int kIdPredZpracovanim = 5730;
     static constexpr int kIdLonsUznana = 5401;
     static constexpr int kIdLonsPreved = 5400;
     static constexpr int kIdDletuvaz = 5389;

@@ -98,6 +98,9 @@ public:
                                     qint32 cast1, qint32 cast2, bool vyplaty = false);
     virtual void Finish();
     virtual void FlushData();
+    // What the run is to tell the clerk when it has ended (whom the source left out and why);
+    // empty for nothing.
+    virtual QString GetUpozorneni() const { return {}; }
     // The source reads the last month of its period alone (its finishing step works from it,
     // its month steps keep nothing): the run need not load its other months.
     virtual bool IsJenPosledniMesic() const { return false; }

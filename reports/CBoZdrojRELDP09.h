@@ -89,6 +89,9 @@ public:
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
     void Finish() override;
+    // The insured employees whose relation the sheets leave out for want of a start of
+    // participation, each named with the relation.
+    QString GetUpozorneni() const override;
 
     // The insured parts, benefit periods and bases of one relation in one month.
     struct DatumyDuchodu
@@ -203,6 +206,8 @@ private:
 
     Volby m_volby;
     EldpPomery m_pomery;
+    // "surname first name (relation n)" of each insured relation left out.
+    std::set<QString> m_vynechane;
     CAoReldp09Prac m_osoba;
     qint32 m_pracovnikZnacka = 0;
     quint16 m_rok = 0;

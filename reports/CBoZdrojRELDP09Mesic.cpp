@@ -16,6 +16,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
 #include "reports/CBoZdrojRELDP09.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/OznamyCSSZ.h"
@@ -24,6 +25,7 @@
 #include "reports/stores/CDBSestavyReldp09.h"
 
 #include <QDate>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <set>
@@ -31,6 +33,10 @@
 using namespace Eldp09;
 
 namespace {
+
+// The warning that the sheets leave insured employees out, and its line of one relation.
+constexpr int kEldpBezUcasti = 48702;
+constexpr int kEldpBezUcastiPomer = 48703;
 
 bool eldpMesPrazdne(const COleDateTime& d)
 {
@@ -356,6 +362,15 @@ void CBoZdrojRELDP09::naplnOsobu(CBoMzdyStroj& stroj)
         m_osoba.eldp_oprava = m_oprava;
 }
 
+QString CBoZdrojRELDP09::GetUpozorneni() const
+{
+    if (m_vynechane.empty())
+        return {};
+    QStringList radky{platform::tr(kEldpBezUcasti)};
+    radky.append(QStringList(m_vynechane.begin(), m_vynechane.end()));
+    return radky.join(u'\n');
+}
+
 void CBoZdrojRELDP09::Finish()
 {
     if (m_zruseno != 0)
@@ -426,6 +441,14 @@ void CBoZdrojRELDP09::ZpracujPomer(const CBoPomerMes* mes, const CAoPracPomerS& 
     if (IsDatumAfterDo(u, ML))
         u = ML;
     const COleDateTime G = UrciVydCinnOd(mes, &pomer, R1);
+    if (eldpMesPrazdne(zacPoj) && vyber != 0 && m_stroj &&
+        (mes->IsUcastSocBezVyjimky(mesic) || mes->IsUcastJenDuchodoveBezVyjimky(mesic))) {
+        // Insured in the month, yet without the day his participation began: no sheet can
+        // say from when, and the clerk is told whom the filing leaves out.
+        const CAoPracovnik& p = m_stroj->m_pracovnik;
+        m_vynechane.insert(
+            platform::tr(kEldpBezUcastiPomer).arg(p.prijmeni, p.jmeno).arg(pomer.cislo_pp));
+    }
     if (eldpMesPrazdne(zacPoj) || IsDatumGreaterOd(zacPoj, ML))
         return;
     COleDateTime F = zacPoj;

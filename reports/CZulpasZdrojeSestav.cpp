@@ -1034,6 +1034,15 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
     m_stav.GetUzivatelRef().SetZmeneno(true);
     konec();
     krok();
+    OznamitUpozorneni();
+}
+
+void CZulpasZdrojeSestav::OznamitUpozorneni() const
+{
+    // What a source left out is said once the run has written everything.
+    for (const auto& [kod, zdroj] : m_zdroje)
+        if (const QString upozorneni = zdroj->GetUpozorneni(); !upozorneni.isEmpty())
+            ShowErrorBox(upozorneni, QString());
 }
 
 CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdroj& zdroj,
@@ -1256,4 +1265,5 @@ void CZulpasZdrojeSestav::ProcessOpenPracovnik(qint32 argument)
     }
     behMesic.Konec();
     predat(*m_kontext);
+    OznamitUpozorneni();
 }

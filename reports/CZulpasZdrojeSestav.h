@@ -197,6 +197,8 @@ private:
     bool pracovnici(qint32 argument, bool potrebaPracovniku, MesicBehu& mesic);
     // Every source is handed the month context.
     void predat(const CBoMesicKontext& kontext);
+    // Tells the clerk, after the run, what each source says it left out.
+    void OznamitUpozorneni() const;
     // The employees whose work is committed together.
     qint32 velikostBloku() const;
     // The most rows a user query may give.

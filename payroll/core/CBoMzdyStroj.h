@@ -411,6 +411,12 @@ public:
         qint16 dletuvaz = 0;
         qint16 jina = 0;
         qint16 lonska = 0;
+        // The year's twelfths typed by the clerk (0 to 12), which the computation then keeps;
+        // kDvanactinyVypocet gives them back to the computation, kDvanactinyPonechat keeps
+        // the row's.
+        static constexpr qint16 kDvanactinyPonechat = -1;
+        static constexpr qint16 kDvanactinyVypocet = -2;
+        qint16 dvanactiny = kDvanactinyPonechat;
         bool volba01 = false;
         bool volba04 = false;
         bool volba02 = false;

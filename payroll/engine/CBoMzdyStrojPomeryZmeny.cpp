@@ -1,6 +1,7 @@
 #include "common/CAoObdobiInline.h"
 #include "common/CBoMzdaS.h"
 #include "common/DatumInline.h"
+#include "common/PomernaCast.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -8,6 +9,8 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/engine/PomerDatumy.h"
 #include "payroll/rules/PraxeNormalizace.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,9 +25,16 @@ quint16 zmenyBit(quint16 slovo, quint16 bit, bool nastavit)
 }
 
 // The holiday values of the form in the relation's row of the year; the row's own flag word
-// bits not named here, `dvanact` and `ddvanact` stay.
+// bits not named here and `ddvanact` stay, `dvanact` too unless the clerk typed the twelfths.
+// Twelfths typed by hand keep the reduction of the year that they give, which the month's
+// computation then takes as it stands.
 void zmenyNastavDovRok(CAoPomerDovRok& r, const CBoMzdyStroj::PomerDovolena& d, bool s10)
 {
+    constexpr quint8 kRucne = 100;
+    if (d.dvanactiny == CBoMzdyStroj::PomerDovolena::kDvanactinyVypocet)
+        r.dvanact = 0;
+    else if (d.dvanactiny >= 0)
+        r.dvanact = quint8(kRucne + std::min<qint16>(d.dvanactiny, 12));
     r.uvsmrok = d.uvsmrok;
     r.letosni = d.letosni;
     r.letuvaz = d.letosni;
@@ -33,6 +43,9 @@ void zmenyNastavDovRok(CAoPomerDovRok& r, const CBoMzdyStroj::PomerDovolena& d, 
     r.jina = d.jina;
     r.lonska = d.lonska;
     r.kraceno = 0;
+    if (r.dvanact >= kRucne && d.letosni > 0)
+        r.kraceno = qint16(d.letosni - GetPomernaCast(quint16(d.letosni),
+                                                      quint8(std::min(r.dvanact % kRucne, 12))));
     r.kracnep = 0;
     r.nekrnep = 0;
     r.dkraceno = 0;

@@ -104,6 +104,30 @@ NarokDny NarokSumaDnu(const CAoPracPomerS& pomer, quint16 rok, int od, int do_)
     return dny;
 }
 
+// The days worked for the holiday of the months od to do_ of the year that the relation ran
+// before its processing start ("Zpracování od") and that have no running-sums row: a firm
+// taken over keeps no figures of its earlier months, and a month without them is no month not
+// worked. Each counts as worked, a twelfth's days for a whole month, its share of them for a
+// month the relation began in.
+int NarokDnyPredZpracovanim(const CAoPracPomerS& pomer, quint16 rok, int od, int do_)
+{
+    if (pomer.GetDovZpracovaniOd(rok).GetStatus() != COleDateTime::valid)
+        return 0;
+    const COleDateTime& zacatek = pomer.praczac;
+    const int naDvanactinu = NarokDnuNaDvanactinu(rok);
+    const int prvni = zacatek.GetYear() < rok ? 1 : zacatek.GetMonth();
+    int dny = 0;
+    for (int mesic = std::max({od, 1, prvni}); mesic <= std::min(do_, pomer.evidzac.GetMonth() - 1);
+         ++mesic) {
+        if (pomer.sumRadky.count(MakeObdobiKod(quint8(mesic), rok)) != 0)
+            continue;
+        const int delka = GetPocetDnu(quint8(mesic), rok);
+        const int odDne = zacatek.GetYear() == rok && mesic == prvni ? zacatek.GetDay() : 1;
+        dny += naDvanactinu * (delka - odDne + 1) / delka;
+    }
+    return dny;
+}
+
 // The share of a signed entitlement for whole twelfths, a negative one like its magnitude.
 qint16 NarokPomerny(qint16 narok, int dvanactiny)
 {
@@ -141,6 +165,15 @@ const CBoPomerMes* NarokPomerMes(const CAoPracPomerS& pomer)
 }
 
 } // namespace
+
+COleDateTime CAoPracPomerS::GetDovZpracovaniOd(quint16 rok) const
+{
+    if (evidzac.GetStatus() != COleDateTime::valid || praczac.GetStatus() != COleDateTime::valid ||
+        evidzac.GetYear() != rok || evidzac.GetMonth() == 1 ||
+        !IsDatumLessOd(praczac, InitDatum(rok, quint8(evidzac.GetMonth()), 1)))
+        return InitDatumNull();
+    return evidzac;
+}
 
 int CAoPracPomerS::OdhadOdpracovanych::Mesic(const CBoPomerMes& pomerMes, const CAoObdobi& aktualni,
                                              const CAoObdobi& mesic)
@@ -195,6 +228,7 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
 
     const quint16 flags = quint16(radek.flg_dovolena);
     NarokDny dny = NarokSumaDnu(*this, obdobi.rok, 1, obdobi.mesic);
+    dny.odpracovano += NarokDnyPredZpracovanim(*this, obdobi.rok, 1, obdobi.mesic);
     COleDateTime konecDovolene = radek.pdovkon;
     const CAoObdobi aktualni = GetObdobiPohybu();
     if ((flags & kNarokFlagDoKonceObdobi) != 0) {
@@ -273,7 +307,8 @@ void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPom
         do_ = konecRoku;
     const int koncovyMesic = do_.GetYear() > od.GetYear() ? 12 : do_.GetMonth();
     int odpracovano =
-        NarokSumaDnu(*this, quint16(od.GetYear()), od.GetMonth(), koncovyMesic).odpracovano;
+        NarokSumaDnu(*this, quint16(od.GetYear()), od.GetMonth(), koncovyMesic).odpracovano +
+        NarokDnyPredZpracovanim(*this, quint16(od.GetYear()), od.GetMonth(), koncovyMesic);
     // The later months of the year up to the end's month add the days they are expected to
     // bring; a start inside such a month begins the walk there.
     const CAoObdobi aktualni = GetObdobiPohybu();

@@ -59,6 +59,20 @@ bool datumyStarsiPomer(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
            (!datumyPlatne(pomer.praczac) || pomer.praczac.GetYear() < 2009);
 }
 
+// The day an employment begun before 2009 entered the insurance, by the rules of its year: the
+// start itself before 1996, the first weekday on or after it from 2008, else the first working
+// day. For a relation that the program meets only later (entered in a firm taken over after
+// 2008), whose start of participation nobody stored.
+COleDateTime datumyUcastiStarsi(const CAoPracPomerS& pomer)
+{
+    const COleDateTime& zacatek = pomer.praczac;
+    if (zacatek.GetYear() < 1996)
+        return zacatek;
+    if (zacatek.GetYear() >= 2008)
+        return GetPristiVsedniDen(zacatek);
+    return GetPristiPracovniDen(zacatek);
+}
+
 } // namespace
 
 COleDateTime CBoPomerMes::GetDatumUcasti(const CAoObdobi& obdobi) const
@@ -143,8 +157,11 @@ void CBoPomerMes::NastavNempZac(bool ucast, const CAoObdobi& obdobi)
     if (!m_pomer || obdobi.GetRok() < 2009 || (m_pomer->zapoc_trvale & kDatumyRucne) != 0)
         return;
     CAoPracPomerS& pomer = *m_pomer;
-    if (datumyStarsiPomer(pomer, obdobi))
+    if (datumyStarsiPomer(pomer, obdobi)) {
+        if (ucast && !datumyPlatne(pomer.nempzac) && datumyPlatne(pomer.praczac))
+            pomer.nempzac = datumyUcastiStarsi(pomer);
         return;
+    }
     if (datumyDrivejsi(pomer.nempzac, obdobi))
         return;
     if (!ucast) {
@@ -176,7 +193,12 @@ void CBoPomerMes::NastavZdrpZac(bool ucast, const CAoObdobi& obdobi)
     if (!m_pomer || obdobi.GetRok() < 2009 || (m_pomer->zapoc_trvale & kDatumyRucne) != 0)
         return;
     CAoPracPomerS& pomer = *m_pomer;
-    if (datumyStarsiPomer(pomer, obdobi) || datumyDrivejsi(pomer.zdrpzac, obdobi))
+    if (datumyStarsiPomer(pomer, obdobi)) {
+        if (ucast && !datumyPlatne(pomer.zdrpzac) && datumyPlatne(pomer.praczac))
+            pomer.zdrpzac = datumyUcastiStarsi(pomer);
+        return;
+    }
+    if (datumyDrivejsi(pomer.zdrpzac, obdobi))
         return;
     pomer.zdrpzac = ucast ? GetDatumUcastiZdr(datumyMesicZacatku(pomer, obdobi)) : InitDatumNull();
 }

@@ -7,6 +7,7 @@
 #include "forms/CUiRpDetiVyberDlg.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -69,6 +70,15 @@ TEST_F(RzdPlatceDlgTest, TheClerkEntersANewPayersIncome)
         dovolPsat(&dlg, CUiKRzdZakladDlg::kIdZalPrijem, QStringLiteral("90000"));
         dovolPsat(&dlg, CUiKRzdZakladDlg::kIdZalPojistne, QStringLiteral("30600"));
         dovolPsat(&dlg, CUiKRzdZakladDlg::kIdZaloha, QStringLiteral("9000"));
+        // Beside the advances the note that they are the sum before the reliefs, which the
+        // other payer's confirmation gives in a row of its own.
+        EXPECT_TRUE(vidno(&dlg, CUiKRzdZakladDlg::kIdZalohaVysvetleni));
+        auto* vysvetleni =
+            qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKRzdZakladDlg::kIdZalohaVysvetleni));
+        ASSERT_NE(vysvetleni, nullptr);
+        EXPECT_EQ(vysvetleni->text(),
+                  QStringLiteral("zálohy před slevami na dani (§35ba, §35c), ne sražené zálohy "
+                                 "po slevách"));
         dovolSnimek(&dlg, QStringLiteral("zulpas-rzd-platce.png"));
 
         dlg.GetZalozky()->setCurrentIndex(1);

@@ -542,3 +542,61 @@ TEST_F(DovolenaUcetTest, TheEntitlementOf2009ByTheDaysWorked)
         EXPECT_EQ(pomer.GetDovRokKracnep(prosinec), p.kracenoNep);
     }
 }
+
+namespace {
+
+// A relation entered in a firm taken over: its start, its processing start ("Zpracování od"),
+// the days worked of the running-sums rows of November and December 2010, and the twelfths
+// and partial-year reduction of 40 half-days worked out in December.
+struct NarokPredZpracovanimPripad
+{
+    const char* nazev;
+    qint32 zacatek;
+    qint32 zpracovaniOd;
+    quint8 listopad;
+    quint8 prosinec;
+    quint8 dvanactiny;
+    qint16 kracenoDoba;
+};
+
+constexpr NarokPredZpracovanimPripad kNarokPredZpracovanim[] = {
+    // January to October count as worked, 10 x 21 = 210, with 43: the whole year.
+    {"since 2005, processed from November", 20050301, 20101101, 21, 22, 12, 0},
+    // October from the 15th: 17 of its 31 days, 21 x 17 / 31 = 11 days; 11 + 21 + 11 = 43,
+    // under 60: 43 / 21 = 2 twelfths, 40 x 2 / 12 = 6.67, 7 half-days, 33 reduced (without
+    // October 32 days, 1 twelfth, 37 reduced).
+    {"from 15 October, processed from November", 20101015, 20101101, 21, 11, 2, 33},
+    // Processed from January: no month before it, 43 days give 2 twelfths.
+    {"processed from January", 20050301, 20100101, 21, 22, 2, 33},
+    // A relation that begins in the processing start's month has no month before it.
+    {"from 15 November", 20101115, 20101101, 12, 22, 1, 37},
+};
+
+} // namespace
+
+TEST_F(DovolenaUcetTest, TheMonthsBeforeTheProcessingStartCountAsWorked)
+{
+    const CAoObdobi prosinec(12, 2010);
+    for (const NarokPredZpracovanimPripad& p : kNarokPredZpracovanim) {
+        SCOPED_TRACE(p.nazev);
+        CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = prosinec;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatumFromInt(p.zacatek);
+        pomer.evidzac = InitDatumFromInt(p.zpracovaniOd);
+        for (const auto& [mesic, dny] :
+             {std::pair{quint8(11), p.listopad}, {quint8(12), p.prosinec}}) {
+            const quint16 klic = MakeObdobiKod(mesic, 2010);
+            CAoPomerSumS& sum = pomer.sumRadky[klic];
+            sum.mesic = klic;
+            sum.rokd_odpracdov = dny;
+        }
+        CBoPomerMes pomerMes(&pomer);
+        pomerMes.AddPolozka(NarokUvazek(0));
+        pomer.dovRoky.try_emplace(quint16(2010), CAoPomerDovRok(2010));
+        pomer.UpdateDovNarok(&pomerMes, 40, prosinec);
+        EXPECT_EQ(pomer.GetDovRokDvanact(prosinec), p.dvanactiny);
+        EXPECT_EQ(pomer.GetDovRokKraceno(prosinec), p.kracenoDoba);
+        EXPECT_EQ(pomer.GetDovZpracovaniOd(2010).GetStatus() == COleDateTime::valid,
+                  p.zpracovaniOd == 20101101 && p.zacatek < 20101101);
+    }
+}
