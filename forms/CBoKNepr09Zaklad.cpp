@@ -128,7 +128,14 @@ int CBoKNepr09Zaklad::ZmenDatumOd(const COleDateTime& datum)
     if (!m_interval || !nepr09::IsPlatne(datum) ||
         nepr09::IsStejneDatum(datum, m_interval->m_zacatek))
         return 0;
-    return m_interval->SetZacatek(datum);
+    const int vysledek = m_interval->SetZacatek(datum);
+    if (!m_interval->m_neprit && !IsKodChyba(vysledek)) {
+        // A new absence continues only one that ends the day before its first day.
+        m_navazuje = m_interval->m_predchozi.IsPlatna() ? 1 : 0;
+        if (const int chyba = m_interval->SetNenavazuje(m_navazuje == 0); IsKodChyba(chyba))
+            return chyba;
+    }
+    return vysledek;
 }
 
 int CBoKNepr09Zaklad::ZmenDatumDo(const COleDateTime& datum)
