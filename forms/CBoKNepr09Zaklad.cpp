@@ -129,13 +129,10 @@ int CBoKNepr09Zaklad::ZmenDatumOd(const COleDateTime& datum)
         nepr09::IsStejneDatum(datum, m_interval->m_zacatek))
         return 0;
     const int vysledek = m_interval->SetZacatek(datum);
-    if (!m_interval->m_neprit && !IsKodChyba(vysledek)) {
-        // A new absence continues only one that ends the day before its first day.
-        m_navazuje = m_interval->m_predchozi.IsPlatna() ? 1 : 0;
-        if (const int chyba = m_interval->SetNenavazuje(m_navazuje == 0); IsKodChyba(chyba))
-            return chyba;
-    }
-    return vysledek;
+    if (IsKodChyba(vysledek))
+        return vysledek;
+    const int navazuje = nepr09::NastavNavazujeNovy(*m_interval, m_navazuje);
+    return IsKodChyba(navazuje) ? navazuje : vysledek;
 }
 
 int CBoKNepr09Zaklad::ZmenDatumDo(const COleDateTime& datum)

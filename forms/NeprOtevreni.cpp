@@ -7,6 +7,7 @@
 #include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKNeprOCR09Dlg.h"
+#include "forms/Nepr09Spolecne.h"
 #include "forms/SpustitFormular.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
@@ -79,8 +80,8 @@ void predvyplnit09(const CBoMzdyStroj& stroj, CBoInterval09& interval, quint16 c
         if (cislo && doklad != 0)
             interval.SetDokladCislo(doklad);
     }
-    // A new absence continues only one that ends the day before it starts.
-    interval.SetNenavazuje(!interval.m_predchozi.IsPlatna());
+    qint32 navazuje = 0;
+    nepr09::NastavNavazujeNovy(interval, navazuje);
 }
 
 void predvyplnit(const CBoMzdyStroj& stroj, CBoInterval& interval, quint16 cisloPP)
