@@ -24,6 +24,16 @@ namespace {
 
 class XPomerFrmTest : public PomerTest
 {
+protected:
+    // The relation form of the guided sequence shown and its start typed, 1 January 2010.
+    void zacitPomer(CUiKXPomerFrm& view)
+    {
+        view.resize(1100, 900);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        pomer_okno::Psat(&view, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    }
 };
 
 // The guided sequence: a new relation is typed in January 2010 and stored with the employee.
@@ -112,12 +122,8 @@ TEST_F(XPomerFrmTest, TheActivityWithoutParticipationClearsTheInsurance)
     novyPracovnik();
     pristup.krok = 'd';
     CUiKXPomerFrm view{CBoFormKontext(casovyStav)};
-    view.resize(1100, 900);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     pomer_okno::Odpovedi odpovedi;
-    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    ASSERT_NO_FATAL_FAILURE(zacitPomer(view));
     const auto zaskrtnuto = [&](int id) {
         return qobject_cast<QCheckBox*>(GetDlgItem(&view, id))->isChecked();
     };
@@ -263,12 +269,8 @@ TEST_F(XPomerFrmTest, AnAgreementToPerformWorkHasNoHolidayAndIsNamedSo)
     novyPracovnik();
     pristup.krok = 'd';
     CUiKXPomerFrm view{CBoFormKontext(casovyStav)};
-    view.resize(1100, 900);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     pomer_okno::Odpovedi odpovedi;
-    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    ASSERT_NO_FATAL_FAILURE(zacitPomer(view));
     auto* cinnost = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPomerFrm::kIdCinnostPoj09));
     ASSERT_NE(cinnost, nullptr);
     QApplication::setActiveWindow(&view);
