@@ -103,6 +103,8 @@ public:
     // The relation kind "dohoda o provedení práce" (item 6 of the relation kinds' list 4).
     static constexpr quint16 kDruhVztahuDpp = 4 * 256 + 6;
     bool IsDruhVztahuDpp() const { return pprac_kod == kDruhVztahuDpp; }
+    // The relation kind "dohoda o pracovní činnosti" (item 5 of the same list).
+    static constexpr quint16 kDruhVztahuDpc = 4 * 256 + 5;
     // An agreement to complete a job by its kind or by the month's activity code (40).
     bool IsDpp(const CAoObdobi& obdobi) const
     {

@@ -128,7 +128,11 @@ int CBoKNepr09Zaklad::ZmenDatumOd(const COleDateTime& datum)
     if (!m_interval || !nepr09::IsPlatne(datum) ||
         nepr09::IsStejneDatum(datum, m_interval->m_zacatek))
         return 0;
-    return m_interval->SetZacatek(datum);
+    const int vysledek = m_interval->SetZacatek(datum);
+    if (IsKodChyba(vysledek))
+        return vysledek;
+    const int navazuje = nepr09::NastavNavazujeNovy(*m_interval, m_navazuje);
+    return IsKodChyba(navazuje) ? navazuje : vysledek;
 }
 
 int CBoKNepr09Zaklad::ZmenDatumDo(const COleDateTime& datum)

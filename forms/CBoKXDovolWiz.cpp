@@ -3,12 +3,15 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "forms/IKontrolaPristup.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -55,6 +58,35 @@ bool dovolPrvniRok(const CBoFormKontext& kontext)
     const CBoCasovyStav* stav = kontext.GetCasovyStav();
     return stav && stav->GetObdobiDatZacatek().rok != 0 &&
            kontext.GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok;
+}
+
+// Fewer days paid out than the month's own paid-out item holds (the days left that the end of
+// the relation paid out, corrected by the clerk) take that item down to the days typed rather
+// than return the difference beside it: "Proplacená dovolená" shows the days the clerk typed.
+// The half days still to return, which earlier months paid out, are the result.
+qint16 dovolUbratProplacene(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer, qint16 pulDny)
+{
+    CBoPracMes* mesic = stroj.GetPracMes();
+    CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(pomer.cislo_pp) : nullptr;
+    if (!pomerMes)
+        return pulDny;
+    for (auto it = pomerMes->m_mzdy.begin(); it != pomerMes->m_mzdy.end() && pulDny > 0;) {
+        CBoMzdaS& polozka = *it++;
+        if (polozka.odkud != 0 || (polozka.kod != 2600 && polozka.kod != 2910) ||
+            polozka.sazba <= 0)
+            continue;
+        const qint16 ubrat = qint16(std::min<qint32>(pulDny, polozka.sazba));
+        pulDny = qint16(pulDny - ubrat);
+        if (ubrat == polozka.sazba) {
+            stroj.DeleteMzda(pomer, polozka, mesic, false, false);
+            continue;
+        }
+        CBoMzdaS hodnoty = polozka;
+        hodnoty.sazba -= ubrat;
+        hodnoty.pocjed = pomerMes->GetMinutyPulDnu(hodnoty.sazba);
+        stroj.UpdateMzda(pomer, polozka, hodnoty, mesic, false, false);
+    }
+    return pulDny;
 }
 
 bool dovolBit(qint16 slovo, quint16 bit)
@@ -448,7 +480,13 @@ int CBoKXDovolWiz::OnProplaceno(int smer, CAoKontrolaPrvek& hodnota, int typ,
             return vysledek;
         }
     }
-    stroj->AddDovolenaPropl(m_cisloPP, rozdil, true);
+    qint16 vratit = rozdil < 0 ? qint16(-rozdil) : qint16(0);
+    if (vratit > 0)
+        vratit = dovolUbratProplacene(*stroj, *pomer, vratit);
+    if (rozdil > 0 || vratit > 0)
+        stroj->AddDovolenaPropl(m_cisloPP, rozdil > 0 ? rozdil : qint16(-vratit), true);
+    else
+        stroj->PrepocitatMesic(*stroj->GetPracMes());
     LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
     return 0;
 }

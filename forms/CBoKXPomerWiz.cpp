@@ -805,15 +805,14 @@ int CBoKXPomerWiz::OnCinnostPoj(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                 const KontrolaPole& pole)
 {
     const bool predBezPojisteni = IsBezPojisteni();
-    const bool predDohoda = IsDohodaProvedeni();
+    const QString predDohoda = GetDruhDohody();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (pomerObdobiVUziti(GetKontext()).rok < 2009) {
         m_cinnostPoj09 = MapDruhNaDruh09(m_cinnostPoj);
         NabidnoutUcast(predBezPojisteni);
     }
-    if (!predDohoda && IsDohodaProvedeni())
-        NavrhnoutDohodu();
+    NavrhnoutDohoduPoZmene(predDohoda);
     return UlozitZmenu();
 }
 
@@ -821,15 +820,14 @@ int CBoKXPomerWiz::OnCinnostPoj09(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                   const KontrolaPole& pole)
 {
     const bool predBezPojisteni = IsBezPojisteni();
-    const bool predDohoda = IsDohodaProvedeni();
+    const QString predDohoda = GetDruhDohody();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (pomerObdobiVUziti(GetKontext()).rok >= 2009) {
         m_cinnostPoj = MapDruh09NaDruh(m_cinnostPoj09);
         NabidnoutUcast(predBezPojisteni);
     }
-    if (!predDohoda && IsDohodaProvedeni())
-        NavrhnoutDohodu();
+    NavrhnoutDohoduPoZmene(predDohoda);
     return UlozitZmenu();
 }
 
@@ -837,12 +835,10 @@ int CBoKXPomerWiz::OnDruhPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                 const KontrolaPole& pole)
 {
     const bool predBezPojisteni = IsBezPojisteni();
-    const bool predDohoda = IsDohodaProvedeni();
+    const QString predDohoda = GetDruhDohody();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    const bool dohoda = !predDohoda && IsDohodaProvedeni();
-    if (dohoda)
-        NavrhnoutDohodu();
+    const bool dohoda = NavrhnoutDohoduPoZmene(predDohoda);
     if (IsBezPojisteni() == predBezPojisteni && !dohoda)
         return 0;
     if (IsBezPojisteni() != predBezPojisteni)
@@ -858,6 +854,16 @@ bool CBoKXPomerWiz::IsDohodaProvedeni() const
            (od2009 ? m_cinnostPoj09 == kCinnostDpp : m_cinnostPoj == kCinnostDpp);
 }
 
+QString CBoKXPomerWiz::GetDruhDohody() const
+{
+    if (IsDohodaProvedeni())
+        return QStringLiteral("Dohoda o provedení práce");
+    if (m_druhPomeru == kDruhPomeruDpc ||
+        GetHodnoty().IsDohodaPracCinnostBezX(pomerObdobiVUziti(GetKontext())))
+        return QStringLiteral("Dohoda o pracovní činnosti");
+    return {};
+}
+
 void CBoKXPomerWiz::NavrhnoutDohodu()
 {
     m_bezNarokuDovolene = 1;
@@ -865,10 +871,20 @@ void CBoKXPomerWiz::NavrhnoutDohodu()
     m_pomer.narokzakld = 0;
     m_pomer.narokdodat = 0;
     ResetDovolena();
-    static const QRegularExpression vychozi(QStringLiteral("^\\((\\d+)\\) Pracovní poměr$"));
+    static const QRegularExpression vychozi(QStringLiteral(
+        "^\\((\\d+)\\) (Pracovní poměr|Dohoda o provedení práce|Dohoda o pracovní činnosti)$"));
     const QRegularExpressionMatch shoda = vychozi.match(m_popis);
     if (shoda.hasMatch())
-        m_popis = QStringLiteral("(%1) Dohoda o provedení práce").arg(shoda.captured(1));
+        m_popis = QStringLiteral("(%1) %2").arg(shoda.captured(1), GetDruhDohody());
+}
+
+bool CBoKXPomerWiz::NavrhnoutDohoduPoZmene(const QString& predDohoda)
+{
+    const QString dohoda = GetDruhDohody();
+    if (dohoda.isEmpty() || dohoda == predDohoda)
+        return false;
+    NavrhnoutDohodu();
+    return true;
 }
 
 int CBoKXPomerWiz::OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ,

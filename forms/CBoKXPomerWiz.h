@@ -58,6 +58,8 @@ public:
     static constexpr quint16 kDuvodNastupuNezadan = 7 * 256;
     // The kind "dohoda o provedení práce" (item 6 of the relation kinds).
     static constexpr quint16 kDruhPomeruDpp = CAoPracPomerS::kDruhVztahuDpp;
+    // The kind "dohoda o pracovní činnosti" (item 5).
+    static constexpr quint16 kDruhPomeruDpc = CAoPracPomerS::kDruhVztahuDpc;
 
     CBoKXPomerWiz(void*, qint32 id, const CAoParamDDX& param);
 
@@ -134,10 +136,16 @@ public:
     int OnDruhPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     // An agreement to complete a job, by its kind or its activity code (40).
     bool IsDohodaProvedeni() const;
-    // A relation becoming such an agreement has no holiday right: "Bez nároku na dovolenou"
-    // is ticked with no entitlement, and a name still the default one of an employment names
-    // the agreement.
+    // The agreement the relation is by its kind or its activity, "Dohoda o provedení práce" or
+    // "Dohoda o pracovní činnosti"; empty for an employment.
+    QString GetDruhDohody() const;
+    // A relation becoming an agreement has no holiday right (the Labour Code gives agreements
+    // none): "Bez nároku na dovolenou" is ticked with no entitlement, and a name still the
+    // default one of an employment or of the other agreement names the agreement.
     void NavrhnoutDohodu();
+    // After a change of the kind or the activity: a relation that has become an agreement, or
+    // another one, is proposed as such; true when it was.
+    bool NavrhnoutDohoduPoZmene(const QString& predDohoda);
     int OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     // The boxes that only save at once: foreign insurance, no discount, the notice date and the
     // employment category.

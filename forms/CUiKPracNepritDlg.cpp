@@ -1,6 +1,7 @@
 #include "forms/CUiKPracNepritDlg.h"
 
 #include "common/VypocetCisla.h"
+#include "forms/KontrolaText.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
@@ -12,13 +13,18 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kPracNepritDelkaData = 10;
+// "Výplatu měsíce tento interval sám nemění: ..." and the line of the sickness compensation.
+constexpr int kTextMesicPlati = 48740;
+constexpr int kTextNahradaZPolozky = 48741;
 
 // Unpaid and parental leave: records of such intervals made from the month's items keep
 // everything but the excluded-period choice.
@@ -45,12 +51,9 @@ CUiKPracNepritDlg::CUiKPracNepritDlg(const CBoFormKontext& kontext, QWidget* par
     sloupec->addLayout(datumy);
 
     // These intervals serve claims, certificates and excluded periods; the month's pay takes
-    // its absences from the month's own items, so a sickness typed only here pays nothing.
-    auto* mesicPlati =
-        new QLabel(QStringLiteral("Výplatu měsíce tento interval nemění: nemoc nebo jinou placenou "
-                                  "nepřítomnost měsíce\nzadejte v Měsíc → Náhrady a dávky, odkud "
-                                  "ji měsíc zaplatí."),
-                   this);
+    // its absences from the month's own items, so an absence typed only here changes no pay
+    // (the text names the kind once it is known).
+    auto* mesicPlati = new QLabel(this);
     SetDlgCtrlID(mesicPlati, kIdMesicPlati);
     sloupec->addWidget(mesicPlati);
 
@@ -154,7 +157,24 @@ void CUiKPracNepritDlg::UpdateControls()
     m_mapa.SetLocked(kIdPriloha, !(CBoSlozkyStav::IsKod2800(d.m_kod) && d.m_cisloPp != 0));
     m_mapa.SetLocked(kIdNahrada, true);
     m_mapa.SetDisabled(kIdTyp, !m_typZDialogu);
-    // The unpaid kinds the month itself records pay nothing either way.
-    if (QWidget* mesicPlati = GetDlgItem(this, kIdMesicPlati))
-        mesicPlati->setVisible(d.m_kod != 0 && !zMesice);
+    // Every kind the clerk types here, the sickness and maternity as the parental and unpaid
+    // leave, leaves the month's pay as it was until the month's item of its days is entered;
+    // a record the month's item made already is that item's.
+    if (auto* mesicPlati = qobject_cast<QLabel*>(GetDlgItem(this, kIdMesicPlati))) {
+        const bool videt = d.m_kod != 0 && d.m_mesic == 0;
+        mesicPlati->setVisible(videt);
+        if (videt) {
+            QString text = GetKodText(kTextMesicPlati, QString::number(d.m_kod));
+            if (Kontext().GetCasovyStav() && Kontext().GetSlozkyStav().IsNemocDavka(d.m_kod))
+                text += u'\n' + GetKodText(kTextNahradaZPolozky);
+            mesicPlati->setText(text);
+        }
+        // The note appears with the kind the clerk picks: the dialog grows to show it whole.
+        if (isVisible() && layout()) {
+            layout()->activate();
+            const QSize potreba = size().expandedTo(sizeHint());
+            if (potreba != size())
+                resize(potreba);
+        }
+    }
 }

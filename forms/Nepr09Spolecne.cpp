@@ -60,6 +60,17 @@ QString textObaDny(int kod, const QString& prvni, const QString& posledni)
 
 } // namespace
 
+int NastavNavazujeNovy(CBoInterval09& interval, qint32& navazuje)
+{
+    const quint8 metoda = interval.GetMetoda();
+    if (interval.m_neprit ||
+        (metoda != Vypocet::INT_DAV07_MINZK && metoda != Vypocet::INT_KAR07_MINZK &&
+         metoda != Vypocet::INT_NUR07_MINZK))
+        return 0;
+    navazuje = interval.m_predchozi.IsPlatna() ? 1 : 0;
+    return interval.SetNenavazuje(navazuje == 0);
+}
+
 bool IsPlatne(const COleDateTime& datum)
 {
     return datum.GetStatus() == COleDateTime::valid;

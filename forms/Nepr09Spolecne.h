@@ -43,6 +43,10 @@ inline constexpr int kIdCinnost = 4045;
 inline constexpr int kIdZakazka = 4077;
 
 bool IsPlatne(const COleDateTime& datum);
+// A new sickness, injury or quarantine starts with "Navazuje na předcházející nepřítomnost"
+// ticked only where an earlier absence of its kind ends the day before its first day: the
+// engine's not-a-continuation flag follows the start. Other kinds keep their own default.
+int NastavNavazujeNovy(CBoInterval09& interval, qint32& navazuje);
 // Both empty (or invalid), or the same day.
 bool IsStejneDatum(const COleDateTime& a, const COleDateTime& b);
 

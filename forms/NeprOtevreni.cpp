@@ -1,15 +1,23 @@
 #include "forms/NeprOtevreni.h"
 
+#include "common/CAoObdobi.h"
+#include "common/CAoPracNepritS.h"
 #include "common/CBoNeprS.h"
 #include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKNeprOCR09Dlg.h"
+#include "forms/Nepr09Spolecne.h"
 #include "forms/SpustitFormular.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
 
 namespace {
 
@@ -49,6 +57,43 @@ template <class Dlg> int spustNepritomnost(Dlg& dlg, const Spusteni& jak, const 
     return konec;
 }
 
+// The absence of the new item's kind that the clerk typed into the employee's absence list
+// for these days and that no item of the month pays yet: the new item opens with its days, so
+// that the month pays what the list records instead of the clerk typing it a second time.
+bool zapsanaNepritomnost(const CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP,
+                         const CBoPomerMes* pomerMes, const CAoObdobi& obdobi, CAoPracNepritS& z)
+{
+    return pomerMes && stroj.FindZapsanaNeprit(kod, cisloPP, obdobi, pomerMes->m_neprit, z);
+}
+
+void predvyplnit09(const CBoMzdyStroj& stroj, CBoInterval09& interval, quint16 cisloPP)
+{
+    CAoPracNepritS z;
+    if (zapsanaNepritomnost(stroj, interval.m_kod, cisloPP, interval.m_pomerMes,
+                            interval.GetMesic(), z)) {
+        interval.SetZacatek(z.zacat);
+        interval.SetKonec(z.konec);
+        if (z.porod.GetStatus() == COleDateTime::valid)
+            interval.SetDatumPorodu(z.porod);
+        bool cislo = false;
+        const quint32 doklad = z.cisdoklad.trimmed().toUInt(&cislo);
+        if (cislo && doklad != 0)
+            interval.SetDokladCislo(doklad);
+    }
+    qint32 navazuje = 0;
+    nepr09::NastavNavazujeNovy(interval, navazuje);
+}
+
+void predvyplnit(const CBoMzdyStroj& stroj, CBoInterval& interval, quint16 cisloPP)
+{
+    CAoPracNepritS z;
+    if (!zapsanaNepritomnost(stroj, interval.m_kod, cisloPP, interval.m_pomerMes,
+                             interval.m_pracMes ? interval.m_pracMes->GetObdobi() : CAoObdobi(), z))
+        return;
+    interval.SetOd(z.zacat);
+    interval.SetDo(z.konec);
+}
+
 template <class Dlg>
 int otevri09(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit,
              const Spusteni& jak, QWidget* parent, const CBoFormKontext& kontext)
@@ -56,6 +101,8 @@ int otevri09(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit
     CBoInterval09* interval = nullptr;
     if (const qint32 chyba = stroj.GetNeprInterval09(interval, kod, cisloPP, neprit); chyba != 0)
         return chyba;
+    if (!neprit && !jak.jenCteni)
+        predvyplnit09(stroj, *interval, cisloPP);
     Dlg dlg(*interval, kontext, parent);
     // A new absence can always print its attachment.
     dlg.SetPriloha(neprit == nullptr);
@@ -75,6 +122,8 @@ int otevri(CBoMzdyStroj& stroj, quint16 kod, quint16 cisloPP, CBoNeprS* neprit, 
     CBoInterval* interval = nullptr;
     if (const qint32 chyba = stroj.GetNeprInterval(interval, kod, cisloPP, neprit); chyba != 0)
         return chyba;
+    if (!neprit && !jak.jenCteni)
+        predvyplnit(stroj, *interval, cisloPP);
     CUiKNeprDlg dlg(*interval, kontext, parent);
     return spustNepritomnost(dlg, jak, neprit);
 }

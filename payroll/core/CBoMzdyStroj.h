@@ -35,6 +35,7 @@
 #include <vector>
 
 class CBoMzdyStrojKroky;
+class CBoNeprS;
 class CDaoProgress;
 
 // The payroll engine: the one open employee with every record the payroll and the forms work
@@ -1455,6 +1456,13 @@ public:
     // item has no valid first day.
     CAoPracNepritS* AktualizujPracNeprit(const CAoObdobi& obdobi, const CAoPracPomerS& pomer,
                                          const CBoNeprS& neprit, quint16 dny);
+    // The absence of component `kod` the clerk typed into the absence list for relation
+    // `cisloPp` or for none, which no month's item has taken over, whose days meet the month
+    // `obdobi` and share none with the month's absence items `polozky`: the record with its
+    // series joined, from the month's first day at the earliest to the interval's last day.
+    // False when there is none.
+    bool FindZapsanaNeprit(quint16 kod, quint16 cisloPp, const CAoObdobi& obdobi,
+                           const std::list<CBoNeprS>& polozky, CAoPracNepritS& zapsana) const;
     // Days of the month within the relation that fall into intervals marked as excluded periods.
     quint16 GetVyloucDny(quint16 cisloPp, const CAoObdobi& obdobi);
     // Recomputes the chosen employee month when steps are connected.

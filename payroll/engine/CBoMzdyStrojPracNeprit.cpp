@@ -15,6 +15,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -322,6 +323,49 @@ CAoPracNepritS* CBoMzdyStroj::AktualizujPracNeprit(const CAoObdobi& obdobi,
     const CAoPracNepritS novy(0, 0, kod, mesic, pomer.cislo_pp, 0, 0, e, a, neprit.zacatek,
                               neprit.konec, porod, dny, QString(), QString(), doklad);
     return &*VlozPracNeprit(novy);
+}
+
+bool CBoMzdyStroj::FindZapsanaNeprit(quint16 kod, quint16 cisloPp, const CAoObdobi& obdobi,
+                                     const std::list<CBoNeprS>& polozky,
+                                     CAoPracNepritS& zapsana) const
+{
+    const COleDateTime prvni = pracNepritPrvniDen(obdobi);
+    const COleDateTime posledni = pracNepritPosledniDen(obdobi);
+    for (const CAoPracNepritS& z : m_pracNeprit) {
+        // A record a month's item mirrors has the month's code; one typed as an interval has
+        // none until an item takes it over.
+        if (z.kod != kod || z.mesic != 0 || (z.cislo_pp != cisloPp && z.cislo_pp != 0) ||
+            !pracNepritStrojPlatne(z.zacat) || !pracNepritStrojPlatne(z.konec))
+            continue;
+        CAoPracNepritS cely = z;
+        if (z.cislo_ser != 0) {
+            // The months' pieces of one interval typed across a month's end.
+            for (const CAoPracNepritS& d : m_pracNeprit) {
+                if (d.cislo_ser != z.cislo_ser || d.kod != kod || d.mesic != 0 ||
+                    !pracNepritStrojPlatne(d.zacat) || !pracNepritStrojPlatne(d.konec))
+                    continue;
+                if (d.zacat < cely.zacat)
+                    cely.zacat = d.zacat;
+                if (d.konec > cely.konec)
+                    cely.konec = d.konec;
+                if (!pracNepritStrojPlatne(cely.porod) && pracNepritStrojPlatne(d.porod))
+                    cely.porod = d.porod;
+            }
+        }
+        if (IsDatumGreaterDo(cely.zacat, posledni) || cely.konec < prvni)
+            continue;
+        if (cely.zacat < prvni)
+            cely.zacat = prvni;
+        const bool placena = std::any_of(polozky.begin(), polozky.end(), [&](const CBoNeprS& n) {
+            return n.kod == kod && pracNepritSdiliDen(cely, n);
+        });
+        if (placena)
+            continue;
+        cely.SetKonec(cely.konec, 0);
+        zapsana = cely;
+        return true;
+    }
+    return false;
 }
 
 quint16 CBoMzdyStroj::GetVyloucDny(quint16 cisloPp, const CAoObdobi& obdobi)

@@ -87,6 +87,49 @@ protected:
         return nullptr;
     }
 
+    // Cyril Černý at the monthly salary `plat` leaves on 31 January 2010: the clerk types the
+    // end on his relation page and leaves the page, which offers to pay the holiday he has not
+    // taken; the offer is ticked. How often it was offered, its text and its days.
+    struct NabidkaKonce
+    {
+        int dotazu = 0;
+        QString nabidka;
+        QString dnu;
+    };
+    NabidkaKonce ukoncitPomer(const QString& plat)
+    {
+        NabidkaKonce k;
+        okno()->resize(1366, 768);
+        okno()->activateWindow();
+        nacistPracovnika(QStringLiteral("Černý"));
+        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), plat);
+        zobrazit(okno(), CUiKXPomerFrm::kCmd);
+        EXPECT_NE(dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget()), nullptr);
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
+            if (!dlg)
+                return false;
+            ++k.dotazu;
+            auto* proplatit =
+                qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
+            auto* popis = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
+            if (proplatit && proplatit->isVisible()) {
+                k.nabidka = proplatit->text();
+                k.dnu = popis ? popis->text() : QString();
+                QTest::mouseClick(proplatit, Qt::LeftButton, {},
+                                  QPoint(5, proplatit->height() / 2));
+            }
+            m_ruce->stisknout(tlacitko(dlg, 1));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("31.1.2010"));
+        zobrazit(okno(), 44140);
+        vyckat([&] { return k.dotazu > 0 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        return k;
+    }
+
     QStringList dovolene()
     {
         QStringList vysledek;
@@ -191,41 +234,11 @@ TEST_F(NarokDovoleneTest, PaidOutHolidayIsTypedOnTheHolidayPage)
 // The slip lists it under its name; it is no holiday taken, and nothing remains.
 TEST_F(NarokDovoleneTest, ALeaversUnusedHolidayIsOfferedAndPaidInTheMonthOfTheEnd)
 {
-    okno()->resize(1366, 768);
-    okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(nacistPracovnika(QStringLiteral("Černý")));
-    ASSERT_NO_FATAL_FAILURE(
-        vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
-    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiKXPomerFrm::kCmd));
-    ASSERT_NE(dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget()), nullptr);
-
-    int dotazu = 0;
-    QString nabidka;
-    QString dnu;
-    m_ruce->odpoved = [&](QWidget* w) {
-        auto* dlg = qobject_cast<CUiPomerKonecDlg*>(w);
-        if (!dlg)
-            return false;
-        ++dotazu;
-        auto* proplatit =
-            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdProplatit));
-        auto* popis = qobject_cast<QLabel*>(GetDlgItem(dlg, CUiPomerKonecDlg::kIdDnu));
-        if (proplatit && proplatit->isVisible()) {
-            nabidka = proplatit->text();
-            dnu = popis ? popis->text() : QString();
-            QTest::mouseClick(proplatit, Qt::LeftButton, {}, QPoint(5, proplatit->height() / 2));
-        }
-        m_ruce->stisknout(tlacitko(dlg, 1));
-        return true;
-    };
-    m_ruce->zpravy.clear();
-    psat(okno()->GetViewWidget(), CUiKXPomerFrm::kIdKonec, QStringLiteral("31.1.2010"));
-    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), 44140));
-    vyckat([&] { return dotazu > 0 && !QApplication::activeModalWidget(); });
-    m_ruce->odpoved = nullptr;
-    EXPECT_EQ(dotazu, 1);
-    EXPECT_EQ(nabidka, QStringLiteral("Proplatit nevyčerpanou dovolenou"));
-    EXPECT_EQ(dnu.trimmed(), QStringLiteral("(1,5 dnů)"));
+    NabidkaKonce k;
+    ASSERT_NO_FATAL_FAILURE(k = ukoncitPomer(QStringLiteral("20000")));
+    EXPECT_EQ(k.dotazu, 1);
+    EXPECT_EQ(k.nabidka, QStringLiteral("Proplatit nevyčerpanou dovolenou"));
+    EXPECT_EQ(k.dnu.trimmed(), QStringLiteral("(1,5 dnů)"));
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 
     const CBoMzdaS* proplacena = polozka(2600);
@@ -250,6 +263,49 @@ TEST_F(NarokDovoleneTest, ALeaversUnusedHolidayIsOfferedAndPaidInTheMonthOfTheEn
             }
         }
     }
+}
+
+// The same leaver at 21 000 a month, his 1,5 days left paid out at the end; on his holiday page
+// the clerk then corrects "P r o p l a c e n o" to 1 day. January's item 2600 holds the day
+// typed, 2 half-days of 8 hours, and no returned holiday stands beside it: by hand his average
+// is the probable one of January, 21 000 over its 160 hours worked = 131.25 an hour, so
+// 8 x 131.25 = 1 050. Before, the slip kept "Proplacená dovolená" of 1 a půl dne (1 575) and
+// added "Vrácená dovolená" of 1/2 dne (-525), the money right and the days not those typed.
+TEST_F(NarokDovoleneTest, ALeaversPaidOutHolidayShowsTheDaysTyped)
+{
+    NabidkaKonce k;
+    ASSERT_NO_FATAL_FAILURE(k = ukoncitPomer(QStringLiteral("21000")));
+    ASSERT_EQ(k.dotazu, 1);
+    ASSERT_NE(polozka(2600), nullptr);
+    ASSERT_EQ(polozka(2600)->sazba, 3);
+
+    zobrazit(okno(), 44484);
+    auto* dovolena = dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(dovolena, nullptr);
+    auto* proplaceno =
+        qobject_cast<QLineEdit*>(GetDlgItem(dovolena, CUiKXPDovolFrm::kIdProplaceno));
+    ASSERT_NE(proplaceno, nullptr);
+    EXPECT_EQ(proplaceno->text().trimmed(), QStringLiteral("1,5"));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(psat(dovolena, CUiKXPDovolFrm::kIdProplaceno, QStringLiteral("1")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    const CBoMzdaS* proplacena = polozka(2600);
+    ASSERT_NE(proplacena, nullptr);
+    EXPECT_EQ(proplacena->sazba, 2);
+    EXPECT_EQ(proplacena->pocjed, 480);
+    EXPECT_EQ(proplacena->hodnota, 1050);
+    EXPECT_EQ(polozka(2601), nullptr);
+
+    const QStringList listek = radkyListku(okno());
+    const QString radky = listek.join(u'\n');
+    // One line of the day typed, its 8 hours and 1 050.
+    const QStringList proplacene = listek.filter(QStringLiteral("Proplacená dovolená|"));
+    ASSERT_EQ(proplacene.size(), 1) << radky.toStdString();
+    EXPECT_TRUE(proplacene.front().startsWith(QStringLiteral("Proplacená dovolená|1 ")))
+        << radky.toStdString();
+    EXPECT_TRUE(proplacene.front().endsWith(QStringLiteral("|8:00|1 050"))) << radky.toStdString();
+    EXPECT_FALSE(radky.contains(QStringLiteral("Vrácená dovolená"))) << radky.toStdString();
 }
 
 } // namespace narok_dovolene

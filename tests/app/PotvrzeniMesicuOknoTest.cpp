@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kRocniSestavy = 44147;
+constexpr int kRocniSestavyPotvrzeni = 44147;
 constexpr quint16 kSoudniDotaz = 102;
 constexpr quint16 kZakladySP = 77;
 constexpr quint16 kZdravotniPojistovna = 78;
@@ -46,7 +46,7 @@ protected:
     // The report created for the firm from "Roční sestavy" and exported: a page per employee.
     QStringList potvrzeni(quint16 kod, const std::vector<ModalAnswers::Answer>& odpovedi = {})
     {
-        return vytvoritAExportovat(kod, odpovedi, kRocniSestavy);
+        return vytvoritAExportovat(kod, odpovedi, kRocniSestavyPotvrzeni);
     }
 
     // The notice of the share of employees with disabilities, made the same way. Its creation

@@ -85,7 +85,7 @@ protected:
             CBoMzdaS plat;
             plat.kod = 1000;
             plat.cislo = 1;
-            plat.sazba = 2000000;  // 20 000.00
+            plat.sazba = mesicniPlat();
             plat.informace = 0x80; // a permanent item: the month closing carries it on
             s.GetPracMes()->FindPomer(1)->AddPolozka(plat);
             ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
@@ -95,6 +95,9 @@ protected:
             s.ClosePracovnik();
         }
     }
+
+    // The monthly salary of each, in hundredths: 20 000.00.
+    virtual qint32 mesicniPlat() const { return 2000000; }
 
     // The office of the `i`-th employee; the Brno office.
     virtual qint32 uradPracovnika(int i) const

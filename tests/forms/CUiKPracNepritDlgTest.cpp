@@ -171,23 +171,23 @@ TEST_F(PracNepritDlgTest, ATypedIntervalIsCheckedAndStored)
               "2009-01-20/2009-01-31/12/1/PN 7/1;2009-02-01/2009-02-10/10/1/PN 7/1");
 }
 
-// A sickness typed here pays nothing in the month: the dialog says where the month takes its
-// absences from, in full at the size it opens with; an unpaid leave, which the month records
-// itself, gets no such note.
-TEST_F(PracNepritDlgTest, APaidAbsenceSaysTheMonthPaysItFromItsOwnItems)
+// An absence typed here changes no pay of the month, a sickness as an unpaid leave: the
+// dialog says so for either, names the month's item that opens with its days, and for the
+// sickness that the compensation comes from that item; in full at the size it opens with.
+TEST_F(PracNepritDlgTest, AnAbsenceSaysTheMonthPaysItFromItsOwnItems)
 {
     leden2009();
     const std::pair<quint16, bool> pripady[] = {{kNemoc, true}, {kNeplacene, false}};
-    for (const auto& [kod, videt] : pripady) {
+    for (const auto& [kod, nahrada] : pripady) {
         SCOPED_TRACE(kod);
         Dlg dlg(kod, CBoFormKontext(*m_stav), nullptr);
         otevrit(dlg);
         auto* poznamka = qobject_cast<QLabel*>(GetDlgItem(&dlg, Dlg::kIdMesicPlati));
         ASSERT_NE(poznamka, nullptr);
-        EXPECT_EQ(poznamka->isVisible(), videt);
-        if (!videt)
-            continue;
+        EXPECT_TRUE(poznamka->isVisible());
         EXPECT_TRUE(poznamka->text().contains(QStringLiteral("Měsíc → Náhrady a dávky")));
+        EXPECT_TRUE(poznamka->text().contains(QStringLiteral("položka %1").arg(kod)));
+        EXPECT_EQ(poznamka->text().contains(QStringLiteral("Náhradu mzdy")), nahrada);
         EXPECT_GE(poznamka->width(), poznamka->sizeHint().width());
         EXPECT_GE(poznamka->height(), poznamka->sizeHint().height());
         EXPECT_TRUE(dlg.rect().contains(poznamka->geometry()));

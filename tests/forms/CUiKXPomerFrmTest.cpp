@@ -24,6 +24,16 @@ namespace {
 
 class XPomerFrmTest : public PomerTest
 {
+protected:
+    // The relation form of the guided sequence shown and its start typed, 1 January 2010.
+    void zacitPomer(CUiKXPomerFrm& view)
+    {
+        view.resize(1100, 900);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        pomer_okno::Psat(&view, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    }
 };
 
 // The guided sequence: a new relation is typed in January 2010 and stored with the employee.
@@ -112,12 +122,8 @@ TEST_F(XPomerFrmTest, TheActivityWithoutParticipationClearsTheInsurance)
     novyPracovnik();
     pristup.krok = 'd';
     CUiKXPomerFrm view{CBoFormKontext(casovyStav)};
-    view.resize(1100, 900);
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     pomer_okno::Odpovedi odpovedi;
-    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    ASSERT_NO_FATAL_FAILURE(zacitPomer(view));
     const auto zaskrtnuto = [&](int id) {
         return qobject_cast<QCheckBox*>(GetDlgItem(&view, id))->isChecked();
     };
@@ -251,6 +257,35 @@ TEST_F(XPomerKategorieTest, AnEndBeforeAStartAsksForTheStart)
     EXPECT_EQ(odpovedi.texty, QStringList({"Není zadán začátek pracovního poměru!"}));
     EXPECT_EQ(view.focusWidget(), GetDlgItem(&view, CUiKXPomerFrm::kIdZacatek));
     EXPECT_EQ(stroj().GetPocetPomeru(), 0);
+}
+
+// An agreement to perform work in 2010, picked in the guided sequence by its activity "A -
+// dohoda o pracovní činnosti" (typed on the box): agreements have no holiday (Labour Code in
+// its 2010 wording, section 77 (2)), so the relation is stored with "Bez nároku na dovolenou"
+// and no entitlement instead of the firm's 20 days, and named "(1) Dohoda o pracovní
+// činnosti", which the papers print, instead of "(1) Pracovní poměr". It stays insured.
+TEST_F(XPomerFrmTest, AnAgreementToPerformWorkHasNoHolidayAndIsNamedSo)
+{
+    novyPracovnik();
+    pristup.krok = 'd';
+    CUiKXPomerFrm view{CBoFormKontext(casovyStav)};
+    pomer_okno::Odpovedi odpovedi;
+    ASSERT_NO_FATAL_FAILURE(zacitPomer(view));
+    auto* cinnost = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPomerFrm::kIdCinnostPoj09));
+    ASSERT_NE(cinnost, nullptr);
+    QApplication::setActiveWindow(&view);
+    cinnost->setFocus();
+    QTest::keyClicks(cinnost, QStringLiteral("A"));
+    ASSERT_TRUE(cinnost->currentText().startsWith(QStringLiteral("A - dohoda o pracovní činnosti")))
+        << cinnost->currentText().toStdString();
+    EXPECT_EQ(pomer_okno::Text(&view, CUiKXPomerFrm::kIdPopis), "(1) Dohoda o pracovní činnosti");
+    ASSERT_TRUE(view.ValidateAndSave());
+    const CAoPracPomerS* pomer = stroj().GetPomer(1);
+    ASSERT_NE(pomer, nullptr);
+    EXPECT_EQ(pomer->narokdovol, 0);
+    EXPECT_EQ(pomer->pompopis, QStringLiteral("(1) Dohoda o pracovní činnosti"));
+    EXPECT_TRUE(
+        qobject_cast<QCheckBox*>(GetDlgItem(&view, CUiKXPomerFrm::kIdDuchodove))->isChecked());
 }
 
 } // namespace

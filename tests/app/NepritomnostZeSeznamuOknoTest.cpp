@@ -1,0 +1,243 @@
+// Absences the clerk types first into "Nepřítomnosti pracovníka" (Měsíc → Nepřítomnosti
+// pracovníka) and then meets in the month's "Náhrady a dávky": the firm "Pila" of three
+// employees, each on a monthly salary of 21 000 from 1 January 2010 with a forty-hour week,
+// its first months closed. The interval's dialog says what the month's pay does with it, and
+// the month's new item of the same kind opens with the interval's days that no item of the
+// month pays yet, across the month's end too, "Navazuje na předcházející nepřítomnost" ticked
+// only where an earlier absence ends the day before.
+
+#include "UzavreneMesiceFixture.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoPracNepritS.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "common/DatumInline.h"
+#include "forms/CUiKNeprDlg.h"
+#include "forms/CUiKNeprNemoc09Dlg.h"
+#include "forms/CUiKPracNepritDlg.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "ui/DlgItem.h"
+#include "views/CUiPracNepView.h"
+#include "views/CUiSeznamyView.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NepritomnostZeSeznamuTest : public UzavreneMesiceFixture
+{
+protected:
+    explicit NepritomnostZeSeznamuTest(int mesicu) : UzavreneMesiceFixture(2010, mesicu) {}
+
+    qint32 mesicniPlat() const override { return 2100000; } // 21 000.00
+
+    // Absolon's interval of the component `kod` typed with "Vložení" into "Nepřítomnosti
+    // pracovníka", his relation 1 chosen; the text the dialog says about the month's pay.
+    QString zadatInterval(const QString& kod, const QString& od, const QString& doDne)
+    {
+        QString poznamka;
+        otevritPracovnika(QStringLiteral("Absolon"));
+        urednik::zobrazit(okno(), CUiPracNepView::kView);
+        auto* seznam = dynamic_cast<CUiPracNepView*>(okno()->GetViewWidget());
+        EXPECT_NE(seznam, nullptr);
+        if (!seznam)
+            return poznamka;
+        urednik::otevritKlavesou<CUiKPracNepritDlg>(
+            *m_ruce, okno(), seznam,
+            [&](CUiKPracNepritDlg* dlg) {
+                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdTyp, kod + u' ');
+                urednik::psat(dlg, CUiKPracNepritDlg::kIdZacatek, od);
+                urednik::psat(dlg, CUiKPracNepritDlg::kIdKonec, doDne);
+                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
+                auto* popis =
+                    qobject_cast<QLabel*>(GetDlgItem(dlg, CUiKPracNepritDlg::kIdMesicPlati));
+                if (popis && popis->isVisible())
+                    poznamka = popis->text();
+                m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+            },
+            Qt::Key_Insert);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        return poznamka;
+    }
+
+    // The month's value of Absolon's wage item `kod` of relation 1 (0 without one).
+    qint32 mzda(quint16 kod)
+    {
+        const CBoPomerMes* pomer = stroj().GetPracMes()->FindPomer(1);
+        qint32 castka = 0;
+        for (const CBoMzdaS& m : pomer ? pomer->m_mzdy : std::list<CBoMzdaS>{})
+            if (m.kod == kod)
+                castka += m.hodnota;
+        return castka;
+    }
+
+    // The month's own compensation (2030) of Absolon's relation 1, its paid parts summed.
+    qint32 nahrada()
+    {
+        qint32 n = 0;
+        const CBoPomerMes* pomer = stroj().GetPracMes()->FindPomer(1);
+        for (const CBoNeprS& x : pomer ? pomer->m_neprit : std::list<CBoNeprS>{}) {
+            if (x.kod != 2030 || x.sazba == 0 ||
+                !IsDatumInObdobi(x.zacatek, CBoCasovyStav::ProgramovyStav()->GetObdobi()))
+                continue;
+            n += x.hodnota;
+        }
+        return n;
+    }
+
+    // Absolon's absence records: code, relation, month key, first and last day.
+    QStringList zaznamy()
+    {
+        QStringList radky;
+        for (const CAoPracNepritS& z : stroj().m_pracNeprit)
+            radky << QStringLiteral("%1 %2 %3 %4-%5")
+                         .arg(z.kod)
+                         .arg(z.cislo_pp)
+                         .arg(z.mesic)
+                         .arg(z.zacat.Format(QStringLiteral("%d.%m.%Y")))
+                         .arg(z.konec.Format(QStringLiteral("%d.%m.%Y")));
+        return radky;
+    }
+
+    static QString text(QWidget* dlg, int id)
+    {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dlg, id));
+        return pole ? pole->text().trimmed() : QStringLiteral("(chybí)");
+    }
+};
+
+class NemocZeSeznamuPresMesicTest : public NepritomnostZeSeznamuTest
+{
+protected:
+    NemocZeSeznamuPresMesicTest() : NepritomnostZeSeznamuTest(2) {}
+};
+
+// A sickness of Friday 12 March to Friday 9 April 2010 typed into the absence list in March
+// (January and February closed), then item 2300 in "Náhrady a dávky": the item's form opens
+// with 12. 3.2010 to 9. 4.2010, "Navazuje" not ticked (no absence ends on 11 March); the clerk
+// types the certificate's number only. March then pays by hand (Labour Code 262/2006 in its
+// 2010 wording, section 192):
+// - March 2010 has 23 working days (no public holiday), 184 hours; he worked 1 to 11 March,
+//   9 shifts, 72 hours: the salary 21 000 x 72 / 184 = 8 217.39, 8 217.
+// - 12 March (a Friday) is day 1 of the incapacity, 25 March day 14. The first three working
+//   days, 12, 15 and 16 March, wait unpaid (section 192 (1)); 17 to 19 and 22 to 25 March,
+//   7 shifts, 56 hours, are paid at 60 % of the reduced average.
+// - His decisive period, the last quarter of 2009, holds no work of his, so the average is the
+//   probable one (section 355 (3)), from what he earned since: 21 000 in each of January
+//   (20 shifts, 1 January a public holiday) and February (20 shifts), 42 000 over their
+//   320 hours worked = 131.25 an hour; below the first reduction limit of 2010
+//   (791 x 0.175 = 138.43), so 90 % of it, 118.125; 56 x 0.60 x 118.125 = 3 969.
+// Before, the form opened empty with "Navazuje" ticked and March paid the whole 21 000.
+TEST_F(NemocZeSeznamuPresMesicTest, TheSicknessItemOpensWithTheIntervalTypedAcrossTheMonthsEnd)
+{
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(3, 2010));
+    const QString poznamka = zadatInterval(QStringLiteral("2300"), QStringLiteral("12.3.2010"),
+                                           QStringLiteral("9.4.2010"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(poznamka.contains(QStringLiteral("Měsíc → Náhrady a dávky")))
+        << poznamka.toStdString();
+    EXPECT_TRUE(poznamka.contains(QStringLiteral("2300"))) << poznamka.toStdString();
+    EXPECT_TRUE(poznamka.contains(QStringLiteral("Náhradu mzdy"))) << poznamka.toStdString();
+    EXPECT_EQ(zaznamy(), (QStringList{QStringLiteral("2300 1 0 12.03.2010-31.03.2010"),
+                                      QStringLiteral("2300 1 0 01.04.2010-09.04.2010")}));
+
+    CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+    ASSERT_NE(nahrady, nullptr);
+    QStringList videno;
+    bool navazuje = true;
+    ASSERT_TRUE(vlozitKodem(nahrady, QStringLiteral("2300"), [&](QWidget* w) {
+        auto* nemoc = dynamic_cast<CUiKNeprNemoc09Dlg*>(w);
+        if (!nemoc)
+            return false;
+        videno << text(nemoc, CUiKNeprNemoc09Dlg::kIdOd) << text(nemoc, CUiKNeprNemoc09Dlg::kIdDo);
+        auto* box = qobject_cast<QCheckBox*>(GetDlgItem(nemoc, CUiKNeprNemoc09Dlg::kIdNavazuje));
+        navazuje = !box || box->isChecked();
+        urednik::psat(nemoc, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
+        m_ruce->stisknout(urednik::tlacitko(nemoc, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(videno, (QStringList{QStringLiteral("12. 3.2010"), QStringLiteral("9. 4.2010")}));
+    EXPECT_FALSE(navazuje);
+
+    EXPECT_EQ(mzda(1000), 8217);
+    EXPECT_EQ(nahrada(), 3969);
+
+    // March closed, April carries the incapacity on from 1 April: its days 21 to 29 are the
+    // benefit's, no compensation; the April piece typed into the list is the month's record
+    // of those days, not a second one beside it.
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(4, 2010));
+    otevritPracovnika(QStringLiteral("Absolon"));
+    EXPECT_EQ(nahrada(), 0);
+    QStringList duben;
+    for (const QString& z : zaznamy())
+        if (z.contains(QStringLiteral(".04.2010")))
+            duben << z;
+    // April 2010: period code 4 + 100 x 10.
+    EXPECT_EQ(duben, QStringList{QStringLiteral("2300 1 1004 01.04.2010-09.04.2010")});
+}
+
+class RodicovskaZeSeznamuTest : public NepritomnostZeSeznamuTest
+{
+protected:
+    RodicovskaZeSeznamuTest() : NepritomnostZeSeznamuTest(1) {}
+};
+
+// A parental leave from Monday 22 February 2010 to 31 December 2012 typed into the absence
+// list in February (January closed); its dialog says the month pays its days as worked until
+// the item is entered. Item 2500 in "Náhrady a dávky" then opens with its days from 22.2.2010:
+// confirmed as it opens, February pays by hand the 15 of its 20 working days before the
+// leave, 21 000 x 15 / 20 = 15 750; March, the month closed, carries the leave on and pays
+// no salary at all, and its record of the leave is the month's one, not a second.
+// Before, the dialog said nothing for the parental leave, the item opened empty and both
+// months paid the whole 21 000.
+TEST_F(RodicovskaZeSeznamuTest, TheParentalLeaveItemOpensWithTheIntervalAndStopsThePay)
+{
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
+    const QString poznamka = zadatInterval(QStringLiteral("2500"), QStringLiteral("22.2.2010"),
+                                           QStringLiteral("31.12.2012"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(poznamka.contains(QStringLiteral("jako odpracované"))) << poznamka.toStdString();
+    EXPECT_TRUE(poznamka.contains(QStringLiteral("2500"))) << poznamka.toStdString();
+    EXPECT_FALSE(poznamka.contains(QStringLiteral("Náhradu mzdy"))) << poznamka.toStdString();
+    // 22 February 2010 to December 2012: 35 months' pieces.
+    EXPECT_EQ(stroj().m_pracNeprit.size(), 35u);
+
+    CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+    ASSERT_NE(nahrady, nullptr);
+    QStringList videno;
+    ASSERT_TRUE(vlozitKodem(nahrady, QStringLiteral("2500"), [&](QWidget* w) {
+        auto* dlg = dynamic_cast<CUiKNeprDlg*>(w);
+        if (!dlg)
+            return false;
+        videno << text(dlg, 4048) << text(dlg, 4047);
+        m_ruce->stisknout(urednik::tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_EQ(videno.size(), 2);
+    EXPECT_EQ(videno.front(), QStringLiteral("22. 2.2010"));
+    EXPECT_EQ(mzda(1000), 15750);
+
+    ASSERT_EQ(urednik::vyuctovat(*m_ruce, okno()), 1);
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(3, 2010));
+    otevritPracovnika(QStringLiteral("Absolon"));
+    EXPECT_EQ(mzda(1000), 0);
+    int brezen = 0;
+    for (const CAoPracNepritS& z : stroj().m_pracNeprit)
+        if (z.kod == 2500 && IsDatumInObdobi(z.zacat, CAoObdobi(3, 2010)))
+            ++brezen;
+    EXPECT_EQ(brezen, 1) << zaznamy().join(u'\n').toStdString();
+}
+
+} // namespace
