@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cstring>
@@ -35,6 +36,7 @@ constexpr int kExportZrusen = 48293;
 constexpr int kExportZrusenySoubory = 48294;
 // "Soubor "%s" je jen ke čtení. Opravdu chcete tento soubor odstranit?"
 constexpr int kOtazkaJenKeCteni = 6174;
+constexpr int kExportStejneJmeno = 48720;
 
 // The bytes 0x80 to 0xFF of Windows-1250 in plain ASCII: letters lose their diacritics, other
 // characters become a blank.
@@ -937,6 +939,16 @@ int CBoExport::ZapisVystupy(const QString& slozka, const QString& podslozka,
                 return 0;
         }
         return 1;
+    }
+    // Two outputs of one name would leave only the later: the run writes nothing then. The
+    // names are compared without case, as a FAT stick or a shared Windows folder compares them.
+    QHash<QString, QString> jmena;
+    for (const VystupSouboru& vystup : vystupy) {
+        const QString klic = QDir::cleanPath(vystup.relativni).toCaseFolded();
+        if (const auto it = jmena.constFind(klic); it != jmena.cend())
+            return Nezdar(platform::formatPrintf(platform::tr(kExportStejneJmeno),
+                                                 {*it, vystup.relativni}));
+        jmena.insert(klic, vystup.relativni);
     }
     CBoExportPripravna pripravna(slozka, podslozka);
     const QString& zaklad = pripravna.Zaklad();

@@ -28,16 +28,16 @@ class MediumKpcOknoTest : public PrvniRokTest
 {
 protected:
     // "Číselníky" → "Platební média", Insert, the layout "ČNB (KPC soubor)": name KPC, files
-    // PILAd.KPC in the folder "kpc", currency CZK, client Pila, branch 0710, assigned code 123;
-    // the hand-over day as the form offers it, "V den vyúčtování".
-    void definovatKpc(const QString& slozka)
+    // PILAd.<pripona> in the folder "kpc", currency CZK, client Pila, branch 0710, assigned
+    // code 123; the hand-over day as the form offers it, "V den vyúčtování".
+    void definovatKpc(const QString& slozka, const QString& pripona = QStringLiteral("KPC"))
     {
         CUiKPmediaFrm* formular = nullptr;
         ASSERT_NO_FATAL_FAILURE(formular = noveMedium(QStringLiteral("ČNB (KPC soubor)")));
         ASSERT_NE(formular, nullptr);
         psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("KPC"));
         psat(formular, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
-        psat(formular, CUiKPmediaFrm::kIdPripona, QStringLiteral("KPC"));
+        psat(formular, CUiKPmediaFrm::kIdPripona, pripona);
         psat(formular, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Pila"));
         psat(formular, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("0710"));
         psat(formular, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("123"));
@@ -45,6 +45,102 @@ protected:
         ASSERT_NO_FATAL_FAILURE(slozkaMedia(formular, slozka));
         ASSERT_NO_FATAL_FAILURE(ulozitMedium());
     }
+
+    // The firm with Dvořák's January salary of 25 000, the medium, the month's payment orders
+    // and the medium's entry of "Platební média" created.
+    void pripravitMedium(const QString& slozka, const QString& pripona = QStringLiteral("KPC"))
+    {
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorakKpc, false));
+        ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+        ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                             QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
+                                             QStringLiteral("25000")));
+        ASSERT_NO_FATAL_FAILURE(definovatKpc(slozka, pripona));
+        ASSERT_NO_FATAL_FAILURE(vytvorit(kFormulare, 10));
+        ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
+        auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+        ASSERT_NE(media, nullptr);
+        const std::vector<quint16> kody = media->GetKodyRadku();
+        ASSERT_EQ(kody.size(), 1u);
+        m_kod = kody.front();
+        ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, m_kod));
+    }
+
+    // "Export" of the medium's entry: the file name the clerk types in the export settings
+    // (none: the one offered), the secret part 4567; the message shown at the end.
+    QString exportovatKpc(const QString& nazev = {})
+    {
+        auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+        EXPECT_NE(media, nullptr);
+        if (!media)
+            return {};
+        urednik::kliknoutSestavu(media, m_kod);
+        bool nastaveno = false;
+        bool tajna = false;
+        QString hlaseni;
+        m_den.clear();
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (auto* dialog = qobject_cast<CUiExportTiskDlg*>(w); dialog && !nastaveno) {
+                nastaveno = true;
+                if (!nazev.isEmpty()) {
+                    auto* pole = dialog->findChild<QLineEdit*>(
+                        QString::number(CUiExportTiskDlg::kIdcSoubor));
+                    if (!pole)
+                        return false;
+                    pole->setFocus();
+                    pole->selectAll();
+                    QTest::keyClicks(pole, nazev);
+                }
+                m_ruce->stisknout(
+                    dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)));
+                return true;
+            }
+            if (auto* dialog = qobject_cast<CUiExpCNBTajCast*>(w); dialog && !tajna) {
+                auto* datum =
+                    dialog->findChild<QLineEdit*>(QString::number(CUiExpCNBTajCast::kIdcDatum));
+                auto* cast =
+                    dialog->findChild<QLineEdit*>(QString::number(CUiExpCNBTajCast::kIdcTajnaCast));
+                if (!datum || !cast)
+                    return false;
+                tajna = true;
+                m_den = datum->text();
+                cast->setFocus();
+                QTest::keyClicks(cast, QStringLiteral("4567"));
+                m_ruce->stisknout(dialog->findChild<QPushButton*>(QStringLiteral("1")));
+                return true;
+            }
+            if (auto* zprava = qobject_cast<CUiMsgFileDlg*>(w)) {
+                hlaseni = zprava->GetText();
+                m_ruce->pozdeji([zprava = QPointer<QWidget>(zprava)] {
+                    if (zprava)
+                        zprava->close();
+                });
+                return true;
+            }
+            return false;
+        };
+        m_ruce->zpravy.clear();
+        zvolit(CUiVSestavView::kCmdExport);
+        vyckat(
+            [&] {
+                return (!hlaseni.isEmpty() || !m_ruce->zpravy.isEmpty()) &&
+                       !QApplication::activeModalWidget();
+            },
+            20000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(nastaveno) << m_ruce->zpravy.join(u'|').toStdString();
+        return hlaseni.isEmpty() ? m_ruce->zpravy.join(u'|') : hlaseni;
+    }
+
+    static QByteArray obsah(const QString& cesta)
+    {
+        QFile f(cesta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    quint16 m_kod = 0;
+    QString m_den;
 };
 
 // The new firm pays out on the 10th of the following month, so January 2010 is paid out on
@@ -54,74 +150,52 @@ protected:
 // "Pila" in 20 places.
 TEST_F(MediumKpcOknoTest, TheHeaderAndTheSecretPartDialogCarryThePayOutDay)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorakKpc, false));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
-    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
-                                         QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
-                                         QStringLiteral("25000")));
     const QString slozka = m_folder.file(QStringLiteral("kpc"));
-    ASSERT_NO_FATAL_FAILURE(definovatKpc(slozka));
-    // The month's payment orders, then the medium's entry of "Platební média".
-    ASSERT_NO_FATAL_FAILURE(vytvorit(kFormulare, 10));
-    ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
-    auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
-    ASSERT_NE(media, nullptr);
-    const std::vector<quint16> kody = media->GetKodyRadku();
-    ASSERT_EQ(kody.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kody.front()));
-    media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
-    ASSERT_NE(media, nullptr);
-    urednik::kliknoutSestavu(media, kody.front());
+    ASSERT_NO_FATAL_FAILURE(pripravitMedium(slozka));
+    const QString hlaseni = exportovatKpc();
+    ASSERT_FALSE(hlaseni.isEmpty());
+    EXPECT_EQ(QString(m_den).remove(u' '), QStringLiteral("10.2.2010"));
 
-    bool nastaveno = false;
-    QString den;
-    QString hlaseni;
-    m_ruce->odpoved = [&](QWidget* w) {
-        if (auto* dialog = qobject_cast<CUiExportTiskDlg*>(w); dialog && !nastaveno) {
-            nastaveno = true;
-            m_ruce->stisknout(
-                dialog->findChild<QPushButton*>(QString::number(CUiExportTiskDlg::kIdcExport)));
-            return true;
-        }
-        if (auto* tajna = qobject_cast<CUiExpCNBTajCast*>(w); tajna && den.isEmpty()) {
-            auto* datum =
-                tajna->findChild<QLineEdit*>(QString::number(CUiExpCNBTajCast::kIdcDatum));
-            auto* cast =
-                tajna->findChild<QLineEdit*>(QString::number(CUiExpCNBTajCast::kIdcTajnaCast));
-            if (!datum || !cast)
-                return false;
-            den = datum->text();
-            cast->setFocus();
-            QTest::keyClicks(cast, QStringLiteral("4567"));
-            m_ruce->stisknout(tajna->findChild<QPushButton*>(QStringLiteral("1")));
-            return true;
-        }
-        if (auto* zprava = qobject_cast<CUiMsgFileDlg*>(w)) {
-            hlaseni = zprava->GetText();
-            m_ruce->pozdeji([zprava = QPointer<QWidget>(zprava)] {
-                if (zprava)
-                    zprava->close();
-            });
-            return true;
-        }
-        return false;
-    };
-    m_ruce->zpravy.clear();
-    zvolit(CUiVSestavView::kCmdExport);
-    vyckat([&] { return !hlaseni.isEmpty() && !QApplication::activeModalWidget(); }, 20000);
-    m_ruce->odpoved = nullptr;
-    ASSERT_TRUE(nastaveno) << m_ruce->zpravy.join(u'|').toStdString();
-    ASSERT_FALSE(hlaseni.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    EXPECT_EQ(QString(den).remove(u' '), QStringLiteral("10.2.2010"));
-
-    QFile kpc(QDir(slozka).filePath(QStringLiteral("PILAd.KPC")));
-    ASSERT_TRUE(kpc.open(QIODevice::ReadOnly)) << hlaseni.toStdString();
-    EXPECT_TRUE(kpc.readAll().startsWith("UHL1100210Pila                "));
+    EXPECT_TRUE(obsah(QDir(slozka).filePath(QStringLiteral("PILAd.KPC")))
+                    .startsWith("UHL1100210Pila                "))
+        << hlaseni.toStdString();
     // The cover sheet beside it names the same day.
-    QFile pru(QDir(slozka).filePath(QStringLiteral("PILAp.PRU")));
-    ASSERT_TRUE(pru.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pru.readAll().contains("                   10.02.2010\r\n"));
+    EXPECT_TRUE(obsah(QDir(slozka).filePath(QStringLiteral("PILAp.PRU")))
+                    .contains("                   10.02.2010\r\n"));
+}
+
+// The medium's extension typed in lower case, then other names typed in the export settings:
+// each run writes the data file under the name the clerk gave it and the cover sheet beside it
+// under a name of its own, and the files of the earlier runs stay as they were written.
+TEST_F(MediumKpcOknoTest, TheCoverSheetNeverTakesTheNameOfTheDataFile)
+{
+    const QString slozka = m_folder.file(QStringLiteral("kpc"));
+    ASSERT_NO_FATAL_FAILURE(pripravitMedium(slozka, QStringLiteral("kpc")));
+    const struct
+    {
+        QString napsano;
+        QString data;
+        QString pruvodka;
+    } pripady[] = {
+        {QString(), QStringLiteral("PILAd.kpc"), QStringLiteral("PILAp.pru")},
+        {QStringLiteral("duben2.KPC"), QStringLiteral("duben2.KPC"), QStringLiteral("duben2.PRU")},
+        {QStringLiteral("duben2.txt"), QStringLiteral("duben2.txt"), QStringLiteral("duben2.PRU")},
+        {QStringLiteral("duben3.PRU"), QStringLiteral("duben3.PRU"),
+         QStringLiteral("duben3.PRU.PRU")},
+    };
+    QStringList zapsane;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.napsano.toStdString());
+        const QString hlaseni = exportovatKpc(p.napsano);
+        EXPECT_TRUE(hlaseni.contains(p.data)) << hlaseni.toStdString();
+        zapsane << p.data << p.pruvodka;
+        for (qsizetype i = 0; i < zapsane.size(); i += 2) {
+            EXPECT_TRUE(obsah(QDir(slozka).filePath(zapsane[i])).startsWith("UHL1100210Pila"))
+                << zapsane[i].toStdString();
+            EXPECT_TRUE(obsah(QDir(slozka).filePath(zapsane[i + 1])).contains("KE KOMPATIBILN"))
+                << zapsane[i + 1].toStdString();
+        }
+    }
 }
 
 } // namespace
