@@ -27,8 +27,16 @@ void CZulpasExport::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, CDBS
     const std::unique_ptr<CBoExport> zapisovac = Zapisovac(volba.druh, kodLst, param, data, info);
     if (!zapisovac)
         return;
-    const std::unique_ptr<CBoExportPrubeh> prubeh = OtevritPrubeh(m_okno, *zapisovac, param, true);
-    if (zapisovac->ExportTxt(info.IsDisketa(), prubeh->Progress()) != 0) {
+    int vysledek = 0;
+    {
+        // The window closes, and gives the main window its input back, before the outcome is
+        // shown: a message over a window the progress still holds would take no click.
+        const std::unique_ptr<CBoExportPrubeh> prubeh =
+            OtevritPrubeh(m_okno, *zapisovac, param, true);
+        vysledek = zapisovac->ExportTxt(info.IsDisketa(), prubeh->Progress());
+        prubeh->StepToEnd();
+    }
+    if (vysledek != 0) {
         if (info.IsTiskarna())
             m_okno.Zprava(zapisovac->m_uspech + QLatin1Char('\n') + zapisovac->m_cesta);
         else
@@ -36,5 +44,4 @@ void CZulpasExport::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, CDBS
     } else {
         m_okno.Zprava(zapisovac->m_chyba);
     }
-    prubeh->StepIt();
 }

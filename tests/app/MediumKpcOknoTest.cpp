@@ -110,16 +110,26 @@ protected:
                 m_ruce->stisknout(dialog->findChild<QPushButton*>(QStringLiteral("1")));
                 return true;
             }
+            // The message is there as the export ends, over a window that takes input again,
+            // and one click on its OK closes it.
             if (auto* zprava = qobject_cast<CUiMsgFileDlg*>(w)) {
-                hlaseni = zprava->GetText();
-                m_ruce->pozdeji([zprava = QPointer<QWidget>(zprava)] {
-                    if (zprava)
-                        zprava->close();
-                });
+                if (hlaseni.isEmpty()) {
+                    hlaseni = zprava->GetText();
+                    m_zpravaPovolena = zprava->isEnabled() && okno()->isEnabled();
+                    m_ruce->stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(zprava, 1)));
+                } else {
+                    ++m_kliknutiNavic;
+                    m_ruce->pozdeji([zprava = QPointer<QWidget>(zprava)] {
+                        if (zprava)
+                            zprava->close();
+                    });
+                }
                 return true;
             }
             return false;
         };
+        m_zpravaPovolena = false;
+        m_kliknutiNavic = 0;
         m_ruce->zpravy.clear();
         zvolit(CUiVSestavView::kCmdExport);
         vyckat(
@@ -141,13 +151,16 @@ protected:
 
     quint16 m_kod = 0;
     QString m_den;
+    bool m_zpravaPovolena = false;
+    int m_kliknutiNavic = 0;
 };
 
 // The new firm pays out on the 10th of the following month, so January 2010 is paid out on
 // Wednesday 10 February 2010, a working day; the medium handed over "V den vyúčtování" is
 // handed over that day, whenever the report's data were made and the file written. The
 // secret-part dialog shows it and the header UHL1 carries it as 100210, before the client
-// "Pila" in 20 places.
+// "Pila" in 20 places. The message that the medium is written shows as the export ends, and
+// the clerk's click on its OK closes it.
 TEST_F(MediumKpcOknoTest, TheHeaderAndTheSecretPartDialogCarryThePayOutDay)
 {
     const QString slozka = m_folder.file(QStringLiteral("kpc"));
@@ -155,6 +168,10 @@ TEST_F(MediumKpcOknoTest, TheHeaderAndTheSecretPartDialogCarryThePayOutDay)
     const QString hlaseni = exportovatKpc();
     ASSERT_FALSE(hlaseni.isEmpty());
     EXPECT_EQ(QString(m_den).remove(u' '), QStringLiteral("10.2.2010"));
+    // The message of the written medium took the clerk's first click.
+    EXPECT_TRUE(m_zpravaPovolena);
+    EXPECT_EQ(m_kliknutiNavic, 0);
+    EXPECT_TRUE(okno()->isEnabled());
 
     EXPECT_TRUE(obsah(QDir(slozka).filePath(QStringLiteral("PILAd.KPC")))
                     .startsWith("UHL1100210Pila                "))
