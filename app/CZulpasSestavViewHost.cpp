@@ -59,13 +59,13 @@
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
 #include "ui/CZulpasProgDlg.h"
+#include "ui/VyberTiskarny.h"
 #include "views/CUiEldpListekView.h"
 #include "views/CUiVSestavEldpView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QMessageBox>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <memory>
 
 namespace {
@@ -261,14 +261,9 @@ template <class View> QWidget* vytvoritSestavView(const CBoFormKontext& kontext,
         vyber.insert(vyber.end(), dialog.GetVysledek().begin(), dialog.GetVysledek().end());
         return vyber;
     };
-    // Printing goes to the default printer without the printer dialog.
-    sluzby.tiskarna = [](QPrinter& tiskarna) {
-        const QPrinterInfo vychozi = QPrinterInfo::defaultPrinter();
-        if (vychozi.isNull())
-            return false;
-        tiskarna.setPrinterName(vychozi.printerName());
-        return true;
-    };
+    // Printing goes to the default printer without the printer dialog; without one installed
+    // the dialog asks for a printer or a file.
+    sluzby.tiskarna = [seznam](QPrinter& tiskarna) { return VybratTiskarnu(tiskarna, seznam); };
     sluzby.zapamatovat = [](qint64 data) {
         GetZulpasItem().SetLookForId(GetAppStav().GetActiveView(), qint32(data));
     };
