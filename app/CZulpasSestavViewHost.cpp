@@ -261,9 +261,8 @@ template <class View> QWidget* vytvoritSestavView(const CBoFormKontext& kontext,
         vyber.insert(vyber.end(), dialog.GetVysledek().begin(), dialog.GetVysledek().end());
         return vyber;
     };
-    // Printing goes to the default printer without the printer dialog; without one installed
-    // the dialog asks for a printer or a file.
-    sluzby.tiskarna = [seznam](QPrinter& tiskarna) { return VybratTiskarnu(tiskarna, seznam); };
+    // Printing goes to the default printer without the printer dialog.
+    sluzby.tiskarna = [](QPrinter& tiskarna) { return VychoziTiskarna(tiskarna); };
     sluzby.zapamatovat = [](qint64 data) {
         GetZulpasItem().SetLookForId(GetAppStav().GetActiveView(), qint32(data));
     };

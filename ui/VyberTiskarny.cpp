@@ -6,13 +6,19 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
-bool VybratTiskarnu(QPrinter& tiskarna, QWidget* okno)
+bool VychoziTiskarna(QPrinter& tiskarna)
 {
     const QPrinterInfo vychozi = QPrinterInfo::defaultPrinter();
-    if (!vychozi.isNull()) {
-        tiskarna.setPrinterName(vychozi.printerName());
+    if (vychozi.isNull())
+        return false;
+    tiskarna.setPrinterName(vychozi.printerName());
+    return true;
+}
+
+bool VybratTiskarnu(QPrinter& tiskarna, QWidget* okno)
+{
+    if (VychoziTiskarna(tiskarna))
         return true;
-    }
     QPrintDialog dialog(&tiskarna, okno);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -6,5 +6,7 @@
 class QPrinter;
 class QWidget;
 
+// The default printer alone; false when none is installed.
+bool VychoziTiskarna(QPrinter& tiskarna);
 // False when no printer was chosen (the clerk cancelled the dialog).
 bool VybratTiskarnu(QPrinter& tiskarna, QWidget* okno);

@@ -19,10 +19,11 @@ namespace tisk_sestavy {
 
 using namespace prvni_rok;
 
-const Osoba kMarek{QStringLiteral("780512/0103"),
+// Born 15 March 1980 (8003150001 mod 11 = 0), employed from the firm's first day.
+const Osoba kHorak{QStringLiteral("800315/0001"),
                    QStringLiteral("1"),
-                   QStringLiteral("Marek"),
-                   QStringLiteral("Tomáš"),
+                   QStringLiteral("Horák"),
+                   QStringLiteral("Jan"),
                    {},
                    true,
                    QString(),
@@ -37,7 +38,7 @@ TEST_F(TiskSestavyTest, CtrlPWithoutADefaultPrinterAsksWhereToPrint)
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this computer has a default printer: Ctrl+P prints on it unasked";
     ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kHorak, false));
     ASSERT_NO_FATAL_FAILURE(
         urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
     // The month's recapitulation created, its row chosen.
@@ -74,7 +75,7 @@ TEST_F(TiskSestavyTest, CtrlPWithoutADefaultPrinterAsksWhereToPrint)
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     const QStringList strany = strankyPdf(pdf);
     ASSERT_FALSE(strany.isEmpty());
-    // The recapitulation of Marek's January: 20 000 less his social premium 6.5 % (1 300), his
+    // The recapitulation of Horák's January: 20 000 less his social premium 6.5 % (1 300), his
     // health premium 4.5 % (900) and the tax advance 15 % of 26 800 = 4 020 less the credit
     // 2 070, 1 950: 15 850 to pay out.
     const QString text = strany.join(u'\n');
