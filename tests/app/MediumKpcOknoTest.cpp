@@ -3,18 +3,26 @@
 // bank, which the secret-part dialog shows and the file's header carries.
 
 #include "PrvniRokFixture.h"
+#include "support/ModalAnswers.h"
 #include "ui/CUiExpCNBTajCast.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace prvni_rok {
 namespace {
+
+// "automaticky vytvořit při měsíčním zúčtování" of the report parameters' common page.
+constexpr int kIdAutomatickyMesicni = 6178;
 
 const Osoba kDvorakKpc{QStringLiteral("750410/1231"),
                        QStringLiteral("1"),
@@ -48,7 +56,8 @@ protected:
 
     // The firm with Dvořák's January salary of 25 000, the medium, the month's payment orders
     // and the medium's entry of "Platební média" created.
-    void pripravitMedium(const QString& slozka, const QString& pripona = QStringLiteral("KPC"))
+    void pripravitMedium(const QString& slozka, const QString& pripona = QStringLiteral("KPC"),
+                         bool vytvoritMedium = true)
     {
         ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
         ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorakKpc, false));
@@ -64,7 +73,8 @@ protected:
         const std::vector<quint16> kody = media->GetKodyRadku();
         ASSERT_EQ(kody.size(), 1u);
         m_kod = kody.front();
-        ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, m_kod));
+        if (vytvoritMedium)
+            ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, m_kod));
     }
 
     // "Export" of the medium's entry: the file name the clerk types in the export settings
@@ -213,6 +223,55 @@ TEST_F(MediumKpcOknoTest, TheCoverSheetNeverTakesTheNameOfTheDataFile)
                 << zapsane[i + 1].toStdString();
         }
     }
+}
+
+// The medium's row of "Platební média" is made at the monthly pay-out ("Parametry...",
+// "automaticky vytvořit při měsíčním zúčtování", ticked for a new medium): the clerk does not
+// create the entry in January; January's pay-out makes its data for January, and after it, in
+// February, the clerk exports the paid month's bank file from the same row without creating it
+// again: its header carries January's pay-out day, 10 February 2010 (100210), not February's.
+TEST_F(MediumKpcOknoTest, ThePaidMonthsBankFileIsExportedAfterThePayOut)
+{
+    const QString slozka = m_folder.file(QStringLiteral("kpc"));
+    ASSERT_NO_FATAL_FAILURE(pripravitMedium(slozka, QStringLiteral("KPC"), false));
+    auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    ASSERT_NE(media, nullptr);
+    ASSERT_NO_FATAL_FAILURE(urednik::kliknoutSestavu(media, m_kod));
+    ModalAnswers odpovedi(20000);
+    odpovedi.then([](QWidget* w) {
+        auto* automaticky = qobject_cast<QCheckBox*>(GetDlgItem(w, kIdAutomatickyMesicni));
+        auto* zalozky = w->findChild<QTabWidget*>();
+        for (int i = 0;
+             zalozky && i < zalozky->count() && !(automaticky && automaticky->isVisible()); ++i) {
+            QTabBar* lista = zalozky->tabBar();
+            QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+            automaticky = qobject_cast<QCheckBox*>(GetDlgItem(w, kIdAutomatickyMesicni));
+        }
+        ASSERT_NE(automaticky, nullptr) << w->metaObject()->className();
+        EXPECT_TRUE(automaticky->isChecked());
+        auto* tlacitka = w->findChild<QDialogButtonBox*>();
+        ASSERT_NE(tlacitka, nullptr);
+        QTest::mouseClick(tlacitka->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_TRUE(media->OnCommand(CUiVSestavView::kCmdParametry));
+    EXPECT_TRUE(odpovedi.allGiven());
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
+    const QString hlaseni = exportovatKpc();
+    EXPECT_EQ(QString(m_den).remove(u' '), QStringLiteral("10.2.2010")) << hlaseni.toStdString();
+    EXPECT_TRUE(obsah(QDir(slozka).filePath(QStringLiteral("PILAd.KPC")))
+                    .startsWith("UHL1100210Pila                "))
+        << hlaseni.toStdString();
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // Created again in February, the entry is February's, paid out on 10 March 2010; its export
+    // warns of the open month and says where the paid month's file comes from.
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, m_kod));
+    exportovatKpc(QStringLiteral("unor.KPC"));
+    EXPECT_TRUE(obsah(QDir(slozka).filePath(QStringLiteral("unor.KPC"))).startsWith("UHL1100310"));
+    const QString zpravy = m_ruce->zpravy.join(u'|');
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Bankovní soubor už vyplaceného měsíce")))
+        << zpravy.toStdString();
 }
 
 } // namespace

@@ -343,6 +343,16 @@ TEST_F(ExportDriverTest, TextExportWarnsOfAnUnclosedPeriodBeforeTheSettingsDialo
     };
     EXPECT_EQ(okno.udalosti, ocekavano);
 
+    // A payment medium's entry of the open month: the warning also says where the bank file
+    // of a month already paid out is made.
+    okno.udalosti.clear();
+    CAoSestParam medium = sestava(2);
+    medium.typ_lst = 3;
+    CZulpasExport(definice, okno, zapisovace).Run(2, false, medium, data, true, true, true, 1);
+    ASSERT_FALSE(okno.udalosti.isEmpty());
+    EXPECT_EQ(okno.udalosti.front(), "upozorneni " + tr(6090) + u'\n' + tr(48724));
+    EXPECT_TRUE(tr(48724).contains(QStringLiteral("automaticky vytvořit při měsíčním zúčtování")));
+
     // A closed period, and the data codes without the warning in any period.
     for (const quint16 kodData : {2, 11, 29, 49}) {
         okno.udalosti.clear();
