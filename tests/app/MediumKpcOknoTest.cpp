@@ -274,5 +274,35 @@ TEST_F(MediumKpcOknoTest, ThePaidMonthsBankFileIsExportedAfterThePayOut)
         << zpravy.toStdString();
 }
 
+// A medium of the configurable layout ("GEMINI") stored without a body line: its payments
+// would reach no record of the file, so the export writes none and says what the medium lacks,
+// where before it wrote an empty file and reported it written.
+TEST_F(MediumKpcOknoTest, AMediumWithoutBodyLinesWritesNoFileAndSaysWhatIsMissing)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorakKpc, false));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
+                                         QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
+                                         QStringLiteral("25000")));
+    ASSERT_NO_FATAL_FAILURE(definovatMedium(false));
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kFormulare, 10));
+    ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
+    auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
+    ASSERT_NE(media, nullptr);
+    const std::vector<quint16> kody = media->GetKodyRadku();
+    ASSERT_EQ(kody.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kody.front()));
+    m_kod = kody.front();
+    const QString hlaseni = exportovatKpc();
+    EXPECT_TRUE(hlaseni.contains(QStringLiteral("nemá žádné větné položky")))
+        << hlaseni.toStdString();
+    // Three payments: the tax advance, the social and the health premiums to their offices.
+    EXPECT_TRUE(hlaseni.contains(QStringLiteral("Platební médium nebylo vytvořeno")))
+        << hlaseni.toStdString();
+    EXPECT_TRUE(hlaseni.contains(QStringLiteral("(3)"))) << hlaseni.toStdString();
+    EXPECT_FALSE(QFile::exists(m_folder.file(QStringLiteral("banka/PILA.TXT"))));
+}
+
 } // namespace
 } // namespace prvni_rok
