@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace prvni_rok {
@@ -54,10 +55,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ulozitMedium());
     }
 
-    // The firm with Dvořák's January salary of 25 000, the medium, the month's payment orders
-    // and the medium's entry of "Platební média" created.
-    void pripravitMedium(const QString& slozka, const QString& pripona = QStringLiteral("KPC"),
-                         bool vytvoritMedium = true)
+    // The firm with Dvořák's January salary of 25 000, the medium `definovat` defines, the
+    // month's payment orders and, with `vytvoritMedium`, the medium's entry of "Platební média"
+    // created.
+    void pripravit(const std::function<void()>& definovat, bool vytvoritMedium = true)
     {
         ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
         ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorakKpc, false));
@@ -65,7 +66,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
                                              QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
                                              QStringLiteral("25000")));
-        ASSERT_NO_FATAL_FAILURE(definovatKpc(slozka, pripona));
+        ASSERT_NO_FATAL_FAILURE(definovat());
         ASSERT_NO_FATAL_FAILURE(vytvorit(kFormulare, 10));
         ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
         auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
@@ -73,8 +74,14 @@ protected:
         const std::vector<quint16> kody = media->GetKodyRadku();
         ASSERT_EQ(kody.size(), 1u);
         m_kod = kody.front();
-        if (vytvoritMedium)
+        if (vytvoritMedium) {
             ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, m_kod));
+        }
+    }
+    void pripravitMedium(const QString& slozka, const QString& pripona = QStringLiteral("KPC"),
+                         bool vytvoritMedium = true)
+    {
+        pripravit([&] { definovatKpc(slozka, pripona); }, vytvoritMedium);
     }
 
     // "Export" of the medium's entry: the file name the clerk types in the export settings
@@ -279,21 +286,7 @@ TEST_F(MediumKpcOknoTest, ThePaidMonthsBankFileIsExportedAfterThePayOut)
 // where before it wrote an empty file and reported it written.
 TEST_F(MediumKpcOknoTest, AMediumWithoutBodyLinesWritesNoFileAndSaysWhatIsMissing)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kDvorakKpc, false));
-    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
-    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()),
-                                         QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
-                                         QStringLiteral("25000")));
-    ASSERT_NO_FATAL_FAILURE(definovatMedium(false));
-    ASSERT_NO_FATAL_FAILURE(vytvorit(kFormulare, 10));
-    ASSERT_NO_FATAL_FAILURE(ukazat(kPlatebniMedia));
-    auto* media = dynamic_cast<CUiVSestavView*>(okno()->GetViewWidget());
-    ASSERT_NE(media, nullptr);
-    const std::vector<quint16> kody = media->GetKodyRadku();
-    ASSERT_EQ(kody.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(vytvorit(kPlatebniMedia, kody.front()));
-    m_kod = kody.front();
+    ASSERT_NO_FATAL_FAILURE(pripravit([this] { definovatMedium(false); }));
     const QString hlaseni = exportovatKpc();
     EXPECT_TRUE(hlaseni.contains(QStringLiteral("nemá žádné větné položky")))
         << hlaseni.toStdString();
