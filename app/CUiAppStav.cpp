@@ -261,6 +261,11 @@ int CUiAppStav::GetViewAccess(int viewId) const
     return m_pDokument ? m_pDokument->GetViewAccess(viewId) : 0;
 }
 
+int CUiAppStav::GetZuctovaniAccess(CBoMzdyStroj* stroj, quint16 rok) const
+{
+    return m_pDokument ? m_pDokument->GetZuctovaniAccess(stroj, rok) : 0;
+}
+
 int CUiAppStav::GetInsertAccess(quint16 kod, bool flag) const
 {
     return m_pDokument ? m_pDokument->GetInsertAccess(kod, flag) : 0;

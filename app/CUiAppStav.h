@@ -140,6 +140,7 @@ public:
     {
         return GetEditAccess(0, stroj, odkud, kod, cislo, informace, false);
     }
+    int GetZuctovaniAccess(CBoMzdyStroj* stroj, quint16 rok) const override;
 
     // Counted wait cursor: shown at the first Begin, the previous cursor back at the last End.
     void BeginWaitCursor();

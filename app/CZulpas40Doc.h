@@ -101,6 +101,8 @@ public:
     // Steps of the guided sequences.
     static constexpr char kKrokNovaFirma = 'P';
     static constexpr char kKrokNovaFirmaKonec = 'X';
+    // The annual-settlement view.
+    static constexpr int kZuctovaniView = 44144;
     static constexpr int kPrikazNovyPracovnik = 44246;
     // A further relation of the open employee, and the step code of its sequence: an employee
     // already stored is open in it.
@@ -329,6 +331,8 @@ public:
     // The annual-settlement view: read-only unless the month is January to March of the year
     // after the settlement year, the employee has the year's income record, and either the
     // settlement is not made and no past period shown, or it was made in the month in use.
+    // The rule above for the employee open in `stroj`, within the view's own access.
+    int GetZuctovaniAccess(CBoMzdyStroj* stroj, quint16 rok) const override;
     static int GetZuctovaniPristup(const CAoObdobi& aktualni, quint16 rokZuctovani,
                                    bool maPrijemRoku, bool provedeno,
                                    const CAoObdobi& obdobiProvedeni, bool minuleZobrazeno,

@@ -3,6 +3,7 @@
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -513,6 +514,23 @@ int CZulpas40Doc::CheckDeleteSrazka(quint16 kod, quint32 flags, char druh, qint3
     if (druh == 'P' && mimoradna && !(ask && ask(10100)))
         return 10100;
     return 0;
+}
+
+int CZulpas40Doc::GetZuctovaniAccess(CBoMzdyStroj* stroj, quint16 rok) const
+{
+    if (const int pristup = GetViewAccess(kZuctovaniView); pristup != 0)
+        return pristup;
+    const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
+    if (!kontext)
+        return 1;
+    const CAoObdobi aktualni = kontext->GetAktualniObdobi();
+    const CAoObdobi minule = kontext->GetMinuleObdobi();
+    const bool minuleZobrazeno = minule.rok != 0;
+    const CAoDanRok* vlastni = stroj->GetDanRok(rok);
+    const quint16 provedeno = vlastni ? vlastni->mesic_zuctovani : 0;
+    return GetZuctovaniPristup(aktualni, rok, vlastni != nullptr, provedeno != 0,
+                               provedeno != 0 ? ObdobiFromKod(provedeno) : CAoObdobi(),
+                               minuleZobrazeno, minuleZobrazeno ? minule : aktualni);
 }
 
 int CZulpas40Doc::GetZuctovaniPristup(const CAoObdobi& aktualni, quint16 rokZuctovani,

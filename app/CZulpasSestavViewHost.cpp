@@ -59,13 +59,13 @@
 #include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
 #include "ui/CZulpasProgDlg.h"
+#include "ui/VyberTiskarny.h"
 #include "views/CUiEldpListekView.h"
 #include "views/CUiVSestavEldpView.h"
 #include "views/CUiVSestavView.h"
 
 #include <QMessageBox>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <memory>
 
 namespace {
@@ -262,13 +262,7 @@ template <class View> QWidget* vytvoritSestavView(const CBoFormKontext& kontext,
         return vyber;
     };
     // Printing goes to the default printer without the printer dialog.
-    sluzby.tiskarna = [](QPrinter& tiskarna) {
-        const QPrinterInfo vychozi = QPrinterInfo::defaultPrinter();
-        if (vychozi.isNull())
-            return false;
-        tiskarna.setPrinterName(vychozi.printerName());
-        return true;
-    };
+    sluzby.tiskarna = [](QPrinter& tiskarna) { return VychoziTiskarna(tiskarna); };
     sluzby.zapamatovat = [](qint64 data) {
         GetZulpasItem().SetLookForId(GetAppStav().GetActiveView(), qint32(data));
     };

@@ -29,6 +29,13 @@ public:
     virtual int GetKodDeleteAccess(quint16 kod, bool flag) const = 0;
     virtual int GetListEditAccess() const = 0;
     virtual int GetListDeleteAccess() const = 0;
+    // The annual-settlement view of year `rok` for the employee open in `stroj`.
+    virtual int GetZuctovaniAccess(CBoMzdyStroj* stroj, quint16 rok) const
+    {
+        Q_UNUSED(stroj);
+        Q_UNUSED(rok);
+        return 0;
+    }
     // The guided sequence: whether it has ended, and the move to its next step code.
     virtual bool IsStepSequenceEnded() const { return true; }
     virtual char AdvanceStep() { return 0; }

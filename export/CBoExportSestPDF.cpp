@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ constexpr int kPdfZpracovava = 1659;
 // "The export was cancelled; the files written before stay unchanged."
 constexpr int kPdfZruseno = 48294;
 constexpr quint16 kPdfListky = 12;
+// "Export sestavy <%s> nebyl dokončen."
+constexpr int kPdfNedokonceno = 48721;
 
 QString text(int id, const QString& nazev)
 {
@@ -140,11 +143,29 @@ int CBoExportSestPDF::PrintFiles(const std::vector<Soubor>& soubory, CBoSestavyV
     std::map<QString, std::size_t> poradi;
     // Moves the finished documents onto their places one by one, as each would have been put
     // there when it was done; stops at the first that cannot be moved, reporting it.
+    int ulozeno = 0;
+    QString nezapsany;
+    std::optional<bool> presunuto;
     const auto ulozitHotove = [&] {
-        for (const auto& [docasny, cesta] : hotove)
-            if (!slozka.Commit(docasny, cesta))
-                return chybaSouboru(cesta, false, slozka.ErrorString());
-        return true;
+        if (presunuto)
+            return *presunuto;
+        presunuto = true;
+        for (const auto& [docasny, cesta] : hotove) {
+            if (!slozka.Commit(docasny, cesta)) {
+                nezapsany = cesta;
+                presunuto = chybaSouboru(cesta, false, slozka.ErrorString());
+                break;
+            }
+            ++ulozeno;
+        }
+        return *presunuto;
+    };
+    // A failure after some documents are in their places says so: the export is not done
+    // whole, the documents before it stay.
+    const auto nezdar = [&](const QString& cesta) {
+        ulozitHotove();
+        return NezdarPoUlozenych(ulozeno, text(kPdfNedokonceno, NazevSestavy()), adresar,
+                                 nezapsany.isEmpty() ? cesta : nezapsany);
     };
     try {
         for (std::size_t i = 0; i < soubory.size(); ++i) {
@@ -152,15 +173,11 @@ int CBoExportSestPDF::PrintFiles(const std::vector<Soubor>& soubory, CBoSestavyV
             if (m_prubeh && !s.zprava.isEmpty())
                 m_prubeh->SetMessage(s.zprava);
             // A failure keeps the documents finished before it, a Cancel does not.
-            if (!SmiPrepsat(s.cesta)) {
-                ulozitHotove();
-                return 0;
-            }
+            if (!SmiPrepsat(s.cesta))
+                return nezdar(s.cesta);
             const QString docasny = QStringLiteral("%1.pdf").arg(i + 1, 6, 10, QLatin1Char('0'));
-            if (!PrintInto(slozka, vystup, s.param, s.cesta, docasny, s.stranky)) {
-                ulozitHotove();
-                return 0;
-            }
+            if (!PrintInto(slozka, vystup, s.param, s.cesta, docasny, s.stranky))
+                return nezdar(s.cesta);
             // Two documents of one name: the later one takes the place, as it would on the disk.
             if (const auto [it, novy] = poradi.try_emplace(s.cesta, hotove.size()); novy)
                 hotove.emplace_back(docasny, s.cesta);
@@ -171,7 +188,7 @@ int CBoExportSestPDF::PrintFiles(const std::vector<Soubor>& soubory, CBoSestavyV
     } catch (const CBoExportZruseni&) {
         return Nezdar(platform::tr(kPdfZruseno));
     }
-    return ulozitHotove() ? 1 : 0;
+    return ulozitHotove() ? 1 : nezdar(nezapsany);
 }
 
 int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVystup* vystup)

@@ -579,8 +579,10 @@ void CUiKZuctrokFrm::UpdateControls()
 {
     CBoKZuctrokWiz& w = m_mapa.GetData();
     const auto ma = [this](int id) { return GetDlgItem(this, id) != nullptr; };
+    // Outside the months the settlement is made in, a settlement made is only shown.
     if (ma(kIdProvest))
-        m_mapa.SetDisabled(kIdProvest, !w.IsZuctovaniMozne());
+        m_mapa.SetDisabled(kIdProvest,
+                           !w.IsZuctovaniMozne() || (w.IsReadOnly() && !w.GetZuctovani()));
     if (ma(kIdSmazat))
         m_mapa.SetDisabled(kIdSmazat, !w.IsSmazaniMozne());
 
@@ -704,6 +706,12 @@ bool CUiKZuctrokFrm::ScrollRows(int kod, int pozice, int poziceBaru, qint32& prv
         break;
     }
     return poziceBaru != prvni;
+}
+
+int CUiKZuctrokFrm::GetPristup() const
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup ? pristup->GetZuctovaniAccess(m_mapa.GetData().GetStroj(), m_nRok) : 0;
 }
 
 bool CUiKZuctrokFrm::IsZuctovaniJenCist(const CBoMzdaS& zuctovani)

@@ -137,6 +137,8 @@ public:
 private:
     // Whether the sheet of the month's settlement item opens read-only.
     bool IsZuctovaniJenCist(const CBoMzdaS& zuctovani);
+    // The view's access narrowed to the months in which the year's settlement is made.
+    int GetPristup() const override;
     void Posunout(QScrollBar* posuvnik, CBoKZuctrokWiz::Seznam seznam, int stranka);
     // A child, spouse or studies row: the subject's dialog in its settlement form with the
     // months from the taxable incomes and the correction; its result goes through the

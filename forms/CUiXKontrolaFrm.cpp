@@ -45,11 +45,16 @@ void CUiXKontrolaFrm::LoadControls()
         pristup->RefreshViewToolbar();
 }
 
-void CUiXKontrolaFrm::ApplyAccess()
+int CUiXKontrolaFrm::GetPristup() const
 {
     const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup ? pristup->GetActiveViewAccess() : 0;
+}
+
+void CUiXKontrolaFrm::ApplyAccess()
+{
     if (CAoKontrolaData* kontroler = GetKontroler())
-        kontroler->SetReadOnly(pristup && pristup->GetActiveViewAccess() != 0);
+        kontroler->SetReadOnly(GetPristup() != 0);
 }
 
 void CUiXKontrolaFrm::OnInitialUpdate()

@@ -81,6 +81,8 @@ protected:
     // Whether leaving the view names an empty required edit in a message too, not only marks
     // it in the required colours (a field typed away in a stored record shows no other sign).
     virtual bool IsPrazdneOznamovano() const { return false; }
+    // The access the view's controller is loaded with: 0 full, otherwise read-only.
+    virtual int GetPristup() const;
 
 private:
     void ApplyAccess();

@@ -11,10 +11,10 @@
 #include "reports/CZulpasSestavy.h"
 #include "ui/CUiSestavyTisk.h"
 #include "ui/CZuPreviewView.h"
+#include "ui/VyberTiskarny.h"
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
 #include <algorithm>
 
@@ -83,13 +83,10 @@ IZuctRokTisk::Vysledek CZuctRokTisk::Tisk(quint16 rok, QWidget* okno)
     std::unique_ptr<CZulpasSestavy> sestavy = CreateSestava(rok);
     if (!sestavy)
         return Vysledek::BezZuctovani;
-    // The default printer, without the printer dialog.
-    const QPrinterInfo vychozi = QPrinterInfo::defaultPrinter();
-    if (m_pdf.isEmpty() && vychozi.isNull())
-        return Vysledek::Chyba;
+    // The default printer, without the printer dialog unless none is installed.
     QPrinter tiskarna(QPrinter::HighResolution);
-    if (m_pdf.isEmpty())
-        tiskarna.setPrinterName(vychozi.printerName());
+    if (m_pdf.isEmpty() && !VybratTiskarnu(tiskarna, okno))
+        return Vysledek::Zruseno;
     PripravitTiskarnu(tiskarna);
     CUiSestavyTisk tisk(*sestavy);
     tisk.PrintPages(tiskarna, okno);

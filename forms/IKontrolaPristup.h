@@ -27,6 +27,14 @@ public:
         Q_UNUSED(informace);
         return GetActiveViewAccess();
     }
+    // Access to the annual-settlement view of year `rok` for the employee open in `stroj`: the
+    // view's, narrowed to the months in which the year's settlement may be prepared or changed.
+    virtual int GetZuctovaniAccess(CBoMzdyStroj* stroj, quint16 rok) const
+    {
+        Q_UNUSED(stroj);
+        Q_UNUSED(rok);
+        return GetActiveViewAccess();
+    }
 
     // ---- form windows ----
     // Whether a guided step sequence runs (the form views take their step help and keys).

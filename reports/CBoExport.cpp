@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cstring>
 #ifdef __SSE2__
@@ -33,6 +35,9 @@ constexpr int kExportZrusen = 48293;
 constexpr int kExportZrusenySoubory = 48294;
 // "Soubor "%s" je jen ke čtení. Opravdu chcete tento soubor odstranit?"
 constexpr int kOtazkaJenKeCteni = 6174;
+constexpr int kExportStejneJmeno = 48720;
+// "Dokumenty zapsané před chybou zůstaly uloženy ve složce %s: %d. ..."
+constexpr int kExportUlozeneDokumenty = 48723;
 
 // The bytes 0x80 to 0xFF of Windows-1250 in plain ASCII: letters lose their diacritics, other
 // characters become a blank.
@@ -815,6 +820,19 @@ int CBoExport::Nezdar(const QString& duvod)
     return 0;
 }
 
+int CBoExport::NezdarPoUlozenych(int ulozeno, const QString& zahlavi, const QString& slozka,
+                                 const QString& nezapsany)
+{
+    if (ulozeno <= 0)
+        return 0;
+    const qsizetype konec = m_chyba.indexOf(QLatin1Char('\n'));
+    m_chyba = zahlavi + (konec < 0 ? QString() : m_chyba.mid(konec)) + QLatin1Char('\n') +
+              platform::formatPrintf(platform::tr(kExportUlozeneDokumenty),
+                                     {QDir::toNativeSeparators(slozka), qint64(ulozeno),
+                                      QFileInfo(nezapsany).fileName()});
+    return 0;
+}
+
 void CBoExport::KrokPrubehu()
 {
     if (!m_prubeh)
@@ -906,6 +924,16 @@ int CBoExport::ZapisVystupy(const QString& slozka, const QString& podslozka,
                 return 0;
         }
         return 1;
+    }
+    // Two outputs of one name would leave only the later: the run writes nothing then. The
+    // names are compared without case, as a FAT stick or a shared Windows folder compares them.
+    QHash<QString, QString> jmena;
+    for (const VystupSouboru& vystup : vystupy) {
+        const QString klic = QDir::cleanPath(vystup.relativni).toCaseFolded();
+        if (const auto it = jmena.constFind(klic); it != jmena.cend())
+            return Nezdar(
+                platform::formatPrintf(platform::tr(kExportStejneJmeno), {*it, vystup.relativni}));
+        jmena.insert(klic, vystup.relativni);
     }
     CBoExportPripravna pripravna(slozka, podslozka);
     const QString& zaklad = pripravna.Zaklad();

@@ -138,6 +138,12 @@ protected:
     // A failure of the output: the reason, when one is known, on a line of its own after the
     // failure text; 0.
     int Nezdar(const QString& duvod);
+    // A run of several documents that failed after `ulozeno` of them were put in their folder
+    // `slozka`: with any kept, the failure text's first line becomes `zahlavi` (the export not
+    // finished) and a last line says how many documents stay and from which one on nothing
+    // was written (`nezapsany`); 0.
+    int NezdarPoUlozenych(int ulozeno, const QString& zahlavi, const QString& slozka,
+                          const QString& nezapsany);
     // One item written: the progress window steps; a Cancel the clerk pressed in it (looked
     // at as CBoZruseniPrubehu looks) stops the writer by CBoExportZruseni with the text of it,
     // and the output fails leaving nothing of it. A writer that steps so says it in its

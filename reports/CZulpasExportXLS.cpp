@@ -13,12 +13,18 @@ void CZulpasExportXLS::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, C
         ZapisovacVolby(VyberExportXls(kodLst, param), kodLst, param, data, info);
     if (!zapisovac)
         return;
-    const std::unique_ptr<CBoExportPrubeh> prubeh = OtevritPrubeh(m_okno, *zapisovac, param, true);
-    zapisovac->m_prubeh = prubeh->Progress();
-    if (zapisovac->ExportTxt(info.IsDisketa(), prubeh->Progress()) == 1) {
-        m_okno.ExportovanySoubor(zapisovac->m_uspech, zapisovac->m_cesta, true);
-    } else {
-        m_okno.Zprava(zapisovac->m_chyba);
+    int vysledek = 0;
+    {
+        // The window is closed before the outcome is shown (see the text export).
+        const std::unique_ptr<CBoExportPrubeh> prubeh =
+            OtevritPrubeh(m_okno, *zapisovac, param, true);
+        zapisovac->m_prubeh = prubeh->Progress();
+        vysledek = zapisovac->ExportTxt(info.IsDisketa(), prubeh->Progress());
+        zapisovac->m_prubeh = nullptr;
         prubeh->StepToEnd();
     }
+    if (vysledek == 1)
+        m_okno.ExportovanySoubor(zapisovac->m_uspech, zapisovac->m_cesta, true);
+    else
+        m_okno.Zprava(zapisovac->m_chyba);
 }

@@ -27,6 +27,7 @@
 #include "ui/CUiTiskRangeDlg.h"
 #include "ui/CZuPreviewView.h"
 #include "ui/ListView.h"
+#include "ui/VyberTiskarny.h"
 #include "views/VychoziTiskarna.h"
 
 #include <QApplication>
@@ -855,7 +856,8 @@ void CUiVSestavView::Tisk()
     const std::vector<int> radky = GetVybraneRadky();
     if (const CAoSestParam* param = radky.empty() ? nullptr : definiceRadku(radky.front()))
         tiskarna.setDocName(sestavRadek(*param, 0));
-    if (m_sluzby.tiskarna && m_sluzby.tiskarna(tiskarna)) {
+    // Without a printer readied (none installed) the print dialog asks for one or a file.
+    if (m_sluzby.tiskarna && (m_sluzby.tiskarna(tiskarna) || VybratTiskarnu(tiskarna, this))) {
         CUiSestavyTisk tisk(m_tisk);
         tisk.SetIntervaly(m_intervaly);
         m_vytisknuto = tisk.PrintPages(tiskarna, this);

@@ -113,7 +113,8 @@ public:
         std::function<std::vector<qint32>()> vyberPracovniku;
         // The unit kind and the chosen units for a kind offered first; empty when cancelled.
         std::function<std::vector<qint32>(qint32 druh)> vyberJednotek;
-        // Readies the printer of a print command; false when there is none.
+        // Readies the printer of a print command; false when there is none, and the print
+        // dialog then asks for one.
         std::function<bool(QPrinter&)> tiskarna;
         // The acted-on row's item data, so that the rebuilt list selects it again.
         std::function<void(qint64)> zapamatovat;

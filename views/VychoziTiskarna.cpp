@@ -5,13 +5,13 @@
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "ui/CUiPdfSoubor.h"
+#include "ui/VyberTiskarny.h"
 
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPoint>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
 
 namespace {
@@ -31,13 +31,7 @@ bool NastavitVychoziTiskarnu(QPrinter& tiskarna, const QString& pdf, QWidget* ok
         tiskarna.setOutputFileName(pdf);
         return true;
     }
-    const QPrinterInfo vychozi = QPrinterInfo::defaultPrinter();
-    if (vychozi.isNull()) {
-        HlasitTiskNezahajen(okno);
-        return false;
-    }
-    tiskarna.setPrinterName(vychozi.printerName());
-    return true;
+    return VybratTiskarnu(tiskarna, okno);
 }
 
 void NastavitOblastStranky(CAoTiskInfo& info, const QPrinter& tiskarna)

@@ -12,8 +12,8 @@ class QPrinter;
 class QWidget;
 struct CAoTiskInfo;
 
-// The default printer, or the PDF file `pdf` when one is given. Without a printer the clerk is
-// told that the print could not start (61702) and the answer is false.
+// The default printer, or the PDF file `pdf` when one is given. Without a default printer the
+// print dialog asks for one; false when the clerk cancels it.
 bool NastavitVychoziTiskarnu(QPrinter& tiskarna, const QString& pdf, QWidget* okno);
 // The printer's page rectangle in 0.1 mm from its top-left corner (y growing upwards), and
 // whether the job writes a PDF file.

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kExcelChyba = 9671;
+// "Export sešitu <%s> nebyl dokončen."
+constexpr int kExcelNedokonceno = 48722;
 constexpr int kExcelTitulTiskarna = 9673;
 constexpr int kExcelTitulSoubor = 9674;
 constexpr int kExcelUspechTiskarna = 9675;
@@ -290,7 +292,7 @@ int CBoExportMicrosoftExcel::ExportTxt(bool disketa, CDaoProgress* prubeh)
         m_prubeh->SetRange(0, int(pracovnici.size()));
     const int sloupcu =
         CDBSestavyUzivSest(m_data).GetUzivSestPocetSloupcu(m_kodLst, kExcelMaxSloupcu);
-    bool ulozeno = false;
+    int ulozeno = 0;
     std::optional<Odpoved> vsem;
     QString posledni;
     for (const qint32 pracovnik : pracovnici) {
@@ -308,16 +310,18 @@ int CBoExportMicrosoftExcel::ExportTxt(bool disketa, CDaoProgress* prubeh)
         }
         if (ulozit) {
             std::vector<Radek> radky;
+            // The workbooks saved before a failure stay, and the message says so.
             if (!LoadRows(pracovnik, sloupcu, radky) ||
                 !(m_vzor ? SaveFromTemplate(cesta, radky) : SaveWorkbook(cesta, radky)))
-                return 0;
-            ulozeno = true;
+                return NezdarPoUlozenych(ulozeno, excelText(kExcelNedokonceno, NazevSestavy()),
+                                         QFileInfo(cesta).absolutePath(), cesta);
+            ++ulozeno;
             posledni = cesta;
         }
         if (m_prubeh)
             m_prubeh->StepIt();
     }
-    if (!ulozeno)
+    if (ulozeno == 0)
         return 0;
     m_cesta = QFileInfo(posledni).absolutePath() + QLatin1Char('/');
     return 1;

@@ -35,6 +35,8 @@ constexpr int kPmTitulSoubor = 5083;
 constexpr int kPmUspechSoubor = 5084;
 constexpr int kPmChyba = 6091;
 constexpr int kPmBezPlateb = 5864;
+// "Platební médium „%s“ nemá žádné větné položky ..."
+constexpr int kPmBezPolozek = 48725;
 constexpr int kPmTajnaCastZrusena = 43002;
 constexpr int kPmPrilisSouboru = 43003;
 
@@ -227,6 +229,11 @@ int CBoExportPM::ExportTxt(bool disketa, CDaoProgress* prubeh)
         // Nothing to pay: no file, and the counter stays.
         if (soubory.empty())
             throw CBoExportChyba(platform::tr(kPmBezPlateb));
+        // Only the body lines carry the payments: a layout without any would hand the bank a
+        // file without them.
+        if (m_polozky.IsEmpty())
+            throw CBoExportChyba(platform::formatPrintf(platform::tr(kPmBezPolozek),
+                                                        {m_medium.nazev, qint64(m_pocet)}));
         const bool delit = GetRozdeleni().first;
         m_viceSouboru = soubory.size() > 1;
         qint32 platbyCelkem = 0;

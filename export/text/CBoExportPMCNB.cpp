@@ -9,6 +9,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyPlatby.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cmath>
 
@@ -184,14 +185,43 @@ int CBoExportPMCNB::PrepareMedium()
 
 QString CBoExportPMCNB::GetNumberedFilePath(int cislo, const QString& typ) const
 {
-    QString nazev = m_info.m_soubor;
-    if (typ == QLatin1String("p.PRU")) {
-        nazev.replace(QStringLiteral("d.KPC"), QStringLiteral("p.PRU"));
-        nazev.replace(QStringLiteral(".KPC"), QStringLiteral(".PRU"));
-    }
     const COleDateTime mesic = PrvniDenMesice();
-    return m_info.GetNumberedFilePath(nazev, m_medium.GetNazevSouboru(0, mesic),
-                                      m_medium.GetNazevSouboruCislovany(0, mesic, cislo), true);
+    // A single data file takes the name the clerk gave it, whatever it shares with the
+    // medium's; numbered files take their numbers from the medium's numbered names.
+    const QString data =
+        cislo == 0
+            ? m_info.GetFilePath(m_info.m_soubor, true)
+            : m_info.GetNumberedFilePath(m_info.m_soubor, m_medium.GetNazevSouboru(0, mesic),
+                                         m_medium.GetNazevSouboruCislovany(0, mesic, cislo), true);
+    if (typ != QLatin1String("p.PRU"))
+        return data;
+    const QFileInfo soubor(data);
+    return QFileInfo(soubor.dir(), NazevPruvodky(soubor.fileName())).filePath();
+}
+
+QString CBoExportPMCNB::NazevPruvodky(const QString& data)
+{
+    // The replaced text keeps the case the clerk typed it in: "mzdy.kpc" goes with "mzdy.pru".
+    const auto nahradit = [](QString& nazev, QLatin1StringView co, QLatin1StringView cim) {
+        for (qsizetype i = nazev.indexOf(co, 0, Qt::CaseInsensitive); i >= 0;
+             i = nazev.indexOf(co, i + cim.size(), Qt::CaseInsensitive)) {
+            const bool male = nazev.mid(i, co.size()) == QString(co).toLower();
+            nazev.replace(i, co.size(), male ? QString(cim).toLower() : QString(cim));
+        }
+    };
+    QString nazev = data;
+    nahradit(nazev, QLatin1StringView("d.KPC"), QLatin1StringView("p.PRU"));
+    nahradit(nazev, QLatin1StringView(".KPC"), QLatin1StringView(".PRU"));
+    // A name with no KPC in it gets its extension replaced; one that is a PRU name already
+    // gets another added: the cover sheet never takes the data file's name.
+    if (nazev.compare(data, Qt::CaseInsensitive) == 0) {
+        const QFileInfo soubor(data);
+        nazev = soubor.suffix().isEmpty() ? data + QStringLiteral(".PRU")
+                                          : soubor.completeBaseName() + QStringLiteral(".PRU");
+    }
+    if (nazev.compare(data, Qt::CaseInsensitive) == 0)
+        nazev = data + QStringLiteral(".PRU");
+    return nazev;
 }
 
 int CBoExportPMCNB::ExportTxt(bool disketa, CDaoProgress* prubeh)

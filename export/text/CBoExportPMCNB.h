@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/text/CBoExportPM.h"
 #include "db/recordsets/CAoPlatbaRadek.h"
+#include "export/text/CBoExportPM.h"
 
 #include <QString>
 #include <QStringList>
@@ -96,6 +96,8 @@ public:
     const std::vector<CBoCNBDatSoubor>& GetSoubory() const { return m_soubory; }
     // The path of data file `cislo` ("d.KPC") or of its cover sheet ("p.PRU").
     QString GetNumberedFilePath(int cislo, const QString& typ) const;
+    // The cover sheet's name beside the data file `data`: never the data file's own name.
+    static QString NazevPruvodky(const QString& data);
 
 private:
     void BuildMedium();

@@ -167,8 +167,9 @@ protected:
     // The bank's payment medium for the firm's orders, defined by the clerk in its form
     // ("Číselníky" → "Platební média", Insert, the layout "GEMINI"): name PILA, file extension
     // TXT, currency CZK, client Pila, branch 0710, a body line of the payee's account and the
-    // amount; a filter taking the payments from the firm's bank 0710.
-    void definovatMedium()
+    // amount; a filter taking the payments from the firm's bank 0710. Without `radky` the
+    // medium gets no body line.
+    void definovatMedium(bool radky = true)
     {
         CUiKPmediaFrm* formular = nullptr;
         ASSERT_NO_FATAL_FAILURE(formular = noveMedium(QStringLiteral("GEMINI")));
@@ -187,6 +188,8 @@ protected:
                          QStringLiteral("Ucet")},
               std::tuple{QStringLiteral("Částka"), QStringLiteral("12"),
                          QStringLiteral("Castka")}}) {
+            if (!radky)
+                break;
             int dialogu = 0;
             m_ruce->odpoved = [&, navesti = navesti, delka = delka, nadpis = nadpis](QWidget* w) {
                 auto* dialog = dynamic_cast<CUiKVetnapolozkaDlg*>(w);
@@ -205,7 +208,7 @@ protected:
             m_ruce->odpoved = nullptr;
             ASSERT_EQ(dialogu, 1) << m_ruce->zpravy.join(u'|').toStdString();
         }
-        EXPECT_EQ(formular->GetSeznam()->topLevelItemCount(), 2);
+        EXPECT_EQ(formular->GetSeznam()->topLevelItemCount(), radky ? 2 : 0);
         ASSERT_NO_FATAL_FAILURE(ulozitMedium());
 
         // Its filter, from the stored medium's form: the payments the firm's bank 0710 pays.

@@ -356,6 +356,49 @@ TEST_F(RocniZuctovaniTest, TheSettlementCodeTypedIntoTheTaxListOpensTheSettlemen
     EXPECT_EQ(zuctovani().front()->hodnota, 0);
 }
 
+// The settlement of 2009 is prepared in January to March 2010: in January its page takes the
+// request and offers "Provést zúčtování..."; after January to March are closed, in April, the
+// page (now of 2010, settled in 2011) only shows the year, and a click on the request changes
+// nothing.
+TEST_F(RocniZuctovaniTest, TheSettlementPageIsReadOnlyAfterMarch)
+{
+    using F = CUiKZuctrokFrm;
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    const auto stranka = [this](quint16 rok) -> F* {
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        zvolit(F::kCmd);
+        vyckat([] { return GetAppStav().GetActiveView() == F::kCmd; });
+        UsaditUdalosti();
+        auto* form = dynamic_cast<F*>(okno()->GetViewWidget());
+        EXPECT_NE(form, nullptr);
+        EXPECT_EQ(form ? form->GetRok() : 0, rok);
+        return form;
+    };
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    F* leden = stranka(2009);
+    ASSERT_NE(leden, nullptr);
+    auto* zada = qobject_cast<QCheckBox*>(GetDlgItem(leden, F::kIdZuctovat));
+    ASSERT_NE(zada, nullptr);
+    EXPECT_TRUE(zada->isEnabled());
+    EXPECT_TRUE(tlacitko(leden, F::kIdProvest)->isEnabled());
+
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), CAoObdobi(4, 2010));
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    F* duben = stranka(2010);
+    ASSERT_NE(duben, nullptr);
+    EXPECT_FALSE(tlacitko(duben, F::kIdProvest)->isEnabled());
+    zada = qobject_cast<QCheckBox*>(GetDlgItem(duben, F::kIdZuctovat));
+    ASSERT_NE(zada, nullptr);
+    const bool pred = zada->isChecked();
+    QTest::mouseClick(zada, Qt::LeftButton, {}, QPoint(5, zada->height() / 2));
+    EXPECT_EQ(zada->isChecked(), pred);
+    EXPECT_TRUE(duben->GetKontroler().IsReadOnly());
+}
+
 // A child typed into the declaration's subject dialog, claimed until the end of 2010.
 struct DiteDubna
 {

@@ -148,6 +148,32 @@ TEST_F(CBoExportMicrosoftExcelTest, EachEmployeeGetsAWorkbookOfHisOwnRows)
     EXPECT_EQ(xlsxList(soubor(kDvorak)).bunky, dvorak);
 }
 
+// A folder standing under Nováková's workbook name stops the run at her: Dvořák's workbook,
+// written before (employees go by their numbers, 7 before 12), stays, and the message says the
+// export was not finished, how many workbooks stay where, and from which one on none was
+// written.
+TEST_F(CBoExportMicrosoftExcelTest, AFailedWorkbookKeepsTheOnesBeforeAndSaysHowMany)
+{
+    radky({{12, QStringLiteral("Nováková Ing. J."), {QStringLiteral("1"), QStringLiteral("A")}},
+           {7, QStringLiteral("Dvořák Petr"), {QStringLiteral("1"), QStringLiteral("B")}}});
+    ASSERT_TRUE(QDir(m_slozka.path()).mkdir(kNovakova));
+    CBoExportTxtInfo info = excelNastaveni();
+    const std::unique_ptr<CBoExport> zapis = zapisovac(info);
+    static_cast<CBoExportMicrosoftExcel&>(*zapis).SetOtazkaPrepsat(
+        [](const QString&) { return CBoExportMicrosoftExcel::Odpoved::Ano; });
+    EXPECT_EQ(zapis->ExportTxt(false, nullptr), 0);
+    EXPECT_EQ(xlsxList(soubor(kDvorak)).bunky.at(QStringLiteral("B2")), QStringLiteral("B"));
+    const QStringList radky = zapis->m_chyba.split(u'\n');
+    ASSERT_GE(radky.size(), 3) << zapis->m_chyba.toStdString();
+    EXPECT_EQ(radky.front(), QStringLiteral("Export sešitu <Mzdy> nebyl dokončen."));
+    // The cause names the workbook that failed.
+    EXPECT_TRUE(radky[1].contains(kNovakova)) << radky[1].toStdString();
+    EXPECT_EQ(radky.back(),
+              QStringLiteral("Dokumenty zapsané před chybou zůstaly uloženy ve složce %1: 1. "
+                             "Dokument %2 a další po něm zapsány nebyly.")
+                  .arg(QDir::toNativeSeparators(m_slozka.path()), kNovakova));
+}
+
 // Another user of a shared folder who replaces every new name there by a link gets nothing of
 // the workbooks and their birth numbers: the library writes them in a private folder of the
 // program's own, from where each is moved onto its name whole. An export that could not

@@ -37,13 +37,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -434,23 +436,42 @@ TEST_F(ZuctrokFrmTest, StornoInTheStatusWindowStopsThePrint)
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
-// Print goes to the default printer without asking; where there is none the clerk is told that
-// the print could not start, and nothing was printed.
-TEST_F(ZuctrokFrmTest, WithoutADefaultPrinterThePrintSaysItCouldNotStart)
+// Print goes to the default printer without asking; where there is none the print dialog asks
+// where to print, as the preview's print does: a PDF file typed there gets the sheet, and a
+// cancelled dialog prints nothing and says nothing.
+TEST_F(ZuctrokFrmTest, WithoutADefaultPrinterThePrintAsksWhereToPrint)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     ASSERT_NO_FATAL_FAILURE(sZuctovanim2009());
     F form(2009, CBoFormKontext(casovyStav));
     otevrit(form);
-    QString zprava;
-    naOkno<QMessageBox>(&form, [&zprava](QMessageBox* box) {
-        zprava = box->text();
-        box->accept();
+    const QString pdf = slozka() + QStringLiteral("/zulpas-vypocet-dialog.pdf");
+    QFile::remove(pdf);
+    bool zruseno = false;
+    naOkno<QPrintDialog>(&form, [&zruseno](QPrintDialog* dialog) {
+        zruseno = true;
+        dialog->reject();
     });
     ASSERT_TRUE(form.OnCommand(F::kCmdTisk));
-    EXPECT_EQ(zprava, QStringLiteral("Tisk se nepodařilo spustit."));
+    EXPECT_TRUE(zruseno);
     EXPECT_EQ(form.GetTisk()->GetVytisknuto(), 0);
+
+    naOkno<QPrintDialog>(&form, [&pdf](QPrintDialog* dialog) {
+        auto* soubor = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* tlacitka = dialog->findChild<QDialogButtonBox*>();
+        if (!soubor || !tlacitka) {
+            dialog->reject();
+            return;
+        }
+        soubor->setFocus();
+        soubor->selectAll();
+        QTest::keyClicks(soubor, pdf);
+        QTest::mouseClick(tlacitka->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ASSERT_TRUE(form.OnCommand(F::kCmdTisk));
+    EXPECT_EQ(form.GetTisk()->GetVytisknuto(), 1);
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 // A disability relief that no payer's record gives is entered for the settlement alone: the

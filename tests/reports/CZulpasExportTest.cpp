@@ -335,12 +335,23 @@ TEST_F(ExportDriverTest, TextExportWarnsOfAnUnclosedPeriodBeforeTheSettingsDialo
         "krok 1",
         "rozsah 0-1",
         "export text zaplaty 111 prubeh -",
-        "soubor OK vystup.txt +",
-        "StepIt",
+        // The window ends before the outcome is shown, so that the message takes the clicks.
+        "StepToEnd",
         "prubeh konec",
+        "soubor OK vystup.txt +",
         "zapisovac konec",
     };
     EXPECT_EQ(okno.udalosti, ocekavano);
+
+    // A payment medium's entry of the open month: the warning also says where the bank file
+    // of a month already paid out is made.
+    okno.udalosti.clear();
+    CAoSestParam medium = sestava(2);
+    medium.typ_lst = 3;
+    CZulpasExport(definice, okno, zapisovace).Run(2, false, medium, data, true, true, true, 1);
+    ASSERT_FALSE(okno.udalosti.isEmpty());
+    EXPECT_EQ(okno.udalosti.front(), "upozorneni " + tr(6090) + u'\n' + tr(48724));
+    EXPECT_TRUE(tr(48724).contains(QStringLiteral("automaticky vytvořit při měsíčním zúčtování")));
 
     // A closed period, and the data codes without the warning in any period.
     for (const quint16 kodData : {2, 11, 29, 49}) {
@@ -384,24 +395,25 @@ TEST_F(ExportDriverTest, FailuresShowTheWritersFailureText)
     zapisovace.vysledek = 0;
     CAoSestParam param = sestava(3);
     CZulpasExport(definice, okno, zapisovace).Run(5, true, param, data, true, true, true, 1);
-    EXPECT_EQ(okno.udalosti.mid(8, 3), (QStringList{"zprava CHYBA", "StepIt", "prubeh konec"}));
+    EXPECT_EQ(okno.udalosti.mid(8, 3), (QStringList{"StepToEnd", "prubeh konec", "zprava CHYBA"}));
 
     // XML: only 1 is success; the writer has the progress window for its export.
     zapisovace.vysledek = 2;
     okno.udalosti.clear();
     CAoSestParam xml = sestava(12);
     CZulpasExportXML(definice, okno, zapisovace).Run(12, true, xml, data, true, true, true, 1);
-    EXPECT_EQ(okno.udalosti.mid(7, 3),
-              (QStringList{"export xml zaplaty 111 prubeh ulozen", "zprava CHYBA", "StepIt"}));
+    EXPECT_EQ(okno.udalosti.mid(7, 4), (QStringList{"export xml zaplaty 111 prubeh ulozen",
+                                                    "StepToEnd", "prubeh konec", "zprava CHYBA"}));
 
-    // The spreadsheet steps the bar to its end on failure only.
+    // The spreadsheet closes its window before its outcome too.
     okno.udalosti.clear();
     CZulpasExportXLS(definice, okno, zapisovace).Run(5, true, param, data, true, true, true, 1);
-    EXPECT_EQ(okno.udalosti.mid(8, 2), (QStringList{"zprava CHYBA", "StepToEnd"}));
+    EXPECT_EQ(okno.udalosti.mid(8, 3), (QStringList{"StepToEnd", "prubeh konec", "zprava CHYBA"}));
     zapisovace.vysledek = 1;
     okno.udalosti.clear();
     CZulpasExportXLS(definice, okno, zapisovace).Run(5, true, param, data, true, true, true, 1);
-    EXPECT_EQ(okno.udalosti.mid(8, 2), (QStringList{"soubor OK vystup.txt +", "prubeh konec"}));
+    EXPECT_EQ(okno.udalosti.mid(8, 3),
+              (QStringList{"StepToEnd", "prubeh konec", "soubor OK vystup.txt +"}));
 }
 
 TEST_F(ExportDriverTest, AWriterThatThrowsLeavesNoWindowOrWriterBehind)

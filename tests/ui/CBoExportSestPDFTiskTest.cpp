@@ -250,6 +250,15 @@ TEST_F(CBoExportSestPDFTiskTest, AFailedFileOfASplitKeepsTheFilesFinishedBeforeI
         ASSERT_TRUE(slozka.mkdir(pripad.prekazka));
         EXPECT_EQ(export_(pripad.rozdeleni), 0);
         EXPECT_TRUE(m_chyba.contains(pripad.prekazka)) << m_chyba.toStdString();
+        // The message says the export was not finished, and what of it stays.
+        const QStringList radky = m_chyba.split(u'\n');
+        EXPECT_EQ(radky.front(), QStringLiteral("Export sestavy <Zdravotní pojištění> nebyl "
+                                                "dokončen."))
+            << m_chyba.toStdString();
+        EXPECT_EQ(radky.back(),
+                  QStringLiteral("Dokumenty zapsané před chybou zůstaly uloženy ve složce %1: 1. "
+                                 "Dokument %2 a další po něm zapsány nebyly.")
+                      .arg(QDir::toNativeSeparators(m_slozka.path()), pripad.prekazka));
         QStringList ocekavane{pripad.hotovy, pripad.prekazka};
         ocekavane.sort();
         EXPECT_EQ(
