@@ -55,6 +55,7 @@ CBoKSrazkaWiz::CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param)
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
     m_adresaWiz.SetControlIds(kIdCisDomTyp, kIdStat, kIdBanka);
+    sledovatAdresu();
 }
 
 CBoKSrazkaWiz::CBoKSrazkaWiz(CAoKSrazkaSData& data, const CAoParamDDX& param)
@@ -62,7 +63,16 @@ CBoKSrazkaWiz::CBoKSrazkaWiz(CAoKSrazkaSData& data, const CAoParamDDX& param)
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
     m_adresaWiz.SetControlIds(kIdCisDomTyp, kIdStat, kIdBanka);
+    sledovatAdresu();
     CBoKSrazkaWiz::SetDefaults();
+}
+
+void CBoKSrazkaWiz::sledovatAdresu()
+{
+    // The bank, the bank code and the street are exchanged by the address-and-bank block's own
+    // callbacks: its changes are the deduction's, and a form must not be left without storing
+    // them. The block checks and stores itself inside this controller's Validate and Save.
+    AddChild(&m_adresaWiz);
 }
 
 CBoKSrazkaWiz::~CBoKSrazkaWiz() = default;
