@@ -143,10 +143,15 @@ int CBoKSrazkaWiz::Save(int)
         return m_chybaVety;
     if (m_bPreskocit)
         return 0;
-    // Several pages of one deduction sheet save it once.
-    if (!m_data.m_bUlozit)
-        return 0;
-    return m_data.Save(*this, true);
+    // A form that stays shown after its save ("Ulož změny") stores each later change too; the
+    // pages of a deduction sheet, which share one deduction, store it once themselves.
+    const bool nova = m_data.m_polozka == nullptr;
+    const int kod = m_data.Save(*this, true);
+    // The month holds one pay-out item: the next save changes the item just added rather than
+    // adding another.
+    if (kod == 0 && nova && !m_data.m_bZrusit && m_data.kod == CAoKSrazkaSData::kKodVyplata)
+        m_data.m_polozka = m_data.FindPolozka(CAoKSrazkaSData::kKodVyplata);
+    return kod;
 }
 
 void CBoKSrazkaWiz::SetDefaults()

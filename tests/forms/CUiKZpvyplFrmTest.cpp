@@ -319,3 +319,76 @@ TEST_F(ZpvyplFrmTest, AChangeOfTheStreetOrTheBankCodeAloneIsStoredWhenTheViewIsL
     EXPECT_EQ(text(form, CUiKZpvyplFrm::kIdUcet), "19-2000145399");
     EXPECT_EQ(text(form, CUiKZpvyplFrm::kIdUstav), "0100");
 }
+
+// "Ulož změny" keeps the view shown: a second change in the same view, saved again, is stored
+// too (cash, then the permanent address).
+TEST_F(ZpvyplFrmTest, AViewSavedTwiceStoresBothChanges)
+{
+    const auto otevrit = [this](CUiKZpvyplFrm& form, ZpvyplZpravy& zpravy) {
+        form.resize(1000, 800);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        form.GetKontroler().SetZpravy(&zpravy);
+    };
+    const auto zpusob = [](CUiKZpvyplFrm& form) {
+        return qobject_cast<QComboBox*>(GetDlgItem(&form, CUiKZpvyplFrm::kIdZpusob));
+    };
+    {
+        CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+        pristup.krok = 'd';
+        ZpvyplZpravy zpravy;
+        ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+        zpvyplVybrat(zpusob(form), 2);
+        ASSERT_TRUE(form.ValidateAndSave());
+    }
+    pristup.krok = 0;
+    {
+        CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+        ZpvyplZpravy zpravy;
+        ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+        ASSERT_EQ(form.GetKontroler().GetData().zpusob, 6);
+        zpvyplVybrat(zpusob(form), 0);
+        ASSERT_TRUE(form.ValidateAndSave());
+        form.OnUpdate();
+        zpvyplVybrat(zpusob(form), 1);
+        ASSERT_TRUE(form.ValidateAndSave());
+        EXPECT_TRUE(zpravy.chyby.isEmpty()) << zpravy.chyby.value(0);
+    }
+    CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+    ZpvyplZpravy zpravy;
+    ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+    EXPECT_EQ(form.GetKontroler().GetData().zpusob, 1);
+}
+
+// An employee without a pay-out item, outside the guided sequence: the view's first save adds
+// the item, the second changes that item and adds none.
+TEST_F(ZpvyplFrmTest, ASecondSaveOfANewPayoutChangesTheItemItAdded)
+{
+    pristup.krok = 0;
+    CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+    form.resize(1000, 800);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+    ZpvyplZpravy zpravy;
+    form.GetKontroler().SetZpravy(&zpravy);
+    CAoKSrazkaSData& data = form.GetKontroler().GetData();
+    ASSERT_EQ(data.FindPolozka(CAoKSrazkaSData::kKodVyplata), nullptr);
+    auto* zpusob = qobject_cast<QComboBox*>(GetDlgItem(&form, CUiKZpvyplFrm::kIdZpusob));
+    zpvyplVybrat(zpusob, 1);
+    ASSERT_TRUE(form.ValidateAndSave());
+    form.OnUpdate();
+    zpvyplVybrat(zpusob, 2);
+    ASSERT_TRUE(form.ValidateAndSave());
+    EXPECT_TRUE(zpravy.chyby.isEmpty()) << zpravy.chyby.value(0);
+    const CBoPracMes* mesic = casovyStav.GetMzdyStrojRef().GetPracMes();
+    ASSERT_NE(mesic, nullptr);
+    int vyplaty = 0;
+    for (const CBoSrazkaS& s : mesic->m_srazky)
+        vyplaty += s.kod == CAoKSrazkaSData::kKodVyplata ? 1 : 0;
+    EXPECT_EQ(vyplaty, 1);
+    const CBoSrazkaS* vyplata = data.FindPolozka(CAoKSrazkaSData::kKodVyplata);
+    ASSERT_NE(vyplata, nullptr);
+    EXPECT_EQ(vyplata->zpusob, 6);
+}
