@@ -76,6 +76,16 @@ protected:
         });
         return id;
     }
+
+    // Shows the view as the view manager does and records its messages.
+    void otevrit(CUiKZpvyplFrm& form, ZpvyplZpravy& zpravy)
+    {
+        form.resize(1000, 800);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        form.GetKontroler().SetZpravy(&zpravy);
+    }
 };
 
 } // namespace
@@ -254,13 +264,6 @@ TEST_F(ZpvyplFrmTest, ARecipientWithoutAccountIsRefusedAndThePreviousOneStays)
 // leaving the view stores them all the same.
 TEST_F(ZpvyplFrmTest, AChangeOfTheStreetOrTheBankCodeAloneIsStoredWhenTheViewIsLeft)
 {
-    const auto otevrit = [this](CUiKZpvyplFrm& form, ZpvyplZpravy& zpravy) {
-        form.resize(1000, 800);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.OnInitialUpdate();
-        form.GetKontroler().SetZpravy(&zpravy);
-    };
     const auto text = [](CUiKZpvyplFrm& form, int id) {
         return qobject_cast<QLineEdit*>(GetDlgItem(&form, id))->text();
     };
@@ -324,13 +327,6 @@ TEST_F(ZpvyplFrmTest, AChangeOfTheStreetOrTheBankCodeAloneIsStoredWhenTheViewIsL
 // too (cash, then the permanent address).
 TEST_F(ZpvyplFrmTest, AViewSavedTwiceStoresBothChanges)
 {
-    const auto otevrit = [this](CUiKZpvyplFrm& form, ZpvyplZpravy& zpravy) {
-        form.resize(1000, 800);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.OnInitialUpdate();
-        form.GetKontroler().SetZpravy(&zpravy);
-    };
     const auto zpusob = [](CUiKZpvyplFrm& form) {
         return qobject_cast<QComboBox*>(GetDlgItem(&form, CUiKZpvyplFrm::kIdZpusob));
     };
@@ -367,12 +363,8 @@ TEST_F(ZpvyplFrmTest, ASecondSaveOfANewPayoutChangesTheItemItAdded)
 {
     pristup.krok = 0;
     CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
-    form.resize(1000, 800);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
     ZpvyplZpravy zpravy;
-    form.GetKontroler().SetZpravy(&zpravy);
+    ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
     CAoKSrazkaSData& data = form.GetKontroler().GetData();
     ASSERT_EQ(data.FindPolozka(CAoKSrazkaSData::kKodVyplata), nullptr);
     auto* zpusob = qobject_cast<QComboBox*>(GetDlgItem(&form, CUiKZpvyplFrm::kIdZpusob));
