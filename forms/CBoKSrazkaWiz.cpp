@@ -55,6 +55,7 @@ CBoKSrazkaWiz::CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param)
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
     m_adresaWiz.SetControlIds(kIdCisDomTyp, kIdStat, kIdBanka);
+    sledovatAdresu();
 }
 
 CBoKSrazkaWiz::CBoKSrazkaWiz(CAoKSrazkaSData& data, const CAoParamDDX& param)
@@ -62,7 +63,16 @@ CBoKSrazkaWiz::CBoKSrazkaWiz(CAoKSrazkaSData& data, const CAoParamDDX& param)
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
     m_adresaWiz.SetControlIds(kIdCisDomTyp, kIdStat, kIdBanka);
+    sledovatAdresu();
     CBoKSrazkaWiz::SetDefaults();
+}
+
+void CBoKSrazkaWiz::sledovatAdresu()
+{
+    // The bank, the bank code and the street are exchanged by the address-and-bank block's own
+    // callbacks: its changes are the deduction's, and a form must not be left without storing
+    // them. The block checks and stores itself inside this controller's Validate and Save.
+    AddChild(&m_adresaWiz);
 }
 
 CBoKSrazkaWiz::~CBoKSrazkaWiz() = default;
@@ -133,10 +143,15 @@ int CBoKSrazkaWiz::Save(int)
         return m_chybaVety;
     if (m_bPreskocit)
         return 0;
-    // Several pages of one deduction sheet save it once.
-    if (!m_data.m_bUlozit)
-        return 0;
-    return m_data.Save(*this, true);
+    // A form that stays shown after its save ("Ulož změny") stores each later change too; the
+    // pages of a deduction sheet, which share one deduction, store it once themselves.
+    const bool nova = m_data.m_polozka == nullptr;
+    const int kod = m_data.Save(*this, true);
+    // The month holds one pay-out item: the next save changes the item just added rather than
+    // adding another.
+    if (kod == 0 && nova && !m_data.m_bZrusit && m_data.kod == CAoKSrazkaSData::kKodVyplata)
+        m_data.m_polozka = m_data.FindPolozka(CAoKSrazkaSData::kKodVyplata);
+    return kod;
 }
 
 void CBoKSrazkaWiz::SetDefaults()

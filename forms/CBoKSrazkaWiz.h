@@ -127,6 +127,8 @@ private:
     int OnSazba(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnProcento(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole,
                    bool tri);
+    // The address-and-bank block takes part in the modified flag (not the organisation block).
+    void sledovatAdresu();
 
     std::unique_ptr<CAoKSrazkaSData> m_vlastni;
     CAoKSrazkaSData& m_data;

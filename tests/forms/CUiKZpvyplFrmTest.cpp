@@ -76,6 +76,16 @@ protected:
         });
         return id;
     }
+
+    // Shows the view as the view manager does and records its messages.
+    void otevrit(CUiKZpvyplFrm& form, ZpvyplZpravy& zpravy)
+    {
+        form.resize(1000, 800);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        form.GetKontroler().SetZpravy(&zpravy);
+    }
 };
 
 } // namespace
@@ -246,4 +256,131 @@ TEST_F(ZpvyplFrmTest, ARecipientWithoutAccountIsRefusedAndThePreviousOneStays)
     EXPECT_EQ(qint64(vyplata->cislo_zdroj), zdroj->itemData(1).toLongLong());
     EXPECT_EQ(qint64(vyplata->cislo_zakazka), zakazka->itemData(1).toLongLong());
     EXPECT_NE(vyplata->cislo_zdroj, 0u);
+}
+
+// A pay-out to another address, entered in the guided sequence, then changed outside it in
+// the street alone, and a pay-out to the employee's account changed in the bank code alone:
+// the street and the bank code go through the address-and-bank block's own callbacks, and
+// leaving the view stores them all the same.
+TEST_F(ZpvyplFrmTest, AChangeOfTheStreetOrTheBankCodeAloneIsStoredWhenTheViewIsLeft)
+{
+    const auto text = [](CUiKZpvyplFrm& form, int id) {
+        return qobject_cast<QLineEdit*>(GetDlgItem(&form, id))->text();
+    };
+    {
+        CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+        pristup.krok = 'd';
+        ZpvyplZpravy zpravy;
+        ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+        zpvyplVybrat(qobject_cast<QComboBox*>(GetDlgItem(&form, CUiKZpvyplFrm::kIdZpusob)), 3);
+        zpvyplPsat(&form, CUiKZpvyplFrm::kIdObec, QStringLiteral("Jihlava"));
+        zpvyplPsat(&form, CUiKZpvyplFrm::kIdUlice, QStringLiteral("Lesní"));
+        zpvyplPsat(&form, CUiKZpvyplFrm::kIdCisDom, QStringLiteral("12"));
+        ASSERT_TRUE(form.ValidateAndSave());
+        EXPECT_TRUE(zpravy.chyby.isEmpty()) << zpravy.chyby.value(0);
+    }
+    pristup.krok = 0;
+    {
+        CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+        ZpvyplZpravy zpravy;
+        ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+        ASSERT_EQ(form.GetKontroler().GetData().zpusob, 2);
+        ASSERT_EQ(text(form, CUiKZpvyplFrm::kIdUlice), "Lesní");
+        zpvyplPsat(&form, CUiKZpvyplFrm::kIdUlice, QStringLiteral("Polní"));
+        EXPECT_TRUE(form.GetKontroler().IsModified());
+        ASSERT_TRUE(form.ValidateAndSave());
+        EXPECT_TRUE(zpravy.chyby.isEmpty()) << zpravy.chyby.value(0);
+        // Stored: the view has nothing more to store.
+        EXPECT_FALSE(form.GetKontroler().IsModified());
+    }
+    {
+        CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+        ZpvyplZpravy zpravy;
+        ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+        EXPECT_EQ(text(form, CUiKZpvyplFrm::kIdObec), "Jihlava");
+        EXPECT_EQ(text(form, CUiKZpvyplFrm::kIdUlice), "Polní");
+        // To the employee's own account, typed in full.
+        zpvyplVybrat(qobject_cast<QComboBox*>(GetDlgItem(&form, CUiKZpvyplFrm::kIdZpusob)), 4);
+        zpvyplPsat(&form, CUiKZpvyplFrm::kIdUcet, QStringLiteral("19-2000145399"));
+        zpvyplPsat(&form, CUiKZpvyplFrm::kIdUstav, QStringLiteral("0800"));
+        ASSERT_TRUE(form.ValidateAndSave());
+        EXPECT_TRUE(zpravy.chyby.isEmpty()) << zpravy.chyby.value(0);
+    }
+    {
+        CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+        ZpvyplZpravy zpravy;
+        ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+        ASSERT_EQ(form.GetKontroler().GetData().zpusob, 3);
+        ASSERT_EQ(text(form, CUiKZpvyplFrm::kIdUstav), "0800");
+        zpvyplPsat(&form, CUiKZpvyplFrm::kIdUstav, QStringLiteral("0100"));
+        ASSERT_TRUE(form.ValidateAndSave());
+        EXPECT_TRUE(zpravy.chyby.isEmpty()) << zpravy.chyby.value(0);
+    }
+    CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+    ZpvyplZpravy zpravy;
+    ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+    EXPECT_EQ(text(form, CUiKZpvyplFrm::kIdUcet), "19-2000145399");
+    EXPECT_EQ(text(form, CUiKZpvyplFrm::kIdUstav), "0100");
+}
+
+// "Ulož změny" keeps the view shown: a second change in the same view, saved again, is stored
+// too (cash, then the permanent address).
+TEST_F(ZpvyplFrmTest, AViewSavedTwiceStoresBothChanges)
+{
+    const auto zpusob = [](CUiKZpvyplFrm& form) {
+        return qobject_cast<QComboBox*>(GetDlgItem(&form, CUiKZpvyplFrm::kIdZpusob));
+    };
+    {
+        CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+        pristup.krok = 'd';
+        ZpvyplZpravy zpravy;
+        ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+        zpvyplVybrat(zpusob(form), 2);
+        ASSERT_TRUE(form.ValidateAndSave());
+    }
+    pristup.krok = 0;
+    {
+        CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+        ZpvyplZpravy zpravy;
+        ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+        ASSERT_EQ(form.GetKontroler().GetData().zpusob, 6);
+        zpvyplVybrat(zpusob(form), 0);
+        ASSERT_TRUE(form.ValidateAndSave());
+        form.OnUpdate();
+        zpvyplVybrat(zpusob(form), 1);
+        ASSERT_TRUE(form.ValidateAndSave());
+        EXPECT_TRUE(zpravy.chyby.isEmpty()) << zpravy.chyby.value(0);
+    }
+    CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+    ZpvyplZpravy zpravy;
+    ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+    EXPECT_EQ(form.GetKontroler().GetData().zpusob, 1);
+}
+
+// An employee without a pay-out item, outside the guided sequence: the view's first save adds
+// the item, the second changes that item and adds none.
+TEST_F(ZpvyplFrmTest, ASecondSaveOfANewPayoutChangesTheItemItAdded)
+{
+    pristup.krok = 0;
+    CUiKZpvyplFrm form{CBoFormKontext(casovyStav)};
+    ZpvyplZpravy zpravy;
+    ASSERT_NO_FATAL_FAILURE(otevrit(form, zpravy));
+    CAoKSrazkaSData& data = form.GetKontroler().GetData();
+    ASSERT_EQ(data.FindPolozka(CAoKSrazkaSData::kKodVyplata), nullptr);
+    auto* zpusob = qobject_cast<QComboBox*>(GetDlgItem(&form, CUiKZpvyplFrm::kIdZpusob));
+    zpvyplVybrat(zpusob, 1);
+    ASSERT_TRUE(form.ValidateAndSave());
+    form.OnUpdate();
+    zpvyplVybrat(zpusob, 2);
+    ASSERT_TRUE(form.ValidateAndSave());
+    EXPECT_TRUE(zpravy.chyby.isEmpty()) << zpravy.chyby.value(0);
+    const CBoPracMes* mesic = casovyStav.GetMzdyStrojRef().GetPracMes();
+    ASSERT_NE(mesic, nullptr);
+    int vyplaty = 0;
+    for (const CBoSrazkaS& s : mesic->m_srazky)
+        vyplaty += s.kod == CAoKSrazkaSData::kKodVyplata ? 1 : 0;
+    EXPECT_EQ(vyplaty, 1);
+    const CBoSrazkaS* vyplata = data.FindPolozka(CAoKSrazkaSData::kKodVyplata);
+    ASSERT_NE(vyplata, nullptr);
+    EXPECT_EQ(vyplata->zpusob, 6);
 }
