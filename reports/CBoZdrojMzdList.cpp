@@ -703,12 +703,12 @@ void CBoZdrojMzdList::AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPome
         r.datum_od = n.zacatek;
         r.datum_do = n.konec;
         r.doklad = n.doklad_cislo == -1 ? QStringLiteral(" ") : QString::number(n.doklad_cislo);
-        // The rate and the time as the method shows an item's number of units.
-        r.sazba = QStringLiteral(" ") + katalog.FormatSazba(metoda, n.pocjed);
+        r.sazba = QStringLiteral(" ") + katalog.FormatHodnotaPole(metoda, n.sazba, false);
         if (metoda == Vypocet::INT_DOV_MINZKPUL || metoda == Vypocet::INT_KRATD_MINZKPUL)
             r.dny = katalog.FormatHodnotaPole(metoda, n.sazba, false);
         else
             katalog.FormatHodnotaNepr(r.dny, metoda, n, -1, -1, false);
+        // The time in the form of the method's own minute field.
         r.minuty = katalog.FormatCasMetody(metoda, qint32(quint32(n.pocjed) & 0xFFFF), -1, -1);
         r.castka = katalog.FormatHodnotaPole2(metoda, n.hodnota, false);
         const bool vlastni = (n.informace & 0x60) != 0;

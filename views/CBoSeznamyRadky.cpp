@@ -52,6 +52,22 @@ QString printf1(int id, double hodnota)
 
 // ---- the catalogue's value texts by the role of a field in the method's layout ----
 
+// A rate through the fields of the roles whole value, high half, low half and sum: the last
+// of them that the layout has gives the text.
+QString formatSazba(const CBoSlozkyStav& s, quint8 v, qint32 hodnota)
+{
+    QString text;
+    if (const quint32 m = s.GetPoleDruhu(v, 1))
+        s.FormatHodnota(text, m, hodnota, false);
+    if (const quint32 m = s.GetPoleDruhu(v, 16))
+        s.FormatHodnota(text, m, qint32(quint32(hodnota) >> 16), false);
+    if (const quint32 m = s.GetPoleDruhu(v, 8))
+        s.FormatHodnota(text, m, hodnota & 0xFFFF, false);
+    if (const quint32 m = s.GetPoleDruhu(v, 4))
+        s.FormatHodnota(text, m, hodnota, false);
+    return text;
+}
+
 QString formatPocet(const CBoSlozkyStav& s, quint8 v, qint32 hodnota)
 {
     return s.FormatHodnotaRole8000000(v, hodnota, false);
@@ -318,7 +334,7 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
     const bool jako2008 = pomerovy || rok == 2008;
     const auto P = [&](qint32 x) { return s.FormatHodnotaPole(v, x, false); };
     const auto P2 = [&](qint32 x) { return s.FormatHodnotaPole2(v, x, false); };
-    const auto S = [&](qint32 x) { return s.FormatSazba(v, x); };
+    const auto S = [&](qint32 x) { return formatSazba(s, v, x); };
     const auto N = [&](qint32 x) { return formatPocet(s, v, x); };
     const auto A = [rok](qint32 x) { return FormatCastkaRoku(x, quint16(rok)); };
     const qint32 sazbaSoucet = oprava ? p.sazba : p.pocjed + p.sazba;
@@ -691,7 +707,7 @@ void CBoSeznamyRadky::slevaRadek(const CBoMzdaS& p, const qint16* pomer)
         const bool doSrpna2009 =
             JeRok2009PredSrpnem(obdobi) || (obdobi.rok == 2009 && obdobi.mesic == 8);
         const auto Z = [&](qint64 x) { return formatZaklad(s, v, qint32(x)); };
-        const auto S = [&](qint32 x) { return s.FormatSazba(v, x); };
+        const auto S = [&](qint32 x) { return formatSazba(s, v, x); };
         const auto N = [&](qint32 x) { return formatPocet(s, v, x); };
         if (p.kod == 3100) {
             c2 = Z(oprava ? qint64(p.cislo_zdroj) : qint64(p.cislo_stred) + p.cislo_zdroj);
@@ -778,7 +794,7 @@ void CBoSeznamyRadky::srazkaRadek(const CBoSrazkaS& p)
     const CBoSlozkyStav& s = m_slozky;
     const quint8 v = s.GetVypocet(p.kod);
     const bool oprava = p.odkud != 0;
-    const auto S0 = [&](qint32 x) { return oprava ? QString() : s.FormatSazba(v, x); };
+    const auto S0 = [&](qint32 x) { return oprava ? QString() : formatSazba(s, v, x); };
     const auto N0 = [&](qint32 x) { return oprava ? QString() : formatPocet(s, v, x); };
     QString c2;
     QString c3;
@@ -861,7 +877,7 @@ void CBoSeznamyRadky::mzdaRadek(const CBoMzdaS& p)
         // Currency 1 is the crown: no code after the count.
         if (IsVypocet(v, VypocetSkupina::ValutaDoCastky) && !a.isEmpty() && p.cislo_obj > 1)
             a += u' ' + valutaKod(p.cislo_obj);
-        const QString b = oprava ? QString() : s.FormatSazba(v, p.pocjed);
+        const QString b = oprava ? QString() : formatSazba(s, v, p.pocjed);
         pocet = !a.isEmpty() && !b.isEmpty() ? a + u'/' + b : a.isEmpty() ? b : a;
     }
     r.texty << nazev << jednotky << (oprava ? QString() : s.FormatHodnotaPole(v, p.sazba, false))
@@ -996,7 +1012,7 @@ void CBoSeznamyRadky::nahradaRadek(const CBoMzdaS& p)
     const bool oprava = p.odkud != 0;
     r.texty << s.GetNazev(p.kod) << s.GetRozlozeniJednotka(v) << QString()
             << (oprava ? QString() : s.FormatHodnotaPole(v, p.sazba, false))
-            << (oprava ? QString() : s.FormatSazba(v, p.pocjed))
+            << (oprava ? QString() : formatSazba(s, v, p.pocjed))
             << s.FormatHodnotaPole2(v, p.hodnota, false) << s.FormatMesicZpet(p.odkud);
     naklady(r, p, nullptr);
 }

@@ -368,9 +368,6 @@ public:
     void FormatHodnotaNeprNeskryte(QString& text, quint8 vypocet, const CBoNeprS& neprit,
                                    qint16 minuty1, qint16 minuty2, bool skryt, bool kratce) const;
     QString FormatHodnotaPole2(quint8 vypocet, qint32 hodnota, bool kratce) const;
-    // A rate of an item through the method's fields of the whole value, its high half, its low
-    // half and the sum, in this order: the last of them that the layout has gives the text.
-    QString FormatSazba(quint8 vypocet, qint32 hodnota) const;
     QString FormatDatumRole20(quint8 vypocet, const COleDateTime& datum, bool kratce) const;
     static QString FormatDnyHodiny(qint16 dny, qint16 minuty, bool kratce);
     static QString FormatDnyHodiny2(qint16 dny, qint16 minuty1, qint16 minuty2, bool plus,

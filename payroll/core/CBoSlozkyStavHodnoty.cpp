@@ -554,20 +554,6 @@ QString CBoSlozkyStav::FormatHodnotaPole2(quint8 vypocet, qint32 hodnota, bool k
     return text;
 }
 
-QString CBoSlozkyStav::FormatSazba(quint8 vypocet, qint32 hodnota) const
-{
-    QString text;
-    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRolePocet))
-        FormatHodnota(text, maska, hodnota, false);
-    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleHorni))
-        FormatHodnota(text, maska, qint32(quint32(hodnota) >> 16), false);
-    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleDolni))
-        FormatHodnota(text, maska, hodnota & 0xFFFF, false);
-    if (const quint32 maska = GetPoleDruhu(vypocet, hodnotyRoleSoucet))
-        FormatHodnota(text, maska, hodnota, false);
-    return text;
-}
-
 QString CBoSlozkyStav::FormatDatumRole20(quint8 vypocet, const COleDateTime& datum, bool) const
 {
     return GetPoleDruhu(vypocet, hodnotyRoleCastka) != 0 ? FormatDatum(datum) : QString();
