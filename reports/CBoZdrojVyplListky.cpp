@@ -108,8 +108,11 @@ bool CBoZdrojVyplListky::ProcessMonth(const CBoMesicKontext& kontext, qint32 arg
             m_listiny->AddVyplListina33(kListPotvrzeni, &m_parametry, 1, InitDatumNull(), 0);
         return true;
     }
-    CAoRadkyVL listek(m_parametry, 1);
-    listek.Napln(stroj);
+    // The slip speaks the logged-in user's language, and a run over a past period reads the
+    // month it was handed, not whatever month the engine holds as standard.
+    const auto [jazyk, modul] = CAoRadkyVL::JazykUzivatele(GetStavBehu());
+    CAoRadkyVL listek(m_parametry, 1, jazyk, modul);
+    listek.Napln(stroj, argument != 0 ? stroj.GetPracMes(true) : nullptr);
     for (const CAoRadekVL& radek : listek.Radky())
         m_listky->AddVyplListkyRow(stroj.GetPracovnikId(), radek.radek, radek.typ, radek.text);
     return true;
