@@ -814,10 +814,17 @@ int CUiSeznKonfView::ImportUzivNavesti(const QString& cesta, bool prepsat)
 
 QString CUiSeznKonfView::ExportUzivNavesti()
 {
-    const int radek = GetSelectedRow();
-    if (radek < 0)
+    // Every chosen row, in the list's order, goes into the one file.
+    std::vector<qint16> kody;
+    for (int radek = 0; radek < topLevelItemCount(); ++radek)
+        if (topLevelItem(radek)->isSelected())
+            kody.push_back(qint16(GetRowData(radek)));
+    if (kody.empty())
         return {};
-    return ExportovatNavestiUziv(window(), Kontext(), m_archiv, qint16(GetRowData(radek)));
+    const std::unique_ptr<CDaoProgress> prubeh = ExportPrubeh();
+    const QString cesta = ExportovatNavestiSeznamu(window(), Kontext(), m_archiv, kody, *prubeh);
+    prubeh->EndWaitCursor();
+    return cesta;
 }
 
 bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
@@ -884,7 +891,11 @@ QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
 {
     const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
     const QString cesta = KcSouborCesta(m_archiv, obdobi.mesic, obdobi.rok);
-    if (m_archiv.isEmpty() || !ExportovatKcSoubor(Kontext(), cesta, ciselnik)) {
+    const std::unique_ptr<CDaoProgress> prubeh = ExportPrubeh();
+    const bool zapsano =
+        !m_archiv.isEmpty() && ExportovatKcSoubor(Kontext(), cesta, ciselnik, prubeh.get());
+    if (!zapsano) {
+        prubeh->EndWaitCursor();
         Oznamit(kSouborNelze, cesta);
         return {};
     }
@@ -893,5 +904,21 @@ QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
     QMessageBox hotovo(QMessageBox::Information, QApplication::applicationName(), zprava,
                        QMessageBox::Ok, window());
     hotovo.exec();
+    prubeh->EndWaitCursor();
+    OnUpdate();
     return cesta;
+}
+
+std::unique_ptr<CDaoProgress> CUiSeznKonfView::ExportPrubeh()
+{
+    // "Export dat do firmy %s" with the open firm, under the wait cursor.
+    constexpr int kTitulExportu = 6155;
+    std::unique_ptr<CDaoProgress> prubeh =
+        m_prubeh ? m_prubeh() : std::make_unique<CZulpasProgDlg>(0, QString(), window());
+    prubeh->Create(kTitulExportu, Kontext().GetCasovyStav()
+                                      ? Kontext().GetCasovyStav()->GetFirmaNazev()
+                                      : QString());
+    prubeh->SetStep(1);
+    prubeh->BeginWaitCursor();
+    return prubeh;
 }
