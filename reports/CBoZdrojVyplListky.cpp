@@ -108,11 +108,13 @@ bool CBoZdrojVyplListky::ProcessMonth(const CBoMesicKontext& kontext, qint32 arg
             m_listiny->AddVyplListina33(kListPotvrzeni, &m_parametry, 1, InitDatumNull(), 0);
         return true;
     }
-    // The slip speaks the logged-in user's language, and a run over a past period reads the
-    // month it was handed, not whatever month the engine holds as standard.
+    // The slip speaks the logged-in user's language. The run puts each month it walks into
+    // the engine's standard month object, a past month with the corrections made in it since,
+    // which is what the slip shows: the first history month would be the month as computed
+    // before them.
     const auto [jazyk, modul] = CAoRadkyVL::JazykUzivatele(GetStavBehu());
     CAoRadkyVL listek(m_parametry, 1, jazyk, modul);
-    listek.Napln(stroj, argument != 0 ? stroj.GetPracMes(true) : nullptr);
+    listek.Napln(stroj);
     for (const CAoRadekVL& radek : listek.Radky())
         m_listky->AddVyplListkyRow(stroj.GetPracovnikId(), radek.radek, radek.typ, radek.text);
     return true;
