@@ -114,6 +114,8 @@ constexpr int kOtazkaSmazat = 10111;
 constexpr int kImportProblem = 15476;
 constexpr int kImportNic = 16993;
 constexpr int kExportHotovo = 5378;
+// "Export dat do firmy %s" with the open firm.
+constexpr int kTitulExportu = 6155;
 constexpr int kSouborNelze = 61697;
 constexpr int kExportNavestiHotovo = 5857;
 constexpr int kTextImportNavesti = 5852;
@@ -821,7 +823,7 @@ QString CUiSeznKonfView::ExportUzivNavesti()
             kody.push_back(qint16(GetRowData(radek)));
     if (kody.empty())
         return {};
-    const std::unique_ptr<CDaoProgress> prubeh = ExportPrubeh();
+    const std::unique_ptr<CDaoProgress> prubeh = Prubeh(kTitulExportu);
     const QString cesta = ExportovatNavestiSeznamu(window(), Kontext(), m_archiv, kody, *prubeh);
     prubeh->EndWaitCursor();
     return cesta;
@@ -834,13 +836,8 @@ bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
         // "Import dat pracovníků do firmy %s" with the open firm, while the file is read.
         constexpr int kTitulImportu = 6219;
         constexpr int kTextImportu = 5164;
-        std::unique_ptr<CDaoProgress> prubeh =
-            m_prubeh ? m_prubeh() : std::make_unique<CZulpasProgDlg>(0, QString(), window());
-        prubeh->Create(kTitulImportu, Kontext().GetCasovyStav()
-                                          ? Kontext().GetCasovyStav()->GetFirmaNazev()
-                                          : QString());
+        const std::unique_ptr<CDaoProgress> prubeh = Prubeh(kTitulImportu);
         prubeh->SetMessage(platform::tr(kTextImportu));
-        prubeh->BeginWaitCursor();
         vysledek = ImportovatKcSoubor(Kontext(), cesta, prubeh.get());
         prubeh->EndWaitCursor();
     }
@@ -891,7 +888,7 @@ QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
 {
     const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
     const QString cesta = KcSouborCesta(m_archiv, obdobi.mesic, obdobi.rok);
-    const std::unique_ptr<CDaoProgress> prubeh = ExportPrubeh();
+    const std::unique_ptr<CDaoProgress> prubeh = Prubeh(kTitulExportu);
     const bool zapsano =
         !m_archiv.isEmpty() && ExportovatKcSoubor(Kontext(), cesta, ciselnik, prubeh.get());
     if (!zapsano) {
@@ -909,15 +906,12 @@ QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
     return cesta;
 }
 
-std::unique_ptr<CDaoProgress> CUiSeznKonfView::ExportPrubeh()
+std::unique_ptr<CDaoProgress> CUiSeznKonfView::Prubeh(int titul)
 {
-    // "Export dat do firmy %s" with the open firm, under the wait cursor.
-    constexpr int kTitulExportu = 6155;
     std::unique_ptr<CDaoProgress> prubeh =
         m_prubeh ? m_prubeh() : std::make_unique<CZulpasProgDlg>(0, QString(), window());
-    prubeh->Create(kTitulExportu, Kontext().GetCasovyStav()
-                                      ? Kontext().GetCasovyStav()->GetFirmaNazev()
-                                      : QString());
+    prubeh->Create(titul, Kontext().GetCasovyStav() ? Kontext().GetCasovyStav()->GetFirmaNazev()
+                                                    : QString());
     prubeh->SetStep(1);
     prubeh->BeginWaitCursor();
     return prubeh;

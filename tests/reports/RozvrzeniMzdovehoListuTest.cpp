@@ -45,6 +45,17 @@ protected:
             param.lst_param = volby;
         return tovarna.CreateSestava(18, param);
     }
+
+    // The employee's birth number stored through the engine, as his personal data save it.
+    static void rodneCislo(qint32 id, const QString& cislo)
+    {
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        stroj.m_pracovnik.nema_rodcis = 0;
+        stroj.m_pracovnik.rodne_cislo = cislo;
+        ASSERT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
 };
 
 // The first page of an employee's sheet, landscape: the employee line 4 mm below the page's
@@ -58,12 +69,7 @@ TEST_F(RozvrzeniMzdovehoListuTest, ThePersonalDataOfALandscapePage)
     datumyVyplat();
     const qint32 id = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
     // Her birth number entered in her personal data.
-    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
-    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
-    stroj.m_pracovnik.nema_rodcis = 0;
-    stroj.m_pracovnik.rodne_cislo = QStringLiteral("7501010000");
-    ASSERT_TRUE(stroj.SavePracovnik());
-    stroj.ClosePracovnik();
+    ASSERT_NO_FATAL_FAILURE(rodneCislo(id, QStringLiteral("7501010000")));
     const std::unique_ptr<CBoSestava> s = vytvorit();
     ASSERT_NE(s, nullptr);
     CAoTiskInfo info;
@@ -150,12 +156,7 @@ TEST_F(RozvrzeniMzdovehoListuTest, TheFirstPortraitPageOfTheSheet)
     datumyVyplat();
     const qint32 id = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
     // Her birth number entered in her personal data.
-    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
-    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
-    stroj.m_pracovnik.nema_rodcis = 0;
-    stroj.m_pracovnik.rodne_cislo = QStringLiteral("7501010000");
-    ASSERT_TRUE(stroj.SavePracovnik());
-    stroj.ClosePracovnik();
+    ASSERT_NO_FATAL_FAILURE(rodneCislo(id, QStringLiteral("7501010000")));
     // The portrait edition, the clerk's first option.
     const std::unique_ptr<CBoSestava> s = vytvorit(QStringLiteral("1\n0\n0\n0\n"));
     ASSERT_NE(s, nullptr);
