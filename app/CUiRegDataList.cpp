@@ -2,9 +2,11 @@
 
 #include "app/CAoZulRegData.h"
 #include "app/CUiKRegdataDlg.h"
+#include "app/DataSetFolder.h"
 #include "app/NastaveniSoubor.h"
 #include "common/CAoRegKey.h"
 #include "common/Language.h"
+#include "common/RegistryValues.h"
 #include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -14,10 +16,12 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -66,6 +70,38 @@ CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina,
     radek->addWidget(zavrit);
     sloupec->addLayout(radek);
 
+    // The program-wide folders: changed only through their "..." buttons, stored at once.
+    auto* slozky = new QGridLayout;
+    const struct
+    {
+        const char* popis;
+        const char* hodnota;
+        int idPole;
+        int idVybrat;
+    } kSlozky[] = {
+        {"Společný adresář:", RegistryValues::kParentFolder, kIdSpolecny, kIdVybratSpolecny},
+        {"Adresář pro data:", RegistryValues::kDatabaseFolder, kIdData, kIdVybratData},
+        {"Adresář pro archiv:", RegistryValues::kArchivFolder, kIdArchiv, kIdVybratArchiv},
+        {"Adresář pro tisky:", RegistryValues::kTiskovyFolder, kIdTisky, kIdVybratTisky},
+    };
+    for (const auto& slozka : kSlozky) {
+        const int radekMrizky = slozky->rowCount();
+        auto* pole = new QLineEdit(this);
+        SetDlgCtrlID(pole, slozka.idPole);
+        pole->setReadOnly(true);
+        pole->setMaxLength(255);
+        auto* popis = new QLabel(QString::fromUtf8(slozka.popis), this);
+        popis->setBuddy(pole);
+        auto* vybrat = new QPushButton(QStringLiteral("..."), this);
+        SetDlgCtrlID(vybrat, slozka.idVybrat);
+        vybrat->setAutoDefault(false);
+        slozky->addWidget(popis, radekMrizky, 0);
+        slozky->addWidget(pole, radekMrizky, 1);
+        slozky->addWidget(vybrat, radekMrizky, 2);
+        m_slozky.push_back({slozka.hodnota, pole, vybrat});
+    }
+    sloupec->addLayout(slozky);
+
     // Where the registration form puts the launcher of a new data set.
     auto* zastupci = new QGroupBox(QStringLiteral("Umístění zástupců pro spuštění"), this);
     auto* umisteni = new QHBoxLayout(zastupci);
@@ -111,8 +147,49 @@ CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina,
     m_pSeznam->installEventFilter(this);
     connect(volba, &QButtonGroup::idClicked, this, [this](int id) { OnUmisteni(quint32(id)); });
     connect(m_pVybratSlozku, &QPushButton::clicked, this, [this] { OnVybratSlozku(); });
+    for (const SlozkaProgramuPole& slozka : m_slozky)
+        connect(slozka.vybrat, &QPushButton::clicked, this,
+                [this, slozka] { OnVybratSlozkuProgramu(slozka.pole, slozka.hodnota); });
+    NacistSlozky();
     NacistZastupce();
     NaplnitSeznam();
+}
+
+QString CUiRegDataList::SlozkaProgramu(const QString& skupina, const char* hodnota)
+{
+    // The program's own folder stands where the settings name none.
+    return CAoAppRegData(skupina).ReadAppString(QString::fromLatin1(hodnota),
+                                                DataSetFolder::rootFolder());
+}
+
+void CUiRegDataList::NacistSlozky()
+{
+    for (const SlozkaProgramuPole& slozka : m_slozky) {
+        slozka.pole->setText(SlozkaProgramu(m_skupina, slozka.hodnota));
+        slozka.vybrat->setEnabled(m_bZapisovat);
+    }
+}
+
+bool CUiRegDataList::VybratSlozku(QString& slozka)
+{
+    if (m_vyberSlozky)
+        return m_vyberSlozky(slozka);
+    const QString zvolena = QFileDialog::getExistingDirectory(this, platform::tr(6724), slozka);
+    if (zvolena.isEmpty())
+        return false;
+    slozka = zvolena;
+    return true;
+}
+
+void CUiRegDataList::OnVybratSlozkuProgramu(QLineEdit* pole, const char* hodnota)
+{
+    QString slozka = pole->text();
+    if (!VybratSlozku(slozka))
+        return;
+    const CAoAppRegData regData(m_skupina);
+    if (std::optional<CAoRegKey> klic = regData.OpenAppKey(true);
+        klic && klic->writeString(QString::fromLatin1(hodnota), slozka))
+        pole->setText(slozka);
 }
 
 bool CUiRegDataList::eventFilter(QObject* objekt, QEvent* udalost)
@@ -168,14 +245,7 @@ void CUiRegDataList::OnUmisteni(quint32 vAdresari)
 void CUiRegDataList::OnVybratSlozku()
 {
     QString slozka = m_pSlozka->text();
-    const bool vybrano = m_vyberSlozky ? m_vyberSlozky(slozka) : [this, &slozka] {
-        const QString zvolena = QFileDialog::getExistingDirectory(this, platform::tr(6724), slozka);
-        if (zvolena.isEmpty())
-            return false;
-        slozka = zvolena;
-        return true;
-    }();
-    if (!vybrano)
+    if (!VybratSlozku(slozka))
         return;
     const CAoAppRegData regData(m_skupina);
     if (std::optional<CAoRegKey> klic = regData.OpenAppKey(true);
@@ -270,14 +340,20 @@ void CUiRegDataList::OnExport()
     const std::optional<CAoRegKey> klic = regData.OpenAppKey(false);
     if (!klic)
         return;
-    QString slozka = klic->readString(QStringLiteral("Tiskovy Folder"));
+    // "zulpas.reg" in the print folder, offered in a save dialog that adds ".reg" to a name
+    // typed without it.
+    QString slozka = SlozkaProgramu(m_skupina, RegistryValues::kTiskovyFolder);
     if (!slozka.endsWith(u'/') && !slozka.endsWith(u'\\'))
         slozka += u'/';
-    const QString soubor = QFileDialog::getSaveFileName(this, QStringLiteral("Export"),
-                                                        slozka + QStringLiteral("zulpas.reg"),
-                                                        QStringLiteral("Soubory Registru (*.reg)"));
-    if (soubor.isEmpty())
+    QFileDialog dialog(this, QStringLiteral("Export"),
+                       QString(slozka + QStringLiteral("zulpas.reg")).left(259),
+                       QStringLiteral("Soubory Registru (*.reg)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("reg"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString soubor = dialog.selectedFiles().constFirst();
     const platform::SettingsStore store(platform::SettingsScope::Machine);
     QString chyba;
     if (!ExportNastaveni(store, klic->path(), soubor, &chyba))
@@ -306,5 +382,8 @@ void CUiRegDataList::OnImport()
         QMessageBox::information(this, QApplication::applicationName(), chyba);
         return;
     }
+    // The dialog opens again over what the file brought: folders, launchers and the list.
+    NacistSlozky();
+    NacistZastupce();
     NaplnitSeznam();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class CZulpasDoc;
 class QLineEdit;
@@ -33,6 +34,15 @@ public:
     static constexpr int kIdVAdresari = 1074;
     static constexpr int kIdSlozkaZastupcu = 1071;
     static constexpr int kIdVybratSlozku = 1072;
+    // The program-wide folders: each read-only path with its "..." button.
+    static constexpr int kIdSpolecny = 1063;
+    static constexpr int kIdVybratSpolecny = 1064;
+    static constexpr int kIdData = 1069;
+    static constexpr int kIdVybratData = 1070;
+    static constexpr int kIdArchiv = 1065;
+    static constexpr int kIdVybratArchiv = 1066;
+    static constexpr int kIdTisky = 1067;
+    static constexpr int kIdVybratTisky = 1068;
 
     // `skupina` is the application key whose data sets are listed; `kontext` is the one the
     // registration form opens in.
@@ -42,11 +52,15 @@ public:
     // Empties the list and fills it from the settings; the number of rows.
     int NaplnitSeznam();
     int GetPocetRadku() const { return m_pocet; }
-    // Chooses the launchers' folder, starting at the folder given; the folder picker without.
+    // Chooses a folder of the dialog (the launchers' or a program-wide one), starting at the
+    // folder given; the folder picker without.
     void SetVyberSlozky(std::function<bool(QString& slozka)> vyber)
     {
         m_vyberSlozky = std::move(vyber);
     }
+    // A program-wide folder's value as the dialog reads it: the stored one, else the folder the
+    // program keeps its data sets in.
+    static QString SlozkaProgramu(const QString& skupina, const char* hodnota);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -54,6 +68,11 @@ protected:
 private:
     // The launchers on the desktop (0) or in a folder (1), and that folder.
     void NacistZastupce();
+    // The program-wide folders into their fields.
+    void NacistSlozky();
+    // A folder picked with a "..." button, stored under `hodnota` at once and shown in `pole`.
+    void OnVybratSlozkuProgramu(QLineEdit* pole, const char* hodnota);
+    bool VybratSlozku(QString& slozka);
     void OnUmisteni(quint32 vAdresari);
     void OnVybratSlozku();
     void OnPridat(int mode);
@@ -76,6 +95,13 @@ private:
     QRadioButton* m_pVAdresari = nullptr;
     QLineEdit* m_pSlozka = nullptr;
     QPushButton* m_pVybratSlozku = nullptr;
+    struct SlozkaProgramuPole
+    {
+        const char* hodnota;
+        QLineEdit* pole;
+        QPushButton* vybrat;
+    };
+    std::vector<SlozkaProgramuPole> m_slozky;
     std::function<bool(QString&)> m_vyberSlozky;
     bool m_bZapisovat = false;
     int m_pocet = 0;

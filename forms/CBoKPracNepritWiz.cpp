@@ -56,13 +56,6 @@ quint16 pracNepritImportPomer(const CBoFormKontext& kontext, const QString& odka
     return CisloPomeruOdkazu(kontext, stroj, odkaz, stroj.GetPracMes()).value_or(0);
 }
 
-// The kind of absence as the type list shows it: the component's number before its name, so
-// that the clerk learns which item such an absence is ("2300 Nemoc - 187/2006 Sb.").
-QString pracNepritTypText(const CBoSlozkyStav& katalog, quint16 kod)
-{
-    return QString::number(kod) + u' ' + katalog.GetNazev(kod);
-}
-
 } // namespace
 
 CBoKPracNepritWiz::CBoKPracNepritWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param)
@@ -247,7 +240,7 @@ int CBoKPracNepritWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         for (auto pozice = katalog.FindPrvniPopis(2000, 2999, kod); pozice != katalog.EndPopis();
              pozice = katalog.FindDalsiPopis(std::next(pozice), 2000, 2999, kod))
             if (katalog.IsPracNepritKod(kod))
-                seznam.AddItem(pracNepritTypText(katalog, kod), kod);
+                seznam.AddItem(katalog.GetNazev(kod), kod);
         return 1;
     }
     case kIdPomer:

@@ -4,8 +4,10 @@
 #include "common/Datum.h"
 #include "common/Language.h"
 #include "common/TextUtils.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
@@ -45,6 +47,18 @@ CAoRadkyVL::CAoRadkyVL(const CAoSestParam& param, int rezim, quint8 jazyk,
     m_strCinZakPolozky = Volba(19);
     m_strCinZakPolozkyAlt = Volba(26);
     m_rezimTitulu = Volba(18);
+}
+
+std::pair<quint8, const platform::StringTables*>
+CAoRadkyVL::JazykUzivatele(const CBoCasovyStav* stav)
+{
+    if (!stav)
+        return {1, nullptr};
+    const CBoUzivatel& uzivatel = stav->GetUzivatelRef();
+    const quint8 jazyk = uzivatel.GetHodnoty().jazyk;
+    if (jazyk == 2 || jazyk == 3)
+        return {jazyk, uzivatel.GetJazykModul()};
+    return {1, nullptr};
 }
 
 int CAoRadkyVL::Volba(int n) const

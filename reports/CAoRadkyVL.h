@@ -15,6 +15,7 @@ class CBoMzdyStroj;
 class CBoPomerMes;
 class CBoPracMes;
 class CBoSlozkyStav;
+class CBoCasovyStav;
 class CAoSestStrana;
 struct CAoTiskInfo;
 struct CAoHlavickaListku;
@@ -55,6 +56,11 @@ public:
     // `rezim` 1 for a slip built from the payroll engine, 0 for one read from stored lines.
     CAoRadkyVL(const CAoSestParam& param, int rezim, quint8 jazyk = 1,
                const platform::StringTables* jazykModul = nullptr);
+    // The language a slip speaks for the user logged in to `stav` and its texts: English (2)
+    // and German (3) have tables of their own, every other value (and no period state) the
+    // program's texts (1, no tables).
+    static std::pair<quint8, const platform::StringTables*>
+    JazykUzivatele(const CBoCasovyStav* stav);
     virtual ~CAoRadkyVL() = default;
     CAoRadkyVL(const CAoRadkyVL&) = default;
     CAoRadkyVL& operator=(const CAoRadkyVL&) = delete;

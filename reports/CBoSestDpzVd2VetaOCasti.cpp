@@ -186,8 +186,12 @@ void DpzvCastIMesice(const CBoSestava& sestava, CAoSestStrana& s, bool vzor12)
     DpzvRadkyNaStred(s, 990, QStringLiteral("bylo sraženo\n(po slevě)"), 8, -290, 35);
     s.TextCenter(400, -400, QStringLiteral("sl. 1"), 280, 0);
     s.TextCenter(400, -450, QStringLiteral("dne"), 280, 0);
-    castSloupce(
-        s, {{690, "sl. 2"}, {990, "sl. 3"}, {1285, "sl. 4"}, {1590, "sl. 5"}, {1890, "sl. 5a"}});
+    // Edition 12 centres column 4's number on its heading, edition 15 a little left of it.
+    castSloupce(s, {{690, "sl. 2"},
+                    {990, "sl. 3"},
+                    {vzor12 ? 1290 : 1285, "sl. 4"},
+                    {1590, "sl. 5"},
+                    {1890, "sl. 5a"}});
     if (vzor12)
         DpzvRadkyNaStred(s, 1290,
                          QStringLiteral("Na nedoplatcích na\ndani a měsíčních\ndaňových "

@@ -18,6 +18,7 @@
 #include "reports/stores/CDBSestavyMzdList.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace {
@@ -27,8 +28,6 @@ constexpr int kMlMez = 1700;
 constexpr int kMlMezPortret = 2700;
 constexpr int kMlSirka = 2700;
 constexpr int kMlSirkaPortret = 1700;
-// The right edge of the body of a portrait page (the common header's 1950 - 120).
-constexpr int kMlOkrajPortret = 1830;
 constexpr int kMlRadek = 40;
 constexpr int kMlFont = 8;
 constexpr int kMlFontPomer = 10;
@@ -131,11 +130,7 @@ void CBoSestMzdList::DrawPage(CAoTiskInfo& info)
         return;
     const qint32 pracovnik = m_pracovnikStran[std::size_t(index)];
     if (pracovnik != m_nacteny) {
-        // Only one employee's pages hold their elements at a time.
-        for (std::size_t i = 0; i < m_pracovnikStran.size(); ++i) {
-            if (m_pracovnikStran[i] == m_nacteny)
-                m_definice.GetStrana(i).ClearPrvky();
-        }
+        ReleaseOtherPages(pracovnik);
         loadPracovnik(pracovnik, true);
         std::vector<CAoSestStrana> strany;
         layoutPracovnik(strany);
@@ -159,9 +154,39 @@ void CBoSestMzdList::DrawPage(CAoTiskInfo& info)
         predmet += u' ';
     predmet += QString::number(cislo) + QStringLiteral(" / ") + QString::number(pocet);
     DrawHlavickaStrany(info, &strana, predmet);
-    // The sheet's positions count from the top of the drawing area below the header.
-    if (m_print)
-        strana.Print(QPoint(info.m_left, info.m_top), *m_print);
+    if (!m_print)
+        return;
+    // The sheet's positions count from the top of the drawing area below the header; the
+    // employee's line above the tables ends at the drawing area's right edge.
+    const QPoint pocatek(info.m_left, info.m_top);
+    CAoSestStrana radek;
+    radek.SetFont(kMlFont);
+    radek.TextLeft(0, -40, m_osoba.osobni_cislo, 300);
+    radek.TextLeft(300, -40, m_osoba.uplne_jmeno, 700);
+    radek.TextLeft(1000, -40, m_osoba.utvar_nazev);
+    radek.TextRight(info.m_right - info.m_left, -40, m_osoba.rodne_cislo);
+    radek.Print(pocatek, *m_print);
+    strana.Print(pocatek, *m_print);
+}
+
+void CBoSestMzdList::ReleaseOtherPages(qint32 pracovnik)
+{
+    // Each employee's pages follow each other: the employees are numbered in page order, and
+    // the pages of those two or more places from the one to be loaded give up their elements,
+    // so that memory does not grow with the run.
+    std::vector<int> poradi(m_pracovnikStran.size());
+    int cislo = -1;
+    int cil = -1;
+    for (std::size_t i = 0; i < m_pracovnikStran.size(); ++i) {
+        if (i == 0 || m_pracovnikStran[i] != m_pracovnikStran[i - 1])
+            ++cislo;
+        poradi[i] = cislo;
+        if (m_pracovnikStran[i] == pracovnik && cil < 0)
+            cil = cislo;
+    }
+    for (std::size_t i = 0; i < m_pracovnikStran.size(); ++i)
+        if (std::abs(poradi[i] - cil) >= 2)
+            m_definice.GetStrana(i).ClearPrvky();
 }
 
 void CBoSestMzdList::loadPracovnik(qint32 pracovnik, bool kresleni)
@@ -255,14 +280,6 @@ void CBoSestMzdList::ensure(int vyska)
 void CBoSestMzdList::closePage()
 {
     zavritSvislou(m_sablona);
-    if (m_kresleni) {
-        // The employee's line above every page's tables.
-        m_sablona.SetFont(kMlFont);
-        m_sablona.TextLeft(0, -40, m_osoba.osobni_cislo, 300);
-        m_sablona.TextLeft(300, -40, m_osoba.uplne_jmeno, 700);
-        m_sablona.TextLeft(1000, -40, m_osoba.utvar_nazev);
-        m_sablona.TextRight(m_portret ? kMlOkrajPortret : kMlSirka, -40, m_osoba.rodne_cislo);
-    }
     m_vystup->push_back(m_sablona);
     m_sablona.ClearPrvky();
     m_y = kMlHorni;

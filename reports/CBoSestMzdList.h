@@ -62,6 +62,9 @@ public:
     int PreparePages(int firstPage) override;
     void DrawPage(CAoTiskInfo& info) override;
     int BuildPages() override { return int(m_definice.PocetStran()); }
+    // Empties the pages of the employees two or more places away from `pracovnik` in the
+    // run's order, before his pages are laid out for drawing.
+    void ReleaseOtherPages(qint32 pracovnik);
 
 private:
     void loadPracovnik(qint32 pracovnik, bool kresleni);

@@ -281,7 +281,8 @@ void CBoSestVyplatniListky::loadStrana(int index)
     if (!m_sestavy)
         return;
     const Strana& strana = m_strany[static_cast<std::size_t>(index)];
-    CAoRadkyVL listek(Param(), 0);
+    const auto [jazyk, modul] = CAoRadkyVL::JazykUzivatele(GetCasovyStav());
+    CAoRadkyVL listek(Param(), 0, jazyk, modul);
     if (CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>()) {
         QString firma;
         data->GetFirmaOrganizaceText(firma);

@@ -708,7 +708,8 @@ void CBoZdrojMzdList::AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPome
             r.dny = katalog.FormatHodnotaPole(metoda, n.sazba, false);
         else
             katalog.FormatHodnotaNepr(r.dny, metoda, n, -1, -1, false);
-        r.minuty = FormatMinuty(qint32(quint32(n.pocjed) & 0xFFFF));
+        // The time in the form of the method's own minute field.
+        r.minuty = katalog.FormatCasMetody(metoda, qint32(quint32(n.pocjed) & 0xFFFF), -1, -1);
         r.castka = katalog.FormatHodnotaPole2(metoda, n.hodnota, false);
         const bool vlastni = (n.informace & 0x60) != 0;
         const qint64 vydelek = vlastni ? n.GetZapVydelek() : vydelekPomeru;

@@ -108,7 +108,12 @@ bool CBoZdrojVyplListky::ProcessMonth(const CBoMesicKontext& kontext, qint32 arg
             m_listiny->AddVyplListina33(kListPotvrzeni, &m_parametry, 1, InitDatumNull(), 0);
         return true;
     }
-    CAoRadkyVL listek(m_parametry, 1);
+    // The slip speaks the logged-in user's language. The run puts each month it walks into
+    // the engine's standard month object, a past month with the corrections made in it since,
+    // which is what the slip shows: the first history month would be the month as computed
+    // before them.
+    const auto [jazyk, modul] = CAoRadkyVL::JazykUzivatele(GetStavBehu());
+    CAoRadkyVL listek(m_parametry, 1, jazyk, modul);
     listek.Napln(stroj);
     for (const CAoRadekVL& radek : listek.Radky())
         m_listky->AddVyplListkyRow(stroj.GetPracovnikId(), radek.radek, radek.typ, radek.text);

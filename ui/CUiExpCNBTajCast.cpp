@@ -1,20 +1,12 @@
 #include "ui/CUiExpCNBTajCast.h"
 
 #include "common/Datum.h"
-#include "platform/StringTable.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kTajnaCastChybi = 43005;
-
-} // namespace
 
 CUiExpCNBTajCast::CUiExpCNBTajCast(const COleDateTime& predani, QWidget* parent)
     : QDialog(parent), m_datum(new QLineEdit), m_tajnaCast(new QLineEdit)
@@ -34,12 +26,11 @@ CUiExpCNBTajCast::CUiExpCNBTajCast(const COleDateTime& predani, QWidget* parent)
     auto* pole = new QFormLayout;
     pole->addRow(QStringLiteral("Datum podání média:"), m_datum);
     pole->addRow(QStringLiteral("Tajná část pro datum podání:"), m_tajnaCast);
-    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // Confirmation only: the writer takes whatever stands in the field, and an empty secret
+    // part goes into the medium as zeros.
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok);
     tlacitka->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    tlacitka->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, &CUiExpCNBTajCast::accept);
-    connect(tlacitka, &QDialogButtonBox::rejected, this, &CUiExpCNBTajCast::reject);
+    connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pole);
     layout->addWidget(tlacitka);
@@ -51,21 +42,10 @@ QString CUiExpCNBTajCast::GetTajCast() const
     return m_tajnaCast->text();
 }
 
-void CUiExpCNBTajCast::accept()
-{
-    // Without its secret part the bank refuses the medium.
-    if (m_tajnaCast->text().trimmed().isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), platform::tr(kTajnaCastChybi));
-        m_tajnaCast->setFocus();
-        return;
-    }
-    QDialog::accept();
-}
-
 std::optional<QString> CUiExpCNBTajCast::Zadat(const COleDateTime& predani, QWidget* parent)
 {
     CUiExpCNBTajCast dialog(predani, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
+    // However the dialog is closed, the export goes on with what was typed.
+    dialog.exec();
     return dialog.GetTajCast();
 }

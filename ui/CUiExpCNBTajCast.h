@@ -23,11 +23,8 @@ public:
 
     QString GetTajCast() const;
 
-    // The secret part for the day, or none when the clerk cancelled.
+    // The secret part for the day as typed, empty when nothing was.
     static std::optional<QString> Zadat(const COleDateTime& predani, QWidget* parent);
-
-public Q_SLOTS:
-    void accept() override;
 
 private:
     QLineEdit* m_datum;

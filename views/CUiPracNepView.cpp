@@ -240,11 +240,11 @@ void CUiPracNepView::vytvorZkratky()
 {
     if (!Kontext().GetCasovyStav() || GetActiveView() != kView || !IsInsertAllowed())
         return;
-    m_zkratky =
-        VytvoritZkratkySlozek(this, Kontext().GetSlozkyStav().GetPismena(), [this](int prikaz) {
-            if (GetHost())
-                GetHost()->ExecuteCommand(prikaz);
-        });
+    m_zkratky = VytvoritZkratkySlozek(this, Kontext().GetSlozkyStav().GetPismenaPoradi(),
+                                      [this](int prikaz) {
+                                          if (GetHost())
+                                              GetHost()->ExecuteCommand(prikaz);
+                                      });
 }
 
 void CUiPracNepView::BuildColumns(int viewId)

@@ -268,8 +268,8 @@ void CUiPrumVydView::OnInitialUpdate()
 {
     // The monthly lists' Ctrl+letter shortcuts insert a component into the relation shown.
     if (m_zkratky.empty() && Kontext().GetCasovyStav() && IsInsertAllowed())
-        m_zkratky =
-            VytvoritZkratkySlozek(this, Kontext().GetSlozkyStav().GetPismena(), [this](int prikaz) {
+        m_zkratky = VytvoritZkratkySlozek(
+            this, Kontext().GetSlozkyStav().GetPismenaPoradi(), [this](int prikaz) {
                 if (IsInsertAllowed() &&
                     m_stav.GetPomerInsertAccess(GetPomerVlozeni(), quint16(prikaz - 50000),
                                                 IsPane()) == 0)

@@ -114,6 +114,8 @@ constexpr int kOtazkaSmazat = 10111;
 constexpr int kImportProblem = 15476;
 constexpr int kImportNic = 16993;
 constexpr int kExportHotovo = 5378;
+// "Export dat do firmy %s" with the open firm.
+constexpr int kTitulExportu = 6155;
 constexpr int kSouborNelze = 61697;
 constexpr int kExportNavestiHotovo = 5857;
 constexpr int kTextImportNavesti = 5852;
@@ -814,10 +816,17 @@ int CUiSeznKonfView::ImportUzivNavesti(const QString& cesta, bool prepsat)
 
 QString CUiSeznKonfView::ExportUzivNavesti()
 {
-    const int radek = GetSelectedRow();
-    if (radek < 0)
+    // Every chosen row, in the list's order, goes into the one file.
+    std::vector<qint16> kody;
+    for (int radek = 0; radek < topLevelItemCount(); ++radek)
+        if (topLevelItem(radek)->isSelected())
+            kody.push_back(qint16(GetRowData(radek)));
+    if (kody.empty())
         return {};
-    return ExportovatNavestiUziv(window(), Kontext(), m_archiv, qint16(GetRowData(radek)));
+    const std::unique_ptr<CDaoProgress> prubeh = Prubeh(kTitulExportu);
+    const QString cesta = ExportovatNavestiSeznamu(window(), Kontext(), m_archiv, kody, *prubeh);
+    prubeh->EndWaitCursor();
+    return cesta;
 }
 
 bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
@@ -827,13 +836,8 @@ bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
         // "Import dat pracovníků do firmy %s" with the open firm, while the file is read.
         constexpr int kTitulImportu = 6219;
         constexpr int kTextImportu = 5164;
-        std::unique_ptr<CDaoProgress> prubeh =
-            m_prubeh ? m_prubeh() : std::make_unique<CZulpasProgDlg>(0, QString(), window());
-        prubeh->Create(kTitulImportu, Kontext().GetCasovyStav()
-                                          ? Kontext().GetCasovyStav()->GetFirmaNazev()
-                                          : QString());
+        const std::unique_ptr<CDaoProgress> prubeh = Prubeh(kTitulImportu);
         prubeh->SetMessage(platform::tr(kTextImportu));
-        prubeh->BeginWaitCursor();
         vysledek = ImportovatKcSoubor(Kontext(), cesta, prubeh.get());
         prubeh->EndWaitCursor();
     }
@@ -884,7 +888,11 @@ QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
 {
     const CAoObdobi& obdobi = Kontext().GetAktualniObdobi();
     const QString cesta = KcSouborCesta(m_archiv, obdobi.mesic, obdobi.rok);
-    if (m_archiv.isEmpty() || !ExportovatKcSoubor(Kontext(), cesta, ciselnik)) {
+    const std::unique_ptr<CDaoProgress> prubeh = Prubeh(kTitulExportu);
+    const bool zapsano =
+        !m_archiv.isEmpty() && ExportovatKcSoubor(Kontext(), cesta, ciselnik, prubeh.get());
+    if (!zapsano) {
+        prubeh->EndWaitCursor();
         Oznamit(kSouborNelze, cesta);
         return {};
     }
@@ -893,5 +901,18 @@ QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
     QMessageBox hotovo(QMessageBox::Information, QApplication::applicationName(), zprava,
                        QMessageBox::Ok, window());
     hotovo.exec();
+    prubeh->EndWaitCursor();
+    OnUpdate();
     return cesta;
+}
+
+std::unique_ptr<CDaoProgress> CUiSeznKonfView::Prubeh(int titul)
+{
+    std::unique_ptr<CDaoProgress> prubeh =
+        m_prubeh ? m_prubeh() : std::make_unique<CZulpasProgDlg>(0, QString(), window());
+    prubeh->Create(titul, Kontext().GetCasovyStav() ? Kontext().GetCasovyStav()->GetFirmaNazev()
+                                                    : QString());
+    prubeh->SetStep(1);
+    prubeh->BeginWaitCursor();
+    return prubeh;
 }

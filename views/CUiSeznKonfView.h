@@ -125,9 +125,13 @@ public:
     // The KC export of one list (or every list with -1); the path written, empty when nothing
     // was written.
     QString ExportCiselniky(int ciselnik);
+    // The progress window of the imports and exports, titled `titul` with the open firm's name
+    // and shown with the wait cursor.
+    std::unique_ptr<CDaoProgress> Prubeh(int titul);
     // The KC import of the file; true when the file was read to its end and applied.
     bool ImportUzivCiselniky(const QString& cesta);
-    // The UZIV_NAV export of the selected label with the labels it refers to; the path.
+    // The UZIV_NAV export of the selected labels with the labels they refer to, in one file;
+    // the path.
     QString ExportUzivNavesti();
     // The UZIV_NAV import of the file; the labels read before a faulty line are stored too.
     // The number of labels added.

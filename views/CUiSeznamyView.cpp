@@ -205,11 +205,11 @@ void CUiSeznamyView::vytvorZkratky()
     m_zkratky.clear();
     if (!Kontext().GetCasovyStav() || !IsInsertAllowed() || !IsSeznamView(GetActiveView()))
         return;
-    m_zkratky =
-        VytvoritZkratkySlozek(this, Kontext().GetSlozkyStav().GetPismena(), [this](int prikaz) {
-            if (IsComponentInsertEnabled(prikaz))
-                m_stav.PrikazDokumentu(prikaz);
-        });
+    m_zkratky = VytvoritZkratkySlozek(this, Kontext().GetSlozkyStav().GetPismenaPoradi(),
+                                      [this](int prikaz) {
+                                          if (IsComponentInsertEnabled(prikaz))
+                                              m_stav.PrikazDokumentu(prikaz);
+                                      });
 }
 
 bool CUiSeznamyView::IsLocatorEmpty(const CZulpasListLocator& locator) const

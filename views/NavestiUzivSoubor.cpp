@@ -2,6 +2,7 @@
 
 #include "common/VetaPole.h"
 #include "db/CDaoFiltryNavestiCil.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "forms/CBoKNavestiUzivWiz.h"
 #include "forms/ZapisVTransakci.h"
@@ -127,7 +128,7 @@ QString CBoNavestiExport::FormatFiltrVeta(const CDaoFiltrNavestiPolozka& p) cons
 }
 
 QString FormatNavestiExport(CDaoZulpasDataFirma& data, qint32 firma,
-                            const std::vector<qint16>& kody)
+                            const std::vector<qint16>& kody, const std::function<void()>& poNavesti)
 {
     // One builder for each label, one set of the labels written for the whole file.
     QString text;
@@ -136,6 +137,8 @@ QString FormatNavestiExport(CDaoZulpasDataFirma& data, qint32 firma,
         CBoNavestiExport export_(data, firma);
         export_.AddNavesti(kod, 0);
         text += export_.BuildText(&zapsane);
+        if (poNavesti)
+            poNavesti();
     }
     return text;
 }
@@ -314,6 +317,7 @@ constexpr int kNavPrubehZprava = 5851;
 constexpr int kNavImportNic = 16993;
 constexpr int kNavExportHotovo = 5856;
 constexpr int kNavExportVseHotovo = 5857;
+constexpr int kNavExportZprava = 5850;
 constexpr unsigned kNavIkonaInformace = 0x40;
 constexpr unsigned kNavIkonaVykricnik = 0x30;
 constexpr int kNavTextImport = 5852;
@@ -376,6 +380,25 @@ QString ExportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, cons
     ShowMsgFileDlgId(false, cesta,
                      jmeno == NavestiSouborJmeno::Nazev ? kNavExportHotovo : kNavExportVseHotovo,
                      kNavIkonaInformace, okno, true);
+    return cesta;
+}
+
+QString ExportovatNavestiSeznamu(QWidget* okno, const CBoFormKontext& kontext,
+                                 const QString& archiv, const std::vector<qint16>& kody,
+                                 CDaoProgress& prubeh)
+{
+    CDaoZulpasDataFirma& data = *kontext.GetData<CDaoZulpasDataFirma>();
+    const qint32 firma = kontext.GetFirmaId();
+    const QString cesta = NavestiSouborCesta(archiv, QDateTime::currentDateTime());
+    prubeh.SetMessage(platform::tr(kNavExportZprava));
+    prubeh.SetRange(0, int(kody.size()));
+    prubeh.SetMessage(cesta);
+    const QString text = FormatNavestiExport(data, firma, kody, [&prubeh] { prubeh.StepIt(); });
+    if (archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
+        navOznamit(okno, kNavSouborNelze, cesta, QMessageBox::Warning);
+        return {};
+    }
+    ShowMsgFileDlgId(false, cesta, kNavExportVseHotovo, kNavIkonaInformace, okno, true);
     return cesta;
 }
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <vector>
 
+class CDaoProgress;
 class CDaoZulpasDataFirma;
 class QWidget;
 
@@ -59,8 +60,10 @@ private:
 };
 // The records of the labels and of those they refer to, each label once in the file, referred
 // labels before the labels that refer to them; texts escaped.
+// `poNavesti`, when given, is told after each label of `kody` is written.
 QString FormatNavestiExport(CDaoZulpasDataFirma& data, qint32 firma,
-                            const std::vector<qint16>& kody);
+                            const std::vector<qint16>& kody,
+                            const std::function<void()>& poNavesti = {});
 
 // Where the clerk puts a label read from a file: to the firm's label `kod`, under that
 // label's name (its note and filter replaced only with `prepsat`), or with `kod` 0 to a new
@@ -159,6 +162,14 @@ enum class NavestiSouborJmeno
 // was written.
 QString ExportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QString& archiv,
                               qint16 kod, NavestiSouborJmeno jmeno = NavestiSouborJmeno::Cas);
+// The label list's export: the labels `kody` (the chosen rows in the list's order) with the
+// labels they name, each once, in one new UZIV_NAV file of `archiv`, the clerk told where in
+// the file dialog (or that it could not be written). The progress window shows
+// "Export nastavení uživatelského návěští", then the file's path, and steps once per label.
+// The file's path; empty when none was written.
+QString ExportovatNavestiSeznamu(QWidget* okno, const CBoFormKontext& kontext,
+                                 const QString& archiv, const std::vector<qint16>& kody,
+                                 CDaoProgress& prubeh);
 // The clerk's assignment of a label read from a file, in dialog 12017 over `okno`, against the
 // labels of the firm `import` reads for; a new label's name may be neither the firm's nor one
 // `import` stores. With `ptatSePrepsani` a label put to the firm's label of its own name asks

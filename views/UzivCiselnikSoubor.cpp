@@ -23,6 +23,7 @@ namespace {
 constexpr int kPoleHlavicky = 3;
 constexpr int kMinPolePolozky = 7;
 constexpr int kTextPrubeh = 5165;
+constexpr int kTextExportu = 5377;
 constexpr int kChybaPocet = 15474;
 constexpr int kChybaTyp = 15475;
 // A text too long for its column (the log shows the field's message).
@@ -75,7 +76,8 @@ int PocetExportu(const CAoUzivCiselnikList& polozky, int ciselnik)
     }));
 }
 
-QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik)
+QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik,
+                       const std::function<void(const CAoUzivCiselnik&)>& poPolozce)
 {
     QString text;
     int aktualni = -1;
@@ -92,6 +94,8 @@ QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik)
                          QString::number(p.GetCislo()), EscapeVetaPole(p.GetNazev()),
                          EscapeVetaPole(p.GetStat()), QString::number(p.GetZruseno()),
                          EscapeVetaPole(p.GetVkod()));
+        if (poPolozce)
+            poPolozce(p);
     }
     return text;
 }
@@ -137,11 +141,35 @@ KcImportVysledek ImportovatKcSoubor(const CBoFormKontext& kontext, const QString
     return vysledek;
 }
 
-bool ExportovatKcSoubor(const CBoFormKontext& kontext, const QString& cesta, int ciselnik)
+bool ExportovatKcSoubor(const CBoFormKontext& kontext, const QString& cesta, int ciselnik,
+                        CDaoProgress* prubeh)
 {
     CDaoZulpasData& data = *kontext.GetData();
     DataCast<CDaoZulpasDataFirma>(&data)->LoadUzivCiselniky(kontext.GetFirmaId());
-    return ZapsatKcSoubor(cesta, FormatKcSoubor(NacistUzivCiselniky(data), ciselnik));
+    const CAoUzivCiselnikList polozky = NacistUzivCiselniky(data);
+    if (!prubeh)
+        return ZapsatKcSoubor(cesta, FormatKcSoubor(polozky, ciselnik));
+    // "Export číselníku:  " with the list written: the first one's at once, each next one's
+    // when its items begin.
+    const auto textSeznamu = [](int druh) {
+        QString text = platform::tr(kTextExportu);
+        text += QStringLiteral(":  ");
+        text += NazevCiselniku(quint8(druh));
+        return text;
+    };
+    int aktualni = ciselnik;
+    if (ciselnik < 0)
+        aktualni = polozky.empty() ? 0 : polozky.front().GetDruh();
+    prubeh->SetMessage(textSeznamu(aktualni));
+    prubeh->SetRange(0, PocetExportu(polozky, ciselnik));
+    const QString text = FormatKcSoubor(polozky, ciselnik, [&](const CAoUzivCiselnik& p) {
+        if (p.GetDruh() != aktualni) {
+            aktualni = p.GetDruh();
+            prubeh->SetMessage(textSeznamu(aktualni));
+        }
+        prubeh->StepIt();
+    });
+    return ZapsatKcSoubor(cesta, text);
 }
 
 CBoUzivCiselnikImport::CBoUzivCiselnikImport(CAoUzivCiselnikList polozky)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class CDaoProgress;
 class CDaoZulpasData;
@@ -28,7 +29,9 @@ CAoUzivCiselnikList NacistUzivCiselniky(const CDaoZulpasData& data);
 int PocetExportu(const CAoUzivCiselnikList& polozky, int ciselnik);
 // The text of the file: the list's records, or every list's with -1. Texts are escaped so that
 // a separator or a line break inside them is read back equal.
-QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik);
+// `poPolozce`, when given, is told each item written, with the name of its list.
+QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik,
+                       const std::function<void(const CAoUzivCiselnik&)>& poPolozce = {});
 // Writes the text in Windows-1250; false when the file cannot be written.
 bool ZapsatKcSoubor(const QString& cesta, const QString& text);
 
@@ -54,8 +57,10 @@ struct KcImportVysledek
 KcImportVysledek ImportovatKcSoubor(const CBoFormKontext& kontext, const QString& cesta,
                                     CDaoProgress* prubeh = nullptr);
 // Writes the KC file of list `ciselnik` (-1 every list) of the open firm; false when it could
-// not be written.
-bool ExportovatKcSoubor(const CBoFormKontext& kontext, const QString& cesta, int ciselnik);
+// not be written. The progress window, when one is given, names the list being written
+// ("Export číselníku:  " and its name) and steps once per item.
+bool ExportovatKcSoubor(const CBoFormKontext& kontext, const QString& cesta, int ciselnik,
+                        CDaoProgress* prubeh = nullptr);
 
 // The record handler of a KC file: the records change a working copy of the cached items; a
 // header empties its list, items update the item they match or are added.

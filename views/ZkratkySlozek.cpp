@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -12,13 +14,16 @@ constexpr std::size_t kNejvyseZkratek = 50;
 } // namespace
 
 std::vector<QShortcut*> VytvoritZkratkySlozek(QWidget* okno,
-                                              const std::map<QChar, quint16>& pismena,
+                                              const std::vector<std::pair<QChar, quint16>>& pismena,
                                               const std::function<void(int prikaz)>& spustit)
 {
     std::vector<QShortcut*> zkratky;
-    for (const auto& [pismeno, kod] : pismena) {
-        if (zkratky.size() >= kNejvyseZkratek)
-            break;
+    std::set<QChar> pouzita;
+    const std::size_t pocet = std::min(pismena.size(), kNejvyseZkratek);
+    for (std::size_t i = 0; i < pocet; ++i) {
+        const auto& [pismeno, kod] = pismena[i];
+        if (!pouzita.insert(pismeno.toUpper()).second)
+            continue;
         const int prikaz = kPrikazSlozky + kod;
         auto* zkratka =
             new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier,

@@ -197,16 +197,6 @@ QString nazevCastiVL(const QString& text)
     return NahradyNazvuExportu(text);
 }
 
-// The language the slips speak: English and German have tables of their own, every other
-// value the program's texts.
-std::pair<quint8, const platform::StringTables*> jazykVL(const CBoUzivatel& uzivatel)
-{
-    const quint8 jazyk = uzivatel.GetHodnoty().jazyk;
-    if (jazyk == 2 || jazyk == 3)
-        return {jazyk, uzivatel.GetJazykModul()};
-    return {1, nullptr};
-}
-
 } // namespace
 
 // An employment of a slip: its data lines and its payment lines.
@@ -459,7 +449,7 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
 {
     // One slip serves the whole run: each employee's lines replace the last one's.
     if (!m_radkyVL) {
-        const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
+        const auto [jazyk, modul] = CAoRadkyVL::JazykUzivatele(m_data.GetCasovyStav());
         m_radkyVL = std::make_unique<CAoRadkyVL>(m_param, 0, jazyk, modul);
         m_radkyVL->SetTextFirmy(m_textFirmy);
         m_textyVL = TextyVL{m_radkyVL->Text(kTextVyplatniListek), m_radkyVL->Text(kTextAdresa)};
@@ -607,7 +597,7 @@ void CBoExportVypListekXML::AddPaycheck(const CAoXMLNodePtr& root, qint32 pracov
     const NazvyVL& n = *m_nazvyVL;
     XmlNodeWriter& w = m_xml.WriteInside(root);
     if (m_mesic.isNull()) {
-        const auto [jazyk, modul] = jazykVL(m_data.GetCasovyStav()->GetUzivatelRef());
+        const auto [jazyk, modul] = CAoRadkyVL::JazykUzivatele(m_data.GetCasovyStav());
         m_mesic = m_param.obdobiOd.FormatNazevMesice(1, jazyk, modul);
     }
     // The Paycheck's start up to its first section's items begun, made once for the run: the

@@ -8,6 +8,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
 #include <vector>
 
 void CBoSlozkyStav::Clear()
@@ -18,6 +19,7 @@ void CBoSlozkyStav::Clear()
     m_popisy.clear();
     m_rozlozeni.clear();
     m_pismena.clear();
+    m_pismenaPoradi.clear();
 }
 
 const CAoPopisSlozka* CBoSlozkyStav::popis(quint16 kod) const
@@ -254,6 +256,17 @@ void CBoSlozkyStav::SetText(quint16 kod, const QString& mnemo, const QString& na
     m_texty[kod].SetAll(mnemo, nazev, zkratka, zkrklav);
     if (!zkrklav.isNull())
         m_pismena.try_emplace(zkrklav, kod);
+    // A component keeps its place in the order when its letter changes.
+    const auto poradi = std::find_if(m_pismenaPoradi.begin(), m_pismenaPoradi.end(),
+                                     [kod](const auto& p) { return p.second == kod; });
+    if (poradi != m_pismenaPoradi.end()) {
+        if (zkrklav.isNull())
+            m_pismenaPoradi.erase(poradi);
+        else
+            poradi->first = zkrklav;
+    } else if (!zkrklav.isNull()) {
+        m_pismenaPoradi.emplace_back(zkrklav, kod);
+    }
 }
 
 quint16 CBoSlozkyStav::FindKodByMnemo(const QString& mnemo) const

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <utility>
+#include <vector>
 
 class CAoObdobi;
 class CAoParamDDX;
@@ -135,6 +136,12 @@ public:
     // The shortcut letters with the code of the first component that brought each, in letter
     // order (the lists build their Ctrl+letter shortcuts from them).
     const std::map<QChar, quint16>& GetPismena() const { return m_pismena; }
+    // The components whose texts carry a shortcut letter, in the catalogue's order (the order
+    // their texts came in), one pair (letter, code) each.
+    const std::vector<std::pair<QChar, quint16>>& GetPismenaPoradi() const
+    {
+        return m_pismenaPoradi;
+    }
 
     // ---- attributes of the definition (0 or false for a code without one) ----
     quint8 GetVypocet(quint16 kod) const;
@@ -450,6 +457,7 @@ private:
     std::map<quint16, CAoPopisSlozka> m_popisy;
     std::map<quint8, CAoRozlozeni> m_rozlozeni;
     std::map<QChar, quint16> m_pismena;
+    std::vector<std::pair<QChar, quint16>> m_pismenaPoradi;
 
     const CAoStavKonfigHodnoty* m_pKonfig = nullptr;
     const CBoObdobiVUziti* m_pObdobi = nullptr;

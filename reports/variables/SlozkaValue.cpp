@@ -57,7 +57,8 @@ SeznamySlozky slozkaSeznamyZamestnance(const CBoPracMes& mesic, int skupina)
 }
 
 // The lists of one relation month that hold the codes from `od` (the code's hundreds digit,
-// or for a range its tens digit, is `u`; `stovky` the code's own hundreds digit).
+// or for a range its tens digit, is `u`; `stovky` the code's own hundreds digit, which for a
+// range 76TU is 6 and so routes it nowhere).
 SeznamySlozky slozkaSeznamyPomeru(const CBoPracMes& mesic, const CBoPomerMes* pomerMes, quint16 od,
                                   int u, int stovky)
 {
@@ -75,15 +76,12 @@ SeznamySlozky slozkaSeznamyPomeru(const CBoPracMes& mesic, const CBoPomerMes* po
         break;
     case 2:
         // The compensations and benefits the month computes (26xx to 28xx) sit among the
-        // wage items; 29xx may be in either list.
-        if (u == 6 || u == 7 || u == 8) {
+        // wage items, but a one-off benefit (28xx) entered as an absence stays among the
+        // absence items, and 29xx may be in either list: an item lives in one list only, so
+        // reading both counts each once.
+        s.neprit = &pomerMes->m_neprit;
+        if (u >= 6)
             s.mzdy[0] = &pomerMes->m_mzdy;
-        } else if (u == 9) {
-            s.neprit = &pomerMes->m_neprit;
-            s.mzdy[0] = &pomerMes->m_mzdy;
-        } else {
-            s.neprit = &pomerMes->m_neprit;
-        }
         break;
     case 3:
         s.mzdy[0] = &pomerMes->m_vysledky;
@@ -125,7 +123,7 @@ bool slozkaPomer(const CBoPracMes& mesic, CBoMzdyStroj::PomerPos pos, quint16 ko
     if (od > do_)
         return false;
     const int u = kod / 1000 % 10 < 7 ? kod / 100 % 10 : od / 100 % 10;
-    s = slozkaSeznamyPomeru(mesic, slozkaPomerMes(mesic, pos), od, u, od / 100 % 10);
+    s = slozkaSeznamyPomeru(mesic, slozkaPomerMes(mesic, pos), od, u, kod / 100 % 10);
     return true;
 }
 

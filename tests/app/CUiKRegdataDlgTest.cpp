@@ -495,6 +495,89 @@ TEST_F(RegdataDlgTest, TheListChoosesTheFolderThatNewRegistrationsPutTheirLaunch
         0u);
 }
 
+// The program-wide folders stand on the list, the program's data folder where none is kept.
+// The clerk picks a print folder with its "..." button (kept at once); "Export" then offers
+// "zulpas.reg" in it, and a name typed without an extension gets ".reg". The launchers put in
+// a folder afterwards go back to the desktop when that file is imported again, and the dialog
+// shows the folders and the choice the file brought.
+TEST_F(RegdataDlgTest, TheListKeepsTheProgramsFoldersAndExportsIntoThePrintFolder)
+{
+    qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
+    const QString tisky = folder.file("tisky");
+    ASSERT_TRUE(QDir().mkpath(tisky));
+    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), CBoFormKontext{}, nullptr);
+    QString vybrana = tisky;
+    seznam.SetVyberSlozky([&vybrana](QString& slozka) {
+        slozka = vybrana;
+        return true;
+    });
+    seznam.show();
+    const auto pole = [&seznam](int id) {
+        return qobject_cast<QLineEdit*>(GetDlgItem(&seznam, id));
+    };
+    for (const int id : {CUiRegDataList::kIdSpolecny, CUiRegDataList::kIdData,
+                         CUiRegDataList::kIdArchiv, CUiRegDataList::kIdTisky}) {
+        ASSERT_NE(pole(id), nullptr) << id;
+        EXPECT_EQ(pole(id)->text(), folder.file("data")) << id;
+        EXPECT_TRUE(pole(id)->isReadOnly()) << id;
+    }
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdVybratTisky))->click();
+    EXPECT_EQ(pole(CUiRegDataList::kIdTisky)->text(), tisky);
+    EXPECT_EQ(
+        CAoAppRegData(QStringLiteral("ZULPAS")).ReadAppString(QStringLiteral("Tiskovy Folder")),
+        tisky);
+
+    QString nabidnuto;
+    ModalAnswers ulozeni;
+    ulozeni.then([&](QWidget* okno) {
+        auto* dialog = qobject_cast<QFileDialog*>(okno);
+        ASSERT_NE(dialog, nullptr);
+        auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(jmeno, nullptr);
+        nabidnuto = QDir(dialog->directory()).filePath(jmeno->text());
+        jmeno->clear();
+        QTest::keyClicks(jmeno, QStringLiteral("nastaveni"));
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    });
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdExport))->click();
+    EXPECT_TRUE(ulozeni.allGiven());
+    EXPECT_EQ(nabidnuto, tisky + QStringLiteral("/zulpas.reg"));
+    const QString soubor = tisky + QStringLiteral("/nastaveni.reg");
+    ASSERT_TRUE(QFile::exists(soubor));
+
+    // Launchers in a folder and another print folder after the export.
+    vybrana = folder.file("jinde");
+    qobject_cast<QRadioButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdVAdresari))->click();
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdVybratSlozku))->click();
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdVybratTisky))->click();
+    ASSERT_EQ(pole(CUiRegDataList::kIdTisky)->text(), vybrana);
+
+    ModalAnswers obnova;
+    obnova
+        .then([](QWidget* okno) {
+            auto* otazka = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(otazka, nullptr);
+            otazka->button(QMessageBox::Yes)->click();
+        })
+        .then([&soubor](QWidget* okno) {
+            auto* dialog = qobject_cast<QFileDialog*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(jmeno, nullptr);
+            QTest::keyClicks(jmeno, soubor);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdImport))->click();
+    EXPECT_TRUE(obnova.allGiven());
+    EXPECT_EQ(pole(CUiRegDataList::kIdTisky)->text(), tisky);
+    EXPECT_TRUE(
+        qobject_cast<QRadioButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdNaPlose))->isChecked());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(GetDlgItem(&seznam, CUiRegDataList::kIdSlozkaZastupcu))
+                    ->text()
+                    .isEmpty());
+    EXPECT_FALSE(GetDlgItem(&seznam, CUiRegDataList::kIdVybratSlozku)->isEnabled());
+}
+
 // A data set of 9.00 registered for the desktop: the clerk presses "Konvertovat 9.00" in its
 // settings form, says Yes to the question, is told where the copy went and, over the rebuild's
 // information window (9.00 on both sides of its title), that it ended. The data set then holds

@@ -53,6 +53,7 @@
 namespace {
 
 constexpr int kDanRocniSestavy = 44147;
+constexpr quint16 kDanVyuctovaniVzor12 = 64;
 constexpr quint16 kDanVyuctovani = 65;
 constexpr quint16 kDanPriloha1 = 66;
 constexpr quint16 kDanOpravyDane = 68;
@@ -251,6 +252,14 @@ TEST_F(DanoveFormulareOknoTest, TheSettlementOfAdvanceTaxAndItsFirstAttachment)
              {QStringLiteral("Priloha c. 1 / list cislo ..1.. / listu celkem ....2...."),
               QStringLiteral("1. Pila Brno s.r.o. 3 Brno"),
               QStringLiteral("25 5490/1 MFin 5490/1 - vzor c. 9")});
+
+    // The blank older edition 12 of the form, made from the firm's own report list: four
+    // sheets with nothing of the firm's but the report's year.
+    const QStringList prazdny = vytvoritAExportovat(kDanVyuctovaniVzor12);
+    ASSERT_EQ(prazdny.size(), 4) << m_zpravy.join(u'|').toStdString();
+    obsahuje(prazdny[0], {QStringLiteral("25 5459 MFin 5459 - vzor c. 12"),
+                          QStringLiteral("kalendarniho mesice roku 2010")});
+    EXPECT_FALSE(prazdny[0].contains(QStringLiteral("P i l a"))) << prazdny[0].toStdString();
 }
 
 TEST_F(DanoveFormulareOknoTest, TheSettlementOfWithholdingTaxAndItsAttachment)

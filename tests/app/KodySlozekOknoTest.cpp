@@ -122,17 +122,17 @@ TEST_F(KodySlozekOknoTest, TheCodeBoxOffersTheComponentsToPickFrom)
 }
 
 // The list of the employee's absence intervals: its own Insert names no component, so the
-// dialog lets the clerk choose the kind, each offered with its item number ("2300 Nemoc -
-// 187/2006 Sb."); the interval then opened from the sickness's own row shows its kind greyed,
-// again with the number, so that the clerk learns which item a sickness is.
-TEST_F(KodySlozekOknoTest, TheAbsenceIntervalsKindNamesItsItemNumber)
+// dialog lets the clerk choose the kind, each offered by the component's display name
+// ("Nemoc - 187/2006 Sb."); the interval then opened from the sickness's own row shows its
+// kind greyed, by the same name.
+TEST_F(KodySlozekOknoTest, TheAbsenceIntervalsKindIsChosenByTheComponentsName)
 {
     okno()->activateWindow();
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiPracNepView::kView));
     auto* seznam = dynamic_cast<CUiPracNepView*>(okno()->GetViewWidget());
     ASSERT_NE(seznam, nullptr);
-    const QString nemoc = QStringLiteral("2300 Nemoc - 187/2006 Sb.");
+    const QString nemoc = QStringLiteral("Nemoc - 187/2006 Sb.");
     bool vlozeno = false;
     QStringList chybyOkna;
     m_ruce->odpoved = [&](QWidget* w) {
@@ -165,7 +165,7 @@ TEST_F(KodySlozekOknoTest, TheAbsenceIntervalsKindNamesItsItemNumber)
     ASSERT_EQ(stroj().m_pracNeprit.size(), 1u);
     EXPECT_EQ(stroj().m_pracNeprit.front().kod, 2300);
 
-    // The stored interval opened again from its row: the kind is greyed and named with its item.
+    // The stored interval opened again from its row: the kind is greyed, by its name.
     seznam = dynamic_cast<CUiPracNepView*>(okno()->GetViewWidget());
     ASSERT_NE(seznam, nullptr);
     ASSERT_GE(seznam->topLevelItemCount(), 1);

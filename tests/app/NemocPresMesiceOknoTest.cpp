@@ -88,7 +88,7 @@ protected:
             [&](CUiKPracNepritDlg* dlg) {
                 if (pomerNejdriv)
                     pomer(dlg);
-                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdTyp, QStringLiteral("2300 "));
+                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdTyp, QStringLiteral("Nemoc - 187/2006"));
                 urednik::psat(dlg, CUiKPracNepritDlg::kIdZacatek, QStringLiteral("8.2.2010"));
                 urednik::psat(dlg, CUiKPracNepritDlg::kIdKonec, QStringLiteral("26.2.2010"));
                 if (!pomerNejdriv)

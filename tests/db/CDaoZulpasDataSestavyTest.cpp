@@ -38,7 +38,7 @@ protected:
 TEST_F(SestavyTest, TheBuiltInCatalogue)
 {
     const CDaoVestaveneSestavy map = katalog(true);
-    EXPECT_EQ(map.size(), 89u);
+    EXPECT_EQ(map.size(), 90u);
     EXPECT_EQ(map.at(12).lst_param, platform::tr(6020));
     EXPECT_TRUE(map.at(12).lst_param.startsWith(QStringLiteral("2\n1\n4\n32\n")));
     EXPECT_EQ(map.at(5).lst_param, QStringLiteral("65\n100\n30\n6\n"));
@@ -65,8 +65,8 @@ TEST_F(SestavyTest, RegisteringTwiceAddsNothingAndKeepsTheUsersSettings)
 {
     register_(true);
     const int dataKody = value("SELECT count(DISTINCT kod_data) FROM SESTAVY_LST").toInt();
-    EXPECT_EQ(count("SESTAVY_LST"), 89);
-    EXPECT_EQ(count("SESTAVY_ULST"), 89 * 3);
+    EXPECT_EQ(count("SESTAVY_LST"), 90);
+    EXPECT_EQ(count("SESTAVY_ULST"), 90 * 3);
     EXPECT_EQ(count("SESTAVY_UDATA"), dataKody * 3);
     EXPECT_EQ(count("SESTAVY_UDATA", "kod_data=2 AND uzivatel_id=8"), 1); // codes 3 and 4
     EXPECT_EQ(text("SELECT trideni FROM SESTAVY_LST WHERE kod_lst=12"), QStringLiteral("01.vyp"));
@@ -76,8 +76,8 @@ TEST_F(SestavyTest, RegisteringTwiceAddsNothingAndKeepsTheUsersSettings)
     exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno) VALUES (1, 10, 'DANA')");
     std::vector<qint32> uzivatele;
     data.RegisterBuiltinSestavy(katalog(false), uzivatele);
-    EXPECT_EQ(count("SESTAVY_LST"), 89);
-    EXPECT_EQ(count("SESTAVY_ULST"), 89 * 4);
+    EXPECT_EQ(count("SESTAVY_LST"), 90);
+    EXPECT_EQ(count("SESTAVY_ULST"), 90 * 4);
     EXPECT_EQ(count("SESTAVY_UDATA"), dataKody * 4);
     EXPECT_EQ(text("SELECT nazev FROM SESTAVY_LST WHERE kod_lst=3"), platform::tr(5324));
     EXPECT_TRUE(value("SELECT trideni FROM SESTAVY_LST WHERE kod_lst=12").isNull());
@@ -87,7 +87,7 @@ TEST_F(SestavyTest, RegisteringTwiceAddsNothingAndKeepsTheUsersSettings)
               platform::tr(6020));
 
     data.RegisterBuiltinSestava(1, {7}, katalog(false), 19); // not in the catalogue
-    EXPECT_EQ(count("SESTAVY_LST"), 89);
+    EXPECT_EQ(count("SESTAVY_LST"), 90);
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
@@ -172,8 +172,8 @@ TEST_F(SestavyTest, TheReportListDescribesEachReport)
                  .arg(p.kod_data));
     CAoSestParamMap sestavy, word;
     word[1] = CAoSestParam();
-    EXPECT_EQ(data.LoadSestavy(1, 7, sestavy, word), 89);
-    EXPECT_EQ(sestavy.size(), 89u);
+    EXPECT_EQ(data.LoadSestavy(1, 7, sestavy, word), 90);
+    EXPECT_EQ(sestavy.size(), 90u);
     EXPECT_TRUE(word.empty());
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.kod_data);
@@ -190,8 +190,8 @@ TEST_F(SestavyTest, TheReportListDescribesEachReport)
     EXPECT_EQ(sestavy.at(1).obdobiDo, CAoObdobi(5, 2008));
 
     // Without a user every user's rows come back, one entry per report.
-    EXPECT_EQ(data.LoadSestavy(1, std::nullopt, sestavy, word), 89 * 3);
-    EXPECT_EQ(sestavy.size(), 89u);
+    EXPECT_EQ(data.LoadSestavy(1, std::nullopt, sestavy, word), 90 * 3);
+    EXPECT_EQ(sestavy.size(), 90u);
 
     CAoSestParamMap jedna;
     EXPECT_EQ(data.LoadSestava(1, 7, 12, jedna, word), 1);

@@ -157,6 +157,12 @@ TEST_F(CBoExportPMCNBTest, WithoutTheSecretPartOrOrdersNoFileIsWritten)
     EXPECT_TRUE(zrusene->m_chyba.endsWith(QStringLiteral("nebyla zadána tajná část média.")));
     EXPECT_TRUE(soubory().isEmpty());
     EXPECT_EQ(ulozene().soubor_next, 300);
+
+    // A secret part left empty in the dialog is no reason to stop: six zeros take its place.
+    const std::unique_ptr<CBoExport> prazdna = cnb(info, QString(), QString());
+    ASSERT_EQ(prazdna->ExportTxt(false, nullptr), 1) << prazdna->m_chyba.toStdString();
+    EXPECT_TRUE(readFile(prazdna->m_cesta)
+                    .startsWith("UHL1120309Firma s.r.o.        2000145399001500000123000000\r\n"));
 }
 
 // The hand-over day of the medium's form decides the date of the header and of the secret-part

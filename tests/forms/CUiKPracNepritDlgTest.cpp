@@ -127,6 +127,8 @@ protected:
 TEST_F(PracNepritDlgTest, ATypedIntervalIsCheckedAndStored)
 {
     CBoMzdyStroj& s = leden2009();
+    m_stav->GetSlozkyStav().SetText(kNemoc, QString(), QStringLiteral("Nemoc - 187/2006 Sb."),
+                                    QString(), QChar());
     Dlg dlg(kNemoc, CBoFormKontext(*m_stav), nullptr);
     otevrit(dlg);
     EXPECT_EQ(dlg.windowTitle(), "Zadání intervalu nepřítomnosti");
@@ -134,6 +136,8 @@ TEST_F(PracNepritDlgTest, ATypedIntervalIsCheckedAndStored)
     ASSERT_NE(typ, nullptr);
     EXPECT_FALSE(typ->isEnabled());
     EXPECT_EQ(typ->currentData().toInt(), kNemoc);
+    // The kind reads as the component's name in the catalogue, without its number.
+    EXPECT_EQ(typ->currentText(), QStringLiteral("Nemoc - 187/2006 Sb."));
     // Sickness (191) has no excluded-period choice to make, no birth date and never an amount.
     EXPECT_FALSE(GetDlgItem(&dlg, Dlg::kIdVyloucena)->isEnabled());
     EXPECT_FALSE(pracNepritVidet(&dlg, Dlg::kIdPorod));

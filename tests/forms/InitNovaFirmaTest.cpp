@@ -198,9 +198,13 @@ TEST_F(NovaFirmaTest, WritesTheBuiltInWageComponents)
 TEST_F(NovaFirmaTest, ReportsForEveryUser)
 {
     zalozit();
-    EXPECT_EQ(Pocet("SESTAVY_LST"), 89);
+    EXPECT_EQ(Pocet("SESTAVY_LST"), 90);
     EXPECT_EQ(Pocet("SESTAVY_LST", "kod_lst IN (19, 34)"), 0);
-    EXPECT_EQ(Pocet("SESTAVY_ULST"), 89);
+    // The blank older edition of the tax settlement's form is among them, to be printed.
+    EXPECT_EQ(text("SELECT kod_data || ' ' || nazev FROM SESTAVY_LST WHERE kod_lst = 64"),
+              "64 Vyúčtování daně z příjmů fyzických osob ze závislé činnosti / vzor č. 12 - "
+              "(Prázdný formulář)");
+    EXPECT_EQ(Pocet("SESTAVY_ULST"), 90);
     EXPECT_EQ(Pocet("SESTAVY_UDATA"), cislo("SELECT count(DISTINCT kod_data) FROM SESTAVY_LST"));
 }
 
@@ -214,8 +218,8 @@ TEST_F(NovaFirmaTest, RunningTheReportsAgainOnlyAddsTheNewUsersRows)
     druhy.jmeno = QStringLiteral("Mzdová účetní");
     Ulozit([&] { ASSERT_NE(data.InsertUzivatel(druhy), 0); });
     Ulozit([&] { InitSestavyFirmy(CBoFormKontext(casovyStav), firma, QStringLiteral("Pila")); });
-    EXPECT_EQ(Pocet("SESTAVY_LST"), 89);
-    EXPECT_EQ(Pocet("SESTAVY_ULST"), 89 * 2);
+    EXPECT_EQ(Pocet("SESTAVY_LST"), 90);
+    EXPECT_EQ(Pocet("SESTAVY_ULST"), 90 * 2);
     EXPECT_EQ(Pocet("SESTAVY_UDATA"),
               2 * cislo("SELECT count(DISTINCT kod_data) FROM SESTAVY_LST"));
 }

@@ -683,6 +683,8 @@ namespace {
 // - a sickness benefit 2301 of three days (upper half of the units) and 90 minutes (lower
 //   half) from 10 to 12 March, document 123456, paid 1 500 from the relation's earnings
 //   123,4567;
+// - the time of both in the hours form of the method's minute field ("%3.0f:%02.0f": 0 and 90
+//   minutes as "  0:00" and "  1:30");
 // - the same benefit of February (origin 2) and an item 2800 filed by code give no row.
 TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
 {
@@ -732,8 +734,8 @@ TEST_F(CBoZdrojMzdListTest, EveryOwnAbsenceOfTheMonthIsARowWithItsEarnings)
                 "'') || '|' || ifnull(zap_vydelek, '') AS r "
                 "FROM ZSEST_MLNEPRIT WHERE firma_id=1 AND uzivatel_id=7 ORDER BY rowid)"))
             .toString(),
-        QStringLiteral("2|2100|2010-03-08|2010-03-09| |1 a půl dne|0:00|950|950,5000;"
-                       "2|2301|2010-03-10|2010-03-12|123456|3 dny(ů)|1:30|1 500|123,4567"));
+        QStringLiteral("2|2100|2010-03-08|2010-03-09| |1 a půl dne|  0:00|950|950,5000;"
+                       "2|2301|2010-03-10|2010-03-12|123456|3 dny(ů)|  1:30|1 500|123,4567"));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "common/CAoSestParam.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoRadkyVL.h"
 #include "reports/stores/CDBSestavyVyplListky.h"
 
@@ -105,6 +107,27 @@ TEST_F(CBoZdrojVyplListkyTest, EveryEmployeeMonthBecomesItsSlip)
     EXPECT_GT(radku, 3 * 15);
     spustit({12});
     EXPECT_EQ(pocetRadku(), radku);
+}
+
+// A clerk who works in English gets his slips in English: the month of March 2010 in the
+// slip's header is the English month name, as the pay-slip window shows it.
+TEST_F(CBoZdrojVyplListkyTest, TheSlipsSpeakTheLoggedInUsersLanguage)
+{
+    CBoUzivatel& uzivatel = CBoCasovyStav::ProgramovyStav()->GetUzivatel();
+    CBoUzivatelHodnoty hodnoty = uzivatel.GetHodnoty();
+    hodnoty.jazyk = 2;
+    uzivatel.SetUzivatel(hodnoty);
+    uzivatel.LoadJazyk();
+    spustit({12});
+    const QString text = [&] {
+        QString t;
+        for (const CAoRadekVL& r : listek(m_adamkova))
+            t += r.text;
+        return t;
+    }();
+    EXPECT_TRUE(text.contains(QStringLiteral("March 2010"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Březen 2010"))) << text.toStdString();
+    uzivatel.FreeJazyk();
 }
 
 TEST_F(CBoZdrojVyplListkyTest, PayoutFlagChoosesTheEmployeesOfTheRun)

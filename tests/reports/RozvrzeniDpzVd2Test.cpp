@@ -469,6 +469,17 @@ TEST(RozvrzeniDpzVd2Test, TheBlankEdition12)
         64, 2009, [](const CBoSestDpzVd2VetaD& s, CAoSestStrana& strana) { s.BuildList1(strana); });
     porovnat(texty1, list1);
 
+    // Sheet 2: column 4's number and unit centred on its heading, on x 1290.
+    const std::vector<Text> list2 = {
+        {"sl. 4", 1290, -400, C, 8, false},
+        {"částka v Kč", 1290, -450, C, 8, false},
+        {"Na nedoplatcích na", 1290, -160, C, 8, false},
+        {"odvedeno", 1290, -335, C, 8, false},
+    };
+    const std::vector<CAoTistenyText> texty2 = nakreslit<CBoSestDpzVd2VetaD>(
+        64, 2009, [](const CBoSestDpzVd2VetaD& s, CAoSestStrana& strana) { s.BuildList2(strana); });
+    porovnat(texty2, list2);
+
     const std::vector<Text> list4 = {
         {"PROHLAŠUJI, ŽE VŠECHNY MNOU UVEDENÉ ÚDAJE V TOMTO VYÚČTOVÁNÍ DANĚ JSOU PRAVDIVÉ A ÚPLNÉ.",
          70, -1640, L, 9, true, false, kDoMista},

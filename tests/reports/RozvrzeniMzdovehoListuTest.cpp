@@ -45,18 +45,31 @@ protected:
             param.lst_param = volby;
         return tovarna.CreateSestava(18, param);
     }
+
+    // The employee's birth number stored through the engine, as his personal data save it.
+    static void rodneCislo(qint32 id, const QString& cislo)
+    {
+        CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+        ASSERT_EQ(stroj.OpenPracovnik(id), 0);
+        stroj.m_pracovnik.nema_rodcis = 0;
+        stroj.m_pracovnik.rodne_cislo = cislo;
+        ASSERT_TRUE(stroj.SavePracovnik());
+        stroj.ClosePracovnik();
+    }
 };
 
 // The first page of an employee's sheet, landscape: the employee line 4 mm below the page's
-// origin, and the compact block of personal data from the top of the page (160): its title,
-// then eight lines 4 mm apart from 8 mm below it, labels at 0, 600, 1400 and 2300, values at
-// 280, 820, 1600 and right-aligned at 2700. A caption wider than its room before the value
-// may take the narrow face. Employed since 1 January 2005: 6 years and 0 days counted to the
-// end of 2010.
+// origin, its birth number ending at the drawing area's right edge, and the compact block of
+// personal data from the top of the page (160): its title, then eight lines 4 mm apart from 8 mm
+// below it, labels at 0, 600, 1400 and 2300, values at 280, 820, 1600 and right-aligned at 2700. A
+// caption wider than its room before the value may take the narrow face. Employed since 1 January
+// 2005: 6 years and 0 days counted to the end of 2010.
 TEST_F(RozvrzeniMzdovehoListuTest, ThePersonalDataOfALandscapePage)
 {
     datumyVyplat();
-    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 id = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    // Her birth number entered in her personal data.
+    ASSERT_NO_FATAL_FAILURE(rodneCislo(id, QStringLiteral("7501010000")));
     const std::unique_ptr<CBoSestava> s = vytvorit();
     ASSERT_NE(s, nullptr);
     CAoTiskInfo info;
@@ -74,6 +87,9 @@ TEST_F(RozvrzeniMzdovehoListuTest, ThePersonalDataOfALandscapePage)
         {"101", 0, -40, L, 8, false},
         {"Adámková Eva", 300, -40, L, 8, false},
         {"Výroba", 1000, -40, L, 8, false},
+        // The birth number ends at the right edge of the drawing area the page header leaves
+        // on a landscape sheet (100 to 2800).
+        {"750101/0000", 2700, -40, R, 8, false},
         {"ZÁKLADNÍ ÚDAJE", 0, -160, L, 10, true},
         {"Osobní číslo:", 2400, -160, L, 8, false},
         {"101", 2700, -160, R, 8, false},
@@ -140,12 +156,7 @@ TEST_F(RozvrzeniMzdovehoListuTest, TheFirstPortraitPageOfTheSheet)
     datumyVyplat();
     const qint32 id = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
     // Her birth number entered in her personal data.
-    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
-    ASSERT_EQ(stroj.OpenPracovnik(id), 0);
-    stroj.m_pracovnik.nema_rodcis = 0;
-    stroj.m_pracovnik.rodne_cislo = QStringLiteral("7501010000");
-    ASSERT_TRUE(stroj.SavePracovnik());
-    stroj.ClosePracovnik();
+    ASSERT_NO_FATAL_FAILURE(rodneCislo(id, QStringLiteral("7501010000")));
     // The portrait edition, the clerk's first option.
     const std::unique_ptr<CBoSestava> s = vytvorit(QStringLiteral("1\n0\n0\n0\n"));
     ASSERT_NE(s, nullptr);
@@ -243,6 +254,54 @@ TEST_F(RozvrzeniMzdovehoListuTest, TheFirstPortraitPageOfTheSheet)
         const int hodnota = t.uchyt.x() < 120 + 1 ? 300 : 1200;
         EXPECT_LT(t.inkoust.right(), 120 + hodnota) << t.text.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Three employees of three pages each, drawn one after another: only the pages of employees
+// next to the one drawn keep their elements. Drawing Čermák's first page empties nobody's
+// (Adámek is one place away); drawing Černý's empties Adámek's, two places away, and keeps
+// Čermák's; going back to Adámek empties Černý's.
+TEST_F(RozvrzeniMzdovehoListuTest, OnlyTheNeighboursPagesOfTheDrawnEmployeeKeepTheirElements)
+{
+    datumyVyplat();
+    zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    zamestnanec({"Čermák", "Karel", "102", 25000, 0});
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    const std::unique_ptr<CBoSestava> s = vytvorit();
+    ASSERT_NE(s, nullptr);
+    const int stran = s->PreparePages(1);
+    ASSERT_EQ(stran % 3, 0);
+    const int kazdy = stran / 3;
+    const auto plne = [&s, kazdy](int zamestnanec) {
+        const std::size_t prvni = std::size_t(zamestnanec * kazdy);
+        return !s->Definice().GetStrana(prvni).Prvky().empty();
+    };
+    const auto nakreslit = [&s](int strana) {
+        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            s->SetPrint(&device);
+            CAoTiskInfo info;
+            info.m_nCurPage = strana;
+            info.m_right = 2770;
+            info.m_bottom = -1900;
+            s->DrawPage(info);
+            s->SetPrint(nullptr);
+        });
+    };
+    nakreslit(1);
+    nakreslit(1 + kazdy);
+    EXPECT_TRUE(plne(0));
+    EXPECT_TRUE(plne(1));
+    nakreslit(1 + 2 * kazdy);
+    EXPECT_FALSE(plne(0));
+    EXPECT_TRUE(plne(1));
+    EXPECT_TRUE(plne(2));
+    nakreslit(1);
+    EXPECT_TRUE(plne(0));
+    EXPECT_TRUE(plne(1));
+    EXPECT_FALSE(plne(2));
 }
 
 } // namespace

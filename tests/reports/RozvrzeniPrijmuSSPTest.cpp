@@ -11,6 +11,7 @@
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "platform/StringTable.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
@@ -234,6 +235,8 @@ TEST_F(RozvrzeniPrijmuSSPTest, TheConfirmationWithTheYearlyTable)
     ASSERT_TRUE(popis && hodnota);
     EXPECT_LT(popis->inkoust.right(), hodnota->uchyt.x());
     EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
+    // The string table also names this confirmation as the security office asks it.
+    EXPECT_EQ(platform::tr(5356), QStringLiteral("Potvrzení příjmů - NBÚ"));
 }
 
 } // namespace

@@ -63,3 +63,27 @@ TEST_F(SlozkaValueTest, RelationValuesByCodeAndRange)
     EXPECT_EQ(GetSlozkaValuePomerBez(m_obdobi, 1, 7100, {}, bezKodu, s, druhy, vse), 10000);
     EXPECT_DOUBLE_EQ(SumSlozkaValuePomeryDes(m_obdobi, 0, 6000, s, vse), 960.0);
 }
+
+// A one-off benefit entered as an absence of relation 2 stays among its absence items, beside
+// a 29xx item: 2800 and 2900 of 500 Kč each count for the relation, for the employee and in the
+// range 7288 (2800 to 2899), once each. A range 76TU (hundreds digit 6) is routed nowhere:
+// 7600 gives 0 where 6000 gives the relation's agreed 480 minutes.
+TEST_F(SlozkaValueTest, BenefitsAmongTheAbsenceItemsAndTheSixthRange)
+{
+    CBoMzdyStroj& s = spocitejDva();
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(2);
+    for (const quint16 kod : {quint16(2800), quint16(2900)}) {
+        CBoNeprS davka = nepritomnost(kod, 1, InitDatum(2009, 3, 2), InitDatum(2009, 3, 2));
+        davka.hodnota = 50000;
+        mes.AddNeprit(davka);
+    }
+    const CAoVyberSlozky vse;
+    const auto druhy = s.FindPomer(2);
+    ASSERT_TRUE(s.IsPomerPos(druhy));
+    EXPECT_EQ(GetSlozkaValuePomer(m_obdobi, 1, 2800, s, druhy, vse), 50000);
+    EXPECT_EQ(GetSlozkaValuePomer(m_obdobi, 1, 2900, s, druhy, vse), 50000);
+    EXPECT_EQ(GetSlozkaValuePomer(m_obdobi, 1, 7288, s, druhy, vse), 50000);
+    EXPECT_EQ(GetSlozkaValue(m_obdobi, 1, true, true, 2800, s, vse), 50000);
+    EXPECT_EQ(GetSlozkaValuePomer(m_obdobi, 0, 6000, s, druhy, vse), 480);
+    EXPECT_EQ(GetSlozkaValuePomer(m_obdobi, 0, 7600, s, druhy, vse), 0);
+}

@@ -163,6 +163,10 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
     EXPECT_FALSE(view.IsCommandEnabled(CZulpasList::kCmdDelete));
     snimek(QStringLiteral("zulpas-konf-ciselniky.png"));
 
+    // The export shows its progress window: the firm's export, the list written, a step for
+    // each of its six items.
+    QStringList exportPrubeh;
+    view.SetPrubeh([&exportPrubeh] { return std::make_unique<ZaznamPrubehu>(exportPrubeh); });
     odpovedet(QMessageBox::Ok);
     view.OnCommand(CUiSeznKonfView::kCmdExport);
     const CAoObdobi& obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
@@ -170,6 +174,11 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
     ASSERT_TRUE(QFile::exists(cesta));
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_TRUE(zpravy[0].endsWith(cesta));
+    const QString firma = CBoCasovyStav::ProgramovyStav()->GetFirmaNazev();
+    EXPECT_EQ(exportPrubeh, (QStringList{QStringLiteral("create 6155 ") + firma,
+                                         QStringLiteral("msg Export číselníku:  Rodinný stav"),
+                                         QStringLiteral("range 0 6"), "step", "step", "step",
+                                         "step", "step", "step"}));
 
     // A faulty line: reported with the log, nothing taken.
     view.SetVyberSouboru([this](const QString&) {
@@ -248,6 +257,8 @@ TEST_F(KonfViewTest, ALabelGoesToAFileIsDeletedAndComesBackFromIt)
     EXPECT_EQ(view.topLevelItem(0)->text(0), "Prémie");
     klikRadek(0);
 
+    QStringList exportPrubeh;
+    view.SetPrubeh([&exportPrubeh] { return std::make_unique<ZaznamPrubehu>(exportPrubeh); });
     odpovedet(QMessageBox::Ok);
     view.OnCommand(CUiSeznKonfView::kCmdExport);
     ASSERT_EQ(zpravy.size(), 1);
@@ -255,6 +266,13 @@ TEST_F(KonfViewTest, ALabelGoesToAFileIsDeletedAndComesBackFromIt)
     EXPECT_TRUE(zpravy[0].startsWith(platform::tr(5857).section(u'\n', 0, 0)));
     EXPECT_TRUE(cesta.contains(QStringLiteral("UZIV_NAV_")));
     ASSERT_TRUE(QFile::exists(cesta));
+    // The progress window of the firm's export: its text, then the file's path, a step for the
+    // chosen label.
+    EXPECT_EQ(exportPrubeh,
+              (QStringList{QStringLiteral("create 6155 ") +
+                               CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(),
+                           QStringLiteral("msg Export nastavení uživatelského návěští"),
+                           QStringLiteral("range 0 1"), QStringLiteral("msg ") + cesta, "step"}));
 
     odpovedet(QMessageBox::Ok);
     QTest::keyClick(&view, Qt::Key_Delete);

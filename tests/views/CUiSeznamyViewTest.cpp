@@ -557,6 +557,28 @@ TEST_F(SeznamyViewTest, ReliefListRowsOpenTheReliefDetailAndTheRelationOptions)
     EXPECT_EQ(m_stav.obnoveni, 0);
 }
 
+// The shortcuts are the first fifty components with a letter in the catalogue's order: fifty
+// components that all carry "a" give one shortcut (Ctrl+A, the first of them), and the
+// fifty-first, the only one with "b", none.
+TEST_F(SeznamyViewTest, OnlyTheFirstFiftyComponentsWithALetterGetAShortcut)
+{
+    mesic(3, 2009, [](CBoMzdyStroj&) {
+        CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
+        for (quint16 kod = 1500; kod < 1550; ++kod) {
+            definuj(kod, 4, 0x01, CAoObdobi(3, 2009));
+            katalog.SetText(kod, QString(), QStringLiteral("Příplatek"), QString(), QChar(u'a'));
+        }
+        definuj(1550, 4, 0x01, CAoObdobi(3, 2009));
+        katalog.SetText(1550, QString(), QStringLiteral("Bonus"), QString(), QChar(u'b'));
+    });
+    otevrit(CUiSeznamyView::kMzdy);
+    EXPECT_EQ(m_pohled->GetShortcutCount(), 1);
+    m_pohled->setFocus();
+    QTest::keyClick(m_pohled.get(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(m_pohled.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m_stav.prikazy, std::vector<int>({51500}));
+}
+
 // A component with a shortcut letter is inserted with Ctrl and the letter.
 TEST_F(SeznamyViewTest, ShortcutLetterInsertsTheComponent)
 {
