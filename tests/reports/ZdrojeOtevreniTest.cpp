@@ -55,9 +55,9 @@ struct ZdrojTabulek
     std::vector<const char*> tabulky;
     // The monthly income document asks for its month.
     bool volbaBrezna = false;
-    // The source writes each employee's rows when it finishes him: a Storno keeps those of the
-    // employees finished before it.
-    bool poPracovnicich = false;
+    // The table of a source that writes each employee's rows when it finishes him: a Storno
+    // keeps those of the employees finished before it.
+    const char* poPracovnicich = nullptr;
 };
 
 void PrintTo(const ZdrojTabulek& zdroj, std::ostream* os)
@@ -104,8 +104,9 @@ protected:
         const qint32 celkem = radku();
         ASSERT_GT(celkem, 0);
         // The earlier run's heads are marked, to be told from those this run writes.
+        const QString tabulka = QLatin1String(GetParam().poPracovnicich);
         if (GetParam().poPracovnicich)
-            this->sql(QStringLiteral("UPDATE ZSEST_POTVRZ_HLAV SET uplne_jmeno='dřívější'"));
+            this->sql(QStringLiteral("UPDATE %1 SET vtrideni='dřívější'").arg(tabulka));
         // The clerk's Storno at the walk's first look.
         QStringList zaznam;
         ZaznamZruseni zruseni(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
@@ -113,10 +114,11 @@ protected:
         EXPECT_TRUE(zaznam.contains(QStringLiteral("cancel")));
         if (GetParam().poPracovnicich) {
             EXPECT_LE(radku(), celkem);
-            EXPECT_EQ(this->value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_POTVRZ_HLAV WHERE "
-                                                 "uplne_jmeno='dřívější'"))
-                          .toInt(),
-                      0);
+            EXPECT_EQ(
+                this->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE vtrideni='dřívější'")
+                                .arg(tabulka))
+                    .toInt(),
+                0);
         } else
             EXPECT_EQ(radku(), 0);
     }
@@ -237,17 +239,22 @@ INSTANTIATE_TEST_SUITE_P(
                      CBoZdrojPotvUP::kKodData,
                      {"ZSEST_POTVRZ_HLAV", "ZSEST_POT313_VEDL", "ZSEST_POT313_NESCH"},
                      false,
-                     true},
+                     "ZSEST_POTVRZ_HLAV"},
         ZdrojTabulek{
             "Potvrz313",
             CBoZdrojPotvrz313::kKodData,
             {"ZSEST_POTVRZ_HLAV", "ZSEST_POT313_VEDL", "ZSEST_POT313_NESCH", "ZSEST_POT313_POHL"},
             false,
-            true},
-        ZdrojTabulek{"PotvrzZP", CBoZdrojPotvrzZP::kKodData, {"ZSEST_POTVRZ_ZP"}},
-        ZdrojTabulek{"PotvrzSP", CBoZdrojPotvrzSP::kKodData, {"ZSEST_POTVRZ_SP"}},
+            "ZSEST_POTVRZ_HLAV"},
         ZdrojTabulek{
-            "PotvrzSPHlavy", CBoZdrojPotvrzSP::kKodData, {"ZSEST_POTVRZ_HLAV"}, false, true},
+            "PotvrzZP", CBoZdrojPotvrzZP::kKodData, {"ZSEST_POTVRZ_ZP"}, false, "ZSEST_POTVRZ_ZP"},
+        ZdrojTabulek{
+            "PotvrzSP", CBoZdrojPotvrzSP::kKodData, {"ZSEST_POTVRZ_SP"}, false, "ZSEST_POTVRZ_SP"},
+        ZdrojTabulek{"PotvrzSPHlavy",
+                     CBoZdrojPotvrzSP::kKodData,
+                     {"ZSEST_POTVRZ_HLAV"},
+                     false,
+                     "ZSEST_POTVRZ_HLAV"},
         ZdrojTabulek{"PotvDavSSP", CBoZdrojPotvDavSSP::kMesicni, {"ZSEST_POTVDAV_SSP"}, true},
         ZdrojTabulek{"Praxe", CBoZdrojPraxe::kKodData, {"ZSEST_PPOMER_PRAXE"}},
         ZdrojTabulek{"PrehVyuctFin", CBoZdrojPrehVyuctFin::kKodData, {"ZSEST_PREHVYUCTFIN"}},
