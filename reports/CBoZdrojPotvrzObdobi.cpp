@@ -204,15 +204,15 @@ void CBoZdrojPotvrzObdobi::Finish()
         z.hlava = h;
         z.trideni = klic;
         DoplnitZapis(z);
-        m_zapisy.push_back(std::move(z));
+        // Each row goes in as the employee is finished: a row the database refuses is shown
+        // and the employee's other rows and the later employees are still written.
+        if (m_potvrzeni) {
+            m_potvrzeni->InsertPotvrzHlav(GetKodData(), *m_stroj, z.hlava, z.trideni);
+            if (z.vedl || !z.nesch.empty() || !z.pohl.empty())
+                m_potvrzeni->InsertP313(GetKodData(), h.pracovnik_id, h.pomer_id,
+                                        z.vedl ? &*z.vedl : nullptr, &z.nesch, &z.pohl);
+        }
     }
-}
-
-void CBoZdrojPotvrzObdobi::FlushData()
-{
-    CBoZdroj::FlushData();
-    if (m_potvrzeni && IsActive())
-        m_potvrzeni->WritePotvrz313(GetKodData(), m_zapisy);
 }
 
 CAoObdobi CBoZdrojPotvrzObdobi::GetMesicHlaseni(const CAoPotvrzHlav& hlava) const

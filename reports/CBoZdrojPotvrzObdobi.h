@@ -51,9 +51,8 @@ bool IsObdobiPotvrzeniPlatne(const CAoObdobi& obdobi);
 
 // The base of the certificates an employer issues for one employee over a chosen period: the
 // choice of period and relations, one head per covered relation, and the months of the
-// employee's run (the union of the covered relations' periods). Every certificate of the run
-// is written in the run's finishing step, all in one transaction in place of the previous
-// run's, so that a failure leaves the previous certificates whole.
+// employee's run (the union of the covered relations' periods). The previous run's rows of the
+// data code go when the source is made; each employee's rows are written when he is finished.
 class CBoZdrojPotvrzObdobi : public CBoZdroj
 {
 public:
@@ -63,11 +62,9 @@ public:
     void Init(const CAoSestParam* definice) override;
     void BeginPracovnik(qint32 argument) override;
     void Finish() override;
-    void FlushData() override;
 
     const CAoVolbyZapList& GetVolby() const { return m_volby; }
     const std::vector<CAoPotvrzHlav>& GetHlavy() const { return m_hlavy; }
-    const std::vector<CAoPotvrz313Zapis>& GetZapisy() const { return m_zapisy; }
     // The last month of a covered relation's own period (an empty period for another).
     CAoObdobi GetKonecObdobiPomeru(quint16 pomer) const;
 
@@ -109,7 +106,6 @@ private:
     CAoVolbyZapList m_volby;
     CAoObdobi m_zvoleneOd;
     CAoObdobi m_zvoleneDo;
-    std::vector<CAoPotvrz313Zapis> m_zapisy;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyPotvrzeni> m_potvrzeni;
 };

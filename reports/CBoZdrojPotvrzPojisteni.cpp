@@ -6,7 +6,6 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoPracovnik.h"
 #include "common/Datum.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -182,26 +181,19 @@ void CBoZdrojPotvrzZP::Finish()
     const QString trideni = m_stroj->m_pracovnik.FormatPracovnikRadek(m_stroj->GetPracovnikId());
     const qint32 firma = m_param.stav ? m_param.stav->GetFirma() : 0;
     CDaoZulpasDataPrihlaseni* data = m_data;
+    std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>> radky;
     for (const CAoPotvrzHlav& h : m_hlavy) {
         for (CAoPotvrzZPRadek& r : RozdelitStranky(m_pojistovny, [&](qint32 org) {
                  return GetTextOrganizacePotvrzeni(data, firma, org);
              })) {
             r.pomer_id = static_cast<qint16>(h.pomer_id);
-            m_radky.push_back({h.pracovnik_id, trideni, r});
+            radky.push_back({h.pracovnik_id, trideni, r});
         }
     }
-}
-
-void CBoZdrojPotvrzZP::FlushData()
-{
-    if (!m_sestavy || !m_sestavy->GetData<CDaoZulpasDataPrihlaseni>() || !IsActive()) {
-        CBoZdroj::FlushData();
-        return;
-    }
-    CDaoTransScopeGuard scope(m_sestavy->GetData<CDaoZulpasDataPrihlaseni>()->GetTransScope());
-    CBoZdrojPotvrzObdobi::FlushData();
-    m_potvrzPoj->WritePotvrzZP(m_radky);
-    scope.Commit();
+    // The employee's sheets go in as he is finished.
+    if (m_potvrzPoj)
+        m_potvrzPoj->WritePotvrzZP(radky);
+    m_radky.insert(m_radky.end(), radky.begin(), radky.end());
 }
 
 // ---- social insurance bases ----
@@ -262,6 +254,7 @@ void CBoZdrojPotvrzSP::Finish()
     CBoZdrojPotvrzObdobi::Finish();
     const QString trideni = m_stroj->m_pracovnik.FormatPracovnikRadek(m_stroj->GetPracovnikId());
     const QString textUradu = GetTextOrganizacePotvrzeni(m_data, firma, urad);
+    std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>> radky;
     for (const CAoPotvrzHlav& h : m_hlavy) {
         const auto it = m_sumy.find(h.pomer_id);
         if (it == m_sumy.end())
@@ -270,20 +263,12 @@ void CBoZdrojPotvrzSP::Finish()
         r.pomer_pg = 0;
         if (urad != 0)
             r.soc_kod = textUradu;
-        m_radky.push_back({h.pracovnik_id, trideni, r});
+        radky.push_back({h.pracovnik_id, trideni, r});
     }
-}
-
-void CBoZdrojPotvrzSP::FlushData()
-{
-    if (!m_sestavy || !m_sestavy->GetData<CDaoZulpasDataPrihlaseni>() || !IsActive()) {
-        CBoZdroj::FlushData();
-        return;
-    }
-    CDaoTransScopeGuard scope(m_sestavy->GetData<CDaoZulpasDataPrihlaseni>()->GetTransScope());
-    CBoZdrojPotvrzObdobi::FlushData();
-    m_potvrzPoj->WritePotvrzSP(m_radky);
-    scope.Commit();
+    // The employee's certificate goes in as he is finished.
+    if (m_potvrzPoj)
+        m_potvrzPoj->WritePotvrzSP(radky);
+    m_radky.insert(m_radky.end(), radky.begin(), radky.end());
 }
 
 void RegisterZdrojePotvrzPojisteni(CBoZdrojeTovarna& tovarna)

@@ -59,7 +59,6 @@ public:
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
     void Finish() override;
-    void FlushData() override;
 
     struct Pojistovna
     {
@@ -95,7 +94,6 @@ public:
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
     void Finish() override;
-    void FlushData() override;
 
     const std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>>& GetRadky() const { return m_radky; }
 

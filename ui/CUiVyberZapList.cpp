@@ -50,6 +50,7 @@ CUiVyberZapList::CUiVyberZapList(const CAoPomeryVyber* pomery, QWidget* parent)
       m_ok(new QPushButton(QStringLiteral("OK")))
 {
     setObjectName(QString::number(kIdd));
+    setWindowTitle(QStringLiteral("Nastavení sestavy při ukončení poměru"));
     const std::pair<QWidget*, int> ids[] = {
         {m_comboOd, kIdcOd},          {m_comboDo, kIdcDo},    {m_ukoncene, kIdcUkoncene},
         {m_vsichni, kIdcVsichni},     {m_seznam, kIdcSeznam}, {m_oznacVse, kIdcOznacVse},

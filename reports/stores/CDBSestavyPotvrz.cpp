@@ -66,14 +66,16 @@ void CDBSestavyPotvrz::OpenPotvrzSP()
 
 void CDBSestavyPotvrz::WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky)
 {
-    SestavyUloziste<VazbaPotvrzZP>(m_zaklad.GetRozsah())
-        .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
+    SestavyUloziste<VazbaPotvrzZP> tabulka(m_zaklad.GetRozsah());
+    for (const auto& r : radky)
+        tabulka.Vlozit(r);
 }
 
 void CDBSestavyPotvrz::WritePotvrzSP(const std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>>& radky)
 {
-    SestavyUloziste<VazbaPotvrzSP>(m_zaklad.GetRozsah())
-        .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
+    SestavyUloziste<VazbaPotvrzSP> tabulka(m_zaklad.GetRozsah());
+    for (const auto& r : radky)
+        tabulka.Vlozit(r);
 }
 
 bool CDBSestavyPotvrz::LoadPotvrzZP(qint32 pracovnik, qint16 pomer, qint16 stranka,

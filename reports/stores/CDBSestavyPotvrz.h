@@ -26,8 +26,8 @@ public:
     void OpenPotvrzZP();
     void OpenPotvrzSP();
     void OpenPotvDavSSP(quint16 kodLst);
-    // Replace the firm's and user's rows by those of a run, in one transaction: a row that
-    // cannot be written fails the whole write and the previous rows stay.
+    // An employee's rows added to the run's: a row the database refuses is shown and the others
+    // are written.
     void WritePotvrzZP(const std::vector<CAoPotvrzZapis<CAoPotvrzZPRadek>>& radky);
     void WritePotvrzSP(const std::vector<CAoPotvrzZapis<CAoPotvrzSPRadek>>& radky);
     // The page of the employee's relation, emptied first; false without one.

@@ -155,63 +155,18 @@ void CDBSestavyPotvrzeni::InsertP313(quint16 kodData, qint32 pracovnik, quint16 
     static const SestavyTabulka<VazbaP313Nesch> neschopnosti;
     static const SestavyTabulka<VazbaP313Pohl> pohledavky;
     CreateP313();
-    CBoCasovyStav* stav = m_zaklad.GetRozsah().GetCasovyStav();
-    stav->AddTransRef();
-    stav->BeginTrans();
-    if (vedl) {
-        PozadovatZapis(*m_p313Vedl);
-        m_zaklad.ZapsatRadek(vedlejsi, {pracovnik, pomer, *vedl}, kodData);
-    }
+    if (vedl)
+        m_zaklad.VlozitRadek(vedlejsi, {pracovnik, pomer, *vedl}, kodData);
     if (nesch) {
-        for (const CAoP313Nesch& n : *nesch) {
-            PozadovatZapis(*m_p313Nesch);
-            m_zaklad.ZapsatRadek(neschopnosti, {pracovnik, pomer, n}, kodData);
-        }
+        for (const CAoP313Nesch& n : *nesch)
+            m_zaklad.VlozitRadek(neschopnosti, {pracovnik, pomer, n}, kodData);
     }
     if (pohl) {
         for (const CAoP313Pohl& p : *pohl) {
-            if (p.priznak == 0)
-                continue;
-            PozadovatZapis(*m_p313Pohl);
-            m_zaklad.ZapsatRadek(pohledavky, {pracovnik, pomer, p}, kodData);
+            if (p.priznak != 0)
+                m_zaklad.VlozitRadek(pohledavky, {pracovnik, pomer, p}, kodData);
         }
     }
-    stav->CommitTrans();
-}
-
-void CDBSestavyPotvrzeni::WritePotvrz313(quint16 kodData,
-                                         const std::vector<CAoPotvrz313Zapis>& zapisy)
-{
-    static const SestavyTabulka<VazbaPotvrzHlav> hlavy;
-    static const SestavyTabulka<VazbaP313Vedl> vedlejsi;
-    static const SestavyTabulka<VazbaP313Nesch> neschopnosti;
-    static const SestavyTabulka<VazbaP313Pohl> pohledavky;
-    CDaoTransScopeGuard scope(m_zaklad.GetTransScope());
-    const CDaoSqlText filtr = m_zaklad.Filtr(static_cast<qint16>(kodData));
-    // A failed delete has been shown; it ends the write, so the previous rows stay whole.
-    const auto smazat = [&](auto&& rs) {
-        rs.m_strFilter = filtr;
-        if (!rs.DeleteByFilter())
-            throw CDaoException(CDaoException::kNotUpdatable, rs.GetDefaultSQL(),
-                                QStringLiteral("The previous rows could not be removed."));
-    };
-    smazat(CDaoSestTabulka<VazbaPotvrzHlav>(databaze()));
-    smazat(CDaoSestTabulka<VazbaP313Vedl>(databaze()));
-    smazat(CDaoSestTabulka<VazbaP313Nesch>(databaze()));
-    smazat(CDaoSestTabulka<VazbaP313Pohl>(databaze()));
-    for (const CAoPotvrz313Zapis& z : zapisy) {
-        const qint32 pracovnik = z.hlava.pracovnik_id;
-        const quint16 pomer = z.hlava.pomer_id;
-        m_zaklad.ZapsatRadek(hlavy, {pracovnik, z.trideni, z.hlava, {}}, kodData);
-        if (z.vedl)
-            m_zaklad.ZapsatRadek(vedlejsi, {pracovnik, pomer, *z.vedl}, kodData);
-        for (const CAoP313Nesch& n : z.nesch)
-            m_zaklad.ZapsatRadek(neschopnosti, {pracovnik, pomer, n}, kodData);
-        for (const CAoP313Pohl& p : z.pohl)
-            if (p.priznak != 0)
-                m_zaklad.ZapsatRadek(pohledavky, {pracovnik, pomer, p}, kodData);
-    }
-    scope.Commit();
 }
 
 void CDBSestavyPotvrzeni::ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer,

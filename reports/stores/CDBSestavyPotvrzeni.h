@@ -40,14 +40,10 @@ public:
     void CreateP313();
     void BeginP313(quint16 kodData);
     void CloseP313();
-    // The certificate rows of one relation in one transaction; deduction lines only with their
-    // flag. Failures are passed on.
+    // The certificate rows of one relation, each in a transaction of its own; deduction lines
+    // only with their flag. A row the database refuses is shown and the others are written.
     void InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer, const CAoP313Vedl* vedl,
                     const std::vector<CAoP313Nesch>* nesch, const std::vector<CAoP313Pohl>* pohl);
-    // The certificates of a run in place of the previous run's of the data code: heads,
-    // relation rows, periods and reported deductions in one transaction; a failed write leaves
-    // the previous rows and is passed on.
-    void WritePotvrz313(quint16 kodData, const std::vector<CAoPotvrz313Zapis>& zapisy);
     // Periods by start, end and kind, deductions by table, order and kind, appended.
     void ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
                   std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);

@@ -298,19 +298,21 @@ TEST(Potvrz313SrazkyTest, ALoanOverThreeMonthsSumsWhatWasDeducted)
     EXPECT_EQ(jen.size(), 1u);
 }
 
-TEST_F(CBoZdrojPotvrz313Test, AFailedRowLeavesThePreviousRunsCertificates)
+TEST_F(CBoZdrojPotvrz313Test, ARefusedRowIsShownAndTheOtherRowsAreWritten)
 {
     const qint32 id = odchazejici();
     spustitPotvrzeni(kLst313, nullptr);
     ASSERT_EQ(cist(id).pohl.size(), 2u);
-    // The second run cannot write the loan's row: it fails as a whole, and the certificates of
-    // the first run stay whole rather than half replaced.
+    // The second run cannot write the loan's row: the refusal is shown, the run goes on, and the
+    // certificate has its head, its period and the other deduction of this run.
     sql(QStringLiteral("CREATE TRIGGER p313_odmitnout BEFORE INSERT ON ZSEST_POT313_POHL WHEN "
                        "NEW.splatka = 1000 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(spustitPotvrzeni(kLst313, nullptr), CDaoException);
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustitPotvrzeni(kLst313, nullptr));
+    EXPECT_FALSE(m_handler.errors.empty());
     const Certifikat c = cist(id);
     EXPECT_EQ(c.hlava.uplne_jmeno, QStringLiteral("Petr Dvořák"));
-    EXPECT_EQ(c.pohl.size(), 2u);
+    EXPECT_EQ(c.pohl.size(), 1u);
     EXPECT_EQ(c.nesch.size(), 1u);
     m_handler.errors.clear();
 }

@@ -50,23 +50,25 @@ TEST_F(CDBSestavyPotvrzTest, ARunsPagesAreReadBackPerRelationAndPage)
     ASSERT_TRUE(m_potvrz.LoadPotvrzSP(4, 1, 1, sp));
     EXPECT_EQ(sp.soc_kod, QStringLiteral("A"));
     EXPECT_EQ(sp.soc_poj, 5000);
-    // The next run replaces the rows of the firm and user.
+    // The next run's open removes the rows of the firm and user; its rows follow.
+    m_potvrz.OpenPotvrzZP();
     m_potvrz.WritePotvrzZP({{5, QStringLiteral("Bílá"), {1, 1, "111", 1000, 135, {}, 0, 0}}});
     EXPECT_FALSE(m_potvrz.LoadPotvrzZP(4, 1, 1, zp));
     EXPECT_TRUE(m_potvrz.LoadPotvrzZP(5, 1, 1, zp));
 }
 
-TEST_F(CDBSestavyPotvrzTest, ARefusedRowKeepsThePreviousRows)
+TEST_F(CDBSestavyPotvrzTest, ARefusedRowIsShownAndTheOtherRowsAreWritten)
 {
-    m_potvrz.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 20000, 5000}}});
     sql(QStringLiteral("CREATE TRIGGER potvrz_odmitnout BEFORE INSERT ON ZSEST_POTVRZ_SP WHEN "
                        "NEW.pracovnik_id = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(m_potvrz.WritePotvrzSP({{4, QStringLiteral("Adam"), {1, 1, "A", 1, 1}},
-                                         {5, QStringLiteral("Bílá"), {1, 1, "A", 2, 2}}}),
-                 CDaoException);
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(m_potvrz.WritePotvrzSP({{5, QStringLiteral("Bílá"), {1, 1, "A", 2, 2}},
+                                            {4, QStringLiteral("Adam"), {1, 1, "A", 1, 1}}}));
+    EXPECT_FALSE(m_handler.errors.empty());
     CAoPotvrzSPRadek sp;
+    EXPECT_FALSE(m_potvrz.LoadPotvrzSP(5, 1, 1, sp));
     ASSERT_TRUE(m_potvrz.LoadPotvrzSP(4, 1, 1, sp));
-    EXPECT_EQ(sp.soc_zak, 20000);
+    EXPECT_EQ(sp.soc_zak, 1);
     m_handler.errors.clear();
 }
 

@@ -55,6 +55,9 @@ struct ZdrojTabulek
     std::vector<const char*> tabulky;
     // The monthly income document asks for its month.
     bool volbaBrezna = false;
+    // The table of a source that writes each employee's rows when it finishes him: a Storno
+    // keeps those of the employees finished before it.
+    const char* poPracovnicich = nullptr;
 };
 
 void PrintTo(const ZdrojTabulek& zdroj, std::ostream* os)
@@ -98,13 +101,26 @@ protected:
     void zrusenyBeh()
     {
         spustitZdroj();
-        ASSERT_GT(radku(), 0);
+        const qint32 celkem = radku();
+        ASSERT_GT(celkem, 0);
+        // The earlier run's heads are marked, to be told from those this run writes.
+        const QString tabulka = QLatin1String(GetParam().poPracovnicich);
+        if (GetParam().poPracovnicich)
+            this->sql(QStringLiteral("UPDATE %1 SET vtrideni='dřívější'").arg(tabulka));
         // The clerk's Storno at the walk's first look.
         QStringList zaznam;
         ZaznamZruseni zruseni(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
         spustitZdroj(&zruseni);
         EXPECT_TRUE(zaznam.contains(QStringLiteral("cancel")));
-        EXPECT_EQ(radku(), 0);
+        if (GetParam().poPracovnicich) {
+            EXPECT_LE(radku(), celkem);
+            EXPECT_EQ(
+                this->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE vtrideni='dřívější'")
+                                .arg(tabulka))
+                    .toInt(),
+                0);
+        } else
+            EXPECT_EQ(radku(), 0);
     }
 };
 
@@ -221,14 +237,24 @@ INSTANTIATE_TEST_SUITE_P(
                      {"ZSEST_POT_VPT", "ZSEST_POT_VPT_ROZHOBD"}},
         ZdrojTabulek{"PotvUP",
                      CBoZdrojPotvUP::kKodData,
-                     {"ZSEST_POTVRZ_HLAV", "ZSEST_POT313_VEDL", "ZSEST_POT313_NESCH"}},
+                     {"ZSEST_POTVRZ_HLAV", "ZSEST_POT313_VEDL", "ZSEST_POT313_NESCH"},
+                     false,
+                     "ZSEST_POTVRZ_HLAV"},
         ZdrojTabulek{
             "Potvrz313",
             CBoZdrojPotvrz313::kKodData,
-            {"ZSEST_POTVRZ_HLAV", "ZSEST_POT313_VEDL", "ZSEST_POT313_NESCH", "ZSEST_POT313_POHL"}},
-        ZdrojTabulek{"PotvrzZP", CBoZdrojPotvrzZP::kKodData, {"ZSEST_POTVRZ_ZP"}},
-        ZdrojTabulek{"PotvrzSP", CBoZdrojPotvrzSP::kKodData, {"ZSEST_POTVRZ_SP"}},
-        ZdrojTabulek{"PotvrzSPHlavy", CBoZdrojPotvrzSP::kKodData, {"ZSEST_POTVRZ_HLAV"}},
+            {"ZSEST_POTVRZ_HLAV", "ZSEST_POT313_VEDL", "ZSEST_POT313_NESCH", "ZSEST_POT313_POHL"},
+            false,
+            "ZSEST_POTVRZ_HLAV"},
+        ZdrojTabulek{
+            "PotvrzZP", CBoZdrojPotvrzZP::kKodData, {"ZSEST_POTVRZ_ZP"}, false, "ZSEST_POTVRZ_ZP"},
+        ZdrojTabulek{
+            "PotvrzSP", CBoZdrojPotvrzSP::kKodData, {"ZSEST_POTVRZ_SP"}, false, "ZSEST_POTVRZ_SP"},
+        ZdrojTabulek{"PotvrzSPHlavy",
+                     CBoZdrojPotvrzSP::kKodData,
+                     {"ZSEST_POTVRZ_HLAV"},
+                     false,
+                     "ZSEST_POTVRZ_HLAV"},
         ZdrojTabulek{"PotvDavSSP", CBoZdrojPotvDavSSP::kMesicni, {"ZSEST_POTVDAV_SSP"}, true},
         ZdrojTabulek{"Praxe", CBoZdrojPraxe::kKodData, {"ZSEST_PPOMER_PRAXE"}},
         ZdrojTabulek{"PrehVyuctFin", CBoZdrojPrehVyuctFin::kKodData, {"ZSEST_PREHVYUCTFIN"}},

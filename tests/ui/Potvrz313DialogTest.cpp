@@ -37,6 +37,7 @@ TEST_F(Potvrz313DialogTest, TheClerkChoosesEveryEmployeeInTheDialog)
         auto* dialog = qobject_cast<CUiVyberZapList*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         videno = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Nastavení sestavy při ukončení poměru"));
         // Two employees in the run: no relation list.
         EXPECT_FALSE(dialog->Seznam()->isVisible());
         dialog->grab().save(QStringLiteral("Potvrz313DialogTest.png"));
