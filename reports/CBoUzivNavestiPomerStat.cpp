@@ -125,7 +125,7 @@ std::span<const CBoUzivNavesti::RadekStatPomeru> CBoUzivNavesti::GetRadkyStatPom
          }},
         {17131,
          [](S& s) {
-             s.v = std::min(std::max<qint32>(s.mes.GetUvazekTydne(), 0),
+             s.v = std::min(std::max<qint32>(s.mes.GetTydenniPracDoba(s.obdobi), 0),
                             std::max<qint32>(s.mes.GetStanPracDobaTydne(s.obdobi), 0));
              return true;
          }},

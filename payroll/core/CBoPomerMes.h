@@ -411,6 +411,9 @@ public:
     qint32 GetUvazekTydne() const;
     qint32 GetStanPracDobaDenne(const CAoObdobi& obdobi) const;
     qint32 GetStanPracDobaTydne(const CAoObdobi& obdobi) const;
+    // The agreed weekly working time of the month's item 6000 by its working-time kind: the
+    // individual week from its calendar, a share of the set week for the proportional kinds.
+    qint32 GetTydenniPracDoba(const CAoObdobi& obdobi) const;
     double GetPomerUvazku() const;
     double GetPomerUvazku4() const;
     qint32 GetHodinyDne(const COleDateTime& datum, quint16 kod) const;

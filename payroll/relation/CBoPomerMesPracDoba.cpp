@@ -419,6 +419,23 @@ qint32 CBoPomerMes::GetStanPracDobaTydne(const CAoObdobi& obdobi) const
     return GetStanPracDobaDenne(obdobi) * 5;
 }
 
+qint32 CBoPomerMes::GetTydenniPracDoba(const CAoObdobi& obdobi) const
+{
+    quint8 druh = 0;
+    const CBoMzdaS* polozka = GetUvazek(&druh);
+    CAoUvazekPolozka uvazek;
+    uvazek.druh = druh;
+    uvazek.hodnota = polozka ? polozka->hodnota : 0;
+    uvazek.sazba = polozka ? polozka->sazba : 0;
+    const CAoPomerKalendarS* kalendar = pracDobaKalendar(*this);
+    TydenniRozvrh rozvrh{};
+    if (kalendar) {
+        for (std::size_t d = 0; d < rozvrh.size(); ++d)
+            rozvrh[d] = quint16(kalendar->minsmena[d]);
+    }
+    return ::GetTydenniPracDoba(uvazek, kalendar ? &rozvrh : nullptr, GetStanPracDobaTydne(obdobi));
+}
+
 namespace {
 
 // The ratio of the kinds 2 and 11 by their calendar: a divisor of 0 gives the neutral 1.0.

@@ -277,7 +277,8 @@ void CBoPomerMes::FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer
     mesic.denniDobaPomeru = denni;
     mesic.denniDobaVychozi = vychozi;
     mesic.koeficientUvazku = GetPomerUvazku4();
-    mesic.tydenniDobaRozvrhu = GetTydenniPracDoba(uvazek, kalendar ? &rozvrh : nullptr, denni * 5);
+    mesic.tydenniDobaRozvrhu =
+        ::GetTydenniPracDoba(uvazek, kalendar ? &rozvrh : nullptr, denni * 5);
 
     const quint16 trida = GetPlatovaTridaTarif(slozky, true, obdobi);
     if (const CAoTTarifText* text = tarify.GetText(qint16(trida)))

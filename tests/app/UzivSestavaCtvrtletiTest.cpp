@@ -151,6 +151,24 @@ TEST_F(UzivSestavaCtvrtletiTest, TheEmployeesRowsShowEachMonthAndTheQuarterWithT
     EXPECT_TRUE(strany[0].contains(QStringLiteral("Platy ctvrtleti"))) << text;
 }
 
+// The survey's period (17226) beside the surname: the closed first quarter gives the months
+// "1-3" in every row.
+TEST_F(UzivSestavaCtvrtletiTest, TheSurveysPeriodIsTheReportsMonths)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        ulozitSestavu(QStringLiteral("Období šetření"), Z::kTypPracovnik, false,
+                      {sloupec(1, 12493, 1, Z::kTriditBit, QStringLiteral("Příjmení")),
+                       sloupec(2, 17226, 1, 0, QStringLiteral("Období"))}));
+    vytvoritAExportovat();
+    EXPECT_EQ(radky(2), (QStringList{
+                            QStringLiteral("0:Příjmení|Období"),
+                            QStringLiteral("1:Absolon|1-3"),
+                            QStringLiteral("1:Bílý|1-3"),
+                            QStringLiteral("1:Černý|1-3"),
+                        }))
+        << m_zpravy.join(u'|').toStdString();
+}
+
 // "Měsíce rozloženě": each month gives rows of its own, with the month (12002) beside the
 // salary; the grand total adds the nine rows: 45 000 + 47 000 + 49 000 = 141 000.
 TEST_F(UzivSestavaCtvrtletiTest, SpreadMonthsGiveEachMonthsRowsAndTheQuartersTotal)

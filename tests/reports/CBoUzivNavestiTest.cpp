@@ -1771,6 +1771,20 @@ TEST_F(CBoUzivNavestiTest, SurveyCodesOfARelation)
     porovnejPomer(m_navesti, m_katalog, s, 1, {{17690, QStringLiteral("CZ0100")}});
 }
 
+// The survey's weekly working time of a relation whose item 6000 gives the proportional
+// kind 40: 240 of the regime's 480 minutes a day, the relation's own set day 450 minutes. By
+// hand: the share 240 x 10 000 / 480 = 5 000, of the set week 5 x 450 = 2 250 gives 1 125,
+// below the full week 2 250 (five times the agreed 240 would give 1 200).
+TEST_F(CBoUzivNavestiTest, SurveysWeeklyTimeOfAProportionalRelation)
+{
+    Pomer podil;
+    podil.sjednany = 240;
+    podil.druh = 40;
+    CBoMzdyStroj& s = spocitej(
+        3, 2009, {podil}, [](CBoMzdyStroj& stroj) { stroj.m_pomery.front().stan_pdoba = 450; });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{17131, qint32(1125)}});
+}
+
 // The place-of-work codes the survey knows: Prague's districts read as Prague, two regions'
 // old district codes as their current ones; anything else as it stands.
 TEST(PlaceOfWorkCodeTest, OldAndDistrictCodes)
