@@ -269,9 +269,11 @@ std::span<const CBoUzivNavesti::RadekDoby> CBoUzivNavesti::GetRadkyDoby()
     };
     static constexpr auto radky = std::to_array<CAoRadekNavesti<S>>({
         {12011, [](S& s) { return s.Set(qint32(s.pomer.GetPraxeRoku())); }},
-        {12024, [](S& s) { return s.Set(qMax<qint32>(s.mes.GetUvazekTydne(), 0)); }},
+        // The weekly working time by the relation's working-time kind, as the survey's 17131.
+        {12024, [](S& s) { return s.Set(qMax<qint32>(s.mes.GetTydenniPracDoba(s.obdobi), 0)); }},
         {12195, [](S& s) { return s.Set(qMax<qint32>(s.mes.GetStanPracDobaTydne(s.obdobi), 0)); }},
-        {12258, [](S& s) { return s.Set(qMax<qint32>(s.mes.GetUvazekTydne(), 0) / 5); }},
+        {12258,
+         [](S& s) { return s.Set(qMax<qint32>(s.mes.GetTydenniPracDoba(s.obdobi), 0) / 5); }},
         {12322, [](S& s) { return s.Set(qint32(s.odmenovani == 1 || s.odmenovani == 3 ? 1 : 2)); }},
         {12323, uvazek},
         {12325, [](S& s) { return s.Set(qint32(s.pomer.GetPraxeDnu())); }},

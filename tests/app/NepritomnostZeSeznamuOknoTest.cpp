@@ -40,9 +40,10 @@ protected:
 
     qint32 mesicniPlat() const override { return 2100000; } // 21 000.00
 
-    // Absolon's interval of the component `kod` typed with "Vložení" into "Nepřítomnosti
-    // pracovníka", his relation 1 chosen; the text the dialog says about the month's pay.
-    QString zadatInterval(const QString& kod, const QString& od, const QString& doDne)
+    // Absolon's interval of the component named `nazev` typed with "Vložení" into
+    // "Nepřítomnosti pracovníka", his relation 1 chosen; the text the dialog says about the
+    // month's pay.
+    QString zadatInterval(const QString& nazev, const QString& od, const QString& doDne)
     {
         QString poznamka;
         otevritPracovnika(QStringLiteral("Absolon"));
@@ -54,7 +55,7 @@ protected:
         urednik::otevritKlavesou<CUiKPracNepritDlg>(
             *m_ruce, okno(), seznam,
             [&](CUiKPracNepritDlg* dlg) {
-                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdTyp, kod + u' ');
+                urednik::vybrat(dlg, CUiKPracNepritDlg::kIdTyp, nazev);
                 urednik::psat(dlg, CUiKPracNepritDlg::kIdZacatek, od);
                 urednik::psat(dlg, CUiKPracNepritDlg::kIdKonec, doDne);
                 urednik::vybrat(dlg, CUiKPracNepritDlg::kIdPomer, QStringLiteral("1 - 1"));
@@ -140,8 +141,8 @@ protected:
 TEST_F(NemocZeSeznamuPresMesicTest, TheSicknessItemOpensWithTheIntervalTypedAcrossTheMonthsEnd)
 {
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(3, 2010));
-    const QString poznamka = zadatInterval(QStringLiteral("2300"), QStringLiteral("12.3.2010"),
-                                           QStringLiteral("9.4.2010"));
+    const QString poznamka = zadatInterval(QStringLiteral("Nemoc - 187/2006"),
+                                           QStringLiteral("12.3.2010"), QStringLiteral("9.4.2010"));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(poznamka.contains(QStringLiteral("Měsíc → Náhrady a dávky")))
         << poznamka.toStdString();
@@ -204,8 +205,9 @@ protected:
 TEST_F(RodicovskaZeSeznamuTest, TheParentalLeaveItemOpensWithTheIntervalAndStopsThePay)
 {
     ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
-    const QString poznamka = zadatInterval(QStringLiteral("2500"), QStringLiteral("22.2.2010"),
-                                           QStringLiteral("31.12.2012"));
+    const QString poznamka =
+        zadatInterval(QStringLiteral("Rodičovská dovolená - rodičovský příspěvek"),
+                      QStringLiteral("22.2.2010"), QStringLiteral("31.12.2012"));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(poznamka.contains(QStringLiteral("jako odpracované"))) << poznamka.toStdString();
     EXPECT_TRUE(poznamka.contains(QStringLiteral("2500"))) << poznamka.toStdString();

@@ -1785,6 +1785,18 @@ TEST_F(CBoUzivNavestiTest, SurveysWeeklyTimeOfAProportionalRelation)
     porovnejPomer(m_navesti, m_katalog, s, 1, {{17131, qint32(1125)}});
 }
 
+// The working-time fund of the same relation, weekly and daily, is that weekly time too: 1 125
+// minutes a week and 1 125 / 5 = 225 a day (five times the agreed 240 would give 1 200 and 240).
+TEST_F(CBoUzivNavestiTest, TheWorkingTimeFundOfAProportionalRelation)
+{
+    Pomer podil;
+    podil.sjednany = 240;
+    podil.druh = 40;
+    CBoMzdyStroj& s = spocitej(
+        3, 2009, {podil}, [](CBoMzdyStroj& stroj) { stroj.m_pomery.front().stan_pdoba = 450; });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12024, qint32(1125)}, {12258, qint32(225)}});
+}
+
 // The place-of-work codes the survey knows: Prague's districts read as Prague, two regions'
 // old district codes as their current ones; anything else as it stands.
 TEST(PlaceOfWorkCodeTest, OldAndDistrictCodes)
