@@ -703,12 +703,23 @@ CBoMzdaS* CBoPomerMes::NaplnKalendar(qint32& refundaceA, qint32& refundaceB,
     refundaceB = sumy.refundaceB;
 
     CBoMzdaS* souhrn = pomerCasOdpracovano(*this, 1);
+    // The hours paid at a percentage of the average were not worked; the clerk enters them
+    // among the wage items, where the 2xxx items of the month's item lists live.
     qint32 x = 0;
+    const auto neodpracovane = [&](const CBoMzdaS& p) {
+        if (p.kod >= 2000 && p.kod <= 2999 &&
+            pomerCasVypocet(FindKontext(), p.kod) == Vypocet::PROC_NEODPRUMV)
+            x += p.pocjed;
+    };
     for (const CBoNeprS& n : m_neprit) {
         if (n.odkud != 0)
             break;
-        if (pomerCasVypocet(FindKontext(), n.kod) == 146)
-            x += n.pocjed;
+        neodpracovane(n);
+    }
+    for (const CBoMzdaS& m : m_mzdy) {
+        if (m.odkud != 0)
+            break;
+        neodpracovane(m);
     }
     if (!aktualizovat)
         return nullptr;
