@@ -821,6 +821,8 @@ void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posle
             }
             e += m;
             pocitano += c;
+            // A sickness keeps first-day minutes above the day's plan: the day's minutes left
+            // to work end at 0 rather than wrapping round to tens of thousands.
             if (neodpracovano && minuty)
                 (*minuty)[i] = quint16(std::max<qint32>(0, qint32((*minuty)[i]) - m));
             if (neodpracovano && absence && bezNahrady)
