@@ -8,7 +8,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
-#include "db/CiselnikRows.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/base/TarifKody.h"
@@ -592,19 +591,9 @@ TEST_F(SpoctiPomerTest, APastMonthLeavesTheRelationsSalaryStep)
 {
     const CAoObdobi brezen(3, 2010);
     CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = brezen;
-    CBoTTarifStav& tarify = CBoCasovyStav::ProgramovyStav()->GetTarifStav();
-    tarify.SetObdobi(brezen, CAoObdobi(1, 2010));
+    CBoCasovyStav::ProgramovyStav()->GetTarifStav().SetObdobi(brezen, CAoObdobi(1, 2010));
     const quint16 trida = MakeTridaId(4, 1);
-    CDaoTarifRadek radek;
-    radek.tridaId = qint16(trida);
-    radek.typ = 1;
-    const qint32 castky[] = {15000, 16000, 17000};
-    const quint8 praxe[] = {2, 4, 0};
-    for (int i = 0; i < 3; ++i) {
-        radek.hodnoty.stupne[i] = castky[i];
-        radek.hodnoty.praxe[i] = praxe[i];
-    }
-    tarify.SetCurrent(radek);
+    PridejTarifTridy(trida, {15000, 16000, 17000}, {2, 4, 0});
     m_pomer.platova_trida = trida;
     m_pomer.platovy_stupen = 1;
     m_pomer.praxe_roku = 5;
