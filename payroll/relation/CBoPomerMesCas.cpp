@@ -703,12 +703,23 @@ CBoMzdaS* CBoPomerMes::NaplnKalendar(qint32& refundaceA, qint32& refundaceB,
     refundaceB = sumy.refundaceB;
 
     CBoMzdaS* souhrn = pomerCasOdpracovano(*this, 1);
+    // The hours paid at a percentage of the average were not worked; the clerk enters them
+    // among the wage items, where the 2xxx items of the month's item lists live.
     qint32 x = 0;
+    const auto neodpracovane = [&](const CBoMzdaS& p) {
+        if (p.kod >= 2000 && p.kod <= 2999 &&
+            pomerCasVypocet(FindKontext(), p.kod) == Vypocet::PROC_NEODPRUMV)
+            x += p.pocjed;
+    };
     for (const CBoNeprS& n : m_neprit) {
         if (n.odkud != 0)
             break;
-        if (pomerCasVypocet(FindKontext(), n.kod) == 146)
-            x += n.pocjed;
+        neodpracovane(n);
+    }
+    for (const CBoMzdaS& m : m_mzdy) {
+        if (m.odkud != 0)
+            break;
+        neodpracovane(m);
     }
     if (!aktualizovat)
         return nullptr;
@@ -810,6 +821,8 @@ void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posle
             }
             e += m;
             pocitano += c;
+            // A sickness keeps first-day minutes above the day's plan: the day's minutes left
+            // to work end at 0 rather than wrapping round to tens of thousands.
             if (neodpracovano && minuty)
                 (*minuty)[i] = quint16(std::max<qint32>(0, qint32((*minuty)[i]) - m));
             if (neodpracovano && absence && bezNahrady)

@@ -8,12 +8,30 @@
 #include "common/CAoPracovnik.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/CDaoZulpasDataVytvor.h"
+#include "db/CiselnikRows.h"
 #include "db/recordsets/NewDataSet.h"
+#include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "support/StavProgramu.h"
 
+#include <array>
 #include <memory>
+
+// A salary table of the program's current tariffs: the class's monthly amounts of steps 1 to 3
+// and the years of practice after which each next step is reached.
+inline void PridejTarifTridy(quint16 trida, const std::array<qint32, 3>& castky,
+                             const std::array<quint8, 3>& praxe)
+{
+    CDaoTarifRadek radek;
+    radek.tridaId = qint16(trida);
+    radek.typ = 1;
+    for (std::size_t i = 0; i < 3; ++i) {
+        radek.hodnoty.stupne[i] = castky[i];
+        radek.hodnoty.praxe[i] = praxe[i];
+    }
+    CBoCasovyStav::ProgramovyStav()->GetTarifStav().SetCurrent(radek);
+}
 
 // Opens the desktop data set at `path` on the data-access object, a connection of its own.
 inline void OpenDesktopDataSet(CDaoZulpasDataPrihlaseni& data, TestSettings& settings,

@@ -3,6 +3,7 @@
 
 #include "CelyMesicFixture.h"
 #include "common/DatumInline.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoStavDefault.h"
 
 namespace {
@@ -67,6 +68,33 @@ TEST_F(CelyMesicNepritomnostiTest, HolidayOfMarch2010)
     EXPECT_EQ(hodnota(m, 5099), 15965);
     EXPECT_EQ(pojistneOrg(m, 6006), 5046);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1816);
+}
+
+// March 2010, 20 000 Kč and two hours the employer could give no work for, entered among the
+// wage items at 60 % of the average of 120 Kč an hour (method 146). Fund 23 days x 480 =
+// 11 040 minutes, 120 of them not worked: worked 10 920. The wage 20 000 x 10 920 / 11 040 =
+// 19 782.61, rounded to 19 783; the two hours 2 x 120 x 60 % = 144.
+TEST_F(CelyMesicNepritomnostiTest, HoursPaidAtAPercentageOfTheAverageAreNotWorked)
+{
+    constexpr quint16 kPrekazka = 2040;
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(kPrekazka, Vypocet::PROC_NEODPRUMV, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        CBoMzdaS hodiny = celyPolozka(kPrekazka, 0, 6000);
+        hodiny.pocjed = 120;
+        mes.AddPolozka(hodiny);
+    });
+    CBoPracMes& m = s.m_mesic;
+    const CBoMzdaS* cas = polozka(m, 1, 6001);
+    ASSERT_NE(cas, nullptr);
+    EXPECT_EQ(cas->sazba, 11040);
+    EXPECT_EQ(cas->hodnota, 10920);
+    EXPECT_EQ(cas->pocjed, 120);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 19783);
+    const CBoMzdaS* hodiny = m.FindPomer(1)->FindMzdaPolozka(0, kPrekazka, 1);
+    ASSERT_NE(hodiny, nullptr);
+    EXPECT_EQ(hodiny->hodnota, 144);
 }
 
 // A paid public holiday is no time worked for the average earnings: the average is the wage

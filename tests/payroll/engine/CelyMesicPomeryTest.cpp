@@ -204,16 +204,7 @@ TEST_F(CelyMesicPomeryTest, TheTariffStepFollowsThePracticeWhenTheMonthIsCompute
             definuj(kTarif, Vypocet::TARIF_MES, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
             CBoTTarifStav& tarify = CBoCasovyStav::ProgramovyStav()->GetTarifStav();
             tarify.SetObdobi(CAoObdobi(3, 2010), CAoObdobi(1, 2010));
-            CDaoTarifRadek radek;
-            radek.tridaId = qint16(trida);
-            radek.typ = 1;
-            const qint32 castky[] = {15000, 16000, 17000};
-            const quint8 praxe[] = {2, 4, 0};
-            for (int i = 0; i < 3; ++i) {
-                radek.hodnoty.stupne[i] = castky[i];
-                radek.hodnoty.praxe[i] = praxe[i];
-            }
-            tarify.SetCurrent(radek);
+            PridejTarifTridy(trida, {15000, 16000, 17000}, {2, 4, 0});
             CAoPracPomerS& r = stroj.m_pomery.front();
             r.platova_trida = trida;
             r.platovy_stupen = 1;

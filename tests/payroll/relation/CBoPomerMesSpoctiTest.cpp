@@ -9,6 +9,8 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/base/TarifKody.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPohledavky.h"
@@ -582,6 +584,28 @@ TEST_F(SpoctiPomerTest, RelationNotYetBegun)
     EXPECT_EQ(spoctiPocet(m_mes.m_vysledky, 3015), 0);
     EXPECT_EQ(spoctiPocet(m_mes.m_vysledky, 3021), 0);
     EXPECT_EQ(spoctiPocet(m_mes.m_vysledky, 3027), 0);
+}
+
+// The relation's salary step is kept in its record, which holds today's practice: computing a
+// past month leaves it alone, a current month moves it to the step of the practice. Five years
+// of practice reach step 3 (from 4 years) of the class; the relation holds step 1.
+TEST_F(SpoctiPomerTest, APastMonthLeavesTheRelationsSalaryStep)
+{
+    const CAoObdobi brezen(3, 2010);
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = brezen;
+    CBoCasovyStav::ProgramovyStav()->GetTarifStav().SetObdobi(brezen, CAoObdobi(1, 2010));
+    const quint16 trida = MakeTridaId(4, 1);
+    PridejTarifTridy(trida, {15000, 16000, 17000}, {2, 4, 0});
+    m_pomer.platova_trida = trida;
+    m_pomer.platovy_stupen = 1;
+    m_pomer.praxe_roku = 5;
+    m_pomer.zapoc_trvale = 0x0002;
+    CBoPracMes pracMes;
+    quint8 druh = 0;
+    m_mes.Spocti(pracMes, brezen, 0, true, 0, druh, 0);
+    EXPECT_EQ(m_pomer.platovy_stupen, 1);
+    m_mes.Spocti(pracMes, brezen, 0, false, 0, druh, 0);
+    EXPECT_EQ(m_pomer.platovy_stupen, 3);
 }
 
 // A computed average whose reference period is still in the 12-month window goes, a fixed one
