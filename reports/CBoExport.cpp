@@ -227,7 +227,10 @@ ExportKodovani exportKodovani(quint16 tisknout, bool mediumOem)
 QByteArray CBoExport::Zakodovat(const QString& text) const
 {
     QString vstup = text;
-    // Upper case letter by letter, so that every character keeps one byte ("ß" stays).
+    // Upper case letter by letter, so that every character keeps one byte ("ß" stays), and
+    // before the conversion: the bytes of the Kamenický or OEM code page upper-cased as if they
+    // were Windows-1250 letters would turn into other letters (Kamenický "ť", 0x9F, read as
+    // "ź" and upper-cased to 0x8F, would come out as Kamenický "Á").
     if (m_param.GetTisknout() & kExportVelka) {
         for (QChar& znak : vstup)
             znak = znak.toUpper();
