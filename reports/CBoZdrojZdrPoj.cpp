@@ -6,11 +6,13 @@
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "common/CZuFormat.h"
 #include "common/VypocetCisla.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/rules/RodneCisloKlice.h"
 #include "platform/COleDateTimeInline.h"
 #include "reports/CBoZdrojSocPoj.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -82,6 +84,13 @@ qint32 CBoZdrojZdrPoj::GetPlatiStat(const std::list<CBoMzdaS>& danpoj, const CAo
             s &= 0x00FF;
     }
     return s;
+}
+
+QString CBoZdrojZdrPoj::GetNahradniCislo(const CAoPracovnik& pracovnik)
+{
+    const CZuFormat formaty;
+    return (IsMuzRodneCislo(pracovnik.rodne_cislo) ? QStringLiteral("M") : QStringLiteral("Z")) +
+           CBoMzdyStroj::FormatDatumHodnota(formaty, 25, pracovnik.datum_narozeni);
 }
 
 bool CBoZdrojZdrPoj::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
@@ -176,7 +185,7 @@ void CBoZdrojZdrPoj::zarazeni(qint32& pojistovna, QString& cislo)
     if (!cislo.isEmpty())
         return;
     // No insurance number: a foreigner's substitute number, else the birth number.
-    cislo = nahradni ? m_stroj->GetIdentityText() : m_stroj->m_pracovnik.rodne_cislo;
+    cislo = nahradni ? GetNahradniCislo(m_stroj->m_pracovnik) : m_stroj->m_pracovnik.rodne_cislo;
 }
 
 void CBoZdrojZdrPoj::buildPomerRadek(CBoMzdyStroj::PomerPos pomer, bool od2009)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoPracovnik.h"
 #include "db/recordsets/ZsestZdrav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoZdroj.h"
@@ -37,6 +38,11 @@ public:
     // cost-centre (from) and amount (to) fields does not reach the month, the high byte when
     // the validity in the activity and job-order fields does not.
     static qint32 GetPlatiStat(const std::list<CBoMzdaS>& danpoj, const CAoObdobi& obdobi);
+
+    // The substitute insurance number of a foreigner whom the insurer knows by no number: "M"
+    // for a man's birth number, else "Z", and the date of birth the master record holds
+    // (a foreigner often has no birth number to take it from).
+    static QString GetNahradniCislo(const CAoPracovnik& pracovnik);
 
 private:
     void buildPomerRadek(CBoMzdyStroj::PomerPos pomer, bool od2009);

@@ -43,6 +43,27 @@ TEST_F(CBoZdrojZdrPojTest, EveryInsuredRelationBecomesARowOfTheOverview)
     EXPECT_EQ(radky().size(), 3);
 }
 
+TEST_F(CBoZdrojZdrPojTest, AForeignerWithoutABirthNumberIsKnownByTheTypedDateOfBirth)
+{
+    // Ionescu, a foreigner with neither an insurance number nor a birth number, born 5.3.1980
+    // as typed on his form: "M" (no month part above 50 to make it a woman's) and the date as
+    // ddmmyyyy, "05031980".
+    // Krall, a foreigner whose form gives 7.9.1979 beside a birth number of 790907: the typed
+    // date holds ("M" from the birth number: month part 09 is below 50).
+    PojistenecZP ionescu{"Ionescu", "Andrei", "", 30000, kZpOzp, "", true};
+    ionescu.narozeni = InitDatum(1980, 3, 5);
+    pojistenec(ionescu);
+    PojistenecZP krall{"Krall", "Otto", "7909070016", 20000, kZpVzp, "", true};
+    krall.narozeni = InitDatum(1979, 9, 7);
+    pojistenec(krall);
+    spustit({kLstPrehledZP});
+    std::vector<CAoZdravRadek> r;
+    CDBSestavyZdrav(m_sestavy).ReadZdrav(CBoZdrojZdrPoj::kKodData, r);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].rodne_cislo, "M05031980");
+    EXPECT_EQ(r[1].rodne_cislo, "M07091979");
+}
+
 TEST_F(CBoZdrojZdrPojTest, ConcurrentRelationsShareOneInsuredPerson)
 {
     // Two relations insured the whole month: each is half a person (50). The employer's bases

@@ -7,6 +7,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "common/RodneCislo.h"
 #include "reports/CBoZdrojZdrPoj.h"
 #include "reports/stores/CDBSestavyZdrav.h"
 
@@ -42,6 +43,8 @@ struct PojistenecZP
     quint8 druh07 = 0;
     // The year of the month in use, whose taxpayer's declaration is signed.
     quint16 rok = 2010;
+    // The date of birth as typed on the employee's form; empty for the birth number's.
+    COleDateTime narozeni = InitDatumNull();
 };
 
 class ZdrPojFixture : public VyplatniceFixture
@@ -70,7 +73,10 @@ protected:
         s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
         s.m_pracovnik.jmeno = QString::fromUtf8(z.jmeno);
         s.m_pracovnik.rodne_cislo = QString::fromUtf8(z.rodneCislo);
-        s.m_pracovnik.nema_rodcis = 0;
+        s.m_pracovnik.nema_rodcis = z.rodneCislo[0] == '\0' ? 1 : 0;
+        s.m_pracovnik.datum_narozeni = z.narozeni.GetStatus() == COleDateTime::valid
+                                           ? z.narozeni
+                                           : DatumFromRodneCislo(s.m_pracovnik.rodne_cislo);
         // The start of health insurance as the relation's form takes it.
         const COleDateTime zacatek =
             z.zacatek.GetStatus() == COleDateTime::valid ? z.zacatek : InitDatum(2005, 1, 1);
