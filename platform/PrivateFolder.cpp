@@ -221,10 +221,26 @@ public:
     Deskriptor& operator=(const Deskriptor&) = delete;
     Deskriptor& operator=(Deskriptor&&) = delete;
     int get() const { return m_fd; }
+    // Hands the descriptor over to another owner.
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
 };
+
+// The file `name` of `folder` opened to be read, without following a link and without waiting
+// for the writer of a FIFO, its status in `st`; none (errno EINVAL) unless it is a regular file.
+Deskriptor otevritSoubor(int folder, const char* name, struct stat& st)
+{
+    Deskriptor fd(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0)
+        return Deskriptor();
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return Deskriptor();
+    }
+    return fd;
+}
 
 bool stejnySoubor(const struct stat& a, const struct stat& b)
 {
@@ -464,17 +480,12 @@ void vratitPodleDeniku(int nad, int slozka, const QByteArray& nazev)
 // false with errno set when it cannot be made whole (and then nothing of it stays).
 bool zkopirovat(int odkud, const QByteArray& z, int kam, const QByteArray& na)
 {
-    const Deskriptor zdroj(
-        ::openat(odkud, z.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st
     {
     };
-    if (zdroj.get() < 0 || ::fstat(zdroj.get(), &st) != 0)
+    const Deskriptor zdroj = otevritSoubor(odkud, z.constData(), st);
+    if (zdroj.get() < 0)
         return false;
-    if (!S_ISREG(st.st_mode)) {
-        errno = EINVAL;
-        return false;
-    }
     const Deskriptor kopie(::openat(kam, na.constData(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                     S_IRUSR | S_IWUSR));
@@ -800,12 +811,11 @@ std::optional<Nezdar> ZapisSady::Provest(const std::vector<std::pair<QString, QS
 
 std::optional<QByteArray> ReadOwnFile(int folder, const char* name, qint64 limit)
 {
-    Deskriptor fd(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st
     {
     };
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid() || st.st_size > limit)
+    const Deskriptor fd = otevritSoubor(folder, name, st);
+    if (fd.get() < 0 || st.st_uid != ::geteuid() || st.st_size > limit)
         return std::nullopt;
     QByteArray text(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype precteno = 0;
@@ -824,19 +834,16 @@ std::optional<QByteArray> ReadOwnFile(int folder, const char* name, qint64 limit
 
 QByteArray FileFingerprint(int folder, const QString& name)
 {
-    const int fd =
-        ::openat(folder, jmeno(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
     struct stat st
     {
     };
-    QFile soubor;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        !soubor.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    Deskriptor fd = otevritSoubor(folder, jmeno(name).constData(), st);
+    if (fd.get() < 0 || st.st_uid != ::geteuid())
         return {};
-    }
+    QFile soubor;
+    if (!soubor.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {};
+    fd.release();
     QCryptographicHash soucet(QCryptographicHash::Sha256);
     if (!soucet.addData(&soubor))
         return {};
