@@ -368,8 +368,9 @@ int CBoKXPomerWiz::Save(int)
     }
     qint32 vysledek = 0;
     CAoPracPomerS* ulozeny = m_novy ? nullptr : stroj->GetPomer(m_cisloPP);
-    // The month is computed with the participation: a change of it computes the month again.
-    bool zmenaUcasti = false;
+    // The month is computed with the participation and the year's holiday figures: a change of
+    // either computes the month again.
+    bool prepocitat = false;
     bool zmenaKonce = false;
     if (ulozeny == nullptr) {
         quint16 cislo = 0;
@@ -384,14 +385,19 @@ int CBoKXPomerWiz::Save(int)
         const auto radek = ulozeny->dovRoky.find(rok);
         const bool zachovat = !m_resetDovolena && radek != ulozeny->dovRoky.end();
         const CAoPomerDovRok puvodni = zachovat ? radek->second : CAoPomerDovRok();
-        zmenaUcasti = ulozeny->zapoc_mesice != hodnoty.zapoc_mesice ||
-                      ulozeny->zapoc_mucast != hodnoty.zapoc_mucast;
+        prepocitat = ulozeny->zapoc_mesice != hodnoty.zapoc_mesice ||
+                     ulozeny->zapoc_mucast != hodnoty.zapoc_mucast;
         zmenaKonce = hodnoty.prackon.GetStatus() == COleDateTime::valid &&
                      (ulozeny->prackon.GetStatus() != COleDateTime::valid ||
                       ulozeny->prackon != hodnoty.prackon);
-        vysledek = stroj->UpdatePomer(*ulozeny, hodnoty, dovolena, false, false);
-        if (vysledek == 0 && zachovat)
+        // Finished: an end put into a closed month takes the items typed for the open month
+        // away, and the month is computed again.
+        vysledek = stroj->UpdatePomer(*ulozeny, hodnoty, dovolena, false, true);
+        if (vysledek == 0 && zachovat) {
             ulozeny->dovRoky[rok] = puvodni;
+            // Computed again with the holiday figures of the year it keeps.
+            prepocitat = true;
+        }
     }
     if (vysledek != 0)
         return vysledek;
@@ -413,7 +419,7 @@ int CBoKXPomerWiz::Save(int)
         if (vysledek != 0)
             return vysledek;
     }
-    if (zmenaUcasti)
+    if (prepocitat)
         stroj->PrepocetDane();
     if (zmenaKonce)
         NabidnoutAkceKonce(*stroj);

@@ -283,6 +283,7 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
     if (zmenyPlatny(pomer.prackon) && IsDatumNotEqual(pomer.prackon, staryKonec) &&
         IsDatumBeforeObdobi(pomer.prackon, mesic))
         OdeberPolozkyKonceMesice(m_mesic, pomer);
+    PrepocitatMesic(m_mesic);
     return 0;
 }
 
