@@ -287,7 +287,7 @@ int CBoKVydelekWiz::ClearResults()
     if (krok == m_druh.krokNovyPracovnik)
         stroj->ClosePracovnik();
     else if (krok == m_druh.krokNovyPomer)
-        stroj->DeletePomer(&*pomer, false, true);
+        stroj->DeletePomer(&*pomer, true, false, true);
     return 0;
 }
 

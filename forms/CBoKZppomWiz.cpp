@@ -93,7 +93,7 @@ int CBoKZppomWiz::Save(int)
         return 0;
     if (!stroj || !m_pPomer)
         return kChybaBezPomeru;
-    const qint32 vysledek = stroj->DeletePomer(m_pPomer, false, true);
+    const qint32 vysledek = stroj->DeletePomer(m_pPomer, true, false, true);
     if (vysledek == 0)
         m_pPomer = nullptr;
     return vysledek;

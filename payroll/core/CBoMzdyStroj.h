@@ -540,7 +540,8 @@ public:
     qint32 UpdatePomerDovRok(CAoPracPomerS& pomer, const CAoObdobi& obdobi, qint16 lonsUznana,
                              qint16 lonsPreved);
     void SetKrokDovolenaHotova();
-    qint32 DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni, bool kontrolaPosledni);
+    qint32 DeletePomer(CAoPracPomerS* pomer, bool prepocet, bool kontrolaZruseni,
+                       bool kontrolaPosledni);
     void OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPomerS& pomer);
 
     // ---- credited practice ----

@@ -420,7 +420,8 @@ void CBoMzdyStroj::SetKrokDovolenaHotova()
         m_stav = 10;
 }
 
-qint32 CBoMzdyStroj::DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni, bool kontrolaPosledni)
+qint32 CBoMzdyStroj::DeletePomer(CAoPracPomerS* pomer, bool prepocet, bool kontrolaZruseni,
+                                 bool kontrolaPosledni)
 {
     if (pomer == nullptr)
         return 0;
@@ -470,5 +471,8 @@ qint32 CBoMzdyStroj::DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni, boo
     default:
         break;
     }
+    // The employee's month (his tax and the amount to pay out among it) without the relation.
+    if (prepocet)
+        PrepocitatMesic(m_mesic);
     return 0;
 }

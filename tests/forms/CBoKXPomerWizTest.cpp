@@ -51,7 +51,7 @@ TEST_F(XPomerWizTest, ANewRelationIsNumberedAboveTheHighestNumberInUse)
     novyPomer();
     ASSERT_NO_FATAL_FAILURE(dalsiPomer(2));
     ASSERT_NO_FATAL_FAILURE(dalsiPomer(3));
-    ASSERT_EQ(stroj().DeletePomer(stroj().GetPomer(2), false, false), 0);
+    ASSERT_EQ(stroj().DeletePomer(stroj().GetPomer(2), false, false, false), 0);
     ASSERT_EQ(stroj().GetPocetPomeru(), 2);
     CBoKXPomerWiz w(nullptr, 0, ParamKontextu(casovyStav));
     w.NovyPomer(stroj());

@@ -384,7 +384,7 @@ TEST_F(PomeryZmenyTest, RemovingTheRelationDuringTheSequence)
             *stroj.AddPomerNacteny(zmenyPomer(zmenyDen(1, 3, 2010), InitDatumNull()));
         stroj.SetStav(c.stav);
         stroj.SetKrokPomer(1);
-        ASSERT_EQ(stroj.DeletePomer(&p, false, false), 0);
+        ASSERT_EQ(stroj.DeletePomer(&p, false, false, false), 0);
         EXPECT_EQ(stroj.GetStav(), c.potom);
         EXPECT_EQ(stroj.GetKrokPomer(), c.krok);
         EXPECT_TRUE(stroj.m_pomery.empty());
@@ -395,8 +395,8 @@ TEST_F(PomeryZmenyTest, RemovingTheRelationDuringTheSequence)
 TEST_F(PomeryZmenyTest, RemovalChecksStopIt)
 {
     CAoPracPomerS& p = nacist(zmenyPomer(zmenyDen(1, 3, 2010), InitDatumNull()));
-    EXPECT_EQ(m_stroj.DeletePomer(&p, false, true), 15059);
-    EXPECT_EQ(m_stroj.DeletePomer(&p, true, false), 15059);
+    EXPECT_EQ(m_stroj.DeletePomer(&p, false, false, true), 15059);
+    EXPECT_EQ(m_stroj.DeletePomer(&p, false, true, false), 15059);
     EXPECT_EQ(m_stroj.GetPocetPomeru(), 1);
 }
 
@@ -412,7 +412,7 @@ TEST_F(PomeryZmenyTest, RemovingARelationWithoutPastDataTakesItsPracticeAway)
     EXPECT_TRUE(IsDatumEqual(m_stroj.m_pracovnik.zapocet_datum, zmenyDen(31, 12, 2010)));
     EXPECT_EQ(m_stroj.m_pracovnik.zapocet_roku, 9);
 
-    ASSERT_EQ(m_stroj.DeletePomer(m_stroj.GetPomer(cislo), false, true), 0);
+    ASSERT_EQ(m_stroj.DeletePomer(m_stroj.GetPomer(cislo), false, false, true), 0);
     // Back to the practice at the end of relation 1: 3 years + 1.1.2005 to 28.2.2010.
     EXPECT_TRUE(IsDatumEqual(m_stroj.m_pracovnik.zapocet_datum, zmenyDen(28, 2, 2010)));
     EXPECT_EQ(m_stroj.m_pracovnik.zapocet_roku, 8);
