@@ -7,6 +7,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/rules/PraxeNormalizace.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
@@ -33,23 +34,6 @@ quint8 platStupenZTarifu(const CAoPracPomerS& pomer, const CBoTTarifStav& tarify
                                            platStupenUroven(pomer), qint8(roky)));
 }
 
-int platStupenDelkaRoku(int rok)
-{
-    return GetPocetDnu(2, quint16(rok)) > 28 ? 366 : 365;
-}
-
-// Carries whole years out of the days, counting the years back from the year of the month
-// (the year before for January).
-void platStupenNormalizovat(const CAoObdobi& mesic, int& roky, int& dny)
-{
-    int rok = mesic.mesic == 1 ? mesic.rok - 1 : mesic.rok;
-    while (dny >= platStupenDelkaRoku(rok)) {
-        dny -= platStupenDelkaRoku(rok);
-        ++roky;
-        --rok;
-    }
-}
-
 } // namespace
 
 void SetPraxe(CAoPracPomerS& pomer, const CBoTTarifStav& tarify, const CAoObdobi& obdobi, int roky,
@@ -74,7 +58,7 @@ int ZmenaPlatovehoStupne(const CAoPracPomerS& pomer, const CBoTTarifStav& tarify
     int dny = pomer.praxe_dnu;
     for (CAoObdobi mesic = od.GetNext(); !mesic.IsAfter(do_); mesic.Next()) {
         dny += GetPocetDnu(mesic.mesic, mesic.rok);
-        platStupenNormalizovat(mesic, roky, dny);
+        NormalizePraxe(mesic, roky, dny);
     }
     if (stupen == 0)
         stupen = pomer.platovy_stupen;
