@@ -369,12 +369,14 @@ int CBoKXPuvazWiz::Save(int)
         h.cyklus = m_cyklus;
         h.zacatekTurnusu = m_zacatekTurnusu;
     }
-    if (const qint32 vysledek = stroj->SetUvazek(*pomer, h, nullptr, true, false))
-        return vysledek;
+    // The weekly working time first, so that the month computed with the working time below
+    // takes it in.
     const qint32 stan = m_pracDobaPolozka == 0  ? m_pracDobaMinut / kDnuTydne
                         : m_pracDobaPolozka > 0 ? m_pracDobaPolozka / kDnuTydne
                                                 : m_pracDobaPolozka;
     if (const qint32 vysledek = stroj->UpdatePomerUvazek(*pomer, stan, false))
+        return vysledek;
+    if (const qint32 vysledek = stroj->SetUvazek(*pomer, h, nullptr, true, false))
         return vysledek;
     if (!m_zobrazeny)
         return 0;
