@@ -10,6 +10,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/relation/PomerPlatovyStupen.h"
+#include "payroll/rules/PraxeNormalizace.h"
 #include "platform/COleDateTimeInline.h"
 
 #include <QDate>
@@ -28,11 +29,6 @@ quint8 prevodPomeruVypocet(const CBoMesicKontext* kontext, quint16 kod)
     if (!kontext)
         return 0;
     return kontext->GetSlozkyStav().GetVypocet(kod);
-}
-
-int prevodPomeruDelkaRoku(int rok)
-{
-    return QDate::isLeapYear(rok) ? 366 : 365;
 }
 
 // The relation's days in the month by its position there.
@@ -138,10 +134,7 @@ void CBoMzdyStroj::PrevodDovolene(CBoPracMes& zdroj, PomerPos pomerPos, qint32 s
         const int n = prevodPomeruDnu(pomer, c, stav);
         int dny = pomer.praxe_dnu == 0xFFFF ? n : pomer.praxe_dnu + n;
         int roky = pomer.praxe_roku == 0xFF ? 0 : pomer.praxe_roku;
-        for (int rok = c.mesic == 1 ? c.rok - 1 : c.rok; dny >= prevodPomeruDelkaRoku(rok); --rok) {
-            ++roky;
-            dny -= prevodPomeruDelkaRoku(rok);
-        }
+        NormalizePraxe(c, roky, dny);
         if (FindKontext())
             SetPraxe(pomer, GetKontext().GetTarifStav(), c, roky, dny);
         else {
