@@ -1036,6 +1036,8 @@ public:
     // date. Without the relation month (also for the list's end) every figure is 0.
     void GetPomerFondRezimuIt(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
                               CBoPracMes* dany = nullptr);
+    // The days worked of the relation month in the month GetPracMes chooses; 0 without it.
+    qint16 GetPomerOdpracovaneDny(PomerPos pomer, bool prvni = false, CBoPracMes* dany = nullptr);
     void GetPomerFondRezimu(const CAoPracPomerS& pomer, qint32& minuty, quint8& dny,
                             bool prvni = false, CBoPracMes* dany = nullptr);
     void GetPomerFondUvazku(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,

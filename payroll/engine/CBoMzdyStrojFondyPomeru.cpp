@@ -4,6 +4,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerKalendarS.h"
+#include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -187,6 +188,16 @@ void CBoMzdyStroj::GetPomerFondRezimuIt(PomerPos pomer, qint32& minuty, quint8& 
     CBoPracMes* mesic = GetPracMes(prvni, dany);
     if (const CBoPomerMes* pomerMes = FindPomerMes(pomer, prvni, dany))
         fondyPomRezimu(*pomerMes, mesic->GetObdobi(), minuty, dny);
+}
+
+qint16 CBoMzdyStroj::GetPomerOdpracovaneDny(PomerPos pomer, bool prvni, CBoPracMes* dany)
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    const CBoPomerMes* pomerMes = FindPomerMes(pomer, prvni, dany);
+    if (!kontext || !pomerMes)
+        return 0;
+    return pomerMes->GetOdpracovaneDny(kontext->GetSlozkyStav(),
+                                       GetPracMes(prvni, dany)->GetObdobi());
 }
 
 void CBoMzdyStroj::GetPomerFondRezimu(const CAoPracPomerS& pomer, qint32& minuty, quint8& dny,
