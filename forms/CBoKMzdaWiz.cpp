@@ -23,7 +23,6 @@
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/rules/KodyKlasifikace.h"
-#include "payroll/rules/SazbyPolozky.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -47,7 +46,6 @@ constexpr quint32 kMzdaRolePocdal = 0x8000000;
 // A table from 7 on has no classes.
 constexpr quint8 kMzdaTabulkaBezTrid = 7;
 // Summation bit of the components that make up the monthly salary.
-constexpr quint32 kMzdaSumaceMesicni = 0x40;
 
 constexpr int kMzdaTextNezadano = 6528;
 constexpr int kMzdaTextCtvrtleti = 6189; // 6189 to 6192: in this quarter ... up to four
@@ -83,13 +81,6 @@ bool mzdaJeDouble(quint32 vstup)
     default:
         return false;
     }
-}
-
-// The methods whose items make up the monthly salary: the monthly rates and the yearly amount
-// by interval.
-bool mzdaJeMesicniMzda(quint8 v)
-{
-    return IsVypocet(v, VypocetSkupina::MesicniMzda) || v == Vypocet::KCS_ROKINT;
 }
 
 // Code and name of a currency; "Kč/Hal" for both when it is unknown.
@@ -1008,23 +999,16 @@ qint32 CBoKMzdaWiz::dnyDovolene(quint8 vypocet, qint32 sazba) const
 
 qint32 CBoKMzdaWiz::GetSumaMesicnichMezd() const
 {
+    // The relation month's own base of the additional salary, in hundredths.
     const CBoPomerMes* mes = pomerMes();
-    if (!mes)
-        return 0;
-    const CBoSlozkyStav& katalog = GetKontext().GetSlozkyStav();
-    qint32 suma = 0;
-    for (const CBoMzdaS& p : mes->m_mzdy)
-        if (p.odkud == 0 && (katalog.GetInfSumace(p.kod) & kMzdaSumaceMesicni) != 0 &&
-            mzdaJeMesicniMzda(katalog.GetVypocet(p.kod)))
-            suma += GetSazbaKorun(p, katalog);
-    return suma;
+    return mes ? mes->ZakladDalsiPlat(GetKontext().GetSlozkyStav(), GetKontext().GetObdobi()) : 0;
 }
 
 void CBoKMzdaWiz::predvyplnitDalsiPlat()
 {
     const CBoPomerMes* mes = pomerMes();
     const double pomer = mes ? mes->GetPomerUvazku() : 1.0;
-    m_castka = RoundToInt(GetSumaMesicnichMezd() * pomer);
+    m_castka = RoundToInt(GetSumaMesicnichMezd() / 100.0 * pomer);
     const COleDateTime den = GetMesicPolozky();
     qint32 procento = GetKontext().GetStavDefault().GetProcDalsiP(quint16(den.GetYear()), 0) / 100;
     if (procento == 0)

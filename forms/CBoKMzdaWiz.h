@@ -101,8 +101,8 @@ public:
     // The tariff amount of a tariff method for the table, class, step and the relation's
     // category in the period in use; false for a method that takes none.
     bool GetCastkaTarifu(quint8 vypocet, double& castka) const;
-    // The relation month's monthly salaries in whole crowns: its items of origin 0 whose
-    // component sums into the monthly salary and is paid by a monthly method.
+    // The relation month's monthly salaries in hundredths: the base of its additional salary
+    // (its own items whose component counts into that base and is paid by a monthly method).
     qint32 GetSumaMesicnichMezd() const;
     // What a monthly rate in crowns (the rate of the full working time) gives for a whole
     // month worked, in whole crowns: the rate times the relation's share of the full working
