@@ -119,6 +119,9 @@ public:
     quint16 GetPlatovaTrida() const { return platova_trida; }
     quint8 GetPlatovyStupen() const { return platovy_stupen; }
     quint16 GetPlzakKod() const { return plzak_kod; }
+    // The pay law: the number of the relation's entry in the pay-law code list (the code's low
+    // byte; its high byte is the list's kind, 11), which the law-dependent rules go by.
+    quint8 GetPlatovyZakon() const { return quint8(plzak_kod & 0xFF); }
     quint16 GetTarzvKod() const { return tarzv_kod; }
     const QString& GetPompopis() const { return pompopis; }
     const QString& GetPpomerCislo() const { return ppomer_cislo; }

@@ -117,7 +117,7 @@ qint32 CBoZdrojSocPoj::prijemPomeru(const CBoPomerMes* mes) const
     const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
     // A foster parent's relation counts only the foster care reward.
     const CAoPracPomerS* pomer = mes->GetPomer();
-    const bool pestoun = pomer && (pomer->plzak_kod & 0xFF) == 7;
+    const bool pestoun = pomer && pomer->GetPlatovyZakon() == 7;
     qint64 suma = 0;
     for (const CBoMzdaS& p : mes->m_mzdy)
         if (slozky.IsDanZapocet08(p.kod) && (!pestoun || p.kod == 1120))

@@ -37,7 +37,7 @@ bool Interval09StavNarok(const CBoPomerMes* pomerMes)
     const CAoPracPomerS* pomer = pomerMes ? pomerMes->GetPomer() : nullptr;
     if (!pomer)
         return false;
-    const quint16 k = pomer->GetPlzakKod();
+    const quint8 k = pomer->GetPlatovyZakon();
     return k != 6 && k != 7 && k != 9 && k != 10;
 }
 

@@ -24,7 +24,7 @@ interval09::Stav vazby09Stav(const CBoInterval09& i)
     s.kod = i.m_kod;
     s.vypocet = i.GetMetoda();
     const CAoPracPomerS* pomer = i.m_pomerMes ? i.m_pomerMes->GetPomer() : nullptr;
-    s.plzakKod = pomer ? pomer->GetPlzakKod() : quint16(0);
+    s.plzakKod = pomer ? pomer->GetPlatovyZakon() : quint8(0);
     s.mesic = i.GetMesic();
     s.od = i.m_zacatek;
     s.minZac = i.m_minZac;

@@ -72,7 +72,7 @@ public:
     }
 
     COleDateTime GetZacatek() const override { return m_pomer.praczac; }
-    bool IsDruh7() const override { return m_pomer.plzak_kod == 7; }
+    bool IsDruh7() const override { return m_pomer.GetPlatovyZakon() == 7; }
     qint32 GetVydelek(const CAoObdobi& mesic) const override
     {
         return m_pomer.SumMesRadky(12, mesic, mesic);
@@ -284,7 +284,7 @@ bool CBoNemDavkyRozh::SpoctiRozhodneObdobi(const CAoObdobi& mesic, const COleDat
         m_obdobiOd = obdobi.od;
         m_obdobiDo = obdobi.doDne;
         if (rozhPlatne(m_pomer->praczac) && m_pomer->praczac.GetYear() > 2008 &&
-            m_pomer->plzak_kod != 7)
+            m_pomer->GetPlatovyZakon() != 7)
             m_zacatekZamestnani = obdobi.zacatekZamestnani;
     } else {
         m_obdobiOd = InitDatumNull();

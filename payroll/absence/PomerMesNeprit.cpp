@@ -156,7 +156,7 @@ Uvazek GetUvazek(const CBoPomerMes& mes)
 bool IsKazdyDen(const CBoPomerMes& mes, quint16 kod)
 {
     const CAoPracPomerS* pomer = mes.GetPomer();
-    const quint8 zakon = pomer ? quint8(pomer->plzak_kod & 0xFF) : 0;
+    const quint8 zakon = pomer ? pomer->GetPlatovyZakon() : 0;
     if (zakon != 5 && zakon != 8)
         return false;
     switch (mes.GetKontext().GetSlozkyStav().GetVypocet(kod)) {

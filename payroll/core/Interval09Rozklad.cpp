@@ -454,7 +454,7 @@ Stav NactiZPolozek(const CBoPomerMes& pomer, const CBoNeprS& neprit, const CAoOb
     stav.mesic = mesic;
     stav.cisloObj = neprit.cislo_obj;
     if (const CAoPracPomerS* zaznam = pomer.GetPomer())
-        stav.plzakKod = zaznam->GetPlzakKod();
+        stav.plzakKod = zaznam->GetPlatovyZakon();
     const bool nemoc = rozkladNemocenska(vypocet);
     const bool narok =
         stav.plzakKod != 6 && stav.plzakKod != 7 && stav.plzakKod != 9 && stav.plzakKod != 10;

@@ -62,9 +62,9 @@ struct Cast
 struct Stav
 {
     quint16 kod = 0;
-    quint8 vypocet = 0;   // calculation method of the code
-    quint16 plzakKod = 0; // pay-law code of the relation
-    CAoObdobi mesic;      // the employee month
+    quint8 vypocet = 0;  // calculation method of the code
+    quint8 plzakKod = 0; // the relation's pay law (CAoPracPomerS::GetPlatovyZakon)
+    CAoObdobi mesic;     // the employee month
     COleDateTime od = InitDatumNull();
     qint16 minZac = -1; // absence time of the first day; 0 = the first day was worked
     COleDateTime doDne = InitDatumNull();

@@ -117,7 +117,7 @@ bool danPojPomerPojistne(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi)
     const CAoPracPomerS* pomer = pomerMes.GetPomer();
     if (!pomer || pomer->GetStavObdobi(obdobi) == -2)
         return false;
-    return (pomer->plzak_kod & 0xFF) != 7 || pomerMes.IsPoplatnik();
+    return pomer->GetPlatovyZakon() != 7 || pomerMes.IsPoplatnik();
 }
 
 qint64 danPojSumaPomeru(const CBoPracMes::Pomery& pomery, const CAoObdobi& obdobi, quint16 kod)

@@ -84,7 +84,7 @@ bool CBoPracMes::IsVsechnyPomeryKod7() const
 {
     for (const CBoPomerMes& pomerMes : m_pomery) {
         if (pracMesHledaniZahajen(pomerMes, m_obdobi) &&
-            (pomerMes.GetPomer()->plzak_kod & 0xFF) != 7)
+            pomerMes.GetPomer()->GetPlatovyZakon() != 7)
             return false;
     }
     return true;

@@ -22,7 +22,7 @@ bool vypocetPlatnyPomer(const CBoPomerMes& pomer, const CAoObdobi& obdobi)
 
 bool vypocetPestoun(const CBoPomerMes& pomer)
 {
-    return pomer.GetPomer() && (pomer.GetPomer()->plzak_kod & 0xFF) == kVypocetPestounZakon;
+    return pomer.GetPomer() && pomer.GetPomer()->GetPlatovyZakon() == kVypocetPestounZakon;
 }
 
 // Hundredths to whole units, half away from zero.

@@ -70,7 +70,7 @@ Konv09Druh konv09Druh(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 {
     if (pomer.IsDohoda(obdobi))
         return Konv09Druh::Dohoda;
-    switch (pomer.plzak_kod & 0xFF) {
+    switch (pomer.GetPlatovyZakon()) {
     case 6:
     case 10:
         return Konv09Druh::Plat;
@@ -194,7 +194,7 @@ bool konv09PrevedNemoc(CBoMzdyStroj& stroj, CBoPracMes& mesic, CBoPomerMes& pm, 
     interval09::Stav stav;
     stav.kod = novyKod;
     stav.vypocet = stroj.GetKontext().GetSlozkyStav().GetVypocet(novyKod);
-    stav.plzakKod = pm.GetPomer() ? pm.GetPomer()->plzak_kod : 0;
+    stav.plzakKod = pm.GetPomer() ? pm.GetPomer()->GetPlatovyZakon() : 0;
     stav.mesic = mesic.GetObdobi();
     stav.od = starsi->m_od;
     stav.minZac = starsi->m_prvniDenCastecny ? starsi->m_minutyPrvniDen : qint16(-1);

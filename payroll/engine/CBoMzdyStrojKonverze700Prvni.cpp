@@ -46,7 +46,7 @@ bool konv700Bit(quint32 slovo, quint32 bit)
 void Konverze700Pomer(CAoPracPomerS& r, quint16 rok, std::map<quint16, quint16>& tarify)
 {
     const quint16 trida = r.platova_trida;
-    const quint8 n = quint8(r.plzak_kod & 0xFF);
+    const quint8 n = r.GetPlatovyZakon();
     if (n <= 8) {
         if (rok < 2007) {
             r.platova_trtyp = trida == 0 ? 7 : 0;

@@ -259,7 +259,7 @@ void CBoMzdyStroj::CollectDruhyPoslednichPomeru(const CAoObdobi& obdobi, std::se
 bool CBoMzdyStroj::IsPlatZakon7Obdobi(const CAoObdobi& obdobi) const
 {
     return pomeryVsechnyPritomne(m_pomery, obdobi,
-                                 [](const CAoPracPomerS& p) { return (p.plzak_kod & 0xFF) == 7; });
+                                 [](const CAoPracPomerS& p) { return p.GetPlatovyZakon() == 7; });
 }
 
 bool CBoMzdyStroj::IsZapocTrvale80Obdobi(const CAoObdobi& obdobi) const

@@ -570,7 +570,7 @@ bool pomerCasBezSvatku(const CBoMesicKontext* kontext, quint16 kod)
 
 quint8 pomerCasZakon(const CBoPomerMes& pm)
 {
-    return pm.GetPomer() ? quint8(pm.GetPomer()->plzak_kod & 0xFF) : 0;
+    return pm.GetPomer() ? pm.GetPomer()->GetPlatovyZakon() : 0;
 }
 
 // The absence is not compensated: the compensation methods under pay-law codes 5 and 8, and

@@ -155,7 +155,7 @@ qint32 CBoPomerMes::ZakladPrescas2003(const CBoSlozkyStav& slozky, const CAoObdo
         return 0;
     // The representatives of a municipality get the overtime base from their own sub-group.
     const bool zastupitel =
-        GetPomer() && !GetPomer()->IsDohoda(obdobi) && (GetPomer()->plzak_kod & 0xFF) == 9;
+        GetPomer() && !GetPomer()->IsDohoda(obdobi) && GetPomer()->GetPlatovyZakon() == 9;
     return mzdZaklProjdi(*this, true, [&](const CBoMzdaS& m) -> qint64 {
         const bool podskupina8 = (m.kod % 1000) / 100 == 8;
         if (podskupina8 ? !zastupitel : !mzdZaklPodskupina(odmenovani, m.kod))

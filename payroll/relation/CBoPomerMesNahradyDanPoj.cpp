@@ -71,7 +71,7 @@ quint16 nahradyKodPojisteny(const CAoPracPomerS* pomer, const CAoObdobi& obdobi)
         return 2620;
     if (pomer->IsDohoda(obdobi))
         return 2621;
-    const quint16 zakon = pomer->plzak_kod & 0xFF;
+    const quint16 zakon = pomer->GetPlatovyZakon();
     if (zakon == 6 || zakon == 10)
         return 2622;
     if (zakon == 9)
@@ -109,7 +109,7 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double pomerUvazku,
                                     const CBoNeprS& davka)
 {
     const quint16 kodPojisteny = nahradyKodPojisteny(m_pomer, obdobi);
-    const quint16 zakon = m_pomer ? m_pomer->plzak_kod & 0xFF : 0;
+    const quint16 zakon = m_pomer ? m_pomer->GetPlatovyZakon() : 0;
     const bool pojisten = (davka.informace & 0x0004) == 0;
     const bool obdobiZamestnavatele = (davka.informace & 0x0800) != 0;
     if (!obdobiZamestnavatele || davka.cislo_obj == 0)

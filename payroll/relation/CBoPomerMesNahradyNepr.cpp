@@ -82,7 +82,7 @@ void CBoPomerMes::SpoctiNahrady(CBoPracMes&, const CAoObdobi& obdobi, double pom
 {
     if (m_neprit.empty())
         return;
-    const quint8 zakon = m_pomer ? quint8(m_pomer->plzak_kod & 0xFF) : 0;
+    const quint8 zakon = m_pomer ? m_pomer->GetPlatovyZakon() : 0;
     // The fund of the whole month, read once: the lost salary is the month's salary for the
     // absent share of it.
     qint32 fond = 0;

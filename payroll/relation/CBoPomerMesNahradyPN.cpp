@@ -55,7 +55,7 @@ bool nahradyPrazdna(const CBoNeprS& n)
 
 quint8 nahradyZakon(const CAoPracPomerS* pomer)
 {
-    return pomer ? quint8(pomer->plzak_kod & 0xFF) : 0;
+    return pomer ? pomer->GetPlatovyZakon() : 0;
 }
 
 // From 9 October 2009 the waiting period is three shifts' worth of minutes at most, and

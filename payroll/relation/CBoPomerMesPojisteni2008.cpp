@@ -376,7 +376,7 @@ qint64 CBoPomerMes::SumaZakladDodatekRozdil(const CAoObdobi&, quint16 kod, bool 
 
 qint64 CBoPomerMes::SumaZakladZdrDruh(const CAoObdobi&, quint16 kod) const
 {
-    const bool pestoun = GetPomer() && GetPomer()->plzak_kod == 7;
+    const bool pestoun = GetPomer() && GetPomer()->GetPlatovyZakon() == 7;
     return poj2008Suma(m_vysledky, kod, [pestoun](const CBoMzdaS& p) {
         qint64 v = qint64(p.pocjed) + p.pocdal;
         if (!pestoun)
@@ -613,7 +613,7 @@ qint64 CBoPomerMes::GetZdrZaklad(const CAoObdobi& obdobi, bool sDodatky) const
     });
     qint64 x = 0;
     qint64 y = 0;
-    if (sDodatky && GetPomer() && GetPomer()->plzak_kod == 7) {
+    if (sDodatky && GetPomer() && GetPomer()->GetPlatovyZakon() == 7) {
         x = SumaZakladRozdil(obdobi, 3021, false) + SumaZakladDodatekRozdil(obdobi, 3022, false);
         y = SumaZakladDodatekRozdil(obdobi, 3023, false);
     } else if (obdobi.GetRok() >= 2008) {

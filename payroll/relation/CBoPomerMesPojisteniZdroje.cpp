@@ -318,7 +318,7 @@ qint32 CBoPomerMes::GetPolozkaSocPojOrg(quint8 odkud, const CBoMzdaS& polozka,
 {
     if (!PojisteniPolozkaPlati(m_polozky, 6006, odkud, polozka))
         return 0;
-    if (m_pomer && m_pomer->GetPlzakKod() == kPojPestounPlzak &&
+    if (m_pomer && m_pomer->GetPlatovyZakon() == kPojPestounPlzak &&
         polozka.GetKod() != kPojOdmenaPestouna)
         return 0;
     return slozky.IsDanZapocet08(polozka.GetKod()) ? polozka.hodnota : 0;
@@ -329,7 +329,7 @@ qint32 CBoPomerMes::GetPolozkaDuchPojOrg(quint8 odkud, const CBoMzdaS& polozka,
 {
     if (!PojisteniPolozkaPlati(m_polozky, 6007, odkud, polozka))
         return 0;
-    if (m_pomer && m_pomer->GetPlzakKod() == kPojPestounPlzak &&
+    if (m_pomer && m_pomer->GetPlatovyZakon() == kPojPestounPlzak &&
         polozka.GetKod() != kPojOdmenaPestouna)
         return 0;
     return slozky.IsDanZapocet08(polozka.GetKod()) ? polozka.hodnota : 0;

@@ -115,7 +115,7 @@ bool pracDobaVolbaRezim(const PracDobaUvazek& u)
 
 quint8 pracDobaZakon(const CBoPomerMes& pm)
 {
-    return pm.GetPomer() ? quint8(pm.GetPomer()->plzak_kod & 0xFF) : 0;
+    return pm.GetPomer() ? pm.GetPomer()->GetPlatovyZakon() : 0;
 }
 
 // The component counts every calendar day: law codes 5 and 8 with the compensation methods.

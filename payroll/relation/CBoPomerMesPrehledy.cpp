@@ -15,7 +15,7 @@ bool prehledPatri(const CBoMzdaS& p, const CAoObdobi& obdobi)
 // A foster parent's relation (pay-law code 7) counts only its wage code 1120.
 bool prehledPestoun(const CAoPracPomerS* pomer)
 {
-    return pomer && (pomer->plzak_kod & 0xFF) == 7;
+    return pomer && pomer->GetPlatovyZakon() == 7;
 }
 
 // The worker-only or employer-only part an unpaid-leave amount belongs to by its flags.

@@ -797,7 +797,7 @@ qint16 CBoPomerMes::GetOdpracovaneDny(const CBoSlozkyStav& slozky, const CAoObdo
     GetDnyObdobiPomeru(obdobi, prvni, posledni);
     if (prvni > posledni)
         return 0;
-    const quint16 zakon = m_pomer->plzak_kod & 0xFF;
+    const quint16 zakon = m_pomer->GetPlatovyZakon();
     qint16 dny = 0;
     auto start = m_neprit.begin();
     const DatumyMesice datumy(obdobi.rok, obdobi.mesic);
@@ -854,7 +854,7 @@ HodinyDnu::HodinyDnu(const CBoPomerMes& mes, quint16 kod) : m_mes(mes)
     if (!m_podleTydne)
         return;
     m_uvazek = p6000 ? p6000->sazba : 0;
-    const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
+    const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->GetPlatovyZakon() : 0;
     const quint8 vypocet = mes.FindKontext() ? mes.GetKontext().GetSlozkyStav().GetVypocet(kod) : 0;
     m_kazdyDen = prumeryKazdyDen(zakon, vypocet);
 }

@@ -84,7 +84,7 @@ qint64 CBoPomerMes::RozdelPrijmy(const CBoSlozkyStav& slozky, int druh, std::arr
     // Judges (pay-law code 6) and constitutional officials (10) keep their salary in
     // incapacity: what settles a compensation is wage to them. The code is the low byte of the
     // relation's pay-law code list item.
-    const quint8 platovyZakon = m_pomer ? quint8(m_pomer->plzak_kod & 0xFF) : 0;
+    const quint8 platovyZakon = m_pomer ? m_pomer->GetPlatovyZakon() : 0;
     const bool druhSNahradou = platovyZakon != 6 && platovyZakon != 10;
     qint64 hruba = 0;
 
@@ -183,7 +183,7 @@ void CBoPomerMes::GetPrijmyPestouna(int druh, qint64& suma1120, qint64& pojistne
 {
     suma1120 = 0;
     pojistne = 0;
-    if (!m_pomer || (m_pomer->plzak_kod & 0xFF) != kPomerSouctyPestounZakon || IsVyloucenDruh(druh))
+    if (!m_pomer || m_pomer->GetPlatovyZakon() != kPomerSouctyPestounZakon || IsVyloucenDruh(druh))
         return;
     suma1120 = pomerSouctyHodnoty(m_mzdy, std::array<quint16, 1>{1120}, vse);
     pojistne = SumaPojistneZamestnance(druh, pojistneVse);

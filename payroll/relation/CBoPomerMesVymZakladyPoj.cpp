@@ -24,7 +24,7 @@ constexpr quint16 kVymZakPojZamestnavatel = 0x0010;
 
 bool vymZakPojPestoun(const CBoPomerMes& pm)
 {
-    return pm.GetPomer() && pm.GetPomer()->plzak_kod == 7;
+    return pm.GetPomer() && pm.GetPomer()->GetPlatovyZakon() == 7;
 }
 
 // Walks the items of one origin (0: the leading run; else skips lower origins and stops

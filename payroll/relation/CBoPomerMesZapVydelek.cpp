@@ -86,7 +86,7 @@ void CBoPomerMes::SumZapvydRadky(const CAoObdobi& obdobi, COleDateTime& prvni,
     if (i < 0 || radky[std::size_t(i)].first.IsBefore(zacatek))
         return;
 
-    const bool pestoun = (m_pomer->plzak_kod & 0xFF) == 7;
+    const bool pestoun = m_pomer->GetPlatovyZakon() == 7;
     const bool od2004 = obdobi.rok >= 2004;
     CAoObdobi mF = GetObdobiDatumu(prvni);
     if (od2004 && !pestoun) {
@@ -324,7 +324,7 @@ namespace {
 void zapVydPocitejDny(const CBoPomerMes& mes, const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                       int od, int do_, qint32& dny, qint32& vikendy)
 {
-    const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
+    const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->GetPlatovyZakon() : 0;
     for (int d = od; d <= do_; ++d) {
         const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
         qint32 vylouceno = 0;
@@ -386,7 +386,7 @@ void CBoPomerMes::GetRozhodneDny(const CBoSlozkyStav& slozky, const CAoObdobi& o
         return;
     if (zapVydPlatne(m_pomer->prackon) && obdobi.IsAfter(GetObdobiDatumu(m_pomer->prackon)))
         return;
-    if ((m_pomer->plzak_kod & 0xFF) == 7) {
+    if (m_pomer->GetPlatovyZakon() == 7) {
         dny = 30;
         return;
     }
@@ -411,7 +411,7 @@ void CBoPomerMes::GetRozhodneDnyDo2003(const CBoSlozkyStav& slozky, const CAoObd
         return;
     if (zapVydPlatne(m_pomer->prackon) && obdobi.IsAfter(GetObdobiDatumu(m_pomer->prackon)))
         return;
-    const bool pestoun = (m_pomer->plzak_kod & 0xFF) == 7;
+    const bool pestoun = m_pomer->GetPlatovyZakon() == 7;
     const int prvni = zapVydPlatne(dolni) && obdobi.IsEqualDatum(dolni) ? dolni.GetDay() : 1;
     int posledni = zapVydPlatne(m_pomer->prackon) && obdobi.IsEqualDatum(m_pomer->prackon)
                        ? m_pomer->prackon.GetDay()
@@ -469,7 +469,7 @@ void CBoPomerMes::GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& o
     const COleDateTime dolni = zapVydPlatne(m_pomer->nempzac) ? m_pomer->nempzac : m_pomer->praczac;
     qint32 vikendy = 0;
     if (obdobi.rok >= 2004) {
-        if ((m_pomer->plzak_kod & 0xFF) == 7)
+        if (m_pomer->GetPlatovyZakon() == 7)
             dny = 30;
         else
             GetRozhodneDny(slozky, obdobi, dny, vikendy);
