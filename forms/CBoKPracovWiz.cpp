@@ -262,7 +262,8 @@ int CBoKPracovWiz::OnRodneCislo(int smer, CAoKontrolaPrvek& hodnota, int typ,
     int vysledek = 0;
     if (CBoMzdyStroj* stroj = pracovStroj(GetKontext()); stroj && !m_rodneCislo.isEmpty()) {
         stroj->GetVarovani().clear();
-        vysledek = stroj->CheckRodneCislo(m_rodneCislo, &m_datumNarozeni, m_nemaRodCis != 0, 0);
+        vysledek =
+            stroj->CheckOsobniUdaje(m_rodneCislo, m_datumNarozeni, m_pohlavi, m_nemaRodCis != 0);
         if (vysledek <= kMaxVarovani) {
             for (const qint32 kod : stroj->GetVarovani())
                 AddResult(kod);

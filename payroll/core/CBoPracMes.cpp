@@ -1,6 +1,7 @@
 #include "payroll/core/CBoPracMes.h"
 
 #include "common/CAoObdobiInline.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoPomerKalendarS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
@@ -334,6 +335,11 @@ QString CBoPracMes::GetNazevUtvaruText(CDaoZulpasDataFirma& data, qint32 org) co
     QString text = data.LookupUtvarText(GetUtvar());
     if (text.isEmpty())
         data.GetOrganizaceNazev(org, text);
+    // A caller that knows no organisation of its own, or one without a name, still gets the
+    // open firm's name, as every other place of work does.
+    if (text.isEmpty())
+        data.GetOrganizaceNazev(
+            data.FindOrganizaceIdByDruh(data.GetAktualniFirmaId(), CAoOrganizace::kFirma), text);
     return text;
 }
 

@@ -199,7 +199,8 @@ public:
     // Flag 0x4000 of the item 6100: the department belongs to pay group 1.
     bool IsUtvarSkupina1() const;
     // The text of the department that the item 6100 assigns; when it has none, the name of
-    // the organisation `org` (the open firm's); empty when neither has a text.
+    // the organisation `org`, and when that has none (or `org` is 0) the open firm's name;
+    // empty when none has a text.
     QString GetNazevUtvaruText(CDaoZulpasDataFirma& data, qint32 org) const;
     // The month's own item 6101 and its source, cost centre, activity and job order; null and
     // zeros when none.

@@ -167,6 +167,16 @@ TEST_F(PracovFrmTest, WithoutABirthNumberTheBirthDateAndSexAreTyped)
     EXPECT_FALSE(pracovEdit(&view, CUiKPracovFrm::kIdNarozeni)->isReadOnly());
     EXPECT_TRUE(GetDlgItem(&view, CUiKPracovFrm::kIdPohlavi)->isEnabled());
     EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->maxLength(), 10);
+    // The number's own check asks for the sex too: a birth date typed, the sex not yet, and a
+    // number typed after them.
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdNarozeni, QStringLiteral("01.02.1990"));
+    {
+        pomer_okno::Odpovedi odpovedi;
+        pomer_okno::Psat(&view, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("X-1"));
+        QTest::keyClick(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo), Qt::Key_Tab);
+        EXPECT_EQ(odpovedi.texty,
+                  QStringList{QStringLiteral("Není zadáno datum narození a pohlaví!")});
+    }
     // Clearing it restores the birth number's rule.
     QTest::mouseClick(nema, Qt::LeftButton);
     EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdNarozeni)->isReadOnly());

@@ -364,6 +364,18 @@ TEST_F(CAoRadkyVLFixNaplnTest, TheNetWageCountsTheWageCompensation)
     EXPECT_EQ(hodnota(vl, 23, 1), QStringLiteral("13 255"));
 }
 
+// A month that assigns no department names the firm in the department's cell of row 1, as a
+// clerk who keeps no departments expects to see it.
+TEST_F(CAoRadkyVLFixNaplnTest, AMonthWithoutADepartmentShowsTheFirmsName)
+{
+    sql("INSERT INTO ORGANIZACE (firma_id, druh, nazev, ico_kod, dic) VALUES "
+        "(1, 1, 'Firma s.r.o.', '', '')");
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj&) {});
+    CAoRadkyVLFix vl(nullptr, 1, s.FindKontext());
+    vl.Napln(s);
+    EXPECT_EQ(hodnota(vl, 1, 1), QStringLiteral("Firma s.r.o."));
+}
+
 // March 2010 closed and paid out at 20 000 Kč; by hand: insurance 6.5 % + 4.5 % = 1 300 + 900,
 // the advance 15 % of 20 000 x 1.34 = 26 800, 4 020 less the relief 2 070 = 1 950; net
 // 15 850. In April the clerk goes back to March and corrects the salary to 21 000: 1 365 + 945,

@@ -364,7 +364,11 @@ TEST_F(CBoPracMesVyplataTest, DepartmentTextFallsBackToTheFirmName)
     EXPECT_EQ(mesic.GetNazevUtvaruText(m_data, org), QStringLiteral("Firma s.r.o."));
     EXPECT_EQ(CBoPracMes(CAoObdobi(3, 2009)).GetNazevUtvaruText(m_data, org),
               QStringLiteral("Firma s.r.o."));
-    EXPECT_TRUE(mesic.GetNazevUtvaruText(m_data, 0).isEmpty());
+    // A caller without an organisation of its own (the pay sheet) gets the firm's name too.
+    EXPECT_EQ(mesic.GetNazevUtvaruText(m_data, 0), QStringLiteral("Firma s.r.o."));
+    sql("UPDATE ORGANIZACE SET nazev = '' WHERE druh = 1");
+    m_data.ResetCaches();
+    EXPECT_TRUE(mesic.GetNazevUtvaruText(m_data, org).isEmpty());
 }
 
 } // namespace
