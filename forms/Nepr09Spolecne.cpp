@@ -10,6 +10,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/KontrolaText.h"
+#include "forms/PomerOdkazu.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoFormKontext.h"
@@ -18,12 +19,11 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "payroll/relation/PomerPodleTextu.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
 #include <QStringList>
-#include <vector>
+#include <optional>
 
 namespace nepr09 {
 
@@ -256,20 +256,13 @@ bool NaplnNaklady(const CBoFormKontext& kontext, IKontrolaOkno* okno, int contro
 bool NajdiPomer(const CBoFormKontext& kontext, const CAoVeta& veta, quint16& cisloPp)
 {
     CBoMzdyStroj& stroj = kontext.GetMzdyStroj();
-    const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
-    CAoHledaniPomeru hledani;
-    hledani.obdobi = kontext.GetObdobi();
-    hledani.stavStroje = stroj.GetStav();
-    hledani.sPolozkouUvazku = [&stroj](const CAoPracPomerS& p) {
-        return stroj.m_mesic.FindPomer(p.cislo_pp) != nullptr;
-    };
-    qsizetype pozice = 0;
     QString text;
     GetVetaPoleText(text, veta, 3, nullptr);
-    if (FindPomerPodleTextu(pomery, hledani, text, pozice) == 0 ||
-        pozice >= qsizetype(pomery.size()))
+    const std::optional<quint16> cislo =
+        CisloPomeruOdkazu(kontext, stroj, text, stroj.GetPracMes());
+    if (!cislo)
         return false;
-    cisloPp = pomery[std::size_t(pozice)].cislo_pp;
+    cisloPp = *cislo;
     return true;
 }
 

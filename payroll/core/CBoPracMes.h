@@ -1391,8 +1391,9 @@ public:
                          const CBoSlozkyStav& slozky,
                          const std::function<bool(const COleDateTime&)>& svatek) const;
     // Whether the date counts as insured by the state for the minimum health base: always with
-    // `vychozi` 1; in an absence that excludes the minimum base (`vylouceno`) also in a
-    // state-insured period of the month's own item 3014 while a relation runs on the date.
+    // `vychozi` 1; in an absence that excludes the minimum base (`vylouceno`) also where
+    // IsDenBezMinZakladu finds the day: in a state-insured period of the first own item 3014
+    // while the employee is employed on the date.
     bool GetStatniZaklad(const CAoObdobi& obdobi, const COleDateTime& datum, int vychozi,
                          bool vylouceno) const;
     // ---- month summaries ----

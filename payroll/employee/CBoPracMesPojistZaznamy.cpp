@@ -112,39 +112,9 @@ bool CBoPracMes::GetStatniZaklad(const CAoObdobi& obdobi, const COleDateTime& da
         return true;
     if (!vylouceno || datum.GetStatus() != COleDateTime::valid)
         return false;
-    // An excluded absence up to a date of the employee's record would count too; which date
-    // that is has not been settled, so the state-insured periods of item 3014 decide alone.
-    const CBoMzdaS* statni = nullptr;
-    for (const CBoMzdaS& p : m_dane) {
-        if (p.odkud == 0 && p.kod == 3014)
-            statni = &p;
-    }
-    if (!statni)
-        return false;
-    const COleDateTime prvni = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
-    const COleDateTime posledni =
-        InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
-                  quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
-    auto datumNebo = [](qint32 baleny, const COleDateTime& prazdny) {
-        const COleDateTime d = ToDatum(baleny);
-        return d.GetStatus() == COleDateTime::valid ? d : prazdny;
-    };
-    const bool vPrvnim = !(datum < datumNebo(statni->cislo_stred, prvni)) &&
-                         !(datumNebo(statni->hodnota, posledni) < datum);
-    const bool druhe = ((quint32(statni->sazba) >> 8) & 0xFF) != 0;
-    const bool veDruhem = druhe && !(datum < datumNebo(statni->cislo_cinnost, prvni)) &&
-                          !(datumNebo(qint32(statni->cislo_zakazka), posledni) < datum);
-    if (!vPrvnim && !veDruhem)
-        return false;
-    // The state insures only while the employee is employed on the date.
-    for (const CBoPomerMes& pomerMes : m_pomery) {
-        const CAoPracPomerS* pomer = pomerMes.GetPomer();
-        if (!pomer || pomer->praczac.GetStatus() != COleDateTime::valid || datum < pomer->praczac)
-            continue;
-        if (pomer->prackon.GetStatus() != COleDateTime::valid || !(pomer->prackon < datum))
-            return true;
-    }
-    return false;
+    // The day of an excluded absence counts by the one rule of the minimum base's days: in a
+    // state-insured period of the first own item 3014 while the employee is employed on it.
+    return IsDenBezMinZakladu(obdobi, datum, vychozi, 1);
 }
 
 qint64 CBoPracMes::SumaMzdySocZaklad(const CBoSlozkyStav& slozky, quint8 priznak) const

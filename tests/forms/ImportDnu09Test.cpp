@@ -9,12 +9,14 @@
 #include "forms/CBoKNeprNemoc09Wiz.h"
 #include "forms/CBoKNeprOCR09Wiz.h"
 #include "forms/ImportVysledek09.h"
+#include "forms/Nepr09Spolecne.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
 #include "support/KontextTestu.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
+#include <list>
 #include <map>
 #include <vector>
 
@@ -273,4 +275,27 @@ TEST_F(ImportDnu09Test, AnIntervalRecordThatPassesItsCheckIsStored)
                            chyba(radek)}));
     EXPECT_TRUE(ulozene(s, kOsetrovne).empty());
     EXPECT_EQ(osetrovne.GetInterval(), nullptr);
+}
+
+// In the new employee's steps, after the holiday page and before the work-load page (engine
+// state 9), a record that names no relation goes to the first relation whose month has no
+// work-load item 6000 yet, not to the last relation that has a month.
+TEST_F(ImportDnu09Test, ARecordWithoutARelationGoesToTheRelationStillWithoutAWorkLoad)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{1}, Pomer{2}});
+    definuj(kOsetrovne, 192, 0, CAoObdobi(3, 2009));
+    std::list<CBoMzdaS>& polozky = s.m_mesic.FindPomer(1)->m_polozky;
+    std::erase_if(polozky, [](const CBoMzdaS& p) { return p.kod == 6000; });
+    ASSERT_EQ(s.m_mesic.FindPomer(1)->FindPolozka6000(), nullptr);
+    ASSERT_NE(s.m_mesic.FindPomer(2)->FindPolozka6000(), nullptr);
+
+    CBoKNeprOCR09Wiz wiz(nullptr, 0, ParamKontextu(*m_stav));
+    const CAoVeta veta = zaznam(QStringLiteral("$"), kOsetrovne, {{2, kPlny}});
+    quint16 cislo = 0;
+    s.SetStav(9);
+    ASSERT_TRUE(nepr09::NajdiPomer(wiz.GetKontext(), veta, cislo));
+    EXPECT_EQ(cislo, 1);
+    // Outside those steps two relations in force leave such a record's relation ambiguous.
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    EXPECT_FALSE(nepr09::NajdiPomer(wiz.GetKontext(), veta, cislo));
 }

@@ -523,3 +523,27 @@ TEST_F(PojistZaznamyTest, DateInAnExcludedAbsenceCountsOnlyInAStateInsuredPeriod
     m_pomer.praczac = InitDatum(2009, 6, 21);
     EXPECT_FALSE(vylouceno(20));
 }
+
+TEST_F(PojistZaznamyTest, OnlyTheFirstStateInsuranceItemDecidesForAnExcludedAbsence)
+{
+    definuj(2300, Vypocet::INT_RODP_MINNE, 0);
+    polozka6000(0x0620);
+    mes().AddNeprit(PojistZaznamyNepr(2300, 1, 30, 1)); // parental leave all June
+    // Two own items 3014: the first from 6 to 10 June, the second from 20 to 25 June. The
+    // minimum base's days are decided by the first alone, and so is a day of the absence.
+    auto baleny = [](int den) { return qint32(2009 | (6 << 16) | (den << 24)); };
+    CBoMzdaS prvni = PojistZaznamyPolozka(3014, baleny(10));
+    prvni.cislo_stred = baleny(6);
+    CBoMzdaS druha = PojistZaznamyPolozka(3014, baleny(25), 0, 0, 0, 0, 2);
+    druha.cislo_stred = baleny(20);
+    m_mesic.AddPolozkaMesice(prvni);
+    m_mesic.AddPolozkaMesice(druha);
+
+    for (const int den : {6, 10, 20, 25}) {
+        SCOPED_TRACE(den);
+        const COleDateTime datum = InitDatum(2009, 6, quint16(den));
+        const bool vylouceno = mes().IsDatumVylouceno(m_mesic, m_obdobi, datum, 0, m_slozky);
+        EXPECT_EQ(vylouceno, den <= 10);
+        EXPECT_EQ(vylouceno, m_mesic.IsDenBezMinZakladu(m_obdobi, datum, 0, 1));
+    }
+}
