@@ -93,11 +93,16 @@ qint32 CBoPomerMes::GetDavkaZaDny(const CBoNeprS& neprit, bool sKracenim) const
     return CheckedInt32(denni * dny + prvni);
 }
 
-qint32 CBoPomerMes::SpoctiDavkuPolozky(CBoNeprS& neprit, bool, const CAoObdobi& obdobi)
+qint32 CBoPomerMes::SpoctiDavkuPolozky(CBoNeprS& neprit, bool priznak, const CAoObdobi& obdobi)
 {
     if ((neprit.informace & 0x0060) == 0) {
+        // The month's item 6003 as the lookup gives it, computed when missing or not fixed:
+        // by the rule of the month's sickness flag (four decimals or two), and with the
+        // earnings of the month the absence begins in counted only up to its start.
         qint64 zaklad = CBoNeprS::kBezVydelku;
-        FindMzdaSazba(true, &zaklad, obdobi, true, true);
+        CBoMzdaS* p = FindMzdaSazba(false, &zaklad, obdobi, priznak, true);
+        if (!p || (p->informace & 0x0002) == 0)
+            ComputeMzdaSazba(p, &zaklad, obdobi, priznak, &neprit, true);
         neprit.SetZapVydelek(zaklad);
     }
     if (obdobi.GetRok() >= 2010 || (neprit.informace & 0x0204) || neprit.doklad_cislo < 0)

@@ -296,7 +296,8 @@ CBoPomerMes::GetNeprBezMinZakladu(const CAoObdobi& obdobi, const CBoSlozkyStav& 
         COleDateTime do_ = neprit.konec;
         if (neprit.minzac == 0)
             AddDny(od, 1);
-        if (neprit.minkon == 0)
+        // An empty to date stays the open end.
+        if (neprit.minkon == 0 && do_.GetStatus() == COleDateTime::valid)
             SubDny(do_, 1);
         useky.emplace_back(od, do_);
     }

@@ -228,12 +228,16 @@ void CBoPomerMes::OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
     }
     const CBoSlozkyStav prazdny;
     const CBoSlozkyStav& slozky = FindKontext() ? GetKontext().GetSlozkyStav() : prazdny;
+    // An absence marks the days of this month only: one running into the next month must not
+    // mark the same day numbers at this month's start, and one without an end runs to the
+    // month's last day.
+    const COleDateTime posledni =
+        InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
+                  quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
     for (const auto& [od, do_] : GetNeprBezMinZakladu(obdobi, slozky, false)) {
-        for (COleDateTime d = od; !IsDatumGreaterOd(d, do_); AddDny(d, 1)) {
-            const int den = d.GetDay();
-            if (den >= 1 && den <= 31)
-                mimo[std::size_t(den - 1)] = true;
-        }
+        const COleDateTime konecUseku = IsDatumLessDo(do_, posledni) ? do_ : posledni;
+        for (COleDateTime d = od; !IsDatumGreaterOd(d, konecUseku); AddDny(d, 1))
+            mimo[std::size_t(d.GetDay() - 1)] = true;
     }
     for (std::size_t i = 0; i < znacky.size(); ++i)
         znacky[i] = (znacky[i] == 1 && mimo[i]) ? 1 : 0;

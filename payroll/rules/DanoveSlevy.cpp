@@ -26,8 +26,9 @@ constexpr SlevyRadek kSlevyRadky[] = {
     {2006, {}, {600, 500, 125, 250, 800, 200, 350}},
     {2008, {}, {2070, 890, 210, 420, 1345, 335, 2070}},
     {2010, {}, {2070, 967, 210, 420, 1345, 335, 2070}},
-    // From 2011 the taxpayer's credit is 23 640 Kč a year.
+    // In 2011 alone the taxpayer's credit is 23 640 Kč a year; from 2012 it is 24 840 Kč again.
     {2011, {}, {1970, 967, 210, 420, 1345, 335, 2070}},
+    {2012, {}, {2070, 967, 210, 420, 1345, 335, 2070}},
 };
 
 const SlevyRadek& slevyRadekRoku(int rok)

@@ -106,6 +106,9 @@ TEST_F(SlevyDaneTest, TaxpayerDeclarationValueOfTheMonth)
         {2009, 0, {3003}, 0, 0},    {2009, 1, {3003}, 25, 0},  {2009, 2, {}, 0, 0},
         {2009, 3, {3060}, 0, 2070}, {2007, 3, {3060}, 0, 600}, {2005, 3, {3035}, 0, 3170},
         {2000, 3, {3035}, 0, 2910},
+        // The credit of 2 070 a month is 1 970 in 2011 alone (23 640 / 12), 2 070 again
+        // from 2012 (24 840 / 12).
+        {2011, 3, {3060}, 0, 1970}, {2012, 3, {3060}, 0, 2070}, {2013, 3, {3060}, 0, 2070},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.rok << " value " << p.hodnota);

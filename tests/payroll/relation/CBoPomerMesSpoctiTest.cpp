@@ -464,6 +464,31 @@ TEST_F(SpoctiPomerTest, SicknessBenefitsOfTheMonth)
     EXPECT_EQ(d.hodnota, 10 * 417 + 209);
 }
 
+// An absence without earnings of its own takes the month's item 6003, computed by the month's
+// sickness flag: twelve months of 7 500 crowns from June 2007 to May 2008 over their 366 days
+// are 90 000 / 366 = 245,9016 a day with four decimals and 245,90 with two.
+TEST_F(SpoctiPomerTest, SicknessEarningsFollowTheMonthsFlag)
+{
+    m_pomer.nempzac = InitDatum(2007, 1, 1);
+    CAoObdobi m(6, 2007);
+    for (int i = 0; i < 12; ++i, m.Next()) {
+        CAoPomerMesS radek;
+        radek.mesic = MakeObdobiKod(m.mesic, m.rok);
+        radek.zapv_vydelek = 7500;
+        radek.zapv_rozhoddny = quint8(GetPocetDnu(m.mesic, m.rok));
+        m_pomer.mesRadky[radek.mesic] = radek;
+    }
+    for (const bool ctyri : {true, false}) {
+        SCOPED_TRACE(ctyri);
+        m_mes.m_neprit.clear();
+        std::erase_if(m_mes.m_polozky, [](const CBoMzdaS& p) { return p.kod == 6003; });
+        CBoNeprS& n = nepr(2400, 1, InitDatum(2008, 6, 10), InitDatum(2008, 6, 13), 4, 0);
+        n.doklad_cislo = 0;
+        m_mes.SpoctiDavky(CAoObdobi(6, 2008), ctyri);
+        EXPECT_EQ(n.GetZapVydelek(), ctyri ? 2459016 : 2459000);
+    }
+}
+
 // Loss of earnings after a work injury: the average for the missed minutes less the benefits
 // of the same case; without a linked benefit the whole average is paid.
 TEST_F(SpoctiPomerTest, LossOfEarningsLessTheBenefits)

@@ -248,6 +248,23 @@ TEST_F(VymZakladyPojDnyTest, ExcludedAbsencesKeepTheirDays)
     EXPECT_EQ(oznacene(), ocekavane);
 }
 
+// An excluded absence marks only the days of this month: a parental leave from the 25th to the
+// 5th of December keeps the 25th to the 30th, not the 1st to the 5th of November; one typed
+// without an end keeps every day from its start to the month's end.
+TEST_F(VymZakladyPojDnyTest, ExcludedAbsenceCrossingOrOpenAtTheMonthsEnd)
+{
+    m_pomer.prackon = InitDatumFromInt(20081231);
+    nepritomnost(2100, 20071125, 20071205);
+    EXPECT_EQ(oznacene(), vymZakPojDny(25, 30));
+
+    pomer().m_neprit.clear();
+    nepritomnost(2100, 20071120, 0);
+    EXPECT_EQ(oznacene(), vymZakPojDny(20, 30));
+    // Its last day without minutes does not shorten an open end.
+    pomer().m_neprit.front().minkon = 0;
+    EXPECT_EQ(oznacene(), vymZakPojDny(20, 30));
+}
+
 TEST_F(VymZakladyPojDnyTest, MaternityEndingInTheMonth)
 {
     EXPECT_EQ(pomer().GetMaterstviHodnota(m_obdobi), 0);
