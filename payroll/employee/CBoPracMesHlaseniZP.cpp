@@ -10,7 +10,6 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "payroll/rules/DruhPomeruKody.h"
 #include "payroll/rules/TridySlozek.h"
 
 #include <algorithm>
@@ -258,9 +257,9 @@ void CBoPracMes::MarkDnyPomeruDalsiMesic(const CAoObdobi& obdobi, bool& bylPojis
         const bool provedeni = pomer->IsDohodaProvedeni(obdobi);
         if (!hlaseniZPHlasit(pomerMes) && provedeni)
             continue;
-        // An agreement counts only from the month it begins in.
-        const bool dohoda =
-            provedeni || IsDohodaObdobi(obdobi, pomer->GetDruh(), pomer->GetDruh07());
+        // An agreement, an irregular help before 2009 among them, counts only from the month
+        // it begins in: its insurance of a later month is decided when that month is computed.
+        const bool dohoda = provedeni || pomer->IsDohoda(obdobi);
         if (dohoda && !IsDatumInObdobi(pomer->praczac, obdobi))
             continue;
         hlaseniZPOznac(*pomer, obdobi, pomer->praczac, bylPojisten, budePojisten, dny);

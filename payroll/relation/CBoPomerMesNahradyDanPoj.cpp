@@ -129,7 +129,7 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double pomerUvazku,
             nahradyDanPojVypocet(FindKontext(), x.kod) != kNahradyNahrada)
             return;
         const bool dany = (x.informace & 0x0020) != 0;
-        qint32 prumer = dany && x.zapvyd >= 0 ? x.zapvyd * 100 + x.zapdes / 100 : prumerZacatku;
+        qint32 prumer = dany && x.zapvyd >= 0 ? x.zapvyd * 100 + x.zapdes / 100 : -1;
         qint64 b = 0, c = 0, d = 0, f = 0;
         if (pojisten && !bezNahrady && !bezDokladu) {
             const qint32 minuty = nahradyMinutyPocjed(x);
@@ -163,6 +163,10 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double pomerUvazku,
                     }
                 }
             } else {
+                // Only an hourly compensation is priced from an average: an item left unpaid,
+                // or a salary priced by days, keeps no average of the month before.
+                if (prumer < 0)
+                    prumer = prumerZacatku;
                 b = RoundKoruny(GetNahradaMzdy(obdobi, prumer, x.sazba, minuty));
                 c = RoundKoruny(GetMzdaMinut(prumer, minuty));
             }

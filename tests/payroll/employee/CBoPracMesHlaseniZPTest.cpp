@@ -293,6 +293,35 @@ TEST_F(CBoPracMesHlaseniZPTest, RelationBeginningNextMonth)
     EXPECT_EQ(dvakrat(), ocekavane);
 }
 
+// March 2008: an agreement kind whose relation began before the next month is not looked at
+// there, whether an agreement on work activity (kind 3) or an irregular help (kind 5): its
+// insurance of April is decided when April is computed. An employment (kind 1) ending on
+// 30 April is deregistered by the look-ahead.
+TEST_F(CBoPracMesHlaseniZPTest, LookAheadSkipsAnAgreementBegunBefore2008)
+{
+    m_kontext.aktualni = m_kontext.vUziti = CAoObdobi(3, 2008);
+    m_mesic.SetObdobi(CAoObdobi(3, 2008));
+    CAoPracPomerS& p = pomer(hzDen(4, 1, 2008), hzDen(30, 4, 2008));
+    pojistovna(1, kStara);
+    pripravit();
+    CAoHlaseniZPS h;
+    h.kod = 0x106;
+    h.datum = hzDen(4, 1, 2008);
+    h.zdravpoj_id = kStara;
+    h.mesic = h.mesic_zad = 801;
+    m_stroj.AddReport(h);
+    const HzObsah leden{0x106, hzDen(4, 1, 2008), kStara, 801, 801};
+
+    for (quint8 druh : {3, 5}) {
+        SCOPED_TRACE(int(druh));
+        p.druh = druh;
+        EXPECT_EQ(dvakrat(), std::vector<HzObsah>{leden});
+    }
+    p.druh = 1;
+    const std::vector<HzObsah> pomerPrace = {leden, {0x206, hzDen(30, 4, 2008), kStara, 804, 804}};
+    EXPECT_EQ(dvakrat(), pomerPrace);
+}
+
 // A pensioner from 15 March (category 2 of item 3014) and a dependent child whose period ends
 // on 20 March: the start and the end of the categories while registered.
 TEST_F(CBoPracMesHlaseniZPTest, StateInsuredCategories)

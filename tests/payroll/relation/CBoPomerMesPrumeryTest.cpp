@@ -536,6 +536,39 @@ TEST_F(PrumeryNahradyPNTest, AbsencesThatGetNoCompensation)
     EXPECT_EQ(nepojisten.zapdes, 5000);
 }
 
+// An incapacity continuing from February (five days before 2 March, typed on the absence) is
+// paid from February's average of 140.00: 60 % of it reduced by the 2009 thresholds (137.55 x
+// 0.9 + 2.45 x 0.6 = 125.265, 125.27) for 960 minutes is 16 x 75.162 = 1 202.59, 1 203 crowns,
+// with 140.00 kept on the item. Outside sickness insurance, or for a constitutional official
+// whose reduced salary is priced by days, the item keeps no average at all.
+TEST_F(PrumeryNahradyPNTest, OnlyAnHourlyCompensationKeepsTheAverageOfTheMonthBefore)
+{
+    CBoMzdaS unor;
+    unor.kod = 6002;
+    unor.hodnota = 14000;
+    m_mes.m_pMzda6002Pred = unor;
+    struct Pripad
+    {
+        quint16 informace;
+        quint16 zakon;
+        qint32 hodnota;
+        qint32 zapvyd;
+    };
+    for (const Pripad& p : {Pripad{0x0800, 4, 1203, 140}, Pripad{0x0800 | 0x0004, 4, 0, -1},
+                            Pripad{0x0800, 10, 0, -1}}) {
+        SCOPED_TRACE(p.informace + p.zakon * 100000);
+        m_pomer.plzak_kod = p.zakon;
+        m_mes.m_neprit.clear();
+        CBoNeprS& a = davka(p.informace);
+        a.predkal_dny = 5;
+        CBoNeprS& x = nahrada(1, 6000, 2, 960);
+        m_mes.RozdelNahradyDanPoj(m_brezen, 1.0);
+        EXPECT_EQ(x.hodnota, p.hodnota);
+        EXPECT_EQ(x.zapvyd, p.zapvyd);
+        EXPECT_EQ(x.zapdes, 0);
+    }
+}
+
 namespace {
 
 // Item 6000 with the working-time kind and the agreed minutes (daily, or of the month for
