@@ -8,6 +8,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoRadekSelectu.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoSqlitePrikaz.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
@@ -17,6 +18,9 @@
 #include "db/recordsets/PracRecordsets.h"
 #include "db/recordsets/ReldpRecordsets.h"
 
+#include <QByteArray>
+#include <QList>
+#include <sqlite3.h>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -174,6 +178,42 @@ qint32 PrvniJiny(CDaoZulpasData& data, qint32 firma, qint32 bez, const CDaoRowVa
     return prvni.empty() ? 0 : prvni.front();
 }
 
+// The ids of the firm's other employees (not `bez`) of one text of an indexed column, in table
+// order (the first alone with `jenPrvni`), by a statement the connection keeps: an import asks
+// it for each of its employees, and the recordset's select, composed for each ask and reading
+// every column of the row, cost three times the look-up, which the column's index answers
+// alone. False where it cannot serve: another kind of database, a trace, a source of rows
+// answering in the database's place, an empty text (asked for as none), or a failure, which
+// the recordset's select then meets and reports as it reports any.
+bool IdyPodleTextu(CDaoZulpasSQL& data, const char* prikaz, qint32 firma, qint32 bez,
+                   const QString& text, bool jenPrvni, std::vector<qint32>& ids)
+{
+    ids.clear();
+    if (text.isEmpty() || data.GetDatabaseKind() != 1 || data.IsTraceOpen() ||
+        data.GetDatabase().GetZdrojRadku())
+        return false;
+    // Bound without a copy: the text outlives the use of the statement, which clears it.
+    const QByteArray utf8 = text.toUtf8();
+    const CDaoPujcenyPrikaz kept = data.GetDatabase().KeptSqliteStatement(prikaz);
+    sqlite3_stmt* dotaz = kept.get();
+    if (!dotaz || sqlite3_bind_int(dotaz, 1, firma) != SQLITE_OK ||
+        sqlite3_bind_int(dotaz, 2, bez) != SQLITE_OK ||
+        sqlite3_bind_text(dotaz, 3, utf8.constData(), int(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
+        return false;
+    int krok = SQLITE_ROW;
+    while ((krok = sqlite3_step(dotaz)) == SQLITE_ROW) {
+        ids.push_back(qint32(sqlite3_column_int64(dotaz, 0)));
+        if (jenPrvni)
+            return true;
+    }
+    return krok == SQLITE_DONE;
+}
+
+constexpr const char* kPracSOsobnimCislem =
+    "SELECT ppracovnik_id FROM PRAC WHERE firma_id=?1 AND ppracovnik_id<>?2 AND osobni_cislo=?3";
+constexpr const char* kPracSRodnymCislem =
+    "SELECT ppracovnik_id FROM PRAC WHERE firma_id=?1 AND ppracovnik_id<>?2 AND rodne_cislo=?3";
+
 CDaoRowValues OsobniCislo(const QString& osobniCislo)
 {
     CDaoRowValues hodnoty;
@@ -313,6 +353,11 @@ qint32 CDaoZulpasDataPracovnik::ListPracByRodneCislo(qint32 firma, qint32 bez,
                                                      const QString& rodneCislo, QList<qint32>& ids)
 {
     ids.clear();
+    if (std::vector<qint32> drzitele;
+        IdyPodleTextu(*this, kPracSRodnymCislem, firma, bez, rodneCislo, false, drzitele)) {
+        ids = QList<qint32>(drzitele.begin(), drzitele.end());
+        return qint32(ids.size());
+    }
     CDaoRowValues hodnoty;
     hodnoty.Text(QStringLiteral("rodne_cislo"), rodneCislo);
     CDaoPracJmeno rs(&GetDatabase());
@@ -336,6 +381,9 @@ qint32 CDaoZulpasDataPracovnik::FindPracByRodneCislo(qint32 firma, qint32 bez,
 qint32 CDaoZulpasDataPracovnik::FindPracByOsobniCislo(qint32 firma, qint32 bez,
                                                       const QString& osobniCislo)
 {
+    if (std::vector<qint32> prvni;
+        IdyPodleTextu(*this, kPracSOsobnimCislem, firma, bez, osobniCislo, true, prvni))
+        return prvni.empty() ? 0 : prvni.front();
     return PrvniJiny(celek(), firma, bez, OsobniCislo(osobniCislo));
 }
 
@@ -361,6 +409,9 @@ CDaoZulpasDataPracovnik::LoadPracOsobniCisla(qint32 firma, std::set<QString>* vi
 qint32 CDaoZulpasDataPracovnik::CountPracOsobniCislo(qint32 firma, qint32 bez,
                                                      const QString& osobniCislo)
 {
+    if (std::vector<qint32> drzitele;
+        IdyPodleTextu(*this, kPracSOsobnimCislem, firma, bez, osobniCislo, false, drzitele))
+        return qint32(drzitele.size());
     CDaoPrac rs(&GetDatabase());
     return CDaoRowMapper(*this).Count(rs, JiniPracovnici(firma, bez, OsobniCislo(osobniCislo)));
 }

@@ -267,6 +267,9 @@ TEST_F(PracTest, NumbersAreCheckedAgainstTheOtherEmployees)
     EXPECT_EQ(data.CountPracOsobniCislo(kFirma, b, QStringLiteral("2")), 0);
     EXPECT_EQ(data.CountPracOsobniCislo(kFirma, 0, {}), 1);
     EXPECT_EQ(data.FindPracByOsobniCislo(kFirma, a, QStringLiteral("1")), d);
+    // Of two holders, the first stored.
+    EXPECT_EQ(data.FindPracByOsobniCislo(kFirma, 0, QStringLiteral("1")), a);
+    EXPECT_EQ(data.FindPracByOsobniCislo(kFirma + 1, 0, QStringLiteral("1")), 0);
     EXPECT_EQ(data.FindPracByOsobniCislo(kFirma, 0, QStringLiteral("3")), 0);
 
     EXPECT_EQ(data.FindPracByRodneCislo(kFirma, a, QStringLiteral("8001011234")), b);
