@@ -379,16 +379,23 @@ void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly
         ocenit(n, vypocet);
     }
     // The 2xxx items entered as wage items (leave paid out or returned, the one-off benefit)
-    // share the wage list.
+    // and the military-service refunds share the wage list.
     for (CBoMzdaS& m : m_mzdy) {
         if (m.odkud != 0)
             break;
         if (m.kod < 2000 || m.kod > 2999)
             continue;
-        if (nezacal)
+        if (nezacal) {
             m.hodnota = 0;
-        else
-            ocenit(m, oceneniVypocet(FindKontext(), m.kod));
+            continue;
+        }
+        const quint8 vypocet = oceneniVypocet(FindKontext(), m.kod);
+        if (vypocet == Vypocet::VOJ_KC || vypocet == Vypocet::VOJPR_KC) {
+            if (!minuly)
+                SpoctiNahraduVojSluzby(obdobi, m);
+            continue;
+        }
+        ocenit(m, vypocet);
     }
 }
 
