@@ -19,6 +19,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -688,9 +689,10 @@ TEST_F(SpoctiPomerTest, MilitaryServiceRefundsAreErasedBeforeTheyAreRecomputed)
 // Military service that begins on Monday 23 February 2009 and lasts to Friday 6 March is paid
 // before it begins: February's computation makes refund 2702 of March's five working days
 // (2 to 6 March, 5 x 480 = 2 400 minutes) at the average of 150 Kc an hour (February ends no
-// quarter, so the month's fixed average holds): 40 hours x 150 = 6 000 Kc. The refund is a wage
-// item of the month, not an absence: it is not in the absences, whose rows carry dates.
-TEST_F(SpoctiPomerTest, AMilitaryServiceRefundIsAWageItemPricedAtTheAverage)
+// quarter, so the month's fixed average holds): 40 hours x 150 = 6 000 Kc. The refund is one of
+// the month's 2xxx items kept with the wage items, not an absence (whose rows carry dates), and
+// it counts among the non-wage income.
+TEST_F(SpoctiPomerTest, AMilitaryServiceRefundIsNoAbsenceAndIsPricedAtTheAverage)
 {
     CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(2, 2009);
     metoda(2150, Vypocet::INT_VOJ_MINNE);
@@ -706,6 +708,12 @@ TEST_F(SpoctiPomerTest, AMilitaryServiceRefundIsAWageItemPricedAtTheAverage)
     EXPECT_EQ(refundace->hodnota, 6000);
     EXPECT_EQ(m_mes.FindNepr(0, 2702, 1), nullptr);
     EXPECT_EQ(m_mes.m_neprit.size(), 1u);
+    // A refund (27xx) is a non-wage item of the month's income, not a wage.
+    std::array<qint64, 8> skupiny{};
+    m_mes.RozdelPrijmy(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav(), 0, skupiny,
+                       CAoObdobi(2, 2009), false);
+    EXPECT_EQ(skupiny[4], 6000);
+    EXPECT_EQ(skupiny[0], 0);
 }
 
 namespace {
