@@ -149,10 +149,6 @@ protected:
         auto* priloha = new QPushButton(QStringLiteral("Tisk přílohy..."), this);
         priloha->setAutoDefault(false);
         SetDlgCtrlID(priloha, CUiXKontrolaDlg::kIdPriloha);
-        connect(priloha, &QPushButton::clicked, this, [this] {
-            if (ValidateAndSave())
-                done(CUiXKontrolaDlg::kIdPriloha);
-        });
         tlacitka->addWidget(priloha);
         tlacitka->addLayout(RadekOkStorno(this));
         hlavni->addLayout(tlacitka);

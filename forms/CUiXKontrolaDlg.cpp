@@ -118,7 +118,10 @@ bool CUiXKontrolaDlg::OnInitDialog()
     if (QWidget* priloha = GetDlgItem(this, kIdPriloha)) {
         priloha->setVisible(m_bPriloha);
         if (auto* tlacitko = qobject_cast<QAbstractButton*>(priloha))
-            connect(tlacitko, &QAbstractButton::clicked, this, [this] { done(kIdPriloha); });
+            // Like the record buttons, it ends the form with what the clerk typed read back
+            // and checked: the opener stores the item before it prints its attachment.
+            connect(tlacitko, &QAbstractButton::clicked, this,
+                    [this] { ObsluhaOkna(this, [this] { OnNavigace(kIdPriloha); }); });
     }
     if (m_bNavigace)
         AddNavButtons();

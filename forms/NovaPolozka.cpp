@@ -87,7 +87,14 @@ int OtevritNovouPolozku(quint16 kod, quint16 cisloPp, QWidget* parent,
     switch (UrcitFormularPolozky(kod, kontext.GetSlozkyStav().GetVypocet(kod), sPomerem)) {
     case NovaPolozkaFormular::Mzda: {
         CUiKMzdaDlg dlg(cisloPp, kod, mesic, kontext, parent);
-        return SpustitFormular(dlg, 0);
+        // The one-off benefit prints its attachment from the item it stores, so printing
+        // stores it as the confirmation does.
+        dlg.SetPriloha(CBoSlozkyStav::IsKod2800(kod));
+        const int vysledek = SpustitFormular(dlg, 0);
+        if (vysledek == CUiXKontrolaDlg::kIdPriloha && dlg.IsPriloha())
+            if (const int chyba = dlg.CommitData(); chyba != 0 && chyba != kKodBezZpravy)
+                dlg.GetKontroler().ShowError(chyba);
+        return vysledek;
     }
     case NovaPolozkaFormular::Nepritomnost:
         return OtevriNepritomnost(stroj, kod, cisloPp, nullptr, false, parent, kontext);

@@ -212,6 +212,10 @@ void CBoMzdyStroj::UlozPrijmyMes(const CBoPracMes& mesic, bool minulost)
         }
     }
 
+    // The month's row is the month's own figures and is stored whether or not the year's record
+    // exists: the rebuilds of an earlier year's months (whose computation makes no record)
+    // remove or overwrite that year's rows, and a month left out there would lose its income
+    // from the year's certificate and settlement, or keep stale figures.
     SetPrijemMes(GetObdobiKod(p), CAoDanRok::kPlatceZamestnavatel,
                  {CheckedInt32(np), CheckedInt32(npoj), CheckedInt32(zp + j),
                   CheckedInt32(zpoj + pr), CheckedInt32(zal), CheckedInt32(sp), CheckedInt32(spoj),

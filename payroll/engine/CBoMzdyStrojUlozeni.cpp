@@ -273,6 +273,20 @@ void ulozeniMesic(CBoMzdyStroj& stroj, const CBoPracMes& prac, const CBoPracMes&
 // The database engine's code of a value its rules refuse.
 constexpr qint32 kHodnotaOdmitnuta = 3317;
 
+// A row the database refused while the save stored it, the refusal already shown by the insert
+// that gave no id: the save fails whole and nothing more is said.
+struct UlozeniOdmitnutoUkazano
+{
+};
+
+// The id of a new row of the employee, given by an insert that answers a refusal with 0.
+qint32 ulozeniNoveId(qint32 id)
+{
+    if (id <= 0)
+        throw UlozeniOdmitnutoUkazano{};
+    return id;
+}
+
 // What the save would store changed, or a relation the forms refuse, is refused as a write is,
 // before anything is written: a month the period code cannot hold (1/1990 would come back as
 // 1/2090) and a relation whose dates no relation may have.
@@ -467,7 +481,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             if (adresa.adresa_id <= 0 ||
                 !std::any_of(m_adresyRef.begin(), m_adresyRef.end(),
                              [&](const CAoAdresa& r) { return r.adresa_id == adresa.adresa_id; }))
-                adresa.adresa_id = data.InsertAdresaPrac(firma, id, adresa);
+                adresa.adresa_id = ulozeniNoveId(data.InsertAdresaPrac(firma, id, adresa));
         }
         ulozeniRozdil(
             m_bankSpojeni, m_bankSpojeniRef, [](const CAoBankSpojeni& b) { return b.bspoj_id; },
@@ -481,7 +495,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
                 !std::any_of(
                     m_bankSpojeniRef.begin(), m_bankSpojeniRef.end(),
                     [&](const CAoBankSpojeni& r) { return r.bspoj_id == spojeni.bspoj_id; }))
-                spojeni.bspoj_id = data.InsertBankSpojPrac(firma, id, spojeni);
+                spojeni.bspoj_id = ulozeniNoveId(data.InsertBankSpojPrac(firma, id, spojeni));
         }
         ResolveDocasnaId();
 
@@ -596,6 +610,8 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         // shown and the save fails; the transaction took back what the save had written.
         try {
             throw;
+        } catch (const UlozeniOdmitnutoUkazano&) {
+            return false;
         } catch (const CDaoException& odmitnuti) {
             if (!odmitnuti.IsRefusedWrite())
                 throw;

@@ -18,11 +18,14 @@
 
 namespace {
 
-// The list of a code's thousands group; null for the groups the month keeps no list of.
+// The list of a code's thousands group; null for the groups the month keeps no list of. The
+// 2xxx items that are no absence (compensations, refunds, leave paid out) share the own list
+// with the wage items, as the month form enters them; the absences keep a list of their own.
 std::list<CBoMzdaS>* pomerCasSeznam(CBoPomerMes& pm, quint16 kod)
 {
     switch (kod / 1000) {
     case 1:
+    case 2:
         return &pm.m_mzdy;
     case 3:
         return &pm.m_vysledky;
@@ -99,28 +102,6 @@ CBoMzdaS* CBoPomerMes::AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint
 {
     if (kod < 1000 || (kod >= 7000 && kod <= 9999))
         ThrowZulpasException();
-    if (kod / 1000 == 2) {
-        CBoNeprS n;
-        n.hodnota = hodnota;
-        n.sazba = sazba;
-        n.pocjed = pocjed;
-        n.pocdal = pocdal;
-        n.sazba_mes = sazba_mes;
-        n.sazba_hod = sazba_hod;
-        n.sazba_ext = sazba_ext;
-        n.informace = informace;
-        n.relace_info = relace_info;
-        n.infoauto = infoauto;
-        n.cislo_zdroj = cislo_zdroj;
-        n.cislo_stred = cislo_stred;
-        n.cislo_cinnost = cislo_cinnost;
-        n.cislo_zakazka = cislo_zakazka;
-        n.kod = kod;
-        n.odkud = odkud;
-        n.cislo_obj = cislo_obj;
-        n.cislo = cislo;
-        return &*InsertMzda(m_neprit, n);
-    }
     std::list<CBoMzdaS>* seznam = pomerCasSeznam(*this, kod);
     if (!seznam)
         return nullptr;
@@ -133,15 +114,6 @@ CBoMzdaS* CBoPomerMes::AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint
 int CBoPomerMes::RemoveMzda(const CBoMzdaS& polozka)
 {
     const int tisic = polozka.kod / 1000;
-    if (tisic == 2) {
-        for (auto it = m_neprit.begin(); it != m_neprit.end(); ++it) {
-            if (it->IsEqual(polozka)) {
-                m_neprit.erase(it);
-                return 1;
-            }
-        }
-        return 0;
-    }
     std::list<CBoMzdaS>* seznam = pomerCasSeznam(*this, polozka.kod);
     if (!seznam)
         return (tisic == 4 || tisic == 5) ? tisic - 1 : tisic;
@@ -418,6 +390,9 @@ void CBoPomerMes::ObnovAutoMzdu(CBoMzdaS*& jina, CBoMzdaS*& polozka, quint16 kod
 
 void CBoPomerMes::SmazRefundaceVojSluzby()
 {
+    pomerCasOdeberKody(m_mzdy, 2702, 2703);
+    // An earlier version kept the refunds among the absences, stored as absence rows without
+    // dates: they go as well, so that the month holds the refunds computed anew alone.
     pomerCasOdeberKody(m_neprit, 2702, 2703);
 }
 

@@ -363,32 +363,33 @@ void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly
             break;
         }
     };
-    for (CBoNeprS& n : m_neprit) {
-        if (n.odkud != 0)
-            break;
+    // One current 2xxx item: nothing before the relation begins; the military-service refunds
+    // at the average, outside a past month; the others by their amount method.
+    const auto ocenitPolozku = [&](CBoMzdaS& n) {
         if (nezacal) {
             n.hodnota = 0;
-            continue;
+            return;
         }
         const quint8 vypocet = oceneniVypocet(FindKontext(), n.kod);
         if (vypocet == Vypocet::VOJ_KC || vypocet == Vypocet::VOJPR_KC) {
             if (!minuly)
                 SpoctiNahraduVojSluzby(obdobi, n);
-            continue;
+            return;
         }
         ocenit(n, vypocet);
+    };
+    for (CBoNeprS& n : m_neprit) {
+        if (n.odkud != 0)
+            break;
+        ocenitPolozku(n);
     }
     // The 2xxx items entered as wage items (leave paid out or returned, the one-off benefit)
-    // share the wage list.
+    // and the military-service refunds share the wage list.
     for (CBoMzdaS& m : m_mzdy) {
         if (m.odkud != 0)
             break;
-        if (m.kod < 2000 || m.kod > 2999)
-            continue;
-        if (nezacal)
-            m.hodnota = 0;
-        else
-            ocenit(m, oceneniVypocet(FindKontext(), m.kod));
+        if (m.kod >= 2000 && m.kod <= 2999)
+            ocenitPolozku(m);
     }
 }
 

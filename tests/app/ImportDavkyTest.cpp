@@ -65,6 +65,40 @@ protected:
         EXPECT_GT(davka, 0) << m_zpravy.join(u'\n').toStdString();
         return davka;
     }
+    // The batch of three addresses applied with the rule `pravidlo` of the data set's own, which
+    // keeps Bedřich (102) from being stored: the run ends after Adam, nothing of Bedřich or Cyril
+    // is stored or marked, the batch stays open, the refusal is shown `chyb` times and the clerk
+    // is told under the batch file's name, without the message of problems. The batch's id.
+    qint32 BedrichNeulozen(const QString& pravidlo, qsizetype chyb)
+    {
+        qint32 sap = -1;
+        const qint32 davka = Zaradit("davka.txt",
+                                     "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
+                                     "@31||102|Brno||5|1|Kratka|60200||||\n"
+                                     "@31||103|Zlin||3|1|Kratka|76001||||\n",
+                                     sap);
+        EXPECT_EQ(sap, 0);
+        const QString soubor = m_folder.file("davka.txt");
+        importDavkyHodnota(doc().GetRegData()->GetDatabaseName(), pravidlo);
+        m_zpravy.clear();
+        EXPECT_FALSE(doc().ImportDavka(davka, sap, m_folder.file("davka.log"), soubor));
+        EXPECT_EQ(m_handler.errors.size(), chyb);
+        m_handler.errors.clear();
+        EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
+        EXPECT_EQ(PrechodnaAdresa("102"), QString());
+        EXPECT_EQ(PrechodnaAdresa("103"), QString());
+        EXPECT_EQ(
+            Hodnota("SELECT group_concat(zpracovano) FROM IMP_31_PR_ADRESA WHERE firma_id = %1"),
+            QStringLiteral("1,0,0"));
+        EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"),
+                  QStringLiteral("0"));
+        EXPECT_FALSE(m_zpravy.isEmpty());
+        EXPECT_TRUE(!m_zpravy.isEmpty() &&
+                    m_zpravy.last().contains(QDir::toNativeSeparators(soubor)))
+            << m_zpravy.join(u'\n').toStdString();
+        EXPECT_TRUE(m_zpravy.filter(QStringLiteral("došlo k problémům")).isEmpty());
+        return davka;
+    }
     // The temporary addresses of an employee as "town street".
     QString PrechodnaAdresa(const char* osobniCislo)
     {
@@ -149,30 +183,33 @@ TEST_F(ImportDavkyTest, ABatchOfTheOtherSystemIsClosedWholeWithItsRefusedRecords
 // problems.
 TEST_F(ImportDavkyTest, AnEmployeeThatCannotBeStoredEndsTheRun)
 {
-    qint32 sap = -1;
-    const qint32 davka = Zaradit("davka.txt",
-                                 "@31||101|Olomouc||7|1|Dlouha|77900||||\n"
-                                 "@31||102|Brno||5|1|Kratka|60200||||\n"
-                                 "@31||103|Zlin||3|1|Kratka|76001||||\n",
-                                 sap);
-    ASSERT_GT(davka, 0);
-    const QString soubor = m_folder.file("davka.txt");
+    BedrichNeulozen(QStringLiteral("CREATE TRIGGER test_102 BEFORE UPDATE ON IMP_31_PR_ADRESA "
+                                   "WHEN OLD.pnr = '102' BEGIN SELECT RAISE(ABORT, "
+                                   "'odmitnuto'); END"),
+                    0);
+}
+
+// An address the database refuses while Bedřich is stored (a rule of the data set's own) fails
+// his save whole: the refusal is shown once, nothing of his is stored, his row waits, the run
+// ends there and the batch stays open, where the save had counted as done and his row marked.
+// Without the rule, the next run stores Bedřich and Cyril from their waiting rows.
+TEST_F(ImportDavkyTest, AnAddressTheDatabaseRefusesFailsTheEmployeesSaveAndHisRowWaits)
+{
+    const QString adres = QStringLiteral("SELECT count(*) FROM ADRESA WHERE firma_id = %1");
+    const QString predtim = Hodnota(adres);
+    const qint32 davka = BedrichNeulozen(
+        QStringLiteral("CREATE TRIGGER test_brno BEFORE INSERT ON ADRESA WHEN NEW.obec = 'Brno' "
+                       "BEGIN SELECT RAISE(ABORT, 'odmitnuto'); END"),
+        1);
+    EXPECT_EQ(Hodnota(adres).toInt(), predtim.toInt() + 1);
+    EXPECT_FALSE(stroj().IsOtevren());
+
     importDavkyHodnota(doc().GetRegData()->GetDatabaseName(),
-                       QStringLiteral("CREATE TRIGGER test_102 BEFORE UPDATE ON IMP_31_PR_ADRESA "
-                                      "WHEN OLD.pnr = '102' BEGIN SELECT RAISE(ABORT, "
-                                      "'odmitnuto'); END"));
-    m_zpravy.clear();
-    EXPECT_FALSE(doc().ImportDavka(davka, sap, m_folder.file("davka.log"), soubor));
-    EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
-    EXPECT_EQ(PrechodnaAdresa("102"), QString());
-    EXPECT_EQ(PrechodnaAdresa("103"), QString());
-    EXPECT_EQ(Hodnota("SELECT group_concat(zpracovano) FROM IMP_31_PR_ADRESA WHERE firma_id = %1"),
-              QStringLiteral("1,0,0"));
-    EXPECT_EQ(Hodnota("SELECT zpracovano FROM IMP_DAVKA WHERE firma_id = %1"), QStringLiteral("0"));
-    ASSERT_FALSE(m_zpravy.isEmpty());
-    EXPECT_TRUE(m_zpravy.last().contains(QDir::toNativeSeparators(soubor)))
-        << m_zpravy.join(u'\n').toStdString();
-    EXPECT_TRUE(m_zpravy.filter(QStringLiteral("došlo k problémům")).isEmpty());
+                       QStringLiteral("DROP TRIGGER test_brno"));
+    EXPECT_TRUE(
+        doc().ImportDavka(davka, 0, m_folder.file("davka.log"), m_folder.file("davka.txt")));
+    EXPECT_EQ(PrechodnaAdresa("102"), QStringLiteral("Brno Kratka"));
+    EXPECT_EQ(PrechodnaAdresa("103"), QStringLiteral("Zlin Kratka"));
 }
 
 class ImportDavkyOknoTest : public UrednikTest

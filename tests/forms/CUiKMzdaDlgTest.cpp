@@ -286,6 +286,32 @@ TEST_F(MzdaDlgTest, TheNewItemCommandOfAWageCodeOpensAndCommitsThisDialog)
     EXPECT_EQ(OtevritNovouPolozku(kOdmena, 7, nullptr, CBoFormKontext(*m_stav)), 0);
 }
 
+// The same command for the one-off benefit 2800 offers its attachment, and printing it stores
+// the item first, as the confirmation does.
+TEST_F(MzdaDlgTest, TheNewItemCommandOfTheOneOffBenefitOffersItsAttachment)
+{
+    CBoMzdyStroj& s = mesic();
+    bool nabidnuta = false;
+    QTimer::singleShot(0, [&nabidnuta] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        nabidnuta = viditelny(dlg, CUiXKontrolaDlg::kIdPriloha);
+        dovolPsat(dlg, CUiKMzdaDlg::kIdCastka, QStringLiteral("1500"));
+        if (nabidnuta)
+            dovolKlik(dlg, CUiXKontrolaDlg::kIdPriloha);
+        else
+            dovolKlik(dlg, CUiXKontrolaDlg::kIdCancel);
+    });
+    EXPECT_EQ(OtevritNovouPolozku(kJednorazova, 1, nullptr, CBoFormKontext(*m_stav)),
+              CUiXKontrolaDlg::kIdPriloha);
+    EXPECT_TRUE(nabidnuta);
+    // The benefit is filed with the wages.
+    const CBoMzdaS* davka = s.GetPracMes()->FindPomer(1)->FindMzdaPolozka(0, kJednorazova, 0);
+    ASSERT_NE(davka, nullptr);
+    // 1 500 Kč in hundredths.
+    EXPECT_EQ(davka->sazba, 150000);
+}
+
 // Storno leaves the month as it was; in delete mode the confirmed question ends with 101.
 TEST_F(MzdaDlgTest, StornoChangesNothingAndDeleteModeEndsWith101)
 {

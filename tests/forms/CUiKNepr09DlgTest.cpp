@@ -188,6 +188,28 @@ TEST_F(CUiKNepr09DlgTest, EscapeInATypedFieldClosesWithoutAMessage)
     EXPECT_EQ(s.GetPracMes()->FindPomer(1)->m_neprit.size(), pred);
 }
 
+// The print button stores the absence first: without its dates the check refuses it and the
+// form stays open; with them the form ends for the print.
+TEST_F(CUiKNepr09DlgTest, ThePrintButtonChecksTheAbsenceFirst)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    definuj(2310, 192, 0, CAoObdobi(3, 2009));
+    DovolOdpovedi odpovedi({true, true, true, true, true, true});
+    CUiKNeprOCR09Dlg dlg(interval(s, 2310), CBoFormKontext(*m_stav), nullptr);
+    dlg.SetPriloha(true);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dovolKlik(&dlg, CUiXKontrolaDlg::kIdPriloha);
+    QTest::qWait(50);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(odpovedi.texty.isEmpty());
+    dovolPsat(&dlg, CUiKNeprOCR09Dlg::kIdOd, FormatDatum(InitDatum(2009, 3, 9)));
+    dovolPsat(&dlg, CUiKNeprOCR09Dlg::kIdDo, FormatDatum(InitDatum(2009, 3, 13)));
+    dovolKlik(&dlg, CUiXKontrolaDlg::kIdPriloha);
+    QTest::qWait(50);
+    EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdPriloha);
+}
+
 // The care and maternity dialogs: their templates, the days before the start and the birth date
 // waiting for both dates, the report box of the care dialog hidden, and the print button shown
 // when the opener asks for it.

@@ -227,9 +227,24 @@ TEST_F(PracNepritDlgTest, ThePrintButtonNeedsComponent2800AndARelation)
     EXPECT_FALSE(pracNepritVidet(&dlg, CUiXKontrolaDlg::kIdPriloha));
     pracNepritVybrat(&dlg, Dlg::kIdPomer, 1);
     ASSERT_TRUE(pracNepritVidet(&dlg, CUiXKontrolaDlg::kIdPriloha));
-    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdPriloha)),
-                      Qt::LeftButton);
+    auto* tisk = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdPriloha));
+    // The record the attachment prints is stored first: without its dates it is refused and
+    // the form stays open.
+    {
+        VychoziOdpovedi odpovedi;
+        QTest::mouseClick(tisk, Qt::LeftButton);
+        QTest::qWait(50);
+        ASSERT_EQ(odpovedi.texty.size(), 1);
+        EXPECT_TRUE(odpovedi.texty[0].contains(QStringLiteral("Datum Od/Do")))
+            << odpovedi.texty[0].toStdString();
+    }
+    EXPECT_TRUE(dlg.isVisible());
+    pracNepritPsat(&dlg, Dlg::kIdZacatek, "5.1.2009");
+    pracNepritPsat(&dlg, Dlg::kIdKonec, "9.1.2009");
+    QTest::mouseClick(tisk, Qt::LeftButton);
     EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdPriloha);
+    // The dates typed reach the record the opener stores.
+    EXPECT_EQ(dlg.GetKontroler().m_pocetDny, 5);
 }
 
 // An unpaid-leave record that the month made (it carries a month) can only change its

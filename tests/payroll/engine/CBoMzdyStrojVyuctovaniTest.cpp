@@ -1156,6 +1156,30 @@ TEST_F(MzdyStrojVyuctovaniTest, TheMonthsIncomeRowFromItsTaxItems)
     EXPECT_EQ(pos->zal_pojistne, 215000);
 }
 
+// A month stored again without its year's record of the employer (a year before the current
+// one, whose months the computation gives no record): the month's row takes the month's figures
+// all the same, over the stale ones, while no record of the year is made or marked.
+TEST_F(MzdyStrojVyuctovaniTest, WithoutTheYearsRecordTheMonthsRowIsStoredAllTheSame)
+{
+    pracovnik(QStringLiteral("Nováková"), 9000);
+    CBoMzdyStroj& s = stroj();
+    s.m_danRoky.remove_if([](const CAoDanRok& r) { return r.rok == 2009; });
+    s.m_prijmyMes.clear();
+    s.SetPrijemMes(903, 1, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // An advance of 700 withheld from income of 500 taxed apart (3004 with no amount): the row
+    // holds 500 + 250 / 100 = 502 and 700.
+    CBoMzdaS prijem = vyuctPolozka(3004, 1, 0, 500);
+    prijem.pocdal = 250;
+    s.m_mesic.InsertPolozka(prijem);
+    s.m_mesic.InsertPolozka(vyuctPolozka(3008, 1, 700, 0));
+    s.UlozPrijmyMes(s.m_mesic, true);
+    const auto pos = s.FindPrijemMes(903, 1);
+    ASSERT_NE(pos, s.m_prijmyMes.end());
+    EXPECT_EQ(pos->sraz_prijem, 502);
+    EXPECT_EQ(pos->zaloha, 700);
+    EXPECT_EQ(s.GetDanRok(2009), nullptr);
+}
+
 TEST_F(MzdyStrojVyuctovaniTest, RemindersOfTheNextMonth)
 {
     // September 2009 closed into October.

@@ -199,3 +199,38 @@ TEST_F(CelyMesicNepritomnostiTest, AbsenceRecordsFollowTheMonthsAbsences)
     ASSERT_EQ(s.PrepocitatMesic(*s.GetPracMes()), 0);
     EXPECT_EQ(zaznamyBrezna(), (std::vector<std::pair<quint16, int>>{{0, 25}}));
 }
+
+// Military service from Monday 22 February to Friday 5 March 2010 is paid before it begins:
+// February's computation refunds March's five working days (1 to 5 March, 5 x 480 = 2 400
+// minutes) at February's average of 120 Kč an hour (no quarter ends in February): 40 h x 120 =
+// 4 800 Kč. The refund is stored with the month's wage rows, not as an absence without dates;
+// read back and computed again it stays one item of that amount.
+TEST_F(CelyMesicNepritomnostiTest, AMilitaryServiceRefundIsStoredWithTheWageRows)
+{
+    constexpr quint16 kSluzba = 2150;
+    CBoMzdyStroj& s = spocitej(2, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(kSluzba, Vypocet::INT_VOJ_MINNE, 0, CAoObdobi(2, 2010));
+        definuj(2702, Vypocet::VOJ_KC, 0x01 | 0x40, CAoObdobi(2, 2010));
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nepritomnost(kSluzba, 1, InitDatum(2010, 2, 22), InitDatum(2010, 3, 5)));
+    });
+    const auto refundace = [&]() -> const CBoMzdaS* {
+        return s.m_mesic.FindPomer(1)->FindMzdaPolozka(0, 2702, 1);
+    };
+    ASSERT_NE(refundace(), nullptr);
+    EXPECT_EQ(refundace()->pocjed, 2400);
+    EXPECT_EQ(refundace()->hodnota, 4800);
+    EXPECT_EQ(s.m_mesic.FindPomer(1)->FindNepr(0, 2702, 1), nullptr);
+
+    const qint32 id = UlozitOtevritSpocitat(s);
+    const QString radky =
+        QStringLiteral("SELECT count(*) || '/' || coalesce(sum(hodnota), 0) FROM %1 "
+                       "WHERE pracovnik_id = %2 AND kod = 2702");
+    EXPECT_EQ(value(radky.arg(QStringLiteral("MZDA")).arg(id)).toString(),
+              QStringLiteral("1/4800"));
+    EXPECT_EQ(value(radky.arg(QStringLiteral("NEPRIT")).arg(id)).toString(), QStringLiteral("0/0"));
+    ASSERT_NE(refundace(), nullptr);
+    EXPECT_EQ(refundace()->hodnota, 4800);
+    EXPECT_EQ(s.m_mesic.FindPomer(1)->m_neprit.size(), 1u);
+}

@@ -97,11 +97,14 @@ TEST_F(CasPomerTest, AddMzdaKeepsAnEqualItemAndRefusesCodesOutsideTheGroups)
             << kod;
     EXPECT_EQ(m_mes.m_mzdy.size() + m_mes.m_vysledky.size() + m_mes.m_polozky.size(), 1u);
 
-    // Each group goes to its own list, absences included.
-    m_mes.AddMzda(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2000, 0, 0, 0);
+    // Each group goes to its list: a 2xxx item (a refund, a compensation) joins the wage items,
+    // never the absences, whose items carry their dates.
+    m_mes.AddMzda(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2702, 0, 0, 0);
     m_mes.AddMzda(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3016, 0, 0, 0);
     m_mes.AddMzda(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6002, 0, 0, 0);
-    EXPECT_EQ(m_mes.m_neprit.size(), 1u);
+    EXPECT_TRUE(m_mes.m_neprit.empty());
+    EXPECT_EQ(m_mes.m_mzdy.size(), 2u);
+    EXPECT_EQ(m_mes.m_mzdy.back().kod, 2702);
     EXPECT_EQ(m_mes.m_vysledky.size(), 1u);
     EXPECT_EQ(m_mes.m_polozky.size(), 1u);
 }
@@ -117,6 +120,16 @@ TEST_F(CasPomerTest, RemoveMzdaAnswersByThousand)
     klic.cislo = 1;
     EXPECT_EQ(m_mes.RemoveMzda(klic), 1);
     EXPECT_TRUE(m_mes.m_mzdy.empty());
+    // A 2xxx item leaves the wage items; an absence of the same key stays.
+    m_mes.AddMzda(0, 0, 960, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2702, 0, 0, 1);
+    CBoNeprS neprit;
+    neprit.kod = 2702;
+    neprit.cislo = 1;
+    m_mes.AddNeprit(neprit);
+    klic.kod = 2702;
+    EXPECT_EQ(m_mes.RemoveMzda(klic), 1);
+    EXPECT_TRUE(m_mes.m_mzdy.empty());
+    EXPECT_EQ(m_mes.m_neprit.size(), 1u);
     const struct
     {
         quint16 kod;

@@ -19,6 +19,7 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -691,21 +692,53 @@ TEST_F(SpoctiPomerTest, TargetItemRequestsItsAmount)
 }
 
 // The refunds of military service are recomputed in a current month unless the month keeps
-// its items; they are absence items, so they are erased from the absences.
+// its items; they are wage items of the month (stored as its wage rows), so they are erased
+// from the wage list, and a refund an earlier version kept among the absences goes as well.
 TEST_F(SpoctiPomerTest, MilitaryServiceRefundsAreErasedBeforeTheyAreRecomputed)
 {
     CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(3, 2009);
     CBoPracMes pracMes;
     quint8 druh = 0;
     for (const qint32 drzet : {1, 0}) {
-        CBoNeprS refundace;
-        refundace.kod = 2702;
-        refundace.cislo = 1;
-        refundace.pocjed = 4800;
-        m_mes.AddNeprit(refundace);
+        m_mes.AddMzda(0, 0, 4800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2702, 0, 0, 1);
+        CBoNeprS drive;
+        drive.kod = 2703;
+        drive.cislo = 1;
+        m_mes.AddNeprit(drive);
         m_mes.Spocti(pracMes, CAoObdobi(3, 2009), 0, false, 0, druh, drzet);
-        EXPECT_EQ(m_mes.FindNepr(0, 2702, 1) != nullptr, drzet != 0) << drzet;
+        EXPECT_EQ(m_mes.FindMzdaPolozka(0, 2702, 1) != nullptr, drzet != 0) << drzet;
+        EXPECT_EQ(m_mes.FindNepr(0, 2703, 1) != nullptr, drzet != 0) << drzet;
     }
+}
+
+// Military service that begins on Monday 23 February 2009 and lasts to Friday 6 March is paid
+// before it begins: February's computation makes refund 2702 of March's five working days
+// (2 to 6 March, 5 x 480 = 2 400 minutes) at the average of 150 Kc an hour (February ends no
+// quarter, so the month's fixed average holds): 40 hours x 150 = 6 000 Kc. The refund is one of
+// the month's 2xxx items kept with the wage items, not an absence (whose rows carry dates), and
+// it counts among the non-wage income.
+TEST_F(SpoctiPomerTest, AMilitaryServiceRefundIsNoAbsenceAndIsPricedAtTheAverage)
+{
+    CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi() = CAoObdobi(2, 2009);
+    metoda(2150, Vypocet::INT_VOJ_MINNE);
+    metoda(2702, Vypocet::VOJ_KC);
+    prumer150();
+    nepr(2150, 1, InitDatum(2009, 2, 23), InitDatum(2009, 3, 6), 5, 2400);
+    CBoPracMes pracMes;
+    quint8 druh = 0;
+    m_mes.Spocti(pracMes, CAoObdobi(2, 2009), 0, false, 0, druh, 0);
+    const CBoMzdaS* refundace = m_mes.FindMzdaPolozka(0, 2702, 1);
+    ASSERT_NE(refundace, nullptr);
+    EXPECT_EQ(refundace->pocjed, 2400);
+    EXPECT_EQ(refundace->hodnota, 6000);
+    EXPECT_EQ(m_mes.FindNepr(0, 2702, 1), nullptr);
+    EXPECT_EQ(m_mes.m_neprit.size(), 1u);
+    // A refund (27xx) is a non-wage item of the month's income, not a wage.
+    std::array<qint64, 8> skupiny{};
+    m_mes.RozdelPrijmy(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav(), 0, skupiny,
+                       CAoObdobi(2, 2009), false);
+    EXPECT_EQ(skupiny[4], 6000);
+    EXPECT_EQ(skupiny[0], 0);
 }
 
 namespace {
