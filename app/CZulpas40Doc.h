@@ -894,6 +894,8 @@ private:
     int ApplyVeta(int id, std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
                   CAoImportLog& log, const QString& osobniCislo, QString& klicPomeru,
                   qint32 cisloKlice);
+    // The yearly tax record (7) of an employee the import reached through its map.
+    int ImportDanRokMapou(quint16 rok, const QString& radek, CAoVeta& veta, CAoImportLog& log);
     // The common commit step of a record's controller: checked, warnings collected, logged,
     // stored unless the check refused it. The result.
     int UlozitKontroler(class CAoKontrolaData& kontroler, const QString& radek, CAoImportLog& log);
@@ -929,6 +931,9 @@ private:
     // import opened him, or whose yearly record the file has given since: a declaration in
     // another year's record is the one the month's computation proposes, not his.
     std::set<quint16> m_importRokyDane;
+    // The record at hand reached its employee through the import's map: the file's employee
+    // was attached to one the firm had, whose own yearly records the file's do not overwrite.
+    bool m_importMapou = false;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:
     // insert as new, or the stored employee to open instead (0 none).
     mutable bool m_duplicitaNovy = false;

@@ -4,6 +4,7 @@
 #include "app/ZulFirmaStav.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoDanRok.h"
+#include "common/CAoOrganAdresa.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoProhlaseniPolozka.h"
@@ -15,6 +16,7 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKDanpojWiz.h"
@@ -487,8 +489,10 @@ int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,
     if (m_importPrepocet)
         m_importPrepocet->PredVetou(id);
     // A record that reached an existing employee through the map names him by his own number.
-    if (const auto it = mapa.find(osobniCislo); it != mapa.end())
-        GetVetaPole(veta, 2) = osobniCislo = it->second;
+    const auto mapovany = mapa.find(osobniCislo);
+    m_importMapou = mapovany != mapa.end();
+    if (m_importMapou)
+        GetVetaPole(veta, 2) = osobniCislo = mapovany->second;
     const int kod =
         m_importKrok == CBoMzdyStroj::kStavHotovo
             ? ApplyExistingVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru)
@@ -843,6 +847,8 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     }
     case 7: {
         const quint16 rok = ParseWord(veta.value(3), obdobi.rok);
+        if (m_importMapou)
+            return ImportDanRokMapou(rok == 0 ? obdobi.rok : rok, radek, veta, log);
         // The monthly layout carries "#" for the declaration and keeps what is stored.
         CAoDanRok* r = rokZamestnavatele(rok == 0 ? obdobi.rok : rok);
         if (!r)
@@ -1035,6 +1041,41 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         Q_UNUSED(cisloKlice);
         return 0;
     }
+}
+
+int CZulpas40Doc::ImportDanRokMapou(quint16 rok, const QString& radek, CAoVeta& veta,
+                                    CAoImportLog& log)
+{
+    // The file's employer is another payer of the employee the file's one was attached to: his
+    // figures go to a record of that year under the firm's name and its organisation's name,
+    // found by its months, and his own record of this employer stays as it is.
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    const QString platce = m_stav->GetFirmaNazev();
+    const QString organizace = DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                   ->GetOrganAdresa(m_stav->GetOrganizaceId())
+                                   .organizace.nazev;
+    quint32 mesice = 0;
+    GetVetaPoleMaska(mesice, veta, 4, nullptr, 0);
+    auto pos = stroj.FindDanRokDicPlatceObdobiPos(rok, qint32(mesice), organizace, platce);
+    if (pos == stroj.m_danRoky.end()) {
+        CAoDanRok novy = CAoDanRok::CreateRok(rok, 0, false);
+        novy.platce = platce;
+        novy.dic_platce = organizace;
+        novy.obdobi = qint32(mesice);
+        pos = stroj.InsertDanRok(novy);
+    }
+    GetVetaPoleLong(pos->zal_prijem, veta, 9, nullptr, 0);
+    GetVetaPoleLong(pos->zal_pojistne, veta, 10, nullptr, 0);
+    GetVetaPoleLong(pos->zaloha, veta, 11, nullptr, 0);
+    GetVetaPoleLong(pos->popl_sleva, veta, 13, &m_importParam, 0);
+    GetVetaPoleLong(pos->deti_sleva, veta, 14, &m_importParam, 0);
+    GetVetaPoleLong(pos->deti_bonus, veta, 15, &m_importParam, 0);
+    GetVetaPoleLong(pos->penzppr, veta, 16, &m_importParam, 0);
+    GetVetaPoleLong(pos->kzivppr, veta, 17, &m_importParam, 0);
+    // The file's relief months are that payer's as they stand in the file.
+    importDatUlevy(stroj, *pos, veta, 5, true);
+    log.WriteOk(radek);
+    return 0;
 }
 
 bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoImportLog& log)

@@ -6,6 +6,7 @@
 #include "ImportListOdpoved.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
@@ -959,6 +960,81 @@ TEST_F(VymenaPracovnikuOknoTest, AnEmployeeIsTakenByBirthNumberOnlyOnTheClerksCo
     QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '401'"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// The yearly tax record of a file's employee attached to Adam Absolon by his birth number is the
+// file's employer's, another payer for Absolon: it becomes his record of the year under the
+// firm's and its organisation's names, found by its months, and his own record of this employer
+// keeps its figures. The months "111111000000" are 1 in January to June (0x555 = 1365), the
+// declaration "222" is 2 in January to March (2 + 8 + 32 = 42), the relief of kind 3 "0220" is
+// 2 in February and March (8 + 32 = 40); income 60 000.00, insurance 7 500.00, advance
+// 9 000.00 and the taxpayer's credit 24 840.00 in hundredths. The same record again reaches
+// the same yearly record.
+TEST_F(VymenaPracovnikuOknoTest, TheTaxYearOfAnAttachedEmployeeIsAnotherPayersRecord)
+{
+    const CAoObdobi obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
+    const QStringList radky =
+        vymenaNovyPracovnik(QStringLiteral("401"), QString::fromLatin1(kOsoby[0].rodneCislo),
+                            QStringLiteral("Absolon"));
+    const QString rok7 = QStringLiteral("@7||401|%1|111111000000|222|0220|||6000000|750000|900000|"
+                                        "0|2484000|0|0|0|0|")
+                             .arg(obdobi.rok);
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], rok7}));
+    doc().SetDuplicitaDialog(
+        [&](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32& vybrany) {
+            vybrany = m_pracovnici[0];
+            return 7;
+        });
+    const auto prijmy = [&] {
+        VymenaSpojeni db(databaze());
+        // Payer 120 holds the settlement's items, not a payer's figures.
+        QSqlQuery q = db.dotaz(
+            QStringLiteral("SELECT cislo_platce, platce, dic_platce, obdobi, zal_prijem, "
+                           "zal_pojistne, zaloha, popl_sleva FROM PRIJMY WHERE pracovnik_id = "
+                           "%1 AND rok = %2 AND cislo_platce < 120 ORDER BY cislo_platce")
+                .arg(m_pracovnici[0])
+                .arg(obdobi.rok));
+        QStringList radky;
+        while (q.next()) {
+            QStringList r;
+            for (int i = 0; i < 8; ++i)
+                r << q.value(i).toString();
+            radky << r.join(u'/');
+        }
+        return radky;
+    };
+    ASSERT_EQ(prijmy(), QStringList{});
+
+    QString organizace;
+    {
+        VymenaSpojeni db(databaze());
+        QSqlQuery q = db.dotaz(QStringLiteral("SELECT nazev FROM ORGANIZACE WHERE firma_id = %1 "
+                                              "AND druh = 1")
+                                   .arg(m_firma));
+        // A firm without its organisation record names none.
+        if (q.next())
+            organizace = q.value(0).toString();
+    }
+    const QString jiny = QStringLiteral("5/%1/%2/1365/6000000/750000/900000/2484000")
+                             .arg(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), organizace);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        EXPECT_TRUE(doc().ImportDatFile(vstup));
+        const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+        EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + rok7))
+            << log.join(u'\n').toStdString();
+        // His own record of the year, which his month's computation keeps, has none of the
+        // file's figures.
+        EXPECT_EQ(prijmy(), (QStringList{QStringLiteral("1///0/0/0/0/0"), jiny})) << kolo;
+    }
+    stroj().OpenPracovnik(m_pracovnici[0]);
+    QStringList polozky;
+    for (const CAoDanRok& r : stroj().m_danRoky)
+        if (r.rok == obdobi.rok && r.cislo_platce == 5)
+            for (const CAoProhlaseniPolozka& p : r.polozky)
+                polozky << QStringLiteral("%1:%2").arg(p.kod).arg(p.obdobi);
+    stroj().ClosePracovnik();
+    EXPECT_EQ(polozky, (QStringList{QStringLiteral("1:42"), QStringLiteral("3:40")}));
 }
 
 // The duplicate dialog of an import shows the file's person as the file gives him: titles,
