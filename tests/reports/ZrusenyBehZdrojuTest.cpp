@@ -229,3 +229,41 @@ TEST_F(ZrusenyVypocetDane, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
 }
 
 } // namespace
+
+// The social- and health-insurance overviews of a run stopped after its first employee: their
+// rows are written together when the run ends, so none of the stopped run's stays, not even
+// the first employee's, which an overview printed or exported afterwards would give as the
+// firm's whole month.
+class ZrusenySocial : public ZrusenyBehZdroje<SocialniPojisteni>
+{
+};
+
+TEST_F(ZrusenySocial, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
+{
+    ASSERT_NO_FATAL_FAILURE(pripravit());
+    pojistenec({"Svoboda", "8102021235", 25000, kSocialSpravaA});
+    spustitBeh(nullptr);
+    ASSERT_EQ(radku(), 2);
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 2, ZaznamZruseni::Pocitat::Dotazy);
+    spustitBeh(&storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel"))) << zaznam.join(u' ').toStdString();
+    EXPECT_EQ(radku(), 0);
+}
+
+class ZrusenyZdravotni : public ZrusenyBehZdroje<ZdravotniPojisteni>
+{
+};
+
+TEST_F(ZrusenyZdravotni, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
+{
+    ASSERT_NO_FATAL_FAILURE(pripravit());
+    pojistenec({"Svoboda", "Petr", "8102021235", 25000, kZpVzp, "", false});
+    spustitBeh(nullptr);
+    ASSERT_EQ(radku(), 2);
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 2, ZaznamZruseni::Pocitat::Dotazy);
+    spustitBeh(&storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel"))) << zaznam.join(u' ').toStdString();
+    EXPECT_EQ(radku(), 0);
+}
