@@ -453,7 +453,10 @@ bool CZulpas40Doc::ZavritImportPracovnika()
     m_importKrok = CBoMzdyStroj::kStavHotovo;
     const QString osobniCislo = stroj.m_pracovnik.osobni_cislo;
     // Saved, the employee is its own reference: closing it would save again and write nothing,
-    // so it is closed without a save. A new employee has his id from the save.
+    // so it is closed without a save. A new employee has his id from the save. One the database
+    // refuses is not stored again under a birth surname marked with his number: no rule of the
+    // data set refuses a person for his name, a refusal is the database's own, and a second
+    // try that got through would store a birth surname that is not his. His unit is left out.
     const qint32 id = stroj.UlozitAZavrit();
     if (id == 0)
         return false;

@@ -733,6 +733,34 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringKeepsTheEmployeesStoredBefo
     EXPECT_EQ(pocet(QStringLiteral("PPOMER"), "302"), 0);
 }
 
+// A new employee whose master record the database refuses is left out whole, as the log says:
+// he is not stored again under a birth surname marked with his personal number, which would
+// not be his. The file's other employee is stored.
+TEST_F(VymenaPracovnikuOknoTest, ANewEmployeeTheDatabaseRefusesIsLeftOutUnderHisOwnName)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(zapsatDvaNove(vstup));
+    VymenaSpojeni(databaze())
+        .dotaz(QStringLiteral("CREATE TRIGGER vymena_prac BEFORE INSERT ON PRAC WHEN "
+                              "NEW.osobni_cislo = '302' AND NEW.rodne_prijmeni NOT LIKE '%[%' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    EXPECT_FALSE(m_handler.errors.isEmpty());
+    m_handler.errors.clear();
+    VymenaSpojeni(databaze()).dotaz(QStringLiteral("DROP TRIGGER vymena_prac"));
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral(">>>Error:   \tData pracovníka 302 se nepodařilo "
+                                            "uložit; jeho záznamy souboru nejsou uloženy.")))
+        << log.join(u'\n').toStdString();
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT osobni_cislo, rodne_prijmeni FROM PRAC WHERE "
+                                          "osobni_cislo IN ('301', '302') ORDER BY 1"));
+    QStringList ulozeni;
+    while (q.next())
+        ulozeni << q.value(0).toString() + u'/' + q.value(1).toString();
+    EXPECT_EQ(ulozeni, QStringList{QStringLiteral("301/Dvořák")});
+}
+
 // The import's window has a Cancel: pressed while the records are applied, it stops after the
 // employee in hand, whose records the bar's step ended in; the employees stored so far stay
 // whole, the others are not read, and the clerk is told so, also in the log. Not pressed, the
