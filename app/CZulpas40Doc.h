@@ -23,15 +23,18 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace platform {
 class PrivateFile;
 }
 class CAoAdresa;
+class CAoDanRok;
 class CAoImportLog;
 class CAoPracovnik;
 class CAoZulRegData;
@@ -896,6 +899,14 @@ private:
                   qint32 cisloKlice);
     // The yearly tax record (7) of an employee the import reached through its map.
     int ImportDanRokMapou(quint16 rok, const QString& radek, CAoVeta& veta, CAoImportLog& log);
+    // The two names of the file's employer for an employee the import reached through its map:
+    // the firm's and its organisation's.
+    std::pair<QString, QString> JmenaPlatceMapou();
+    // A new yearly record of the year and months under those names.
+    std::list<CAoDanRok>::iterator PridatDanRokMapou(quint16 rok, quint32 mesice);
+    // The yearly record of the year of the employer the file's records speak of: this one's,
+    // or for an employee reached through the map the file's employer's; null when none.
+    CAoDanRok* DanRokImportu(quint16 rok);
     // The common commit step of a record's controller: checked, warnings collected, logged,
     // stored unless the check refused it. The result.
     int UlozitKontroler(class CAoKontrolaData& kontroler, const QString& radek, CAoImportLog& log);

@@ -820,9 +820,13 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
         GetVetaPole(veta, 3) = klicPomeru;
     const auto rokZamestnavatele = [&](quint16 rok) -> CAoDanRok* {
-        if (!stroj.GetDanRokPlatce(rok, 1))
-            stroj.AddDanRokVlastni(rok, true);
-        return stroj.GetDanRokPlatce(rok, 1);
+        if (!DanRokImportu(rok)) {
+            if (m_importMapou)
+                PridatDanRokMapou(rok, 0);
+            else
+                stroj.AddDanRokVlastni(rok, true);
+        }
+        return DanRokImportu(rok);
     };
     switch (id) {
     case 2:
@@ -948,7 +952,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         // record, or without the child's birth number, the child is not dropped unseen: the
         // record is refused with its line.
         const quint16 rok = ParseWord(veta.value(3), obdobi.rok);
-        CAoDanRok* r = stroj.GetDanRokPlatce(rok == 0 ? obdobi.rok : rok, 1);
+        CAoDanRok* r = DanRokImportu(rok == 0 ? obdobi.rok : rok);
         if (!r)
             return OdmitnoutVetu(kImportDatBezProhlaseni, radek, log,
                                  QString::number(rok == 0 ? obdobi.rok : rok));
@@ -1046,6 +1050,38 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     }
 }
 
+std::pair<QString, QString> CZulpas40Doc::JmenaPlatceMapou()
+{
+    return {m_stav->GetFirmaNazev(), DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                         ->GetOrganAdresa(m_stav->GetOrganizaceId())
+                                         .organizace.nazev};
+}
+
+CBoMzdyStroj::DanRokPos CZulpas40Doc::PridatDanRokMapou(quint16 rok, quint32 mesice)
+{
+    const auto [platce, organizace] = JmenaPlatceMapou();
+    CAoDanRok novy = CAoDanRok::CreateRok(rok, 0, false);
+    novy.platce = platce;
+    novy.dic_platce = organizace;
+    novy.obdobi = qint32(mesice);
+    return m_stav->GetMzdyStrojRef().InsertDanRok(novy);
+}
+
+CAoDanRok* CZulpas40Doc::DanRokImportu(quint16 rok)
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!m_importMapou)
+        return stroj.GetDanRokPlatce(rok, CAoDanRok::kPlatceZamestnavatel);
+    // The file's employer of an attached employee: his record of the year under the firm's
+    // and its organisation's names, whatever its months.
+    const auto [platce, organizace] = JmenaPlatceMapou();
+    const auto pos =
+        std::find_if(stroj.m_danRoky.begin(), stroj.m_danRoky.end(), [&](const CAoDanRok& r) {
+            return r.rok == rok && r.platce == platce && r.dic_platce == organizace;
+        });
+    return pos == stroj.m_danRoky.end() ? nullptr : &*pos;
+}
+
 int CZulpas40Doc::ImportDanRokMapou(quint16 rok, const QString& radek, CAoVeta& veta,
                                     CAoImportLog& log)
 {
@@ -1053,20 +1089,12 @@ int CZulpas40Doc::ImportDanRokMapou(quint16 rok, const QString& radek, CAoVeta& 
     // figures go to a record of that year under the firm's name and its organisation's name,
     // found by its months, and his own record of this employer stays as it is.
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-    const QString platce = m_stav->GetFirmaNazev();
-    const QString organizace = DataCast<CDaoZulpasDataFirma>(m_data.get())
-                                   ->GetOrganAdresa(m_stav->GetOrganizaceId())
-                                   .organizace.nazev;
+    const auto [platce, organizace] = JmenaPlatceMapou();
     quint32 mesice = 0;
     GetVetaPoleMaska(mesice, veta, 4, nullptr, 0);
     auto pos = stroj.FindDanRokDicPlatceObdobiPos(rok, qint32(mesice), organizace, platce);
-    if (pos == stroj.m_danRoky.end()) {
-        CAoDanRok novy = CAoDanRok::CreateRok(rok, 0, false);
-        novy.platce = platce;
-        novy.dic_platce = organizace;
-        novy.obdobi = qint32(mesice);
-        pos = stroj.InsertDanRok(novy);
-    }
+    if (pos == stroj.m_danRoky.end())
+        pos = PridatDanRokMapou(rok, mesice);
     GetVetaPoleLong(pos->zal_prijem, veta, 9, nullptr, 0);
     GetVetaPoleLong(pos->zal_pojistne, veta, 10, nullptr, 0);
     GetVetaPoleLong(pos->zaloha, veta, 11, nullptr, 0);

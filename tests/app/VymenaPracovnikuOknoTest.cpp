@@ -1007,8 +1007,14 @@ TEST_F(VymenaPracovnikuOknoTest, TheTaxYearOfAnAttachedEmployeeIsAnotherPayersRe
     const QString rok7 = QStringLiteral("@7||401|%1|111111000000|222|0220|||6000000|750000|900000|"
                                         "0|2484000|0|0|0|0|")
                              .arg(obdobi.rok);
+    // The month's declaration (1) and the relief of kind 4 (2) in the period's month, and a
+    // child claimed all year.
+    const QString mesic8 = QStringLiteral("@8||401|1|0|2|0|");
+    const QString dite9 = QStringLiteral("@9||401|%1|0353010009|Absolonová|Jana|||0|12|2027|"
+                                         "111111111111|1|")
+                              .arg(obdobi.rok);
     const QString vstup = m_folder.file("pracovnici.txt");
-    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], rok7}));
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], rok7, mesic8, dite9}));
     doc().SetDuplicitaDialog(
         [&](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32& vybrany) {
             vybrany = m_pracovnici[0];
@@ -1049,20 +1055,32 @@ TEST_F(VymenaPracovnikuOknoTest, TheTaxYearOfAnAttachedEmployeeIsAnotherPayersRe
     for (int kolo = 0; kolo < 2; ++kolo) {
         EXPECT_TRUE(doc().ImportDatFile(vstup));
         const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
-        EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + rok7))
-            << log.join(u'\n').toStdString();
+        for (const QString& radek : {rok7, mesic8})
+            EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radek))
+                << log.join(u'\n').toStdString();
         // His own record of the year, which his month's computation keeps, has none of the
         // file's figures.
         EXPECT_EQ(prijmy(), (QStringList{QStringLiteral("1///0/0/0/0/0"), jiny})) << kolo;
     }
     stroj().OpenPracovnik(m_pracovnici[0]);
     QStringList polozky;
-    for (const CAoDanRok& r : stroj().m_danRoky)
-        if (r.rok == obdobi.rok && r.cislo_platce == 5)
-            for (const CAoProhlaseniPolozka& p : r.polozky)
-                polozky << QStringLiteral("%1:%2").arg(p.kod).arg(p.obdobi);
+    bool diteVlastni = false;
+    for (const CAoDanRok& r : stroj().m_danRoky) {
+        for (const CAoProhlaseniPolozka& p : r.polozky) {
+            if (r.rok == obdobi.rok && r.cislo_platce == 5)
+                polozky << QStringLiteral("%1:%2").arg(p.kod).arg(p.kod == 2 ? 0 : p.obdobi);
+            diteVlastni = diteVlastni || (r.cislo_platce == 1 && p.kod == 2);
+        }
+    }
     stroj().ClosePracovnik();
-    EXPECT_EQ(polozky, (QStringList{QStringLiteral("1:42"), QStringLiteral("3:40")}));
+    // The month's states two bits a month from January: the declaration's 1 merged into the
+    // 2 of January to March (a month of 2 keeps it), the relief of kind 4 new with 2.
+    const int posun = 2 * (obdobi.mesic - 1);
+    const qint32 prohlaseni = obdobi.mesic <= 3 ? 42 : 42 | (1 << posun);
+    EXPECT_EQ(polozky,
+              (QStringList{QStringLiteral("1:%1").arg(prohlaseni), QStringLiteral("2:0"),
+                           QStringLiteral("3:40"), QStringLiteral("4:%1").arg(2 << posun)}));
+    EXPECT_FALSE(diteVlastni);
 }
 
 // The duplicate dialog of an import shows the file's person as the file gives him: titles,
