@@ -177,6 +177,20 @@ quint32 importDatSloucit(quint32 a, quint32 b)
     return vysledek;
 }
 
+// The yearly figures of record 7: advance-taxed income, insurance and advance (fields 9 to 11)
+// and the credits, bonus and deductions (fields 13 to 17, read with the import's switches).
+void importDatHodnotyRoku(CAoDanRok& r, const CAoVeta& veta, const CAoImportParam& param)
+{
+    GetVetaPoleLong(r.zal_prijem, veta, 9, nullptr, 0);
+    GetVetaPoleLong(r.zal_pojistne, veta, 10, nullptr, 0);
+    GetVetaPoleLong(r.zaloha, veta, 11, nullptr, 0);
+    GetVetaPoleLong(r.popl_sleva, veta, 13, &param, 0);
+    GetVetaPoleLong(r.deti_sleva, veta, 14, &param, 0);
+    GetVetaPoleLong(r.deti_bonus, veta, 15, &param, 0);
+    GetVetaPoleLong(r.penzppr, veta, 16, &param, 0);
+    GetVetaPoleLong(r.kzivppr, veta, 17, &param, 0);
+}
+
 // The engine's position of a yearly record of the open employee.
 CBoMzdyStroj::DanRokPos importDatPos(CBoMzdyStroj& stroj, const CAoDanRok& r)
 {
@@ -873,17 +887,10 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         quint32 maska = quint32(r->obdobi);
         if (GetVetaPoleMaska(maska, veta, 4, nullptr, 0)) {
             r->obdobi = qint32(maska);
-            GetVetaPoleLong(r->zal_prijem, veta, 9, nullptr, 0);
-            GetVetaPoleLong(r->zal_pojistne, veta, 10, nullptr, 0);
-            GetVetaPoleLong(r->zaloha, veta, 11, nullptr, 0);
+            importDatHodnotyRoku(*r, veta, m_importParam);
             qint32 zuctovat = r->zal_zuctovat ? 1 : 0;
             if (GetVetaPoleBool(zuctovat, veta, 12, nullptr, 0))
                 r->zal_zuctovat = zuctovat != 0;
-            GetVetaPoleLong(r->popl_sleva, veta, 13, &m_importParam, 0);
-            GetVetaPoleLong(r->deti_sleva, veta, 14, &m_importParam, 0);
-            GetVetaPoleLong(r->deti_bonus, veta, 15, &m_importParam, 0);
-            GetVetaPoleLong(r->penzppr, veta, 16, &m_importParam, 0);
-            GetVetaPoleLong(r->kzivppr, veta, 17, &m_importParam, 0);
             importDatUlevy(stroj, *r, veta, 5, false);
         }
         log.WriteOk(radek);
@@ -1095,14 +1102,7 @@ int CZulpas40Doc::ImportDanRokMapou(quint16 rok, const QString& radek, CAoVeta& 
     auto pos = stroj.FindDanRokDicPlatceObdobiPos(rok, qint32(mesice), organizace, platce);
     if (pos == stroj.m_danRoky.end())
         pos = PridatDanRokMapou(rok, mesice);
-    GetVetaPoleLong(pos->zal_prijem, veta, 9, nullptr, 0);
-    GetVetaPoleLong(pos->zal_pojistne, veta, 10, nullptr, 0);
-    GetVetaPoleLong(pos->zaloha, veta, 11, nullptr, 0);
-    GetVetaPoleLong(pos->popl_sleva, veta, 13, &m_importParam, 0);
-    GetVetaPoleLong(pos->deti_sleva, veta, 14, &m_importParam, 0);
-    GetVetaPoleLong(pos->deti_bonus, veta, 15, &m_importParam, 0);
-    GetVetaPoleLong(pos->penzppr, veta, 16, &m_importParam, 0);
-    GetVetaPoleLong(pos->kzivppr, veta, 17, &m_importParam, 0);
+    importDatHodnotyRoku(*pos, veta, m_importParam);
     // The file's relief months are that payer's as they stand in the file.
     importDatUlevy(stroj, *pos, veta, 5, true);
     log.WriteOk(radek);

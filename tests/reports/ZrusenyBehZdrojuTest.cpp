@@ -234,36 +234,34 @@ TEST_F(ZrusenyVypocetDane, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
 // rows are written together when the run ends, so none of the stopped run's stays, not even
 // the first employee's, which an overview printed or exported afterwards would give as the
 // firm's whole month.
-class ZrusenySocial : public ZrusenyBehZdroje<SocialniPojisteni>
+class DruhySocial : public SocialniPojisteni
+{
+protected:
+    void druhy() { pojistenec({"Svoboda", "8102021235", 25000, kSocialSpravaA}); }
+};
+
+class DruhyZdravotni : public ZdravotniPojisteni
+{
+protected:
+    void druhy() { pojistenec({"Svoboda", "Petr", "8102021235", 25000, kZpVzp, "", false}); }
+};
+
+template <class Druh> class ZrusenyPoPrvnim : public ZrusenyBehZdroje<Druh>
 {
 };
 
-TEST_F(ZrusenySocial, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
+using PrehledyPojisteni = ::testing::Types<DruhySocial, DruhyZdravotni>;
+TYPED_TEST_SUITE(ZrusenyPoPrvnim, PrehledyPojisteni);
+
+TYPED_TEST(ZrusenyPoPrvnim, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
 {
-    ASSERT_NO_FATAL_FAILURE(pripravit());
-    pojistenec({"Svoboda", "8102021235", 25000, kSocialSpravaA});
-    spustitBeh(nullptr);
-    ASSERT_EQ(radku(), 2);
+    ASSERT_NO_FATAL_FAILURE(this->pripravit());
+    this->druhy();
+    this->spustitBeh(nullptr);
+    ASSERT_EQ(this->radku(), 2);
     QStringList zaznam;
     ZaznamZruseni storno(zaznam, 2, ZaznamZruseni::Pocitat::Dotazy);
-    spustitBeh(&storno);
+    this->spustitBeh(&storno);
     ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel"))) << zaznam.join(u' ').toStdString();
-    EXPECT_EQ(radku(), 0);
-}
-
-class ZrusenyZdravotni : public ZrusenyBehZdroje<ZdravotniPojisteni>
-{
-};
-
-TEST_F(ZrusenyZdravotni, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
-{
-    ASSERT_NO_FATAL_FAILURE(pripravit());
-    pojistenec({"Svoboda", "Petr", "8102021235", 25000, kZpVzp, "", false});
-    spustitBeh(nullptr);
-    ASSERT_EQ(radku(), 2);
-    QStringList zaznam;
-    ZaznamZruseni storno(zaznam, 2, ZaznamZruseni::Pocitat::Dotazy);
-    spustitBeh(&storno);
-    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel"))) << zaznam.join(u' ').toStdString();
-    EXPECT_EQ(radku(), 0);
+    EXPECT_EQ(this->radku(), 0);
 }
