@@ -1132,6 +1132,8 @@ bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoIm
         OdmitnoutVetu(kImportDatNeznamaVeta, radek, log);
         return false;
     }
+    // Also a master record (1) of an employee open already: a record of another count has its
+    // fields shifted, and read place by place it would write them into the wrong data.
     if (const qsizetype rozdil = importDatRozdil(*pocet, veta.size()); rozdil != 0) {
         OdmitnoutVetu(kImportDatPocetPoli, radek, log, QString::number(rozdil));
         return false;

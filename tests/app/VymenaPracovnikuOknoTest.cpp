@@ -733,6 +733,33 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringKeepsTheEmployeesStoredBefo
     EXPECT_EQ(pocet(QStringLiteral("PPOMER"), "302"), 0);
 }
 
+// A second master record of an employee the file has opened already, one field short (its
+// fields from the lost one on shifted by one place), is refused with its line like the first
+// would be: read place by place it would put his first name into his surname.
+TEST_F(VymenaPracovnikuOknoTest, AShiftedSecondMasterRecordIsRefusedWithItsLine)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    const QString cely =
+        vymenaNovyPracovnik(QStringLiteral("101"), QString::fromLatin1(kOsoby[0].rodneCislo),
+                            QStringLiteral("Absolon"))[0];
+    QStringList pole = cely.split(u'|');
+    pole.removeAt(4);
+    const QString posunuty = pole.join(u'|');
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {cely, posunuty}));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    const QString chyba = QStringLiteral(">>>Error:   \t");
+    EXPECT_EQ(log, (QStringList{QStringLiteral(">>>OK:      \t") + cely,
+                                chyba + QStringLiteral("Chybný počet parametrů v řádce (-1)!"),
+                                chyba + posunuty}))
+        << log.join(u'\n').toStdString();
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(
+        QStringLiteral("SELECT prijmeni FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0]));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Absolon"));
+}
+
 // A new employee whose master record the database refuses is left out whole, as the log says:
 // he is not stored again under a birth surname marked with his personal number, which would
 // not be his. The file's other employee is stored.
