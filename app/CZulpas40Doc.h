@@ -23,15 +23,18 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace platform {
 class PrivateFile;
 }
 class CAoAdresa;
+class CAoDanRok;
 class CAoImportLog;
 class CAoPracovnik;
 class CAoZulRegData;
@@ -894,6 +897,16 @@ private:
     int ApplyVeta(int id, std::map<QString, QString>& mapa, const QString& radek, CAoVeta& veta,
                   CAoImportLog& log, const QString& osobniCislo, QString& klicPomeru,
                   qint32 cisloKlice);
+    // The yearly tax record (7) of an employee the import reached through its map.
+    int ImportDanRokMapou(quint16 rok, const QString& radek, CAoVeta& veta, CAoImportLog& log);
+    // The two names of the file's employer for an employee the import reached through its map:
+    // the firm's and its organisation's.
+    std::pair<QString, QString> JmenaPlatceMapou();
+    // A new yearly record of the year and months under those names.
+    std::list<CAoDanRok>::iterator PridatDanRokMapou(quint16 rok, quint32 mesice);
+    // The yearly record of the year of the employer the file's records speak of: this one's,
+    // or for an employee reached through the map the file's employer's; null when none.
+    CAoDanRok* DanRokImportu(quint16 rok);
     // The common commit step of a record's controller: checked, warnings collected, logged,
     // stored unless the check refused it. The result.
     int UlozitKontroler(class CAoKontrolaData& kontroler, const QString& radek, CAoImportLog& log);
@@ -929,6 +942,9 @@ private:
     // import opened him, or whose yearly record the file has given since: a declaration in
     // another year's record is the one the month's computation proposes, not his.
     std::set<quint16> m_importRokyDane;
+    // The record at hand reached its employee through the import's map: the file's employee
+    // was attached to one the firm had, whose own yearly records the file's do not overwrite.
+    bool m_importMapou = false;
     // The clerk's decision on the duplicate birth number of the new employee in the engine:
     // insert as new, or the stored employee to open instead (0 none).
     mutable bool m_duplicitaNovy = false;

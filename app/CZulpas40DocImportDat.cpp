@@ -4,6 +4,7 @@
 #include "app/ZulFirmaStav.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoDanRok.h"
+#include "common/CAoOrganAdresa.h"
 #include "common/CAoPerson.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoProhlaseniPolozka.h"
@@ -15,6 +16,7 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "db/CDaoZulpasDataPracovnik.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKDanpojWiz.h"
@@ -174,6 +176,20 @@ quint32 importDatSloucit(quint32 a, quint32 b)
         vysledek |= z << (2 * m);
     }
     return vysledek;
+}
+
+// The yearly figures of record 7: advance-taxed income, insurance and advance (fields 9 to 11)
+// and the credits, bonus and deductions (fields 13 to 17, read with the import's switches).
+void importDatHodnotyRoku(CAoDanRok& r, const CAoVeta& veta, const CAoImportParam& param)
+{
+    GetVetaPoleLong(r.zal_prijem, veta, 9, nullptr, 0);
+    GetVetaPoleLong(r.zal_pojistne, veta, 10, nullptr, 0);
+    GetVetaPoleLong(r.zaloha, veta, 11, nullptr, 0);
+    GetVetaPoleLong(r.popl_sleva, veta, 13, &param, 0);
+    GetVetaPoleLong(r.deti_sleva, veta, 14, &param, 0);
+    GetVetaPoleLong(r.deti_bonus, veta, 15, &param, 0);
+    GetVetaPoleLong(r.penzppr, veta, 16, &param, 0);
+    GetVetaPoleLong(r.kzivppr, veta, 17, &param, 0);
 }
 
 // The engine's position of a yearly record of the open employee.
@@ -452,7 +468,10 @@ bool CZulpas40Doc::ZavritImportPracovnika()
     m_importKrok = CBoMzdyStroj::kStavHotovo;
     const QString osobniCislo = stroj.m_pracovnik.osobni_cislo;
     // Saved, the employee is its own reference: closing it would save again and write nothing,
-    // so it is closed without a save. A new employee has his id from the save.
+    // so it is closed without a save. A new employee has his id from the save. One the database
+    // refuses is not stored again under a birth surname marked with his number: no rule of the
+    // data set refuses a person for his name, a refusal is the database's own, and a second
+    // try that got through would store a birth surname that is not his. His unit is left out.
     const qint32 id = stroj.UlozitAZavrit();
     if (id == 0)
         return false;
@@ -488,8 +507,10 @@ int CZulpas40Doc::DispatchPracovnikVeta(int id, const COleDateTime& platnost,
     if (m_importPrepocet)
         m_importPrepocet->PredVetou(id);
     // A record that reached an existing employee through the map names him by his own number.
-    if (const auto it = mapa.find(osobniCislo); it != mapa.end())
-        GetVetaPole(veta, 2) = osobniCislo = it->second;
+    const auto mapovany = mapa.find(osobniCislo);
+    m_importMapou = mapovany != mapa.end();
+    if (m_importMapou)
+        GetVetaPole(veta, 2) = osobniCislo = mapovany->second;
     const int kod =
         m_importKrok == CBoMzdyStroj::kStavHotovo
             ? ApplyExistingVeta(id, mapa, radek, veta, log, osobniCislo, klicPomeru)
@@ -814,9 +835,13 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     if (FindMappedPomerKey(osobniCislo, klicPomeru, mapa))
         GetVetaPole(veta, 3) = klicPomeru;
     const auto rokZamestnavatele = [&](quint16 rok) -> CAoDanRok* {
-        if (!stroj.GetDanRokPlatce(rok, 1))
-            stroj.AddDanRokVlastni(rok, true);
-        return stroj.GetDanRokPlatce(rok, 1);
+        if (!DanRokImportu(rok)) {
+            if (m_importMapou)
+                PridatDanRokMapou(rok, 0);
+            else
+                stroj.AddDanRokVlastni(rok, true);
+        }
+        return DanRokImportu(rok);
     };
     switch (id) {
     case 2:
@@ -844,6 +869,8 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     }
     case 7: {
         const quint16 rok = ParseWord(veta.value(3), obdobi.rok);
+        if (m_importMapou)
+            return ImportDanRokMapou(rok == 0 ? obdobi.rok : rok, radek, veta, log);
         // The monthly layout carries "#" for the declaration and keeps what is stored.
         CAoDanRok* r = rokZamestnavatele(rok == 0 ? obdobi.rok : rok);
         if (!r)
@@ -861,17 +888,10 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         quint32 maska = quint32(r->obdobi);
         if (GetVetaPoleMaska(maska, veta, 4, nullptr, 0)) {
             r->obdobi = qint32(maska);
-            GetVetaPoleLong(r->zal_prijem, veta, 9, nullptr, 0);
-            GetVetaPoleLong(r->zal_pojistne, veta, 10, nullptr, 0);
-            GetVetaPoleLong(r->zaloha, veta, 11, nullptr, 0);
+            importDatHodnotyRoku(*r, veta, m_importParam);
             qint32 zuctovat = r->zal_zuctovat ? 1 : 0;
             if (GetVetaPoleBool(zuctovat, veta, 12, nullptr, 0))
                 r->zal_zuctovat = zuctovat != 0;
-            GetVetaPoleLong(r->popl_sleva, veta, 13, &m_importParam, 0);
-            GetVetaPoleLong(r->deti_sleva, veta, 14, &m_importParam, 0);
-            GetVetaPoleLong(r->deti_bonus, veta, 15, &m_importParam, 0);
-            GetVetaPoleLong(r->penzppr, veta, 16, &m_importParam, 0);
-            GetVetaPoleLong(r->kzivppr, veta, 17, &m_importParam, 0);
             importDatUlevy(stroj, *r, veta, 5, false);
         }
         log.WriteOk(radek);
@@ -940,7 +960,7 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         // record, or without the child's birth number, the child is not dropped unseen: the
         // record is refused with its line.
         const quint16 rok = ParseWord(veta.value(3), obdobi.rok);
-        CAoDanRok* r = stroj.GetDanRokPlatce(rok == 0 ? obdobi.rok : rok, 1);
+        CAoDanRok* r = DanRokImportu(rok == 0 ? obdobi.rok : rok);
         if (!r)
             return OdmitnoutVetu(kImportDatBezProhlaseni, radek, log,
                                  QString::number(rok == 0 ? obdobi.rok : rok));
@@ -1038,6 +1058,58 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
     }
 }
 
+std::pair<QString, QString> CZulpas40Doc::JmenaPlatceMapou()
+{
+    return {m_stav->GetFirmaNazev(), DataCast<CDaoZulpasDataFirma>(m_data.get())
+                                         ->GetOrganAdresa(m_stav->GetOrganizaceId())
+                                         .organizace.nazev};
+}
+
+CBoMzdyStroj::DanRokPos CZulpas40Doc::PridatDanRokMapou(quint16 rok, quint32 mesice)
+{
+    const auto [platce, organizace] = JmenaPlatceMapou();
+    CAoDanRok novy = CAoDanRok::CreateRok(rok, 0, false);
+    novy.platce = platce;
+    novy.dic_platce = organizace;
+    novy.obdobi = qint32(mesice);
+    return m_stav->GetMzdyStrojRef().InsertDanRok(novy);
+}
+
+CAoDanRok* CZulpas40Doc::DanRokImportu(quint16 rok)
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!m_importMapou)
+        return stroj.GetDanRokPlatce(rok, CAoDanRok::kPlatceZamestnavatel);
+    // The file's employer of an attached employee: his record of the year under the firm's
+    // and its organisation's names, whatever its months.
+    const auto [platce, organizace] = JmenaPlatceMapou();
+    const auto pos =
+        std::find_if(stroj.m_danRoky.begin(), stroj.m_danRoky.end(), [&](const CAoDanRok& r) {
+            return r.rok == rok && r.platce == platce && r.dic_platce == organizace;
+        });
+    return pos == stroj.m_danRoky.end() ? nullptr : &*pos;
+}
+
+int CZulpas40Doc::ImportDanRokMapou(quint16 rok, const QString& radek, CAoVeta& veta,
+                                    CAoImportLog& log)
+{
+    // The file's employer is another payer of the employee the file's one was attached to: his
+    // figures go to a record of that year under the firm's name and its organisation's name,
+    // found by its months, and his own record of this employer stays as it is.
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    const auto [platce, organizace] = JmenaPlatceMapou();
+    quint32 mesice = 0;
+    GetVetaPoleMaska(mesice, veta, 4, nullptr, 0);
+    auto pos = stroj.FindDanRokDicPlatceObdobiPos(rok, qint32(mesice), organizace, platce);
+    if (pos == stroj.m_danRoky.end())
+        pos = PridatDanRokMapou(rok, mesice);
+    importDatHodnotyRoku(*pos, veta, m_importParam);
+    // The file's relief months are that payer's as they stand in the file.
+    importDatUlevy(stroj, *pos, veta, 5, true);
+    log.WriteOk(radek);
+    return 0;
+}
+
 bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoImportLog& log)
 {
     if (veta.size() < 2)
@@ -1061,6 +1133,8 @@ bool CZulpas40Doc::PrijmoutVetu(const CAoVeta& veta, const QString& radek, CAoIm
         OdmitnoutVetu(kImportDatNeznamaVeta, radek, log);
         return false;
     }
+    // Also a master record (1) of an employee open already: a record of another count has its
+    // fields shifted, and read place by place it would write them into the wrong data.
     if (const qsizetype rozdil = importDatRozdil(*pocet, veta.size()); rozdil != 0) {
         OdmitnoutVetu(kImportDatPocetPoli, radek, log, QString::number(rozdil));
         return false;

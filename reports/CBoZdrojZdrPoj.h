@@ -68,6 +68,10 @@ private:
     CAoObdobi m_obdobi;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyZdrav> m_uloziste;
+    // The run's rows, written together when the run ends (FlushData): the table was emptied
+    // when the source opened, and a run stopped or failed midway leaves none of its rows
+    // rather than some employees' rows, which the printed overview and its export would give
+    // as the firm's whole month.
     std::vector<CAoZdravRadek> m_radky;
 };
 

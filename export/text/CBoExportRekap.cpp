@@ -126,9 +126,15 @@ std::vector<quint16> CBoExportRekap::Seskupeni(const CAoSestParam& param)
 
 int CBoExportRekap::GetNadpisId(quint16 kodData, int radek) const
 {
-    // The printed recapitulation heads its columns alike.
+    // The captions are the printed recapitulation's; a grouping of one caption puts it only
+    // before the first heading row, so that the text's further heading rows stand bare.
     const RekapDruh* druh = rekapDruh(kodData);
-    return druh ? CBoSestRekap::GetHlavickaTextId(druh->kodLst, radek, m_seskupeni) : 0;
+    if (!druh)
+        return 0;
+    const bool poRadcich = druh->kodLst >= 54 && druh->kodLst <= 57;
+    if (radek != 0 && !poRadcich)
+        return 0;
+    return CBoSestRekap::GetHlavickaTextId(druh->kodLst, radek, m_seskupeni);
 }
 
 qint32 CBoExportRekap::NormalizeKod(qint32 k)

@@ -6,6 +6,7 @@
 #include "ImportListOdpoved.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
@@ -732,6 +733,61 @@ TEST_F(VymenaPracovnikuOknoTest, AFailureWhileStoringKeepsTheEmployeesStoredBefo
     EXPECT_EQ(pocet(QStringLiteral("PPOMER"), "302"), 0);
 }
 
+// A second master record of an employee the file has opened already, one field short (its
+// fields from the lost one on shifted by one place), is refused with its line like the first
+// would be: read place by place it would put his first name into his surname.
+TEST_F(VymenaPracovnikuOknoTest, AShiftedSecondMasterRecordIsRefusedWithItsLine)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    const QString cely =
+        vymenaNovyPracovnik(QStringLiteral("101"), QString::fromLatin1(kOsoby[0].rodneCislo),
+                            QStringLiteral("Absolon"))[0];
+    QStringList pole = cely.split(u'|');
+    pole.removeAt(4);
+    const QString posunuty = pole.join(u'|');
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {cely, posunuty}));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    const QString chyba = QStringLiteral(">>>Error:   \t");
+    EXPECT_EQ(log, (QStringList{QStringLiteral(">>>OK:      \t") + cely,
+                                chyba + QStringLiteral("Chybný počet parametrů v řádce (-1)!"),
+                                chyba + posunuty}))
+        << log.join(u'\n').toStdString();
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(
+        QStringLiteral("SELECT prijmeni FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnici[0]));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Absolon"));
+}
+
+// A new employee whose master record the database refuses is left out whole, as the log says:
+// he is not stored again under a birth surname marked with his personal number, which would
+// not be his. The file's other employee is stored.
+TEST_F(VymenaPracovnikuOknoTest, ANewEmployeeTheDatabaseRefusesIsLeftOutUnderHisOwnName)
+{
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(zapsatDvaNove(vstup));
+    VymenaSpojeni(databaze())
+        .dotaz(QStringLiteral("CREATE TRIGGER vymena_prac BEFORE INSERT ON PRAC WHEN "
+                              "NEW.osobni_cislo = '302' AND NEW.rodne_prijmeni NOT LIKE '%[%' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_TRUE(doc().ImportDatFile(vstup));
+    EXPECT_FALSE(m_handler.errors.isEmpty());
+    m_handler.errors.clear();
+    VymenaSpojeni(databaze()).dotaz(QStringLiteral("DROP TRIGGER vymena_prac"));
+    const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral(">>>Error:   \tData pracovníka 302 se nepodařilo "
+                                            "uložit; jeho záznamy souboru nejsou uloženy.")))
+        << log.join(u'\n').toStdString();
+    VymenaSpojeni db(databaze());
+    QSqlQuery q = db.dotaz(QStringLiteral("SELECT osobni_cislo, rodne_prijmeni FROM PRAC WHERE "
+                                          "osobni_cislo IN ('301', '302') ORDER BY 1"));
+    QStringList ulozeni;
+    while (q.next())
+        ulozeni << q.value(0).toString() + u'/' + q.value(1).toString();
+    EXPECT_EQ(ulozeni, QStringList{QStringLiteral("301/Dvořák")});
+}
+
 // The import's window has a Cancel: pressed while the records are applied, it stops after the
 // employee in hand, whose records the bar's step ended in; the employees stored so far stay
 // whole, the others are not read, and the clerk is told so, also in the log. Not pressed, the
@@ -959,6 +1015,99 @@ TEST_F(VymenaPracovnikuOknoTest, AnEmployeeIsTakenByBirthNumberOnlyOnTheClerksCo
     QSqlQuery q = db.dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE osobni_cislo = '401'"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// The yearly tax record of a file's employee attached to Adam Absolon by his birth number is the
+// file's employer's, another payer for Absolon: it becomes his record of the year under the
+// firm's and its organisation's names, found by its months, and his own record of this employer
+// keeps its figures. The months "111111000000" are 1 in January to June (0x555 = 1365), the
+// declaration "222" is 2 in January to March (2 + 8 + 32 = 42), the relief of kind 3 "0220" is
+// 2 in February and March (8 + 32 = 40); income 60 000.00, insurance 7 500.00, advance
+// 9 000.00 and the taxpayer's credit 24 840.00 in hundredths. The same record again reaches
+// the same yearly record.
+TEST_F(VymenaPracovnikuOknoTest, TheTaxYearOfAnAttachedEmployeeIsAnotherPayersRecord)
+{
+    const CAoObdobi obdobi = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
+    const QStringList radky =
+        vymenaNovyPracovnik(QStringLiteral("401"), QString::fromLatin1(kOsoby[0].rodneCislo),
+                            QStringLiteral("Absolon"));
+    const QString rok7 = QStringLiteral("@7||401|%1|111111000000|222|0220|||6000000|750000|900000|"
+                                        "0|2484000|0|0|0|0|")
+                             .arg(obdobi.rok);
+    // The month's declaration (1) and the relief of kind 4 (2) in the period's month, and a
+    // child claimed all year.
+    const QString mesic8 = QStringLiteral("@8||401|1|0|2|0|");
+    const QString dite9 = QStringLiteral("@9||401|%1|0353010009|Absolonová|Jana|||0|12|2027|"
+                                         "111111111111|1|")
+                              .arg(obdobi.rok);
+    const QString vstup = m_folder.file("pracovnici.txt");
+    ASSERT_NO_FATAL_FAILURE(vymenaZapsat(vstup, {radky[0], rok7, mesic8, dite9}));
+    doc().SetDuplicitaDialog(
+        [&](const CAoPracovnik&, const CAoAdresa*, const QList<qint32>&, qint32& vybrany) {
+            vybrany = m_pracovnici[0];
+            return 7;
+        });
+    const auto prijmy = [&] {
+        VymenaSpojeni db(databaze());
+        // Payer 120 holds the settlement's items, not a payer's figures.
+        QSqlQuery q = db.dotaz(
+            QStringLiteral("SELECT cislo_platce, platce, dic_platce, obdobi, zal_prijem, "
+                           "zal_pojistne, zaloha, popl_sleva FROM PRIJMY WHERE pracovnik_id = "
+                           "%1 AND rok = %2 AND cislo_platce < 120 ORDER BY cislo_platce")
+                .arg(m_pracovnici[0])
+                .arg(obdobi.rok));
+        QStringList radky;
+        while (q.next()) {
+            QStringList r;
+            for (int i = 0; i < 8; ++i)
+                r << q.value(i).toString();
+            radky << r.join(u'/');
+        }
+        return radky;
+    };
+    ASSERT_EQ(prijmy(), QStringList{});
+
+    QString organizace;
+    {
+        VymenaSpojeni db(databaze());
+        QSqlQuery q = db.dotaz(QStringLiteral("SELECT nazev FROM ORGANIZACE WHERE firma_id = %1 "
+                                              "AND druh = 1")
+                                   .arg(m_firma));
+        // A firm without its organisation record names none.
+        if (q.next())
+            organizace = q.value(0).toString();
+    }
+    const QString jiny = QStringLiteral("5/%1/%2/1365/6000000/750000/900000/2484000")
+                             .arg(CBoCasovyStav::ProgramovyStav()->GetFirmaNazev(), organizace);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        EXPECT_TRUE(doc().ImportDatFile(vstup));
+        const QStringList log = vymenaLog(m_folder.file("pracovnici.log"));
+        for (const QString& radek : {rok7, mesic8})
+            EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radek))
+                << log.join(u'\n').toStdString();
+        // His own record of the year, which his month's computation keeps, has none of the
+        // file's figures.
+        EXPECT_EQ(prijmy(), (QStringList{QStringLiteral("1///0/0/0/0/0"), jiny})) << kolo;
+    }
+    stroj().OpenPracovnik(m_pracovnici[0]);
+    QStringList polozky;
+    bool diteVlastni = false;
+    for (const CAoDanRok& r : stroj().m_danRoky) {
+        for (const CAoProhlaseniPolozka& p : r.polozky) {
+            if (r.rok == obdobi.rok && r.cislo_platce == 5)
+                polozky << QStringLiteral("%1:%2").arg(p.kod).arg(p.kod == 2 ? 0 : p.obdobi);
+            diteVlastni = diteVlastni || (r.cislo_platce == 1 && p.kod == 2);
+        }
+    }
+    stroj().ClosePracovnik();
+    // The month's states two bits a month from January: the declaration's 1 merged into the
+    // 2 of January to March (a month of 2 keeps it), the relief of kind 4 new with 2.
+    const int posun = 2 * (obdobi.mesic - 1);
+    const qint32 prohlaseni = obdobi.mesic <= 3 ? 42 : 42 | (1 << posun);
+    EXPECT_EQ(polozky,
+              (QStringList{QStringLiteral("1:%1").arg(prohlaseni), QStringLiteral("2:0"),
+                           QStringLiteral("3:40"), QStringLiteral("4:%1").arg(2 << posun)}));
+    EXPECT_FALSE(diteVlastni);
 }
 
 // The duplicate dialog of an import shows the file's person as the file gives him: titles,

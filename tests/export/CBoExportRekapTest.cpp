@@ -123,6 +123,39 @@ TEST_F(CBoExportRekapTest, EachBlockIsAPageOfItsRowsBetweenHeaderAndFooter)
     EXPECT_EQ(s[1][11].size(), 40);
 }
 
+// A recapitulation of one caption heads only its first heading row with it; the accounting
+// units' heads each row by its grouping (the default 102, 100: job order, then cost centre).
+TEST_F(CBoExportRekapTest, OneCaptionStandsBeforeTheFirstHeadingRowOnly)
+{
+    CBoExportTxtInfo info = rekapNastaveni();
+    const std::unique_ptr<CBoExport> zapis = zapisovac(QString(), info);
+    const auto& utvary = static_cast<const CBoExportRekap&>(*zapis);
+    EXPECT_EQ(utvary.GetNadpisId(3, 0), 6647);
+    EXPECT_EQ(utvary.GetNadpisId(3, 1), 0);
+    EXPECT_EQ(utvary.GetNadpisId(62, 4), 0);
+    EXPECT_EQ(utvary.GetNadpisId(22, 0), 0);
+    EXPECT_EQ(utvary.GetNadpisId(55, 3), 9703);
+    EXPECT_EQ(utvary.GetNadpisId(56, 0), 6649);
+    EXPECT_EQ(utvary.GetNadpisId(57, 1), 6648);
+    EXPECT_EQ(utvary.GetNadpisId(56, 2), 0);
+
+    // In the file: the months' row under the caption, the names' row under none.
+    m_rekapit->AddRekapitRadek(5, 0, QStringLiteral("Leden\nÚnor\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 1, QStringLiteral("Dílna\nSklad\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 12000, QStringLiteral("Mzda\n100\n200\n"), 0, 0);
+    CBoExportTxtInfo info2 = rekapNastaveni();
+    const std::unique_ptr<CBoExport> soubor = zapisovac(QStringLiteral("12\n40\n30\n2\n"), info2);
+    ASSERT_EQ(soubor->ExportTxt(false, nullptr), 1) << soubor->m_chyba.toStdString();
+    const std::vector<QStringList> s = strankyTextu(soubor->m_cesta);
+    ASSERT_FALSE(s.empty());
+    ASSERT_GE(s[0].size(), 5);
+    const QString b = QStringLiteral(" ");
+    EXPECT_EQ(s[0][3], QStringLiteral("Název útvar ") + b.repeated(9) + QStringLiteral("Leden") +
+                           b.repeated(10) + QStringLiteral("Únor"));
+    EXPECT_EQ(s[0][4],
+              b.repeated(21) + QStringLiteral("Dílna") + b.repeated(9) + QStringLiteral("Sklad"));
+}
+
 TEST_F(CBoExportRekapTest, WithoutRowsNothingIsWritten)
 {
     CBoExportTxtInfo info = rekapNastaveni();

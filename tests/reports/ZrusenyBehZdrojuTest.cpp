@@ -229,3 +229,39 @@ TEST_F(ZrusenyVypocetDane, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
 }
 
 } // namespace
+
+// The social- and health-insurance overviews of a run stopped after its first employee: their
+// rows are written together when the run ends, so none of the stopped run's stays, not even
+// the first employee's, which an overview printed or exported afterwards would give as the
+// firm's whole month.
+class DruhySocial : public SocialniPojisteni
+{
+protected:
+    void druhy() { pojistenec({"Svoboda", "8102021235", 25000, kSocialSpravaA}); }
+};
+
+class DruhyZdravotni : public ZdravotniPojisteni
+{
+protected:
+    void druhy() { pojistenec({"Svoboda", "Petr", "8102021235", 25000, kZpVzp, "", false}); }
+};
+
+template <class Druh> class ZrusenyPoPrvnim : public ZrusenyBehZdroje<Druh>
+{
+};
+
+using PrehledyPojisteni = ::testing::Types<DruhySocial, DruhyZdravotni>;
+TYPED_TEST_SUITE(ZrusenyPoPrvnim, PrehledyPojisteni);
+
+TYPED_TEST(ZrusenyPoPrvnim, AStopAfterTheFirstEmployeeKeepsNoneOfItsRows)
+{
+    ASSERT_NO_FATAL_FAILURE(this->pripravit());
+    this->druhy();
+    this->spustitBeh(nullptr);
+    ASSERT_EQ(this->radku(), 2);
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 2, ZaznamZruseni::Pocitat::Dotazy);
+    this->spustitBeh(&storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel"))) << zaznam.join(u' ').toStdString();
+    EXPECT_EQ(this->radku(), 0);
+}
