@@ -68,6 +68,15 @@ protected:
         id = stroj().GetPracovnikId();
         stroj().ClosePracovnik();
     }
+    // Petr Novák stored, opened and shown in the form outside the guided sequence.
+    void ukazatNovaka(CUiKPracovFrm& view, qint32& id)
+    {
+        ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
+        ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
 };
 
 // The first step of the guided sequence: a blank employee is typed in and written into the
@@ -177,13 +186,8 @@ TEST_F(PracovFrmTest, WithoutABirthNumberTheBirthDateAndSexAreTyped)
 TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
 {
     qint32 id = 0;
-    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
-    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-
     CUiKPracovFrm view{CBoFormKontext(casovyStav)};
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazatNovaka(view, id));
     EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text(), "Novák");
     EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->text(), "850512/0008");
     EXPECT_FALSE(view.GetKontroler().IsModified());
@@ -349,13 +353,8 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
 TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
 {
     qint32 id = 0;
-    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
-    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-
     CUiKPracovFrm view{CBoFormKontext(casovyStav)};
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazatNovaka(view, id));
     pomer_okno::Psat(&view, CUiKPracovFrm::kIdPrijmeni, QString());
     {
         pomer_okno::Odpovedi odpovedi;
@@ -480,13 +479,8 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
 TEST_F(PracovFrmTest, ATypedEntitlementDateFollowsTheTypedAge)
 {
     qint32 id = 0;
-    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
-    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-
     CUiKPracovFrm view{CBoFormKontext(casovyStav)};
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazatNovaka(view, id));
     CBoKPracovWiz& w = view.GetKontroler();
     pomer_okno::Odpovedi odpovedi;
     pomer_okno::Vybrat(&view, CUiKPracovFrm::kIdVypocetVeku, 1); // "věk nároku + posun"
