@@ -231,16 +231,19 @@ COleDateTime CBoKPracovWiz::GetNarozeni() const
 void CBoKPracovWiz::PrepocitatDuchod(bool zeptat)
 {
     COleDateTime narozeni = GetNarozeni();
-    if (!platne(narozeni) || m_vypocetVeku == 2)
+    if (!platne(narozeni))
         return;
     quint16 vek = m_vekNaroku;
     COleDateTime datum = InitDatumNull();
-    GetDatumDuchoduVek(datum, m_vypocetVeku == 1, m_rodneCislo, narozeni, m_pohlavi, m_deti, vek,
+    // Both the method "věk nároku + posun" and the typed date keep the age the clerk typed.
+    GetDatumDuchoduVek(datum, m_vypocetVeku != 0, m_rodneCislo, narozeni, m_pohlavi, m_deti, vek,
                        m_posun);
     // The controls exchange at every change; only a date that would change is asked about.
     if (datum == m_duchodNarok && vek == m_vekNaroku)
         return;
-    if (zeptat && platne(m_duchodNarok) && AskResult(kDotazPrepocetDuchodu) != 0)
+    // A typed date follows the typed age without a question.
+    if (zeptat && m_vypocetVeku != 2 && platne(m_duchodNarok) &&
+        AskResult(kDotazPrepocetDuchodu) != 0)
         return;
     m_duchodNarok = datum;
     m_vekNaroku = vek;

@@ -68,6 +68,15 @@ protected:
         id = stroj().GetPracovnikId();
         stroj().ClosePracovnik();
     }
+    // Petr Novák stored, opened and shown in the form outside the guided sequence.
+    void ukazatNovaka(CUiKPracovFrm& view, qint32& id)
+    {
+        ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
+        ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
 };
 
 // The first step of the guided sequence: a blank employee is typed in and written into the
@@ -187,13 +196,8 @@ TEST_F(PracovFrmTest, WithoutABirthNumberTheBirthDateAndSexAreTyped)
 TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
 {
     qint32 id = 0;
-    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
-    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-
     CUiKPracovFrm view{CBoFormKontext(casovyStav)};
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazatNovaka(view, id));
     EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text(), "Novák");
     EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->text(), "850512/0008");
     EXPECT_FALSE(view.GetKontroler().IsModified());
@@ -359,13 +363,8 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
 TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
 {
     qint32 id = 0;
-    ASSERT_NO_FATAL_FAILURE(ulozitNovaka(id));
-    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
-
     CUiKPracovFrm view{CBoFormKontext(casovyStav)};
-    view.show();
-    view.OnInitialUpdate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_NO_FATAL_FAILURE(ukazatNovaka(view, id));
     pomer_okno::Psat(&view, CUiKPracovFrm::kIdPrijmeni, QString());
     {
         pomer_okno::Odpovedi odpovedi;
@@ -482,4 +481,37 @@ TEST_F(PracovFrmTest, OddCharactersTypedIntoANameNeverLockTheEmployeeOut)
             stroj().ClosePracovnik();
         }
     }
+}
+
+// With "datum nároku - zadáno" the clerk types the entitlement date: emptying it works it out
+// again from the typed entitlement age, and a changed age moves the date without a question.
+// Born 12.5.1985, age 65/0 and no shift: 12.5.2050; age 66/0: 12.5.2051.
+TEST_F(PracovFrmTest, ATypedEntitlementDateFollowsTheTypedAge)
+{
+    qint32 id = 0;
+    CUiKPracovFrm view{CBoFormKontext(casovyStav)};
+    ASSERT_NO_FATAL_FAILURE(ukazatNovaka(view, id));
+    CBoKPracovWiz& w = view.GetKontroler();
+    pomer_okno::Odpovedi odpovedi;
+    pomer_okno::Vybrat(&view, CUiKPracovFrm::kIdVypocetVeku, 1); // "věk nároku + posun"
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdVekNaroku, QStringLiteral("65/0"));
+    ASSERT_EQ(w.m_duchodNarok, COleDateTime(2050, 5, 12, 0, 0, 0));
+    pomer_okno::Vybrat(&view, CUiKPracovFrm::kIdVypocetVeku, 1); // "datum nároku - zadáno"
+    ASSERT_EQ(w.m_vypocetVeku, 2);
+    ASSERT_TRUE(pomer_okno::Povolene(&view, CUiKPracovFrm::kIdDuchodNarok));
+
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdDuchodNarok, QString());
+    EXPECT_EQ(w.m_duchodNarok, COleDateTime(2050, 5, 12, 0, 0, 0));
+    EXPECT_FALSE(pomer_okno::Text(&view, CUiKPracovFrm::kIdDuchodNarok).isEmpty());
+
+    odpovedi.texty.clear();
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdVekNaroku, QStringLiteral("66/0"));
+    EXPECT_EQ(w.m_duchodNarok, COleDateTime(2051, 5, 12, 0, 0, 0));
+    EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'\n').toStdString();
+    {
+        pomer_okno::Odpovedi ulozeni;
+        ASSERT_TRUE(view.ValidateAndSave()) << ulozeni.texty.join(u'\n').toStdString();
+    }
+    stroj().ClosePracovnik();
+    EXPECT_EQ(prac(QStringLiteral("duchod_vyp || '|' || duchod_vek"), id), "2|6600");
 }
