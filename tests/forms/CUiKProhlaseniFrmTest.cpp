@@ -31,6 +31,15 @@ protected:
     {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     }
+    // The page shown and filled, the clerk's clicks going to it.
+    static void ukazat(CUiKProhlaseniFrm& form)
+    {
+        form.resize(1000, 900);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        QApplication::setActiveWindow(&form);
+    }
     static void snimek(QWidget* okno, const QString& nazev)
     {
         const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
@@ -49,11 +58,7 @@ TEST_F(ProhlaseniFrmTest, TheClerkSignsTheDeclarationAndClaimsAReliefByClicking)
     stroj().SetStav(5);
     pristup.krok = 'e';
     CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
-    form.resize(1000, 900);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
-    QApplication::setActiveWindow(&form);
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
 
     ASSERT_NE(prohlaseni(), nullptr);
     EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
@@ -233,11 +238,7 @@ TEST_F(ProhlaseniFrmTest, RemovingAChildMovesTheRowsBackByOne)
 {
     stroj().AddDanRokVlastni(2010, true);
     CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
-    form.resize(1000, 900);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
-    QApplication::setActiveWindow(&form);
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
     QCheckBox* podepsal = box(&form, CUiKProhlaseniFrm::kIdPodepsal);
     ASSERT_NE(podepsal, nullptr);
     if (!podepsal->isChecked())
