@@ -267,6 +267,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         if (smazat)
             return 0;
         CUiKDanPPomDlg dlg(*stroj, pomer, mesic, kontext, okno);
+        dlg.SetNavigace(false);
         return SpustitFormular(dlg, pristup);
     }
     if (hromadneIntervaly(kod)) {

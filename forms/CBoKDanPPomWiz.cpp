@@ -222,15 +222,14 @@ quint16 CBoKDanPPomWiz::GetRedukce(double podil)
 
 int CBoKDanPPomWiz::Validate(int)
 {
-    return m_minMzda < 0.0 || m_minMzda > kSto ? kChybaMinMzda : 0;
+    return 0;
 }
 
 int CBoKDanPPomWiz::Save(int)
 {
     if (IsReadOnly() || !m_pStroj || !m_pPomer)
         return 0;
-    if (const int chyba = Validate(0))
-        return chyba;
+    // A share typed outside 0 to 100 was reported by its field; it is stored within them.
     const quint16 redukce = GetRedukce(m_minMzda);
     const quint8 typ = MapKodTypUcasti(m_druh);
     const bool typ1 = (typ & 0x1) != 0;
@@ -311,15 +310,9 @@ void CBoKDanPPomWiz::UpravDruh(bool nemocenskeZapnuto)
 int CBoKDanPPomWiz::OnMinMzda(int smer, CAoKontrolaPrvek& hodnota, int typ,
                               const KontrolaPole& pole)
 {
-    const double predtim = m_minMzda;
     if (ExchangeValue(smer, hodnota, typ, pole) == 0)
         return 0;
-    // A share outside 0 to 100 is refused and the share stays as it was.
-    if (m_minMzda < 0.0 || m_minMzda > kSto) {
-        m_minMzda = predtim;
-        return kChybaMinMzda;
-    }
-    return 0;
+    return m_minMzda < 0.0 || m_minMzda > kSto ? kChybaMinMzda : 0;
 }
 
 int CBoKDanPPomWiz::OnSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ,

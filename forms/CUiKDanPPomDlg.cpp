@@ -145,6 +145,8 @@ CUiKDanPPomDlg::CUiKDanPPomDlg(CBoMzdyStroj& stroj, quint16 cisloPP, CBoPracMes*
     CBoKDanPPomWiz& w = m_mapa.GetData();
     w.SetPracMes(mesic);
     w.LoadPomer(stroj, cisloPP);
+    // Opened from the employee's list, the form walks on to the neighbouring rows.
+    SetNavigace(true);
 }
 
 void CUiKDanPPomDlg::RegisterControls()

@@ -358,11 +358,10 @@ void CUiKProhlaseniFrm::EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPol
     // The commit recomputed the employee: the entry is looked up again, and a record that has
     // none yet gets one.
     polozka = rok && cislo > 0 ? rok->FindPolozkaKod2(kod, cislo) : nullptr;
-    const bool nova = polozka == nullptr;
     const bool uplatnit = dlg.IsUplatnit() == 1;
     if (konec == CUiKRodprisDlg::kVysledekOdstranit) {
-        if (w.OdstranClena(polozka, kod, cislo, uplatnit, mesic, dlg.GetMesicDo()) == 0 && !nova)
-            w.UpravPosun(kod, false);
+        // The removal of the entry moves the rows' window itself.
+        w.OdstranClena(polozka, kod, cislo, uplatnit, mesic, dlg.GetMesicDo());
         return;
     }
     const int on = r.GetDruhZaznamu() == CAoRodinaS::kDiteZtpp ? 2 : 1;

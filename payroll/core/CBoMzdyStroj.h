@@ -572,8 +572,8 @@ public:
     // ---- relation record and master record ----
     // The birth-number text of the open employee.
     QString FormatRodneCislo() const { return m_pracovnik.GetRodneCisloText(); }
-    // False for the citizenship codes 512 and 513, whose holders have no Czech birth number
-    // to print.
+    // False for the citizenship codes 512 (none entered) and 513 (the Czech Republic, the
+    // first country of the list), true for every other.
     static bool IsRodneCisloObcan(quint16 obcan_kod)
     {
         return obcan_kod != 512 && obcan_kod != 513;

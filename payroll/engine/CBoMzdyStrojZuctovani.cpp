@@ -245,6 +245,9 @@ qint32 CBoMzdyStroj::ComputeRocniZuctovani(quint16 rok, CBoRocniZuctovani& v, CB
             zuctovaniPolozka(mesic, 3056, v.zkousky, soucet.zkousky);
         if (soucet.dar != 0)
             zuctovaniPolozka(mesic, 3051, v.dary, soucet.dar);
+        // The flood-relief gifts are a second 3051 (object number 2) beside the gifts: an item
+        // is keyed by origin, code and sequence number, so under number 1 it would overwrite
+        // the gifts' item and the month would lose them.
         if (darPovodne != 0)
             zuctovaniPolozka(mesic, 3051, v.daryPovodne, darPovodne, 0, 2, 0, 0, 2);
         if (soucet.penzpoj != 0)

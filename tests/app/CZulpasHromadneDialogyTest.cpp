@@ -3,11 +3,16 @@
 #include "app/CZulpasHromadneDialogy.h"
 
 #include "forms/CAoHromadneParam.h"
+#include "forms/CUiKDanPPomDlg.h"
+#include "forms/CUiXKontrolaDlg.h"
 #include "forms/PomerFixture.h"
 #include "payroll/core/CBoFormKontext.h"
 #include "support/StavProgramu.h"
+#include "ui/DlgItem.h"
 
+#include <QApplication>
 #include <QList>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -37,6 +42,33 @@ TEST_F(HromadneDialogyPomeryTest, TheRelationsAreThoseOfTheEmployeeOpenInTheRuns
 
     jiny.reset();
     casovyStav.SetStavProgramu();
+}
+
+// A run over the relations' tax and insurance (component 0 of a relation) shows each
+// relation's form without the record buttons: the run itself walks to the next relation.
+TEST_F(HromadneDialogyPomeryTest, TheRelationsTaxFormOfARunHasNoRecordButtons)
+{
+    ASSERT_NO_FATAL_FAILURE(novyPomer());
+    CAoHromadneParam param;
+    param.m_bAktivni = 1;
+    param.m_nPomer = 1;
+    param.m_nKod = 0;
+    CZulpasHromadneDialogy dialogy(param, CBoFormKontext(casovyStav), {});
+    int oken = 0;
+    QTimer casovac;
+    QObject::connect(&casovac, &QTimer::timeout, [&oken] {
+        auto* dlg = dynamic_cast<CUiKDanPPomDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        ++oken;
+        EXPECT_NE(GetDlgItem(dlg, CUiKDanPPomDlg::kIdDan), nullptr);
+        EXPECT_EQ(GetDlgItem(dlg, CUiXKontrolaDlg::kIdDalsi), nullptr);
+        EXPECT_EQ(GetDlgItem(dlg, CUiXKontrolaDlg::kIdPredchozi), nullptr);
+        dlg->done(CUiXKontrolaDlg::kIdCancel);
+    });
+    casovac.start(20);
+    dialogy.ExistujiciPolozky(3, 0, 1);
+    EXPECT_EQ(oken, 1);
 }
 
 } // namespace

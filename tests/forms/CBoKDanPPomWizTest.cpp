@@ -75,15 +75,20 @@ TEST_F(DanPPomWizTest, TheMinimumWageShareIsStoredAsItsReduction)
         EXPECT_DOUBLE_EQ(w.m_minMzda, p.podil);
     }
 
-    // A share above 100 is refused with its message and the share stays as it was.
+    // A share above 100 gets its message from the field, nothing is written then, and the
+    // confirmation checks nothing more: the share is stored limited to 100 (reduction 0), one
+    // below 0 limited to 0 (reduction 10000).
     CAoKontrolaPrvek prvek(5344);
     prvek.m_text = QStringLiteral("150");
     EXPECT_EQ(w.OnMinMzda(CAoKontrolaData::kSmerSave, prvek, 10, KontrolaPole(&w.m_minMzda)),
               CBoKDanPPomWiz::kChybaMinMzda);
-    EXPECT_DOUBLE_EQ(w.m_minMzda, 50.5);
+    EXPECT_EQ(pomer()->GetProcMm(), 4950) << "nothing is written by the field";
+    EXPECT_EQ(w.Validate(0), 0);
+    ASSERT_EQ(w.Save(1), 0);
+    EXPECT_EQ(pomer()->GetProcMm(), 0);
     w.m_minMzda = -1.0;
-    EXPECT_EQ(w.Save(1), CBoKDanPPomWiz::kChybaMinMzda);
-    EXPECT_EQ(pomer()->GetProcMm(), 4950) << "nothing is stored";
+    ASSERT_EQ(w.Save(1), 0);
+    EXPECT_EQ(pomer()->GetProcMm(), 10000);
 }
 
 // Turning sickness insurance off (after the question) empties the kind and the state texts;

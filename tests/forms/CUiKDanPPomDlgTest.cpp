@@ -109,12 +109,12 @@ TEST_F(DanPPomDlgTest, TheClerksInputReachesTheRelation)
         QTest::keyClicks(minMzda, text);
         QTest::keyClick(minMzda, Qt::Key_Tab);
     };
+    // 80 % first, kept with the next change; then 150: its message, and the next change
+    // writes the share limited to 100 % (reduction 0), which the form shows again.
+    psat(QStringLiteral("80"));
     psat(QStringLiteral("150"));
     EXPECT_TRUE(odpovedi.texty.contains(QStringLiteral("Hodnota musí být v rozmezí 0 - 100% !")));
-    EXPECT_DOUBLE_EQ(dlg.GetKontroler().m_minMzda, 100.0);
-    // The decimal comma of the Czech texts.
-    psat(QStringLiteral("50,5"));
-    EXPECT_DOUBLE_EQ(dlg.GetKontroler().m_minMzda, 50.5);
+    EXPECT_EQ(pomer()->GetProcMm(), 0);
 
     auto* zdravotni = qobject_cast<QCheckBox*>(GetDlgItem(&dlg, CUiKDanPPomDlg::kIdZdravotni));
     ASSERT_NE(zdravotni, nullptr);
@@ -123,11 +123,18 @@ TEST_F(DanPPomDlgTest, TheClerksInputReachesTheRelation)
     EXPECT_FALSE(povolene(&dlg, CUiKDanPPomDlg::kIdMinZP));
     // Written at once: health off 0x0002 and minimum base off 0x0008.
     EXPECT_EQ(pomer()->zapoc_mesice & 0x000A, 0x000A);
+    EXPECT_EQ(pomer()->GetProcMm(), 0);
+    EXPECT_DOUBLE_EQ(dlg.GetKontroler().m_minMzda, 100.0);
+    // The decimal comma of the Czech texts.
+    psat(QStringLiteral("50,5"));
+    EXPECT_DOUBLE_EQ(dlg.GetKontroler().m_minMzda, 50.5);
 
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     ASSERT_TRUE(QDir().mkpath(slozka));
     EXPECT_TRUE(dlg.grab().save(slozka + QStringLiteral("/zulpas-pomer-dan-pojisteni.png")));
+    // Confirmed, the opener commits the share with the rest.
     dlg.OnOK();
+    ASSERT_EQ(dlg.CommitData(), 0);
     EXPECT_EQ(pomer()->GetProcMm(), 4950);
 }
 

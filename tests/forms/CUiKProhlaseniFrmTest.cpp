@@ -1,7 +1,9 @@
 #include "forms/CUiKProhlaseniFrm.h"
 
+#include "DovolOkna.h"
 #include "ProhlaseniFixture.h"
 #include "forms/CUiCalendarList.h"
+#include "forms/CUiKRodprisDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "ui/DlgItem.h"
 
@@ -14,6 +16,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -27,6 +30,15 @@ protected:
     static void kliknout(QCheckBox* box)
     {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    // The page shown and filled, the clerk's clicks going to it.
+    static void ukazat(CUiKProhlaseniFrm& form)
+    {
+        form.resize(1000, 900);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        QApplication::setActiveWindow(&form);
     }
     static void snimek(QWidget* okno, const QString& nazev)
     {
@@ -46,11 +58,7 @@ TEST_F(ProhlaseniFrmTest, TheClerkSignsTheDeclarationAndClaimsAReliefByClicking)
     stroj().SetStav(5);
     pristup.krok = 'e';
     CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
-    form.resize(1000, 900);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
-    QApplication::setActiveWindow(&form);
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
 
     ASSERT_NE(prohlaseni(), nullptr);
     EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
@@ -220,6 +228,60 @@ TEST_F(ProhlaseniFrmTest, TheResidencyAddressIsEnteredOrTheStoredOneKept)
     ASSERT_TRUE(form.ValidateAndSave());
     EXPECT_EQ(rok2010()->rezidadr_id, 0);
     EXPECT_EQ(stroj().FindAdresaTrvala()->obec, obecTrvale);
+}
+
+// Five children claimed from April: the rows show the last three (Cyril, Dana, Eva) with the
+// row for a new child below them. The clerk opens Eva, unticks her relief and removes her: her
+// entry goes and the rows move back by one, to Bára, Cyril and Dana, the row for a new child
+// still below them.
+TEST_F(ProhlaseniFrmTest, RemovingAChildMovesTheRowsBackByOne)
+{
+    stroj().AddDanRokVlastni(2010, true);
+    CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
+    QCheckBox* podepsal = box(&form, CUiKProhlaseniFrm::kIdPodepsal);
+    ASSERT_NE(podepsal, nullptr);
+    if (!podepsal->isChecked())
+        kliknout(podepsal);
+    ASSERT_TRUE(podepsal->isChecked());
+    CBoKProhlaseniWiz& w = form.GetKontroler();
+    quint16 eva = 0;
+    for (const char* jmeno : {"Adam", "Bára", "Cyril", "Dana", "Eva"}) {
+        eva = dite(QString::fromUtf8(jmeno));
+        ASSERT_EQ(w.SetMesiceRozsah(nullptr, 2, qint16(eva), true, 4, 12, 1, 0, true, true), 0);
+    }
+    form.OnUpdate();
+    const auto radky = [&form] {
+        QStringList texty;
+        for (int k = 0; k < CBoKProhlaseniWiz::kOknoDeti; ++k) {
+            auto* text =
+                qobject_cast<QLineEdit*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdPrvniText + k));
+            QString jmeno;
+            for (const char* j : {"Adam", "Bára", "Cyril", "Dana", "Eva"})
+                if (text && text->isVisible() && text->text().contains(QString::fromUtf8(j)))
+                    jmeno = QString::fromUtf8(j);
+            texty << jmeno;
+        }
+        return texty;
+    };
+    ASSERT_EQ(radky(), (QStringList{"Cyril", "Dana", "Eva", ""}));
+
+    bool odstraneno = false;
+    QTimer::singleShot(50, [&odstraneno] {
+        auto* dlg = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        QApplication::setActiveWindow(dlg);
+        dovolKlik(dlg, CUiKRodprisDlg::kIdUplatnit);
+        ASSERT_TRUE(GetDlgItem(dlg, CUiKRodprisDlg::kIdOdstranit)->isEnabled());
+        odstraneno = true;
+        dovolKlik(dlg, CUiKRodprisDlg::kIdOdstranit);
+    });
+    dovolKlik(&form, CUiKProhlaseniFrm::kIdTlacitka[2]);
+    ASSERT_TRUE(odstraneno);
+    EXPECT_EQ(rok2010()->FindPolozkaKod2(2, qint16(eva)), nullptr);
+    EXPECT_EQ(w.m_nPocetDeti, 4u);
+    EXPECT_EQ(w.m_nPosunDeti, 1);
+    EXPECT_EQ(radky(), (QStringList{QString::fromUtf8("Bára"), "Cyril", "Dana", ""}));
 }
 
 } // namespace

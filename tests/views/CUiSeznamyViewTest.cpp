@@ -356,8 +356,8 @@ TEST_F(SeznamyViewTest, QuickCodeEntryTurnsIntoTheInsertCommand)
     EXPECT_EQ(m_stav.prikazy, std::vector<int>({53016, 63016, 53016}));
 }
 
-// The relation's header row of the tax list opens the relation's tax and insurance options;
-// cancelled, nothing is refreshed.
+// The relation's header row of the tax list opens the relation's tax and insurance options,
+// with the buttons to the previous and the next row; cancelled, nothing is refreshed.
 TEST_F(SeznamyViewTest, TheRelationRowOpensItsTaxAndInsuranceOptions)
 {
     mesicSOdmenou();
@@ -367,6 +367,10 @@ TEST_F(SeznamyViewTest, TheRelationRowOpensItsTaxAndInsuranceOptions)
     bool otevreno = false;
     vOkne([&otevreno](QWidget* okno) {
         otevreno = GetDlgItem(okno, CUiKDanPPomDlg::kIdDan) != nullptr;
+        for (const int id : {CUiXKontrolaDlg::kIdPredchozi, CUiXKontrolaDlg::kIdDalsi}) {
+            QWidget* tlacitko = GetDlgItem(okno, id);
+            EXPECT_TRUE(tlacitko && tlacitko->isVisible()) << id;
+        }
         dovolKlik(okno, CUiXKontrolaDlg::kIdCancel);
     });
     dvojklikNaRadek(pomer);

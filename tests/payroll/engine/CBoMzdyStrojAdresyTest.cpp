@@ -2,6 +2,8 @@
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -181,6 +183,45 @@ TEST_F(MzdyStrojAdresyTest, AccountAndSymbolChecks)
     EXPECT_EQ(stroj.CheckBankSpojeni(nullptr, false, std::nullopt, std::nullopt, std::nullopt,
                                      std::nullopt, std::nullopt, 0),
               0);
+}
+
+// A savings account at bank 0800 (kind 1: ends in 8, 2 fifth from the end, 16 before it;
+// 1620068 is divisible by 11 at the weights of powers of two) needs a specific symbol of 2 to
+// 10 digits whose sum at the weights 1, 7, 3 from the right divides by 10: 13 gives
+// 3 + 7 = 10, 14 gives 4 + 7 = 11. Other accounts only need a symbol of digits.
+TEST_F(MzdyStrojAdresyTest, SpecificSymbolOfASavingsAccountAtBank0800)
+{
+    struct Pripad
+    {
+        const char* ucet;
+        const char* ustav;
+        std::optional<QString> specsymb;
+        bool povinne;
+        int vysledek;
+        std::vector<qint32> varovani;
+    };
+    const Pripad pripady[] = {
+        {"1620068", "0800", QStringLiteral("13"), true, 0, {}},
+        {"1620068", "0800", QStringLiteral("1 3"), true, 0, {}},
+        {"1620068", "0800", QStringLiteral("14"), true, 1, {10089}},
+        {"1620068", "0800", QStringLiteral("3"), true, 1, {10089}},
+        {"1620068", "0800", std::nullopt, true, 1, {10089}},
+        {"1620068", "0800", std::nullopt, false, 0, {}},
+        {"1620068", "0100", QStringLiteral("14"), true, 0, {}},
+        {"1620068", "0100", QStringLiteral("1x"), true, 1, {10086}},
+        {"19-2000145399", "0800", QStringLiteral("14"), true, 0, {}},
+        {"19-2000145399", "0800", QStringLiteral("1x"), true, 1, {10086}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.ucet << " " << p.ustav << " "
+                                        << p.specsymb.value_or(QStringLiteral("-")).toStdString());
+        stroj.GetVarovani().clear();
+        EXPECT_EQ(stroj.CheckBankSpojeni(nullptr, p.povinne, QString::fromUtf8(p.ucet),
+                                         QString::fromUtf8(p.ustav), std::nullopt, std::nullopt,
+                                         p.specsymb, 0),
+                  p.vysledek);
+        EXPECT_EQ(stroj.GetVarovani(), p.varovani);
+    }
 }
 
 } // namespace

@@ -210,6 +210,11 @@ TEST_F(UpravyH4Test, PayOutDestinationFromTheEmployeesLists)
     CAoAdresa adresa;
     adresa.adresa_id = 12;
     stroj.m_adresy.push_back(adresa);
+    // An address standing for organisation 12 (the employee's own carry organisation 0).
+    CAoAdresa adresaOrg;
+    adresaOrg.adresa_id = 14;
+    adresaOrg.org_id = 12;
+    stroj.m_adresy.push_back(adresaOrg);
     CAoBankSpojeni banka;
     banka.bspoj_id = 12;
     stroj.m_bankSpojeni.push_back(banka);
@@ -230,8 +235,8 @@ TEST_F(UpravyH4Test, PayOutDestinationFromTheEmployeesLists)
     const Case cases[] = {
         {2, &stroj.m_adresy.front(), nullptr},
         {3, nullptr, &stroj.m_bankSpojeni.front()},
-        {4, nullptr, &stroj.m_bankSpojeni.back()},
-        {5, nullptr, &stroj.m_bankSpojeni.back()},
+        {4, &stroj.m_adresy.back(), &stroj.m_bankSpojeni.back()},
+        {5, &stroj.m_adresy.back(), &stroj.m_bankSpojeni.back()},
         {1, nullptr, nullptr},
     };
     stroj.AddSrazka(v, nullptr, false, false);
@@ -240,6 +245,11 @@ TEST_F(UpravyH4Test, PayOutDestinationFromTheEmployeesLists)
         EXPECT_EQ(stroj.m_mesic.GetAdresaVyplaty(), c.adresa) << int(c.zpusob);
         EXPECT_EQ(stroj.m_mesic.GetBankSpojeniVyplaty(), c.spojeni) << int(c.zpusob);
     }
+    // To an organisation without one named: neither the employee's own address nor account.
+    stroj.m_mesic.m_srazky.front().cil = 0;
+    stroj.m_mesic.m_srazky.front().zpusob = 4;
+    EXPECT_EQ(stroj.m_mesic.GetAdresaVyplaty(), nullptr);
+    EXPECT_EQ(stroj.m_mesic.GetBankSpojeniVyplaty(), nullptr);
     stroj.m_mesic.m_srazky.front().cil = 99;
     stroj.m_mesic.m_srazky.front().zpusob = 3;
     EXPECT_EQ(stroj.m_mesic.GetBankSpojeniVyplaty(), nullptr);

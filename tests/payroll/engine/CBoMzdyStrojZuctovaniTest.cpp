@@ -174,6 +174,35 @@ TEST_F(ZuctovaniStrojTest, SmallGiftsOnlyFromTwoPerCentOfTheBase)
     }
 }
 
+// 2003: income 200 000 less premiums 25 000 gives a base of 175 000. Gifts 2 000 and flood-relief
+// gifts 3 000 (5 000 together, above the 1 000 minimum) are both deducted: the gifts at most
+// 10 % of the base (17 500), the flood-relief gifts at most 20 % (35 000) less the 2 000.
+// Each keeps its own item 3051 in the month.
+TEST_F(ZuctovaniStrojTest, GiftsAndFloodReliefGiftsOf2003KeepTheirOwnItems)
+{
+    CAoDanRok& r = vlastni(2003);
+    r.zal_prijem = 200000;
+    r.zal_pojistne = 2500000;
+    r.dar = 2000;
+    r.dar_povod = 3000;
+    CBoPracMes mesic(CAoObdobi(2, 2004));
+    CBoRocniZuctovani v;
+    m_stroj.ComputeRocniZuctovani(2003, v, &mesic);
+    EXPECT_EQ(v.dary, 2000);
+    EXPECT_EQ(v.daryPovodne, 3000);
+    std::vector<const CBoMzdaS*> dary;
+    for (const CBoMzdaS& p : mesic.m_dane)
+        if (p.kod == 3051)
+            dary.push_back(&p);
+    ASSERT_EQ(dary.size(), 2u);
+    EXPECT_EQ(dary[0]->hodnota, 2000);
+    EXPECT_EQ(dary[0]->sazba, 2000);
+    EXPECT_EQ(dary[0]->GetCisloObj(), 0);
+    EXPECT_EQ(dary[1]->hodnota, 3000);
+    EXPECT_EQ(dary[1]->sazba, 3000);
+    EXPECT_EQ(dary[1]->GetCisloObj(), 2);
+}
+
 // With a pension recorded from 2008 there is no taxpayer relief, so the tax of a base of
 // 100 000 is 15 000 and the result is that less the advances.
 TEST_F(ZuctovaniStrojTest, RefundsOfFiftyCrownsOrLessAreNotPaid)
