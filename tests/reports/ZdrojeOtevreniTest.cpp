@@ -58,6 +58,8 @@ struct ZdrojTabulek
     // The table of a source that writes each employee's rows when it finishes him: a Storno
     // keeps those of the employees finished before it.
     const char* poPracovnicich = nullptr;
+    // That table's sort column, which marks the earlier run's rows.
+    const char* trideni = "vtrideni";
 };
 
 void PrintTo(const ZdrojTabulek& zdroj, std::ostream* os)
@@ -106,7 +108,8 @@ protected:
         // The earlier run's heads are marked, to be told from those this run writes.
         const QString tabulka = QLatin1String(GetParam().poPracovnicich);
         if (GetParam().poPracovnicich)
-            this->sql(QStringLiteral("UPDATE %1 SET vtrideni='dřívější'").arg(tabulka));
+            this->sql(QStringLiteral("UPDATE %1 SET %2='dřívější'")
+                          .arg(tabulka, QLatin1String(GetParam().trideni)));
         // The clerk's Storno at the walk's first look.
         QStringList zaznam;
         ZaznamZruseni zruseni(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
@@ -114,11 +117,10 @@ protected:
         EXPECT_TRUE(zaznam.contains(QStringLiteral("cancel")));
         if (GetParam().poPracovnicich) {
             EXPECT_LE(radku(), celkem);
-            EXPECT_EQ(
-                this->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE vtrideni='dřívější'")
-                                .arg(tabulka))
-                    .toInt(),
-                0);
+            EXPECT_EQ(this->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2='dřívější'")
+                                      .arg(tabulka, QLatin1String(GetParam().trideni)))
+                          .toInt(),
+                      0);
         } else
             EXPECT_EQ(radku(), 0);
     }
@@ -236,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "ZSEST_POTVRZ_HLAV"},
         ZdrojTabulek{"PotVpTehMat",
                      CBoZdrojPotVpTehMat::kKodData,
-                     {"ZSEST_POT_VPT", "ZSEST_POT_VPT_ROZHOBD"}},
+                     {"ZSEST_POT_VPT", "ZSEST_POT_VPT_ROZHOBD"},
+                     false,
+                     "ZSEST_POT_VPT",
+                     "trideni"},
         ZdrojTabulek{"PotvUP",
                      CBoZdrojPotvUP::kKodData,
                      {"ZSEST_POTVRZ_HLAV", "ZSEST_POT313_VEDL", "ZSEST_POT313_NESCH"},
