@@ -3,10 +3,9 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
+#include "common/CAoPomerSumS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/PoradiKlicu.h"
-
-#include <bit>
 
 namespace {
 
@@ -117,14 +116,8 @@ qint64 souctySum(const CAoPomerSumS& r, int vyber, int denOd, int denDo)
         return r.konh_odpracnh;
     case 48:
         return r.konh_prescsnh;
-    case 49: {
-        // Days 1 to 31 are bits 0 to 30 of the masks.
-        quint32 dny = 0;
-        for (int den = qMax(denOd, 1); den <= qMin(denDo, 31); ++den)
-            dny |= 1u << (den - 1);
-        return 2 * std::popcount(quint32(r.mzvd_kratitnh) & dny) +
-               std::popcount(quint32(r.mzvp_kratitnh) & dny);
-    }
+    case 49:
+        return r.GetDnyKraceniNh(denOd, qMin(denDo, 31));
     default:
         return 0;
     }

@@ -82,23 +82,25 @@ void CUiKSRozpocetDlg::RegisterControls()
     CUiXKontrolaDlg::RegisterControls();
     RozW& d = m_mapa.GetData();
     m_mapa.AddRule(RozW::kIdStredisko, 53, &d.m_strcinzak, &RozW::OnStredCinnZakChanged, true);
-    m_mapa.AddRule(RozW::kIdDruh, 54, &d.m_druh, nullptr, false, kStavDisabled);
     m_mapa.AddRule(RozW::kIdPlatnostOd, 11, &d.m_platnostOd, nullptr, false, kStavDisabled);
     m_mapa.AddRule(RozW::kIdPlatnostDo, 11, &d.m_platnostDo, nullptr, false, kStavDisabled);
     m_mapa.AddRule(RozW::kIdDatum, 11, &d.m_datum);
     m_mapa.AddRule(RozW::kIdDruhRozpoctu, 54, &d.m_druhRozpoctu, nullptr, false, kStavDisabled);
     m_mapa.AddRule(RozW::kIdZmena, 54, &d.m_zmenaKod);
+    // An amount left empty is a zero, and a zero shows empty: most of the fifteen are unused.
+    constexpr int kNulaPrazdna = 1;
     for (int i = 0; i < RozW::kCastek; ++i) {
         const quint32 stav = (m_zrusene & (1u << i)) ? kStavDisabled : 0;
         if (i < RozW::kDesetinnychCastek)
             m_mapa.AddRule(idCastky(i + 1), 10, &d.m_castkyDesetinne[std::size_t(i)], nullptr,
-                           false, stav);
+                           false, stav, kNulaPrazdna);
         else
             m_mapa.AddRule(idCastky(i + 1), 5,
                            &d.m_castky[std::size_t(i - RozW::kDesetinnychCastek)], nullptr, false,
-                           stav);
+                           stav, kNulaPrazdna);
     }
     m_mapa.AddRule(RozW::kIdPoznamka, 1, &d.m_poznamka, nullptr, false, 0, 0, 255);
+    m_mapa.AddRule(RozW::kIdDruh, 54, &d.m_druh, nullptr, false, kStavDisabled);
     m_mapa.SetMessageControl(RozW::kChybaStredisko, RozW::kIdStredisko);
     m_mapa.SetMessageControl(RozW::kChybaRok, RozW::kIdDatum);
 }

@@ -132,14 +132,9 @@ void CBoZdrojPotOsr111::Finish()
     z.trideni = p.prijmeni + QLatin1Char(' ') + p.jmeno + QLatin1Char('\t') + p.osobni_cislo;
     z.mesice = std::move(m_mesice);
     m_mesice.clear();
-    m_zapisy.push_back(std::move(z));
-}
-
-void CBoZdrojPotOsr111::FlushData()
-{
-    CBoZdroj::FlushData();
-    if (m_uloziste && IsActive())
-        m_uloziste->WritePotOsr111(kKodData, m_zapisy);
+    // Written as the employee is finished: a Storno later in the run keeps his answer.
+    if (m_uloziste)
+        m_uloziste->InsertPotOsr111(kKodData, z);
 }
 
 void RegisterZdrojPotOsr111(CBoZdrojeTovarna& tovarna)

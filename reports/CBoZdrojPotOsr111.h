@@ -13,7 +13,7 @@ class CBoZdrojeTovarna;
 
 // The employer's answer to a court's inquiry about an employee's earnings (data code 68): a
 // row per processed month of the days, overtime and the wage items sorted into the form's
-// rows, and a head per employee; all written in the run's finishing step in one transaction.
+// rows, and a head per employee, written when the employee is finished.
 class CBoZdrojPotOsr111 : public CBoZdroj
 {
 public:
@@ -25,18 +25,14 @@ public:
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
     void Finish() override;
-    void FlushData() override;
 
     // Adds an item's amount to the form's row its component belongs to; the employee's own
     // insurance items (relation 0) count only for the longer-than-a-month row.
     static void AddPolozka(const CBoSlozkyStav& slozky, quint16 kod, qint32 castka, quint16 pomer,
                            CAoPotOsr111Mesic& radek);
 
-    const std::vector<CAoPotOsr111Zapis>& GetZapisy() const { return m_zapisy; }
-
 private:
     std::vector<CAoPotOsr111Mesic> m_mesice;
-    std::vector<CAoPotOsr111Zapis> m_zapisy;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyPotvrzeni> m_uloziste;
 };

@@ -52,17 +52,13 @@ bool CBoZdrojPotVpTehMat::ProcessMonth(const CBoMesicKontext& kontext, qint32 ar
             z.cisloObj = ++m_cisla[{pracovnik, pomer.cislo_pp}];
             z.trideni = QString::number(n.kod) + QLatin1Char('\n') + p.prijmeni + QLatin1Char(' ') +
                         p.jmeno + QLatin1Char('\t') + p.osobni_cislo + QLatin1Char('\n');
-            m_zapisy.push_back(std::move(z));
+            // Written object by object as the month is walked: a Storno later in the run keeps
+            // the confirmations made before it.
+            if (m_sestavy)
+                CDBSestavyPotVpt(*m_sestavy).InsertPotVpt(z);
         }
     }
     return true;
-}
-
-void CBoZdrojPotVpTehMat::FlushData()
-{
-    CBoZdroj::FlushData();
-    if (m_sestavy && IsActive())
-        CDBSestavyPotVpt(*m_sestavy).WritePotVpt(m_zapisy);
 }
 
 void RegisterZdrojPotVpTehMat(CBoZdrojeTovarna& tovarna)

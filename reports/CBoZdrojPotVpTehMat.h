@@ -11,8 +11,8 @@ class CBoZdrojeTovarna;
 
 // The confirmation for the compensatory allowance in pregnancy and maternity (data code 67): for
 // every allowance item (code 2800) of a relation in a processed month, one object with the
-// employee's and the employment's data and the month's income and counted days; all written in
-// the run's finishing step in one transaction.
+// employee's and the employment's data and the month's income and counted days, written as the
+// month is walked.
 class CBoZdrojPotVpTehMat : public CBoZdroj
 {
 public:
@@ -23,12 +23,8 @@ public:
 
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
-    void FlushData() override;
-
-    const std::vector<CAoPotVptZapis>& GetZapisy() const { return m_zapisy; }
 
 private:
-    std::vector<CAoPotVptZapis> m_zapisy;
     // The last object number of each relation of the open employee: a relation's objects are
     // numbered across the run's months, so each month's confirmation stays its own.
     std::map<std::pair<qint32, quint16>, quint16> m_cisla;

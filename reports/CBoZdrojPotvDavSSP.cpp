@@ -392,7 +392,9 @@ void CBoZdrojPotvDavSSP::zapsat()
     r.davky_nempoj = suma(m_sumy[4]);
     r.odpocet_soczab = suma(m_sumy[5]);
     r.odpocet_dane_zprijmu = suma(m_sumy[6]);
-    m_radky.emplace_back(m_stroj->GetPracovnikId(), r);
+    // Written as it is made: a Storno later in the run keeps the documents made before it.
+    if (m_uloziste)
+        m_uloziste->WritePotvDavSSP(druh(), {{m_stroj->GetPracovnikId(), r}});
 }
 
 void CBoZdrojPotvDavSSP::Finish()
@@ -417,13 +419,6 @@ void CBoZdrojPotvDavSSP::Finish()
     }
     reset();
     m_radek = CAoPotvDavSSPRadek();
-}
-
-void CBoZdrojPotvDavSSP::FlushData()
-{
-    CBoZdroj::FlushData();
-    if (m_uloziste && IsActive())
-        m_uloziste->WritePotvDavSSP(druh(), m_radky);
 }
 
 void RegisterZdrojePotvDavSSP(CBoZdrojeTovarna& tovarna, IVolbaObdobi* volba, IVolbyZdroju* volby)

@@ -23,8 +23,8 @@ class IVolbyZdroju;
 // The income documents for state social support and assistance in material need (data codes
 // 85 monthly, 86 quarterly, 87 yearly): per employee the taxable income, the car benefit, the
 // wage compensations, the sickness benefits, the premiums and the tax over the chosen period,
-// a row per month (85) or per employee (86, 87), all written under the report's code in the
-// run's finishing step in one transaction.
+// a row per month (85) or per employee (86, 87), each written under the report's code as it is
+// made.
 class CBoZdrojPotvDavSSP : public CBoZdroj
 {
 public:
@@ -42,7 +42,6 @@ public:
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
     void Finish() override;
-    void FlushData() override;
 
     // The quarters offered from the data's first period `a` to the current one `c` (key year x
     // 65536 + quarter) and the years (key the year).
@@ -68,8 +67,6 @@ public:
     static qint64 SumOdpocetSocZab(const CBoPracMes& m);
     static qint64 SumOdpocetDane(const CBoPracMes& m);
 
-    const std::vector<std::pair<qint32, CAoPotvDavSSPRadek>>& GetRadky() const { return m_radky; }
-
 private:
     void reset();
     bool maHodnoty() const;
@@ -85,7 +82,6 @@ private:
     COleDateTime m_posledniDen;
     bool m_castecne = false;
     bool m_bezPomeru = false;
-    std::vector<std::pair<qint32, CAoPotvDavSSPRadek>> m_radky;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyPotvrz> m_uloziste;
 };

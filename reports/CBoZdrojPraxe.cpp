@@ -45,6 +45,7 @@ bool CBoZdrojPraxe::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument
     QString trideni;
     for (const QString& cast : {p.prijmeni, p.jmeno, p.osobni_cislo})
         trideni += cast + QLatin1Char('\n');
+    std::vector<CAoPraxeRadek> radky;
     for (const CAoPracPomerS& pomer : m_stroj->m_pomery) {
         qint16 poradi = 1;
         QString popis = pomer.GetPompopis();
@@ -67,17 +68,13 @@ bool CBoZdrojPraxe::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument
             r.delka_dny = static_cast<qint16>(praxe.delka_dny);
             r.kratit_vzdel = praxe.kratit_vzdel;
             r.trideni = trideni;
-            m_radky.push_back(r);
+            radky.push_back(r);
         }
     }
+    // Written as the employee is walked: a Storno later in the run keeps the records before it.
+    if (m_uloziste)
+        m_uloziste->WritePraxe(radky);
     return true;
-}
-
-void CBoZdrojPraxe::FlushData()
-{
-    CBoZdroj::FlushData();
-    if (m_uloziste && IsActive())
-        m_uloziste->WritePraxe(m_radky);
 }
 
 void RegisterZdrojPraxe(CBoZdrojeTovarna& tovarna)

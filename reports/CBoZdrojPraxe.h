@@ -7,13 +7,12 @@
 #include <QtGlobal>
 #include <optional>
 #include <set>
-#include <vector>
 
 class CBoZdrojeTovarna;
 
 // The record of counted practice (data code 43): the earlier-practice records of every
 // relation of the selected employees, with the texts the printed record shows beside them.
-// They are written once per employee and run, all in the run's finishing step.
+// They are written once per employee and run, as the employee is walked.
 class CBoZdrojPraxe : public CBoZdroj
 {
 public:
@@ -23,14 +22,10 @@ public:
 
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
-    void FlushData() override;
-
-    const std::vector<CAoPraxeRadek>& GetRadky() const { return m_radky; }
 
 private:
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyPraxe> m_uloziste;
-    std::vector<CAoPraxeRadek> m_radky;
     std::set<qint32> m_hotovi;
 };
 

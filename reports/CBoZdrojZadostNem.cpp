@@ -24,15 +24,13 @@ CBoZdrojZadostNem::CBoZdrojZadostNem(CDBSestavy* sestavy, const CAoZdrojParam& p
 {
     if (sestavy) {
         m_uloziste.emplace(*sestavy);
-        // The earlier run's claims go now; the run's own come in its final write.
+        // The earlier run's claims go now; the run's own are appended as they are made.
         m_uloziste->BeginZadostNem();
-        m_uloziste->CloseZadostNem();
     }
 }
 
 CBoZdrojZadostNem::~CBoZdrojZadostNem()
 {
-    // Tables a failed write left open are closed.
     if (m_uloziste)
         m_uloziste->CloseZadostNem();
 }
@@ -46,7 +44,12 @@ void CBoZdrojZadostNem::pridat(quint16 pomer, quint16& cislo, const QString& tri
     data.m_interval = nullptr;
     data.m_pracovnik = nullptr;
     data.m_pracMes = nullptr;
-    m_zadosti.push_back({m_stroj->GetPracovnikId(), pomer, ++cislo, trideni, std::move(data)});
+    // Written as it is made: a Storno later in the run keeps the claims made before it, and a
+    // row the database refuses is shown while the others are still written.
+    ++cislo;
+    if (m_uloziste)
+        m_uloziste->InsertZadostNemPracovnika(m_stroj->GetPracovnikId(), pomer, cislo, data,
+                                              trideni);
 }
 
 bool CBoZdrojZadostNem::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,
@@ -92,21 +95,6 @@ bool CBoZdrojZadostNem::ProcessMonth(const CBoMesicKontext& kontext, qint32 argu
         }
     }
     return true;
-}
-
-void CBoZdrojZadostNem::FlushData()
-{
-    CBoZdroj::FlushData();
-    if (!m_sestavy || !m_sestavy->GetData<CDaoZulpasDataZaklad>() || !IsActive())
-        return;
-    // The previous run's claims go and the new ones come in one transaction: a failure leaves
-    // the previous ones.
-    CDaoTransScopeGuard scope(m_sestavy->GetData<CDaoZulpasDataZaklad>()->GetTransScope());
-    m_uloziste->BeginZadostNem();
-    for (const Zadost& z : m_zadosti)
-        m_uloziste->InsertZadostNemPracovnika(z.pracovnik, z.pomer, z.cislo, z.data, z.trideni);
-    m_uloziste->CloseZadostNem();
-    scope.Commit();
 }
 
 void RegisterZdrojZadostNem(CBoZdrojeTovarna& tovarna)

@@ -66,23 +66,19 @@ void CDBSestavyPotVpt::OpenPotVpt()
     mesice.Zavrit();
 }
 
-void CDBSestavyPotVpt::WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy)
+void CDBSestavyPotVpt::InsertPotVpt(const CAoPotVptZapis& zapis)
 {
     static const SestavyTabulka<VazbaPotVpt> objekty;
     static const SestavyTabulka<VazbaPotVptRozhObd> mesice;
+    // The object and its months are committed together; a row the database refuses is shown
+    // and the others still go in.
     CDaoTransScopeGuard scope(
         m_zaklad.GetRozsah().GetData<CDaoZulpasDataZaklad>()->GetTransScope());
-    SmazatRadkyFiltru(CDaoSestTabulka<VazbaPotVpt>(m_zaklad.GetDatabase()),
-                      CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()));
-    SmazatRadkyFiltru(CDaoSestTabulka<VazbaPotVptRozhObd>(m_zaklad.GetDatabase()),
-                      CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()));
-    for (const CAoPotVptZapis& z : zapisy) {
-        const PotVptZapis radek = zapisPotvrzeni(z);
-        m_zaklad.ZapsatRadek(objekty, radek);
-        for (const auto& [kod, mesic] : z.data.m_mesice)
-            m_zaklad.ZapsatRadek(mesice, {radek.klic, kod, mesic.vydelek, mesic.dny,
-                                          mesic.vylouceno1, mesic.vylouceno2, mesic.vylouceno3});
-    }
+    const PotVptZapis radek = zapisPotvrzeni(zapis);
+    m_zaklad.VlozitRadek(objekty, radek);
+    for (const auto& [kod, mesic] : zapis.data.m_mesice)
+        m_zaklad.VlozitRadek(mesice, {radek.klic, kod, mesic.vydelek, mesic.dny, mesic.vylouceno1,
+                                      mesic.vylouceno2, mesic.vylouceno3});
     scope.Commit();
 }
 

@@ -24,10 +24,9 @@ public:
     // leaves none to print; a failed delete is shown and the run goes on.
     void OpenPotVpt();
 
-    // The confirmations of a run in place of the report user's previous ones, each with its
-    // months, in one transaction; a failed write leaves the previous rows and is passed on.
-    // The start of incapacity is never written.
-    void WritePotVpt(const std::vector<CAoPotVptZapis>& zapisy);
+    // One confirmation with its months, committed together: a row the database refuses is
+    // shown and the other rows are written. The start of incapacity is never written.
+    void InsertPotVpt(const CAoPotVptZapis& zapis);
     // The keys of the stored confirmations, by the sort text, employee, relation and object.
     void ListPotVpt(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
                     std::vector<qint32>& objekty) const;

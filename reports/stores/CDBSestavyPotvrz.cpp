@@ -118,12 +118,9 @@ void CDBSestavyPotvrz::OpenPotvDavSSP(quint16 kodLst)
 void CDBSestavyPotvrz::WritePotvDavSSP(
     quint16 kodLst, const std::vector<std::pair<qint32, CAoPotvDavSSPRadek>>& radky)
 {
-    std::vector<PotvDavSSPZapis> zapisy;
-    zapisy.reserve(radky.size());
+    SestavyUloziste<VazbaPotvDavSSP> tabulka(m_zaklad.GetRozsah());
     for (const auto& [pracovnik, radek] : radky)
-        zapisy.push_back({kodLst, pracovnik, radek});
-    SestavyUloziste<VazbaPotvDavSSP>(m_zaklad.GetRozsah())
-        .Nahradit(potvDavSSPFiltr(kodLst, 0), zapisy);
+        tabulka.Vlozit({kodLst, pracovnik, radek});
 }
 
 void CDBSestavyPotvrz::LoadPotvDavSSP(qint32 pracovnik, quint16 kodLst,

@@ -38,7 +38,8 @@ public:
     // Czech order.
     std::vector<std::array<qint32, 3>> ListPotvrzStranky(bool socialni, qint32 pracovnik);
 
-    // Replaces the rows of the list code by a run's (employee and period), in one transaction.
+    // Rows of the list code (employee and period) added to the run's: a row the database
+    // refuses is shown and the others are written.
     void WritePotvDavSSP(quint16 kodLst,
                          const std::vector<std::pair<qint32, CAoPotvDavSSPRadek>>& radky);
     // The employee's periods by their start; the first of them (emptied first, false without

@@ -206,24 +206,20 @@ void CDBSestavyPotvrzeni::OpenPotOsr111(quint16 kodData)
     ClosePotvrzHlav();
 }
 
-void CDBSestavyPotvrzeni::WritePotOsr111(quint16 kodData,
-                                         const std::vector<CAoPotOsr111Zapis>& zapisy)
+void CDBSestavyPotvrzeni::InsertPotOsr111(quint16 kodData, const CAoPotOsr111Zapis& zapis)
 {
     static const SestavyTabulka<VazbaPotvrzHlav> hlavy;
     static const SestavyTabulka<VazbaPotOsr111> mesice;
+    // The head and the months of one employee are committed together; a row the database
+    // refuses is shown and the others still go in.
     CDaoTransScopeGuard scope(m_zaklad.GetTransScope());
-    // The month rows carry no data code: all of the user's go, with his heads of this code.
-    SmazatRadkyFiltru(CDaoSestTabulka<VazbaPotvrzHlav>(databaze()),
-                      m_zaklad.Filtr(static_cast<qint16>(kodData)));
-    SmazatRadkyFiltru(CDaoSestTabulka<VazbaPotOsr111>(databaze()), CDaoSqlText(uzivFiltr()));
-    for (const CAoPotOsr111Zapis& z : zapisy) {
-        m_zaklad.ZapsatRadek(hlavy, {z.hlava.pracovnik_id, z.trideni, z.hlava, {}}, kodData);
-        for (const CAoPotOsr111Mesic& m : z.mesice)
-            m_zaklad.ZapsatRadek(mesice,
-                                 {z.hlava.pracovnik_id, z.hlava.pomer_id,
-                                  MakeObdobiKod(m.obdobi.GetMesic(), m.obdobi.GetRok()), m},
-                                 kodData);
-    }
+    m_zaklad.VlozitRadek(hlavy, {zapis.hlava.pracovnik_id, zapis.trideni, zapis.hlava, {}},
+                         kodData);
+    for (const CAoPotOsr111Mesic& m : zapis.mesice)
+        m_zaklad.VlozitRadek(mesice,
+                             {zapis.hlava.pracovnik_id, zapis.hlava.pomer_id,
+                              MakeObdobiKod(m.obdobi.GetMesic(), m.obdobi.GetRok()), m},
+                             kodData);
     scope.Commit();
 }
 

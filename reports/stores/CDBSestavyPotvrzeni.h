@@ -53,9 +53,9 @@ public:
     // a run that ends without its write (cancelled in its walk) leaves none to print; a failed
     // delete is shown and the run goes on.
     void OpenPotOsr111(quint16 kodData);
-    // The answers of a run in place of the user's previous month rows and heads of the data
-    // code, in one transaction; a failed write leaves them and is passed on.
-    void WritePotOsr111(quint16 kodData, const std::vector<CAoPotOsr111Zapis>& zapisy);
+    // The answer of one employee, his head and months committed together: a row the database
+    // refuses is shown and the other rows are written.
+    void InsertPotOsr111(quint16 kodData, const CAoPotOsr111Zapis& zapis);
     // The head (relation 0) and the months by period, appended.
     void ReadPotOsr111(quint16 kodData, qint32 pracovnik, CAoPotvrzHlav* hlava,
                        std::vector<CAoPotOsr111Mesic>* mesice);

@@ -17,7 +17,8 @@ void CDBSestavyPraxe::OpenPraxe()
 
 void CDBSestavyPraxe::WritePraxe(const std::vector<CAoPraxeRadek>& radky)
 {
-    m_uloziste.Nahradit(m_uloziste.Filtr(), radky);
+    for (const CAoPraxeRadek& r : radky)
+        m_uloziste.Vlozit(r);
 }
 
 void CDBSestavyPraxe::LoadPraxe(std::vector<CAoPraxeRadek>& radky) const

@@ -15,12 +15,11 @@ public:
     explicit CDBSestavyPraxe(CDBSestavy& rozsah);
     ~CDBSestavyPraxe();
 
-    // The rows of a run in place of the firm's and user's previous ones, in one transaction; a
-    // failed write leaves the previous rows and is passed on.
     // The open of a run's table: the firm's and user's rows of an earlier run deleted, so that a
-    // run that ends without its write (cancelled in its walk) leaves none to print; a failed
-    // delete is shown and the run goes on.
+    // run cancelled in its walk leaves none of them to print; a failed delete is shown and the
+    // run goes on.
     void OpenPraxe();
+    // Rows added to the run's: a row the database refuses is shown and the others are written.
     void WritePraxe(const std::vector<CAoPraxeRadek>& radky);
     // The rows by sort text, employee, relation and order.
     void LoadPraxe(std::vector<CAoPraxeRadek>& radky) const;

@@ -2,6 +2,7 @@
 
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"
@@ -25,11 +26,13 @@ CDaoSqlText CDBSestavyPrijemSSP::prijemSSPFiltr(quint16 kodLst) const
 
 void CDBSestavyPrijemSSP::SavePrijemSSP(quint16 kodLst, const std::vector<CAoPrijemSSPRadek>& radky)
 {
-    std::vector<PrijemSSPZapis> zapisy;
-    zapisy.reserve(radky.size());
+    // The list code's earlier rows go and the run's come in one transaction; a row the database
+    // refuses is shown and the others are still written.
+    CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
+    m_uloziste.Smazat(prijemSSPFiltr(kodLst));
     for (const CAoPrijemSSPRadek& r : radky)
-        zapisy.push_back({kodLst, r});
-    m_uloziste.Nahradit(prijemSSPFiltr(kodLst), zapisy);
+        m_uloziste.Vlozit({kodLst, r});
+    scope.Commit();
 }
 
 void CDBSestavyPrijemSSP::LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& radky) const

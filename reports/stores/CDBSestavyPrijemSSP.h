@@ -18,9 +18,9 @@ public:
     explicit CDBSestavyPrijemSSP(CDBSestavy& rozsah);
     ~CDBSestavyPrijemSSP();
 
-    // Replaces the rows of the list code by these, in one transaction: a row that cannot be
-    // written fails the whole write and the previous rows stay. Texts are cut to their
-    // columns (the department to 25 characters, the four relation lines together to 50).
+    // Replaces the rows of the list code by these, in one transaction: a row the database
+    // refuses is shown and the others are written. Texts are cut to their columns (the
+    // department to 25 characters, the four relation lines together to 50).
     void SavePrijemSSP(quint16 kodLst, const std::vector<CAoPrijemSSPRadek>& radky);
     // The rows of the list code by name, year and quarter.
     void LoadPrijemSSP(quint16 kodLst, std::vector<CAoPrijemSSPRadek>& radky) const;

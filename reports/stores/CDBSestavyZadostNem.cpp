@@ -121,7 +121,7 @@ void CDBSestavyZadostNem::InsertZadostNemPracovnika(qint32 pracovnik, quint16 po
         stav->AddTransRef();
         stav->BeginTrans();
         PozadovatZapis(*m_zadNem);
-        m_zaklad.ZapsatRadek(tabulka, zapisZadosti(klic, z, trideni));
+        m_zaklad.VlozitRadek(tabulka, zapisZadosti(klic, z, trideni));
         stav->CommitTrans();
     }
     if (m_zadNemNesch && !z.m_predchozi.empty()) {
@@ -131,7 +131,7 @@ void CDBSestavyZadostNem::InsertZadostNemPracovnika(qint32 pracovnik, quint16 po
         for (const CAoPredchNesch& nesch : z.m_predchozi) {
             stav->BeginTrans();
             PozadovatZapis(*m_zadNemNesch);
-            m_zaklad.ZapsatRadek(tabulka, {klic, nesch.kod, nesch.nazev, nesch.od, nesch.doDne,
+            m_zaklad.VlozitRadek(tabulka, {klic, nesch.kod, nesch.nazev, nesch.od, nesch.doDne,
                                            nesch.dny, ++poradi});
         }
         stav->CommitTrans();
@@ -142,7 +142,7 @@ void CDBSestavyZadostNem::InsertZadostNemPracovnika(qint32 pracovnik, quint16 po
         for (const auto& [kod, mesic] : z.m_mesice) {
             stav->BeginTrans();
             PozadovatZapis(*m_zadNemRozhObd);
-            m_zaklad.ZapsatRadek(tabulka, {klic, kod, mesic.vydelek, mesic.dny, mesic.vylouceno1,
+            m_zaklad.VlozitRadek(tabulka, {klic, kod, mesic.vydelek, mesic.dny, mesic.vylouceno1,
                                            mesic.vylouceno2, mesic.vylouceno3});
         }
         stav->CommitTrans();

@@ -148,7 +148,7 @@ TEST_F(CBoZdrojPotOsr111Test, ANewRunReplacesTheUsersMonthRows)
     CAoPotOsr111Zapis stary;
     stary.hlava.pracovnik_id = id + 100;
     stary.mesice.emplace_back(CAoObdobi(2, 2010));
-    CDBSestavyPotvrzeni(m_sestavy).WritePotOsr111(CBoZdrojPotOsr111::kKodData, {stary});
+    CDBSestavyPotvrzeni(m_sestavy).InsertPotOsr111(CBoZdrojPotOsr111::kKodData, stary);
     ASSERT_EQ(mesice(id + 100).size(), 1u);
     spustitPotvrzeni(kLstOsr111, nullptr);
     spustitPotvrzeni(kLstOsr111, nullptr);
@@ -156,6 +156,29 @@ TEST_F(CBoZdrojPotOsr111Test, ANewRunReplacesTheUsersMonthRows)
     EXPECT_EQ(CDBSestavyPotvrzeni(m_sestavy).ListPotvrzHlav(CBoZdrojPotOsr111::kKodData, 0).size(),
               1u);
     EXPECT_EQ(mesice(id).size(), 1u);
+}
+
+// The database refuses Adam's month row: the refusal is shown, his head is still written, and
+// the next employee's answer is written whole (the run does not stop at the first fault).
+TEST_F(CBoZdrojPotOsr111Test, ARefusedMonthRowIsShownAndTheOtherRowsAreWritten)
+{
+    definuj(3008, 100, 0, CAoObdobi(3, 2010));
+    definice(kLstOsr111, CBoZdrojPotOsr111::kKodData);
+    const qint32 adam = zamestnanec({.prijmeni = "Adam", .jmeno = "Jan", .osobniCislo = "1"});
+    const qint32 bily = zamestnanec({.prijmeni = "Bílý", .jmeno = "Petr", .osobniCislo = "2"});
+    sql(QStringLiteral("CREATE TRIGGER osr111_odmitnout BEFORE INSERT ON ZSEST_POTVVRZ_OSR111 "
+                       "WHEN NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(adam));
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustitPotvrzeni(kLstOsr111, nullptr));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    EXPECT_TRUE(mesice(adam).empty());
+    EXPECT_EQ(CDBSestavyPotvrzeni(m_sestavy).ListPotvrzHlav(CBoZdrojPotOsr111::kKodData, 0).size(),
+              2u);
+    // Bílý's March as the computed March above: net 15 850.
+    ASSERT_EQ(mesice(bily).size(), 1u);
+    EXPECT_EQ(mesice(bily)[0].hodnoty[Radek::kCistaMzda], 15850);
 }
 
 namespace {

@@ -53,7 +53,7 @@ TEST_F(CBoZdrojPotVpTehMatTest, TheAllowanceMonthIsAnObjectWithItsIncomeAndItsDa
     stary.pomer = 1;
     stary.cisloObj = 1;
     stary.data.m_mesice[1002] = CAoRozhObdMes{100, 28, 0, 0, 0};
-    CDBSestavyPotVpt(m_sestavy).WritePotVpt({stary});
+    CDBSestavyPotVpt(m_sestavy).InsertPotVpt(stary);
     ASSERT_EQ(klice().pracovnici.size(), 1u);
 
     const qint32 id = odchazejici(0, {prispevek(1)});
@@ -95,6 +95,29 @@ TEST_F(CBoZdrojPotVpTehMatTest, EachAllowanceItemOfTheMonthsOwnIsAnObjectOfItsRe
     EXPECT_EQ(k.pracovnici, (std::vector<qint32>{id, id}));
     EXPECT_EQ(k.pomery, (std::vector<qint32>{1, 1}));
     EXPECT_EQ(k.objekty, (std::vector<qint32>{1, 2}));
+}
+
+// The database refuses the month row of the first allowance item: the refusal is shown, the
+// object itself and the second item's confirmation with its month are still written.
+TEST_F(CBoZdrojPotVpTehMatTest, ARefusedRowIsShownAndTheOtherConfirmationsAreWritten)
+{
+    const qint32 id = odchazejici(0, {prispevek(1), prispevek(2)});
+    definice(kLstVpt, CBoZdrojPotVpTehMat::kKodData);
+    sql(QStringLiteral("CREATE TRIGGER vpt_odmitnout BEFORE INSERT ON ZSEST_POT_VPT_ROZHOBD WHEN "
+                       "NEW.cislo_obj = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustitPotvrzeni(kLstVpt, nullptr));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    EXPECT_EQ(klice().objekty, (std::vector<qint32>{1, 2}));
+    CBoNemDavkyRozh prvni;
+    CDBSestavyPotVpt(m_sestavy).ReadPotVpt(id, 1, 1, prvni);
+    EXPECT_TRUE(prvni.m_mesice.empty());
+    // The second item's March as the first test's: 20 000 over 31 days.
+    CBoNemDavkyRozh druhy;
+    CDBSestavyPotVpt(m_sestavy).ReadPotVpt(id, 1, 2, druhy);
+    ASSERT_EQ(druhy.m_mesice.count(1003), 1u);
+    EXPECT_EQ(druhy.m_mesice.at(1003), (CAoRozhObdMes{20000, 31, 0, 0, 0}));
 }
 
 TEST_F(CBoZdrojPotVpTehMatTest, AMonthWithoutTheAllowanceGivesNoConfirmation)

@@ -105,6 +105,33 @@ TEST_F(CBoZdrojPotvDavSSPTest, TheComputedMarchIsAMonthlyRowWithItsIncomePremium
     EXPECT_EQ(r.odpocet_dane_zprijmu, 1950);
 }
 
+// The database refuses Adam's monthly row: the refusal is shown and Bílý's row, March as the
+// computed March above (taxable 20 000, premiums 2 200, tax 1 950), is still written.
+TEST_F(CBoZdrojPotvDavSSPTest, ARefusedRowIsShownAndTheOtherEmployeesRowsAreWritten)
+{
+    const qint32 adam = zamestnanec({.prijmeni = "Adam", .jmeno = "Jan", .osobniCislo = "1"});
+    const qint32 bily = zamestnanec({.prijmeni = "Bílý", .jmeno = "Petr", .osobniCislo = "2"});
+    definice(Ssp::kMesicni, Ssp::kMesicni);
+    sql(QStringLiteral("CREATE TRIGGER ssp_odmitnout BEFORE INSERT ON ZSEST_POTVDAV_SSP WHEN "
+                       "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(adam));
+    VolbaBreznaSsp volba;
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePotvDavSSP(tovarna, &volba, nullptr);
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustitZTovarny(Ssp::kMesicni, tovarna));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    std::vector<CAoPotvDavSSPRadek> radky;
+    CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSP(adam, Ssp::kMesicni, radky);
+    EXPECT_TRUE(radky.empty());
+    CDBSestavyPotvrz(m_sestavy).LoadPotvDavSSP(bily, Ssp::kMesicni, radky);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].zdanit_prij_zavcin, 20000);
+    EXPECT_EQ(radky[0].odpocet_soczab, 2200);
+    EXPECT_EQ(radky[0].odpocet_dane_zprijmu, 1950);
+}
+
 // The clerk closes the months dialog with "Storno": it answers 2, as the dialog does. The
 // monthly document is then not made: no month is written, and the earlier run's row went when
 // the source opened.

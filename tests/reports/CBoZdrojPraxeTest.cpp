@@ -118,3 +118,24 @@ TEST_F(CBoZdrojPraxeTest, TheRowsOfOneRelationAreAppendedInOrder)
     CDBSestavyPraxe(m_sestavy).ReadPPomerPraxe(id + 1, 1, radky);
     EXPECT_EQ(radky.size(), 4u);
 }
+
+// The database refuses relation 1's second record: the refusal is shown and the employee's
+// other three records are still written.
+TEST_F(CBoZdrojPraxeTest, ARefusedRecordIsShownAndTheOtherRecordsAreWritten)
+{
+    sPraxi();
+    definice(49, CBoZdrojPraxe::kKodData);
+    sql(QStringLiteral("CREATE TRIGGER praxe_odmitnout BEFORE INSERT ON ZSEST_PPOMER_PRAXE WHEN "
+                       "NEW.pomer_id = 1 AND NEW.poradi = 2 BEGIN SELECT RAISE(ABORT, 'refused'); "
+                       "END"));
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustitPotvrzeni(49, nullptr));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    std::vector<CAoPraxeRadek> radky;
+    CDBSestavyPraxe(m_sestavy).LoadPraxe(radky);
+    ASSERT_EQ(radky.size(), 3u);
+    EXPECT_EQ(radky[0].poradi, 1);
+    EXPECT_EQ(radky[1].pomer_id, 2);
+    EXPECT_EQ(radky[2].pomer_id, 2);
+}

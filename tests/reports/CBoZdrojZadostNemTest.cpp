@@ -82,6 +82,28 @@ TEST_F(CBoZdrojZadostNemTest, AnAllowanceItemIsAClaimFromTheMonthsFirstDay)
     EXPECT_EQ(z.m_cisloRozhodnuti, QString());
 }
 
+// The database refuses Nováková's claim row: the refusal is shown, and Dvořáková's claim of the
+// same run is still written (the run does not fail at the first refused row).
+TEST_F(CBoZdrojZadostNemTest, ARefusedClaimIsShownAndTheOtherClaimsAreWritten)
+{
+    const qint32 prvni =
+        nemocny("Nováková", {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true)});
+    const qint32 druha =
+        nemocny("Dvořáková", {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true)});
+    sql(QStringLiteral("CREATE TRIGGER zadost_odmitnout BEFORE INSERT ON ZSEST_ZAD_NEM WHEN "
+                       "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(prvni));
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustit({kLstZadostNem}));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    const Klice k = klice();
+    EXPECT_EQ(k.pracovnici, (std::vector<qint32>{druha}));
+    CBoNemDavkyRozh z;
+    CDBSestavyZadostNem(m_sestavy).ReadZadostNem(druha, 1, 1, z);
+    EXPECT_EQ(z.m_zacatekNeschopnosti, InitDatum(2010, 3, 22));
+}
+
 // A run over February and March with an allowance item in each: two claims of the relation,
 // each read back with its own month, not the second as a copy of the first.
 TEST_F(CBoZdrojZadostNemTest, TheClaimsOfTwoMonthsOfOneRunAreKeptApart)

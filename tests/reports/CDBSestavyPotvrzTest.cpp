@@ -155,7 +155,7 @@ TEST_F(CDBSestavyPotvrzTest, AnotherUsersRunLeavesTheRowsAsTheyAre)
     CDBSestavyPrijemSSP(cizi).LoadPrijemSSP(24, radky);
     EXPECT_TRUE(radky.empty());
     // His own runs, of nobody or of another employee.
-    ciziPotvrz.WritePotvDavSSP(kMesicni, {});
+    ciziPotvrz.OpenPotvDavSSP(kMesicni);
     ciziPotvrz.WritePotvrzSP({{5, QStringLiteral("Bílá"), {1, 1, "A", 1000, 250}}});
     CDBSestavyPrijemSSP(cizi).SavePrijemSSP(24, {});
 

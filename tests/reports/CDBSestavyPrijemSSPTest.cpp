@@ -84,25 +84,27 @@ TEST_F(CDBSestavyPrijemSSPTest, ARunReplacesTheRowsOfItsListCodeOnly)
     ASSERT_EQ(nacist(kLstPujcka).size(), 1u);
 }
 
-TEST_F(CDBSestavyPrijemSSPTest, ARefusedRowKeepsThePreviousRows)
+// The second run's row of Bílá is refused: the refusal is shown, the run's other row replaces
+// the first run's, and Bílá has none (the certificate of Adam is not lost with hers).
+TEST_F(CDBSestavyPrijemSSPTest, ARefusedRowIsShownAndTheOtherRowsAreWritten)
 {
     CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy,
                                                  {prijem(4, "Adam Petr", 2010, 1, 30000)});
     sql(QStringLiteral("CREATE TRIGGER prijem_odmitnout BEFORE INSERT ON ZSEST_PRIJEM_SSP WHEN "
                        "NEW.pracovnik_id = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(
-        CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(
-            kLstPrijmy, {prijem(4, "Adam Petr", 2010, 2, 1), prijem(5, "Bílá Jana", 2010, 2, 2)}),
-        CDaoException);
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(
+        kLstPrijmy, {prijem(4, "Adam Petr", 2010, 2, 1), prijem(5, "Bílá Jana", 2010, 2, 2)}));
+    EXPECT_FALSE(m_handler.errors.empty());
     const std::vector<CAoPrijemSSPRadek> radky = nacist(kLstPrijmy);
     ASSERT_EQ(radky.size(), 1u);
-    EXPECT_EQ(radky[0].ctvrtleti, 1);
+    EXPECT_EQ(radky[0].pracovnik_id, 4);
+    EXPECT_EQ(radky[0].ctvrtleti, 2);
     m_handler.errors.clear();
 }
 
-// Many rows go in several at a time: whatever their number, each is stored once, in the order
-// of the run (the table's row numbers), with its own values; a row refused anywhere among them
-// leaves the previous rows as they were.
+// Whatever their number, the rows are each stored once, in the order of the run (the table's
+// row numbers), with their own values; a row refused among them is the only one missing.
 TEST_F(CDBSestavyPrijemSSPTest, EveryRowOfALongRunIsStoredOnceInItsOrder)
 {
     const auto radky = [](int pocet, qint32 prvni) {
@@ -139,9 +141,11 @@ TEST_F(CDBSestavyPrijemSSPTest, EveryRowOfALongRunIsStoredOnceInItsOrder)
                        "NEW.pracovnik_id = 1040 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     for (const int pocet : {41, 70}) {
         SCOPED_TRACE(pocet);
-        EXPECT_THROW(CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy, radky(pocet, 1000)),
-                     CDaoException);
-        EXPECT_EQ(ulozene(), ocekavane(200, 100));
+        EXPECT_NO_THROW(
+            CDBSestavyPrijemSSP(m_sestavy).SavePrijemSSP(kLstPrijmy, radky(pocet, 1000)));
+        QStringList bezOdmitnuteho = ocekavane(pocet, 1000);
+        bezOdmitnuteho.removeAll(QStringLiteral("1040:2040"));
+        EXPECT_EQ(ulozene(), bezOdmitnuteho);
     }
     m_handler.errors.clear();
 }

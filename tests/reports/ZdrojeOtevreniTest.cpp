@@ -58,6 +58,8 @@ struct ZdrojTabulek
     // The table of a source that writes each employee's rows when it finishes him: a Storno
     // keeps those of the employees finished before it.
     const char* poPracovnicich = nullptr;
+    // That table's sort column, which marks the earlier run's rows.
+    const char* trideni = "vtrideni";
 };
 
 void PrintTo(const ZdrojTabulek& zdroj, std::ostream* os)
@@ -106,7 +108,8 @@ protected:
         // The earlier run's heads are marked, to be told from those this run writes.
         const QString tabulka = QLatin1String(GetParam().poPracovnicich);
         if (GetParam().poPracovnicich)
-            this->sql(QStringLiteral("UPDATE %1 SET vtrideni='dřívější'").arg(tabulka));
+            this->sql(QStringLiteral("UPDATE %1 SET %2='dřívější'")
+                          .arg(tabulka, QLatin1String(GetParam().trideni)));
         // The clerk's Storno at the walk's first look.
         QStringList zaznam;
         ZaznamZruseni zruseni(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
@@ -114,11 +117,10 @@ protected:
         EXPECT_TRUE(zaznam.contains(QStringLiteral("cancel")));
         if (GetParam().poPracovnicich) {
             EXPECT_LE(radku(), celkem);
-            EXPECT_EQ(
-                this->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE vtrideni='dřívější'")
-                                .arg(tabulka))
-                    .toInt(),
-                0);
+            EXPECT_EQ(this->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2='dřívější'")
+                                      .arg(tabulka, QLatin1String(GetParam().trideni)))
+                          .toInt(),
+                      0);
         } else
             EXPECT_EQ(radku(), 0);
     }
@@ -231,10 +233,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "ZSEST_DPZVD2_VETAG"}},
         ZdrojTabulek{"PotOsr111",
                      CBoZdrojPotOsr111::kKodData,
-                     {"ZSEST_POTVVRZ_OSR111", "ZSEST_POTVRZ_HLAV"}},
+                     {"ZSEST_POTVVRZ_OSR111", "ZSEST_POTVRZ_HLAV"},
+                     false,
+                     "ZSEST_POTVRZ_HLAV"},
         ZdrojTabulek{"PotVpTehMat",
                      CBoZdrojPotVpTehMat::kKodData,
-                     {"ZSEST_POT_VPT", "ZSEST_POT_VPT_ROZHOBD"}},
+                     {"ZSEST_POT_VPT", "ZSEST_POT_VPT_ROZHOBD"},
+                     false,
+                     "ZSEST_POT_VPT",
+                     "trideni"},
         ZdrojTabulek{"PotvUP",
                      CBoZdrojPotvUP::kKodData,
                      {"ZSEST_POTVRZ_HLAV", "ZSEST_POT313_VEDL", "ZSEST_POT313_NESCH"},
@@ -255,8 +262,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {"ZSEST_POTVRZ_HLAV"},
                      false,
                      "ZSEST_POTVRZ_HLAV"},
-        ZdrojTabulek{"PotvDavSSP", CBoZdrojPotvDavSSP::kMesicni, {"ZSEST_POTVDAV_SSP"}, true},
-        ZdrojTabulek{"Praxe", CBoZdrojPraxe::kKodData, {"ZSEST_PPOMER_PRAXE"}},
+        ZdrojTabulek{"PotvDavSSP",
+                     CBoZdrojPotvDavSSP::kMesicni,
+                     {"ZSEST_POTVDAV_SSP"},
+                     true,
+                     "ZSEST_POTVDAV_SSP",
+                     "prijmeni"},
+        ZdrojTabulek{"Praxe",
+                     CBoZdrojPraxe::kKodData,
+                     {"ZSEST_PPOMER_PRAXE"},
+                     false,
+                     "ZSEST_PPOMER_PRAXE",
+                     "trideni"},
         ZdrojTabulek{"PrehVyuctFin", CBoZdrojPrehVyuctFin::kKodData, {"ZSEST_PREHVYUCTFIN"}},
         ZdrojTabulek{"PrehlSocp", CBoZdrojPrehlSocp::kKodData, {"ZSEST_PREHL_SOCP"}},
         ZdrojTabulek{"PrehlZdrPoj09", CBoZdrojPrehlZdrPoj09::kKodData, {"ZSEST_PREHL_ZDRP"}}),

@@ -88,13 +88,15 @@ TEST_F(PotOsr111TiskTest, OnlyTheLastSixMonthsAreShownButRowSeventeenCountsThemA
     // A run over nobody gives the report its period; the rows then come as the source writes
     // them.
     spustitPotvrzeni(kLstOsr111Tisk, nullptr);
-    CDBSestavyPotvrzeni(m_sestavy).WritePotOsr111(
+    CDBSestavyPotvrzeni uloziste(m_sestavy);
+    uloziste.InsertPotOsr111(CBoZdrojPotOsr111::kKodData,
+                             zapis(501, "Jana Malá", CAoObdobi(7, 2009),
+                                   {50000, 50000, 10000, 10000, 10000, 10000, 10000, 10003},
+                                   {1000, 0, 0, 0, 0, 2000, 500, 0}));
+    // An average of 2 / 6 (below 1) and a negative longer-period sum print placeholders.
+    uloziste.InsertPotOsr111(
         CBoZdrojPotOsr111::kKodData,
-        {zapis(501, "Jana Malá", CAoObdobi(7, 2009),
-               {50000, 50000, 10000, 10000, 10000, 10000, 10000, 10003},
-               {1000, 0, 0, 0, 0, 2000, 500, 0}),
-         // An average of 2 / 6 (below 1) and a negative longer-period sum print placeholders.
-         zapis(502, "Karel Bílý", CAoObdobi(9, 2009), {0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, -400})});
+        zapis(502, "Karel Bílý", CAoObdobi(9, 2009), {0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, -400}));
     TempFolder slozka;
     const QString cesta = tisknout(kLstOsr111Tisk, slozka);
     ASSERT_EQ(PdfPocetStran(cesta), 2);

@@ -282,6 +282,40 @@ TEST_F(RozpocetOknoTest, ARowIsChangedInTheFormAndTheSummaryIsShownOnly)
 
 // Sklad's approved 2 units and a change of 2 147 483 647 pass what a budget value holds: the
 // summary tells the clerk so and opens no form.
+// The change row of Dílna holds 250 and 3 pieces; its other amounts are zeros. A zero shows
+// empty, and an amount the clerk clears is stored as a zero, not refused as "not a number".
+TEST_F(RozpocetOknoTest, AnEmptiedAmountIsAZeroAndAZeroShowsEmpty)
+{
+    CUiSRozpocetView seznam(&host, host, 1, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    Kliknout(seznam, 1);
+    bool zavreno = false;
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno);
+        if (!dlg)
+            return false;
+        auto text = [&](int id) { return qobject_cast<QLineEdit*>(GetDlgItem(dlg, id))->text(); };
+        EXPECT_EQ(text(CBoKSRozpocetWiz::kIdPrvniCastka + 2), "");
+        EXPECT_EQ(text(CBoKSRozpocetWiz::kIdPrvniCastka + 6), "3");
+        EXPECT_EQ(text(CBoKSRozpocetWiz::kIdPrvniCastka + 28), "");
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPrvniCastka + 6, "");
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        zavreno = !dlg->isVisible();
+        if (!zavreno)
+            dlg->reject();
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_TRUE(zavreno);
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.value(0).toStdString();
+    EXPECT_EQ(Value(QStringLiteral("SELECT rozp_data1 || '/' || rozp_data4 FROM STRED_ROZPOCET "
+                                   "WHERE rozpocet_id = %1")
+                        .arg(zmena))
+                  .toString(),
+              "250000/0");
+}
+
 TEST_F(RozpocetOknoTest, ASummaryPastTheRangeOfABudgetValueIsToldAndNotShown)
 {
     Radek(sklad, 2009, 1, 0, 2147483647);
