@@ -606,11 +606,10 @@ bool CBoInterval::IsNavazujePredchozi() const
 
 quint16 CBoInterval::GetPocetDnu(const COleDateTime& od, const COleDateTime& do_) const
 {
-    // Calendar days between the dates; stands in for the relation month's count of the days
-    // that count for the code until that is available.
-    if (m_pomerMes == nullptr || !upravyPlatne(od) || !upravyPlatne(do_) || do_ < od)
+    // The days between the dates that count for the code in the relation month.
+    if (m_pomerMes == nullptr)
         return 0;
-    return quint16(GetRozdilDnu(do_, od) + 1);
+    return m_pomerMes->GetPocetPracDnu(od, do_, m_kod);
 }
 
 bool CBoInterval::JeVolbaVZ() const
