@@ -713,8 +713,9 @@ qint32 CBoInterval::Kontrola(bool uplna)
     } else if (uplna &&
                (vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE)) {
         // Unpaid leave whose way of paying the health insurance goes against the state's
-        // payment or the pension state asks once, with the first reason that applies.
-        const CAoPracovnik::DuchodStav duchod = GetDuchodStav();
+        // payment or the pension state asks once, with the first reason that applies; the
+        // pension state is the one reached by the leave's last day.
+        const CAoPracovnik::DuchodStav duchod = GetDuchodStav(m_do);
         const bool neplatit = m_druh == 3;
         if (m_statPlati && !neplatit)
             varovani.push_back(10012);

@@ -387,7 +387,8 @@ struct NeplaceneVolno
 
 // Unpaid leave in March 2008 (the month's last day is 31 March): the state-paid health
 // insurance and the three pension states propose "do not pay" (kind 3) or pay (kind 0), and
-// the full check asks when the clerk's choice goes against them.
+// the full check asks when the clerk's choice goes against them. The leave runs from 3 March to
+// the relation's last day, 20 March, so every state of March up to the 20th counts for both.
 TEST_F(IntervalEngineTest, UnpaidLeaveProposesHowTheHealthInsuranceIsPaid)
 {
     metoda(2015, Vypocet::INT_NEPL_MINZK);
@@ -459,7 +460,7 @@ TEST_F(IntervalEngineTest, UnpaidLeaveProposesHowTheHealthInsuranceIsPaid)
         EXPECT_EQ(volno.m_druh, p.druh);
         EXPECT_TRUE(volno.m_splatnost);
         ASSERT_EQ(volno.SetOd(InitDatum(2008, 3, 3)), 0);
-        ASSERT_EQ(volno.SetDo(InitDatum(2008, 3, 4)), 0);
+        ASSERT_EQ(volno.SetDo(InitDatum(2008, 3, 20)), 0);
         for (const quint8 druh : {quint8(0), quint8(3)}) {
             SCOPED_TRACE(int(druh));
             stroj.GetVarovani().clear();
@@ -472,6 +473,28 @@ TEST_F(IntervalEngineTest, UnpaidLeaveProposesHowTheHealthInsuranceIsPaid)
         }
         stroj.GetVarovani().clear();
     }
+}
+
+// The check asks by the pension state the leave reaches by its last day: pension age reached
+// on 15 March proposes "do not pay" for a leave of 3 to 4 March (the month's last day decides
+// the proposal), yet the clerk's choice to pay raises no question, as the leave ends before.
+TEST_F(IntervalEngineTest, UnpaidLeaveIsCheckedByThePensionStateOfItsLastDay)
+{
+    metoda(2015, Vypocet::INT_NEPL_MINZK);
+    stroj.m_pracovnik.duchod_nar = InitDatum(2008, 3, 15);
+    CBoInterval& volno = novy(2015);
+    EXPECT_EQ(volno.m_druh, 3);
+    ASSERT_EQ(volno.SetOd(InitDatum(2008, 3, 3)), 0);
+    ASSERT_EQ(volno.SetDo(InitDatum(2008, 3, 4)), 0);
+    volno.m_druh = 0;
+    stroj.GetVarovani().clear();
+    EXPECT_EQ(volno.Kontrola(true), 0);
+    EXPECT_TRUE(stroj.GetVarovani().empty());
+    // Up to the 15th it asks.
+    ASSERT_EQ(volno.SetDo(InitDatum(2008, 3, 15)), 0);
+    EXPECT_EQ(volno.Kontrola(true), 1);
+    EXPECT_EQ(stroj.GetVarovani(), std::vector<qint32>{10013});
+    stroj.GetVarovani().clear();
 }
 
 TEST_F(IntervalEngineTest, AnotherCaseOnTheSameDaysCollides)
