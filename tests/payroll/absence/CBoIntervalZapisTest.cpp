@@ -38,6 +38,16 @@ protected:
                         : InitDatum(od.GetYear(), od.GetMonth(), GetPocetDnuMesiceDatumu(od));
         return d;
     }
+    // One part over the whole interval.
+    static Usek cely(const IntervalStaryZapis::Data& d, qint32 sazba, quint16 priznaky = 0)
+    {
+        Usek u;
+        u.od = d.od;
+        u.do_ = d.do_;
+        u.sazba = sazba;
+        u.priznaky = priznaky;
+        return u;
+    }
     void kraceni(const COleDateTime& od, const COleDateTime& do_, qint32 sazba)
     {
         CBoNeprS n;
@@ -121,11 +131,7 @@ TEST_F(ZapisStaryTest, LossOfEarningsRecordsCarryTheirOwnAmount)
     d.metoda2210 = 67;
     d.zapVydelek = 5000000;
     d.castka2210 = 15050;
-    Usek u;
-    u.od = d.od;
-    u.do_ = d.do_;
-    u.sazba = 6000;
-    zapis.Zapis(d, {u});
+    zapis.Zapis(d, {cely(d, 6000)});
     const std::vector<CBoNeprS> v = zaznamy();
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0].GetKod(), 2210);
