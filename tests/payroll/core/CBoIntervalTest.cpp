@@ -135,6 +135,27 @@ TEST(IntervalUsekTest, LawMarkersOfItemsAndSteps)
     EXPECT_FALSE(u.IsShodaSazby(krok2003));
 }
 
+// A record of a sickness of 2007 is stored without the law marker, which its start year gives
+// it: it has the rate and law of a summary made from another record of that year, and not of one
+// of 2008.
+TEST(IntervalUsekTest, AnItemOf2007HasTheLawOfItsYear)
+{
+    CBoNeprS prvni = IntervalPolozka(2400, InitDatum(2007, 12, 10), InitDatum(2007, 12, 19));
+    prvni.informace = 0x0800;
+    prvni.sazba = 6900;
+    CBoNeprS dalsi = IntervalPolozka(2400, InitDatum(2007, 12, 20), InitDatum(2007, 12, 31));
+    dalsi.informace = 0x0800;
+    dalsi.sazba = 6900;
+    CAoNeprUsek u;
+    u.SetFromNepr(prvni);
+    EXPECT_TRUE(u.IsStejnaSazbaNepr(dalsi));
+    EXPECT_TRUE(u.IsStejnyDruh(dalsi));
+    CBoNeprS od2008 = IntervalPolozka(2400, InitDatum(2008, 1, 1), InitDatum(2008, 1, 5));
+    od2008.informace = 0x0800;
+    od2008.sazba = 6900;
+    EXPECT_FALSE(u.IsStejnaSazbaNepr(od2008));
+}
+
 TEST(IntervalUsekTest, AnItemContinuesARunOnlyWithAWholeFirstDay)
 {
     CAoNeprUsek u;
