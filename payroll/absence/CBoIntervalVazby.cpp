@@ -102,6 +102,7 @@ IntervalStaryZapis::Data vazbyData(const CBoInterval& i)
     IntervalStaryZapis::Data d;
     d.kod = i.m_kod;
     d.metoda = vazbyMetoda(i.FindKontext(), i.m_kod);
+    d.metoda2210 = vazbyMetoda(i.FindKontext(), 2210);
     d.cisloObj = i.m_cisloObj;
     d.od = i.m_od;
     d.minOd = i.m_minutyPrvniDen;

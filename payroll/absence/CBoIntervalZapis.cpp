@@ -75,8 +75,12 @@ void IntervalStaryZapis::Zapis(Data& data, const std::vector<IntervalStaryRozpis
                   static_cast<quint16>(u.statis), posledni);
     }
     if ((data.kod == 2402 || data.kod == 2404) && data.druh == 0) {
+        // The loss-of-earnings records are written as items of their own component: by its
+        // method they carry the given loss-of-earnings amount, not the injury's earnings.
         const quint16 kod = data.kod;
+        const quint8 metoda = data.metoda;
         data.kod = 2210;
+        data.metoda = data.metoda2210;
         if (!ZapisStaryPlatne(data.mesicOd)) {
             ZapisUsek(data, data.od, data.minOd, data.do_, data.minDo, data.sazba, 0, 0, false);
         } else {
@@ -87,6 +91,7 @@ void IntervalStaryZapis::Zapis(Data& data, const std::vector<IntervalStaryRozpis
                           0, false);
         }
         data.kod = kod;
+        data.metoda = metoda;
     }
 }
 

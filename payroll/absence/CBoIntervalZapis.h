@@ -22,6 +22,9 @@ public:
     {
         quint16 kod = 0;
         quint8 metoda = 0;
+        // The calculation method of the loss-of-earnings component 2210, whose records an
+        // injury writes beside its own.
+        quint8 metoda2210 = 0;
         quint16 cisloObj = 0;
         COleDateTime od;
         qint16 minOd = -1;

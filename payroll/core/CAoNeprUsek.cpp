@@ -184,9 +184,10 @@ bool CAoNeprUsek::IsNavazujeNepr(const CBoNeprS& n) const
 
 bool CAoNeprUsek::IsStejnaSazbaNepr(const CBoNeprS& n) const
 {
-    return IsExistuje() && sazba == n.sazba &&
-           IsNavazuje2003() == IsNeprUsekNavazuje2003(n.informace) &&
-           IsNavazuje2007() == IsNeprUsekNavazuje2007(n.informace);
+    // The item's markers as its start year forces them on the older sickness codes: a part of
+    // 2007 is stored without 0x1400, yet its summary carries that law by its year.
+    return IsExistuje() && sazba == n.sazba && IsNavazuje2003() == n.IsPriznak1000() &&
+           IsNavazuje2007() == n.IsPriznak1400();
 }
 
 bool CAoNeprUsek::IsPokracujeStejne(const CBoNeprS& n) const

@@ -167,14 +167,12 @@ bool intervalStatPlati(const CBoPracMes* pracMes, const CBoPomerMes* pomerMes)
 
 } // namespace
 
-CAoPracovnik::DuchodStav CBoInterval::GetDuchodStav() const
+CAoPracovnik::DuchodStav CBoInterval::GetDuchodStav(const COleDateTime& den) const
 {
     const CBoMzdyStroj* stroj = m_pracMes ? m_pracMes->FindStroj() : nullptr;
     if (stroj == nullptr)
         return CAoPracovnik::DuchodStav::Zadny;
-    const CAoObdobi obdobi = m_pracMes->GetObdobi();
-    return stroj->m_pracovnik.GetDuchodStav(
-        InitDatum(obdobi.rok, obdobi.mesic, quint16(::GetPocetDnu(obdobi.mesic, obdobi.rok))));
+    return stroj->m_pracovnik.GetDuchodStav(den);
 }
 
 CBoMzdyStroj* CBoInterval::FindStroj() const
@@ -382,7 +380,8 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
         // How the health insurance is paid during unpaid leave: kind 3, not at all, while the
         // state pays it, from the pension age without the further conditions and while the
         // pension is drawn; kind 0 once the conditions are met without the pension.
-        const CAoPracovnik::DuchodStav duchod = GetDuchodStav();
+        const CAoPracovnik::DuchodStav duchod = GetDuchodStav(
+            InitDatum(obdobi.rok, obdobi.mesic, quint16(::GetPocetDnu(obdobi.mesic, obdobi.rok))));
         m_druh = m_statPlati || duchod == CAoPracovnik::DuchodStav::Vek ||
                          duchod == CAoPracovnik::DuchodStav::Pobira
                      ? 3

@@ -155,10 +155,10 @@ public:
     std::deque<quint8> m_volnaCisla;
     std::deque<quint8> m_volnaCisla2210;
 
-    // The open employee's old-age pension state on the last day of the computed month (none
-    // without an open employee); with the state-paid insurance it decides how unpaid leave
-    // pays the health insurance.
-    CAoPracovnik::DuchodStav GetDuchodStav() const;
+    // The open employee's old-age pension state on the day (none without an open employee):
+    // on the last day of the computed month it proposes how unpaid leave pays the health
+    // insurance, on the interval's last day the check asks about that way.
+    CAoPracovnik::DuchodStav GetDuchodStav(const COleDateTime& den) const;
 
     // ---- absence engines ----
     // Which of the first and last day may carry a partial time, and the part of the interval

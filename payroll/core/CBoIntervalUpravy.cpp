@@ -606,11 +606,10 @@ bool CBoInterval::IsNavazujePredchozi() const
 
 quint16 CBoInterval::GetPocetDnu(const COleDateTime& od, const COleDateTime& do_) const
 {
-    // Calendar days between the dates; stands in for the relation month's count of the days
-    // that count for the code until that is available.
-    if (m_pomerMes == nullptr || !upravyPlatne(od) || !upravyPlatne(do_) || do_ < od)
+    // The days between the dates that count for the code in the relation month.
+    if (m_pomerMes == nullptr)
         return 0;
-    return quint16(GetRozdilDnu(do_, od) + 1);
+    return m_pomerMes->GetPocetPracDnu(od, do_, m_kod);
 }
 
 bool CBoInterval::JeVolbaVZ() const
@@ -714,8 +713,9 @@ qint32 CBoInterval::Kontrola(bool uplna)
     } else if (uplna &&
                (vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE)) {
         // Unpaid leave whose way of paying the health insurance goes against the state's
-        // payment or the pension state asks once, with the first reason that applies.
-        const CAoPracovnik::DuchodStav duchod = GetDuchodStav();
+        // payment or the pension state asks once, with the first reason that applies; the
+        // pension state is the one reached by the leave's last day.
+        const CAoPracovnik::DuchodStav duchod = GetDuchodStav(m_do);
         const bool neplatit = m_druh == 3;
         if (m_statPlati && !neplatit)
             varovani.push_back(10012);

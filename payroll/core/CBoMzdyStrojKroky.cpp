@@ -253,8 +253,13 @@ qint64 CBoMzdyStrojKroky::ComputeSrazkyOsr(CBoPracMes& mesic, qint64 kDispozici,
     if (!m_stroj.FindKontext())
         return kDispozici;
     // A fresh calculator each computation: the claims of an earlier month or pass must not
-    // share in this month's seizable part.
-    CBoPohledavky pohledavky;
+    // share in this month's seizable part. A month of the older laws is seized by the rules of
+    // the month it is paid out in.
+    CBoPohledavky pohledavky([this, &mesic] {
+        CAoObdobi vyplata;
+        m_stroj.GetObdobiVyplaty(vyplata, false, &mesic);
+        return vyplata;
+    });
     return mesic.ComputeSrazkyOsr(m_stroj.GetKontext().GetSlozkyStav(), pohledavky, kDispozici,
                                   zaklad);
 }

@@ -69,6 +69,21 @@ protected:
     }
 };
 
+// The working days of an absence are its days that count for the component in the relation's
+// calendar: Friday 12 to Monday 15 March 2010 are 4 calendar days and 2 working days.
+TEST_F(CUiKNeprDlgTest, TheWorkingDaysOfTheAbsenceLeaveOutTheWeekend)
+{
+    CBoMzdyStroj& s = brezen2010();
+    CBoInterval& i = interval(s, kDovolena);
+    CUiKNeprDlg dlg(i, CBoFormKontext(*m_stav), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 12)));
+    dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 15)));
+    EXPECT_EQ(dovolEdit(&dlg, CUiKNeprDlg::kIdDny)->text(), "4");
+    EXPECT_EQ(dovolEdit(&dlg, CUiKNeprDlg::kIdPracovni)->text(), "2");
+}
+
 // Two days of holiday, Wednesday 10 and Thursday 11 March 2010, both whole days. The holiday is
 // paid from the quarter's average: 2 days x 8 h = 16 h x 120 Kč = 1 920 Kč. The wage: a fund of
 // 23 working days x 480 = 11 040 minutes, 21 days worked = 10 080 minutes, 20 000 x 10 080 /

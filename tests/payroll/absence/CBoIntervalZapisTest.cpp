@@ -38,6 +38,16 @@ protected:
                         : InitDatum(od.GetYear(), od.GetMonth(), GetPocetDnuMesiceDatumu(od));
         return d;
     }
+    // One part over the whole interval.
+    static Usek cely(const IntervalStaryZapis::Data& d, qint32 sazba, quint16 priznaky = 0)
+    {
+        Usek u;
+        u.od = d.od;
+        u.do_ = d.do_;
+        u.sazba = sazba;
+        u.priznaky = priznaky;
+        return u;
+    }
     void kraceni(const COleDateTime& od, const COleDateTime& do_, qint32 sazba)
     {
         CBoNeprS n;
@@ -109,6 +119,26 @@ TEST_F(ZapisStaryTest, ReductionIntervalCutsThePart)
     EXPECT_EQ(v[1].GetPriznaky() & 0x0040, 0x0040);
     EXPECT_EQ(v[3].GetPriznaky() & 0x0040, 0x0040);
     EXPECT_EQ(v[0].GetPriznaky() & 0x0800, 0x0800);
+}
+
+// The loss-of-earnings records of a work injury carry the given amount of their own component
+// (150,50 Kč an hour as 1 505 000 ten-thousandths), the injury's records its countable earnings
+// (500 Kč a day as 5 000 000).
+TEST_F(ZapisStaryTest, LossOfEarningsRecordsCarryTheirOwnAmount)
+{
+    IntervalStaryZapis zapis(m_pm, m_obdobi);
+    IntervalStaryZapis::Data d = data(2402, zapisD(3, 3), zapisD(7, 3));
+    d.metoda2210 = 67;
+    d.zapVydelek = 5000000;
+    d.castka2210 = 15050;
+    zapis.Zapis(d, {cely(d, 6000)});
+    const std::vector<CBoNeprS> v = zaznamy();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].GetKod(), 2210);
+    EXPECT_EQ(v[0].GetZapVydelek(), 1505000);
+    EXPECT_EQ(v[1].GetKod(), 2402);
+    EXPECT_EQ(v[1].GetZapVydelek(), 5000000);
+    EXPECT_EQ(d.metoda, 61); // the injury's method again after the step
 }
 
 TEST_F(ZapisStaryTest, WorkInjuryOfKindZeroWritesLossOfEarnings)

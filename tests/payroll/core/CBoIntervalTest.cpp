@@ -135,6 +135,27 @@ TEST(IntervalUsekTest, LawMarkersOfItemsAndSteps)
     EXPECT_FALSE(u.IsShodaSazby(krok2003));
 }
 
+// A record of a sickness of 2007 is stored without the law marker, which its start year gives
+// it: it has the rate and law of a summary made from another record of that year, and not of one
+// of 2008.
+TEST(IntervalUsekTest, AnItemOf2007HasTheLawOfItsYear)
+{
+    CBoNeprS prvni = IntervalPolozka(2400, InitDatum(2007, 12, 10), InitDatum(2007, 12, 19));
+    prvni.informace = 0x0800;
+    prvni.sazba = 6900;
+    CBoNeprS dalsi = IntervalPolozka(2400, InitDatum(2007, 12, 20), InitDatum(2007, 12, 31));
+    dalsi.informace = 0x0800;
+    dalsi.sazba = 6900;
+    CAoNeprUsek u;
+    u.SetFromNepr(prvni);
+    EXPECT_TRUE(u.IsStejnaSazbaNepr(dalsi));
+    EXPECT_TRUE(u.IsStejnyDruh(dalsi));
+    CBoNeprS od2008 = IntervalPolozka(2400, InitDatum(2008, 1, 1), InitDatum(2008, 1, 5));
+    od2008.informace = 0x0800;
+    od2008.sazba = 6900;
+    EXPECT_FALSE(u.IsStejnaSazbaNepr(od2008));
+}
+
 TEST(IntervalUsekTest, AnItemContinuesARunOnlyWithAWholeFirstDay)
 {
     CAoNeprUsek u;
@@ -387,7 +408,8 @@ struct NeplaceneVolno
 
 // Unpaid leave in March 2008 (the month's last day is 31 March): the state-paid health
 // insurance and the three pension states propose "do not pay" (kind 3) or pay (kind 0), and
-// the full check asks when the clerk's choice goes against them.
+// the full check asks when the clerk's choice goes against them. The leave runs from 3 March to
+// the relation's last day, 20 March, so every state of March up to the 20th counts for both.
 TEST_F(IntervalEngineTest, UnpaidLeaveProposesHowTheHealthInsuranceIsPaid)
 {
     metoda(2015, Vypocet::INT_NEPL_MINZK);
@@ -459,7 +481,7 @@ TEST_F(IntervalEngineTest, UnpaidLeaveProposesHowTheHealthInsuranceIsPaid)
         EXPECT_EQ(volno.m_druh, p.druh);
         EXPECT_TRUE(volno.m_splatnost);
         ASSERT_EQ(volno.SetOd(InitDatum(2008, 3, 3)), 0);
-        ASSERT_EQ(volno.SetDo(InitDatum(2008, 3, 4)), 0);
+        ASSERT_EQ(volno.SetDo(InitDatum(2008, 3, 20)), 0);
         for (const quint8 druh : {quint8(0), quint8(3)}) {
             SCOPED_TRACE(int(druh));
             stroj.GetVarovani().clear();
@@ -472,6 +494,28 @@ TEST_F(IntervalEngineTest, UnpaidLeaveProposesHowTheHealthInsuranceIsPaid)
         }
         stroj.GetVarovani().clear();
     }
+}
+
+// The check asks by the pension state the leave reaches by its last day: pension age reached
+// on 15 March proposes "do not pay" for a leave of 3 to 4 March (the month's last day decides
+// the proposal), yet the clerk's choice to pay raises no question, as the leave ends before.
+TEST_F(IntervalEngineTest, UnpaidLeaveIsCheckedByThePensionStateOfItsLastDay)
+{
+    metoda(2015, Vypocet::INT_NEPL_MINZK);
+    stroj.m_pracovnik.duchod_nar = InitDatum(2008, 3, 15);
+    CBoInterval& volno = novy(2015);
+    EXPECT_EQ(volno.m_druh, 3);
+    ASSERT_EQ(volno.SetOd(InitDatum(2008, 3, 3)), 0);
+    ASSERT_EQ(volno.SetDo(InitDatum(2008, 3, 4)), 0);
+    volno.m_druh = 0;
+    stroj.GetVarovani().clear();
+    EXPECT_EQ(volno.Kontrola(true), 0);
+    EXPECT_TRUE(stroj.GetVarovani().empty());
+    // Up to the 15th it asks.
+    ASSERT_EQ(volno.SetDo(InitDatum(2008, 3, 15)), 0);
+    EXPECT_EQ(volno.Kontrola(true), 1);
+    EXPECT_EQ(stroj.GetVarovani(), std::vector<qint32>{10013});
+    stroj.GetVarovani().clear();
 }
 
 TEST_F(IntervalEngineTest, AnotherCaseOnTheSameDaysCollides)

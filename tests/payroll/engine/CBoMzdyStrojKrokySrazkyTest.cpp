@@ -7,8 +7,10 @@
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavMes.h"
 #include "payroll/rules/CBoPreteceniPolozky.h"
 
 namespace {
@@ -150,6 +152,32 @@ TEST_F(MzdyStrojKrokySrazkyTest, ACourtOrderedClaimIsSeizedBeforeTheOtherDeducti
     ASSERT_EQ(stroj().PrepocitatMesic(mesic), 0);
     EXPECT_EQ(hodnota(mesic, 5030), 6610);
     EXPECT_EQ(hodnota(mesic, 5099), 8540);
+}
+
+// December 2007 paid out on the 12th of January 2008 is seized by the January rules: the
+// housing costs rose from 2 659 to 3 155, so S = 3 126 + 3 155 = 6 281 (not 5 785). Of a net
+// 15 000: protected 2/3 S = 4 187,33, up 4 188; seizable 10 812; a third of S 2 093 and the part
+// above S 10 812 - 6 281 = 4 531 wholly: 6 624 (the December rules would seize 1 928 + 5 358 =
+// 7 286).
+TEST_F(MzdyStrojKrokySrazkyTest, AMonthBefore2009IsSeizedByTheRulesOfItsPayOutMonth)
+{
+    metoda(5030, Vypocet::SRAZKY_SRAZKAOSR);
+    const CAoObdobi prosinec(12, 2007);
+    CAoStavMes::Hodnoty hodnoty;
+    hodnoty.vyuct = InitDatum(2008, 1, 12);
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(false, GetObdobiKod(prosinec), hodnoty);
+    CBoPracMes mesic(prosinec);
+    CBoSrazkaS exekuce(srazkyKrokyPolozka(5030, 1, 0, 0, 0x0006));
+    exekuce.pocjed = 10000;
+    mesic.AddSrazka(exekuce);
+    CBoMzdyStrojKroky kroky(stroj());
+    EXPECT_EQ(kroky.ComputeSrazkyOsr(mesic, 15000, 15000), 15000 - 6624);
+    EXPECT_EQ(mesic.FindSrazkaPodleKodu(0, 5030, 1)->hodnota, 6624);
+
+    // Paid out within December the month keeps its own rules.
+    hodnoty.vyuct = InitDatum(2007, 12, 20);
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(false, GetObdobiKod(prosinec), hodnoty);
+    EXPECT_EQ(kroky.ComputeSrazkyOsr(mesic, 15000, 15000), 15000 - 7286);
 }
 
 TEST_F(MzdyStrojKrokySrazkyTest, RegularAdvancesFollowTheAdvancePayDateOfTheCurrentPeriod)
