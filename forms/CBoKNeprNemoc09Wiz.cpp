@@ -69,10 +69,9 @@ double VymerovaciZaklad09(quint8 druhMzdy, const CAoObdobi& obdobi, double vydel
         // A daily wage is no average: no reduction.
         return double(std::llround(vydelek * 10000.0)) / 10000.0;
     case 9: {
-        // The reduced daily base in hundredths, raised to whole crowns.
-        const qint64 setiny =
-            ComputeRedukovanyDenniZaklad90(obdobi, qint64(std::llround(vydelek * 10000.0)));
-        return double((setiny + 99) / 100);
+        // The reduced daily base, whole crowns.
+        return double(
+            ComputeRedukovanyDenniZaklad90(obdobi, qint64(std::llround(vydelek * 10000.0))));
     }
     default:
         return double(ComputeRedukovanaHodSazba(obdobi, naSetiny(vydelek))) / 100.0;

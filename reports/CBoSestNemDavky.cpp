@@ -53,12 +53,6 @@ qint64 ndMena(qint32 koruny, qint16 desetitisiciny)
     return qint64(koruny) * 10000 + desetitisiciny;
 }
 
-// Hundredths rounded up to whole crowns (a negative amount towards zero).
-qint64 ndNahoruNaKoruny(qint64 halere)
-{
-    return halere > 0 ? (halere + 99) / 100 : halere / 100;
-}
-
 CBoSestNemDavkyList::Radek ndRadek(const CAoNemDavkaRadek09& z)
 {
     CBoSestNemDavkyList::Radek r;
@@ -185,12 +179,12 @@ void CBoSestNemDavkyList::SpocitatRedukovany(const Radek& r, qint64& zaklad, qin
     const bool podle09 = r.cast14 == 1 || r.redu90 == 1;
     if (r.kod == 2406 && !podle09 && r.sazba == 0)
         return;
-    // Reduced bases come in hundredths; the list shows whole crowns, rounded up.
-    const qint64 halere = podle09 ? ComputeRedukovanyZaklad09(obdobi, hodnota)
-                                  : ComputeRedukovanyZaklad(obdobi, hodnota);
-    zaklad = ndNahoruNaKoruny(halere);
+    zaklad = podle09 ? ComputeRedukovanyZaklad09(obdobi, hodnota)
+                     : ComputeRedukovanyZaklad(obdobi, hodnota);
+    // The daily amount: the reduced base times the rate per ten thousand, up to whole crowns.
+    const qint64 soucin = zaklad * r.sazba;
     if (r.sazba > 0)
-        denni = ndNahoruNaKoruny((halere * r.sazba + 9999) / 10000);
+        denni = soucin > 0 ? (soucin + 9999) / 10000 : soucin / 10000;
 }
 
 int CBoSestNemDavkyList::BuildPages()

@@ -262,7 +262,7 @@ std::span<const CBoUzivNavesti::RadekMzdy> CBoUzivNavesti::GetRadkyMzdy()
             } else {
                 const qint64 r = obdobi.rok >= 2008 ? ComputeRedukovanyZaklad09(obdobi, zakladR())
                                                     : ComputeRedukovanyZaklad(obdobi, zakladR());
-                s.v = qint32(r >= 100 ? r : 0);
+                s.v = qint32(r >= 1 ? r * 100 : 0);
             }
             return true;
         }

@@ -380,7 +380,7 @@ double CBoZdrojNemDavky09::GetDenniZaklad(const CBoNeprS& n, const CBoInterval09
     if (druh == 6 || druh == 10)
         return std::llround(v * 10000) / 10000.0;
     if (druh == 9)
-        return ComputeRedukovanyDenniZaklad90(obdobi, std::llround(v * 10000)) / 100.0;
+        return double(ComputeRedukovanyDenniZaklad90(obdobi, std::llround(v * 10000)));
     return ComputeRedukovanaHodSazba(obdobi, static_cast<qint32>(std::llround(v * 100))) / 100.0;
 }
 

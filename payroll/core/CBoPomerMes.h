@@ -1002,8 +1002,8 @@ public:
     // (computed and stored when needed) and handed back.
     double GetNahradaMzdy(const CAoObdobi& obdobi, qint32& prumer, qint32 procento, qint32 minuty);
     static double GetMzdaMinut(qint32 prumer, qint32 minuty);
-    // Daily bases of an item, ten-thousandths: as given (-1 none) and reduced by the daily
-    // thresholds of the year of its first day, the reduction keeping its hundredths.
+    // Daily bases of an item: as given in ten-thousandths (-1 none), and reduced by the daily
+    // thresholds of the year of its first day in whole crowns (-1 none).
     static qint64 GetDenniZaklad(const CBoNeprS& polozka);
     static qint64 GetRedukovanyDenniZaklad(const CBoNeprS& polozka);
     // Whole crowns for `dny` days at the daily value (ten-thousandths), with the item's
@@ -1214,8 +1214,8 @@ public:
     // Sickness benefits of the older rules and the compensation for loss of earnings.
     void SpoctiDavky(const CAoObdobi& obdobi, bool priznak);
     qint32 SpoctiDavkuPolozky(CBoNeprS& neprit, bool priznak, const CAoObdobi& obdobi);
-    // The reduced daily base of an absence in hundredths (the reduction keeps its hundredths;
-    // the daily base is taken rounded up to whole crowns), by the rule its flag 0x0800 names.
+    // The reduced daily base of an absence in whole crowns, rounded up (the daily base is taken
+    // rounded up to whole crowns), by the rule its flag 0x0800 names.
     static qint64 GetRedukovanyZaklad(const CBoNeprS& neprit);
     // The daily benefit in whole crowns, rounded up.
     static qint32 GetDenniDavka(const CBoNeprS& neprit);

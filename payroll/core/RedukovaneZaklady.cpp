@@ -15,18 +15,18 @@ qint64 delNahoruVAbs(qint64 hodnota, qint64 delitel)
 }
 
 // A weighted sum of currency values times per-cent weights (units of a millionth of a crown)
-// to hundredths, rounded up in magnitude.
-qint64 redukovanyNaHalere(qint64 vazenySoucet)
+// to whole crowns: first up to a whole ten-thousandth, then up to the crown, both in magnitude.
+qint64 redukovanyNaKoruny(qint64 vazenySoucet)
 {
-    return delNahoruVAbs(vazenySoucet, 10000);
+    return delNahoruVAbs(delNahoruVAbs(vazenySoucet, 100), 10000);
 }
 
-// Reduced base in hundredths times a percentage per ten thousand, up to whole crowns.
-qint32 davkaZRedukovaneho(qint64 redukovanyHal, qint32 procento)
+// Reduced base in whole crowns times a percentage per ten thousand, up to whole crowns.
+qint32 davkaZRedukovaneho(qint64 redukovanyKc, qint32 procento)
 {
     if (procento <= 0)
         return 0;
-    return static_cast<qint32>(delNahoruVAbs(redukovanyHal * procento, 1000000));
+    return static_cast<qint32>(delNahoruVAbs(redukovanyKc * procento, 10000));
 }
 
 // Reduction by the three thresholds with the weight of the first band in per cent.
@@ -38,7 +38,7 @@ qint64 redukceTremiHranicemi(const CAoObdobi& obdobi, qint64 zaklad, qint64 vaha
     const qint64 prvni = std::min(zaklad, d1);
     const qint64 druha = std::max<qint64>(std::min(zaklad, d2) - d1, 0);
     const qint64 treti = std::max<qint64>(std::min(zaklad, d3) - d2, 0);
-    return redukovanyNaHalere(prvni * vahaPrvni + druha * 60 + treti * 30);
+    return redukovanyNaKoruny(prvni * vahaPrvni + druha * 60 + treti * 30);
 }
 
 } // namespace
@@ -47,18 +47,18 @@ qint64 ComputeRedukovanyZaklad(const CAoObdobi& obdobi, qint64 denniZaklad)
 {
     const qint64 t1 = GetRedukcniHranice1(obdobi);
     if (denniZaklad <= t1)
-        return redukovanyNaHalere(denniZaklad * 100);
+        return redukovanyNaKoruny(denniZaklad * 100);
     const qint64 c = std::min(denniZaklad, GetRedukcniHranice2(obdobi));
-    return redukovanyNaHalere(t1 * 100 + (c - t1) * 60);
+    return redukovanyNaKoruny(t1 * 100 + (c - t1) * 60);
 }
 
 qint64 ComputeRedukovanyZaklad09(const CAoObdobi& obdobi, qint64 denniZaklad)
 {
     const qint64 t1 = GetRedukcniHranice1(obdobi);
     if (denniZaklad <= t1)
-        return redukovanyNaHalere(denniZaklad * 90);
+        return redukovanyNaKoruny(denniZaklad * 90);
     const qint64 c = std::min(denniZaklad, GetRedukcniHranice2(obdobi));
-    return redukovanyNaHalere(t1 * 90 + (c - t1) * 60);
+    return redukovanyNaKoruny(t1 * 90 + (c - t1) * 60);
 }
 
 qint32 ComputeDavkaZRedukovaneho(const CAoObdobi& obdobi, qint64 denniZaklad, qint32 procento)

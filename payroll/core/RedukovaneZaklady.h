@@ -9,9 +9,8 @@
 // the limits of deductions from the net wage. Pure functions over the statutory table.
 //
 // Daily assessment bases come as currency values (crowns x 10000) and are expected already
-// rounded up to whole crowns by whoever forms them. A reduced daily base keeps its hundredths
-// (rounded up to the hundredth) and is returned in hundredths; only the daily benefit is
-// rounded up to whole crowns.
+// rounded up to whole crowns by whoever forms them. A reduced daily base is returned in whole
+// crowns, rounded up; the daily benefit from it is again rounded up to whole crowns.
 
 // Reduced daily base by the annual thresholds: the base in full up to the first threshold and
 // 60 % of the part up to the second (the older rule).

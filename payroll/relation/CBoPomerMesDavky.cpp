@@ -52,7 +52,7 @@ qint64 CBoPomerMes::GetRedukovanyZaklad(const CBoNeprS& neprit)
     qint64 e = neprit.GetZapVydelek();
     if (e < 0)
         e = 0;
-    // The daily base enters rounded up to whole crowns; the reduction keeps its hundredths.
+    // The daily base enters rounded up to whole crowns; the reduced base is whole crowns too.
     e = davkyNahoru(e, 10000) * 10000;
     const CAoObdobi obdobi = GetObdobiDatumu(neprit.zacatek);
     if (neprit.informace & 0x0800)
@@ -64,8 +64,8 @@ qint32 CBoPomerMes::GetDenniDavka(const CBoNeprS& neprit)
 {
     if (neprit.sazba <= 0)
         return 0;
-    // hundredths x per ten thousand: whole crowns are 10^6 of it.
-    return qint32(davkyNahoru(GetRedukovanyZaklad(neprit) * neprit.sazba, 1000000));
+    // crowns x per ten thousand: whole crowns are 10^4 of it.
+    return qint32(davkyNahoru(GetRedukovanyZaklad(neprit) * neprit.sazba, 10000));
 }
 
 qint32 CBoPomerMes::GetDavkaZaDny(const CBoNeprS& neprit, bool sKracenim) const
@@ -74,7 +74,7 @@ qint32 CBoPomerMes::GetDavkaZaDny(const CBoNeprS& neprit, bool sKracenim) const
         return 0;
     // X kept exactly as a numerator over `jednotka` crowns.
     qint64 x = GetRedukovanyZaklad(neprit) * neprit.sazba;
-    qint64 jednotka = 1000000;
+    qint64 jednotka = 10000;
     if (sKracenim) {
         x *= neprit.proc_kratit;
         jednotka *= 10000;

@@ -261,11 +261,8 @@ qint64 CBoPomerMes::GetRedukovanyDenniZaklad(const CBoNeprS& polozka)
     if (zaklad < 0)
         return -1;
     const CAoObdobi obdobi = GetObdobiDatumu(polozka.zacatek);
-    // The reduced base keeps its hundredths (rounded up to the hundredth).
-    const qint64 halere = (polozka.informace & 0x0800)
-                              ? ComputeRedukovanyDenniZaklad90(obdobi, zaklad)
-                              : ComputeRedukovanyDenniZaklad100(obdobi, zaklad);
-    return halere * 100;
+    return (polozka.informace & 0x0800) ? ComputeRedukovanyDenniZaklad90(obdobi, zaklad)
+                                        : ComputeRedukovanyDenniZaklad100(obdobi, zaklad);
 }
 
 qint32 CBoPomerMes::GetCastkaDnu(const CBoNeprS& polozka, bool sKracenim, bool sSazbou, qint32 dny,
@@ -303,16 +300,16 @@ qint32 CBoPomerMes::GetNahradaDnu(const CBoNeprS& polozka, bool sKracenim) const
 
 qint32 CBoPomerMes::GetNahradaDnuRedukovana(const CBoNeprS& polozka, bool sKracenim) const
 {
+    // Without a base there is no reduction: the missing base goes on as it is (-1).
+    const qint64 redukovany = GetRedukovanyDenniZaklad(polozka);
     return GetCastkaDnu(polozka, sKracenim, true, nahradyDnyPocjed(polozka),
-                        GetRedukovanyDenniZaklad(polozka));
+                        redukovany < 0 ? redukovany : redukovany * 10000);
 }
 
 qint32 CBoPomerMes::GetPlnaNahradaDnu(const CBoNeprS& polozka, qint32 dny) const
 {
-    // The full daily compensation: the base reduced 100/60/30 (to the hundredth), rounded up
-    // to whole crowns.
+    // The full daily compensation: the base reduced 100/60/30, in whole crowns.
     const CAoObdobi obdobi = GetObdobiDatumu(polozka.zacatek);
-    const qint64 halere = ComputeRedukovanyDenniZaklad100(obdobi, GetDenniZaklad(polozka));
-    const qint64 koruny = halere >= 0 ? (halere + 99) / 100 : (halere - 99) / 100;
+    const qint64 koruny = ComputeRedukovanyDenniZaklad100(obdobi, GetDenniZaklad(polozka));
     return GetCastkaDnu(polozka, false, false, dny, koruny * 10000);
 }

@@ -266,8 +266,8 @@ QString interval(const QString& pomer, quint16 kod, const QString& od, const QSt
 // November 2008, a sickness under the older rules from Monday 3 to Friday 14 November with a
 // daily base of 611 Kč (field 12: 61100 hundredths) in a firm whose benefits it pays itself
 // (a large organisation). From 2008 the daily base counts at 90 % up to 550 Kč and at 60 % up
-// to 790 Kč: 495 + 61 x 0.6 = 531.60. From September 2008 25 % for the first 3 days: 132.90,
-// up to 133, x 3 = 399; 60 % from the 4th: 318.96, up to 319, x 9 (6 to 14 November) = 2 871.
+// to 790 Kč: 495 + 61 x 0.6 = 531.60, up to 532. From September 2008 25 % for the first 3 days:
+// 133, x 3 = 399; 60 % from the 4th: 319.20, up to 320, x 9 (6 to 14 November) = 2 880.
 // The wage: 10 of the 20 working days sick, 20 000 x 10 / 20 = 10 000. The record before it
 // names a wage component and is refused with its line; nothing of it is stored.
 TEST_F(CBoKNeprWizImportTest, AnIntervalRecordOfASicknessIsStoredWithItsBenefit)
@@ -296,10 +296,10 @@ TEST_F(CBoKNeprWizImportTest, AnIntervalRecordOfASicknessIsStoredWithItsBenefit)
     ASSERT_EQ(casti.size(), 2u);
     EXPECT_TRUE(IsDatumEqual(casti[0]->zacatek, InitDatum(2008, 11, 3)));
     EXPECT_TRUE(IsDatumEqual(casti[0]->konec, InitDatum(2008, 11, 5)));
-    EXPECT_EQ(CBoPomerMes::GetRedukovanyZaklad(*casti[0]), 53160);
+    EXPECT_EQ(CBoPomerMes::GetRedukovanyZaklad(*casti[0]), 532);
     EXPECT_EQ(casti[0]->hodnota, 399);
     EXPECT_TRUE(IsDatumEqual(casti[1]->konec, InitDatum(2008, 11, 14)));
-    EXPECT_EQ(casti[1]->hodnota, 2871);
+    EXPECT_EQ(casti[1]->hodnota, 2880);
     EXPECT_EQ(casti[1]->doklad_cislo, 1234567);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 10000);
 }

@@ -198,7 +198,8 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormHasAPagePerOfficeWithThePremiumDue)
 
 // November 2008 with a sickness from 3 to 14 November: the employee row's base 10 000 (10 of 20
 // working days paid) and premium 800; 26 % of 10 000 = 2 600, so 3 400 due; the sickness
-// benefit of 12 days, 3 270 Kč, leaves a difference of 3 400 - 3 270 = 130.
+// benefit of 12 days, 3 279 Kč (the daily base 611 reduced to 531.60, up to 532: 25 % = 133 x 3
+// = 399, 60 % = 319.20, up to 320 x 9 = 2 880), leaves a difference of 3 400 - 3 279 = 121.
 TEST_F(CBoSestSocPojTest, TheBenefitsFormSetsTheSicknessBenefitAgainstThePremium)
 {
     mesic(11, 2008);
@@ -211,9 +212,9 @@ TEST_F(CBoSestSocPojTest, TheBenefitsFormSetsTheSicknessBenefitAgainstThePremium
     EXPECT_EQ(textNa(a, -2, 910, -724), QStringLiteral("10 000"));
     EXPECT_EQ(textNa(a, -2, 1410, -724), QStringLiteral("3 400"));
     EXPECT_EQ(textNa(a, -2, 1110, -1020), QStringLiteral("12"));
-    EXPECT_EQ(textNa(a, -2, 1410, -1020), QStringLiteral("3 270"));
-    EXPECT_EQ(textNa(a, -2, 1410, -1400), QStringLiteral("3 270"));
-    EXPECT_EQ(textNa(a, -2, 1410, -1529), QStringLiteral("130"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1020), QStringLiteral("3 279"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1400), QStringLiteral("3 279"));
+    EXPECT_EQ(textNa(a, -2, 1410, -1529), QStringLiteral("121"));
 }
 
 // The print shift moves the whole page: the drawing area starts at the shift (3 mm right, 2 mm

@@ -1386,8 +1386,8 @@ TEST_F(CBoUzivNavestiTest, AveragesAndDailyBasesOfWageItems)
 // A sickness under the older rules from Monday 3 to Friday 14 March 2008 with assessable daily
 // earnings of 611 Kč, paid by the employer: a case begun before June 2008 pays nothing for its
 // first 3 days (3 to 5 March) and 60 % from the 4th (6 to 14 March). The reduced daily base
-// counts 90 % up to 550 Kč and 60 % above it: 495 + 61 × 0.6 = 531.60; 60 % = 318.96, up to
-// 319 Kč a day, 31 900 in hundredths. The benefit's average as entered is 611 Kč; the
+// counts 90 % up to 550 Kč and 60 % above it: 495 + 61 × 0.6 = 531.60, up to 532; 60 % =
+// 319.20, up to 320 Kč a day, 32 000 in hundredths. The benefit's average as entered is 611 Kč; the
 // continuation variable reads the linked average record (150.50 Kč, entered by the clerk as
 // the relation's second average) where the benefit is marked to continue one, else the
 // relation's average of 120 Kč.
@@ -1426,7 +1426,7 @@ TEST_F(CBoUzivNavestiTest, DailyBenefitAndLinkedAverageOfASicknessOf2008)
         EXPECT_TRUE(v == o) << v.ToVariant().toString().toStdString();
     };
     porovnejPolozku(*bezDavky, 13039, qint32(0));
-    porovnejPolozku(*davka, 13039, qint32(31900));
+    porovnejPolozku(*davka, 13039, qint32(32000));
     porovnejPolozku(*davka, 13033, 611.0);
     CBoNeprS navazna = *davka;
     navazna.informace = quint16(navazna.informace | 0x40);

@@ -194,7 +194,7 @@ TEST_F(CBoZdrojNemDavkyTest, SettlementsAndTheOlderBenefitsAreListedWithoutDates
 // 138.43 + 60 % x 69.12 + 30 % x 207.38 = 124.587 + 41.472 + 62.214 = 228.273, 228.27; its
 // compensation of 40 h at 60 %: 40 x 136.962 = 5 478.48, 5 478 Kč. An agreement on work
 // activity (kind 9) by the daily thresholds 791, 1 186, 2 371: 90 % x 791 + 60 % x 209 = 711.90
-// + 125.40 = 837.30. Kinds 6 and 10 are not reduced.
+// + 125.40 = 837.30, up to 838 whole crowns. Kinds 6 and 10 are not reduced.
 TEST_F(CBoZdrojNemDavkyTest, AGivenBaseIsReducedByTheRelationsKind)
 {
     std::vector<CBoNeprS> casti = nemocBrezen();
@@ -214,7 +214,7 @@ TEST_F(CBoZdrojNemDavkyTest, AGivenBaseIsReducedByTheRelationsKind)
         double zaklad;
     };
     for (const Pripad& p :
-         {Pripad{1, 228.27}, Pripad{9, 837.30}, Pripad{10, 1000.0}, Pripad{6, 1000.0}}) {
+         {Pripad{1, 228.27}, Pripad{9, 838.0}, Pripad{10, 1000.0}, Pripad{6, 1000.0}}) {
         SCOPED_TRACE(p.druh);
         m_ids.clear();
         const qint32 id = nemocny("Dvořák", casti, kNemDavOssz, p.druh);
@@ -242,7 +242,7 @@ TEST_F(CBoZdrojNemDavkyTest, AGivenBaseIsReducedByTheRelationsKind)
 // Without a given base the daily base comes from the month's wage, 20 000 Kč at full time:
 // kind 10 over 30 days, 666.6667, unreduced; kind 6 over the 23 working days of March 2010,
 // 869.5652, unreduced; kind 9 over 30 days, reduced by the daily thresholds of 2010: below the
-// first, 791, at 90 %: 600.00003, kept in hundredths rounded up, 600.01.
+// first, 791, at 90 %: 600.00003, up to 600.0001 and up to whole crowns, 601.
 TEST_F(CBoZdrojNemDavkyTest, TheDailyBaseOfAWageComesFromTheMonthByTheRelationsKind)
 {
     struct Pripad
@@ -250,7 +250,7 @@ TEST_F(CBoZdrojNemDavkyTest, TheDailyBaseOfAWageComesFromTheMonthByTheRelationsK
         quint8 druh;
         double zaklad;
     };
-    for (const Pripad& p : {Pripad{10, 666.6667}, Pripad{6, 869.5652}, Pripad{9, 600.01}}) {
+    for (const Pripad& p : {Pripad{10, 666.6667}, Pripad{6, 869.5652}, Pripad{9, 601.0}}) {
         SCOPED_TRACE(p.druh);
         m_ids.clear();
         const qint32 id = nemocny("Dvořák", nemocBrezen(), kNemDavOssz, p.druh);

@@ -80,9 +80,9 @@ TEST_F(CBoZdrojSocPojTest, ASicknessOf2008GivesItsDaysAndBenefitOnTheRelationRow
     EXPECT_EQ(r[0].zap_prijem, 10000);
     EXPECT_EQ(r[0].pojistne_zam, 800);
     // The relation row: the benefit of 3 to 14 November, 12 calendar days: the daily base 611
-    // reduced to 531.60 (90 % to 550, 60 % above), 25 % for the first 3 days, 132.90 up to 133
-    // x 3 = 399, 60 % from the 4th, 318.96 up to 319 x 9 = 2 871; 3 270 Kč.
-    EXPECT_EQ(r[1].nemoc_kc, 3270);
+    // reduced to 531.60 (90 % to 550, 60 % above), up to 532; 25 % for the first 3 days, 133 x 3
+    // = 399, 60 % from the 4th, 319.20 up to 320 x 9 = 2 880; 3 279 Kč.
+    EXPECT_EQ(r[1].nemoc_kc, 3279);
     EXPECT_EQ(r[1].nemoc_dny, 12);
     // The 12 days of the sickness are absence days (the 10 working days wholly absent and the
     // weekend between them).

@@ -15,7 +15,7 @@ constexpr qint64 rzKc(qint64 koruny)
 
 } // namespace
 
-TEST(RedukovaneZakladyTest, ReducedDailyBaseKeepsHundredths)
+TEST(RedukovaneZakladyTest, ReducedDailyBaseIsWholeCrownsRoundedUp)
 {
     struct Case
     {
@@ -23,42 +23,53 @@ TEST(RedukovaneZakladyTest, ReducedDailyBaseKeepsHundredths)
         qint64 (*funkce)(const CAoObdobi&, qint64);
         CAoObdobi obdobi;
         qint64 zaklad;
-        qint64 halere;
+        qint64 koruny;
     };
+    // Thresholds: 2008 T1 550, T2 790; 2009 T1 610, T2 870; daily 2009 786/1178/2356, 2010
+    // 791/1186/2371.
     const Case cases[] = {
-        {"full up to T1", ComputeRedukovanyZaklad, {5, 2008}, rzKc(500), 50000},
-        {"60 % to T2", ComputeRedukovanyZaklad, {5, 2008}, rzKc(700), 64000},
-        {"above T2 dropped", ComputeRedukovanyZaklad, {5, 2008}, rzKc(900), 69400},
-        {"90 and 60 %", ComputeRedukovanyZaklad09, {5, 2009}, rzKc(1000), 70500},
-        // 90.00009 crowns are raised to the next hundredth.
-        {"raised to a hundredth", ComputeRedukovanyZaklad09, {5, 2009}, 1000001, 9001},
-        {"2008 sickness", ComputeRedukovanyZaklad09, {5, 2008}, rzKc(657), 55920},
-        {"three thresholds 90", ComputeRedukovanyDenniZaklad90, {5, 2010}, rzKc(1000), 83730},
-        {"three thresholds 100", ComputeRedukovanyDenniZaklad100, {5, 2010}, rzKc(1000), 91640},
-        {"above D3", ComputeRedukovanyDenniZaklad90, {5, 2009}, rzKc(3000), 70740 + 23520 + 35340},
+        {"full up to T1", ComputeRedukovanyZaklad, {5, 2008}, rzKc(500), 500},
+        // 550 + 60 % of 150 = 640.
+        {"60 % to T2", ComputeRedukovanyZaklad, {5, 2008}, rzKc(700), 640},
+        // 550 + 60 % of 240 = 694; the part above 790 is dropped.
+        {"above T2 dropped", ComputeRedukovanyZaklad, {5, 2008}, rzKc(900), 694},
+        // 90 % of 610 = 549 + 60 % of 260 = 156.
+        {"90 and 60 %", ComputeRedukovanyZaklad09, {5, 2009}, rzKc(1000), 705},
+        // 90 % of 100.0001 = 90.00009, up to 90.0001, up to 91 crowns.
+        {"raised to a crown", ComputeRedukovanyZaklad09, {5, 2009}, 1000001, 91},
+        // 495 + 60 % of 107 = 559.20, up to 560.
+        {"2008 sickness", ComputeRedukovanyZaklad09, {5, 2008}, rzKc(657), 560},
+        // 711.90 + 60 % of 209 = 125.40: 837.30, up to 838.
+        {"three thresholds 90", ComputeRedukovanyDenniZaklad90, {5, 2010}, rzKc(1000), 838},
+        // 791 + 125.40 = 916.40, up to 917.
+        {"three thresholds 100", ComputeRedukovanyDenniZaklad100, {5, 2010}, rzKc(1000), 917},
+        // 707.40 + 60 % of 392 = 235.20 + 30 % of 1178 = 353.40: 1296.00.
+        {"above D3", ComputeRedukovanyDenniZaklad90, {5, 2009}, rzKc(3000), 1296},
         {"no thresholds before 2009", ComputeRedukovanyDenniZaklad90, {5, 2008}, rzKc(1000), 0},
         {"unreduced", GetNeredukovanyDenniZaklad, {5, 2008}, 1234567, 1234567},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popis);
-        EXPECT_EQ(c.funkce(c.obdobi, c.zaklad), c.halere);
+        EXPECT_EQ(c.funkce(c.obdobi, c.zaklad), c.koruny);
     }
 }
 
-TEST(RedukovaneZakladyTest, DailyBenefitRoundsOnlyTheBenefit)
+TEST(RedukovaneZakladyTest, DailyBenefitFromTheWholeCrownBase)
 {
     const CAoObdobi p2008(5, 2008);
-    // 559.20 x 60 / 66 / 72 % = 335.52, 369.07, 402.62; a base rounded to 560 would give 404.
+    // The reduced base 560 x 60 / 66 / 72 % = 336, 369.60, 403.20: up to 336, 370, 404.
     EXPECT_EQ(ComputeDavkaZRedukovaneho09(p2008, rzKc(657), 6000), 336);
     EXPECT_EQ(ComputeDavkaZRedukovaneho09(p2008, rzKc(657), 6600), 370);
-    EXPECT_EQ(ComputeDavkaZRedukovaneho09(p2008, rzKc(657), 7200), 403);
+    EXPECT_EQ(ComputeDavkaZRedukovaneho09(p2008, rzKc(657), 7200), 404);
+    // 705 x 60 % = 423.
     EXPECT_EQ(ComputeDavkaZRedukovaneho09(CAoObdobi(5, 2009), rzKc(1000), 6000), 423);
     EXPECT_EQ(ComputeDavkaZRedukovaneho09(CAoObdobi(5, 2009), rzKc(1000), 0), 0);
+    // 640 x 69 % = 441.60, up to 442.
     EXPECT_EQ(ComputeDavkaZRedukovaneho(p2008, rzKc(700), 6900), 442);
     EXPECT_EQ(ComputeDavkaZRedukovaneho(p2008, rzKc(700), -1), 0);
 
     // The maternity benefit's base is reduced with 100 % up to the first threshold: in 2010 a
-    // base of 1000 gives 916.40 crowns, 70 % of it 641.48.
+    // base of 1000 gives 917 crowns, 70 % of it 641.90, up to 642.
     const CAoObdobi p2010(5, 2010);
     EXPECT_EQ(ComputeDavkaZDennihoZakladu(p2010, rzKc(1000), 7000), 642);
     EXPECT_EQ(ComputeDavkaZDennihoZakladu(CAoObdobi(5, 2008), rzKc(1000), 7000), 0);

@@ -105,7 +105,7 @@ protected:
     };
 
     // The two benefit parts 1 and 2 of code 2400 in relation 1: the reduced daily base of the
-    // first (hundredths of a crown), and the daily benefit and the amount of each.
+    // first (whole crowns), and the daily benefit and the amount of each.
     static void overDavky(const CBoPracMes& m, qint64 zaklad, Davka prvni, Davka druha)
     {
         const CBoNeprS* casti[] = {nepr(m, 2400, 1), nepr(m, 2400, 2)};
@@ -442,12 +442,12 @@ TEST_F(CelyMesicZadaniTest, ASicknessItemOfNoCaseIsSplitOnce)
 // Friday 14 November with assessable daily earnings of 611 Kč; the employer pays the benefit
 // (the clerk clears "not paid by the employer"). From autumn 2008: 25 % for the first 3 days,
 // 60 % from the 4th. From 2008 the daily base counts at 90 % up to the first limit 550 Kč and
-// at 60 % up to the second, 790 Kč, keeping its hundredths: 495 + 61 x 0.6 = 531.60. 25 % =
-// 132.90, up to 133, x 3 = 399; 60 % = 318.96, up to 319, x 9 (6 to 14 November) = 2 871;
+// at 60 % up to the second, 790 Kč: 495 + 61 x 0.6 = 531.60, up to 532 whole crowns. 25 % =
+// 133, x 3 = 399; 60 % = 319.20, up to 320, x 9 (6 to 14 November) = 2 880;
 // neither taxed nor insured. The wage: fund 20 days, 10 of them sick: 20 000 x 10 / 20 =
 // 10 000. 2008: social 8 % = 800, employer 26 % = 2 600; health 13.5 % = 1 350, the employee
 // 450, the employer 900. Super-gross 10 000 + 2 600 + 900 = 13 500, advance 15 % = 2 025,
-// covered by the relief 2 070. Net 10 000 - 800 - 450 + 3 270 = 12 020.
+// covered by the relief 2 070. Net 10 000 - 800 - 450 + 3 279 = 12 029.
 TEST_F(CelyMesicZadaniTest, OlderRulesSicknessEnteredInNovember2008)
 {
     CBoMzdyStroj& s = spocitej(11, 2008, {Pomer{}}, [](CBoMzdyStroj&) {
@@ -463,13 +463,13 @@ TEST_F(CelyMesicZadaniTest, OlderRulesSicknessEnteredInNovember2008)
     ASSERT_NE(nepr(m, 2400, 2), nullptr);
     EXPECT_EQ(nepr(m, 2400, 1)->sazba, 2500);
     EXPECT_EQ(nepr(m, 2400, 2)->sazba, 6000);
-    overDavky(m, 53160, {133, 399}, {319, 2871});
+    overDavky(m, 532, {133, 399}, {320, 2880});
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 10000);
     EXPECT_EQ(hodnota(m, 3004), 10000);
     EXPECT_EQ(hodnota(m, 3016), 800);
     EXPECT_EQ(hodnota(m, 3025), 450);
     EXPECT_EQ(hodnota(m, 3008), 2025);
-    EXPECT_EQ(hodnota(m, 5099), 12020);
+    EXPECT_EQ(hodnota(m, 5099), 12029);
     EXPECT_EQ(m.FindPolozka6006()->hodnota, 2600);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 900);
 }
@@ -636,8 +636,8 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2010OverEasterMonday)
 // to the 30th day (4 to 30 January), 66 % from the 31st to the 60th (31 January to 29 February:
 // 1 + 29 days, 2008 being a leap year) and 72 % from the 61st, 1 March, on. March pays 1 to 10
 // March at 72 %: the daily base counts at 90 % up to the first limit of 2008, 550 Kč, and at 60
-// % up to the second, 790 Kč: 495 + 61 x 0.6 = 531.60; 72 % = 382.752, up to 383 Kč a calendar
-// day; 10 days = 3 830 Kč.
+// % up to the second, 790 Kč: 495 + 61 x 0.6 = 531.60, up to 532; 72 % = 383.04, up to 384 Kč
+// a calendar day; 10 days = 3 840 Kč.
 TEST_F(CelyMesicZadaniTest, OlderRulesSicknessKeepsItsDayCountIntoItsThirdMonth)
 {
     CBoMzdyStroj& s = nemocPoMesicich(
@@ -653,8 +653,8 @@ TEST_F(CelyMesicZadaniTest, OlderRulesSicknessKeepsItsDayCountIntoItsThirdMonth)
          {{InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}}});
     const CBoNeprS* brezen = nepr(s.m_mesic, 2400, 1);
     ASSERT_NE(brezen, nullptr);
-    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*brezen), 383);
-    EXPECT_EQ(brezen->hodnota, 3830);
+    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*brezen), 384);
+    EXPECT_EQ(brezen->hodnota, 3840);
 }
 
 // February 2009 of a sickness under the older rules from Monday 15 December 2008 to Friday 20
@@ -664,8 +664,8 @@ TEST_F(CelyMesicZadaniTest, OlderRulesSicknessKeepsItsDayCountIntoItsThirdMonth)
 // January), 66 % for days 31 to 60 (14 January to 12 February), 72 % from day 61 (13 February).
 // The incapacity began before 2009, so its benefit stays under the older rules, whose reduced
 // daily base counts at 90 % up to the first limit of 2009, 610 Kč, and at 60 % up to the
-// second, 870 Kč, keeping its hundredths: 549.00 + 1 x 0.6 = 549.60. Daily benefit 66 % =
-// 362.736, up to 363, x 12 (1 to 12 February) = 4 356; 72 % = 395.712, up to 396, x 8 (13 to
+// second, 870 Kč: 549.00 + 1 x 0.6 = 549.60, up to 550. Daily benefit 66 % = 363, x 12 (1 to
+// 12 February) = 4 356; 72 % = 396, x 8 (13 to
 // 20 February) = 3 168; 7 524 in all, neither taxed nor insured. The wage: fund 20 days, 15 of
 // them sick: 20 000 x 5 / 20 = 5 000. Social 325, employer 1 250; health 675 (the minimum base
 // leaves out the 20 days of sickness: 8 000 x 8 / 28 = 2 285.71 lies below the wage), the
@@ -689,7 +689,7 @@ TEST_F(CelyMesicZadaniTest, OlderRulesBenefitsOfFebruary2009)
                           {InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 0x0800, 7200}}},
                         0x0800);
     CBoPracMes& m = s.m_mesic;
-    overDavky(m, 54960, {363, 4356}, {396, 3168});
+    overDavky(m, 550, {363, 4356}, {396, 3168});
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 5000);
     EXPECT_EQ(hodnota(m, 3016), 325);
     EXPECT_EQ(hodnota(m, 3025), 225);

@@ -309,8 +309,8 @@ TEST(PrumeryMzdaSazbaTest, FixedValue)
     EXPECT_EQ(mes.GetMzdaSazba()->informace, 0x0084);
 }
 
-// The daily base is reduced by the thresholds of the year of the item's first day and keeps
-// its hundredths; only the daily amount is rounded up to whole crowns.
+// The daily base is reduced by the thresholds of the year of the item's first day and rounded
+// up to whole crowns; the daily amount from it is rounded up to whole crowns again.
 TEST(PrumeryNahradyTest, DailyBaseReducedByTheThresholdsOfTheYear)
 {
     struct Pripad
@@ -322,16 +322,16 @@ TEST(PrumeryNahradyTest, DailyBaseReducedByTheThresholdsOfTheYear)
         qint64 redukovany;
     };
     const Pripad pripady[] = {
-        // 786 x 0.9 + 392 x 0.6 + 322 x 0.3 = 1 039.20
-        {2009, 1500, 0, true, 10392000},
-        // 786 + 392 x 0.6 + 322 x 0.3 = 1 117.80
-        {2009, 1500, 0, false, 11178000},
-        // 2010: 791 x 0.9 + 395 x 0.6 + 314 x 0.3 = 1 043.10
-        {2010, 1500, 0, true, 10431000},
-        // 707.40 + 214.5555 x 0.6 = 836.1333, up to the hundredth 836.14
-        {2009, 1000, 5555, true, 8361400},
-        // above the third threshold of 2010: 711.90 + 237.00 + 355.50
-        {2010, 5000, 0, true, 13044000},
+        // 786 x 0.9 + 392 x 0.6 + 322 x 0.3 = 1 039.20, up to 1 040
+        {2009, 1500, 0, true, 1040},
+        // 786 + 392 x 0.6 + 322 x 0.3 = 1 117.80, up to 1 118
+        {2009, 1500, 0, false, 1118},
+        // 2010: 791 x 0.9 + 395 x 0.6 + 314 x 0.3 = 1 043.10, up to 1 044
+        {2010, 1500, 0, true, 1044},
+        // 707.40 + 214.5555 x 0.6 = 836.1333, up to 837
+        {2009, 1000, 5555, true, 837},
+        // above the third threshold of 2010: 711.90 + 237.00 + 355.50 = 1 304.40, up to 1 305
+        {2010, 5000, 0, true, 1305},
         // no thresholds before 2009
         {2008, 1500, 0, true, 0},
     };
@@ -349,8 +349,8 @@ TEST(PrumeryNahradyTest, DailyBaseReducedByTheThresholdsOfTheYear)
     EXPECT_EQ(CBoPomerMes::GetDenniZaklad(bez), -1);
     EXPECT_EQ(CBoPomerMes::GetRedukovanyDenniZaklad(bez), -1);
 
-    // 60 % of 836.14 is 501.684, rounded up per day to 502: three days give 1 506 (a base cut
-    // to whole crowns first would give 3 x 503).
+    // 60 % of the whole-crown base 837 is 502.20, rounded up per day to 503: three days give
+    // 1 509 (a base kept at 836.14 would give 3 x 502).
     CBoPomerMes mes;
     CBoNeprS x;
     x.zacatek = InitDatum(2009, 3, 2);
@@ -359,7 +359,7 @@ TEST(PrumeryNahradyTest, DailyBaseReducedByTheThresholdsOfTheYear)
     x.informace = 0x0800;
     x.sazba = 6000;
     x.pocjed = (3 << 16) | 1440;
-    EXPECT_EQ(mes.GetNahradaDnuRedukovana(x, false), 1506);
+    EXPECT_EQ(mes.GetNahradaDnuRedukovana(x, false), 1509);
     // Without reduction, the same three days at 60 % of 1 000.5555 (600.3333 up to 601).
     x.prac_dny = 3;
     EXPECT_EQ(mes.GetNahradaDnu(x, false), 1803);
@@ -882,10 +882,10 @@ TEST_F(PrumeryNahradyPNTest, ReducedSalaryFromTheMonthsSalaryBase)
 }
 
 // A municipal representative (law code 9) with the daily base 1 000.5555 given on the item:
-// 60 % of the base reduced 90/60/30 by the thresholds of 2009 (836.14) is 502 a day, the full
-// daily amount (914.74 up to 915) 2 745 for three days. Paid from the own rate of 900 a day,
-// the excess of 2 700 over 1 506 (1 194) is an insured item 2623; the base is written back to the
-// hundredth.
+// the base reduced 90/60/30 by the thresholds of 2009 (707.40 + 60 % of 214.5555 = 836.1333) is
+// 837 whole crowns, 60 % of it 502.20, up to 503 a day, 1 509 for three days; the full daily
+// amount (914.74 up to 915) 2 745. Paid from the own rate of 900 a day, the excess of 2 700 over
+// 1 509 (1 191) is an insured item 2623; the base is written back to the hundredth.
 TEST_F(PrumeryNahradyPNTest, RepresentativesReducedDailyBase)
 {
     m_pomer.plzak_kod = 9;
@@ -896,7 +896,7 @@ TEST_F(PrumeryNahradyPNTest, RepresentativesReducedDailyBase)
     x.proc_kratit = 10000;
     x.doklad_cislo = 1;
     m_mes.RozdelNahradyDanPoj(m_brezen, 1.0);
-    EXPECT_EQ(x.hodnota, 1506);
+    EXPECT_EQ(x.hodnota, 1509);
     EXPECT_EQ(x.zapvyd, 1000);
     EXPECT_EQ(x.zapdes, 5500);
     EXPECT_TRUE(pojistene().empty());
@@ -905,11 +905,11 @@ TEST_F(PrumeryNahradyPNTest, RepresentativesReducedDailyBase)
     x.sazba_hod = 90000;
     x.zapdes = 5555;
     m_mes.RozdelNahradyDanPoj(m_brezen, 1.0);
-    EXPECT_EQ(x.hodnota, 1506);
+    EXPECT_EQ(x.hodnota, 1509);
     const auto items = pojistene();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->kod, 2623);
-    EXPECT_EQ(items[0]->hodnota, 1194);
+    EXPECT_EQ(items[0]->hodnota, 1191);
 }
 
 // Earnings taken back in the reference period with the minimum-wage floor switched off give

@@ -361,7 +361,7 @@ TEST_F(SpoctiPomerTest, ObstacleTopUpToMinimumWage)
 }
 
 // Daily benefits of the older rules by the statutory thresholds: 2008 550 / 790 (100 %, 60 %),
-// the 2009 rule 610 / 870 (90 %, 60 %). The reduction keeps its hundredths.
+// the 2009 rule 610 / 870 (90 %, 60 %). The reduced base is rounded up to whole crowns.
 TEST_F(SpoctiPomerTest, DailyBenefitByTheThresholds)
 {
     struct Pripad
@@ -373,13 +373,13 @@ TEST_F(SpoctiPomerTest, DailyBenefitByTheThresholds)
         qint64 redukovany;
         qint32 davka;
     } pripady[] = {
-        // 550 + 60 % of 240 = 694,00; 60 % = 416,40.
-        {InitDatum(2008, 3, 10), 1000'0000, 0, 6000, 69400, 417},
-        // 90 % of 610 + 60 % of 2 = 550,20; 69 % = 379,638 (551 whole would give 381).
-        {InitDatum(2009, 3, 10), 612'0000, 0x0800, 6900, 55020, 380},
+        // 550 + 60 % of 240 = 694; 60 % = 416,40, up to 417.
+        {InitDatum(2008, 3, 10), 1000'0000, 0, 6000, 694, 417},
+        // 90 % of 610 + 60 % of 2 = 550,20, up to 551; 69 % = 380,19, up to 381.
+        {InitDatum(2009, 3, 10), 612'0000, 0x0800, 6900, 551, 381},
         // The daily base 611,01 enters as 612.
-        {InitDatum(2009, 3, 10), 611'0100, 0x0800, 6900, 55020, 380},
-        {InitDatum(2008, 3, 10), 1000'0000, 0, 0, 69400, 0},
+        {InitDatum(2009, 3, 10), 611'0100, 0x0800, 6900, 551, 381},
+        {InitDatum(2008, 3, 10), 1000'0000, 0, 0, 694, 0},
     };
     for (const Pripad& p : pripady) {
         CBoNeprS n;
