@@ -157,6 +157,9 @@ class ZadostONemocenske : public BehZdroje<NemocnyFixture>
 {
 protected:
     static constexpr const char* kTabulka = "ZSEST_ZAD_NEM";
+    // Each claim is written as it is made: a Storno keeps those of the run before it, so the
+    // earlier run's rows are told apart by a mark in this column.
+    static constexpr const char* kZnacka = "trideni";
     void pripravit()
     {
         m_kodLst = 83;
@@ -199,13 +202,26 @@ TYPED_TEST(ZrusenyBehZdroje, LeavesNoRowsOfTheEarlierRun)
 {
     ASSERT_NO_FATAL_FAILURE(this->pripravit());
     this->spustitBeh(nullptr);
-    ASSERT_GT(this->radku(), 0);
+    const qint32 celkem = this->radku();
+    ASSERT_GT(celkem, 0);
+    if constexpr (requires { TypeParam::kZnacka; })
+        this->sql(QStringLiteral("UPDATE %1 SET %2='dřívější'")
+                      .arg(QLatin1String(TypeParam::kTabulka), QLatin1String(TypeParam::kZnacka)));
     // The clerk's Storno at the walk's first look.
     QStringList zaznam;
     ZaznamZruseni storno(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
     this->spustitBeh(&storno);
     ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel")));
-    EXPECT_EQ(this->radku(), 0);
+    if constexpr (requires { TypeParam::kZnacka; }) {
+        EXPECT_LE(this->radku(), celkem);
+        EXPECT_EQ(this->value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2='dřívější'")
+                                  .arg(QLatin1String(TypeParam::kTabulka),
+                                       QLatin1String(TypeParam::kZnacka)))
+                      .toInt(),
+                  0);
+    } else {
+        EXPECT_EQ(this->radku(), 0);
+    }
 }
 
 // The annual tax computations of a run stopped after its first employee: the earlier run's
