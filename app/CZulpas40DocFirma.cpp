@@ -54,6 +54,13 @@ bool CZulpas40Doc::UlozitNovehoPracovnika()
         NacistVyber();
         return true;
     }
+    // A relation entered now that began in an earlier month lacks its working time and the
+    // assignments there: they are carried back from this month (from the relation the
+    // working-time step worked on, else the first) before the employee is stored.
+    const qint16 krokPomer = stroj.GetKrokPomer();
+    stroj.FillMinuleUvazky(stroj.m_mesic.GetObdobi(), krokPomer > 0
+                                                          ? stroj.FindPomer(quint16(krokPomer))
+                                                          : stroj.m_pomery.begin());
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
     if (!stroj.SavePracovnik())
         return false;

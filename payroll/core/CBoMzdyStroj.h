@@ -215,6 +215,9 @@ public:
     bool m_zuzeneOtevreni = false;
     bool m_jenPolozkyMesicuCteni = false;
     bool m_jenPolozkyMesicu = false;
+    // While a conversion walks the past months, saves write nothing; the months are read
+    // and computed as ever.
+    bool m_jenNacitat = false;
     CAoPracovnik m_pracovnik;
     CAoPracovnik m_pracovnikRef;
     CAoPerson m_person;
@@ -1522,8 +1525,13 @@ public:
     // daily assessment base (6003) mark it as their own (0x0100 | 0x0800).
     void Konverze600();
     // 6.04: the statistical absence pair of every month of the 12-month window goes into the
-    // relations' month counters; the relations are saved here.
+    // relations' month counters; the relations alone are saved here.
     void Konverze604();
+    // The relation records written against their reference copy, in one transaction; then the
+    // reference copies of the relations, of the record lists the walk of the past months
+    // reads (with the taxable-income rows when `prijmyMes`) and of the current month are taken
+    // anew. The master record, person, addresses and bank connections keep theirs.
+    void UlozPomeryKonverze(bool prijmyMes);
     // 8.02: a relation without previous employment gets one period from its start.
     void Konverze802();
     // 7.00, first run: the relation records' codes and flag words in the layout of 7.00, the

@@ -16,7 +16,9 @@
 #include "payroll/rules/DruhPomeruKody.h"
 #include "payroll/rules/VymZakladStat.h"
 
+#include <QScopeGuard>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -48,6 +50,12 @@ void CBoMzdyStroj::ProjdiMinuleMesice(
     const CAoObdobi aktualni = kontext.GetAktualniObdobi();
     while (od.IsBefore(aktualni) && !kontext.IsObdobiDostupne(od))
         od.Next();
+    // What the walk changes is saved by the step after it, and only what that step names.
+    const bool jenNacitat = std::exchange(m_jenNacitat, true);
+    const auto konec = qScopeGuard([&] {
+        ClearMinuleMesice();
+        m_jenNacitat = jenNacitat;
+    });
     for (CAoObdobi q = od; q.IsBefore(aktualni); q.Next()) {
         SetMinuleObdobi(q, true, 0);
         for (CBoPomerMes& pm : m_minulyMesic.m_pomery) {
@@ -56,7 +64,6 @@ void CBoMzdyStroj::ProjdiMinuleMesice(
                 krok(pm, *pomer, q);
         }
     }
-    ClearMinuleMesice();
 }
 
 // Every month from `od` to the current one computed again, the changes of each carried into
@@ -101,7 +108,7 @@ void CBoMzdyStroj::Konverze604()
             pm.GetStatNepritDvojice(radek.mzvd_kratitnh, radek.mzvp_kratitnh, q, false);
         });
     });
-    SavePracovnik();
+    UlozPomeryKonverze(false);
 }
 
 void CBoMzdyStroj::Konverze802()
@@ -137,6 +144,10 @@ void CBoMzdyStroj::Konverze900Prvni()
 
 void CBoMzdyStroj::Konverze902()
 {
+    // Every month of the data is made the period in use once, as stored, before the current
+    // month is recoded.
+    ProjdiMinuleMesice(GetKontext().GetObdobiDatZacatek(),
+                       [](CBoPomerMes&, CAoPracPomerS&, const CAoObdobi&) {});
     const CAoObdobi duben(4, 2009);
     if (m_mesic.GetObdobi().rok >= 2009 && !m_mesic.GetObdobi().IsBefore(duben)) {
         for (CBoPomerMes& pm : m_mesic.m_pomery) {
@@ -167,7 +178,7 @@ void CBoMzdyStroj::Konverze906()
                                                  konvSumaPocjed(pm.m_vysledky, 3024) +
                                                  konvSumaPocjed(pm.m_vysledky, 3027)));
                        });
-    SavePracovnik();
+    UlozPomeryKonverze(true);
     ComputeMzda();
 }
 

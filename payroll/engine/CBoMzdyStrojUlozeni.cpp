@@ -310,6 +310,20 @@ void ulozeniOveritHodnoty(const CAoPracovnik& pracovnik, const CAoObdobi& mesic,
     }
 }
 
+// Relations inserted, written against their reference copy (each with its own lists) and
+// deleted.
+void ulozeniPomery(CDaoZulpasDataPrihlaseni& data, qint32 firma, qint32 id,
+                   const CBoMzdyStroj::Pomery& pomery, const CBoMzdyStroj::Pomery& ref)
+{
+    UlozeniPomeru zapis(data, firma, id);
+    ulozeniRozdil(
+        pomery, ref, [](const CAoPracPomerS& p) { return p.cislo_pp; },
+        [](const CAoPracPomerS&, const CAoPracPomerS&) { return false; },
+        [&](const CAoPracPomerS& p) { p.Vlozit(zapis); },
+        [&](const CAoPracPomerS& p, const CAoPracPomerS& r) { p.Ulozit(r, zapis); },
+        [&](const CAoPracPomerS& r) { r.Smazat(zapis); });
+}
+
 } // namespace
 
 void CBoMzdyStroj::SaveNovyPredMes(const CAoObdobi& obdobi, PomerPos pomer)
@@ -347,6 +361,36 @@ void CBoMzdyStroj::CopyReference()
     m_danRokyRef = m_danRoky;
     m_prijmyMesRef = m_prijmyMes;
     m_prijmySSPRef = m_prijmySSP;
+    m_mesicRef.AssignPrevazane(m_mesic, m_pomeryRef);
+}
+
+void CBoMzdyStroj::UlozPomeryKonverze(bool prijmyMes)
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    const CBoCasovyStav* stav = FindCasovyStav();
+    if (!stav || !kontext || kontext->IsJenProCteni() || m_jenProCteni || m_pracovnikId <= 0)
+        return;
+    CDaoZulpasDataPrihlaseni& data = *kontext->GetData<CDaoZulpasDataPrihlaseni>();
+    try {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        ulozeniPomery(data, stav->GetFirma(), m_pracovnikId, m_pomery, m_pomeryRef);
+        scope.Commit();
+    } catch (const CDaoException& odmitnuti) {
+        // A refused write is shown and the rows stay as stored; the job goes on.
+        if (!odmitnuti.IsRefusedWrite())
+            throw;
+        ReportDaoError(odmitnuti);
+        return;
+    }
+    m_pomeryRef = m_pomery;
+    m_pracNepritRef = m_pracNeprit;
+    m_hlaseniRef = m_hlaseni;
+    m_danRokyRef = m_danRoky;
+    if (prijmyMes)
+        m_prijmyMesRef = m_prijmyMes;
+    m_prijmySSPRef = m_prijmySSP;
+    m_pojistiteleRef = m_pojistitele;
+    m_rodinaRef = m_rodina;
     m_mesicRef.AssignPrevazane(m_mesic, m_pomeryRef);
 }
 
@@ -389,7 +433,8 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
     Q_UNUSED(bezPredUlozeni);
     CBoCasovyStav* stav = FindCasovyStav();
     const CBoMesicKontext* kontext = FindKontext();
-    if (!stav || !kontext || kontext->IsJenProCteni() || m_jenProCteni || m_pracovnikId == 0 ||
+    if (!stav || !kontext || kontext->IsJenProCteni() || m_jenProCteni || m_jenNacitat ||
+        m_pracovnikId == 0 ||
         (m_stav != kStavHotovo && m_stav != kStavPruvodceHotovo && m_stav != kStavPruvodceHotovo2))
         return false;
 
@@ -508,13 +553,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
                 data.InsertOsdata(firma, id, m_person);
         }
 
-        UlozeniPomeru pomery(data, firma, id);
-        ulozeniRozdil(
-            m_pomery, m_pomeryRef, [](const CAoPracPomerS& p) { return p.cislo_pp; },
-            [](const CAoPracPomerS&, const CAoPracPomerS&) { return false; },
-            [&](const CAoPracPomerS& p) { p.Vlozit(pomery); },
-            [&](const CAoPracPomerS& p, const CAoPracPomerS& r) { p.Ulozit(r, pomery); },
-            [&](const CAoPracPomerS& r) { r.Smazat(pomery); });
+        ulozeniPomery(data, firma, id, m_pomery, m_pomeryRef);
         ulozeniRozdil(
             m_hlaseni, m_hlaseniRef,
             [](const CAoHlaseniZPS& h) { return std::pair(h.mesic, h.cislo); },

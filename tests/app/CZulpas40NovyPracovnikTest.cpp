@@ -12,6 +12,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
+#include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
@@ -24,6 +25,7 @@
 #include "forms/CUiKZpvyplFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/SettingsStore.h"
@@ -620,6 +622,36 @@ TEST_F(NovyPracovnikMeziUzaverkamiTest, TheClerkWorksOnHerInHerMonthUntilHeLeave
         EXPECT_EQ(mzdy.OpenPracovnik(id, jenProCteni), CBoMzdyStroj::kChybaObdobi);
         ocekavatLeden();
     }
+}
+
+// Her relation began on 4 January, a month before the month she is entered in: storing her
+// carries February's working time and assignments into January, which lacks them. Opened
+// again, February holds them as January's corrections, with February's own values.
+TEST_F(NovyPracovnikMeziUzaverkamiTest, HerJanuaryTakesTheWorkingTimeOfFebruary)
+{
+    ASSERT_NO_FATAL_FAILURE(ulozitVUnoru());
+    ASSERT_NO_FATAL_FAILURE(otevritJanu());
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+    ASSERT_EQ(stroj.m_mesic.GetObdobi(), kUnor);
+    CBoPomerMes* pomer = stroj.m_mesic.FindPomer(1);
+    ASSERT_NE(pomer, nullptr);
+    const CBoMzdaS* unor = pomer->FindPolozka(0, 6000, 1);
+    ASSERT_NE(unor, nullptr);
+    int uvazkyLedna = 0;
+    for (const CBoMzdaS& p : pomer->m_polozky)
+        if (p.kod == 6000 && p.odkud == 1) {
+            ++uvazkyLedna;
+            EXPECT_EQ(p.hodnota, unor->hodnota);
+            EXPECT_EQ(p.pocjed, unor->pocjed);
+        }
+    EXPECT_EQ(uvazkyLedna, 1);
+    int utvaryLedna = 0;
+    for (const CBoMzdaS& p : stroj.m_mesic.m_zarazeni)
+        if (p.kod == 6100 && p.odkud == 1) {
+            ++utvaryLedna;
+            EXPECT_EQ(p.sazba, stroj.m_mesic.GetUtvar());
+        }
+    EXPECT_EQ(utvaryLedna, 1);
 }
 
 // A report made from her screens while she was open is made for the firm's January: the

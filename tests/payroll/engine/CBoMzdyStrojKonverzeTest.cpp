@@ -278,6 +278,35 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfSixFourClearsTheAbsencePairOfTheWindows
         0);
 }
 
+// An employee carried over from a data set last computed in December 1999, a month this
+// program no longer computes, cannot be saved whole; the fix still writes its relations'
+// counters, and only them: the period of the master record stays as stored.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfSixFourWritesTheRelationsAloneOfAnEmployeeNotSavedWhole)
+{
+    CBoMzdyStroj& s = spocitej(2, 2010, 20000);
+    vyuctuj(s, 2, 2010);
+    const qint32 id = s.GetPracovnikId();
+    const quint16 leden = GetObdobiKod(CAoObdobi(1, 2010));
+    CAoPomerSumS radek(leden);
+    radek.mzvd_kratitnh = 5;
+    radek.rokh_odpracov = 9600;
+    pomer(s).sumRadky[leden] = radek;
+    ASSERT_TRUE(s.SavePracovnik());
+    s.m_pracovnik.pocitane_obdobi = CAoObdobi(12, 1999);
+    s.m_pracovnikRef.pocitane_obdobi = CAoObdobi(12, 1999);
+    s.Konverze604();
+    // The employee's own save at the start of the fix is refused, and the clerk is told why.
+    ASSERT_EQ(m_handler.errors.size(), 1);
+    EXPECT_TRUE(m_handler.errors.front().errorText.contains(QStringLiteral("12/1999")));
+    m_handler.errors.clear();
+    const QString sloupec =
+        QStringLiteral("SELECT %1 FROM PPOMER_SUM WHERE pracovnik_id=%2 AND mesic=%3");
+    EXPECT_EQ(value(sloupec.arg("mzvd_kratitnh").arg(id).arg(leden)).toInt(), 0);
+    EXPECT_EQ(value(sloupec.arg("rokh_odpracov").arg(id).arg(leden)).toInt(), 9600);
+    // What the relations' save took as written is the next comparison's base.
+    EXPECT_EQ(s.m_pomeryRef.front().sumRadky[leden].mzvd_kratitnh, 0);
+}
+
 // January 2010 holds the taxable income 3004 (20 000, pocdal 500) and the employer's social
 // premium amount 3005 (3 000, centre 5). February corrects January's 3004 the old way: the
 // difference 1 000 in hodnota but pocdal as the new full value 700. March removes January's
