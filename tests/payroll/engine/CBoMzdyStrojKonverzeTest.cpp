@@ -307,6 +307,30 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfSixFourWritesTheRelationsAloneOfAnEmplo
     EXPECT_EQ(s.m_pomeryRef.front().sumRadky[leden].mzvd_kratitnh, 0);
 }
 
+// The fix of 9.06 stores the relation rows' contribution figures the same way: February 2010's
+// row, missing from a data set that predates the columns, is written for an employee whose whole
+// save is refused. The social base of February is the wage, 20 000, as item 3016 holds it.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFixOfNineSixWritesTheRelationsAloneOfAnEmployeeNotSavedWhole)
+{
+    CBoMzdyStroj& s = spocitej(2, 2010, 20000);
+    vyuctuj(s, 2, 2010);
+    const qint32 id = s.GetPracovnikId();
+    const quint16 unor = GetObdobiKod(CAoObdobi(2, 2010));
+    sql(QStringLiteral("DELETE FROM PPOMER_MES WHERE mesic=%1").arg(unor));
+    pomer(s).mesRadky.erase(unor);
+    s.m_pomeryRef.front().mesRadky.erase(unor);
+    s.m_pracovnik.pocitane_obdobi = CAoObdobi(12, 1999);
+    s.m_pracovnikRef.pocitane_obdobi = CAoObdobi(12, 1999);
+    s.Konverze906();
+    m_handler.errors.clear();
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT spoj_odvodzakl FROM PPOMER_MES WHERE pracovnik_id=%1 AND mesic=%2")
+                        .arg(id)
+                        .arg(unor))
+                  .toInt(),
+              20000);
+}
+
 // January 2010 holds the taxable income 3004 (20 000, pocdal 500) and the employer's social
 // premium amount 3005 (3 000, centre 5). February corrects January's 3004 the old way: the
 // difference 1 000 in hodnota but pocdal as the new full value 700. March removes January's
