@@ -443,8 +443,10 @@ TEST_F(SeznamyViewTest, HealthInsurerRowShowsTheInsurerChangedFromThisMonth)
         o.ico_kod = QString::fromUtf8(kod);
         o.nazev = QStringLiteral("Pojišťovna ") + o.ico_kod;
         o.zkratka = QString::fromUtf8(zkratka);
-        const qint32 id = CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
-            CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true, false, o, 0, CAoAdresa(), CAoBankSpojeni());
+        const qint32 id =
+            CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataFirma>()->InsertOrganizace(
+                CBoCasovyStav::ProgramovyStav()->GetFirmaId(), true, false, o, 0, CAoAdresa(),
+                CAoBankSpojeni());
         EXPECT_NE(id, 0);
         return id;
     };
