@@ -1,6 +1,7 @@
 #include "reports/stores/CDBSestavyRegistrCSSZ.h"
 
 #include "common/TextUtils.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/RadkyPomeru.h"
 #include "reports/stores/SestavyUloziste.h"
@@ -27,8 +28,14 @@ CDBSestavyRegistrCSSZ::~CDBSestavyRegistrCSSZ() = default;
 
 void CDBSestavyRegistrCSSZ::WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky)
 {
-    SestavyUloziste<VazbaRegistrCSSZ>(m_zaklad.GetRozsah())
-        .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
+    // The earlier rows go and the run's come in one transaction; a row the database refuses is
+    // shown and the other registrations are still written.
+    SestavyUloziste<VazbaRegistrCSSZ> registrace(m_zaklad.GetRozsah());
+    CDaoTransScopeGuard scope(registrace.GetTransScope());
+    registrace.Smazat(m_zaklad.Filtr(std::nullopt));
+    for (const CAoRegistrCSSZRadek& r : radky)
+        registrace.Vlozit(r);
+    scope.Commit();
 }
 
 void CDBSestavyRegistrCSSZ::OpenRegistrCSSZ()

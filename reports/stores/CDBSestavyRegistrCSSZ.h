@@ -18,8 +18,8 @@ public:
     explicit CDBSestavyRegistrCSSZ(CDBSestavy& rozsah);
     ~CDBSestavyRegistrCSSZ();
 
-    // Replaces the firm's and user's registrations by those of a run, in one transaction; a
-    // failed write leaves the previous rows and is passed on.
+    // Replaces the firm's and user's registrations by those of a run, in one transaction: a row
+    // the database refuses is shown and the others are written.
     void WriteRegistrCSSZ(const std::vector<CAoRegistrCSSZRadek>& radky);
     // The open of a run's table: the firm's and user's rows of an earlier run deleted, so
     // that a run that ends without its write (cancelled in its walk) leaves none for the print

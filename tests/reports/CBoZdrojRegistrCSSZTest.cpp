@@ -241,19 +241,19 @@ TEST_F(CBoZdrojRegistrCSSZTest, ACancelledOrUnknownChoiceRegistersNobody)
     }
 }
 
-TEST_F(CBoZdrojRegistrCSSZTest, AFailedRowLeavesThePreviousRunsRows)
+TEST_F(CBoZdrojRegistrCSSZTest, ARefusedRowIsShownAndTheOtherRegistrationsAreWritten)
 {
-    pojistenec({"Starý", "6001011234", InitDatum(2005, 1, 1)});
+    const qint32 stary = pojistenec({"Starý", "6001011234", InitDatum(2005, 1, 1)});
     const qint32 novy = pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
-    spustitRegistr(nullptr);
-    ASSERT_EQ(klice().size(), 2u);
-    // The second run cannot write the second registration: it fails as a whole, and the
-    // register keeps the first run's rows rather than half of the second's.
+    // The database refuses the second registration: the refusal is shown, the run goes on and
+    // the first employee's registration is written.
     sql(QStringLiteral("CREATE TRIGGER registr_odmitnout BEFORE INSERT ON ZSEST_REGISTRCSSZ WHEN "
                        "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
             .arg(novy));
-    EXPECT_THROW(spustitRegistr(nullptr), CDaoException);
-    EXPECT_EQ(klice().size(), 2u);
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustitRegistr(nullptr));
+    EXPECT_FALSE(m_handler.errors.empty());
+    EXPECT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{stary, 1}}));
     m_handler.errors.clear();
 }
 
