@@ -102,6 +102,9 @@ private:
     CAoObdobi m_obdobi;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyPrehlSocp> m_uloziste;
+    // The run's rows, written together when the run ends: the table was emptied when the source
+    // opened, and an overview stopped or failed midway would otherwise leave some employees'
+    // rows that the print and the export later take for the firm's whole month.
     std::vector<PrehlSocpZapis> m_radky;
 };
 
