@@ -55,6 +55,9 @@ private:
     CAoSlevaSPRadek m_radek;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavySlevaSP> m_uloziste;
+    // The run's rows, written together when the run ends: the list of the discounts goes with the
+    // premium overview, and one stopped or failed midway would otherwise leave some employees'
+    // rows that the print and the export later take for the firm's whole month.
     std::vector<CDBSestavySlevaSP::SlevaSPZapis> m_radky;
 };
 
