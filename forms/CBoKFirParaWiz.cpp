@@ -122,6 +122,8 @@ int CBoKFirParaWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
+    // The fields' own checks cover what the clerk types; a share of a shift outside 0 to 100 %
+    // (which no field checks) would never count a shift as worked, or count every one.
     for (double procento :
          {m_procNahrSv, m_procPrekOrg, m_procKooper, m_procPlFksp, m_procDalsiP, m_smenaProcent})
         if (!firParaJeProcento(procento))
