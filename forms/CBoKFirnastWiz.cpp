@@ -129,14 +129,14 @@ void CBoKFirnastWiz::VypniObracenouUcetni()
          pozice = katalog.FindDalsiPopis(std::next(pozice), kPrvniKod, kPosledniKod, kod))
         kody.push_back(kod);
     try {
-        // All or nothing, so that a failure leaves no half-switched chart of postings.
-        ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
-            for (quint16 k : kody) {
+        // Each component in a transaction of its own: a refused row stops the walk with the
+        // components before it switched off and stored, and the clerk can run it again.
+        for (quint16 k : kody)
+            ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
                 katalog.SetInformace20(k, false);
                 data.SetPopisSlozkaInformace(k, firma, katalog.GetInformace(k));
-            }
-            return true;
-        });
+                return true;
+            });
     } catch (...) {
         reloadKatalog();
         throw;

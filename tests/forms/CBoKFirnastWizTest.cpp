@@ -96,6 +96,24 @@ TEST_F(FirnastTest, ReversedSignPostingIsSwitchedOffInTheRangeOnly)
     EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().IsInformace20(2210));
 }
 
+// The database refuses the row of 2210: 1100, before it in code order, is switched off and
+// stored; 2210 keeps its bit, and the catalogue holds what stays stored.
+TEST_F(FirnastTest, ARefusedComponentKeepsTheOnesSwitchedOffBeforeIt)
+{
+    Exec("UPDATE POPIS_SLOZKA_H SET informace = informace | 32 WHERE psloz_kod IN (1100, 2210)");
+    nactiKatalog();
+    const qint64 pred1100 = sloupec("informace", 1100);
+    Exec("CREATE TRIGGER firnast_odmitnout BEFORE UPDATE ON POPIS_SLOZKA_H WHEN OLD.psloz_kod = "
+         "2210 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CBoKFirnastWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
+    EXPECT_ANY_THROW(wiz.VypniObracenouUcetni());
+    EXPECT_EQ(sloupec("informace", 1100), pred1100 & ~0x20);
+    EXPECT_EQ(sloupec("informace", 2210) & 0x20, 0x20);
+    const CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
+    EXPECT_FALSE(katalog.IsInformace20(1100));
+    EXPECT_TRUE(katalog.IsInformace20(2210));
+}
+
 TEST_F(FirnastTest, RestoreOfTheBuiltInSettingsKeepsTheFirmsOwnBits)
 {
     const qint64 kategor = sloupec("infkategor", 1100);
