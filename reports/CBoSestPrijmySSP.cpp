@@ -165,9 +165,10 @@ int CBoSestPrijmySSP::DrawPotvrzeni(CAoSestStrana& s, int r, int k,
     QString jmeno;
     QString telefon;
     FormatKontakt(jmeno, telefon, false);
+    // A confirmation printed again later keeps the date it was made on.
     QString datum = GetSubString(Param().lst_param, 1, QLatin1Char('\n'));
     if (datum.isEmpty())
-        datum = FormatDatum(GetCasTisku());
+        datum = FormatDatum(GetDatumVytvoreniDate());
     s.TextLeftRes(0, prijY(r), 1421);
     s.TextLeft(300, prijY(r), jmeno);
     s.TextRight(kPrijSirka, prijY(r), QStringLiteral("Datum : ") + datum);

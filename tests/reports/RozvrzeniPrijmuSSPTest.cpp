@@ -147,6 +147,22 @@ TEST_F(RozvrzeniPrijmuSSPTest, TheConfirmationForTheStateSocialSupport)
     EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
 }
 
+// Without a date in the definition the confirmation bears the day the report was made (13
+// April 2010, in the program's date form " 4" for April), also when it is printed on another
+// day.
+TEST_F(RozvrzeniPrijmuSSPTest, WithoutADateTheConfirmationBearsTheDayOfTheReport)
+{
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojePrijmySSP(tovarna, nullptr);
+    spustit(48, CBoZdrojPrijmySSPmes::kKodData, QString(), tovarna);
+    CBoSestPrijSSPmes sestava(48, &m_sestavy, param(48, QString()));
+    const QStringList r = rozdily(sestava, {
+                                               {"Zúčtování provedl:", 0, -550, L, 9, false},
+                                               {"Datum : 13. 4.2010", 1830, -550, R, 9, false},
+                                           });
+    EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
+}
+
 // The confirmation for a loan: its block two lines down, the firm in 8 points, the title and
 // the attachment's line bold 9 from 700, the period and everything below it in 9 points.
 TEST_F(RozvrzeniPrijmuSSPTest, TheConfirmationForALoan)
