@@ -99,7 +99,7 @@ void CBoSestPrijmySSPnbu::drawRadek(CAoSestStrana& s, const CAoPrijemSSPRadek& w
         }
         QString datum = GetSubString(Param().lst_param, 1, QLatin1Char('\n'));
         if (datum.isEmpty())
-            datum = FormatDatum(GetCasTisku());
+            datum = FormatDatum(GetDatumVytvoreniDate());
         s.SetFont(kNbuNazev);
         s.TextLeft(100, nbuY(p.r), firma ? firma->organizace.GetNazev() : QString(), 1800);
         ++p.r;

@@ -255,6 +255,21 @@ TEST_F(RozvrzeniPrijmuSSPTest, TheConfirmationWithTheYearlyTable)
     EXPECT_EQ(platform::tr(5356), QStringLiteral("Potvrzení příjmů - NBÚ"));
 }
 
+// Without a typed date the place line bears the day the report was made (13.4.2010 in this
+// fixture), not the day it is printed.
+TEST_F(RozvrzeniPrijmuSSPTest, WithoutADateTheYearlyTableBearsTheDayOfTheReport)
+{
+    CBoZdrojeTovarna tovarna;
+    RegisterZdrojPrijmySSPnbu(tovarna);
+    const QString parametry = QStringLiteral("\n\n");
+    spustit(47, CBoZdrojPrijmySSPnbu::kKodData, parametry, tovarna);
+    CBoSestPrijmySSPnbu sestava(47, &m_sestavy, param(47, parametry));
+    const QStringList r = rozdily(sestava, {
+                                               {"Brno dne    13. 4.2010", 1700, -200, R, 9, false},
+                                           });
+    EXPECT_TRUE(r.isEmpty()) << r.join(u'\n').toStdString();
+}
+
 } // namespace
 
 // A second employee, Jan Bartoš, gives a second block three blocks to a page: in the
