@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -100,6 +101,10 @@ bool CBoKOrganizaceWiz::LoadDemoFirma(quint8 druh, const QString& cesta)
             return true;
         }
     }
+    // A file that opened but could not be read to its end is not taken for one without the
+    // record: the page says so.
+    if (soubor.error() != QFileDevice::NoError || text.status() != QTextStream::Ok)
+        throw std::runtime_error(soubor.errorString().toStdString());
     return false;
 }
 
@@ -118,21 +123,53 @@ int CBoKOrganizaceWiz::Save(int mode)
 {
     if (IsReadOnly())
         return 0;
+    CBoCasovyStav* stav = GetKontext().GetCasovyStav();
+    if (!stav)
+        return kKodBezZpravy;
     const quint8 druh = GetOrganizace().druh;
+    // The ids as they were, for a save that is rolled back: the rows a new organisation got
+    // are gone with it.
+    const qint32 orgPred = GetOrganizace().org_id;
+    const qint32 adresaPred = GetAdresa().adresa_id;
+    const qint32 bspojPred = GetAdresa().bspoj_id;
+    const auto vratit = [&] {
+        GetOrganizace().org_id = orgPred;
+        GetAdresa().adresa_id = adresaPred;
+        GetAdresa().bspoj_id = bspojPred;
+    };
     if (druh == kDruhZdravotniPojistovna && GetOrganizace().org_id == 0)
         PrevzitUlozenouPojistovnu();
-    if (const int kod = CBoKOrgdataWiz::Save(mode); kod != 0)
-        return kod;
-    if (m_bJenUlozit)
-        return 0;
+    // The organisation and the firm's reference to it are one transaction: a failure or the
+    // program ended between them leaves no organisation that the firm does not name.
+    int kod = 0;
+    bool posunout = false;
     try {
-        UlozitReferenci(druh, GetOrganizace().org_id);
+        const bool zapsano = ZapisVTransakci(*stav, [&] {
+            kod = CBoKOrgdataWiz::Save(mode);
+            if (kod != 0)
+                return false;
+            if (!m_bJenUlozit)
+                posunout = UlozitReferenci(druh, GetOrganizace().org_id);
+            return true;
+        });
+        if (!zapsano) {
+            vratit();
+            MarkModified();
+            return kod != 0 ? kod : kKodBezZpravy;
+        }
     } catch (const std::exception&) {
-        // The data layer has shown why; the organisation is stored, the page stays modified
-        // so that saving it again sets the reference.
+        // The data layer has shown why; nothing of the save stays and the page keeps what the
+        // clerk typed, so that saving it again stores it.
+        vratit();
+        GetKontext().GetData<CDaoZulpasDataPrihlaseni>()->LoadStavKonfig(GetKontext().GetFirmaId(),
+                                                                         *stav);
         MarkModified();
         return kKodBezZpravy;
     }
+    if (posunout)
+        if (IKontrolaPristup* pristup = GetKontrolaPristup();
+            pristup && !pristup->IsGuidedSequenceEnded())
+            pristup->AdvanceGuidedStep();
     return 0;
 }
 
@@ -154,13 +191,13 @@ void CBoKOrganizaceWiz::PrevzitUlozenouPojistovnu()
     GetAdresa().bspoj_id = data->LoadBankSpojOrg(firma, org, &spojeni);
 }
 
-void CBoKOrganizaceWiz::UlozitReferenci(quint8 druh, qint32 org)
+bool CBoKOrganizaceWiz::UlozitReferenci(quint8 druh, qint32 org)
 {
     const CBoFormKontext& k = GetKontext();
     CBoCasovyStav* stav = k.GetCasovyStav();
     const int poradi = poradiReference(druh);
     if (!stav || poradi < 0)
-        return;
+        return false;
     CDaoZulpasDataPrihlaseni* data = k.GetData<CDaoZulpasDataPrihlaseni>();
     const qint32 firma = k.GetFirmaId();
     std::array<qint32, 6> urady = referenceKonfigurace(k.GetKonfig());
@@ -177,9 +214,7 @@ void CBoKOrganizaceWiz::UlozitReferenci(quint8 druh, qint32 org)
         return true;
     });
     data->LoadStavKonfig(firma, *stav);
-    if (IKontrolaPristup* pristup = GetKontrolaPristup();
-        urad && pristup && !pristup->IsGuidedSequenceEnded())
-        pristup->AdvanceGuidedStep();
+    return urad;
 }
 
 int CBoKOrganizaceWiz::ClearResults()

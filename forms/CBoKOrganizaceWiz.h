@@ -22,7 +22,8 @@ public:
     // An existing organisation chosen for the page: loaded and marked modified, so that saving
     // makes it the firm's reference.
     void VybratOrganizaci(qint32 org);
-    // The first record 100 of the kind in the demo-firm file, when the file has one.
+    // The first record 100 of the kind in the demo-firm file, when the file has one; false for
+    // a file that is missing or has none. A file that cannot be read to its end throws.
     bool LoadDemoFirma(quint8 druh, const QString& cesta);
 
     // While set, saving stores the organisation only and leaves the firm's reference, the
@@ -42,8 +43,8 @@ private:
     void PrevzitUlozenouPojistovnu();
     // The firm configuration's references with the one of the kind replaced, and, for the
     // office kinds, the firm's set-up stage raised while the guided set-up runs through the
-    // office pages.
-    void UlozitReferenci(quint8 druh, qint32 org);
+    // office pages. True for an office kind, whose saved page moves the guided set-up on.
+    bool UlozitReferenci(quint8 druh, qint32 org);
 
     bool m_bJenUlozit = false;
 };

@@ -3,15 +3,20 @@
 #include "common/AdresarProgramu.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
+#include "forms/NastavRadky.h"
 #include "forms/OrgdataOvladace.h"
 #include "forms/ParametryFirmy.h"
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <exception>
 
 using namespace orgdata;
 
@@ -20,6 +25,8 @@ namespace {
 constexpr quint8 kDruhFin = CBoKOrgdataWiz::kDruhFinancniUrad;
 constexpr quint8 kDruhSoc = CBoKOrgdataWiz::kDruhSocialniSprava;
 constexpr quint8 kDruhZdr = CBoKOrgdataWiz::kDruhZdravotniPojistovna;
+// "Soubor %s nelze otevřít."
+constexpr int kSouborNelze = 61697;
 
 struct StrankaUradu
 {
@@ -150,7 +157,7 @@ void CUiKOrgFrm::OnInitialUpdate()
         if (krok) {
             data.MarkModified();
             if (m_druh == kDruhFin || m_druh == kDruhSoc)
-                data.LoadDemoFirma(m_druh, GetSouborProgramu(QStringLiteral("FIRMDEMO.TXT")));
+                NacistDemoFirmu();
         }
         if (m_druh == kDruhZdr)
             m_bJina = 1;
@@ -160,6 +167,19 @@ void CUiKOrgFrm::OnInitialUpdate()
             data.MarkModified();
     }
     CUiXKontrolaFrm::OnInitialUpdate();
+}
+
+void CUiKOrgFrm::NacistDemoFirmu()
+{
+    const QString cesta = GetSouborProgramu(QStringLiteral("FIRMDEMO.TXT"));
+    try {
+        NastavCekani cekani;
+        m_mapa.GetData().LoadDemoFirma(m_druh, cesta);
+    } catch (const std::exception&) {
+        // The page keeps the new office's defaults; the clerk types the rest.
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             platform::tr(kSouborNelze).replace(QStringLiteral("%s"), cesta));
+    }
 }
 
 void CUiKOrgFrm::RegisterControls()

@@ -37,6 +37,9 @@ protected:
 
 private:
     void Vytvorit();
+    // The guided set-up's tax or social-security office from the demo firm's file, with the
+    // wait cursor; a file that cannot be read is named.
+    void NacistDemoFirmu();
 
     CBoKontrolaMapa<CBoKOrganizaceWiz> m_mapa;
     quint8 m_druh = 0;

@@ -17,9 +17,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,7 +29,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +212,25 @@ TEST_F(UradyTest, CancellingAPageOfTheNewFirmSequenceDropsTheFirm)
     EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), 0);
 }
 
+// The office and the firm's reference to it are stored together: a reference the database
+// refuses ends the program (the data layer's rule for a failed write), and what it leaves
+// holds no office that the firm does not name (the picker would offer it beside the next one
+// the clerk types), nor a raised set-up stage.
+TEST_F(UradyTest, AnOfficeWhoseReferenceIsRefusedIsNotKept)
+{
+    verze(4 << 16);
+    Exec(QStringLiteral("CREATE TRIGGER odmitnout_konfig BEFORE UPDATE ON STAV_KONFIG BEGIN "
+                        "SELECT RAISE(ABORT, 'refused'); END"));
+    CBoKOrganizaceWiz wiz(nullptr, 0, ParamKontextu(casovyStav));
+    novyUrad(wiz, CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
+    ASSERT_EQ(wiz.Validate(1), 0);
+    EXPECT_ANY_THROW(wiz.Save(1));
+    EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 6")), 0);
+    EXPECT_EQ(konfig("poj_kooper"), "0");
+    EXPECT_EQ(data.GetVerzeFirmy(kFirma), 4 << 16);
+    EXPECT_EQ(pristup.m_posunu, 0);
+}
+
 // Handed the form context of its data set, the office page stores the office and makes it the
 // reference of that firm's configuration while the program holds another period state, one
 // without a data set and with no references.
@@ -300,6 +327,39 @@ TEST_F(UradyFrmTest, TheGuidedTaxOfficePageStartsFromTheDemoFirmAndNamesTheNewOf
     EXPECT_EQ(konfig("fin_urad"), QString::number(org));
     EXPECT_EQ(data.GetVerzeFirmy(kFirma), 4 << 16);
     EXPECT_EQ(pristup.m_posunu, 1);
+}
+
+// The demo firm's file is read under the wait cursor: the file here is a pipe, whose other
+// end looks at the cursor once the page has opened it.
+TEST_F(UradyFrmTest, TheDemoFirmsFileIsReadUnderTheWaitCursor)
+{
+    const QString cesta = program.file(QStringLiteral("FIRMDEMO.TXT"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(cesta).constData(), 0600), 0);
+    SetAdresarProgramu(program.path());
+    pristup.m_krok = true;
+    std::atomic<int> kurzor{-1};
+    std::thread pisatel([&] {
+        // Opened without waiting, the pipe's write end exists only while the page reads it.
+        for (int pokus = 0; pokus < 1000; ++pokus) {
+            const int fd = open(QFile::encodeName(cesta).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                const QCursor* c = QGuiApplication::overrideCursor();
+                kurzor = c ? int(c->shape()) : int(Qt::ArrowCursor);
+                close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    {
+        CUiKOrgFin1Frm view{CBoFormKontext(casovyStav)};
+        otevrit(view);
+        pisatel.join();
+        EXPECT_EQ(kurzor.load(), int(Qt::WaitCursor));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // No record: the new office keeps its defaults.
+        EXPECT_EQ(view.GetKontroler().GetOrganizace().druh, CBoKOrgdataWiz::kDruhFinancniUrad);
+    }
 }
 
 // On a fresh machine the tax offices' list is not there: "UFO..." says so with the path the
