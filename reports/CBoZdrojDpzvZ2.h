@@ -41,8 +41,8 @@ struct CAoDpzvZ2Sumy
 // withheld and paid tax, corrections of advance tax and bonuses of earlier months, its place of
 // work and, for foreign employees, its identity and income; per tax office and group the
 // header, the overpayments of the annual settlement and one tax-office row of each month. The
-// rows replace the previous run's of the firm and report user in the run's finishing step, all
-// or none.
+// source's opening empties the previous run's rows of the firm and report user; an employee's
+// rows are written when he is finished, the tax offices' rows in the run's finishing step.
 class CBoZdrojDpzvZ2 : public CBoZdrojDpzvd2
 {
 public:
@@ -81,5 +81,4 @@ private:
     bool m_volbaSlevaDite2 = false;
     qint32 m_zdrojMistaVykonu = 0;
     qint32 m_zdrojObce = 0;
-    CDBSestavyDpzv::DpzvD2Zapisy m_zapisy;
 };

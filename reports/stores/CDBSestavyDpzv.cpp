@@ -82,7 +82,7 @@ void CDBSestavyDpzv::WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& v
     scope.Commit();
 }
 
-void CDBSestavyDpzv::WriteDpzvD2(const DpzvD2Zapisy& z)
+void CDBSestavyDpzv::InsertDpzvD2(const DpzvD2Zapisy& z)
 {
     std::vector<CAoDpzv2VetaD> hlavicky;
     for (const CAoDpzv2VetaD& d : z.vetyD)
@@ -97,14 +97,16 @@ void CDBSestavyDpzv::WriteDpzvD2(const DpzvD2Zapisy& z)
             v.push_back({zapis, qint16(z.rok)});
         return v;
     };
+    // Committed together; a row the database refuses is shown and the others still go in, so
+    // one bad row costs neither the employee's other rows nor the rest of the run.
     CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
-    nahradit<VazbaDpzv2D>(hlavicky);
-    nahradit<VazbaDpzv2O>(z.vetyO);
-    nahradit<VazbaDpzv2B>(sRokem(z.vetyB));
-    nahradit<VazbaDpzv2C>(sRokem(z.vetyC));
-    nahradit<VazbaDpzv2E>(z.vetyE);
-    nahradit<VazbaDpzv2F>(z.vetyF);
-    nahradit<VazbaDpzv2G>(z.vetyG);
+    vlozit<VazbaDpzv2O>(z.vetyO);
+    vlozit<VazbaDpzv2E>(z.vetyE);
+    vlozit<VazbaDpzv2F>(z.vetyF);
+    vlozit<VazbaDpzv2B>(sRokem(z.vetyB));
+    vlozit<VazbaDpzv2C>(sRokem(z.vetyC));
+    vlozit<VazbaDpzv2D>(hlavicky);
+    vlozit<VazbaDpzv2G>(z.vetyG);
     scope.Commit();
 }
 

@@ -88,7 +88,7 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
     CAoDpzv2VetaG g(DpzvM(1003, 5, 0));
     g.PridejPreplatky(-300, 100);
     z.vetyG = {g};
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
 
     std::vector<CAoTLong<DpzvG>> pary;
     CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, CDBSestavyDpzv::DpzvTabulka::D2VetaO,
@@ -145,7 +145,7 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
 
     // Another user's run neither deletes these rows nor sees them.
     uzivatel(8);
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(CDBSestavyDpzv::DpzvD2Zapisy{});
+    CDBSestavyDpzv(m_sestavy).OpenDpzvD2();
     CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, CDBSestavyDpzv::DpzvTabulka::D2VetaO,
                                                        pary);
     EXPECT_TRUE(pary.empty());
@@ -168,7 +168,7 @@ TEST_F(DpzvStoreTest, DISABLED_BenchmarkAgainstRawInserts)
             z.vetyO.push_back({p, mesic(m, 5 + p % 2, 1950, 1950, 1950)});
     QElapsedTimer hodiny;
     hodiny.start();
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
     const qint64 radky = hodiny.restart();
     // The same rows through SQLite's own interface into a fresh data set, before the raw
     // inserts below add theirs.
