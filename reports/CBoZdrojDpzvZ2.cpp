@@ -12,7 +12,9 @@
 #include "common/CodeListFile.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -498,7 +500,20 @@ void CBoZdrojDpzvZ2::Finish()
         CDBSestavyDpzv(*m_sestavy).InsertDpzvD2(zapisy);
 }
 
-void CBoZdrojDpzvZ2::FlushData()
+CBoZdrojDpzvZ2::~CBoZdrojDpzvZ2()
+{
+    // The tax offices' rows sum the employees written before, so they come also after a
+    // Storno; a database failure is shown, as a destructor cannot pass it on.
+    if (!m_sestavy || !FindKontext())
+        return;
+    try {
+        zapsatUrady();
+    } catch (const CDaoException& chyba) {
+        ReportDaoError(chyba, __func__, __FILE__, __LINE__);
+    }
+}
+
+void CBoZdrojDpzvZ2::zapsatUrady()
 {
     VyrovnatPreplatky(GetKontext().GetStavMes());
     const CAoObdobi p = GetObdobiBehu();

@@ -22,6 +22,7 @@
 #include "reports/stores/CDBSestavyDpzv.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -336,6 +337,31 @@ TEST_F(CBoZdrojDpzvZ2Test, ARefusedRowIsShownAndTheOtherRowsAreWritten)
     EXPECT_EQ(a[0].kc_dpzi03, 1950);
     EXPECT_EQ(a[0].kc_odvedeno, 1950);
     EXPECT_FALSE(dvojice(CDBSestavyDpzv::DpzvTabulka::D2VetaB).empty());
+}
+
+// The clerk's Storno after the first employee of the walk: his rows stay, and the tax office's
+// row of his month is still written, summing what was written before the Storno.
+TEST_F(CBoZdrojDpzvZ2Test, AStornoKeepsTheFinishedEmployeesAndTheirOfficesRows)
+{
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
+    spustit({kLstVyuctovani}, 1, 1, &storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel")));
+    const qint32 zamestnancu = value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_DPZVD2_VETAO "
+                                                    "WHERE pracovnik_id<>0"))
+                                   .toInt();
+    EXPECT_EQ(zamestnancu, 1) << zaznam.join(u' ').toStdString();
+    // Novák's office A, group 0: the office's row of March with his 1 950 withheld.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_DPZVD2_VETAO WHERE pracovnik_id=0 "
+                                   "AND fuorg_id=%1 AND vyuctgr=0")
+                        .arg(m_uradA))
+                  .toInt(),
+              1);
+    const auto a = mesice(m_uradA, 0);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].kc_dpzi03, 1950);
+    EXPECT_EQ(a[0].kc_odvedeno, 1950);
+    EXPECT_TRUE(IsDatumEqual(a[0].d_srazeno, InitDatum(2010, 4, 12)));
 }
 
 TEST(CBoZdrojDpzvZ2Stat, CzechOrNoCountryIsNotListed)
