@@ -367,6 +367,18 @@ CDaoSqlText dpzvVsechny(const CDBSestavy& s, const char* tabulka, quint16 rok,
     return SestavyDotaz(tabulka).Kde(sql).Seradit(trideni).Text();
 }
 
+// Opens the read of a table's rows; false when the database refused it (OpenSQL shows the
+// failure).
+bool dpzvOtevrit(CDaoODBCRecordset& rs, const CDaoSqlText& sql)
+{
+    try {
+        rs.OpenSQL(sql);
+    } catch (const CDaoException&) {
+        return false;
+    }
+    return true;
+}
+
 QString dpzvText(CDaoODBCRecordset& rs, const char* sloupec)
 {
     QString t;
@@ -485,8 +497,11 @@ void CDBSestavyDpzv::ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic,
 {
     seznam.clear();
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2C::kTabulka, rok, klic,
-                           QStringLiteral("k_stat, prijmeni, jmeno")));
+    // A sheet or document without these rows is still made: the failure is shown and the list
+    // stays empty.
+    if (!dpzvOtevrit(rs, dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2C::kTabulka, rok, klic,
+                                     QStringLiteral("k_stat, prijmeni, jmeno"))))
+        return;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoDpzv2VetaC r(klic);
         r.k_stat = dpzvText(rs, "k_stat");
@@ -517,7 +532,10 @@ void CDBSestavyDpzv::ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic,
 {
     seznam.clear();
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2D::kTabulka, rok, klic, {}));
+    // A sheet or document without these rows is still made: the failure is shown and the list
+    // stays empty.
+    if (!dpzvOtevrit(rs, dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2D::kTabulka, rok, klic, {})))
+        return;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoDpzv2VetaD r(klic);
         rs.GetFieldDatum(QStringLiteral("zdobd_od"), r.zdobd_od);
@@ -535,7 +553,10 @@ void CDBSestavyDpzv::ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic,
 {
     seznam.clear();
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2G::kTabulka, rok, klic, {}));
+    // A sheet or document without these rows is still made: the failure is shown and the list
+    // stays empty.
+    if (!dpzvOtevrit(rs, dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2G::kTabulka, rok, klic, {})))
+        return;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint16 mesic = 0;
         rs.GetFieldShort(QStringLiteral("mesic_06"), mesic);
