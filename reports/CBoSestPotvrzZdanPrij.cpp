@@ -354,7 +354,8 @@ void CBoSestPotvrzZdanPrij::BuildPozadi2010()
         s.SetFont(pzp::kText);
         s.TextLeftRes(b.l, b.t + 35, b.id);
     }
-    for (int x = 320; x < 870; x += 50)
+    // The ticks part the tax number's character boxes, which begin 2 mm inside the frame.
+    for (int x = 340; x < 870; x += 50)
         s.Line(x, -2660, 0, -15, pzp::kBunka);
     s.TextCenterRes(1520, -2860, 1409, 1000, 0);
     s.SetFont(pzp::kKod);

@@ -12,7 +12,9 @@
 #include "common/CodeListFile.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/DaoErrorReport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -464,18 +466,20 @@ void CBoZdrojDpzvZ2::Finish()
 {
     CBoZdroj::Finish();
     const qint32 id = m_stroj ? m_stroj->GetPracovnikId() : 0;
+    CDBSestavyDpzv::DpzvD2Zapisy zapisy;
+    zapisy.rok = GetObdobiBehu().rok;
     for (const auto& [klic, veta] : m_tabVetaO)
         if (veta.d_srazeno.GetStatus() == COleDateTime::valid)
-            m_zapisy.vetyO.push_back({id, veta});
+            zapisy.vetyO.push_back({id, veta});
     m_tabVetaO.clear();
     for (const auto& [klic, veta] : m_tabVetaE)
-        m_zapisy.vetyE.push_back({id, veta});
+        zapisy.vetyE.push_back({id, veta});
     m_tabVetaE.clear();
     for (const auto& [klic, veta] : m_tabVetaF)
-        m_zapisy.vetyF.push_back({id, veta});
+        zapisy.vetyF.push_back({id, veta});
     m_tabVetaF.clear();
     for (const auto& [klic, veta] : m_tabVetaB)
-        m_zapisy.vetyB.push_back({id, veta});
+        zapisy.vetyB.push_back({id, veta});
     m_tabVetaB.clear();
     for (auto& [klic, veta] : m_tabVetaC) {
         if (!m_stroj)
@@ -486,16 +490,34 @@ void CBoZdrojDpzvZ2::Finish()
                           veta.kc_prijmy != 0 || veta.kc_pojistne != 0 || veta.kc_zakldane != 0 ||
                           veta.kc_zalohy != 0;
         if (!IsTuzemskyStat(veta.k_stat) && data)
-            m_zapisy.vetyC.push_back({id, veta});
+            zapisy.vetyC.push_back({id, veta});
     }
     m_tabVetaC.clear();
     m_mesicPlatny.fill(1);
+    // Written as the employee is finished: a Storno later in the run keeps his rows, and a row
+    // the database refuses is shown while the other rows are still written.
+    if (m_sestavy)
+        CDBSestavyDpzv(*m_sestavy).InsertDpzvD2(zapisy);
 }
 
-void CBoZdrojDpzvZ2::FlushData()
+CBoZdrojDpzvZ2::~CBoZdrojDpzvZ2()
+{
+    // The tax offices' rows sum the employees written before, so they come also after a
+    // Storno; a database failure is shown, as a destructor cannot pass it on.
+    if (!m_sestavy || !FindKontext())
+        return;
+    try {
+        zapsatUrady();
+    } catch (const CDaoException& chyba) {
+        ReportDaoError(chyba, __func__, __FILE__, __LINE__);
+    }
+}
+
+void CBoZdrojDpzvZ2::zapsatUrady()
 {
     VyrovnatPreplatky(GetKontext().GetStavMes());
     const CAoObdobi p = GetObdobiBehu();
+    CDBSestavyDpzv::DpzvD2Zapisy zapisy;
     const qint32 posun =
         CDBSestavyPlatby(*m_sestavy).GetPlatbyKonfig().GetSplatDnyFirmy(kDpzvZ2Kod);
     for (const quint8 g : {quint8(0), quint8(1)}) {
@@ -518,13 +540,13 @@ void CBoZdrojDpzvZ2::FlushData()
             o.kc_dpzi05a = dpzvZ2(s.GetBonusyKryte());
             o.d_odvedeno = AddPracovniDny(ds, posun);
             o.kc_odvedeno = dpzvZ2(s.GetZalohyPVKladne());
-            m_zapisy.vetyO.push_back({0, o});
+            zapisy.vetyO.push_back({0, o});
         }
     }
     for (const auto& [klic, veta] : m_tabVetaD)
-        m_zapisy.vetyD.push_back(veta);
+        zapisy.vetyD.push_back(veta);
     for (const auto& [klic, veta] : m_tabVetaG)
-        m_zapisy.vetyG.push_back(veta);
-    m_zapisy.rok = p.rok;
-    CDBSestavyDpzv(*m_sestavy).WriteDpzvD2(m_zapisy);
+        zapisy.vetyG.push_back(veta);
+    zapisy.rok = p.rok;
+    CDBSestavyDpzv(*m_sestavy).InsertDpzvD2(zapisy);
 }

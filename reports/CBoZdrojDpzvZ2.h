@@ -41,19 +41,21 @@ struct CAoDpzvZ2Sumy
 // withheld and paid tax, corrections of advance tax and bonuses of earlier months, its place of
 // work and, for foreign employees, its identity and income; per tax office and group the
 // header, the overpayments of the annual settlement and one tax-office row of each month. The
-// rows replace the previous run's of the firm and report user in the run's finishing step, all
-// or none.
+// source's opening empties the previous run's rows of the firm and report user; an employee's
+// rows are written when he is finished, the tax offices' rows when the run deletes the source.
 class CBoZdrojDpzvZ2 : public CBoZdrojDpzvd2
 {
 public:
     static constexpr quint16 kKodData = 64;
 
     CBoZdrojDpzvZ2(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice);
+    // Settles the run's overpayments and writes the tax offices' monthly, header and
+    // overpayment rows.
+    ~CBoZdrojDpzvZ2() override;
 
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
     void Finish() override;
-    void FlushData() override;
     // Of the employee his master record, relation records, yearly tax records and addresses;
     // of every month its taxes and employee items (the department, payout part, cost objects).
     bool IsJenPolozkyMesicu() const override { return true; }
@@ -67,6 +69,7 @@ private:
     COleDateTime datumOdvodu(const CAoObdobi& obdobi, bool prvni, qint32 utvar) const;
     void mistoVykonu(CAoDpzv2VetaB& veta, const CBoPracMes& r);
     void identita(CAoDpzv2VetaC& veta);
+    void zapsatUrady();
 
     std::map<CDBSestavyDpzv::keyDpzvM, CAoDpzv2VetaO> m_tabVetaO;
     std::map<CDBSestavyDpzv::keyDpzvG, CAoDpzv2VetaD> m_tabVetaD;
@@ -81,5 +84,4 @@ private:
     bool m_volbaSlevaDite2 = false;
     qint32 m_zdrojMistaVykonu = 0;
     qint32 m_zdrojObce = 0;
-    CDBSestavyDpzv::DpzvD2Zapisy m_zapisy;
 };

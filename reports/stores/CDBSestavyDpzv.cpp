@@ -82,7 +82,7 @@ void CDBSestavyDpzv::WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& v
     scope.Commit();
 }
 
-void CDBSestavyDpzv::WriteDpzvD2(const DpzvD2Zapisy& z)
+void CDBSestavyDpzv::InsertDpzvD2(const DpzvD2Zapisy& z)
 {
     std::vector<CAoDpzv2VetaD> hlavicky;
     for (const CAoDpzv2VetaD& d : z.vetyD)
@@ -97,14 +97,16 @@ void CDBSestavyDpzv::WriteDpzvD2(const DpzvD2Zapisy& z)
             v.push_back({zapis, qint16(z.rok)});
         return v;
     };
+    // Committed together; a row the database refuses is shown and the others still go in, so
+    // one bad row costs neither the employee's other rows nor the rest of the run.
     CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
-    nahradit<VazbaDpzv2D>(hlavicky);
-    nahradit<VazbaDpzv2O>(z.vetyO);
-    nahradit<VazbaDpzv2B>(sRokem(z.vetyB));
-    nahradit<VazbaDpzv2C>(sRokem(z.vetyC));
-    nahradit<VazbaDpzv2E>(z.vetyE);
-    nahradit<VazbaDpzv2F>(z.vetyF);
-    nahradit<VazbaDpzv2G>(z.vetyG);
+    vlozit<VazbaDpzv2O>(z.vetyO);
+    vlozit<VazbaDpzv2E>(z.vetyE);
+    vlozit<VazbaDpzv2F>(z.vetyF);
+    vlozit<VazbaDpzv2B>(sRokem(z.vetyB));
+    vlozit<VazbaDpzv2C>(sRokem(z.vetyC));
+    vlozit<VazbaDpzv2D>(hlavicky);
+    vlozit<VazbaDpzv2G>(z.vetyG);
     scope.Commit();
 }
 
@@ -365,6 +367,18 @@ CDaoSqlText dpzvVsechny(const CDBSestavy& s, const char* tabulka, quint16 rok,
     return SestavyDotaz(tabulka).Kde(sql).Seradit(trideni).Text();
 }
 
+// Opens the read of a table's rows; false when the database refused it (OpenSQL shows the
+// failure).
+bool dpzvOtevrit(CDaoODBCRecordset& rs, const CDaoSqlText& sql)
+{
+    try {
+        rs.OpenSQL(sql);
+    } catch (const CDaoException&) {
+        return false;
+    }
+    return true;
+}
+
 QString dpzvText(CDaoODBCRecordset& rs, const char* sloupec)
 {
     QString t;
@@ -483,8 +497,11 @@ void CDBSestavyDpzv::ReadDpzv2VetaC(quint16 rok, const keyDpzvG& klic,
 {
     seznam.clear();
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2C::kTabulka, rok, klic,
-                           QStringLiteral("k_stat, prijmeni, jmeno")));
+    // A sheet or document without these rows is still made: the failure is shown and the list
+    // stays empty.
+    if (!dpzvOtevrit(rs, dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2C::kTabulka, rok, klic,
+                                     QStringLiteral("k_stat, prijmeni, jmeno"))))
+        return;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoDpzv2VetaC r(klic);
         r.k_stat = dpzvText(rs, "k_stat");
@@ -515,7 +532,10 @@ void CDBSestavyDpzv::ReadDpzv2VetaD(quint16 rok, const keyDpzvG& klic,
 {
     seznam.clear();
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2D::kTabulka, rok, klic, {}));
+    // A sheet or document without these rows is still made: the failure is shown and the list
+    // stays empty.
+    if (!dpzvOtevrit(rs, dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2D::kTabulka, rok, klic, {})))
+        return;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAoDpzv2VetaD r(klic);
         rs.GetFieldDatum(QStringLiteral("zdobd_od"), r.zdobd_od);
@@ -533,7 +553,10 @@ void CDBSestavyDpzv::ReadDpzv2VetaG(quint16 rok, const keyDpzvG& klic,
 {
     seznam.clear();
     CDaoODBCRecordset rs(m_uloziste.GetDatabase());
-    rs.OpenSQL(dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2G::kTabulka, rok, klic, {}));
+    // A sheet or document without these rows is still made: the failure is shown and the list
+    // stays empty.
+    if (!dpzvOtevrit(rs, dpzvVsechny(m_uloziste.GetRozsah(), VazbaDpzv2G::kTabulka, rok, klic, {})))
+        return;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         qint16 mesic = 0;
         rs.GetFieldShort(QStringLiteral("mesic_06"), mesic);

@@ -58,9 +58,10 @@ public:
     // withheld at the special rate with the run's rows, all or none.
     void WriteDpzvS2(const std::vector<DpzvZapis<CAoDpzvS2VetaO>>& vetyO,
                      const std::vector<DpzvZapis<CAoDpzvS2VetaE>>& vetyE);
-    // Replaces the firm's and report user's rows of the seven tables of the settlement of tax
-    // on employment income, all or none. A header row without a valid period is not written.
-    void WriteDpzvD2(const DpzvD2Zapisy& zapisy);
+    // Appends rows of the settlement of tax on employment income to its seven tables (after
+    // OpenDpzvD2 emptied them): a row the database refuses is shown and the others are still
+    // written. A header row without a valid period is not written.
+    void InsertDpzvD2(const DpzvD2Zapisy& zapisy);
     // Replaces the firm's and report user's rows of the bonus requests, all or none.
     void WriteZadostBonusMR(const std::vector<CAoZadostBonusMR>& radky);
 
@@ -110,6 +111,13 @@ private:
         SestavyUloziste<Vazba> tabulka(m_uloziste.GetRozsah());
         tabulka.Zacit(std::nullopt);
         tabulka.Zavrit();
+    }
+    // Rows appended one by one, each refusal shown.
+    template <class Vazba> void vlozit(const std::vector<typename Vazba::Zapis>& radky)
+    {
+        SestavyUloziste<Vazba> tabulka(m_uloziste.GetRozsah());
+        for (const auto& radek : radky)
+            tabulka.Vlozit(radek);
     }
     // The report user's rows of one table replaced by `radky`, in one transaction.
     template <class Vazba> void nahradit(const std::vector<typename Vazba::Zapis>& radky)

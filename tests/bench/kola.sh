@@ -312,7 +312,7 @@ MERENE = [
     (r"^(SestavyBench|PrijmySSPBench)$",
      [r"CZulpasZdrojeSestav::RunForVyber\(", r"CZulpasZdrojeSestav::ReleaseZdroje\("],
      r"bench::vlozitPrimo\(", r"bench::sqliteVlozit\("),
-    (r"^DpzvStoreTest\.", [r"::WriteDpzvD2\("], None, r"bench::sqliteVlozit\("),
+    (r"^DpzvStoreTest\.", [r"::InsertDpzvD2\("], None, r"bench::sqliteVlozit\("),
     (r"^CDBSestavyPrijemSSPTest\.", [r"::SavePrijemSSP\("], None,
      r"bench::sqliteVlozit\("),
     (r"^CBoUcetniDavkaTest\.", [r"CBoUcetniDavka::Dokoncit\("], None, r"bench::sqliteVlozit\("),

@@ -695,7 +695,7 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, The2008LayoutWithARecordOfEveryKind)
     kveten.PridejZ(-300);
     kveten.d_zadosti_06 = InitDatum(2008, 6, 20);
     z.vetyG.push_back(kveten);
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
 
     const ZapisXml zapis =
         exportovat(nastaveni({{16, "4700"}, {17, "14.4.2008"}, {36, "-100"}, {44, "-2"}}), 2008);

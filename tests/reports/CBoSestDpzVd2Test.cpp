@@ -414,7 +414,9 @@ TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
     misto(20, QStringLiteral("Provozovna 01"), 2);
     misto(0, QStringLiteral("Provozovna 02"), 50);
     misto(21, QStringLiteral("Provozovna se jménem delším než její buňka v tabulce"), 4);
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    // In place of the earlier run's rows, as a new run writes them.
+    CDBSestavyDpzv(m_sestavy).OpenDpzvD2();
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
     CBoSestDpzVd2VetaB s(CBoSestDpzVd2VetaB::kDruh, &m_sestavy, param());
     s.SetParams(param());
     ASSERT_EQ(s.PreparePages(1), 4);
@@ -472,7 +474,9 @@ TEST_F(CBoSestDpzVd2Test, AFifthOverpaymentMonthIsNamedToTheClerk)
         g.PridejPreplatky(-100 * m, 0);
         z.vetyG.push_back(g);
     }
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    // In place of the earlier run's rows, as a new run writes them.
+    CDBSestavyDpzv(m_sestavy).OpenDpzvD2();
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
     auto s = sestava();
     ASSERT_EQ(s->PreparePages(1), 4);
     ASSERT_EQ(s->GetUpozorneni().size(), 1);

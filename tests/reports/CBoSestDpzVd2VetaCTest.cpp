@@ -169,7 +169,7 @@ TEST_F(CBoSestDpzVd2VetaCTest, ThirtyOneTaxpayersTakeTwoTableSheets)
     zeman.radek.kc_zakldane = 1234567;
     z.vetyC.push_back(zeman);
     z.vetyC.push_back(poplatnik(32, m_uradB, "PL", QStringLiteral("Nowak"), "Piotr"));
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
     auto s = sestava();
     ASSERT_EQ(s->PreparePages(1), 10);
     EXPECT_EQ(druhyStran(*s), (std::vector<int>{1, 2, 3, 2, 3, 4, 1, 2, 3, 4}));
@@ -201,7 +201,7 @@ TEST_F(CBoSestDpzVd2VetaCTest, TheFactoryMakesTheAttachmentForItsKind)
     CDBSestavyDpzv::DpzvD2Zapisy z;
     z.rok = 2010;
     z.vetyC.push_back(poplatnik(1, m_uradA, "SK", QStringLiteral("Novák"), "Jan"));
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
     CBoSestavyTovarna tovarna({}, {});
     RegisterSestavyDpzv(tovarna, &m_sestavy, {});
     const auto s = tovarna.CreateSestava(CBoSestDpzVd2VetaC::kDruh, param());

@@ -89,7 +89,9 @@ protected:
     void prvniListVBunkach(const CDBSestavyDpzv::DpzvD2Zapisy& z,
                            const std::vector<rozvrzeni_formulare::Bunka>& bunky)
     {
-        CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+        // In place of the earlier run's rows, as a new run writes them.
+        CDBSestavyDpzv(m_sestavy).OpenDpzvD2();
+        CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
         auto s = sestava<Sestava>();
         const QStringList rozdily =
             rozvrzeni_formulare::RozdilyBunek(nakreslenyList(*s, 2, 1), bunky);
@@ -116,7 +118,9 @@ protected:
             else
                 z.vetyF.push_back(r);
         }
-        CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+        // In place of the earlier run's rows, as a new run writes them.
+        CDBSestavyDpzv(m_sestavy).OpenDpzvD2();
+        CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
     }
 };
 
@@ -143,7 +147,9 @@ TEST_F(CBoSestDpzVd2VetaETest, TheCorrectionsOfEachOfficeAndGroupAreSummedPerPer
                   80),
         oprava<E>(0, m_uradB, 1, 1, 1002, 1003, InitDatum(2010, 2, 15), InitDatum(2010, 3, 25),
                   999)};
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    // In place of the earlier run's rows, as a new run writes them.
+    CDBSestavyDpzv(m_sestavy).OpenDpzvD2();
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
     auto s = sestava<CBoSestDpzVd2VetaE>();
     ASSERT_EQ(s->PreparePages(1), 4);
     EXPECT_EQ(druhyStran(*s), (std::vector<int>{1, 3, 1, 3}));
@@ -291,7 +297,9 @@ TEST_F(CBoSestDpzVd2VetaETest, TheBonusAttachmentPrintsTheRequestDate)
     for (int i = 0; i < 14; ++i)
         z.vetyF.push_back(oprava<F>(2, m_uradA, 0, 1, qint16(1004 + i / 4), qint16(1001 + i % 4),
                                     InitDatum(2010, 1, 20), InitDatum(2010, 1 + i % 4, 28), 7));
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    // In place of the earlier run's rows, as a new run writes them.
+    CDBSestavyDpzv(m_sestavy).OpenDpzvD2();
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
     auto s = sestava<CBoSestDpzVd2VetaF>();
     ASSERT_EQ(s->PreparePages(1), 3);
     const QStringList t = pdf(*s, 3);

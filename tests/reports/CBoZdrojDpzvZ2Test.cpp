@@ -22,6 +22,7 @@
 #include "reports/stores/CDBSestavyDpzv.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -308,6 +309,59 @@ TEST_F(CBoZdrojDpzvZ2Test, AForeignEmployeeIsListedWithHisYear)
     EXPECT_EQ(bez[0].k_stat, QStringLiteral("PL"));
     EXPECT_TRUE(bez[0].dic.isEmpty());
     EXPECT_NE(bez[0].naz_obce, QStringLiteral("Bratislava"));
+}
+
+// The database refuses Novák's monthly row: the refusal is shown, and the run still writes
+// Malá's row of the same office and group, Bartoš's rows and the tax offices' rows (the run does
+// not lose every employee at the first refused row).
+TEST_F(CBoZdrojDpzvZ2Test, ARefusedRowIsShownAndTheOtherRowsAreWritten)
+{
+    sql(QStringLiteral("CREATE TRIGGER dpzv_odmitnout BEFORE INSERT ON ZSEST_DPZVD2_VETAO WHEN "
+                       "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(m_novak));
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustit({kLstVyuctovani}));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    // Office A group 0: Malá and the office's row (Novák's is the refused one); office B group 1:
+    // Bartoš and the office's row, as without the refusal.
+    const auto v = dvojice(CDBSestavyDpzv::DpzvTabulka::D2VetaO);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradA, 0));
+    EXPECT_EQ(v[0].GetCislo(), 2);
+    EXPECT_EQ(v[2].GetHodnota(), CDBSestavyDpzv::keyDpzvG(m_uradB, 1));
+    EXPECT_EQ(v[2].GetCislo(), 2);
+    // The office's row still carries the whole month: Novák's 1 950 withheld was counted.
+    const auto a = mesice(m_uradA, 0);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].kc_dpzi03, 1950);
+    EXPECT_EQ(a[0].kc_odvedeno, 1950);
+    EXPECT_FALSE(dvojice(CDBSestavyDpzv::DpzvTabulka::D2VetaB).empty());
+}
+
+// The clerk's Storno after the first employee of the walk: his rows stay, and the tax office's
+// row of his month is still written, summing what was written before the Storno.
+TEST_F(CBoZdrojDpzvZ2Test, AStornoKeepsTheFinishedEmployeesAndTheirOfficesRows)
+{
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
+    spustit({kLstVyuctovani}, 1, 1, &storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel")));
+    const qint32 zamestnancu = value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_DPZVD2_VETAO "
+                                                    "WHERE pracovnik_id<>0"))
+                                   .toInt();
+    EXPECT_EQ(zamestnancu, 1) << zaznam.join(u' ').toStdString();
+    // Novák's office A, group 0: the office's row of March with his 1 950 withheld.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_DPZVD2_VETAO WHERE pracovnik_id=0 "
+                                   "AND fuorg_id=%1 AND vyuctgr=0")
+                        .arg(m_uradA))
+                  .toInt(),
+              1);
+    const auto a = mesice(m_uradA, 0);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].kc_dpzi03, 1950);
+    EXPECT_EQ(a[0].kc_odvedeno, 1950);
+    EXPECT_TRUE(IsDatumEqual(a[0].d_srazeno, InitDatum(2010, 4, 12)));
 }
 
 TEST(CBoZdrojDpzvZ2Stat, CzechOrNoCountryIsNotListed)

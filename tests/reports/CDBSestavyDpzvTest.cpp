@@ -88,7 +88,7 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
     CAoDpzv2VetaG g(DpzvM(1003, 5, 0));
     g.PridejPreplatky(-300, 100);
     z.vetyG = {g};
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
 
     std::vector<CAoTLong<DpzvG>> pary;
     CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, CDBSestavyDpzv::DpzvTabulka::D2VetaO,
@@ -145,7 +145,7 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
 
     // Another user's run neither deletes these rows nor sees them.
     uzivatel(8);
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(CDBSestavyDpzv::DpzvD2Zapisy{});
+    CDBSestavyDpzv(m_sestavy).OpenDpzvD2();
     CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, CDBSestavyDpzv::DpzvTabulka::D2VetaO,
                                                        pary);
     EXPECT_TRUE(pary.empty());
@@ -153,6 +153,45 @@ TEST_F(DpzvStoreTest, TheRowsOfTheSettlementOfEmploymentIncomeAndTheirReaders)
     CDBSestavyDpzv(m_sestavy).ReadPocetFuorgVyuctgrRok(2010, CDBSestavyDpzv::DpzvTabulka::D2VetaO,
                                                        pary);
     EXPECT_EQ(pary.size(), 1u);
+}
+
+// The record readers of the identities, the headers and the overpayments whose table the
+// database cannot read: the failure is shown and the list is emptied, the sheet or document
+// going on without them (the list held an earlier office's rows).
+TEST_F(DpzvStoreTest, AnUnreadableTableOfIdentitiesHeadersOrOverpaymentsReadsAsNoRows)
+{
+    CDBSestavyDpzv::DpzvD2Zapisy z;
+    z.rok = 2010;
+    CAoDpzv2VetaD d(DpzvG(5, 0));
+    d.PridejMesic(1003, 100, 0);
+    z.vetyD = {d};
+    CAoDpzv2VetaC c(DpzvG(5, 0));
+    c.k_stat = QStringLiteral("SK");
+    c.mes_zuct[2] = 1;
+    z.vetyC = {{11, c}};
+    CAoDpzv2VetaG g(DpzvM(1003, 5, 0));
+    g.PridejPreplatky(-300, 100);
+    z.vetyG = {g};
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
+    const CDBSestavyDpzv cteni(m_sestavy);
+    std::vector<CAoDpzv2VetaC> vc;
+    std::vector<CAoDpzv2VetaD> vd;
+    std::vector<CAoDpzv2VetaG> vg;
+    cteni.ReadDpzv2VetaC(2010, DpzvG(5, 0), vc);
+    cteni.ReadDpzv2VetaD(2010, DpzvG(5, 0), vd);
+    cteni.ReadDpzv2VetaG(2010, DpzvG(5, 0), vg);
+    ASSERT_EQ(vc.size() + vd.size() + vg.size(), 3u);
+    for (const char* tabulka : {"ZSEST_DPZVD2_VETAC", "ZSEST_DPZVD2_VETAD", "ZSEST_DPZVD2_VETAG"})
+        sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1_X").arg(QLatin1String(tabulka)));
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(cteni.ReadDpzv2VetaC(2010, DpzvG(5, 0), vc));
+    EXPECT_NO_THROW(cteni.ReadDpzv2VetaD(2010, DpzvG(5, 0), vd));
+    EXPECT_NO_THROW(cteni.ReadDpzv2VetaG(2010, DpzvG(5, 0), vg));
+    EXPECT_TRUE(vc.empty());
+    EXPECT_TRUE(vd.empty());
+    EXPECT_TRUE(vg.empty());
+    EXPECT_EQ(m_handler.errors.size(), 3);
+    m_handler.errors.clear();
 }
 
 // A run of 10 000 employees over twelve months: the monthly rows of the settlement of tax on
@@ -168,7 +207,7 @@ TEST_F(DpzvStoreTest, DISABLED_BenchmarkAgainstRawInserts)
             z.vetyO.push_back({p, mesic(m, 5 + p % 2, 1950, 1950, 1950)});
     QElapsedTimer hodiny;
     hodiny.start();
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
+    CDBSestavyDpzv(m_sestavy).InsertDpzvD2(z);
     const qint64 radky = hodiny.restart();
     // The same rows through SQLite's own interface into a fresh data set, before the raw
     // inserts below add theirs.

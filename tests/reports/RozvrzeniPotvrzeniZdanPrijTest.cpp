@@ -4,6 +4,7 @@
 
 #include "common/CAoSestParam.h"
 #include "db/recordsets/ZsestDanPrijmy.h"
+#include "reports/CAoSestPrvek.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestPotvrzZdanPrij.h"
 #include "support/BunkyFormulare.h"
@@ -741,6 +742,21 @@ TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2010)
 // The form for 2008: its row labels whole (the cells cut what is wider than they are, so a
 // label is narrow where the device's font would make it wider), the line lists of rows 5, 6 and
 // 12 to 14 where the form puts them and inside their room.
+// The ticks on the bottom edge of the tax number's frame of the form from 2010 part the 5 mm
+// boxes its characters are centred in (from 29 mm: 29-34, 34-39, ...), none crossing a
+// character.
+TEST(RozvrzeniPotvrzeniZdanPrijTest, TheTaxNumbersTicksPartItsBoxesOnTheFormOf2010)
+{
+    CBoSestPotvrzZdanPrij s(14, nullptr, CAoSestParam());
+    s.BuildPozadi2010();
+    std::vector<int> znacky;
+    for (const CAoSestPrvek& p : s.GetPozadi().Prvky())
+        if (p.Kind() == -4 && p.Y() == -2660 && p.A() == 0 && p.B() == -15)
+            znacky.push_back(p.X());
+    // Box i runs from 290 + 50 i to 340 + 50 i; the frame ends at 870.
+    EXPECT_EQ(znacky, (std::vector<int>{340, 390, 440, 490, 540, 590, 640, 690, 740, 790, 840}));
+}
+
 TEST(RozvrzeniPotvrzeniZdanPrijTest, TheFormOf2008)
 {
     std::vector<Text> tabulka = {
