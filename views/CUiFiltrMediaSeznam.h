@@ -144,7 +144,7 @@ protected:
         int radek = 0;
         for (const Filtr& f : m_filtry) {
             const std::array<QString, 4> bunky = Druh::Bunky(f);
-            if (radky.SetItem(radek, 0, bunky[0], f.cislo) < 0)
+            if (radky.SetItem(radek, 0, bunky[0], f.cislo, kObrazek) < 0)
                 return;
             for (int sloupec = 1; sloupec < 4; ++sloupec)
                 radky.SetItem(radek, sloupec, bunky[std::size_t(sloupec)]);

@@ -5,6 +5,7 @@
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "ui/DlgItem.h"
+#include "ui/ListView.h"
 #include "views/CUiFiltrPMediaView.h"
 #include "views/CUiFiltrSMediaView.h"
 
@@ -74,6 +75,10 @@ TEST_F(FiltrMediaViewTest, ChangesAreKeptInMemoryAndWrittenWhenTheListIsLeft)
     EXPECT_EQ(seznam.topLevelItem(0)->text(1), "______ - __________");
     EXPECT_EQ(seznam.topLevelItem(0)->text(3), "Na bankovní účet");
     EXPECT_EQ(seznam.headerItem()->text(2), "Pobočka");
+    // Every row shows the filter's icon.
+    for (int radek = 0; radek < 3; ++radek)
+        EXPECT_EQ(seznam.topLevelItem(radek)->data(0, kListImageRole).toInt(),
+                  CUiFiltrSMediaView::kObrazek);
 
     // Leaving without a change writes nothing and begins no transaction: inside an enclosing
     // scope a begun one would stay open until that scope is left.
