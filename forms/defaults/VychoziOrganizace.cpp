@@ -163,6 +163,9 @@ VychoziOrganizaceId InsertVychoziOrganizace(const CBoFormKontext& kontext, qint3
         CAoBankSpojeni spojeni;
         spojeni.ucet = v.ucet.left(kUcetDelka);
         spojeni.ustav = v.banka.left(kBankaDelka);
+        // The insurers' symbol carries the workplace number typed on the firm form, as that of
+        // every insurer the clerk creates later does; a symbol ending in 00 would name another
+        // workplace of the same company number.
         spojeni.varsymb = VariabilniSymbol(icoFirmy, v.druh, stav.GetCisloPrac());
         spojeni.konsymb = v.konstantni;
         const qint32 org =
