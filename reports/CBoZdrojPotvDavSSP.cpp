@@ -11,6 +11,8 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/VolbyZdroju.h"
@@ -19,6 +21,9 @@
 #include <algorithm>
 
 namespace {
+
+// " rok %d  %d.čtvrtletí": the year and the quarter a choice stands for.
+constexpr int kTextCtvrtleti = 6236;
 
 constexpr quint8 kSspMetodaNeschopnost = 190;
 
@@ -130,8 +135,8 @@ std::map<qint32, QString> CBoZdrojPotvDavSSP::NabidkaCtvrtleti(const CAoObdobi& 
     CAoObdobi p = a;
     p.mesic = quint8(((p.mesic + 2) / 3) * 3);
     do {
-        nabidka[qint32(p.rok) * 65536 + GetCtvrtleti(p.mesic)] =
-            QStringLiteral(" rok %1  %2.čtvrtletí").arg(p.rok).arg(GetCtvrtleti(p.mesic));
+        nabidka[qint32(p.rok) * 65536 + GetCtvrtleti(p.mesic)] = platform::formatPrintf(
+            platform::tr(kTextCtvrtleti), {int(p.rok), int(GetCtvrtleti(p.mesic))});
         p = p.GetPlusMesice(3);
     } while (p.IsBefore(c));
     return nabidka;

@@ -8,6 +8,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/CBoUzivNavesti.h"
 #include "reports/CBoZdrojeTovarna.h"
@@ -20,6 +22,9 @@
 #include <map>
 
 namespace {
+
+// " rok %d  %d.čtvrtletí": the year and the quarter a choice stands for.
+constexpr int kTextCtvrtleti = 6236;
 
 constexpr qint32 kPrijmyUtvar = 12116;
 
@@ -60,8 +65,9 @@ qint32 prijZvolit(CDBSestavy* sestavy, IVolbyZdroju* volby, bool ctvrtleti, cons
     if (nabidka.empty() || !volby)
         return vychozi;
     for (auto& [k, text] : nabidka)
-        text = ctvrtleti ? QStringLiteral(" rok %1  %2.čtvrtletí").arg(k / 65536).arg(k % 65536)
-                         : QStringLiteral(" rok %1 ").arg(k);
+        text = ctvrtleti
+                   ? platform::formatPrintf(platform::tr(kTextCtvrtleti), {k / 65536, k % 65536})
+                   : QStringLiteral(" rok %1 ").arg(k);
     return volby->ZvolitObdobiPrijSSPPotvrzene(titul.section(QLatin1Char('\n'), 0, 0), nabidka);
 }
 

@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "payroll/core/CBoMesicKontext.h"
+#include "platform/StringTable.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/VolbyZdroju.h"
 #include "reports/stores/CDBSestavy.h"
@@ -60,6 +61,8 @@ TEST(CBoZdrojPotvDavSSPObdobi, TheYearsAndQuartersOfferedAndTheirMonths)
     EXPECT_EQ(
         Ssp::NabidkaCtvrtleti(a10, c10),
         (std::map<qint32, QString>{{2010 * 65536 + 1, QStringLiteral(" rok 2010  1.čtvrtletí")}}));
+    // The text of a quarter is the string table's, as every source offering quarters shows it.
+    EXPECT_EQ(platform::tr(6236), QStringLiteral(" rok %d  %d.čtvrtletí"));
     EXPECT_EQ(Ssp::ObdobiCtvrtleti(2010 * 65536 + 1, a10, c10),
               std::pair(CAoObdobi(1, 2010), CAoObdobi(1, 2010)));
     // Data from February 2009: its first quarter runs from February to March.
