@@ -193,8 +193,9 @@ CAoSouboryPlatby CBoExportPM::RozdelitSoubory()
     CDBSestavyPlatby platby(m_data);
     platby.OpenPlatbyPlMedium(m_filtrMedium);
     for (CAoPlatbaRadek platba; platby.ReadPlatbaDalsi(platba); platba = CAoPlatbaRadek()) {
-        // A largest number of 0 sets no limit: the medium stays one file.
-        if (delit && nejvic > 0 && i > nejvic) {
+        // With splitting on, a largest number of 0 puts every order into a file of its own, and
+        // file number 1 stays unused.
+        if (delit && i > nejvic) {
             i = 1;
             ++cislo;
             prvni = platba.poz_prikazy;

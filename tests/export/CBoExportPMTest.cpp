@@ -94,8 +94,8 @@ TEST_F(CBoExportPMTest, WithoutSplittingOneFileUnderThePlainNameAndTheCounterWra
     m.soubor_next = 500;
     m_data.UpdatePlatebniMedium(m);
     CBoExportTxtInfo info = pmNastaveni();
-    // A split flag with no largest number sets no limit.
-    const std::unique_ptr<CBoExport> pm = zapisovac(QStringLiteral("1\n0\n0\n"), info);
+    // The split flag clear: its largest number does not count.
+    const std::unique_ptr<CBoExport> pm = zapisovac(QStringLiteral("0\n0\n2\n"), info);
     ASSERT_EQ(pm->ExportTxt(false, nullptr), 1) << pm->m_chyba.toStdString();
     EXPECT_EQ(pm->m_cesta, m_slozka.file(QStringLiteral("PLAT01.TXT")));
     EXPECT_EQ(readFile(pm->m_cesta), QByteArray("003;2455000\r\n"
@@ -105,6 +105,34 @@ TEST_F(CBoExportPMTest, WithoutSplittingOneFileUnderThePlainNameAndTheCounterWra
                                                 "    ;4\r\n"));
     EXPECT_EQ(soubory(), QStringList{"PLAT01.TXT"});
     EXPECT_EQ(ulozene().soubor_next, 1);
+}
+
+// Splitting on with a largest number of 0: the first order is already past the limit, so
+// each of the three goes into a file of its own, numbered from 2, each with its own count
+// and sum; the counter still moves on once.
+TEST_F(CBoExportPMTest, SplittingWithALargestNumberOfNoneGivesEachOrderItsOwnFileFrom2)
+{
+    rozlozeni();
+    triPlatby();
+    CBoExportTxtInfo info = pmNastaveni();
+    const std::unique_ptr<CBoExport> pm = zapisovac(QStringLiteral("1\n0\n0\n"), info);
+    ASSERT_EQ(pm->ExportTxt(false, nullptr), 1) << pm->m_chyba.toStdString();
+    EXPECT_EQ(soubory(), (QStringList{"PLAT02.TXT", "PLAT03.TXT", "PLAT04.TXT"}));
+    // 1 500, 22 740 and 310 crowns as hundredths, one item a file, the trailer's running
+    // number one past it.
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("PLAT02.TXT"))),
+              QByteArray("001;150000\r\n"
+                         "01;\"19-2000145399\";150000;VS12345\r\n"
+                         "    ;2\r\n"));
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("PLAT03.TXT"))),
+              QByteArray("001;2274000\r\n"
+                         "01;\"2000145399\";2274000;VS88\r\n"
+                         "    ;2\r\n"));
+    EXPECT_EQ(readFile(m_slozka.file(QStringLiteral("PLAT04.TXT"))),
+              QByteArray("001;31000\r\n"
+                         "01;\"19-2000145399\";31000;VS\r\n"
+                         "    ;2\r\n"));
+    EXPECT_EQ(ulozene().soubor_next, 301);
 }
 
 // A medium with a filter of its own writes only the payments that the payment run gave to it

@@ -156,6 +156,36 @@ TEST_F(CBoExportRekapTest, OneCaptionStandsBeforeTheFirstHeadingRowOnly)
               b.repeated(21) + QStringLiteral("Dílna") + b.repeated(9) + QStringLiteral("Sklad"));
 }
 
+// Amount rows by their normalised codes: 20003 (20009 stored) in hundredths with a decimal
+// comma, 20005 as stored, 30126 in thousandths, 36000 always empty; the first amount row gets
+// the rule line before it, and a row asking for one after is followed by a single rule line
+// even though the next row asks for one before.
+TEST_F(CBoExportRekapTest, AmountRowsShowTheirValuesByCodeBetweenSingleRuleLines)
+{
+    m_rekapit->AddRekapitRadek(5, 0, QStringLiteral("Leden\nÚnor\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 20009, QStringLiteral("1250\n"), 0, 0);
+    m_rekapit->AddRekapitRadek(5, 20005, QStringLiteral("1250\n"), 0, 1);
+    m_rekapit->AddRekapitRadek(5, 30126, QStringLiteral("1234\n"), 0, 2);
+    m_rekapit->AddRekapitRadek(5, 36000, QStringLiteral("99\n"), 0, 0);
+    CBoExportTxtInfo info = rekapNastaveni();
+    // Captions in 12, value columns of 14 (see the page test above).
+    const std::unique_ptr<CBoExport> zapis = zapisovac(QStringLiteral("12\n40\n30\n2\n"), info);
+    ASSERT_EQ(zapis->ExportTxt(false, nullptr), 1) << zapis->m_chyba.toStdString();
+    const std::vector<QStringList> s = strankyTextu(zapis->m_cesta);
+    ASSERT_GE(s.size(), 1u);
+    ASSERT_EQ(s[0].size(), 12);
+    const QString b = QStringLiteral(" ");
+    const QString cary(40, QLatin1Char('-'));
+    EXPECT_EQ(s[0][4], cary);
+    // 1250 hundredths = 12,50; 1234 thousandths = 1,234; the second column empty.
+    EXPECT_TRUE(s[0][5].startsWith(QStringLiteral("Splněná"))) << s[0][5].toStdString();
+    EXPECT_EQ(s[0][5].mid(12), b.repeated(9) + QStringLiteral("12,50") + b.repeated(14));
+    EXPECT_EQ(s[0][6].mid(12), b.repeated(10) + QStringLiteral("1250") + b.repeated(14));
+    EXPECT_EQ(s[0][7], cary);
+    EXPECT_EQ(s[0][8].mid(12), b.repeated(9) + QStringLiteral("1,234") + b.repeated(14));
+    EXPECT_EQ(s[0][9].mid(12), b.repeated(28));
+}
+
 TEST_F(CBoExportRekapTest, WithoutRowsNothingIsWritten)
 {
     CBoExportTxtInfo info = rekapNastaveni();

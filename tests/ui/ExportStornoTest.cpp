@@ -281,7 +281,7 @@ TEST_F(PlatebniStornoTest, StornoLeavesTheEarlierFilesAndTheCounter)
         int storno;
         const QString& zprava;
     } pripady[] = {
-        {"1\n0\n0\n", {QStringLiteral("PLAT01.TXT")}, 2, kZrusenSoubor},
+        {"0\n0\n0\n", {QStringLiteral("PLAT01.TXT")}, 2, kZrusenSoubor},
         {"1\n0\n2\n", {QStringLiteral("PLAT01.TXT"), QStringLiteral("PLAT02.TXT")}, 3, kZruseny}};
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.rozdeleni);
