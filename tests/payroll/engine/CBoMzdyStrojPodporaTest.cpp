@@ -437,6 +437,6 @@ TEST_F(NeprPodporaTest, AContinuedSicknessBeginsOnTheRealStartOfItsFirstPart)
     CBoNeprS* bezPriznaku = mes.FindNepr(0, 2300, cisloPrvni);
     ASSERT_NE(bezPriznaku, nullptr);
     bezPriznaku->infoauto = quint16(bezPriznaku->infoauto & ~0x0002);
-    EXPECT_TRUE(IsDatumEqual(mes.GetZacatekNemoci(druha).GetSkutecnyZacatek(),
-                             podporaDen(2009, 3, 2)));
+    EXPECT_TRUE(
+        IsDatumEqual(mes.GetZacatekNemoci(druha).GetSkutecnyZacatek(), podporaDen(2009, 3, 2)));
 }
