@@ -211,9 +211,8 @@ bool CBoNemDavkyRozh::NaplnZNepr(const CBoNeprS* neprit, const CAoObdobi& mesic)
     // shows a whole day away as -1, which is nothing worked as well.
     if (navazuje && i.GetOdpracZac() <= 0)
         return false;
-    COleDateTime referencni = neprit->GetSkutecnyZacatek();
-    if (navazuje)
-        referencni = zacatek.zacatek;
+    const COleDateTime referencni =
+        navazuje ? zacatek.GetSkutecnyZacatek() : neprit->GetSkutecnyZacatek();
     CAoObdobi rozhodny = CAoObdobi::InitFromDatum(referencni);
     if (rozhPlatne(m_pomer->prackon) && m_pomer->prackon < referencni)
         rozhodny = CAoObdobi::InitFromDatum(PlusDny(m_pomer->prackon, 1));

@@ -750,7 +750,8 @@ public:
     // (origin 100, code 6920).
     CBoNeprS GetPosledniNemoc(const CAoObdobi& obdobi) const;
     // A copy of the item whose first day is moved back to the start of its continuous
-    // sickness, also into the absence carried from the month before.
+    // sickness, also into the absence carried from the month before; the copy carries the
+    // first part's automatic flags, so that its GetSkutecnyZacatek is the case's real start.
     CBoNeprS GetZacatekNemoci(const CBoNeprS& neprit) const;
     // Calendar days of the month's sickness absences (of code `kod`, 0 for all) within od to
     // do_.

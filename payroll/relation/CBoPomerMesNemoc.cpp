@@ -35,6 +35,14 @@ CBoNeprS nemocPrazdna()
     return n;
 }
 
+// Moves the copy's start back to the earlier part's, with the part's automatic flags: a case
+// whose first day was partly worked really begins the day after (GetSkutecnyZacatek).
+void zacatekZ(CBoNeprS& c, const CBoNeprS& drivejsi)
+{
+    c.zacatek = drivejsi.zacatek;
+    c.infoauto = drivejsi.infoauto;
+}
+
 } // namespace
 
 CBoNeprS CBoPomerMes::GetPosledniNemoc(const CAoObdobi& obdobi) const
@@ -57,14 +65,14 @@ CBoNeprS CBoPomerMes::GetZacatekNemoci(const CBoNeprS& neprit) const
         for (const CBoNeprS* x : poradi) {
             if (PomerMesNeprit::IsNemoc(FindKontext(), *x) &&
                 PomerMesNeprit::IsNavazujiciNemoc(*x, c)) {
-                c.zacatek = x->zacatek;
+                zacatekZ(c, *x);
                 zmena = true;
                 break;
             }
         }
     }
     if (m_pNavazNepr && PomerMesNeprit::IsNavazujiciNemoc(*m_pNavazNepr, c))
-        c.zacatek = m_pNavazNepr->zacatek;
+        zacatekZ(c, *m_pNavazNepr);
     return c;
 }
 

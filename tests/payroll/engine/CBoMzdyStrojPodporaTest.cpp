@@ -417,3 +417,26 @@ TEST_F(NeprPodporaTest, ClaimOfASicknessItemTakesTheFormsEngine)
     EXPECT_TRUE(zMzdy.m_mesice.empty());
     EXPECT_TRUE(IsDatumEqual(zMzdy.m_zacatekNeschopnosti, podporaDen(2009, 3, 1)));
 }
+
+// A sickness from Monday 2 March 2009 whose first day was partly worked (the engine's flag
+// 0x0002: the day is not counted) goes on from 7 March in a second item. The case really
+// begins on 3 March: that is the day a claim continuing it reckons from, not 2 March; without
+// the flag the case begins on 2 March itself.
+TEST_F(NeprPodporaTest, AContinuedSicknessBeginsOnTheRealStartOfItsFirstPart)
+{
+    CBoPomerMes& mes = *pomerMes();
+    CBoNeprS& prvni = pridej(mes, 2300, podporaDen(2009, 3, 2), podporaDen(2009, 3, 6), 1);
+    prvni.minzac = 120;
+    prvni.infoauto |= 0x0002;
+    const quint8 cisloPrvni = prvni.cislo;
+    const CBoNeprS druha = pridej(mes, 2300, podporaDen(2009, 3, 7), podporaDen(2009, 3, 25), 2);
+    const CBoNeprS zacatek = mes.GetZacatekNemoci(druha);
+    EXPECT_TRUE(IsDatumEqual(zacatek.zacatek, podporaDen(2009, 3, 2)));
+    EXPECT_TRUE(IsDatumEqual(zacatek.GetSkutecnyZacatek(), podporaDen(2009, 3, 3)));
+
+    CBoNeprS* bezPriznaku = mes.FindNepr(0, 2300, cisloPrvni);
+    ASSERT_NE(bezPriznaku, nullptr);
+    bezPriznaku->infoauto = quint16(bezPriznaku->infoauto & ~0x0002);
+    EXPECT_TRUE(
+        IsDatumEqual(mes.GetZacatekNemoci(druha).GetSkutecnyZacatek(), podporaDen(2009, 3, 2)));
+}
