@@ -611,7 +611,9 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
             zapati();
             Umistit();
             m_radkuCasti = 0;
-            // The border came with the placement; the header lines are repeated under it.
+            // The border came with the placement; the header lines are repeated under it. A
+            // second border would make the part a line longer than the slip and push every
+            // later slip of the page off its place on the form.
             WriteRadekKopie(titul);
             WriteRadekKopie(pracovnik);
             if (sAdresou)
