@@ -139,6 +139,7 @@ protected:
         param.vytvor_dat = InitDatum(2010, 4, 6);
         param.vyuct_dat = InitDatum(2010, 4, 8);
         CBoExportTxtInfo info(kLstPrehledZP, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         const std::unique_ptr<CBoExport> zapisovac =
             zapisovace.Vytvor(druh, kLstPrehledZP, param, m_sestavy, info);
@@ -458,6 +459,7 @@ TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.zprava);
         ASSERT_TRUE(QDir(mesic()).removeRecursively());
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         CAoSestParamMap definice;
         CAoSestParam& param = definice[kLstPrehledZP];
@@ -661,6 +663,7 @@ TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandWritesTheChangeNotice)
     // Report kind 28 chooses the notice's writer.
     CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP228(
         m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá", InitDatum(2010, 3, 15))});
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     CAoSestParamMap definice;
     CAoSestParam& param = definice[28];
