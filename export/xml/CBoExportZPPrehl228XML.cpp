@@ -4,6 +4,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
+#include "common/CreateAdresar.h"
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoZulpasDataPracovnik.h"
@@ -130,6 +131,7 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
     QString duvod;
     try {
         const QString zaklad = ZakladniSlozka(koren);
+        m_zaklad = zaklad;
         if (!dokumenty(zaklad)) {
             m_chyba = platform::tr(kZpravaZadnaZP);
             return 0;
@@ -174,6 +176,9 @@ void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojist
     // is written; the insurers' folders below it are opened or made as the files go in, never
     // through a link.
     if (!m_slozka) {
+        // The month's folder is made before the first file: a missing folder above it is asked
+        // about, and a No does not stop the export, whose files' commit makes what is missing.
+        CreateAdresar(m_zaklad, true, false, m_otazka);
         const QString slozka = QDir::cleanPath(m_info.GetFolder());
         m_slozka = std::make_unique<platform::PrivateFolder>(slozka);
         if (!QDir().mkpath(slozka))

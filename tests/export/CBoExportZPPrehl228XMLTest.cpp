@@ -29,6 +29,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "common/UserPrompt.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestZdrav.h"
 #include "db/recordsets/ZsestZmenyZP.h"
@@ -309,6 +310,44 @@ TEST_F(CBoExportZPPrehl228XMLTest, AnExportForOneEmployeeCoversHisInsurerAndFigu
               dokument(QStringLiteral("90"), QStringLiteral("1"), QStringLiteral("10001.00"),
                        QStringLiteral("1352.00"), QStringLiteral("15.4.2010")));
     EXPECT_FALSE(QDir(mesic()).exists(QStringLiteral("211-ZP MV_ČR-Praha(%1)").arg(m_druha)));
+}
+
+// The clerk answers the question whether the missing folder above the month's is made: Yes
+// makes it with the month's; a No is asked the same and the export still goes on.
+TEST_F(CBoExportZPPrehl228XMLTest, AMissingFolderAboveTheMonthsIsAskedAboutAndTheExportGoesOn)
+{
+    radky();
+    struct Odpovedi : CUserPrompter
+    {
+        bool AskYesNo(const QString& otazka) override
+        {
+            otazky.append(otazka);
+            return ano;
+        }
+        void ShowError(const QString&, const QString&) override {}
+        bool ano = true;
+        QStringList otazky;
+    } odpovedi;
+    CUserPrompter::Install(&odpovedi);
+    const QString nad = QDir(m_slozka.path()).filePath(QStringLiteral("PREHLEDYZP"));
+    const QString otazka =
+        QStringLiteral("Zadaný adresář pro export\n<<%1>> neexistuje, přejete si ho vytvořit?")
+            .arg(nad);
+    EXPECT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    EXPECT_EQ(odpovedi.otazky, QStringList{otazka});
+    EXPECT_EQ(souboryMesice().size(), 2u);
+
+    // A second run finds the folders made: nothing to ask.
+    odpovedi.otazky.clear();
+    EXPECT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    EXPECT_TRUE(odpovedi.otazky.isEmpty());
+
+    ASSERT_TRUE(QDir(nad).removeRecursively());
+    odpovedi.ano = false;
+    EXPECT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    CUserPrompter::Install(nullptr);
+    EXPECT_EQ(odpovedi.otazky, QStringList{otazka});
+    EXPECT_EQ(souboryMesice().size(), 2u);
 }
 
 TEST_F(CBoExportZPPrehl228XMLTest, WithoutInsurersNothingIsWrittenAndTheClerkIsTold)
