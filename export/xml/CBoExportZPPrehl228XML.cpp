@@ -124,7 +124,8 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
 int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
                                             const std::function<bool(const QString&)>& dokumenty)
 {
-    // The documents are always files of the insurers' folders, a printer port chosen or not.
+    // The documents are files of the insurers' folders, a printer port chosen in the dialog or
+    // not; only a port saved for the report is sent them.
     const QString chyba = m_chyba;
     m_pripravene.clear();
     m_slozka.reset();
@@ -171,6 +172,13 @@ void CBoExportZPPrehl228XML::UlozitPripravene()
 
 void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojistovna228& p)
 {
+    if (m_ulozenyCil && m_info.IsTiskarna()) {
+        // A printer port saved for the report gets every insurer's document in turn.
+        m_cesta = m_info.GetFilePath(m_info.m_soubor, false);
+        SaveDocument();
+        KrokPrubehu();
+        return;
+    }
     m_cesta = QDir(adresar).filePath(NazevSouboru(p));
     // The run's files wait in a private folder of the folder the clerk chose until every one
     // is written; the insurers' folders below it are opened or made as the files go in, never

@@ -15,7 +15,8 @@
 // one file per insurer the health-insurance overview's rows name, each in a folder of its own
 // (code, short name, place and id of the insurer) under "PREHLEDYZP" and the report's month
 // in the target folder. A file of the same name is replaced, all of them together or none;
-// nothing else is touched.
+// nothing else is touched. A printer port saved for the report is sent every insurer's
+// document in turn instead.
 class CBoExportZPPrehl228XML : public CBoExportXML
 {
 public:

@@ -350,6 +350,38 @@ TEST_F(CBoExportZPPrehl228XMLTest, AMissingFolderAboveTheMonthsIsAskedAboutAndTh
     EXPECT_EQ(souboryMesice().size(), 2u);
 }
 
+// A printer port saved for the report gets both insurers' overviews one after the other, and
+// no file is written.
+TEST_F(CBoExportZPPrehl228XMLTest, ASavedPrinterPortGetsEveryInsurersOverviewInTurn)
+{
+    radky();
+    // The port is a device; a file stands for it here.
+    const QString port = m_slozka.file(QStringLiteral("lp0"));
+    {
+        QFile zarizeni(port);
+        ASSERT_TRUE(zarizeni.open(QIODevice::WriteOnly));
+    }
+    int dialogy = 0;
+    CBoExportTxtInfo info(kLstPrehledZP, 0, 2, QStringLiteral("4 2 0 0 "),
+                          [&dialogy](CBoExportTxtInfo&) { return ++dialogy > 0; });
+    info.SetPortDevice(CBoExportTxtInfo::kLpt1, port);
+    CAoSestParam param;
+    param.kod_data = CBoZdrojZdrPoj::kKodData;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(3, 2010);
+    param.lst_param = QStringLiteral("15.4.2010");
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    const std::unique_ptr<CBoExport> zapisovac =
+        zapisovace.Vytvor(CBoExportDruh::ZPPrehl228XML, kLstPrehledZP, param, m_sestavy, info);
+    ASSERT_TRUE(zapisovac);
+    EXPECT_EQ(dialogy, 0);
+    ASSERT_EQ(zapisovac->ExportXml(false, nullptr), 1) << zapisovac->m_chyba.toStdString();
+    const QByteArray vytisteno = readFile(port);
+    EXPECT_EQ(vytisteno.count("<monthly_overiew>"), 2) << vytisteno.left(200).toStdString();
+    EXPECT_EQ(vytisteno.count("<?xml"), 2);
+    EXPECT_TRUE(souboryMesice().empty());
+}
+
 TEST_F(CBoExportZPPrehl228XMLTest, WithoutInsurersNothingIsWrittenAndTheClerkIsTold)
 {
     ASSERT_TRUE(QDir().mkpath(mesic()));
