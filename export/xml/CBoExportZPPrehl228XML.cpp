@@ -16,6 +16,7 @@
 #include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -184,9 +185,12 @@ void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojist
     // is written; the insurers' folders below it are opened or made as the files go in, never
     // through a link.
     if (!m_slozka) {
-        // The month's folder is made before the first file: a missing folder above it is asked
-        // about, and a No does not stop the export, whose files' commit makes what is missing.
-        CreateAdresar(m_zaklad, true, false, m_otazka);
+        // A missing folder above the month's is asked about before the first file, and made
+        // with the month's on a Yes; a No does not stop the export, whose files' commit makes
+        // what is missing. A folder above that is there is left to the commit, which makes the
+        // month's without following a link.
+        if (!QFileInfo::exists(QFileInfo(m_zaklad).path()))
+            CreateAdresar(m_zaklad, true, false, m_otazka);
         const QString slozka = QDir::cleanPath(m_info.GetFolder());
         m_slozka = std::make_unique<platform::PrivateFolder>(slozka);
         if (!QDir().mkpath(slozka))
