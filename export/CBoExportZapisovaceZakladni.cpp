@@ -110,30 +110,30 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::vytvorZapisovac(CBoExpor
     if (druh == CBoExportDruh::USExportTxt)
         return std::make_unique<CBoUSExportTxt>(kodLst, param, data, info, m_exportAdresar);
     if (druh == CBoExportDruh::ELDPXML)
-        return std::make_unique<CBoExportELDPXML>(param, data, info, m_exportAdresar,
+        return std::make_unique<CBoExportELDPXML>(param, data, info, data.GetSlozkaTisku(),
                                                   m_otazkaDavkyReldp);
     if (druh == CBoExportDruh::RELDP09XML)
-        return std::make_unique<CBoExportRELDP09XML>(param, data, info, m_exportAdresar,
+        return std::make_unique<CBoExportRELDP09XML>(param, data, info, data.GetSlozkaTisku(),
                                                      m_hostSchematCssz, m_otazkaDavkyReldp);
     if (druh == CBoExportDruh::ZPPrehl228XML)
-        return std::make_unique<CBoExportZPPrehl228XML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportZPPrehl228XML>(param, data, info, data.GetSlozkaTisku());
     if (druh == CBoExportDruh::ZPHromad228XML)
-        return std::make_unique<CBoExportZPHromad228XML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportZPHromad228XML>(param, data, info, data.GetSlozkaTisku());
     if (druh == CBoExportDruh::PrehlSocpXML)
-        return std::make_unique<CBoExportPrehlSocpXML>(param, data, info, m_exportAdresar,
+        return std::make_unique<CBoExportPrehlSocpXML>(param, data, info, data.GetSlozkaTisku(),
                                                        m_hostSchematCssz);
     if (druh == CBoExportDruh::OznamSocpXML)
-        return std::make_unique<CBoExportOznamSocpXML>(param, data, info, m_exportAdresar,
+        return std::make_unique<CBoExportOznamSocpXML>(param, data, info, data.GetSlozkaTisku(),
                                                        m_hostSchematCssz);
     if (druh == CBoExportDruh::RegistrCSSZXML)
-        return std::make_unique<CBoExportRegistrCSSZXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportRegistrCSSZXML>(param, data, info, data.GetSlozkaTisku());
     if (druh == CBoExportDruh::USExportXML) {
         auto us = std::make_unique<CBoUSExportXML>(kodLst, param, data, info, m_exportAdresar);
         us->SetHostySchemat(m_hostMf, m_hostIspv);
         return us;
     }
     if (druh == CBoExportDruh::VypListekXML)
-        return std::make_unique<CBoExportVypListekXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportVypListekXML>(param, data, info, data.GetSlozkaTisku());
     if (auto danove = VytvorDanove(druh, param, data, info))
         return danove;
     if (druh == CBoExportDruh::SestDWH) {
@@ -181,19 +181,19 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::VytvorDanove(CBoExportDr
 {
     switch (druh) {
     case CBoExportDruh::DpzVS2VetaOXML:
-        return std::make_unique<CBoExportDpzVS2VetaOXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportDpzVS2VetaOXML>(param, data, info, data.GetSlozkaTisku());
     case CBoExportDruh::DpzVd2VetaOXML:
-        return std::make_unique<CBoExportDpzVd2VetaOXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportDpzVd2VetaOXML>(param, data, info, data.GetSlozkaTisku());
     case CBoExportDruh::DpzVd2VetaDXML:
-        return std::make_unique<CBoExportDpzVd2VetaDXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportDpzVd2VetaDXML>(param, data, info, data.GetSlozkaTisku());
     case CBoExportDruh::DpzVd2VetaBXML:
-        return std::make_unique<CBoExportDpzVd2VetaBXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportDpzVd2VetaBXML>(param, data, info, data.GetSlozkaTisku());
     case CBoExportDruh::DpzVd2VetaCXML:
-        return std::make_unique<CBoExportDpzVd2VetaCXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportDpzVd2VetaCXML>(param, data, info, data.GetSlozkaTisku());
     case CBoExportDruh::DpzVd2VetaEXML:
-        return std::make_unique<CBoExportDpzVd2VetaEXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportDpzVd2VetaEXML>(param, data, info, data.GetSlozkaTisku());
     case CBoExportDruh::DpzVd2VetaFXML:
-        return std::make_unique<CBoExportDpzVd2VetaFXML>(param, data, info, m_exportAdresar);
+        return std::make_unique<CBoExportDpzVd2VetaFXML>(param, data, info, data.GetSlozkaTisku());
     default:
         return nullptr;
     }

@@ -194,7 +194,9 @@ void CBoExportSrazka::AddStranka(int& u, int novy)
 
 void CBoExportSrazka::BuildPlan()
 {
-    // u counts the lines written on the current page; a page never takes more than its length.
+    // u counts the lines written on the current page, a heading's three included, and a run of
+    // items takes only the lines left: a page never takes more than its length, so a printer's
+    // page is not overrun and the form feed does not eject a nearly empty sheet.
     m_plan.clear();
     const int L = m_delka;
     int u = 0;
@@ -285,6 +287,8 @@ void CBoExportSrazka::WritePolozkaPlanu(const Polozka& polozka)
     const int* c = m_sloupce;
     switch (polozka.druh) {
     case Polozka::Hlavicka:
+        // The heading takes the page's width: a page length shorter than the heading would cut
+        // it at a word.
         WriteText(Pole(polozka.text, QStringLiteral(" "), m_sirka));
         WriteText(m_konecRadku);
         WriteZahlaviSloupcu(polozka.od);

@@ -96,8 +96,11 @@ CBoVLExportTxt::CBoVLExportTxt(const CAoSestParam& param, CDBSestavy& data, CBoE
     : CBoExport(param, data, info)
 {
     m_chyba = platform::tr(kVlChyba);
-    QString soubor =
-        CleanExportName(QStringLiteral("LISTKYW"), m_param.vytvor_txt, QStringLiteral(".TXT"));
+    // Only blanks give way: the target's own cleaning keeps the name inside its folder.
+    QString soubor = QStringLiteral("LISTKYW");
+    if (!m_param.vytvor_txt.isEmpty())
+        soubor += u'-' + m_param.vytvor_txt;
+    soubor += QStringLiteral(".TXT");
     soubor.replace(u' ', u'_');
     const int sirkaDialogu = GetSubStringLong(m_param.lst_param, 5, u'\n', 0);
     const bool tiskarna = ZvolitVystup(soubor, tiskAdresar, sirkaDialogu);
@@ -608,7 +611,9 @@ void CBoVLExportTxt::WriteListek(std::span<const Polozka> polozky, int posledni)
             zapati();
             Umistit();
             m_radkuCasti = 0;
-            // The border came with the placement; the header lines are repeated under it.
+            // The border came with the placement; the header lines are repeated under it. A
+            // second border would make the part a line longer than the slip and push every
+            // later slip of the page off its place on the form.
             WriteRadekKopie(titul);
             WriteRadekKopie(pracovnik);
             if (sAdresou)

@@ -36,7 +36,8 @@ CBoExportXML::CBoExportXML(const CAoSestParam& param, CDBSestavy& data, CBoExpor
     m_chyba = platform::tr(texty.chyba);
     m_info.m_soubor = soubor;
     // A target saved for the report is kept as it was loaded.
-    if (m_info.m_stav != CBoExportTxtInfo::kPotvrzeno) {
+    m_ulozenyCil = m_info.m_stav == CBoExportTxtInfo::kPotvrzeno;
+    if (!m_ulozenyCil) {
         m_info.m_cil = CBoExportTxtInfo::kSoubor;
         m_info.m_adresar = tiskAdresar;
         m_info.m_tiskarna = 0;

@@ -80,6 +80,8 @@ protected:
     const QString& Nazev(const char* nazev);
 
     CAoXMLLibrary m_xml;
+    // The target was the one saved for the report, taken without the dialog.
+    bool m_ulozenyCil = false;
 
 private:
     std::vector<std::pair<const char*, QString>> m_nazvy;

@@ -4,6 +4,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
+#include "common/CreateAdresar.h"
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoZulpasDataPracovnik.h"
@@ -15,6 +16,7 @@
 #include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -123,13 +125,15 @@ int CBoExportZPPrehl228XML::ExportXml(bool disketa, CDaoProgress* prubeh)
 int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
                                             const std::function<bool(const QString&)>& dokumenty)
 {
-    // The documents are always files of the insurers' folders, a printer port chosen or not.
+    // The documents are files of the insurers' folders, a printer port chosen in the dialog or
+    // not; only a port saved for the report is sent them.
     const QString chyba = m_chyba;
     m_pripravene.clear();
     m_slozka.reset();
     QString duvod;
     try {
         const QString zaklad = ZakladniSlozka(koren);
+        m_zaklad = zaklad;
         if (!dokumenty(zaklad)) {
             m_chyba = platform::tr(kZpravaZadnaZP);
             return 0;
@@ -169,11 +173,24 @@ void CBoExportZPPrehl228XML::UlozitPripravene()
 
 void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojistovna228& p)
 {
+    if (m_ulozenyCil && m_info.IsTiskarna()) {
+        // A printer port saved for the report gets every insurer's document in turn.
+        m_cesta = m_info.GetFilePath(m_info.m_soubor, false);
+        SaveDocument();
+        KrokPrubehu();
+        return;
+    }
     m_cesta = QDir(adresar).filePath(NazevSouboru(p));
     // The run's files wait in a private folder of the folder the clerk chose until every one
     // is written; the insurers' folders below it are opened or made as the files go in, never
     // through a link.
     if (!m_slozka) {
+        // A missing folder above the month's is asked about before the first file, and made
+        // with the month's on a Yes; a No does not stop the export, whose files' commit makes
+        // what is missing. A folder above that is there is left to the commit, which makes the
+        // month's without following a link.
+        if (!QFileInfo::exists(QFileInfo(m_zaklad).path()))
+            CreateAdresar(m_zaklad, true, false, m_otazka);
         const QString slozka = QDir::cleanPath(m_info.GetFolder());
         m_slozka = std::make_unique<platform::PrivateFolder>(slozka);
         if (!QDir().mkpath(slozka))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoOrganizace.h"
+#include "common/UserPrompt.h"
 #include "export/xml/CBoExportXML.h"
 #include "platform/PrivateFolder.h"
 
@@ -14,7 +15,8 @@
 // one file per insurer the health-insurance overview's rows name, each in a folder of its own
 // (code, short name, place and id of the insurer) under "PREHLEDYZP" and the report's month
 // in the target folder. A file of the same name is replaced, all of them together or none;
-// nothing else is touched.
+// nothing else is touched. A printer port saved for the report is sent every insurer's
+// document in turn instead.
 class CBoExportZPPrehl228XML : public CBoExportXML
 {
 public:
@@ -31,6 +33,9 @@ public:
     // payer number, else the firm's workplace number.
     static QString CisloPlatce8(const QString& cisloPlatce);
     static int CisloPracoviste(const QString& cisloPlatce, int pracoviste);
+
+    // The question whether a missing folder above the month's folder is to be made.
+    AskYesNo m_otazka = AskYesNoBox;
 
 protected:
     // A writer of insurer 228's layout whose files are named "<code>-<druh>-<payer>.<nn>.XML".
@@ -89,6 +94,8 @@ private:
 
     QString m_druh;
     int m_pracoviste = 0;
+    // The run's base folder: the kind's folder and the report's month in the target folder.
+    QString m_zaklad;
     // The private folder of the folder the clerk chose, and the files written in it.
     std::unique_ptr<platform::PrivateFolder> m_slozka;
     std::vector<Pripraveny> m_pripravene;

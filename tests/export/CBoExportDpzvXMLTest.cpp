@@ -180,6 +180,7 @@ protected:
 
     ZapisXml exportovat(CBoExportDruh druh, quint16 kodLst, const CAoSestParam& p)
     {
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         return zapsatXml(zapisovace, druh, kodLst, p, m_sestavy);
     }
@@ -835,6 +836,7 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, TheXmlExportCommandWritesTheStatements)
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.zprava);
         ASSERT_TRUE(QDir(rokSlozka(2010)).removeRecursively());
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         CAoSestParamMap definice;
         CAoSestParam& p = definice[kLstZalohova];
@@ -868,6 +870,7 @@ TEST_F(CBoExportDpzVd2VetaOXMLTest, TheAttachmentKindsNameAFileButWriteNone)
         SCOPED_TRACE(pripad.soubor);
         CAoSestParam p = param(CBoZdrojDpzvZ2::kKodData, 2010);
         p.vytvor_txt = QStringLiteral("A; B");
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         QString navrh;
         CBoExportTxtInfo info(pripad.kodLst, 0, 1, {}, [&navrh](CBoExportTxtInfo& i) {

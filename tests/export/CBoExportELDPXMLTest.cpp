@@ -59,6 +59,7 @@ protected:
         CAoSestParam param;
         param.kod_data = CBoZdrojELDP04::kKodData;
         param.expInfo.m_hodnota = davka;
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         zapisovace.SetOtazkaDavkyReldp(std::move(otazkaDavky));
         const ZapisXml z = zapsatXml(zapisovace, CBoExportDruh::ELDPXML, kodLst, param, m_sestavy);

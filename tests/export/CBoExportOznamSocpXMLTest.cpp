@@ -115,6 +115,7 @@ protected:
 
     int exportovat(const CAoSestParam& p)
     {
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), kHostOnz);
         const ZapisXml z =
             zapsatXml(zapisovace, CBoExportDruh::OznamSocpXML, kLstOnz, p, m_sestavy);
@@ -231,6 +232,7 @@ TEST_F(CBoExportOznamSocpXMLTest, TheXmlExportCommandWritesTheNotices)
     // writer.
     nastup({"Adámek", "Jan", "8001011234", InitDatum(1980, 1, 1), 1, 818});
     spustitOznamy(&RegisterZdrojOznamSocp, nullptr, kLstOnz, CAoObdobi(3, 2010));
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), kHostOnz);
     CAoSestParamMap definice;
     CAoSestParam& p = definice[81];

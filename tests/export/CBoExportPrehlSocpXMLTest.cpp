@@ -103,6 +103,7 @@ protected:
 
     int exportovat(const CAoSestParam& p)
     {
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), kHostPvpoj);
         const ZapisXml z =
             zapsatXml(zapisovace, CBoExportDruh::PrehlSocpXML, kLstPvpoj, p, m_sestavy);
@@ -400,6 +401,7 @@ TEST_F(CBoExportPrehlSocpXMLTest, TheXmlExportCommandWritesTheOverview)
     // writer.
     pojistenec({"Novák", "8001011234", 20000, m_osszA});
     spustit({kLstPvpoj});
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), kHostPvpoj);
     CAoSestParamMap definice;
     CAoSestParam& p = definice[80];

@@ -188,6 +188,7 @@ protected:
         // A batch view names its batch and the employee whose sheets it shows.
         param.expInfo.m_hodnota = davka;
         param.subjekt_id = jenPracovnik;
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(),
                                                QStringLiteral("http://schemas.cssz.cz"));
         zapisovace.SetOtazkaDavkyReldp(std::move(otazkaDavky));
@@ -534,6 +535,7 @@ TEST_F(CBoExportRELDP09XMLTest, TheXmlExportCommandShowsWhatBecameOfTheFiling)
     // Through the XML export driver as the report view starts it: the data code chooses the
     // writer; first with empty work tables, then after the run.
     dvaZamestnanci();
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     CAoSestParamMap definice;
     CAoSestParam& param = definice[kLstEldp09];
@@ -570,6 +572,7 @@ TEST_F(CBoExportRELDP09XMLTest, APrinterPortGetsTheBytesOfTheFile)
     CAoSestParam& param = definice[kLstEldp09];
     param.kod_data = CBoZdrojRELDP09::kKodData;
     param.popis = QStringLiteral("Evidenční listy 2009\n\n\n\n");
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     dukaz::ExportOkno soubor;
     CZulpasExportXML(definice, soubor, zapisovace)
@@ -606,6 +609,7 @@ TEST_F(CBoExportRELDP09XMLTest, TheXmlExportsWindowStepsPerEmployeeAndItsCancelK
         ASSERT_TRUE(drivejsi.open(QIODevice::WriteOnly));
         drivejsi.write("<RELDP/>\n");
     }
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     zapisovace.SetOtazkaDavkyReldp([] { return true; });
     CAoSestParamMap definice;
@@ -704,6 +708,7 @@ TEST_F(CBoExportRELDP09XMLTest, MoreSheetsThanOneFileTakesAreWholeFilingsPutInPl
     CAoSestParam param;
     param.kod_data = CBoZdrojRELDP09::kKodData;
     param.vytvor_dat = InitDatum(2010, 4, 6);
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path(),
                                            QStringLiteral("http://schemas.cssz.cz"));
     const ZapisXml bezPripony = zapsatXml(zapisovace, CBoExportDruh::RELDP09XML, kLstEldp09, param,

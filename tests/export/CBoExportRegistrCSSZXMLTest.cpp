@@ -78,6 +78,7 @@ protected:
         p.kod_data = CBoZdrojRegistrCSSZ::kKodData;
         p.obdobiOd = CAoObdobi(6, 2008);
         p.obdobiDo = CAoObdobi(6, 2008);
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), QString());
         return zapsatXml(zapisovace, CBoExportDruh::RegistrCSSZXML, kLstPrihl, p, m_sestavy);
     }
@@ -86,6 +87,7 @@ protected:
     // chooses the writer, whatever the report.
     void spustitExport(dukaz::ExportOkno& okno)
     {
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path(), QString());
         CAoSestParamMap definice;
         CAoSestParam& p = definice[kLstPrihl];

@@ -170,6 +170,7 @@ protected:
     // 2 per group).
     ZapisXml exportovat(int rozdeleni = 0, quint8 tridit = 1)
     {
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         CBoExportTxtInfo info(kLstListky, 0, 1, {}, [rozdeleni](CBoExportTxtInfo& i) {
             i.m_rozdeleni = rozdeleni;
@@ -862,6 +863,7 @@ TEST_F(CBoExportVypListekXMLTest, TheXmlExportCommandWritesThePaySlips)
     firma();
     definice(kLstListky, 8);
     spustit({kLstListky});
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     CAoSestParamMap definice;
     CAoSestParam& p = definice[kLstListky];

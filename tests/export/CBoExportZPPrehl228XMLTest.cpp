@@ -29,6 +29,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "common/UserPrompt.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestZdrav.h"
 #include "db/recordsets/ZsestZmenyZP.h"
@@ -139,6 +140,7 @@ protected:
         param.vytvor_dat = InitDatum(2010, 4, 6);
         param.vyuct_dat = InitDatum(2010, 4, 8);
         CBoExportTxtInfo info(kLstPrehledZP, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         const std::unique_ptr<CBoExport> zapisovac =
             zapisovace.Vytvor(druh, kLstPrehledZP, param, m_sestavy, info);
@@ -310,6 +312,76 @@ TEST_F(CBoExportZPPrehl228XMLTest, AnExportForOneEmployeeCoversHisInsurerAndFigu
     EXPECT_FALSE(QDir(mesic()).exists(QStringLiteral("211-ZP MV_ČR-Praha(%1)").arg(m_druha)));
 }
 
+// The clerk answers the question whether the missing folder above the month's is made: Yes
+// makes it with the month's; a No is asked the same and the export still goes on.
+TEST_F(CBoExportZPPrehl228XMLTest, AMissingFolderAboveTheMonthsIsAskedAboutAndTheExportGoesOn)
+{
+    radky();
+    struct Odpovedi : CUserPrompter
+    {
+        bool AskYesNo(const QString& otazka) override
+        {
+            otazky.append(otazka);
+            return ano;
+        }
+        void ShowError(const QString&, const QString&) override {}
+        bool ano = true;
+        QStringList otazky;
+    } odpovedi;
+    CUserPrompter::Install(&odpovedi);
+    const QString nad = QDir(m_slozka.path()).filePath(QStringLiteral("PREHLEDYZP"));
+    const QString otazka =
+        QStringLiteral("Zadaný adresář pro export\n<<%1>> neexistuje, přejete si ho vytvořit?")
+            .arg(nad);
+    EXPECT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    EXPECT_EQ(odpovedi.otazky, QStringList{otazka});
+    EXPECT_EQ(souboryMesice().size(), 2u);
+
+    // A second run finds the folders made: nothing to ask.
+    odpovedi.otazky.clear();
+    EXPECT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    EXPECT_TRUE(odpovedi.otazky.isEmpty());
+
+    ASSERT_TRUE(QDir(nad).removeRecursively());
+    odpovedi.ano = false;
+    EXPECT_EQ(exportovat(), 1) << m_chyba.toStdString();
+    CUserPrompter::Install(nullptr);
+    EXPECT_EQ(odpovedi.otazky, QStringList{otazka});
+    EXPECT_EQ(souboryMesice().size(), 2u);
+}
+
+// A printer port saved for the report gets both insurers' overviews one after the other, and
+// no file is written.
+TEST_F(CBoExportZPPrehl228XMLTest, ASavedPrinterPortGetsEveryInsurersOverviewInTurn)
+{
+    radky();
+    // The port is a device; a file stands for it here.
+    const QString port = m_slozka.file(QStringLiteral("lp0"));
+    {
+        QFile zarizeni(port);
+        ASSERT_TRUE(zarizeni.open(QIODevice::WriteOnly));
+    }
+    int dialogy = 0;
+    CBoExportTxtInfo info(kLstPrehledZP, 0, 2, QStringLiteral("4 2 0 0 "),
+                          [&dialogy](CBoExportTxtInfo&) { return ++dialogy > 0; });
+    info.SetPortDevice(CBoExportTxtInfo::kLpt1, port);
+    CAoSestParam param;
+    param.kod_data = CBoZdrojZdrPoj::kKodData;
+    param.obdobiOd = param.obdobiDo = CAoObdobi(3, 2010);
+    param.lst_param = QStringLiteral("15.4.2010");
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    const std::unique_ptr<CBoExport> zapisovac =
+        zapisovace.Vytvor(CBoExportDruh::ZPPrehl228XML, kLstPrehledZP, param, m_sestavy, info);
+    ASSERT_TRUE(zapisovac);
+    EXPECT_EQ(dialogy, 0);
+    ASSERT_EQ(zapisovac->ExportXml(false, nullptr), 1) << zapisovac->m_chyba.toStdString();
+    const QByteArray vytisteno = readFile(port);
+    EXPECT_EQ(vytisteno.count("<monthly_overiew>"), 2) << vytisteno.left(200).toStdString();
+    EXPECT_EQ(vytisteno.count("<?xml"), 2);
+    EXPECT_TRUE(souboryMesice().empty());
+}
+
 TEST_F(CBoExportZPPrehl228XMLTest, WithoutInsurersNothingIsWrittenAndTheClerkIsTold)
 {
     ASSERT_TRUE(QDir().mkpath(mesic()));
@@ -458,6 +530,7 @@ TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandNamesTheMonthsFolder)
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.zprava);
         ASSERT_TRUE(QDir(mesic()).removeRecursively());
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         CAoSestParamMap definice;
         CAoSestParam& param = definice[kLstPrehledZP];
@@ -661,6 +734,7 @@ TEST_F(CBoExportZPPrehl228XMLTest, TheXmlExportCommandWritesTheChangeNotice)
     // Report kind 28 chooses the notice's writer.
     CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP228(
         m_media, 12, "3G", "7512310019", "Eva Malá\nEva\nMalá", InitDatum(2010, 3, 15))});
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     CAoSestParamMap definice;
     CAoSestParam& param = definice[28];

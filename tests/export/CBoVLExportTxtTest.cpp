@@ -215,6 +215,21 @@ TEST_F(CBoVLExportTxtTest, ATabInAStoredLineIsABlankInEachOfItsFields)
     EXPECT_EQ(obsah(), ocekavane.join(QStringLiteral("\r\n")) + QStringLiteral("\f\r"));
 }
 
+TEST_F(CBoVLExportTxtTest, ARunsNameSuffixNamesTheFileWithItsBlanksAsUnderscores)
+{
+    listek(101, QStringLiteral("Adámek Jan"));
+    CBoExportTxtInfo info = nastaveni();
+    CAoSestParam param = parametry();
+    // Every blank of "Praha - sever; A" becomes "_", and nothing else of it changes.
+    param.vytvor_txt = QStringLiteral("Praha - sever; A");
+    CBoVLExportTxt vl(param, m_sestavy, info, m_slozka.path());
+    ASSERT_EQ(vl.ExportTxt(false, nullptr), 1) << vl.m_chyba.toStdString();
+    EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("LISTKYW-Praha_-_sever;_A.TXT")});
+    EXPECT_TRUE(
+        obsah(QStringLiteral("LISTKYW-Praha_-_sever;_A.TXT")).startsWith(QString(80, u'-')));
+}
+
 TEST_F(CBoVLExportTxtTest, WithoutSlipsTheClerkIsToldAndNoFileIsWritten)
 {
     CBoExportTxtInfo info = nastaveni();

@@ -165,6 +165,8 @@ TEST_F(DukazTiskTest, ThePreviewTurnsThePagesOnItsButtons)
 TEST_F(DukazTiskTest, EveryExportDriverAnswersAndThePdfOnesAreReadBack)
 {
     const QString adresar = m_slozka.file(QStringLiteral("export"));
+    // The data set's print folder and its export folder are one here.
+    m_sestavy.SetSlozkaTisku(adresar);
     CBoExportZapisovaceZakladni zapisovace(adresar);
     CAoSestParamMap definice;
     definice[kKodMesice].kod_data = kKodMesice;

@@ -133,6 +133,7 @@ protected:
     // with 0 run to its end.
     Preruseni xml(int rozdeleni, int storno)
     {
+        m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
         CBoExportTxtInfo info(kLstListky, 0, 1, {}, [rozdeleni](CBoExportTxtInfo& i) {
             i.m_rozdeleni = rozdeleni;
