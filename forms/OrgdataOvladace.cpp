@@ -3,6 +3,7 @@
 #include "common/AdresarProgramu.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/TlacitkoCislaDomu.h"
 #include "ui/DlgItem.h"
 
 #include <QBoxLayout>
@@ -114,8 +115,8 @@ void Rozvrh::Adresa(QBoxLayout* sloupec)
         label->setBuddy(cislo);
         radek->addWidget(cislo);
         // The push-like switch between the descriptive and the registration number.
-        auto* evidencni = vytvorit<QCheckBox>(m_okno, kIdEvidencni);
-        evidencni->setText(QStringLiteral("ev."));
+        QPushButton* evidencni = NoveTlacitkoCislaDomu(m_okno);
+        SetDlgCtrlID(evidencni, kIdEvidencni);
         radek->addWidget(evidencni);
         adresa->addRow(label, radek);
     }

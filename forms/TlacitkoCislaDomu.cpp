@@ -1,0 +1,45 @@
+#include "forms/TlacitkoCislaDomu.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSize>
+
+namespace {
+
+constexpr int kSirka = 10;
+constexpr int kVyska = 19;
+constexpr int kObrazekEvidencni = 301;
+constexpr int kObrazekPrazdny = 302;
+// The frame of the push button around its picture.
+constexpr int kOkraj = 8;
+
+} // namespace
+
+QPixmap ObrazekTlacitka(int obrazek)
+{
+    if (obrazek != kObrazekEvidencni && obrazek != kObrazekPrazdny)
+        return {};
+    QPixmap obraz(kSirka, kVyska);
+    obraz.fill(Qt::transparent);
+    if (obrazek == kObrazekEvidencni) {
+        QPainter malir(&obraz);
+        QFont pismo = malir.font();
+        pismo.setPixelSize(12);
+        pismo.setBold(true);
+        malir.setFont(pismo);
+        malir.setPen(Qt::black);
+        malir.drawText(obraz.rect(), Qt::AlignCenter, QStringLiteral("E"));
+    }
+    return obraz;
+}
+
+QPushButton* NoveTlacitkoCislaDomu(QWidget* rodic)
+{
+    auto* tlacitko = new QPushButton(rodic);
+    tlacitko->setCheckable(true);
+    tlacitko->setIconSize(QSize(kSirka, kVyska));
+    tlacitko->setFixedSize(kSirka + kOkraj, kVyska + kOkraj);
+    return tlacitko;
+}
