@@ -1188,7 +1188,7 @@ int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& 
     const auto zapsat = [&](int kod) {
         const qsizetype pred = log.GetPocetRadku();
         const int chyba = kontroler.WriteLog(kod, log, {});
-        if (log.GetPocetRadku() != pred) {
+        if (chyba != 0 || log.GetPocetRadku() != pred) {
             if (chyba != 0)
                 log.WriteChyba(predpona);
             else
