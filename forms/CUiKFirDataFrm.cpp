@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 CUiKPracAdresaDlg::CUiKPracAdresaDlg(CBoMzdyStroj& stroj, qint32 adresaId, quint8 priznak,

@@ -14,8 +14,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QString>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {

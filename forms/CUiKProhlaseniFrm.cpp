@@ -35,6 +35,7 @@
 #include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QString>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <list>

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {

@@ -21,11 +21,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -250,9 +250,9 @@ void CUiKontrolaOkno::ReadWidget(const QWidget* widget, int typ, CAoKontrolaPrve
     } else if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
         prvek.m_nIndex = radio->isChecked() ? 0 : -1;
         prvek.m_text = radio->text();
-    } else if (const auto* tlacitko = qobject_cast<const QPushButton*>(widget);
+    } else if (const auto* tlacitko = qobject_cast<const QToolButton*>(widget);
                tlacitko && tlacitko->isCheckable()) {
-        // A push button that stays down is a check box.
+        // A button that stays down is a check box.
         prvek.m_nIndex = tlacitko->isChecked() ? 1 : 0;
     } else if (const auto* datum = qobject_cast<const QDateTimeEdit*>(widget)) {
         prvek.m_datum = OknoOleDatum(datum->dateTime());
@@ -313,7 +313,7 @@ void CUiKontrolaOkno::WriteWidget(QWidget* widget, int typ, const CAoKontrolaPrv
                                                   : Qt::Unchecked);
     } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
         radio->setChecked(prvek.m_nIndex == 0);
-    } else if (auto* tlacitko = qobject_cast<QPushButton*>(widget);
+    } else if (auto* tlacitko = qobject_cast<QToolButton*>(widget);
                tlacitko && tlacitko->isCheckable()) {
         tlacitko->setChecked(prvek.m_nIndex > 0);
     } else if (auto* datum = qobject_cast<QDateTimeEdit*>(widget)) {

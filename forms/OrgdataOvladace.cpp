@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace orgdata {
 
@@ -115,7 +116,7 @@ void Rozvrh::Adresa(QBoxLayout* sloupec)
         label->setBuddy(cislo);
         radek->addWidget(cislo);
         // The push-like switch between the descriptive and the registration number.
-        QPushButton* evidencni = NoveTlacitkoCislaDomu(m_okno);
+        QToolButton* evidencni = NoveTlacitkoCislaDomu(m_okno);
         SetDlgCtrlID(evidencni, kIdEvidencni);
         radek->addWidget(evidencni);
         adresa->addRow(label, radek);

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QSize>
+#include <QToolButton>
 
 namespace {
 
@@ -12,8 +12,6 @@ constexpr int kSirka = 10;
 constexpr int kVyska = 19;
 constexpr int kObrazekEvidencni = 301;
 constexpr int kObrazekPrazdny = 302;
-// The frame of the push button around its picture.
-constexpr int kOkraj = 8;
 
 } // namespace
 
@@ -35,11 +33,11 @@ QPixmap ObrazekTlacitka(int obrazek)
     return obraz;
 }
 
-QPushButton* NoveTlacitkoCislaDomu(QWidget* rodic)
+QToolButton* NoveTlacitkoCislaDomu(QWidget* rodic)
 {
-    auto* tlacitko = new QPushButton(rodic);
+    auto* tlacitko = new QToolButton(rodic);
     tlacitko->setCheckable(true);
+    tlacitko->setToolButtonStyle(Qt::ToolButtonIconOnly);
     tlacitko->setIconSize(QSize(kSirka, kVyska));
-    tlacitko->setFixedSize(kSirka + kOkraj, kVyska + kOkraj);
     return tlacitko;
 }

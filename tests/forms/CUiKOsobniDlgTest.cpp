@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(OsobniDlgTest, TheAddressDialogAddsTheTypedAddress)
 // letter E for a registration number, also when the stored address is opened again.
 TEST_F(OsobniDlgTest, TheHouseNumberKindIsAButtonThatStaysDownWithThePictureOfTheKind)
 {
-    const auto obrazek = [](QPushButton* tlacitko) {
+    const auto obrazek = [](QToolButton* tlacitko) {
         return tlacitko->icon()
             .pixmap(QSize(10, 19))
             .toImage()
@@ -109,7 +110,7 @@ TEST_F(OsobniDlgTest, TheHouseNumberKindIsAButtonThatStaysDownWithThePictureOfTh
         CUiKPracAdresaDlg dlg(stroj(), 987654, 1, CBoFormKontext(casovyStav), nullptr);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-        auto* druh = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKPracAdresaDlg::kIdCisDomTyp));
+        auto* druh = qobject_cast<QToolButton*>(GetDlgItem(&dlg, CUiKPracAdresaDlg::kIdCisDomTyp));
         ASSERT_NE(druh, nullptr);
         ASSERT_TRUE(druh->isCheckable());
         EXPECT_FALSE(druh->isChecked());
@@ -131,7 +132,7 @@ TEST_F(OsobniDlgTest, TheHouseNumberKindIsAButtonThatStaysDownWithThePictureOfTh
     CUiKPracAdresaDlg dlg(stroj(), adresaId, 1, CBoFormKontext(casovyStav), nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    auto* druh = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKPracAdresaDlg::kIdCisDomTyp));
+    auto* druh = qobject_cast<QToolButton*>(GetDlgItem(&dlg, CUiKPracAdresaDlg::kIdCisDomTyp));
     ASSERT_NE(druh, nullptr);
     EXPECT_TRUE(druh->isChecked());
     EXPECT_EQ(obrazek(druh), evidencni);
