@@ -1,5 +1,7 @@
 #include "forms/TlacitkoCislaDomu.h"
 
+#include "forms/CBoKAdrBankSWiz.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -10,8 +12,8 @@ namespace {
 
 constexpr int kSirka = 10;
 constexpr int kVyska = 19;
-constexpr int kObrazekEvidencni = 301;
-constexpr int kObrazekPrazdny = 302;
+constexpr int kObrazekEvidencni = CBoKAdrBankSWiz::kObrazekEvidencni;
+constexpr int kObrazekPrazdny = CBoKAdrBankSWiz::kObrazekPrazdny;
 
 } // namespace
 
