@@ -2,6 +2,7 @@
 
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "common/Money.h"
@@ -1181,8 +1182,20 @@ int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& 
     if (!mesic)
         return 0;
     const QString predpona =
-        veta.value(2) + QStringLiteral(" -- ") +
-        QStringLiteral("%1 %2").arg(s->m_pracovnik.prijmeni, s->m_pracovnik.jmeno);
+        veta.value(2) + QStringLiteral(" -- ") + FormatJmenoPracovnika(s->m_pracovnik);
+    // Each result written for the record is followed by the record's own line, so that the
+    // clerk reading the log knows whose vouchers it is about.
+    const auto zapsat = [&](int kod) {
+        const qsizetype pred = log.GetPocetRadku();
+        const int chyba = kontroler.WriteLog(kod, log, {});
+        if (chyba != 0 || log.GetPocetRadku() != pred) {
+            if (chyba != 0)
+                log.WriteChyba(predpona);
+            else
+                log.WriteVarovani(predpona);
+        }
+        return chyba;
+    };
     s->PrepocitatMesic(*mesic);
     COleDateTime datum;
     SetDatumFromText(datum, veta.value(3));
@@ -1223,7 +1236,7 @@ int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& 
     const auto nesrazene = [&](quint16 k, int zprava) {
         for (const CBoSrazkaS& p : k < 5000 ? mesic->m_zalohy : mesic->m_srazky)
             if (p.odkud == 0 && p.kod == k && (p.informace & 0x2) == 0 && p.hodnota == 0)
-                kontroler.WriteLog(zprava, log, {});
+                zapsat(zprava);
     };
     const auto vytvor = [&](quint16 k, qint64 cena, qint64 pocet) {
         InitSrazka(k, mesic);
@@ -1232,9 +1245,9 @@ int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& 
         sazba_mes = sazba_hod = sazba_ext = 0;
         m_naJednotku = double(cena) / 100.0;
         m_jednotek = double(pocet);
-        int vysledek = kontroler.WriteLog(Validate(kontroler, true), log, {});
+        int vysledek = zapsat(Validate(kontroler, true));
         if (vysledek == 0)
-            vysledek = kontroler.WriteLog(Save(kontroler, true), log, {});
+            vysledek = zapsat(Save(kontroler, true));
         kontroler.ClearResults();
         return vysledek;
     };
@@ -1245,14 +1258,13 @@ int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& 
         (chyba = vytvor(kodDotovane, cenaDotovana, dotovaneSrazit)) == 0)
         nesrazene(kodDotovane, 10102);
     if (chyba == 0 && navic > 0 && (chyba = vytvor(kodPlne, cenaPlna, navic)) == 0) {
-        kontroler.WriteLog(10103, log, {});
+        zapsat(10103);
         nesrazene(kodPlne, 10101);
     }
     if (chyba != 0) {
         mesic->m_zalohy = zalohy;
         mesic->m_srazky = srazky;
         s->PrepocitatMesic(*mesic);
-        log.WriteChyba(predpona);
         Cancel();
     }
     return chyba;

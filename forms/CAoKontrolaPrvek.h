@@ -32,6 +32,8 @@ public:
     int m_nMaxDelka = 0;
     // The exchange variant of the control's rule (number form, first button of a group).
     int m_nForma = 0;
+    // The picture a button shows (a resource number as the form chose it), 0 for none.
+    int m_nObrazek = 0;
 };
 
 // The controls of one form in window order, as the validation map sees them.

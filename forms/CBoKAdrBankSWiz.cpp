@@ -78,8 +78,13 @@ int CBoKAdrBankSWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
     if (!prvek)
         return 0;
-    if (controlId == m_nTlacitko)
-        return m_nObrazek != 0 ? 1 : 0;
+    if (controlId == m_nTlacitko) {
+        // The picture of the loaded address; pressing the button later changes the flag only.
+        if (m_nObrazek == 0)
+            return 0;
+        prvek->m_nObrazek = m_nObrazek;
+        return 1;
+    }
     KontrolaPrvekSink sink(*prvek);
     if (controlId == m_nStatCombo) {
         if (prvek->m_polozky.isEmpty())

@@ -5,6 +5,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/TlacitkoCislaDomu.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,7 +94,7 @@ CUiKFirDataFrm::CUiKFirDataFrm(const CBoFormKontext& kontext, QWidget* parent)
     OznacitPsc(mrizky.Edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10));
     mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
     mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    mrizky.Pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
+    mrizky.Pole(adresa, 1, 4, QString(), NoveTlacitkoCislaDomu(), kIdCisDomTyp);
     mrizky.Edit(adresa, 2, 0, QStringLiteral("&Ulice:"), kIdUlice, 48);
     mrizky.Edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
     mrizky.Edit(adresa, 3, 2, QString(), kIdPosta, 40);

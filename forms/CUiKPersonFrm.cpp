@@ -5,6 +5,7 @@
 #include "forms/KlasifikaceVyber.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/TlacitkoCislaDomu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/FilePickers.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -75,7 +77,7 @@ CUiKPersonFrm::CUiKPersonFrm(const CBoFormKontext& kontext, QWidget* parent)
     OznacitPsc(mrizky.Edit(adresa, 1, 2, QStringLiteral("Pošta:"), kIdPsc, 10));
     mrizky.Edit(adresa, 2, 0, QStringLiteral("Část:"), kIdCast, 48);
     mrizky.Edit(adresa, 2, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    mrizky.Pole(adresa, 2, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
+    mrizky.Pole(adresa, 2, 4, QString(), NoveTlacitkoCislaDomu(), kIdCisDomTyp);
     mrizky.Edit(adresa, 3, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
     mrizky.Edit(adresa, 3, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
     mrizky.Edit(adresa, 4, 2, QStringLiteral("Pošta:"), kIdPosta, 40);

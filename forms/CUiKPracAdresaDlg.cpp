@@ -3,10 +3,11 @@
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/TlacitkoCislaDomu.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 CUiKPracAdresaDlg::CUiKPracAdresaDlg(CBoMzdyStroj& stroj, qint32 adresaId, quint8 priznak,
@@ -22,7 +23,7 @@ CUiKPracAdresaDlg::CUiKPracAdresaDlg(CBoMzdyStroj& stroj, qint32 adresaId, quint
     OznacitPsc(PridatEdit(this, mrizka, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10));
     PridatEdit(this, mrizka, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
     PridatEdit(this, mrizka, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    PridatPole(this, mrizka, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
+    PridatPole(this, mrizka, 1, 4, QString(), NoveTlacitkoCislaDomu(), kIdCisDomTyp);
     PridatEdit(this, mrizka, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
     PridatEdit(this, mrizka, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
     PridatEdit(this, mrizka, 3, 2, QStringLiteral("Pošta:"), kIdPosta, 40);

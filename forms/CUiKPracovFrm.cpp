@@ -3,6 +3,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/TlacitkoCislaDomu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,7 +78,7 @@ CUiKPracovFrm::CUiKPracovFrm(const CBoFormKontext& kontext, QWidget* parent)
     OznacitPsc(mrizky.Edit(adresa, 0, 2, QStringLiteral("Pošta:"), kIdPsc, 10));
     SirkaNaZnaky(mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48), kZnakuNazvu);
     mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    check(adresa, 1, 4, QStringLiteral("evid."), kIdCisDomTyp);
+    mrizky.Pole(adresa, 1, 4, QString(), NoveTlacitkoCislaDomu(), kIdCisDomTyp);
     SirkaNaZnaky(mrizky.Edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48), kZnakuNazvu);
     mrizky.Edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
     SirkaNaZnaky(mrizky.Edit(adresa, 3, 2, QStringLiteral("Pošta:"), kIdPosta, 40), kZnakuPosty);

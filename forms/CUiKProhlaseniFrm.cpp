@@ -13,6 +13,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/TlacitkoCislaDomu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
@@ -34,6 +35,7 @@
 #include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QString>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <list>
@@ -185,7 +187,7 @@ QGroupBox* CUiKProhlaseniFrm::VytvoritAdresu()
     PridatEdit(box, a, 0, 2, QStringLiteral("PSČ:"), kIdAdresaPsc, 10);
     PridatEdit(box, a, 1, 0, QStringLiteral("Část obce:"), kIdAdresaCast, 48);
     PridatEdit(box, a, 1, 2, QStringLiteral("Č. domu:"), kIdAdresaCisDom, 4);
-    PridatPole(box, a, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdAdresaEvidencni);
+    PridatPole(box, a, 1, 4, QString(), NoveTlacitkoCislaDomu(), kIdAdresaEvidencni);
     PridatEdit(box, a, 2, 0, QStringLiteral("Ulice:"), kIdAdresaUlice, 48);
     PridatEdit(box, a, 2, 2, QStringLiteral("Č. orient.:"), kIdAdresaOrient, 5);
     PridatEdit(box, a, 3, 0, QStringLiteral("Pošta:"), kIdAdresaPosta, 40);

@@ -6,6 +6,7 @@
 #include "forms/MrizkaPoli.h"
 #include "forms/ObsluhaOkna.h"
 #include "forms/PrijemceMenu.h"
+#include "forms/TlacitkoCislaDomu.h"
 #include "payroll/base/Vypocet.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -116,8 +118,7 @@ void CUiKSrazkaCilPpg::VytvoritUcetAAdresu(const MrizkaOkna& mrizky)
     mrizky.Edit(adresa, 0, 2, QStringLiteral("PSČ, Pošta:"), kIdPsc, 10);
     mrizky.Edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
     mrizky.Edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    mrizky.Pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")),
-                CilW::kIdCisDomTyp);
+    mrizky.Pole(adresa, 1, 4, QString(), NoveTlacitkoCislaDomu(), CilW::kIdCisDomTyp);
     mrizky.Edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
     mrizky.Edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
     mrizky.Edit(adresa, 3, 2, QString(), kIdPosta, 40);

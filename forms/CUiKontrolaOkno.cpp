@@ -3,6 +3,7 @@
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/KontrolaTypy.h"
 #include "forms/ObsluhaOkna.h"
+#include "forms/TlacitkoCislaDomu.h"
 #include "platform/COleDateTimeInline.h"
 #include "ui/ControlState.h"
 #include "ui/DlgItem.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +25,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -247,6 +250,10 @@ void CUiKontrolaOkno::ReadWidget(const QWidget* widget, int typ, CAoKontrolaPrve
     } else if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
         prvek.m_nIndex = radio->isChecked() ? 0 : -1;
         prvek.m_text = radio->text();
+    } else if (const auto* tlacitko = qobject_cast<const QToolButton*>(widget);
+               tlacitko && tlacitko->isCheckable()) {
+        // A button that stays down is a check box.
+        prvek.m_nIndex = tlacitko->isChecked() ? 1 : 0;
     } else if (const auto* datum = qobject_cast<const QDateTimeEdit*>(widget)) {
         prvek.m_datum = OknoOleDatum(datum->dateTime());
         prvek.m_text = datum->text();
@@ -306,6 +313,9 @@ void CUiKontrolaOkno::WriteWidget(QWidget* widget, int typ, const CAoKontrolaPrv
                                                   : Qt::Unchecked);
     } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
         radio->setChecked(prvek.m_nIndex == 0);
+    } else if (auto* tlacitko = qobject_cast<QToolButton*>(widget);
+               tlacitko && tlacitko->isCheckable()) {
+        tlacitko->setChecked(prvek.m_nIndex > 0);
     } else if (auto* datum = qobject_cast<QDateTimeEdit*>(widget)) {
         const QDateTime hodnota = OknoQtDatum(prvek.m_datum);
         if (hodnota.isValid())
@@ -321,6 +331,10 @@ void CUiKontrolaOkno::WriteWidget(QWidget* widget, int typ, const CAoKontrolaPrv
             edit->setMaxLength(prvek.m_nMaxDelka > 0 ? prvek.m_nMaxDelka : kOknoBezLimitu);
         SetWindowText(widget, prvek.m_text);
     }
+    // A button shows the picture its form chose for it.
+    if (prvek.m_nObrazek != 0)
+        if (auto* tlacitko = qobject_cast<QAbstractButton*>(widget))
+            tlacitko->setIcon(QIcon(ObrazekTlacitka(prvek.m_nObrazek)));
 }
 
 void CUiKontrolaOkno::ReadControls()

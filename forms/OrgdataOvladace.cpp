@@ -3,6 +3,7 @@
 #include "common/AdresarProgramu.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/TlacitkoCislaDomu.h"
 #include "ui/DlgItem.h"
 
 #include <QBoxLayout>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace orgdata {
 
@@ -114,8 +116,8 @@ void Rozvrh::Adresa(QBoxLayout* sloupec)
         label->setBuddy(cislo);
         radek->addWidget(cislo);
         // The push-like switch between the descriptive and the registration number.
-        auto* evidencni = vytvorit<QCheckBox>(m_okno, kIdEvidencni);
-        evidencni->setText(QStringLiteral("ev."));
+        QToolButton* evidencni = NoveTlacitkoCislaDomu(m_okno);
+        SetDlgCtrlID(evidencni, kIdEvidencni);
         radek->addWidget(evidencni);
         adresa->addRow(label, radek);
     }

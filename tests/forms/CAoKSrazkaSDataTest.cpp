@@ -550,8 +550,15 @@ TEST_F(SrazkaSDataTest, MealVoucherRecordSplitsVouchersBeyondTheEntitledDays)
     EXPECT_EQ(plne->pocjed, 500);
     EXPECT_EQ(navic->pocjed, 200);
     EXPECT_EQ(navic->informace & 0x2, 0); // deducted only in full
-    EXPECT_TRUE(log.GetRadky().join(u'|').contains(
-        QStringLiteral("Srážka za stravenky dotované byla doplněna o dny bez nároku!")));
+    // Each message of the record is followed by the record's line: its field 2 and whose
+    // vouchers they are (the surname, then the first name, none in this data set).
+    const QStringList radky = log.GetRadky();
+    const qsizetype doplneno = radky.indexOf(
+        QStringLiteral(">>>Warning: \tSrážka za stravenky dotované byla doplněna o dny bez "
+                       "nároku!"));
+    ASSERT_GE(doplneno, 0) << radky.join(u'\n').toStdString();
+    ASSERT_LT(doplneno + 1, radky.size());
+    EXPECT_EQ(radky[doplneno + 1], QStringLiteral(">>>Warning: \tA1 -- Nováková "));
 
     // The record again replaces the month's voucher items instead of adding to them.
     EXPECT_EQ(wiz.ImportStravenky(veta, log), 0);

@@ -39,7 +39,9 @@ TEST_F(AdrBankSWizTest, TheButtonImageAndTheCountryListAreLeftToTheFormsThatHave
     data.m_bEvidencni = 1;
     wiz.AfterLoad();
     EXPECT_EQ(wiz.GetObrazek(), 301);
+    EXPECT_EQ(okno.FindPrvek(kTlacitko)->m_nObrazek, 0);
     EXPECT_EQ(wiz.SetupControl(&okno, kTlacitko, 80), 1);
+    EXPECT_EQ(okno.FindPrvek(kTlacitko)->m_nObrazek, 301);
     data.m_bEvidencni = 0;
     wiz.AfterLoad();
     EXPECT_EQ(wiz.GetObrazek(), 302);

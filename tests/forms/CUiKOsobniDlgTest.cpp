@@ -8,15 +8,19 @@
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CUiKPracAdresaDlg.h"
 #include "forms/CUiKPraxeDlg.h"
+#include "forms/TlacitkoCislaDomu.h"
 #include "support/PsaniDoPole.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +88,54 @@ TEST_F(OsobniDlgTest, TheAddressDialogAddsTheTypedAddress)
     EXPECT_EQ(nova->obec, "Olomouc");
     EXPECT_EQ(nova->ulice, "Krátká");
     EXPECT_EQ(nova->cisdom_hod, 7);
+}
+
+// The house-number kind is a button that stays down for a registration number. Its picture is
+// chosen when the form fills its controls from the address: blank for a descriptive number, the
+// letter E for a registration number, also when the stored address is opened again.
+TEST_F(OsobniDlgTest, TheHouseNumberKindIsAButtonThatStaysDownWithThePictureOfTheKind)
+{
+    const auto obrazek = [](QToolButton* tlacitko) {
+        return tlacitko->icon()
+            .pixmap(QSize(10, 19))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage prazdny = ObrazekTlacitka(302).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage evidencni = ObrazekTlacitka(301).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_NE(prazdny, evidencni);
+
+    qint32 adresaId = 0;
+    {
+        CUiKPracAdresaDlg dlg(stroj(), 987654, 1, CBoFormKontext(casovyStav), nullptr);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        auto* druh = qobject_cast<QToolButton*>(GetDlgItem(&dlg, CUiKPracAdresaDlg::kIdCisDomTyp));
+        ASSERT_NE(druh, nullptr);
+        ASSERT_TRUE(druh->isCheckable());
+        EXPECT_FALSE(druh->isChecked());
+        EXPECT_EQ(obrazek(druh), prazdny);
+        dlgPsat(&dlg, CUiKPracAdresaDlg::kIdObec, QStringLiteral("Olomouc"));
+        dlgPsat(&dlg, CUiKPracAdresaDlg::kIdCisDom, QStringLiteral("152"));
+        QTest::mouseClick(druh, Qt::LeftButton);
+        EXPECT_TRUE(druh->isChecked());
+        EXPECT_EQ(obrazek(druh), evidencni);
+        dlgOk(&dlg);
+        ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.CommitData(), 0);
+        adresaId = dlg.GetKontroler().GetAdresa().adresa_id;
+    }
+    const CAoAdresa* ulozena = stroj().GetAdresa(adresaId);
+    ASSERT_NE(ulozena, nullptr);
+    EXPECT_EQ(ulozena->cisdom_typ, 2); // a registration number
+
+    CUiKPracAdresaDlg dlg(stroj(), adresaId, 1, CBoFormKontext(casovyStav), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* druh = qobject_cast<QToolButton*>(GetDlgItem(&dlg, CUiKPracAdresaDlg::kIdCisDomTyp));
+    ASSERT_NE(druh, nullptr);
+    EXPECT_TRUE(druh->isChecked());
+    EXPECT_EQ(obrazek(druh), evidencni);
 }
 
 // A new practice period of a relation, prefilled from the relation: the dates typed give the
