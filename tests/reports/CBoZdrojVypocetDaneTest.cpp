@@ -93,3 +93,34 @@ TEST_F(CBoZdrojVypocetDaneTest, TheRunsSheetPrintsTheComputationOfLastYear)
 }
 
 } // namespace
+
+// The database refuses Novák's row: the refusal is shown and Dvořák's computation, the same
+// year's row of 2009 (income 240 000, base 321 600), is still written.
+TEST_F(CBoZdrojVypocetDaneTest, ARefusedRowIsShownAndTheOtherEmployeesAreWritten)
+{
+    const qint32 dvorak = zamestnanec({"Dvořák", "Karel", "4", 20000});
+    zuctovany2009(dvorak);
+    CAoSestParam parametry;
+    parametry.txt_param = QStringLiteral("1");
+    m_stav->AddTransRef();
+    m_data.SaveSestavaNastaveni(kLstVypDane, 1, 0, 0, false, QString(), parametry.txt_param, false);
+    m_stav->CommitTrans();
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
+    sql(QStringLiteral("CREATE TRIGGER vyp_dane_odmitnout BEFORE INSERT ON ZSEST_VYP_DANE "
+                       "WHEN NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(m_novak));
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustit({kLstVypDane}));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    std::vector<qint32> ids;
+    CDBSestavyVypDane(m_sestavy).ListVypDanePracovnici(ids);
+    ASSERT_EQ(ids, std::vector<qint32>{dvorak});
+    CAoVypDaneRadek r;
+    r.pracovnik_id = dvorak;
+    CDBSestavyVypDane(m_sestavy).ReadVypDane(r);
+    const QStringList castky = r.text_castky.split(u'\n');
+    ASSERT_GE(castky.size(), 45);
+    EXPECT_EQ(castky[0], QStringLiteral("240 000"));
+    EXPECT_EQ(castky[16], QStringLiteral("321 600"));
+}
