@@ -23,17 +23,18 @@ void pocZamBox(CAoSestStrana& s, int x, int y, int w, int h, const char* popis)
     s.Box(x, y, w, h, kPocZamRamecek, true);
 }
 
-// A cell's text, cut to the cell so that it never runs into the next one.
+// A cell's text in 10 points, centred in the row's 8 mm, 4 mm in from its edge. A name longer
+// than its cell is printed whole, as the form's own filling would be.
 void pocZamBunka(CAoSestStrana& s, int l, int t, int r, const QString& text, bool vpravo = false)
 {
     if (text.isEmpty())
         return;
-    SestRect rc;
-    SetSestRect(rc, l, t, r, t - 80);
+    s.SetFont(10);
+    const int y = t - (80 - 10 * 35 / 10) / 2;
     if (vpravo)
-        DrawTextInRect(s, SetSestRect(rc, l, t, r - 40, t - 80), -2, 0, text, 10, 0, 0, 0, 0);
+        s.TextRight(r - 40, y, text);
     else
-        DrawTextInRect(s, rc, -1, 40, text, 10, 0, 0, 0, 0);
+        s.TextLeft(l + 40, y, text);
 }
 
 } // namespace
