@@ -23,18 +23,11 @@ void pocZamBox(CAoSestStrana& s, int x, int y, int w, int h, const char* popis)
     s.Box(x, y, w, h, kPocZamRamecek, true);
 }
 
-// A cell's text in 10 points, centred in the row's 8 mm, 4 mm in from its edge. A name longer
-// than its cell is printed whole, as the form's own filling would be.
+// A cell of a table row, 8 mm high, the value 4 mm in from its edge.
 void pocZamBunka(CAoSestStrana& s, int l, int t, int r, const QString& text, bool vpravo = false)
 {
-    if (text.isEmpty())
-        return;
-    s.SetFont(10);
-    const int y = t - (80 - 10 * 35 / 10) / 2;
-    if (vpravo)
-        s.TextRight(r - 40, y, text);
-    else
-        s.TextLeft(l + 40, y, text);
+    SestRect rc;
+    DpzvDoBunky(s, SetSestRect(rc, l, t, r, t - 80), vpravo ? -2 : -1, 40, text);
 }
 
 } // namespace
