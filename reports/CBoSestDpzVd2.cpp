@@ -16,7 +16,6 @@
 #include <QPoint>
 #include <QRegularExpression>
 #include <QStringList>
-#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -99,21 +98,6 @@ void DpzvVpravo(CAoSestStrana& s, int l, int t, int r, int b, const QString& tex
 void DpzvDoBoxu(CAoSestStrana& page, const SestRect& r, const QString& text, int font)
 {
     DrawTextInRect(page, r, -3, 0, text, font, 50, 50, 0, 0);
-}
-
-void DpzvDoBunky(CAoSestStrana& page, const SestRect& r, int zarovnani, int odsazeni,
-                 const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    page.SetFont(10);
-    const int y = r.top - std::max(0, std::abs(r.bottom - r.top) - 10 * 35 / 10) / 2;
-    if (zarovnani == -2)
-        page.TextRight(r.right - odsazeni, y, text);
-    else if (zarovnani == -3)
-        page.TextCenter((r.left + r.right) / 2, y, text);
-    else
-        page.TextLeft(r.left + odsazeni, y, text);
 }
 
 CBoSestDpzVd2::CBoSestDpzVd2(int druh, CDBSestavy* sestavy, const CAoSestParam& param)

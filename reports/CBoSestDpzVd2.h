@@ -183,11 +183,6 @@ QString DpzvText(int id);
 std::optional<qint64> DpzvNahrada(const QString& text, int radek, QStringList& odmitnute);
 // A text one character per 5 mm box, centred, in 10 points; the rest beyond the boxes is cut.
 void DpzvDoBoxu(CAoSestStrana& page, const SestRect& r, const QString& text, int font = 10);
-// A value of a table cell in 10 points, centred in the cell's height: -1 left and -2 right
-// `odsazeni` inside the cell, -3 centred. It is printed whole, also where it is longer than
-// the cell: a name or number on the tax office's form is never shortened.
-void DpzvDoBunky(CAoSestStrana& page, const SestRect& r, int zarovnani, int odsazeni,
-                 const QString& text);
 // A value right-aligned `odsazeni` before the cell's right edge, centred in the cell.
 void DpzvVpravo(CAoSestStrana& s, int l, int t, int r, int b, const QString& text,
                 int odsazeni = 30);

@@ -23,11 +23,17 @@ void pocZamBox(CAoSestStrana& s, int x, int y, int w, int h, const char* popis)
     s.Box(x, y, w, h, kPocZamRamecek, true);
 }
 
-// A cell of a table row, 8 mm high, the value 4 mm in from its edge.
+// A cell's text, cut to the cell so that it never runs into the next one.
 void pocZamBunka(CAoSestStrana& s, int l, int t, int r, const QString& text, bool vpravo = false)
 {
+    if (text.isEmpty())
+        return;
     SestRect rc;
-    DpzvDoBunky(s, SetSestRect(rc, l, t, r, t - 80), vpravo ? -2 : -1, 40, text);
+    SetSestRect(rc, l, t, r, t - 80);
+    if (vpravo)
+        DrawTextInRect(s, SetSestRect(rc, l, t, r - 40, t - 80), -2, 0, text, 10, 0, 0, 0, 0);
+    else
+        DrawTextInRect(s, rc, -1, 40, text, 10, 0, 0, 0, 0);
 }
 
 } // namespace

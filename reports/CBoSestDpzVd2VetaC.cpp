@@ -138,14 +138,17 @@ const std::vector<NerezSloupec>& nerezSloupce3()
     return v;
 }
 
-// A value in a table cell of row k: -3 centred, -1 left and -2 right `odsazeni` inside.
+// A value in a table cell of row k: -3 centred, -1 left and -2 right `odsazeni` inside; a text
+// longer than its cell is cut to the cell.
 void nerezBunka(CAoSestStrana& s, std::size_t k, int od, int po, const QString& text, int zarovnani,
                 int odsazeni = 0)
 {
+    if (text.isEmpty())
+        return;
     const int t = kNerezT - kNerezHlavicka - kNerezRadek * int(k);
     SestRect rc;
-    DpzvDoBunky(s, SetSestRect(rc, kNerezL + od, t, kNerezL + po, t - kNerezRadek), zarovnani,
-                odsazeni, text);
+    SetSestRect(rc, kNerezL + od, t, kNerezL + po, t - kNerezRadek);
+    DrawTextInRect(s, rc, zarovnani, zarovnani == -2 ? -odsazeni : odsazeni, text, 10, 0, 0, 0, 0);
 }
 
 QString nerezMesice(const CAoDpzv2VetaC& r)

@@ -396,8 +396,7 @@ TEST_F(CBoSestDpzVd2Test, TheAttachmentsRowInTheCellsOfTheLayout)
 }
 
 // Nineteen places of one office: two table sheets, the second with the 19th place in its first
-// row; equal places summed, a summary row not counted and a long name printed whole, past its
-// cell.
+// row; equal places summed, a summary row not counted and a long name cut to its cell.
 TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
 {
     CDBSestavyDpzv::DpzvD2Zapisy z;
@@ -414,7 +413,7 @@ TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
         misto(i, QStringLiteral("Provozovna %1").arg(i, 2, 10, QLatin1Char('0')), 1);
     misto(20, QStringLiteral("Provozovna 01"), 2);
     misto(0, QStringLiteral("Provozovna 02"), 50);
-    misto(21, QStringLiteral("Provozovna se jménem delším než buňka"), 4);
+    misto(21, QStringLiteral("Provozovna se jménem delším než její buňka v tabulce"), 4);
     CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
     CBoSestDpzVd2VetaB s(CBoSestDpzVd2VetaB::kDruh, &m_sestavy, param());
     s.SetParams(param());
@@ -426,14 +425,8 @@ TEST_F(CBoSestDpzVd2Test, NineteenPlacesTakeTwoTableSheets)
     EXPECT_TRUE(t[0].contains(QStringLiteral("18. Provozovna 18 1 Brno")));
     EXPECT_FALSE(t[0].contains(QStringLiteral("Provozovna 19")));
     EXPECT_TRUE(t[2].contains(QStringLiteral("1. Provozovna 19 1 Brno"))) << t[2].toStdString();
-    EXPECT_TRUE(t[2].contains(dukaz::bez("2. Provozovna se jménem delším"))) << t[2].toStdString();
-    // The long name stands on the sheet whole, with no width to cut it to.
-    const QString dlouhy = QStringLiteral("Provozovna se jménem delším než buňka");
-    const auto& prvky = s.Definice().GetStrana(2).Prvky();
-    const auto nazev = std::find_if(prvky.begin(), prvky.end(),
-                                    [&](const CAoSestPrvek& p) { return p.Text() == dlouhy; });
-    ASSERT_NE(nazev, prvky.end());
-    EXPECT_EQ(nazev->A(), 0);
+    EXPECT_FALSE(t[2].contains(dukaz::bez("v tabulce"))) << t[2].toStdString();
+    EXPECT_TRUE(t[2].contains(QStringLiteral("2. Provozovna se"))) << t[2].toStdString();
 }
 
 // The blank older edition prints its four sheets with the report year alone, whether or not

@@ -17,7 +17,6 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,30 +208,4 @@ TEST_F(CBoSestDpzVd2VetaCTest, TheFactoryMakesTheAttachmentForItsKind)
     ASSERT_NE(dynamic_cast<CBoSestDpzVd2VetaC*>(s.get()), nullptr);
     EXPECT_EQ(s->PreparePages(1), 4);
     EXPECT_EQ(s->Definice().GetStrana(0).m_portrait, 0);
-}
-
-// A street longer than its 50 mm cell and house numbers longer than their 15 mm cell stand on
-// the table page whole: a value in the table is never shortened.
-TEST_F(CBoSestDpzVd2VetaCTest, ValuesLongerThanTheirCellsArePrintedWhole)
-{
-    CDBSestavyDpzv::DpzvD2Zapisy z;
-    z.rok = 2010;
-    auto dlouhy = poplatnik(1, m_uradA, "SK", QStringLiteral("Kováč"), "Ján");
-    dlouhy.radek.ulice = QStringLiteral("Námestie Slovenského národného povstania");
-    dlouhy.radek.c_pop_or = QStringLiteral("12345/678b");
-    z.vetyC.push_back(dlouhy);
-    CDBSestavyDpzv(m_sestavy).WriteDpzvD2(z);
-    auto s = sestava();
-    ASSERT_EQ(s->PreparePages(1), 4);
-    const auto& prvky = s->Definice().GetStrana(1).Prvky();
-    for (const QString& hodnota : {dlouhy.radek.ulice, dlouhy.radek.c_pop_or}) {
-        const auto prvek = std::find_if(prvky.begin(), prvky.end(), [&](const CAoSestPrvek& p) {
-            return p.Text() == hodnota;
-        });
-        ASSERT_NE(prvek, prvky.end()) << hodnota.toStdString();
-        EXPECT_EQ(prvek->A(), 0) << hodnota.toStdString();
-    }
-    const QStringList t = pdf(*s, 4);
-    EXPECT_TRUE(t[1].contains(QStringLiteral("1. SK Kovac Jan Namestie Slovenskeho")))
-        << t[1].toStdString();
 }
