@@ -139,7 +139,7 @@ const std::vector<NerezSloupec>& nerezSloupce3()
 }
 
 // A value in a table cell of row k: -3 centred, -1 left and -2 right `odsazeni` inside; a text
-// longer than its cell is cut to the cell.
+// longer than its cell is cut to the cell, so that it never prints over the next column's value.
 void nerezBunka(CAoSestStrana& s, std::size_t k, int od, int po, const QString& text, int zarovnani,
                 int odsazeni = 0)
 {

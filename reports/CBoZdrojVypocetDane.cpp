@@ -47,5 +47,6 @@ bool CBoZdrojVypocetDane::ProcessMonth(const CBoMesicKontext& kontext, qint32 ar
 
 void CBoZdrojVypocetDane::FlushData()
 {
-    m_uloziste->WriteVypDane(m_radky);
+    if (m_uloziste)
+        m_uloziste->WriteVypDane(m_radky);
 }

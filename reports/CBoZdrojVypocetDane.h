@@ -13,7 +13,8 @@ class CAoSestParam;
 // The annual tax computations of the settlement sheets (data code 11): per employee the
 // settlement of the tax year before the period in use as finished texts, one row each,
 // written in the run's finishing step in place of the previous run's rows of the firm and
-// report user, all or none, with every text whole.
+// report user, each row on its own (one the database refuses is shown, the others written),
+// with every text whole.
 class CBoZdrojVypocetDane : public CBoZdroj
 {
 public:

@@ -142,7 +142,7 @@ bool CBoVypDaneData::FillRok(quint16 rok, bool vynutit)
     kdyz(deti, q.slevaDeti); // 19
     for (qint32 v : {q.slevaManzel, q.slevaInvalidita, q.slevaPlnaInvalidita, q.slevaZtpp,
                      q.slevaStudent, q.slevyCelkem}) // 20 to 25
-        kdyz(slevy || deti, v);
+        kdyz(slevy, v);
     castka(q.dan); // 26
     kdyz(slevy && !deti, q.slevaUplatnena);
     kdyz(deti, q.slevaDetiUplatnena);

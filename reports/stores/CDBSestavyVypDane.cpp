@@ -19,8 +19,10 @@ CDBSestavyVypDane::~CDBSestavyVypDane() = default;
 
 void CDBSestavyVypDane::WriteVypDane(const std::vector<CAoVypDaneRadek>& radky)
 {
-    SestavyUloziste<VazbaVypDane>(m_zaklad.GetRozsah())
-        .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
+    BeginVypDane();
+    for (const CAoVypDaneRadek& r : radky)
+        InsertVypDane(r);
+    CloseVypDane();
 }
 
 void CDBSestavyVypDane::BeginVypDane()
@@ -38,7 +40,8 @@ void CDBSestavyVypDane::InsertVypDane(const CAoVypDaneRadek& r)
         return;
     static const SestavyTabulka<VazbaVypDane> tabulka;
     PozadovatZapis(*m_vypDane);
-    m_zaklad.ZapsatRadek(tabulka, r);
+    // Each row on its own: one the database refuses is shown and the others are still written.
+    m_zaklad.VlozitRadek(tabulka, r);
 }
 
 void CDBSestavyVypDane::CloseVypDane()

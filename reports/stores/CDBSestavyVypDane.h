@@ -20,8 +20,9 @@ public:
     explicit CDBSestavyVypDane(CDBSestavy& rozsah);
     ~CDBSestavyVypDane();
 
-    // Replaces the firm's and report user's rows with the run's computations, all or none;
-    // the taxpayer and amount texts are kept whole.
+    // Replaces the firm's and report user's rows with the run's computations, row by row: a
+    // row the database refuses is shown and the others are written. The taxpayer and amount
+    // texts are kept whole.
     void WriteVypDane(const std::vector<CAoVypDaneRadek>& radky);
     void BeginVypDane();
     void InsertVypDane(const CAoVypDaneRadek& radek);

@@ -38,6 +38,17 @@ protected:
         zuctovany2009(m_novak);
     }
 
+    // The parameter line 1, saved as the report's settings: the annual-settlement item is
+    // demanded only where the year's row names no month of settlement.
+    void vynutitJenBezMesice()
+    {
+        m_stav->AddTransRef();
+        m_data.SaveSestavaNastaveni(kLstVypDane, 1, 0, 0, false, QString(), QStringLiteral("1"),
+                                    false);
+        m_stav->CommitTrans();
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
+    }
+
     qint32 m_novak = 0;
 };
 
@@ -50,12 +61,7 @@ TEST_F(CBoZdrojVypocetDaneTest, TheRunsSheetPrintsTheComputationOfLastYear)
     EXPECT_TRUE(ids.empty());
     // With the parameter line 1 it is not demanded where the year's row names its settlement
     // month: Novák has a row; Malá, without a row of 2009, has none.
-    CAoSestParam parametry;
-    parametry.txt_param = QStringLiteral("1");
-    m_stav->AddTransRef();
-    m_data.SaveSestavaNastaveni(kLstVypDane, 1, 0, 0, false, QString(), parametry.txt_param, false);
-    m_stav->CommitTrans();
-    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
+    vynutitJenBezMesice();
     spustit({kLstVypDane});
     CDBSestavyVypDane(m_sestavy).ListVypDanePracovnici(ids);
     ASSERT_EQ(ids, std::vector<qint32>{m_novak});
@@ -93,3 +99,29 @@ TEST_F(CBoZdrojVypocetDaneTest, TheRunsSheetPrintsTheComputationOfLastYear)
 }
 
 } // namespace
+
+// The database refuses Novák's row: the refusal is shown and Dvořák's computation, the same
+// year's row of 2009 (income 240 000, base 321 600), is still written.
+TEST_F(CBoZdrojVypocetDaneTest, ARefusedRowIsShownAndTheOtherEmployeesAreWritten)
+{
+    const qint32 dvorak = zamestnanec({"Dvořák", "Karel", "4", 20000});
+    zuctovany2009(dvorak);
+    vynutitJenBezMesice();
+    sql(QStringLiteral("CREATE TRIGGER vyp_dane_odmitnout BEFORE INSERT ON ZSEST_VYP_DANE "
+                       "WHEN NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(m_novak));
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(spustit({kLstVypDane}));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    std::vector<qint32> ids;
+    CDBSestavyVypDane(m_sestavy).ListVypDanePracovnici(ids);
+    ASSERT_EQ(ids, std::vector<qint32>{dvorak});
+    CAoVypDaneRadek r;
+    r.pracovnik_id = dvorak;
+    CDBSestavyVypDane(m_sestavy).ReadVypDane(r);
+    const QStringList castky = r.text_castky.split(u'\n');
+    ASSERT_GE(castky.size(), 45);
+    EXPECT_EQ(castky[0], QStringLiteral("240 000"));
+    EXPECT_EQ(castky[16], QStringLiteral("321 600"));
+}

@@ -164,6 +164,23 @@ TEST_F(VypDaneI8Test, ChildBonusBelowTheIncomeThreshold)
     EXPECT_FALSE(r[45].isEmpty());
 }
 
+// 2005, monthly bonuses of 3 000 paid and no tax credit (the basic credit came in 2006): the
+// child tax advantage applies, the credits do not, so the credit lines 20 to 25 stay blank on
+// the sheet of 2005 while the advantage's claim (line 19) and the tax after credits (line 29)
+// are shown.
+TEST_F(VypDaneI8Test, AChildAdvantageWithoutCreditsLeavesTheCreditLinesBlank)
+{
+    polozka3013();
+    radek(2005, 100000, 0).deti_bonus = 3000;
+    ASSERT_TRUE(data.FillRok(2005, false));
+    const QStringList r = radky(data);
+    EXPECT_FALSE(r[19].isEmpty());
+    for (int i = 20; i <= 25; ++i)
+        EXPECT_TRUE(r[i].isEmpty()) << i << ": " << r[i].toStdString();
+    EXPECT_FALSE(r[29].isEmpty());
+    EXPECT_EQ(r[37], QStringLiteral("3 000"));
+}
+
 TEST_F(VypDaneI8Test, TaxpayerBlock)
 {
     polozka3013();
