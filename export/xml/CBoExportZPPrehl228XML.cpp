@@ -147,11 +147,23 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
         duvod = QString::fromUtf8(e.what());
     } catch (...) {
     }
-    // A failure keeps the earlier run's whole set: nothing of this run goes in.
+    // A failure keeps the documents finished before it, as each was done, so that the clerk
+    // need not make them again: those of the insurers before the one that failed.
+    if (const QString dalsi = UlozitHotove(); !dalsi.isEmpty())
+        duvod += (duvod.isEmpty() ? QString() : QStringLiteral("\n")) + dalsi;
     m_pripravene.clear();
     m_slozka.reset();
     m_chyba = duvod.isEmpty() ? chyba : chyba + QLatin1Char('\n') + duvod;
     return 0;
+}
+
+QString CBoExportZPPrehl228XML::UlozitHotove()
+{
+    // Each on its own, in the order written: the first that cannot be moved stops the rest.
+    for (const Pripraveny& p : m_pripravene)
+        if (!m_slozka->Commit(p.docasny, p.cil))
+            return QDir::toNativeSeparators(p.cil) + QStringLiteral(": ") + m_slozka->ErrorString();
+    return {};
 }
 
 void CBoExportZPPrehl228XML::UlozitPripravene()

@@ -342,9 +342,13 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
         << m_chyba.toStdString();
     EXPECT_TRUE(m_chyba.contains(QStringLiteral("7-ZP M-Praha"))) << m_chyba.toStdString();
     EXPECT_TRUE(QFile::exists(stary));
+    // The overview of "211", done before the failure, is saved and stays.
     EXPECT_EQ(QDir(mesic()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"),
+              (QStringList{QStringLiteral("211-ZP MV_ČR-Praha(%1)").arg(m_druha),
+                           QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"),
                            QStringLiteral("7-ZP M-Praha(%1)").arg(m_media)}));
+    EXPECT_TRUE(QFile::exists(QDir(mesic()).filePath(
+        QStringLiteral("211-ZP MV_ČR-Praha(%1)/211-PrehledOPlatbe-00000123.00.XML").arg(m_druha))));
 }
 
 // A run killed while the month's overviews go in (before each of the insurers' two files and
@@ -369,10 +373,10 @@ TEST_F(CBoExportZPPrehl228XMLTest, AKilledRunLeavesTheWholeEarlierMonth)
         EXPECT_TRUE(readFile(cesta) != obsah) << cesta.toStdString();
 }
 
-// A disk with room for one more overview only: the run fails saying the disk is full, and the
-// month keeps the earlier overviews of both insurers, not the first insurer's new one beside
-// the second's earlier one.
-TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskLeavesTheWholeEarlierMonth)
+// A disk with room for one more overview only: the run fails saying the disk is full; the
+// first insurer's new overview, done before the disk filled, is saved, the second insurer
+// keeps its earlier one.
+TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskKeepsTheOverviewsDoneBeforeIt)
 {
     SmallDisk disk(m_slozka.path(), 256);
     if (!disk.IsValid())
@@ -388,8 +392,11 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskLeavesTheWholeEarlierMonth)
     ASSERT_TRUE(disk.LeaveFree(4096));
     EXPECT_EQ(exportovat(), 0);
     EXPECT_TRUE(NamesTheFullDisk(m_chyba, m_slozka.path())) << m_chyba.toStdString();
+    // "211" comes first: its overview is the later run's (Malý's base 16 000 in place of
+    // 15 000), "7" keeps the earlier.
     for (const auto& [cesta, obsah] : drivejsi)
-        EXPECT_TRUE(readFile(cesta) == obsah) << cesta.toStdString();
+        EXPECT_EQ(readFile(cesta) == obsah, !cesta.contains(QStringLiteral("/211-")))
+            << cesta.toStdString();
 }
 
 // The window steps once per insurer and has a Cancel button; a Cancel pressed after the first
@@ -647,6 +654,33 @@ TEST_F(CBoExportZPPrehl228XMLTest, ChangeNoticesAreAFilePerInsurerAndMonthOfChan
     EXPECT_EQ(castiDokumentu(obsahZP228(QDir(slozka).filePath(
                   QStringLiteral("MINULOST-2010-02/007-HromadneHlaseni-12345678.90.XML")))),
               dokumentHlaseni({QStringLiteral("P|7001011111|Dvořák|Petr|2010-02-20|Hlavní 1")}));
+}
+
+// The notice of February (an older month, first in the list) is done when the March notice
+// cannot take its place, where a folder of that name stands: the run fails naming it, and the
+// February notice is saved.
+TEST_F(CBoExportZPPrehl228XMLTest, AFailedNoticeKeepsTheNoticesDoneBeforeIt)
+{
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
+        {zmenaZP228(m_media, 11, "1P", "8001011234", "Jan Novák\nJan\nNovák",
+                    InitDatum(2010, 3, 1)),
+         zmenaZP228(m_media, 13, "2P", "7001011111", "Petr Dvořák\nPetr\nDvořák",
+                    InitDatum(2010, 2, 20))});
+    const QString slozka =
+        QDir(m_slozka.path())
+            .filePath(QStringLiteral("HLASENIZP/2010-03/7-ZP M-Praha(%1)").arg(m_media));
+    const QString brezen =
+        QDir(slozka).filePath(QStringLiteral("007-HromadneHlaseni-12345678.90.XML"));
+    ASSERT_TRUE(QDir().mkpath(QDir(brezen).filePath(QStringLiteral("obsah"))));
+    EXPECT_EQ(exportovat(QString(), CBoExportDruh::ZPHromad228XML), 0);
+    EXPECT_TRUE(m_chyba.startsWith(
+        QStringLiteral("Export <Hromadného hlášení - ZP MÉDIA> nebyl proveden.\n")))
+        << m_chyba.toStdString();
+    EXPECT_TRUE(QFileInfo(brezen).isDir());
+    const QByteArray unor = readFile(QDir(slozka).filePath(
+        QStringLiteral("MINULOST-2010-02/007-HromadneHlaseni-12345678.90.XML")));
+    EXPECT_TRUE(unor.contains("7001011111")) << unor.toStdString();
+    EXPECT_FALSE(unor.contains("8001011234")) << unor.toStdString();
 }
 
 TEST_F(CBoExportZPPrehl228XMLTest, WithoutChangesNoNoticeIsWrittenAndTheClerkIsTold)
