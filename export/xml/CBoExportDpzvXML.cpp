@@ -201,7 +201,11 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
             if (m_prubeh)
                 m_prubeh->StepIt();
         }
-        if (!pripravna.Presunout())
+        // The year's filings are one set, whichever statement wrote it: the earlier run's
+        // files that this run does not write again (an office or group no longer in the
+        // settlement) go, lest the clerk file them with the new ones.
+        if (!pripravna.NahraditSadu(
+                [this](const QString& cesta) { return SmiOdebratJenKeCteni(cesta); }))
             throw std::runtime_error(pripravna.Chyba().toStdString());
         m_cesta = pripravna.Zaklad();
         return 1;
