@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "platform/PrintfFormat.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxt.h"
@@ -15,6 +16,7 @@
 #include "reports/stores/CDBSestavyZdrav.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -28,6 +30,8 @@ constexpr int kZpravaZadnaZP = 6122;
 // "The export was cancelled; the files written before stay unchanged."
 constexpr int kZpravaZruseno = 48294;
 constexpr const char* kKodPojistovny228 = "228";
+// "The export folder ... does not exist, do you want to create it?"
+constexpr int kOtazkaAdresarNeexistuje = 10114;
 
 int pracovisteFirmyZP228(CDBSestavy& data)
 {
@@ -130,6 +134,7 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
     QString duvod;
     try {
         const QString zaklad = ZakladniSlozka(koren);
+        m_zaklad = zaklad;
         if (!dokumenty(zaklad)) {
             m_chyba = platform::tr(kZpravaZadnaZP);
             return 0;
@@ -187,6 +192,11 @@ void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojist
     // through a link.
     if (!m_slozka) {
         const QString slozka = QDir::cleanPath(m_info.GetFolder());
+        // The clerk hears that the folder above the month's is missing; the month's files are
+        // made in it whatever the answer, since the insurers' files have no other place.
+        if (const QString nad = QFileInfo(m_zaklad).absolutePath(); !QFileInfo(nad).isDir())
+            Zeptat(platform::formatPrintf(platform::tr(kOtazkaAdresarNeexistuje),
+                                          {QDir::toNativeSeparators(nad)}));
         m_slozka = std::make_unique<platform::PrivateFolder>(slozka);
         if (!QDir().mkpath(slozka))
             throw chybaSlozky(slozka, QString());

@@ -93,6 +93,8 @@ private:
 
     QString m_druh;
     int m_pracoviste = 0;
+    // The run's base folder: the target folder, the writer's root and the report's month.
+    QString m_zaklad;
     // The private folder of the folder the clerk chose, and the files written in it.
     std::unique_ptr<platform::PrivateFolder> m_slozka;
     std::vector<Pripraveny> m_pripravene;

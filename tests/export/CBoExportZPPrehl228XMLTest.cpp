@@ -54,6 +54,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sqlite3.h>
@@ -140,6 +141,8 @@ protected:
         param.vyuct_dat = InitDatum(2010, 4, 8);
         CBoExportTxtInfo info(kLstPrehledZP, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        if (m_otazka)
+            zapisovace.SetOtazkaPrepsat(m_otazka);
         const std::unique_ptr<CBoExport> zapisovac =
             zapisovace.Vytvor(druh, kLstPrehledZP, param, m_sestavy, info);
         EXPECT_TRUE(zapisovac);
@@ -199,6 +202,8 @@ protected:
     }
 
     TempFolder m_slozka;
+    // The clerk's answers to the writer's questions; none asked without it.
+    std::function<bool(const QString&)> m_otazka;
     qint32 m_media = 0;
     qint32 m_druha = 0;
     QString m_soubor;
@@ -681,6 +686,32 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedNoticeKeepsTheNoticesDoneBeforeIt)
         QStringLiteral("MINULOST-2010-02/007-HromadneHlaseni-12345678.90.XML")));
     EXPECT_TRUE(unor.contains("7001011111")) << unor.toStdString();
     EXPECT_FALSE(unor.contains("8001011234")) << unor.toStdString();
+}
+
+// The first notice into a folder without "HLASENIZP": the clerk is told it is missing, and
+// the notices are written whatever she answers; the next run, the folder there, asks nothing.
+TEST_F(CBoExportZPPrehl228XMLTest, AMissingNoticesFolderIsNamedAndTheNoticesAreWritten)
+{
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP228(
+        m_media, 11, "1P", "8001011234", "Jan Novák\nJan\nNovák", InitDatum(2010, 3, 1))});
+    QStringList otazky;
+    m_otazka = [&otazky](const QString& otazka) {
+        otazky << otazka;
+        return false;
+    };
+    ASSERT_EQ(exportovat(QString(), CBoExportDruh::ZPHromad228XML), 1) << m_chyba.toStdString();
+    const QString hlaseni = QDir(m_slozka.path()).filePath(QStringLiteral("HLASENIZP"));
+    EXPECT_EQ(
+        otazky,
+        QStringList{
+            QStringLiteral("Zadaný adresář pro export\n<<%1>> neexistuje, přejete si ho vytvořit?")
+                .arg(QDir::toNativeSeparators(hlaseni))});
+    EXPECT_TRUE(
+        QFile::exists(QDir(hlaseni).filePath(QStringLiteral("2010-03/7-ZP M-Praha(%1)/"
+                                                            "007-HromadneHlaseni-12345678.90.XML")
+                                                 .arg(m_media))));
+    ASSERT_EQ(exportovat(QString(), CBoExportDruh::ZPHromad228XML), 1) << m_chyba.toStdString();
+    EXPECT_EQ(otazky.size(), 1);
 }
 
 TEST_F(CBoExportZPPrehl228XMLTest, WithoutChangesNoNoticeIsWrittenAndTheClerkIsTold)
