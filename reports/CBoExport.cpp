@@ -917,6 +917,12 @@ void CBoExport::PresunoutPripravene(CBoExportPripravna& pripravna)
         throw CBoExportChyba(pripravna.Chyba());
 }
 
+bool CBoExport::SmiOdebratJenKeCteni(const QString& cesta) const
+{
+    return Zeptat(
+        platform::formatPrintf(platform::tr(kOtazkaJenKeCteni), {QDir::toNativeSeparators(cesta)}));
+}
+
 int CBoExport::ZapisVystupy(const QString& slozka, const QString& podslozka,
                             const std::vector<VystupSouboru>& vystupy, bool jenTyto)
 {
@@ -948,10 +954,8 @@ int CBoExport::ZapisVystupy(const QString& slozka, const QString& podslozka,
         }
         if (!jenTyto)
             PresunoutPripravene(pripravna);
-        else if (!pripravna.NahraditSadu([this](const QString& cesta) {
-                     return Zeptat(platform::formatPrintf(platform::tr(kOtazkaJenKeCteni),
-                                                          {QDir::toNativeSeparators(cesta)}));
-                 }))
+        else if (!pripravna.NahraditSadu(
+                     [this](const QString& cesta) { return SmiOdebratJenKeCteni(cesta); }))
             throw CBoExportChyba(pripravna.Chyba());
     } catch (const CBoExportChyba& chyba) {
         return Nezdar(chyba.Text());

@@ -191,6 +191,9 @@ protected:
     // removed. 1 when written; a failure leaves the earlier files as they were.
     int ZapisVystupy(const QString& slozka, const QString& podslozka,
                      const std::vector<VystupSouboru>& vystupy, bool jenTyto = false);
+    // Whether the read-only file of an earlier run at `cesta` may be taken away with its set:
+    // the clerk's yes to the question naming it.
+    bool SmiOdebratJenKeCteni(const QString& cesta) const;
     // The path at which a file of a run of several files, `relativni` below the staging
     // folder's base, is written until the run moves its files in (PresunoutPripravene).
     // CBoExportChyba when a link stands under the file's name (the move would replace the link

@@ -18,6 +18,8 @@ std::vector<qint32> DpzvPrijemciDane(CDBSestavy& sestavy, quint16 kod)
     qint32 firmy = platby.GetOrgFirmy(kod, 0);
     if (firmy == 0)
         firmy = sestavy.GetCasovyStav()->GetKonfigRef().fin_urad;
+    // Without a payee of the firm's own there is no office to pay to: no account slot goes to
+    // it, lest the filing name an empty account before the offices' real ones.
     if (firmy != 0)
         ids.insert(firmy);
     for (const auto& [klic, platba] : platby.GetPlatbyUtvaru())

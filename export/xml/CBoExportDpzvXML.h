@@ -21,8 +21,9 @@ class COleDateTime;
 // accounts and the contact person are the same in both statements.
 //
 // The files of one run are written into a staging folder and moved in together once every one
-// is saved; only then do the files an earlier run of this statement left in the year's folder
-// go. A run that fails leaves the folder as it was.
+// is saved; only then do the files an earlier run of either statement wrote into the year's
+// folder and this run does not write again go, those still as that run wrote them (files of
+// anybody else stay). A run that fails leaves the folder as it was.
 class CBoExportDpzvXML : public CBoExportXML
 {
 public:

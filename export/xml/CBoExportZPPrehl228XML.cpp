@@ -4,10 +4,10 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoOrganizace.h"
-#include "common/CreateAdresar.h"
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "platform/PrintfFormat.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxt.h"
@@ -30,6 +30,8 @@ constexpr int kZpravaZadnaZP = 6122;
 // "The export was cancelled; the files written before stay unchanged."
 constexpr int kZpravaZruseno = 48294;
 constexpr const char* kKodPojistovny228 = "228";
+// "The export folder ... does not exist, do you want to create it?"
+constexpr int kOtazkaAdresarNeexistuje = 10114;
 
 int pracovisteFirmyZP228(CDBSestavy& data)
 {
@@ -151,11 +153,23 @@ int CBoExportZPPrehl228XML::ZapsatDokumenty(const QString& koren,
         duvod = QString::fromUtf8(e.what());
     } catch (...) {
     }
-    // A failure keeps the earlier run's whole set: nothing of this run goes in.
+    // A failure keeps the documents finished before it, as each was done, so that the clerk
+    // need not make them again: those of the insurers before the one that failed.
+    if (const QString dalsi = UlozitHotove(); !dalsi.isEmpty())
+        duvod += (duvod.isEmpty() ? QString() : QStringLiteral("\n")) + dalsi;
     m_pripravene.clear();
     m_slozka.reset();
     m_chyba = duvod.isEmpty() ? chyba : chyba + QLatin1Char('\n') + duvod;
     return 0;
+}
+
+QString CBoExportZPPrehl228XML::UlozitHotove()
+{
+    // Each on its own, in the order written: the first that cannot be moved stops the rest.
+    for (const Pripraveny& p : m_pripravene)
+        if (!m_slozka->Commit(p.docasny, p.cil))
+            return QDir::toNativeSeparators(p.cil) + QStringLiteral(": ") + m_slozka->ErrorString();
+    return {};
 }
 
 void CBoExportZPPrehl228XML::UlozitPripravene()
@@ -185,13 +199,12 @@ void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojist
     // is written; the insurers' folders below it are opened or made as the files go in, never
     // through a link.
     if (!m_slozka) {
-        // A missing folder above the month's is asked about before the first file, and made
-        // with the month's on a Yes; a No does not stop the export, whose files' commit makes
-        // what is missing. A folder above that is there is left to the commit, which makes the
-        // month's without following a link.
-        if (!QFileInfo::exists(QFileInfo(m_zaklad).path()))
-            CreateAdresar(m_zaklad, true, false, m_otazka);
         const QString slozka = QDir::cleanPath(m_info.GetFolder());
+        // The clerk hears that the folder above the month's is missing; the month's files are
+        // made in it whatever the answer, since the insurers' files have no other place.
+        if (const QString nad = QFileInfo(m_zaklad).absolutePath(); !QFileInfo(nad).isDir())
+            Zeptat(platform::formatPrintf(platform::tr(kOtazkaAdresarNeexistuje),
+                                          {QDir::toNativeSeparators(nad)}));
         m_slozka = std::make_unique<platform::PrivateFolder>(slozka);
         if (!QDir().mkpath(slozka))
             throw chybaSlozky(slozka, QString());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/CAoOrganizace.h"
-#include "common/UserPrompt.h"
 #include "export/xml/CBoExportXML.h"
 #include "platform/PrivateFolder.h"
 
@@ -14,9 +13,9 @@
 // The employer's monthly overview of health-insurance payments in the layout of insurer 228:
 // one file per insurer the health-insurance overview's rows name, each in a folder of its own
 // (code, short name, place and id of the insurer) under "PREHLEDYZP" and the report's month
-// in the target folder. A file of the same name is replaced, all of them together or none;
-// nothing else is touched. A printer port saved for the report is sent every insurer's
-// document in turn instead.
+// in the target folder. A file of the same name is replaced, the month's set in one commit;
+// a failed run keeps the insurers' files finished before it. Nothing else is touched. A
+// printer port saved for the report is sent every insurer's document in turn instead.
 class CBoExportZPPrehl228XML : public CBoExportXML
 {
 public:
@@ -24,8 +23,9 @@ public:
                            const QString& tiskAdresar);
 
     // 1 when every insurer's file was saved (the output path is then the month's folder);
-    // otherwise 0 with the reason in the failure text and nothing of the run saved: the
-    // month's files go in together in one commit of the private folder, or none does.
+    // otherwise 0 with the reason in the failure text. A complete run's files go in together
+    // in one commit of the private folder; a failed run keeps the files of the insurers
+    // before the failure, a cancelled one nothing.
     int ExportXml(bool disketa, CDaoProgress* prubeh) override;
 
     // The insurer's payer number cut or padded to its first eight characters, and the
@@ -33,9 +33,6 @@ public:
     // payer number, else the firm's workplace number.
     static QString CisloPlatce8(const QString& cisloPlatce);
     static int CisloPracoviste(const QString& cisloPlatce, int pracoviste);
-
-    // The question whether a missing folder above the month's folder is to be made.
-    AskYesNo m_otazka = AskYesNoBox;
 
 protected:
     // A writer of insurer 228's layout whose files are named "<code>-<druh>-<payer>.<nn>.XML".
@@ -68,8 +65,8 @@ protected:
     // report's month; false when there was nothing to write, which the clerk is told). 1 when
     // every file was saved (the output path is then the base folder); otherwise 0 with the
     // reason in the failure text. The run's files are moved onto their places together only
-    // once all are written: a failure, a Cancel, a kill or a full disk leaves the earlier run's
-    // files as they were, all of them.
+    // once all are written: a kill or a Cancel leaves the earlier run's files as they were, all
+    // of them; a failure (a full disk included) keeps the documents written before it.
     int ZapsatDokumenty(const QString& koren, const std::function<bool(const QString&)>& dokumenty);
     // Writes the document in m_xml for the insurer's file in the folder (moved onto its place
     // at the end of the run) and steps the window.
@@ -84,6 +81,10 @@ private:
     // Moves the run's written files onto their places in one commit; throws when they cannot
     // be, none of them in place.
     void UlozitPripravene();
+    // After a failure: moves the run's documents written before it onto their places one by
+    // one, in the order written, up to the first that cannot be; the reason of that one, empty
+    // when all are in place.
+    QString UlozitHotove();
 
     // A file of the run written in a private folder of its folder, waiting for the end.
     struct Pripraveny

@@ -364,6 +364,69 @@ TEST_F(CBoExportDpzVS2VetaOXMLTest, EveryOfficeAndGroupIsAFilingInTheYearsFolder
                                "idenice\""));
 }
 
+// The clerk corrects office B's code after a first export: the next run's filing for B has a
+// new name, and the earlier run's filing under the old code goes, lest both be filed; what
+// somebody else put in the year's folder stays.
+TEST_F(CBoExportDpzVS2VetaOXMLTest, AFilingOfAnEarlierRunThatIsNotWrittenAgainGoes)
+{
+    ASSERT_EQ(exportovat().vysledek, 1);
+    const QString stary = nazev("DPSVD", "452", m_uradB, 'P');
+    ASSERT_TRUE(QFile::exists(QDir(rokSlozka(2010)).filePath(stary)));
+    const CiziSoubory cizi(rokSlozka(2010),
+                           {QStringLiteral("poznamky.XML"), nazev("DPSVD", "451", 7, 'V'),
+                            nazev("DPZVD5", "451", m_uradA, 'V')});
+
+    CAoOrganizace urad = m_data.GetOrganAdresa(m_uradB).organizace;
+    urad.ico_kod = QStringLiteral("453");
+    ASSERT_EQ(
+        m_data.UpdateOrganizace(1, m_uradB, false, false, urad, 0, CAoAdresa(), CAoBankSpojeni()),
+        m_uradB);
+    const ZapisXml z = exportovat();
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    EXPECT_EQ(cizi.Zmenene(), QStringList());
+    QStringList ocekavane{nazev("DPSVD", "451", m_uradA, 'V'), nazev("DPSVD", "453", m_uradB, 'P'),
+                          nazev("DPSVD", "451", 7, 'V'),       nazev("DPZVD5", "451", m_uradA, 'V'),
+                          QStringLiteral("poznamky.XML"),      QStringLiteral("poznamky.txt")};
+    ocekavane.sort();
+    EXPECT_EQ(soubory(2010), ocekavane);
+}
+
+// The statements' folder is missing in the folder the clerk chose: she is asked whether to
+// make it, naming it; on No nothing is made and the export fails, on Yes the filings are
+// written, and a later run into the folders now there asks nothing.
+TEST_F(CBoExportDpzVS2VetaOXMLTest, AMissingStatementsFolderIsMadeOnlyOnTheClerksYes)
+{
+    QStringList otazky;
+    bool odpoved = false;
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    zapisovace.SetOtazkaPrepsat([&](const QString& otazka) {
+        otazky << otazka;
+        return odpoved;
+    });
+    const CAoSestParam p = param(CBoZdrojDpzvS2::kKodData, 2010);
+    const QString epo = QDir(m_slozka.path()).filePath(QStringLiteral("EXPORT_EPO"));
+    const QStringList jedna{
+        QStringLiteral("Zadaný adresář pro export\n<<%1>> neexistuje, přejete si ho vytvořit?")
+            .arg(QDir::toNativeSeparators(epo))};
+
+    ZapisXml z = zapsatXml(zapisovace, CBoExportDruh::DpzVS2VetaOXML, kLstSrazkova, p, m_sestavy);
+    EXPECT_EQ(z.vysledek, 0);
+    EXPECT_EQ(z.chyba, QStringLiteral("Export <Výúčtování daně z příjmů> nebyl proveden."));
+    EXPECT_EQ(otazky, jedna);
+    EXPECT_FALSE(QFileInfo::exists(epo));
+
+    odpoved = true;
+    z = zapsatXml(zapisovace, CBoExportDruh::DpzVS2VetaOXML, kLstSrazkova, p, m_sestavy);
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    EXPECT_EQ(soubory(2010), (QStringList{nazev("DPSVD", "451", m_uradA, 'V'),
+                                          nazev("DPSVD", "452", m_uradB, 'P')}));
+    EXPECT_EQ(otazky, jedna + jedna);
+    ASSERT_EQ(
+        zapsatXml(zapisovace, CBoExportDruh::DpzVS2VetaOXML, kLstSrazkova, p, m_sestavy).vysledek,
+        1);
+    EXPECT_EQ(otazky, jedna + jedna);
+}
+
 // A shared folder where another user planted a link in the filings' path (the statements'
 // folder, the year's folder): the export refuses it and says so, and nothing of the filings
 // (wages, names) reaches the folder the link leads to. Without the link the filings are their

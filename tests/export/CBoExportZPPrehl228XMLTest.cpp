@@ -29,7 +29,6 @@
 #include "common/CAoOrganizace.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
-#include "common/UserPrompt.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/recordsets/ZsestZdrav.h"
 #include "db/recordsets/ZsestZmenyZP.h"
@@ -55,6 +54,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sqlite3.h>
@@ -142,6 +142,8 @@ protected:
         CBoExportTxtInfo info(kLstPrehledZP, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
         m_sestavy.SetSlozkaTisku(m_slozka.path());
         CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+        if (m_otazka)
+            zapisovace.SetOtazkaPrepsat(m_otazka);
         const std::unique_ptr<CBoExport> zapisovac =
             zapisovace.Vytvor(druh, kLstPrehledZP, param, m_sestavy, info);
         EXPECT_TRUE(zapisovac);
@@ -201,6 +203,8 @@ protected:
     }
 
     TempFolder m_slozka;
+    // The clerk's answers to the writer's questions; none asked without it.
+    std::function<bool(const QString&)> m_otazka;
     qint32 m_media = 0;
     qint32 m_druha = 0;
     QString m_soubor;
@@ -317,36 +321,29 @@ TEST_F(CBoExportZPPrehl228XMLTest, AnExportForOneEmployeeCoversHisInsurerAndFigu
 TEST_F(CBoExportZPPrehl228XMLTest, AMissingFolderAboveTheMonthsIsAskedAboutAndTheExportGoesOn)
 {
     radky();
-    struct Odpovedi : CUserPrompter
-    {
-        bool AskYesNo(const QString& otazka) override
-        {
-            otazky.append(otazka);
-            return ano;
-        }
-        void ShowError(const QString&, const QString&) override {}
-        bool ano = true;
-        QStringList otazky;
-    } odpovedi;
-    CUserPrompter::Install(&odpovedi);
+    bool ano = true;
+    QStringList otazky;
+    m_otazka = [&](const QString& otazka) {
+        otazky.append(otazka);
+        return ano;
+    };
     const QString nad = QDir(m_slozka.path()).filePath(QStringLiteral("PREHLEDYZP"));
     const QString otazka =
         QStringLiteral("Zadaný adresář pro export\n<<%1>> neexistuje, přejete si ho vytvořit?")
-            .arg(nad);
+            .arg(QDir::toNativeSeparators(nad));
     EXPECT_EQ(exportovat(), 1) << m_chyba.toStdString();
-    EXPECT_EQ(odpovedi.otazky, QStringList{otazka});
+    EXPECT_EQ(otazky, QStringList{otazka});
     EXPECT_EQ(souboryMesice().size(), 2u);
 
     // A second run finds the folders made: nothing to ask.
-    odpovedi.otazky.clear();
+    otazky.clear();
     EXPECT_EQ(exportovat(), 1) << m_chyba.toStdString();
-    EXPECT_TRUE(odpovedi.otazky.isEmpty());
+    EXPECT_TRUE(otazky.isEmpty());
 
     ASSERT_TRUE(QDir(nad).removeRecursively());
-    odpovedi.ano = false;
+    ano = false;
     EXPECT_EQ(exportovat(), 1) << m_chyba.toStdString();
-    CUserPrompter::Install(nullptr);
-    EXPECT_EQ(odpovedi.otazky, QStringList{otazka});
+    EXPECT_EQ(otazky, QStringList{otazka});
     EXPECT_EQ(souboryMesice().size(), 2u);
 }
 
@@ -414,9 +411,13 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFailedInsurerFailsTheRunAndKeepsTheEarlierFi
         << m_chyba.toStdString();
     EXPECT_TRUE(m_chyba.contains(QStringLiteral("7-ZP M-Praha"))) << m_chyba.toStdString();
     EXPECT_TRUE(QFile::exists(stary));
+    // The overview of "211", done before the failure, is saved and stays.
     EXPECT_EQ(QDir(mesic()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"),
+              (QStringList{QStringLiteral("211-ZP MV_ČR-Praha(%1)").arg(m_druha),
+                           QStringLiteral("228-PrehledOPlatbe-00000000.01.XML"),
                            QStringLiteral("7-ZP M-Praha(%1)").arg(m_media)}));
+    EXPECT_TRUE(QFile::exists(QDir(mesic()).filePath(
+        QStringLiteral("211-ZP MV_ČR-Praha(%1)/211-PrehledOPlatbe-00000123.00.XML").arg(m_druha))));
 }
 
 // A run killed while the month's overviews go in (before each of the insurers' two files and
@@ -441,10 +442,10 @@ TEST_F(CBoExportZPPrehl228XMLTest, AKilledRunLeavesTheWholeEarlierMonth)
         EXPECT_TRUE(readFile(cesta) != obsah) << cesta.toStdString();
 }
 
-// A disk with room for one more overview only: the run fails saying the disk is full, and the
-// month keeps the earlier overviews of both insurers, not the first insurer's new one beside
-// the second's earlier one.
-TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskLeavesTheWholeEarlierMonth)
+// A disk with room for one more overview only: the run fails saying the disk is full; the
+// first insurer's new overview, done before the disk filled, is saved, the second insurer
+// keeps its earlier one.
+TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskKeepsTheOverviewsDoneBeforeIt)
 {
     SmallDisk disk(m_slozka.path(), 256);
     if (!disk.IsValid())
@@ -460,8 +461,11 @@ TEST_F(CBoExportZPPrehl228XMLTest, AFullDiskLeavesTheWholeEarlierMonth)
     ASSERT_TRUE(disk.LeaveFree(4096));
     EXPECT_EQ(exportovat(), 0);
     EXPECT_TRUE(NamesTheFullDisk(m_chyba, m_slozka.path())) << m_chyba.toStdString();
+    // "211" comes first: its overview is the later run's (Malý's base 16 000 in place of
+    // 15 000), "7" keeps the earlier.
     for (const auto& [cesta, obsah] : drivejsi)
-        EXPECT_TRUE(readFile(cesta) == obsah) << cesta.toStdString();
+        EXPECT_EQ(readFile(cesta) == obsah, !cesta.contains(QStringLiteral("/211-")))
+            << cesta.toStdString();
 }
 
 // The window steps once per insurer and has a Cancel button; a Cancel pressed after the first
@@ -720,6 +724,59 @@ TEST_F(CBoExportZPPrehl228XMLTest, ChangeNoticesAreAFilePerInsurerAndMonthOfChan
     EXPECT_EQ(castiDokumentu(obsahZP228(QDir(slozka).filePath(
                   QStringLiteral("MINULOST-2010-02/007-HromadneHlaseni-12345678.90.XML")))),
               dokumentHlaseni({QStringLiteral("P|7001011111|Dvořák|Petr|2010-02-20|Hlavní 1")}));
+}
+
+// The notice of February (an older month, first in the list) is done when the March notice
+// cannot take its place, where a folder of that name stands: the run fails naming it, and the
+// February notice is saved.
+TEST_F(CBoExportZPPrehl228XMLTest, AFailedNoticeKeepsTheNoticesDoneBeforeIt)
+{
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP(
+        {zmenaZP228(m_media, 11, "1P", "8001011234", "Jan Novák\nJan\nNovák",
+                    InitDatum(2010, 3, 1)),
+         zmenaZP228(m_media, 13, "2P", "7001011111", "Petr Dvořák\nPetr\nDvořák",
+                    InitDatum(2010, 2, 20))});
+    const QString slozka =
+        QDir(m_slozka.path())
+            .filePath(QStringLiteral("HLASENIZP/2010-03/7-ZP M-Praha(%1)").arg(m_media));
+    const QString brezen =
+        QDir(slozka).filePath(QStringLiteral("007-HromadneHlaseni-12345678.90.XML"));
+    ASSERT_TRUE(QDir().mkpath(QDir(brezen).filePath(QStringLiteral("obsah"))));
+    EXPECT_EQ(exportovat(QString(), CBoExportDruh::ZPHromad228XML), 0);
+    EXPECT_TRUE(m_chyba.startsWith(
+        QStringLiteral("Export <Hromadného hlášení - ZP MÉDIA> nebyl proveden.\n")))
+        << m_chyba.toStdString();
+    EXPECT_TRUE(QFileInfo(brezen).isDir());
+    const QByteArray unor = readFile(QDir(slozka).filePath(
+        QStringLiteral("MINULOST-2010-02/007-HromadneHlaseni-12345678.90.XML")));
+    EXPECT_TRUE(unor.contains("7001011111")) << unor.toStdString();
+    EXPECT_FALSE(unor.contains("8001011234")) << unor.toStdString();
+}
+
+// The first notice into a folder without "HLASENIZP": the clerk is told it is missing, and
+// the notices are written whatever she answers; the next run, the folder there, asks nothing.
+TEST_F(CBoExportZPPrehl228XMLTest, AMissingNoticesFolderIsNamedAndTheNoticesAreWritten)
+{
+    CDBSestavyZmenyZP(m_sestavy).WriteZmenyZP({zmenaZP228(
+        m_media, 11, "1P", "8001011234", "Jan Novák\nJan\nNovák", InitDatum(2010, 3, 1))});
+    QStringList otazky;
+    m_otazka = [&otazky](const QString& otazka) {
+        otazky << otazka;
+        return false;
+    };
+    ASSERT_EQ(exportovat(QString(), CBoExportDruh::ZPHromad228XML), 1) << m_chyba.toStdString();
+    const QString hlaseni = QDir(m_slozka.path()).filePath(QStringLiteral("HLASENIZP"));
+    EXPECT_EQ(
+        otazky,
+        QStringList{
+            QStringLiteral("Zadaný adresář pro export\n<<%1>> neexistuje, přejete si ho vytvořit?")
+                .arg(QDir::toNativeSeparators(hlaseni))});
+    EXPECT_TRUE(
+        QFile::exists(QDir(hlaseni).filePath(QStringLiteral("2010-03/7-ZP M-Praha(%1)/"
+                                                            "007-HromadneHlaseni-12345678.90.XML")
+                                                 .arg(m_media))));
+    ASSERT_EQ(exportovat(QString(), CBoExportDruh::ZPHromad228XML), 1) << m_chyba.toStdString();
+    EXPECT_EQ(otazky.size(), 1);
 }
 
 TEST_F(CBoExportZPPrehl228XMLTest, WithoutChangesNoNoticeIsWrittenAndTheClerkIsTold)
