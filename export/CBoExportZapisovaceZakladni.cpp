@@ -46,7 +46,8 @@ std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh dru
     std::unique_ptr<CBoExport> zapisovac = vytvorZapisovac(druh, kodLst, param, data, info);
     // The spreadsheets and the PDF files ask before they replace a file of their name; the
     // health insurers' files before they remove an earlier run's read-only one; the tax
-    // statements before they remove a read-only filing of an earlier run; the insurers' XML
+    // statements before they make the folders above the year's and before they remove a
+    // read-only filing of an earlier run; the insurers' XML
     // overviews and notices say that the folder above the month's is missing.
     using D = CBoExportDruh;
     const bool seZepta = druh == D::SestPDF || druh == D::P104XLS || druh == D::RekapXLS ||

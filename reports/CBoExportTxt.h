@@ -98,6 +98,8 @@ public:
     // The clerk's yes to the question `text` through the overwrite question; no when none is
     // set, so that nothing is removed unasked.
     bool Zeptat(const QString& text) const { return m_otazka && m_otazka(text); }
+    // The clerk's answer to `text`, yes when no question is set (a run nobody watches).
+    bool ZeptatJinakAno(const QString& text) const { return !m_otazka || m_otazka(text); }
 
     // Pads a text into a field of the width: mode 1 blanks before, 2 zeros before, 3 blanks
     // after, 4 zeros after, 5 unchanged but empty when only "0.,;:/ " is in it, 6 unchanged but

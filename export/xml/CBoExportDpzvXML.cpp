@@ -10,12 +10,14 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/COleDateTime.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportPripravna.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/stores/CDBSestavyDpzv.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <exception>
 #include <stdexcept>
 
@@ -27,6 +29,8 @@ constexpr int kZpravaDpzvNicKExportu = 16996;
 // A number field of the statement's settings that is no whole number, a date field that is no
 // date.
 constexpr int kZpravaDpzvNahrada = 9747;
+// "The export folder ... does not exist, do you want to create it?"
+constexpr int kOtazkaAdresarNeexistuje = 10114;
 constexpr int kZpravaDpzvDatum = 9736;
 // The fields of the settings text: month m's paid amount at 2m + 10 and its date after it, the
 // paid total at 36, month m's headcount at 37 + m.
@@ -186,6 +190,15 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         // folder as it puts the filings in, never through a link.
         CBoExportPripravna pripravna(m_info.GetFolder(),
                                      QStringLiteral("EXPORT_EPO/") + QString::number(Rok()));
+        // A missing folder above the year's is made only on the clerk's yes; without it the
+        // filings have nowhere to go.
+        if (const QString nad = QFileInfo(pripravna.Zaklad()).absolutePath();
+            !QFileInfo(nad).isDir() &&
+            !ZeptatJinakAno(platform::formatPrintf(platform::tr(kOtazkaAdresarNeexistuje),
+                                                   {QDir::toNativeSeparators(nad)}))) {
+            m_chyba = chyba;
+            return 0;
+        }
         if (m_prubeh)
             m_prubeh->SetRange(0, int(klice.size()));
         for (const auto& k : klice) {

@@ -391,6 +391,42 @@ TEST_F(CBoExportDpzVS2VetaOXMLTest, AFilingOfAnEarlierRunThatIsNotWrittenAgainGo
     EXPECT_EQ(soubory(2010), ocekavane);
 }
 
+// The statements' folder is missing in the folder the clerk chose: she is asked whether to
+// make it, naming it; on No nothing is made and the export fails, on Yes the filings are
+// written, and a later run into the folders now there asks nothing.
+TEST_F(CBoExportDpzVS2VetaOXMLTest, AMissingStatementsFolderIsMadeOnlyOnTheClerksYes)
+{
+    QStringList otazky;
+    bool odpoved = false;
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    zapisovace.SetOtazkaPrepsat([&](const QString& otazka) {
+        otazky << otazka;
+        return odpoved;
+    });
+    const CAoSestParam p = param(CBoZdrojDpzvS2::kKodData, 2010);
+    const QString epo = QDir(m_slozka.path()).filePath(QStringLiteral("EXPORT_EPO"));
+    const QStringList jedna{
+        QStringLiteral("Zadaný adresář pro export\n<<%1>> neexistuje, přejete si ho vytvořit?")
+            .arg(QDir::toNativeSeparators(epo))};
+
+    ZapisXml z = zapsatXml(zapisovace, CBoExportDruh::DpzVS2VetaOXML, kLstSrazkova, p, m_sestavy);
+    EXPECT_EQ(z.vysledek, 0);
+    EXPECT_EQ(z.chyba, QStringLiteral("Export <Výúčtování daně z příjmů> nebyl proveden."));
+    EXPECT_EQ(otazky, jedna);
+    EXPECT_FALSE(QFileInfo::exists(epo));
+
+    odpoved = true;
+    z = zapsatXml(zapisovace, CBoExportDruh::DpzVS2VetaOXML, kLstSrazkova, p, m_sestavy);
+    ASSERT_EQ(z.vysledek, 1) << z.chyba.toStdString();
+    EXPECT_EQ(soubory(2010), (QStringList{nazev("DPSVD", "451", m_uradA, 'V'),
+                                          nazev("DPSVD", "452", m_uradB, 'P')}));
+    EXPECT_EQ(otazky, jedna + jedna);
+    ASSERT_EQ(
+        zapsatXml(zapisovace, CBoExportDruh::DpzVS2VetaOXML, kLstSrazkova, p, m_sestavy).vysledek,
+        1);
+    EXPECT_EQ(otazky, jedna + jedna);
+}
+
 // A shared folder where another user planted a link in the filings' path (the statements'
 // folder, the year's folder): the export refuses it and says so, and nothing of the filings
 // (wages, names) reaches the folder the link leads to. Without the link the filings are their
