@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -383,9 +384,26 @@ TEST_F(DanoveFormulareOknoTest, TheOfficesNumberTypedByHandIsTheTargetOfTheElect
     ASSERT_NE(view, nullptr);
     const QString slozka = m_folder.file(QStringLiteral("epo"));
     ASSERT_TRUE(QDir().mkpath(slozka));
-    ASSERT_NO_FATAL_FAILURE(urednik::exportovatDoSouboru(
-        view, kDanVyuctovani, QDir(slozka).filePath(QStringLiteral("VYUCTOVANI.XML")), m_zpravy,
-        CUiVSestavView::kCmdExportXml));
+    // The folder has no statements' folder yet: the clerk is asked whether to make it, says
+    // Yes, and closes the message that names the year's folder.
+    urednik::kliknoutSestavu(view, kDanVyuctovani);
+    QString otazka;
+    ModalAnswers odpovedi(20000);
+    odpovedi
+        .then(urednik::zadatSouborExportu(QDir(slozka).filePath(QStringLiteral("VYUCTOVANI.XML"))))
+        .then([&otazka](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr) << okno->metaObject()->className();
+            otazka = box->text();
+            box->button(QMessageBox::Yes)->click();
+        })
+        .then([](QWidget* okno) { okno->close(); });
+    EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportXml));
+    EXPECT_TRUE(odpovedi.allGiven()) << m_zpravy.join(u'|').toStdString();
+    EXPECT_EQ(
+        otazka,
+        QStringLiteral("Zadaný adresář pro export\n<<%1>> neexistuje, přejete si ho vytvořit?")
+            .arg(QDir::toNativeSeparators(QDir(slozka).filePath(QStringLiteral("EXPORT_EPO")))));
     // One filing of the office in the year's folder.
     const QDir rok(QDir(slozka).filePath(QStringLiteral("EXPORT_EPO/2010")));
     const QStringList soubory = rok.entryList(QDir::Files);
