@@ -388,6 +388,9 @@ TEST_F(DanoveFormulareOknoTest, TheOfficesNumberTypedByHandIsTheTargetOfTheElect
     // Yes, and closes the message that names the year's folder.
     urednik::kliknoutSestavu(view, kDanVyuctovani);
     QString otazka;
+    // The clerk's hands leave these windows to the answers below, so that the question is
+    // answered here and in its turn.
+    m_ruce->odpoved = [](QWidget*) { return true; };
     ModalAnswers odpovedi(20000);
     odpovedi
         .then(urednik::zadatSouborExportu(QDir(slozka).filePath(QStringLiteral("VYUCTOVANI.XML"))))
@@ -399,6 +402,7 @@ TEST_F(DanoveFormulareOknoTest, TheOfficesNumberTypedByHandIsTheTargetOfTheElect
         })
         .then([](QWidget* okno) { okno->close(); });
     EXPECT_TRUE(view->OnCommand(CUiVSestavView::kCmdExportXml));
+    m_ruce->odpoved = nullptr;
     EXPECT_TRUE(odpovedi.allGiven()) << m_zpravy.join(u'|').toStdString();
     EXPECT_EQ(
         otazka,

@@ -398,6 +398,7 @@ TEST_F(CBoExportDpzVS2VetaOXMLTest, AMissingStatementsFolderIsMadeOnlyOnTheClerk
 {
     QStringList otazky;
     bool odpoved = false;
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
     CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
     zapisovace.SetOtazkaPrepsat([&](const QString& otazka) {
         otazky << otazka;
