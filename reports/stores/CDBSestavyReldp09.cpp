@@ -781,6 +781,7 @@ qint32 CDBSestavyReldp09::FillDavkaRows04(std::vector<ReldpSeznamRadek>& radky,
                                           std::map<qint32, quint16>& roky)
 {
     CDaoVyberReldpDavka rs(m_rozsah->GetDatabase());
+    // The report user's batches, as for the 2009 form below.
     rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND eldprok<=2008"));
     rs.Open();
     qint32 n = 0;
@@ -848,6 +849,9 @@ qint32 CDBSestavyReldp09::FillDavkaRows09(std::vector<ReldpSeznamRadek>& radky,
                                           std::map<qint32, quint16>& roky)
 {
     CDaoVyberReldp09Davka rs(m_rozsah->GetDatabase());
+    // The report user's batches, the same the deletion of a batch removes: were the logged-in
+    // user's listed while the period names another report user, a batch deleted from the list
+    // would stay where it was.
     rs.m_strFilter = CDaoSqlText(m_rozsah->GetUzivFiltr() + QStringLiteral(" AND eldp_rok>=2009"));
     rs.Open();
     qint32 n = 0;
