@@ -436,6 +436,18 @@ TEST_F(UrednikOrientaceTest, ThePastPeriodCommandsHaveTheirPrompts)
     }
 }
 
+// The two record-sheet screens of the reports menu give the status bar the first line of their
+// string-table text.
+TEST_F(UrednikOrientaceTest, TheRecordSheetScreensHaveTheirPrompts)
+{
+    for (const int pohled : {44187, 44489}) {
+        SCOPED_TRACE(pohled);
+        QAction* akce = okno()->FindAction(pohled);
+        ASSERT_NE(akce, nullptr);
+        EXPECT_EQ(akce->statusTip(), QString::fromUtf8("Zobrazí roční evidenční list"));
+    }
+}
+
 // The configuration menu names each firm page as the clerk looks for it: the year's defaults
 // are the annual parameters and the firm-wide ones the firm parameters, so the two are told
 // apart, the form of a payment recipient is told from the form of a bank, and each list of the
