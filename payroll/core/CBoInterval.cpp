@@ -395,8 +395,10 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     CAoPopisSlozka popis;
     if (slozky.FindPopis(kod, popis)) {
         const quint32 role = slozky.GetDruhPole(vypocet, 64);
-        const qint32 vychozi = role == 1   ? popis.default_sazba
-                               : role == 2 ? popis.default_pocjed
+        // The rate word (default_sazba) defaults the field of role 2, the units word
+        // (default_pocjed) the field of role 1.
+        const qint32 vychozi = role == 2   ? popis.default_sazba
+                               : role == 1 ? popis.default_pocjed
                                            : 0;
         if ((role == 1 || role == 2) && vychozi != 0) {
             m_sazbaZadana = true;

@@ -8,7 +8,14 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "common/DatumInline.h"
 #include "forms/CUiOrganVyberDlg.h"
+#include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoInterval.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -414,6 +421,36 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
     QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&znovu, 1)), Qt::LeftButton);
     ASSERT_TRUE(CBoSlozPopisZapis(znovu.GetStranky()).UlozitSlozku());
     EXPECT_EQ(sloupec(kod, "default_org").toInt(), 0);
+}
+
+// The clerk gives a compensation paid as a percentage of the average earnings (method 74) a
+// default of 60 % on the page "Výchozí": the rate field (mask 64, role 2) is the rate word,
+// 6000 hundredths, and a new absence of the component starts with that rate.
+TEST_F(SlozPopisPshTest, ADefaultPercentageOfACompensationPrefillsANewAbsence)
+{
+    const quint16 kod = novaSlozka(2, 1, QStringLiteral("Náhrada"), Vypocet::INT_PROCNAHR_MINZK);
+    ASSERT_GE(kod, 2100);
+    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr,
+                           CBoFormKontext(casovyStav));
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    QWidget* vychozi = &sheet.GetStranka6();
+    ASSERT_TRUE(jePovoleny(vychozi, CBoKSlozPopis6Wiz::kIdProcenta));
+    psatDoPole(vychozi, CBoKSlozPopis6Wiz::kIdProcenta, QStringLiteral("60"));
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
+    ASSERT_EQ(sheet.result(), 1);
+    ASSERT_TRUE(CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku());
+    EXPECT_EQ(sloupec(kod, "default_sazba").toInt(), 6000);
+    EXPECT_EQ(sloupec(kod, "default_pocjed").toInt(), 0);
+
+    CAoPracPomerS pomer{1};
+    pomer.praczac = InitDatum(2007, 1, 1);
+    CBoPomerMes pomerMes{&pomer};
+    CBoPracMes pracMes{CAoObdobi(3, 2010)};
+    CBoInterval interval;
+    ASSERT_EQ(interval.Napln(kod, &pracMes, &pomerMes, nullptr), 0);
+    EXPECT_TRUE(interval.m_sazbaZadana);
+    EXPECT_EQ(interval.m_sazba, 6000);
 }
 
 // An emptied hours field stores "no value" (-1 minutes) where it holds a whole default word,

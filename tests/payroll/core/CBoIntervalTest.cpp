@@ -578,3 +578,30 @@ TEST_F(IntervalEngineTest, APublicHolidayCompensationTakesTheMonthsHoliday)
     EXPECT_EQ(interval.SetOd(InitDatum(2008, 3, 25)), 15211);
     konfig.ClearSvatky();
 }
+
+// The page of a component's defaults stores the rate word as default_sazba and the units word as
+// default_pocjed; an absence takes the word of the role its rate field (mask 64) has. Method 74
+// gives mask 64 role 2, the rate: a default of 60 % (6000 hundredths) prefills a new absence,
+// while a units word alone leaves the rate to the clerk.
+TEST_F(IntervalEngineTest, ANewAbsenceTakesTheComponentsDefaultRate)
+{
+    struct Pripad
+    {
+        qint32 sazba;
+        qint32 pocjed;
+        bool zadana;
+        qint32 vysledek;
+    };
+    // The layouts come with the load of the component texts.
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    for (const Pripad& p : {Pripad{6000, 0, true, 6000}, Pripad{0, 7000, false, -1}}) {
+        CAoPopisSlozka popis;
+        popis.vypocet = Vypocet::INT_PROCNAHR_MINZK;
+        popis.default_sazba = p.sazba;
+        popis.default_pocjed = p.pocjed;
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().SetPopis(2120, popis);
+        CBoInterval& i = novy(2120);
+        EXPECT_EQ(i.m_sazbaZadana, p.zadana) << p.sazba;
+        EXPECT_EQ(i.m_sazba, p.vysledek) << p.sazba;
+    }
+}
