@@ -14,7 +14,9 @@
 #include "common/Money.h"
 #include "common/ObdobiZnacky.h"
 #include "common/TextUtils.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/DaoErrorReport.h"
 #include "db/recordsets/CAoPlatbaRadek.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavDan.h"
@@ -146,7 +148,18 @@ CBoZdrojSrazky::CBoZdrojSrazky(CDBSestavy* sestavy, const CAoZdrojParam& param,
     }
 }
 
-CBoZdrojSrazky::~CBoZdrojSrazky() = default;
+CBoZdrojSrazky::~CBoZdrojSrazky()
+{
+    // A source that failed is left out of the run's saving, yet the payments it wrote before
+    // the refused one stay and are numbered, so that the overview and the orders show them.
+    if (!m_selhal || m_ocislovano || !m_sestavy)
+        return;
+    try {
+        ocislovat();
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__);
+    }
+}
 
 bool CBoZdrojSrazky::IsActive() const
 {
@@ -593,8 +606,6 @@ void CBoZdrojSrazky::selhat(const QString& zprava)
 {
     m_selhal = true;
     vyprazdnitSouhrny();
-    // No incomplete orders: the rows written so far go, the numbering never runs.
-    m_platby->BeginPlatby();
     if (m_chyby)
         m_chyby(zprava);
     else
@@ -603,10 +614,17 @@ void CBoZdrojSrazky::selhat(const QString& zprava)
 
 void CBoZdrojSrazky::FlushData()
 {
-    if (m_selhal || !m_sestavy)
+    if (!m_sestavy)
         return;
-    if (!VytvoritPlatbyFirmy() || !VytvoritPlatbySberMedii())
-        return;
+    // A refused firm or medium payment ends the payments; what was written is numbered still.
+    if (!m_selhal && VytvoritPlatbyFirmy())
+        VytvoritPlatbySberMedii();
+    ocislovat();
+}
+
+void CBoZdrojSrazky::ocislovat()
+{
+    m_ocislovano = true;
     m_platby->FinishPlatby(m_prikazu, m_limit);
     // The media's files are to be made anew from these rows.
     for (const auto& [id, medium] : GetSberneMedia()) {

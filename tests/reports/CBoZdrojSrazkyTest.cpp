@@ -1,7 +1,7 @@
 // The payments of a report run: every advance, deduction and payout of the stored months that
 // is to be paid becomes a payment row, numbered for the deductions overview and the collective
-// payment orders when the run is saved; a transfer that cannot be paid stops the source without
-// leaving an incomplete set of orders.
+// payment orders when the run is saved; a transfer that cannot be paid stops the source, and the
+// rows written before it are kept and numbered.
 
 #include "reports/CBoZdrojSrazky.h"
 
@@ -235,8 +235,9 @@ TEST_F(CBoZdrojSrazkyTest, AdvancesAndPayoutsBecomePaymentsNumberedForTheOvervie
 }
 
 // Bartoš is paid to a bank account he has none of: the source names him and stops; Adámková's
-// payment, written before, is removed again and nothing is numbered or made for Černý.
-TEST_F(CBoZdrojSrazkyTest, AnInvalidAccountStopsTheSourceAndLeavesNoPayments)
+// payout of 15 850 in cash, written before, stays and is numbered 1 for the overview; nothing is
+// made for Černý, after him, nor any firm payment (no tax office, which would be told).
+TEST_F(CBoZdrojSrazkyTest, AnInvalidAccountStopsTheSourceAndKeepsThePaymentsWrittenBefore)
 {
     datumyVyplat();
     zamestnanec({"Adámková", "Eva", "101", 20000, 0});
@@ -245,7 +246,13 @@ TEST_F(CBoZdrojSrazkyTest, AnInvalidAccountStopsTheSourceAndLeavesNoPayments)
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
-    EXPECT_TRUE(platby().empty());
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].kod, 5099);
+    EXPECT_EQ(radky[0].castka, 15850);
+    EXPECT_EQ(radky[0].zpusob, 0);
+    EXPECT_TRUE(radky[0].jmeno.startsWith(QStringLiteral("Adámková Eva")));
+    EXPECT_EQ(radky[0].pozVse, 1);
     ASSERT_EQ(chyby.chyby.size(), 1);
     EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Bartoš Jan")))
         << chyby.chyby[0].toStdString();
@@ -478,9 +485,10 @@ TEST_F(CBoZdrojSrazkyTest, AMediumsFeesPaidApartMakeAPaymentOfTheirOwn)
 }
 
 // The medium's current account carries the variable symbol 12A45, which no bank takes: the
-// transfer cannot be paid, the run is told so, no payment row stays and the medium keeps its
-// control value, as a run that made no files.
-TEST_F(CBoZdrojSrazkyTest, AMediumThatCannotBePaidLeavesNoRowsAndTheMediumAsItWas)
+// transfer of the medium cannot be paid and the run is told so. Adámková's payout of 15 850,
+// put on the medium before, stays and is numbered; the medium gets no transfer row, and its
+// file is due to be made anew from the rows that stay (control value -1).
+TEST_F(CBoZdrojSrazkyTest, AMediumThatCannotBePaidGetsNoTransferAndThePayoutsStayNumbered)
 {
     datumyVyplat();
     zamestnanec({"Adámková", "Eva", "101", 20000, 0});
@@ -489,13 +497,21 @@ TEST_F(CBoZdrojSrazkyTest, AMediumThatCannotBePaidLeavesNoRowsAndTheMediumAsItWa
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
-    EXPECT_TRUE(platby().empty());
     const QString vse = chyby.chyby.join(u'\n');
     EXPECT_TRUE(vse.contains(QStringLiteral("Závodní pokladna"))) << vse.toStdString();
     EXPECT_TRUE(vse.contains(QStringLiteral("Symbol platby"))) << vse.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(castka || '|' || sbmedium || '|' || "
+                                   "(poz_vse > 0)) FROM ZSEST_PLATBY_CR WHERE kod=5099"))
+                  .toString(),
+              QStringLiteral("15850|%1|1").arg(id));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_PLATBY_CR WHERE kod=%1 OR poz_vse < 0")
+                  .arg(10000 + id))
+            .toInt(),
+        0);
     EXPECT_EQ(
         value(QStringLiteral("SELECT crc FROM SBERNE_MEDIUM WHERE smedium_id=%1").arg(id)).toInt(),
-        4711);
+        -1);
 }
 
 // A variable symbol with a letter cannot go to a bank: refused as an invalid account is.
@@ -727,7 +743,8 @@ TEST_P(CBoZdrojSrazkyUradTest, TheAdvanceTaxIsPaidToTheTaxOffice)
 INSTANTIATE_TEST_SUITE_P(Platce, CBoZdrojSrazkyUradTest, testing::Bool());
 
 // A run that is given a message list (as the pay-out job's report steps are) tells it, not a
-// message box, what could not be paid: Bartoš's transfer to no account.
+// message box, what could not be paid: Bartoš's transfer to no account. Adámková's payout,
+// written before it, stays.
 TEST_F(CBoZdrojSrazkyTest, ARunWithAMessageListTellsItWhatItCouldNotPay)
 {
     datumyVyplat();
@@ -744,7 +761,9 @@ TEST_F(CBoZdrojSrazkyTest, ARunWithAMessageListTellsItWhatItCouldNotPay)
     EXPECT_TRUE(okno.chyby.isEmpty()) << okno.chyby.join(u'\n').toStdString();
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Bartoš Jan"))) << zpravy[0].toStdString();
-    EXPECT_TRUE(platby().empty());
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_TRUE(radky[0].jmeno.startsWith(QStringLiteral("Adámková Eva")));
 }
 
 // The first part of the settlement pays the employees whose month carries the payout flag:
