@@ -348,6 +348,8 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
         // items dated up to its end, and the compensatory allowances.
         const auto davka = [&](quint16 kod, const COleDateTime& datum) {
             const int stovky = (kod % 1000) / 100;
+            // Only the benefits' range counts: the wage codes of these hundreds (1400 to 1599,
+            // piece wages among them) are earnings, not benefits set off against the premium.
             if (kod / 1000 != 2)
                 return false;
             return stovky == 8 ||
@@ -544,6 +546,7 @@ bool CBoZdrojSrazky::AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
 {
     CAoPolozkaTexty texty;
     texty.celeJmeno = FormatJmenoPracovnika(m_stroj->m_pracovnik);
+    texty.adresyOsoby = true;
     CAoPlatba platba;
     if (!PripravitPlatbu(polozka, utvar, &texty, platba))
         return true;

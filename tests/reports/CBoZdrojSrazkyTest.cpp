@@ -514,6 +514,62 @@ TEST_F(CBoZdrojSrazkyTest, AMediumThatCannotBePaidGetsNoTransferAndThePayoutsSta
         -1);
 }
 
+// The payouts by post, to employees whose address lists start with a contact address in
+// Kolín: Adámková's (way 6) goes to her temporary address in Plzeň, not to Kolín nor to her
+// permanent one in Praha; Bartoš's (way 1) to his permanent address in Brno; Černý, with only a
+// permanent address in Ostrava, is paid by way 6 to it.
+TEST_F(CBoZdrojSrazkyTest, PostalPaymentsGoToThePermanentAndTheTemporaryAddress)
+{
+    datumyVyplat();
+    const qint32 eva = zamestnanec({"Adámková", "Eva", "101", 20000, 6});
+    const qint32 jan = zamestnanec({"Bartoš", "Jan", "102", 30000, 1});
+    const qint32 petr = zamestnanec({"Černý", "Petr", "103", 20000, 6});
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+    const auto adresa = [&](const char* obec, bool trvala) {
+        qint32 id = 0;
+        EXPECT_EQ(s.AddAdresa(id, 203, QString::fromUtf8(obec), QString(), 12, 1,
+                              QStringLiteral("Dlouhá"), 0, QChar(), QStringLiteral("11000"),
+                              QString::fromUtf8(obec), trvala, true),
+                  0);
+        return id;
+    };
+    ASSERT_EQ(s.OpenPracovnik(eva), 0);
+    adresa("Kolín", false);
+    adresa("Praha", true);
+    s.m_person.prech_adr = adresa("Plzeň", false);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(jan), 0);
+    adresa("Kolín", false);
+    adresa("Brno", true);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(petr), 0);
+    adresa("Ostrava", true);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const auto avizo = [&](const char* jmeno) {
+        return value(QStringLiteral("SELECT zpusob || '|' || avizo1_4 FROM ZSEST_PLATBY_CR "
+                                    "WHERE kod=5099 AND uplne_jmeno LIKE '%1%'")
+                         .arg(QString::fromUtf8(jmeno)))
+            .toString();
+    };
+    const struct
+    {
+        const char* jmeno;
+        const char* obec;
+    } pripady[] = {{"Adámková", "Plzeň"}, {"Bartoš", "Brno"}, {"Černý", "Ostrava"}};
+    for (const auto& p : pripady) {
+        const QString text = avizo(p.jmeno);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("1|")) &&
+                    text.contains(QString::fromUtf8(p.obec)))
+            << p.jmeno << ": " << text.toStdString();
+    }
+}
+
 // A variable symbol with a letter cannot go to a bank: refused as an invalid account is.
 TEST_F(CBoZdrojSrazkyTest, ASymbolThatIsNotDigitsIsRefusedNamingTheEmployee)
 {
