@@ -570,6 +570,30 @@ TEST_F(CBoZdrojSrazkyTest, PostalPaymentsGoToThePermanentAndTheTemporaryAddress)
     }
 }
 
+// The database refuses Adámková's payout row (15 850): the refusal is shown, and Bartoš's payout
+// of 22 740 in the same run is still written and numbered 1 (the run does not stop at the first
+// refused row).
+TEST_F(CBoZdrojSrazkyTest, ARefusedPaymentRowIsShownAndTheOtherPaymentsAreWritten)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    definice(10, 7);
+    sql(QStringLiteral("CREATE TRIGGER platba_odmitnout BEFORE INSERT ON ZSEST_PLATBY_CR WHEN "
+                       "NEW.castka = 15850 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    m_handler.errors.clear();
+    ZachyceneChyby chyby;
+    EXPECT_NO_THROW(spustitPlatby(1));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].kod, 5099);
+    EXPECT_EQ(radky[0].castka, 22740);
+    EXPECT_TRUE(radky[0].jmeno.startsWith(QStringLiteral("Bartoš Jan")));
+    EXPECT_EQ(radky[0].pozVse, 1);
+}
+
 // A variable symbol with a letter cannot go to a bank: refused as an invalid account is.
 TEST_F(CBoZdrojSrazkyTest, ASymbolThatIsNotDigitsIsRefusedNamingTheEmployee)
 {
