@@ -531,6 +531,7 @@ bool CBoZdrojSrazky::VytvoritPlatbyFirmy()
             continue;
         }
         SetPrijemceZOrganizace(platba, k.prijemce_id);
+        platba.evid_cislo = nazevPrijemce(k.prijemce_id);
         // A payee without any bank connection gets no texts from it; the payment still names
         // it, so that the refusal of an order without an account says whose account is missing.
         if (platba.uplne_jmeno.isEmpty() && m_data && !m_sestavy->FindBankSpojeni(k.prijemce_id))
@@ -540,6 +541,12 @@ bool CBoZdrojSrazky::VytvoritPlatbyFirmy()
             return false;
     }
     return true;
+}
+
+QString CBoZdrojSrazky::nazevPrijemce(qint32 org) const
+{
+    const CAoOrganAdresa* prijemce = m_data && org != 0 ? m_data->FindOrganAdresa(org) : nullptr;
+    return prijemce ? prijemce->organizace.GetNazev() : QString();
 }
 
 bool CBoZdrojSrazky::AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
@@ -555,6 +562,9 @@ bool CBoZdrojSrazky::AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
     // The advice names the month by the same marks as the symbols.
     if (const CBoMesicKontext* kontext = FindKontext())
         ReplaceObdobiZnacky(kontext->GetObdobi(), platba.avizo1_4);
+    // A payment to an organisation is registered under its name, not the employee's number.
+    if (polozka.zpusob == 4 || polozka.zpusob == 5)
+        platba.evid_cislo = nazevPrijemce(polozka.cil);
     const quint8 vypocet = GetSlozkyBehu().GetVypocet(polozka.kod);
     if (polozka.kod / 1000 == 5) {
         if (vypocet == Vypocet::SRAZKY_KCZBYVA || vypocet == Vypocet::SRAZKY_KCZBYVAUROK)

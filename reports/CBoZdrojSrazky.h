@@ -75,6 +75,8 @@ private:
     // Builds and writes the payment of one advance, deduction or payout; false when it
     // cannot be paid (the source has then failed).
     bool AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar);
+    // The name of a payee organisation; empty when there is none.
+    QString nazevPrijemce(qint32 org) const;
     // Puts the item on its collecting or payment medium and writes it.
     bool ZapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady);
     // Writes the item as it stands after the account and symbol check; false when the check

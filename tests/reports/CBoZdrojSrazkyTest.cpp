@@ -818,9 +818,44 @@ TEST_P(CBoZdrojSrazkyUradTest, TheAdvanceTaxIsPaidToTheTaxOffice)
                                    "FROM ZSEST_PLATBY_CR WHERE kod=500"))
                   .toString(),
               QStringLiteral("5910|2|2000145399|0710|Finanční úřad Brno I|1"));
+    // The firm's payment to the office is registered under the office's name.
+    EXPECT_EQ(value(QStringLiteral("SELECT ifnull(evid_cislo, '') FROM ZSEST_PLATBY_CR WHERE "
+                                   "kod=500"))
+                  .toString(),
+              QStringLiteral("Finanční úřad Brno I"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Platce, CBoZdrojSrazkyUradTest, testing::Bool());
+
+// Bartoš's payout goes to an organisation's address (way 4, the office "Finanční úřad Brno I"
+// as payee): its row is registered under the organisation's name, by post; Adámková's payout in
+// cash keeps her own registration (none).
+TEST_F(CBoZdrojSrazkyTest, APaymentToAnOrganisationIsRegisteredUnderItsName)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    uradDane(true);
+    const qint32 org =
+        value(QStringLiteral("SELECT org_id FROM ORGANIZACE WHERE nazev='Finanční úřad Brno I'"))
+            .toInt();
+    ASSERT_NE(org, 0);
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+    ASSERT_EQ(stroj.OpenPracovnik(bartos), 0);
+    for (CBoSrazkaS& p : stroj.GetPracMes()->m_srazky)
+        if (p.kod == 5099)
+            p.SetZpusob(4, org);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    stroj.ClosePracovnik();
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(castka || '|' || zpusob || '|' || "
+                                   "ifnull(evid_cislo, ''), ';') FROM (SELECT * FROM "
+                                   "ZSEST_PLATBY_CR WHERE kod=5099 ORDER BY castka)"))
+                  .toString(),
+              QStringLiteral("15850|0|;22740|1|Finanční úřad Brno I"));
+}
 
 // A run that is given a message list (as the pay-out job's report steps are) tells it, not a
 // message box, what could not be paid: Bartoš's transfer to no account. Adámková's payout,
