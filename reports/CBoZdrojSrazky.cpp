@@ -349,7 +349,8 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
         const auto davka = [&](quint16 kod, const COleDateTime& datum) {
             const int stovky = (kod % 1000) / 100;
             // Only the benefits' range counts: the wage codes of these hundreds (1400 to 1599,
-            // piece wages among them) are earnings, not benefits set off against the premium.
+            // the job-work wages among them) are earnings, not benefits set off against the
+            // premium.
             if (kod / 1000 != 2)
                 return false;
             return stovky == 8 ||
