@@ -57,6 +57,9 @@ struct CAoPolozkaTexty
 {
     QString celeJmeno;
     QString text;
+    // Ways 1 and 6 go to the employee's permanent and temporary address (the temporary way to
+    // the permanent one when he has none) rather than to his first address.
+    bool adresyOsoby = false;
 };
 
 // A report data source: computes the rows of one report while a report run walks employees

@@ -130,18 +130,28 @@ bool CBoZdroj::PripravitPlatbu(const CBoMzdaS& polozka, qint32 utvar, const CAoP
             prvniAdresa = &stroj->m_adresy.front();
         platba.c_nazev1_4 = prvniAdresa ? blokJmena(jmeno, *prvniAdresa) : jmeno + u'\n';
     }
+    const CAoAdresa* trvala = prvniAdresa;
+    const CAoAdresa* prechodna = prvniAdresa;
+    if (otevren && texty && texty->adresyOsoby) {
+        trvala = stroj->FindAdresaTrvala();
+        prechodna = stroj->FindAdresaOsoby();
+        if (!prechodna)
+            prechodna = trvala;
+    }
     switch (zpusob) {
     case kMediumBezPlatby:
         platba.avizo1_4 = polozka.GetTextPolozky();
         break;
     case kMediumAdresaPracovnika:
-        if (prvniAdresa)
-            setAdresa(platba, *prvniAdresa);
+        if (trvala) {
+            platba.c_nazev1_4 = blokJmena(jmeno, *trvala);
+            setAdresa(platba, *trvala);
+        }
         break;
     case kMediumAdresaSpojeni:
     case kMediumAdresaPracovnika2: {
         const CAoAdresa* adresa =
-            zpusob == kMediumAdresaSpojeni && otevren ? stroj->GetAdresa(cil) : prvniAdresa;
+            zpusob == kMediumAdresaSpojeni && otevren ? stroj->GetAdresa(cil) : prechodna;
         if (adresa) {
             platba.c_nazev1_4 = blokJmena(jmeno, *adresa);
             setAdresa(platba, *adresa);

@@ -517,17 +517,10 @@ void CBoZdrojMzdList::addNezdan(std::map<QString, CAoMzdListNezdan>& cil, const 
 
 void CBoZdrojMzdList::zapsatNezdan(const std::map<QString, CAoMzdListNezdan>& zdroj, int skupina)
 {
-    for (const auto& [klic, n] : zdroj) {
-        ZapisNezdan z;
-        z.pracovnik = m_pracovnikId;
-        z.jmeno = QStringLiteral("%1\n%2\n").arg(n.druh).arg(n.jmeno);
-        z.rodneCislo = n.rodneCislo;
-        z.skupina = skupina;
-        z.duvod = n.duvod;
-        z.snizDo = FormatMesice(n.mesice);
-        z.castka = QString::number(n.castka);
-        m_zapisyNezdan.push_back(std::move(z));
-    }
+    for (const auto& [klic, n] : zdroj)
+        m_uloziste->AddMlNezdanRadek(
+            m_pracovnikId, QStringLiteral("%1\n%2\n").arg(n.druh).arg(n.jmeno), n.rodneCislo,
+            skupina, n.duvod, FormatMesice(n.mesice), QString::number(n.castka));
 }
 
 void CBoZdrojMzdList::addRozsah(qint32 pomer, qint32 kod, qint64 soucet)
@@ -715,7 +708,8 @@ void CBoZdrojMzdList::AddNepritomnosti(const CAoPracPomerS& pomer, const CBoPome
         const qint64 vydelek = vlastni ? n.GetZapVydelek() : vydelekPomeru;
         r.zap_vydelek =
             vydelek == CBoNeprS::kBezVydelku ? QStringLiteral(" ") : FormatCastkaCurrency(vydelek);
-        m_zapisyNeprit.push_back(std::move(r));
+        if (m_uloziste)
+            m_uloziste->AddMlNepritRadek(r);
     }
 }
 
@@ -914,55 +908,35 @@ void CBoZdrojMzdList::addPomerRezim(const CAoPracPomerS& pomer, const CBoPomerMe
 void CBoZdrojMzdList::Finish()
 {
     CBoZdroj::Finish();
-    for (const auto& [klic, radek] : m_radky) {
-        Zapis z;
-        z.pracovnik = m_pracovnikId;
-        z.skupina = GetSubStringLong(klic, 0, u'\n', 0);
-        z.kod = GetSubStringLong(klic, 1, u'\n', 0);
-        z.oprava = GetSubString(klic, 2, u'\n');
-        const quint16 rok = quint16(radek.rok);
-        qint64 soucet = 0;
-        for (std::size_t i = 0; i < radek.castky.size(); ++i) {
-            if (radek.castky[i] == CAoMzdListRadek::kPrazdny) {
-                z.mesice[i] = QStringLiteral(" ");
-                continue;
+    // The employee's sheet is written as he is finished: a Storno later in the run keeps the
+    // sheets of the employees before it, and a row the database refuses is shown while the
+    // others are still written.
+    if (m_uloziste) {
+        for (const auto& [klic, radek] : m_radky) {
+            const qint32 skupina = GetSubStringLong(klic, 0, u'\n', 0);
+            const qint32 kod = GetSubStringLong(klic, 1, u'\n', 0);
+            const quint16 rok = quint16(radek.rok);
+            std::array<QString, 12> mesice;
+            qint64 soucet = 0;
+            for (std::size_t i = 0; i < radek.castky.size(); ++i) {
+                if (radek.castky[i] == CAoMzdListRadek::kPrazdny) {
+                    mesice[i] = QStringLiteral(" ");
+                    continue;
+                }
+                soucet += radek.castky[i];
+                mesice[i] = FormatMzdListHodnota(rok, kod, radek.castky[i], radek.jednotky[i]);
             }
-            soucet += radek.castky[i];
-            z.mesice[i] = FormatMzdListHodnota(rok, z.kod, radek.castky[i], radek.jednotky[i]);
+            m_uloziste->AddMlMesiceRadek(m_pracovnikId, skupina, kod, GetSubString(klic, 2, u'\n'),
+                                         mesice,
+                                         FormatMzdListHodnotaRadku(rok, kod, qint32(soucet)));
         }
-        z.celkem = FormatMzdListHodnotaRadku(rok, z.kod, qint32(soucet));
-        m_zapisy.push_back(std::move(z));
+        zapsatNezdan(m_snizeni, 0);
+        zapsatNezdan(m_slevy, 1);
+        for (const auto& [cislo, blok] : m_pomery)
+            m_uloziste->AddMlPomeryRadek(blok);
     }
     m_radky.clear();
-    for (auto& [cislo, blok] : m_pomery)
-        m_zapisyPomeru.push_back(std::move(blok));
     m_pomery.clear();
-    zapsatNezdan(m_snizeni, 0);
-    zapsatNezdan(m_slevy, 1);
     m_snizeni.clear();
     m_slevy.clear();
-}
-
-void CBoZdrojMzdList::FlushData()
-{
-    if (!m_sestavy)
-        return;
-    // The whole sheet of the run goes in at once.
-    CBoCasovyStav* stav = GetStavBehu();
-    stav->AddTransRef();
-    stav->BeginTrans();
-    for (const Zapis& z : m_zapisy)
-        m_uloziste->AddMlMesiceRadek(z.pracovnik, z.skupina, z.kod, z.oprava, z.mesice, z.celkem);
-    for (const CAoMlPomerRadek& r : m_zapisyPomeru)
-        m_uloziste->AddMlPomeryRadek(r);
-    for (const CAoMlNepritRadek& r : m_zapisyNeprit)
-        m_uloziste->AddMlNepritRadek(r);
-    for (const ZapisNezdan& z : m_zapisyNezdan)
-        m_uloziste->AddMlNezdanRadek(z.pracovnik, z.jmeno, z.rodneCislo, z.skupina, z.duvod,
-                                     z.snizDo, z.castka);
-    stav->CommitTrans();
-    m_zapisy.clear();
-    m_zapisyNezdan.clear();
-    m_zapisyPomeru.clear();
-    m_zapisyNeprit.clear();
 }

@@ -42,9 +42,7 @@ struct CAoMzdListRadek
 // The source of the annual payroll sheet (data code 14): per employee the months of the
 // report period become the sheet's lines, one per row group, row code and origin month, with
 // a cell per month and a total. The lines of an employee are collected over his months and
-// formatted when he is finished; all of them are written when the run is saved, in one
-// transaction, so a cancelled run leaves the previous sheet's rows deleted but no half-written
-// employee.
+// written when he is finished; his absences are written as each month is processed.
 class CBoZdrojMzdList : public CBoZdroj
 {
 public:
@@ -61,7 +59,6 @@ public:
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
     void Finish() override;
-    void FlushData() override;
 
     // Adds to the line of the group, code and origin in the processed month; nothing happens
     // for a zero value unless `vzdy`, which makes the line show 0 in that month.
@@ -97,25 +94,6 @@ protected:
     CAoObdobi m_zpracovane;
 
 private:
-    struct Zapis
-    {
-        qint32 pracovnik = 0;
-        qint32 skupina = 0;
-        qint32 kod = 0;
-        QString oprava;
-        std::array<QString, 12> mesice;
-        QString celkem;
-    };
-    struct ZapisNezdan
-    {
-        qint32 pracovnik = 0;
-        QString jmeno;
-        QString rodneCislo;
-        int skupina = 0;
-        QString duvod;
-        QString snizDo;
-        QString castka;
-    };
     void addRadkyPracovnika(const CBoPracMes& mesic);
     // The time rows of a relation in force: worked, overtime, over the agreed load and not
     // worked minutes, and its calendar days in the month.
@@ -137,13 +115,8 @@ private:
     std::map<QString, CAoMzdListRadek> m_radky;
     std::map<QString, CAoMzdListNezdan> m_snizeni;
     std::map<QString, CAoMzdListNezdan> m_slevy;
-    std::vector<Zapis> m_zapisy;
-    // The relation blocks of the finished employees.
-    std::vector<CAoMlPomerRadek> m_zapisyPomeru;
     // The relations of the employee being collected, by number.
     std::map<qint32, CAoMlPomerRadek> m_pomery;
-    std::vector<ZapisNezdan> m_zapisyNezdan;
-    std::vector<CAoMlNepritRadek> m_zapisyNeprit;
     qint32 m_pracovnikId = 0;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyMzdList> m_uloziste;

@@ -14,7 +14,9 @@
 #include "common/Money.h"
 #include "common/ObdobiZnacky.h"
 #include "common/TextUtils.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/DaoErrorReport.h"
 #include "db/recordsets/CAoPlatbaRadek.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavDan.h"
@@ -146,7 +148,18 @@ CBoZdrojSrazky::CBoZdrojSrazky(CDBSestavy* sestavy, const CAoZdrojParam& param,
     }
 }
 
-CBoZdrojSrazky::~CBoZdrojSrazky() = default;
+CBoZdrojSrazky::~CBoZdrojSrazky()
+{
+    // A source that failed is left out of the run's saving, yet the payments it wrote before
+    // the refused one stay and are numbered, so that the overview and the orders show them.
+    if (!m_selhal || m_ocislovano || !m_sestavy)
+        return;
+    try {
+        ocislovat();
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__);
+    }
+}
 
 bool CBoZdrojSrazky::IsActive() const
 {
@@ -335,6 +348,9 @@ void CBoZdrojSrazky::secist(const CBoPracMes& mesic, bool platit, bool pojistit,
         // items dated up to its end, and the compensatory allowances.
         const auto davka = [&](quint16 kod, const COleDateTime& datum) {
             const int stovky = (kod % 1000) / 100;
+            // Only the benefits' range counts: the wage codes of these hundreds (1400 to 1599,
+            // the job-work wages among them) are earnings, not benefits set off against the
+            // premium.
             if (kod / 1000 != 2)
                 return false;
             return stovky == 8 ||
@@ -516,6 +532,7 @@ bool CBoZdrojSrazky::VytvoritPlatbyFirmy()
             continue;
         }
         SetPrijemceZOrganizace(platba, k.prijemce_id);
+        platba.evid_cislo = nazevPrijemce(k.prijemce_id);
         // A payee without any bank connection gets no texts from it; the payment still names
         // it, so that the refusal of an order without an account says whose account is missing.
         if (platba.uplne_jmeno.isEmpty() && m_data && !m_sestavy->FindBankSpojeni(k.prijemce_id))
@@ -527,10 +544,17 @@ bool CBoZdrojSrazky::VytvoritPlatbyFirmy()
     return true;
 }
 
+QString CBoZdrojSrazky::nazevPrijemce(qint32 org) const
+{
+    const CAoOrganAdresa* prijemce = m_data && org != 0 ? m_data->FindOrganAdresa(org) : nullptr;
+    return prijemce ? prijemce->organizace.GetNazev() : QString();
+}
+
 bool CBoZdrojSrazky::AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
 {
     CAoPolozkaTexty texty;
     texty.celeJmeno = FormatJmenoPracovnika(m_stroj->m_pracovnik);
+    texty.adresyOsoby = true;
     CAoPlatba platba;
     if (!PripravitPlatbu(polozka, utvar, &texty, platba))
         return true;
@@ -539,6 +563,9 @@ bool CBoZdrojSrazky::AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar)
     // The advice names the month by the same marks as the symbols.
     if (const CBoMesicKontext* kontext = FindKontext())
         ReplaceObdobiZnacky(kontext->GetObdobi(), platba.avizo1_4);
+    // A payment to an organisation is registered under its name, not the employee's number.
+    if (polozka.zpusob == 4 || polozka.zpusob == 5)
+        platba.evid_cislo = nazevPrijemce(polozka.cil);
     const quint8 vypocet = GetSlozkyBehu().GetVypocet(polozka.kod);
     if (polozka.kod / 1000 == 5) {
         if (vypocet == Vypocet::SRAZKY_KCZBYVA || vypocet == Vypocet::SRAZKY_KCZBYVAUROK)
@@ -593,8 +620,6 @@ void CBoZdrojSrazky::selhat(const QString& zprava)
 {
     m_selhal = true;
     vyprazdnitSouhrny();
-    // No incomplete orders: the rows written so far go, the numbering never runs.
-    m_platby->BeginPlatby();
     if (m_chyby)
         m_chyby(zprava);
     else
@@ -603,10 +628,17 @@ void CBoZdrojSrazky::selhat(const QString& zprava)
 
 void CBoZdrojSrazky::FlushData()
 {
-    if (m_selhal || !m_sestavy)
+    if (!m_sestavy)
         return;
-    if (!VytvoritPlatbyFirmy() || !VytvoritPlatbySberMedii())
-        return;
+    // A refused firm or medium payment ends the payments; what was written is numbered still.
+    if (!m_selhal && VytvoritPlatbyFirmy())
+        VytvoritPlatbySberMedii();
+    ocislovat();
+}
+
+void CBoZdrojSrazky::ocislovat()
+{
+    m_ocislovano = true;
     m_platby->FinishPlatby(m_prikazu, m_limit);
     // The media's files are to be made anew from these rows.
     for (const auto& [id, medium] : GetSberneMedia()) {

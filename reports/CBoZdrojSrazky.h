@@ -18,8 +18,8 @@ class CDBSestavyPlatby;
 // (data code 7): every advance, deduction and payout of a processed month that is to be paid
 // becomes a payment row of ZSEST_PLATBY_CR at once; when the run is saved the rows are
 // numbered and grouped into collective orders. A bank transfer that cannot be paid (an invalid
-// account or symbol) is told to the error sink with the employee's name; the source then
-// removes the rows it wrote and takes no further part, so no incomplete orders are made.
+// account or symbol) is told to the error sink with the employee's name; the source then takes
+// no further part and makes no firm payments, and the rows it wrote before are numbered.
 class CBoZdrojSrazky : public CBoZdroj
 {
 public:
@@ -75,6 +75,8 @@ private:
     // Builds and writes the payment of one advance, deduction or payout; false when it
     // cannot be paid (the source has then failed).
     bool AddSrazkaPlatba(const CBoSrazkaS& polozka, qint32 utvar);
+    // The name of a payee organisation; empty when there is none.
+    QString nazevPrijemce(qint32 org) const;
     // Puts the item on its collecting or payment medium and writes it.
     bool ZapisPlatbu(CAoPlatba& platba, qint32 utvar, const CAoZarazeniUcet& naklady);
     // Writes the item as it stands after the account and symbol check; false when the check
@@ -84,12 +86,16 @@ private:
     // where the medium pays them apart; false when one could not be paid.
     bool VytvoritPlatbySberMedii();
     void selhat(const QString& zprava);
+    // Numbers the written rows into the overview and the collective orders, and marks the
+    // collecting media's files to be made anew.
+    void ocislovat();
 
     // The run's payments, written through this source's own store of them.
     std::unique_ptr<CDBSestavyPlatby> m_platby;
     CAoSestParam m_parametry;
     ShowMessage m_chyby;
     bool m_selhal = false;
+    bool m_ocislovano = false;
     qint32 m_prikazu = 10;
     qint32 m_limit = 0;
     // The cost objects of the employee month being paid.

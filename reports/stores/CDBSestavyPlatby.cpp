@@ -250,7 +250,8 @@ void CDBSestavyPlatby::InsertPlatba(CAoPlatbaRadek& p)
     }
     static const SestavyTabulka<VazbaPlatby> tabulka;
     PozadovatZapis(*m_platbyZapis);
-    m_zaklad.ZapsatRadekVTransakci(tabulka, zapis);
+    // A row the database refuses is shown and lost; the run writes the others.
+    m_zaklad.VlozitRadek(tabulka, zapis);
 }
 
 void CDBSestavyPlatby::FinishPlatby(qint32 maxPolozek, qint32 maxCastka)

@@ -15,6 +15,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavyMzdList.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QStringList>
 #include <functional>
@@ -353,6 +354,28 @@ TEST_F(CBoZdrojMzdListTest, ASecondRunReplacesTheSheet)
     EXPECT_TRUE(a.contains(QStringLiteral("0|5099||22 740|22 740")));
     EXPECT_TRUE(c.contains(QStringLiteral("0|30031||15 850|15 850"))) << c.join(u';').toStdString();
     EXPECT_TRUE(c.contains(QStringLiteral("0|30123||15 850|15 850")));
+}
+
+// The clerk's Storno at the run's first poll, when Adámková's sheet is finished and Černý's
+// not begun: her sheet of the stopped run stays, net 22 740 in March, with her relation's
+// block; Černý has none.
+TEST_F(CBoZdrojMzdListTest, AStornoKeepsTheSheetsOfTheEmployeesFinishedBeforeIt)
+{
+    datumyVyplat();
+    const qint32 adamkova = zamestnanec({"Adámková", "Eva", "101", 30000, 0});
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    definice(45, CBoZdrojMzdList::kKod);
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
+    spustit({45}, 1, 1, &storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel"))) << zaznam.join(u' ').toStdString();
+    const QStringList a = radky(adamkova);
+    EXPECT_TRUE(a.contains(QStringLiteral("0|30031||22 740|22 740"))) << a.join(u';').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_MLPOMERY WHERE pracovnik_id=%1")
+                        .arg(adamkova))
+                  .toInt(),
+              1);
+    EXPECT_TRUE(radky(cerny).isEmpty()) << zaznam.join(u' ').toStdString();
 }
 
 // Černý's declaration holds the taxpayer's entry for the whole year, so March's relief 3060

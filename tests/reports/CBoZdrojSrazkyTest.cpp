@@ -1,7 +1,7 @@
 // The payments of a report run: every advance, deduction and payout of the stored months that
 // is to be paid becomes a payment row, numbered for the deductions overview and the collective
-// payment orders when the run is saved; a transfer that cannot be paid stops the source without
-// leaving an incomplete set of orders.
+// payment orders when the run is saved; a transfer that cannot be paid stops the source, and the
+// rows written before it are kept and numbered.
 
 #include "reports/CBoZdrojSrazky.h"
 
@@ -235,8 +235,9 @@ TEST_F(CBoZdrojSrazkyTest, AdvancesAndPayoutsBecomePaymentsNumberedForTheOvervie
 }
 
 // Bartoš is paid to a bank account he has none of: the source names him and stops; Adámková's
-// payment, written before, is removed again and nothing is numbered or made for Černý.
-TEST_F(CBoZdrojSrazkyTest, AnInvalidAccountStopsTheSourceAndLeavesNoPayments)
+// payout of 15 850 in cash, written before, stays and is numbered 1 for the overview; nothing is
+// made for Černý, after him, nor any firm payment (no tax office, which would be told).
+TEST_F(CBoZdrojSrazkyTest, AnInvalidAccountStopsTheSourceAndKeepsThePaymentsWrittenBefore)
 {
     datumyVyplat();
     zamestnanec({"Adámková", "Eva", "101", 20000, 0});
@@ -245,7 +246,13 @@ TEST_F(CBoZdrojSrazkyTest, AnInvalidAccountStopsTheSourceAndLeavesNoPayments)
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
-    EXPECT_TRUE(platby().empty());
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].kod, 5099);
+    EXPECT_EQ(radky[0].castka, 15850);
+    EXPECT_EQ(radky[0].zpusob, 0);
+    EXPECT_TRUE(radky[0].jmeno.startsWith(QStringLiteral("Adámková Eva")));
+    EXPECT_EQ(radky[0].pozVse, 1);
     ASSERT_EQ(chyby.chyby.size(), 1);
     EXPECT_TRUE(chyby.chyby[0].contains(QStringLiteral("Bartoš Jan")))
         << chyby.chyby[0].toStdString();
@@ -478,9 +485,10 @@ TEST_F(CBoZdrojSrazkyTest, AMediumsFeesPaidApartMakeAPaymentOfTheirOwn)
 }
 
 // The medium's current account carries the variable symbol 12A45, which no bank takes: the
-// transfer cannot be paid, the run is told so, no payment row stays and the medium keeps its
-// control value, as a run that made no files.
-TEST_F(CBoZdrojSrazkyTest, AMediumThatCannotBePaidLeavesNoRowsAndTheMediumAsItWas)
+// transfer of the medium cannot be paid and the run is told so. Adámková's payout of 15 850,
+// put on the medium before, stays and is numbered; the medium gets no transfer row, and its
+// file is due to be made anew from the rows that stay (control value -1).
+TEST_F(CBoZdrojSrazkyTest, AMediumThatCannotBePaidGetsNoTransferAndThePayoutsStayNumbered)
 {
     datumyVyplat();
     zamestnanec({"Adámková", "Eva", "101", 20000, 0});
@@ -489,13 +497,101 @@ TEST_F(CBoZdrojSrazkyTest, AMediumThatCannotBePaidLeavesNoRowsAndTheMediumAsItWa
     definice(10, 7);
     ZachyceneChyby chyby;
     spustitPlatby(1);
-    EXPECT_TRUE(platby().empty());
     const QString vse = chyby.chyby.join(u'\n');
     EXPECT_TRUE(vse.contains(QStringLiteral("Závodní pokladna"))) << vse.toStdString();
     EXPECT_TRUE(vse.contains(QStringLiteral("Symbol platby"))) << vse.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(castka || '|' || sbmedium || '|' || "
+                                   "(poz_vse > 0)) FROM ZSEST_PLATBY_CR WHERE kod=5099"))
+                  .toString(),
+              QStringLiteral("15850|%1|1").arg(id));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_PLATBY_CR WHERE kod=%1 OR poz_vse < 0")
+                  .arg(10000 + id))
+            .toInt(),
+        0);
     EXPECT_EQ(
         value(QStringLiteral("SELECT crc FROM SBERNE_MEDIUM WHERE smedium_id=%1").arg(id)).toInt(),
-        4711);
+        -1);
+}
+
+// The payouts by post, to employees whose address lists start with a contact address in
+// Kolín: Adámková's (way 6) goes to her temporary address in Plzeň, not to Kolín nor to her
+// permanent one in Praha; Bartoš's (way 1) to his permanent address in Brno; Černý, with only a
+// permanent address in Ostrava, is paid by way 6 to it.
+TEST_F(CBoZdrojSrazkyTest, PostalPaymentsGoToThePermanentAndTheTemporaryAddress)
+{
+    datumyVyplat();
+    const qint32 eva = zamestnanec({"Adámková", "Eva", "101", 20000, 6});
+    const qint32 jan = zamestnanec({"Bartoš", "Jan", "102", 30000, 1});
+    const qint32 petr = zamestnanec({"Černý", "Petr", "103", 20000, 6});
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+    const auto adresa = [&](const char* obec, bool trvala) {
+        qint32 id = 0;
+        EXPECT_EQ(s.AddAdresa(id, 203, QString::fromUtf8(obec), QString(), 12, 1,
+                              QStringLiteral("Dlouhá"), 0, QChar(), QStringLiteral("11000"),
+                              QString::fromUtf8(obec), trvala, true),
+                  0);
+        return id;
+    };
+    ASSERT_EQ(s.OpenPracovnik(eva), 0);
+    adresa("Kolín", false);
+    adresa("Praha", true);
+    s.m_person.prech_adr = adresa("Plzeň", false);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(jan), 0);
+    adresa("Kolín", false);
+    adresa("Brno", true);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(petr), 0);
+    adresa("Ostrava", true);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    const auto avizo = [&](const char* jmeno) {
+        return value(QStringLiteral("SELECT zpusob || '|' || avizo1_4 FROM ZSEST_PLATBY_CR "
+                                    "WHERE kod=5099 AND uplne_jmeno LIKE '%1%'")
+                         .arg(QString::fromUtf8(jmeno)))
+            .toString();
+    };
+    const struct
+    {
+        const char* jmeno;
+        const char* obec;
+    } pripady[] = {{"Adámková", "Plzeň"}, {"Bartoš", "Brno"}, {"Černý", "Ostrava"}};
+    for (const auto& p : pripady) {
+        const QString text = avizo(p.jmeno);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("1|")) &&
+                    text.contains(QString::fromUtf8(p.obec)))
+            << p.jmeno << ": " << text.toStdString();
+    }
+}
+
+// The database refuses Adámková's payout row (15 850): the refusal is shown, and Bartoš's payout
+// of 22 740 in the same run is still written and numbered 1 (the run does not stop at the first
+// refused row).
+TEST_F(CBoZdrojSrazkyTest, ARefusedPaymentRowIsShownAndTheOtherPaymentsAreWritten)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    definice(10, 7);
+    sql(QStringLiteral("CREATE TRIGGER platba_odmitnout BEFORE INSERT ON ZSEST_PLATBY_CR WHEN "
+                       "NEW.castka = 15850 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    m_handler.errors.clear();
+    ZachyceneChyby chyby;
+    EXPECT_NO_THROW(spustitPlatby(1));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].kod, 5099);
+    EXPECT_EQ(radky[0].castka, 22740);
+    EXPECT_TRUE(radky[0].jmeno.startsWith(QStringLiteral("Bartoš Jan")));
+    EXPECT_EQ(radky[0].pozVse, 1);
 }
 
 // A variable symbol with a letter cannot go to a bank: refused as an invalid account is.
@@ -722,12 +818,48 @@ TEST_P(CBoZdrojSrazkyUradTest, TheAdvanceTaxIsPaidToTheTaxOffice)
                                    "FROM ZSEST_PLATBY_CR WHERE kod=500"))
                   .toString(),
               QStringLiteral("5910|2|2000145399|0710|Finanční úřad Brno I|1"));
+    // The firm's payment to the office is registered under the office's name.
+    EXPECT_EQ(value(QStringLiteral("SELECT ifnull(evid_cislo, '') FROM ZSEST_PLATBY_CR WHERE "
+                                   "kod=500"))
+                  .toString(),
+              QStringLiteral("Finanční úřad Brno I"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Platce, CBoZdrojSrazkyUradTest, testing::Bool());
 
+// Bartoš's payout goes to an organisation's address (way 4, the office "Finanční úřad Brno I"
+// as payee): its row is registered under the organisation's name, by post; Adámková's payout in
+// cash keeps her own registration (none).
+TEST_F(CBoZdrojSrazkyTest, APaymentToAnOrganisationIsRegisteredUnderItsName)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    const qint32 bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 0});
+    uradDane(true);
+    const qint32 org =
+        value(QStringLiteral("SELECT org_id FROM ORGANIZACE WHERE nazev='Finanční úřad Brno I'"))
+            .toInt();
+    ASSERT_NE(org, 0);
+    CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+    ASSERT_EQ(stroj.OpenPracovnik(bartos), 0);
+    for (CBoSrazkaS& p : stroj.GetPracMes()->m_srazky)
+        if (p.kod == 5099)
+            p.SetZpusob(4, org);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    stroj.ClosePracovnik();
+    definice(10, 7);
+    ZachyceneChyby chyby;
+    spustitPlatby(1);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(castka || '|' || zpusob || '|' || "
+                                   "ifnull(evid_cislo, ''), ';') FROM (SELECT * FROM "
+                                   "ZSEST_PLATBY_CR WHERE kod=5099 ORDER BY castka)"))
+                  .toString(),
+              QStringLiteral("15850|0|;22740|1|Finanční úřad Brno I"));
+}
+
 // A run that is given a message list (as the pay-out job's report steps are) tells it, not a
-// message box, what could not be paid: Bartoš's transfer to no account.
+// message box, what could not be paid: Bartoš's transfer to no account. Adámková's payout,
+// written before it, stays.
 TEST_F(CBoZdrojSrazkyTest, ARunWithAMessageListTellsItWhatItCouldNotPay)
 {
     datumyVyplat();
@@ -744,7 +876,9 @@ TEST_F(CBoZdrojSrazkyTest, ARunWithAMessageListTellsItWhatItCouldNotPay)
     EXPECT_TRUE(okno.chyby.isEmpty()) << okno.chyby.join(u'\n').toStdString();
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_TRUE(zpravy[0].contains(QStringLiteral("Bartoš Jan"))) << zpravy[0].toStdString();
-    EXPECT_TRUE(platby().empty());
+    const auto radky = platby();
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_TRUE(radky[0].jmeno.startsWith(QStringLiteral("Adámková Eva")));
 }
 
 // The first part of the settlement pays the employees whose month carries the payout flag:
