@@ -296,6 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
     nazevZdroje);
 
 INSTANTIATE_TEST_SUITE_P(Zdroje, ZdrojeOznamu,
-                         ::testing::Values(ZdrojTabulek{
-                             "OznamSocp", CBoZdrojOznamSocp::kKodData, {"ZSEST_OZNAM_SOCP"}}),
+                         ::testing::Values(ZdrojTabulek{"OznamSocp",
+                                                        CBoZdrojOznamSocp::kKodData,
+                                                        {"ZSEST_OZNAM_SOCP"},
+                                                        false,
+                                                        "ZSEST_OZNAM_SOCP",
+                                                        "uplne_jmeno"}),
                          nazevZdroje);
