@@ -243,10 +243,7 @@ TEST_F(CBoZdrojOznamSocpTest, ARefusedNoticeIsShownAndTheOtherNoticesAreWritten)
 {
     const qint32 novy = zamestnanec({"Nový", "9002021115", InitDatum(2010, 3, 16)});
     const qint32 mlady = zamestnanec({"Mladý", "9103031124", InitDatum(2010, 3, 16)});
-    sql(QStringLiteral("CREATE TRIGGER oznam_odmitnout BEFORE INSERT ON ZSEST_OZNAM_SOCP WHEN "
-                       "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-            .arg(novy));
-    m_handler.errors.clear();
+    odmitatRadky("ZSEST_OZNAM_SOCP", novy);
     spustitOznameni(nullptr);
     EXPECT_FALSE(m_handler.errors.empty());
     m_handler.errors.clear();
