@@ -4,6 +4,8 @@
 #include "app/IAppStavDokument.h"
 #include "platform/SettingsStore.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -331,24 +333,39 @@ void CUiAppStav::RestoreWaitCursor()
         m_cursor(true);
 }
 
+namespace {
+const QString kPrefixSirek = QStringLiteral("SeznColumn_");
+} // namespace
+
 void CUiAppStav::SaveColumnWidths(int viewId, int count, const int* widths)
 {
     QList<int> sirky;
     for (int i = 0; i < count; ++i)
         sirky.append(widths[i]);
-    m_sirky.insert(viewId, sirky);
+    SaveColumnWidths(viewId, sirky);
+}
+
+void CUiAppStav::SaveColumnWidths(int viewId, const QList<int>& widths)
+{
+    m_sirky.insert(viewId, widths.mid(0, kSirekSloupcu));
 }
 
 void CUiAppStav::LoadColumnWidths(const platform::SettingsStore& profil, const QString& key)
 {
     for (const QString& nazev : profil.valueNames(key)) {
+        if (!nazev.startsWith(kPrefixSirek))
+            continue;
         bool cislo = false;
-        const int viewId = nazev.toInt(&cislo);
+        const int viewId = nazev.mid(kPrefixSirek.size()).toInt(&cislo);
         if (!cislo || viewId <= 0)
             continue;
+        const QStringList casti = profil.readText(key, nazev).split(u',');
+        const int pocet = casti.value(0).trimmed().toInt(&cislo);
+        if (!cislo || pocet <= 0)
+            continue;
         QList<int> sirky;
-        for (const QString& sirka : profil.readText(key, nazev).split(u',')) {
-            const int s = sirka.trimmed().toInt(&cislo);
+        for (int i = 1; i < casti.size() && sirky.size() < std::min(pocet, kSirekSloupcu); ++i) {
+            const int s = casti[i].trimmed().toInt(&cislo);
             if (!cislo || s < 0)
                 break;
             sirky.append(s);
@@ -361,10 +378,10 @@ void CUiAppStav::LoadColumnWidths(const platform::SettingsStore& profil, const Q
 void CUiAppStav::StoreColumnWidths(platform::SettingsStore& profil, const QString& key) const
 {
     for (auto it = m_sirky.cbegin(); it != m_sirky.cend(); ++it) {
-        QStringList sirky;
-        for (const int sirka : it.value())
-            sirky << QString::number(sirka);
-        profil.setText(key, QString::number(it.key()), sirky.join(u','));
+        QStringList text{QString::number(it.value().size())};
+        for (int i = 0; i < kSirekSloupcu; ++i)
+            text << QString::number(it.value().value(i, 0));
+        profil.setText(key, kPrefixSirek + QString::number(it.key()), text.join(u','));
     }
 }
 

@@ -153,9 +153,12 @@ public:
     // Stores the widths after moving width 0 to position 1.
     void SaveColumnWidthsSwapped(int viewId, int count, const int* widths);
     QList<int> GetColumnWidths(int viewId) const { return m_sirky.value(viewId); }
-    void SaveColumnWidths(int viewId, const QList<int>& widths) { m_sirky.insert(viewId, widths); }
-    // The widths of every list kept in the user's profile under `key`, one value per view
-    // ("120,80,200"), so that a list shows its columns as the user left them.
+    void SaveColumnWidths(int viewId, const QList<int>& widths);
+    // The widths of every list kept in the user's profile section `key` ("Settings"), one value
+    // "SeznColumn_" + view id per view holding the count and 30 widths ("3,120,80,200,0,...,0"),
+    // so that a list shows its columns as the user left them. A list keeps the widths of its
+    // first 30 columns.
+    static constexpr int kSirekSloupcu = 30;
     void LoadColumnWidths(const platform::SettingsStore& profil, const QString& key);
     void StoreColumnWidths(platform::SettingsStore& profil, const QString& key) const;
 

@@ -49,7 +49,7 @@ constexpr char kDocBezPrav[] = "Na tuto operaci nemáte přístupová práva.";
 constexpr int kDocOpravaMinulosti = 48501;
 
 // The key below the profile where the lists keep the widths of their columns.
-const QString kSirkySloupcu = QStringLiteral("\\Settings\\Sloupce");
+const QString kSirkySloupcu = QStringLiteral("\\Settings");
 
 } // namespace
 

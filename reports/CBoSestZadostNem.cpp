@@ -173,6 +173,9 @@ void CBoSestZadostNem::DrawPage(CAoTiskInfo& info)
     info.m_top = Param().GetPosunY() - 45;
     info.m_bottom = Param().GetPosunY() - 2750;
     KreslitTiskStranu(info, [this](CAoSestStrana& s) {
+        // The road is the one the pages were made for: a claim handed over without its
+        // decisive period has the run's pages, and each of them shows its own row, never the
+        // handed claim under another employee's keys.
         if (m_primo) {
             const COleDateTime& zacatek = m_zadost.m_zacatekNeschopnosti;
             const bool vydani2010 =

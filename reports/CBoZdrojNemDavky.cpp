@@ -75,10 +75,10 @@ CBoZdrojNemDavky::CBoZdrojNemDavky(CDBSestavy* sestavy, const CAoZdrojParam& par
     : CBoZdroj(sestavy, param), m_tridit(nemDavTridit(definice, param))
 {
     if (sestavy) {
-        // The earlier run's rows go now: a run cancelled in its walk leaves none to print.
+        // The earlier run's rows go now, and the run's own are appended as they are made: a
+        // Storno keeps the rows of the employees processed before it.
         m_uloziste.emplace(*sestavy);
         m_uloziste->OpenNemDavky();
-        m_uloziste->CloseNemDavky();
     }
 }
 
@@ -116,7 +116,8 @@ void CBoZdrojNemDavky::pridatPomer(CBoPomerMes& mes, quint16 pomer, qint32 sprav
         nahrDes = static_cast<qint32>(zaklad % 10000);
     }
     const auto zapsat = [&](const CAoNemDavkaRadek& r) {
-        m_radky.push_back(m_uloziste->PripravitNemDavku(*m_stroj, r, sprava, pomer, m_tridit));
+        if (m_uloziste)
+            m_uloziste->AddNemDavka(*m_stroj, r, sprava, pomer, m_tridit);
     };
     for (const CBoNeprS& n : m_stroj->GetPomerNeprit(mes)) {
         const quint8 setina = nemDavSetina(n.kod);
@@ -169,13 +170,6 @@ void CBoZdrojNemDavky::pridatPomer(CBoPomerMes& mes, quint16 pomer, qint32 sprav
     }
 }
 
-void CBoZdrojNemDavky::FlushData()
-{
-    CBoZdroj::FlushData();
-    if (m_sestavy)
-        m_uloziste->WriteNemDavky(m_radky);
-}
-
 // ---------------------------------------------------------------------------------------------
 // From 2009
 
@@ -184,10 +178,10 @@ CBoZdrojNemDavky09::CBoZdrojNemDavky09(CDBSestavy* sestavy, const CAoZdrojParam&
     : CBoZdroj(sestavy, param), m_tridit(nemDavTridit(definice, param))
 {
     if (sestavy) {
-        // The earlier run's rows go now: a run cancelled in its walk leaves none to print.
+        // The earlier run's rows go now, and the run's own are appended as they are made: a
+        // Storno keeps the rows of the employees processed before it.
         m_uloziste.emplace(*sestavy);
         m_uloziste->OpenNemDavky09();
-        m_uloziste->CloseNemDavky09();
     }
 }
 
@@ -293,7 +287,8 @@ void CBoZdrojNemDavky09::pridatPomer(CBoPomerMes& mes, quint16 pomer)
         r.zap_vyd = -1;
         r.castka = m.hodnota;
         r.sazba = nemDavSazba(m);
-        m_radky.push_back(m_uloziste->PripravitNemDavku09(*m_stroj, r, m_sprava, pomer, m_tridit));
+        if (m_uloziste)
+            m_uloziste->AddNemDavka09(*m_stroj, r, m_sprava, pomer, m_tridit);
     }
 }
 
@@ -336,7 +331,8 @@ void CBoZdrojNemDavky09::AddDavka(quint16 pomer, quint16 kod, qint32 plat, const
         }
     }
     r.sazba = nemDavSazba(*n);
-    m_radky.push_back(m_uloziste->PripravitNemDavku09(*m_stroj, r, m_sprava, pomer, m_tridit));
+    if (m_uloziste)
+        m_uloziste->AddNemDavka09(*m_stroj, r, m_sprava, pomer, m_tridit);
 }
 
 double CBoZdrojNemDavky09::GetDenniZaklad(const CBoNeprS& n, const CBoInterval09& interval) const
@@ -382,13 +378,6 @@ double CBoZdrojNemDavky09::GetDenniZaklad(const CBoNeprS& n, const CBoInterval09
     if (druh == 9)
         return double(ComputeRedukovanyDenniZaklad90(obdobi, std::llround(v * 10000)));
     return ComputeRedukovanaHodSazba(obdobi, static_cast<qint32>(std::llround(v * 100))) / 100.0;
-}
-
-void CBoZdrojNemDavky09::FlushData()
-{
-    CBoZdroj::FlushData();
-    if (m_sestavy)
-        m_uloziste->WriteNemDavky09(m_radky);
 }
 
 void RegisterZdrojeNemDavek(CBoZdrojeTovarna& tovarna)

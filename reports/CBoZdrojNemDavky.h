@@ -15,8 +15,8 @@ class CBoZdrojeTovarna;
 
 // The list of sickness benefits and wage compensations under the rules before 2009 (data code
 // 9): per processed employee one row for each benefit item of the month, absences of
-// components 2400 to 2599 and the settlements 2800 to 2899. The rows of the run replace those
-// of the previous run of the firm and user when the run ends, all or none.
+// components 2400 to 2599 and the settlements 2800 to 2899, each written as it is made; the
+// previous run's rows of the firm and user go when the source opens.
 class CBoZdrojNemDavky : public CBoZdroj
 {
 public:
@@ -26,22 +26,19 @@ public:
 
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
-    void FlushData() override;
-
-    const std::vector<CDBSestavyNemDavky::NemDavkaZapis>& GetRadky() const { return m_radky; }
 
 private:
     void pridatPomer(CBoPomerMes& mes, quint16 pomer, qint32 sprava);
 
     quint8 m_tridit;
-    std::vector<CDBSestavyNemDavky::NemDavkaZapis> m_radky;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyNemDavky> m_uloziste;
 };
 
 // The list under the sickness insurance from 2009 (data code 91): the entered absences of
 // components 2300 to 2399, the employer's computed wage compensations and the settlements of
-// wage compensation, with the reduced daily or hourly base of each compensation.
+// wage compensation, with the reduced daily or hourly base of each compensation; each row
+// written as it is made.
 class CBoZdrojNemDavky09 : public CBoZdroj
 {
 public:
@@ -52,7 +49,6 @@ public:
 
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
-    void FlushData() override;
 
     // One row of a benefit item: `kod` the benefit it is listed under, `plat` the relation
     // month's average hourly earnings (item 6002, hundredths). Nothing without an item or
@@ -63,15 +59,12 @@ public:
     // a wage compensation, crowns.
     double GetDenniZaklad(const CBoNeprS& polozka, const CBoInterval09& interval) const;
 
-    const std::vector<CDBSestavyNemDavky::NemDavka09Zapis>& GetRadky() const { return m_radky; }
-
 private:
     void pridatPomer(CBoPomerMes& mes, quint16 pomer);
 
     quint8 m_tridit;
     qint32 m_sprava = 0;
     CBoPomerMes* m_pomerMes = nullptr;
-    std::vector<CDBSestavyNemDavky::NemDavka09Zapis> m_radky;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyNemDavky> m_uloziste;
 };

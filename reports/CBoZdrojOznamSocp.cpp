@@ -431,18 +431,15 @@ bool CBoZdrojOznamSocp::ProcessMonth(const CBoMesicKontext& kontext, qint32 argu
         radek.oznameni = vyplnit(p, r, s, *mesic);
         const CAoOznamSocp& o = radek.oznameni;
         AppendRadky4(radek.uplne_jmeno, o.sur_prijmeni, o.fir_jmeno, o.tit_titul, o.ossznazev);
-        // One notice of a relation per run: a later month's replaces an earlier one's.
-        m_oznameni[{radek.pracovnik_id, radek.pomer_id}] = radek;
+        // One notice of a relation per run: a later month's replaces an earlier one's. The
+        // printed notices and their export take a page and an element per row, each filled
+        // from the relation's last row, so a notice repeated for every month of the run would
+        // reach the office as that many copies of one notice.
+        const bool nahradit = !m_zapsane.insert({radek.pracovnik_id, radek.pomer_id}).second;
+        if (m_uloziste)
+            m_uloziste->InsertOznamSocp(radek, nahradit);
     }
     return true;
-}
-
-void CBoZdrojOznamSocp::FlushData()
-{
-    CBoZdroj::FlushData();
-    if (!m_sestavy)
-        return;
-    m_uloziste->WriteOznamSocp(oznamy_cssz::GetRadky(m_oznameni));
 }
 
 void RegisterZdrojOznamSocp(CBoZdrojeTovarna& tovarna, IVolbyZdroju* volby)

@@ -7,7 +7,6 @@
 #include "reports/stores/CDBSestavyOznamSocp.h"
 
 #include <QtGlobal>
-#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -19,9 +18,9 @@ class CBoZdrojeTovarna;
 
 // The notices of start or end of employment for the social security office (data code 81):
 // per processed employee one notice for each relation that the chosen action concerns, filled
-// from the master data, the addresses, the relation and the firm. A relation gets one notice
-// per run (a later month replaces an earlier one's); the notices of the run replace those of
-// the previous run of the firm and user when the run ends, all or none.
+// from the master data, the addresses, the relation and the firm, written as it is made. A
+// relation gets one notice per run (a later month's replaces an earlier one's); the previous
+// run's notices of the firm and user go when the source opens.
 class CBoZdrojOznamSocp : public CBoZdroj
 {
 public:
@@ -35,7 +34,6 @@ public:
 
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
-    void FlushData() override;
 
     const CAoVolbyOznamSocp& GetVolby() const { return m_volby; }
 
@@ -64,7 +62,8 @@ private:
     CAoObdobi m_obdobi;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyOznamSocp> m_uloziste;
-    std::map<std::pair<qint32, quint16>, CAoOznamSocpRadek> m_oznameni;
+    // The employee and relation of every notice the run has written.
+    std::set<std::pair<qint32, quint16>> m_zapsane;
 };
 
 // Registers the maker of the notice source with the provider of its options (null for the

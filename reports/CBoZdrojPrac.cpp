@@ -30,8 +30,8 @@ void CBoZdrojPrac::BeginPracovnik(qint32 argument)
     // The run opens the employee before his months, so the engine is taken here.
     if (CBoCasovyStav* stav = GetStavBehu())
         m_stroj = &stav->GetMzdyStrojRef();
-    if (m_stroj && m_stroj->IsOtevren())
-        m_radky.push_back(NaplnRadek(GetObdobiOd().rok));
+    if (m_stroj && m_stroj->IsOtevren() && m_uloziste)
+        m_uloziste->AddPracovnikRadek(NaplnRadek(GetObdobiOd().rok));
 }
 
 CAoMlPracovnikRadek CBoZdrojPrac::NaplnRadek(quint16 rok) const
@@ -116,17 +116,4 @@ CAoMlPracovnikRadek CBoZdrojPrac::NaplnRadek(quint16 rok) const
         r.rezid_stat = m_data->GetUzivCiselnikZkratka(firma, quint16(stat)) +
                        QStringLiteral(", (") + ciselnik(stat) + QLatin1Char(')');
     return r;
-}
-
-void CBoZdrojPrac::FlushData()
-{
-    if (!m_sestavy)
-        return;
-    CBoCasovyStav* stav = GetStavBehu();
-    stav->AddTransRef();
-    stav->BeginTrans();
-    for (const CAoMlPracovnikRadek& r : m_radky)
-        m_uloziste->AddPracovnikRadek(r);
-    stav->CommitTrans();
-    m_radky.clear();
 }

@@ -190,6 +190,9 @@ private:
     CAoObdobi m_obdobi;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyPrehlZdrp> m_uloziste;
+    // The run's rows, written together when the run ends, as those of the social overview: the
+    // table was emptied when the source opened, and an overview stopped or failed midway would
+    // otherwise leave some employees' rows that the print takes for the insurers' whole month.
     std::vector<PrehlZdrpZapis> m_radky;
 };
 

@@ -10,7 +10,6 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/CDaoSestTabulka.h"
@@ -243,10 +242,8 @@ void CDBSestavyNemDavky::AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek
     if (!m_nemDavky)
         return;
     const NemDavkaZapis z = PripravitNemDavku(stroj, r, sprava, pomer, tridit);
-    CDaoTransScopeGuard scope(m_zaklad.GetTransScope());
     PozadovatZapis(*m_nemDavky);
-    m_zaklad.ZapsatRadek(tabulka, z);
-    scope.Commit();
+    m_zaklad.VlozitRadek(tabulka, z);
 }
 
 CDBSestavyNemDavky::NemDavka09Zapis
@@ -298,22 +295,8 @@ void CDBSestavyNemDavky::AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRad
     if (!m_nemDavky09)
         return;
     const NemDavka09Zapis z = PripravitNemDavku09(stroj, radek, sprava, pomer, tridit);
-    CDaoTransScopeGuard scope(m_zaklad.GetTransScope());
     PozadovatZapis(*m_nemDavky09);
-    m_zaklad.ZapsatRadek(tabulka, z);
-    scope.Commit();
-}
-
-void CDBSestavyNemDavky::WriteNemDavky(const std::vector<NemDavkaZapis>& radky)
-{
-    SestavyUloziste<VazbaNemDavky>(m_zaklad.GetRozsah())
-        .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
-}
-
-void CDBSestavyNemDavky::WriteNemDavky09(const std::vector<NemDavka09Zapis>& radky)
-{
-    SestavyUloziste<VazbaNemDavky09>(m_zaklad.GetRozsah())
-        .Nahradit(CDaoSqlText(m_zaklad.GetRozsah().GetUzivFiltr()), radky);
+    m_zaklad.VlozitRadek(tabulka, z);
 }
 
 void CDBSestavyNemDavky::LoadNemDavkySpravy(std::vector<qint32>& spravy) const

@@ -28,25 +28,19 @@ public:
     void CloseNemDavky();
     void CloseNemDavky09();
     // One item of the engine's open employee for the office, with the sort key of the report's
-    // order (`tridit`) in uplne_jmeno. Written in the caller's transaction; a row that cannot
-    // be written is passed on (CDaoException), so the run fails rather than print a list
-    // that misses it.
+    // order (`tridit`) in uplne_jmeno, in a transaction of its own: a row the database refuses
+    // is shown and the run goes on with the next item.
     void AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& radek, qint32 sprava,
                      qint32 pomer, quint8 tridit);
     void AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek, qint32 sprava,
                        qint32 pomer, quint8 tridit);
-    // A row as it is written, so that a source can gather its rows while the employee is open
-    // and write them all at the end of the run.
+    // A row as it is written.
     using NemDavkaZapis = ::NemDavkaZapis;
     using NemDavka09Zapis = ::NemDavka09Zapis;
     NemDavkaZapis PripravitNemDavku(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& radek,
                                     qint32 sprava, qint32 pomer, quint8 tridit) const;
     NemDavka09Zapis PripravitNemDavku09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek,
                                         qint32 sprava, qint32 pomer, quint8 tridit) const;
-    // Replace the firm's and user's rows by the rows of a run, in one transaction: a failed
-    // write leaves the previous rows and is passed on.
-    void WriteNemDavky(const std::vector<NemDavkaZapis>& radky);
-    void WriteNemDavky09(const std::vector<NemDavka09Zapis>& radky);
     // The offices that have rows, by id.
     void LoadNemDavkySpravy(std::vector<qint32>& spravy) const;
     void LoadNemDavky09Spravy(std::vector<qint32>& spravy) const;

@@ -1,7 +1,9 @@
 #include "reports/stores/CDBSestavyOznamSocp.h"
 
+#include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/CDaoSestTabulka.h"
 #include "reports/stores/RadkyPomeru.h"
+#include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/SestavyUloziste.h"
 
 #include <optional>
@@ -17,10 +19,20 @@ void CDBSestavyOznamSocp::OpenOznamSocp()
     tabulka.Zavrit();
 }
 
-void CDBSestavyOznamSocp::WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky)
+void CDBSestavyOznamSocp::InsertOznamSocp(const CAoOznamSocpRadek& radek, bool nahradit)
 {
-    SestavyUloziste<VazbaOznamSocp>(m_zaklad.GetRozsah())
-        .Nahradit(m_zaklad.Filtr(std::nullopt), radky);
+    static const SestavyTabulka<VazbaOznamSocp> tabulka;
+    CDaoTransScopeGuard scope(m_zaklad.GetTransScope());
+    if (nahradit) {
+        CDaoSqlText filtr = m_zaklad.Filtr(std::nullopt);
+        filtr += " AND pracovnik_id = ";
+        filtr.appendValue(radek.pracovnik_id);
+        filtr += " AND pomer_id = ";
+        filtr.appendValue(static_cast<qint32>(radek.pomer_id));
+        SestavyUloziste<VazbaOznamSocp>(m_zaklad.GetRozsah()).Smazat(filtr);
+    }
+    m_zaklad.VlozitRadek(tabulka, radek);
+    scope.Commit();
 }
 
 bool CDBSestavyOznamSocp::LoadOznamSocp(qint32 pracovnik, quint16 pomer,

@@ -23,9 +23,10 @@ public:
     // export; a failed delete is shown and the run goes on.
     void OpenOznamSocp();
 
-    // Replaces the firm's and user's notices by those of a run, in one transaction; a failed
-    // write leaves the previous rows and is passed on.
-    void WriteOznamSocp(const std::vector<CAoOznamSocpRadek>& radky);
+    // One notice of a run as it is made, in a transaction of its own: a row the database
+    // refuses is shown and the run goes on with the next notice. With `nahradit` the notice
+    // takes the place of the one an earlier month of the run made for the same relation.
+    void InsertOznamSocp(const CAoOznamSocpRadek& radek, bool nahradit);
     // The notice of the employee's relation, emptied first; false without one.
     bool LoadOznamSocp(qint32 pracovnik, quint16 pomer, CAoOznamSocp& oznameni) const;
     // The employee and relation of every notice, by the name line.

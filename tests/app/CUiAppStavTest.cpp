@@ -4,7 +4,9 @@
 #include "app/IAppStavDokument.h"
 #include "forms/IKontrolaPristup.h"
 #include "platform/COleDateTimeInline.h"
+#include "platform/SettingsStore.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,6 +250,48 @@ TEST_F(CUiAppStavTest, ColumnWidthsAndVersion)
     stav.SaveColumnWidthsSwapped(44133, 3, sirky);
     EXPECT_EQ(stav.GetColumnWidths(44133), (QList<int>{20, 10, 30}));
     EXPECT_EQ(CUiAppStav::GetVerze(), 400);
+}
+
+// The widths go to the profile's section as the count and thirty widths, and come back from
+// there: what a clerk dragged in one session is there in the next.
+TEST_F(CUiAppStavTest, ColumnWidthsAreKeptInTheProfileAsCountAndThirtyWidths)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QString sekce = QStringLiteral("Zulpas\\Settings");
+    QList<int> siroka;
+    for (int i = 1; i <= 32; ++i)
+        siroka.append(i * 10);
+    {
+        platform::SettingsStore profil(platform::SettingsScope::User, slozka.path());
+        stav.SaveColumnWidths(44140, siroka);
+        const int tri[] = {120, 80, 200};
+        stav.SaveColumnWidths(44133, 3, tri);
+        stav.StoreColumnWidths(profil, sekce);
+        // Another list's widths as an older session left them, by hand.
+        profil.setText(sekce, QStringLiteral("SeznColumn_44082"),
+                       QStringLiteral("2,55,66,77,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                                      "0,0,0"));
+        profil.setText(sekce, QStringLiteral("AppWindPos"), QStringLiteral("1,2,3"));
+        ASSERT_TRUE(profil.flush());
+        EXPECT_EQ(profil.readText(sekce, QStringLiteral("SeznColumn_44133")),
+                  QStringLiteral("3,120,80,200,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                                 "0,0"));
+        // A list of 32 columns keeps its first 30.
+        const QStringList casti =
+            profil.readText(sekce, QStringLiteral("SeznColumn_44140")).split(u',');
+        ASSERT_EQ(casti.size(), 31);
+        EXPECT_EQ(casti.front(), QStringLiteral("30"));
+        EXPECT_EQ(casti.back(), QStringLiteral("300"));
+    }
+    platform::SettingsStore profil(platform::SettingsScope::User, slozka.path());
+    CUiAppStav dalsi;
+    dalsi.LoadColumnWidths(profil, sekce);
+    EXPECT_EQ(dalsi.GetColumnWidths(44133), (QList<int>{120, 80, 200}));
+    EXPECT_EQ(dalsi.GetColumnWidths(44140), siroka.mid(0, 30));
+    // Only the count's widths are meaningful.
+    EXPECT_EQ(dalsi.GetColumnWidths(44082), (QList<int>{55, 66}));
+    EXPECT_TRUE(dalsi.GetColumnWidths(1).isEmpty());
 }
 
 TEST(CZulpasItemTest, LocatorKeysPerView)

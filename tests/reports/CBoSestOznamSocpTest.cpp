@@ -52,6 +52,15 @@ protected:
         return r;
     }
 
+    // The notices of a run, written as the notice source writes them.
+    void zapsat(const std::vector<CAoOznamSocpRadek>& radky)
+    {
+        CDBSestavyOznamSocp uloziste(m_sestavy);
+        uloziste.OpenOznamSocp();
+        for (const CAoOznamSocpRadek& r : radky)
+            uloziste.InsertOznamSocp(r, false);
+    }
+
     static CAoSestParam param(int druh, CAoObdobi obdobi = CAoObdobi(3, 2010))
     {
         CAoSestParam p;
@@ -73,8 +82,8 @@ using prvky::textNa;
 
 TEST_F(OznamSocpFormTest, OnePagePerNoticeByNameAndOnlyTheChosenEmployee)
 {
-    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({radek(5, 1, "Zelená"), radek(3, 2, "Adamová"),
-                                                   radek(3, 1, "Adamová"), radek(4, 1, "Adamová")});
+    zapsat({radek(5, 1, "Zelená"), radek(3, 2, "Adamová"), radek(3, 1, "Adamová"),
+            radek(4, 1, "Adamová")});
     CBoSestOznamSocp s(81, &m_sestavy, param(81));
     ASSERT_EQ(s.PreparePages(1), 4);
     // By full name, then employee, then relation.
@@ -88,7 +97,7 @@ TEST_F(OznamSocpFormTest, OnePagePerNoticeByNameAndOnlyTheChosenEmployee)
     CBoSestOznamSocp jeden(81, &m_sestavy, p);
     EXPECT_EQ(jeden.PreparePages(1), 2);
     CBoSestOznamSocp zadny(81, &m_sestavy, param(81));
-    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({});
+    zapsat({});
     EXPECT_EQ(zadny.PreparePages(1), 0);
 }
 
@@ -98,7 +107,7 @@ TEST_F(OznamSocpFormTest, ValuesFallIntoTheirBoxes)
     r.oznameni.sme_zam_maly_rozsah = 2;
     r.oznameni.cur_specifikace = 3;
     r.oznameni.tit_titul = QStringLiteral("Ing. Mgr. Bc. PhDr. MUDr. PhD.");
-    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({r});
+    zapsat({r});
     CBoSestOznamSocp s(81, &m_sestavy, param(81));
     ASSERT_EQ(s.PreparePages(1), 1);
     const auto e = prvky(s, 1);
@@ -146,7 +155,7 @@ TEST_F(OznamSocpFormTest, CodesWithoutAMeaningPrintNothing)
         CAoOznamSocpRadek r = radek(3, 1, "Adamová");
         r.oznameni.sme_zam_maly_rozsah = c.rozsah;
         r.oznameni.cur_specifikace = c.specifikace;
-        CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({r});
+        zapsat({r});
         CBoSestOznamSocp s(90, &m_sestavy, param(90));
         ASSERT_EQ(s.PreparePages(1), 1);
         const auto e = prvky(s, 1);
@@ -168,7 +177,7 @@ TEST_F(OznamSocpFormTest, ActivityCodeZeroFollowsTheCodeTableOfThePeriodInUse)
     // period in use decides (as for the notice's XML file), not the report's own period.
     CAoOznamSocpRadek r = radek(3, 1, "Adamová");
     r.oznameni.rel_druhcin_kod = 0;
-    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({r});
+    zapsat({r});
     m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2010, 0, 0, 0, 0, 0, 0);
     CBoSestOznamSocp soucasne(90, &m_sestavy, param(90, CAoObdobi(11, 2008)));
     ASSERT_EQ(soucasne.PreparePages(1), 1);
@@ -184,7 +193,7 @@ TEST_F(OznamSocpFormTest, ActivityCodeZeroFollowsTheCodeTableOfThePeriodInUse)
 
 TEST_F(OznamSocpFormTest, ValuesOnlyAreTheWholeFormsValuesAtTheSamePlaces)
 {
-    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({radek(3, 1, "Adamová")});
+    zapsat({radek(3, 1, "Adamová")});
     CBoSestOznamSocp cely(81, &m_sestavy, param(81));
     CBoSestOznamSocp hodnoty(90, &m_sestavy, param(90));
     ASSERT_EQ(cely.PreparePages(1), 1);
@@ -213,10 +222,10 @@ TEST_F(OznamSocpFormTest, ValuesOnlyAreTheWholeFormsValuesAtTheSamePlaces)
 
 TEST_F(OznamSocpFormTest, ANoticeGoneSinceCreationAsksForTheReportAgain)
 {
-    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({radek(3, 1, "Adamová")});
+    zapsat({radek(3, 1, "Adamová")});
     CBoSestOznamSocp s(81, &m_sestavy, param(81));
     ASSERT_EQ(s.PreparePages(1), 1);
-    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({});
+    zapsat({});
     const auto e = prvky(s, 1);
     bool zprava = false;
     for (const CAoSestPrvek& p : e) {
@@ -235,7 +244,7 @@ TEST_F(OznamSocpFormTest, PagesExportedToPdfCarryTheFormAndTheirOwnNotice)
     druhy.oznameni.bno_rodne_cislo = QStringLiteral("7905054321");
     CAoOznamSocpRadek titulovana = radek(3, 1, "Adamová");
     titulovana.oznameni.tit_titul = QStringLiteral("Ing. Mgr. Bc. PhDr. MUDr. PhD.");
-    CDBSestavyOznamSocp(m_sestavy).WriteOznamSocp({titulovana, druhy});
+    zapsat({titulovana, druhy});
     CBoSestOznamSocp s(81, &m_sestavy, param(81));
     ASSERT_EQ(s.PreparePages(1), 2);
     TempFolder dir;
@@ -256,4 +265,21 @@ TEST_F(OznamSocpFormTest, PagesExportedToPdfCarryTheFormAndTheirOwnNotice)
     EXPECT_TRUE(druha.contains(QStringLiteral("7905054321"))) << druha.toStdString();
     EXPECT_TRUE(druha.contains(QStringLiteral("31. 3.2010")));
     EXPECT_TRUE(druha.contains(QStringLiteral("Zelena")));
+}
+
+// A later month of a run replaces the relation's notice: one page, with the later values, and
+// the other relations' notices stay.
+TEST_F(OznamSocpFormTest, ALaterMonthsNoticeReplacesTheRelationsEarlierOne)
+{
+    zapsat({radek(3, 1, "Adamová"), radek(5, 1, "Zelená")});
+    CAoOznamSocpRadek pozdejsi = radek(3, 1, "Adamová");
+    pozdejsi.oznameni.fro_datum_platnosti = InitDatum(2010, 4, 1);
+    CDBSestavyOznamSocp uloziste(m_sestavy);
+    uloziste.InsertOznamSocp(pozdejsi, true);
+    std::vector<std::pair<qint32, quint16>> klice;
+    uloziste.ListOznamSocp(klice);
+    EXPECT_EQ(klice, (std::vector<std::pair<qint32, quint16>>{{3, 1}, {5, 1}}));
+    CAoOznamSocp o;
+    ASSERT_TRUE(uloziste.LoadOznamSocp(3, 1, o));
+    EXPECT_EQ(o.fro_datum_platnosti, InitDatum(2010, 4, 1));
 }

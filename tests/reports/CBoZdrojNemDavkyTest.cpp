@@ -110,21 +110,26 @@ TEST_F(CBoZdrojNemDavkyTest, WithoutADepartmentPaymentTheFirmsOfficeGivesTheVari
         EXPECT_EQ(r.varsymb, QStringLiteral("4712"));
 }
 
-// The run's half without the payout flag is not run: its employees give no rows, and the rows
-// of the previous run are replaced by the run's (none).
-TEST_F(CBoZdrojNemDavkyTest, ARunReplacesThePreviousRunsRowsAllOrNone)
+// The database refuses Nováková's rows: the refusal is shown and Dvořáková's rows of the same
+// run are still written. The run's half without the payout flag is not run: its employees give
+// no rows, and the rows of the previous run are gone all the same.
+TEST_F(CBoZdrojNemDavkyTest, ARefusedRowIsShownAndTheOtherEmployeesRowsAreWritten)
 {
     const qint32 id = nemocny("Nováková", nemocBrezen());
-    spustit({kLstNemDavky09});
-    ASSERT_EQ(radky09().size(), 2);
-    // A row that cannot be written fails the run, and the list keeps the first run's rows
-    // rather than a part of the second's.
+    nemocny("Dvořáková", nemocBrezen());
     sql(QStringLiteral("CREATE TRIGGER davky_odmitnout BEFORE INSERT ON ZSEST_NEM_DAVKY_09 WHEN "
                        "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
             .arg(id));
-    EXPECT_THROW(spustit({kLstNemDavky09}), CDaoException);
-    EXPECT_EQ(radky09().size(), 2);
     m_handler.errors.clear();
+    EXPECT_NO_THROW(spustit({kLstNemDavky09}));
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    EXPECT_EQ(radky09().size(), 2);
+    EXPECT_EQ(
+        value(
+            QStringLiteral("SELECT COUNT(*) FROM ZSEST_NEM_DAVKY_09 WHERE pracovnik_id=%1").arg(id))
+            .toInt(),
+        0);
     sql(QStringLiteral("DROP TRIGGER davky_odmitnout"));
     spustit({kLstNemDavky09}, 1, 0);
     EXPECT_TRUE(radky09().isEmpty());

@@ -237,6 +237,22 @@ TEST_F(CBoZdrojOznamSocpTest, ACancelledOrUnknownChoiceMakesNoNotices)
     }
 }
 
+// The database refuses Nový's notice: the refusal is shown, and Mladý's notice of the same run
+// is still written (the run does not lose its other notices to one refused row).
+TEST_F(CBoZdrojOznamSocpTest, ARefusedNoticeIsShownAndTheOtherNoticesAreWritten)
+{
+    const qint32 novy = zamestnanec({"Nový", "9002021115", InitDatum(2010, 3, 16)});
+    const qint32 mlady = zamestnanec({"Mladý", "9103031124", InitDatum(2010, 3, 16)});
+    odmitatRadky("ZSEST_OZNAM_SOCP", novy);
+    spustitOznameni(nullptr);
+    EXPECT_FALSE(m_handler.errors.empty());
+    m_handler.errors.clear();
+    EXPECT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{mlady, 1}}));
+    CAoOznamSocp o;
+    ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(mlady, 1, o));
+    EXPECT_EQ(o.sur_prijmeni, QStringLiteral("Mladý"));
+}
+
 // The dialog's 33 item boxes leave out flag 23: boxes 23 to 32 are flags 24 to 33, and flag 23
 // follows flag 29 (the foreign insurer's country).
 TEST(CAoVolbyOznamSocp, ItemBoxesShiftPastFlag23)

@@ -12,6 +12,7 @@
 #include "db/recordsets/CAoMlPracovnikRadek.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavyMzdList.h"
+#include "support/ZaznamZruseni.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -111,6 +112,24 @@ TEST_F(CBoZdrojPracTest, TheEmployeesBlockOfTheYearReplacesThePreviousRun)
     jiny.osobni_cislo = QStringLiteral("x");
     EXPECT_FALSE(CDBSestavyMzdList(m_sestavy).ReadPracovnik(id + 1000, jiny));
     EXPECT_EQ(jiny.osobni_cislo, QStringLiteral("x"));
+}
+
+// The clerk's Storno at the walk's first look, after the first employee's block: that block
+// stays for the sheet, and nobody's after it is written.
+TEST_F(CBoZdrojPracTest, AStornoKeepsTheBlocksOfTheEmployeesBegunBeforeIt)
+{
+    cerny();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    definice(45, CBoZdrojPrac::kKod);
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
+    spustit({45}, 1, 1, &storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel")));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_MLPRACOV WHERE firma_id=1 AND "
+                                   "uzivatel_id=7"))
+                  .toInt(),
+              1)
+        << zaznam.join(u' ').toStdString();
 }
 
 // Credited service counted to no date lies before all of the employment, which is carried

@@ -247,10 +247,7 @@ TEST_F(CBoZdrojRegistrCSSZTest, ARefusedRowIsShownAndTheOtherRegistrationsAreWri
     const qint32 novy = pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
     // The database refuses the second registration: the refusal is shown, the run goes on and
     // the first employee's registration is written.
-    sql(QStringLiteral("CREATE TRIGGER registr_odmitnout BEFORE INSERT ON ZSEST_REGISTRCSSZ WHEN "
-                       "NEW.pracovnik_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-            .arg(novy));
-    m_handler.errors.clear();
+    odmitatRadky("ZSEST_REGISTRCSSZ", novy);
     EXPECT_NO_THROW(spustitRegistr(nullptr));
     EXPECT_FALSE(m_handler.errors.empty());
     EXPECT_EQ(klice(), (std::vector<std::pair<qint32, quint16>>{{stary, 1}}));

@@ -245,17 +245,18 @@ TEST_F(NemDavkyTest, NamesFollowCzechOrder)
     EXPECT_EQ(skupiny.size(), 4u);
 }
 
-TEST_F(NemDavkyTest, ARefusedRowFailsTheWriteAndOpeningClearsTheLastRun)
+TEST_F(NemDavkyTest, ARefusedRowIsShownAndLostAndOpeningClearsTheLastRun)
 {
     zapsat(0, 300, davka(1, denDavky(3, 3), denDavky(4, 3), 2, 100));
     sql(QStringLiteral("CREATE TRIGGER davky_odmitnout BEFORE INSERT ON ZSEST_NEM_DAVKY WHEN "
                        "NEW.doklad = 666 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
     ASSERT_EQ(stroj.OpenPracovnik(m_ids[1]), 0);
-    EXPECT_THROW(
-        m_davky->AddNemDavka(stroj, davka(666, denDavky(3, 3), denDavky(4, 3), 2, 100), 300, 1, 1),
-        CDaoException);
+    m_handler.errors.clear();
+    EXPECT_NO_THROW(
+        m_davky->AddNemDavka(stroj, davka(666, denDavky(3, 3), denDavky(4, 3), 2, 100), 300, 1, 1));
     stroj.ClosePracovnik();
+    EXPECT_FALSE(m_handler.errors.empty());
     m_handler.errors.clear();
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_NEM_DAVKY")).toInt(), 1);
     m_davky->OpenNemDavky();

@@ -69,6 +69,17 @@ protected:
         return id;
     }
 
+    // The database refuses every row of `pracovnik` in `tabulka` from now on; the errors shown
+    // so far are forgotten, so that a test sees only the refusals.
+    void odmitatRadky(const char* tabulka, qint32 pracovnik)
+    {
+        sql(QStringLiteral("CREATE TRIGGER radky_odmitnout BEFORE INSERT ON %1 WHEN "
+                           "NEW.pracovnik_id = %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(QLatin1String(tabulka))
+                .arg(pracovnik));
+        m_handler.errors.clear();
+    }
+
     // A run of the report `kodLst` over `obdobi`, its source registered by `registrovat` with
     // the options of `volby` (null: the defaults).
     void spustitOznamy(void (*registrovat)(CBoZdrojeTovarna&, IVolbyZdroju*), IVolbyZdroju* volby,

@@ -282,12 +282,20 @@ INSTANTIATE_TEST_SUITE_P(
         ZdrojTabulek{"PrehlZdrPoj09", CBoZdrojPrehlZdrPoj09::kKodData, {"ZSEST_PREHL_ZDRP"}}),
     nazevZdroje);
 
-INSTANTIATE_TEST_SUITE_P(
-    Zdroje, ZdrojeNemocnych,
-    ::testing::Values(ZdrojTabulek{"NemDavky", CBoZdrojNemDavky::kKodData, {"ZSEST_NEM_DAVKY"}},
-                      ZdrojTabulek{
-                          "NemDavky09", CBoZdrojNemDavky09::kKodData, {"ZSEST_NEM_DAVKY_09"}}),
-    nazevZdroje);
+INSTANTIATE_TEST_SUITE_P(Zdroje, ZdrojeNemocnych,
+                         ::testing::Values(ZdrojTabulek{"NemDavky",
+                                                        CBoZdrojNemDavky::kKodData,
+                                                        {"ZSEST_NEM_DAVKY"},
+                                                        false,
+                                                        "ZSEST_NEM_DAVKY",
+                                                        "uplne_jmeno"},
+                                           ZdrojTabulek{"NemDavky09",
+                                                        CBoZdrojNemDavky09::kKodData,
+                                                        {"ZSEST_NEM_DAVKY_09"},
+                                                        false,
+                                                        "ZSEST_NEM_DAVKY_09",
+                                                        "uplne_jmeno"}),
+                         nazevZdroje);
 
 INSTANTIATE_TEST_SUITE_P(
     Zdroje, ZdrojeDani,
@@ -296,6 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
     nazevZdroje);
 
 INSTANTIATE_TEST_SUITE_P(Zdroje, ZdrojeOznamu,
-                         ::testing::Values(ZdrojTabulek{
-                             "OznamSocp", CBoZdrojOznamSocp::kKodData, {"ZSEST_OZNAM_SOCP"}}),
+                         ::testing::Values(ZdrojTabulek{"OznamSocp",
+                                                        CBoZdrojOznamSocp::kKodData,
+                                                        {"ZSEST_OZNAM_SOCP"},
+                                                        false,
+                                                        "ZSEST_OZNAM_SOCP",
+                                                        "uplne_jmeno"}),
                          nazevZdroje);
