@@ -28,11 +28,13 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -72,6 +74,25 @@ protected:
             zpravy << box->text();
             box->button(tlacitko)->click();
         });
+    }
+
+    // Answers each of the next `pocet` message boxes with OK, one after the other, and keeps
+    // their texts.
+    void odpovedetKazde(int pocet)
+    {
+        auto* hodiny = new QTimer(&view);
+        auto posledni = std::make_shared<QPointer<QMessageBox>>();
+        QObject::connect(hodiny, &QTimer::timeout, [this, hodiny, posledni, pocet]() mutable {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == posledni->data())
+                return;
+            *posledni = box;
+            zpravy << box->text();
+            box->button(QMessageBox::Ok)->click();
+            if (--pocet == 0)
+                hodiny->deleteLater();
+        });
+        hodiny->start(10);
     }
 
     void otevrit(int viewId)
@@ -180,13 +201,20 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
                                          QStringLiteral("range 0 6"), "step", "step", "step",
                                          "step", "step", "step"}));
 
-    // A faulty line: reported with the log, nothing taken.
+    // A faulty line: reported with the log where the reading stops and again when the import
+    // ends, nothing taken.
     view.SetVyberSouboru([this](const QString&) {
         return soubor(QStringLiteral("chyba.txt"), "@270||13|\r\n@270||13|x|\r\n");
     });
-    odpovedet(QMessageBox::Ok);
+    zpravy.clear();
+    odpovedetKazde(2);
     view.OnCommand(CUiSeznKonfView::kCmdImport);
-    EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Během importu došlo k problémům!")));
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
+    for (const QString& zprava : zpravy) {
+        EXPECT_TRUE(zprava.startsWith(QStringLiteral("Během importu došlo k problémům!")));
+        EXPECT_TRUE(zprava.contains(slozka.filePath(QStringLiteral("chyba.log"))))
+            << zprava.toStdString();
+    }
     EXPECT_EQ(polozekSeznamu(13), 6);
 
     // A file without records says so and takes nothing.
@@ -234,9 +262,9 @@ TEST_F(KonfViewTest, ACodeListFileWithATooLongTextCodeIsRefusedWithItsLogAndTake
     view.SetVyberSouboru([this, radek](const QString&) {
         return soubor(QStringLiteral("dlouhy.txt"), "@270||13|\r\n" + radek + "\r\n");
     });
-    odpovedet(QMessageBox::Ok);
+    odpovedetKazde(2);
     view.OnCommand(CUiSeznKonfView::kCmdImport);
-    ASSERT_FALSE(zpravy.isEmpty());
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
     EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Během importu došlo k problémům!")))
         << zpravy.last().toStdString();
     EXPECT_EQ(polozekSeznamu(13), 6);
