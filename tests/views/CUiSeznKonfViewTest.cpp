@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -54,6 +55,25 @@ public:
 
     int view = 0;
     CUiSeznKonfView* list = nullptr;
+};
+
+// The progress as the recorder keeps it, and the bar's position after each step.
+class PoziceBaru : public ZaznamPrubehu
+{
+public:
+    PoziceBaru(QStringList& zaznam, QList<int>& pozice) : ZaznamPrubehu(zaznam), m_pozice(pozice) {}
+    void SetStep(int step) override { m_krok = step; }
+    void StepIt() override
+    {
+        ZaznamPrubehu::StepIt();
+        m_bar += m_krok;
+        m_pozice.append(m_bar);
+    }
+
+private:
+    QList<int>& m_pozice;
+    int m_krok = 1;
+    int m_bar = 0;
 };
 
 class KonfViewTest : public KonfTest
@@ -225,18 +245,23 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
     EXPECT_TRUE(zpravy.last().contains(QStringLiteral("neobsahuje žádný záznam")));
     EXPECT_EQ(polozekSeznamu(13), 6);
 
-    // The list replaced by one item, the progress window naming the code list of each line.
+    // The list replaced by one item, the progress window naming the code list of each line,
+    // its bar running over the file's 33 bytes (11 and 22 a line) to the end.
     view.SetVyberSouboru([this](const QString&) {
         return soubor(QStringLiteral("jeden.txt"), "@270||13|\r\n@271||13|0|nic|0|0||\r\n");
     });
     QStringList prubeh;
-    view.SetPrubeh([&prubeh] { return std::make_unique<ZaznamPrubehu>(prubeh); });
+    QList<int> pozice;
+    view.SetPrubeh([&prubeh, &pozice] { return std::make_unique<PoziceBaru>(prubeh, pozice); });
     view.OnCommand(CUiSeznKonfView::kCmdImport);
     EXPECT_EQ(polozekSeznamu(13), 1);
     ASSERT_GE(prubeh.size(), 3);
     EXPECT_TRUE(prubeh[0].startsWith(QStringLiteral("create 6219 "))) << prubeh[0].toStdString();
     EXPECT_EQ(prubeh[1], QStringLiteral("msg Import uživatelských číselníků"));
-    EXPECT_EQ(prubeh.last(), QStringLiteral("msg Import uživatelského číselníku (Rodinný stav)"));
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 33"))) << prubeh.join(u'|').toStdString();
+    EXPECT_EQ(prubeh.filter(QStringLiteral("msg ")).last(),
+              QStringLiteral("msg Import uživatelského číselníku (Rodinný stav)"));
+    EXPECT_EQ(pozice, (QList<int>{11, 33}));
     EXPECT_EQ(view.topLevelItem(view.FindRowByData(13))->text(1), "1");
 
     // The exported file read back restores the list.
