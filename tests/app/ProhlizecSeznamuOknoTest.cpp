@@ -5,7 +5,6 @@
 
 #include "UrednikTest.h"
 #include "app/CBoZulSprava.h"
-#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -32,16 +31,10 @@ class ProhlizecSeznamuTest : public UrednikTest
 protected:
     void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
-        CBoZulSprava sprava(data, stav);
-        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
-        novy.firma = m_firma;
-        novy.jmeno = QString::fromUtf8(kProhlizec);
-        novy.funkce = 0x02;
         qint32 prohlizec = 0;
-        ASSERT_EQ(sprava.NovyUzivatel(novy, prohlizec), CBoZulSprava::kPristupPlny);
-        data.SetUzivatelHeslo(m_firma, prohlizec,
-                              CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
-        ASSERT_EQ(sprava.UlozitPrava(prohlizec, kPravaProhlizeni, 0, 0, 0, 0),
+        ASSERT_NO_FATAL_FAILURE(zalozitUzivatele(data, stav, QString::fromUtf8(kProhlizec),
+                                                 QStringLiteral("heslo"), prohlizec));
+        ASSERT_EQ(CBoZulSprava(data, stav).UlozitPrava(prohlizec, kPravaProhlizeni, 0, 0, 0, 0),
                   CBoZulSprava::kPristupPlny);
     }
 
