@@ -306,6 +306,7 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         CUiKMzdaDlg dlg(pomer, p, mesic, kontext, okno);
         return SpustitFormular(dlg, 1);
     }
-    const int vysledek = CUiKMzdaDlg::OtevritZeSeznamu(pomer, p, mesic, smazat, kontext, okno);
+    const int vysledek =
+        CUiKMzdaDlg::OtevritZeSeznamu(pomer, p, mesic, smazat, false, kontext, okno);
     return jeKonecVykonan(vysledek) ? vysledek : 0;
 }

@@ -356,8 +356,8 @@ CUiKMzdaDlg::CUiKMzdaDlg(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic,
 }
 
 int CUiKMzdaDlg::OtevritZeSeznamu(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic,
-                                  bool smazat, const CBoFormKontext& kontext, QWidget* parent,
-                                  int* chyba)
+                                  bool smazat, bool jenCteni, const CBoFormKontext& kontext,
+                                  QWidget* parent, int* chyba)
 {
     if (chyba)
         *chyba = 0;
@@ -365,6 +365,7 @@ int CUiKMzdaDlg::OtevritZeSeznamu(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes
         return kIdCancel;
     CUiKMzdaDlg dlg(cisloPp, polozka, mesic, kontext, parent);
     dlg.SetPriloha(CBoSlozkyStav::IsKod2800(polozka->kod));
+    dlg.GetKontroler().SetReadOnly(jenCteni);
     dlg.GetKontroler().SetDeleteMode(smazat);
     const int vysledek = dlg.exec();
     const bool ulozit = vysledek == kIdOk || vysledek == kIdDalsi || vysledek == kIdPredchozi ||

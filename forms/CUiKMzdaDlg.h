@@ -73,12 +73,13 @@ public:
                 const CBoFormKontext& kontext, QWidget* parent);
 
     // What the employee's monthly list does with one of its wage items: opens the dialog with
-    // the record buttons (in delete mode when asked), offers the attachment for code 2800, and
-    // commits when the dialog ends with a confirmation, a record move, the attachment or the
-    // confirmed removal, which takes the item out of the month. Returns the dialog's result; a
-    // refused commit is shown and its code put into `chyba`.
+    // the record buttons (in delete mode when asked, read-only when `jenCteni`), offers the
+    // attachment for code 2800, and commits when the dialog ends with a confirmation, a record
+    // move, the attachment or the confirmed removal, which takes the item out of the month; a
+    // read-only dialog commits nothing. Returns the dialog's result; a refused commit is shown
+    // and its code put into `chyba`.
     static int OtevritZeSeznamu(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic, bool smazat,
-                                const CBoFormKontext& kontext, QWidget* parent,
+                                bool jenCteni, const CBoFormKontext& kontext, QWidget* parent,
                                 int* chyba = nullptr);
 
     // The template of the code's calculation method.

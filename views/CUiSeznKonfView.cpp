@@ -840,13 +840,18 @@ bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
         prubeh->SetMessage(platform::tr(kTextImportu));
         vysledek = ImportovatKcSoubor(Kontext(), cesta, prubeh.get());
         prubeh->EndWaitCursor();
+        // The faulty line is reported where the reading stopped, over its progress window.
+        if (vysledek.stav == KcImportVysledek::kChybaRadku)
+            Oznamit(kImportProblem, vysledek.cesta);
     }
     switch (vysledek.stav) {
     case KcImportVysledek::kNelzeOtevrit:
         Oznamit(kSouborNelze, vysledek.cesta);
         return false;
     case KcImportVysledek::kChybaRadku:
-        // Nothing of a file with a faulty line is taken.
+        // Nothing of a file with a faulty line is taken: the list is shown again as stored
+        // and the report is repeated to say that none of the file was applied.
+        OnUpdate();
         Oznamit(kImportProblem, vysledek.cesta);
         return false;
     case KcImportVysledek::kZadneVety:

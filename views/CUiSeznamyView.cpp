@@ -568,8 +568,9 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         if (!p)
             return 0;
         nastavLokator(viewId, r);
-        vysledek =
-            CUiKMzdaDlg::OtevritZeSeznamu(quint16(vybranyPomer), p, mesic, false, Kontext(), okno);
+        // A clerk who may only read the list reads the item in its form and changes nothing.
+        vysledek = CUiKMzdaDlg::OtevritZeSeznamu(quint16(vybranyPomer), p, mesic, false,
+                                                 pristup(0) != 0, Kontext(), okno);
     } else if (viewId == kNahrady && r.kod == 6000) {
         if (!pomerMes)
             return 0;

@@ -434,7 +434,8 @@ QString FormatLogZaznamZpravy(int kod, const QString& zprava, const QString& rad
 }
 
 SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& handler, bool orezat,
-                                      const std::function<void(const QString&)>& prubeh)
+                                      const std::function<void(const QString&)>& prubeh,
+                                      const std::function<void(qint64, qint64)>& posun)
 {
     SeznamImportVysledek vysledek;
     QFile soubor(vstup);
@@ -472,8 +473,11 @@ SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& h
             stav.kod = NastaveniSoubor::kChybaZnakKodoveStranky;
         if (prubeh)
             prubeh(stav.text);
-        if (stav.kod == 0) {
+        if (stav.kod == 0)
             handler.Pouzit(cislo, pole);
+        if (posun)
+            posun(soubor.pos(), soubor.size());
+        if (stav.kod == 0) {
             ++vysledek.vety;
             continue;
         }

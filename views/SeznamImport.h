@@ -93,6 +93,8 @@ QString FormatLogZaznam(int kod, const QString& radek, const QString& argument);
 // The same with the message text given.
 QString FormatLogZaznamZpravy(int kod, const QString& zprava, const QString& radek);
 
-// Reads the file through the handler; `prubeh` gets the progress text of each line.
+// Reads the file through the handler; `prubeh` gets the progress text of each line and `posun`
+// the position in the file, in bytes of its length, that the reading has reached after it.
 SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& handler, bool orezat,
-                                      const std::function<void(const QString&)>& prubeh = {});
+                                      const std::function<void(const QString&)>& prubeh = {},
+                                      const std::function<void(qint64, qint64)>& posun = {});

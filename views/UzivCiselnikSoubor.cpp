@@ -15,7 +15,9 @@
 #include "platform/StringTable.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -116,10 +118,22 @@ KcImportVysledek ImportovatKcSoubor(const CBoFormKontext& kontext, const QString
     const qint32 firma = kontext.GetFirmaId();
     DataCast<CDaoZulpasDataFirma>(&data)->LoadUzivCiselniky(firma);
     CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
-    const SeznamImportVysledek cteni =
-        ImportovatSeznam(cesta, import, false, [prubeh](const QString& text) {
+    // The bar runs over the file's length and stands where the reading is.
+    qint64 dosazeno = 0;
+    if (prubeh)
+        prubeh->SetRange(0, int(qMin(QFileInfo(cesta).size(), qint64(INT_MAX))));
+    const SeznamImportVysledek cteni = ImportovatSeznam(
+        cesta, import, false,
+        [prubeh](const QString& text) {
             if (prubeh)
                 prubeh->SetMessage(text);
+        },
+        [prubeh, &dosazeno](qint64 pozice, qint64) {
+            if (!prubeh || pozice <= dosazeno)
+                return;
+            prubeh->SetStep(int(qMin(pozice - dosazeno, qint64(INT_MAX))));
+            prubeh->StepIt();
+            dosazeno = pozice;
         });
     KcImportVysledek vysledek;
     if (cteni.stav == SeznamImportVysledek::kNelzeOtevrit)

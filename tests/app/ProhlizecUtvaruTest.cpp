@@ -59,15 +59,9 @@ protected:
 
     void doplnitFirmu(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav) override
     {
-        CBoZulSprava sprava(data, stav);
-        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
-        novy.firma = m_firma;
-        novy.jmeno = QString::fromUtf8(kProhlizec);
-        novy.funkce = 0x02;
         qint32 prohlizec = 0;
-        ASSERT_EQ(sprava.NovyUzivatel(novy, prohlizec), CBoZulSprava::kPristupPlny);
-        data.SetUzivatelHeslo(m_firma, prohlizec,
-                              CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+        ASSERT_NO_FATAL_FAILURE(zalozitUzivatele(data, stav, QString::fromUtf8(kProhlizec),
+                                                 QStringLiteral("heslo"), prohlizec));
 
         CBoKUtvarWiz utvar1(nullptr, 0, CAoParamKontextDDX({}, kontext()));
         utvar1.LoadUtvar(m_utvar);
@@ -77,7 +71,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ulozitUtvar(m_dilna, QStringLiteral("Dílna"), prohlizec));
         ASSERT_NO_FATAL_FAILURE(presunout(stav.GetMzdyStrojRef(), m_pracovnici[0], m_dilna));
 
-        ASSERT_EQ(sprava.UlozitPrava(prohlizec, kProhlizecVlastnich, 0, 0, 0, 0),
+        ASSERT_EQ(CBoZulSprava(data, stav).UlozitPrava(prohlizec, kProhlizecVlastnich, 0, 0, 0, 0),
                   CBoZulSprava::kPristupPlny);
     }
 

@@ -11,6 +11,7 @@
 #include "common/CAoDatabaseCache.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "db/CBoHesloUzivatele.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "db/DaoTestSupport.h"
 #include "exchange/CBoExportPracovnika.h"
@@ -227,6 +228,20 @@ protected:
         m_pracovnici.append(stroj.GetPracovnikId());
         m_rodnaCisla.append(rodneCislo);
         stroj.ClosePracovnik();
+    }
+
+    // A further user of the firm made by the user administration, with the password he logs in
+    // with; his id goes to `id`.
+    void zalozitUzivatele(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav, const QString& jmeno,
+                          const QString& heslo, qint32& id)
+    {
+        CBoZulSprava sprava(data, stav);
+        CDaoZulpasDataPrihlaseni::NovyUzivatel novy;
+        novy.firma = m_firma;
+        novy.jmeno = jmeno;
+        novy.funkce = 0x02;
+        ASSERT_EQ(sprava.NovyUzivatel(novy, id), CBoZulSprava::kPristupPlny);
+        data.SetUzivatelHeslo(m_firma, id, CBoHesloUzivatele::Vytvorit(heslo));
     }
 
     // The unit stored through its wizard (a new one while `id` is 0, which then receives its

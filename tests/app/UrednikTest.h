@@ -203,14 +203,21 @@ protected:
     // message boxes the start showed. The clerk's hands come back with `volby`.
     QStringList prihlasitZnovu(urednik::Ruce::Volby volby = {})
     {
+        return prihlasitJako(QStringLiteral("Vedoucí"), QStringLiteral("tajne"), volby);
+    }
+
+    // The same with another user of the firm logging in.
+    QStringList prihlasitJako(const QString& uzivatel, const QString& heslo,
+                              urednik::Ruce::Volby volby = {})
+    {
         m_ruce.reset();
         m_instance.reset();
         CZulpasCommandLineInfo radek;
-        radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                              QStringLiteral("/data"), QStringLiteral("DATA_START")});
+        radek.ParseArguments({QStringLiteral("/user"), uzivatel, QStringLiteral("/data"),
+                              QStringLiteral("DATA_START")});
         m_instance = std::make_unique<CZulpas40Instance>();
         m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-        LoginFormClerk clerk(QStringLiteral("tajne"));
+        LoginFormClerk clerk(heslo);
         EXPECT_TRUE(m_instance->Init(radek, m_folder.path()));
         vyckat([&] {
             return CBoCasovyStav::ProgramovyStav()->GetFirmaId() == m_firma &&

@@ -367,7 +367,7 @@ TEST_F(MzdaDlgTest, MonthlyListCommitsOnRecordMoveAndRemoves)
         dovolKlik(dlg, CUiXKontrolaDlg::kIdDalsi);
     });
     int chyba = -1;
-    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, false,
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, false, false,
                                             CBoFormKontext(*m_stav), nullptr, &chyba),
               CUiXKontrolaDlg::kIdDalsi);
     EXPECT_EQ(chyba, 0);
@@ -379,14 +379,14 @@ TEST_F(MzdaDlgTest, MonthlyListCommitsOnRecordMoveAndRemoves)
     // Storno keeps it; the confirmed removal brings the month back to 20 000: social 1 300.
     QTimer::singleShot(
         0, [] { dovolKlik(QApplication::activeModalWidget(), CUiXKontrolaDlg::kIdCancel); });
-    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true,
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true, false,
                                             CBoFormKontext(*m_stav), nullptr),
               CUiXKontrolaDlg::kIdCancel);
     ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
     DovolOdpovedi odpovedi({true});
     QTimer::singleShot(
         0, [] { dovolKlik(QApplication::activeModalWidget(), CUiXKontrolaDlg::kIdSmazat); });
-    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true,
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true, false,
                                             CBoFormKontext(*m_stav), nullptr),
               CUiXKontrolaDlg::kVysledekSmazat);
     EXPECT_EQ(polozkaKodu(s, kOdmena), nullptr);

@@ -27,12 +27,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -54,6 +57,25 @@ public:
     CUiSeznKonfView* list = nullptr;
 };
 
+// The progress as the recorder keeps it, and the bar's position after each step.
+class PoziceBaru : public ZaznamPrubehu
+{
+public:
+    PoziceBaru(QStringList& zaznam, QList<int>& pozice) : ZaznamPrubehu(zaznam), m_pozice(pozice) {}
+    void SetStep(int step) override { m_krok = step; }
+    void StepIt() override
+    {
+        ZaznamPrubehu::StepIt();
+        m_bar += m_krok;
+        m_pozice.append(m_bar);
+    }
+
+private:
+    QList<int>& m_pozice;
+    int m_krok = 1;
+    int m_bar = 0;
+};
+
 class KonfViewTest : public KonfTest
 {
 protected:
@@ -72,6 +94,25 @@ protected:
             zpravy << box->text();
             box->button(tlacitko)->click();
         });
+    }
+
+    // Answers each of the next `pocet` message boxes with OK, one after the other, and keeps
+    // their texts.
+    void odpovedetKazde(int pocet)
+    {
+        auto* hodiny = new QTimer(&view);
+        auto posledni = std::make_shared<QPointer<QMessageBox>>();
+        QObject::connect(hodiny, &QTimer::timeout, [this, hodiny, posledni, pocet]() mutable {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == posledni->data())
+                return;
+            *posledni = box;
+            zpravy << box->text();
+            box->button(QMessageBox::Ok)->click();
+            if (--pocet == 0)
+                hodiny->deleteLater();
+        });
+        hodiny->start(10);
     }
 
     void otevrit(int viewId)
@@ -180,13 +221,20 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
                                          QStringLiteral("range 0 6"), "step", "step", "step",
                                          "step", "step", "step"}));
 
-    // A faulty line: reported with the log, nothing taken.
+    // A faulty line: reported with the log where the reading stops and again when the import
+    // ends, nothing taken.
     view.SetVyberSouboru([this](const QString&) {
         return soubor(QStringLiteral("chyba.txt"), "@270||13|\r\n@270||13|x|\r\n");
     });
-    odpovedet(QMessageBox::Ok);
+    zpravy.clear();
+    odpovedetKazde(2);
     view.OnCommand(CUiSeznKonfView::kCmdImport);
-    EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Během importu došlo k problémům!")));
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
+    for (const QString& zprava : zpravy) {
+        EXPECT_TRUE(zprava.startsWith(QStringLiteral("Během importu došlo k problémům!")));
+        EXPECT_TRUE(zprava.contains(slozka.filePath(QStringLiteral("chyba.log"))))
+            << zprava.toStdString();
+    }
     EXPECT_EQ(polozekSeznamu(13), 6);
 
     // A file without records says so and takes nothing.
@@ -197,18 +245,23 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
     EXPECT_TRUE(zpravy.last().contains(QStringLiteral("neobsahuje žádný záznam")));
     EXPECT_EQ(polozekSeznamu(13), 6);
 
-    // The list replaced by one item, the progress window naming the code list of each line.
+    // The list replaced by one item, the progress window naming the code list of each line,
+    // its bar running over the file's 33 bytes (11 and 22 a line) to the end.
     view.SetVyberSouboru([this](const QString&) {
         return soubor(QStringLiteral("jeden.txt"), "@270||13|\r\n@271||13|0|nic|0|0||\r\n");
     });
     QStringList prubeh;
-    view.SetPrubeh([&prubeh] { return std::make_unique<ZaznamPrubehu>(prubeh); });
+    QList<int> pozice;
+    view.SetPrubeh([&prubeh, &pozice] { return std::make_unique<PoziceBaru>(prubeh, pozice); });
     view.OnCommand(CUiSeznKonfView::kCmdImport);
     EXPECT_EQ(polozekSeznamu(13), 1);
     ASSERT_GE(prubeh.size(), 3);
     EXPECT_TRUE(prubeh[0].startsWith(QStringLiteral("create 6219 "))) << prubeh[0].toStdString();
     EXPECT_EQ(prubeh[1], QStringLiteral("msg Import uživatelských číselníků"));
-    EXPECT_EQ(prubeh.last(), QStringLiteral("msg Import uživatelského číselníku (Rodinný stav)"));
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 33"))) << prubeh.join(u'|').toStdString();
+    EXPECT_EQ(prubeh.filter(QStringLiteral("msg ")).last(),
+              QStringLiteral("msg Import uživatelského číselníku (Rodinný stav)"));
+    EXPECT_EQ(pozice, (QList<int>{11, 33}));
     EXPECT_EQ(view.topLevelItem(view.FindRowByData(13))->text(1), "1");
 
     // The exported file read back restores the list.
@@ -234,9 +287,9 @@ TEST_F(KonfViewTest, ACodeListFileWithATooLongTextCodeIsRefusedWithItsLogAndTake
     view.SetVyberSouboru([this, radek](const QString&) {
         return soubor(QStringLiteral("dlouhy.txt"), "@270||13|\r\n" + radek + "\r\n");
     });
-    odpovedet(QMessageBox::Ok);
+    odpovedetKazde(2);
     view.OnCommand(CUiSeznKonfView::kCmdImport);
-    ASSERT_FALSE(zpravy.isEmpty());
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
     EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Během importu došlo k problémům!")))
         << zpravy.last().toStdString();
     EXPECT_EQ(polozekSeznamu(13), 6);
