@@ -943,3 +943,26 @@ TEST(CAoRadkyVLMetody, ZeroItemsAndCostObjectMethods)
 }
 
 } // namespace
+
+// A relation without working time (regime 50) has no fund days: its salary line names the base
+// salary, the month's wage of 20 000 Kč, even when option 24 would show the annual salary of
+// other relations, here an annual salary item of 240 000 Kč.
+TEST_F(CAoRadkyVLNaplnTest, ARelationWithoutWorkingTimeShowsItsBaseSalaryNotTheAnnualOne)
+{
+    Pomer bezUvazku;
+    bezUvazku.druh = 50;
+    CBoMzdyStroj& s = spocitej(3, 2010, {bezUvazku}, [&](CBoMzdyStroj& stroj) {
+        definuj(1020, Vypocet::KCS_ROKINT, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(1020, 0, 24000000));
+    });
+    const auto platovy = [&](int volba) {
+        CAoSestParam param = m_param;
+        param.lst_param = QStringLiteral("0\n").repeated(volba) + QStringLiteral("1");
+        CAoRadkyVL vl(param, 1);
+        vl.Napln(s);
+        const std::vector<CAoRadekVL> info = radky(vl, 0x44);
+        return info.size() > 1 ? info[1].text : QString();
+    };
+    EXPECT_EQ(platovy(0), QStringLiteral("\n\nPlat základ\n20 000\n"));
+    EXPECT_EQ(platovy(24), QStringLiteral("\n\nPlat základ\n20 000\n"));
+}
