@@ -329,6 +329,16 @@ void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         if (stred != 0 && data->LoadStredCinnZak(firma, stred, &s) != 0)
             stredisko = s.nazev.left(30).leftJustified(30, QLatin1Char(' '));
     }
+    // The slip built in the view (mode 1) names the organisation the standard month's
+    // assignment names, as the free-form slip does.
+    if (m_rezim == 1 && data) {
+        qint32 organizace = 0;
+        QString cislo;
+        bool cizinec = false;
+        const CBoPracMes* standardni = stroj.GetPracMes();
+        if (standardni && standardni->GetZarazeniInfo(organizace, cislo, cizinec))
+            data->GetOrganizaceNazevAdresa(organizace, m_textOrganizace);
+    }
     const QString nazevMesice =
         QStringLiteral("%1 %2").arg(obdobi.FormatNazevMesice(0)).arg(obdobi.rok, 4);
     PridejRadekText(0, 1, {0, 0, 0},

@@ -4,10 +4,14 @@
 #include "reports/CAoRadkyVLFix.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoSrazkaS.h"
 #include "common/DatumInline.h"
 #include "common/TextUtils.h"
+#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoSestPrvek.h"
 #include "reports/CAoSestStrana.h"
@@ -483,4 +487,39 @@ TEST_F(CAoRadkyVLFixNaplnTest, ASlipWithoutParametersIsOfTheMonthItIsHanded)
     EXPECT_EQ(CAoRadkyVLFix(nullptr, 1).Rok(), 0);
     // The period state was not moved.
     EXPECT_TRUE(brezen.GetCasovyStav().GetObdobiVUziti().IsEqual(stavu));
+}
+
+// Item 6100 of March 2010 names the health insurer "(211) Pojišťovna; Brno, Nádražní 12": the
+// slip built in the view (mode 1) carries it in its employee header record beside the name and
+// the personal number; a slip of another mode leaves it empty.
+TEST_F(CAoRadkyVLFixNaplnTest, TheViewsSlipNamesTheOrganisationOfTheMonthsAssignment)
+{
+    m_stav->AddTransRef();
+    const CAoOrganizace pojistovna(CAoOrganizace::kZdravotniPojistovna, 0, QString(),
+                                   QStringLiteral("VZP"), QStringLiteral("Pojišťovna"), QString(),
+                                   QStringLiteral("211"), QString(), 0);
+    CAoAdresa sidlo;
+    sidlo.obec = QStringLiteral("Brno");
+    sidlo.ulice = QStringLiteral("Nádražní");
+    sidlo.cisdom_hod = 12;
+    const qint32 zp =
+        m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
+    m_stav->CommitTrans();
+    ASSERT_NE(zp, 0);
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}});
+    CBoMzdaS zarazeni = celyPolozka(6100, 0, 0, 0x0200);
+    zarazeni.pocjed = zp;
+    s.GetPracMes()->InsertPolozka(zarazeni);
+
+    const auto zamestnanec = [&](int rezim) {
+        CAoRadkyVLFix vl(nullptr, rezim, s.FindKontext());
+        vl.Napln(s);
+        for (const CAoRadekVLFix& r : vl.Radky())
+            if (r.radek == 0 && r.typ == 2)
+                return r.textHodnot;
+        return QStringLiteral("<none>");
+    };
+    EXPECT_EQ(GetSubString(zamestnanec(1), 2, u'\n'),
+              QStringLiteral("(211) Pojišťovna; Brno, Nádražní 12"));
+    EXPECT_EQ(GetSubString(zamestnanec(0), 2, u'\n'), QString());
 }
