@@ -373,7 +373,10 @@ void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         h.uvazekHodiny += tydne / 60.0;
         h.uvazekDny = denne > 0 ? tydne / denne : 0;
 
-        // Holiday: the largest figure of the relations, not their sum.
+        // Holiday: the largest figure of the relations, not their sum. The days taken are
+        // those covered by every entitlement, the recognised leave of the year before too;
+        // counting its paid-out days twice in their place would show days taken from it as
+        // none.
         const qint16 narok = qint16(pomer.GetDovNarokLetosObd(obdobi) +
                                     pomer.GetDovLonskaObd(obdobi) + pomer.GetDovRokPole44(obdobi));
         CAoDovZustatek z;

@@ -523,3 +523,23 @@ TEST_F(CAoRadkyVLFixNaplnTest, TheViewsSlipNamesTheOrganisationOfTheMonthsAssign
               QStringLiteral("(211) Pojišťovna; Brno, Nádražní 12"));
     EXPECT_EQ(GetSubString(zamestnanec(0), 2, u'\n'), QString());
 }
+
+// March 2010 with two days of holiday (4 half days) and a holiday account of 2010 holding 20
+// days of this year's leave and 2 days (4 half days) recognised from 2009: the recognised
+// leave covers the two days first, so they are taken from it. The grid's holiday taken counts
+// them (2 days), and 20 days of this year's leave stay.
+TEST_F(CAoRadkyVLFixNaplnTest, HolidayTakenFromTheRecognisedLeaveCountsAsTaken)
+{
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(3008, 100, 0, CAoObdobi(3, 2010));
+        pridejDovolenou2010(stroj);
+    });
+    CAoPomerDovRok& dovolena = s.m_pomery.front().dovRoky[2010];
+    dovolena.rok = 2010;
+    dovolena.SetNarokZakl(0, 12, 40, 40, 40, 0, 0, 0);
+    dovolena.l_lonsuznana = 4;
+    CAoRadkyVLFix vl(nullptr, 1, s.FindKontext());
+    vl.Napln(s);
+    EXPECT_EQ(hodnota(vl, 10, 2), QStringLiteral("  2 dny"));
+    EXPECT_EQ(hodnota(vl, 11, 2), QStringLiteral(" 20 dnů"));
+}
