@@ -1,6 +1,7 @@
 // The annual payroll record sheet of employees whose March 2010 the payroll engine computed
 // and stored, made by the sheet's source and printed into a PDF file, read back with pdftotext.
 
+#include "../db/TestProgress.h"
 #include "../reports/VyplatniceFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
@@ -26,7 +27,9 @@
 #include "ui/CUiSestavyVystup.h"
 
 #include <QDir>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -594,6 +597,51 @@ TEST_F(MzdListTiskTest, TheFirstPartShowsThePersonTheRelationsAndTheAllowances)
         EXPECT_FALSE(mlNaVysku(cesta, 2));
         EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("ČASOVÉ ÚDAJE")));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Counting the pages of the sheet lays out every employee: with the sheet and the insurers'
+// list printed together, the count's window turns to the sheet's own title and steps once per
+// employee (the three employees of March 2010), then is the set's again, two reports of two
+// counted.
+TEST_F(MzdListTiskTest, CountingTheSheetsPagesStepsOncePerEmployee)
+{
+    datumyVyplat();
+    zamestnanec({"Černý", "Petr", "103", 20000, 0});
+    zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+    zamestnanec({"Čermák", "Karel", "102", 25000, 0});
+    definice(46, 0);
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({46, 18});
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyMzdList(tovarna, &m_sestavy);
+    CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
+        return kod == 18 ? tovarna.CreateSestava(kod, param) : nullptr;
+    });
+    const CAoSestParam* param = m_stav->FindUzivNastaveni(18);
+    ASSERT_NE(param, nullptr);
+    CAoSestParam obdobi = *param;
+    obdobi.obdobiOd = obdobi.obdobiDo = CAoObdobi(3, 2010);
+    sestavy.AddSestava(18, obdobi);
+    sestavy.AddSestava(46, CAoSestParam());
+    QImage obraz(100, 100, QImage::Format_RGB32);
+    QPainter painter(&obraz);
+    sestavy.BeginPrinting(&painter);
+    TestProgress prubeh;
+    EXPECT_EQ(sestavy.CountPages(&prubeh), 9);
+    const QString pocitani = QStringLiteral("Vytváří se údaje o počtu stránek, ...");
+    EXPECT_EQ(
+        prubeh.zaznam,
+        (QStringList{QStringLiteral("wait"), QStringLiteral("create 6559 "), pocitani,
+                     QStringLiteral("range 0-2"), QStringLiteral("create 5345 "), pocitani,
+                     QStringLiteral("range 0-3"), QStringLiteral("step"), QStringLiteral("step"),
+                     QStringLiteral("step"), QStringLiteral("create 6559 "), pocitani,
+                     QStringLiteral("range 0-2"), QStringLiteral("pos 1"), QStringLiteral("step"),
+                     QStringLiteral("end wait")}));
+    sestavy.EndPrinting();
 }
 
 } // namespace
