@@ -4,14 +4,10 @@
 #include "reports/CAoRadkyVLFix.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
-#include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoSrazkaS.h"
 #include "common/DatumInline.h"
 #include "common/TextUtils.h"
-#include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "reports/CAoSestPrvek.h"
 #include "reports/CAoSestStrana.h"
@@ -494,17 +490,7 @@ TEST_F(CAoRadkyVLFixNaplnTest, ASlipWithoutParametersIsOfTheMonthItIsHanded)
 // the personal number; a slip of another mode leaves it empty.
 TEST_F(CAoRadkyVLFixNaplnTest, TheViewsSlipNamesTheOrganisationOfTheMonthsAssignment)
 {
-    m_stav->AddTransRef();
-    const CAoOrganizace pojistovna(CAoOrganizace::kZdravotniPojistovna, 0, QString(),
-                                   QStringLiteral("VZP"), QStringLiteral("Pojišťovna"), QString(),
-                                   QStringLiteral("211"), QString(), 0);
-    CAoAdresa sidlo;
-    sidlo.obec = QStringLiteral("Brno");
-    sidlo.ulice = QStringLiteral("Nádražní");
-    sidlo.cisdom_hod = 12;
-    const qint32 zp =
-        m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
-    m_stav->CommitTrans();
+    const qint32 zp = vlozPojistovnu();
     ASSERT_NE(zp, 0);
     CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}});
     CBoMzdaS zarazeni = celyPolozka(6100, 0, 0, 0x0200);

@@ -5,7 +5,6 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
@@ -739,16 +738,8 @@ TEST_F(CAoRadkyVLNaplnTest, TheHeaderNamesTheMonthsAssignments)
     CDaoUtvarHodnoty utvar;
     utvar.utvnazev = QStringLiteral("Provoz");
     const qint32 provoz = m_data.InsertUtvar(true, 1, utvar);
-    const CAoOrganizace pojistovna(CAoOrganizace::kZdravotniPojistovna, 0, QString(),
-                                   QStringLiteral("VZP"), QStringLiteral("Pojišťovna"), QString(),
-                                   QStringLiteral("211"), QString(), 0);
-    CAoAdresa sidlo;
-    sidlo.obec = QStringLiteral("Brno");
-    sidlo.ulice = QStringLiteral("Nádražní");
-    sidlo.cisdom_hod = 12;
-    const qint32 zp =
-        m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
     m_stav->CommitTrans();
+    const qint32 zp = vlozPojistovnu();
     ASSERT_NE(vyroba, 0);
     ASSERT_NE(dilna, 0);
     ASSERT_NE(montaz, 0);
