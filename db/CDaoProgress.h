@@ -23,6 +23,8 @@ public:
     virtual void SetStep(int step) { (void)step; }
     // Advances the bar one step and lets the window repaint.
     virtual void StepIt() = 0;
+    // Puts the bar at `pos` of its range; a progress that keeps no bar does nothing.
+    virtual void SetPos(int pos) { (void)pos; }
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
 };

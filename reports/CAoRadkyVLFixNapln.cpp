@@ -329,6 +329,16 @@ void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         if (stred != 0 && data->LoadStredCinnZak(firma, stred, &s) != 0)
             stredisko = s.nazev.left(30).leftJustified(30, QLatin1Char(' '));
     }
+    // The slip built in the view (mode 1) names the organisation the standard month's
+    // assignment names, as the free-form slip does.
+    if (m_rezim == 1 && data) {
+        qint32 organizace = 0;
+        QString cislo;
+        bool cizinec = false;
+        const CBoPracMes* standardni = stroj.GetPracMes();
+        if (standardni && standardni->GetZarazeniInfo(organizace, cislo, cizinec))
+            data->GetOrganizaceNazevAdresa(organizace, m_textOrganizace);
+    }
     const QString nazevMesice =
         QStringLiteral("%1 %2").arg(obdobi.FormatNazevMesice(0)).arg(obdobi.rok, 4);
     PridejRadekText(0, 1, {0, 0, 0},
@@ -363,7 +373,10 @@ void CAoRadkyVLFix::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
         h.uvazekHodiny += tydne / 60.0;
         h.uvazekDny = denne > 0 ? tydne / denne : 0;
 
-        // Holiday: the largest figure of the relations, not their sum.
+        // Holiday: the largest figure of the relations, not their sum. The days taken are
+        // those covered by every entitlement, the recognised leave of the year before too;
+        // counting its paid-out days twice in their place would show days taken from it as
+        // none.
         const qint16 narok = qint16(pomer.GetDovNarokLetosObd(obdobi) +
                                     pomer.GetDovLonskaObd(obdobi) + pomer.GetDovRokPole44(obdobi));
         CAoDovZustatek z;

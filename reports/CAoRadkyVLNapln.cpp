@@ -480,10 +480,11 @@ void CAoRadkyVL::naplnInfoPomeru(CBoMzdyStroj& stroj, const CAoPracPomerS& pomer
     const qint32 rocni = mes.SumaRocniCastky(katalog, o);
     const bool rocniPlat = Volba(24) != 0 && rocni != 0;
     const QString popisPlatu = Text(rocniPlat ? 1022 : 5002);
-    const QString plat =
-        FormatCastkaHal(rocniPlat ? rocni : mes.ZakladProcHodKc(katalog, o, mes.GetPomerUvazku()));
+    const QString zakladni = FormatCastkaHal(mes.ZakladProcHodKc(katalog, o, mes.GetPomerUvazku()));
+    const QString plat = rocniPlat ? FormatCastkaHal(rocni) : zakladni;
+    // A relation without working time and fund names its base salary, under its own label.
     if (rezim == 50 && fondDny == 0)
-        PridejInfoRadek(prazdny, prazdny, Text(5002), plat);
+        PridejInfoRadek(prazdny, prazdny, Text(5002), zakladni);
     else if (bezCasu)
         PridejInfoRadek(prazdny, prazdny, popisPlatu, plat);
     else

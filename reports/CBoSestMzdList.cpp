@@ -5,6 +5,7 @@
 #include "common/Language.h"
 #include "common/Money.h"
 #include "common/TextUtils.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "db/recordsets/CAoMlPomerRadek.h"
 #include "payroll/base/CBoTTarifStav.h"
@@ -32,6 +33,8 @@ constexpr int kMlRadek = 40;
 constexpr int kMlFont = 8;
 constexpr int kMlFontPomer = 10;
 constexpr int kMlFontTucne = 266;
+constexpr int kMlTitulek = 5345;       // "Mzdový list"
+constexpr int kMlPocitaniStran = 6673; // "Vytváří se údaje o počtu stránek, ..."
 
 // The captions of the sheet's sections by their number.
 int mlTextSekce(int cislo)
@@ -103,11 +106,21 @@ int CBoSestMzdList::PreparePages(int firstPage)
         // A print for one employee (a file per employee) takes that employee's sheet alone.
         if (const qint32 jen = Param().expInfo.m_hodnota; jen != 0)
             std::erase_if(poradi, [jen](qint32 id) { return id != jen; });
+        // Every employee is laid out to count his pages: the clerk sees the count go on.
+        if (m_prubeh && !poradi.empty()) {
+            m_prubeh->Create(kMlTitulek, QString());
+            m_prubeh->SetMessage(LoadText(kMlPocitaniStran));
+            m_prubeh->SetStep(1);
+            m_prubeh->SetRange(0, static_cast<int>(poradi.size()));
+        }
         for (const qint32 pracovnik : poradi) {
             loadPracovnik(pracovnik, false);
             if (m_pomery.empty() && m_pracovnik.empty() && m_nahrady.empty() && m_davky.empty() &&
-                m_snizeni.empty() && m_slevy.empty())
+                m_snizeni.empty() && m_slevy.empty()) {
+                if (m_prubeh)
+                    m_prubeh->StepIt();
                 continue;
+            }
             std::vector<CAoSestStrana> strany;
             layoutPracovnik(strany);
             // The count needs the pages alone; their elements come when they are drawn.
@@ -117,6 +130,8 @@ int CBoSestMzdList::PreparePages(int firstPage)
                 m_definice.AppendStrana(prazdna);
                 m_pracovnikStran.push_back(pracovnik);
             }
+            if (m_prubeh)
+                m_prubeh->StepIt();
         }
     }
     m_nacteny = -1;

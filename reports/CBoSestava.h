@@ -24,6 +24,7 @@ class CBoCasovyStav;
 class CBoMesicKontext;
 class CBoSlozkyStav;
 class CDBSestavy;
+class CDaoProgress;
 
 // The base of every printed report: builds its pages, knows which pages of the print job are
 // its own and draws the header and footer all reports share.
@@ -59,6 +60,9 @@ public:
     virtual QString GetDuvodBezStran() const { return {}; }
 
     void SetPrint(CAoSestavyPrint* device) { m_print = device; }
+    // The window of the page count, which a report that counts at length steps through its
+    // own work; none outside the count.
+    void SetPrubeh(CDaoProgress* prubeh) { m_prubeh = prubeh; }
     void SetPageOrigin(int x, int y);
     // The firm line of the header (the organisation text of the open data set).
     void SetFirmaText(const QString& text) { m_firmaText = text; }
@@ -217,6 +221,7 @@ protected:
 
     CBoSestDefinice m_definice;
     CAoSestavyPrint* m_print = nullptr;
+    CDaoProgress* m_prubeh = nullptr;
     int m_originX = 0;
     int m_originY = 0;
     // Spare values kept for the reports that derive: empty at construction.

@@ -9,11 +9,55 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace {
 
 constexpr int kTiskTitulek = 6559;       // "Probíhá vytváření tiskových sestav ..."
 constexpr int kTiskPocitaniStran = 6673; // "Vytváří se údaje o počtu stránek, ..."
+
+// The window of the count as one report sees it: what the report shows goes to the window,
+// and the count knows afterwards whether the report took the window for its own steps.
+class PrubehSestavy : public CDaoProgress
+{
+public:
+    explicit PrubehSestavy(CDaoProgress& okno) : m_okno(okno) {}
+
+    void Create(int titleId, const QString& titleText) override
+    {
+        m_pouzit = true;
+        m_okno.Create(titleId, titleText);
+    }
+    void SetMessage(const QString& text) override
+    {
+        m_pouzit = true;
+        m_okno.SetMessage(text);
+    }
+    void SetRange(int low, int high) override
+    {
+        m_pouzit = true;
+        m_okno.SetRange(low, high);
+    }
+    void SetStep(int step) override { m_okno.SetStep(step); }
+    void StepIt() override
+    {
+        m_pouzit = true;
+        m_okno.StepIt();
+    }
+    void SetPos(int pos) override
+    {
+        m_pouzit = true;
+        m_okno.SetPos(pos);
+    }
+    void BeginWaitCursor() override { m_okno.BeginWaitCursor(); }
+    void EndWaitCursor() override { m_okno.EndWaitCursor(); }
+
+    bool Pouzit() const { return m_pouzit; }
+
+private:
+    CDaoProgress& m_okno;
+    bool m_pouzit = false;
+};
 
 } // namespace
 
@@ -86,11 +130,29 @@ int CZulpasSestavy::CountPages(CDaoProgress* prubeh)
         prubeh->SetRange(0, static_cast<int>(m_sestavy.size()));
     }
     int dalsi = 1;
+    int hotovo = 0;
     for (auto& [kod, sestava] : m_sestavy) {
-        if (sestava)
-            dalsi += sestava->PreparePages(dalsi);
+        std::optional<PrubehSestavy> vlastni;
         if (prubeh)
+            vlastni.emplace(*prubeh);
+        if (sestava) {
+            sestava->SetPrubeh(vlastni ? &*vlastni : nullptr);
+            dalsi += sestava->PreparePages(dalsi);
+            sestava->SetPrubeh(nullptr);
+        }
+        ++hotovo;
+        if (!prubeh)
+            continue;
+        if (vlastni->Pouzit()) {
+            // The report stepped the window through its own work: the window is the set's
+            // again, as far on as the reports counted.
+            prubeh->Create(kTiskTitulek, QString());
+            prubeh->SetMessage(platform::tr(kTiskPocitaniStran));
+            prubeh->SetRange(0, static_cast<int>(m_sestavy.size()));
+            prubeh->SetPos(hotovo);
+        } else {
             prubeh->StepIt();
+        }
     }
     if (prubeh)
         prubeh->EndWaitCursor();

@@ -78,7 +78,7 @@ public:
     int GetStep() const { return m_nStep; }
     // Raises the upper bound by n (the counting pass of the two-pass runs).
     void ExtendRange(int n);
-    void SetPos(int pos);
+    void SetPos(int pos) override;
     int GetPos() const { return m_nPos; }
     int GetLower() const { return m_nLower; }
     int GetUpper() const { return m_nUpper; }

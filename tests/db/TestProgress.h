@@ -24,6 +24,7 @@ public:
         m_denik << QStringLiteral("range %1-%2").arg(low).arg(high);
     }
     void StepIt() override { m_denik << QStringLiteral("step"); }
+    void SetPos(int pos) override { m_denik << QStringLiteral("pos %1").arg(pos); }
     void BeginWaitCursor() override
     {
         ++kurzor;

@@ -484,3 +484,48 @@ TEST_F(CAoRadkyVLFixNaplnTest, ASlipWithoutParametersIsOfTheMonthItIsHanded)
     // The period state was not moved.
     EXPECT_TRUE(brezen.GetCasovyStav().GetObdobiVUziti().IsEqual(stavu));
 }
+
+// Item 6100 of March 2010 names the health insurer "(211) Pojišťovna; Brno, Nádražní 12": the
+// slip built in the view (mode 1) carries it in its employee header record beside the name and
+// the personal number; a slip of another mode leaves it empty.
+TEST_F(CAoRadkyVLFixNaplnTest, TheViewsSlipNamesTheOrganisationOfTheMonthsAssignment)
+{
+    const qint32 zp = vlozPojistovnu();
+    ASSERT_NE(zp, 0);
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}});
+    CBoMzdaS zarazeni = celyPolozka(6100, 0, 0, 0x0200);
+    zarazeni.pocjed = zp;
+    s.GetPracMes()->InsertPolozka(zarazeni);
+
+    const auto zamestnanec = [&](int rezim) {
+        CAoRadkyVLFix vl(nullptr, rezim, s.FindKontext());
+        vl.Napln(s);
+        for (const CAoRadekVLFix& r : vl.Radky())
+            if (r.radek == 0 && r.typ == 2)
+                return r.textHodnot;
+        return QStringLiteral("<none>");
+    };
+    EXPECT_EQ(GetSubString(zamestnanec(1), 2, u'\n'),
+              QStringLiteral("(211) Pojišťovna; Brno, Nádražní 12"));
+    EXPECT_EQ(GetSubString(zamestnanec(0), 2, u'\n'), QString());
+}
+
+// March 2010 with two days of holiday (4 half days) and a holiday account of 2010 holding 20
+// days of this year's leave and 2 days (4 half days) recognised from 2009: the recognised
+// leave covers the two days first, so they are taken from it. The grid's holiday taken counts
+// them (2 days), and 20 days of this year's leave stay.
+TEST_F(CAoRadkyVLFixNaplnTest, HolidayTakenFromTheRecognisedLeaveCountsAsTaken)
+{
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(3008, 100, 0, CAoObdobi(3, 2010));
+        pridejDovolenou2010(stroj);
+    });
+    CAoPomerDovRok& dovolena = s.m_pomery.front().dovRoky[2010];
+    dovolena.rok = 2010;
+    dovolena.SetNarokZakl(0, 12, 40, 40, 40, 0, 0, 0);
+    dovolena.l_lonsuznana = 4;
+    CAoRadkyVLFix vl(nullptr, 1, s.FindKontext());
+    vl.Napln(s);
+    EXPECT_EQ(hodnota(vl, 10, 2), QStringLiteral("  2 dny"));
+    EXPECT_EQ(hodnota(vl, 11, 2), QStringLiteral(" 20 dnů"));
+}

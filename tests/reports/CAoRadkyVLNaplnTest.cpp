@@ -5,7 +5,6 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
@@ -739,16 +738,8 @@ TEST_F(CAoRadkyVLNaplnTest, TheHeaderNamesTheMonthsAssignments)
     CDaoUtvarHodnoty utvar;
     utvar.utvnazev = QStringLiteral("Provoz");
     const qint32 provoz = m_data.InsertUtvar(true, 1, utvar);
-    const CAoOrganizace pojistovna(CAoOrganizace::kZdravotniPojistovna, 0, QString(),
-                                   QStringLiteral("VZP"), QStringLiteral("Pojišťovna"), QString(),
-                                   QStringLiteral("211"), QString(), 0);
-    CAoAdresa sidlo;
-    sidlo.obec = QStringLiteral("Brno");
-    sidlo.ulice = QStringLiteral("Nádražní");
-    sidlo.cisdom_hod = 12;
-    const qint32 zp =
-        m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
     m_stav->CommitTrans();
+    const qint32 zp = vlozPojistovnu();
     ASSERT_NE(vyroba, 0);
     ASSERT_NE(dilna, 0);
     ASSERT_NE(montaz, 0);
@@ -943,3 +934,26 @@ TEST(CAoRadkyVLMetody, ZeroItemsAndCostObjectMethods)
 }
 
 } // namespace
+
+// A relation without working time (regime 50) has no fund days: its salary line names the base
+// salary, the month's wage of 20 000 Kč, even when option 24 would show the annual salary of
+// other relations, here an annual salary item of 240 000 Kč.
+TEST_F(CAoRadkyVLNaplnTest, ARelationWithoutWorkingTimeShowsItsBaseSalaryNotTheAnnualOne)
+{
+    Pomer bezUvazku;
+    bezUvazku.druh = 50;
+    CBoMzdyStroj& s = spocitej(3, 2010, {bezUvazku}, [&](CBoMzdyStroj& stroj) {
+        definuj(1020, Vypocet::KCS_ROKINT, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2010));
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(1020, 0, 24000000));
+    });
+    const auto platovy = [&](int volba) {
+        CAoSestParam param = m_param;
+        param.lst_param = QStringLiteral("0\n").repeated(volba) + QStringLiteral("1");
+        CAoRadkyVL vl(param, 1);
+        vl.Napln(s);
+        const std::vector<CAoRadekVL> info = radky(vl, 0x44);
+        return info.size() > 1 ? info[1].text : QString();
+    };
+    EXPECT_EQ(platovy(0), QStringLiteral("\n\nPlat základ\n20 000\n"));
+    EXPECT_EQ(platovy(24), QStringLiteral("\n\nPlat základ\n20 000\n"));
+}

@@ -1,6 +1,7 @@
 // The annual payroll record sheet of employees whose March 2010 the payroll engine computed
 // and stored, made by the sheet's source and printed into a PDF file, read back with pdftotext.
 
+#include "../db/TestProgress.h"
 #include "../reports/VyplatniceFixture.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoOrganizace.h"
@@ -26,7 +27,9 @@
 #include "ui/CUiSestavyVystup.h"
 
 #include <QDir>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -56,14 +59,8 @@ protected:
         CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
             return tovarna.CreateSestava(kod, param);
         });
-        const CAoSestParam* param = m_stav->FindUzivNastaveni(18);
-        EXPECT_NE(param, nullptr);
-        if (!param)
+        if (!pridatList(sestavy))
             return {};
-        // The period of the report, as the report view hands it on.
-        CAoSestParam obdobi = *param;
-        obdobi.obdobiOd = obdobi.obdobiDo = CAoObdobi(3, 2010);
-        sestavy.AddSestava(18, obdobi);
         const QString cesta = slozka.file(QStringLiteral("mzdovy_list.pdf"));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -73,6 +70,33 @@ protected:
         m_vytisknuto = tisk.VytisknutoStran();
         tisk.OnEndPrinting(false);
         return cesta;
+    }
+
+    // The sheet of list code 18 added to a set of reports, of the period the report view hands
+    // on; false without the user's settings of the sheet.
+    bool pridatList(CZulpasSestavy& sestavy)
+    {
+        const CAoSestParam* param = m_stav->FindUzivNastaveni(18);
+        EXPECT_NE(param, nullptr);
+        if (!param)
+            return false;
+        CAoSestParam obdobi = *param;
+        obdobi.obdobiOd = obdobi.obdobiDo = CAoObdobi(3, 2010);
+        sestavy.AddSestava(18, obdobi);
+        return true;
+    }
+
+    // Černý (20 000), Adámek (30 000) and Čermák (25 000), entered in this order, with their
+    // personal blocks and sheets made in one run.
+    void triZamestnanci()
+    {
+        datumyVyplat();
+        zamestnanec({"Černý", "Petr", "103", 20000, 0});
+        zamestnanec({"Adámek", "Jan", "101", 30000, 0});
+        zamestnanec({"Čermák", "Karel", "102", 25000, 0});
+        definice(46, 0);
+        definice(18, CBoZdrojMzdList::kKod);
+        spustit({46, 18});
     }
 
     int m_vytisknuto = 0;
@@ -395,13 +419,7 @@ namespace {
 // second) before Černý, Čermák between them ("Č" after "C" and "A"): three pages each.
 TEST_F(MzdListTiskTest, TheEmployeesWithPersonalBlocksFollowByName)
 {
-    datumyVyplat();
-    zamestnanec({"Černý", "Petr", "103", 20000, 0});
-    zamestnanec({"Adámek", "Jan", "101", 30000, 0});
-    zamestnanec({"Čermák", "Karel", "102", 25000, 0});
-    definice(46, 0);
-    definice(18, CBoZdrojMzdList::kKod);
-    spustit({46, 18});
+    triZamestnanci();
     TempFolder slozka;
     const QString cesta = tisknout(slozka, false);
     ASSERT_EQ(PdfPocetStran(cesta), 9);
@@ -594,6 +612,41 @@ TEST_F(MzdListTiskTest, TheFirstPartShowsThePersonTheRelationsAndTheAllowances)
         EXPECT_FALSE(mlNaVysku(cesta, 2));
         EXPECT_TRUE(PdfTextStrany(cesta, 2).contains(mlBezDiakritiky("ČASOVÉ ÚDAJE")));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Counting the pages of the sheet lays out every employee: with the sheet and the insurers'
+// list printed together, the count's window turns to the sheet's own title and steps once per
+// employee (the three employees of March 2010), then is the set's again, two reports of two
+// counted.
+TEST_F(MzdListTiskTest, CountingTheSheetsPagesStepsOncePerEmployee)
+{
+    triZamestnanci();
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyMzdList(tovarna, &m_sestavy);
+    CZulpasSestavy sestavy([&](quint16 kod, const CAoSestParam& param) {
+        return kod == 18 ? tovarna.CreateSestava(kod, param) : nullptr;
+    });
+    ASSERT_TRUE(pridatList(sestavy));
+    sestavy.AddSestava(46, CAoSestParam());
+    QImage obraz(100, 100, QImage::Format_RGB32);
+    QPainter painter(&obraz);
+    sestavy.BeginPrinting(&painter);
+    TestProgress prubeh;
+    EXPECT_EQ(sestavy.CountPages(&prubeh), 9);
+    const QString pocitani = QStringLiteral("Vytváří se údaje o počtu stránek, ...");
+    EXPECT_EQ(
+        prubeh.zaznam,
+        (QStringList{QStringLiteral("wait"), QStringLiteral("create 6559 "), pocitani,
+                     QStringLiteral("range 0-2"), QStringLiteral("create 5345 "), pocitani,
+                     QStringLiteral("range 0-3"), QStringLiteral("step"), QStringLiteral("step"),
+                     QStringLiteral("step"), QStringLiteral("create 6559 "), pocitani,
+                     QStringLiteral("range 0-2"), QStringLiteral("pos 1"), QStringLiteral("step"),
+                     QStringLiteral("end wait")}));
+    sestavy.EndPrinting();
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 
 #include "../DefiniceSlozky.h"
 #include "../PayrollTestSupport.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoObdobiInline.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CBoNeprS.h"
@@ -77,6 +80,23 @@ protected:
 
     // The component's definition as the firm's catalogue holds it: the built-in defaults of
     // the code with the calculation method and, when given, the tax treatment.
+    // The health insurer "(211) Pojišťovna" of the firm, seated in Brno, Nádražní 12: its id.
+    qint32 vlozPojistovnu()
+    {
+        m_stav->AddTransRef();
+        const CAoOrganizace pojistovna(CAoOrganizace::kZdravotniPojistovna, 0, QString(),
+                                       QStringLiteral("VZP"), QStringLiteral("Pojišťovna"),
+                                       QString(), QStringLiteral("211"), QString(), 0);
+        CAoAdresa sidlo;
+        sidlo.obec = QStringLiteral("Brno");
+        sidlo.ulice = QStringLiteral("Nádražní");
+        sidlo.cisdom_hod = 12;
+        const qint32 zp =
+            m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
+        m_stav->CommitTrans();
+        return zp;
+    }
+
     static void definuj(quint16 kod, quint8 vypocet, quint8 danzapocet = 0,
                         const CAoObdobi& obdobi = CAoObdobi(1, 2009))
     {
