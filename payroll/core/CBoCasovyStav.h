@@ -243,9 +243,9 @@ public:
     const std::optional<CBoUloha>& GetKonverze() const { return m_konverze; }
     // The current month's first settlement has been paid out (and the month not closed).
     bool IsVyuctovanoPredem() const { return m_meziUzaverkami != 0; }
-    // The pay-out jobs compute the firm's current month through a month context of their own
-    // and leave a selected past period selected. A step that fails raises
-    // CBoZpracovaniChyba after the firm's tables were read again, so that memory shows what
+    // The pay-out jobs compute the firm's current month through a month context of their own;
+    // they first return the clerk from a selected past period to the current one. A step that fails
+    // raises CBoZpracovaniChyba after the firm's tables were read again, so that memory shows what
     // the database holds. A pending job (stopped or broken off) is finished instead of
     // starting a new one. Advances: false when the month's advances were paid out already.
     bool RunZalohy(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,

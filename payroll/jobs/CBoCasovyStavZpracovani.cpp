@@ -13,6 +13,10 @@
 bool CBoCasovyStav::RunZalohy(CBoVyplataStroj& stroj, CDaoProgress& progress,
                               const COleDateTime& datum, CBoSestavyVyplaty* sestavy)
 {
+    // The pay-out changes the current month: the clerk is shown it again, not a past one.
+    ResetObdobi();
+    // A run stopped after its first step has written the month's advance date: it is finished,
+    // not refused for that date.
     if (DokoncitZpracovani(stroj, progress, sestavy))
         return true;
     if (m_stavMes->GetDatumZalohRef(m_aktualni).GetStatus() == COleDateTime::valid)
@@ -24,6 +28,7 @@ bool CBoCasovyStav::RunZalohy(CBoVyplataStroj& stroj, CDaoProgress& progress,
 void CBoCasovyStav::RunVyuctovani(CBoVyplataStroj& stroj, CDaoProgress& progress,
                                   const COleDateTime& datum, CBoSestavyVyplaty* sestavy)
 {
+    ResetObdobi();
     // A job that stopped (an employee that could not be settled, a broken-off run) is
     // finished first; starting another would book its employees twice.
     if (DokoncitZpracovani(stroj, progress, sestavy))
@@ -37,6 +42,7 @@ bool CBoCasovyStav::DokoncitZpracovani(CBoVyplataStroj& stroj, CDaoProgress& pro
 {
     if (!m_zpracovani)
         return false;
+    ResetObdobi();
     const CBoUloha uloha = *m_zpracovani;
     runVyplata(stroj, progress, COleDateTime(), sestavy, uloha);
     return true;
@@ -45,6 +51,7 @@ bool CBoCasovyStav::DokoncitZpracovani(CBoVyplataStroj& stroj, CDaoProgress& pro
 int CBoCasovyStav::PrepocetPracovniku(CBoKonverzeStroj& stroj, CDaoProgress& progress, quint8 typ,
                                       qint32 staraVerze, qint32 novaVerze)
 {
+    ResetObdobi();
     return runPrepocet(stroj, progress, staraVerze, novaVerze, CBoUloha{typ, 0, 0});
 }
 
@@ -53,6 +60,7 @@ int CBoCasovyStav::PokracovatPrepocet(CBoKonverzeStroj& stroj, CDaoProgress& pro
 {
     if (!m_konverze)
         return 0;
+    ResetObdobi();
     const CBoUloha uloha = *m_konverze;
     return runPrepocet(stroj, progress, staraVerze, novaVerze, uloha);
 }
@@ -61,8 +69,8 @@ void CBoCasovyStav::runVyplata(CBoVyplataStroj& stroj, CDaoProgress& progress,
                                const COleDateTime& datum, CBoSestavyVyplaty* sestavy,
                                const CBoUloha& uloha)
 {
-    // The job computes the current month through its own month context and leaves the
-    // clerk's selected past period as it is.
+    // The job computes the current month through its own month context, whatever period the
+    // clerk was shown.
     CBoVyplataZpracovani job(*this, stroj, uloha.krok, uloha.mzdovyList, uloha.pracovnik);
     job.SetSestavy(sestavy);
     try {

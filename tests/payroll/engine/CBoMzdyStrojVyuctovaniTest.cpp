@@ -778,7 +778,7 @@ TEST_F(MzdyStrojVyuctovaniTest,
     EXPECT_EQ(kvota->meskonec, 3);
 }
 
-TEST_F(MzdyStrojVyuctovaniTest, APayRunLeavesTheClerksSelectedPastPeriodSelected)
+TEST_F(MzdyStrojVyuctovaniTest, APayRunReturnsTheClerkFromASelectedPastPeriod)
 {
     const qint32 id = pracovnik(QStringLiteral("Nováková"), 2000);
     stroj().ClosePracovnik();
@@ -789,10 +789,12 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunLeavesTheClerksSelectedPastPeriodSelected
     datum.SetDate(2009, 4, 12);
     m_stav->RunVyuctovani(stroj(), progress, datum);
 
-    // February is still the period in use; the month close moved the current period on.
-    EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(2, 2009));
-    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2009));
+    // February is left for the current period, which the month close moved on to April; the
+    // read-only flag is the current month's again.
+    EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(4, 2009));
     EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(4, 2009));
+    EXPECT_FALSE(m_stav->IsJenProCteni());
     // The run settled March as it does with no past period selected: the wage of 2 000 less
     // the advance of 2 500 leaves the overpayment of 500 carried into April.
     EXPECT_EQ(srazky(id), (QStringList{"903/0/4002/2500", "903/0/5099/0", "904/3/4004/500",

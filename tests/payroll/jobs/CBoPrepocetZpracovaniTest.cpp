@@ -188,14 +188,14 @@ TEST_F(PrepocetZpracovaniTest, Version905RunsTheLaterFixesInOrderAndLogsTariffCh
     EXPECT_FALSE(m_stav->GetKonverze().has_value());
 }
 
-TEST_F(PrepocetZpracovaniTest, TheRecalculationLeavesTheClerksSelectedPastPeriodSelected)
+TEST_F(PrepocetZpracovaniTest, TheRecalculationReturnsTheClerkFromASelectedPastPeriod)
 {
     ASSERT_TRUE(m_stav->SetObdobi(CAoObdobi(2, 2009)));
     EXPECT_EQ(m_stav->PrepocetPracovniku(m_stroj, m_progress, 41, 905, 1000), 0);
     EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("uloz")),
               (QStringList{"uloz 100", "uloz 200", "uloz 300"}));
-    EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(2, 2009));
-    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2009));
+    EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(3, 2009));
     EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(3, 2009));
 }
 
