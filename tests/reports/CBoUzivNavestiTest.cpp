@@ -387,6 +387,65 @@ TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
                            {12651, QStringLiteral("110 00")}});
 }
 
+// A permanent address of a village without a street whose house has no number and an
+// orientation number of a letter alone: its block has two lines, so line 3 is an empty text.
+// The pay-out goes by way 3 to the bank connection (no pay-out address), then by way 2 by
+// postal order to the same address (no bank connection).
+TEST_F(CBoUzivNavestiTest, AddressLinesAndThePayOutByItsWay)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        qint32 adresa = 0;
+        qint32 spojeni = 0;
+        EXPECT_EQ(stroj.AddAdresa(adresa, 512, QStringLiteral("Lhota"), QString(), 0, 1, QString(),
+                                  0, QLatin1Char('a'), QStringLiteral("25001"),
+                                  QStringLiteral("Lhota"), true, false),
+                  0);
+        EXPECT_EQ(stroj.AddBankSpojeni(spojeni, QStringLiteral("19-123457"), QStringLiteral("0100"),
+                                       QStringLiteral("77"), QStringLiteral("0308"),
+                                       QStringLiteral("9"), 0, QString(), QString(), QString(),
+                                       false),
+                  0);
+    });
+    // The records as the employee was opened again, under the ids they were saved with.
+    ASSERT_EQ(s.m_bankSpojeni.size(), 1U);
+    const qint32 adresa = s.FindAdresaTrvalaPos()->adresa_id;
+    CBoSrazkaS* vyplata = s.GetPracMes()->FindSrazkaPodleKodu(0, 5099, 0);
+    ASSERT_NE(vyplata, nullptr);
+    vyplata->zpusob = 3;
+    vyplata->cil = s.m_bankSpojeni.front().bspoj_id;
+    CAoArgNavesti a;
+    a.stroj = &s;
+    const CAoAdresa& trvala = *s.FindAdresaTrvalaPos();
+    const QString blok = trvala.FormatBlok();
+    ASSERT_EQ(blok.count(QLatin1Char('\n')), 1) << blok.toStdString();
+    const std::pair<qint32, CAoHodnotaNavesti> pripady[] = {
+        {12145, QStringLiteral("0")},
+        {12280, QStringLiteral("0a")},
+        {12146, blok.section(QLatin1Char('\n'), 0, 0)},
+        {12147, QStringLiteral("250 01 Lhota")},
+        {12148, QString()},
+        {12240, qint32(3)},
+        {12241, CAoHodnotaNavesti()},
+        {12251, QStringLiteral("19-123457")},
+        {12252, QStringLiteral("0100")},
+        {12253, QStringLiteral("0308")},
+        {12254, QStringLiteral("77")},
+        {12255, QStringLiteral("9")},
+    };
+    for (const auto& [id, ocekavano] : pripady) {
+        SCOPED_TRACE(id);
+        const CAoHodnotaNavesti v = hodnota(id, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+    EXPECT_FALSE(hodnota(12146, a).ToText().isEmpty());
+    vyplata->zpusob = 2;
+    vyplata->cil = adresa;
+    EXPECT_TRUE(hodnota(12241, a) == CAoHodnotaNavesti(QStringLiteral("Lhota")));
+    EXPECT_TRUE(hodnota(12249, a) == CAoHodnotaNavesti(QStringLiteral("25001")));
+    EXPECT_TRUE(hodnota(12251, a) == CAoHodnotaNavesti());
+}
+
 // The headcount forms of the results by code: the relation's own result while it counts in
 // the headcount, 0 (a real 0 for the decimal form) for a relation marked as an activity outside
 // the registered headcount, whose plain result stays. The wages: 20 000 Kč and 10 000 Kč.
