@@ -1224,6 +1224,34 @@ TEST_F(CBoUzivNavestiTest, NoMinimumWageOfTheTaxBefore2006)
     porovnejPomer(m_navesti, m_katalog, s, 0, {{12641, CAoHodnotaNavesti()}});
 }
 
+// The health base had no minimum to top it up to before 2008: the top-up of a month of 2007 is
+// 0, a figure the column shows, not an empty value.
+TEST_F(CBoUzivNavestiTest, NoTopUpOfTheHealthBaseBefore2008)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2007, 20000);
+    porovnej(m_navesti, m_katalog, s, {{13101, qint32(0)}});
+}
+
+// The employer's premiums of 2008 are items of the employee month (from 2009 the relation
+// months hold them): 26 % social and 9 % health insurance of 20 000 Kč, 5 200 and 1 800, with
+// the employee's 8 % and 4.5 %, 1 600 and 900; the wage costs 20 000 + 5 200 + 1 800.
+TEST_F(CBoUzivNavestiTest, EmployersPremiumsAndWageCostsOf2008)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2008, 20000);
+    porovnej(m_navesti, m_katalog, s,
+             {{12285, qint32(20000)},
+              {12286, qint32(20000)},
+              {12287, qint32(20000)},
+              {12288, qint32(20000)},
+              {12289, qint32(6800)},
+              {12290, qint32(2700)},
+              {12292, qint32(5200)},
+              {12294, qint32(1800)},
+              {12297, qint32(27000)}});
+}
+
 // A working pensioner born on 1 January 1946 (63 in March 2009): earnings over 8 200 Kč within
 // two years (730 days) of the pension's entitlement exceed the limit.
 TEST_F(CBoUzivNavestiTest, EarningsOfAWorkingPensioner)
