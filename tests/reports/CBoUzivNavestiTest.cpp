@@ -788,6 +788,21 @@ TEST_F(CBoUzivNavestiTest, HoursNotWorkedWithThePublicHolidaysOfTheWageSurvey)
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12666, qint32(1920)}, {12667, qint32(480)}});
 }
 
+// The unpaid days: unpaid leave of component 2500 (itself of the unpaid method 79) on Monday 6
+// and Tuesday 7 April 2009 and of component 2020 (method 79) on Friday 3 April: three days,
+// the days of 2500 counted once though both its code and its method name it.
+TEST_F(CBoUzivNavestiTest, UnpaidDaysCountEachAbsenceOnce)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    definuj(2500, 79);
+    CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddNeprit(nepritomnost(2500, 1, InitDatum(2009, 4, 6), InitDatum(2009, 4, 7)));
+        mes.AddNeprit(nepritomnost(kNeplacene, 1, InitDatum(2009, 4, 3), InitDatum(2009, 4, 3)));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12333, qint32(300)}});
+}
+
 // The same April 2009 for the summary of employees with disabilities and the wage survey:
 // 22 days Monday to Friday less Easter Monday leave 21 working days of 480 minutes (10 080);
 // the holiday leave (2 days) and the unpaid leave (1 day) leave 18 days worked (8 640).
@@ -1222,6 +1237,24 @@ TEST_F(CBoUzivNavestiTest, NoMinimumWageOfTheTaxBefore2006)
     CBoMzdyStroj& s = spocitej(3, 2005, 20000);
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12642, CAoHodnotaNavesti()}});
     porovnejPomer(m_navesti, m_katalog, s, 0, {{12641, CAoHodnotaNavesti()}});
+}
+
+// The worked hours of the labour statistics count every relation of an employee who is in the
+// registered headcount: the second relation, an activity outside the headcount, has no share
+// of its own but its 22 working days of March 2009 of 480 minutes (no public holiday) count,
+// 22 x 480 = 10 560 minutes.
+TEST_F(CBoUzivNavestiTest, WorkedHoursOfAnEmployeeInTheHeadcount)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    Pomer druhy;
+    druhy.cislo = 2;
+    druhy.mzda = 10000;
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pomery.back().zapoc_trvale |= 0x0004;
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12413, qint32(0)}, {12414, qint32(10560)}, {12686, qint32(0)}});
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12414, qint32(10560)}});
 }
 
 // The health base had no minimum to top it up to before 2008: the top-up of a month of 2007 is
