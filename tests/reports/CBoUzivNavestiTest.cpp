@@ -21,6 +21,7 @@
 #include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/StatKodyPomeru.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -1255,6 +1256,32 @@ TEST_F(CBoUzivNavestiTest, WorkedHoursOfAnEmployeeInTheHeadcount)
     porovnejPomer(m_navesti, m_katalog, s, 2,
                   {{12413, qint32(0)}, {12414, qint32(10560)}, {12686, qint32(0)}});
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12414, qint32(10560)}});
+}
+
+// The exclusion from the headcount is looked for in the relation's month of the employee
+// month the column chooses, whatever month object the row hands over, while the relation's
+// other values are those of the handed month: a stray copy of the relation month with a
+// sickness excluding from the headcount from 10 to 20 March 2009 and a working-time item naming
+// the tariff raise 25 shows the raise (state administration) but no exclusion.
+TEST_F(CBoUzivNavestiTest, TheExclusionIsLookedForInTheChosenMonth)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj&) { sectene(kNemoc); });
+    CBoPomerMes& vlastni = *s.GetPracMes()->FindPomer(1);
+    CBoPomerMes kopie(vlastni, &s.m_pomery.front());
+    const auto uvazek =
+        std::ranges::find_if(kopie.m_polozky, [](const CBoMzdaS& p) { return p.kod == 6000; });
+    ASSERT_NE(uvazek, kopie.m_polozky.end());
+    uvazek->pocdal |= qint32(25) << 16;
+    kopie.AddNeprit(nemocCast(1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 20), true));
+    CAoArgNavesti a;
+    a.stroj = &s;
+    a.pomerMes = &kopie;
+    EXPECT_TRUE(hodnota(12020, a) == CAoHodnotaNavesti(qint32(1)));
+    EXPECT_TRUE(hodnota(12327, a) == CAoHodnotaNavesti());
+    // The same sickness in the relation's own month ends its exclusion on 20 March.
+    vlastni.AddNeprit(nemocCast(1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 20), true));
+    EXPECT_TRUE(hodnota(12327, a) == CAoHodnotaNavesti(InitDatum(2009, 3, 20)));
 }
 
 // The health base had no minimum to top it up to before 2008: the top-up of a month of 2007 is
