@@ -1284,6 +1284,28 @@ TEST_F(CBoUzivNavestiTest, TheExclusionIsLookedForInTheChosenMonth)
     EXPECT_TRUE(hodnota(12327, a) == CAoHodnotaNavesti(InitDatum(2009, 3, 20)));
 }
 
+// An item's absence data read the relation's month of the employee month the column chooses:
+// a sickness from 16 to 20 March 2009 continues the one that ended on 15 March only when that
+// earlier part is an absence of the relation's own month, not of a stray copy the row hands
+// over.
+TEST_F(CBoUzivNavestiTest, AnItemsContinuationIsLookedForInTheChosenMonth)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}});
+    CBoPomerMes& vlastni = *s.GetPracMes()->FindPomer(1);
+    CBoPomerMes kopie(vlastni, &s.m_pomery.front());
+    const CBoNeprS prvni = nemocCast(1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 15), true);
+    const CBoNeprS druha = nemocCast(2, InitDatum(2009, 3, 16), InitDatum(2009, 3, 20), false);
+    kopie.AddNeprit(prvni);
+    CAoArgNavesti a;
+    a.stroj = &s;
+    a.pomerMes = &kopie;
+    a.mzda = &druha;
+    EXPECT_TRUE(hodnota(13053, a) == CAoHodnotaNavesti(QStringLiteral("0")));
+    vlastni.AddNeprit(prvni);
+    EXPECT_TRUE(hodnota(13053, a) == CAoHodnotaNavesti(QStringLiteral("1")));
+}
+
 // The health base had no minimum to top it up to before 2008: the top-up of a month of 2007 is
 // 0, a figure the column shows, not an empty value.
 TEST_F(CBoUzivNavestiTest, NoTopUpOfTheHealthBaseBefore2008)
