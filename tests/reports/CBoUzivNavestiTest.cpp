@@ -59,6 +59,18 @@ protected:
         });
     }
 
+    // Two relations of 20 000 Kč and 10 000 Kč a month, the second marked as an activity
+    // outside the registered headcount.
+    CBoMzdyStroj& spocitejDruhyMimoEvidenci()
+    {
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+        Pomer druhy;
+        druhy.cislo = 2;
+        druhy.mzda = 10000;
+        return spocitej(3, 2009, {Pomer{}, druhy},
+                        [](CBoMzdyStroj& stroj) { stroj.m_pomery.back().zapoc_trvale |= 0x0004; });
+    }
+
     // The value of the catalogue's variable for the row.
     CAoHodnotaNavesti hodnota(qint32 id, const CAoArgNavesti& a)
     {
@@ -452,13 +464,7 @@ TEST_F(CBoUzivNavestiTest, AddressLinesAndThePayOutByItsWay)
 // the registered headcount, whose plain result stays. The wages: 20 000 Kč and 10 000 Kč.
 TEST_F(CBoUzivNavestiTest, HeadcountFormsOfResultsByCode)
 {
-    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
-    Pomer druhy;
-    druhy.cislo = 2;
-    druhy.mzda = 10000;
-    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
-        stroj.m_pomery.back().zapoc_trvale |= 0x0004;
-    });
+    CBoMzdyStroj& s = spocitejDruhyMimoEvidenci();
     const Pripad pripady[] = {
         {12538, 1000, 0, 0, 1, qint32(20000)}, {12303, 1000, 0, 0, 2, qint32(10000)},
         {12538, 1000, 0, 0, 2, qint32(0)},     {12694, 1000, 0, 0, 2, qint32(0)},
@@ -1246,13 +1252,7 @@ TEST_F(CBoUzivNavestiTest, NoMinimumWageOfTheTaxBefore2006)
 // 22 x 480 = 10 560 minutes.
 TEST_F(CBoUzivNavestiTest, WorkedHoursOfAnEmployeeInTheHeadcount)
 {
-    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
-    Pomer druhy;
-    druhy.cislo = 2;
-    druhy.mzda = 10000;
-    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
-        stroj.m_pomery.back().zapoc_trvale |= 0x0004;
-    });
+    CBoMzdyStroj& s = spocitejDruhyMimoEvidenci();
     porovnejPomer(m_navesti, m_katalog, s, 2,
                   {{12413, qint32(0)}, {12414, qint32(10560)}, {12686, qint32(0)}});
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12414, qint32(10560)}});
