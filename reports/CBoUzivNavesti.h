@@ -290,6 +290,9 @@ private:
         CAoObdobi obdobi;
         const CBoNeprS* neprit;
         const CBoSrazkaS* srazka;
+        // The relation's month in the employee month the list selector chooses, else the
+        // relation month the row hands over; null without one.
+        CBoPomerMes* w;
 
         CDaoZulpasDataFirma* GetData() const;
         const CBoSlozkyStav& GetSlozky() const;

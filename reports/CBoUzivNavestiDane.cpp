@@ -98,6 +98,13 @@ struct CBoUzivNavesti::StavDane
     {
         return GetSlozkaValue(obdobi, index, true, true, kod, stroj, vyber);
     }
+    // An insurance figure of the employee: up to 2008 the employer's premiums and their bases
+    // are items of the employee month. From 2009 the relation months hold them and the
+    // employee's own item 6006 keeps the base alone, so the relations' items are read.
+    qint32 CPojisteni(quint16 kod, int index) const
+    {
+        return GetSlozkaValue(obdobi, index, true, obdobi.rok >= 2009, kod, stroj, vyber);
+    }
     // The amounts of the month's tax items of the code range, of the centre number `stred` (0
     // any).
     qint32 SumaDani(quint16 od, quint16 do_, qint32 stred, int index = kIndexHodnota) const
@@ -341,8 +348,6 @@ std::span<const CBoUzivNavesti::RadekDane> CBoUzivNavesti::GetRadkyDane()
 std::span<const CBoUzivNavesti::RadekDane> CBoUzivNavesti::GetRadkyPojisteni()
 {
     using S = StavDane;
-    // The employer's premiums are kept in the relation months in every year, so the
-    // employee's values read both the employee's and the relations' items.
     constexpr auto sleva = [](S& s) {
         // The premium discount when a relation of the employee claims it.
         bool narok = false;
@@ -375,7 +380,7 @@ std::span<const CBoUzivNavesti::RadekDane> CBoUzivNavesti::GetRadkyPojisteni()
     };
     // No minimum raises an employee's social base.
     constexpr auto socialniZaklad = [](S& s) {
-        s.v = s.C(6006, kIndexSazba);
+        s.v = s.CPojisteni(6006, kIndexSazba);
         return true;
     };
     static constexpr auto radky = std::to_array<RadekDane>({
@@ -415,45 +420,45 @@ std::span<const CBoUzivNavesti::RadekDane> CBoUzivNavesti::GetRadkyPojisteni()
         {12257, zarazeni},
         {12285,
          [](S& s) {
-             s.v = s.C(6008, kIndexSazba);
+             s.v = s.CPojisteni(6008, kIndexSazba);
              return true;
          }},
         {12286, socialniZaklad},
         {12287,
          [](S& s) {
              // The health base less what raised it to the minimum base.
-             s.v = s.C(6008, kIndexSazba) - qint32(s.GetDorovnani());
+             s.v = s.CPojisteni(6008, kIndexSazba) - qint32(s.GetDorovnani());
              return true;
          }},
         {12288, socialniZaklad},
         {12289,
          [](S& s) {
-             s.v = s.C(3016, kIndexHodnota) + s.C(6006, kIndexHodnota);
+             s.v = s.CPojisteni(3016, kIndexHodnota) + s.CPojisteni(6006, kIndexHodnota);
              return true;
          }},
         {12290,
          [](S& s) {
-             s.v = s.C(3025, kIndexHodnota) + s.C(6008, kIndexHodnota);
+             s.v = s.CPojisteni(3025, kIndexHodnota) + s.CPojisteni(6008, kIndexHodnota);
              return true;
          }},
         {12291,
          [](S& s) {
-             s.v = s.C(3016, kIndexHodnota);
+             s.v = s.CPojisteni(3016, kIndexHodnota);
              return true;
          }},
         {12292,
          [](S& s) {
-             s.v = s.C(6006, kIndexHodnota);
+             s.v = s.CPojisteni(6006, kIndexHodnota);
              return true;
          }},
         {12293,
          [](S& s) {
-             s.v = s.C(3025, kIndexHodnota);
+             s.v = s.CPojisteni(3025, kIndexHodnota);
              return true;
          }},
         {12294,
          [](S& s) {
-             s.v = s.C(6008, kIndexHodnota);
+             s.v = s.CPojisteni(6008, kIndexHodnota);
              return true;
          }},
         {12297,
@@ -461,8 +466,12 @@ std::span<const CBoUzivNavesti::RadekDane> CBoUzivNavesti::GetRadkyPojisteni()
              const S::Souhrn souhrn = s.GetSouhrn();
              const qint64 polovina = RoundKoruny(double(souhrn.out2) * 100.0 / 2.0);
              const qint64 h = souhrn.out2 - polovina;
-             const qint64 e =
-                 s.C(6006, kIndexHodnota) + s.C(6007, kIndexHodnota) + s.C(6008, kIndexHodnota);
+             // The employer's premiums: the employee month's items in 2008, the relation
+             // months' in the other years.
+             const bool pomery = s.obdobi.rok != 2008;
+             qint64 e = 0;
+             for (const quint16 kod : {quint16(6006), quint16(6007), quint16(6008)})
+                 e += GetSlozkaValue(s.obdobi, kIndexHodnota, true, pomery, kod, s.stroj, s.vyber);
              qint64 w = 0;
              if (s.mesic) {
                  const CBoSlozkyStav& slozky = s.n.GetKontext().GetSlozkyStav();
@@ -498,8 +507,9 @@ std::span<const CBoUzivNavesti::RadekDane> CBoUzivNavesti::GetRadkyPojisteni()
         {12682, sleva},
         {13101,
          [](S& s) {
-             if (s.mesic && s.obdobi.rok >= 2008)
-                 s.v = qint32(s.GetDorovnani());
+             // A month of the years before the minimum base has no top-up: 0, not an empty
+             // column.
+             s.v = qint32(s.GetDorovnani());
              return true;
          }},
         {13102,

@@ -202,7 +202,8 @@ CBoUzivNavesti::StavMzdy CBoUzivNavesti::MakeStavMzdy(CAoHodnotaNavesti& v, qint
                     *a.stroj,
                     GetObdobi(),
                     dynamic_cast<const CBoNeprS*>(&p),
-                    dynamic_cast<const CBoSrazkaS*>(&p)};
+                    dynamic_cast<const CBoSrazkaS*>(&p),
+                    a.pomerMes ? GetArgPomeru(a).pomerMes : nullptr};
 }
 
 std::span<const CBoUzivNavesti::RadekMzdy> CBoUzivNavesti::GetRadkyMzdy()
@@ -216,9 +217,8 @@ std::span<const CBoUzivNavesti::RadekMzdy> CBoUzivNavesti::GetRadkyMzdy()
             const qint16 zadano = prvni ? neprit->minzac : neprit->minkon;
             if (zadano != -1)
                 minuty = zadano;
-            else if (s.a.pomerMes)
-                minuty =
-                    s.a.pomerMes->GetHodinyDne(prvni ? neprit->zacatek : neprit->konec, s.p.kod);
+            else if (s.w)
+                minuty = s.w->GetHodinyDne(prvni ? neprit->zacatek : neprit->konec, s.p.kod);
         }
         s.n.m_pracCislo = minuty;
         s.v = minuty;
@@ -238,7 +238,7 @@ std::span<const CBoUzivNavesti::RadekMzdy> CBoUzivNavesti::GetRadkyMzdy()
                 s.v = qint32(0);
             return true;
         }
-        CBoPomerMes* w = s.a.pomerMes;
+        CBoPomerMes* w = s.w;
         const auto prumerA = [&]() {
             qint32 prumer = 0;
             if (w)
@@ -412,11 +412,11 @@ std::span<const CBoUzivNavesti::RadekMzdy> CBoUzivNavesti::GetRadkyMzdy()
          }},
         {13053,
          [](S& s) {
-             s.v = QString(s.neprit && s.a.pomerMes &&
-                                   IsNavazujiciNemoc(*s.a.pomerMes, *s.neprit,
-                                                     s.n.GetKontext().GetSlozkyStav())
-                               ? QLatin1Char('1')
-                               : QLatin1Char('0'));
+             s.v = QString(
+                 s.neprit && s.w &&
+                         IsNavazujiciNemoc(*s.w, *s.neprit, s.n.GetKontext().GetSlozkyStav())
+                     ? QLatin1Char('1')
+                     : QLatin1Char('0'));
              return true;
          }},
         {13054, osoba},

@@ -429,7 +429,9 @@ std::span<const CBoUzivNavesti::RadekPomeru> CBoUzivNavesti::GetRadkyPomeru()
     // the exclusion carried over from the previous month.
     constexpr auto vyjmuti = [](S& s) {
         CBoUzivNavesti& n = s.n;
-        CBoPomerMes& mes = *s.a.pomerMes;
+        // The exclusion is looked for in the relation's month of the employee month that the
+        // column's list selector chooses, not in the month the row was made from.
+        CBoPomerMes& mes = *n.GetArgPomeru(s.a).pomerMes;
         const CAoObdobi& obdobi = n.GetObdobi();
         const CBoSlozkyStav& slozky = n.GetKontext().GetSlozkyStav();
         COleDateTime konecVyjmuti;

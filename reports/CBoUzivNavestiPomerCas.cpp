@@ -166,13 +166,13 @@ bool CBoUzivNavesti::GetHodnotaPomerSoucetCas(CAoHodnotaNavesti& v, qint32 id,
 std::span<const CBoUzivNavesti::RadekCasu> CBoUzivNavesti::GetRadkyCasu()
 {
     using S = StavCasu;
-    // The worked time with the overtime less the public holidays: in the headcount (12414), on
-    // an agreement on work activity (12665), in the headcount of the relations (12686), or
-    // always (12478).
+    // The worked time with the overtime less the public holidays: of an employee in the
+    // headcount (12414), on an agreement on work activity (12665), in the headcount of the
+    // relations (12686), or always (12478).
     constexpr auto bezSvatku = [](S& s) {
         bool plati = true;
         if (s.id == 12414)
-            plati = GetKoefEvidStavu(s.stroj, true, s.vyber, &s.pomer.cislo_pp) > 0;
+            plati = GetKoefEvidStavu(s.stroj, true, s.vyber, nullptr) > 0;
         else if (s.id == 12665)
             plati = IsDohodaPracCinnostObdobi(s.pomer, s.obdobi);
         else if (s.id == 12686)
@@ -402,6 +402,8 @@ std::span<const CBoUzivNavesti::RadekCasu> CBoUzivNavesti::GetRadkyCasu()
             {12332, dnyVRozpeti},
             {12333,
              [](S& s) {
+                 // The unpaid codes and the unpaid methods in one test: an unpaid-leave code
+                 // is itself of an unpaid method, and two counts would give its days twice.
                  const CBoSlozkyStav& slozky = s.slozky;
                  const auto neplacene = [&slozky](const CBoNeprS& n) {
                      const quint8 v = slozky.GetVypocet(n.kod);

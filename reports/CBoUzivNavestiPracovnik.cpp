@@ -120,7 +120,8 @@ QString castAdresy(const CAoAdresa& a, int cast)
     case 3:
         return QString::number(a.cisdom_hod);
     case 4:
-        return a.FormatCisloOrient();
+        // A letter typed without a number ("0a") is shown with its 0.
+        return a.cisor.Format();
     case 5:
     case 6:
     case 7:

@@ -21,6 +21,7 @@
 #include "reports/variables/PojistneRoku2008.h"
 #include "reports/variables/StatKodyPomeru.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -56,6 +57,18 @@ protected:
             s.m_pracovnik.nema_rodcis = 0;
             s.m_pracovnik.datum_narozeni = InitDatum(1970, 3, 15);
         });
+    }
+
+    // Two relations of 20 000 Kč and 10 000 Kč a month, the second marked as an activity
+    // outside the registered headcount.
+    CBoMzdyStroj& spocitejDruhyMimoEvidenci()
+    {
+        CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+        Pomer druhy;
+        druhy.cislo = 2;
+        druhy.mzda = 10000;
+        return spocitej(3, 2009, {Pomer{}, druhy},
+                        [](CBoMzdyStroj& stroj) { stroj.m_pomery.back().zapoc_trvale |= 0x0004; });
     }
 
     // The value of the catalogue's variable for the row.
@@ -387,18 +400,71 @@ TEST_F(CBoUzivNavestiTest, PermanentAddressParts)
                            {12651, QStringLiteral("110 00")}});
 }
 
+// A permanent address of a village without a street whose house has no number and an
+// orientation number of a letter alone: its block has two lines, so line 3 is an empty text.
+// The pay-out goes by way 3 to the bank connection (no pay-out address), then by way 2 by
+// postal order to the same address (no bank connection).
+TEST_F(CBoUzivNavestiTest, AddressLinesAndThePayOutByItsWay)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        qint32 adresa = 0;
+        qint32 spojeni = 0;
+        EXPECT_EQ(stroj.AddAdresa(adresa, 512, QStringLiteral("Lhota"), QString(), 0, 1, QString(),
+                                  0, QLatin1Char('a'), QStringLiteral("25001"),
+                                  QStringLiteral("Lhota"), true, false),
+                  0);
+        EXPECT_EQ(stroj.AddBankSpojeni(spojeni, QStringLiteral("19-123457"), QStringLiteral("0100"),
+                                       QStringLiteral("77"), QStringLiteral("0308"),
+                                       QStringLiteral("9"), 0, QString(), QString(), QString(),
+                                       false),
+                  0);
+    });
+    // The records as the employee was opened again, under the ids they were saved with.
+    ASSERT_EQ(s.m_bankSpojeni.size(), 1U);
+    const qint32 adresa = s.FindAdresaTrvalaPos()->adresa_id;
+    CBoSrazkaS* vyplata = s.GetPracMes()->FindSrazkaPodleKodu(0, 5099, 0);
+    ASSERT_NE(vyplata, nullptr);
+    vyplata->zpusob = 3;
+    vyplata->cil = s.m_bankSpojeni.front().bspoj_id;
+    CAoArgNavesti a;
+    a.stroj = &s;
+    const CAoAdresa& trvala = *s.FindAdresaTrvalaPos();
+    const QString blok = trvala.FormatBlok();
+    ASSERT_EQ(blok.count(QLatin1Char('\n')), 1) << blok.toStdString();
+    const std::pair<qint32, CAoHodnotaNavesti> pripady[] = {
+        {12145, QStringLiteral("0")},
+        {12280, QStringLiteral("0a")},
+        {12146, blok.section(QLatin1Char('\n'), 0, 0)},
+        {12147, QStringLiteral("250 01 Lhota")},
+        {12148, QString()},
+        {12240, qint32(3)},
+        {12241, CAoHodnotaNavesti()},
+        {12251, QStringLiteral("19-123457")},
+        {12252, QStringLiteral("0100")},
+        {12253, QStringLiteral("0308")},
+        {12254, QStringLiteral("77")},
+        {12255, QStringLiteral("9")},
+    };
+    for (const auto& [id, ocekavano] : pripady) {
+        SCOPED_TRACE(id);
+        const CAoHodnotaNavesti v = hodnota(id, a);
+        EXPECT_TRUE(v == ocekavano) << v.ToVariant().toString().toStdString();
+    }
+    EXPECT_FALSE(hodnota(12146, a).ToText().isEmpty());
+    vyplata->zpusob = 2;
+    vyplata->cil = adresa;
+    EXPECT_TRUE(hodnota(12241, a) == CAoHodnotaNavesti(QStringLiteral("Lhota")));
+    EXPECT_TRUE(hodnota(12249, a) == CAoHodnotaNavesti(QStringLiteral("25001")));
+    EXPECT_TRUE(hodnota(12251, a) == CAoHodnotaNavesti());
+}
+
 // The headcount forms of the results by code: the relation's own result while it counts in
 // the headcount, 0 (a real 0 for the decimal form) for a relation marked as an activity outside
 // the registered headcount, whose plain result stays. The wages: 20 000 Kč and 10 000 Kč.
 TEST_F(CBoUzivNavestiTest, HeadcountFormsOfResultsByCode)
 {
-    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
-    Pomer druhy;
-    druhy.cislo = 2;
-    druhy.mzda = 10000;
-    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}, druhy}, [](CBoMzdyStroj& stroj) {
-        stroj.m_pomery.back().zapoc_trvale |= 0x0004;
-    });
+    CBoMzdyStroj& s = spocitejDruhyMimoEvidenci();
     const Pripad pripady[] = {
         {12538, 1000, 0, 0, 1, qint32(20000)}, {12303, 1000, 0, 0, 2, qint32(10000)},
         {12538, 1000, 0, 0, 2, qint32(0)},     {12694, 1000, 0, 0, 2, qint32(0)},
@@ -727,6 +793,21 @@ TEST_F(CBoUzivNavestiTest, HoursNotWorkedWithThePublicHolidaysOfTheWageSurvey)
         mes.AddNeprit(nepritomnost(kNeplacene, 1, InitDatum(2009, 4, 3), InitDatum(2009, 4, 3)));
     });
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12666, qint32(1920)}, {12667, qint32(480)}});
+}
+
+// The unpaid days: unpaid leave of component 2500 (itself of the unpaid method 79) on Monday 6
+// and Tuesday 7 April 2009 and of component 2020 (method 79) on Friday 3 April: three days,
+// the days of 2500 counted once though both its code and its method name it.
+TEST_F(CBoUzivNavestiTest, UnpaidDaysCountEachAbsenceOnce)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    definuj(2500, 79);
+    CBoMzdyStroj& s = spocitej(4, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddNeprit(nepritomnost(2500, 1, InitDatum(2009, 4, 6), InitDatum(2009, 4, 7)));
+        mes.AddNeprit(nepritomnost(kNeplacene, 1, InitDatum(2009, 4, 3), InitDatum(2009, 4, 3)));
+    });
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12333, qint32(300)}});
 }
 
 // The same April 2009 for the summary of employees with disabilities and the wage survey:
@@ -1163,6 +1244,94 @@ TEST_F(CBoUzivNavestiTest, NoMinimumWageOfTheTaxBefore2006)
     CBoMzdyStroj& s = spocitej(3, 2005, 20000);
     porovnejPomer(m_navesti, m_katalog, s, 1, {{12642, CAoHodnotaNavesti()}});
     porovnejPomer(m_navesti, m_katalog, s, 0, {{12641, CAoHodnotaNavesti()}});
+}
+
+// The worked hours of the labour statistics count every relation of an employee who is in the
+// registered headcount: the second relation, an activity outside the headcount, has no share
+// of its own but its 22 working days of March 2009 of 480 minutes (no public holiday) count,
+// 22 x 480 = 10 560 minutes.
+TEST_F(CBoUzivNavestiTest, WorkedHoursOfAnEmployeeInTheHeadcount)
+{
+    CBoMzdyStroj& s = spocitejDruhyMimoEvidenci();
+    porovnejPomer(m_navesti, m_katalog, s, 2,
+                  {{12413, qint32(0)}, {12414, qint32(10560)}, {12686, qint32(0)}});
+    porovnejPomer(m_navesti, m_katalog, s, 1, {{12414, qint32(10560)}});
+}
+
+// The exclusion from the headcount is looked for in the relation's month of the employee
+// month the column chooses, whatever month object the row hands over, while the relation's
+// other values are those of the handed month: a stray copy of the relation month with a
+// sickness excluding from the headcount from 10 to 20 March 2009 and a working-time item naming
+// the tariff raise 25 shows the raise (state administration) but no exclusion.
+TEST_F(CBoUzivNavestiTest, TheExclusionIsLookedForInTheChosenMonth)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj&) { sectene(kNemoc); });
+    CBoPomerMes& vlastni = *s.GetPracMes()->FindPomer(1);
+    CBoPomerMes kopie(vlastni, &s.m_pomery.front());
+    const auto uvazek =
+        std::ranges::find_if(kopie.m_polozky, [](const CBoMzdaS& p) { return p.kod == 6000; });
+    ASSERT_NE(uvazek, kopie.m_polozky.end());
+    uvazek->pocdal |= qint32(25) << 16;
+    kopie.AddNeprit(nemocCast(1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 20), true));
+    CAoArgNavesti a;
+    a.stroj = &s;
+    a.pomerMes = &kopie;
+    EXPECT_TRUE(hodnota(12020, a) == CAoHodnotaNavesti(qint32(1)));
+    EXPECT_TRUE(hodnota(12327, a) == CAoHodnotaNavesti());
+    // The same sickness in the relation's own month ends its exclusion on 20 March.
+    vlastni.AddNeprit(nemocCast(1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 20), true));
+    EXPECT_TRUE(hodnota(12327, a) == CAoHodnotaNavesti(InitDatum(2009, 3, 20)));
+}
+
+// An item's absence data read the relation's month of the employee month the column chooses:
+// a sickness from 16 to 20 March 2009 continues the one that ended on 15 March only when that
+// earlier part is an absence of the relation's own month, not of a stray copy the row hands
+// over.
+TEST_F(CBoUzivNavestiTest, AnItemsContinuationIsLookedForInTheChosenMonth)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}});
+    CBoPomerMes& vlastni = *s.GetPracMes()->FindPomer(1);
+    CBoPomerMes kopie(vlastni, &s.m_pomery.front());
+    const CBoNeprS prvni = nemocCast(1, InitDatum(2009, 3, 10), InitDatum(2009, 3, 15), true);
+    const CBoNeprS druha = nemocCast(2, InitDatum(2009, 3, 16), InitDatum(2009, 3, 20), false);
+    kopie.AddNeprit(prvni);
+    CAoArgNavesti a;
+    a.stroj = &s;
+    a.pomerMes = &kopie;
+    a.mzda = &druha;
+    EXPECT_TRUE(hodnota(13053, a) == CAoHodnotaNavesti(QStringLiteral("0")));
+    vlastni.AddNeprit(prvni);
+    EXPECT_TRUE(hodnota(13053, a) == CAoHodnotaNavesti(QStringLiteral("1")));
+}
+
+// The health base had no minimum to top it up to before 2008: the top-up of a month of 2007 is
+// 0, a figure the column shows, not an empty value.
+TEST_F(CBoUzivNavestiTest, NoTopUpOfTheHealthBaseBefore2008)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2007, 20000);
+    porovnej(m_navesti, m_katalog, s, {{13101, qint32(0)}});
+}
+
+// The employer's premiums of 2008 are items of the employee month (from 2009 the relation
+// months hold them): 26 % social and 9 % health insurance of 20 000 Kč, 5 200 and 1 800, with
+// the employee's 8 % and 4.5 %, 1 600 and 900; the wage costs 20 000 + 5 200 + 1 800.
+TEST_F(CBoUzivNavestiTest, EmployersPremiumsAndWageCostsOf2008)
+{
+    CBoCasovyStav::ProgramovyStav()->GetSlozkyStav().AddVestaveneRozlozeni();
+    CBoMzdyStroj& s = spocitej(3, 2008, 20000);
+    porovnej(m_navesti, m_katalog, s,
+             {{12285, qint32(20000)},
+              {12286, qint32(20000)},
+              {12287, qint32(20000)},
+              {12288, qint32(20000)},
+              {12289, qint32(6800)},
+              {12290, qint32(2700)},
+              {12292, qint32(5200)},
+              {12294, qint32(1800)},
+              {12297, qint32(27000)}});
 }
 
 // A working pensioner born on 1 January 1946 (63 in March 2009): earnings over 8 200 Kč within
