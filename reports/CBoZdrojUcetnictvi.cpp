@@ -8,7 +8,9 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CAoStavKonfigHodnoty.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/DaoErrorReport.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -153,15 +155,26 @@ CBoZdrojUcetnictvi::CBoZdrojUcetnictvi(CDBSestavy* sestavy, const CAoZdrojParam&
         ucetDal.push_back(ucet);
     m_davka = std::make_unique<CBoUcetniDavka>(m_medium, m_obdobiVUziti, std::move(ucetMd),
                                                std::move(ucetDal));
+    if (m_sestavy)
+        m_davka->ZapisovatDo(*m_sestavy);
 }
 
-CBoZdrojUcetnictvi::~CBoZdrojUcetnictvi() = default;
-
-void CBoZdrojUcetnictvi::FlushData()
+CBoZdrojUcetnictvi::~CBoZdrojUcetnictvi()
 {
-    CBoZdroj::FlushData();
-    if (!m_sestavy || !IsActive())
+    // The run's end, complete or cancelled, writes what the run collected: a Storno keeps the
+    // postings of the employees before it. A database failure is shown, as a destructor cannot
+    // pass it on.
+    if (!m_sestavy || !FindKontext())
         return;
+    try {
+        zapsatDavku();
+    } catch (const CDaoException& chyba) {
+        ReportDaoError(chyba, __func__, __FILE__, __LINE__);
+    }
+}
+
+void CBoZdrojUcetnictvi::zapsatDavku()
+{
     m_naklady = CAoNakladyInfo();
     WriteRozdilyPojistneho();
     if (m_cast2 != 0 && IsBankovniRezim())
