@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "payroll/base/KlicePolozek.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/CDBSestavyDavkaUcetni.h"
 
@@ -259,7 +260,7 @@ void CBoUcetniDavka::zapsatPohybove(CAoUcetniZapis z, const QStringList& klic,
     }
     cisluj(z, md);
     if ((md ? FindUcetMdKlic(klic) : FindUcetDalKlic(klic)) != nullptr)
-        m_zapisy.push_back(std::move(z));
+        pridat(z);
 }
 
 void CBoUcetniDavka::zapsatObratove(CAoUcetniZapis z, const QStringList& klic,
@@ -275,7 +276,7 @@ void CBoUcetniDavka::zapsatObratove(CAoUcetniZapis z, const QStringList& klic,
     }
     cisluj(z, md);
     if (FindUcetMdKlic(klic) != nullptr && FindUcetDalKlic(klic) != nullptr)
-        m_zapisy.push_back(std::move(z));
+        pridat(z);
 }
 
 void CBoUcetniDavka::zapsatPodvojne(CAoUcetniZapis z, const QStringList& klic,
@@ -298,7 +299,7 @@ void CBoUcetniDavka::zapsatPodvojne(CAoUcetniZapis z, const QStringList& klic,
     z.radek_text = mdText;
     cisluj(z, !obracene);
     if (mdNalezen)
-        m_zapisy.push_back(z);
+        pridat(z);
 
     z.uctovani_klic = obracene ? m_medium.ucto_klicmd : m_medium.ucto_klicdal;
     ucetniPulStrany(z, klic, false);
@@ -306,24 +307,37 @@ void CBoUcetniDavka::zapsatPodvojne(CAoUcetniZapis z, const QStringList& klic,
     z.radek_text = (dalText.isEmpty() && !obracene) ? mdText : dalText;
     cisluj(z, obracene);
     if (dalNalezen)
-        m_zapisy.push_back(std::move(z));
+        pridat(z);
+}
+
+void CBoUcetniDavka::ZapisovatDo(CDBSestavy& sestavy)
+{
+    m_sestavy = &sestavy;
+    // The rows made before the batch had its table go first, in their order.
+    std::vector<CAoUcetniZapis> drive;
+    drive.swap(m_zapisy);
+    for (const CAoUcetniZapis& z : drive)
+        pridat(z);
+}
+
+void CBoUcetniDavka::pridat(const CAoUcetniZapis& z)
+{
+    if (m_sestavy)
+        CDBSestavyDavkaUcetni(*m_sestavy).InsertDavkaUcetni(m_medium, m_obdobi, z);
+    else
+        m_zapisy.push_back(z);
 }
 
 void CBoUcetniDavka::Dokoncit(CDBSestavy& sestavy)
 {
-    // The postings are numbered after the rows made during the run. A failed write takes the
-    // postings' rows and numbers back, so the run stands as before the step.
-    const auto behem = std::ptrdiff_t(m_zapisy.size());
-    const qint32 poradi = m_poradi, poradiMd = m_poradiMd, poradiDal = m_poradiDal;
+    // One transaction for the postings' rows; a row the database refuses is shown by the
+    // store, and the rows before and after it are still written and committed.
+    CBoCasovyStav* stav = sestavy.GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    if (m_sestavy != &sestavy)
+        ZapisovatDo(sestavy);
     for (const auto& [klic, castky] : m_uctovani)
         WriteZapis(nullptr, klic, castky.first, false, false, false, false, GetRadekText(klic));
-    try {
-        CDBSestavyDavkaUcetni(sestavy).WriteDavkaUcetni(m_medium, m_obdobi, m_zapisy);
-    } catch (...) {
-        m_zapisy.erase(m_zapisy.begin() + behem, m_zapisy.end());
-        m_poradi = poradi;
-        m_poradiMd = poradiMd;
-        m_poradiDal = poradiDal;
-        throw;
-    }
+    stav->CommitTrans();
 }

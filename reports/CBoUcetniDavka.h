@@ -30,10 +30,10 @@ using CAoUctovaniMapa = std::map<QStringList, std::pair<qint32, qint32>, CAoUcto
 std::pair<QString, QString> SplitRadekTab(const QString& text);
 
 // The accounting batch of one run of the accounting postings source for its medium. The run
-// adds postings (summed by key) and the rows of itemised accounts; nothing reaches the
-// database until the finishing step after a complete run, which writes the itemised rows and
-// then the postings in key order as the medium's batch, in one transaction. A run that is
-// cancelled or fails before it leaves the medium's previous batch as it was.
+// adds postings (summed by key); the rows of itemised accounts are written as they are made,
+// and the finishing step, which the source's end runs also after a cancelled run, writes the
+// postings in key order after them. The medium's previous batch went when the source opened.
+// A row the database refuses is shown and the other rows are still written.
 class CBoUcetniDavka
 {
 public:
@@ -69,12 +69,15 @@ public:
     void WriteZapis(const QStringList* texty, const QStringList& klic, qint32 castka,
                     bool mdOsobniCislo, bool dalOsobniCislo, bool mdJmeno, bool dalJmeno,
                     const QString& radekText);
-    // The finishing step of a complete run: the postings in key order after the rows made
-    // during the run, written as the medium's batch. A failure is passed on and leaves the
-    // previous batch.
+    // From now on each row goes to the medium's batch as it is made (the rows made before go
+    // first); until then the rows are held.
+    void ZapisovatDo(CDBSestavy& sestavy);
+    // The finishing step: the postings in key order after the rows made during the run, in one
+    // transaction.
     void Dokoncit(CDBSestavy& sestavy);
 
     const CAoUctovaniMapa& GetUctovani() const { return m_uctovani; }
+    // The rows held until the batch is given its table.
     const std::vector<CAoUcetniZapis>& GetZapisy() const { return m_zapisy; }
 
     // The chart entry behind the key's debit (texts 5, 6, 8) or credit (10, 11, 13) account:
@@ -93,6 +96,7 @@ public:
 
 private:
     void cisluj(CAoUcetniZapis& zapis, bool md);
+    void pridat(const CAoUcetniZapis& zapis);
     void zapsatPohybove(CAoUcetniZapis z, const QStringList& klic, const QStringList* texty,
                         qint32 castka, bool osobniCislo, bool jmeno);
     void zapsatObratove(CAoUcetniZapis z, const QStringList& klic, const QStringList* texty,
@@ -106,7 +110,9 @@ private:
     std::vector<CAoUcet> m_ucetMd;
     std::vector<CAoUcet> m_ucetDal;
     CAoUctovaniMapa m_uctovani;
+    // The rows made before the batch was given its table.
     std::vector<CAoUcetniZapis> m_zapisy;
+    CDBSestavy* m_sestavy = nullptr;
     qint32 m_poradi = 1;
     qint32 m_poradiMd = 1;
     qint32 m_poradiDal = 1;

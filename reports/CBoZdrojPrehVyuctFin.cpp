@@ -11,7 +11,6 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "db/CAoStavKonfigHodnoty.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/KlicePolozek.h"
 #include "payroll/base/Vypocet.h"
@@ -186,7 +185,8 @@ CBoZdrojPrehVyuctFin::CBoZdrojPrehVyuctFin(CDBSestavy* sestavy, const CAoZdrojPa
     : CBoZdroj(sestavy, param)
 {
     if (sestavy) {
-        // The earlier run's rows go now: a run cancelled in its walk leaves none to print.
+        // The earlier run's rows go now: a run cancelled in its walk leaves none of them to
+        // print; the run's own are appended as they are made.
         m_uloziste.emplace(*sestavy);
         m_uloziste->BeginPrehVyuctFin(kKodData);
         m_uloziste->ClosePrehVyuctFin();
@@ -940,7 +940,7 @@ void CBoZdrojPrehVyuctFin::WriteComponentValues()
             z.kod = obdobiPolozka.klic2;
             z.skupina = qint16(sloupec->second);
             z.hodnota = castka;
-            m_zapisy.push_back(z);
+            zapsat(z);
         }
     }
 }
@@ -966,7 +966,7 @@ void CBoZdrojPrehVyuctFin::WriteOfficeValues(const CAoTabKodu& tabulka, std::siz
                 z.skupina = qint16(sloupec->second);
                 z.hodnota = castka;
                 m_kontext.polozky.insert(z.kod);
-                m_zapisy.push_back(z);
+                zapsat(z);
             }
         }
     }
@@ -1564,7 +1564,7 @@ void CBoZdrojPrehVyuctFin::WriteColumnCaptions()
         z.popis = finText(int(CAoUrovneSkupin::GetCaptionId(z.kod)));
         z.formatRad = kFinRadSloupce;
         z.druh = Zapis::kRadek;
-        m_zapisy.push_back(z);
+        zapsat(z);
     }
 }
 
@@ -1579,7 +1579,7 @@ void CBoZdrojPrehVyuctFin::WriteColumns()
             z.skupina = qint16(cislo);
             z.hodnota = klic.Cast(i);
             z.popis = GetTextDimenze(klic, i, z.kod);
-            m_zapisy.push_back(z);
+            zapsat(z);
         }
 }
 
@@ -1593,7 +1593,7 @@ void CBoZdrojPrehVyuctFin::WriteRows(const SeznamRadku& s)
         z.formatRad = qint16(r.format2);
         z.formatHod = qint16(r.format1);
         z.druh = Zapis::kRadek;
-        m_zapisy.push_back(z);
+        zapsat(z);
     }
 }
 
@@ -1620,7 +1620,7 @@ void CBoZdrojPrehVyuctFin::ZapisFirmy(const CAoObdobi& mesic, qint32 kod, qint16
     z.skupina = sloupec;
     z.hodnota = castka;
     m_kontext.polozky.insert(kod);
-    m_zapisy.push_back(z);
+    zapsat(z);
 }
 
 void CBoZdrojPrehVyuctFin::WriteTaxStatementValues()
@@ -1761,23 +1761,22 @@ void CBoZdrojPrehVyuctFin::FlushData()
     SeznamRadku radky;
     AddCostGroups(radky);
     WriteRows(radky);
+}
+
+void CBoZdrojPrehVyuctFin::zapsat(const Zapis& z)
+{
+    if (!m_uloziste || !m_sestavy)
+        return;
     const qint32 firma = m_sestavy->GetFirmaId();
-    CDaoTransScopeGuard scope(m_data->GetTransScope());
-    m_uloziste->BeginPrehVyuctFin(kKodData);
-    for (const Zapis& z : m_zapisy) {
-        if (z.druh == Zapis::kSloupec)
-            m_uloziste->InsertPrehVyuctFinText(kKodData, firma, z.poradi, z.kod, z.skupina, z.popis,
-                                               z.hodnota);
-        else if (z.druh == Zapis::kRadek)
-            m_uloziste->InsertPrehVyuctFinRadek(kKodData, firma, z.poradi, z.kod, z.popis,
-                                                z.formatRad, z.formatHod);
-        else
-            m_uloziste->InsertPrehVyuctFinHodnota(kKodData, firma, z.pracovnik, z.mesic, z.kod,
-                                                  z.skupina, z.hodnota);
-    }
-    m_uloziste->ClosePrehVyuctFin();
-    scope.Commit();
-    m_zapisy.clear();
+    if (z.druh == Zapis::kSloupec)
+        m_uloziste->InsertPrehVyuctFinText(kKodData, firma, z.poradi, z.kod, z.skupina, z.popis,
+                                           z.hodnota);
+    else if (z.druh == Zapis::kRadek)
+        m_uloziste->InsertPrehVyuctFinRadek(kKodData, firma, z.poradi, z.kod, z.popis, z.formatRad,
+                                            z.formatHod);
+    else
+        m_uloziste->InsertPrehVyuctFinHodnota(kKodData, firma, z.pracovnik, z.mesic, z.kod,
+                                              z.skupina, z.hodnota);
 }
 
 void RegisterZdrojPrehVyuctFin(CBoZdrojeTovarna& tovarna)

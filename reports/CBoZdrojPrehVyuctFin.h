@@ -112,8 +112,7 @@ public:
     bool AddFkspSection(SeznamRadku& s);
 
 private:
-    // A row of the work table as the finishing step writes it: a value, a caption row or a
-    // column row.
+    // A row of the work table: a value, a caption row or a column row.
     struct Zapis
     {
         enum Druh : quint8
@@ -134,6 +133,10 @@ private:
         qint16 formatHod = 0;
     };
 
+    // The row goes to the work table as it is made: an employee's values when he is finished,
+    // the firm's rows in the finishing step. A row the database refuses is shown and the
+    // others are still written.
+    void zapsat(const Zapis& z);
     void ProcessPomer(CBoPomerMes& mesic, const CAoObdobi& obdobi);
     // The relation's social figures into the social table under the employee's office, spread
     // by the items' contributions to the social base.
@@ -209,7 +212,6 @@ private:
     bool m_pojistnePodleRozdeleni = false;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyPrehVyuctFin> m_uloziste;
-    std::vector<Zapis> m_zapisy;
     qint32 m_sprava = 0;
     qint32 m_pocetSlev = 0;
     qint32 m_pojistovna = 0;

@@ -8,7 +8,9 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CAoStavKonfigHodnoty.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/DaoErrorReport.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -81,9 +83,11 @@ qint32 ucetniPojistne(qint64 zaklad, qint64 sazba)
 std::pair<qint32, qint32> ucetniZdravotni(qint64 a, qint64 b, qint64 c)
 {
     const qint32 t = ucetniPojistne(a, 450 + 900);
-    const qint64 citatel = qint64(t) * 10000 / 3 - 450 * b + 900 * c;
-    qint64 e = citatel / 10000;
-    if (citatel % 10000 != 0)
+    // (T x 10 000 / 3 - 450 B + 900 C) / 10 000 held as a fraction over 30 000, so that the
+    // third of T rounds up with its fraction and not after a truncation.
+    const qint64 citatel = qint64(t) * 10000 + 3 * (900 * c - 450 * b);
+    qint64 e = citatel / 30000;
+    if (citatel % 30000 != 0)
         e += citatel < 0 ? -1 : 1;
     return {t, qint32(e)};
 }
@@ -151,15 +155,26 @@ CBoZdrojUcetnictvi::CBoZdrojUcetnictvi(CDBSestavy* sestavy, const CAoZdrojParam&
         ucetDal.push_back(ucet);
     m_davka = std::make_unique<CBoUcetniDavka>(m_medium, m_obdobiVUziti, std::move(ucetMd),
                                                std::move(ucetDal));
+    if (m_sestavy)
+        m_davka->ZapisovatDo(*m_sestavy);
 }
 
-CBoZdrojUcetnictvi::~CBoZdrojUcetnictvi() = default;
-
-void CBoZdrojUcetnictvi::FlushData()
+CBoZdrojUcetnictvi::~CBoZdrojUcetnictvi()
 {
-    CBoZdroj::FlushData();
-    if (!m_sestavy || !IsActive())
+    // The run's end, complete or cancelled, writes what the run collected: a Storno keeps the
+    // postings of the employees before it. A database failure is shown, as a destructor cannot
+    // pass it on.
+    if (!m_sestavy || !FindKontext())
         return;
+    try {
+        zapsatDavku();
+    } catch (const CDaoException& chyba) {
+        ReportDaoError(chyba, __func__, __FILE__, __LINE__);
+    }
+}
+
+void CBoZdrojUcetnictvi::zapsatDavku()
+{
     m_naklady = CAoNakladyInfo();
     WriteRozdilyPojistneho();
     if (m_cast2 != 0 && IsBankovniRezim())
@@ -350,7 +365,12 @@ void CBoZdrojUcetnictvi::rozdelit(Mesic& m, quint16 kod, qint32 castka, bool zdr
             m.prac->GetPomerZakladSoc(cisloPp, zaklad, zaklCastka);
         qint32 cast = 0;
         if (zdravotni) {
-            const auto [t, e] = ucetniZdravotni(zaklad, 0, 0);
+            // The bases on which the employer pays the whole premium (the employee's part is
+            // reduced) and on which the employee pays the employer's part as well.
+            const CBoPomerMes* mes = m.prac->FindPomer(cisloPp);
+            const qint64 odecet = mes ? mes->GetZakladZdrOrg(m.prac->GetObdobi()) : 0;
+            const qint64 doplatek = mes ? mes->GetZakladZdrPrac(m.prac->GetObdobi()) : 0;
+            const auto [t, e] = ucetniZdravotni(zaklad, odecet, doplatek);
             cast = zamestnanec ? e : t - e;
         } else {
             cast = ucetniPojistne(zaklad, ucetniSazbaSoc(m.sestavy, zamestnanec));

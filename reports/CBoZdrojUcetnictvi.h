@@ -25,9 +25,10 @@ class CBoZdrojeTovarna;
 
 // The payroll accounting postings of a run (report definitions of list type 1): every wage
 // item of the selected employees' computed months is posted by the medium's rules to the
-// accounts of its component, postings with equal keys are summed, and the finishing step after
-// the last employee writes the firm-level corrections and the whole batch of the medium to
-// ZSEST_DAVKA_UCETNI in one transaction. A cancelled or failed run keeps the previous batch.
+// accounts of its component, postings with equal keys are summed, and the source's end (after
+// a complete or a cancelled run) writes the firm-level corrections and the summed postings to
+// ZSEST_DAVKA_UCETNI after the rows of itemised accounts, which are written as they are made.
+// The medium's previous batch goes when the source opens.
 class CBoZdrojUcetnictvi : public CBoZdroj
 {
 public:
@@ -68,8 +69,6 @@ public:
 
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
-    // After the last employee: the batch of the medium replaces the previous one.
-    void FlushData() override;
 
     // ---- the posting road: routine, medium settings, sign and distribution, builder ----
     void PostMzda(const Kontext& k, const CBoMzdaS& polozka, const CBoSrazkaS* prijemce);
@@ -156,6 +155,9 @@ public:
 
 private:
     struct Mesic;
+    // The write-out of the run's end: the firm-level corrections, the bank mode's office
+    // balances and the postings' rows.
+    void zapsatDavku();
     void passZamestnavatelPrispevky(Mesic& m);
     void passKlice2007(Mesic& m);
     void passUprava2008(Mesic& m);

@@ -9,6 +9,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "common/StrToNumber.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -214,7 +215,8 @@ std::array<QString, 6> CBoZdrojUcetnictvi::kodyNakladu(const std::array<qint32, 
     if ((f & kUcetStred) || (g & kUcetDivize)) {
         const qint32 divize = stred != 0 ? m_data->GetStredDivizeId(stred) : 0;
         const QString kod = divize != 0 ? m_data->GetDivizeUcetniKod(divize) : QString();
-        if (kod.section(u';', 1, 1).trimmed().toInt() == 1)
+        // The part reads as its leading digits: "1 bez střediska" counts as 1.
+        if (StrToLong(kod.section(u';', 1, 1)) == 1)
             t[2].clear();
         if (g & kUcetDivize)
             t[5] = kod.section(u';', 0, 0);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The store of the accounting batch of an accounting medium (ZSEST_DAVKA_UCETNI): the rows of a
-// finished run per firm, report user and medium.
+// run per firm, report user and medium.
 
 #include "reports/stores/SestavyUloziste.h"
 
@@ -21,11 +21,11 @@ public:
     explicit CDBSestavyDavkaUcetni(CDBSestavy& rozsah);
     ~CDBSestavyDavkaUcetni();
 
-    // Replaces the medium's batch by the rows of a finished run in one transaction, each value
-    // bound: a row of amount 0 is skipped, and in the bank mode one with a negative amount.
-    // `obdobi` is the period in use. A failed write leaves the previous batch and is passed on.
-    void WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
-                          const std::vector<CAoUcetniZapis>& radky);
+    // One row of the medium's batch, each value bound: a row of amount 0 is skipped, and in the
+    // bank mode one with a negative amount. `obdobi` is the period in use. A row the database
+    // refuses is shown and the run goes on.
+    void InsertDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
+                           const CAoUcetniZapis& zapis);
     // The open of a run's table: the firm's and user's rows of the medium of an earlier run
     // deleted, so that a run that ends without its write (cancelled in its walk) leaves none for
     // the print and the exports; a failed delete is shown and the run goes on.

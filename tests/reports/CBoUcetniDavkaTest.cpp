@@ -16,6 +16,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDavkaUcetni.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -98,7 +99,14 @@ protected:
                          bool zachovat = false)
     {
         m_medium.SetInfo(3, format, zaporneObracene, false, zachovat, bezny, 0, 0);
-        return CBoUcetniDavka(m_medium, CAoObdobi(3, 2009), osnovaDavky(), osnovaDavky());
+        return novaDavka(m_medium);
+    }
+
+    // A run's batch as the accounting source opens it: the medium's earlier rows deleted.
+    CBoUcetniDavka novaDavka(const CAoUcetniMedium& medium)
+    {
+        CDBSestavyDavkaUcetni(m_sestavy).OpenDavkaUcetni(medium.umedium_id);
+        return CBoUcetniDavka(medium, CAoObdobi(3, 2009), osnovaDavky(), osnovaDavky());
     }
 
     // The wages and premiums of the month, each posted per employee as the fill posts them.
@@ -272,46 +280,51 @@ TEST_F(CBoUcetniDavkaTest, NegativeAmountsFollowTheMediumsSettings)
     }
 }
 
-TEST_F(CBoUcetniDavkaTest, AFailedOrCancelledRunLeavesThePreviousBatch)
+TEST_F(CBoUcetniDavkaTest, ARefusedRowIsShownAndTheOtherRowsAreWritten)
 {
-    CBoUcetniDavka prvni = davka(1);
-    mesic(prvni, "M", "D");
-    prvni.Dokoncit(m_sestavy);
-    ASSERT_EQ(radky().size(), 4u);
     // Another medium's batch of the same firm and user is not touched by this medium's runs.
     CAoUcetniMedium jine = m_medium;
     jine.umedium_id = kMedium + 1;
-    CBoUcetniDavka ciziDavka(jine, CAoObdobi(3, 2009), osnovaDavky(), osnovaDavky());
+    CBoUcetniDavka ciziDavka = novaDavka(jine);
     ciziDavka.AddUctovani(klicDavky("M", 101, "521", "331"), 100, 0);
     ciziDavka.Dokoncit(m_sestavy);
 
-    {
-        // Cancelled: the batch of a run that never finished is not written.
-        CBoUcetniDavka zrusena = davka(1);
-        zrusena.AddUctovani(klicDavky("M", 101, "521", "331"), 100, 0);
-    }
-    EXPECT_EQ(radky().size(), 4u);
-
-    // A row the database refuses fails the whole step: the earlier batch stays.
+    // By movement the premium's debit row is refused: the error is shown, the rows before
+    // and after it are written and committed, and the numbers run on past it.
     sql(QStringLiteral("CREATE TRIGGER davka_odmitnout BEFORE INSERT ON ZSEST_DAVKA_UCETNI WHEN "
-                       "NEW.castka_mddal = 1300100 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    CBoUcetniDavka chybna = davka(1);
-    chybna.AddUctovani(klicDavky("M", 101, "521", "331"), 4000000, 0);
-    chybna.AddUctovani(klicDavky("D", 112, "524", "336"), 1300100, 0);
-    EXPECT_THROW(chybna.Dokoncit(m_sestavy), CDaoException);
+                       "NEW.castka_mddal = 780000 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CBoUcetniDavka d = davka(1);
+    d.AddUctovani(klicDavky("M", 101, "521", "331"), 4000000, 0);
+    d.AddUctovani(klicDavky("M", 111, "524", "336"), 780000, 0);
+    d.AddUctovani(klicDavky("D", 112, "524", "336"), 1300100, 0);
+    d.Dokoncit(m_sestavy);
+    EXPECT_EQ(m_handler.errors.size(), 1u);
     m_handler.errors.clear();
     const std::vector<RadekDavky> r = radky();
-    ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[0].castka, 5000050);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].castka, 4000000);
+    EXPECT_EQ(r[0].cislo, 1);
+    EXPECT_EQ(r[1].castka, 1300100);
+    EXPECT_EQ(r[1].cislo, 3);
     EXPECT_EQ(radky(kMedium + 1).size(), 1u);
+}
 
-    // The next complete run replaces the batch.
-    sql(QStringLiteral("DROP TRIGGER davka_odmitnout"));
-    CBoUcetniDavka dalsi = davka(1);
-    dalsi.AddUctovani(klicDavky("M", 101, "521", "331"), 4000000, 0);
-    dalsi.Dokoncit(m_sestavy);
-    ASSERT_EQ(radky().size(), 1u);
-    EXPECT_EQ(radky()[0].castka, 4000000);
+TEST_F(CBoUcetniDavkaTest, AnItemisedRowIsInTheBatchAsSoonAsItIsMade)
+{
+    // A batch given its table writes an itemised account's rows when the run makes them, so
+    // the run's end, cancelled or not, finds them written.
+    CBoUcetniDavka d = davka(3);
+    d.ZapisovatDo(m_sestavy);
+    const QStringList texty = {QStringLiteral("0042"), {}, {}, {}, QStringLiteral("Novák Jan")};
+    d.WriteZapis(&texty, klicDavky("M", 101, "521", "331"), 1250000, true, false, true, false,
+                 QStringLiteral("Mzda"));
+    EXPECT_TRUE(d.GetZapisy().empty());
+    const std::vector<RadekDavky> r = radky();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].md, QStringLiteral("521/100"));
+    EXPECT_EQ(r[0].castka, 1250000);
+    EXPECT_EQ(r[1].md, QStringLiteral("331/100"));
+    EXPECT_EQ(r[1].castka, 1250000);
 }
 
 TEST_F(CBoUcetniDavkaTest, ItemisedRowsComeFirstAndAnAccountOutsideTheChartLeavesAGap)

@@ -25,6 +25,7 @@
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavyPrehVyuctFin.h"
 #include "support/RozvrzeniFormulare.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -398,6 +399,26 @@ TEST_F(CBoZdrojPrehVyuctFinTest, ASecondRunReplacesTheFirst)
     spustit({kLstFin});
     spustit({kLstFin});
     EXPECT_EQ(celkem(1000), QStringLiteral("50000"));
+}
+
+// The clerk's Storno after the first employee: Novák's values were written when he was
+// finished and stay (his salary 20 000 under code 1000), Bartoš was never collected, and the
+// finishing step that writes the firm's rows and the row table did not run.
+TEST_F(CBoZdrojPrehVyuctFinTest, AStornoKeepsTheValuesOfTheEmployeesFinishedBeforeIt)
+{
+    definice(kLstFin, CBoZdrojPrehVyuctFin::kKodData);
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
+    spustit({kLstFin}, 1, 1, &storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel")));
+    const qint32 novak = *m_ids.begin();
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT pracovnik_id, SUM(hodnota_numb) FROM "
+                                   "ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND kod=1000 "
+                                   "GROUP BY pracovnik_id")),
+              QStringList{QStringLiteral("%1|20000").arg(novak)});
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT COUNT(*) FROM ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND "
+                                   "format_rad<>0")),
+              QStringList{QStringLiteral("0")});
 }
 
 TEST(CBoZdrojPrehVyuctFinRadky, TheRowCodesOfAComponent)

@@ -323,8 +323,9 @@ TEST_F(CBoZdrojUcetnictviTest, ADistributedWageIsSplitOverTheRelationsCostCentre
     // Novák's wage of 20 001 (2 000 100 hundredths) with the distribution flag, on a cost
     // account with the cost centre, over the relation's shares of 30 % on centre S1 and 40 % on
     // centre S2. By hand: S1 600 030, S2 800 040, the rest of 600 030 goes without a centre.
-    // S1's division has the code "D1;1", which takes the centre off its postings: S1's part
-    // and the rest are one posting of 1 200 060 without a centre.
+    // S1's division has the code "D1;1 bez střediska", whose second part reads as its leading
+    // 1 and takes the centre off its postings: S1's part and the rest are one posting of
+    // 1 200 060 without a centre.
     bezUctuKromeMzdy();
     m_ucty["521/nakl"] = ucet(1, "521", "200", "Mzdy střediska", 0x01 | 0x04);
     prirad(kPlat, "521/nakl", "331/100");
@@ -338,7 +339,7 @@ TEST_F(CBoZdrojUcetnictviTest, ADistributedWageIsSplitOverTheRelationsCostCentre
     m_stav->AddTransRef();
     CDaoDivizeHodnoty divize;
     divize.diviznazev = QStringLiteral("Divize 1");
-    divize.ucetni_kod = QStringLiteral("D1;1");
+    divize.ucetni_kod = QStringLiteral("D1;1 bez střediska");
     const qint32 d1 = m_data.InsertDivizeStred(true, 1, divize);
     CDaoStredCinnZakHodnoty stred;
     stred.druh = 100;

@@ -263,7 +263,7 @@ TEST_F(UcetniKonecRokuTest, DecemberByMovementAndByDoubleEntryBalancesToTheHundr
     }
 }
 
-TEST_F(UcetniKonecRokuTest, NovemberHasNoQuarterOrYearItemsAndACancelledRunLeavesNoBatch)
+TEST_F(UcetniKonecRokuTest, NovemberHasNoQuarterOrYearItemsAndACancelledRunKeepsWhatItPosted)
 {
     // November, selected as the past period: the month's postings and its FKSP of 1 000, no
     // liability insurance (not a quarter's last month) and no levy (not December); dated the
@@ -283,8 +283,12 @@ TEST_F(UcetniKonecRokuTest, NovemberHasNoQuarterOrYearItemsAndACancelledRunLeave
     ocekavane.erase(QStringLiteral("524/400 379/100"));
     EXPECT_EQ(podleUctu, ocekavane);
 
-    // December's run, cancelled after the first employee, leaves no batch: November's is not
-    // given as December's.
+    // December's run, cancelled after the first employee, writes Novák's postings and the
+    // firm's items of what it collected; November's batch is gone, not given as December's.
+    // By hand, in crowns: Novák's month (20 000) pays out 15 850, social 1 300, health 900,
+    // tax 1 950; the employer's social 25 % 5 000 (the office's base 20 000 x 25 % the same, no
+    // correction) and health 9 % 1 800; the liability insurance 0.42 % of his quarter
+    // 3 x 20 000 = 60 000: 252; the FKSP 2 % of 20 000: 400; the year's levy, stored, 50 001.
     class Zruseni : public CBoPrubehSeZrusenim
     {
     public:
@@ -297,7 +301,21 @@ TEST_F(UcetniKonecRokuTest, NovemberHasNoQuarterOrYearItemsAndACancelledRunLeave
         bool CheckCancel() override { return true; }
     } zruseni;
     spustitV(kod, 12, &zruseni);
-    EXPECT_TRUE(radky().empty());
+    podleUctu.clear();
+    for (const RadekUcetni& r : radky()) {
+        podleUctu[r.md + u' ' + r.dal] += r.castka;
+        EXPECT_EQ(r.den, QStringLiteral("2010-12-31"));
+    }
+    EXPECT_EQ(podleUctu, (std::map<QString, qint32>{{QStringLiteral("331/100 221/100"), 1585000},
+                                                    {QStringLiteral("331/100 336/100"), 130000},
+                                                    {QStringLiteral("331/100 336/200"), 90000},
+                                                    {QStringLiteral("331/100 342/100"), 195000},
+                                                    {QStringLiteral("521/100 331/100"), 2000000},
+                                                    {QStringLiteral("524/100 336/100"), 500000},
+                                                    {QStringLiteral("524/100 336/200"), 180000},
+                                                    {QStringLiteral("524/200 379/100"), 25200},
+                                                    {QStringLiteral("524/300 419/100"), 40000},
+                                                    {QStringLiteral("524/400 379/100"), 5000100}}));
 }
 
 TEST_F(UcetniKonecRokuTest, InTheBankModeDecemberPaysEachLiabilityFromTheBank)

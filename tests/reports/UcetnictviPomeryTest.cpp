@@ -19,8 +19,9 @@ class UcetnictviPomeryTest : public UcetnictviFixture
 {
 protected:
     // The employee's March of `rok` computed by the engine; the relations' working-time items
-    // name their cost centres.
-    void dvaPomery(quint16 rok)
+    // name their cost centres. With `volno` relation 1 has unpaid leave from the 10th to the
+    // 20th whose health insurance the employee pays.
+    void dvaPomery(quint16 rok, qint32 druhaMzda = 10001, bool volno = false)
     {
         m_stav->AddTransRef();
         CDaoStredCinnZakHodnoty stred;
@@ -38,8 +39,14 @@ protected:
         prvni.mzda = 20001;
         Pomer druhy;
         druhy.cislo = 2;
-        druhy.mzda = 10001;
+        druhy.mzda = druhaMzda;
         CBoMzdyStroj& s = spocitej(3, rok, {prvni, druhy}, [&](CBoMzdyStroj& stroj) {
+            if (volno) {
+                CBoNeprS n =
+                    nepritomnost(kNeplacene, 1, InitDatum(rok, 3, 10), InitDatum(rok, 3, 20));
+                n.informace = 0x0400; // the employee pays
+                stroj.m_mesic.FindPomer(1)->AddNeprit(n);
+            }
             for (CBoPomerMes& mes : stroj.m_mesic.m_pomery)
                 for (CBoMzdaS& p : mes.m_polozky)
                     if (p.kod == 6000)
@@ -144,6 +151,27 @@ TEST_F(UcetnictviPomeryTest, In2007TheEmployeesInsuranceIsSplitOverTheRelations)
     po[QStringLiteral("331/110 S1")] = 160100 + 90100;
     po[QStringLiteral("331/110 S2")] = 80100 + 45100;
     EXPECT_EQ(spustitPomery(true), po);
+}
+
+// March 2008 with unpaid leave on relation 1 (20 001 Kč) whose health insurance the employee
+// pays, beside relation 2 of 15 001 Kč: the engine gives relation 1 a health base A of
+// 14 268 with 2 839 of it on which the employee pays the employer's part as well (C), and the
+// employee month an employer's health insurance of 2 379.
+//   relation 1: T = 13.5 % of 14 268 = 1 926.18 -> 1 927; E = (1 927 x 10 000 / 3 + 900 x 2 839)
+//   / 10 000 = 897.84 -> 898; the employer 1 927 - 898 = 1 029;
+//   relation 2: T = 2 025.135 -> 2 026; E = 675.33 -> 676; the employer 1 350;
+//   the rest 2 379 - 1 029 - 1 350 = 0 on the main relation 2 (the larger social base).
+// Without C relation 1 would take 1 284 and the main relation a rest of -255.
+// Social: 26 % of 11 429 = 2 971.54 -> 2 972, of 15 001 = 3 900.26 -> 3 901; the rest
+// 6 872 - 6 873 = -1 on relation 2.
+TEST_F(UcetnictviPomeryTest, TheEmployersHealthShareCountsTheBaseTheEmployeePaysInFull)
+{
+    ASSERT_NO_FATAL_FAILURE(dvaPomery(2008, 15001, true));
+    EXPECT_EQ(spustitPomery(true),
+              (std::map<QString, qint32>{{QStringLiteral("524/110 S1"), 297200},
+                                         {QStringLiteral("524/110 S2"), 390000},
+                                         {QStringLiteral("524/120 S1"), 102900},
+                                         {QStringLiteral("524/120 S2"), 135000}}));
 }
 
 } // namespace

@@ -277,7 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      "ZSEST_PPOMER_PRAXE",
                      "trideni"},
-        ZdrojTabulek{"PrehVyuctFin", CBoZdrojPrehVyuctFin::kKodData, {"ZSEST_PREHVYUCTFIN"}},
+        ZdrojTabulek{"PrehVyuctFin",
+                     CBoZdrojPrehVyuctFin::kKodData,
+                     {"ZSEST_PREHVYUCTFIN"},
+                     false,
+                     "ZSEST_PREHVYUCTFIN",
+                     "popis_text"},
         ZdrojTabulek{"PrehlSocp", CBoZdrojPrehlSocp::kKodData, {"ZSEST_PREHL_SOCP"}},
         ZdrojTabulek{"PrehlZdrPoj09", CBoZdrojPrehlZdrPoj09::kKodData, {"ZSEST_PREHL_ZDRP"}}),
     nazevZdroje);

@@ -168,10 +168,12 @@ protected:
     }
 };
 
+// The accounting batch keeps the postings of the employees done before the Storno.
 class UcetniDavka : public BehZdroje<UcetnictviFixture>
 {
 protected:
     static constexpr const char* kTabulka = "ZSEST_DAVKA_UCETNI";
+    static constexpr const char* kZnacka = "radek_text";
     void pripravit()
     {
         m_kodLst = medium(2);
