@@ -1018,18 +1018,15 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         };
         if (slozky.IsNemocDavka(kod)) {
             CBoKNeprNemoc09Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
-            return id == 60 ? dny(wiz)
-                            : UlozitPoCteni(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz) : UlozitPoCteni(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsOcrDavka(kod)) {
             CBoKNeprOCR09Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
-            return id == 60 ? dny(wiz)
-                            : UlozitPoCteni(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz) : UlozitPoCteni(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsMaterDavka(kod)) {
             CBoKNeprMAT09Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
-            return id == 60 ? dny(wiz)
-                            : UlozitPoCteni(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz) : UlozitPoCteni(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if ((kod % 1000) / 100 == 3)
             return 0;
