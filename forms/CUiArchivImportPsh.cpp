@@ -26,6 +26,8 @@ namespace {
 constexpr int kImportPopisSoubor = 6217;
 constexpr int kImportPopisObnova = 6398;
 constexpr int kImportPopisSap = 7042;
+// Bit of the firm's configuration word: the firm takes its monthly data from SAP.
+constexpr qint32 kKonfigSapHr = 0x04;
 constexpr int kImportFiltrText = 6220;
 constexpr int kImportFiltrDbf = 6221;
 constexpr int kImportFiltrObnova = 6399;
@@ -479,7 +481,7 @@ CUiArchivImportPsh::CUiArchivImportPsh(int druh, bool archivStranka, qint32 druh
     auto import = std::make_unique<CUiArchivImport2Ppg>(druh, archivSlozka);
     m_import = import.get();
     if (const CBoCasovyStav* stav = kontext.GetCasovyStav())
-        m_import->SetSapHr((stav->GetKonfigRef().informace & CAoStavKonfig::kSapHr) != 0);
+        m_import->SetSapHr((stav->GetKonfigRef().informace & kKonfigSapHr) != 0);
     addPage(import.release());
 }
 

@@ -19,8 +19,6 @@ public:
     // Bit of `informace` that allows a decisive period of average earnings other than the
     // quarter.
     static constexpr qint32 kJineRozhodneObdobi = 0x10;
-    // Bit of `informace`: the firm takes its monthly data from the SAP personnel system.
-    static constexpr qint32 kSapHr = 0x04;
 
     CAoStavKonfig() = default;
     CAoStavKonfig(const CAoStavKonfig&) = default;
