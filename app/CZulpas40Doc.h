@@ -919,6 +919,11 @@ private:
                     const QString& osobniCislo, const QString& klicPomeru);
     int UlozitKontrolerKod(CAoKontrolaData& kontroler, int kod, const QString& radek,
                            CAoImportLog& log);
+    // The commit step of a controller whose reading of the record answers with a code: an
+    // error of the reading refuses the record; a warning of it is logged with the line, and
+    // the record is then checked and stored as by the common step. The result.
+    int UlozitPoCteni(CAoKontrolaData& kontroler, int kodCteni, const QString& radek,
+                      CAoImportLog& log);
     // Refuses a record: logged with its line, the error mark set; the code.
     int OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log,
                       const QString& argument = {});

@@ -176,21 +176,30 @@ int CZulpas40Doc::ExportPracovniku()
     }
 
     const CBoExportFirmy firmy(GetData<CDaoZulpasDataPracovnik>(), m_stav->GetSlozkyStav(), firma);
+    // Four runs, each on a bar of its own count, which steps with every record written and
+    // names what the record is.
     QStringList vety;
-    const auto pridat = [&](const QString& veta) {
-        if (!veta.isEmpty())
-            vety << veta;
+    const auto pridat = [&](const QString& veta, const QString& popis) {
+        if (veta.isEmpty())
+            return;
+        vety << veta;
+        progress->SetMessage(popis);
+        progress->StepIt();
     };
+    progress->SetRange(0, int(sady.utvary.size()));
     for (const qint32 utvar : sady.utvary)
-        pridat(firmy.VetaUtvaru(utvar));
+        pridat(firmy.VetaUtvaru(utvar), firmy.NazevUtvaru(utvar));
+    progress->SetRange(0, int(sady.objekty.size()));
     for (const qint32 objekt : sady.objekty)
-        pridat(firmy.VetaStredu(objekt));
+        pridat(firmy.VetaStredu(objekt), firmy.NazevStredu(objekt));
+    progress->SetRange(0, int(sady.organizace.size()));
     for (const qint32 org : sady.organizace)
-        pridat(firmy.VetaOrganizace(org));
+        pridat(firmy.VetaOrganizace(org), firmy.NazevOrganizace(org));
+    progress->SetRange(0, int(sady.slozky.size()));
     CAoPopisSlozkaText text;
     for (const quint16 kod : sady.slozky)
         if (m_stav->GetSlozkyStav().FindText(kod, text))
-            pridat(firmy.VetaSlozky(kod));
+            pridat(firmy.VetaSlozky(kod), m_stav->GetSlozkyStav().GetNazev(kod));
     if (!CBoExportFirmy::ZapsatRadky(souborFirmy, vety) || !souborFirmy.flush())
         return nelze(cestaFirmy, &souborFirmy);
     if (!soubor.flush())

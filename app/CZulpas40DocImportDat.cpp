@@ -404,6 +404,10 @@ int CZulpas40Doc::OdmitnoutVetu(int kod, const QString& radek, CAoImportLog& log
 int CZulpas40Doc::UlozitKontrolerKod(CAoKontrolaData& kontroler, int kod, const QString& radek,
                                      CAoImportLog& log)
 {
+    // A check that answers with the count of the questions it queued in the engine has them
+    // logged as the record's warnings, not lost behind an "OK" line.
+    SetZpravyStroje(&m_stav->GetMzdyStrojRef().GetVarovani());
+    const auto bezZprav = qScopeGuard([this] { SetZpravyStroje(nullptr); });
     if (!CollectWarnings(kontroler) || IsKodChyba(kod)) {
         // The controller's own messages, then the line; nothing of the record is stored.
         ClearPendingWarnings();
@@ -423,6 +427,19 @@ int CZulpas40Doc::UlozitKontroler(CAoKontrolaData& kontroler, const QString& rad
                                   CAoImportLog& log)
 {
     return UlozitKontrolerKod(kontroler, kontroler.Validate(1), radek, log);
+}
+
+int CZulpas40Doc::UlozitPoCteni(CAoKontrolaData& kontroler, int kodCteni, const QString& radek,
+                                CAoImportLog& log)
+{
+    if (IsKodChyba(kodCteni))
+        return UlozitKontrolerKod(kontroler, kodCteni, radek, log);
+    // What the reading accepted is still checked as a typed absence is: a sickness without
+    // its certificate number is stored with the form's warning, an interval the form refuses
+    // is not stored at all.
+    if (kodCteni != 0)
+        WriteImportLog(kodCteni, radek, log);
+    return UlozitKontroler(kontroler, radek, log);
 }
 
 int CZulpas40Doc::ImportFirmaVeta(const QString& radek, CAoVeta& veta, CAoImportLog& log)
@@ -1001,28 +1018,22 @@ int CZulpas40Doc::ApplyVeta(int id, std::map<QString, QString>& mapa, const QStr
         };
         if (slozky.IsNemocDavka(kod)) {
             CBoKNeprNemoc09Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
-            return id == 60 ? dny(wiz)
-                            : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz) : UlozitPoCteni(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsOcrDavka(kod)) {
             CBoKNeprOCR09Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
-            return id == 60 ? dny(wiz)
-                            : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz) : UlozitPoCteni(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if (slozky.IsMaterDavka(kod)) {
             CBoKNeprMAT09Wiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
-            return id == 60 ? dny(wiz)
-                            : UlozitKontrolerKod(wiz, wiz.ImportInterval(veta), radek, log);
+            return id == 60 ? dny(wiz) : UlozitPoCteni(wiz, wiz.ImportInterval(veta), radek, log);
         }
         if ((kod % 1000) / 100 == 3)
             return 0;
         CBoKNeprWiz wiz(nullptr, 0, CAoParamKontextDDX({}, GetKontext()));
         if (id == 60)
             return dny(wiz);
-        const int vysledek = wiz.ImportInterval(veta, &m_importParam);
-        if (vysledek != 0)
-            return UlozitKontrolerKod(wiz, vysledek, radek, log);
-        return UlozitKontroler(wiz, radek, log);
+        return UlozitPoCteni(wiz, wiz.ImportInterval(veta, &m_importParam), radek, log);
     }
     case 21:
     case 23: {

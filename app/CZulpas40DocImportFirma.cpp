@@ -498,9 +498,13 @@ void CZulpas40Doc::ImportFirmaFile(const QString& cesta)
                 break;
             }
         }
-        if (ulozeno && !ZavritImportPracovnika()) {
-            ulozeno = false;
-            zapsat(kImportFirmyNeulozeno, QString());
+        if (ulozeno) {
+            // A new employee whose steps the file left unfinished is named in the log.
+            HlasitPrerusenehoPracovnika(log);
+            if (!ZavritImportPracovnika()) {
+                ulozeno = false;
+                zapsat(kImportFirmyNeulozeno, QString());
+            }
         }
         if (ulozeno)
             zapis.Commit();

@@ -253,16 +253,12 @@ QStringList CBoExportFirmy::Vety(const std::function<void(const QString&)>& krok
         if (krok)
             krok(popis);
     };
-    CAoOrganizace o;
     for (const qint32 org : ids("ORGANIZACE", "org_id", "ico_kod"))
-        pridat(vetaOrganizace(org), m_data.LoadOrganizace(m_firma, org, &o) ? o.nazev : QString());
+        pridat(vetaOrganizace(org), NazevOrganizace(org));
     for (const qint32 utvar : ids("UTVAR", "uutvar_id", "utvnazev"))
-        pridat(vetaUtvaru(utvar), m_data.GetUtvarText(utvar));
-    for (const qint32 stred : ids("STRED_CINZAK", "strcinzak_id", "nazev")) {
-        CDaoStredCinnZakHodnoty s;
-        m_data.LoadStredCinnZak(m_firma, stred, &s);
-        pridat(vetaStredu(stred), s.nazev);
-    }
+        pridat(vetaUtvaru(utvar), NazevUtvaru(utvar));
+    for (const qint32 stred : ids("STRED_CINZAK", "strcinzak_id", "nazev"))
+        pridat(vetaStredu(stred), NazevStredu(stred));
     for (const auto& [kod, ucet] : m_slozky.GetUctyDal())
         pridat(exportFirmyVetaUctu(u'D', ucet), ucet.FormatUcetNazev());
     for (const auto& [kod, ucet] : m_slozky.GetUctyMd())
@@ -277,6 +273,23 @@ QStringList CBoExportFirmy::Vety(const std::function<void(const QString&)>& krok
     for (const quint16 kod : kody)
         pridat(vetaUctuSlozky(kod), m_slozky.GetNazev(kod));
     return vety;
+}
+
+QString CBoExportFirmy::NazevOrganizace(qint32 org) const
+{
+    CAoOrganizace o;
+    return m_data.LoadOrganizace(m_firma, org, &o) ? o.nazev : QString();
+}
+
+QString CBoExportFirmy::NazevUtvaru(qint32 utvar) const
+{
+    return m_data.GetUtvarText(utvar);
+}
+
+QString CBoExportFirmy::NazevStredu(qint32 stred) const
+{
+    CDaoStredCinnZakHodnoty s;
+    return m_data.LoadStredCinnZak(m_firma, stred, &s) ? s.nazev : QString();
 }
 
 QString CBoExportFirmy::NazevSouboru(const QString& slozka, const QString& firma)

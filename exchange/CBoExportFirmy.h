@@ -47,6 +47,10 @@ public:
     QString VetaUtvaru(qint32 utvar) const { return vetaUtvaru(utvar); }
     QString VetaStredu(qint32 stred) const { return vetaStredu(stred); }
     QString VetaSlozky(quint16 kod) const { return vetaSlozky(kod); }
+    // The text line the progress window shows for the record of each.
+    QString NazevOrganizace(qint32 org) const;
+    QString NazevUtvaru(qint32 utvar) const;
+    QString NazevStredu(qint32 stred) const;
 
 private:
     QList<qint32> ids(const char* tabulka, const char* sloupec, const char* poradi) const;

@@ -1,6 +1,8 @@
 #include "forms/CUiArchivImportPsh.h"
 
 #include "forms/CUiImportSetupDlg.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
@@ -23,6 +25,9 @@ namespace {
 
 constexpr int kImportPopisSoubor = 6217;
 constexpr int kImportPopisObnova = 6398;
+constexpr int kImportPopisSap = 7042;
+// Bit of the firm's configuration word: the firm takes its monthly data from SAP.
+constexpr qint32 kKonfigSapHr = 0x04;
 constexpr int kImportFiltrText = 6220;
 constexpr int kImportFiltrDbf = 6221;
 constexpr int kImportFiltrObnova = 6399;
@@ -128,20 +133,33 @@ CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, 
 
 void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
 {
-    m_popis->setText(QStringLiteral("Soubor s hlavními údaji ze systému SAP (master)"));
-    auto* druhyPopis =
-        new QLabel(QStringLiteral("Soubor s platovými údaji ze systému SAP (salary)"), this);
-    obsah->addWidget(druhyPopis);
+    // The SAP labels and the salary file are shown only for a firm of that system (SetSapHr).
+    m_hlavniPopis =
+        new QLabel(QStringLiteral("Soubor s hlavními údaji ze systému SAP (master)"), this);
+    SetDlgCtrlID(m_hlavniPopis, kIdHlavniPopis);
+    m_hlavniPopis->hide();
+    obsah->insertWidget(obsah->indexOf(m_popis) + 1, m_hlavniPopis);
+    m_druhyRadek = new QWidget(this);
+    auto* druhyObsah = new QVBoxLayout(m_druhyRadek);
+    druhyObsah->setContentsMargins(0, 0, 0, 0);
+    auto* druhyPopis = new QLabel(
+        QStringLiteral("Soubor s platovými údaji ze systému SAP (salary)"), m_druhyRadek);
+    SetDlgCtrlID(druhyPopis, kIdDruhyPopis);
+    druhyObsah->addWidget(druhyPopis);
     auto* radek = new QGridLayout;
-    m_druhy = new QLineEdit(this);
+    m_druhy = new QLineEdit(m_druhyRadek);
     SetDlgCtrlID(m_druhy, kIdDruhySoubor);
     druhyPopis->setBuddy(m_druhy);
-    auto* druhyProchazet = new QPushButton(QStringLiteral("Procházet..."), this);
+    auto* druhyProchazet = new QPushButton(QStringLiteral("Procházet..."), m_druhyRadek);
     SetDlgCtrlID(druhyProchazet, kIdDruhyProchazet);
     druhyProchazet->setAutoDefault(false);
     radek->addWidget(m_druhy, 0, 0);
     radek->addWidget(druhyProchazet, 0, 1);
-    obsah->addLayout(radek);
+    druhyObsah->addLayout(radek);
+    obsah->addWidget(m_druhyRadek);
+    m_druhyRadek->hide();
+    for (QLineEdit* edit : {m_soubor, m_druhy})
+        connect(edit, &QLineEdit::textChanged, this, [this] { ukazatDruhySoubor(); });
     // The second file's picker starts in the second file's own folder.
     connect(druhyProchazet, &QPushButton::clicked, this, [this] {
         const QString vybrany = vybratVstup(m_druhy->text());
@@ -191,6 +209,31 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
             m_davkaText->clear();
             Q_EMIT completeChanged();
         });
+}
+
+void CUiArchivImport2Ppg::SetSapHr(bool sapHr)
+{
+    if (m_druh != kDruhDavka)
+        return;
+    m_sapHr = sapHr;
+    m_popis->setText(sapHr ? platform::tr(kImportPopisSap) : platform::tr(kImportPopisSoubor));
+    m_hlavniPopis->setVisible(sapHr);
+    if (sapHr) {
+        // A SAP firm's batch always combines the relations' data: these two options are not
+        // the clerk's to change.
+        SetVolba(3, true);
+        for (const int cislo : {1, 3})
+            if (QCheckBox* box = volba(cislo))
+                box->setEnabled(false);
+    }
+    ukazatDruhySoubor();
+}
+
+void CUiArchivImport2Ppg::ukazatDruhySoubor()
+{
+    if (m_druhyRadek)
+        m_druhyRadek->setVisible(m_sapHr &&
+                                 (!GetSoubor().isEmpty() || !GetDruhySoubor().isEmpty()));
 }
 
 platform::SettingsStore&
@@ -437,6 +480,8 @@ CUiArchivImportPsh::CUiArchivImportPsh(int druh, bool archivStranka, qint32 druh
                                                          std::move(archivace));
     auto import = std::make_unique<CUiArchivImport2Ppg>(druh, archivSlozka);
     m_import = import.get();
+    if (const CBoCasovyStav* stav = kontext.GetCasovyStav())
+        m_import->SetSapHr((stav->GetKonfigRef().informace & kKonfigSapHr) != 0);
     addPage(import.release());
 }
 

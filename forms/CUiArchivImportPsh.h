@@ -35,6 +35,8 @@ public:
     static constexpr int kIdSkupina = 2511;
     // The batch import's second file, its log, the UTF-8 option and the choice of a waiting
     // batch.
+    static constexpr int kIdHlavniPopis = 2163;
+    static constexpr int kIdDruhyPopis = 2161;
     static constexpr int kIdDruhySoubor = 2594;
     static constexpr int kIdDruhyProchazet = 2596;
     static constexpr int kIdLog = 2593;
@@ -70,6 +72,11 @@ public:
     // the other kinds the caller's value comes back unchanged.
     bool GetVymazat() const;
     void SetVymazat(bool vymazat);
+    // The batch import of a firm that takes its data from the SAP personnel system (the
+    // firm's setting "Importovat data ze systému Sap HR"): the page asks for the master file
+    // and, once a file is named, offers the salary file; relation data are combined and the
+    // options 1 and 3 are fixed. Without the setting the page asks for one file.
+    void SetSapHr(bool sapHr);
 
     // The user's profile key whose "Settings" keep the last input file ("Recent Import") of
     // the imports that read one; it is written after Finish only when `zapisovat`. The
@@ -107,6 +114,8 @@ private:
     QString vybratVstup(const QString& soucasny);
     QCheckBox* volba(int volba) const;
     void pridatDavku(class QVBoxLayout* obsah);
+    // The salary file's row: shown for a SAP firm once the master or the salary file is named.
+    void ukazatDruhySoubor();
     void nastavitParametry();
     void zvolitDavku();
     void zvolitLog();
@@ -128,6 +137,9 @@ private:
     QPushButton* m_prochazet = nullptr;
     QCheckBox* m_volby[3] = {};
     QLineEdit* m_druhy = nullptr;
+    QLabel* m_hlavniPopis = nullptr;
+    QWidget* m_druhyRadek = nullptr;
+    bool m_sapHr = false;
     QLineEdit* m_logEdit = nullptr;
     QCheckBox* m_utf8 = nullptr;
     QCheckBox* m_vymazatBox = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -272,6 +273,28 @@ TEST_F(ImportDavkyOknoTest, ABatchFileNamedOnTheSheetIsStagedAndApplied)
     const QStringList logy =
         QDir(m_folder.file("davky")).entryList({QStringLiteral("*.log")}, QDir::Files);
     EXPECT_EQ(logy, QStringList{QStringLiteral("davka.log")});
+}
+
+// A firm that does not take its data from SAP is asked for one batch file: the page shows no
+// SAP label and no salary file, also once the clerk has named the file.
+TEST_F(ImportDavkyOknoTest, AFirmWithoutSapIsAskedForOneBatchFile)
+{
+    QString prompt;
+    bool hlavni = true;
+    bool druhy = true;
+    ASSERT_NO_FATAL_FAILURE(importovatZMenu(
+        "@31||102|Olomouc||7|1|Dlouha|77900||||\n", QStringLiteral("import-davky-bez-sap"),
+        [&](CUiArchivImportPsh& sheet) {
+            urednik::psat(&sheet, CUiArchivImport2Ppg::kIdSoubor, m_folder.file("davky/jiny.txt"));
+            if (auto* popis =
+                    qobject_cast<QLabel*>(GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdPopis)))
+                prompt = popis->text();
+            hlavni = GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdHlavniPopis)->isVisible();
+            druhy = GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdDruhySoubor)->isVisible();
+        }));
+    EXPECT_EQ(prompt, QStringLiteral("Vyberte soubor s daty pro import..."));
+    EXPECT_FALSE(hlavni);
+    EXPECT_FALSE(druhy);
 }
 
 // The batch's window has a Cancel, asked between two employees stored: pressed after the

@@ -55,13 +55,40 @@ TEST_F(ImportFirmyPracovniciTest, AnEmployeeOfAFirmFileIsStoredInTheUnitTheFileB
                       .arg(pracovnik)),
               QStringLiteral("Sklad"));
 
-    // The unknown record alone is refused; the employee's records are not.
+    // The unknown record alone is refused; the employee's records are not. The file gives him
+    // no social insurance (6) and no relation: he is logged as stopped at that step.
     const QStringList log = importLog("firma.log");
     const QString chyba = QStringLiteral(">>>Error:   \t");
     EXPECT_EQ(log.filter(chyba),
-              (QStringList{chyba + QStringLiteral("Neznámý typ sekce!"), chyba + radky[5]}))
+              (QStringList{
+                  chyba + QStringLiteral("Neznámý typ sekce!"), chyba + radky[5],
+                  chyba + QStringLiteral("Vložení dat pracovníka bylo přerušeno ve stavu: (4)")}))
         << log.join(u'\n').toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral(">>>OK:      \t") + radky[0]));
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                                    QDir::toNativeSeparators(m_folder.file("firma.log")) + u')'});
+}
+
+// A firm file that ends with a new employee's master record alone: the employee stopped at his
+// pay-out's step is logged once at the end, and the clerk is sent to the log.
+TEST_F(ImportFirmyPracovniciTest, AFirmFileEndingInANewEmployeesStepsLogsTheStop)
+{
+    const QStringList radky{
+        QStringLiteral("@101||Sklad|S;01|Hlavní sklad||Vedoucí|||"),
+        QStringLiteral("@1||301|8504040006|Nový|Sklad||||Nový|Norbert|||||0|1|0|31.12.2010|"
+                       "Brno||12|1|||||0|0||0|0|0||||0|"),
+    };
+    const QString cesta = m_folder.file("firma.txt");
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(cesta, radky));
+    {
+        ModalAnswers odpovedi;
+        doc().ImportFirmaFile(cesta);
+    }
+    const QStringList log = importLog("firma.log");
+    const QString preruseno =
+        QStringLiteral(">>>Error:   \tVložení dat pracovníka bylo přerušeno ve stavu: (2)");
+    EXPECT_EQ(log.count(preruseno), 1) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.last(), preruseno) << log.join(u'\n').toStdString();
     EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Během importu došlo k problémům!\n(viz ") +
                                     QDir::toNativeSeparators(m_folder.file("firma.log")) + u')'});
 }

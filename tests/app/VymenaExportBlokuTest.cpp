@@ -3,6 +3,7 @@
 // as when each employee is read on his own.
 
 #include "TriPracovniciFixture.h"
+#include "ZaznamPrubehu.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoObdobiInline.h"
 #include "common/CAoPrijmyMesS.h"
@@ -278,4 +279,46 @@ TEST_F(VymenaExportBlokuTest, TheNextExportRemovesWhatAKilledExportLeft)
         QDir(slozka).entryList({QStringLiteral(".zulpas-*")}, QDir::AllEntries | QDir::Hidden),
         QStringList());
     EXPECT_TRUE(QFileInfo::exists(QDir(slozka).filePath(QStringLiteral("EXP01_Pila.TXT"))));
+}
+
+// After the employees, the companion file of the firm data they name is written in four runs,
+// units, cost objects, organisations and components, each on a bar of its own count that steps
+// with every record and shows what the record is.
+TEST_F(VymenaExportBlokuTest, TheFirmDataOfTheEmployeesAreWrittenUnderTheProgressWindow)
+{
+    QStringList prubeh;
+    doc().SetProgressFactory([&] { return std::make_unique<ZaznamPrubehu>(prubeh); });
+    const QString slozka = doc().GetArchivSlozka();
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    ASSERT_EQ(doc().ExportPracovniku(), 1);
+    const QStringList firmy = QDir(slozka).entryList({QStringLiteral("EXP01_*.TXT")}, QDir::Files);
+    ASSERT_EQ(firmy.size(), 1);
+    QFile f(QDir(slozka).filePath(firmy.value(0)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // The text line of each record: the unit's, cost object's and organisation's name (fields
+    // 2, 2 and 3), the component's display name.
+    std::map<int, QStringList> behy{{101, {}}, {102, {}}, {100, {}}, {103, {}}};
+    const QStringList radky = platform::decode(f.readAll(), platform::CodePage::Windows1250)
+                                  .split(QStringLiteral("\r\n"));
+    for (const QString& radek : radky) {
+        const QStringList pole = radek.split(u'|');
+        const int id = pole.value(0).mid(1).toInt();
+        if (id == 101 || id == 102)
+            behy[id] << pole.value(2);
+        else if (id == 100)
+            behy[id] << pole.value(3);
+        else if (id == 103)
+            behy[id] << doc().GetCasovyStav().GetSlozkyStav().GetNazev(
+                quint16(pole.value(2).toInt()));
+    }
+    ASSERT_FALSE(behy[101].isEmpty()) << radky.join(u'\n').toStdString();
+    QStringList ocekavane;
+    for (const int id : {101, 102, 100, 103}) {
+        ocekavane << QStringLiteral("range 0 %1").arg(behy[id].size());
+        for (const QString& text : behy[id])
+            ocekavane << QStringLiteral("msg ") + text << QStringLiteral("step");
+    }
+    ASSERT_GE(prubeh.size(), ocekavane.size());
+    EXPECT_EQ(prubeh.mid(prubeh.size() - ocekavane.size()), ocekavane)
+        << prubeh.join(u'\n').toStdString();
 }

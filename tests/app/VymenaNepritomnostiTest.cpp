@@ -67,3 +67,29 @@ TEST_F(VymenaNepritomnostiTest, ADayRecordOfARelationTheEmployeeHasNotGotIsRefus
                            QStringLiteral(">>>Error:   \t") + radek}));
     EXPECT_TRUE(dovolene().isEmpty());
 }
+
+// An interval record (20) of sickness is checked as the sickness form checks a typed one: the
+// 11th to the 15th without the certificate's number (field 13 empty) is stored with the form's
+// warning, logged before its line (the check's count of the engine's questions: then the line
+// as accepted).
+TEST_F(VymenaNepritomnostiTest, ASicknessIntervalIsCheckedAsTheFormChecksIt)
+{
+    const QString dovolena =
+        QStringLiteral("@20||101|:1|2006||4. 1.2010|8. 1.2010|#|#|0|0|0|0|0||||0|");
+    const QString nemoc =
+        QStringLiteral("@20||101|:1|2300||11. 1.2010|15. 1.2010|#|#|0|0|#||0||||0|");
+    ASSERT_NO_FATAL_FAILURE(ZapsatRadky1250(m_folder.file("nemoc.txt"), {dovolena, nemoc}));
+    ASSERT_TRUE(importovatBezPrepoctu(m_folder.file("nemoc.txt"), false));
+    const QString varovani = QStringLiteral(">>>Warning: \t");
+    EXPECT_EQ(importLog("nemoc.log"), (QStringList{QStringLiteral(">>>OK:      \t") + dovolena,
+                                                   varovani + platform::tr(10119), varovani + nemoc,
+                                                   QStringLiteral(">>>OK:      \t") + nemoc}));
+    ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
+    QStringList nemoci;
+    for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
+        if (n.odkud == 0 && n.kod == 2300)
+            nemoci << n.zacatek.Format(QStringLiteral("%d.%m.")) + u'-' +
+                          n.konec.Format(QStringLiteral("%d.%m."));
+    stroj().ClosePracovnik();
+    EXPECT_EQ(nemoci, QStringList{QStringLiteral("11.01.-15.01.")});
+}

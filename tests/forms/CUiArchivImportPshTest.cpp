@@ -409,14 +409,15 @@ TEST_F(ArchivImportTest, TheSecondFilesBrowserStartsInTheSecondFilesFolder)
     ASSERT_TRUE(vybrany.open(QIODevice::WriteOnly));
     vybrany.close();
     const std::unique_ptr<P> sheet = pruvodce(S::kDruhDavka);
+    sheet->GetImportPage()->SetSapHr(true);
     sheet->show();
     auto* druhy = qobject_cast<QLineEdit*>(GetDlgItem(sheet.get(), S::kIdDruhySoubor));
     auto* log = qobject_cast<QLineEdit*>(GetDlgItem(sheet.get(), S::kIdLog));
     auto* prochazet = qobject_cast<QAbstractButton*>(GetDlgItem(sheet.get(), S::kIdDruhyProchazet));
     ASSERT_TRUE(druhy && log && prochazet);
-    ASSERT_TRUE(prochazet->isVisible());
     soubor(sheet.get())->setFocus();
     QTest::keyClicks(soubor(sheet.get()), m_slozka.file("master/m.txt"));
+    ASSERT_TRUE(prochazet->isVisible());
     druhy->setFocus();
     QTest::keyClicks(druhy, m_slozka.file("salary/s.txt"));
     log->setFocus();
@@ -441,4 +442,34 @@ TEST_F(ArchivImportTest, TheSecondFilesBrowserStartsInTheSecondFilesFolder)
     EXPECT_EQ(druhy->text(), m_slozka.file("salary/s2.txt"));
     EXPECT_EQ(soubor(sheet.get())->text(), m_slozka.file("master/m.txt"));
     EXPECT_EQ(log->text(), m_slozka.file("master/m.log"));
+}
+
+// The batch page of a firm without the SAP system asks for one file and shows nothing of that
+// system; with the firm's setting it asks for the master file, offers the salary file once a
+// file is named, and combines relation data with options 1 and 3 fixed.
+TEST_F(ArchivImportTest, TheBatchPageOffersTheSalaryFileOnlyToASapFirm)
+{
+    for (const bool sap : {false, true}) {
+        SCOPED_TRACE(sap ? "SAP" : "bez SAP");
+        const std::unique_ptr<P> sheet = pruvodce(S::kDruhDavka);
+        sheet->GetImportPage()->SetSapHr(sap);
+        sheet->show();
+        auto* prompt = qobject_cast<QLabel*>(GetDlgItem(sheet.get(), S::kIdPopis));
+        QWidget* hlavni = GetDlgItem(sheet.get(), S::kIdHlavniPopis);
+        QWidget* druhy = GetDlgItem(sheet.get(), S::kIdDruhySoubor);
+        auto* jeden = qobject_cast<QCheckBox*>(GetDlgItem(sheet.get(), S::kIdVolba1));
+        auto* kombinovat = qobject_cast<QCheckBox*>(GetDlgItem(sheet.get(), S::kIdVolba3));
+        ASSERT_TRUE(prompt && hlavni && druhy && jeden && kombinovat);
+        EXPECT_EQ(prompt->text(), sap ? QStringLiteral("Vyberte soubory s daty pro import "
+                                                       "(master a salary)")
+                                      : QStringLiteral("Vyberte soubor s daty pro import..."));
+        EXPECT_EQ(hlavni->isVisible(), sap);
+        EXPECT_FALSE(druhy->isVisible());
+        soubor(sheet.get())->setFocus();
+        QTest::keyClicks(soubor(sheet.get()), m_slozka.file("m.txt"));
+        EXPECT_EQ(druhy->isVisible(), sap);
+        EXPECT_EQ(kombinovat->isChecked(), sap);
+        EXPECT_EQ(kombinovat->isEnabled(), !sap);
+        EXPECT_EQ(jeden->isEnabled(), !sap);
+    }
 }
