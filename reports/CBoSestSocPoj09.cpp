@@ -5,7 +5,6 @@
 #include "common/Money.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/rules/DruhPomeruKody.h"
-#include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/ZnackaVMezere.h"
@@ -20,7 +19,6 @@
 namespace {
 
 constexpr quint16 kSpOkresNeznamy = 4608;
-constexpr int kIdsMimoKategorie = 9599;
 constexpr int kSpRadek = 50;
 constexpr int kSpHlavaDole = -400;
 
@@ -54,7 +52,6 @@ int CBoSestSocPoj09::BuildPages()
 {
     m_spravy.clear();
     m_radky.clear();
-    m_pocty.clear();
     m_urady.clear();
     while (m_definice.PocetStran() > 0)
         m_definice.RemoveLastStrana();
@@ -63,55 +60,23 @@ int CBoSestSocPoj09::BuildPages()
     CDBSestavyPrehlSocp(*m_sestavy).ListPrehlSocpSpravy(Param().kod_data, m_spravy, 0, false);
     // The database gives the offices in no set order: the pages follow the office id.
     std::sort(m_spravy.begin(), m_spravy.end());
-    for (const qint32 sprava : m_spravy) {
-        int stran = 0;
+    for (const qint32 sprava : m_spravy)
         for (int kategorie = 1; kategorie <= 4; ++kategorie)
-            stran += AddStranyKategorie(sprava, kategorie);
-        // An office whose rows are all outside the categories still gets a page that says so.
-        if (stran == 0 && PocetMimoKategorie(sprava) > 0)
-            m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1, {sprava, 0, 0},
-                                 {0, 1, 1}, 0);
-    }
+            AddStranyKategorie(sprava, kategorie);
     return static_cast<int>(m_definice.PocetStran());
 }
 
-int CBoSestSocPoj09::AddStranyKategorie(qint32 sprava, int kategorie)
+void CBoSestSocPoj09::AddStranyKategorie(qint32 sprava, int kategorie)
 {
     const Filtr f = FiltrKategorie(kategorie);
     qint32 pocet = 0;
     CDBSestavyPrehlSocp(*m_sestavy)
         .CountPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove, false, false,
                         false, pocet);
-    m_pocty[{sprava, kategorie}] = pocet;
     const int stran = (pocet + kRadkuNaStranu - 1) / kRadkuNaStranu;
     for (int p = 1; p <= stran; ++p)
         m_definice.AddStrana(1, static_cast<int>(m_definice.PocetStran()) + 1, {sprava, pocet, 0},
                              {kategorie, p, stran}, 0);
-    return stran;
-}
-
-qint32 CBoSestSocPoj09::PocetMimoKategorie(qint32 sprava) const
-{
-    // Rows with both insurances set or both clear: all rows less those of the categories.
-    qint32 vse = 0;
-    for (const bool ucast : {true, false}) {
-        qint32 n = 0;
-        CDBSestavyPrehlSocp(*m_sestavy)
-            .CountPrehlSocp(Param().kod_data, sprava, ucast, true, true, false, false, false, n);
-        vse += n;
-        CDBSestavyPrehlSocp(*m_sestavy)
-            .CountPrehlSocp(Param().kod_data, sprava, ucast, false, false, false, false, false, n);
-        vse += n;
-    }
-    for (int kategorie = 1; kategorie <= 4; ++kategorie) {
-        const Filtr f = FiltrKategorie(kategorie);
-        qint32 n = 0;
-        CDBSestavyPrehlSocp(*m_sestavy)
-            .CountPrehlSocp(Param().kod_data, sprava, f.ucast, f.nemocenske, f.duchodove, false,
-                            false, false, n);
-        vse -= n;
-    }
-    return vse;
 }
 
 void CBoSestSocPoj09::DrawPage(CAoTiskInfo& info)
@@ -280,24 +245,6 @@ void CBoSestSocPoj09::DrawPrehled09(CAoSestStrana& s, QPoint o)
             s.TextLeftAt(o, 675, -2660, FormatCastka(pocet));
             s.TextRightAt(o, 1615, -2660, FormatCastka(prijem));
             s.TextRightAt(o, 1815, -2660, FormatCastka(pojistne));
-        }
-    }
-    // The office's last page says how many of its rows fall into no category.
-    const bool posledniUradu = [&] {
-        for (int k = kategorie + 1; k <= 4; ++k) {
-            if (const auto it = m_pocty.find({sprava, k}); it != m_pocty.end() && it->second > 0)
-                return false;
-        }
-        return true;
-    }();
-    if (posledni && posledniUradu && m_sestavy) {
-        const qint32 mimo = PocetMimoKategorie(sprava);
-        if (mimo > 0) {
-            s.SetFont(0x109);
-            s.TextLeftAt(
-                o, 15, -2730,
-                platform::StringTables::compiled().find(kIdsMimoKategorie).value_or(QString()) +
-                    QString::number(mimo));
         }
     }
 }

@@ -16,7 +16,8 @@ struct CAoTiskInfo;
 
 // The 2009 lists of the insured relations of each social security office (report kind 82):
 // per office the four insurance categories, 45 relations a page, with each category's totals on
-// its last page. Relations that belong to no category are counted on the office's last page.
+// its last page. A relation whose sickness and pension-only flags are both set or both clear
+// belongs to no category and is not listed.
 class CBoSestSocPoj09 : public CBoSestava
 {
 public:
@@ -40,10 +41,8 @@ private:
         bool duchodove;
     };
     static Filtr FiltrKategorie(int kategorie);
-    // The pages of one category of the office; their number.
-    int AddStranyKategorie(qint32 sprava, int kategorie);
-    // The office's relation rows that fall into none of the four categories.
-    qint32 PocetMimoKategorie(qint32 sprava) const;
+    // The pages of one category of the office.
+    void AddStranyKategorie(qint32 sprava, int kategorie);
     void DrawPrehled09(CAoSestStrana& strana, QPoint o);
 
     // The rows of an office's category, read once per printing of the report: each page takes
@@ -53,8 +52,6 @@ private:
     CDBSestavy* m_sestavy;
     std::vector<qint32> m_spravy;
     std::map<std::pair<qint32, int>, std::vector<CAoPrehlSocpRadek>> m_radky;
-    // The rows of each office's category, as the pages were built.
-    std::map<std::pair<qint32, int>, qint32> m_pocty;
     // The head of each office's pages: its district code, name and seat.
     struct Urad
     {

@@ -16,6 +16,10 @@
 #include "support/RozvrzeniFormulare.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 // Office 50: 46 relations insured for sickness with participation, one pension-only one and
@@ -119,12 +123,36 @@ TEST_F(SocPoj09Test, FortySixRelationsTakeTwoPagesWithTheTotalsOnTheSecond)
     EXPECT_EQ(textNa(druha, -2, 1615, 100 - 2660), QStringLiteral("46 000"));
     EXPECT_EQ(textNa(druha, -2, 1815, 100 - 2660), QStringLiteral("2 990"));
 
-    // The pension-only page, the office's last: its totals and the row of no category.
+    // The pension-only page, the office's last: its totals, and nothing of the row with both
+    // insurances, which belongs to no category.
     const auto treti = prvky::Nakreslit(s, 3);
     EXPECT_EQ(textNa(treti, -2, 1815, 100 - 2660), QStringLiteral("33"));
-    EXPECT_EQ(textNa(treti, -1, 15, 100 - 2730),
-              QStringLiteral("Záznamy bez kategorie pojištění (nevytištěny): 1"));
-    EXPECT_EQ(textNa(druha, -1, 15, 100 - 2730), QString());
+    for (const auto* strana : {&prvni, &druha, &treti})
+        EXPECT_EQ(prvky::najit(*strana, -1, 15, 100 - 2730), nullptr);
+}
+
+// An office whose relations all fall outside the four categories (both insurances set, or
+// neither) prints no page: its office is listed, but nothing of it is printed.
+TEST_F(SocPoj09Test, AnOfficeWithoutARelationOfAnyCategoryPrintsNoPage)
+{
+    sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, zkratka, misto) VALUES "
+        "(1, 60, 3, 'OSSZ Kladno', 'KL', 'Kladno')");
+    CDBSestavyPrehlSocp(m_sestavy).BeginPrehlSocp(80);
+    for (const auto& [pracovnik, nem, duch] :
+         {std::tuple{61, true, true}, std::tuple{62, false, false}}) {
+        PrehlSocpZapis r = radek(pracovnik, nem, duch);
+        r.socspravaId = 60;
+        r.nemppoj_zap_prijem = 2000;
+        CDBSestavyPrehlSocp(m_sestavy).InsertPrehlSocp(80, r);
+    }
+    CDBSestavyPrehlSocp(m_sestavy).ClosePrehlSocp();
+
+    CBoSestSocPoj09 s(82, &m_sestavy, param());
+    const int stran = s.PreparePages(1);
+    const std::vector<qint32>& spravy = s.GetSpravy();
+    EXPECT_NE(std::find(spravy.begin(), spravy.end(), 60), spravy.end());
+    for (int i = 0; i < stran; ++i)
+        EXPECT_NE(s.Definice().GetStrana(static_cast<std::size_t>(i)).m_klic1[0], 60) << i;
 }
 
 TEST_F(SocPoj09Test, ListsExportedToPdf)
