@@ -172,7 +172,9 @@ int CBoExportSestPDF::PrintFiles(const std::vector<Soubor>& soubory, CBoSestavyV
             const Soubor& s = soubory[i];
             if (m_prubeh && !s.zprava.isEmpty())
                 m_prubeh->SetMessage(s.zprava);
-            // A failure keeps the documents finished before it, a Cancel does not.
+            // A failure keeps the documents finished before it, a Cancel does not. Each
+            // document asks before it replaces a file of its name, a group's as an employee's:
+            // a file replaced unasked would be lost.
             if (!SmiPrepsat(s.cesta))
                 return nezdar(s.cesta);
             const QString docasny = QStringLiteral("%1.pdf").arg(i + 1, 6, 10, QLatin1Char('0'));

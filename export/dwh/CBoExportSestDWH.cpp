@@ -21,7 +21,6 @@ constexpr int kDwhChyba = 9503;
 constexpr int kDwhTitul = 9504;
 constexpr int kDwhUspech = 9505;
 constexpr int kDwhZpracovava = 1659;
-constexpr int kDwhVraceno = 9664;
 constexpr int kDwhBezProcedur = 9665;
 constexpr int kDwhBezPracovniku = 15666;
 constexpr qint32 kDwhOracle = 6;
@@ -113,8 +112,7 @@ int CBoExportSestDWH::WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVys
     const qint32 obdobi =
         MakeObdobiKod(quint8(m_param.obdobiOd.GetMesic()), quint16(m_param.obdobiOd.GetRok()));
 
-    m_volani->Zacit();
-    bool ok = m_volani->Zavolat(QString::fromLatin1(kInitProcedura), {firma, obdobi});
+    bool ok = Zavolat(QString::fromLatin1(kInitProcedura), {firma, obdobi});
     if (ok) {
         if (m_prubeh)
             m_prubeh->SetRange(0, int(pracovnici.size()));
@@ -122,18 +120,21 @@ int CBoExportSestDWH::WriteDwh(bool disketa, CDaoProgress* prubeh, CBoSestavyVys
             if (m_prubeh)
                 m_prubeh->SetMessage(platform::formatPrintf(
                     platform::tr(kDwhZpracovava), {qint64(id), pracovnik.klic, NazevSestavy()}));
-            ok = ok && m_volani->Zavolat(QStringLiteral("ZU_NAPLN_PRAC"), {firma, id, obdobi});
-            ok = ok && m_volani->Zavolat(QStringLiteral("ZU_NAPLN_LISTKY"),
-                                         {firma, uzivatel, id, obdobi});
+            ok = ok && Zavolat(QStringLiteral("ZU_NAPLN_PRAC"), {firma, id, obdobi});
+            ok = ok && Zavolat(QStringLiteral("ZU_NAPLN_LISTKY"), {firma, uzivatel, id, obdobi});
             if (m_prubeh)
                 m_prubeh->StepIt();
         }
-        ok = ok && m_volani->Zavolat(QStringLiteral("ZU_VL"), {firma, uzivatel, obdobi});
+        ok = ok && Zavolat(QStringLiteral("ZU_VL"), {firma, uzivatel, obdobi});
     }
-    if (ok && m_volani->Potvrdit())
-        return 1;
-    if (!ok)
-        m_volani->Vratit();
-    m_chyba += QLatin1Char('\n') + platform::tr(kDwhVraceno);
-    return 0;
+    return ok ? 1 : 0;
+}
+
+bool CBoExportSestDWH::Zavolat(const QString& procedura, const std::vector<qint32>& argumenty)
+{
+    m_volani->Zacit();
+    if (m_volani->Zavolat(procedura, argumenty))
+        return m_volani->Potvrdit();
+    m_volani->Vratit();
+    return false;
 }

@@ -65,7 +65,8 @@ int CBoExportPrehVyuctFinXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
                                                            kVyuctXlsHlavickaDo, skupiny);
 
     // Columns in the order of their descriptors compared as the program's bytes; groups with
-    // equal descriptors keep the order of their numbers, each its own column.
+    // equal descriptors keep the order of their numbers, each its own column: a group left
+    // out would lose its values from the columns while the total still counts them.
     std::vector<VyuctXlsSloupec> sloupce;
     for (const auto& [skupina, popisy] : skupiny) {
         VyuctXlsSloupec s;
@@ -105,6 +106,8 @@ int CBoExportPrehVyuctFinXLS::ExportTxt(bool disketa, CDaoProgress* prubeh)
         };
         for (const CAoPrehVyuctFinRadek& h : hlavicky) {
             if (h.kod >= kVyuctXlsHlavickaOd && h.kod <= kVyuctXlsPsanaHlavickaDo) {
+                // A group without this descriptor gets an empty caption, so that the captions
+                // after it stay over their own columns.
                 QStringList bunky{h.popis_text};
                 for (const VyuctXlsSloupec& s : sloupce)
                     bunky << nadpis(s.nadpisy, h.kod);

@@ -104,15 +104,17 @@ protected:
 
 } // namespace
 
-TEST_F(CBoExportSestDWHTest, TheRunThenEachEmployeeInAscendingIdThenTheEnd)
+TEST_F(CBoExportSestDWHTest, TheRunThenEachEmployeeInAscendingIdThenTheEndEachKeptOnItsOwn)
 {
     zamestnanci();
     ASSERT_EQ(feed(3), 1) << m_chyba.toStdString();
     // Firm 1, user 7, March 2009 is 903; employee 12 once for his two rows.
-    EXPECT_EQ(m_zaznam,
-              (QStringList{"begin", "ZU_INIT_VL(1, 903)", "ZU_NAPLN_PRAC(1, 7, 903)",
-                           "ZU_NAPLN_LISTKY(1, 7, 7, 903)", "ZU_NAPLN_PRAC(1, 12, 903)",
-                           "ZU_NAPLN_LISTKY(1, 7, 12, 903)", "ZU_VL(1, 7, 903)", "commit"}));
+    EXPECT_EQ(m_zaznam, (QStringList{"begin", "ZU_INIT_VL(1, 903)", "commit", "begin",
+                                     "ZU_NAPLN_PRAC(1, 7, 903)", "commit", "begin",
+                                     "ZU_NAPLN_LISTKY(1, 7, 7, 903)", "commit", "begin",
+                                     "ZU_NAPLN_PRAC(1, 12, 903)", "commit", "begin",
+                                     "ZU_NAPLN_LISTKY(1, 7, 12, 903)", "commit", "begin",
+                                     "ZU_VL(1, 7, 903)", "commit"}));
     EXPECT_EQ(m_prubeh.rozsah, std::pair(0, 2));
     EXPECT_EQ(m_prubeh.kroky, 2);
     EXPECT_EQ(m_prubeh.zpravy,
@@ -120,18 +122,22 @@ TEST_F(CBoExportSestDWHTest, TheRunThenEachEmployeeInAscendingIdThenTheEnd)
                            "(12) Zpracovává pracovník - Novák Jan.12 [Zdravotní pojištění]"}));
 }
 
-TEST_F(CBoExportSestDWHTest, ARefusedCallUndoesTheFeedAndCallsNothingMore)
+TEST_F(CBoExportSestDWHTest, ARefusedCallKeepsTheCallsBeforeItAndCallsNothingMore)
 {
     zamestnanci();
-    // The first employee's call is refused: nothing follows, the feed is undone, and the
-    // progress still runs through both employees.
+    // The first employee's call is refused: the run's opening call stays kept, nothing
+    // follows, not even the closing call, and the progress still runs through both employees.
     EXPECT_EQ(feed(3, 2), 0);
-    EXPECT_EQ(m_zaznam,
-              (QStringList{"begin", "ZU_INIT_VL(1, 903)", "ZU_NAPLN_PRAC(1, 7, 903)", "rollback"}));
+    EXPECT_EQ(m_zaznam, (QStringList{"begin", "ZU_INIT_VL(1, 903)", "commit", "begin",
+                                     "ZU_NAPLN_PRAC(1, 7, 903)", "rollback"}));
     EXPECT_EQ(m_prubeh.kroky, 2);
-    EXPECT_EQ(m_chyba, QStringLiteral("Export sestavy <Zdravotní pojištění> nebyl proveden.\n"
-                                      "Předání do datového skladu bylo odvoláno; ve skladu "
-                                      "nezůstalo nic z tohoto exportu."));
+    EXPECT_EQ(m_chyba, QStringLiteral("Export sestavy <Zdravotní pojištění> nebyl proveden."));
+    // The second employee's listing call refused: the first employee's calls stay.
+    m_zaznam.clear();
+    EXPECT_EQ(feed(3, 5), 0);
+    EXPECT_EQ(m_zaznam.mid(m_zaznam.size() - 4),
+              (QStringList{"commit", "begin", "ZU_NAPLN_LISTKY(1, 7, 12, 903)", "rollback"}));
+    EXPECT_EQ(m_zaznam.count(QStringLiteral("commit")), 4);
     // A refused first call ends the feed at once.
     m_zaznam.clear();
     EXPECT_EQ(feed(3, 1), 0);
@@ -142,7 +148,8 @@ TEST_F(CBoExportSestDWHTest,
        WithoutEmployeesTheRunIsOpenedAndClosedAndAReportWithoutEmployeesCallsNothing)
 {
     ASSERT_EQ(feed(3), 1);
-    EXPECT_EQ(m_zaznam, (QStringList{"begin", "ZU_INIT_VL(1, 903)", "ZU_VL(1, 7, 903)", "commit"}));
+    EXPECT_EQ(m_zaznam, (QStringList{"begin", "ZU_INIT_VL(1, 903)", "commit", "begin",
+                                     "ZU_VL(1, 7, 903)", "commit"}));
     // The recapitulation cannot be fed employee by employee.
     m_zaznam.clear();
     EXPECT_EQ(feed(5), 0);

@@ -87,7 +87,7 @@ protected:
 
     // Exports report 3 with the split of the settings dialog (0, 1 or 2), stepping `prubeh`.
     int export_(int rozdeleni, bool naSirku = false, quint16 kod = 3, const QString& slozka = {},
-                CDaoProgress* prubeh = nullptr)
+                CDaoProgress* prubeh = nullptr, std::function<bool(const QString&)> otazka = {})
     {
         CZulpasSestavy sestavy([naSirku](quint16 kod, const CAoSestParam& p) {
             return std::make_unique<PdfPojistovny>(kod, p, naSirku);
@@ -103,6 +103,8 @@ protected:
         CBoExportZapisovaceZakladni zapisovace(slozka.isEmpty() ? m_slozka.path() : slozka);
         const std::unique_ptr<CBoExport> zapis =
             zapisovace.Vytvor(CBoExportDruh::SestPDF, kod, param, m_sestavy, info);
+        if (otazka)
+            zapis->SetOverwriteQuestion(std::move(otazka));
         const int vysledek = zapis->ExportPdf(false, prubeh, &vystup);
         m_cesta = zapis->m_cesta;
         m_chyba = zapis->m_chyba;
@@ -166,6 +168,30 @@ TEST_F(CBoExportSestPDFTiskTest, OneFilePerPageTitleAndATitleMetAgainContinuesIt
     EXPECT_EQ(text(vzp, 3), QStringLiteral("Pracovnik 17 pojistovna 111 VZP"));
     ASSERT_EQ(dukaz::pocetStranPdf(m_slozka.file(vozp)), 2);
     EXPECT_EQ(text(vozp, 2), QStringLiteral("Pracovnik 5 pojistovna 201 VoZP"));
+}
+
+// A group's file that is there already is replaced only when the clerk says so, as every other
+// export asks: declined, the run fails and the old file stays as it was.
+TEST_F(CBoExportSestPDFTiskTest, AGroupsFileThatIsThereIsReplacedOnlyWhenTheClerkSaysSo)
+{
+    const QString vozp = m_slozka.file(QStringLiteral("Zdravotní_pojištění-201_VoZP.PDF"));
+    {
+        QFile stary(vozp);
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("stary");
+    }
+    QStringList otazky;
+    EXPECT_EQ(export_(2, false, 3, {}, nullptr,
+                      [&otazky](const QString& text) {
+                          otazky << text;
+                          return false;
+                      }),
+              0);
+    EXPECT_EQ(otazky, QStringList{QStringLiteral(
+                          "Export do souboru\nSoubor již existuje, chcete jej přepsat?")});
+    EXPECT_EQ(readFile(vozp), QByteArray("stary"));
+    EXPECT_EQ(export_(2, false, 3, {}, nullptr, [](const QString&) { return true; }), 1);
+    EXPECT_EQ(dukaz::pocetStranPdf(vozp), 2);
 }
 
 // A split's files go onto their places together at the end: a Cancel pressed after the first
