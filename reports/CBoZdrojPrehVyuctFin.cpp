@@ -15,6 +15,7 @@
 #include "payroll/base/KlicePolozek.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -398,7 +399,8 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(const CBoMesicKontext& kontext, qint32 a
     m_kontext.cislovani[kFinIndexUrady].Register(m_uradZalohy);
     m_kontext.cislovani[kFinIndexUrady].Register(m_uradSrazky);
     // The payees of the liability insurance, of the levy for not employing disabled persons
-    // and of the FKSP levy (the firm's own payee when the configuration names none).
+    // and of the FKSP levy. The FKSP is the firm's own fund: when no payee is configured the
+    // levy belongs to the firm's own organisation, not to an organisation no one can name.
     const CAoStavKonfigHodnoty& konfig = CBoZdroj::GetKontext().GetKonfig();
     const auto prijemce = [&](quint16 kod, qint32 vychozi) {
         return m_sestavy ? CDBSestavyPlatby(*m_sestavy)
@@ -409,6 +411,8 @@ bool CBoZdrojPrehVyuctFin::ProcessMonth(const CBoMesicKontext& kontext, qint32 a
     m_pojistitel = prijemce(3002, konfig.poj_kooper);
     m_prijemceOzp = prijemce(3003, konfig.zps_odvody);
     m_prijemceFksp = prijemce(3004, konfig.org_plfksp);
+    if (m_prijemceFksp == 0)
+        m_prijemceFksp = CBoZdroj::GetKontext().GetCasovyStav().GetOrganizaceId();
     m_kontext.cislovani[kFinIndexPojistitele].Register(m_pojistitel);
     m_kontext.cislovani[kFinIndexOzp].Register(m_prijemceOzp);
     m_kontext.cislovani[kFinIndexFksp].Register(m_prijemceFksp);
@@ -1220,7 +1224,6 @@ void CBoZdrojPrehVyuctFin::AddCostGroups(SeznamRadku& s)
     mezera(AddHealthSection(s));
     mezera(AddTaxSection(s, false));
     mezera(AddTaxSection(s, true));
-    // The sections of the health insurers and the tax offices stand here.
     static const std::array<quint16, 6> kOdvody{0, 0, 7, 8, 0, 12};
     static const std::array<quint16, 6> kCesty{0, 0, 9, 10, 11, 12};
     const auto siroka = [](qint32 od, qint32 po, qint32 c5, qint32 c6, qint32 c7, qint32 c9,

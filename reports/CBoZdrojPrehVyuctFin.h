@@ -22,8 +22,8 @@ class CBoZdrojeTovarna;
 
 // The overview of the settlement of financial means (data code 99): every employee month's
 // wage costs by row code and column (up to four cost dimensions), written as value rows, and
-// once per run the column captions, the columns and the row table of the cost groups. All rows
-// are written in the run's finishing step, in one transaction in place of the previous run's.
+// once per run the firm's own values, the column captions, the columns and the row table. An
+// employee's rows are written when he is finished, the firm's in the run's finishing step.
 class CBoZdrojPrehVyuctFin : public CBoZdroj
 {
 public:
@@ -99,8 +99,8 @@ public:
     // The codes of the range with data that feed one of the definition's six keys: the first
     // as current, the second as past, the others as totals.
     bool FindKodySkupiny(std::vector<qint32>& kody, const CAoPrehVyuctRadek& d) const;
-    // The cost groups 900 to 910 and 911 to 916 in their order (the organisation sections
-    // between them are not written yet).
+    // The cost groups 900 to 910, the organisations' sections and the groups 911 to 916 in
+    // their order.
     void AddCostGroups(SeznamRadku& s);
     // The caption as the row format completes it.
     QString FormatPopis(const CAoPrehVyuctPopis& radek) const;

@@ -43,9 +43,11 @@ protected:
         zamestnanec({"Novák", "Jan", "3", 20025});
         zamestnanec({"Bartoš", "Petr", "5", 30025, 0, true, 0, 0, 0, 0, 0, kUtvarB});
         m_stav->AddTransRef();
-        m_fond = m_data.InsertOrganizace(1, false, false, urad("Fond FKSP"), 0, CAoAdresa(),
-                                         CAoBankSpojeni());
-        m_data.InsertPlatbaKonfig(1, 3004, 1, 0, 0, 0, m_fond, 0, 0, 0, 0);
+        if (m_sFondem) {
+            m_fond = m_data.InsertOrganizace(1, false, false, urad("Fond FKSP"), 0, CAoAdresa(),
+                                             CAoBankSpojeni());
+            m_data.InsertPlatbaKonfig(1, 3004, 1, 0, 0, 0, m_fond, 0, 0, 0, 0);
+        }
         m_stav->CommitTrans();
         urady();
         CAoStavDefault::Hodnoty h;
@@ -91,7 +93,16 @@ protected:
             .join(u',');
     }
 
+    // Whether the firm's payment configuration names a payee of the FKSP levy.
+    bool m_sFondem = true;
     qint32 m_fond = 0;
+};
+
+// The same firm with no FKSP payee configured, neither for it nor for its departments.
+class CBoZdrojPrehVyuctFinBezFonduTest : public CBoZdrojPrehVyuctFinFirmaTest
+{
+protected:
+    CBoZdrojPrehVyuctFinBezFonduTest() { m_sFondem = false; }
 };
 
 } // namespace
@@ -233,4 +244,16 @@ TEST_F(CBoZdrojPrehVyuctFinPomeryTest, TheEmployeesPremiumOverBothCostCentres)
     EXPECT_EQ(dotaz(QStringLiteral("SELECT hodnota_numb FROM ZSEST_PREHVYUCTFIN WHERE "
                                    "kod_data=99 AND pracovnik_id=0 AND poradi=0 AND kod=10027")),
               QStringList());
+}
+
+TEST_F(CBoZdrojPrehVyuctFinBezFonduTest, TheLevyOfAFirmWithoutAPayeeGoesToTheFirmsOwnFund)
+{
+    // The levy is the firm's own fund's: the section is headed with the firm's organisation
+    // (its name and place), and the levies 401 + 601 = 1 002 less the firm's difference 1 are
+    // under the first payee's keys.
+    EXPECT_EQ(celkem(70003), QStringLiteral("1001"));
+    const QStringList nadpisy = dotaz(QStringLiteral(
+        "SELECT COALESCE(popis_text, '') FROM ZSEST_PREHVYUCTFIN WHERE kod_data=99 AND "
+        "pracovnik_id=0 AND format_rad=1 AND kod=70000"));
+    EXPECT_EQ(nadpisy, QStringList{QStringLiteral("Odvod FKSP - Firma s.r.o., Brno")});
 }
