@@ -22,6 +22,17 @@ CBoNeprS dataNepritomnost(quint8 odkud, quint16 kod, qint32 hodnota, const COleD
     return n;
 }
 
+// The month of relation 1 as it stands before anything is computed or entered.
+void dataVyprazdni(CBoMzdyStroj& s)
+{
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    for (auto* seznam : {&mes.m_mzdy, &mes.m_vysledky, &mes.m_polozky, &s.m_mesic.m_dane})
+        seznam->clear();
+    mes.m_neprit.clear();
+    s.m_mesic.m_zalohy.clear();
+    s.m_mesic.m_srazky.clear();
+}
+
 } // namespace
 
 TEST_F(DataMesiceTest, ListWalkers)
@@ -97,12 +108,7 @@ TEST_F(DataMesiceTest, RelationCountingOnlyItsItems)
         CBoMzdyStroj& prazdny = spocitej(3, 2009, {Pomer{1, 0}}, [&](CBoMzdyStroj& stroj) {
             stroj.m_pomery.front().*p.slovo |= 0x400;
         });
-        CBoPomerMes& mes = *prazdny.m_mesic.FindPomer(1);
-        for (auto* seznam : {&mes.m_mzdy, &mes.m_vysledky, &mes.m_polozky, &prazdny.m_mesic.m_dane})
-            seznam->clear();
-        mes.m_neprit.clear();
-        prazdny.m_mesic.m_zalohy.clear();
-        prazdny.m_mesic.m_srazky.clear();
+        dataVyprazdni(prazdny);
         EXPECT_EQ(HasDataPomer(prazdny, prazdny.FindPomer(1), false), p.data);
         EXPECT_EQ(HasDataPracovnik(prazdny, false), p.data);
         prazdny.ResetPracovnik();
@@ -126,13 +132,8 @@ TEST_F(DataMesiceTest, OnlyItemsCountInTheStricterTests)
 {
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{1, 0}});
     const auto pos = s.FindPomer(1);
-    // The month as it stands before anything is computed or entered.
+    dataVyprazdni(s);
     CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-    for (auto* seznam : {&mes.m_mzdy, &mes.m_vysledky, &mes.m_polozky, &s.m_mesic.m_dane})
-        seznam->clear();
-    mes.m_neprit.clear();
-    s.m_mesic.m_zalohy.clear();
-    s.m_mesic.m_srazky.clear();
     ASSERT_TRUE(HasDataPomer(s, pos, false));
     EXPECT_FALSE(HasPolozkyPomer(s, pos, false));
     EXPECT_FALSE(HasPolozkyPracovnik(s, false));
