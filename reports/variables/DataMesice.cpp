@@ -145,7 +145,9 @@ bool HasDataPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFla
     const int stav = pos->GetStavObdobi(obdobi);
     if (stav == -2)
         return false;
-    if (stav >= 0 && (pos->zapoc_mesice & kJenPolozky) == 0)
+    // The bit sits in the attribute flags word (left out of bulk processing); the same bit of
+    // the participation flags word only says the premium discount is not claimed.
+    if (stav >= 0 && (pos->zapoc_trvale & kJenPolozky) == 0)
         return true;
     const CBoPomerMes* pomerMes = mesic->FindPomer(pos->cislo_pp);
     return pomerMes && dataPolozkyPomeru(*pomerMes, obdobi, nullptr);

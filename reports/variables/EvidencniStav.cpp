@@ -627,8 +627,10 @@ double PrepocetUvazkem(double koeficient, const CBoPomerMes* pomerMes, const CAo
     qint32 plny = rezim;
     qint32 sjednany = uvazek;
     if (druh != 40 && druh != 41) {
+        // The agreed week follows the relation's schedule (a shift calendar's own days), not
+        // five times its daily value.
         plny = std::max<qint32>(pomerMes->GetStanPracDobaTydne(obdobi), 0);
-        sjednany = std::max<qint32>(pomerMes->GetUvazekTydne(), 0);
+        sjednany = std::max<qint32>(pomerMes->GetTydenniPracDoba(obdobi), 0);
     }
     return plny == 0 ? 0 : koeficient * sjednany / plny;
 }

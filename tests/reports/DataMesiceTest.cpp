@@ -22,6 +22,17 @@ CBoNeprS dataNepritomnost(quint8 odkud, quint16 kod, qint32 hodnota, const COleD
     return n;
 }
 
+// The month of relation 1 as it stands before anything is computed or entered.
+void dataVyprazdni(CBoMzdyStroj& s)
+{
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    for (auto* seznam : {&mes.m_mzdy, &mes.m_vysledky, &mes.m_polozky, &s.m_mesic.m_dane})
+        seznam->clear();
+    mes.m_neprit.clear();
+    s.m_mesic.m_zalohy.clear();
+    s.m_mesic.m_srazky.clear();
+}
+
 } // namespace
 
 TEST_F(DataMesiceTest, ListWalkers)
@@ -71,13 +82,37 @@ TEST_F(DataMesiceTest, ActiveRelationHasData)
     EXPECT_FALSE(HasDataPomer(s, s.m_pomery.end(), false));
 }
 
-// Flag 0x400 lets only the items count: the month's wage still gives the relation data.
+// Attribute flag 0x400 (left out of bulk processing) lets only the items count: the month's
+// wage still gives the relation data, an empty month none. The participation flag of the same
+// value (no claim to the premium discount after a notice) leaves an active relation its data.
 TEST_F(DataMesiceTest, RelationCountingOnlyItsItems)
 {
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
-        stroj.m_pomery.front().zapoc_mesice |= 0x400;
+        stroj.m_pomery.front().zapoc_trvale |= 0x400;
     });
     EXPECT_TRUE(HasDataPomer(s, s.FindPomer(1), false));
+    s.ResetPracovnik();
+
+    struct Pripad
+    {
+        const char* nazev;
+        quint16 CAoPracPomerS::*slovo;
+        bool data;
+    };
+    const Pripad pripady[] = {
+        {"left out of bulk processing", &CAoPracPomerS::zapoc_trvale, false},
+        {"no premium discount after a notice", &CAoPracPomerS::zapoc_mesice, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CBoMzdyStroj& prazdny = spocitej(3, 2009, {Pomer{1, 0}}, [&](CBoMzdyStroj& stroj) {
+            stroj.m_pomery.front().*p.slovo |= 0x400;
+        });
+        dataVyprazdni(prazdny);
+        EXPECT_EQ(HasDataPomer(prazdny, prazdny.FindPomer(1), false), p.data);
+        EXPECT_EQ(HasDataPracovnik(prazdny, false), p.data);
+        prazdny.ResetPracovnik();
+    }
 }
 
 // A relation that ended in February has nothing in March, and neither has the employee.
@@ -97,13 +132,8 @@ TEST_F(DataMesiceTest, OnlyItemsCountInTheStricterTests)
 {
     CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{1, 0}});
     const auto pos = s.FindPomer(1);
-    // The month as it stands before anything is computed or entered.
+    dataVyprazdni(s);
     CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-    for (auto* seznam : {&mes.m_mzdy, &mes.m_vysledky, &mes.m_polozky, &s.m_mesic.m_dane})
-        seznam->clear();
-    mes.m_neprit.clear();
-    s.m_mesic.m_zalohy.clear();
-    s.m_mesic.m_srazky.clear();
     ASSERT_TRUE(HasDataPomer(s, pos, false));
     EXPECT_FALSE(HasPolozkyPomer(s, pos, false));
     EXPECT_FALSE(HasPolozkyPracovnik(s, false));

@@ -5,6 +5,7 @@
 #include "reports/variables/EvidencniStav.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoPomerKalendarS.h"
 #include "common/DatumInline.h"
 #include "reports/CBoUzivNavesti.h"
 
@@ -182,6 +183,35 @@ TEST_F(EvidencniStavTest, TwoRelationsOnePartTime)
     EXPECT_DOUBLE_EQ(PrepocetUvazkem(1.0, nullptr, CAoObdobi(3, 2009)), 0.0);
     EXPECT_TRUE(CBoUzivNavesti::IsPomerVeStavu(s, p2, true, false, 3));
     EXPECT_FALSE(CBoUzivNavesti::IsPomerVeStavu(s, konec, true, false, 3));
+}
+
+// A relation on a shift calendar of four 8-hour days a week (Monday to Thursday from Monday 2
+// March) has an agreed week of 4 x 480 = 1920 minutes against the full 5 x 480 = 2400: its
+// converted headcount is 1000 x 1920 / 2400 = 800, not the 1000 that five times its daily 480
+// would give.
+TEST_F(EvidencniStavTest, ConvertedHeadcountOfAShiftCalendar)
+{
+    Pomer smeny;
+    smeny.druh = 2;
+    CBoMzdyStroj& s = mesic({smeny}, [](CBoMzdyStroj& stroj) {
+        CAoPomerKalendarS k;
+        k.odkud = 0;
+        k.kod = 1;
+        k.obdobi = CAoObdobi(3, 2009);
+        k.delkatur = 7;
+        k.zactur = 2;
+        k.delkames = 31;
+        for (std::size_t d = 0; d < 4; ++d)
+            k.minsmena[d] = 480;
+        for (int d = 1; d <= 31; ++d)
+            k.minden[std::size_t(d - 1)] =
+                GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 4 ? 480 : 0;
+        stroj.m_mesic.FindPomer(1)->AddUvazek(k);
+    });
+    const quint16 c1 = 1;
+    EXPECT_EQ(GetKoefEvidStavu(s, true, {}, &c1), 1000);
+    EXPECT_EQ(GetKoefEvidPrepocteny(s, true, {}, &c1), 800);
+    EXPECT_DOUBLE_EQ(PrepocetUvazkem(1.0, s.GetPracMes()->FindPomer(1), CAoObdobi(3, 2009)), 0.8);
 }
 
 // A relation outside the registered headcount and an agreement on work activity do not count
