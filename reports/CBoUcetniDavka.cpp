@@ -95,9 +95,11 @@ std::pair<QString, QString> SplitRadekTab(const QString& text)
     return CBoUcetniDavka::SplitKlicPart({text}, 0, u'\t');
 }
 
-CBoUcetniDavka::CBoUcetniDavka(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
-                               std::vector<CAoUcet> ucetMd, std::vector<CAoUcet> ucetDal)
-    : m_medium(medium), m_obdobi(obdobi), m_ucetMd(std::move(ucetMd)), m_ucetDal(std::move(ucetDal))
+CBoUcetniDavka::CBoUcetniDavka(CDBSestavy* sestavy, const CAoUcetniMedium& medium,
+                               const CAoObdobi& obdobi, std::vector<CAoUcet> ucetMd,
+                               std::vector<CAoUcet> ucetDal)
+    : m_sestavy(sestavy), m_medium(medium), m_obdobi(obdobi), m_ucetMd(std::move(ucetMd)),
+      m_ucetDal(std::move(ucetDal))
 {
 }
 
@@ -259,7 +261,7 @@ void CBoUcetniDavka::zapsatPohybove(CAoUcetniZapis z, const QStringList& klic,
     }
     cisluj(z, md);
     if ((md ? FindUcetMdKlic(klic) : FindUcetDalKlic(klic)) != nullptr)
-        m_zapisy.push_back(std::move(z));
+        zapsat(z);
 }
 
 void CBoUcetniDavka::zapsatObratove(CAoUcetniZapis z, const QStringList& klic,
@@ -275,7 +277,7 @@ void CBoUcetniDavka::zapsatObratove(CAoUcetniZapis z, const QStringList& klic,
     }
     cisluj(z, md);
     if (FindUcetMdKlic(klic) != nullptr && FindUcetDalKlic(klic) != nullptr)
-        m_zapisy.push_back(std::move(z));
+        zapsat(z);
 }
 
 void CBoUcetniDavka::zapsatPodvojne(CAoUcetniZapis z, const QStringList& klic,
@@ -298,7 +300,7 @@ void CBoUcetniDavka::zapsatPodvojne(CAoUcetniZapis z, const QStringList& klic,
     z.radek_text = mdText;
     cisluj(z, !obracene);
     if (mdNalezen)
-        m_zapisy.push_back(z);
+        zapsat(z);
 
     z.uctovani_klic = obracene ? m_medium.ucto_klicmd : m_medium.ucto_klicdal;
     ucetniPulStrany(z, klic, false);
@@ -306,24 +308,18 @@ void CBoUcetniDavka::zapsatPodvojne(CAoUcetniZapis z, const QStringList& klic,
     z.radek_text = (dalText.isEmpty() && !obracene) ? mdText : dalText;
     cisluj(z, obracene);
     if (dalNalezen)
-        m_zapisy.push_back(std::move(z));
+        zapsat(z);
 }
 
-void CBoUcetniDavka::Dokoncit(CDBSestavy& sestavy)
+void CBoUcetniDavka::zapsat(const CAoUcetniZapis& zapis)
 {
-    // The postings are numbered after the rows made during the run. A failed write takes the
-    // postings' rows and numbers back, so the run stands as before the step.
-    const auto behem = std::ptrdiff_t(m_zapisy.size());
-    const qint32 poradi = m_poradi, poradiMd = m_poradiMd, poradiDal = m_poradiDal;
+    if (m_sestavy)
+        CDBSestavyDavkaUcetni(*m_sestavy).WriteDavkaUcetni(zapis, m_medium, m_obdobi);
+}
+
+void CBoUcetniDavka::Dokoncit()
+{
+    // The postings are numbered after the rows made during the run.
     for (const auto& [klic, castky] : m_uctovani)
         WriteZapis(nullptr, klic, castky.first, false, false, false, false, GetRadekText(klic));
-    try {
-        CDBSestavyDavkaUcetni(sestavy).WriteDavkaUcetni(m_medium, m_obdobi, m_zapisy);
-    } catch (...) {
-        m_zapisy.erase(m_zapisy.begin() + behem, m_zapisy.end());
-        m_poradi = poradi;
-        m_poradiMd = poradiMd;
-        m_poradiDal = poradiDal;
-        throw;
-    }
 }

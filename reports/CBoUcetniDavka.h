@@ -30,10 +30,10 @@ using CAoUctovaniMapa = std::map<QStringList, std::pair<qint32, qint32>, CAoUcto
 std::pair<QString, QString> SplitRadekTab(const QString& text);
 
 // The accounting batch of one run of the accounting postings source for its medium. The run
-// adds postings (summed by key) and the rows of itemised accounts; nothing reaches the
-// database until the finishing step after a complete run, which writes the itemised rows and
-// then the postings in key order as the medium's batch, in one transaction. A run that is
-// cancelled or fails before it leaves the medium's previous batch as it was.
+// adds postings (summed by key) and the rows of itemised accounts, each row appended to the
+// medium's batch as it is made; the finishing step appends the postings in key order. A row
+// the database refuses is shown and the others are still written; a run stopped by a Storno
+// keeps the rows made before it.
 class CBoUcetniDavka
 {
 public:
@@ -55,9 +55,10 @@ public:
         kPocetCasti = 29,
     };
 
-    // `obdobi` is the period in use, `ucetMd` and `ucetDal` the chart's debit and credit
+    // `sestavy` is the report data service whose batch table takes the rows (none: the rows go
+    // nowhere), `obdobi` the period in use, `ucetMd` and `ucetDal` the chart's debit and credit
     // accounts in their order.
-    CBoUcetniDavka(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
+    CBoUcetniDavka(CDBSestavy* sestavy, const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
                    std::vector<CAoUcet> ucetMd, std::vector<CAoUcet> ucetDal);
 
     // Adds a posting to the entry of its key (created with 0, 0).
@@ -70,12 +71,10 @@ public:
                     bool mdOsobniCislo, bool dalOsobniCislo, bool mdJmeno, bool dalJmeno,
                     const QString& radekText);
     // The finishing step of a complete run: the postings in key order after the rows made
-    // during the run, written as the medium's batch. A failure is passed on and leaves the
-    // previous batch.
-    void Dokoncit(CDBSestavy& sestavy);
+    // during the run.
+    void Dokoncit();
 
     const CAoUctovaniMapa& GetUctovani() const { return m_uctovani; }
-    const std::vector<CAoUcetniZapis>& GetZapisy() const { return m_zapisy; }
 
     // The chart entry behind the key's debit (texts 5, 6, 8) or credit (10, 11, 13) account:
     // the first whose group is empty, or the wanted one is, or both are equal, and whose
@@ -93,6 +92,8 @@ public:
 
 private:
     void cisluj(CAoUcetniZapis& zapis, bool md);
+    // Appends the row to the medium's batch (nowhere without a report data service).
+    void zapsat(const CAoUcetniZapis& zapis);
     void zapsatPohybove(CAoUcetniZapis z, const QStringList& klic, const QStringList* texty,
                         qint32 castka, bool osobniCislo, bool jmeno);
     void zapsatObratove(CAoUcetniZapis z, const QStringList& klic, const QStringList* texty,
@@ -101,12 +102,12 @@ private:
                         qint32 castka, bool mdOsobniCislo, bool dalOsobniCislo, bool mdJmeno,
                         bool dalJmeno, const QString& radekText);
 
+    CDBSestavy* m_sestavy;
     CAoUcetniMedium m_medium;
     CAoObdobi m_obdobi;
     std::vector<CAoUcet> m_ucetMd;
     std::vector<CAoUcet> m_ucetDal;
     CAoUctovaniMapa m_uctovani;
-    std::vector<CAoUcetniZapis> m_zapisy;
     qint32 m_poradi = 1;
     qint32 m_poradiMd = 1;
     qint32 m_poradiDal = 1;

@@ -125,8 +125,8 @@ CBoZdrojUcetnictvi::CBoZdrojUcetnictvi(CDBSestavy* sestavy, const CAoZdrojParam&
     }
     if (const CBoMesicKontext* kontext = FindKontext())
         m_obdobiVUziti = kontext->GetObdobi();
-    // The medium's batch of an earlier run goes now, so that a run cancelled in its walk
-    // leaves none for the medium's file and transcript; the run's own comes in its final write.
+    // The medium's batch of an earlier run goes now; the run's own rows are appended as they
+    // are made, so a Storno keeps those made before it.
     if (m_sestavy)
         CDBSestavyDavkaUcetni(*m_sestavy).OpenDavkaUcetni(m_medium.umedium_id);
     if (m_data) {
@@ -149,8 +149,8 @@ CBoZdrojUcetnictvi::CBoZdrojUcetnictvi(CDBSestavy* sestavy, const CAoZdrojParam&
         ucetMd.push_back(ucet);
     for (const auto& [kod, ucet] : GetSlozkyBehu().GetUctyDal())
         ucetDal.push_back(ucet);
-    m_davka = std::make_unique<CBoUcetniDavka>(m_medium, m_obdobiVUziti, std::move(ucetMd),
-                                               std::move(ucetDal));
+    m_davka = std::make_unique<CBoUcetniDavka>(m_sestavy, m_medium, m_obdobiVUziti,
+                                               std::move(ucetMd), std::move(ucetDal));
 }
 
 CBoZdrojUcetnictvi::~CBoZdrojUcetnictvi() = default;
@@ -168,7 +168,7 @@ void CBoZdrojUcetnictvi::FlushData()
     WriteOdvodOzp();
     WriteFksp();
     WriteSaldaUradu();
-    m_davka->Dokoncit(*m_sestavy);
+    m_davka->Dokoncit();
 }
 
 bool CBoZdrojUcetnictvi::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument,

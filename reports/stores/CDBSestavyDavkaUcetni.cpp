@@ -32,27 +32,21 @@ CDBSestavyDavkaUcetni::CDBSestavyDavkaUcetni(CDBSestavy& rozsah) : m_zaklad(rozs
 
 CDBSestavyDavkaUcetni::~CDBSestavyDavkaUcetni() = default;
 
-void CDBSestavyDavkaUcetni::WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
-                                             const std::vector<CAoUcetniZapis>& radky)
+void CDBSestavyDavkaUcetni::WriteDavkaUcetni(const CAoUcetniZapis& z, const CAoUcetniMedium& medium,
+                                             const CAoObdobi& obdobi)
 {
-    const bool banka = medium.IsBeznyUcetProBanku();
+    if (z.castka_mddal == 0 || (medium.IsBeznyUcetProBanku() && z.castka_mddal < 0))
+        return;
     // The sign text follows the posting's own sign where the written amount lost it.
     const bool znamenkoZapisu = medium.IsZaporneObracene() != 0 && medium.IsZachovatZnamenko() != 0;
-    std::vector<CAoUcetniDavkaRadek> zapisy;
-    zapisy.reserve(radky.size());
-    for (const CAoUcetniZapis& z : radky) {
-        if (z.castka_mddal == 0 || (banka && z.castka_mddal < 0))
-            continue;
-        const qint32 rozhoduje = znamenkoZapisu ? z.castka_znamenko : z.castka_mddal;
-        // The batch is generated in the period it accounts for.
-        const quint8 mesic = obdobi.GetMesic();
-        const qint16 rok = qint16(obdobi.GetRok());
-        zapisy.push_back({z, mesic, rok, mesic, rok, medium.doklad_druh,
-                          rozhoduje >= 0 ? medium.znam_plus : medium.znam_minus, medium.domaci_mena,
-                          medium.umedium_id});
-    }
-    SestavyUloziste<VazbaDavkaUcetni>(m_zaklad.GetRozsah())
-        .Nahradit(filtrMedia(m_zaklad, medium.umedium_id), zapisy);
+    const qint32 rozhoduje = znamenkoZapisu ? z.castka_znamenko : z.castka_mddal;
+    // The batch is generated in the period it accounts for.
+    const quint8 mesic = obdobi.GetMesic();
+    const qint16 rok = qint16(obdobi.GetRok());
+    static const SestavyTabulka<VazbaDavkaUcetni> tabulka;
+    m_zaklad.VlozitRadek(tabulka, {z, mesic, rok, mesic, rok, medium.doklad_druh,
+                                   rozhoduje >= 0 ? medium.znam_plus : medium.znam_minus,
+                                   medium.domaci_mena, medium.umedium_id});
 }
 
 void CDBSestavyDavkaUcetni::OpenDavkaUcetni(qint32 umediumId)

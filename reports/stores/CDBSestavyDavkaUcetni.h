@@ -21,14 +21,14 @@ public:
     explicit CDBSestavyDavkaUcetni(CDBSestavy& rozsah);
     ~CDBSestavyDavkaUcetni();
 
-    // Replaces the medium's batch by the rows of a finished run in one transaction, each value
-    // bound: a row of amount 0 is skipped, and in the bank mode one with a negative amount.
-    // `obdobi` is the period in use. A failed write leaves the previous batch and is passed on.
-    void WriteDavkaUcetni(const CAoUcetniMedium& medium, const CAoObdobi& obdobi,
-                          const std::vector<CAoUcetniZapis>& radky);
+    // Appends one posting's row to the medium's batch, each value bound: a row of amount 0 is
+    // skipped, and in the bank mode one with a negative amount. `obdobi` is the period in use.
+    // A row the database refuses is shown and the run goes on with the next posting.
+    void WriteDavkaUcetni(const CAoUcetniZapis& zapis, const CAoUcetniMedium& medium,
+                          const CAoObdobi& obdobi);
     // The open of a run's table: the firm's and user's rows of the medium of an earlier run
-    // deleted, so that a run that ends without its write (cancelled in its walk) leaves none for
-    // the print and the exports; a failed delete is shown and the run goes on.
+    // deleted, so that the batch holds only the rows of this run; a failed delete is shown and
+    // the run goes on.
     void OpenDavkaUcetni(qint32 umediumId);
     // The medium's batch of the firm and user in ascending document number.
     void ReadDavkaUcetni(qint32 umediumId, std::vector<CAoUcetniDavkaRadek>& radky) const;

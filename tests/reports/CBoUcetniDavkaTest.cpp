@@ -1,5 +1,6 @@
-// The accounting batch of a run written to ZSEST_DAVKA_UCETNI of a real data set: postings
-// summed by key, numbered and written by the finishing step only, in one transaction.
+// The accounting batch of a run written to ZSEST_DAVKA_UCETNI of a real data set: the rows of
+// itemised accounts appended as they are made, the postings summed by key, numbered and
+// appended by the finishing step.
 //
 // The month worked here (March 2009): Novák 30 000.00 and Svoboda 20 000.50 of wages (debit
 // 521/100 "Mzdové náklady", credit 331/100 "Zaměstnanci"), together 50 000.50; the employer's
@@ -13,9 +14,10 @@
 #include "bench/BenchSqlite.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
-#include "db/CDaoException.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyDavkaUcetni.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -98,7 +100,10 @@ protected:
                          bool zachovat = false)
     {
         m_medium.SetInfo(3, format, zaporneObracene, false, zachovat, bezny, 0, 0);
-        return CBoUcetniDavka(m_medium, CAoObdobi(3, 2009), osnovaDavky(), osnovaDavky());
+        // As the postings source opens the medium's batch for its run.
+        CDBSestavyDavkaUcetni(m_sestavy).OpenDavkaUcetni(m_medium.umedium_id);
+        return CBoUcetniDavka(&m_sestavy, m_medium, CAoObdobi(3, 2009), osnovaDavky(),
+                              osnovaDavky());
     }
 
     // The wages and premiums of the month, each posted per employee as the fill posts them.
@@ -161,7 +166,7 @@ TEST_F(CBoUcetniDavkaTest, PostingsByMovementAreSummedByKeyAndNumberedInKeyOrder
     d.AddUctovani(klicDavky("M", 121, "521", "331"), 7000, 0);
     d.AddUctovani(klicDavky("M", 121, "521", "331"), -7000, 0);
     EXPECT_EQ(d.GetUctovani().size(), 6u);
-    d.Dokoncit(m_sestavy);
+    d.Dokoncit();
 
     // Kinds in key order 101, 102, 111, 112, (121 sums to 0), 131. By movement the side's
     // account names the line.
@@ -199,7 +204,7 @@ TEST_F(CBoUcetniDavkaTest, DoubleEntryWritesADebitAndACreditRowPerPosting)
     d.AddUctovani(klicDavky("M", 101, "521", "331"), 3000000, 0);
     d.AddUctovani(klicDavky("M", 101, "521", "331"), 2000050, 0);
     d.AddUctovani(klicDavky("M", 111, "524", "336"), 1300100, 0);
-    d.Dokoncit(m_sestavy);
+    d.Dokoncit();
 
     // Each posting is a debit row on its debit account and a credit row on its credit
     // account; debit and credit rows count apart, the document numbers run on.
@@ -255,7 +260,7 @@ TEST_F(CBoUcetniDavkaTest, NegativeAmountsFollowTheMediumsSettings)
         SCOPED_TRACE(p.nazev);
         CBoUcetniDavka d = davka(p.format, p.obracene, p.bezny, p.zachovat);
         d.AddUctovani(klicDavky("M", 101, "521", "331"), -8000, 0);
-        d.Dokoncit(m_sestavy);
+        d.Dokoncit();
         const std::vector<RadekDavky> r = radky();
         ASSERT_EQ(r.size(), p.pocet);
         if (p.pocet == 0)
@@ -272,46 +277,54 @@ TEST_F(CBoUcetniDavkaTest, NegativeAmountsFollowTheMediumsSettings)
     }
 }
 
-TEST_F(CBoUcetniDavkaTest, AFailedOrCancelledRunLeavesThePreviousBatch)
+TEST_F(CBoUcetniDavkaTest, ARefusedRowIsShownAndTheOthersAreWritten)
 {
-    CBoUcetniDavka prvni = davka(1);
-    mesic(prvni, "M", "D");
-    prvni.Dokoncit(m_sestavy);
-    ASSERT_EQ(radky().size(), 4u);
     // Another medium's batch of the same firm and user is not touched by this medium's runs.
     CAoUcetniMedium jine = m_medium;
     jine.umedium_id = kMedium + 1;
-    CBoUcetniDavka ciziDavka(jine, CAoObdobi(3, 2009), osnovaDavky(), osnovaDavky());
+    CBoUcetniDavka ciziDavka(&m_sestavy, jine, CAoObdobi(3, 2009), osnovaDavky(), osnovaDavky());
     ciziDavka.AddUctovani(klicDavky("M", 101, "521", "331"), 100, 0);
-    ciziDavka.Dokoncit(m_sestavy);
+    ciziDavka.Dokoncit();
+    CBoUcetniDavka prvni = davka(1);
+    mesic(prvni, "M", "D");
+    prvni.Dokoncit();
+    ASSERT_EQ(radky().size(), 4u);
 
-    {
-        // Cancelled: the batch of a run that never finished is not written.
-        CBoUcetniDavka zrusena = davka(1);
-        zrusena.AddUctovani(klicDavky("M", 101, "521", "331"), 100, 0);
-    }
-    EXPECT_EQ(radky().size(), 4u);
-
-    // A row the database refuses fails the whole step: the earlier batch stays.
+    // The database refuses the premium's credit row of 13 001.00: it is shown, and the run's
+    // other rows (the wages' debit and credit, the premium's debit) are written.
     sql(QStringLiteral("CREATE TRIGGER davka_odmitnout BEFORE INSERT ON ZSEST_DAVKA_UCETNI WHEN "
-                       "NEW.castka_mddal = 1300100 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    CBoUcetniDavka chybna = davka(1);
-    chybna.AddUctovani(klicDavky("M", 101, "521", "331"), 4000000, 0);
-    chybna.AddUctovani(klicDavky("D", 112, "524", "336"), 1300100, 0);
-    EXPECT_THROW(chybna.Dokoncit(m_sestavy), CDaoException);
+                       "NEW.castka_mddal = 1300100 AND NEW.uctovani_klic = 'DAL' BEGIN "
+                       "SELECT RAISE(ABORT, 'refused'); END"));
+    CBoUcetniDavka dalsi = davka(1);
+    mesic(dalsi, "M", "D");
+    EXPECT_NO_THROW(dalsi.Dokoncit());
+    EXPECT_EQ(m_handler.errors.size(), 1u);
     m_handler.errors.clear();
     const std::vector<RadekDavky> r = radky();
-    ASSERT_EQ(r.size(), 4u);
+    ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0].castka, 5000050);
+    EXPECT_EQ(r[1].castka, 5000050);
+    EXPECT_EQ(r[2].klic, QStringLiteral("MD"));
+    EXPECT_EQ(r[2].castka, 1300100);
     EXPECT_EQ(radky(kMedium + 1).size(), 1u);
+}
 
-    // The next complete run replaces the batch.
-    sql(QStringLiteral("DROP TRIGGER davka_odmitnout"));
-    CBoUcetniDavka dalsi = davka(1);
-    dalsi.AddUctovani(klicDavky("M", 101, "521", "331"), 4000000, 0);
-    dalsi.Dokoncit(m_sestavy);
-    ASSERT_EQ(radky().size(), 1u);
-    EXPECT_EQ(radky()[0].castka, 4000000);
+// A run stopped before its finishing step keeps the itemised rows made during it: the
+// postings summed for the end are not written.
+TEST_F(CBoUcetniDavkaTest, AStoppedRunKeepsTheRowsMadeBeforeIt)
+{
+    CBoUcetniDavka zrusena = davka(3);
+    const QStringList texty = {QStringLiteral("0042"), {}, {}, {}, QStringLiteral("Novák Jan")};
+    zrusena.WriteZapis(&texty, klicDavky("M", 101, "521", "331"), 1250000, true, false, true, false,
+                       QStringLiteral("Mzda"));
+    zrusena.AddUctovani(klicDavky("M", 111, "524", "336"), 1300100, 0);
+    // Double entry: the debit row on 521/100 and the credit row on 331/100, 12 500.00 each.
+    const std::vector<RadekDavky> r = radky();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].md, QStringLiteral("521/100"));
+    EXPECT_EQ(r[1].md, QStringLiteral("331/100"));
+    EXPECT_EQ(r[0].castka, 1250000);
+    EXPECT_EQ(r[1].castka, 1250000);
 }
 
 TEST_F(CBoUcetniDavkaTest, ItemisedRowsComeFirstAndAnAccountOutsideTheChartLeavesAGap)
@@ -326,11 +339,11 @@ TEST_F(CBoUcetniDavkaTest, ItemisedRowsComeFirstAndAnAccountOutsideTheChartLeave
     QStringList polozkovy = klicDavky("M", 101, "521+UTV", "331", "", "KB\t0100");
     polozkovy[CBoUcetniDavka::kMd + 2] = QStringLiteral("07");
     d.WriteZapis(&texty, polozkovy, 1250000, true, false, true, false, QStringLiteral("Mzda"));
-    ASSERT_EQ(d.GetZapisy().size(), 2u);
+    ASSERT_EQ(RadkyDavkyUcetni(m_data.GetDatabase()).size(), 2u);
     // A posting to an account the chart does not hold on either side takes two numbers.
     d.AddUctovani(klicDavky("M", 101, "999", "998"), 100, 0);
     d.AddUctovani(klicDavky("M", 111, "524", "336"), 1300100, 0);
-    d.Dokoncit(m_sestavy);
+    d.Dokoncit();
 
     const std::vector<CAoUcetniDavkaRadek> davka = RadkyDavkyUcetni(m_data.GetDatabase());
     ASSERT_EQ(davka.size(), 4u);
@@ -384,11 +397,15 @@ TEST_F(CBoUcetniDavkaTest, TheLineTextNamesTheAccountsOfTheKey)
 }
 
 // 10 000 employees over 12 months, each month's wage an itemised row with the employee's
-// texts: the batch's finishing step against raw prepared inserts of the same rows.
+// texts, appended as it is made: the batch's rows against raw prepared inserts of the same rows.
 TEST_F(CBoUcetniDavkaTest, DISABLED_BenchmarkAgainstRawInserts)
 {
     constexpr int kRadku = 120000;
     CBoUcetniDavka d = davka(2);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    // The run commits its rows by blocks of employees; here all in one.
+    CDaoTransScopeGuard blok(m_data.GetTransScope());
     for (int i = 0; i < kRadku; ++i) {
         const QStringList texty{QString::number(i / 12),
                                 QString::number(i),
@@ -399,9 +416,8 @@ TEST_F(CBoUcetniDavkaTest, DISABLED_BenchmarkAgainstRawInserts)
         d.WriteZapis(&texty, klicDavky("M", 101, "521", "331"), 100000 + i, true, true, true, true,
                      QStringLiteral("Mzdové náklady\tZaměstnanci\t"));
     }
-    QElapsedTimer hodiny;
-    hodiny.start();
-    d.Dokoncit(m_sestavy);
+    d.Dokoncit();
+    blok.Commit();
     const qint64 davky = hodiny.restart();
     // The same rows through SQLite's own interface into a fresh data set, before the raw
     // inserts below add theirs.
