@@ -12,6 +12,8 @@
 #include "reports/stores/CDBSestavyPraxe.h"
 
 #include <QDate>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -68,12 +70,12 @@ int CBoSestPraxe::BuildPages()
 {
     while (m_definice.PocetStran() > 0)
         m_definice.RemoveLastStrana();
-    m_radky.clear();
+    std::vector<CAoPraxeRadek> radky;
     if (m_sestavy)
-        CDBSestavyPraxe(*m_sestavy).LoadPraxe(m_radky);
+        CDBSestavyPraxe(*m_sestavy).LoadPraxe(radky);
     const qint32 jen = Param().subjekt_id;
     const CAoPraxeRadek* predchozi = nullptr;
-    for (const CAoPraxeRadek& r : m_radky) {
+    for (const CAoPraxeRadek& r : radky) {
         if (jen != 0 && r.pracovnik_id != jen)
             continue;
         // A page per relation; the rows come by sort text, employee, relation and order.
@@ -121,9 +123,11 @@ void CBoSestPraxe::buildPomer(CAoSestStrana& s)
     const CAoPraxeRadek* posledni = nullptr;
     const CBoMesicKontext* kontext = FindKontext();
     const CAoObdobi obdobiVUziti = kontext ? kontext->GetObdobi() : CAoObdobi();
-    for (const CAoPraxeRadek& r : m_radky) {
-        if (r.pracovnik_id != pracovnik || r.pomer_id != pomer)
-            continue;
+    // The relation's rows as the table holds them when the page is drawn, in their order.
+    std::vector<CAoPraxeRadek> radky;
+    if (m_sestavy)
+        CDBSestavyPraxe(*m_sestavy).ReadPPomerPraxe(pracovnik, quint16(pomer), radky);
+    for (const CAoPraxeRadek& r : radky) {
         const qint32 dny = praxeDny(r, obdobiVUziti);
         kresliRadek(s, y, r, dny);
         y -= kPraxeRadek;

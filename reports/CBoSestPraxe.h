@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <map>
-#include <vector>
 
 class CBoSestavyTovarna;
 class CDBSestavy;
@@ -34,7 +33,6 @@ private:
     QString textDruhu(qint16 kod) const;
 
     CDBSestavy* m_sestavy = nullptr;
-    std::vector<CAoPraxeRadek> m_radky;
 };
 
 // Registers the printed record of counted practice with the report factory.

@@ -12,7 +12,9 @@
 #include "common/Money.h"
 #include "common/TextUtils.h"
 #include "common/VypocetCisla.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
+#include "db/DaoErrorReport.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -86,6 +88,25 @@ CBoZdrojP104::CBoZdrojP104(CDBSestavy* sestavy, const CAoZdrojParam& param,
         tabulky.OpenP104();
         tabulky.OpenP104Tar();
     }
+}
+
+CBoZdrojP104::~CBoZdrojP104()
+{
+    // A Storno skips the run's finishing step: the employees processed before it keep their
+    // figures, as the tables were emptied when the source opened them.
+    if (m_zapsano || !m_sestavy || !IsActive())
+        return;
+    try {
+        Zapsat();
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__);
+    }
+}
+
+void CBoZdrojP104::Zapsat()
+{
+    m_zapsano = true;
+    m_p104.WriteData(GetObdobiOd(), GetObdobiDo(), *m_sestavy);
 }
 
 bool CBoZdrojP104::IsZdrojPovolen(qint32 zdroj) const
@@ -484,7 +505,7 @@ void CBoZdrojP104::FlushData()
 {
     CBoZdroj::FlushData();
     if (m_sestavy && IsActive())
-        m_p104.WriteData(GetObdobiOd(), GetObdobiDo(), *m_sestavy);
+        Zapsat();
 }
 
 qint32 GetNepritPodil(CBoMzdyStroj& stroj, qint32 cisloPomeru, const COleDateTime& den, quint16 kod,

@@ -24,13 +24,15 @@ qint32 GetNepritPodil(CBoMzdyStroj& stroj, qint32 cisloPomeru, const COleDateTim
 // form's rows under the facility kind of the item, relation or employee; for a period ending
 // in September also the full-time headcounts by salary class and grade. Only items of the
 // funding sources 0 and the five of the definition's parameter lines count. The figures are
-// written in the run's finishing step, all in one transaction in place of the previous run's.
+// written in the run's finishing step, all in one transaction in place of the previous run's;
+// a run stopped before it writes, when the source goes, what the months processed gave.
 class CBoZdrojP104 : public CBoZdroj
 {
 public:
     static constexpr quint16 kKodData = 49;
 
     CBoZdrojP104(CDBSestavy* sestavy, const CAoZdrojParam& param, const CAoSestParam* definice);
+    ~CBoZdrojP104() override;
 
     bool ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy, qint32 cast1,
                       qint32 cast2) override;
@@ -71,7 +73,11 @@ private:
     qint32 GetMzdaDruhZar(const CBoMzdaS& mzda) const;
     qint32 GetDruhZarPomeru() const;
 
+    // Writes the figures collected so far into the work tables.
+    void Zapsat();
+
     CBoP104Data m_p104;
+    bool m_zapsano = false;
     qint32 m_pracZdroj = 0;
     qint32 m_pomerZdroj = 0;
     qint32 m_pracDruhZar = 0;

@@ -337,8 +337,12 @@ void CBoZdrojPrehlSocp::FlushData()
 CBoZdrojPPrehlSP::CBoZdrojPPrehlSP(CDBSestavy* sestavy, const CAoZdrojParam& param)
     : CBoZdroj(sestavy, param)
 {
-    if (sestavy)
+    // The earlier run's rows go now, so that a run stopped before its end leaves none of
+    // them to print as this run's.
+    if (sestavy) {
         m_uloziste.emplace(*sestavy);
+        m_uloziste->OpenPrilohaSocp();
+    }
 }
 
 bool CBoZdrojPPrehlSP::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qint32 zalohy,

@@ -7,6 +7,7 @@
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavyCteni.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/StranaPodleJmena.h"
 
 #include <utility>
@@ -287,9 +288,16 @@ CDBSestavyPrilohaSocp::CDBSestavyPrilohaSocp(CDBSestavy& rozsah) : m_uloziste(ro
 
 CDBSestavyPrilohaSocp::~CDBSestavyPrilohaSocp() = default;
 
+void CDBSestavyPrilohaSocp::OpenPrilohaSocp()
+{
+    m_uloziste.Smazat(m_uloziste.Filtr());
+}
+
 void CDBSestavyPrilohaSocp::WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky)
 {
-    m_uloziste.Nahradit(m_uloziste.Filtr(), radky);
+    static const SestavyTabulka<VazbaPrilohaSocp> tabulka;
+    for (const PrilohaSocpZapis& r : radky)
+        m_uloziste.VlozitRadek(tabulka, r);
 }
 
 void CDBSestavyPrilohaSocp::ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky) const

@@ -94,8 +94,10 @@ public:
     explicit CDBSestavyPrilohaSocp(CDBSestavy& rozsah);
     ~CDBSestavyPrilohaSocp();
 
-    // Replaces the firm's and user's rows by the rows of a run, in one transaction; a failed
-    // write leaves the previous rows and is passed on.
+    // The open of a run: the firm's and user's rows of an earlier run deleted.
+    void OpenPrilohaSocp();
+    // Appends the rows of a run, each on its own: a row the database refuses is shown and the
+    // others are still written.
     void WritePrilohaSocp(const std::vector<PrilohaSocpZapis>& radky);
     // The rows by office and period.
     void ReadPrilohaSocp(std::vector<PrilohaSocpZapis>& radky) const;

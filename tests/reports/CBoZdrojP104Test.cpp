@@ -95,23 +95,26 @@ TEST_F(CBoZdrojP104Test, TheMonthsWagesAndHeadcountsByStaffGroup)
 // Parameter sources 7 and 9 in lines 1 and 2: items without a funding source still count, in
 // the main group; an earlier run's rows are replaced.
 
-// A run cancelled in its walk leaves no rows: the earlier run's (perhaps another quarter's)
-// are gone when the source opens, so the P1-04 export cannot give them as this run's.
-TEST_F(CBoZdrojP104Test, ACancelledRunLeavesNoEarlierRows)
+// A run cancelled in its walk keeps the figures of the employees processed before the Storno
+// and none of the earlier run's (perhaps another quarter's): the tables are emptied when the
+// source opens them.
+TEST_F(CBoZdrojP104Test, ACancelledRunKeepsTheEmployeesProcessedBeforeIt)
 {
     definice(kLstP104, CBoZdrojP104::kKodData);
     spustit({kLstP104});
     EXPECT_EQ(hodnota(radek(), 107), 50000);
-    // The clerk's Storno at the walk's first look.
+    // The clerk's Storno at the walk's first look, when Novák (personal number 3, walked before
+    // Bartoš's 5) is done.
     QStringList zaznam;
     ZaznamZruseni zruseni(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
     spustit({kLstP104}, 1, 1, &zruseni);
     EXPECT_TRUE(zaznam.contains(QStringLiteral("cancel")));
-    std::vector<CAoP104Radek> radky;
-    std::vector<CAoP104TarRadek> tarify;
-    CDBSestavyP104(m_sestavy).ReadP104(radky, tarify);
-    EXPECT_TRUE(radky.empty());
-    EXPECT_TRUE(tarify.empty());
+    const CAoP104Radek r = radek();
+    // Novák alone: one full-time person in rows 102 and 501, his salary of 20 000 (not the
+    // two's 50 000) in row 107.
+    EXPECT_EQ(hodnota(r, 102), 1000);
+    EXPECT_EQ(hodnota(r, 501), 1000);
+    EXPECT_EQ(hodnota(r, 107), 20000);
 }
 
 TEST_F(CBoZdrojP104Test, TheParameterSourcesAdmitTheirItems)

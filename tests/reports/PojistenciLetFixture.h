@@ -142,9 +142,10 @@ protected:
     // A run of the report over every employee in `obdobi`, which the clerk selected as the past
     // period (the current one, January 2010, needs no selection); the sources of `tovarna`
     // when given, else the program's; `vyberMesice` the employee month the run asks for (0 the
-    // month with what later months changed in it, 1 the month as stored, as the program runs).
+    // month with what later months changed in it, 1 the month as stored, as the program runs);
+    // `prubeh` the progress window whose Storno the clerk may press.
     void spustitV(quint16 kodLst, const CAoObdobi& obdobi, CBoZdrojeTovarna* tovarna = nullptr,
-                  qint32 vyberMesice = 0)
+                  qint32 vyberMesice = 0, CBoPrubehSeZrusenim* prubeh = nullptr)
     {
         m_stav->SelectMinuleObdobi(
             obdobi.IsEqual(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi()) ? CAoObdobi()
@@ -152,6 +153,7 @@ protected:
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
         if (tovarna)
             beh.SetTovarna(*tovarna);
+        beh.SetPrubeh(prubeh);
         beh.AddZdroj(kodLst);
         beh.RunForVyber(obdobi, m_ids, vyberMesice, 0, 1, 1);
         beh.ReleaseZdroje();

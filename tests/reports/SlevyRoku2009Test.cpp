@@ -28,6 +28,7 @@
 #include "reports/stores/CDBSestavyPrehlSocp.h"
 #include "reports/stores/CDBSestavySlevaSP.h"
 #include "support/TempFolder.h"
+#include "support/ZaznamZruseni.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -132,6 +133,40 @@ TEST_F(SlevyRoku2009Test, TheAttachmentOfAugustClaimsEachOfficesMonthsOfJanuaryT
     EXPECT_EQ(hodnota(kladno, 1785, -1340), QStringLiteral("2 800"));
 
     spustitV(kLstPriloha, CAoObdobi(9, 2009));
+    CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(radky);
+    EXPECT_TRUE(radky.empty());
+}
+
+// A row of the attachment the database refuses (Kladno's March) is shown, and the other
+// thirteen rows of the run are written.
+TEST_F(SlevyRoku2009Test, ARefusedRowOfTheAttachmentIsShownAndTheOthersAreWritten)
+{
+    sql(QStringLiteral("CREATE TRIGGER priloha_odmitnout BEFORE INSERT ON ZSEST_PRILOHA_SOCP "
+                       "WHEN NEW.socsprava_id = %1 AND NEW.mim_obdobi_slv = 903 BEGIN "
+                       "SELECT RAISE(ABORT, 'refused'); END")
+            .arg(kUradKladno));
+    spustitV(kLstPriloha, CAoObdobi(8, 2009));
+    EXPECT_EQ(m_handler.errors.size(), 1);
+    m_handler.errors.clear();
+    std::vector<PrilohaSocpZapis> radky;
+    CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(radky);
+    ASSERT_EQ(radky.size(), 13u);
+    for (const PrilohaSocpZapis& r : radky)
+        EXPECT_FALSE(r.socspravaId == kUradKladno && r.obdobi == 903);
+}
+
+// A run of August 2009 stopped by the clerk's Storno leaves none of the earlier run's rows to
+// print as its own.
+TEST_F(SlevyRoku2009Test, AStoppedRunOfTheAttachmentLeavesNoEarlierRows)
+{
+    spustitV(kLstPriloha, CAoObdobi(8, 2009));
+    std::vector<PrilohaSocpZapis> radky;
+    CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(radky);
+    ASSERT_EQ(radky.size(), 14u);
+    QStringList zaznam;
+    ZaznamZruseni storno(zaznam, 1, ZaznamZruseni::Pocitat::Dotazy);
+    spustitV(kLstPriloha, CAoObdobi(8, 2009), nullptr, 0, &storno);
+    ASSERT_TRUE(zaznam.contains(QStringLiteral("cancel"))) << zaznam.join(u' ').toStdString();
     CDBSestavyPrilohaSocp(m_sestavy).ReadPrilohaSocp(radky);
     EXPECT_TRUE(radky.empty());
 }

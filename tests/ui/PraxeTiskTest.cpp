@@ -5,6 +5,8 @@
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "db/recordsets/CAoPraxeRadek.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
 #include "reports/CAoTistenyText.h"
 #include "reports/CBoSestPraxe.h"
 #include "reports/SestavyVyplatnic.h"
@@ -51,6 +53,24 @@ protected:
         r.kratit_vzdel = kraceni;
         r.trideni = QStringLiteral("Malá Eva %1").arg(pracovnik);
         return r;
+    }
+
+    // Two periods of employee 5 in the table (see the tests), and the printed record made as
+    // the report printing makes it.
+    std::unique_ptr<CBoSestava> dveObdobi()
+    {
+        druhyPraxe();
+        CDBSestavyPraxe(m_sestavy).WritePraxe({
+            radek(5, 1, 1, InitDatum(1990, 1, 1), InitDatum(1994, 12, 31), kA, 1826, 0),
+            radek(5, 1, 2, InitDatum(1995, 1, 1), InitDatum(1995, 6, 30), kB, 90, 1),
+        });
+        definice(49, 49);
+        CBoSestavyTovarna tovarna({}, {});
+        RegisterSestavyVyplatnic(tovarna, &m_sestavy);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
+        const CAoSestParam* param = m_stav->FindUzivNastaveni(49);
+        EXPECT_NE(param, nullptr);
+        return param ? tovarna.CreateSestava(49, *param) : nullptr;
     }
 
     QString tisknoutPraxi(const TempFolder& slozka)
@@ -130,18 +150,7 @@ TEST_F(PraxeTiskTest, EachRelationsPracticeWithItsTotalsReductionAndKinds)
 // rule at -832 and its kinds from -852: A 1 826 (5 / 1), B 90 (0 / 90).
 TEST_F(PraxeTiskTest, ThePageOfARelationStandsWhereAndInTheFontsOfItsLayout)
 {
-    druhyPraxe();
-    CDBSestavyPraxe(m_sestavy).WritePraxe({
-        radek(5, 1, 1, InitDatum(1990, 1, 1), InitDatum(1994, 12, 31), kA, 1826, 0),
-        radek(5, 1, 2, InitDatum(1995, 1, 1), InitDatum(1995, 6, 30), kB, 90, 1),
-    });
-    definice(49, 49);
-    CBoSestavyTovarna tovarna({}, {});
-    RegisterSestavyVyplatnic(tovarna, &m_sestavy);
-    CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
-    const CAoSestParam* param = m_stav->FindUzivNastaveni(49);
-    ASSERT_NE(param, nullptr);
-    const std::unique_ptr<CBoSestava> s = tovarna.CreateSestava(49, *param);
+    const std::unique_ptr<CBoSestava> s = dveObdobi();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->PreparePages(1), 1);
     const std::vector<CAoTistenyText> texty = rozvrzeni_formulare::NakreslitStranu(*s, 1);
@@ -221,6 +230,36 @@ TEST_F(PraxeTiskTest, ThePageOfARelationStandsWhereAndInTheFontsOfItsLayout)
             EXPECT_LT(t.inkoust.right(), 50 + X + 750);
         }
     }
+}
+
+// A page shows its relation's rows as the table holds them when it is drawn: a period the
+// practice run added after the pages were laid out (2000-01-01 to 2000-01-31, 31 days, kind A,
+// no reduction) is on it, with the counted total 1 826 + 90 + 31 = 1 947 days; the education
+// reduction of the earlier last record no longer applies, as the new one is the last.
+TEST_F(PraxeTiskTest, APageShowsTheRowsItsRelationHasWhenItIsDrawn)
+{
+    const std::unique_ptr<CBoSestava> s = dveObdobi();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->PreparePages(1), 1);
+    CDBSestavyPraxe(m_sestavy).WritePraxe(
+        {radek(5, 1, 3, InitDatum(2000, 1, 1), InitDatum(2000, 1, 31), kA, 31, 0)});
+    // The page drawn as the print job draws it, without laying the pages out again.
+    const std::vector<CAoTistenyText> nakresleno =
+        rozvrzeni_formulare::Zaznamenat([&](CAoSestavyPrint& device) {
+            s->SetPrint(&device);
+            CAoTiskInfo info;
+            info.m_nCurPage = 1;
+            info.m_right = 2100;
+            info.m_bottom = -2970;
+            s->DrawPage(info);
+            s->SetPrint(nullptr);
+        });
+    QStringList texty;
+    for (const CAoTistenyText& t : nakresleno)
+        texty << t.text;
+    EXPECT_TRUE(texty.contains(QStringLiteral("31.01.2000"))) << texty.join(u'|').toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("1947"))) << texty.join(u'|').toStdString();
+    EXPECT_FALSE(texty.contains(QStringLiteral("-365"))) << texty.join(u'|').toStdString();
 }
 
 } // namespace
