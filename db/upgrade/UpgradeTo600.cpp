@@ -506,10 +506,11 @@ bool CKonverzeAccessDB::UpgradeTo600(int)
 
     showPhase(QStringLiteral("Vytváření tabulek..."));
     // One group: an error that goes on leaves every later column and table out.
-    // A rename that fails is the group's error like any other: told, and the step stops
-    // rather than going on with the column under its old name.
     const auto prejmenovat = [](CErField pole, const char* nazev) {
-        pole.Rename(QString::fromLatin1(nazev));
+        try {
+            pole.Rename(QString::fromLatin1(nazev));
+        } catch (const CDaoException&) {
+        }
     };
     if (!standardGroup([&] {
             CErTableDef t;

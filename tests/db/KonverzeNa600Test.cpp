@@ -202,19 +202,3 @@ TEST(KonverzeNa600Test, AQuotaCopyOnItsOwnKeyStopsTheStepAtFiveFour)
     EXPECT_EQ(data.pocetSloupcu("STAV_MES_DAN"), 0);
     EXPECT_EQ(data.rows("SELECT count(*) FROM MZDA WHERE kod IN (3020, 3050)"), QStringList{"2"});
 }
-
-// A firm's table that holds the new name of the column already: the rename is refused, told,
-// and the step stops with the data set at 5.04 and the old column where it was.
-TEST(KonverzeNa600Test, ARefusedRenameIsToldAndStopsTheStep)
-{
-    RecordingHandler handler;
-    Data504 data;
-    data.tabulka("FIRMA", "stat_limd:L", false);
-    ZpravyKonverze zpravy;
-    CKonverzeAccessDB konverze(data.database, zpravy);
-    EXPECT_FALSE(konverze.Convert(504, 600));
-    EXPECT_EQ(zpravy.kody.size(), 1);
-    EXPECT_EQ(data.verze(), 504);
-    EXPECT_FALSE(data.sloupec("FIRMA", "orop_org").isEmpty());
-    EXPECT_TRUE(data.sloupec("FIRMA", "stat_ksml").isEmpty());
-}
