@@ -353,3 +353,20 @@ TEST(KonverzeNa800Test, DISABLED_BenchmarkAgainstCopyingTheRowsRaw)
         bench::sqliteZaklad(data.path, data.folder.file(QStringLiteral("sqlite.db")));
     bench::vypsatPomerSqlite("step to 8.00", double(krok), sqlite);
 }
+
+// A relation's leave table that has the new name of its column already: the refused rename
+// passes without a word, the new columns after it are still made and the step reaches 8.00.
+TEST(KonverzeNa800Test, ARefusedRenamePassesSilentlyAndTheColumnsAfterItAreMade)
+{
+    RecordingHandler handler;
+    Data704 data;
+    data.tabulka("PPOMER_DOV_ROK", "dletuvaz:I", false);
+    ZpravyKonverze zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    EXPECT_TRUE(konverze.Convert(704, 800));
+    EXPECT_TRUE(zpravy.kody.isEmpty()) << zpravy.kody.join(u',').toStdString();
+    EXPECT_EQ(data.verze(), 800);
+    EXPECT_FALSE(data.sloupec("PPOMER_DOV_ROK", "dodatkova").isEmpty());
+    for (const char* sloupec : {"pdodzac", "pdodkon", "ddvanact", "dkraceno"})
+        EXPECT_FALSE(data.sloupec("PPOMER_DOV_ROK", sloupec).isEmpty()) << sloupec;
+}
