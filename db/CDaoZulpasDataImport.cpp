@@ -137,7 +137,9 @@ qint32 CDaoZulpasDataPracovnik::CountImpOpenRows(const CDaoODBCRecordset& rs, qi
     AddWhereLong(prikaz, kAnd, kFirma, firma);
     AddWhereLong(prikaz, kAnd, kImpDavkaId, davka);
     AddWhereByte(prikaz, {}, kImpZpracovano, 0);
-    return impPocet(GetDatabase(), prikaz);
+    // A refused count ends the program through the fatal database-error dialog: the batch is
+    // neither marked applied nor told to be waiting.
+    return CountRecords(prikaz, true);
 }
 
 // ---- batches ----

@@ -4,6 +4,7 @@
 #include "DataServicesFixture.h"
 #include "TestProgress.h"
 #include "common/CAoImpDavka.h"
+#include "db/CDaoException.h"
 #include "db/CDaoImpZpracovane.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/recordsets/ImpRecordsets.h"
@@ -480,6 +481,18 @@ TEST_F(StagedImportTest, ABatchClosesOnlyWhenNoRowWaitsUnlessEverythingIsMarked)
     EXPECT_EQ(data.MarkImpDavkaDone(kFirma, druha, true), 1);
     EXPECT_EQ(Pocet("IMP_DAVKA", "zpracovano = 1"), 2);
     EXPECT_EQ(Pocet("IMP_01_PRAC", "zpracovano = 0") + Pocet("IMP_21_SRAZKA", "zpracovano = 0"), 0);
+}
+
+// Whether a batch still waits is not guessed: a count of its waiting rows that the database
+// refuses ends the program, and the batch stays open.
+TEST_F(StagedImportTest, AFailedCountOfTheWaitingRowsEndsTheProgramAndTheBatchStaysOpen)
+{
+    qint32 davka = 0;
+    Ulozit([&] { davka = data.CreateImpDavka(kFirma, 1, 0); });
+    Exec(QStringLiteral("ALTER TABLE IMP_21_SRAZKA RENAME TO IMP_21_JINAM"));
+    EXPECT_THROW(data.MarkImpDavkaDone(kFirma, davka, false), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    EXPECT_EQ(Pocet("IMP_DAVKA", "zpracovano = 0"), 1);
 }
 
 TEST_F(StagedImportTest, EachNumberOfAPairBelongsToOneRowOfTheFirm)
