@@ -98,7 +98,9 @@ qint32 CDaoZulpasDataPracovnik::nextImpNumber(const CDaoODBCRecordset& rs, const
     AddWhereLong(prikaz, pnr.isEmpty() ? QString() : kAnd, kImpDavkaId, davka);
     if (!pnr.isEmpty())
         AddWhereString(prikaz, {}, kImpPnrSloupec, pnr);
-    return impPocet(GetDatabase(), prikaz) + 1;
+    // A number taken on a failed query could repeat one the person's rows already carry: the
+    // failure ends the program through the fatal database-error dialog.
+    return CountRecords(prikaz, true) + 1;
 }
 
 qint32 CDaoZulpasDataPracovnik::GetNextImpCislo(const CDaoODBCRecordset& rs, qint32 firma,

@@ -495,6 +495,17 @@ TEST_F(StagedImportTest, AFailedCountOfTheWaitingRowsEndsTheProgramAndTheBatchSt
     EXPECT_EQ(Pocet("IMP_DAVKA", "zpracovano = 0"), 1);
 }
 
+// A wage item's numbers come from queries of their own: one the database refuses (the column
+// gone) ends the program, and no row is written under a number taken on a guess.
+TEST_F(StagedImportTest, AFailedQueryOfTheNextNumberEndsTheProgramAndStoresNothing)
+{
+    Exec(QStringLiteral("ALTER TABLE IMP_19_MZDA RENAME COLUMN id TO id_jinak"));
+    EXPECT_THROW(Ulozit([&] { data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "104", 18)); }),
+                 CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    EXPECT_EQ(Pocet("IMP_19_MZDA"), 0);
+}
+
 TEST_F(StagedImportTest, EachNumberOfAPairBelongsToOneRowOfTheFirm)
 {
     Ulozit([&] {
