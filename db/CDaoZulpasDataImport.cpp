@@ -127,7 +127,8 @@ bool CDaoZulpasDataPracovnik::ExistsImpRow(const CDaoODBCRecordset& rs, qint32 f
     if (cislo)
         AddWhereLong(prikaz, kAnd, kImpCislo, *cislo);
     AddWhereString(prikaz, {}, kImpPnrSloupec, pnr);
-    return impPocet(GetDatabase(), prikaz) > 0;
+    // Like the next numbers: a failed test would insert a second row where one waits.
+    return CountRecords(prikaz, true) > 0;
 }
 
 qint32 CDaoZulpasDataPracovnik::CountImpOpenRows(const CDaoODBCRecordset& rs, qint32 firma,
@@ -153,7 +154,7 @@ qint32 CDaoZulpasDataPracovnik::GetNextImpDavkaCislo(qint32 firma)
                        rs.GetDefaultSQL());
     BeginWhere(prikaz);
     AddWhereLong(prikaz, {}, kFirma, firma);
-    return impPocet(GetDatabase(), prikaz) + 1;
+    return CountRecords(prikaz, true) + 1;
 }
 
 qint32 CDaoZulpasDataPracovnik::CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap)

@@ -506,6 +506,19 @@ TEST_F(StagedImportTest, AFailedQueryOfTheNextNumberEndsTheProgramAndStoresNothi
     EXPECT_EQ(Pocet("IMP_19_MZDA"), 0);
 }
 
+// The test for a waiting row and the count behind a new batch's name end the program alike
+// when the database refuses them.
+TEST_F(StagedImportTest, AFailedTestForAWaitingRowOrBatchCountEndsTheProgram)
+{
+    Exec(QStringLiteral("ALTER TABLE IMP_17_POMER RENAME COLUMN zpracovano TO hotovo"));
+    CDaoImp17Pomer pomer(&data.GetDatabase());
+    EXPECT_THROW(data.ExistsImpRow(pomer, kFirma, kImpDavka, "104"), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    Exec(QStringLiteral("ALTER TABLE IMP_DAVKA RENAME COLUMN firma_id TO firma"));
+    EXPECT_THROW(data.GetNextImpDavkaCislo(kFirma), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 2);
+}
+
 TEST_F(StagedImportTest, EachNumberOfAPairBelongsToOneRowOfTheFirm)
 {
     Ulozit([&] {
