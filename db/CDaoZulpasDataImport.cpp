@@ -98,7 +98,9 @@ qint32 CDaoZulpasDataPracovnik::nextImpNumber(const CDaoODBCRecordset& rs, const
     AddWhereLong(prikaz, pnr.isEmpty() ? QString() : kAnd, kImpDavkaId, davka);
     if (!pnr.isEmpty())
         AddWhereString(prikaz, {}, kImpPnrSloupec, pnr);
-    return impPocet(GetDatabase(), prikaz) + 1;
+    // A number taken on a failed query could repeat one the person's rows already carry: the
+    // failure ends the program through the fatal database-error dialog.
+    return CountRecords(prikaz, true) + 1;
 }
 
 qint32 CDaoZulpasDataPracovnik::GetNextImpCislo(const CDaoODBCRecordset& rs, qint32 firma,
@@ -125,7 +127,8 @@ bool CDaoZulpasDataPracovnik::ExistsImpRow(const CDaoODBCRecordset& rs, qint32 f
     if (cislo)
         AddWhereLong(prikaz, kAnd, kImpCislo, *cislo);
     AddWhereString(prikaz, {}, kImpPnrSloupec, pnr);
-    return impPocet(GetDatabase(), prikaz) > 0;
+    // Like the next numbers: a failed test would insert a second row where one waits.
+    return CountRecords(prikaz, true) > 0;
 }
 
 qint32 CDaoZulpasDataPracovnik::CountImpOpenRows(const CDaoODBCRecordset& rs, qint32 firma,
@@ -137,7 +140,9 @@ qint32 CDaoZulpasDataPracovnik::CountImpOpenRows(const CDaoODBCRecordset& rs, qi
     AddWhereLong(prikaz, kAnd, kFirma, firma);
     AddWhereLong(prikaz, kAnd, kImpDavkaId, davka);
     AddWhereByte(prikaz, {}, kImpZpracovano, 0);
-    return impPocet(GetDatabase(), prikaz);
+    // A refused count ends the program through the fatal database-error dialog: the batch is
+    // neither marked applied nor told to be waiting.
+    return CountRecords(prikaz, true);
 }
 
 // ---- batches ----
@@ -149,7 +154,7 @@ qint32 CDaoZulpasDataPracovnik::GetNextImpDavkaCislo(qint32 firma)
                        rs.GetDefaultSQL());
     BeginWhere(prikaz);
     AddWhereLong(prikaz, {}, kFirma, firma);
-    return impPocet(GetDatabase(), prikaz) + 1;
+    return CountRecords(prikaz, true) + 1;
 }
 
 qint32 CDaoZulpasDataPracovnik::CreateImpDavka(qint32 firma, qint32 cislo, qint32 sap)

@@ -172,6 +172,9 @@ void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
     m_vymazatBox =
         new QCheckBox(QStringLiteral("Vymazat platná data (budou doplněna importem)"), this);
     SetDlgCtrlID(m_vymazatBox, kIdVymazat);
+    // Never offered to the clerk: the clearing pass runs only when the caller asks for it
+    // (SetVymazat), and the page hands that value back unchanged.
+    m_vymazatBox->hide();
     obsah->addWidget(m_vymazatBox);
 
     auto* logRadek = new QGridLayout;

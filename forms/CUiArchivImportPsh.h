@@ -68,8 +68,8 @@ public:
     void SetVolbaPopis(int volba, const QString& popis);
     bool GetVolba(int volba) const;
     void SetVolba(int volba, bool zapnuto);
-    // "Vymazat platná data (budou doplněna importem)": shown by the batch import only; for
-    // the other kinds the caller's value comes back unchanged.
+    // "Vymazat platná data (budou doplněna importem)": never shown, for any kind; the caller's
+    // value (clear by default) comes back unchanged.
     bool GetVymazat() const;
     void SetVymazat(bool vymazat);
     // The batch import of a firm that takes its data from the SAP personnel system (the

@@ -349,9 +349,10 @@ TEST_F(ImportDavkyOknoTest, ACancelledBatchKeepsTheEmployeesStoredAndTheOthersRo
     EXPECT_EQ(zpracovano(), QStringLiteral("1/101=1,102=1,103=1"));
 }
 
-// "Vymazat platná data (budou doplněna importem)": every employee's month is emptied and
-// stored before the batch fills it again; the employees' relations and addresses stay.
-TEST_F(ImportDavkyTest, TheClearingPassEmptiesEveryMonthBeforeTheBatchIsApplied)
+// "Vymazat platná data (budou doplněna importem)": the page never shows its box; asked for by
+// the caller, every employee's month is emptied and stored before the batch fills it again, and
+// the employees' relations and addresses stay.
+TEST_F(ImportDavkyOknoTest, TheClearingPassAskedOfThePageEmptiesEveryMonthBeforeTheBatch)
 {
     constexpr quint16 kKod = 1000;
     for (const qint32 id : m_pracovnici) {
@@ -368,18 +369,28 @@ TEST_F(ImportDavkyTest, TheClearingPassEmptiesEveryMonthBeforeTheBatchIsApplied)
     }
     for (const qint32 id : m_pracovnici)
         ASSERT_EQ(ulozene(id, kKod), QList<qint32>{2500000});
-    const QString soubor = Soubor("davka.txt", "@31||101|Olomouc||7|1|Dlouha|77900||||\n");
-    qint32 sap = -1;
-    const qint32 davka = doc().ReadImpDavkaFile(soubor, {}, sap, false);
-    ASSERT_GT(davka, 0);
-    doc().VymazatPlatnaData();
-    ASSERT_TRUE(doc().ImportDavka(davka, sap, m_folder.file("davka.log")));
+    bool nabizi = true;
+    ASSERT_NO_FATAL_FAILURE(
+        importovatZMenu("@31||101|Olomouc||7|1|Dlouha|77900||||\n",
+                        QStringLiteral("import-davky-vymazat"), [&](CUiArchivImportPsh& sheet) {
+                            QWidget* box = GetDlgItem(&sheet, CUiArchivImport2Ppg::kIdVymazat);
+                            nabizi = box == nullptr || box->isVisible();
+                            sheet.GetImportPage()->SetVymazat(true);
+                        }));
+    EXPECT_FALSE(nabizi);
     for (const qint32 id : m_pracovnici)
         EXPECT_EQ(ulozene(id, kKod), QList<qint32>{});
-    EXPECT_EQ(Hodnota("SELECT count(*) FROM PPOMER p JOIN PRAC r ON r.ppracovnik_id = "
-                      "p.pracovnik_id WHERE r.firma_id = %1"),
+    const QString db = doc().GetRegData()->GetDatabaseName();
+    EXPECT_EQ(importDavkyHodnota(
+                  db, QStringLiteral("SELECT count(*) FROM PPOMER p JOIN PRAC r ON "
+                                     "r.ppracovnik_id = p.pracovnik_id WHERE r.firma_id = %1")
+                          .arg(m_firma)),
               QStringLiteral("3"));
-    EXPECT_EQ(PrechodnaAdresa("101"), QStringLiteral("Olomouc Dlouha"));
+    EXPECT_EQ(importDavkyHodnota(
+                  db, QStringLiteral("SELECT a.obec || ' ' || a.ulice FROM ADRESA a JOIN PRAC r "
+                                     "ON r.ppracovnik_id = a.pracovnik_id WHERE r.osobni_cislo = "
+                                     "'101' AND a.trv_adr_prac = 0")),
+              QStringLiteral("Olomouc Dlouha"));
 }
 
 // The import marks of a personal number settled after a batch: "$" and "$#" leave nothing,

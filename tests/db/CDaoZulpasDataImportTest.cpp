@@ -4,6 +4,7 @@
 #include "DataServicesFixture.h"
 #include "TestProgress.h"
 #include "common/CAoImpDavka.h"
+#include "db/CDaoException.h"
 #include "db/CDaoImpZpracovane.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/recordsets/ImpRecordsets.h"
@@ -480,6 +481,42 @@ TEST_F(StagedImportTest, ABatchClosesOnlyWhenNoRowWaitsUnlessEverythingIsMarked)
     EXPECT_EQ(data.MarkImpDavkaDone(kFirma, druha, true), 1);
     EXPECT_EQ(Pocet("IMP_DAVKA", "zpracovano = 1"), 2);
     EXPECT_EQ(Pocet("IMP_01_PRAC", "zpracovano = 0") + Pocet("IMP_21_SRAZKA", "zpracovano = 0"), 0);
+}
+
+// Whether a batch still waits is not guessed: a count of its waiting rows that the database
+// refuses ends the program, and the batch stays open.
+TEST_F(StagedImportTest, AFailedCountOfTheWaitingRowsEndsTheProgramAndTheBatchStaysOpen)
+{
+    qint32 davka = 0;
+    Ulozit([&] { davka = data.CreateImpDavka(kFirma, 1, 0); });
+    Exec(QStringLiteral("ALTER TABLE IMP_21_SRAZKA RENAME TO IMP_21_JINAM"));
+    EXPECT_THROW(data.MarkImpDavkaDone(kFirma, davka, false), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    EXPECT_EQ(Pocet("IMP_DAVKA", "zpracovano = 0"), 1);
+}
+
+// A wage item's numbers come from queries of their own: one the database refuses (the column
+// gone) ends the program, and no row is written under a number taken on a guess.
+TEST_F(StagedImportTest, AFailedQueryOfTheNextNumberEndsTheProgramAndStoresNothing)
+{
+    Exec(QStringLiteral("ALTER TABLE IMP_19_MZDA RENAME COLUMN id TO id_jinak"));
+    EXPECT_THROW(Ulozit([&] { data.InsertImp19Mzda(kFirma, kImpDavka, impVeta(19, "104", 18)); }),
+                 CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    EXPECT_EQ(Pocet("IMP_19_MZDA"), 0);
+}
+
+// The test for a waiting row and the count behind a new batch's name end the program alike
+// when the database refuses them.
+TEST_F(StagedImportTest, AFailedTestForAWaitingRowOrBatchCountEndsTheProgram)
+{
+    Exec(QStringLiteral("ALTER TABLE IMP_17_POMER RENAME COLUMN zpracovano TO hotovo"));
+    CDaoImp17Pomer pomer(&data.GetDatabase());
+    EXPECT_THROW(data.ExistsImpRow(pomer, kFirma, kImpDavka, "104"), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    Exec(QStringLiteral("ALTER TABLE IMP_DAVKA RENAME COLUMN firma_id TO firma"));
+    EXPECT_THROW(data.GetNextImpDavkaCislo(kFirma), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 2);
 }
 
 TEST_F(StagedImportTest, EachNumberOfAPairBelongsToOneRowOfTheFirm)
