@@ -13,7 +13,10 @@
 #include "common/CAoAutomatPrac.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoStavMessage.h"
+#include "db/CDaoErrorHandler.h"
+#include "db/CDaoTransactionScope.h"
 #include "db/CDaoZulpasDataPracovnik.h"
+#include "db/CDaoZulpasDataZaklad.h"
 #include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiArchivImportPsh.h"
@@ -35,6 +38,7 @@
 #include "platform/PrivateFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "ui/CUiDaoErrorHandler.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "views/CUiPracPredvyber.h"
 #include "views/CUiVAnalyzView.h"
@@ -45,6 +49,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -166,6 +171,8 @@ CZulpas40Instance::CZulpas40Instance() = default;
 
 CZulpas40Instance::~CZulpas40Instance()
 {
+    if (auto* chyby = dynamic_cast<CUiDaoErrorHandler*>(&CDaoErrorHandler::Current()))
+        chyby->SetCloseHook({});
     Exit();
     // The window first: it follows the document's hooks.
     m_main.reset();
@@ -249,6 +256,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     // it keeps the placement the user left it in.
     const bool prvniStart = umisteni.isEmpty() || !m_main->restoreGeometry(umisteni);
     m_main->SetCloseHook([this] { Exit(); });
+    if (auto* chyby = dynamic_cast<CUiDaoErrorHandler*>(&CDaoErrorHandler::Current()))
+        chyby->SetCloseHook([this] { ZavritPoChybe(); });
     // Logging in again (after a change of the firm's processed period, for one).
     m_doc->SetCommandHandler(44040, [this] {
         if (!Login())
@@ -495,6 +504,21 @@ void CZulpas40Instance::Exit()
                          m_main->saveGeometry());
     }
     m_doc->OnCloseDocument();
+}
+
+void CZulpas40Instance::ZavritPoChybe()
+{
+    // The failed work goes first: the close writes the release of the run's holds, and that
+    // must neither join the failed transaction nor be refused by the scopes it left abandoned.
+    CDaoTransactionScope& scope = m_doc->GetData<CDaoZulpasDataZaklad>().GetTransScope();
+    try {
+        scope.RollbackWhole();
+    } catch (const std::exception&) {
+        // Closing the database rolls back whatever is still open.
+    }
+    // The callers of those scopes never resume: the program ends after the close.
+    scope.Reset();
+    m_main->CloseApplication();
 }
 
 void CZulpas40Instance::VytvoritDokumentPracovnika(int prikaz)

@@ -48,6 +48,10 @@ private:
     void ukazatUdalosti() const;
     // The employee document of the command, and what the clerk is told about it.
     void VytvoritDokumentPracovnika(int prikaz);
+    // After a fatal database report, before the program exits: the open transaction rolled
+    // back, then the main window closed with the document (the session's settings saved and the
+    // run's holds given back).
+    void ZavritPoChybe();
 
     std::function<void(const QString&)> m_message;
     std::function<void(int, const QString&)> m_zpravaSouboru;

@@ -40,5 +40,18 @@ bool CUiDaoErrorHandler::WatchStatement(QString& statement)
 
 void CUiDaoErrorHandler::EndProgram()
 {
-    std::exit(1);
+    constexpr int kExitCode = 1;
+    if (!m_ending && m_close) {
+        m_ending = true;
+        try {
+            m_close();
+        } catch (...) {
+            // The close is done as far as it goes; the program ends all the same.
+        }
+        m_ending = false;
+    }
+    if (m_exit)
+        m_exit(kExitCode);
+    else
+        std::exit(kExitCode);
 }

@@ -2,6 +2,7 @@
 
 #include "LoginFormTestSupport.h"
 #include "ProgramFixture.h"
+#include "UrednikRuce.h"
 #include "ZaznamPrubehu.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoZulKonverze.h"
@@ -56,6 +57,8 @@
 #include "support/VyplataArchivStranka.h"
 #include "support/ZabitiPresunu.h"
 #include "ui/CUiAppReBarStat.h"
+#include "ui/CUiDaoErrorDlg.h"
+#include "ui/CUiDaoErrorHandler.h"
 #include "ui/DlgItem.h"
 #include "views/CUiVPracovView.h"
 
@@ -323,6 +326,69 @@ TEST_F(Zulpas40InstanceTest, TheStartPutsBackTheEarlierPairOfARunKilledBetweenIt
     EXPECT_EQ(readFile(druhy), "earlier PLAT02.TXT");
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"PLAT01.TXT", "PLAT02.TXT"}));
+}
+
+// A fatal database report ends the program as closing it does, after the clerk confirms the
+// report: the failed work is rolled back first, so that nothing of it is committed with the
+// close's own writes, the login's hold on the firm is given back and the process exits with 1.
+TEST_F(Zulpas40InstanceTest, AFatalReportClosesTheProgramWithoutTheFailedWork)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    CUiDaoErrorHandler chyby;
+    QList<int> konce;
+    chyby.SetExitHook([&konce](int kod) { konce.append(kod); });
+    CDaoErrorHandler::Install(&chyby);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    m_clerk.reset();
+    SideConnection strana(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
+    const QString zamek =
+        QStringLiteral("SELECT COALESCE(MAX(semaf_flag), 0) FROM STAV_SEMAFOR WHERE "
+                       "firma_id=%1 AND semaf_type=%2")
+            .arg(firma)
+            .arg(CBoCasovyStav::kSemaforLogin);
+    ASSERT_EQ(strana.value(zamek).toInt(), 1);
+    strana.exec(QStringLiteral("CREATE TRIGGER odmitnout_6100 BEFORE INSERT ON POPIS_SLOZKA_H "
+                               "WHEN NEW.psloz_kod = 6100 BEGIN SELECT RAISE(ABORT, "
+                               "'definice 6100 je zamčena'); END"));
+
+    urednik::Ruce ruce;
+    QString hlaseni;
+    ruce.odpoved = [&](QWidget* okno) {
+        auto* dialog = qobject_cast<CUiDaoErrorDlg*>(okno);
+        if (!dialog)
+            return false;
+        hlaseni = dialog->GetReport().errorText;
+        ruce.stisknout(dialog->findChild<QPushButton*>(QStringLiteral("1")));
+        return true;
+    };
+    auto& data = m_instance->GetDocument()->GetData<CDaoZulpasDataPrihlaseni>();
+    // Two definitions in one unit of work of an enclosing operation: the first stored but not
+    // committed when the database refuses the second.
+    const auto vlozit = [&] {
+        CDaoScopeGuard operace(data.GetTransScope());
+        CDaoScopeGuard jednotka(data.GetTransScope());
+        for (quint16 kod : {1000, 6100})
+            data.InsertPopisSlozka(firma, kod, CDaoPopisSlozkaHodnoty{},
+                                   {1, QStringLiteral("M%1").arg(kod),
+                                    QStringLiteral("Složka %1").arg(kod), QString(), QChar()});
+        jednotka.Commit();
+        operace.Commit();
+    };
+    EXPECT_THROW(vlozit(), CDaoProgramEnd);
+    CDaoErrorHandler::Install(&m_handler);
+
+    EXPECT_TRUE(hlaseni.contains(QStringLiteral("definice 6100 je zamčena")))
+        << hlaseni.toStdString();
+    EXPECT_EQ(konce, QList<int>{1});
+    EXPECT_EQ(
+        strana
+            .value(
+                QStringLiteral("SELECT COUNT(*) FROM POPIS_SLOZKA_H WHERE firma_id=%1").arg(firma))
+            .toInt(),
+        0);
+    EXPECT_EQ(strana.value(zamek).toInt(), 0);
+    EXPECT_FALSE(m_instance->GetMainWindow()->isVisible());
 }
 
 TEST_F(Zulpas40InstanceTest, TheUserOfTheCommandLineLogsInToTheFirstFirmsCurrentPeriod)
