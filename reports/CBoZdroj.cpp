@@ -140,14 +140,10 @@ bool CBoZdroj::ProcessMonth(const CBoMesicKontext& kontext, qint32 argument, qin
     }
     m_bezDat = 0;
     if (m_stroj && m_stroj->IsOtevren()) {
+        // Any assignment item counts, the pension and life-insurance split too: a month whose
+        // department and accounting items were removed still holds the employee's data.
         const CBoPracMes* mesic = m_stroj->GetPracMes(false, nullptr, false);
-        qint32 utvar = 0;
-        quint32 zdroj = 0;
-        qint32 stred = 0;
-        qint32 cinnost = 0;
-        quint32 zakazka = 0;
-        if (!mesic || (!mesic->GetZarazeniUtvar(utvar) &&
-                       !mesic->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka)))
+        if (!mesic || mesic->m_zarazeni.empty())
             m_bezDat = 1;
     }
     if (m_zruseno == 1)

@@ -5,12 +5,14 @@
 
 #include "NemocnyFixture.h"
 #include "PotvrzeniFixture.h"
+#include "common/VypocetCisla.h"
 #include "reports/CAoZdrojParam.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/stores/CDBSestavyPrijemSSP.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -220,4 +222,39 @@ TEST_F(CBoZdrojCistMProUveryTest, TheDefaultMonthsBeforeTheMonthInUseHoldNoAssig
     ASSERT_EQ(radky().size(), 1u);
     spustit(nullptr);
     EXPECT_TRUE(radky().empty());
+}
+
+// An employer's pension contribution of 500 Kč a month to an employee of 20 000 whose
+// department item was removed: his March holds the contribution's split (item 6102) and the
+// insurance items, but no department or accounting item, and still counts. The contribution is
+// within the yearly limit of 24 000, so neither taxed nor insured, and not paid to him: the net
+// wage stays 20 000 - 1 300 - 900 - 1 950 = 15 850, as without it.
+TEST_F(CBoZdrojCistMProUveryTest, AMonthHoldingOnlyThePensionSplitIsCounted)
+{
+    constexpr quint16 kPenzijni = 4010;
+    const CAoObdobi brezen(3, 2010);
+    definuj(kPenzijni, quint8(Vypocet::POHLED_PENZZAMT), 0, brezen);
+    definice(kLstUvery, CBoZdrojCistMProUvery::kKodData);
+    const qint32 novak = zamestnanec({.prijmeni = "Novák", .jmeno = "Jan", .osobniCislo = "1"});
+    CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+    ASSERT_EQ(s.OpenPracovnik(novak), 0);
+    s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(kPenzijni, 0, 50000)));
+    ASSERT_EQ(s.RemoveMzdaKlic(0, 6100, 1, false), 0);
+    UlozitOtevritSpocitat(s);
+    EXPECT_TRUE(s.SavePracovnik());
+    std::set<quint16> zarazeni;
+    for (const CBoMzdaS& p : s.m_mesic.m_zarazeni)
+        zarazeni.insert(p.kod);
+    EXPECT_TRUE(zarazeni.contains(6102));
+    EXPECT_FALSE(zarazeni.contains(6100));
+    EXPECT_FALSE(zarazeni.contains(6101));
+    s.ClosePracovnik();
+
+    VolbaObdobiUvery volba;
+    volba.m_zvoleno = brezen;
+    spustit(&volba);
+    const std::vector<CAoPrijemSSPRadek> r = radky();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].pracovnik_id, novak);
+    EXPECT_EQ(r[0].prijem_cistmes, 15850);
 }
