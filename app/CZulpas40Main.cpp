@@ -23,6 +23,7 @@
 #include "views/CUiPolFiltrView.h"
 #include "views/CUiPomerKonecDlg.h"
 #include "views/CUiPracNepView.h"
+#include "views/CUiPreplatView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
@@ -665,11 +666,17 @@ void CZulpas40Main::UpdateCommandStates()
         }
         if (MainJePrikazSkupiny(it.key()))
             it.value()->setCheckable(znacka.has_value());
+        if (it.key() > 44053 && it.key() <= 44063)
+            it.value()->setCheckable(dynamic_cast<const CUiPreplatView*>(m_view.data()));
         if (znacka && it.value()->isCheckable())
             it.value()->setChecked(*znacka);
         else if (const auto* prumery = dynamic_cast<const CUiPrumVydView*>(m_view.data());
                  prumery && CUiPrumVydView::IsPrikazZobrazeni(it.key()))
             it.value()->setChecked(prumery->IsCommandChecked(it.key()));
+        else if (const auto* preplatky = dynamic_cast<const CUiPreplatView*>(m_view.data());
+                 preplatky && it.key() > 44053 && it.key() <= 44063)
+            // The closed year chosen in the tax overpayment list carries the mark.
+            it.value()->setChecked(preplatky->IsCommandChecked(it.key()));
         else if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
             it.value()->setChecked(sestavy->IsCommandChecked(it.key()));
         else if (it.value()->isCheckable())
@@ -699,6 +706,16 @@ void CZulpas40Main::updateHistorie(int prikaz, QAction& akce)
         nabizi = true;
         povolen = mesice->IsCommandEnabled(prikaz);
         zaskrtnut = mesice->IsCommandChecked(prikaz);
+    }
+    // The tax overpayment list takes the months of the reference year and of the year before.
+    if (const auto* preplatky = dynamic_cast<const CUiPreplatView*>(m_view.data())) {
+        if (zpet > 0)
+            akce.setText(CUiPreplatView::GetCommandText(prikaz));
+        akce.setVisible(true);
+        akce.setCheckable(true);
+        akce.setEnabled(preplatky->GetCommandState(prikaz) == 1 && m_doc->IsPrikazPovolen(prikaz));
+        akce.setChecked(preplatky->IsCommandChecked(prikaz));
+        return;
     }
     const bool nabidka =
         nabizi && (zpet == 0 || rok >= int(m_doc->GetCasovyStav().GetObdobiDatZacatek().rok));

@@ -31,6 +31,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
+#include "views/CUiPreplatView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
@@ -536,6 +537,47 @@ TEST_F(MesicniZadaniTest, EveryAgendaListOpensFromItsMenuEntry)
             << typeid(*pohled).name();
     }
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+}
+
+// The tax overpayment list offers the months of its year and of the year before under
+// "Období", each named by its month, and marks the month it shows; months outside the data's
+// reach are greyed there.
+TEST_F(MesicniZadaniTest, TheTaxOverpaymentListOffersItsMonthsInThePeriodMenu)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(zMenu(CUiPreplatView::kView));
+    vyckat([] { return GetAppStav().GetActiveView() == CUiPreplatView::kView; });
+    auto* seznam = dynamic_cast<CUiPreplatView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    okno()->UpdateCommandStates();
+    const CAoObdobi zpracovavane = doc().GetKontext().GetObdobi();
+    const CAoObdobi prvni = doc().GetCasovyStav().GetObdobiDatZacatek();
+    const auto poradi = [](const CAoObdobi& o) { return int(o.GetRok()) * 12 + o.GetMesic(); };
+    for (int mesic = 1; mesic <= 24; ++mesic) {
+        SCOPED_TRACE(mesic);
+        const int prikaz = CUiPreplatView::kCmdPritomnost + mesic;
+        const CAoObdobi obdobi(quint8(mesic > 12 ? mesic - 12 : mesic),
+                               quint16(zpracovavane.GetRok() - (mesic > 12 ? 1 : 0)));
+        const QAction* akce = okno()->FindAction(prikaz);
+        ASSERT_NE(akce, nullptr);
+        EXPECT_TRUE(akce->isVisible());
+        EXPECT_EQ(akce->text(),
+                  obdobi.FormatNazevMesice(0) + (mesic > 12 ? QStringLiteral(" min.") : QString()));
+        EXPECT_EQ(akce->isChecked(), obdobi == zpracovavane);
+        EXPECT_EQ(akce->isEnabled(), !(obdobi == zpracovavane) && poradi(obdobi) >= poradi(prvni) &&
+                                         poradi(obdobi) <= poradi(zpracovavane));
+    }
+    EXPECT_EQ(okno()->FindAction(CUiPreplatView::kCmdPrvniMesic)->text(), QStringLiteral("Leden"));
+    EXPECT_EQ(okno()->FindAction(CUiPreplatView::kCmdPosledniMesicMin)->text(),
+              QStringLiteral("Prosinec min."));
+    EXPECT_TRUE(zaskrtnuto(CUiPreplatView::kCmdPritomnost));
+    EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPritomnost)->isEnabled());
+
+    // Elsewhere the same entries are the years of the pages kept per year.
+    ukazat(44140);
+    okno()->UpdateCommandStates();
+    EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPrvniMesic)->isVisible());
 }
 
 // The average-earnings list inserts a component as the insert mode it shares with the pay
