@@ -5,6 +5,7 @@
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 #include "views/CBoTarifyImport.h"
@@ -23,6 +24,7 @@ constexpr int kTarifyStupenText = 5780;
 constexpr int kTarifyFont = 10;
 constexpr int kTarifyProblemy = 15476;
 constexpr int kTarifyPrepocet = 10104;
+constexpr int kTarifySmazat = 10111;
 
 constexpr int kTarifySirky[] = {120, 80, 80, 65};
 constexpr int kTarifyFormaty[] = {kColFmtLeft, kColFmtRight, kColFmtRight, kColFmtLeft};
@@ -76,9 +78,7 @@ std::optional<int> CUiPTarifyView::GetListCommandState(int commandId) const
     case kCmdEdit:
         return GetSelectedRow() >= 0 ? 1 : 0;
     case kCmdDelete:
-        // The tariff tables are those of the decrees: they change by import, never by deleting
-        // a row of the list.
-        return 0;
+        return GetSelectedRow() >= 0 ? 1 : 0;
     case kCmdImport:
         return IsTarifView(GetActiveView()) && MaPravoZmen() && IsBezMinulehoObdobi() &&
                        IsAktualniZobrazeno()
@@ -95,6 +95,12 @@ bool CUiPTarifyView::OnListCommand(int commandId)
     case kCmdInsert:
     case kCmdEdit:
         // Nothing to open: a tariff class has no form of its own.
+        return true;
+    case kCmdDelete:
+        // The tariff tables are those of the decrees and change only by import: the question
+        // is asked as in every list, and a confirmation only shows the tables again.
+        if (GetSelectedRow() >= 0 && AskDelete(this, platform::tr(kTarifySmazat)))
+            Dokument().UpdateAllViews();
         return true;
     case kCmdImport:
         ImportTarify();

@@ -55,11 +55,21 @@ TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
     EXPECT_EQ(seznam.topLevelItem(1)->text(13), "26 250");
     Snimek(&seznam, "CUiPTarifyView.png");
 
-    // A row cannot be deleted here: the key asks nothing and the class stays.
-    Kliknout(seznam, 1);
+    // Delete asks on a selected row, and its confirmation only shows the tables again: the
+    // class stays, in the list and in the state.
+    seznam.clearSelection();
+    seznam.setCurrentItem(nullptr);
     EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdDelete), 0);
-    QTest::keyClick(&seznam, Qt::Key_Delete);
-    EXPECT_EQ(seznam.topLevelItemCount(), 2);
+    Kliknout(seznam, 1);
+    EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdDelete), 1);
+    for (const QMessageBox::StandardButton odpoved : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        zpravy.clear();
+        Odpovedet(odpoved);
+        QTest::keyClick(&seznam, Qt::Key_Delete);
+        EXPECT_EQ(zpravy, QStringList{"Opravdu si přejete záznam/položku smazat?"});
+        ASSERT_EQ(seznam.topLevelItemCount(), 2);
+        EXPECT_EQ(seznam.topLevelItem(1)->text(0), "Třída 2(+25%)");
+    }
 }
 
 TEST_F(TarifyOknoTest, ALinkPlantedUnderTheImportLogsNameIsRefused)
