@@ -15,6 +15,11 @@ class QMenu;
 
 class IParamSeznamDokument;
 
+// The text of a month command of the lists that show a month of their own: "Leden" ...
+// "Prosinec" for 44309 to 44320, "Leden min." ... "Prosinec min." for 44321 to 44332; empty for
+// another command.
+QString TextPrikazuMesice(int commandId);
+
 // The base of the parameter lists that show the values of one month: the month shown and the
 // commands that choose it (back to the present, a month of this or the previous year, December
 // of an archive year), and the command interface the main window routes through. The month is

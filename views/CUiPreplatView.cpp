@@ -182,16 +182,6 @@ bool CUiPreplatView::IsCommandChecked(int prikaz) const
     return false;
 }
 
-QString CUiPreplatView::GetCommandText(int prikaz)
-{
-    if (prikaz >= kCmdPrvniMesic && prikaz < kCmdPrvniMesicMin)
-        return CAoObdobi(quint8(prikaz - kCmdPritomnost), 2000).FormatNazevMesice(0);
-    if (prikaz >= kCmdPrvniMesicMin && prikaz <= kCmdPosledniMesicMin)
-        return CAoObdobi(quint8(prikaz - (kCmdPrvniMesicMin - 1)), 2000).FormatNazevMesice(0) +
-               QStringLiteral(" min.");
-    return {};
-}
-
 void CUiPreplatView::Obnovit()
 {
     OnUpdate();

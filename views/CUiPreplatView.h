@@ -35,9 +35,6 @@ public:
     int GetCommandState(int prikaz) const override;
     bool IsCommandChecked(int prikaz) const;
     bool OnCommand(int prikaz) override;
-    // The menu text of a month command ("Leden" ... "Prosinec", "Leden min." ...); empty for
-    // another command.
-    static QString GetCommandText(int prikaz);
 
     const CAoObdobi& GetOkno() const { return m_okno; }
     const CAoObdobi& GetOtevreny() const { return m_otevreny; }

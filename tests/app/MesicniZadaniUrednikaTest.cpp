@@ -31,6 +31,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
+#include "views/CUiPTarifyView.h"
 #include "views/CUiPreplatView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznamyView.h"
@@ -41,6 +42,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -539,45 +541,72 @@ TEST_F(MesicniZadaniTest, EveryAgendaListOpensFromItsMenuEntry)
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
 }
 
-// The tax overpayment list offers the months of its year and of the year before under
-// "Období", each named by its month, and marks the month it shows; months outside the data's
-// reach are greyed there.
-TEST_F(MesicniZadaniTest, TheTaxOverpaymentListOffersItsMonthsInThePeriodMenu)
+// The tax overpayment list and the parameter lists offer the months of their year and of the
+// year before under "Období", each named by its month, and mark the month they show; months
+// outside the data's reach are greyed there. Elsewhere those entries are the years of the pages
+// kept per year.
+TEST_F(MesicniZadaniTest, TheListsOfAMonthOfTheirOwnOfferItsMonthsInThePeriodMenu)
 {
     okno()->resize(1280, 1000);
     okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(zMenu(CUiPreplatView::kView));
-    vyckat([] { return GetAppStav().GetActiveView() == CUiPreplatView::kView; });
-    auto* seznam = dynamic_cast<CUiPreplatView*>(okno()->GetViewWidget());
-    ASSERT_NE(seznam, nullptr);
-    okno()->UpdateCommandStates();
     const CAoObdobi zpracovavane = doc().GetKontext().GetObdobi();
     const CAoObdobi prvni = doc().GetCasovyStav().GetObdobiDatZacatek();
     const auto poradi = [](const CAoObdobi& o) { return int(o.GetRok()) * 12 + o.GetMesic(); };
-    for (int mesic = 1; mesic <= 24; ++mesic) {
-        SCOPED_TRACE(mesic);
-        const int prikaz = CUiPreplatView::kCmdPritomnost + mesic;
-        const CAoObdobi obdobi(quint8(mesic > 12 ? mesic - 12 : mesic),
-                               quint16(zpracovavane.GetRok() - (mesic > 12 ? 1 : 0)));
-        const QAction* akce = okno()->FindAction(prikaz);
-        ASSERT_NE(akce, nullptr);
-        EXPECT_TRUE(akce->isVisible());
-        EXPECT_EQ(akce->text(),
-                  obdobi.FormatNazevMesice(0) + (mesic > 12 ? QStringLiteral(" min.") : QString()));
-        EXPECT_EQ(akce->isChecked(), obdobi == zpracovavane);
-        EXPECT_EQ(akce->isEnabled(), !(obdobi == zpracovavane) && poradi(obdobi) >= poradi(prvni) &&
-                                         poradi(obdobi) <= poradi(zpracovavane));
+    for (const int pohled : {CUiPreplatView::kView, 44112, 44174}) {
+        SCOPED_TRACE(pohled);
+        ASSERT_NO_FATAL_FAILURE(zMenu(pohled));
+        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
+        okno()->UpdateCommandStates();
+        for (int mesic = 1; mesic <= 24; ++mesic) {
+            SCOPED_TRACE(mesic);
+            const CAoObdobi obdobi(quint8(mesic > 12 ? mesic - 12 : mesic),
+                                   quint16(zpracovavane.GetRok() - (mesic > 12 ? 1 : 0)));
+            const QAction* akce = okno()->FindAction(CUiPreplatView::kCmdPritomnost + mesic);
+            ASSERT_NE(akce, nullptr);
+            EXPECT_TRUE(akce->isVisible());
+            EXPECT_EQ(akce->text(), obdobi.FormatNazevMesice(0) +
+                                        (mesic > 12 ? QStringLiteral(" min.") : QString()));
+            EXPECT_EQ(akce->isChecked(), obdobi == zpracovavane);
+            EXPECT_EQ(akce->isEnabled(), !(obdobi == zpracovavane) &&
+                                             poradi(obdobi) >= poradi(prvni) &&
+                                             poradi(obdobi) <= poradi(zpracovavane));
+        }
+        EXPECT_EQ(okno()->FindAction(CUiPreplatView::kCmdPrvniMesic)->text(),
+                  QStringLiteral("Leden"));
+        EXPECT_EQ(okno()->FindAction(CUiPreplatView::kCmdPosledniMesicMin)->text(),
+                  QStringLiteral("Prosinec min."));
+        EXPECT_TRUE(zaskrtnuto(CUiPreplatView::kCmdPritomnost));
+        EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPritomnost)->isEnabled());
     }
-    EXPECT_EQ(okno()->FindAction(CUiPreplatView::kCmdPrvniMesic)->text(), QStringLiteral("Leden"));
-    EXPECT_EQ(okno()->FindAction(CUiPreplatView::kCmdPosledniMesicMin)->text(),
-              QStringLiteral("Prosinec min."));
-    EXPECT_TRUE(zaskrtnuto(CUiPreplatView::kCmdPritomnost));
-    EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPritomnost)->isEnabled());
 
-    // Elsewhere the same entries are the years of the pages kept per year.
     ukazat(44140);
     okno()->UpdateCommandStates();
     EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPrvniMesic)->isVisible());
+}
+
+// "Import dat ze souboru" of the menu imports what the parameter list shown holds: on the salary
+// tariff list it asks for a tariff file, not for the employee data sheet.
+TEST_F(MesicniZadaniTest, TheImportOfTheMenuOnTheTariffListAsksForATariffFile)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(zMenu(44112));
+    vyckat([] { return GetAppStav().GetActiveView() == 44112; });
+    QStringList okna;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || qobject_cast<QMessageBox*>(w))
+            return false;
+        okna << QString::fromLatin1(w->metaObject()->className());
+        m_ruce->zamitnout(dialog);
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zMenu(CUiPTarifyView::kCmdImport));
+    vyckat([&] { return !okna.isEmpty(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(okna, QStringList{QStringLiteral("QFileDialog")});
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44112);
 }
 
 // The average-earnings list inserts a component as the insert mode it shares with the pay
