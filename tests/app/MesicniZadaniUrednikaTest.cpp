@@ -42,8 +42,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -586,8 +586,8 @@ TEST_F(MesicniZadaniTest, TheListsOfAMonthOfTheirOwnOfferItsMonthsInThePeriodMen
 }
 
 // "Import dat ze souboru" of the menu imports what the parameter list shown holds: on the salary
-// tariff list it asks for a tariff file, not for the employee data sheet.
-TEST_F(MesicniZadaniTest, TheImportOfTheMenuOnTheTariffListAsksForATariffFile)
+// tariff list it opens the import wizard for a tariff file.
+TEST_F(MesicniZadaniTest, TheImportOfTheMenuOnTheTariffListOpensTheImportWizard)
 {
     okno()->resize(1280, 1000);
     okno()->activateWindow();
@@ -605,7 +605,7 @@ TEST_F(MesicniZadaniTest, TheImportOfTheMenuOnTheTariffListAsksForATariffFile)
     ASSERT_NO_FATAL_FAILURE(zMenu(CUiPTarifyView::kCmdImport));
     vyckat([&] { return !okna.isEmpty(); });
     m_ruce->odpoved = nullptr;
-    EXPECT_EQ(okna, QStringList{QStringLiteral("QFileDialog")});
+    EXPECT_EQ(okna, QStringList{QStringLiteral("QWizard")});
     EXPECT_EQ(GetAppStav().GetActiveView(), 44112);
 }
 
