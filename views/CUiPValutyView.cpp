@@ -16,6 +16,7 @@
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/ListView.h"
 #include "views/CBoKurzySoubory.h"
 #include "views/CBoValutyDbfImport.h"
@@ -49,6 +50,11 @@ constexpr int kValutyPrepocetImportu = 10104;
 constexpr int kValutyProblemy = 15476;
 constexpr int kValutyExportKurzu = 5366;
 constexpr int kValutyExportKoeficientu = 5367;
+// The progress window of an import: "Import dat pracovníků do firmy %s" with the firm's name,
+// "Import valutových kurzů" or "Import platových koeficientů" at the start.
+constexpr int kValutyTitulImportu = 6219;
+constexpr int kValutyTextImportuKurzu = 5157;
+constexpr int kValutyTextImportuKoeficientu = 5159;
 
 // Equal to millionths, as the list shows them. Rounded as reals: a value stored by an older
 // version beyond what a count of millionths holds compares too, and a paint never fails on it.
@@ -340,14 +346,21 @@ void CUiPValutyView::exportovat(bool kurzy)
 
 void CUiPValutyView::importovat(bool kurzy)
 {
-    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument());
+    // The file is named in the import wizard.
+    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument(), true);
     if (!soubory)
         return;
     CBoKurzySoubory::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
+            CZulpasProgDlg prubeh(kValutyTitulImportu, Kontext().GetCasovyStav()->GetFirmaNazev(),
+                                  window());
+            prubeh.Create(window());
+            prubeh.SetMessage(
+                platform::tr(kurzy ? kValutyTextImportuKurzu : kValutyTextImportuKoeficientu));
+            prubeh.BeginWaitCursor();
             vysledek = CBoKurzySoubory::Import(
                 kurzy ? CBoKurzySoubory::kKurzy : CBoKurzySoubory::kKoeficienty, soubory->vstup,
-                soubory->zapis, soubory->volba.od, soubory->volba.doDatum, Kontext());
+                soubory->zapis, soubory->volba.od, soubory->volba.doDatum, Kontext(), &prubeh);
         })) {
         soubory->log.Commit();
         Dokument().ReloadFirma();

@@ -60,6 +60,9 @@ bool CUiParamSeznam::OnCommand(int commandId)
         return true;
     if (OnListCommand(commandId))
         return true;
+    // A command of the list that it leaves to the document (its return to the form) goes on.
+    if (!IsPrikazObdobi(commandId))
+        return false;
     if (commandId == kCmdPritomnost) {
         const CAoObdobi& aktualni = Kontext().GetAktualniObdobi();
         SetObdobi(aktualni.mesic, aktualni.rok);

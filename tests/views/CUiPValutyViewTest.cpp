@@ -421,6 +421,9 @@ TEST_F(ValutyOknoTest, AnImportThatTakesNothingSaysSoAndAsksNoRecomputation)
     EXPECT_TRUE(zpravy.value(1).startsWith("Pro uplatnění importem provedených změn"));
     EXPECT_EQ(host.prepocty, std::vector<int>{0});
     EXPECT_EQ(seznam.topLevelItem(0)->text(2), "27,000000");
+    // Each file was named in the import wizard.
+    EXPECT_EQ(host.pruvodcu, 2);
+    EXPECT_EQ(host.dialogu, 0);
 }
 
 // A list window working in another period state than the program's imports into that state's
