@@ -729,8 +729,16 @@ void CZulpas40Main::updateHistorie(int prikaz, QAction& akce)
     }
     // The lists of a month of their own take the months of their year and of the year before.
     if (const auto mesicni = mainPrikazSeznamuMesice(m_view.data(), prikaz)) {
-        if (zpet > 0)
-            akce.setText(TextPrikazuMesice(prikaz));
+        const auto* seznam = dynamic_cast<const CUiParamSeznam*>(m_view.data());
+        const QString text = seznam ? seznam->GetTextObdobi(prikaz)
+                                    : (zpet > 0 ? TextPrikazuMesice(prikaz)
+                                                : QStringLiteral("Návrat do přítomnosti"));
+        // A list without months offers none of them.
+        if (text.isEmpty()) {
+            akce.setVisible(false);
+            return;
+        }
+        akce.setText(text);
         akce.setVisible(true);
         akce.setCheckable(true);
         akce.setEnabled(mesicni->first == 1 && m_doc->IsPrikazPovolen(prikaz));

@@ -369,7 +369,7 @@ void CUiPValutyView::importovat(bool kurzy)
         return;
     }
     soubory->log.Commit();
-    dokoncitImport(vysledek.prevzato, vysledek.problem, soubory->logCesta);
+    dokoncitImport(vysledek.zpracovano, vysledek.problem, soubory->logCesta);
 }
 
 void CUiPValutyView::ImportDbf()
@@ -410,20 +410,19 @@ void CUiPValutyView::ImportDbf()
         return;
     }
     logSoubor.Commit();
-    dokoncitImport(vysledek.prevzato, vysledek.problem, logCesta);
+    dokoncitImport(vysledek.zpracovano, vysledek.problem, logCesta);
 }
 
-void CUiPValutyView::dokoncitImport(int prevzato, bool problem, const QString& logCesta)
+void CUiPValutyView::dokoncitImport(int zpracovano, bool problem, const QString& logCesta)
 {
     Dokument().UpdateAllViews();
     if (problem)
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kValutyProblemy, logCesta));
-    if (prevzato == 0) {
-        QMessageBox::information(this, QApplication::applicationName(),
-                                 platform::tr(kParamNicImportovano));
+    // Records of another month only are in the log: nothing went to a form, nothing to
+    // recompute.
+    if (zpracovano == 0)
         return;
-    }
     QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
                        platform::tr(kValutyPrepocetImportu), QMessageBox::Yes | QMessageBox::No,
                        this);

@@ -163,9 +163,16 @@ void CUiParamSeznam::PridatPrikaz(QMenu& menu, int commandId, const QString& tex
     }
 }
 
+QString CUiParamSeznam::GetTextObdobi(int commandId) const
+{
+    if (commandId == kCmdPritomnost)
+        return QStringLiteral("Návrat do přítomnosti");
+    return TextPrikazuMesice(commandId);
+}
+
 void CUiParamSeznam::PridatObdobiMenu(QMenu& menu)
 {
-    PridatPrikaz(menu, kCmdPritomnost, QStringLiteral("Návrat do přítomnosti"));
+    PridatPrikaz(menu, kCmdPritomnost, GetTextObdobi(kCmdPritomnost));
     QMenu* mesice = menu.addMenu(QStringLiteral("Měsíc"));
     for (int m = 0; m < 12; ++m)
         PridatPrikaz(*mesice, kCmdMesicPrvni + m, TextPrikazuMesice(kCmdMesicPrvni + m));

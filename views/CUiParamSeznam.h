@@ -53,6 +53,10 @@ public:
 
     // The list's own commands as its context menu offers them: id and text; id 0 a separator.
     virtual QList<std::pair<int, QString>> GetPrikazy() const = 0;
+    // The text of a period command (44308 to 44332) in the main menu as the list offers it: the
+    // return to the present and the months of the year and of the year before; empty when the
+    // list offers no such command.
+    virtual QString GetTextObdobi(int commandId) const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -580,6 +580,19 @@ TEST_F(MesicniZadaniTest, TheListsOfAMonthOfTheirOwnOfferItsMonthsInThePeriodMen
         EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPritomnost)->isEnabled());
     }
 
+    // The budget list takes the same entries for the years before its year.
+    ASSERT_NO_FATAL_FAILURE(zMenu(44129));
+    vyckat([] { return GetAppStav().GetActiveView() == 44129; });
+    okno()->UpdateCommandStates();
+    for (const int zpet : {1, 24}) {
+        const QAction* rok = okno()->FindAction(CUiPreplatView::kCmdPritomnost + zpet);
+        ASSERT_NE(rok, nullptr);
+        EXPECT_TRUE(rok->isVisible());
+        EXPECT_EQ(rok->text(), QStringLiteral("Rok %1").arg(zpracovavane.GetRok() - zpet));
+        EXPECT_FALSE(rok->isChecked());
+    }
+    EXPECT_TRUE(zaskrtnuto(CUiPreplatView::kCmdPritomnost));
+
     ukazat(44140);
     okno()->UpdateCommandStates();
     EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPrvniMesic)->isVisible());
