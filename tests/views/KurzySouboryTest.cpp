@@ -2,10 +2,10 @@
 #include "common/CAoObdobiInline.h"
 #include "common/CListRows.h"
 #include "common/DatumInline.h"
-#include "db/CDaoProgress.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
+#include "tests/app/ZaznamPrubehu.h"
 #include "views/CBoKurzySoubory.h"
 
 #include <QFile>
@@ -188,37 +188,20 @@ TEST_F(KurzySouboryTest, FaultyAndRefusedRecordsAreLoggedAndReadingGoesOn)
 // reading is: a foreign record shows nothing, and the bar reaches the file's end.
 TEST_F(KurzySouboryTest, TheProgressNamesEachRecordAndRunsOverTheFilesLength)
 {
-    class Prubeh : public CDaoProgress
-    {
-    public:
-        void Create(int, const QString&) override {}
-        void SetMessage(const QString& text) override { zaznam << "msg " + text; }
-        void SetRange(int low, int high) override
-        {
-            zaznam << QStringLiteral("range %1 %2").arg(low).arg(high);
-        }
-        void SetStep(int step) override { m_krok = step; }
-        void StepIt() override { zaznam << QStringLiteral("step %1").arg(m_krok); }
-        void BeginWaitCursor() override {}
-        void EndWaitCursor() override {}
-        QStringList zaznam;
-
-    private:
-        int m_krok = 1;
-    };
     const QStringList radky = {
         "@231|20090331||Euro|1|EUR|26500000|x|", "@241|20090331|Německo|Berlín|EUR|1,25|0,05|",
         "@231|20090331||Euro|1|EUR|0|", "@231|20090331||forint|100|HUF|7500000|"};
     QFile soubor(Soubor(QStringLiteral("vstup.txt"), radky));
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     const int delka = int(soubor.size());
-    Prubeh prubeh;
+    QStringList zaznam;
+    ZaznamKrokuPrubehu prubeh(zaznam);
     CBoKurzySoubory::Import(CBoKurzySoubory::kKurzy, soubor, log, InitDatumNull(), InitDatumNull(),
                             CBoFormKontext(casovyStav), &prubeh);
     // One byte a character in the file's code page; each line ends in CR LF.
     const auto bajtu = [&](int radek) { return int(radky[radek].size()) + 2; };
     EXPECT_EQ(
-        prubeh.zaznam,
+        zaznam,
         QStringList({QStringLiteral("range 0 %1").arg(delka), "msg Importuje se - EUR (Euro)",
                      QStringLiteral("step %1").arg(bajtu(0)), "msg Importuje se - EUR (Euro)",
                      QStringLiteral("step %1").arg(bajtu(1) + bajtu(2)),

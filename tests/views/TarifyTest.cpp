@@ -1,8 +1,8 @@
 #include "ParamFixture.h"
 #include "common/CListRows.h"
-#include "db/CDaoProgress.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/base/CBoTTarifStav.h"
+#include "tests/app/ZaznamPrubehu.h"
 #include "views/CBoTarifyImport.h"
 #include "views/TarifyTabulky.h"
 
@@ -223,24 +223,6 @@ TEST_F(TarifyTest, ClassesOutsideOneToTwentyAreSkippedWithoutTrace)
 // is no step, and the faulty line that ends the reading shows its own.
 TEST_F(TarifyTest, TheProgressNamesEachClassAndRunsOverTheFilesLength)
 {
-    class Prubeh : public CDaoProgress
-    {
-    public:
-        void Create(int, const QString&) override {}
-        void SetMessage(const QString& text) override { zaznam << "msg " + text; }
-        void SetRange(int low, int high) override
-        {
-            zaznam << QStringLiteral("range %1 %2").arg(low).arg(high);
-        }
-        void SetStep(int step) override { m_krok = step; }
-        void StepIt() override { zaznam << QStringLiteral("step %1").arg(m_krok); }
-        void BeginWaitCursor() override {}
-        void EndWaitCursor() override {}
-        QStringList zaznam;
-
-    private:
-        int m_krok = 1;
-    };
     const QString prvni = veta260("0", "Třída 1", "St.", "20090101", kDesetStupnu);
     const QString preskocena = veta260("0", "Třída 25", "St.", "20090101", kDesetStupnu);
     QString kratka = veta260("0", "Třída 2", "St.", "20090101", kDesetStupnu);
@@ -248,14 +230,15 @@ TEST_F(TarifyTest, TheProgressNamesEachClassAndRunsOverTheFilesLength)
     QFile soubor(Soubor(QStringLiteral("tarify.txt"), {prvni, preskocena, kratka}));
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     const int delka = int(soubor.size());
-    Prubeh prubeh;
+    QStringList zaznam;
+    ZaznamKrokuPrubehu prubeh(zaznam);
     const auto vysledek =
         CBoTarifyImport(data, CBoFormKontext(casovyStav)).Import(soubor, log, &prubeh);
     EXPECT_EQ(vysledek.chyba, 15474);
     // One byte a character in the file's code page; the line ends in CR LF.
     const int poPrvni = int(prvni.size()) + 2;
     EXPECT_EQ(
-        prubeh.zaznam,
+        zaznam,
         QStringList({QStringLiteral("range 0 %1").arg(delka), "msg Import tarifní třídy (Třída 1)",
                      QStringLiteral("step %1").arg(poPrvni), "msg Import tarifní třídy (Třída 2)",
                      QStringLiteral("step %1").arg(delka - poPrvni)}));
