@@ -171,9 +171,13 @@ std::optional<std::pair<int, bool>> mainPrikazSeznamuMesice(const QWidget* pohle
 {
     if (const auto* preplatky = dynamic_cast<const CUiPreplatView*>(pohled))
         return std::pair{preplatky->GetCommandState(prikaz), preplatky->IsCommandChecked(prikaz)};
-    if (const auto* seznam = dynamic_cast<const CUiParamSeznam*>(pohled))
-        return std::pair{seznam->GetCommandState(prikaz).value_or(-1),
-                         seznam->IsCommandChecked(prikaz)};
+    if (const auto* seznam = dynamic_cast<const CUiParamSeznam*>(pohled)) {
+        const int stav = seznam->GetCommandState(prikaz).value_or(-1);
+        // A list that has no closed years of its own leaves them to the document.
+        if (prikaz > 44053 && prikaz <= 44063 && stav != 1)
+            return std::nullopt;
+        return std::pair{stav, seznam->IsCommandChecked(prikaz)};
+    }
     return std::nullopt;
 }
 
@@ -976,7 +980,7 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
     }
     // The other parameter lists carry out their own commands and choose their month.
     if (auto* seznam = dynamic_cast<CUiParamSeznam*>(m_view.data());
-        seznam && seznam->OnCommand(prikaz)) {
+        seznam && mainPrikazSeznamuMesice(seznam, prikaz) && seznam->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

@@ -578,6 +578,13 @@ TEST_F(MesicniZadaniTest, TheListsOfAMonthOfTheirOwnOfferItsMonthsInThePeriodMen
                   QStringLiteral("Prosinec min."));
         EXPECT_TRUE(zaskrtnuto(CUiPreplatView::kCmdPritomnost));
         EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPritomnost)->isEnabled());
+        // The closed years are the list's own, always offered, none chosen.
+        const QAction* archiv = okno()->FindAction(CUiPreplatView::kCmdPrvniArchiv);
+        ASSERT_NE(archiv, nullptr);
+        EXPECT_TRUE(archiv->isVisible());
+        EXPECT_TRUE(archiv->isEnabled());
+        EXPECT_TRUE(archiv->isCheckable());
+        EXPECT_FALSE(archiv->isChecked());
     }
 
     // The budget list takes the same entries for the years before its year.
@@ -592,6 +599,9 @@ TEST_F(MesicniZadaniTest, TheListsOfAMonthOfTheirOwnOfferItsMonthsInThePeriodMen
         EXPECT_FALSE(rok->isChecked());
     }
     EXPECT_TRUE(zaskrtnuto(CUiPreplatView::kCmdPritomnost));
+    // It has no closed years of its own: they stay the document's, which has none before the
+    // data's first year.
+    EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPrvniArchiv)->isVisible());
 
     ukazat(44140);
     okno()->UpdateCommandStates();
