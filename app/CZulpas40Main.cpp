@@ -20,9 +20,11 @@
 #include "views/CUiCSSZPojView.h"
 #include "views/CUiEldpListekView.h"
 #include "views/CUiKUsestavaFrm.h"
+#include "views/CUiParamSeznam.h"
 #include "views/CUiPolFiltrView.h"
 #include "views/CUiPomerKonecDlg.h"
 #include "views/CUiPracNepView.h"
+#include "views/CUiPreplatView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
@@ -59,6 +61,7 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -160,6 +163,23 @@ protected:
         return false;
     }
 };
+
+// The state (1 enabled, 0 greyed, -1 not offered) and the mark of a command of a list that
+// shows a month of its own, the tax overpayment list or a parameter list; none when the view
+// shown is no such list.
+std::optional<std::pair<int, bool>> mainPrikazSeznamuMesice(const QWidget* pohled, int prikaz)
+{
+    if (const auto* preplatky = dynamic_cast<const CUiPreplatView*>(pohled))
+        return std::pair{preplatky->GetCommandState(prikaz), preplatky->IsCommandChecked(prikaz)};
+    if (const auto* seznam = dynamic_cast<const CUiParamSeznam*>(pohled)) {
+        const int stav = seznam->GetCommandState(prikaz).value_or(-1);
+        // A list that has no closed years of its own leaves them to the document.
+        if (prikaz > 44053 && prikaz <= 44063 && stav != 1)
+            return std::nullopt;
+        return std::pair{stav, seznam->IsCommandChecked(prikaz)};
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -557,6 +577,8 @@ void CZulpas40Main::UpdateCommandStates()
             continue;
         }
         int stav = m_doc->GetCommandState(it.key());
+        const std::optional<std::pair<int, bool>> mesicni =
+            mainPrikazSeznamuMesice(m_view.data(), it.key());
         // Outside a guided sequence "Storno" (Esc) drops the changes of the page shown.
         if (it.key() == kMainStorno && !m_doc->GetAppStavRef().IsStepMode()) {
             const auto* formular = dynamic_cast<const CUiXKontrolaFrm*>(m_view.data());
@@ -644,6 +666,10 @@ void CZulpas40Main::UpdateCommandStates()
             stav = filtr->GetCommandState(it.key()).value_or(stav);
         else if (it.key() >= CUiPolFiltrView::kCmdKod && it.key() <= CUiPolFiltrView::kCmdNavesti)
             stav = -1;
+        // A parameter list decides on its own commands, as its context menu offers them.
+        else if (dynamic_cast<const CUiParamSeznam*>(m_view.data()) && mesicni &&
+                 mesicni->first >= 0)
+            stav = mesicni->first;
         // A view with commands of its own decides on them.
         if (auto* pohled = dynamic_cast<IPrikazyPohledu*>(m_view.data());
             pohled && pohled->GetCommandState(it.key()) >= 0)
@@ -665,11 +691,16 @@ void CZulpas40Main::UpdateCommandStates()
         }
         if (MainJePrikazSkupiny(it.key()))
             it.value()->setCheckable(znacka.has_value());
+        if (it.key() > 44053 && it.key() <= 44063)
+            it.value()->setCheckable(mesicni.has_value());
         if (znacka && it.value()->isCheckable())
             it.value()->setChecked(*znacka);
         else if (const auto* prumery = dynamic_cast<const CUiPrumVydView*>(m_view.data());
                  prumery && CUiPrumVydView::IsPrikazZobrazeni(it.key()))
             it.value()->setChecked(prumery->IsCommandChecked(it.key()));
+        else if (mesicni && it.key() > 44053 && it.key() <= 44063)
+            // The closed year chosen in a list of its own month carries the mark.
+            it.value()->setChecked(mesicni->second);
         else if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
             it.value()->setChecked(sestavy->IsCommandChecked(it.key()));
         else if (it.value()->isCheckable())
@@ -699,6 +730,24 @@ void CZulpas40Main::updateHistorie(int prikaz, QAction& akce)
         nabizi = true;
         povolen = mesice->IsCommandEnabled(prikaz);
         zaskrtnut = mesice->IsCommandChecked(prikaz);
+    }
+    // The lists of a month of their own take the months of their year and of the year before.
+    if (const auto mesicni = mainPrikazSeznamuMesice(m_view.data(), prikaz)) {
+        const auto* seznam = dynamic_cast<const CUiParamSeznam*>(m_view.data());
+        const QString text = seznam ? seznam->GetTextObdobi(prikaz)
+                                    : (zpet > 0 ? TextPrikazuMesice(prikaz)
+                                                : QStringLiteral("Návrat do přítomnosti"));
+        // A list without months offers none of them.
+        if (text.isEmpty()) {
+            akce.setVisible(false);
+            return;
+        }
+        akce.setText(text);
+        akce.setVisible(true);
+        akce.setCheckable(true);
+        akce.setEnabled(mesicni->first == 1 && m_doc->IsPrikazPovolen(prikaz));
+        akce.setChecked(mesicni->second);
+        return;
     }
     const bool nabidka =
         nabizi && (zpet == 0 || rok >= int(m_doc->GetCasovyStav().GetObdobiDatZacatek().rok));
@@ -926,6 +975,12 @@ bool CZulpas40Main::provestPrikaz(int prikaz)
     }
     if (auto* filtr = dynamic_cast<CUiPolFiltrView*>(m_view.data());
         filtr && filtr->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    // The other parameter lists carry out their own commands and choose their month.
+    if (auto* seznam = dynamic_cast<CUiParamSeznam*>(m_view.data());
+        seznam && mainPrikazSeznamuMesice(seznam, prikaz) && seznam->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

@@ -4,6 +4,7 @@
 #include "common/CAoObdobiInline.h"
 #include "common/Datum.h"
 #include "common/VetaPole.h"
+#include "db/CDaoProgress.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CBoKValutaWiz.h"
 #include "forms/CBoKZemeWiz.h"
@@ -14,14 +15,21 @@
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
+#include "platform/StringTable.h"
 #include "views/ParamImportLog.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <climits>
 
 namespace {
+
+// "Importuje se - %s (%s)": the currency's abbreviation and name, or the country and capital.
+constexpr int kTextImportuje = 5365;
 
 qint32 datumSouboru(const CAoObdobi& obdobi)
 {
@@ -121,15 +129,34 @@ bool CBoKurzySoubory::Zapsat(const QString& cesta, const QStringList& radky)
 CBoKurzySoubory::Vysledek CBoKurzySoubory::Import(Druh druh, QIODevice& vstup, CAoImportLog& log,
                                                   const COleDateTime& od,
                                                   const COleDateTime& doDatum,
-                                                  const CBoFormKontext& kontext)
+                                                  const CBoFormKontext& kontext,
+                                                  CDaoProgress* prubeh)
 {
     const int veta = druh == kKurzy ? kVetaKurzu : kVetaKoeficientu;
     const int pocetPoli = druh == kKurzy ? 7 : 6;
     Vysledek vysledek;
     QStringDecoder dekoder("windows-1250");
-    const QString text = dekoder.decode(vstup.readAll());
+    const QByteArray obsah = vstup.readAll();
+    const QString text = dekoder.decode(obsah);
     const CAoObdobi aktualni = kontext.GetAktualniObdobi();
+    // The bar runs over the file's length, one byte a character in its code page, and stands
+    // after each record handled where the reading is.
+    const qint64 delka = obsah.size();
+    qint64 pozice = 0;
+    qint64 ukazano = 0;
+    const auto posunout = [&](qint64 kam) {
+        kam = qMin(kam, delka);
+        if (!prubeh || kam <= ukazano)
+            return;
+        prubeh->SetStep(int(kam - ukazano));
+        prubeh->StepIt();
+        ukazano = kam;
+    };
+    if (prubeh)
+        prubeh->SetRange(0, int(qMin(delka, qint64(INT_MAX))));
+    const auto hotovo = qScopeGuard([&] { posunout(delka); });
     for (QString r : text.split(u'\n')) {
+        pozice += r.size() + 1;
         if (r.endsWith(u'\r'))
             r.chop(1);
         QStringList pole = RozdelitVetu(r);
@@ -143,11 +170,17 @@ CBoKurzySoubory::Vysledek CBoKurzySoubory::Import(Druh druh, QIODevice& vstup, C
             ZapsatVysledekImportu(log, kChybaTypVety, r);
             continue;
         }
+        // "Importuje se - EUR (Euro)", a country by its name and capital.
+        if (prubeh)
+            prubeh->SetMessage(platform::formatPrintf(
+                platform::tr(kTextImportuje),
+                {druh == kKurzy ? pole.value(5) : pole.value(2), pole.value(3)}));
         const bool pocetOk = druh == kKurzy ? pole.size() == pocetPoli : pole.size() >= pocetPoli;
         if (!pocetOk) {
             vysledek.problem = true;
             ZapsatVysledekImportu(log, kChybaPocetPoli, r,
                                   QString::number(pole.size() - pocetPoli));
+            posunout(pozice);
             continue;
         }
         const COleDateTime datum = InitDatumFromInt(ParseLong(pole.value(1), 0));
@@ -162,6 +195,7 @@ CBoKurzySoubory::Vysledek CBoKurzySoubory::Import(Druh druh, QIODevice& vstup, C
             vysledek.problem = true;
         else
             ++vysledek.prevzato;
+        posunout(pozice);
     }
     return vysledek;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class CAoImportLog;
+class CDaoProgress;
 class CBoFormKontext;
 class CAoObdobi;
 class CBoValutyStav;
@@ -51,7 +52,9 @@ public:
 
     // Reads every line of the device: each record of the kind whose date passes the check
     // against the context's current period and the range goes to its controller, which works
-    // in that context; every line's result is logged.
+    // in that context; every line's result is logged. `prubeh`, when given, names each record
+    // of the kind and its bar runs over the file's length.
     static Vysledek Import(Druh druh, QIODevice& vstup, CAoImportLog& log, const COleDateTime& od,
-                           const COleDateTime& doDatum, const CBoFormKontext& kontext);
+                           const COleDateTime& doDatum, const CBoFormKontext& kontext,
+                           CDaoProgress* prubeh = nullptr);
 };

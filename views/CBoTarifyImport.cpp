@@ -2,14 +2,18 @@
 
 #include "common/Datum.h"
 #include "common/VetaPole.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoTarifStav.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
 #include "views/ParamImportLog.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QStringDecoder>
+#include <climits>
 
 namespace {
 
@@ -17,6 +21,8 @@ constexpr quint8 kTarifyJazyk = 1;
 constexpr int kTarifyMaxTrida = 20;
 constexpr quint8 kTarifyMaxTyp = 6;
 constexpr quint8 kTarifyTypNad6 = 2;
+// "Import tarifní třídy (%s)" with the class name of the record.
+constexpr int kTarifyTextTridy = 5163;
 
 // The leading decimal number of a text that starts with a digit, modulo 256.
 quint8 cisloNaZacatku(QStringView text)
@@ -60,11 +66,18 @@ CBoTarifyImport::PraxeStupnu(const QString& stupen,
     return praxe;
 }
 
-CBoTarifyImport::Vysledek CBoTarifyImport::Import(QIODevice& vstup, CAoImportLog& log)
+CBoTarifyImport::Vysledek CBoTarifyImport::Import(QIODevice& vstup, CAoImportLog& log,
+                                                  CDaoProgress* prubeh)
 {
     Vysledek vysledek;
     QStringDecoder dekoder("windows-1250");
-    const QString text = dekoder.decode(vstup.readAll());
+    const QByteArray obsah = vstup.readAll();
+    const QString text = dekoder.decode(obsah);
+    if (prubeh)
+        prubeh->SetRange(0, int(qMin(obsah.size(), qsizetype(INT_MAX))));
+    // One byte a character in this code page: the position reached is counted in characters.
+    qint64 pozice = 0;
+    qint64 ukazano = 0;
     // The tables are read again however the reading ends, a failed write included, so that
     // the period state shows what was stored.
     struct Obnova
@@ -73,6 +86,7 @@ CBoTarifyImport::Vysledek CBoTarifyImport::Import(QIODevice& vstup, CAoImportLog
         ~Obnova() { import.znovuNacist(); }
     } obnova{*this};
     for (QString radek : text.split(u'\n')) {
+        pozice += radek.size() + 1;
         if (radek.endsWith(u'\r'))
             radek.chop(1);
         const QStringList pole = RozdelitVetu(radek);
@@ -80,6 +94,19 @@ CBoTarifyImport::Vysledek CBoTarifyImport::Import(QIODevice& vstup, CAoImportLog
             continue;
         QString argument;
         const int kod = ulozitVetu(pole, argument);
+        // A skipped class is no step of the reading; every other record shows where it is.
+        if (prubeh && kod != 0) {
+            prubeh->SetMessage(
+                GetVetaCislo(pole) == kVeta && pole.size() >= 4
+                    ? platform::tr(kTarifyTextTridy).replace(QStringLiteral("%s"), pole[3])
+                    : QString());
+            const qint64 konec = qMin(pozice, qint64(obsah.size()));
+            if (konec > ukazano) {
+                prubeh->SetStep(int(konec - ukazano));
+                prubeh->StepIt();
+                ukazano = konec;
+            }
+        }
         if (kod < 0) {
             ++vysledek.ulozeno;
             continue;

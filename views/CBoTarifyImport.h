@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 class CAoImportLog;
+class CDaoProgress;
 class CDaoZulpasDataFirma;
 class QIODevice;
 
@@ -39,8 +40,9 @@ public:
     {
     }
 
-    // Reads the Windows-1250 text of the device; the faulty line goes to the log.
-    Vysledek Import(QIODevice& vstup, CAoImportLog& log);
+    // Reads the Windows-1250 text of the device; the faulty line goes to the log. `prubeh`, when
+    // given, shows each record read, its bar running over the file's length.
+    Vysledek Import(QIODevice& vstup, CAoImportLog& log, CDaoProgress* prubeh = nullptr);
 
     // The class number of a class name: the first blank-separated word that starts with a
     // digit, as a decimal number, modulo 256; 0 when none.

@@ -89,6 +89,7 @@ public:
 
 protected:
     void PridatObdobiMenu(QMenu&) override {}
+    QString GetTextObdobi(int) const override { return {}; }
 
     std::optional<int> GetListCommandState(int commandId) const override
     {

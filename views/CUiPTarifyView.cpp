@@ -2,10 +2,13 @@
 
 #include "forms/CAoImportLog.h"
 #include "forms/ChybaDat.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
+#include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/ListView.h"
 #include "views/CBoTarifyImport.h"
 #include "views/IParamSeznamDokument.h"
@@ -23,6 +26,11 @@ constexpr int kTarifyStupenText = 5780;
 constexpr int kTarifyFont = 10;
 constexpr int kTarifyProblemy = 15476;
 constexpr int kTarifyPrepocet = 10104;
+constexpr int kTarifySmazat = 10111;
+// The progress window: "Import tarifních platů, podle Nařízení vlády do úřadu (%s)" with the
+// firm's name, "Import tabulek tarifních platů" at the start.
+constexpr int kTarifyTitulImport = 5161;
+constexpr int kTarifyTextImport = 5162;
 
 constexpr int kTarifySirky[] = {120, 80, 80, 65};
 constexpr int kTarifyFormaty[] = {kColFmtLeft, kColFmtRight, kColFmtRight, kColFmtLeft};
@@ -76,9 +84,7 @@ std::optional<int> CUiPTarifyView::GetListCommandState(int commandId) const
     case kCmdEdit:
         return GetSelectedRow() >= 0 ? 1 : 0;
     case kCmdDelete:
-        // The tariff tables are those of the decrees: they change by import, never by deleting
-        // a row of the list.
-        return 0;
+        return GetSelectedRow() >= 0 ? 1 : 0;
     case kCmdImport:
         return IsTarifView(GetActiveView()) && MaPravoZmen() && IsBezMinulehoObdobi() &&
                        IsAktualniZobrazeno()
@@ -96,6 +102,12 @@ bool CUiPTarifyView::OnListCommand(int commandId)
     case kCmdEdit:
         // Nothing to open: a tariff class has no form of its own.
         return true;
+    case kCmdDelete:
+        // The tariff tables are those of the decrees and change only by import: the question
+        // is asked as in every list, and a confirmation only shows the tables again.
+        if (GetSelectedRow() >= 0 && AskDelete(this, platform::tr(kTarifySmazat)))
+            Dokument().UpdateAllViews();
+        return true;
     case kCmdImport:
         ImportTarify();
         return true;
@@ -106,13 +118,19 @@ bool CUiPTarifyView::OnListCommand(int commandId)
 
 void CUiPTarifyView::ImportTarify()
 {
-    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument());
+    // The file is named in the import wizard.
+    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument(), true);
     if (!soubory)
         return;
     CBoTarifyImport::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
+            CZulpasProgDlg prubeh(kTarifyTitulImport, Kontext().GetCasovyStav()->GetFirmaNazev(),
+                                  window());
+            prubeh.Create(window());
+            prubeh.SetMessage(platform::tr(kTarifyTextImport));
+            prubeh.BeginWaitCursor();
             vysledek = CBoTarifyImport(*Kontext().GetData<CDaoZulpasDataFirma>(), Kontext())
-                           .Import(soubory->vstup, soubory->zapis);
+                           .Import(soubory->vstup, soubory->zapis, &prubeh);
         })) {
         // A write that failed: what was stored before it stays, and the import has read the
         // tables again, so the list shows it.
@@ -121,6 +139,11 @@ void CUiPTarifyView::ImportTarify()
         Dokument().UpdateAllViews();
         return;
     }
+    // The faulty line is reported where the reading stopped, and again once the list shows the
+    // tables as stored.
+    if (vysledek.chyba != 0)
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kTarifyProblemy, soubory->logCesta));
     soubory->log.Commit();
     Dokument().UpdateAllViews();
     if (vysledek.chyba != 0) {

@@ -16,6 +16,7 @@
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/ListView.h"
 #include "views/CBoKurzySoubory.h"
 #include "views/CBoValutyDbfImport.h"
@@ -49,6 +50,11 @@ constexpr int kValutyPrepocetImportu = 10104;
 constexpr int kValutyProblemy = 15476;
 constexpr int kValutyExportKurzu = 5366;
 constexpr int kValutyExportKoeficientu = 5367;
+// The progress window of an import: "Import dat pracovníků do firmy %s" with the firm's name,
+// "Import valutových kurzů" or "Import platových koeficientů" at the start.
+constexpr int kValutyTitulImportu = 6219;
+constexpr int kValutyTextImportuKurzu = 5157;
+constexpr int kValutyTextImportuKoeficientu = 5159;
 
 // Equal to millionths, as the list shows them. Rounded as reals: a value stored by an older
 // version beyond what a count of millionths holds compares too, and a paint never fails on it.
@@ -340,14 +346,21 @@ void CUiPValutyView::exportovat(bool kurzy)
 
 void CUiPValutyView::importovat(bool kurzy)
 {
-    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument());
+    // The file is named in the import wizard.
+    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument(), true);
     if (!soubory)
         return;
     CBoKurzySoubory::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
+            CZulpasProgDlg prubeh(kValutyTitulImportu, Kontext().GetCasovyStav()->GetFirmaNazev(),
+                                  window());
+            prubeh.Create(window());
+            prubeh.SetMessage(
+                platform::tr(kurzy ? kValutyTextImportuKurzu : kValutyTextImportuKoeficientu));
+            prubeh.BeginWaitCursor();
             vysledek = CBoKurzySoubory::Import(
                 kurzy ? CBoKurzySoubory::kKurzy : CBoKurzySoubory::kKoeficienty, soubory->vstup,
-                soubory->zapis, soubory->volba.od, soubory->volba.doDatum, Kontext());
+                soubory->zapis, soubory->volba.od, soubory->volba.doDatum, Kontext(), &prubeh);
         })) {
         soubory->log.Commit();
         Dokument().ReloadFirma();
@@ -356,7 +369,7 @@ void CUiPValutyView::importovat(bool kurzy)
         return;
     }
     soubory->log.Commit();
-    dokoncitImport(vysledek.prevzato, vysledek.problem, soubory->logCesta);
+    dokoncitImport(vysledek.zpracovano, vysledek.problem, soubory->logCesta);
 }
 
 void CUiPValutyView::ImportDbf()
@@ -397,20 +410,19 @@ void CUiPValutyView::ImportDbf()
         return;
     }
     logSoubor.Commit();
-    dokoncitImport(vysledek.prevzato, vysledek.problem, logCesta);
+    dokoncitImport(vysledek.zpracovano, vysledek.problem, logCesta);
 }
 
-void CUiPValutyView::dokoncitImport(int prevzato, bool problem, const QString& logCesta)
+void CUiPValutyView::dokoncitImport(int zpracovano, bool problem, const QString& logCesta)
 {
     Dokument().UpdateAllViews();
     if (problem)
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kValutyProblemy, logCesta));
-    if (prevzato == 0) {
-        QMessageBox::information(this, QApplication::applicationName(),
-                                 platform::tr(kParamNicImportovano));
+    // Records of another month only are in the log: nothing went to a form, nothing to
+    // recompute.
+    if (zpracovano == 0)
         return;
-    }
     QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
                        platform::tr(kValutyPrepocetImportu), QMessageBox::Yes | QMessageBox::No,
                        this);

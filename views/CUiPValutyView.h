@@ -59,6 +59,6 @@ private:
     void exportovat(bool kurzy);
     void importovat(bool kurzy);
     // The end of an import: the refresh, the problems, and the recomputation question when
-    // something was stored, else the message that nothing was.
-    void dokoncitImport(int prevzato, bool problem, const QString& logCesta);
+    // records were handed to their forms (`zpracovano`), stored or refused.
+    void dokoncitImport(int zpracovano, bool problem, const QString& logCesta);
 };

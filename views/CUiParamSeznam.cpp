@@ -18,6 +18,18 @@ const char* const kParamMesice[] = {"Leden",    "Únor",  "Březen", "Duben", "K
 
 } // namespace
 
+QString TextPrikazuMesice(int commandId)
+{
+    if (commandId >= CUiParamSeznam::kCmdMesicPrvni &&
+        commandId < CUiParamSeznam::kCmdMesicMinulyPrvni)
+        return QString::fromUtf8(kParamMesice[commandId - CUiParamSeznam::kCmdMesicPrvni]);
+    if (commandId >= CUiParamSeznam::kCmdMesicMinulyPrvni &&
+        commandId <= CUiParamSeznam::kCmdMesicPosledni)
+        return QString::fromUtf8(kParamMesice[commandId - CUiParamSeznam::kCmdMesicMinulyPrvni]) +
+               QStringLiteral(" min.");
+    return {};
+}
+
 CUiParamSeznam::CUiParamSeznam(CZulpasListHost* host, IParamSeznamDokument& dokument,
                                const CBoFormKontext& kontext, QWidget* parent)
     : CZulpasList(host, parent, kontext), m_dokument(dokument)
@@ -48,6 +60,9 @@ bool CUiParamSeznam::OnCommand(int commandId)
         return true;
     if (OnListCommand(commandId))
         return true;
+    // A command of the list that it leaves to the document (its return to the form) goes on.
+    if (!IsPrikazObdobi(commandId))
+        return false;
     if (commandId == kCmdPritomnost) {
         const CAoObdobi& aktualni = Kontext().GetAktualniObdobi();
         SetObdobi(aktualni.mesic, aktualni.rok);
@@ -148,16 +163,23 @@ void CUiParamSeznam::PridatPrikaz(QMenu& menu, int commandId, const QString& tex
     }
 }
 
+QString CUiParamSeznam::GetTextObdobi(int commandId) const
+{
+    if (commandId == kCmdPritomnost)
+        return QStringLiteral("Návrat do přítomnosti");
+    return TextPrikazuMesice(commandId);
+}
+
 void CUiParamSeznam::PridatObdobiMenu(QMenu& menu)
 {
-    PridatPrikaz(menu, kCmdPritomnost, QStringLiteral("Návrat do přítomnosti"));
+    PridatPrikaz(menu, kCmdPritomnost, GetTextObdobi(kCmdPritomnost));
     QMenu* mesice = menu.addMenu(QStringLiteral("Měsíc"));
     for (int m = 0; m < 12; ++m)
-        PridatPrikaz(*mesice, kCmdMesicPrvni + m, QString::fromUtf8(kParamMesice[m]));
+        PridatPrikaz(*mesice, kCmdMesicPrvni + m, TextPrikazuMesice(kCmdMesicPrvni + m));
     mesice->addSeparator();
     for (int m = 0; m < 12; ++m)
         PridatPrikaz(*mesice, kCmdMesicMinulyPrvni + m,
-                     QString::fromUtf8(kParamMesice[m]) + QStringLiteral(" min."));
+                     TextPrikazuMesice(kCmdMesicMinulyPrvni + m));
     QMenu* archiv = menu.addMenu(QStringLiteral("Archiv"));
     const int rok = Kontext().GetCasovyStav() ? Kontext().GetAktualniObdobi().rok : 0;
     for (int i = 1; i <= 10; ++i) {

@@ -15,6 +15,11 @@ class QMenu;
 
 class IParamSeznamDokument;
 
+// The text of a month command of the lists that show a month of their own: "Leden" ...
+// "Prosinec" for 44309 to 44320, "Leden min." ... "Prosinec min." for 44321 to 44332; empty for
+// another command.
+QString TextPrikazuMesice(int commandId);
+
 // The base of the parameter lists that show the values of one month: the month shown and the
 // commands that choose it (back to the present, a month of this or the previous year, December
 // of an archive year), and the command interface the main window routes through. The month is
@@ -48,6 +53,10 @@ public:
 
     // The list's own commands as its context menu offers them: id and text; id 0 a separator.
     virtual QList<std::pair<int, QString>> GetPrikazy() const = 0;
+    // The text of a period command (44308 to 44332) in the main menu as the list offers it: the
+    // return to the present and the months of the year and of the year before; empty when the
+    // list offers no such command.
+    virtual QString GetTextObdobi(int commandId) const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -54,6 +54,7 @@ public:
 
 protected:
     void PridatObdobiMenu(QMenu&) override {}
+    QString GetTextObdobi(int) const override { return {}; }
     std::optional<int> GetListCommandState(int commandId) const override;
     bool OnListCommand(int commandId) override;
     void BuildColumns(int viewId) override;

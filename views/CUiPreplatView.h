@@ -2,7 +2,10 @@
 
 #include "common/CAoObdobi.h"
 #include "ui/CZulpasList.h"
+#include "ui/IPrikazyPohledu.h"
 
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class CAoStavDan;
@@ -11,7 +14,7 @@ class CAoStavMes;
 // "Přeplatky daně": the firm's monthly tax state per tax office as a list of the thirteen
 // months up to the window's month, newest first, with the overpayments and returned amounts of
 // advance and withholding tax; the open month lists its tax offices below its row.
-class CUiPreplatView : public CZulpasList
+class CUiPreplatView : public CZulpasList, public IPrikazyPohledu
 {
     Q_OBJECT
 public:
@@ -29,9 +32,9 @@ public:
     explicit CUiPreplatView(CZulpasListHost* host, const CBoFormKontext& kontext,
                             QWidget* parent = nullptr);
 
-    int GetCommandState(int prikaz) const;
+    int GetCommandState(int prikaz) const override;
     bool IsCommandChecked(int prikaz) const;
-    bool OnCommand(int prikaz);
+    bool OnCommand(int prikaz) override;
 
     const CAoObdobi& GetOkno() const { return m_okno; }
     const CAoObdobi& GetOtevreny() const { return m_otevreny; }

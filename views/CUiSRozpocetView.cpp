@@ -101,6 +101,13 @@ void CUiSRozpocetView::PridatObdobiMenu(QMenu& menu)
         PridatPrikaz(*roky, id, QString::number(rokPrikazu(id)));
 }
 
+QString CUiSRozpocetView::GetTextObdobi(int commandId) const
+{
+    if (commandId > kCmdPritomnost && commandId <= kCmdMesicPosledni)
+        return QStringLiteral("Rok %1").arg(rokPrikazu(commandId));
+    return CUiParamSeznam::GetTextObdobi(commandId);
+}
+
 bool CUiSRozpocetView::IsCommandChecked(int commandId) const
 {
     if (commandId == kCmdDetail)

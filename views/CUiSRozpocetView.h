@@ -39,6 +39,8 @@ protected:
     bool OnListCommand(int commandId) override;
     std::optional<int> GetListCommandState(int commandId) const override;
     void PridatObdobiMenu(QMenu& menu) override;
+    // The years: "Rok 2009" for the year before, as far back as the commands reach.
+    QString GetTextObdobi(int commandId) const override;
 
     void BuildColumns(int viewId) override;
     void FillRows(int viewId) override;

@@ -38,6 +38,8 @@ protected:
     bool OnListCommand(int commandId) override;
     std::optional<int> GetListCommandState(int commandId) const override;
     void PridatObdobiMenu(QMenu& menu) override;
+    // The layout has no month.
+    QString GetTextObdobi(int) const override { return {}; }
 
     void BuildColumns(int viewId) override;
     void FillRows(int viewId) override;

@@ -31,6 +31,8 @@
 #include "platform/SettingsStore.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
+#include "views/CUiPTarifyView.h"
+#include "views/CUiPreplatView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
@@ -41,6 +43,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -536,6 +539,97 @@ TEST_F(MesicniZadaniTest, EveryAgendaListOpensFromItsMenuEntry)
             << typeid(*pohled).name();
     }
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+}
+
+// The tax overpayment list and the parameter lists offer the months of their year and of the
+// year before under "Období", each named by its month, and mark the month they show; months
+// outside the data's reach are greyed there. Elsewhere those entries are the years of the pages
+// kept per year.
+TEST_F(MesicniZadaniTest, TheListsOfAMonthOfTheirOwnOfferItsMonthsInThePeriodMenu)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    const CAoObdobi zpracovavane = doc().GetKontext().GetObdobi();
+    const CAoObdobi prvni = doc().GetCasovyStav().GetObdobiDatZacatek();
+    const auto poradi = [](const CAoObdobi& o) { return int(o.GetRok()) * 12 + o.GetMesic(); };
+    for (const int pohled : {CUiPreplatView::kView, 44112, 44174}) {
+        SCOPED_TRACE(pohled);
+        ASSERT_NO_FATAL_FAILURE(zMenu(pohled));
+        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
+        okno()->UpdateCommandStates();
+        for (int mesic = 1; mesic <= 24; ++mesic) {
+            SCOPED_TRACE(mesic);
+            const CAoObdobi obdobi(quint8(mesic > 12 ? mesic - 12 : mesic),
+                                   quint16(zpracovavane.GetRok() - (mesic > 12 ? 1 : 0)));
+            const QAction* akce = okno()->FindAction(CUiPreplatView::kCmdPritomnost + mesic);
+            ASSERT_NE(akce, nullptr);
+            EXPECT_TRUE(akce->isVisible());
+            EXPECT_EQ(akce->text(), obdobi.FormatNazevMesice(0) +
+                                        (mesic > 12 ? QStringLiteral(" min.") : QString()));
+            EXPECT_EQ(akce->isChecked(), obdobi == zpracovavane);
+            EXPECT_EQ(akce->isEnabled(), !(obdobi == zpracovavane) &&
+                                             poradi(obdobi) >= poradi(prvni) &&
+                                             poradi(obdobi) <= poradi(zpracovavane));
+        }
+        EXPECT_EQ(okno()->FindAction(CUiPreplatView::kCmdPrvniMesic)->text(),
+                  QStringLiteral("Leden"));
+        EXPECT_EQ(okno()->FindAction(CUiPreplatView::kCmdPosledniMesicMin)->text(),
+                  QStringLiteral("Prosinec min."));
+        EXPECT_TRUE(zaskrtnuto(CUiPreplatView::kCmdPritomnost));
+        EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPritomnost)->isEnabled());
+        // The closed years are the list's own, always offered, none chosen.
+        const QAction* archiv = okno()->FindAction(CUiPreplatView::kCmdPrvniArchiv);
+        ASSERT_NE(archiv, nullptr);
+        EXPECT_TRUE(archiv->isVisible());
+        EXPECT_TRUE(archiv->isEnabled());
+        EXPECT_TRUE(archiv->isCheckable());
+        EXPECT_FALSE(archiv->isChecked());
+    }
+
+    // The budget list takes the same entries for the years before its year.
+    ASSERT_NO_FATAL_FAILURE(zMenu(44129));
+    vyckat([] { return GetAppStav().GetActiveView() == 44129; });
+    okno()->UpdateCommandStates();
+    for (const int zpet : {1, 24}) {
+        const QAction* rok = okno()->FindAction(CUiPreplatView::kCmdPritomnost + zpet);
+        ASSERT_NE(rok, nullptr);
+        EXPECT_TRUE(rok->isVisible());
+        EXPECT_EQ(rok->text(), QStringLiteral("Rok %1").arg(zpracovavane.GetRok() - zpet));
+        EXPECT_FALSE(rok->isChecked());
+    }
+    EXPECT_TRUE(zaskrtnuto(CUiPreplatView::kCmdPritomnost));
+    // It has no closed years of its own: they stay the document's, which has none before the
+    // data's first year.
+    EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPrvniArchiv)->isVisible());
+
+    ukazat(44140);
+    okno()->UpdateCommandStates();
+    EXPECT_FALSE(okno()->FindAction(CUiPreplatView::kCmdPrvniMesic)->isVisible());
+}
+
+// "Import dat ze souboru" of the menu imports what the parameter list shown holds: on the salary
+// tariff list it opens the import wizard for a tariff file.
+TEST_F(MesicniZadaniTest, TheImportOfTheMenuOnTheTariffListOpensTheImportWizard)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(zMenu(44112));
+    vyckat([] { return GetAppStav().GetActiveView() == 44112; });
+    QStringList okna;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || qobject_cast<QMessageBox*>(w))
+            return false;
+        okna << QString::fromLatin1(w->metaObject()->className());
+        m_ruce->zamitnout(dialog);
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(zMenu(CUiPTarifyView::kCmdImport));
+    vyckat([&] { return !okna.isEmpty(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(okna, QStringList{QStringLiteral("QWizard")});
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44112);
 }
 
 // The average-earnings list inserts a component as the insert mode it shares with the pay

@@ -30,3 +30,16 @@ public:
 private:
     QStringList& m_zaznam;
 };
+
+// The same with the size of each step: "step <size>" for every step of the bar.
+class ZaznamKrokuPrubehu : public ZaznamPrubehu
+{
+public:
+    explicit ZaznamKrokuPrubehu(QStringList& zaznam) : ZaznamPrubehu(zaznam), m_kroky(zaznam) {}
+    void SetStep(int step) override { m_krok = step; }
+    void StepIt() override { m_kroky.append(QStringLiteral("step %1").arg(m_krok)); }
+
+private:
+    QStringList& m_kroky;
+    int m_krok = 1;
+};

@@ -35,13 +35,20 @@ TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
         Soubor("tarify.txt", {tarifVeta("0", "Třída 1", 10000), tarifVeta("0", "Třída 2", 12000),
                               tarifVeta("0", "Třída 3", 14000).chopped(1)}),
         InitDatumNull(), InitDatumNull()};
-    // The faulty third line is reported; the two before it stay and ask for recomputation.
+    // The file is named in the import wizard. The faulty third line is reported where the
+    // reading stops and again once the list is shown as stored; the two before it stay and ask
+    // for recomputation.
+    Odpovedet(QMessageBox::Ok);
     Odpovedet(QMessageBox::Ok);
     Odpovedet(QMessageBox::Yes);
     ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdImport));
-    ASSERT_EQ(zpravy.size(), 2);
-    EXPECT_EQ(zpravy[0],
-              "Během importu došlo k problémům!\n(viz " + slozka.file("tarify.log") + ")");
+    EXPECT_EQ(host.pruvodcu, 1);
+    EXPECT_EQ(host.dialogu, 0);
+    ASSERT_EQ(zpravy.size(), 3);
+    const QString problemy =
+        "Během importu došlo k problémům!\n(viz " + slozka.file("tarify.log") + ")";
+    EXPECT_EQ(zpravy[0], problemy);
+    EXPECT_EQ(zpravy[1], problemy);
     EXPECT_EQ(host.prepocty, std::vector<int>{1});
     EXPECT_EQ(LogRadky(slozka.file("tarify.log")).value(0),
               ">>>Error:   \tChybný počet parametrů v řádce (-1)!");
@@ -55,11 +62,21 @@ TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
     EXPECT_EQ(seznam.topLevelItem(1)->text(13), "26 250");
     Snimek(&seznam, "CUiPTarifyView.png");
 
-    // A row cannot be deleted here: the key asks nothing and the class stays.
-    Kliknout(seznam, 1);
+    // Delete asks on a selected row, and its confirmation only shows the tables again: the
+    // class stays, in the list and in the state.
+    seznam.clearSelection();
+    seznam.setCurrentItem(nullptr);
     EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdDelete), 0);
-    QTest::keyClick(&seznam, Qt::Key_Delete);
-    EXPECT_EQ(seznam.topLevelItemCount(), 2);
+    Kliknout(seznam, 1);
+    EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdDelete), 1);
+    for (const QMessageBox::StandardButton odpoved : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        zpravy.clear();
+        Odpovedet(odpoved);
+        QTest::keyClick(&seznam, Qt::Key_Delete);
+        EXPECT_EQ(zpravy, QStringList{"Opravdu si přejete záznam/položku smazat?"});
+        ASSERT_EQ(seznam.topLevelItemCount(), 2);
+        EXPECT_EQ(seznam.topLevelItem(1)->text(0), "Třída 2(+25%)");
+    }
 }
 
 TEST_F(TarifyOknoTest, ALinkPlantedUnderTheImportLogsNameIsRefused)

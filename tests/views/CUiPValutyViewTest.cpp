@@ -400,27 +400,44 @@ TEST_F(ValutyOknoTest, TheContextMenuCommandsCarryTheirPrompts)
     }
 }
 
-TEST_F(ValutyOknoTest, AnImportThatTakesNothingSaysSoAndAsksNoRecomputation)
+// A file of another month is only logged: no message, no recomputation. A record of the month
+// that its form refuses asks for the recomputation all the same, after the problems; one that
+// is stored likewise.
+TEST_F(ValutyOknoTest, AnImportAsksForTheRecomputationWhenARecordReachedItsForm)
 {
     CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, CUiPValutyView::kViewValuty);
     host.volba = IParamSeznamDokument::ImportVolba{
         Soubor("KV022009.TXT", {"@231|20090228||Euro|1|EUR|26500000|"}), InitDatumNull(),
         InitDatumNull()};
-    Odpovedet(QMessageBox::Ok);
     ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdImportKurzu));
-    EXPECT_EQ(zpravy, QStringList({"Ze souboru nebyl převzat žádný záznam."}));
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
     EXPECT_TRUE(host.prepocty.empty());
     EXPECT_EQ(LogRadky(slozka.file("KV022009.log")).value(0),
               ">>>Error:   \tDatum valutových kurzů není shodné s počítaným obdobím!");
 
+    // A rate of 0 is refused by the currency's form.
+    host.volba->cesta = Soubor("KV032009.TXT", {"@231|20090331||Euro|1|EUR|0|"});
+    Odpovedet(QMessageBox::Ok);
+    Odpovedet(QMessageBox::No);
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdImportKurzu));
+    ASSERT_EQ(zpravy.size(), 2);
+    EXPECT_TRUE(zpravy[0].startsWith("Během importu došlo k problémům!"));
+    EXPECT_TRUE(zpravy[1].startsWith("Pro uplatnění importem provedených změn"));
+    EXPECT_TRUE(host.prepocty.empty());
+
     // A file of the month: stored, and the recomputation asked and run.
+    zpravy.clear();
     host.volba->cesta = Soubor("KV032009.TXT", {"@231|20090331||Euro|1|EUR|27000000|"});
     Odpovedet(QMessageBox::Yes);
     ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdImportKurzu));
-    EXPECT_TRUE(zpravy.value(1).startsWith("Pro uplatnění importem provedených změn"));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].startsWith("Pro uplatnění importem provedených změn"));
     EXPECT_EQ(host.prepocty, std::vector<int>{0});
     EXPECT_EQ(seznam.topLevelItem(0)->text(2), "27,000000");
+    // Each file was named in the import wizard.
+    EXPECT_EQ(host.pruvodcu, 3);
+    EXPECT_EQ(host.dialogu, 0);
 }
 
 // A list window working in another period state than the program's imports into that state's

@@ -5,8 +5,10 @@
 #include "forms/CAoImportLog.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/StringTable.h"
+#include "tests/app/ZaznamPrubehu.h"
 #include "views/CBoKurzySoubory.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +182,31 @@ TEST_F(KurzySouboryTest, FaultyAndRefusedRecordsAreLoggedAndReadingGoesOn)
     EXPECT_EQ(radky[6], ">>>OK:      \t@231|20090331||forint|100|HUF|7500000|");
     EXPECT_DOUBLE_EQ(Valuty().GetKurz(2, kSouboryBrezen), 0.075);
     EXPECT_DOUBLE_EQ(Valuty().GetKurz(euro, kSouboryBrezen), 26.5);
+}
+
+// The progress window names each record of the kind as it is read and its bar stands where the
+// reading is: a foreign record shows nothing, and the bar reaches the file's end.
+TEST_F(KurzySouboryTest, TheProgressNamesEachRecordAndRunsOverTheFilesLength)
+{
+    const QStringList radky = {
+        "@231|20090331||Euro|1|EUR|26500000|x|", "@241|20090331|Německo|Berlín|EUR|1,25|0,05|",
+        "@231|20090331||Euro|1|EUR|0|", "@231|20090331||forint|100|HUF|7500000|"};
+    QFile soubor(Soubor(QStringLiteral("vstup.txt"), radky));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const int delka = int(soubor.size());
+    QStringList zaznam;
+    ZaznamKrokuPrubehu prubeh(zaznam);
+    CBoKurzySoubory::Import(CBoKurzySoubory::kKurzy, soubor, log, InitDatumNull(), InitDatumNull(),
+                            CBoFormKontext(casovyStav), &prubeh);
+    // One byte a character in the file's code page; each line ends in CR LF.
+    const auto bajtu = [&](int radek) { return int(radky[radek].size()) + 2; };
+    EXPECT_EQ(
+        zaznam,
+        QStringList({QStringLiteral("range 0 %1").arg(delka), "msg Importuje se - EUR (Euro)",
+                     QStringLiteral("step %1").arg(bajtu(0)), "msg Importuje se - EUR (Euro)",
+                     QStringLiteral("step %1").arg(bajtu(1) + bajtu(2)),
+                     "msg Importuje se - HUF (forint)", QStringLiteral("step %1").arg(bajtu(3))}));
+    EXPECT_EQ(bajtu(0) + bajtu(1) + bajtu(2) + bajtu(3), delka);
 }
 
 TEST_F(KurzySouboryTest, TheHomeCountryWithABlankAfterItsCityIsImportedOntoItsOwnRow)

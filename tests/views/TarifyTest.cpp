@@ -2,10 +2,12 @@
 #include "common/CListRows.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/base/CBoTTarifStav.h"
+#include "tests/app/ZaznamPrubehu.h"
 #include "views/CBoTarifyImport.h"
 #include "views/TarifyTabulky.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,6 +217,31 @@ TEST_F(TarifyTest, ClassesOutsideOneToTwentyAreSkippedWithoutTrace)
     EXPECT_EQ(vysledek.chyba, 0);
     EXPECT_TRUE(log.GetRadky().isEmpty());
     EXPECT_EQ(Pocet("TARIFNI_TRIDA_H"), 0);
+}
+
+// The progress window names each class read and stands where the reading is: a skipped class
+// is no step, and the faulty line that ends the reading shows its own.
+TEST_F(TarifyTest, TheProgressNamesEachClassAndRunsOverTheFilesLength)
+{
+    const QString prvni = veta260("0", "Třída 1", "St.", "20090101", kDesetStupnu);
+    const QString preskocena = veta260("0", "Třída 25", "St.", "20090101", kDesetStupnu);
+    QString kratka = veta260("0", "Třída 2", "St.", "20090101", kDesetStupnu);
+    kratka = kratka.left(kratka.chopped(1).lastIndexOf(u'|') + 1); // 17 fields
+    QFile soubor(Soubor(QStringLiteral("tarify.txt"), {prvni, preskocena, kratka}));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const int delka = int(soubor.size());
+    QStringList zaznam;
+    ZaznamKrokuPrubehu prubeh(zaznam);
+    const auto vysledek =
+        CBoTarifyImport(data, CBoFormKontext(casovyStav)).Import(soubor, log, &prubeh);
+    EXPECT_EQ(vysledek.chyba, 15474);
+    // One byte a character in the file's code page; the line ends in CR LF.
+    const int poPrvni = int(prvni.size()) + 2;
+    EXPECT_EQ(
+        zaznam,
+        QStringList({QStringLiteral("range 0 %1").arg(delka), "msg Import tarifní třídy (Třída 1)",
+                     QStringLiteral("step %1").arg(poPrvni), "msg Import tarifní třídy (Třída 2)",
+                     QStringLiteral("step %1").arg(delka - poPrvni)}));
 }
 
 TEST_F(TarifyTest, RowsShowTheValidTableWithTheIncreaseOfTheVariant)
