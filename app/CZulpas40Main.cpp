@@ -777,7 +777,7 @@ void CZulpas40Main::UpdateStatus()
     const QString firmaPopis = firma ? m_doc->GetFirmaPopis() : m_doc->GetDataSet();
     const QString pracovnik = firma ? m_doc->GetPracovnikPopis() : QString();
     m_firmaLabel->setText(firmaPopis);
-    m_obdobiLabel->setText(!firma            ? QString()
+    m_obdobiLabel->setText(!firma           ? QString()
                            : meziUzaverkami ? obdobi + QStringLiteral(" - ") + platform::tr(5388)
                                             : obdobi);
     m_obdobiLabel->SetPriznak(meziUzaverkami);
