@@ -201,7 +201,8 @@ qint32 CDaoZulpasDataPrihlaseni::ReadDatabaseVersion()
         CDaoStavDatabaze rs(&GetDatabase());
         ClearFilter(rs);
         rs.Open();
-        return rs.IsEOF() ? -1 : rs.m_verze;
+        // A data set without its version row is version 0 (too old), not one that fails.
+        return rs.IsEOF() ? 0 : rs.m_verze;
     } catch (const CDaoException&) {
         return -1;
     }

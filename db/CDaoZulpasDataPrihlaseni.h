@@ -181,7 +181,7 @@ public:
     void AddDefaultTarify902(CDaoPoUpgrade& sluzby);
     void AddDefaultTarify904(CDaoPoUpgrade& sluzby);
     void AddDefaultTarify906(CDaoPoUpgrade& sluzby);
-    // STAV_DATABAZE.verze, or -1 when it cannot be read.
+    // STAV_DATABAZE.verze, 0 without a row, or -1 when the table cannot be read.
     qint32 ReadDatabaseVersion();
     // Database errors are thrown.
     void WriteDatabaseVersion(int verze);

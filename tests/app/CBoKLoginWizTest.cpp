@@ -448,6 +448,22 @@ TEST_F(LoginWizTest, DatabaseVersionsTheProgramCannotUseAreRefusedWithTheirMessa
     }
 }
 
+// A data set without its version row counts as version 0: too old for any upgrade, with the
+// message that says so, and not as one the program must not be used on.
+TEST_F(LoginWizTest, ADataSetWithoutItsVersionRowIsRefusedAsTooOld)
+{
+    SideConnection(path).exec(QStringLiteral("DELETE FROM STAV_DATABAZE"));
+    zpravy.ids.clear();
+    zpravy.texty.clear();
+    upgrade.volani = 0;
+    EXPECT_EQ(login(QStringLiteral("Vedoucí"), QString()), CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(zpravy.ids, QList<int>{CBoZulLogStat::kPrilisStara});
+    ASSERT_EQ(zpravy.texty.size(), 1);
+    EXPECT_EQ(zpravy.texty[0], (QStringList{"0", "0"}));
+    EXPECT_EQ(upgrade.volani, 0);
+    EXPECT_EQ(stav->GetFirma(), 0);
+}
+
 // A data set registered by hand is opened only when its database holds the program's own
 // objects: the login refuses one whose first object the program does not define, naming it,
 // and opens one that has only an index of its own that speeds up reading.
