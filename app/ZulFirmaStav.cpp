@@ -42,6 +42,9 @@ void NacistKatalogy(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav)
     tarify.Reset();
     data.LoadTarifniTridy(stav.GetFirma(), stav.GetAktualni(), stav.GetObdobiZacatekZpracovani(),
                           tarify);
+    // Pay slips and report pages name cost objects from the cache alone, never reading a row:
+    // without this, every cost object the clerk has not yet picked would print without a name.
+    data.LoadStredCinnZakCache(stav.GetFirma(), 0);
 }
 
 int ReloadCasovyStav(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav)

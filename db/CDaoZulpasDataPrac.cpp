@@ -42,7 +42,9 @@ template <class P, class R> void ObdobiPracovnika(P& p, R& r)
 }
 
 // An employee's PRAC row below the firm; the texts cut to their columns, in an insert as in
-// an update, and the cancellation flag written as the byte the table holds.
+// an update: a database that keeps its columns' widths refuses a longer text, and an update
+// writing it uncut would lose the clerk's whole save of the employee. The cancellation flag is
+// written as the byte the table holds.
 struct VazbaPracovnika
 {
     template <class P, class R> void operator()(P& p, R& r) const

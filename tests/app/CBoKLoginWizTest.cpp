@@ -956,6 +956,30 @@ TEST_F(LoginWizTest, AUserOfAnotherLanguageGetsTheComponentTextsInIt)
 
 namespace {
 
+TEST_F(LoginWizTest, OpeningTheFirmCachesItsCostObjectsForTheNamesPrintedFromTheCache)
+{
+    // Cost centres stored by an earlier run; nothing of this run looks them up.
+    const auto pridat = [&](const QString& nazev) {
+        SideConnection(path).exec(QStringLiteral("INSERT INTO STRED_CINZAK (firma_id, druh, nazev) "
+                                                 "VALUES (%1, 100, '%2')")
+                                      .arg(firma)
+                                      .arg(nazev));
+        return value(QStringLiteral("SELECT strcinzak_id FROM STRED_CINZAK WHERE nazev='%1'")
+                         .arg(nazev))
+            .toInt();
+    };
+    const qint32 dilna = pridat(QStringLiteral("Dílna"));
+    ASSERT_NE(dilna, 0);
+    prihlasitVedouciho();
+    EXPECT_EQ(data.GetStredText(dilna), QStringLiteral("Dílna"));
+    // One another workstation adds is named once the firm is read again.
+    const qint32 sklad = pridat(QStringLiteral("Sklad"));
+    EXPECT_TRUE(data.GetStredText(sklad).isEmpty());
+    EXPECT_EQ(ReloadCasovyStav(data, *stav), 0);
+    EXPECT_EQ(data.GetStredText(sklad), QStringLiteral("Sklad"));
+    EXPECT_EQ(data.GetStredText(dilna), QStringLiteral("Dílna"));
+}
+
 TEST_F(LoginWizTest, ReloadReadsTheFirmAgainAndKeepsItsLock)
 {
     prihlasitVedouciho();
