@@ -1,6 +1,5 @@
 // The configuration list views of payment configuration, collecting and payment media.
 
-#include "common/CAoOrganizace.h"
 #include "common/CListRowSink.h"
 #include "common/PlatbyKody.h"
 #include "db/CDaoRadkyPodle.h"
@@ -62,15 +61,6 @@ QString UcetText(CDaoZulpasData& data, qint32 zpusob, qint32 bspoj, const QStrin
     if (zpusob == kPlatbaZJinehoUctu)
         return data.FormatBankSpojText(bspoj);
     return {};
-}
-
-// The payee's name; empty without one.
-QString NazevPrijemce(CDaoZulpasData& data, qint32 firma, qint32 org)
-{
-    CAoOrganizace organizace;
-    if (org == 0 || data.LoadOrganizace(firma, org, &organizace) == 0)
-        return {};
-    return organizace.GetNazev();
 }
 
 // Writes one row: column 0 with its item data and image, then the texts. False when the list
@@ -142,7 +132,7 @@ int CDaoZulpasDataMedia::FillListPlatbyUtvary(CListRowSink* list, int image, qui
             UcetText(celek(), zpusob, GetLongOrDefault(rs, rs.m_bspoj_id, 0), hlavniUcet),
             splatnost,
             priorita,
-            NazevPrijemce(celek(), firma, org),
+            FormatUcetOrganizace(celek(), firma, org),
         };
         if (!ZapisRadek(list, pocet, rs.m_utvar_id, image, texty))
             return 0;

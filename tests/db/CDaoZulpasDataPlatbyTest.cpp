@@ -177,7 +177,7 @@ TEST_F(PlatbyTest, FirmListShowsMethodAccountDueDayAndPriority)
     EXPECT_EQ(data.FillListPlatbyKonfig(refusing.get(), 2), 0);
 }
 
-// A unit's row names its payee (organisation 60), not the payee's account.
+// A unit's row with a payee shows the payee's account (organisation 60 pays into 7711/0710).
 TEST_F(PlatbyTest, UnitListShowsWhatDefersToTheFirm)
 {
     addFirmAccounts();
@@ -193,7 +193,7 @@ TEST_F(PlatbyTest, UnitListShowsWhatDefersToTheFirm)
                            "<podle nastavení FIRMY>", "Priorita [FIRMA]", ""}));
     EXPECT_EQ(texts(*view, 1),
               (QStringList{"Zdravotní pojištění", "Sklad", "Z hlavního účtu", "19-123457/0100",
-                           "[1] Před datem výplaty", "Priorita [FIRMA]", "Finanční úřad"}));
+                           "[1] Před datem výplaty", "Priorita [FIRMA]", "7711/0710"}));
     EXPECT_EQ(texts(*view, 2), (QStringList{"Zdravotní pojištění", "Správa", "Neplatit", "",
                                             "Neplatit", "Neplatit", ""}));
     EXPECT_EQ(view->ItemData(1), 8);
