@@ -213,12 +213,9 @@ int CUiVPracovView::GetCommandState(int prikaz) const
         return MaAktualniPracovnika() && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
     case kCmdNarokDovolene:
         return firma && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
-    case kCmdAktualizaceSloupcu: {
-        bool definovany = false;
-        for (int i = 0; i < kUzivatelskychSloupcu; ++i)
-            definovany = definovany || m_pDokument->GetSloupec(i).IsDefinovan();
-        return firma && definovany ? 1 : 0;
-    }
+    // Offered with no column defined too: the refresh then empties the user columns.
+    case kCmdAktualizaceSloupcu:
+        return firma ? 1 : 0;
     case kCmdSloupce:
         return 1;
     // The employees' export waits for its dialog; the average-earnings setting is never
