@@ -213,12 +213,9 @@ int CUiVPracovView::GetCommandState(int prikaz) const
         return MaAktualniPracovnika() && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
     case kCmdNarokDovolene:
         return firma && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
-    case kCmdAktualizaceSloupcu: {
-        bool definovany = false;
-        for (int i = 0; i < kUzivatelskychSloupcu; ++i)
-            definovany = definovany || m_pDokument->GetSloupec(i).IsDefinovan();
-        return firma && definovany ? 1 : 0;
-    }
+    // Offered with no column defined too: the refresh then empties the user columns.
+    case kCmdAktualizaceSloupcu:
+        return firma ? 1 : 0;
     case kCmdSloupce:
         return 1;
     // The employees' export waits for its dialog; the average-earnings setting is never
@@ -296,21 +293,26 @@ void CUiVPracovView::OnSloupce()
         // The month is written again: the rights are asked where it runs.
         if (m_pDokument->GetZapisPristup() != 0) {
             m_pDokument->OdmitnoutPrikaz();
-        } else {
-            std::vector<qint32> pracovnici;
-            for (const CAoIdPracPomerSort& zaznam : m_pDokument->GetVyber().GetPoradi()) {
-                const qint32 id = std::abs(zaznam.GetPracId());
-                if (id != 0 &&
-                    std::find(pracovnici.begin(), pracovnici.end(), id) == pracovnici.end())
-                    pracovnici.push_back(id);
-            }
-            m_pDokument->PrepocitatPracovniky(pracovnici);
+            Obnovit();
+            return;
         }
+        std::vector<qint32> pracovnici;
+        for (const CAoIdPracPomerSort& zaznam : m_pDokument->GetVyber().GetPoradi()) {
+            const qint32 id = std::abs(zaznam.GetPracId());
+            if (id != 0 && std::find(pracovnici.begin(), pracovnici.end(), id) == pracovnici.end())
+                pracovnici.push_back(id);
+        }
+        m_pDokument->PrepocitatPracovniky(pracovnici);
     }
-    if (konec == Konec::Aktualizace && GetCommandState(kCmdAktualizaceSloupcu) == 1)
+    if (konec == Konec::Aktualizace && GetCommandState(kCmdAktualizaceSloupcu) == 1) {
         OnAktualizaceSloupcu();
-    else
-        Obnovit();
+        return;
+    }
+    // After either computation the list is shown under its second id, as after the columns'
+    // refresh.
+    if (konec != Konec::Ulozeno)
+        m_pDokument->ShowView(kViewUkonceni);
+    Obnovit();
 }
 
 void CUiVPracovView::Obnovit()

@@ -189,7 +189,8 @@ TEST_F(UzivSestavaOknoTest, TheEmployeeListShowsAColumnDefinedInItsDialog)
 
 // The two buttons that end "Definice sloupců" with work for the list: "Aktualizace sloupců"
 // stores the column and fills it for every listed relation (the employees' surnames);
-// "Přepočet dat v měsíci" computes the month of each of the three listed employees again.
+// "Přepočet dat v měsíci" computes the month of each of the three listed employees again and
+// shows the list under its second id.
 TEST_F(UzivSestavaOknoTest, TheColumnDialogsButtonsComputeTheColumnsAndTheListedEmployees)
 {
     using D = CUiKColviewpracdefDlg;
@@ -246,8 +247,9 @@ TEST_F(UzivSestavaOknoTest, TheColumnDialogsButtonsComputeTheColumnsAndTheListed
     for (const char* jmeno : {"Absolon", "Bílý", "Černý"})
         EXPECT_EQ(prubeh.filter(QString::fromUtf8(jmeno)).size(), 1) << jmeno;
     EXPECT_FALSE(stroj().IsOtevren());
-    // The column stays as it was defined.
+    // The column stays as it was defined, and the list is shown again under its second id.
     EXPECT_EQ(GetZulpasDoc()->GetSloupcePrac()[0].GetHodnota(), 12493);
+    EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kViewUkonceni);
 }
 
 // A user report through its whole life in the running program: created with a column and an

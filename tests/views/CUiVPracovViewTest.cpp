@@ -539,7 +539,15 @@ TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
     ulozitPracovnika(2);
     nacist();
     auto seznam = otevrit();
-    EXPECT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdAktualizaceSloupcu), 0);
+    // Without a defined column the refresh is offered all the same and leaves the user
+    // columns empty.
+    ASSERT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdAktualizaceSloupcu), 1);
+    host.ExecuteCommand(CUiVPracovView::kCmdAktualizaceSloupcu);
+    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewUkonceni);
+    ASSERT_EQ(seznam->topLevelItemCount(), 2);
+    for (int sloupec = 10; sloupec < 15; ++sloupec)
+        EXPECT_EQ(bunka(*seznam, 0, sloupec), QString()) << sloupec;
+    host.zobrazeny = 0;
     host.sloupce[0] = CAoColViewPrac(QStringLiteral("Poměr"), 12181, 2, 3, 0, 0, 0, 0);
     host.sloupce[2] = CAoColViewPrac(QStringLiteral("Příjmení"), 12493, 1, 1, 0, 0, 0, 0);
     seznam = otevrit();
