@@ -371,7 +371,7 @@ bool CBoZulKonverze::RebuildDatabase(CDaoZulpasData& data, CBoLoginZpravy& zprav
         qMax(DataCast<CDaoZulpasDataPrihlaseni>(&data)->ReadDatabaseVersion(), 0);
     KonverzeLoginZpravy okno(zpravy);
     return ::RebuildDatabase(DataCast<CDaoZulpasDataZaklad>(&data)->GetDatabase(),
-                             ulozena % kKonverzePriznak, kVerze900, kVerze900, true, okno);
+                             ulozena % kKonverzePriznak, kVerze900, kVerze900, false, okno);
 }
 
 int CBoZulKonverze::RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,

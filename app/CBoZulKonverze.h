@@ -35,8 +35,9 @@ public:
                             int verzeProgramu) override;
 
     // The rebuild of the report work tables of 9.00 on the data set opened under the owner
-    // account, from the data-set settings dialog: asked, after the upgrade's copy, only on a
-    // data set of 9.00 or 9.01; false when it did not run.
+    // account, from the data-set settings dialog: the button's press is the clerk's answer, so
+    // nothing is asked; after the upgrade's copy, only on a data set of 9.00 or 9.01; false when
+    // it did not run.
     static bool RebuildDatabase(CDaoZulpasData& data, CBoLoginZpravy& zpravy);
 
     // How an older file is read: mdbtools' reader unless a test hands over its own; null with

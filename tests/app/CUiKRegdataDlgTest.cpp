@@ -579,11 +579,11 @@ TEST_F(RegdataDlgTest, TheListKeepsTheProgramsFoldersAndExportsIntoThePrintFolde
 }
 
 // A data set of 9.00 registered for the desktop: the clerk presses "Konvertovat 9.00" in its
-// settings form, says Yes to the question, is told where the copy went and, over the rebuild's
-// information window (9.00 on both sides of its title), that it ended. The data set then holds
-// the report work tables of 9.00 empty, the 2009 record sheets' tables among them, and keeps
-// its version. A new registration has nothing to rebuild: the button is off.
-TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonAfterTheQuestionAndTheCopy)
+// settings form (the press is his answer: nothing is asked), is told where the copy went and,
+// over the rebuild's information window (9.00 on both sides of its title), that it ended. The
+// data set then holds the report work tables of 9.00 empty, the 2009 record sheets' tables
+// among them, and keeps its version. A new registration has nothing to rebuild: the button is off.
+TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonWithoutAQuestionAfterTheCopy)
 {
     ASSERT_TRUE(QDir().mkpath(folder.file("data")));
     const QString soubor = folder.file("data/stara.db");
@@ -622,7 +622,7 @@ TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonAfterTheQuestionA
     EXPECT_TRUE(tlacitko->isEnabled());
     snimek(&dlg, "zulpas-konvertovat-900.png");
 
-    QString otazka, kopie, konec, titul, drzena;
+    QString kopie, konec, titul, drzena;
     const auto odpovedet = [](QMessageBox::StandardButton b, QString* text) {
         return [b, text](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -662,18 +662,15 @@ TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonAfterTheQuestionA
         prvni.Close();
     }
     ModalAnswers odpovedi;
-    odpovedi.then(odpovedet(QMessageBox::Yes, &otazka))
-        .then(odpovedet(QMessageBox::Ok, &kopie))
-        .then([&](QWidget* w) {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")))
-                    titul = t->windowTitle();
-            snimek(w, "zulpas-konvertovat-900-konec.png");
-            odpovedet(QMessageBox::Ok, &konec)(w);
-        });
+    odpovedi.then(odpovedet(QMessageBox::Ok, &kopie)).then([&](QWidget* w) {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")))
+                titul = t->windowTitle();
+        snimek(w, "zulpas-konvertovat-900-konec.png");
+        odpovedet(QMessageBox::Ok, &konec)(w);
+    });
     QTest::mouseClick(tlacitko, Qt::LeftButton);
     EXPECT_TRUE(odpovedi.allGiven());
-    EXPECT_EQ(otazka, CUiLoginZpravy::FormatZprava(kKonverzeOtazka, {}));
     const QString zaloha = folder.file("data/ZALOHAxstara_900x900_00.db");
     EXPECT_EQ(kopie, CUiLoginZpravy::FormatZprava(kKonverzeZaloha, {zaloha}));
     EXPECT_EQ(konec, QStringLiteral("Konverze dat ukončena!"));
