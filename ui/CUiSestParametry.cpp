@@ -1140,7 +1140,7 @@ public:
         for (const CisloStranky& c : m_cisla)
             c.pole->setText(QString::number(*c.hodnota));
         m_celkem->setChecked(m_parametry.GetCelkem() != 0);
-        // A stored unit that is not offered selects nothing and stays as it was.
+        // A stored unit that is not offered selects nothing.
         m_rozpocet->setCurrentIndex(m_rozpocet->findData(quint32(m_kopie.rozpocet)));
         m_podrobneSP->setChecked(m_kopie.podrobneSP != 0);
         m_puvodni->setChecked(m_kopie.puvodni != 0);
@@ -1158,8 +1158,10 @@ public:
                     return false;
                 *c.hodnota = int(hodnota);
             }
-        if (m_rozpocet->currentIndex() >= 0)
-            m_kopie.rozpocet = qint32(m_rozpocet->currentData().toUInt());
+        // What the clerk sees is what is kept: with no unit chosen (a stored one no longer
+        // offered in this period) the report has none.
+        m_kopie.rozpocet =
+            m_rozpocet->currentIndex() >= 0 ? qint32(m_rozpocet->currentData().toUInt()) : 0;
         m_kopie.podrobneSP = m_podrobneSP->isChecked() ? 1 : 0;
         m_kopie.puvodni = m_puvodni->isChecked() ? 1 : 0;
         m_kopie.tarif = m_tarif->isChecked() ? 1 : 0;

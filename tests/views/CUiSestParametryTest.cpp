@@ -729,10 +729,10 @@ TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
     });
 }
 
-// The recapitulation's page: a stored budget unit its list does not offer selects nothing and
-// is kept; "Původní nastavení " gives the layout's four numbers and leaves the boxes; columns 0
-// are refused.
-TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
+// The recapitulation's page: a stored budget unit its list does not offer selects nothing and,
+// the page once shown, is saved as none (0); "Původní nastavení " gives the layout's four
+// numbers and leaves the boxes; columns 0 are refused.
+TEST(SestParametryOkno, TheRecapitulationDropsAUnitItsListDoesNotOffer)
 {
     CAoSestParam d;
     d.kod_data = 62;
@@ -773,7 +773,10 @@ TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
         });
     ASSERT_EQ(sheet.exec(), QDialog::Accepted);
     EXPECT_EQ(zprava, QStringLiteral("Zadejte celé číslo od 1 do 20."));
-    EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n41\n1\n0\n1\n0\n0\n"));
+    // Lines 0-3 the defaults with 12 columns typed, line 4 the unit none, line 5 the detailed
+    // breakdown stored as 1, line 6 the earlier format (read set from a missing line) as 0,
+    // line 7 the tariff (missing reads as 1), lines 8 and 9 clear.
+    EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n0\n1\n0\n1\n0\n0\n"));
 }
 
 // The payroll sheet (report 18) shows its inner pages across on the first page, and its front
