@@ -135,12 +135,17 @@ void nacistPolozky(const std::array<QComboBox*, N>& seznamy, const std::array<T,
         seznamy[i]->setCurrentIndex(seznamy[i]->findData(quint32(kody[i])));
 }
 
+// With `nicJeNula` a list with nothing chosen (a stored entry it no longer offers) gives 0, as
+// the clerk saw it; otherwise the stored code stays.
 template <class T, std::size_t N>
-void ulozitPolozky(const std::array<QComboBox*, N>& seznamy, std::array<T, N>& kody)
+void ulozitPolozky(const std::array<QComboBox*, N>& seznamy, std::array<T, N>& kody,
+                   bool nicJeNula = false)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (seznamy[i]->currentIndex() >= 0)
             kody[i] = T(seznamy[i]->currentData().toUInt());
+        else if (nicJeNula)
+            kody[i] = T(0);
 }
 
 // Labelled code lists of a page, one to a row of `mrizka`, with ids from `prvniId`; `naplnit`
@@ -1208,7 +1213,7 @@ public:
 
     bool Ulozit() override
     {
-        ulozitPolozky(m_zdroje, m_parametry.GetStranka28().zdroje);
+        ulozitPolozky(m_zdroje, m_parametry.GetStranka28().zdroje, true);
         return true;
     }
 
@@ -1253,10 +1258,10 @@ public:
 
     bool Ulozit() override
     {
-        // A type no entry offers stays as it was read.
+        // A type no entry offers is saved as none, as the clerk saw it.
         for (std::size_t i = 0; i < m_typy.size(); ++i)
-            if (m_typy[i]->currentIndex() >= 0)
-                m_parametry.GetStranka35().typy[i] = quint16(m_typy[i]->currentData().toInt());
+            m_parametry.GetStranka35().typy[i] =
+                m_typy[i]->currentIndex() >= 0 ? quint16(m_typy[i]->currentData().toInt()) : 0;
         return true;
     }
 
@@ -2328,7 +2333,7 @@ public:
     bool Ulozit() override
     {
         CBoSestParametry::Stranka36& s = m_parametry.GetStranka36();
-        ulozitPolozky(m_jednotky, s.jednotky);
+        ulozitPolozky(m_jednotky, s.jednotky, true);
         s.bezNakladu = m_bezNakladu->isChecked() ? 1 : 0;
         s.bezOdvodu = m_bezOdvodu->isChecked() ? 1 : 0;
         return true;

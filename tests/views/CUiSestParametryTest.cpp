@@ -289,10 +289,11 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
             qobject_cast<QDialog*>(okno)->accept();
         });
         ASSERT_EQ(sheet.exec(), QDialog::Accepted);
-        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("110\n110\n101\n7\n"));
+        // Row 4's type 7 is not offered: saved as none.
+        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("110\n110\n101\n0\n"));
     }
     // The funding sources of report 75 without data code 49: only "<Nezadáno>"; the stored
-    // sources are not offered and stay as they were, the one chosen is stored.
+    // sources are not offered and are saved as none, the one chosen is stored.
     {
         CAoSestParam zdroje;
         zdroje.kod_data = 75;
@@ -312,7 +313,7 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
             qobject_cast<QDialog*>(okno)->accept();
         });
         ASSERT_EQ(sheet.exec(), QDialog::Accepted);
-        EXPECT_EQ(s.GetLstParam(), QStringLiteral("3\n4\n0\n0\n0\n"));
+        EXPECT_EQ(s.GetLstParam(), QStringLiteral("0\n0\n0\n0\n0\n"));
     }
     // The designer's definitions show no access page here.
     CAoSestParam designer;
@@ -1456,7 +1457,7 @@ TEST_F(SestParametryTest, AReportWithoutPagesStoresEmptyParameterTexts)
 
 // The corrections' accounting (code 99): a cost centre chosen with the keyboard and a box ticked
 // on the units' page, a type on the types' page behind it; a stored job order the firm no
-// longer has is kept; the sheet reopens showing the same.
+// longer has shows as nothing chosen and is saved as none; the sheet reopens showing the same.
 TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
 {
     auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
@@ -1516,7 +1517,7 @@ TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
             prvni->setCurrentIndex(prvni->findText(platform::tr(7060)));
         }
     });
-    EXPECT_EQ(txt, QStringLiteral("0\n%1\n0\n77\n0\n1\n102\n0\n0\n0\n").arg(dilna));
+    EXPECT_EQ(txt, QStringLiteral("0\n%1\n0\n0\n0\n1\n102\n0\n0\n0\n").arg(dilna));
     EXPECT_EQ(txt, otevrit(txt, [&](QWidget* stranka) {
                   if (GetDlgItem(stranka, 6476)) {
                       EXPECT_EQ(seznam(stranka, 6440)->currentText(), QStringLiteral("Dílna"));
