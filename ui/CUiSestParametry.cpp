@@ -135,12 +135,17 @@ void nacistPolozky(const std::array<QComboBox*, N>& seznamy, const std::array<T,
         seznamy[i]->setCurrentIndex(seznamy[i]->findData(quint32(kody[i])));
 }
 
+// With `nicJeNula` a list with nothing chosen (a stored entry it no longer offers) gives 0, as
+// the clerk saw it; otherwise the stored code stays.
 template <class T, std::size_t N>
-void ulozitPolozky(const std::array<QComboBox*, N>& seznamy, std::array<T, N>& kody)
+void ulozitPolozky(const std::array<QComboBox*, N>& seznamy, std::array<T, N>& kody,
+                   bool nicJeNula = false)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (seznamy[i]->currentIndex() >= 0)
             kody[i] = T(seznamy[i]->currentData().toUInt());
+        else if (nicJeNula)
+            kody[i] = T(0);
 }
 
 // Labelled code lists of a page, one to a row of `mrizka`, with ids from `prvniId`; `naplnit`
@@ -1140,7 +1145,7 @@ public:
         for (const CisloStranky& c : m_cisla)
             c.pole->setText(QString::number(*c.hodnota));
         m_celkem->setChecked(m_parametry.GetCelkem() != 0);
-        // A stored unit that is not offered selects nothing and stays as it was.
+        // A stored unit that is not offered selects nothing.
         m_rozpocet->setCurrentIndex(m_rozpocet->findData(quint32(m_kopie.rozpocet)));
         m_podrobneSP->setChecked(m_kopie.podrobneSP != 0);
         m_puvodni->setChecked(m_kopie.puvodni != 0);
@@ -1158,8 +1163,10 @@ public:
                     return false;
                 *c.hodnota = int(hodnota);
             }
-        if (m_rozpocet->currentIndex() >= 0)
-            m_kopie.rozpocet = qint32(m_rozpocet->currentData().toUInt());
+        // What the clerk sees is what is kept: with no unit chosen (a stored one no longer
+        // offered in this period) the report has none.
+        m_kopie.rozpocet =
+            m_rozpocet->currentIndex() >= 0 ? qint32(m_rozpocet->currentData().toUInt()) : 0;
         m_kopie.podrobneSP = m_podrobneSP->isChecked() ? 1 : 0;
         m_kopie.puvodni = m_puvodni->isChecked() ? 1 : 0;
         m_kopie.tarif = m_tarif->isChecked() ? 1 : 0;
@@ -1206,7 +1213,7 @@ public:
 
     bool Ulozit() override
     {
-        ulozitPolozky(m_zdroje, m_parametry.GetStranka28().zdroje);
+        ulozitPolozky(m_zdroje, m_parametry.GetStranka28().zdroje, true);
         return true;
     }
 
@@ -1251,10 +1258,10 @@ public:
 
     bool Ulozit() override
     {
-        // A type no entry offers stays as it was read.
+        // A type no entry offers is saved as none, as the clerk saw it.
         for (std::size_t i = 0; i < m_typy.size(); ++i)
-            if (m_typy[i]->currentIndex() >= 0)
-                m_parametry.GetStranka35().typy[i] = quint16(m_typy[i]->currentData().toInt());
+            m_parametry.GetStranka35().typy[i] =
+                m_typy[i]->currentIndex() >= 0 ? quint16(m_typy[i]->currentData().toInt()) : 0;
         return true;
     }
 
@@ -2326,7 +2333,7 @@ public:
     bool Ulozit() override
     {
         CBoSestParametry::Stranka36& s = m_parametry.GetStranka36();
-        ulozitPolozky(m_jednotky, s.jednotky);
+        ulozitPolozky(m_jednotky, s.jednotky, true);
         s.bezNakladu = m_bezNakladu->isChecked() ? 1 : 0;
         s.bezOdvodu = m_bezOdvodu->isChecked() ? 1 : 0;
         return true;

@@ -289,10 +289,11 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
             qobject_cast<QDialog*>(okno)->accept();
         });
         ASSERT_EQ(sheet.exec(), QDialog::Accepted);
-        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("110\n110\n101\n7\n"));
+        // Row 4's type 7 is not offered: saved as none.
+        EXPECT_EQ(s.GetTxtParam(), QStringLiteral("110\n110\n101\n0\n"));
     }
     // The funding sources of report 75 without data code 49: only "<Nezadáno>"; the stored
-    // sources are not offered and stay as they were, the one chosen is stored.
+    // sources are not offered and are saved as none, the one chosen is stored.
     {
         CAoSestParam zdroje;
         zdroje.kod_data = 75;
@@ -312,7 +313,7 @@ TEST(SestParametryRadky, EachPageReadsItsLinesAndWritesThemBack)
             qobject_cast<QDialog*>(okno)->accept();
         });
         ASSERT_EQ(sheet.exec(), QDialog::Accepted);
-        EXPECT_EQ(s.GetLstParam(), QStringLiteral("3\n4\n0\n0\n0\n"));
+        EXPECT_EQ(s.GetLstParam(), QStringLiteral("0\n0\n0\n0\n0\n"));
     }
     // The designer's definitions show no access page here.
     CAoSestParam designer;
@@ -729,10 +730,10 @@ TEST(SestParametryOkno, RecordSheetAndBenefitPagesReopenEqual)
     });
 }
 
-// The recapitulation's page: a stored budget unit its list does not offer selects nothing and
-// is kept; "Původní nastavení " gives the layout's four numbers and leaves the boxes; columns 0
-// are refused.
-TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
+// The recapitulation's page: a stored budget unit its list does not offer selects nothing and,
+// the page once shown, is saved as none (0); "Původní nastavení " gives the layout's four
+// numbers and leaves the boxes; columns 0 are refused.
+TEST(SestParametryOkno, TheRecapitulationDropsAUnitItsListDoesNotOffer)
 {
     CAoSestParam d;
     d.kod_data = 62;
@@ -773,7 +774,10 @@ TEST(SestParametryOkno, TheRecapitulationKeepsAUnitItsListDoesNotOffer)
         });
     ASSERT_EQ(sheet.exec(), QDialog::Accepted);
     EXPECT_EQ(zprava, QStringLiteral("Zadejte celé číslo od 1 do 20."));
-    EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n41\n1\n0\n1\n0\n0\n"));
+    // Lines 0-3 the defaults with 12 columns typed, line 4 the unit none, line 5 the detailed
+    // breakdown stored as 1, line 6 the earlier format (read set from a missing line) as 0,
+    // line 7 the tariff (missing reads as 1), lines 8 and 9 clear.
+    EXPECT_EQ(s.GetLstParam(), QStringLiteral("65\n100\n30\n12\n0\n1\n0\n1\n0\n0\n"));
 }
 
 // The payroll sheet (report 18) shows its inner pages across on the first page, and its front
@@ -1453,7 +1457,7 @@ TEST_F(SestParametryTest, AReportWithoutPagesStoresEmptyParameterTexts)
 
 // The corrections' accounting (code 99): a cost centre chosen with the keyboard and a box ticked
 // on the units' page, a type on the types' page behind it; a stored job order the firm no
-// longer has is kept; the sheet reopens showing the same.
+// longer has shows as nothing chosen and is saved as none; the sheet reopens showing the same.
 TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
 {
     auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
@@ -1513,7 +1517,7 @@ TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
             prvni->setCurrentIndex(prvni->findText(platform::tr(7060)));
         }
     });
-    EXPECT_EQ(txt, QStringLiteral("0\n%1\n0\n77\n0\n1\n102\n0\n0\n0\n").arg(dilna));
+    EXPECT_EQ(txt, QStringLiteral("0\n%1\n0\n0\n0\n1\n102\n0\n0\n0\n").arg(dilna));
     EXPECT_EQ(txt, otevrit(txt, [&](QWidget* stranka) {
                   if (GetDlgItem(stranka, 6476)) {
                       EXPECT_EQ(seznam(stranka, 6440)->currentText(), QStringLiteral("Dílna"));
