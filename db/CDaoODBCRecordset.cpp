@@ -1430,23 +1430,25 @@ qint64 toInteger(const QVariant& field, const QString& column)
     return qRound64(number);
 }
 
-// A 64-bit database value read into a 32-bit field is refused, never cut.
-qint32 checkedLong(qint64 value, const QString& column)
+// A database value read into a narrower field is refused, never cut: a cut value would pass
+// for another one.
+template <class T> T checkedWhole(qint64 value, const QString& column)
 {
-    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
         throw CDaoException(CDaoException::kConversion, kSource,
-                            QStringLiteral("The value %1 in column %2 does not fit the 32-bit "
+                            QStringLiteral("The value %1 in column %2 does not fit the %3-bit "
                                            "field it is read into.")
                                 .arg(value)
-                                .arg(column));
-    return qint32(value);
+                                .arg(column)
+                                .arg(8 * sizeof(T)));
+    return T(value);
 }
 
 } // namespace
 
 void CDaoODBCRecordset::GetFieldShort(const QString& column, qint16& value)
 {
-    value = qint16(toInteger(GetFieldValue(column), column));
+    value = checkedWhole<qint16>(toInteger(GetFieldValue(column), column), column);
 }
 
 void CDaoODBCRecordset::GetFieldWord(const QString& column, qint16& value)
@@ -1456,7 +1458,7 @@ void CDaoODBCRecordset::GetFieldWord(const QString& column, qint16& value)
 
 void CDaoODBCRecordset::GetFieldLong(const QString& column, qint32& value)
 {
-    value = checkedLong(toInteger(GetFieldValue(column), column), column);
+    value = checkedWhole<qint32>(toInteger(GetFieldValue(column), column), column);
 }
 
 void CDaoODBCRecordset::GetFieldInt64(const QString& column, qint64& value)
@@ -1466,7 +1468,7 @@ void CDaoODBCRecordset::GetFieldInt64(const QString& column, qint64& value)
 
 void CDaoODBCRecordset::GetFieldByte(const QString& column, quint8& value)
 {
-    value = quint8(toInteger(GetFieldValue(column), column));
+    value = checkedWhole<quint8>(toInteger(GetFieldValue(column), column), column);
 }
 
 void CDaoODBCRecordset::GetFieldBool(const QString& column, qint32& value)

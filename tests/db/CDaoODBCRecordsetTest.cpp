@@ -282,6 +282,38 @@ TEST_F(RecordsetTest, WideNumbersAreRefusedNotCutWhenRead)
     EXPECT_EQ(wide, 5000000000LL);
 }
 
+// The 16- and 8-bit reads by name take the ends of their ranges and refuse one past them.
+TEST_F(RecordsetTest, NarrowFieldsReadByNameRefuseValuesOutsideTheirRange)
+{
+    CDaoODBCRecordset rs(&database);
+    rs.Open(CDaoODBCRecordset::dbOpenSnapshot,
+            "SELECT 32767 AS smax, -32768 AS smin, 32768 AS sover, -32769 AS sunder, "
+            "70000 AS swide, 255 AS bmax, 0 AS bmin, 256 AS bover, -1 AS bunder"_sql);
+    qint16 shortValue = 7;
+    rs.GetFieldShort(QStringLiteral("smax"), shortValue);
+    EXPECT_EQ(shortValue, 32767);
+    rs.GetFieldWord(QStringLiteral("smin"), shortValue);
+    EXPECT_EQ(shortValue, -32768);
+    for (const char* column : {"sover", "sunder", "swide"}) {
+        SCOPED_TRACE(column);
+        shortValue = 7;
+        EXPECT_THROW(rs.GetFieldShort(QString::fromLatin1(column), shortValue), CDaoException);
+        EXPECT_THROW(rs.GetFieldWord(QString::fromLatin1(column), shortValue), CDaoException);
+        EXPECT_EQ(shortValue, 7);
+    }
+    quint8 byteValue = 7;
+    rs.GetFieldByte(QStringLiteral("bmax"), byteValue);
+    EXPECT_EQ(byteValue, 255);
+    rs.GetFieldByte(QStringLiteral("bmin"), byteValue);
+    EXPECT_EQ(byteValue, 0);
+    for (const char* column : {"bover", "bunder"}) {
+        SCOPED_TRACE(column);
+        byteValue = 7;
+        EXPECT_THROW(rs.GetFieldByte(QString::fromLatin1(column), byteValue), CDaoException);
+        EXPECT_EQ(byteValue, 7);
+    }
+}
+
 // A stored whole number goes into a narrower bound member cut to the member's width, as the
 // binding's conversion has always cut it; a NULL between two numbers clears its member.
 TEST_F(RecordsetTest, WholeNumbersLoadIntoNarrowMembersCutToTheirWidth)
