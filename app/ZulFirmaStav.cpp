@@ -45,6 +45,12 @@ void NacistKatalogy(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav)
     // Pay slips and report pages name cost objects from the cache alone, never reading a row:
     // without this, every cost object the clerk has not yet picked would print without a name.
     data.LoadStredCinnZakCache(stav.GetFirma(), 0);
+    // The period state answers for a unit (its country, its group, whether the user may see
+    // it) from the unit cache alone: without this a country that a unit names could be
+    // deleted, and a unit settled early pass for one settled at the month's end. The user is
+    // loaded before, so that the units are marked by his unit filter.
+    data.LoadUtvarCache(stav.GetFirma());
+    data.LoadDivizeCache(stav.GetFirma());
 }
 
 int ReloadCasovyStav(CDaoZulpasDataPrihlaseni& data, CBoCasovyStav& stav)

@@ -980,6 +980,58 @@ TEST_F(LoginWizTest, OpeningTheFirmCachesItsCostObjectsForTheNamesPrintedFromThe
     EXPECT_EQ(data.GetStredText(dilna), QStringLiteral("Dílna"));
 }
 
+// The period state answers for a unit (its country, its group, whether the user may see it)
+// from the unit cache alone, and the division names printed come from theirs.
+TEST_F(LoginWizTest, OpeningTheFirmCachesItsUnitsAndDivisionsForThePeriodStatesAnswers)
+{
+    CBoZulSprava sprava(data, *stav);
+    ASSERT_EQ(ReopenDatabase(&data, false), 1);
+    const qint32 ucetni = novyUcetni(sprava, QStringLiteral("Účetní"));
+    ASSERT_NE(ucetni, 0);
+    data.CloseDatabase();
+    data.Close();
+    // Stored by an earlier run: one unit abroad (country 3) settled in the preliminary term,
+    // whose clerk is the head, one of the clerk's own at home, and a division.
+    SideConnection(path).exec(
+        QStringLiteral("INSERT INTO UTVAR (firma_id, utvnazev, ucetni_kod, uzivatel_id, vyuctgr, "
+                       "zeme_cislo, druh_zar) VALUES (%1, 'Pobočka', '100', %2, 1, 3, 0), "
+                       "(%1, 'Sklad', '200', %3, 0, 1, 0)")
+            .arg(firma)
+            .arg(uzivatel)
+            .arg(ucetni));
+    SideConnection(path).exec(QStringLiteral("INSERT INTO DIVIZE_STRED (firma_id, diviznazev, "
+                                             "ucetni_kod, druh_zar) VALUES (%1, 'Výroba', "
+                                             "'900', 0)")
+                                  .arg(firma));
+    const auto id = [&](const char* sql) { return value(QString::fromUtf8(sql)).toInt(); };
+    const qint32 pobocka = id("SELECT uutvar_id FROM UTVAR WHERE utvnazev='Pobočka'");
+    const qint32 sklad = id("SELECT uutvar_id FROM UTVAR WHERE utvnazev='Sklad'");
+    const qint32 vyroba = id("SELECT ddivize_id FROM DIVIZE_STRED WHERE diviznazev='Výroba'");
+
+    prihlasitVedouciho();
+    // The country list refuses to delete country 3, which a unit names.
+    EXPECT_FALSE(stav->IsZemeBezUtvaru(3));
+    EXPECT_TRUE(stav->IsZemeBezUtvaru(4));
+    EXPECT_TRUE(stav->IsUtvarSkupina1(pobocka));
+    EXPECT_FALSE(stav->IsUtvarSkupina1(sklad));
+    EXPECT_EQ(data.GetDivizeText(vyroba), QStringLiteral("Výroba"));
+    EXPECT_EQ(data.GetUtvarText(sklad), QStringLiteral("Sklad"));
+    wiz.reset();
+
+    // The clerk kept to his own units: the cache marks them by his filter, set before it.
+    stav->ResetBezFirmy();
+    wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, upgrade,
+                                         kSchemaVersionProgramu);
+    wiz->SetFirma(firma);
+    ASSERT_EQ(login(QStringLiteral("Účetní"), QString()), CBoKLoginWiz::Vysledek::NoveHeslo);
+    ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("moje")), CBoKLoginWiz::Vysledek::Prihlasen);
+    EXPECT_EQ(data.GetOmezeniUtvar(), ucetni);
+    ASSERT_NE(data.FindUtvar(sklad), nullptr);
+    ASSERT_NE(data.FindUtvar(pobocka), nullptr);
+    EXPECT_EQ(data.FindUtvar(sklad)->pristupny, 1);
+    EXPECT_EQ(data.FindUtvar(pobocka)->pristupny, 0);
+}
+
 TEST_F(LoginWizTest, ReloadReadsTheFirmAgainAndKeepsItsLock)
 {
     prihlasitVedouciho();
