@@ -393,6 +393,8 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore1000Media(qint32 stara, qint32, CDao
     // From 10.00 a collecting medium keeps its file name and its report-list entry only the
     // extension; the folder of the old path goes (the export folder stays where it is).
     // Every medium of the firm, also one that only another user's report list shows.
+    // Each of the three stages shows the wait cursor of its own span.
+    std::optional<PoUpgradeKurzor> kurzor(std::in_place, sluzby);
     std::map<qint32, CAoSberneMedium> media;
     LoadSbernaMediaFirmy(media);
     for (auto& [id, m] : media) {
@@ -410,7 +412,11 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore1000Media(qint32 stara, qint32, CDao
         m.soubor2.clear();
         UpdateSberneMedium(m);
     }
+    kurzor.reset();
+    kurzor.emplace(sluzby);
     poUpgradePridatSlozky(celek(), kSlozky1000, sluzby);
+    kurzor.reset();
+    kurzor.emplace(sluzby);
     // The lists of the discounts no longer print the option 0x02 for the user's selection.
     for (const quint16 seznam : {quint16(94), quint16(98)}) {
         const std::optional<qint32> tisknout = sluzby.GetTisknoutUzivatele(seznam);

@@ -641,6 +641,14 @@ QString CKonverzeAccessDB::notYetValue(const QStringList& sloupce, qint32 hodnot
     return QStringLiteral("NOT (") + drzi.join(QStringLiteral(" AND ")) + u')';
 }
 
+bool CKonverzeAccessDB::passFailed(const CDaoException& e)
+{
+    // The message is shown either way; the rows were not set, so the caller is told so also
+    // when the error lets the step go on.
+    CheckDaoError(e, m_aktualni, m_cilova, false, true);
+    return false;
+}
+
 bool CKonverzeAccessDB::UpdateWhereBatched(const QString& tabulka, const QString& prirazeni,
                                            const QString& podminka)
 {
@@ -653,7 +661,7 @@ bool CKonverzeAccessDB::UpdateWhereBatched(const QString& tabulka, const QString
                                        QStringLiteral(" SET ") + prirazeni +
                                        QStringLiteral(" WHERE  ") + podminka));
     } catch (const CDaoException& e) {
-        return CheckDaoError(e, m_aktualni, m_cilova, false, true);
+        return passFailed(e);
     }
     return true;
 }

@@ -183,6 +183,12 @@ private:
     // Runs a data-migration service under the standard triage: false after an error that goes
     // on (told), a stop passed on (told); the step's transaction depth kept either way.
     bool sluzba(const std::function<void()>& prace);
+    // The same for a service over one component: nothing is done when no firm defines it, and a
+    // failing look at the definitions is told and judged as the service's own statements are.
+    bool sluzbaSlozky(int kod, const std::function<void()>& prace);
+    // The end of a pass that sets columns over a table's rows after a database error: told,
+    // and false.
+    bool passFailed(const CDaoException& e);
     // The parts of the component moves.
     void copySlozkaPopis(int stary, int novy, const QString& vypocet, const QString& nazev,
                          const QString& zkratka, const QString& firma);

@@ -46,6 +46,14 @@ bool CKonverzeAccessDB::sluzba(const std::function<void()>& prace)
     return true;
 }
 
+bool CKonverzeAccessDB::sluzbaSlozky(int kod, const std::function<void()>& prace)
+{
+    return sluzba([&] {
+        if (ExistsSlozka(kod))
+            prace();
+    });
+}
+
 bool CKonverzeAccessDB::ExistsSlozka(int kod)
 {
     QSqlQuery pocet = m_database.Run(
@@ -162,9 +170,7 @@ void CKonverzeAccessDB::DeleteSlozkyWithoutItems(const QList<int>& kody)
 bool CKonverzeAccessDB::renumberSlozkaIn(int stary, int novy,
                                          std::initializer_list<const char*> tabulky)
 {
-    if (!ExistsSlozka(stary))
-        return true;
-    return sluzba([&] {
+    return sluzbaSlozky(stary, [&] {
         copySlozkaPopis(stary, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
         CommitTrans();
         for (const char* tabulka : tabulky) {
@@ -198,10 +204,8 @@ bool CKonverzeAccessDB::RenumberSlozkaSrazka(int stary, int novy)
 bool CKonverzeAccessDB::splitPrispevekFromSrazka(int stary, int novy, int vypocet,
                                                  const QString& firma)
 {
-    if (!ExistsSlozka(stary))
-        return true;
     const QString s = FormatInt(stary);
-    return sluzba([&] {
+    return sluzbaSlozky(stary, [&] {
         copySlozkaPopis(stary, novy, FormatInt(vypocet),
                         QStringLiteral("substr(nazev, 1, 56) || ' zaměstnavatel'"),
                         QStringLiteral("substr(zkratka, 1, 20) || ' zam.'"), firma);
@@ -245,14 +249,12 @@ const QString kSloupceDane = QStringLiteral(
 
 bool CKonverzeAccessDB::SplitSlozkaByInformace(int kod, int priznak, int novy)
 {
-    if (!ExistsSlozka(kod))
-        return true;
     const QString k = FormatInt(kod);
     const QString n = FormatInt(novy);
     // The rows whose information word holds the flag: (informace mod 2f) / f at least 1.
     const QString sPriznakem = QStringLiteral(" AND ((informace % ") + FormatInt(2 * priznak) +
                                QStringLiteral(")/") + FormatInt(priznak) + QStringLiteral(") >= 1");
-    return sluzba([&] {
+    return sluzbaSlozky(kod, [&] {
         copySlozkaPopis(kod, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
         m_database.Execute(CDaoSqlText(
             QStringLiteral("INSERT INTO MZDA (") + kSloupceMzdy +
@@ -278,11 +280,9 @@ bool CKonverzeAccessDB::SplitSlozkaByInformace(int kod, int priznak, int novy)
 
 bool CKonverzeAccessDB::mergeSlozkaDan(int kod, int novy, int polozka, bool popis)
 {
-    if (!ExistsSlozka(kod))
-        return true;
     const QString k = FormatInt(kod);
     const QString p = FormatInt(polozka);
-    return sluzba([&] {
+    return sluzbaSlozky(kod, [&] {
         if (popis)
             copySlozkaPopis(kod, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
         // The copies carry the item number as their number and as their cost centre.
@@ -310,9 +310,7 @@ bool CKonverzeAccessDB::MergeSlozkaDanItems(int kod, int novy, int polozka)
 
 bool CKonverzeAccessDB::CopySlozkaDan(int stary, int novy)
 {
-    if (!ExistsSlozka(stary))
-        return true;
-    return sluzba([&] {
+    return sluzbaSlozky(stary, [&] {
         copySlozkaPopis(stary, novy, {}, QStringLiteral("nazev"), QStringLiteral("zkratka"), {});
         CommitTrans();
         m_database.Execute(CDaoSqlText(QStringLiteral("UPDATE DAN SET kod = ") + FormatInt(novy) +
@@ -323,10 +321,8 @@ bool CKonverzeAccessDB::CopySlozkaDan(int stary, int novy)
 
 bool CKonverzeAccessDB::SplitSlozkaDan(int zdroj, int novy)
 {
-    if (!ExistsSlozka(zdroj))
-        return true;
     const QString z = FormatInt(zdroj);
-    return sluzba([&] {
+    return sluzbaSlozky(zdroj, [&] {
         CommitTrans();
         // A twin of each tax item under the new code, with nothing but its cost centre in the
         // source number and its amount in the order number; the item's cost centre goes.
@@ -347,12 +343,10 @@ bool CKonverzeAccessDB::SplitSlozkaDan(int zdroj, int novy)
 
 bool CKonverzeAccessDB::MoveSlozkaMzdaToDan(int kod, qint32 firma, int od)
 {
-    if (!ExistsSlozka(kod))
-        return true;
     const QString vyber = QStringLiteral(" WHERE kod = ") + FormatInt(kod) +
                           QStringLiteral(" AND firma_id = ") + FormatInt(firma) +
                           QStringLiteral(" AND mesic >= ") + FormatInt(od);
-    return sluzba([&] {
+    return sluzbaSlozky(kod, [&] {
         CommitTrans();
         // Summed per employee, month, source, code and number, as the tax items are kept.
         m_database.Execute(CDaoSqlText(

@@ -195,7 +195,7 @@ bool CKonverzeAccessDB::SetColumnBatched(const QString& tabulka, const QStringLi
                                        QStringLiteral(" SET ") + setToValue(sloupce, hodnota) +
                                        QStringLiteral(" WHERE ") + notYetValue(sloupce, hodnota)));
     } catch (const CDaoException& e) {
-        return CheckDaoError(e, m_aktualni, m_cilova, false, true);
+        return passFailed(e);
     }
     return true;
 }

@@ -217,7 +217,7 @@ bool CKonverzeAccessDB::SplitPackedColumn(const QString& tabulka, const QString&
             m_database.Execute(
                 CDaoSqlText(sqlite(rozdelitPrikaz900(tabulka, cil, hodnota, podminka, pres))));
     } catch (const CDaoException& e) {
-        return CheckDaoError(e, m_aktualni, m_cilova, false, true);
+        return passFailed(e);
     }
     return true;
 }

@@ -198,20 +198,28 @@ TEST_F(PoUpgradeTest, AFirmOfEightFiveGetsTheComponentsItLacksAndKeepsItsOwn)
 }
 
 // The updates that create components show the wait cursor while they write them: each of the
-// four (8.06, 9.00, 9.02, 9.08) begins it once and ends it, and no component of theirs is
-// created without it.
+// four (8.06, 9.00, 9.02, 9.08) begins it once and ends it, the media update of 10.00 begins it
+// afresh for its media, its components and its lists (three times), and no component of theirs
+// is created without it.
 TEST_F(PoUpgradeTest, TheComponentUpdatesWriteUnderTheWaitCursor)
 {
     ASSERT_NO_FATAL_FAILURE(vlastniOrganizace());
-    for (const auto& [nazev, update] : std::vector<std::pair<const char*, std::function<void()>>>{
-             {"806", [&] { data.FixDataBefore806Components(805, 1000, sluzby); }},
-             {"900", [&] { data.FixDataBefore900Components(899, 1000, sluzby); }},
-             {"902", [&] { data.FixDataBefore902(901, 1000, sluzby, std::nullopt); }},
-             {"908", [&] { data.FixDataBefore908Components(907, 1000, sluzby); }}}) {
-        SCOPED_TRACE(nazev);
+    struct Pripad
+    {
+        const char* nazev;
+        int zapnuti;
+        std::function<void()> update;
+    };
+    for (const Pripad& p : std::vector<Pripad>{
+             {"806", 1, [&] { data.FixDataBefore806Components(805, 1000, sluzby); }},
+             {"900", 1, [&] { data.FixDataBefore900Components(899, 1000, sluzby); }},
+             {"902", 1, [&] { data.FixDataBefore902(901, 1000, sluzby, std::nullopt); }},
+             {"908", 1, [&] { data.FixDataBefore908Components(907, 1000, sluzby); }},
+             {"1000", 3, [&] { data.FixDataBefore1000Media(910, 1000, sluzby); }}}) {
+        SCOPED_TRACE(p.nazev);
         sluzby.zapnutiKurzoru = sluzby.vychoziSKurzorem = sluzby.vychoziBezKurzoru = 0;
-        update();
-        EXPECT_EQ(sluzby.zapnutiKurzoru, 1);
+        p.update();
+        EXPECT_EQ(sluzby.zapnutiKurzoru, p.zapnuti);
         EXPECT_EQ(sluzby.kurzor, 0);
         EXPECT_GT(sluzby.vychoziSKurzorem, 0);
         EXPECT_EQ(sluzby.vychoziBezKurzoru, 0);

@@ -332,6 +332,63 @@ TEST(KonverzeTest, TheTriageStopsOnTheFiveErrorsAndPassesQuietlyWhereAsked)
     }
 }
 
+// A pass that sets columns over a table's rows and meets an error that lets the step go on
+// (here a check the rows refuse) shows the message and ends with false, its rows as they were:
+// the step must not take the columns for set. A component move whose look at the definitions
+// fails (a data set without POPIS_SLOZKA: not found, which stops) tells the error before the
+// step stops.
+TEST(KonverzeTest, APassThatFailsEndsWithFalseAndAFailingLookAtTheComponentsIsTold)
+{
+    StarsiData data(908);
+    ZaznamZprav zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    data.exec(QStringLiteral("CREATE TABLE NEPRIT (pracovnik_id INTEGER, mesic INTEGER, kod "
+                             "INTEGER, kratit INTEGER, proc_kratit INTEGER CHECK (proc_kratit <> "
+                             "0), prac_dny INTEGER, sazba_mes INTEGER CHECK (sazba_mes <> 0))"));
+    data.exec(QStringLiteral("INSERT INTO NEPRIT VALUES (7, 1001, 2001, 65536, 9, 0, 5)"));
+    const std::pair<const char*, std::function<bool()>> pruchody[] = {
+        {"set",
+         [&] {
+             return konverze.SetColumnBatched(QStringLiteral("NEPRIT"), QStringLiteral("sazba_mes"),
+                                              0);
+         }},
+        {"where",
+         [&] {
+             return konverze.UpdateWhereBatched(QStringLiteral("NEPRIT"),
+                                                QStringLiteral("sazba_mes = 0"),
+                                                QStringLiteral("kod = 2001"));
+         }},
+        // 65536: the low half 0, which the check refuses.
+        {"split", [&] {
+             return konverze.SplitPackedColumn(
+                 QStringLiteral("NEPRIT"), QStringLiteral("kratit"), QStringLiteral("proc_kratit"),
+                 QStringLiteral("prac_dny"), QStringLiteral("kod < 3000"));
+         }}};
+    for (const auto& [nazev, pruchod] : pruchody) {
+        SCOPED_TRACE(nazev);
+        zpravy.zpravy.clear();
+        EXPECT_FALSE(pruchod());
+        EXPECT_EQ(zpravy.zpravy.size(), 1);
+        EXPECT_EQ(data.value(QStringLiteral("SELECT proc_kratit || ' ' || sazba_mes FROM NEPRIT"))
+                      .toString(),
+                  QStringLiteral("9 5"));
+    }
+
+    const std::pair<const char*, std::function<bool()>> presuny[] = {
+        {"renumber", [&] { return konverze.RenumberSlozkaMzdaDan(3011, 3018); }},
+        {"copy", [&] { return konverze.CopySlozkaDan(3024, 3014); }},
+        {"split", [&] { return konverze.SplitSlozkaDan(3016, 6006); }},
+        {"move", [&] { return konverze.MoveSlozkaMzdaToDan(3017, 1, 800); }},
+        {"employer", [&] { return konverze.SplitPrispevekFromSrazka(4020, 4021, 87); }}};
+    for (const auto& [nazev, presun] : presuny) {
+        SCOPED_TRACE(nazev);
+        zpravy.texty.clear();
+        EXPECT_THROW(presun(), CDaoException);
+        ASSERT_EQ(zpravy.texty.size(), 1);
+        EXPECT_EQ(zpravy.texty.first().value(2), QStringLiteral("3265"));
+    }
+}
+
 TEST(KonverzeTest, NoUpgradeStartsWithoutACopyReadBackComplete)
 {
     RecordingHandler handler;
