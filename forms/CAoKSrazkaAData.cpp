@@ -119,43 +119,53 @@ void CAoKSrazkaAData::SetBankSpojeni(const CAoBankSpojeni& spojeni)
 
 void CAoKSrazkaAData::LoadOrganizace(qint32 org, const CBoFormKontext& kontext)
 {
-    ResetAdresa();
-    ResetBankSpojeni();
-    m_vlastnik = org;
-    m_bAdresa = 1;
-    m_bBanka = 1;
-    CDaoZulpasDataFirma* data = adresaDataFirmy(kontext);
-    if (org == 0 || !data)
+    if (org == 0) {
+        ResetAdresa();
+        ResetBankSpojeni();
+        m_vlastnik = 0;
+        m_bAdresa = 1;
+        m_bBanka = 1;
         return;
+    }
+    LoadOrganizaceCast(org, 0, true, kontext);
+    LoadOrganizaceCast(org, 0, false, kontext);
+}
+
+void CAoKSrazkaAData::LoadOrganizaceCast(qint32 org, qint32 cast, bool adresa,
+                                         const CBoFormKontext& kontext)
+{
+    m_vlastnik = org;
+    CDaoZulpasDataFirma* data = adresaDataFirmy(kontext);
     const qint32 firma = kontext.GetFirmaId();
-    CAoAdresa adresa;
-    if (const qint32 id = data->LoadAdresaOrgPolozky(firma, org, adresa); id != 0) {
+    if (adresa) {
+        m_bAdresa = 1;
+        if (cast != 0) {
+            adresa_id = cast;
+            return;
+        }
+        ResetAdresa();
+        CAoAdresa radek;
+        const qint32 id = data ? data->LoadAdresaOrgPolozky(firma, org, radek) : 0;
+        if (id == 0)
+            return;
+        SetAdresa(radek, radek.trv_adr_prac);
         adresa_id = id;
-        stat_kod = adresa.stat_kod;
-        obec = adresa.obec;
-        cast_obce = adresa.cast_obce;
-        cisdom_hod = adresa.cisdom_hod;
-        cisdom_typ = adresa.cisdom_typ;
-        ulice = adresa.ulice;
-        cisor = adresa.cisor;
-        psc = adresa.psc;
-        nazev_posty = adresa.nazev_posty;
-        trv_adr_prac = adresa.trv_adr_prac ? 1 : 0;
-        m_bEvidencni = cisdom_typ != 1 ? 1 : 0;
+        return;
     }
+    m_bBanka = 1;
     CAoBankSpojeni spojeni;
-    if (const qint32 id = data->LoadBankSpojOrg(firma, org, &spojeni); id != 0) {
-        bspoj_id = id;
-        ucet = spojeni.ucet;
-        ustav = spojeni.ustav;
-        varsymb = spojeni.varsymb;
-        konsymb = spojeni.konsymb;
-        specsymb = spojeni.specsymb;
-        banka_id = spojeni.banka_id;
-        m_zkratkaBanky = spojeni.zkratka_banky;
-        m_nazevBanky = spojeni.nazev_banky;
-        m_mistoBanky = spojeni.misto_banky;
+    qint32 id = 0;
+    if (cast != 0) {
+        if (data && data->LoadBankSpoj(firma, cast, &spojeni) > 0)
+            id = cast;
+    } else if (data) {
+        id = data->LoadBankSpojOrg(firma, org, &spojeni);
     }
+    ResetBankSpojeni();
+    if (cast == 0 && id == 0)
+        return;
+    SetBankSpojeni(spojeni);
+    bspoj_id = cast != 0 ? cast : id;
 }
 
 void CAoKSrazkaAData::ImportAdresa(const CAoVeta& veta, int prvni, bool trvala, bool sStatem,

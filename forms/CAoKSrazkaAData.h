@@ -43,6 +43,10 @@ public:
     // The organisation's stored address and first bank connection; empty blocks when it has
     // none (or for id 0). The organisation, like the lists below, is the context firm's.
     void LoadOrganizace(qint32 org, const CBoFormKontext& kontext);
+    // One half of the block for the organisation, switched on. With a part id the address
+    // takes only that id, the bank connection that row's texts; without one the organisation's
+    // stored address or first bank connection, an empty half when it has none.
+    void LoadOrganizaceCast(qint32 org, qint32 cast, bool adresa, const CBoFormKontext& kontext);
     // One of the employee's addresses or bank connections as the payroll engine holds it;
     // the other half of the block is left as it is.
     void SetAdresa(const CAoAdresa& adresa, bool trvala);

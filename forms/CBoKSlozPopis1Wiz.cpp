@@ -218,11 +218,12 @@ void CBoKSlozPopis1Wiz::NaplnitVypocet(CAoKontrolaPrvek& prvek)
     const auto soucasna = slozky->GetRozlozeni().find(m_vypocet);
     if (soucasna == slozky->GetRozlozeni().end() || (bit != 0 && (soucasna->second.druh & bit)))
         return;
-    // The method held stays shown even where the class may not use it (a new component's
-    // "none" among them); on an existing component it is then unchangeable.
-    if (m_kod != 0)
+    // A method the class may not use stays shown, unchangeable, on an existing component; a
+    // new component is not offered it.
+    if (m_kod != 0) {
         m_vypocetPovolen = 0;
-    pridat(prvek, polozka(m_vypocet, soucasna->second), m_vypocet);
+        pridat(prvek, polozka(m_vypocet, soucasna->second), m_vypocet);
+    }
 }
 
 void CBoKSlozPopis1Wiz::NaplnitNovyKod(CAoKontrolaPrvek& prvek) const

@@ -142,7 +142,7 @@ void PrekodujNahradyPN(CBoPomerMes& pm, const CAoObdobi& obdobi, qint32 priznaky
     const quint16 nahrada =
         konv09CilovyKod(druh, priznaky, {2030, 2031, 2032, 2033}, {2230, 2231, 2232, 2233});
     const auto jeNahrada = [&](const CBoMzdaS& p) {
-        return p.odkud == 0 && konv09KodNahradyPN(p.kod) && p.kod != nahrada &&
+        return konv09KodNahradyPN(p.kod) && p.kod != nahrada &&
                slozky.GetVypocet(p.kod) == Vypocet::INT_NES07_MINZK;
     };
     konv09Prekoduj(pm.m_neprit, nahrada, false, jeNahrada);
@@ -150,9 +150,11 @@ void PrekodujNahradyPN(CBoPomerMes& pm, const CAoObdobi& obdobi, qint32 priznaky
 
     const quint16 vyrovnani =
         konv09CilovyKod(druh, priznaky, {2607, 2609, 2611, 2613}, {2707, 2709, 2711, 2713});
-    // Only the items of the first set are recoded; an item of the second set stays.
+    // Only the items of the first set are recoded; an item of the second set stays. Items of
+    // every origin are recoded, so that a month's difference items keep the code of the items
+    // they correct.
     const auto jeVyrovnani = [&](const CBoMzdaS& p) {
-        return p.odkud == 0 && konv09Jeden(p.kod, {2607, 2609, 2611, 2613}) && p.kod != vyrovnani;
+        return konv09Jeden(p.kod, {2607, 2609, 2611, 2613}) && p.kod != vyrovnani;
     };
     konv09Prekoduj(pm.m_neprit, vyrovnani, true, jeVyrovnani);
     konv09Prekoduj(pm.m_mzdy, vyrovnani, true, jeVyrovnani);

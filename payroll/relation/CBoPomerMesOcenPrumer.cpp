@@ -170,6 +170,9 @@ OcenPrumerZlomek ocenPrumerMinOdprac(const CBoPomerMes& mes, const CAoObdobi& ob
                             GetMinimalniMzda(den));
 }
 
+// The guaranteed wage of the work group comes from the statutory table, not from the minima of
+// the firm's tariff tables: a new firm's tariff editions hold only their first and last class, so
+// most work groups would find no minimum there and get no top-up, which the statute requires.
 OcenPrumerZlomek ocenPrumerZarOdprac(const CBoPomerMes& mes, const CAoObdobi& obdobi, qint32 podil,
                                      quint16 skupina, bool minuly)
 {

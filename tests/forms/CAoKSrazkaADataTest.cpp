@@ -193,6 +193,44 @@ TEST_F(SrazkaADataTest, TheBlocksWorkInTheContextTheyAreHanded)
     EXPECT_EQ(radku("BANK_SPOJ"), spojeni + 1);
 }
 
+// One half of the block at a time: without a part id the organisation's stored address or bank
+// connection; with one the address keeps its texts and takes only the id, the bank connection
+// takes the texts of that row, also for another organisation.
+TEST_F(SrazkaADataTest, OneHalfOfTheBlockLoadsByTheOrganisationOrByThePartsId)
+{
+    const qint32 org = organizace(8, QStringLiteral("Věřitel"), true, true);
+    const qint32 bezUctu = organizace(8, QStringLiteral("Druhý"), false, false);
+    ASSERT_NE(org, 0);
+    ASSERT_NE(bezUctu, 0);
+    const CBoFormKontext kontext(casovyStav);
+
+    CAoKSrazkaAData a;
+    a.SetAdresaIds(false, false);
+    a.LoadOrganizaceCast(org, 0, true, kontext);
+    EXPECT_TRUE(a.m_bAdresa);
+    EXPECT_EQ(a.obec, QStringLiteral("Praha"));
+    EXPECT_NE(a.adresa_id, 0);
+    EXPECT_TRUE(a.ucet.isEmpty());
+    a.LoadOrganizaceCast(org, 0, false, kontext);
+    EXPECT_TRUE(a.m_bBanka);
+    EXPECT_EQ(a.ucet, QStringLiteral("123456789"));
+    const qint32 spojeni = a.bspoj_id;
+    ASSERT_NE(spojeni, 0);
+
+    a.LoadOrganizaceCast(org, 4711, true, kontext);
+    EXPECT_EQ(a.adresa_id, 4711);
+    EXPECT_EQ(a.obec, QStringLiteral("Praha"));
+
+    CAoKSrazkaAData b;
+    b.LoadOrganizaceCast(bezUctu, 0, false, kontext);
+    EXPECT_EQ(b.bspoj_id, 0);
+    EXPECT_TRUE(b.ucet.isEmpty());
+    b.LoadOrganizaceCast(bezUctu, spojeni, false, kontext);
+    EXPECT_EQ(b.bspoj_id, spojeni);
+    EXPECT_EQ(b.ucet, QStringLiteral("123456789"));
+    EXPECT_EQ(b.ustav, QStringLiteral("0800"));
+}
+
 // Saved without the payroll engine, the block writes its bank connection only; the address
 // is left to the form that owns it.
 TEST_F(SrazkaADataTest, SaveWritesTheBankConnectionButNoAddress)

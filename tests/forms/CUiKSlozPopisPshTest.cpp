@@ -257,10 +257,11 @@ TEST_F(SlozPopisPshTest, AComponentInUseWithASpecialRateKeepsItsRateEditable)
     }
 }
 
-TEST_F(SlozPopisPshTest, ANewComponentListsTheMethodItHoldsAlsoWhereItsKindAdmitsNone)
+TEST_F(SlozPopisPshTest, ANewComponentIsOfferedOnlyTheMethodsOfItsKind)
 {
-    // Tax items admit no method: a new one lists only the "none" it starts with, which leaves
-    // the combo open (nothing is locked on a new component) and still asks for a method.
+    // The "none" a new component starts with is not a method of any kind: tax items, which admit
+    // no method, list nothing, wages only their own methods. The combo stays open and Validate
+    // still asks for a method.
     const auto metody = [this](quint8 trida) {
         CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Nova{}, obdobi, trida, 0,
                                CUiKSlozPopisPsh::kIdTitulek, 0, nullptr,
@@ -273,16 +274,13 @@ TEST_F(SlozPopisPshTest, ANewComponentListsTheMethodItHoldsAlsoWhereItsKindAdmit
         for (int i = 0; seznam && i < seznam->count(); ++i)
             data.append(seznam->itemData(i).toInt());
         EXPECT_TRUE(seznam && seznam->isEnabled());
-        EXPECT_EQ(seznam ? seznam->currentData().toInt() : -1, 0);
         return data;
     };
-    EXPECT_EQ(metody(3), QList<qint32>({0}));
-    // Wages list their own methods and, last, the "none" held.
+    EXPECT_TRUE(metody(3).isEmpty());
     const QList<qint32> mzdy = metody(1);
-    ASSERT_GT(mzdy.size(), 1);
+    ASSERT_FALSE(mzdy.isEmpty());
     EXPECT_TRUE(mzdy.contains(1));
-    EXPECT_EQ(mzdy.count(0), 1);
-    EXPECT_EQ(mzdy.back(), 0);
+    EXPECT_FALSE(mzdy.contains(0));
 }
 
 TEST_F(SlozPopisPshTest, GroupSettingsOfferEachPageToTheWholeGroup)

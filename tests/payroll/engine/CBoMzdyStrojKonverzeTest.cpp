@@ -11,6 +11,7 @@
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/jobs/CBoKonverzeMzdyStroj.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
@@ -415,6 +416,40 @@ TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfNineTwoRecodesPastSickPayByTheMont
                         .arg(unor))
                   .toInt(),
               1);
+}
+
+// The current month's sick pay is recoded whatever its origin: the difference item March holds
+// for February's sick pay takes the code March's flag A gives (2230), like March's own item.
+TEST_F(CBoMzdyStrojKonverzeTest, TheFirstRunOfNineTwoRecodesTheCurrentMonthsSickPayOfEveryOrigin)
+{
+    definuj(2230, 190, 0x01 | 0x40, CAoObdobi(1, 2009));
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nemocCast(1, InitDatum(2009, 3, 9), InitDatum(2009, 3, 20), true));
+    });
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    const CBoNeprS* nahrada0 = nahrada(s.m_mesic);
+    ASSERT_NE(nahrada0, nullptr);
+    CBoNeprS rozdil = *nahrada0;
+    rozdil.odkud = 2;
+    mes.m_neprit.push_back(rozdil);
+
+    const quint16 brezen = GetObdobiKod(CAoObdobi(3, 2009));
+    CAoStavMes::Hodnoty h =
+        CBoCasovyStav::ProgramovyStav()->GetStavMes().GetHodnoty(CAoObdobi(3, 2009));
+    h.informace |= 0x0002;
+    CBoCasovyStav::ProgramovyStav()->GetStavMes().SetMesic(true, brezen, h);
+    s.Konverze902Prvni();
+
+    const auto pocet = [&](quint16 kod, quint8 odkud) {
+        return std::count_if(mes.m_neprit.begin(), mes.m_neprit.end(),
+                             [&](const CBoNeprS& n) { return n.kod == kod && n.odkud == odkud; });
+    };
+    EXPECT_EQ(pocet(2030, 0), 0);
+    EXPECT_EQ(pocet(2030, 2), 0);
+    EXPECT_GT(pocet(2230, 0), 0);
+    EXPECT_EQ(pocet(2230, 2), 1);
 }
 
 // An agreement relation (kind 2 of the table up to 2008, an agreement in 2009) in January
