@@ -2,7 +2,6 @@
 
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
-#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MediaSluzby.h"
@@ -86,16 +85,12 @@ void NactiMapu(CDaoODBCRecordset& rs, std::map<qint32, Zaznam>& mapa, bool jenZa
     }
 }
 
-// The new filter's id: the one fixed before the insert (the Oracle kind's sequence), or the row
-// number SQLite gave it on the desktop kind; 0 where a server numbers the row itself.
+// The new filter's id where it is fixed before the insert (the Oracle kind's sequence); 0 on
+// the other kinds, where the database numbers the row and a reader learns its id by loading.
 template <class Zaznam> qint32 VlozFiltr(CDaoZulpasData& data, qint32 firma, const Zaznam& filtr)
 {
     qint32 id = 0;
-    VlastniRamec(data, [&] {
-        id = tabulkaFiltru(&filtr).InsertNovy(data, {firma}, filtr);
-        if (id == 0 && data.GetDatabase().GetDatabaseKind() == 1)
-            id = data.GetDatabase().LastInsertId().toInt();
-    });
+    VlastniRamec(data, [&] { id = tabulkaFiltru(&filtr).InsertNovy(data, {firma}, filtr); });
     return id;
 }
 

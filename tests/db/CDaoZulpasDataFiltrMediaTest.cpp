@@ -22,8 +22,9 @@ protected:
     qint32 store(CAoFiltrMedia f, qint32 medium)
     {
         CDaoMediaStore mediaStore(DataCelek(data));
-        const qint32 id = f.DbInsert(mediaStore, medium); // the database numbers the row
-        EXPECT_EQ(id, value("SELECT max(filtr_id) FROM FILTR_MEDIA").toInt());
+        // The database numbers the row: the insert answers 0 and the id is read back.
+        EXPECT_EQ(f.DbInsert(mediaStore, medium), 0);
+        const qint32 id = value("SELECT max(filtr_id) FROM FILTR_MEDIA").toInt();
         EXPECT_NE(id, 0);
         return id;
     }
@@ -98,10 +99,12 @@ TEST_F(FiltrMediaTest, PaymentMediumFiltersRoundTrip)
     CDaoMediaStore mediaStore(DataCelek(data));
     CAoFiltrPMedia prvni = pfiltr(0, 0);
     CAoFiltrPMedia druhy = pfiltr(4, 100);
-    // Each insert answers with the new row's id (the table numbers them from 1).
-    EXPECT_EQ(prvni.DbInsert(mediaStore, 4), 1);
-    EXPECT_EQ(druhy.DbInsert(mediaStore, 9), 2);
-    EXPECT_EQ(data.InsertFiltrPMedia(1, pfiltr(5, 0)), 3);
+    // On the desktop kind the database numbers the rows (from 1) and each insert answers 0.
+    EXPECT_EQ(prvni.DbInsert(mediaStore, 4), 0);
+    EXPECT_EQ(druhy.DbInsert(mediaStore, 9), 0);
+    EXPECT_EQ(data.InsertFiltrPMedia(1, pfiltr(5, 0)), 0);
+    EXPECT_EQ(rows("SELECT filtr_id FROM FILTR_PMEDIA ORDER BY filtr_id"),
+              (QStringList{"1", "2", "3"}));
     EXPECT_EQ(rows("SELECT firma_id, pmedium_id, zpusob, cislo_uctu, varsymb, konsymb, "
                    "specsymb, popis, cislo_pobocky FROM FILTR_PMEDIA ORDER BY filtr_id"),
               (QStringList{"1|4|0|2001|1|2|3|Výplaty|0300", "1|4|100|2001|1|2|3|Výplaty|0300",

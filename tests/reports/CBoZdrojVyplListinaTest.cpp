@@ -239,8 +239,13 @@ TEST_F(CBoZdrojVyplListinaTest, AFilterRuleOfTheCashMediaLeavesItsGroupsOutOfThe
         filtr.zpusob = CAoFiltrMedia::kHotove;
         filtr.varsymb = u' ' + varsymb + u' ';
         m_stav->AddTransRef();
-        filtr.filtr_id = m_data.InsertFiltrMedia(1, filtr);
+        m_data.InsertFiltrMedia(1, filtr);
         m_stav->CommitTrans();
+        // The database numbered the filter; the list's loader gives its id.
+        std::map<qint32, CAoFiltrMedia> ulozene;
+        m_data.LoadAllFiltrMedia(ulozene, false);
+        EXPECT_EQ(ulozene.size(), 1u);
+        filtr.filtr_id = ulozene.empty() ? 0 : ulozene.begin()->first;
         CBoSestVyplListina listina(16, &m_sestavy, param);
         EXPECT_EQ(listina.PreparePages(1), 2);
         const QStringList prvni = textyStrany(listina, 0);
