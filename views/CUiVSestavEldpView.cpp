@@ -1,6 +1,7 @@
 #include "views/CUiVSestavEldpView.h"
 
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/StringTable.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 #include "ui/ListView.h"
@@ -154,6 +155,34 @@ bool CUiVSestavEldpView::CollectTisk(bool stopFirst)
                            : 0;
     tisk.AddSestava(formular ? kSestavaDavkyFormular : kSestavaDavky, param);
     return true;
+}
+
+quint16 CUiVSestavEldpView::KodPolozky(qint64 polozka) const
+{
+    Q_UNUSED(polozka);
+    return kSestavaDavky;
+}
+
+std::optional<CAoSestParam> CUiVSestavEldpView::DefiniceExportu(int prikaz,
+                                                                const CAoSestParam& ulozena) const
+{
+    const qint32 davka = GetVybranaDavka();
+    CAoSestParam param = ulozena;
+    if (prikaz == kCmdExportXml && GetSluzby().data) {
+        COleDateTime vydano;
+        CDBSestavyReldp09(*GetSluzby().data).GetDavkaVydano(davka, vydano);
+        if (vydano.GetStatus() == COleDateTime::valid && vydano.GetYear() > 2008)
+            if (const CAoSestParam* definice09 = FindSestava(kEldpView09)) {
+                param = *definice09;
+                param.vytvor_dat = vydano;
+            }
+    }
+    // The batch, and in the employee's list the employee whose sheets alone are exported.
+    param.expInfo.m_hodnota = davka;
+    param.subjekt_id = GetActiveView() == kViewListky && GetSluzby().aktualniPracovnik
+                           ? GetSluzby().aktualniPracovnik()
+                           : 0;
+    return param;
 }
 
 bool CUiVSestavEldpView::Smazat()

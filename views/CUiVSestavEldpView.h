@@ -39,6 +39,12 @@ protected:
     bool IsColumnResizable(int column) const override;
     bool HasColumnFont(int column) const override;
     int GetColumnFont(int column) const override;
+    // Every row is a batch, which prints and exports as report 45.
+    quint16 KodPolozky(qint64 polozka) const override;
+    // Report 45 over the selected batch (and in view 44188 the open employee alone); the XML
+    // filing of a batch of 2009 and later in that year's layout, dated as the batch.
+    std::optional<CAoSestParam> DefiniceExportu(int prikaz,
+                                                const CAoSestParam& ulozena) const override;
 
 private:
     std::map<qint32, quint16> m_roky;

@@ -385,7 +385,7 @@ std::vector<int> CUiVSestavView::GetVybraneRadky() const
 
 quint16 CUiVSestavView::kodRadku(int row) const
 {
-    return quint16(GetRowData(row) & 0xFFFF);
+    return KodPolozky(GetRowData(row));
 }
 
 const CAoSestParam* CUiVSestavView::definiceRadku(int row) const
@@ -662,6 +662,9 @@ bool CUiVSestavView::OnCommand(int prikaz)
         return true;
     }
     if (sestavJeExport(prikaz)) {
+        // PDF and database exports take the print set as the print command makes it.
+        if (prikaz == kCmdExportPdf || prikaz == kCmdExportDwh)
+            m_formular = 0;
         Export(prikaz);
         return true;
     }
@@ -936,9 +939,10 @@ void CUiVSestavView::Export(int prikaz)
         if (it == definice.end())
             return;
         // The port takes the first marked report only.
+        std::optional<CAoSestParam> vlastni = DefiniceExportu(prikaz, it->second);
+        CAoSestParam& param = vlastni ? *vlastni : it->second;
         CZulpasExport(definice, *m_sluzby.exportOkno, *m_sluzby.zapisovace)
-            .Run(kod, uzavreno(it->second, prikaz), it->second, *m_sluzby.data, true, true, true,
-                 2);
+            .Run(kod, uzavreno(param, prikaz), param, *m_sluzby.data, true, true, true, 2);
         return;
     }
     // Rows the format supports, by data code and report id; the others are left out.
@@ -955,11 +959,12 @@ void CUiVSestavView::Export(int prikaz)
     for (const qint64 polozka : polozky) {
         if (m_sluzby.zapamatovat)
             m_sluzby.zapamatovat(polozka);
-        const quint16 kod = quint16(polozka & 0xFFFF);
+        const quint16 kod = KodPolozky(polozka);
         const auto it = definice.find(kod);
         if (it == definice.end())
             break;
-        CAoSestParam& param = it->second;
+        std::optional<CAoSestParam> vlastni = DefiniceExportu(prikaz, it->second);
+        CAoSestParam& param = vlastni ? *vlastni : it->second;
         const bool uzavrene = uzavreno(param, prikaz);
         switch (prikaz) {
         case kCmdExportXml:
