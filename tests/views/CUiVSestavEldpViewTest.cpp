@@ -8,15 +8,13 @@
 #include "../reports/DukazSestavy.h"
 #include "../reports/ExportZaznam.h"
 #include "SestavHost.h"
-#include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 #include "support/ModalAnswers.h"
+#include "support/OkresniSprava.h"
 #include "support/TempFolder.h"
 #include "views/CUiEldpListekView.h"
 
@@ -50,16 +48,8 @@ protected:
         sestava.skupina = 3;
         m_stav->AddTransRef();
         m_data.RegisterSestava(1, {7}, kEldpDefinice, sestava);
-        // The firm's social-security office, which the sheets are addressed to, with the
-        // variable symbol its filings carry (the firm's connection kept for it).
-        const CAoOrganizace urad(0, 0, QString(), QStringLiteral("OSSZ"),
-                                 QStringLiteral("OSSZ Brno-město"), QStringLiteral("Brno"),
-                                 QString(), QString(), 512);
-        const CAoBankSpojeni spojeni(0, QStringLiteral("123456789"), QStringLiteral("0100"),
-                                     QStringLiteral("4455667788"), QString(), QString(), 0,
-                                     QString(), QString(), QString(), 1, 0);
-        m_sprava =
-            m_data.InsertOrganizace(1, false, true, urad, 18 * 256 + 2, CAoAdresa(), spojeni);
+        // The firm's social-security office, which the sheets are addressed to.
+        m_sprava = VlozitOkresniSpravu(m_data, 18 * 256 + 2);
         m_stav->CommitTrans();
         ASSERT_NE(m_sprava, 0);
         CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
