@@ -47,5 +47,10 @@ protected:
                                                 const CAoSestParam& ulozena) const override;
 
 private:
+    // The definition the selected batch prints with (by its year and the form flag), none
+    // when the batch or the definition is missing.
+    std::optional<CAoSestParam> definiceTisku() const;
+    void oznacitDavku(CAoSestParam& param) const;
+
     std::map<qint32, quint16> m_roky;
 };
