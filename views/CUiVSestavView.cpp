@@ -662,7 +662,7 @@ bool CUiVSestavView::OnCommand(int prikaz)
         return true;
     }
     if (sestavJeExport(prikaz)) {
-        // PDF and database exports take the print set as the print command makes it.
+        // PDF and database exports never go into the pre-printed form.
         if (prikaz == kCmdExportPdf || prikaz == kCmdExportDwh)
             m_formular = 0;
         Export(prikaz);
