@@ -2294,7 +2294,8 @@ public:
 
     bool Ulozit() override
     {
-        ulozitPolozky(m_duvody, m_parametry.GetStranka37().duvody);
+        // A reason cancelled since shows as nothing chosen and is stored as none, as shown.
+        ulozitPolozky(m_duvody, m_parametry.GetStranka37().duvody, true);
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "views/CUiVSestavEldpView.h"
 
 #include "payroll/core/CBoUzivatel.h"
+#include "platform/COleDateTimeInline.h"
 #include "platform/StringTable.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 #include "ui/ListView.h"
@@ -130,30 +131,66 @@ bool CUiVSestavEldpView::OnCommand(int prikaz)
     return CUiVSestavView::OnCommand(prikaz);
 }
 
-bool CUiVSestavEldpView::CollectTisk(bool stopFirst)
+std::optional<CAoSestParam> CUiVSestavEldpView::definiceTisku() const
 {
-    Q_UNUSED(stopFirst);
-    CZulpasSestavy& tisk = GetTiskovyStav();
-    tisk.Clear();
     const qint32 davka = GetVybranaDavka();
     const quint16 rok = GetRokDavky(davka);
     if (davka == 0 || rok == 0)
-        return false;
+        return std::nullopt;
     const bool formular = IsFormular();
     const quint16 definice = rok > 2008 ? (formular ? kEldpView09Formular : kEldpView09)
                                         : (formular ? kEldpView04Formular : kEldpView04);
     const CAoSestParam* vzor = FindSestava(definice);
     if (!vzor)
-        return false;
+        return std::nullopt;
     CAoSestParam param = *vzor;
     param.kod_data = rok > 2008 ? kEldpView09 : 29;
+    oznacitDavku(param);
+    return param;
+}
+
+void CUiVSestavEldpView::oznacitDavku(CAoSestParam& param) const
+{
     // The batch, and in the employee's list the employee whose sheets alone print.
-    param.expInfo.m_hodnota = davka;
+    param.expInfo.m_hodnota = GetVybranaDavka();
     param.subjekt_id = GetActiveView() == kViewListky && GetSluzby().aktualniPracovnik
                            ? GetSluzby().aktualniPracovnik()
                            : 0;
-    tisk.AddSestava(formular ? kSestavaDavkyFormular : kSestavaDavky, param);
+}
+
+bool CUiVSestavEldpView::CollectTisk(bool stopFirst)
+{
+    Q_UNUSED(stopFirst);
+    CZulpasSestavy& tisk = GetTiskovyStav();
+    tisk.Clear();
+    const std::optional<CAoSestParam> param = definiceTisku();
+    if (!param)
+        return false;
+    tisk.AddSestava(IsFormular() ? kSestavaDavkyFormular : kSestavaDavky, *param);
     return true;
+}
+
+quint16 CUiVSestavEldpView::KodPolozky(qint64 polozka) const
+{
+    Q_UNUSED(polozka);
+    return kSestavaDavky;
+}
+
+std::optional<CAoSestParam> CUiVSestavEldpView::DefiniceExportu(int prikaz,
+                                                                const CAoSestParam& ulozena) const
+{
+    CAoSestParam param = ulozena;
+    if (prikaz == kCmdExportXml && GetSluzby().data) {
+        COleDateTime vydano;
+        CDBSestavyReldp09(*GetSluzby().data).GetDavkaVydano(GetVybranaDavka(), vydano);
+        if (vydano.GetStatus() == COleDateTime::valid && vydano.GetYear() > 2008)
+            if (const CAoSestParam* definice09 = FindSestava(kEldpView09)) {
+                param = *definice09;
+                param.vytvor_dat = vydano;
+            }
+    }
+    oznacitDavku(param);
+    return param;
 }
 
 bool CUiVSestavEldpView::Smazat()

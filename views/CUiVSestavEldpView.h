@@ -39,7 +39,18 @@ protected:
     bool IsColumnResizable(int column) const override;
     bool HasColumnFont(int column) const override;
     int GetColumnFont(int column) const override;
+    // Every row is a batch, which prints and exports as report 45.
+    quint16 KodPolozky(qint64 polozka) const override;
+    // Report 45 over the selected batch (and in view 44188 the open employee alone); the XML
+    // filing of a batch of 2009 and later in that year's layout, dated as the batch.
+    std::optional<CAoSestParam> DefiniceExportu(int prikaz,
+                                                const CAoSestParam& ulozena) const override;
 
 private:
+    // The definition the selected batch prints with (by its year and the form flag), none
+    // when the batch or the definition is missing.
+    std::optional<CAoSestParam> definiceTisku() const;
+    void oznacitDavku(CAoSestParam& param) const;
+
     std::map<qint32, quint16> m_roky;
 };

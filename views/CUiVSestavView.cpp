@@ -45,8 +45,6 @@ constexpr int kSestavFormaty[CUiVSestavView::kSloupcu] = {kColFmtLeft,   kColFmt
 // The marks of the symbol-font columns: created automatically, hidden from the list.
 const QString kSestavZnakAuto = QString(QChar(0x25C6));
 const QString kSestavZnakSkryta = QString(QChar(0x2298));
-// What the printer port says of the marked reports after the first, which it leaves out.
-constexpr int kSestavJenPrvniNaTiskarnu = 61999;
 // The rights bit that limits the user to the user-defined and payment-media reports.
 constexpr quint8 kSestavPravoJenUzivatelske = 0x10;
 constexpr quint8 kSestavPravoSpravy = 0x04;
@@ -387,7 +385,7 @@ std::vector<int> CUiVSestavView::GetVybraneRadky() const
 
 quint16 CUiVSestavView::kodRadku(int row) const
 {
-    return quint16(GetRowData(row) & 0xFFFF);
+    return KodPolozky(GetRowData(row));
 }
 
 const CAoSestParam* CUiVSestavView::definiceRadku(int row) const
@@ -664,6 +662,9 @@ bool CUiVSestavView::OnCommand(int prikaz)
         return true;
     }
     if (sestavJeExport(prikaz)) {
+        // PDF and database exports never go into the pre-printed form.
+        if (prikaz == kCmdExportPdf || prikaz == kCmdExportDwh)
+            m_formular = 0;
         Export(prikaz);
         return true;
     }
@@ -937,28 +938,19 @@ void CUiVSestavView::Export(int prikaz)
         const auto it = definice.find(kod);
         if (it == definice.end())
             return;
+        // The port takes the first marked report only.
+        std::optional<CAoSestParam> vlastni = DefiniceExportu(prikaz, it->second);
+        CAoSestParam& param = vlastni ? *vlastni : it->second;
         CZulpasExport(definice, *m_sluzby.exportOkno, *m_sluzby.zapisovace)
-            .Run(kod, uzavreno(it->second, prikaz), it->second, *m_sluzby.data, true, true, true,
-                 2);
-        // The port takes one report: the clerk learns which of the marked ones it did not.
-        QStringList dalsi;
-        for (std::size_t i = 1; i < radky.size(); ++i)
-            if (const CAoSestParam* param = definiceRadku(radky[i]))
-                dalsi << sestavRadek(*param, 0);
-        if (!dalsi.isEmpty())
-            m_sluzby.exportOkno->Upozorneni(platform::tr(kSestavJenPrvniNaTiskarnu) +
-                                            dalsi.join(QLatin1Char('\n')));
+            .Run(kod, uzavreno(param, prikaz), param, *m_sluzby.data, true, true, true, 2);
         return;
     }
-    // Rows the format supports, by data code and report id; the others are named afterwards.
+    // Rows the format supports, by data code and report id; the others are left out.
     std::set<qint64> polozky;
-    QStringList vynechane;
     for (const int row : radky) {
         const CAoSestParam* param = definiceRadku(row);
         if (param && podporujeExport(prikaz, kodRadku(row), *param))
             polozky.insert(GetRowData(row));
-        else if (param)
-            vynechane << sestavRadek(*param, 0);
     }
     const COleDateTime datum = prikaz == kCmdExportZalohy ? Kontext().GetKonfig().GetDatumZalohy()
                                : prikaz == kCmdExportCast1
@@ -967,11 +959,12 @@ void CUiVSestavView::Export(int prikaz)
     for (const qint64 polozka : polozky) {
         if (m_sluzby.zapamatovat)
             m_sluzby.zapamatovat(polozka);
-        const quint16 kod = quint16(polozka & 0xFFFF);
+        const quint16 kod = KodPolozky(polozka);
         const auto it = definice.find(kod);
         if (it == definice.end())
             break;
-        CAoSestParam& param = it->second;
+        std::optional<CAoSestParam> vlastni = DefiniceExportu(prikaz, it->second);
+        CAoSestParam& param = vlastni ? *vlastni : it->second;
         const bool uzavrene = uzavreno(param, prikaz);
         switch (prikaz) {
         case kCmdExportXml:
@@ -999,11 +992,6 @@ void CUiVSestavView::Export(int prikaz)
         }
     }
     m_tisk.Clear();
-    // The clerk learns which of the marked reports the format could not take.
-    if (!vynechane.isEmpty())
-        m_sluzby.exportOkno->Upozorneni(
-            QStringLiteral("Tento formát exportu nepodporují sestavy:\n") +
-            vynechane.join(QLatin1Char('\n')));
 }
 
 // ---- list ----

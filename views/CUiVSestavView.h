@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -201,6 +202,17 @@ protected:
     bool IsColumnResizable(int column) const override;
     bool HasColumnFont(int column) const override;
     int GetColumnFont(int column) const override;
+    // The report id a row's item data stands for: its low word, the report's id.
+    virtual quint16 KodPolozky(qint64 polozka) const { return quint16(polozka & 0xFFFF); }
+    // What an export hands its driver for the stored definition `ulozena`: the definition
+    // itself (none), or a view whose rows are not definitions gives one made for its row.
+    virtual std::optional<CAoSestParam> DefiniceExportu(int prikaz,
+                                                        const CAoSestParam& ulozena) const
+    {
+        Q_UNUSED(prikaz);
+        Q_UNUSED(ulozena);
+        return std::nullopt;
+    }
 
 private:
     void BuildPoradi();

@@ -15,6 +15,7 @@
 #include "common/DatumInline.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
+#include "support/OkresniSprava.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -39,13 +40,7 @@ protected:
                               QStringLiteral("Nádražní"), 0, QChar(), QStringLiteral("602 00"),
                               QString(), false, 1);
         ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
-        const CAoOrganizace urad(0, 0, QString(), QStringLiteral("OSSZ"),
-                                 QStringLiteral("OSSZ Brno-město"), QStringLiteral("Brno"),
-                                 QString(), QString(), 512);
-        const CAoBankSpojeni spojeni(0, QStringLiteral("123456789"), QStringLiteral("0100"),
-                                     QStringLiteral("4455667788"), QString(), QString(), 0,
-                                     QString(), QString(), QString(), 1, 0);
-        m_sprava = m_data.InsertOrganizace(1, false, true, urad, 0, CAoAdresa(), spojeni);
+        m_sprava = VlozitOkresniSpravu(m_data, 0);
         ASSERT_NE(m_sprava, 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);

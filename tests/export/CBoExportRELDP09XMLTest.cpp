@@ -37,6 +37,7 @@
 #include "reports/CZulpasExportXML.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 #include "support/FileBytes.h"
+#include "support/OkresniSprava.h"
 #include "support/PrivateFileChecks.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
@@ -93,13 +94,7 @@ protected:
                               QString(), false, 1);
         ASSERT_NE(m_data.InsertOrganizace(1, true, false, firma, 0, sidlo, CAoBankSpojeni()), 0);
         // The office: no variable symbol of its own, so the firm's connection kept for it.
-        const CAoOrganizace urad(0, 0, QString(), QStringLiteral("OSSZ"),
-                                 QStringLiteral("OSSZ Brno-město"), QStringLiteral("Brno"),
-                                 QString(), QString(), 512);
-        const CAoBankSpojeni spojeni(0, QStringLiteral("123456789"), QStringLiteral("0100"),
-                                     QStringLiteral("4455667788"), QString(), QString(), 0,
-                                     QString(), QString(), QString(), 1, 0);
-        m_urad = m_data.InsertOrganizace(1, false, true, urad, 18 * 256 + 2, CAoAdresa(), spojeni);
+        m_urad = VlozitOkresniSpravu(m_data, 18 * 256 + 2);
         ASSERT_NE(m_urad, 0);
         m_stav->CommitTrans();
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);

@@ -1531,8 +1531,9 @@ TEST_F(SestParametryTest, TheCorrectionsUnitsReopenEqual)
 }
 
 // The labour office's confirmation (code 95): each of the fifteen lists offers the firm's reasons
-// that are not cancelled; a stored reason that was cancelled since is kept, what is chosen with
-// the keyboard is stored by its code (kind 6 × 256 + number) and shows again.
+// that are not cancelled; a stored reason that was cancelled since shows as nothing chosen and
+// is stored as none (0), what is chosen with the keyboard is stored by its code (kind 6 × 256 +
+// number) and shows again.
 TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
 {
     auto& data = *CBoCasovyStav::ProgramovyStav()->GetData<CDaoZulpasDataPrihlaseni>();
@@ -1580,9 +1581,9 @@ TEST_F(SestParametryTest, TheReasonsOfTheLabourOfficesConfirmationReopenEqual)
         duvod(okno, 6457)->setFocus();
         QTest::keyClick(duvod(okno, 6457), Qt::Key_Down);
     });
-    // 1539 = 6 × 256 + 3; the cancelled 1538 kept; lines 2-13 none; line 14 the first reason.
-    QString cekano = QStringLiteral("1539\n1538\n");
-    for (int i = 2; i < 14; ++i)
+    // 1539 = 6 × 256 + 3; the cancelled 1538 and lines 2-13 none; line 14 the first reason.
+    QString cekano = QStringLiteral("1539\n");
+    for (int i = 1; i < 14; ++i)
         cekano += QStringLiteral("0\n");
     EXPECT_EQ(lst, cekano + QStringLiteral("1537\n"));
     EXPECT_EQ(lst, otevrit(lst, [&](QWidget* okno) {

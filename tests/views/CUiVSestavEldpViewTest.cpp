@@ -8,11 +8,13 @@
 #include "../reports/DukazSestavy.h"
 #include "../reports/ExportZaznam.h"
 #include "SestavHost.h"
+#include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestavyTovarna.h"
 #include "reports/stores/CDBSestavyReldp09.h"
 #include "support/ModalAnswers.h"
+#include "support/OkresniSprava.h"
 #include "support/TempFolder.h"
 #include "views/CUiEldpListekView.h"
 
@@ -46,10 +48,12 @@ protected:
         sestava.skupina = 3;
         m_stav->AddTransRef();
         m_data.RegisterSestava(1, {7}, kEldpDefinice, sestava);
-        m_stav->CommitTrans();
-        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
         // The firm's social-security office, which the sheets are addressed to.
-        CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = 50;
+        m_sprava = VlozitOkresniSpravu(m_data, 18 * 256 + 2);
+        m_stav->CommitTrans();
+        ASSERT_NE(m_sprava, 0);
+        CBoCasovyStav::ProgramovyStav()->GetUzivatel().LoadNastaveni(-1);
+        CBoCasovyStav::ProgramovyStav()->GetKonfig().soc_sprava = m_sprava;
         // The sheets of employees 1 and 2 for March 2010, twice stored as a batch at printing.
         CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_stroj);
         beh.SetPracovnici({m_ids[0], m_ids[1]});
@@ -70,6 +74,8 @@ protected:
             return m_tisky.CreateSestava(kod, param);
         };
         sluzby.data = &m_sestavy;
+        sluzby.exportOkno = &m_okno;
+        sluzby.zapisovace = &m_zapisovace;
         sluzby.aktualniPracovnik = [this] { return m_ids[1]; };
         sluzby.tiskarna = [this](QPrinter& tiskarna) {
             tiskarna.setOutputFormat(QPrinter::PdfFormat);
@@ -123,10 +129,13 @@ protected:
     }
 
     SestavHost m_host;
+    ExportOkno m_okno;
     CBoSestavyTovarna m_tisky = CBoSestavyTovarna::Vychozi();
     std::unique_ptr<CUiVSestavEldpView> m_view;
     TempFolder m_slozka;
     QString m_pdf = m_slozka.file(QStringLiteral("davka.pdf"));
+    CBoExportZapisovaceZakladni m_zapisovace{m_slozka.file(QStringLiteral("export"))};
+    qint32 m_sprava = 0;
     qint32 m_prvni = 0;
     qint32 m_druha = 0;
     QString m_otazka;
@@ -196,6 +205,54 @@ TEST_F(SestavEldpViewTest, TheEmployeesSheetsAreListedPrintedAndDeletedPerBatch)
               1);
 }
 
+// A batch exported into XML from the batches' list is filed in the 2009 layout as report 45
+// over that batch, dated as the batch; from the employee's list the filing holds his sheet
+// alone. The list's row is a batch number, which is no report's id: the export does not look
+// the row up as a definition.
+TEST_F(SestavEldpViewTest, ABatchIsFiledIntoXmlAsItsYearsLayoutDatedAsTheBatch)
+{
+    // The record sheets of batches: report 45, as the program's built-in reports carry it.
+    CDaoVestavenaSestava davky;
+    davky.kod_data = 29;
+    davky.druh = 1;
+    davky.skupina = 3;
+    m_stav->AddTransRef();
+    m_data.RegisterSestava(1, {7}, CUiVSestavEldpView::kSestavaDavky, davky);
+    m_stav->CommitTrans();
+    m_view->OnUpdate();
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
+    const QString vydano =
+        value(QStringLiteral("SELECT vydano_dat FROM UZIV_RELDP_DAVKA WHERE ddavka_reldp_id=%1")
+                  .arg(m_druha))
+            .toString()
+            .left(10);
+    ASSERT_EQ(vydano.size(), 10);
+    const auto exportovat = [this]() -> QByteArray {
+        m_okno.zpravy.clear();
+        m_okno.soubory.clear();
+        kliknout(m_druha);
+        EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportXml), 1);
+        EXPECT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportXml));
+        if (m_okno.soubory.size() != 1) {
+            ADD_FAILURE() << m_okno.zpravy.join(u'|').toStdString();
+            return {};
+        }
+        QFile soubor(m_okno.soubory.front());
+        EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
+        return soubor.readAll();
+    };
+    const QByteArray obe = exportovat();
+    EXPECT_TRUE(obe.contains(QByteArray(QByteArray("cre=\"") + vydano.toUtf8() + "\"")))
+        << obe.left(400).toStdString();
+    EXPECT_TRUE(obe.contains(jmeno(1).section(u' ', 0, 1).toUtf8()));
+    EXPECT_TRUE(obe.contains(jmeno(2).section(u' ', 0, 1).toUtf8()));
+
+    ukazat(CUiVSestavEldpView::kViewListky);
+    const QByteArray jeho = exportovat();
+    EXPECT_TRUE(jeho.contains(jmeno(2).section(u' ', 0, 1).toUtf8()));
+    EXPECT_FALSE(jeho.contains(jmeno(1).section(u' ', 0, 1).toUtf8()));
+}
+
 TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsThem)
 {
     // The employee screen of employee 2; "Vytvoření" makes January and February 2010 (the
@@ -238,7 +295,7 @@ TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsT
     EXPECT_EQ(od(), QStringLiteral("1.1."));
     // The other employee's rows are the run's still.
     std::vector<qint32> stranky;
-    CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(m_ids[0], 50, stranky);
+    CDBSestavyReldp09(m_sestavy).ListReldp09Stranky(m_ids[0], m_sprava, stranky);
     EXPECT_EQ(stranky.size(), 1u);
     EXPECT_GE(listek.VelikostPosunu().width(), CUiEldpListekView::kMinSirka);
     listek.grab().save(QStringLiteral("CUiEldpListekViewTest.png"));

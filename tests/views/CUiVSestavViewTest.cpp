@@ -487,9 +487,9 @@ TEST_F(SestavViewTest, AUserQueryReadsTheCurrentEmployeeForItsPlaceholder)
 
 // The user overviews' screen reaches each export driver of its marked rows: the text file and
 // the printer port answer that the report has no writer of theirs, PDF writes a file;
-// the spreadsheet takes only an overview sorted for it (code 8) and names the marked one it
-// leaves out. The data-warehouse export stays greyed (no warehouse on this data set).
-TEST_F(SestavViewTest, EveryExportCommandReachesItsDriverAndNamesTheRowsItLeavesOut)
+// the spreadsheet takes only an overview sorted for it (code 8) and silently leaves the other
+// marked one out. The data-warehouse export stays greyed (no warehouse on this data set).
+TEST_F(SestavViewTest, EveryExportCommandReachesItsDriverAndLeavesOutRowsItCannotTake)
 {
     constexpr quint16 kPrehled = 185;
     constexpr quint16 kTabulka = 186;
@@ -525,18 +525,14 @@ TEST_F(SestavViewTest, EveryExportCommandReachesItsDriverAndNamesTheRowsItLeaves
     ASSERT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportXls), 1);
     m_okno.zpravy.clear();
     ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportXls));
-    ASSERT_FALSE(m_okno.zpravy.isEmpty());
-    EXPECT_EQ(m_okno.zpravy.last(),
-              QStringLiteral("Tento formát exportu nepodporují sestavy:\n") + platform::tr(5336));
+    // Nothing is said of the overview the spreadsheet cannot take.
+    EXPECT_EQ(m_okno.zpravy, QStringList());
 
-    // The printer port takes the first marked report in the list's order ("Přehled …") only
-    // and names the other ("Výplatní lístky").
+    // The printer port takes the first marked report in the list's order ("Přehled …") only,
+    // and says only what that one's export said.
     m_okno.zpravy.clear();
     ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportTiskarna));
-    ASSERT_EQ(m_okno.zpravy.size(), 2);
-    EXPECT_EQ(m_okno.zpravy[0], bezZapisovace);
-    EXPECT_TRUE(m_okno.zpravy[1].endsWith(QStringLiteral("neexportovány:\n") + platform::tr(5335)))
-        << m_okno.zpravy[1].toStdString();
+    EXPECT_EQ(m_okno.zpravy, QStringList{bezZapisovace});
 
     kliknout(kPrehled);
     m_okno.soubory.clear();
