@@ -22,7 +22,6 @@
 #include <QStringList>
 #include <cstddef>
 #include <map>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -59,12 +58,9 @@ QString Bit(bool b)
 class UsestavaImportVeta : public ISeznamImportVeta
 {
 public:
-    // With `jenKontrola` the lines are only checked, as far as they can be without the labels
-    // stored: a column's label is looked for once the labels are.
     UsestavaImportVeta(CBoKUsestavaWiz& wiz, std::function<bool()> automaticky,
-                       const CBoKUsestavaWiz::VolbaNavesti& volba, bool jenKontrola = false)
-        : m_wiz(wiz), m_navesti(wiz.GetKontext(), std::move(automaticky)),
-          m_jenKontrola(jenKontrola)
+                       const CBoKUsestavaWiz::VolbaNavesti& volba)
+        : m_wiz(wiz), m_navesti(wiz.GetKontext(), std::move(automaticky))
     {
         if (volba)
             m_navesti.SetVolba(volba(m_navesti));
@@ -92,7 +88,7 @@ public:
                 return chybaPoctu(radek, pocet - kPoleSloupce);
             if (pocet > kPoleXml && pocet < kPoleSloupceXmlUplne)
                 return chybaPoctu(radek, pocet - kPoleSloupceXml);
-            if (!m_jenKontrola && CAoUSestNavesti::NormalizeId(ParseLong(pole.at(5), 0)) < 0 &&
+            if (CAoUSestNavesti::NormalizeId(ParseLong(pole.at(5), 0)) < 0 &&
                 kodNavesti(pole.at(6)) == 0) {
                 radek.kod = CBoKUsestavaWiz::kChybaNavesti;
                 return;
@@ -107,8 +103,6 @@ public:
 
     void Pouzit(int cislo, const QStringList& pole) override
     {
-        if (m_jenKontrola)
-            return;
         if (cislo == kVetaNavesti || cislo == kVetaNavestiFiltr) {
             m_navesti.Pouzit(cislo, pole);
             return;
@@ -144,7 +138,7 @@ private:
     void hlavicka(const QStringList& pole)
     {
         // The labels are stored as soon as the header comes, so that the columns find them; a
-        // later faulty line rolls them back with the whole reading.
+        // later faulty line leaves them stored.
         if (!m_navesti.GetNavesti().empty() && !m_ulozeno) {
             m_ulozeno = true;
             ZapisVTransakci(*m_wiz.GetKontext().GetCasovyStav(), [&] {
@@ -204,7 +198,6 @@ private:
 
     CBoKUsestavaWiz& m_wiz;
     CBoNavestiUzivImport m_navesti;
-    bool m_jenKontrola;
     bool m_ulozeno = false;
 };
 
@@ -561,38 +554,14 @@ bool CBoKUsestavaWiz::ExportText(const QString& cesta) const
 SeznamImportVysledek CBoKUsestavaWiz::ImportText(const QString& cesta,
                                                  std::function<bool()> automaticky,
                                                  const std::function<void(const QString&)>& prubeh,
-                                                 const VolbaNavesti& volba)
+                                                 const VolbaNavesti& volba,
+                                                 const std::function<void(qint64, qint64)>& posun)
 {
-    // A faulty line takes nothing of the file: every line is checked before the clerk is asked
-    // anything, and a column whose label is found wanting only once the labels are stored
-    // rolls the labels back and gives the definition back as it was.
-    {
-        UsestavaImportVeta kontrola(*this, {}, {}, true);
-        const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, kontrola, true);
-        if (vysledek.stav != SeznamImportVysledek::kHotovo)
-            return vysledek;
-    }
-    auto puvodni = std::tuple(m_sloupce, m_filtr1, m_filtr2, m_nazev, m_sql, m_druh, m_typ,
-                              m_oddelovac, m_mesiceRozlozene, m_vytvoritSoubor, m_exportHlavicky);
-    const auto vratit = [&] {
-        std::tie(m_sloupce, m_filtr1, m_filtr2, m_nazev, m_sql, m_druh, m_typ, m_oddelovac,
-                 m_mesiceRozlozene, m_vytvoritSoubor, m_exportHlavicky) = std::move(puvodni);
-    };
+    // Line by line: what the lines before a faulty one brought stays in the definition, and the
+    // labels stored at its header stay in the firm; the clerk, told of the fault, decides
+    // whether the definition is saved.
     m_filtr1.Clear();
     m_filtr2.Clear();
     UsestavaImportVeta veta(*this, std::move(automaticky), volba);
-    SeznamImportVysledek vysledek;
-    const auto cist = [&] {
-        vysledek = ImportovatSeznam(cesta, veta, true, prubeh);
-        return vysledek.stav == SeznamImportVysledek::kHotovo;
-    };
-    try {
-        CBoCasovyStav* stav = GetKontext().GetCasovyStav();
-        if (!(stav ? ZapisVTransakci(*stav, cist) : cist()))
-            vratit();
-    } catch (...) {
-        vratit();
-        throw;
-    }
-    return vysledek;
+    return ImportovatSeznam(cesta, veta, true, prubeh, posun);
 }

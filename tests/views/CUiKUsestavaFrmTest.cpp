@@ -360,6 +360,45 @@ TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
     EXPECT_EQ(soubor.readAll(), platform::encode(text, platform::CodePage::Windows1250));
 }
 
+// A stored definition imported over from a file whose third line is one field short: the
+// clerk is shown the problem with the log, the form shows what the lines before it brought
+// and the definition counts as changed, so that leaving the form asks whether to save it.
+TEST_F(UsestavaFrmTest, AFileWithAFaultyLineLeavesTheLinesBeforeItInTheForm)
+{
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@200||Puvodni|2|1|1|0|0|0|\r\n"
+                                                  "@201||A||1|12193|0|0|16|20|0|0|0|0|||\r\n")));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+    ASSERT_TRUE(m_form->ValidateAndSave());
+    // A clerk without the right to change report definitions takes no report lock, so the
+    // opened definition starts unchanged.
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0);
+    ASSERT_NO_FATAL_FAILURE(otevrit(false));
+    ASSERT_FALSE(m_form->GetKontroler().IsModified());
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@200||Ze souboru|2|1|1|0|0|0|\r\n"
+                                                  "@201||B||1|12193|0|0|16|20|0|0|0|0|||\r\n"
+                                                  "@201||C||2|12193|0|0|16|\r\n")));
+    QString zprava;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([&zprava](QWidget* okno) {
+            auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            zprava = dialog->GetText();
+            dialog->accept();
+        });
+        ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(zprava.section(u'\n', 0, 1),
+              QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                  m_slozka.filePath(QStringLiteral("definice.log")) + u')');
+    EXPECT_EQ(seznam(), QStringLiteral("B:1"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(m_form.get(), F::kIdNazev))->text(),
+              QStringLiteral("Ze souboru"));
+    EXPECT_TRUE(m_form->GetKontroler().IsModified());
+}
+
 // A clerk who may only read the definitions: Insert and Delete do nothing, Enter still shows
 // the column's sheet, read-only.
 // A column's order number is one byte. A definition of 255 columns has no room for another:
