@@ -4,6 +4,7 @@
 #include "common/CItemSink.h"
 #include "common/NazevSouboru.h"
 #include "common/VetaPole.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "db/SloupceZmeny.h"
@@ -45,6 +46,7 @@ constexpr int kPoleFiltru = 12;
 constexpr int kChybaPocet = 15474;
 constexpr int kChybaTyp = 15475;
 constexpr int kTextImportuje = 5859;
+constexpr int kTextFiltry = 49680; // the progress text of the filter records
 
 QString Bit(bool b)
 {
@@ -492,10 +494,26 @@ QString CBoKUsestavaWiz::ExportCesta(const QString& archiv, const QString& nazev
     return NazevSouboru::VeSlozce(archiv, nazev, QStringLiteral(".TXT"));
 }
 
-QString CBoKUsestavaWiz::FormatText() const
+QString CBoKUsestavaWiz::FormatText(CDaoProgress* prubeh) const
 {
     CDaoZulpasData* data = GetKontext().GetData();
     const qint32 firma = GetKontext().GetFirmaId();
+    // The stored item filter, the code items first, then the insurance and tax items; read
+    // first, so that the bar knows every record it steps through.
+    CAoFiltrPolozky filtr;
+    if (data && IsTypPolozek(m_typ)) {
+        CAoFiltrPolozky typ2;
+        DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaFiltry(m_kod, firma, filtr, typ2);
+        filtr.insert(filtr.end(), typ2.begin(), typ2.end());
+    }
+    if (prubeh)
+        prubeh->SetRange(0, int(m_sloupce.GetSize() + filtr.size()) + 1);
+    const auto krok = [prubeh](const QString& zprava) {
+        if (prubeh) {
+            prubeh->SetMessage(zprava);
+            prubeh->StepIt();
+        }
+    };
     // The labels the columns show, each once and in code order, with those they refer to.
     std::map<qint16, QString> navesti;
     for (const CAoUSestSloupec& s : m_sloupce) {
@@ -520,6 +538,7 @@ QString CBoKUsestavaWiz::FormatText() const
                 .arg(QString::number(kVetaHlavicka), EscapeVetaPole(m_nazev),
                      QString::number(m_druh), QString::number(m_typ), QString::number(m_oddelovac),
                      EscapeVetaPole(sesty), Bit(m_vytvoritSoubor), Bit(m_exportHlavicky));
+    krok(m_nazev);
     for (const CAoUSestSloupec& s : m_sloupce) {
         const auto nazev = navesti.find(s.kod_detail);
         const QString detail = s.navesti_id < 0 && nazev != navesti.end()
@@ -534,21 +553,23 @@ QString CBoKUsestavaWiz::FormatText() const
                     .arg(QString::number(s.sirka_exp), QString::number(s.hod_mesic),
                          QString::number(s.hod_oprava), QString::number(s.hod_seznam),
                          EscapeVetaPole(s.text_xmlattr), EscapeVetaPole(s.text_xmlnode));
+        krok(s.text_nadpisu);
     }
-    // The stored item filter, the code items first, then the insurance and tax items.
-    if (data && IsTypPolozek(m_typ)) {
-        CAoFiltrPolozky typ1, typ2;
-        DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaFiltry(m_kod, firma, typ1, typ2);
-        typ1.insert(typ1.end(), typ2.begin(), typ2.end());
-        for (const CAoFiltrPolozka& p : typ1)
-            text += p.FormatVeta(*GetKontext().GetCasovyStav());
+    for (const CAoFiltrPolozka& p : filtr) {
+        text += p.FormatVeta(*GetKontext().GetCasovyStav());
+        krok(platform::tr(kTextFiltry));
     }
     return text;
 }
 
-bool CBoKUsestavaWiz::ExportText(const QString& cesta) const
+bool CBoKUsestavaWiz::ExportText(const QString& cesta, CDaoProgress* prubeh) const
 {
-    return ZapsatKcSoubor(cesta, FormatText());
+    if (prubeh)
+        prubeh->BeginWaitCursor();
+    const bool zapsano = ZapsatKcSoubor(cesta, FormatText(prubeh));
+    if (prubeh)
+        prubeh->EndWaitCursor();
+    return zapsano;
 }
 
 SeznamImportVysledek CBoKUsestavaWiz::ImportText(const QString& cesta,

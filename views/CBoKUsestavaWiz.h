@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <functional>
 
+class CDaoProgress;
 class CDaoZulpasData;
 
 // The controller of one user-defined report: its header (name, group name, period, type,
@@ -91,10 +92,12 @@ public:
     // rule (NazevSouboru::VeSlozce) and ".TXT" in the archive folder; empty when the folder is
     // empty or nothing is left of the name.
     static QString ExportCesta(const QString& archiv, const QString& nazev);
-    // The definition file's text: the labels the columns show, the header, the columns.
-    QString FormatText() const;
+    // The definition file's text: the labels the columns show, the header, the columns, the
+    // item filter. `prubeh` gets one step per header, column and filter record, with the
+    // definition's name, the column's heading or "Filtry".
+    QString FormatText(CDaoProgress* prubeh = nullptr) const;
     // Writes the file; false when it could not be written.
-    bool ExportText(const QString& cesta) const;
+    bool ExportText(const QString& cesta, CDaoProgress* prubeh = nullptr) const;
     // Reads a definition file into the controller line by line and stores the user labels it
     // carries (when its header is read). A faulty line ends the reading: the lines before it
     // have been taken, the labels stored stay. `automaticky` is asked once before the first

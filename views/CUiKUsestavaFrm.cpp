@@ -465,9 +465,7 @@ void CUiKUsestavaFrm::OnExportStructure()
         CZulpasProgDlg prubeh(6155, nazevFirmy(), window());
         prubeh.Create(window());
         prubeh.SetMessageId(5862);
-        prubeh.SetRange(0, int(w.m_sloupce.GetSize()) + 1);
-        zapsano = !archiv.isEmpty() && w.ExportText(cesta);
-        prubeh.StepToEnd();
+        zapsano = !archiv.isEmpty() && w.ExportText(cesta, &prubeh);
     }
     if (!zapsano) {
         QMessageBox::warning(window(), QApplication::applicationName(),

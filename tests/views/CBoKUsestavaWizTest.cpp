@@ -9,6 +9,7 @@
 #include "platform/StringTable.h"
 #include "support/KontextTestu.h"
 #include "support/TempFolder.h"
+#include "tests/app/ZaznamPrubehu.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -447,9 +448,9 @@ TEST_F(UsestavaTest, AFaultyLineKeepsWhatTheLinesBeforeItBrought)
     }
 }
 
-// An item-level report carries its stored item filter, code items before insurance items;
-// the filter read from the file is written under the importing definition's code when it is
-// saved.
+// An item-level report carries its stored item filter, code items before insurance items,
+// the progress window stepping through every record; the filter read from the file is written
+// under the importing definition's code when it is saved.
 TEST_F(UsestavaTest, ItemFilterTravelsWithAnItemLevelReport)
 {
     CBoKUsestavaWiz wiz(nullptr, 0, param);
@@ -463,7 +464,16 @@ TEST_F(UsestavaTest, ItemFilterTravelsWithAnItemLevelReport)
         data.InsertSestavaFiltr(firma, CAoFiltrPolozka(kKod, 1, 1, 1, 0, 0, 100, 0, 0, 0, 0));
     });
     const QString cesta = slozka.filePath(QStringLiteral("polozky.txt"));
-    ASSERT_TRUE(wiz.ExportText(cesta));
+    QStringList zaznam;
+    ZaznamPrubehu prubeh(zaznam);
+    ASSERT_TRUE(wiz.ExportText(cesta, &prubeh));
+    // One step per record: the header, two columns, two filter items (2 + 2 + 1 = 5).
+    EXPECT_EQ(zaznam, (QStringList{QStringLiteral("range 0 5"), QStringLiteral("msg Mzdy | prémie"),
+                                   QStringLiteral("step"), QStringLiteral("msg Hrubá mzda"),
+                                   QStringLiteral("step"), QStringLiteral("msg Prémie"),
+                                   QStringLiteral("step"), QStringLiteral("msg Filtry"),
+                                   QStringLiteral("step"), QStringLiteral("msg Filtry"),
+                                   QStringLiteral("step")}));
     EXPECT_TRUE(cist(cesta).endsWith(QStringLiteral("@202||1|1|0|0|1|0|0|100|0|0|\r\n"
                                                     "@202||1|2|0|0|0|0|5|0|0|0|\r\n")))
         << cist(cesta).toStdString();
