@@ -170,6 +170,21 @@ protected:
 
     bool povoleno(int id) { return GetDlgItem(m_form.get(), id)->isEnabled(); }
 
+    // Clicks the button and gives the text of the dialog about a file that it shows (which
+    // offers to open the file), accepting it.
+    void zpravaSouboru(int id, QString& zprava)
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([&zprava](QWidget* okno) {
+            auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            zprava = dialog->GetText();
+            dialog->accept();
+        });
+        ASSERT_NO_FATAL_FAILURE(klik(id));
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+
     void radek(int i)
     {
         CUiListCtrlEx* s = m_form->GetSeznam();
@@ -338,18 +353,7 @@ TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
     ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
     EXPECT_EQ(seznam(), QStringLiteral("Hrubá mzda:1 Řádek:2"));
     QString zprava;
-    {
-        ModalAnswers odpovedi;
-        odpovedi.then([&zprava](QWidget* okno) {
-            // The dialog about the written file, which offers to open it.
-            auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
-            ASSERT_NE(dialog, nullptr);
-            zprava = dialog->GetText();
-            dialog->accept();
-        });
-        ASSERT_NO_FATAL_FAILURE(klik(F::kIdExport));
-        EXPECT_TRUE(odpovedi.allGiven());
-    }
+    ASSERT_NO_FATAL_FAILURE(zpravaSouboru(F::kIdExport, zprava));
     // The name's "/" cannot stand in a file name.
     const QString cesta = m_slozka.filePath(QStringLiteral("archiv/Mzdy_prémie.TXT"));
     EXPECT_EQ(zprava.section(u'\n', 0, 1),
@@ -379,17 +383,7 @@ TEST_F(UsestavaFrmTest, AFileWithAFaultyLineLeavesTheLinesBeforeItInTheForm)
                                                   "@201||B||1|12193|0|0|16|20|0|0|0|0|||\r\n"
                                                   "@201||C||2|12193|0|0|16|\r\n")));
     QString zprava;
-    {
-        ModalAnswers odpovedi;
-        odpovedi.then([&zprava](QWidget* okno) {
-            auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
-            ASSERT_NE(dialog, nullptr);
-            zprava = dialog->GetText();
-            dialog->accept();
-        });
-        ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
-        EXPECT_TRUE(odpovedi.allGiven());
-    }
+    ASSERT_NO_FATAL_FAILURE(zpravaSouboru(F::kIdImport, zprava));
     EXPECT_EQ(zprava.section(u'\n', 0, 1),
               QStringLiteral("Během importu došlo k problémům!\n(viz ") +
                   m_slozka.filePath(QStringLiteral("definice.log")) + u')');
