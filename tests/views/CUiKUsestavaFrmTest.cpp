@@ -23,8 +23,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -391,6 +393,35 @@ TEST_F(UsestavaFrmTest, AFileWithAFaultyLineLeavesTheLinesBeforeItInTheForm)
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(m_form.get(), F::kIdNazev))->text(),
               QStringLiteral("Ze souboru"));
     EXPECT_TRUE(m_form->GetKontroler().IsModified());
+}
+
+// The import's bar runs over the file's length in bytes: while the clerk is asked how to take
+// the labels (after the first line), the bar's range is the file's size.
+TEST_F(UsestavaFrmTest, TheImportBarRunsOverTheFilesBytes)
+{
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@202||1|1|0|0|1|0|0|100|0|0|\r\n"
+                                                  "@280||Odměny navíc||\r\n"
+                                                  "@200||Bajty|2|3|1|0|0|0|\r\n"
+                                                  "@201||A||1|12193|0|0|16|20|0|0|0|0|||\r\n")));
+    const qint64 velikost = QFileInfo(m_soubor).size();
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    int rozsah = -1;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([&rozsah](QWidget* okno) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* bar = w->isVisible() ? w->findChild<QProgressBar*>() : nullptr)
+                    rozsah = bar->maximum();
+            }
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(rozsah, velikost);
+    EXPECT_EQ(seznam(), QStringLiteral("A:1"));
 }
 
 // A clerk who may only read the definitions: Insert and Delete do nothing, Enter still shows
