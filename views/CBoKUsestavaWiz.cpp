@@ -4,6 +4,7 @@
 #include "common/CItemSink.h"
 #include "common/NazevSouboru.h"
 #include "common/VetaPole.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataSestavy.h"
 #include "db/SloupceZmeny.h"
@@ -22,7 +23,6 @@
 #include <QStringList>
 #include <cstddef>
 #include <map>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -46,6 +46,7 @@ constexpr int kPoleFiltru = 12;
 constexpr int kChybaPocet = 15474;
 constexpr int kChybaTyp = 15475;
 constexpr int kTextImportuje = 5859;
+constexpr int kTextFiltry = 49680; // the progress text of the filter records
 
 QString Bit(bool b)
 {
@@ -59,12 +60,9 @@ QString Bit(bool b)
 class UsestavaImportVeta : public ISeznamImportVeta
 {
 public:
-    // With `jenKontrola` the lines are only checked, as far as they can be without the labels
-    // stored: a column's label is looked for once the labels are.
     UsestavaImportVeta(CBoKUsestavaWiz& wiz, std::function<bool()> automaticky,
-                       const CBoKUsestavaWiz::VolbaNavesti& volba, bool jenKontrola = false)
-        : m_wiz(wiz), m_navesti(wiz.GetKontext(), std::move(automaticky)),
-          m_jenKontrola(jenKontrola)
+                       const CBoKUsestavaWiz::VolbaNavesti& volba)
+        : m_wiz(wiz), m_navesti(wiz.GetKontext(), std::move(automaticky))
     {
         if (volba)
             m_navesti.SetVolba(volba(m_navesti));
@@ -92,7 +90,7 @@ public:
                 return chybaPoctu(radek, pocet - kPoleSloupce);
             if (pocet > kPoleXml && pocet < kPoleSloupceXmlUplne)
                 return chybaPoctu(radek, pocet - kPoleSloupceXml);
-            if (!m_jenKontrola && CAoUSestNavesti::NormalizeId(ParseLong(pole.at(5), 0)) < 0 &&
+            if (CAoUSestNavesti::NormalizeId(ParseLong(pole.at(5), 0)) < 0 &&
                 kodNavesti(pole.at(6)) == 0) {
                 radek.kod = CBoKUsestavaWiz::kChybaNavesti;
                 return;
@@ -107,8 +105,6 @@ public:
 
     void Pouzit(int cislo, const QStringList& pole) override
     {
-        if (m_jenKontrola)
-            return;
         if (cislo == kVetaNavesti || cislo == kVetaNavestiFiltr) {
             m_navesti.Pouzit(cislo, pole);
             return;
@@ -144,7 +140,7 @@ private:
     void hlavicka(const QStringList& pole)
     {
         // The labels are stored as soon as the header comes, so that the columns find them; a
-        // later faulty line rolls them back with the whole reading.
+        // later faulty line leaves them stored.
         if (!m_navesti.GetNavesti().empty() && !m_ulozeno) {
             m_ulozeno = true;
             ZapisVTransakci(*m_wiz.GetKontext().GetCasovyStav(), [&] {
@@ -204,7 +200,6 @@ private:
 
     CBoKUsestavaWiz& m_wiz;
     CBoNavestiUzivImport m_navesti;
-    bool m_jenKontrola;
     bool m_ulozeno = false;
 };
 
@@ -499,10 +494,26 @@ QString CBoKUsestavaWiz::ExportCesta(const QString& archiv, const QString& nazev
     return NazevSouboru::VeSlozce(archiv, nazev, QStringLiteral(".TXT"));
 }
 
-QString CBoKUsestavaWiz::FormatText() const
+QString CBoKUsestavaWiz::FormatText(CDaoProgress* prubeh) const
 {
     CDaoZulpasData* data = GetKontext().GetData();
     const qint32 firma = GetKontext().GetFirmaId();
+    // The stored item filter, the code items first, then the insurance and tax items; read
+    // first, so that the bar knows every record it steps through.
+    CAoFiltrPolozky filtr;
+    if (data && IsTypPolozek(m_typ)) {
+        CAoFiltrPolozky typ2;
+        DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaFiltry(m_kod, firma, filtr, typ2);
+        filtr.insert(filtr.end(), typ2.begin(), typ2.end());
+    }
+    if (prubeh)
+        prubeh->SetRange(0, int(m_sloupce.GetSize() + filtr.size()) + 1);
+    const auto krok = [prubeh](const QString& zprava) {
+        if (prubeh) {
+            prubeh->SetMessage(zprava);
+            prubeh->StepIt();
+        }
+    };
     // The labels the columns show, each once and in code order, with those they refer to.
     std::map<qint16, QString> navesti;
     for (const CAoUSestSloupec& s : m_sloupce) {
@@ -527,6 +538,7 @@ QString CBoKUsestavaWiz::FormatText() const
                 .arg(QString::number(kVetaHlavicka), EscapeVetaPole(m_nazev),
                      QString::number(m_druh), QString::number(m_typ), QString::number(m_oddelovac),
                      EscapeVetaPole(sesty), Bit(m_vytvoritSoubor), Bit(m_exportHlavicky));
+    krok(m_nazev);
     for (const CAoUSestSloupec& s : m_sloupce) {
         const auto nazev = navesti.find(s.kod_detail);
         const QString detail = s.navesti_id < 0 && nazev != navesti.end()
@@ -541,58 +553,36 @@ QString CBoKUsestavaWiz::FormatText() const
                     .arg(QString::number(s.sirka_exp), QString::number(s.hod_mesic),
                          QString::number(s.hod_oprava), QString::number(s.hod_seznam),
                          EscapeVetaPole(s.text_xmlattr), EscapeVetaPole(s.text_xmlnode));
+        krok(s.text_nadpisu);
     }
-    // The stored item filter, the code items first, then the insurance and tax items.
-    if (data && IsTypPolozek(m_typ)) {
-        CAoFiltrPolozky typ1, typ2;
-        DataCast<CDaoZulpasDataSestavy>(data)->LoadSestavaFiltry(m_kod, firma, typ1, typ2);
-        typ1.insert(typ1.end(), typ2.begin(), typ2.end());
-        for (const CAoFiltrPolozka& p : typ1)
-            text += p.FormatVeta(*GetKontext().GetCasovyStav());
+    for (const CAoFiltrPolozka& p : filtr) {
+        text += p.FormatVeta(*GetKontext().GetCasovyStav());
+        krok(platform::tr(kTextFiltry));
     }
     return text;
 }
 
-bool CBoKUsestavaWiz::ExportText(const QString& cesta) const
+bool CBoKUsestavaWiz::ExportText(const QString& cesta, CDaoProgress* prubeh) const
 {
-    return ZapsatKcSoubor(cesta, FormatText());
+    if (prubeh)
+        prubeh->BeginWaitCursor();
+    const bool zapsano = ZapsatKcSoubor(cesta, FormatText(prubeh));
+    if (prubeh)
+        prubeh->EndWaitCursor();
+    return zapsano;
 }
 
 SeznamImportVysledek CBoKUsestavaWiz::ImportText(const QString& cesta,
                                                  std::function<bool()> automaticky,
                                                  const std::function<void(const QString&)>& prubeh,
-                                                 const VolbaNavesti& volba)
+                                                 const VolbaNavesti& volba,
+                                                 const std::function<void(qint64, qint64)>& posun)
 {
-    // A faulty line takes nothing of the file: every line is checked before the clerk is asked
-    // anything, and a column whose label is found wanting only once the labels are stored
-    // rolls the labels back and gives the definition back as it was.
-    {
-        UsestavaImportVeta kontrola(*this, {}, {}, true);
-        const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, kontrola, true);
-        if (vysledek.stav != SeznamImportVysledek::kHotovo)
-            return vysledek;
-    }
-    auto puvodni = std::tuple(m_sloupce, m_filtr1, m_filtr2, m_nazev, m_sql, m_druh, m_typ,
-                              m_oddelovac, m_mesiceRozlozene, m_vytvoritSoubor, m_exportHlavicky);
-    const auto vratit = [&] {
-        std::tie(m_sloupce, m_filtr1, m_filtr2, m_nazev, m_sql, m_druh, m_typ, m_oddelovac,
-                 m_mesiceRozlozene, m_vytvoritSoubor, m_exportHlavicky) = std::move(puvodni);
-    };
+    // Line by line: what the lines before a faulty one brought stays in the definition, and the
+    // labels stored at its header stay in the firm; the clerk, told of the fault, decides
+    // whether the definition is saved.
     m_filtr1.Clear();
     m_filtr2.Clear();
     UsestavaImportVeta veta(*this, std::move(automaticky), volba);
-    SeznamImportVysledek vysledek;
-    const auto cist = [&] {
-        vysledek = ImportovatSeznam(cesta, veta, true, prubeh);
-        return vysledek.stav == SeznamImportVysledek::kHotovo;
-    };
-    try {
-        CBoCasovyStav* stav = GetKontext().GetCasovyStav();
-        if (!(stav ? ZapisVTransakci(*stav, cist) : cist()))
-            vratit();
-    } catch (...) {
-        vratit();
-        throw;
-    }
-    return vysledek;
+    return ImportovatSeznam(cesta, veta, true, prubeh, posun);
 }

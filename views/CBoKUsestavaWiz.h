@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <functional>
 
+class CDaoProgress;
 class CDaoZulpasData;
 
 // The controller of one user-defined report: its header (name, group name, period, type,
@@ -19,7 +20,8 @@ class CDaoZulpasData;
 // holds the firm's report lock while the definition is open. The definition travels between
 // firms as a text file (after the user labels the columns show, a record 200 header, a record
 // 201 per column and, for the item-level types, a record 202 per item of the item filter); the
-// import fills the controller only, saving is left to the caller.
+// import fills the controller only (with the labels of the file stored in the firm), saving is
+// left to the caller.
 class CBoKUsestavaWiz : public CAoKontrolaData
 {
 public:
@@ -90,18 +92,23 @@ public:
     // rule (NazevSouboru::VeSlozce) and ".TXT" in the archive folder; empty when the folder is
     // empty or nothing is left of the name.
     static QString ExportCesta(const QString& archiv, const QString& nazev);
-    // The definition file's text: the labels the columns show, the header, the columns.
-    QString FormatText() const;
+    // The definition file's text: the labels the columns show, the header, the columns, the
+    // item filter. `prubeh` gets one step per header, column and filter record, with the
+    // definition's name, the column's heading or "Filtry".
+    QString FormatText(CDaoProgress* prubeh = nullptr) const;
     // Writes the file; false when it could not be written.
-    bool ExportText(const QString& cesta) const;
-    // Reads a definition file into the controller and stores the user labels it carries (when
-    // its header is read). `automaticky` is asked once before the first label record.
-    // `volba` gives the clerk's assignment of the labels when they are not matched by name.
+    bool ExportText(const QString& cesta, CDaoProgress* prubeh = nullptr) const;
+    // Reads a definition file into the controller line by line and stores the user labels it
+    // carries (when its header is read). A faulty line ends the reading: the lines before it
+    // have been taken, the labels stored stay. `automaticky` is asked once before the first
+    // label record. `volba` gives the clerk's assignment of the labels when they are not
+    // matched by name; `posun` the position in the file, in bytes of its length.
     using VolbaNavesti =
         std::function<CBoNavestiUzivImport::Volba(const CBoNavestiUzivImport& import)>;
     SeznamImportVysledek ImportText(const QString& cesta, std::function<bool()> automaticky,
                                     const std::function<void(const QString&)>& prubeh = {},
-                                    const VolbaNavesti& volba = {});
+                                    const VolbaNavesti& volba = {},
+                                    const std::function<void(qint64, qint64)>& posun = {});
 
     quint16 GetKod() const { return m_kod; }
     quint8 GetSkupina() const { return m_skupina; }

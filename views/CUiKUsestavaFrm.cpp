@@ -15,7 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +27,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -463,9 +465,7 @@ void CUiKUsestavaFrm::OnExportStructure()
         CZulpasProgDlg prubeh(6155, nazevFirmy(), window());
         prubeh.Create(window());
         prubeh.SetMessageId(5862);
-        prubeh.SetRange(0, int(w.m_sloupce.GetSize()) + 1);
-        zapsano = !archiv.isEmpty() && w.ExportText(cesta);
-        prubeh.StepToEnd();
+        zapsano = !archiv.isEmpty() && w.ExportText(cesta, &prubeh);
     }
     if (!zapsano) {
         QMessageBox::warning(window(), QApplication::applicationName(),
@@ -484,14 +484,11 @@ void CUiKUsestavaFrm::OnImportStructure()
     CBoKUsestavaWiz& w = m_mapa.GetData();
     SeznamImportVysledek vysledek;
     {
-        // One step per line of the file.
-        QFile soubor(cesta);
-        const int radku = soubor.open(QIODevice::ReadOnly) ? int(soubor.readAll().count('\n')) : 0;
-        soubor.close();
+        // The bar follows the position in the file, in bytes of its length.
         CZulpasProgDlg prubeh(6219, nazevFirmy(), window());
         prubeh.Create(window());
         prubeh.SetMessageId(5863);
-        prubeh.SetRange(0, radku + 1);
+        prubeh.SetRange(0, int(std::min<qint64>(QFileInfo(cesta).size(), INT_MAX)));
         vysledek = w.ImportText(
             cesta,
             [this] {
@@ -499,12 +496,12 @@ void CUiKUsestavaFrm::OnImportStructure()
                            window(), QApplication::applicationName(), platform::tr(5854),
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
             },
-            [&prubeh](const QString& text) {
-                prubeh.SetMessage(text);
-                prubeh.StepIt();
-            },
+            [&prubeh](const QString& text) { prubeh.SetMessage(text); },
             [this](const CBoNavestiUzivImport& import) {
                 return VolbaNavestiUziv(window(), import);
+            },
+            [&prubeh](qint64 pozice, qint64) {
+                prubeh.SetPos(int(std::min<qint64>(pozice, INT_MAX)));
             });
     }
     if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit)
@@ -513,8 +510,8 @@ void CUiKUsestavaFrm::OnImportStructure()
             platform::tr(61697).replace(QStringLiteral("%s"), vysledek.chybaCesta));
     else if (vysledek.stav == SeznamImportVysledek::kChybaRadku)
         ShowMsgFileDlgId(false, vysledek.logCesta, 15476, 0x30, window(), true);
-    else
-        w.SetModified(true);
+    // Also after a faulty line: the lines before it are in the definition now.
+    w.SetModified(true);
     m_seznam->SetVyberId(-1);
     obnovit(-1);
 }

@@ -102,7 +102,7 @@ TEST_F(CBoZdrojZdrPojTest, AStartInTheMonthIsAPartOfAPerson)
 
 // The categories for which the state pays: the word of the last item 3014; a byte whose
 // validity (from, to: packed dates year | month << 16 | day << 24) leaves March 2010 out is
-// cleared: the high byte by the cost-centre and amount fields, the low one by the activity
+// cleared: the low byte by the cost-centre and amount fields, the high one by the activity
 // and job-order fields.
 TEST(CBoZdrojZdrPojPlatiStat, ValidityClearsItsByte)
 {

@@ -9,6 +9,7 @@
 #include "platform/StringTable.h"
 #include "support/KontextTestu.h"
 #include "support/TempFolder.h"
+#include "tests/app/ZaznamPrubehu.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -359,22 +360,24 @@ TEST_F(UsestavaTest, FaultyLineStopsTheImportWithItsMessageInTheLog)
         QString text;
         int kod;
         QString argument;
+        QString nazev;       // the header's name when the header came before the faulty line
+        std::size_t sloupcu; // columns taken before the faulty line
     };
     const Pripad pripady[] = {
         // Ten fields: one more than the header has.
-        {QStringLiteral("@200||Nová|2|1|1|0|0|0|9|\r\n"), 15474, QStringLiteral("(1)")},
+        {QStringLiteral("@200||Nová|2|1|1|0|0|0|9|\r\n"), 15474, QStringLiteral("(1)"), {}, 0},
         // Fifteen fields: the attribute without its node.
         {hlavicka + QStringLiteral("@201||A||1|12193|0|2|0|10|0|0|0|0|x|\r\n"), 15474,
-         QStringLiteral("(0)")},
+         QStringLiteral("(0)"), QStringLiteral("Nová"), 0},
         // The firm has "Náhrady celkem", but the file has no label record of it.
         {hlavicka + QStringLiteral("@201||A||1|12193|0|2|0|10|0|\r\n@201||B||2|-12001|Náhrady "
                                    "celkem|2|0|10|0|\r\n"),
-         16030, QString()},
+         16030, QString(), QStringLiteral("Nová"), 1},
         // A filter item one field short.
-        {hlavicka + QStringLiteral("@202||1|1|0|0|1|0|0|100|0|\r\n"), 15474,
-         QStringLiteral("(-1)")},
+        {hlavicka + QStringLiteral("@202||1|1|0|0|1|0|0|100|0|\r\n"), 15474, QStringLiteral("(-1)"),
+         QStringLiteral("Nová"), 0},
         // A label of the lower range is not taken by this import.
-        {QStringLiteral("@290||Mzda||\r\n") + hlavicka, 15475, QString()},
+        {QStringLiteral("@290||Mzda||\r\n") + hlavicka, 15475, QString(), {}, 0},
     };
     for (const Pripad& p : pripady) {
         const QString cesta = slozka.filePath(QStringLiteral("vadna.txt"));
@@ -390,72 +393,64 @@ TEST_F(UsestavaTest, FaultyLineStopsTheImportWithItsMessageInTheLog)
         if (!p.argument.isEmpty())
             zprava.replace(QStringLiteral("(%s)"), p.argument);
         EXPECT_TRUE(log.contains(zprava)) << log.toStdString();
-        // Nothing of the file was taken, not even the lines before the faulty one.
-        EXPECT_EQ(wiz.m_sloupce.GetSize(), 0u) << p.kod;
-        EXPECT_EQ(wiz.m_nazev, QString()) << p.kod;
+        // The lines before the faulty one were taken, nothing after it.
+        EXPECT_EQ(wiz.m_sloupce.GetSize(), p.sloupcu) << p.kod;
+        EXPECT_EQ(wiz.m_nazev, p.nazev) << p.kod;
     }
 }
 
-// A file whose last line is faulty takes nothing: the definition open in the form keeps its
-// header and columns, and the label the file brought is not left in the firm. A fault that
-// shows on its own is found before the clerk is asked anything; a column naming a label the
-// firm lacks shows only once the file's labels are stored, and they go back with it.
-TEST_F(UsestavaTest, AFaultyLineLeavesTheDefinitionAndTheFirmsLabelsAsTheyWere)
+// A file whose last line is faulty has brought the lines before it into the definition open in
+// the form, and the label it carries stays stored in the firm: the clerk, told of the fault,
+// decides whether to save. A column naming a label the firm has but the file lacks is found
+// only once the file's labels are stored.
+TEST_F(UsestavaTest, AFaultyLineKeepsWhatTheLinesBeforeItBrought)
 {
     const QString zacatek = QStringLiteral("@280||Odměny navíc||\r\n"
                                            "@200||Z souboru|3|3|1|0|0|0|\r\n"
                                            "@201||Odměny||1|-12001|Odměny navíc|2|0|10|0|\r\n"
                                            "@202||1|1|0|0|1|0|0|100|0|0|\r\n");
-    struct Pripad
-    {
-        QString konec;
-        int otazek; // the matching question comes only after every line was checked
-    };
-    const Pripad pripady[] = {
+    const QString konce[] = {
         // One field short.
-        {QStringLiteral("@201||Krátký||2|12193|0|2|0|\r\n"), 0},
+        QStringLiteral("@201||Krátký||2|12193|0|2|0|\r\n"),
         // "Náhrady celkem" is the firm's label, but the file does not carry it.
-        {QStringLiteral("@201||Náhrady||2|-12001|Náhrady celkem|2|0|10|0|\r\n"), 1},
+        QStringLiteral("@201||Náhrady||2|-12001|Náhrady celkem|2|0|10|0|\r\n"),
     };
-    for (const Pripad& p : pripady) {
+    for (const QString& konec : konce) {
         const QString cesta = slozka.filePath(QStringLiteral("posledni.txt"));
-        zapsat(cesta, zacatek + p.konec);
+        zapsat(cesta, zacatek + konec);
         CBoKUsestavaWiz wiz(nullptr, 0, param);
         wiz.InitNew(kKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
         naplnit(wiz);
-        const CBoVector<CAoUSestSloupec> sloupce = wiz.m_sloupce;
         int otazek = 0;
         const SeznamImportVysledek vysledek = wiz.ImportText(cesta, [&] {
             ++otazek;
             return true;
         });
-        EXPECT_EQ(vysledek.stav, SeznamImportVysledek::kChybaRadku) << p.konec.toStdString();
-        EXPECT_EQ(otazek, p.otazek) << p.konec.toStdString();
-        EXPECT_EQ(wiz.m_nazev, QStringLiteral("Mzdy | prémie"));
-        EXPECT_EQ(wiz.m_druh, 2);
-        EXPECT_EQ(wiz.m_typ, 1);
-        EXPECT_EQ(wiz.m_oddelovac, 4);
-        EXPECT_TRUE(wiz.m_sloupce.IsEqual(sloupce)) << p.konec.toStdString();
-        EXPECT_TRUE(wiz.GetFiltr(1).IsEmpty()) << p.konec.toStdString();
+        EXPECT_EQ(vysledek.stav, SeznamImportVysledek::kChybaRadku) << konec.toStdString();
+        // The label question comes before the first label record.
+        EXPECT_EQ(otazek, 1) << konec.toStdString();
+        EXPECT_EQ(wiz.m_nazev, QStringLiteral("Z souboru"));
+        EXPECT_EQ(wiz.m_druh, 3);
+        EXPECT_EQ(wiz.m_typ, 3);
+        EXPECT_EQ(wiz.m_oddelovac, 1);
+        ASSERT_EQ(wiz.m_sloupce.GetSize(), 1u) << konec.toStdString();
+        EXPECT_EQ(wiz.m_sloupce[0].text_nadpisu, QStringLiteral("Odměny"));
+        EXPECT_EQ(wiz.GetFiltr(1).GetSize(), 1u) << konec.toStdString();
         EXPECT_EQ(Pocet(QStringLiteral("NAVESTI_UZIV"), QStringLiteral("nazev = 'Odměny navíc'")),
-                  0)
-            << p.konec.toStdString();
+                  1)
+            << konec.toStdString();
+        // The column shows the label stored from the file.
+        EXPECT_EQ(Pocet(QStringLiteral("NAVESTI_UZIV"),
+                        QStringLiteral("nazev = 'Odměny navíc' AND kod_navesti = %1")
+                            .arg(wiz.m_sloupce[0].kod_detail)),
+                  1)
+            << konec.toStdString();
     }
-    // The same file without its faulty line is taken whole, its label stored.
-    const QString cesta = slozka.filePath(QStringLiteral("cela.txt"));
-    zapsat(cesta, zacatek);
-    CBoKUsestavaWiz wiz(nullptr, 0, param);
-    wiz.InitNew(kKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
-    ASSERT_EQ(wiz.ImportText(cesta, [] { return true; }).stav, SeznamImportVysledek::kHotovo);
-    EXPECT_EQ(wiz.m_nazev, QStringLiteral("Z souboru"));
-    EXPECT_EQ(wiz.m_sloupce.GetSize(), 1u);
-    EXPECT_EQ(wiz.GetFiltr(1).GetSize(), 1u);
-    EXPECT_EQ(Pocet(QStringLiteral("NAVESTI_UZIV"), QStringLiteral("nazev = 'Odměny navíc'")), 1);
 }
 
-// An item-level report carries its stored item filter, code items before insurance items;
-// the filter read from the file is written under the importing definition's code when it is
-// saved.
+// An item-level report carries its stored item filter, code items before insurance items,
+// the progress window stepping through every record; the filter read from the file is written
+// under the importing definition's code when it is saved.
 TEST_F(UsestavaTest, ItemFilterTravelsWithAnItemLevelReport)
 {
     CBoKUsestavaWiz wiz(nullptr, 0, param);
@@ -469,7 +464,16 @@ TEST_F(UsestavaTest, ItemFilterTravelsWithAnItemLevelReport)
         data.InsertSestavaFiltr(firma, CAoFiltrPolozka(kKod, 1, 1, 1, 0, 0, 100, 0, 0, 0, 0));
     });
     const QString cesta = slozka.filePath(QStringLiteral("polozky.txt"));
-    ASSERT_TRUE(wiz.ExportText(cesta));
+    QStringList zaznam;
+    ZaznamPrubehu prubeh(zaznam);
+    ASSERT_TRUE(wiz.ExportText(cesta, &prubeh));
+    // One step per record: the header, two columns, two filter items (2 + 2 + 1 = 5).
+    EXPECT_EQ(zaznam, (QStringList{QStringLiteral("range 0 5"), QStringLiteral("msg Mzdy | prémie"),
+                                   QStringLiteral("step"), QStringLiteral("msg Hrubá mzda"),
+                                   QStringLiteral("step"), QStringLiteral("msg Prémie"),
+                                   QStringLiteral("step"), QStringLiteral("msg Filtry"),
+                                   QStringLiteral("step"), QStringLiteral("msg Filtry"),
+                                   QStringLiteral("step")}));
     EXPECT_TRUE(cist(cesta).endsWith(QStringLiteral("@202||1|1|0|0|1|0|0|100|0|0|\r\n"
                                                     "@202||1|2|0|0|0|0|5|0|0|0|\r\n")))
         << cist(cesta).toStdString();

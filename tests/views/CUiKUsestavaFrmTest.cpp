@@ -23,8 +23,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -169,6 +171,21 @@ protected:
     }
 
     bool povoleno(int id) { return GetDlgItem(m_form.get(), id)->isEnabled(); }
+
+    // Clicks the button and gives the text of the dialog about a file that it shows (which
+    // offers to open the file), accepting it.
+    void zpravaSouboru(int id, QString& zprava)
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([&zprava](QWidget* okno) {
+            auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            zprava = dialog->GetText();
+            dialog->accept();
+        });
+        ASSERT_NO_FATAL_FAILURE(klik(id));
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
 
     void radek(int i)
     {
@@ -338,18 +355,7 @@ TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
     ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
     EXPECT_EQ(seznam(), QStringLiteral("Hrubá mzda:1 Řádek:2"));
     QString zprava;
-    {
-        ModalAnswers odpovedi;
-        odpovedi.then([&zprava](QWidget* okno) {
-            // The dialog about the written file, which offers to open it.
-            auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
-            ASSERT_NE(dialog, nullptr);
-            zprava = dialog->GetText();
-            dialog->accept();
-        });
-        ASSERT_NO_FATAL_FAILURE(klik(F::kIdExport));
-        EXPECT_TRUE(odpovedi.allGiven());
-    }
+    ASSERT_NO_FATAL_FAILURE(zpravaSouboru(F::kIdExport, zprava));
     // The name's "/" cannot stand in a file name.
     const QString cesta = m_slozka.filePath(QStringLiteral("archiv/Mzdy_prémie.TXT"));
     EXPECT_EQ(zprava.section(u'\n', 0, 1),
@@ -358,6 +364,64 @@ TEST_F(UsestavaFrmTest, AnImportedDefinitionIsExportedAsTheFileItCameFrom)
     QFile soubor(cesta);
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     EXPECT_EQ(soubor.readAll(), platform::encode(text, platform::CodePage::Windows1250));
+}
+
+// A stored definition imported over from a file whose third line is one field short: the
+// clerk is shown the problem with the log, the form shows what the lines before it brought
+// and the definition counts as changed, so that leaving the form asks whether to save it.
+TEST_F(UsestavaFrmTest, AFileWithAFaultyLineLeavesTheLinesBeforeItInTheForm)
+{
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@200||Puvodni|2|1|1|0|0|0|\r\n"
+                                                  "@201||A||1|12193|0|0|16|20|0|0|0|0|||\r\n")));
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+    ASSERT_TRUE(m_form->ValidateAndSave());
+    // A clerk without the right to change report definitions takes no report lock, so the
+    // opened definition starts unchanged.
+    CBoCasovyStav::ProgramovyStav()->GetUzivatel().SetUzivFunkce(0);
+    ASSERT_NO_FATAL_FAILURE(otevrit(false));
+    ASSERT_FALSE(m_form->GetKontroler().IsModified());
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@200||Ze souboru|2|1|1|0|0|0|\r\n"
+                                                  "@201||B||1|12193|0|0|16|20|0|0|0|0|||\r\n"
+                                                  "@201||C||2|12193|0|0|16|\r\n")));
+    QString zprava;
+    ASSERT_NO_FATAL_FAILURE(zpravaSouboru(F::kIdImport, zprava));
+    EXPECT_EQ(zprava.section(u'\n', 0, 1),
+              QStringLiteral("Během importu došlo k problémům!\n(viz ") +
+                  m_slozka.filePath(QStringLiteral("definice.log")) + u')');
+    EXPECT_EQ(seznam(), QStringLiteral("B:1"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(m_form.get(), F::kIdNazev))->text(),
+              QStringLiteral("Ze souboru"));
+    EXPECT_TRUE(m_form->GetKontroler().IsModified());
+}
+
+// The import's bar runs over the file's length in bytes: while the clerk is asked how to take
+// the labels (after the first line), the bar's range is the file's size.
+TEST_F(UsestavaFrmTest, TheImportBarRunsOverTheFilesBytes)
+{
+    ASSERT_NO_FATAL_FAILURE(zapsat(QStringLiteral("@202||1|1|0|0|1|0|0|100|0|0|\r\n"
+                                                  "@280||Odměny navíc||\r\n"
+                                                  "@200||Bajty|2|3|1|0|0|0|\r\n"
+                                                  "@201||A||1|12193|0|0|16|20|0|0|0|0|||\r\n")));
+    const qint64 velikost = QFileInfo(m_soubor).size();
+    ASSERT_NO_FATAL_FAILURE(otevrit(true));
+    int rozsah = -1;
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then([&rozsah](QWidget* okno) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* bar = w->isVisible() ? w->findChild<QProgressBar*>() : nullptr)
+                    rozsah = bar->maximum();
+            }
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(klik(F::kIdImport));
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
+    EXPECT_EQ(rozsah, velikost);
+    EXPECT_EQ(seznam(), QStringLiteral("A:1"));
 }
 
 // A clerk who may only read the definitions: Insert and Delete do nothing, Enter still shows
