@@ -84,7 +84,7 @@ void CBoNavestiExport::AddNavesti(qint16 kod, quint8 uroven)
     m_cesta.pop_back();
 }
 
-QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane)
+QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane, CDaoProgress* prubeh)
 {
     QString text;
     // The deepest labels first: every label stands before the labels that refer to it, at the
@@ -105,6 +105,8 @@ QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane)
             for (const CDaoFiltrNavestiPolozka& p : polozky)
                 text += FormatFiltrVeta(p);
         }
+        if (prubeh)
+            prubeh->StepIt();
     }
     return text;
 }
@@ -318,6 +320,8 @@ constexpr int kNavImportNic = 16993;
 constexpr int kNavExportHotovo = 5856;
 constexpr int kNavExportVseHotovo = 5857;
 constexpr int kNavExportZprava = 5850;
+// "Export dat do firmy %s" with the firm's name.
+constexpr int kNavExportTitul = 6155;
 constexpr unsigned kNavIkonaInformace = 0x40;
 constexpr unsigned kNavIkonaVykricnik = 0x30;
 constexpr int kNavTextImport = 5852;
@@ -364,16 +368,25 @@ QString ExportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, cons
 {
     CDaoZulpasDataFirma& data = *kontext.GetData<CDaoZulpasDataFirma>();
     const qint32 firma = kontext.GetFirmaId();
-    QString cesta;
-    if (jmeno == NavestiSouborJmeno::Nazev) {
-        QString nazev;
-        data.ReadNavestiUziv(firma, kod, &nazev, nullptr);
-        cesta = CBoKUsestavaWiz::ExportCesta(archiv, nazev);
-    } else {
-        cesta = NavestiSouborCesta(archiv, QDateTime::currentDateTime());
-    }
-    const QString text = FormatNavestiExport(data, firma, {kod});
-    if (archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
+    QString nazev;
+    data.ReadNavestiUziv(firma, kod, &nazev, nullptr);
+    const QString cesta = jmeno == NavestiSouborJmeno::Nazev
+                              ? CBoKUsestavaWiz::ExportCesta(archiv, nazev)
+                              : NavestiSouborCesta(archiv, QDateTime::currentDateTime());
+    // The window over the firm stays up until the clerk has been told where the file went.
+    CZulpasProgDlg prubeh(kNavExportTitul, kontext.GetCasovyStav()->GetFirmaNazev());
+    prubeh.Create();
+    prubeh.SetMessageId(kNavExportZprava);
+    prubeh.SetStep(1);
+    prubeh.BeginWaitCursor();
+    CBoNavestiExport export_(data, firma);
+    export_.AddNavesti(kod, 0);
+    prubeh.SetRange(0, export_.GetPocetUrovni());
+    prubeh.SetMessage(nazev);
+    const QString text = export_.BuildText(nullptr, &prubeh);
+    const bool zapsano = !archiv.isEmpty() && ZapsatKcSoubor(cesta, text);
+    prubeh.EndWaitCursor();
+    if (!zapsano) {
         navOznamit(okno, kNavSouborNelze, cesta, QMessageBox::Warning);
         return {};
     }

@@ -38,11 +38,14 @@ class CBoNavestiExport
 public:
     CBoNavestiExport(CDaoZulpasDataFirma& data, qint32 firma);
     // The label and, one level deeper each, the labels its filter items refer to; a label met
-    // again deeper is written at the deeper level. A code that no label has is left out.
+    // again deeper is written at the deeper level. A code that no label has is written as a
+    // label without name, note and items.
     void AddNavesti(qint16 kod, quint8 uroven);
+    // The nesting levels added (1 for a label that refers to none).
+    int GetPocetUrovni() const { return int(m_urovne.size()); }
     // The records, each label once; a label already in `zapsane` is left out, and every label
-    // written is added to it.
-    QString BuildText(std::set<qint16>* zapsane);
+    // written is added to it. `prubeh`, when given, steps once after each level.
+    QString BuildText(std::set<qint16>* zapsane, CDaoProgress* prubeh = nullptr);
 
 private:
     struct Navesti

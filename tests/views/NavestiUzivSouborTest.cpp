@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <utility>
@@ -555,6 +556,42 @@ TEST_F(NavestiSouborTest, TheLabelFormsFileIsNamedAfterTheLabel)
     EXPECT_EQ(
         platform::decode(f.readAll(), platform::CodePage::Windows1250),
         QStringLiteral("@280||Prémie/roční|ročně|\r\n@282||1|1|0|0|0|150|0|0|1000|1099|\r\n"));
+}
+
+// The label form's export shows its window over the firm until the clerk is told where the
+// file went: the label's name in it, one step for each nesting level (the label and the one
+// it refers to make two).
+TEST_F(NavestiSouborTest, TheLabelFormsExportStepsOnceForEachLevel)
+{
+    const qint16 odkazovane = navesti(QStringLiteral("Základ"));
+    const qint16 kod = navesti(QStringLiteral("Odměny"));
+    filtr(kod, 1, odkazovane, 3);
+    QString titulek;
+    QString zprava;
+    int pozice = -1;
+    int horni = -1;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* text = qobject_cast<QLabel*>(GetDlgItem(w, CZulpasProgDlg::kIdcMessage));
+            auto* pruh = qobject_cast<QProgressBar*>(GetDlgItem(w, CZulpasProgDlg::kIdcBar));
+            if (text && pruh && w->isVisible()) {
+                titulek = w->windowTitle();
+                zprava = text->text();
+                pozice = pruh->value();
+                horni = pruh->maximum();
+            }
+        }
+        okno->close();
+    });
+    EXPECT_FALSE(ExportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), slozka.path(), kod,
+                                       NavestiSouborJmeno::Nazev)
+                     .isEmpty());
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(titulek.startsWith(QStringLiteral("Export dat do firmy"))) << titulek.toStdString();
+    EXPECT_EQ(zprava, QStringLiteral("Odměny"));
+    EXPECT_EQ(horni, 2);
+    EXPECT_EQ(pozice, 2);
 }
 
 } // namespace
