@@ -215,7 +215,17 @@ void CBoNavestiUzivImport::Pouzit(int cislo, const QStringList& pole)
         p.kod_polozky = qint16(ParseWord(pole.at(9), 0));
     p.kod_begin = qint16(ParseWord(pole.at(10), 0));
     p.kod_end = qint16(ParseWord(pole.at(11), 0));
-    m_navesti.back().filtry.push_back(filtr);
+    // An item goes before the first item of its type whose order number is not below its own,
+    // and the later items of the type move one up: two lines of one order number are stored
+    // as two items, never as two rows under one number.
+    std::vector<NavestiImport::Filtr>& filtry = m_navesti.back().filtry;
+    auto misto = std::find_if(filtry.begin(), filtry.end(), [&p](const NavestiImport::Filtr& f) {
+        return f.polozka.typ_filtru == p.typ_filtru && f.polozka.poradi >= p.poradi;
+    });
+    misto = filtry.insert(misto, filtr);
+    for (++misto; misto != filtry.end(); ++misto)
+        if (misto->polozka.typ_filtru == p.typ_filtru)
+            misto->polozka.poradi = quint8(misto->polozka.poradi + 1);
 }
 
 QString CBoNavestiUzivImport::GetCilovyNazev(const QString& nazev) const

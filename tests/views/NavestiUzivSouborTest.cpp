@@ -594,4 +594,33 @@ TEST_F(NavestiSouborTest, TheLabelFormsExportStepsOnceForEachLevel)
     EXPECT_EQ(pozice, 2);
 }
 
+// Two filter lines of one type with the same order number: the later line goes before the
+// earlier one, which moves one up (1 -> 2), and the item after them too (2 -> 3); the item of
+// another type keeps its number.
+TEST_F(NavestiSouborTest, FilterLinesOfOneOrderNumberAreStoredOneBehindTheOther)
+{
+    const QString cesta =
+        soubor(QStringLiteral("UZIV_NAV_4.TXT"),
+               platform::encode(QStringLiteral("@280||Odměny||\r\n"
+                                               "@282||1|1|0|0|1|0|0|1300|0|0|\r\n"
+                                               "@282||2|1|0|0|1|0|0|1500|0|0|\r\n"
+                                               "@282||1|2|0|0|0|0|1|0|0|0|\r\n"
+                                               "@282||1|1|0|0|1|0|0|1400|0|0|\r\n"),
+                                platform::CodePage::Windows1250));
+    ModalAnswers odpovedi;
+    odpovedi.then([](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(ImportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), cesta, false), 1);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(t, ',') FROM (SELECT typ_filtru || '/' || "
+                                   "poradi || '=' || kod_polozky AS t FROM NAVESTI_FILTR WHERE "
+                                   "firma_id = %1 ORDER BY typ_filtru, poradi)")
+                        .arg(kFirma))
+                  .toString(),
+              QStringLiteral("1/1=1400,1/2=1300,1/3=1500,2/1=0"));
+}
+
 } // namespace
