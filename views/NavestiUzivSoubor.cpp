@@ -271,11 +271,20 @@ int CBoNavestiUzivImport::ulozit(CDaoZulpasDataFirma& data, qint32 firma, const 
                                  std::map<QString, qint16>& kody)
 {
     int pridane = 0;
+    m_odmitnute.clear();
     // `kody`: the code each name took in this run, for the references by name.
     std::vector<std::pair<qint16, const NavestiImport*>> zapsat;
+    std::set<QString> nove;
     for (const NavestiImport& n : m_navesti) {
-        if (n.nazev.isEmpty() || kody.contains(n.nazev))
+        if (n.nazev.isEmpty())
             continue;
+        if (kody.contains(n.nazev)) {
+            // A second new label of a name this run has just added would be a second label
+            // of one name: refused, and the clerk told.
+            if (nove.contains(n.nazev) && (!n.prirazeni || n.prirazeni->kod == 0))
+                m_odmitnute.push_back(n.nazev);
+            continue;
+        }
         // An assigned label goes where the clerk put it; the others by their names.
         const qint16 existujici =
             n.prirazeni ? n.prirazeni->kod : data.FindNavestiUziv(firma, n.nazev);
@@ -297,6 +306,7 @@ int CBoNavestiUzivImport::ulozit(CDaoZulpasDataFirma& data, qint32 firma, const 
         if (novy == 0)
             continue;
         kody[n.nazev] = novy;
+        nove.insert(n.nazev);
         zapsat.emplace_back(novy, &n);
         ++pridane;
     }
@@ -363,6 +373,13 @@ public:
 private:
     CBoNavestiUzivImport& m_import;
 };
+
+// 16031 for each label of the file refused because the run had already added one of its name.
+void navOznamitOdmitnute(QWidget* okno, const CBoNavestiUzivImport& import)
+{
+    for ([[maybe_unused]] const QString& nazev : import.GetOdmitnute())
+        navOznamit(okno, CBoKNavestiUzivWiz::kChybaNazevExistuje, {}, QMessageBox::Warning);
+}
 
 bool navAnoNe(QWidget* okno, const QString& text)
 {
@@ -501,6 +518,7 @@ std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const CBoFormKon
                                                   kontext.GetFirmaId(), otevrene);
         return true;
     });
+    navOznamitOdmitnute(okno, cteni.import);
     return posledni;
 }
 
@@ -519,6 +537,7 @@ int ImportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QS
                                 });
         return true;
     });
+    navOznamitOdmitnute(okno, import);
     return pridane;
 }
 

@@ -120,6 +120,8 @@ public:
     void Pouzit(int cislo, const QStringList& pole) override;
 
     const std::vector<NavestiImport>& GetNavesti() const { return m_navesti; }
+    // The names of the labels the last store refused: a second new label of a name it added.
+    const std::vector<QString>& GetOdmitnute() const { return m_odmitnute; }
     const CBoFormKontext& GetKontext() const { return m_kontext; }
     bool IsAutomaticky() const { return m_automaticky; }
 
@@ -148,6 +150,7 @@ private:
     bool m_zeptano = false;
     bool m_automaticky = false;
     std::vector<NavestiImport> m_navesti;
+    std::vector<QString> m_odmitnute;
     // The firm's labels as they were when the file began to be read, for matching by name.
     std::optional<std::map<qint16, CAoNavestiUziv>> m_existujici;
 };

@@ -623,4 +623,39 @@ TEST_F(NavestiSouborTest, FilterLinesOfOneOrderNumberAreStoredOneBehindTheOther)
               QStringLiteral("1/1=1400,1/2=1300,1/3=1500,2/1=0"));
 }
 
+// Two labels of one new name in a file: the first is added, the second refused with 16031 in
+// an exclamation box, and the firm has one label of that name, with the first one's note.
+TEST_F(NavestiSouborTest, ASecondNewLabelOfTheSameNameIsRefusedWithAMessage)
+{
+    const QString cesta = soubor(QStringLiteral("UZIV_NAV_5.TXT"),
+                                 platform::encode(QStringLiteral("@280||Nové|první|\r\n"
+                                                                 "@280||Nové|druhá|\r\n"),
+                                                  platform::CodePage::Windows1250));
+    QString zprava;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            box->button(QMessageBox::Yes)->click();
+        })
+        .then([&](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            zprava = box->text();
+            ikona = box->icon();
+            box->accept();
+        });
+    EXPECT_EQ(ImportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), cesta, false), 1);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(zprava, QStringLiteral("Uživatelské návěští s tímto názvem již existuje!"));
+    EXPECT_EQ(ikona, QMessageBox::Warning);
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(nazev || ':' || poznamka) FROM "
+                                   "NAVESTI_UZIV WHERE firma_id = %1")
+                        .arg(kFirma))
+                  .toString(),
+              QStringLiteral("Nové:první"));
+}
+
 } // namespace
