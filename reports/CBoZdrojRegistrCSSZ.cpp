@@ -53,8 +53,6 @@ CBoZdrojRegistrCSSZ::CBoZdrojRegistrCSSZ(CDBSestavy* sestavy, const CAoZdrojPara
         m_uloziste.emplace(*sestavy);
         m_uloziste->OpenRegistrCSSZ();
     }
-    if (param.obdobi_od.rok > kPosledniRok)
-        return;
     if (!volby || oznamy_cssz::IsZpracovaniBezi(GetStavBehu()))
         return;
     const auto rozsah = oznamy_cssz::GetRozsahVyberu(param.obdobi_od, param.obdobi_do, pracovnici);

@@ -313,6 +313,14 @@ TEST_F(CBoZdrojRegistrCSSZTest, AMonthFrom2009OnRegistersNobody)
     definice(kLstRegistr, CBoZdrojRegistrCSSZ::kKodData);
     spustitRegistr(nullptr, CAoObdobi(3, 2010));
     EXPECT_TRUE(klice().empty());
+    // The clerk is asked as in any month; what he chooses registers nobody all the same.
+    RegistrVolby volby;
+    CAoVolbyRegistrCSSZ v;
+    v.akce = 3;
+    volby.m_volby = v;
+    spustitRegistr(&volby, CAoObdobi(3, 2010));
+    EXPECT_NE(volby.m_pracovnik, -1);
+    EXPECT_TRUE(klice().empty());
 }
 
 TEST(CBoZdrojRegistrCSSZAdresa, TheStreetFallsBackToTheMunicipality)
