@@ -123,6 +123,8 @@ TEST_F(CBoZdrojRegistrCSSZTest, WithoutADialogEveryRelationIsRegisteredWithoutOp
     EXPECT_EQ(o.ear_prijem, 0);
     EXPECT_EQ(o.fro_praczac.GetStatus(), COleDateTime::null);
     EXPECT_EQ(o.fro_platiod.GetStatus(), COleDateTime::null);
+    // Without "Počet dětí" the count is not given (100), which the form and the file leave out.
+    EXPECT_EQ(o.chl_vychov_deti, 100);
     // Another relation's record is emptied before it is read.
     EXPECT_FALSE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(novy, 2, o));
     EXPECT_TRUE(o.sur_prijmeni.isEmpty());
