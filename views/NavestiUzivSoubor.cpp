@@ -461,8 +461,11 @@ struct NavestiCteni
 
 // Reads the file `cesta` into `cteni`, the questions and the progress shown over `okno`; false,
 // the clerk told why, when nothing of it can be taken.
-bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool ptatSePrepsani)
+// `formular`: the label form's import, which asks nothing about rewriting and says a file
+// without a label record has no label name, as its form would.
+bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool formular)
 {
+    const bool ptatSePrepsani = !formular;
     CBoNavestiUzivImport& import = cteni.import;
     // The lines are read once before the clerk is asked anything, so that the question comes
     // only when a record stands before the first faulty line, if any.
@@ -498,7 +501,8 @@ bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool pt
         return !import.GetNavesti().empty();
     }
     if (import.GetNavesti().empty()) {
-        navOznamit(okno, kNavImportNic, cesta, QMessageBox::Warning);
+        navOznamit(okno, formular ? CBoKNavestiUzivWiz::kChybaNazev : kNavImportNic, cesta,
+                   QMessageBox::Warning);
         return false;
     }
     return true;
@@ -510,7 +514,7 @@ std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const CBoFormKon
                                                  const QString& cesta, qint16 otevrene)
 {
     NavestiCteni cteni(kontext);
-    if (!navNacist(okno, cesta, cteni, false))
+    if (!navNacist(okno, cesta, cteni, true))
         return std::nullopt;
     qint16 posledni = 0;
     ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
@@ -526,7 +530,7 @@ int ImportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QS
                           bool prepsat)
 {
     NavestiCteni cteni(kontext);
-    if (!navNacist(okno, cesta, cteni, true))
+    if (!navNacist(okno, cesta, cteni, false))
         return 0;
     CBoNavestiUzivImport& import = cteni.import;
     int pridane = 0;

@@ -658,4 +658,34 @@ TEST_F(NavestiSouborTest, ASecondNewLabelOfTheSameNameIsRefusedWithAMessage)
               QStringLiteral("Nové:první"));
 }
 
+// A file with a filter line but no label record, taken into the label form: no label of it
+// has a name, so the form says so with 16025 and its own label stays as it is.
+TEST_F(NavestiSouborTest, TheFormsImportOfAFileWithoutALabelSaysTheNameIsMissing)
+{
+    const qint16 kod = navesti(QStringLiteral("Prémie"), QStringLiteral("roční"));
+    filtr(kod, 1, 1100);
+    const QString cesta =
+        soubor(QStringLiteral("UZIV_NAV_6.TXT"),
+               platform::encode(QStringLiteral("@282||1|1|0|0|1|0|0|1300|0|0|\r\n"),
+                                platform::CodePage::Windows1250));
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            box->button(QMessageBox::Yes)->click();
+        })
+        .then([&](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            zprava = box->text();
+            box->accept();
+        });
+    EXPECT_FALSE(ImportovatNavestiFormulare(nullptr, CBoFormKontext(casovyStav), cesta, kod));
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(zprava, QStringLiteral("Není zadán název uživatelského návěští!"));
+    EXPECT_EQ(ulozene(), QStringLiteral("Prémie(1:1100/1000-1099/150)"));
+}
+
 } // namespace
