@@ -68,6 +68,26 @@ protected:
             .toString();
     }
 
+    // The clerk takes the automatic assignment (Yes), then reads the message that follows.
+    static void anoAZprava(ModalAnswers& odpovedi, QString& zprava,
+                           QMessageBox::Icon* ikona = nullptr)
+    {
+        odpovedi
+            .then([](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                box->button(QMessageBox::Yes)->click();
+            })
+            .then([&zprava, ikona](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                zprava = box->text();
+                if (ikona)
+                    *ikona = box->icon();
+                box->accept();
+            });
+    }
+
     SeznamImportVysledek nacist(const QString& text, CBoNavestiUzivImport& import)
     {
         return ImportovatSeznam(soubor(QStringLiteral("UZIV_NAV_1.TXT"),
@@ -634,19 +654,7 @@ TEST_F(NavestiSouborTest, ASecondNewLabelOfTheSameNameIsRefusedWithAMessage)
     QString zprava;
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     ModalAnswers odpovedi;
-    odpovedi
-        .then([](QWidget* okno) {
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            ASSERT_NE(box, nullptr);
-            box->button(QMessageBox::Yes)->click();
-        })
-        .then([&](QWidget* okno) {
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            ASSERT_NE(box, nullptr);
-            zprava = box->text();
-            ikona = box->icon();
-            box->accept();
-        });
+    anoAZprava(odpovedi, zprava, &ikona);
     EXPECT_EQ(ImportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), cesta, false), 1);
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(zprava, QStringLiteral("Uživatelské návěští s tímto názvem již existuje!"));
@@ -670,18 +678,7 @@ TEST_F(NavestiSouborTest, TheFormsImportOfAFileWithoutALabelSaysTheNameIsMissing
                                 platform::CodePage::Windows1250));
     QString zprava;
     ModalAnswers odpovedi;
-    odpovedi
-        .then([](QWidget* okno) {
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            ASSERT_NE(box, nullptr);
-            box->button(QMessageBox::Yes)->click();
-        })
-        .then([&](QWidget* okno) {
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            ASSERT_NE(box, nullptr);
-            zprava = box->text();
-            box->accept();
-        });
+    anoAZprava(odpovedi, zprava);
     EXPECT_FALSE(ImportovatNavestiFormulare(nullptr, CBoFormKontext(casovyStav), cesta, kod));
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_EQ(zprava, QStringLiteral("Není zadán název uživatelského návěští!"));
