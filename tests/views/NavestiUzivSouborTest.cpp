@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -590,6 +591,7 @@ TEST_F(NavestiSouborTest, TheLabelFormsExportStepsOnceForEachLevel)
     QString zprava;
     int pozice = -1;
     int horni = -1;
+    bool povoleno = false;
     ModalAnswers odpovedi;
     odpovedi.then([&](QWidget* okno) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -602,11 +604,17 @@ TEST_F(NavestiSouborTest, TheLabelFormsExportStepsOnceForEachLevel)
                 horni = pruh->maximum();
             }
         }
+        povoleno = okno->isEnabled();
         okno->close();
     });
-    EXPECT_FALSE(ExportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), slozka.path(), kod,
+    // Over the main window, which the progress window disables: the clerk still answers the
+    // dialog about the file.
+    QMainWindow hlavni;
+    hlavni.show();
+    EXPECT_FALSE(ExportovatNavestiUziv(&hlavni, CBoFormKontext(casovyStav), slozka.path(), kod,
                                        NavestiSouborJmeno::Nazev)
                      .isEmpty());
+    EXPECT_TRUE(povoleno);
     EXPECT_TRUE(odpovedi.allGiven());
     EXPECT_TRUE(titulek.startsWith(QStringLiteral("Export dat do firmy"))) << titulek.toStdString();
     EXPECT_EQ(zprava, QStringLiteral("Odměny"));
