@@ -131,8 +131,8 @@ public:
     };
     // The months 1 to 7 (index the origin month) of the employee's tax and insurance items:
     // an item 3105 with units counts the person and its units less the discount, an item 3106
-    // its rate less the correction (both kept in hundredths, given in whole crowns cut towards
-    // zero); other items and origins do not count.
+    // its rate less the correction (both in the hundredths the items keep; the attachment
+    // rounds them); other items and origins do not count.
     static std::array<Soucty, 8> GetSlevyMesicu(const std::list<CBoMzdaS>& dane);
 
 private:

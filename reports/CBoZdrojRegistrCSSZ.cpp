@@ -8,6 +8,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/TextUtils.h"
+#include "db/CDaoDataCache.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -52,8 +53,6 @@ CBoZdrojRegistrCSSZ::CBoZdrojRegistrCSSZ(CDBSestavy* sestavy, const CAoZdrojPara
         m_uloziste.emplace(*sestavy);
         m_uloziste->OpenRegistrCSSZ();
     }
-    if (param.obdobi_od.rok > kPosledniRok)
-        return;
     if (!volby || oznamy_cssz::IsZpracovaniBezi(GetStavBehu()))
         return;
     const auto rozsah = oznamy_cssz::GetRozsahVyberu(param.obdobi_od, param.obdobi_do, pracovnici);
@@ -294,7 +293,10 @@ CAoRegistrCSSZ CBoZdrojRegistrCSSZ::vyplnit(const CAoPracPomerS& p, CBoPracMes& 
         QString nazev;
         const auto it = m_stroj->FindPojistitel(p.GetCiziPojistId());
         if (it != m_stroj->m_pojistitele.end()) {
-            a.stat = textStatu(it->stat_kod).left(2);
+            // The insurer's country: its organisation's address, else the organisation's,
+            // else the registration's own.
+            if (m_sestavy && m_sestavy->GetData())
+                a.stat = it->FormatStatZkratka(CDaoDataCache(*m_sestavy->GetData())).left(2);
             if (it->org_id != 0 && m_sestavy && m_sestavy->GetData<CDaoZulpasDataFirma>()) {
                 const CAoOrganAdresa& org =
                     m_sestavy->GetData<CDaoZulpasDataFirma>()->GetOrganAdresa(it->org_id);

@@ -84,7 +84,7 @@ void CBoNavestiExport::AddNavesti(qint16 kod, quint8 uroven)
     m_cesta.pop_back();
 }
 
-QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane)
+QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane, CDaoProgress* prubeh)
 {
     QString text;
     // The deepest labels first: every label stands before the labels that refer to it, at the
@@ -105,6 +105,8 @@ QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane)
             for (const CDaoFiltrNavestiPolozka& p : polozky)
                 text += FormatFiltrVeta(p);
         }
+        if (prubeh)
+            prubeh->StepIt();
     }
     return text;
 }
@@ -213,7 +215,17 @@ void CBoNavestiUzivImport::Pouzit(int cislo, const QStringList& pole)
         p.kod_polozky = qint16(ParseWord(pole.at(9), 0));
     p.kod_begin = qint16(ParseWord(pole.at(10), 0));
     p.kod_end = qint16(ParseWord(pole.at(11), 0));
-    m_navesti.back().filtry.push_back(filtr);
+    // An item goes before the first item of its type whose order number is not below its own,
+    // and the later items of the type move one up: two lines of one order number are stored
+    // as two items, never as two rows under one number.
+    std::vector<NavestiImport::Filtr>& filtry = m_navesti.back().filtry;
+    auto misto = std::find_if(filtry.begin(), filtry.end(), [&p](const NavestiImport::Filtr& f) {
+        return f.polozka.typ_filtru == p.typ_filtru && f.polozka.poradi >= p.poradi;
+    });
+    misto = filtry.insert(misto, filtr);
+    for (++misto; misto != filtry.end(); ++misto)
+        if (misto->polozka.typ_filtru == p.typ_filtru)
+            misto->polozka.poradi = quint8(misto->polozka.poradi + 1);
 }
 
 QString CBoNavestiUzivImport::GetCilovyNazev(const QString& nazev) const
@@ -259,11 +271,20 @@ int CBoNavestiUzivImport::ulozit(CDaoZulpasDataFirma& data, qint32 firma, const 
                                  std::map<QString, qint16>& kody)
 {
     int pridane = 0;
+    m_odmitnute.clear();
     // `kody`: the code each name took in this run, for the references by name.
     std::vector<std::pair<qint16, const NavestiImport*>> zapsat;
+    std::set<QString> nove;
     for (const NavestiImport& n : m_navesti) {
-        if (n.nazev.isEmpty() || kody.contains(n.nazev))
+        if (n.nazev.isEmpty())
             continue;
+        if (kody.contains(n.nazev)) {
+            // A second new label of a name this run has just added would be a second label
+            // of one name: refused, and the clerk told.
+            if (nove.contains(n.nazev) && (!n.prirazeni || n.prirazeni->kod == 0))
+                m_odmitnute.push_back(n.nazev);
+            continue;
+        }
         // An assigned label goes where the clerk put it; the others by their names.
         const qint16 existujici =
             n.prirazeni ? n.prirazeni->kod : data.FindNavestiUziv(firma, n.nazev);
@@ -285,6 +306,7 @@ int CBoNavestiUzivImport::ulozit(CDaoZulpasDataFirma& data, qint32 firma, const 
         if (novy == 0)
             continue;
         kody[n.nazev] = novy;
+        nove.insert(n.nazev);
         zapsat.emplace_back(novy, &n);
         ++pridane;
     }
@@ -318,6 +340,8 @@ constexpr int kNavImportNic = 16993;
 constexpr int kNavExportHotovo = 5856;
 constexpr int kNavExportVseHotovo = 5857;
 constexpr int kNavExportZprava = 5850;
+// "Export dat do firmy %s" with the firm's name.
+constexpr int kNavExportTitul = 6155;
 constexpr unsigned kNavIkonaInformace = 0x40;
 constexpr unsigned kNavIkonaVykricnik = 0x30;
 constexpr int kNavTextImport = 5852;
@@ -350,6 +374,13 @@ private:
     CBoNavestiUzivImport& m_import;
 };
 
+// 16031 for each label of the file refused because the run had already added one of its name.
+void navOznamitOdmitnute(QWidget* okno, const CBoNavestiUzivImport& import)
+{
+    for ([[maybe_unused]] const QString& nazev : import.GetOdmitnute())
+        navOznamit(okno, CBoKNavestiUzivWiz::kChybaNazevExistuje, {}, QMessageBox::Warning);
+}
+
 bool navAnoNe(QWidget* okno, const QString& text)
 {
     QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(), text,
@@ -364,16 +395,25 @@ QString ExportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, cons
 {
     CDaoZulpasDataFirma& data = *kontext.GetData<CDaoZulpasDataFirma>();
     const qint32 firma = kontext.GetFirmaId();
-    QString cesta;
-    if (jmeno == NavestiSouborJmeno::Nazev) {
-        QString nazev;
-        data.ReadNavestiUziv(firma, kod, &nazev, nullptr);
-        cesta = CBoKUsestavaWiz::ExportCesta(archiv, nazev);
-    } else {
-        cesta = NavestiSouborCesta(archiv, QDateTime::currentDateTime());
-    }
-    const QString text = FormatNavestiExport(data, firma, {kod});
-    if (archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
+    QString nazev;
+    data.ReadNavestiUziv(firma, kod, &nazev, nullptr);
+    const QString cesta = jmeno == NavestiSouborJmeno::Nazev
+                              ? CBoKUsestavaWiz::ExportCesta(archiv, nazev)
+                              : NavestiSouborCesta(archiv, QDateTime::currentDateTime());
+    // The window over the firm stays up until the clerk has been told where the file went.
+    CZulpasProgDlg prubeh(kNavExportTitul, kontext.GetCasovyStav()->GetFirmaNazev());
+    prubeh.Create();
+    prubeh.SetMessageId(kNavExportZprava);
+    prubeh.SetStep(1);
+    prubeh.BeginWaitCursor();
+    CBoNavestiExport export_(data, firma);
+    export_.AddNavesti(kod, 0);
+    prubeh.SetRange(0, export_.GetPocetUrovni());
+    prubeh.SetMessage(nazev);
+    const QString text = export_.BuildText(nullptr, &prubeh);
+    const bool zapsano = !archiv.isEmpty() && ZapsatKcSoubor(cesta, text);
+    prubeh.EndWaitCursor();
+    if (!zapsano) {
         navOznamit(okno, kNavSouborNelze, cesta, QMessageBox::Warning);
         return {};
     }
@@ -421,8 +461,11 @@ struct NavestiCteni
 
 // Reads the file `cesta` into `cteni`, the questions and the progress shown over `okno`; false,
 // the clerk told why, when nothing of it can be taken.
-bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool ptatSePrepsani)
+// `formular`: the label form's import, which asks nothing about rewriting and says a file
+// without a label record has no label name, as its form would.
+bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool formular)
 {
+    const bool ptatSePrepsani = !formular;
     CBoNavestiUzivImport& import = cteni.import;
     // The lines are read once before the clerk is asked anything, so that the question comes
     // only when a record stands before the first faulty line, if any.
@@ -458,7 +501,8 @@ bool navNacist(QWidget* okno, const QString& cesta, NavestiCteni& cteni, bool pt
         return !import.GetNavesti().empty();
     }
     if (import.GetNavesti().empty()) {
-        navOznamit(okno, kNavImportNic, cesta, QMessageBox::Warning);
+        navOznamit(okno, formular ? CBoKNavestiUzivWiz::kChybaNazev : kNavImportNic, cesta,
+                   QMessageBox::Warning);
         return false;
     }
     return true;
@@ -470,7 +514,7 @@ std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const CBoFormKon
                                                  const QString& cesta, qint16 otevrene)
 {
     NavestiCteni cteni(kontext);
-    if (!navNacist(okno, cesta, cteni, false))
+    if (!navNacist(okno, cesta, cteni, true))
         return std::nullopt;
     qint16 posledni = 0;
     ZapisVTransakci(*kontext.GetCasovyStav(), [&] {
@@ -478,6 +522,7 @@ std::optional<qint16> ImportovatNavestiFormulare(QWidget* okno, const CBoFormKon
                                                   kontext.GetFirmaId(), otevrene);
         return true;
     });
+    navOznamitOdmitnute(okno, cteni.import);
     return posledni;
 }
 
@@ -485,7 +530,7 @@ int ImportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QS
                           bool prepsat)
 {
     NavestiCteni cteni(kontext);
-    if (!navNacist(okno, cesta, cteni, true))
+    if (!navNacist(okno, cesta, cteni, false))
         return 0;
     CBoNavestiUzivImport& import = cteni.import;
     int pridane = 0;
@@ -496,6 +541,7 @@ int ImportovatNavestiUziv(QWidget* okno, const CBoFormKontext& kontext, const QS
                                 });
         return true;
     });
+    navOznamitOdmitnute(okno, import);
     return pridane;
 }
 

@@ -38,11 +38,14 @@ class CBoNavestiExport
 public:
     CBoNavestiExport(CDaoZulpasDataFirma& data, qint32 firma);
     // The label and, one level deeper each, the labels its filter items refer to; a label met
-    // again deeper is written at the deeper level. A code that no label has is left out.
+    // again deeper is written at the deeper level. A code that no label has is written as a
+    // label without name, note and items.
     void AddNavesti(qint16 kod, quint8 uroven);
+    // The nesting levels added (1 for a label that refers to none).
+    int GetPocetUrovni() const { return int(m_urovne.size()); }
     // The records, each label once; a label already in `zapsane` is left out, and every label
-    // written is added to it.
-    QString BuildText(std::set<qint16>* zapsane);
+    // written is added to it. `prubeh`, when given, steps once after each level.
+    QString BuildText(std::set<qint16>* zapsane, CDaoProgress* prubeh = nullptr);
 
 private:
     struct Navesti
@@ -117,6 +120,8 @@ public:
     void Pouzit(int cislo, const QStringList& pole) override;
 
     const std::vector<NavestiImport>& GetNavesti() const { return m_navesti; }
+    // The names of the labels the last store refused: a second new label of a name it added.
+    const std::vector<QString>& GetOdmitnute() const { return m_odmitnute; }
     const CBoFormKontext& GetKontext() const { return m_kontext; }
     bool IsAutomaticky() const { return m_automaticky; }
 
@@ -145,6 +150,7 @@ private:
     bool m_zeptano = false;
     bool m_automaticky = false;
     std::vector<NavestiImport> m_navesti;
+    std::vector<QString> m_odmitnute;
     // The firm's labels as they were when the file began to be read, for matching by name.
     std::optional<std::map<qint16, CAoNavestiUziv>> m_existujici;
 };

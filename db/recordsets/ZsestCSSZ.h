@@ -114,7 +114,8 @@ struct CAoRegistrCSSZ : CAoOsobaCSSZ, CAoCiziPojistitelCSSZ
     COleDateTime dat_vyhotoveni = InitDatumNull();
     COleDateTime fro_platiod = InitDatumNull();
     QString sta_rodst_kod;
-    qint16 chl_vychov_deti = 0;
+    // 100 and more: not given, so that a registration without the count shows none.
+    qint16 chl_vychov_deti = 100;
     QString str_tp_ulice;
     QString num_tp_cisdom;
     QString pnu_tp_psc;

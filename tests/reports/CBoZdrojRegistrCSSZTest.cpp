@@ -5,7 +5,11 @@
 #include "reports/CBoZdrojRegistrCSSZ.h"
 
 #include "OznamyCSSZFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CAoUzivCiselnik.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "db/CDaoException.h"
@@ -39,6 +43,8 @@ struct RegistrPojistenec
     qint16 duchod = 0;
     // The start of sickness insurance is the start of work; false leaves it empty.
     bool nemocZadana = true;
+    // The organisation of a foreign insurer the relation is registered with; 0 for none.
+    qint32 ciziPojistitel = 0;
 };
 
 class CBoZdrojRegistrCSSZTest : public OznamyCSSZFixture
@@ -71,6 +77,14 @@ protected:
         pomer.praczac = z.zacatek;
         pomer.SetNemPojZac(z.nemocZadana ? z.zacatek : InitDatumNull());
         pomer.SetZdrPojZac(z.zacatek);
+        if (z.ciziPojistitel != 0) {
+            // The registration keeps the country it is entered with (512, not given).
+            quint16 cislo = 0;
+            s.AddPojistitel(cislo, CAoAdresa::kStatNezadan, 0, z.ciziPojistitel,
+                            QStringLiteral("SK-77"), 0, 0, 0, 0, 0, 0, 0, 0, z.zacatek,
+                            InitDatumNull(), false);
+            pomer.cizi_pojist_id = cislo;
+        }
         return ulozitPojistence(pomer, kRegistrOssz, obdobi.rok);
     }
 
@@ -109,6 +123,8 @@ TEST_F(CBoZdrojRegistrCSSZTest, WithoutADialogEveryRelationIsRegisteredWithoutOp
     EXPECT_EQ(o.ear_prijem, 0);
     EXPECT_EQ(o.fro_praczac.GetStatus(), COleDateTime::null);
     EXPECT_EQ(o.fro_platiod.GetStatus(), COleDateTime::null);
+    // Without "Počet dětí" the count is not given (100), which the form and the file leave out.
+    EXPECT_EQ(o.chl_vychov_deti, 100);
     // Another relation's record is emptied before it is read.
     EXPECT_FALSE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(novy, 2, o));
     EXPECT_TRUE(o.sur_prijmeni.isEmpty());
@@ -254,6 +270,39 @@ TEST_F(CBoZdrojRegistrCSSZTest, ARefusedRowIsShownAndTheOtherRegistrationsAreWri
     m_handler.errors.clear();
 }
 
+// A foreign insurer entered as an organisation with its seat in Slovakia, the registration
+// itself naming no country: the register gives the insurer's country from the seat, "SK", and
+// the seat's address.
+TEST_F(CBoZdrojRegistrCSSZTest, TheForeignInsurersCountryIsTheOneOfItsSeat)
+{
+    m_stav->AddTransRef();
+    m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"), QString(),
+                              0);
+    const CAoOrganizace pojistovna(0, 0, QString(), QStringLiteral("Union"),
+                                   QStringLiteral("Union poisťovňa"), QString(), QString(),
+                                   QString(), CAoAdresa::kStatNezadan);
+    const CAoAdresa sidlo(0, CAoUzivCiselnik::MakeKod(2, 5), QStringLiteral("Bratislava"),
+                          QString(), 12, 1, QStringLiteral("Karadžičova"), 0, QChar(),
+                          QStringLiteral("81109"), QString(), false, 1);
+    const qint32 org =
+        m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
+    m_stav->CommitTrans();
+    ASSERT_NE(org, 0);
+    RegistrPojistenec z{"Cizí", "8002021115", InitDatum(2008, 6, 16)};
+    z.ciziPojistitel = org;
+    const qint32 id = pojistenec(z);
+    RegistrVolby volby;
+    CAoVolbyRegistrCSSZ v;
+    v.polozky.fill(true);
+    volby.m_volby = v;
+    spustitRegistr(&volby);
+    CAoRegistrCSSZ o;
+    ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(id, 1, o));
+    EXPECT_EQ(o.cnt_cizpoj_stat_kod, QStringLiteral("SK"));
+    EXPECT_EQ(o.cit_cizpoj_obec, QStringLiteral("Bratislava"));
+    EXPECT_EQ(o.id_cizpoj, QStringLiteral("SK-77"));
+}
+
 // The register was replaced by the notices in 2009: a run over March 2010 leaves the table
 // empty, even without the filter by action.
 TEST_F(CBoZdrojRegistrCSSZTest, AMonthFrom2009OnRegistersNobody)
@@ -265,6 +314,14 @@ TEST_F(CBoZdrojRegistrCSSZTest, AMonthFrom2009OnRegistersNobody)
     pojistenec({"Pozdní", "9002021118", InitDatum(2010, 3, 1)}, CAoObdobi(3, 2010));
     definice(kLstRegistr, CBoZdrojRegistrCSSZ::kKodData);
     spustitRegistr(nullptr, CAoObdobi(3, 2010));
+    EXPECT_TRUE(klice().empty());
+    // The clerk is asked as in any month; what he chooses registers nobody all the same.
+    RegistrVolby volby;
+    CAoVolbyRegistrCSSZ v;
+    v.akce = 3;
+    volby.m_volby = v;
+    spustitRegistr(&volby, CAoObdobi(3, 2010));
+    EXPECT_NE(volby.m_pracovnik, -1);
     EXPECT_TRUE(klice().empty());
 }
 

@@ -18,8 +18,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <utility>
@@ -65,6 +67,26 @@ protected:
                          "NAVESTI_UZIV n WHERE n.firma_id = %1 ORDER BY n.nazev)")
                          .arg(kFirma))
             .toString();
+    }
+
+    // The clerk takes the automatic assignment (Yes), then reads the message that follows.
+    static void anoAZprava(ModalAnswers& odpovedi, QString& zprava,
+                           QMessageBox::Icon* ikona = nullptr)
+    {
+        odpovedi
+            .then([](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                box->button(QMessageBox::Yes)->click();
+            })
+            .then([&zprava, ikona](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                zprava = box->text();
+                if (ikona)
+                    *ikona = box->icon();
+                box->accept();
+            });
     }
 
     SeznamImportVysledek nacist(const QString& text, CBoNavestiUzivImport& import)
@@ -555,6 +577,120 @@ TEST_F(NavestiSouborTest, TheLabelFormsFileIsNamedAfterTheLabel)
     EXPECT_EQ(
         platform::decode(f.readAll(), platform::CodePage::Windows1250),
         QStringLiteral("@280||Prémie/roční|ročně|\r\n@282||1|1|0|0|0|150|0|0|1000|1099|\r\n"));
+}
+
+// The label form's export shows its window over the firm until the clerk is told where the
+// file went: the label's name in it, one step for each nesting level (the label and the one
+// it refers to make two).
+TEST_F(NavestiSouborTest, TheLabelFormsExportStepsOnceForEachLevel)
+{
+    const qint16 odkazovane = navesti(QStringLiteral("Základ"));
+    const qint16 kod = navesti(QStringLiteral("Odměny"));
+    filtr(kod, 1, odkazovane, 3);
+    QString titulek;
+    QString zprava;
+    int pozice = -1;
+    int horni = -1;
+    bool povoleno = false;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* text = qobject_cast<QLabel*>(GetDlgItem(w, CZulpasProgDlg::kIdcMessage));
+            auto* pruh = qobject_cast<QProgressBar*>(GetDlgItem(w, CZulpasProgDlg::kIdcBar));
+            if (text && pruh && w->isVisible()) {
+                titulek = w->windowTitle();
+                zprava = text->text();
+                pozice = pruh->value();
+                horni = pruh->maximum();
+            }
+        }
+        povoleno = okno->isEnabled();
+        okno->close();
+    });
+    // Over the main window, which the progress window disables: the clerk still answers the
+    // dialog about the file.
+    QMainWindow hlavni;
+    hlavni.show();
+    EXPECT_FALSE(ExportovatNavestiUziv(&hlavni, CBoFormKontext(casovyStav), slozka.path(), kod,
+                                       NavestiSouborJmeno::Nazev)
+                     .isEmpty());
+    EXPECT_TRUE(povoleno);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(titulek.startsWith(QStringLiteral("Export dat do firmy"))) << titulek.toStdString();
+    EXPECT_EQ(zprava, QStringLiteral("Odměny"));
+    EXPECT_EQ(horni, 2);
+    EXPECT_EQ(pozice, 2);
+}
+
+// Two filter lines of one type with the same order number: the later line goes before the
+// earlier one, which moves one up (1 -> 2), and the item after them too (2 -> 3); the item of
+// another type keeps its number.
+TEST_F(NavestiSouborTest, FilterLinesOfOneOrderNumberAreStoredOneBehindTheOther)
+{
+    const QString cesta =
+        soubor(QStringLiteral("UZIV_NAV_4.TXT"),
+               platform::encode(QStringLiteral("@280||Odměny||\r\n"
+                                               "@282||1|1|0|0|1|0|0|1300|0|0|\r\n"
+                                               "@282||2|1|0|0|1|0|0|1500|0|0|\r\n"
+                                               "@282||1|2|0|0|0|0|1|0|0|0|\r\n"
+                                               "@282||1|1|0|0|1|0|0|1400|0|0|\r\n"),
+                                platform::CodePage::Windows1250));
+    ModalAnswers odpovedi;
+    odpovedi.then([](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(ImportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), cesta, false), 1);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(t, ',') FROM (SELECT typ_filtru || '/' || "
+                                   "poradi || '=' || kod_polozky AS t FROM NAVESTI_FILTR WHERE "
+                                   "firma_id = %1 ORDER BY typ_filtru, poradi)")
+                        .arg(kFirma))
+                  .toString(),
+              QStringLiteral("1/1=1400,1/2=1300,1/3=1500,2/1=0"));
+}
+
+// Two labels of one new name in a file: the first is added, the second refused with 16031 in
+// an exclamation box, and the firm has one label of that name, with the first one's note.
+TEST_F(NavestiSouborTest, ASecondNewLabelOfTheSameNameIsRefusedWithAMessage)
+{
+    const QString cesta = soubor(QStringLiteral("UZIV_NAV_5.TXT"),
+                                 platform::encode(QStringLiteral("@280||Nové|první|\r\n"
+                                                                 "@280||Nové|druhá|\r\n"),
+                                                  platform::CodePage::Windows1250));
+    QString zprava;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    ModalAnswers odpovedi;
+    anoAZprava(odpovedi, zprava, &ikona);
+    EXPECT_EQ(ImportovatNavestiUziv(nullptr, CBoFormKontext(casovyStav), cesta, false), 1);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(zprava, QStringLiteral("Uživatelské návěští s tímto názvem již existuje!"));
+    EXPECT_EQ(ikona, QMessageBox::Warning);
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(nazev || ':' || poznamka) FROM "
+                                   "NAVESTI_UZIV WHERE firma_id = %1")
+                        .arg(kFirma))
+                  .toString(),
+              QStringLiteral("Nové:první"));
+}
+
+// A file with a filter line but no label record, taken into the label form: no label of it
+// has a name, so the form says so with 16025 and its own label stays as it is.
+TEST_F(NavestiSouborTest, TheFormsImportOfAFileWithoutALabelSaysTheNameIsMissing)
+{
+    const qint16 kod = navesti(QStringLiteral("Prémie"), QStringLiteral("roční"));
+    filtr(kod, 1, 1100);
+    const QString cesta =
+        soubor(QStringLiteral("UZIV_NAV_6.TXT"),
+               platform::encode(QStringLiteral("@282||1|1|0|0|1|0|0|1300|0|0|\r\n"),
+                                platform::CodePage::Windows1250));
+    QString zprava;
+    ModalAnswers odpovedi;
+    anoAZprava(odpovedi, zprava);
+    EXPECT_FALSE(ImportovatNavestiFormulare(nullptr, CBoFormKontext(casovyStav), cesta, kod));
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(zprava, QStringLiteral("Není zadán název uživatelského návěští!"));
+    EXPECT_EQ(ulozene(), QStringLiteral("Prémie(1:1100/1000-1099/150)"));
 }
 
 } // namespace
