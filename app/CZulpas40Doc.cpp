@@ -857,6 +857,14 @@ bool CZulpas40Doc::IsVetaPracovnikOpen(const QString& osobniCislo,
 
 // ---- employee selection ----
 
+QString CZulpas40Doc::GetVyberFiltrText(bool po2008) const
+{
+    const auto* data = DataCast<CDaoZulpasDataZaklad>(m_data.get());
+    if (!data || !data->GetConnection())
+        return {};
+    return PracVyberText(*data, m_filtr, po2008);
+}
+
 bool CZulpas40Doc::NacistVyber(QString* chyba)
 {
     if (m_kontext.GetFirmaId() == 0 ||

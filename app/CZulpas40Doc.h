@@ -712,6 +712,8 @@ public:
     // Rebuilds the selection with the pre-selection's condition and order; false (and the
     // selection unchanged) when the pre-selection holds a value that is not acceptable.
     bool NacistVyber(QString* chyba = nullptr);
+    // The employee pre-selection as text, in its form for 2009 and later with `po2008`.
+    QString GetVyberFiltrText(bool po2008) const;
     // The employee list picked by the clerk: the list of the leavers too (44182) or of the
     // month (44132); the selection is made again when that changes what it holds. Without
     // `podleVolby` (the list shown again after its columns were computed) the rows stay.

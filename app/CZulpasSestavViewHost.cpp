@@ -252,6 +252,7 @@ template <class View> QWidget* vytvoritSestavView(const CBoFormKontext& kontext,
             ids.push_back(klic.GetPracId());
         return ids;
     };
+    sluzby.popisVyberu = [doc](bool po2008) { return doc->GetVyberFiltrText(po2008); };
     sluzby.vyberJednotek = [seznam, doc](qint32 druh) {
         std::vector<qint32> vyber;
         CUiVyberOrgJedn dialog(druh, &doc->GetCasovyStav(), seznam->window());

@@ -6,6 +6,8 @@
 #include "db/CDaoSqlComposer.h"
 #include "platform/COleDateTime.h"
 
+#include <QDate>
+#include <QMetaType>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -248,6 +250,34 @@ bool BuildPracVyberWhere(const CDaoSqlComposer& composer, const CAoPracVyberFilt
         podminka += cast;
     }
     return true;
+}
+
+QString PracVyberText(const CDaoSqlComposer& composer, const CAoPracVyberFiltr& filtr, bool po2008)
+{
+    CDaoSqlText podminka;
+    if (!BuildPracVyberWhere(composer, filtr, po2008, podminka))
+        return {};
+    const QVariantList& hodnoty = podminka.values();
+    QString text;
+    qsizetype dalsi = 0;
+    bool vUvozovkach = false;
+    for (const QChar c : podminka.text()) {
+        if (c == u'\'')
+            vUvozovkach = !vUvozovkach;
+        if (c != u'?' || vUvozovkach || dalsi >= hodnoty.size()) {
+            text += c;
+            continue;
+        }
+        const QVariant& h = hodnoty[dalsi++];
+        const int typ = h.metaType().id();
+        if (typ == QMetaType::QString || typ == QMetaType::QChar)
+            text += u'\'' + h.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+        else if (typ == QMetaType::QDate || typ == QMetaType::QDateTime)
+            text += h.toDate().toString(Qt::ISODate);
+        else
+            text += h.toString();
+    }
+    return text;
 }
 
 void SortPracVyberCisla(CBoDatabaseCache& vyber, bool sestupne)

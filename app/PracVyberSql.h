@@ -26,6 +26,11 @@ bool BuildPracVyberCisla(const QString& seznam, const QString& column, bool cisl
 bool BuildPracVyberWhere(const CDaoSqlComposer& composer, const CAoPracVyberFiltr& filtr,
                          bool po2008, CDaoSqlText& podminka, QString* chyba = nullptr);
 
+// The pre-selection's condition as text, its values written in where the statement binds
+// them (texts in quotes): the description of a run for the selected employees. Empty when no
+// criterion narrows or a list of numbers holds something else.
+QString PracVyberText(const CDaoSqlComposer& composer, const CAoPracVyberFiltr& filtr, bool po2008);
+
 // The selection in the order of the personal number as a number (sort kind 3): recordsets take
 // only column names as their order, so the rows are read sorted as text and put in numeric
 // order here, each employee's further rows staying after its first; personal numbers that are

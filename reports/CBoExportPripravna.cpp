@@ -45,6 +45,12 @@ QString CBoExportPripravna::Cesta(const QString& relativni)
     return m_pripravna.FilePath(nazev);
 }
 
+void CBoExportPripravna::ZahoditPosledni()
+{
+    if (!m_soubory.empty())
+        m_soubory.pop_back();
+}
+
 bool CBoExportPripravna::Presunout()
 {
     // Only the files of the names this run wrote are replaced: whatever else lies in the tree,

@@ -24,6 +24,8 @@ public:
     // The staged path of a file at `relativni` below the base folder; empty (with the reason
     // in `Chyba`) when the private folder cannot be made.
     QString Cesta(const QString& relativni);
+    // Leaves out the file that the last Cesta staged (one whose writing failed).
+    void ZahoditPosledni();
     bool Presunout();
     // Presunout of the whole set of the base folder: the record of the set goes in beside the
     // base folder with the files, and the files of the earlier set's record that this run does

@@ -7,18 +7,39 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExportTxtInfo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
 
 namespace {
 
 constexpr int kOtazkaPrepsat = 10300;
 constexpr int kNelzeOtevrit = 6175;
 constexpr int kChybaZapisu = 6176;
+constexpr int kZarizeniNepripraveno = 5134;
+constexpr int kDiskZaplnen = 5135;
 constexpr int kNevejdeSe = 43001;
 // A file's bytes written since they last went to the disk, before they are sent there.
 constexpr qint64 kExportNaDisk = qint64(1) << 21;
+
+// The path of a written file as the clerk knows it: a file staged with the others of its run
+// bears its running number ("3-") before its name, which the clerk's file does not.
+QString cestaUrednika(const QString& cesta)
+{
+    const QString slozka = platform::ClerkFolder(cesta);
+    QString nazev = QFileInfo(cesta).fileName();
+    if (slozka != QFileInfo(cesta).absolutePath()) {
+        const qsizetype pomlcka = nazev.indexOf(u'-');
+        bool cislo = pomlcka > 0;
+        for (qsizetype i = 0; cislo && i < pomlcka; ++i)
+            cislo = nazev.at(i).isDigit();
+        if (cislo)
+            nazev = nazev.mid(pomlcka + 1);
+    }
+    return QDir::toNativeSeparators(QDir(slozka).filePath(nazev));
+}
 
 } // namespace
 
@@ -184,6 +205,19 @@ void CBoExportTxt::ReportFileError(bool otevreni, const QFileDevice& zarizeni)
 {
     if (IsTiskarna()) {
         ReportFileError(otevreni, zarizeni.errorString());
+        return;
+    }
+    // A full disk and a device that is not ready are named in words of the program's own.
+    const QString cesta = cestaUrednika(m_cesta);
+    if (platform::IsDiskFullError(zarizeni)) {
+        m_chybaSouboru =
+            platform::formatPrintf(platform::tr(kChybaZapisu), {cesta, platform::tr(kDiskZaplnen)});
+        return;
+    }
+    if (zarizeni.error() != QFileDevice::NoError &&
+        zarizeni.errorString() == qt_error_string(EIO)) {
+        m_chybaSouboru = platform::formatPrintf(platform::tr(kNelzeOtevrit),
+                                                {cesta, platform::tr(kZarizeniNepripraveno)});
         return;
     }
     m_chybaSouboru = platform::WriteFailureText(

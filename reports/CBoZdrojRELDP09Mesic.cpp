@@ -618,51 +618,53 @@ CBoZdrojRELDP09::DnyCasti CBoZdrojRELDP09::SpoctiMesic(
                 plny = false;
             if (hodinyDne - zapamatovane != 0)
                 celyDen = false;
-            if (kod == 0 || !plny)
-                continue;
-            if (kod == 2502 || kod == 2503)
-                continue;
-            dnyNeprit.insert(d.GetDay());
-            if (kod == 2450 || kod == 2350) {
-                const COleDateTime B = InitDatumFromInt(n->doklad_mater);
-                if (eldpMesPrazdne(B) || IsDatumLessDo(d, B)) {
-                    materPred = true;
-                } else {
+            // An item that is not full sets no flag of its own, yet counts below under the
+            // flags that the earlier items of the same day set.
+            if (kod != 0 && plny) {
+                if (kod == 2502 || kod == 2503)
+                    continue;
+                dnyNeprit.insert(d.GetDay());
+                if (kod == 2450 || kod == 2350) {
+                    const COleDateTime B = InitDatumFromInt(n->doklad_mater);
+                    if (eldpMesPrazdne(B) || IsDatumLessDo(d, B)) {
+                        materPred = true;
+                    } else {
+                        pocita = false;
+                        if (zaklad == 0 && (B.GetYear() < d.GetYear() ||
+                                            B.GetMonth() < d.GetMonth() || B.GetDay() == 1))
+                            v.znacka = true;
+                    }
+                } else if (kod == 2500 || kod == 2501 || kod == 2504) {
                     pocita = false;
-                    if (zaklad == 0 && (B.GetYear() < d.GetYear() || B.GetMonth() < d.GetMonth() ||
-                                        B.GetDay() == 1))
+                    if (zaklad == 0)
                         v.znacka = true;
+                } else if (kod == 2406 || kod == 2306) {
+                    osetrovani = true;
+                } else if (kod == 2006) {
+                    cviceni = true;
+                    v.cviceni = true;
+                } else if (kod >= 2300 && kod <= 2305) {
+                    nemocNova = true;
+                } else if (kod >= 2400 && kod <= 2405) {
+                    nemoc = true;
                 }
-            } else if (kod == 2500 || kod == 2501 || kod == 2504) {
-                pocita = false;
-                if (zaklad == 0)
-                    v.znacka = true;
-            } else if (kod == 2406 || kod == 2306) {
-                osetrovani = true;
-            } else if (kod == 2006) {
-                cviceni = true;
-                v.cviceni = true;
-            } else if (kod >= 2300 && kod <= 2305) {
-                nemocNova = true;
-            } else if (kod >= 2400 && kod <= 2405) {
-                nemoc = true;
-            }
-            if (n->GetDruhIntervalu() == 1) {
-                for (const CBoMzdaS& p : mes.m_mzdy) {
-                    if (p.GetKod() >= 2620 && p.GetKod() <= 2623 &&
-                        p.GetCisloObj() == n->GetCisloObj() && p.hodnota != 0) {
-                        navazane += p.hodnota;
-                        v.znacka = false;
+                if (n->GetDruhIntervalu() == 1) {
+                    for (const CBoMzdaS& p : mes.m_mzdy) {
+                        if (p.GetKod() >= 2620 && p.GetKod() <= 2623 &&
+                            p.GetCisloObj() == n->GetCisloObj() && p.hodnota != 0) {
+                            navazane += p.hodnota;
+                            v.znacka = false;
+                        }
                     }
                 }
-            }
-            const quint8 metoda = slozky ? slozky->GetVypocet(kod) : 0;
-            if (eldpMesMetodaNeplacena(metoda) && vPomeru) {
-                if (n->hodnota != 0) {
-                    pocita = false;
-                    v.znacka = false;
-                } else if (h == 0 && duchodova) {
-                    ++v.doby_odecet;
+                const quint8 metoda = slozky ? slozky->GetVypocet(kod) : 0;
+                if (eldpMesMetodaNeplacena(metoda) && vPomeru) {
+                    if (n->hodnota != 0) {
+                        pocita = false;
+                        v.znacka = false;
+                    } else if (h == 0 && duchodova) {
+                        ++v.doby_odecet;
+                    }
                 }
             }
             const quint32 sumace = slozky ? slozky->GetInfSumace(kod) : 0;

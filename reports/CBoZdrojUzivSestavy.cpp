@@ -662,9 +662,10 @@ void CBoZdrojUzivSestavy::ApplyPodminkyUdaju(std::map<qint32, QStringList>& radk
         const auto radek = radky.find(qint32(i));
         if (radek == radky.end())
             continue;
-        // A condition that names no column tests the column's own value.
-        const int ref = s.GetInfoPole20Or(int(i + 1));
-        if (!(ma(s, kNezobrazovatBit) || ma(s, kZobrazitJenBit)) || size_t(ref) > m_sloupce.size())
+        // A condition that names no column (0) is none: the cells stand.
+        const int ref = s.GetInfoPole20();
+        if (ref == 0 || !(ma(s, kNezobrazovatBit) || ma(s, kZobrazitJenBit)) ||
+            size_t(ref) > m_sloupce.size())
             continue;
         const auto vzor = radky.find(qint32(ref - 1));
         if (vzor == radky.end())
@@ -693,8 +694,9 @@ void CBoZdrojUzivSestavy::ApplyPodminkyRadku(Radek& r) const
 {
     for (size_t i = 0; i < m_sloupce.size(); ++i) {
         const CAoUSestSloupec& s = m_sloupce[i];
-        const int ref = s.GetInfoPole20Or(int(i + 1));
-        if (!(ma(s, kNezobrazovatBit) || ma(s, kZobrazitJenBit)) || size_t(ref) > m_sloupce.size())
+        const int ref = s.GetInfoPole20();
+        if (ref == 0 || !(ma(s, kNezobrazovatBit) || ma(s, kZobrazitJenBit)) ||
+            size_t(ref) > m_sloupce.size())
             continue;
         // Cells stand at the stored positions of their columns.
         const int bunka = GetUlozenaPozice(i);

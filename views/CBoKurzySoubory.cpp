@@ -74,7 +74,8 @@ QString CBoKurzySoubory::CestaSouboru(Druh druh, const QString& slozka, const CA
                                            {qint64(obdobi.mesic), qint64(obdobi.rok)});
 }
 
-QStringList CBoKurzySoubory::RadkyKurzu(const CBoValutyStav& valuty, const CAoObdobi& obdobi)
+QStringList CBoKurzySoubory::RadkyKurzu(const CBoValutyStav& valuty, const CAoObdobi& obdobi,
+                                        QStringList* popisy)
 {
     const quint16 mesic = GetObdobiKod(obdobi);
     const QString datum = QString::number(datumSouboru(obdobi));
@@ -91,11 +92,14 @@ QStringList CBoKurzySoubory::RadkyKurzu(const CBoValutyStav& valuty, const CAoOb
         radky.append(radek({QStringLiteral("@231"), datum, QString(), EscapovatPole(nazev),
                             QString::number(CAoMesValutyInfo(jednotky, 0).GetPocetJednotek()),
                             EscapovatPole(zkratka), QString::number(kurz)}));
+        if (popisy)
+            popisy->append(zkratka + QStringLiteral(" (") + nazev + u')');
     }
     return radky;
 }
 
-QStringList CBoKurzySoubory::RadkyKoeficientu(const CBoValutyStav& valuty, const CAoObdobi& obdobi)
+QStringList CBoKurzySoubory::RadkyKoeficientu(const CBoValutyStav& valuty, const CAoObdobi& obdobi,
+                                              QStringList* popisy)
 {
     const quint16 mesic = GetObdobiKod(obdobi);
     const QString datum = QString::number(datumSouboru(obdobi));
@@ -111,18 +115,28 @@ QStringList CBoKurzySoubory::RadkyKoeficientu(const CBoValutyStav& valuty, const
             radek({QStringLiteral("@241"), datum, EscapovatPole(zeme.nazev),
                    EscapovatPole(zeme.mesto), EscapovatPole(zkratka),
                    koeficientText(zeme.GetKoef(mesic)), koeficientText(zeme.GetRelace(mesic))}));
+        if (popisy)
+            popisy->append(zeme.nazev + QStringLiteral(" (") + zeme.mesto + u')');
     }
     return radky;
 }
 
-bool CBoKurzySoubory::Zapsat(const QString& cesta, const QStringList& radky)
+bool CBoKurzySoubory::Zapsat(const QString& cesta, const QStringList& radky, CDaoProgress* prubeh,
+                             const QStringList& popisy)
 {
     platform::PrivateFile soubor(cesta);
     if (!soubor.Open())
         return false;
+    if (prubeh)
+        prubeh->SetRange(0, int(radky.size()));
     QStringEncoder koder("windows-1250");
-    for (const QString& r : radky)
-        soubor.write(koder.encode(r + QStringLiteral("\r\n")));
+    for (qsizetype i = 0; i < radky.size(); ++i) {
+        if (prubeh && i < popisy.size())
+            prubeh->SetMessage(popisy[i]);
+        soubor.write(koder.encode(radky[i] + QStringLiteral("\r\n")));
+        if (prubeh)
+            prubeh->StepIt();
+    }
     return !koder.hasError() && soubor.Commit();
 }
 

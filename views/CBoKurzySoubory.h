@@ -44,11 +44,17 @@ public:
 
     // "KV032009.TXT" in the folder (which ends with a separator).
     static QString CestaSouboru(Druh druh, const QString& slozka, const CAoObdobi& obdobi);
-    // The lines of the month, each closed by "|", without line ends.
-    static QStringList RadkyKurzu(const CBoValutyStav& valuty, const CAoObdobi& obdobi);
-    static QStringList RadkyKoeficientu(const CBoValutyStav& valuty, const CAoObdobi& obdobi);
+    // The lines of the month, each closed by "|", without line ends; `popisy`, when given,
+    // gets each line's record as the progress window names it: a currency's abbreviation and
+    // its name in parentheses, a country's name and its capital in parentheses.
+    static QStringList RadkyKurzu(const CBoValutyStav& valuty, const CAoObdobi& obdobi,
+                                  QStringList* popisy = nullptr);
+    static QStringList RadkyKoeficientu(const CBoValutyStav& valuty, const CAoObdobi& obdobi,
+                                        QStringList* popisy = nullptr);
     // Writes the lines as the file; false when it cannot be written (nothing is left then).
-    static bool Zapsat(const QString& cesta, const QStringList& radky);
+    // `prubeh`, when given, steps once a line, named by its entry of `popisy`.
+    static bool Zapsat(const QString& cesta, const QStringList& radky,
+                       CDaoProgress* prubeh = nullptr, const QStringList& popisy = {});
 
     // Reads every line of the device: each record of the kind whose date passes the check
     // against the context's current period and the range goes to its controller, which works

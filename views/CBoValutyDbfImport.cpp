@@ -1,6 +1,7 @@
 #include "views/CBoValutyDbfImport.h"
 
 #include "common/CAoObdobi.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CBoKValutaWiz.h"
@@ -10,15 +11,36 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/rules/ValutyXDbf.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 #include "views/ParamImportLog.h"
 
 #include <QList>
 
+namespace {
+
+constexpr int kTextPrvku = 5365;
+
+} // namespace
+
 CBoValutyDbfImport::Vysledek CBoValutyDbfImport::Import(const ValutyXDbfSeznamy& seznamy,
                                                         CAoImportLog& log, const COleDateTime& od,
-                                                        const COleDateTime& doDatum)
+                                                        const COleDateTime& doDatum,
+                                                        CDaoProgress* prubeh)
 {
     Vysledek vysledek;
+    const qsizetype kurzu = seznamy.kurzy.size();
+    const qsizetype koeficientu = seznamy.koeficienty.size();
+    if (prubeh)
+        prubeh->SetRange(0, int(kurzu + koeficientu + seznamy.relace.size()));
+    const auto nazvat = [prubeh](const QString& prvni, const QString& druhy) {
+        if (prubeh)
+            prubeh->SetMessage(platform::formatPrintf(platform::tr(kTextPrvku), {prvni, druhy}));
+    };
+    const auto krok = [prubeh] {
+        if (prubeh)
+            prubeh->StepIt();
+    };
     const CAoObdobi aktualni = m_kontext.GetAktualniObdobi();
     const auto zapsat = [&](int kod) {
         if (kod == 0) {
@@ -33,6 +55,7 @@ CBoValutyDbfImport::Vysledek CBoValutyDbfImport::Import(const ValutyXDbfSeznamy&
 
     for (const CAoValutyXDbfStru& kurz : seznamy.kurzy) {
         ++vysledek.zpracovano;
+        nazvat(kurz.iso.trimmed(), kurz.iso.trimmed());
         if (!JeDatumImportu(kurz.datVyh, aktualni, od, doDatum)) {
             zapsat(kChybaDatum);
             continue;
@@ -42,10 +65,12 @@ CBoValutyDbfImport::Vysledek CBoValutyDbfImport::Import(const ValutyXDbfSeznamy&
         int kod = kontroler.Validate(0);
         if (kod == 0)
             kod = kontroler.Save(0);
+        krok();
         zapsat(kod);
     }
     const auto zeme = [&](const QList<CAoValutyXDbfStru>& seznam, Hodnota co) {
         for (const CAoValutyXDbfStru& prvek : seznam) {
+            nazvat(prvek.refCislo.trimmed(), prvek.iso.trimmed());
             if (!JeDatumImportu(prvek.datVyh, aktualni, od, doDatum)) {
                 ++vysledek.zpracovano;
                 zapsat(kChybaDatum);
@@ -55,11 +80,18 @@ CBoValutyDbfImport::Vysledek CBoValutyDbfImport::Import(const ValutyXDbfSeznamy&
             if (m_data.FindUtvarId(prvek.refCislo.trimmed()) == 0)
                 continue;
             ++vysledek.zpracovano;
-            zapsat(ulozitZemi(prvek.refCislo.trimmed(), prvek.newk, co));
+            const int kod = ulozitZemi(prvek.refCislo.trimmed(), prvek.newk, co);
+            krok();
+            zapsat(kod);
         }
     };
     zeme(seznamy.koeficienty, Hodnota::kKoeficient);
+    // The bar stands at the elements read so far, whatever was skipped.
+    if (prubeh)
+        prubeh->SetPos(int(kurzu + koeficientu));
     zeme(seznamy.relace, Hodnota::kRelace);
+    if (prubeh)
+        prubeh->SetPos(int(kurzu + koeficientu + seznamy.relace.size()));
     return vysledek;
 }
 

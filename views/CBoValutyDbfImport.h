@@ -6,6 +6,7 @@
 #include <QString>
 
 class CAoImportLog;
+class CDaoProgress;
 class CDaoZulpasDataFirma;
 struct ValutyXDbfSeznamy;
 
@@ -36,8 +37,9 @@ public:
     {
     }
 
+    // `prubeh`, when given, runs over the elements of the three lists and names each one.
     Vysledek Import(const ValutyXDbfSeznamy& seznamy, CAoImportLog& log, const COleDateTime& od,
-                    const COleDateTime& doDatum);
+                    const COleDateTime& doDatum, CDaoProgress* prubeh = nullptr);
 
 private:
     enum class Hodnota

@@ -150,12 +150,9 @@ void CUiPTarifyView::ImportTarify()
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kTarifyProblemy, soubory->logCesta));
     }
-    if (vysledek.ulozeno == 0) {
-        if (vysledek.chyba == 0)
-            QMessageBox::information(this, QApplication::applicationName(),
-                                     platform::tr(kParamNicImportovano));
+    // Nothing stored, nothing to recompute: a file of skipped classes only ends here silently.
+    if (vysledek.ulozeno == 0)
         return;
-    }
     QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
                        platform::tr(kTarifyPrepocet), QMessageBox::Yes | QMessageBox::No, this);
     if (otazka.exec() == QMessageBox::Yes)

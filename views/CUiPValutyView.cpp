@@ -55,6 +55,10 @@ constexpr int kValutyExportKoeficientu = 5367;
 constexpr int kValutyTitulImportu = 6219;
 constexpr int kValutyTextImportuKurzu = 5157;
 constexpr int kValutyTextImportuKoeficientu = 5159;
+constexpr int kValutyTextImportuDbf = 5158;
+constexpr int kValutyTitulExportu = 6155;
+constexpr int kValutyTextExportuKurzu = 5371;
+constexpr int kValutyTextExportuKoeficientu = 5160;
 
 // Equal to millionths, as the list shows them. Rounded as reals: a value stored by an older
 // version beyond what a count of millionths holds compares too, and a paint never fails on it.
@@ -331,9 +335,18 @@ void CUiPValutyView::exportovat(bool kurzy)
     const QString cesta = CBoKurzySoubory::CestaSouboru(
         kurzy ? CBoKurzySoubory::kKurzy : CBoKurzySoubory::kKoeficienty, slozka, obdobi);
     const CBoValutyStav& valuty = Kontext().GetValutyStav();
-    const QStringList radky = kurzy ? CBoKurzySoubory::RadkyKurzu(valuty, obdobi)
-                                    : CBoKurzySoubory::RadkyKoeficientu(valuty, obdobi);
-    if (slozka.isEmpty() || !CBoKurzySoubory::Zapsat(cesta, radky)) {
+    CZulpasProgDlg prubeh(kValutyTitulExportu, Kontext().GetCasovyStav()->GetFirmaNazev(),
+                          window());
+    prubeh.Create(window());
+    prubeh.SetMessage(
+        platform::tr(kurzy ? kValutyTextExportuKurzu : kValutyTextExportuKoeficientu));
+    prubeh.SetStep(1);
+    prubeh.BeginWaitCursor();
+    QStringList popisy;
+    const QStringList radky = kurzy ? CBoKurzySoubory::RadkyKurzu(valuty, obdobi, &popisy)
+                                    : CBoKurzySoubory::RadkyKoeficientu(valuty, obdobi, &popisy);
+    if (slozka.isEmpty() || !CBoKurzySoubory::Zapsat(cesta, radky, &prubeh, popisy)) {
+        prubeh.EndWaitCursor();
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kParamNelzeVytvorit, cesta));
         return;
@@ -341,6 +354,7 @@ void CUiPValutyView::exportovat(bool kurzy)
     QMessageBox::information(
         this, QApplication::applicationName(),
         TextVysledku(kurzy ? kValutyExportKurzu : kValutyExportKoeficientu, cesta));
+    prubeh.EndWaitCursor();
     Dokument().UpdateAllViews();
 }
 
@@ -381,6 +395,11 @@ void CUiPValutyView::ImportDbf()
         Dokument().VybratImport(this, QStringLiteral("*.dbf *.DBF"));
     if (!volba)
         return;
+    CZulpasProgDlg prubeh(kValutyTitulImportu, Kontext().GetCasovyStav()->GetFirmaNazev(),
+                          window());
+    prubeh.Create(window());
+    prubeh.SetMessage(platform::tr(kValutyTextImportuDbf));
+    prubeh.BeginWaitCursor();
     const QString logCesta = CestaImportLogu(volba->cesta);
     platform::PrivateFile logSoubor(logCesta);
     if (!logSoubor.Open()) {
@@ -401,7 +420,7 @@ void CUiPValutyView::ImportDbf()
     CBoValutyDbfImport::Vysledek vysledek;
     if (const std::optional<QString> chyba = ChybaDat([&] {
             vysledek = CBoValutyDbfImport(*Kontext().GetData<CDaoZulpasDataFirma>(), Kontext())
-                           .Import(seznamy, log, volba->od, volba->doDatum);
+                           .Import(seznamy, log, volba->od, volba->doDatum, &prubeh);
         })) {
         logSoubor.Commit();
         Dokument().ReloadFirma();

@@ -774,7 +774,10 @@ void CUiVSestavView::CreateProVyber(bool volbaObdobi)
     beh->SetPracovnici(pracovnici);
     beh->m_zvolitObdobi = volbaObdobi ? 1 : 0;
     pridatOznacene(*beh);
-    beh->RunForVyber(beh->GetPosledniObdobi(), pracovnici, 1, 1, 1, 1);
+    const CAoObdobi obdobi = beh->GetPosledniObdobi();
+    const QString popis =
+        m_sluzby.popisVyberu ? m_sluzby.popisVyberu(obdobi.rok >= 2009) : QString();
+    beh->RunForVyber(obdobi, pracovnici, 1, 1, 1, 1, popis);
     dokoncit(*beh);
 }
 

@@ -112,6 +112,8 @@ public:
         std::function<QString()> popisPracovnika;
         // The ids of the employees listed in the employee selection.
         std::function<std::vector<qint32>()> vyberPracovniku;
+        // The employee pre-selection as text, in its form for 2009 and later with `po2008`.
+        std::function<QString(bool po2008)> popisVyberu;
         // The unit kind and the chosen units for a kind offered first; empty when cancelled.
         std::function<std::vector<qint32>(qint32 druh)> vyberJednotek;
         // Readies the printer of a print command; false when there is none, and the print

@@ -116,8 +116,9 @@ std::optional<int> CUiVetnePolozkyView::GetListCommandState(int commandId) const
         return radek && plny ? 1 : 0;
     case kCmdVlozitSchranku:
         return plny && m_polozky.MaSchranku() ? 1 : 0;
+    // Without the right to change, the form shows the item and keeps nothing.
     case kCmdEdit:
-        return radek && plny ? 1 : 0;
+        return radek ? 1 : 0;
     // New items are added to a chosen group (44421 to 44423).
     case kCmdInsert:
         return 0;
@@ -196,8 +197,10 @@ void CUiVetnePolozkyView::upravit()
     for (;;) {
         const int radek = GetSelectedRow();
         const auto polozka = vybrana();
-        if (!polozka || Dokument().GetEditAccess() != 0)
+        if (!polozka)
             return;
+        // The rights are asked at every item: the form may have been opened under others.
+        const bool jenCteni = Dokument().GetEditAccess() != 0;
         const CAoVetnaPolozka* puvodni = m_polozky.Najit(polozka->first, polozka->second);
         if (!puvodni)
             return;
@@ -205,11 +208,16 @@ void CUiVetnePolozkyView::upravit()
         CAoVetnaPolozka kopie = *puvodni;
         CUiKVetnapolozkaDlg dlg(kopie, m_polozky.GetDalsiCislo(polozka->first), Kontext(), this);
         dlg.SetNavigace(true);
+        dlg.GetKontroler().SetReadOnly(jenCteni);
         const int vysledek = dlg.exec();
-        if (!IsPosunNeboOkKod(vysledek) || dlg.CommitData() != 0)
+        if (!IsPosunNeboOkKod(vysledek))
             return;
-        m_polozky.Zmenit(polozka->first, polozka->second, kopie);
-        Dokument().UpdateAllViews();
+        if (!jenCteni) {
+            if (dlg.CommitData() != 0)
+                return;
+            m_polozky.Zmenit(polozka->first, polozka->second, kopie);
+            Dokument().UpdateAllViews();
+        }
         // The row below or above the edited one in the list as it stood.
         if (!VybratSousedniRadek(*this, radek, vysledek))
             return;

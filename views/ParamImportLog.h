@@ -14,7 +14,6 @@ class CAoObdobi;
 // Messages of the parameter lists' files.
 inline constexpr int kParamNelzeOtevrit = 16101;
 inline constexpr int kParamNelzeVytvorit = 16102;
-inline constexpr int kParamNicImportovano = 16103;
 
 // The log of an import beside its input: the folder and base name of the input with ".log".
 QString CestaImportLogu(const QString& vstup);

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -167,6 +168,20 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
     PrepareFile(disketa);
     // The filings are always files of the year's folder, a printer port chosen or not.
     const QString chyba = m_chyba;
+    std::optional<CBoExportPripravna> pripravna;
+    const auto smi = [this](const QString& cesta) { return SmiOdebratJenKeCteni(cesta); };
+    // While the keys are written a failure keeps the filings done before it; the one being
+    // saved when it came is not whole and is left out.
+    bool vKlicich = false;
+    bool rozepsano = false;
+    const auto ponechatHotove = [&] {
+        if (!pripravna || !vKlicich)
+            return;
+        if (rozepsano)
+            pripravna->ZahoditPosledni();
+        if (!pripravna->NahraditSadu(smi))
+            m_chyba += QLatin1Char('\n') + pripravna->Chyba();
+    };
     try {
         std::vector<CAoTLong<CDBSestavyDpzv::keyDpzvG>> klice;
         CDBSestavyDpzv(m_data).ReadPocetFuorgVyuctgrRok(Rok(), m_druh.tabulka, klice);
@@ -188,11 +203,11 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         }
         // The year's folder below the one the clerk chose is opened (or made) by the private
         // folder as it puts the filings in, never through a link.
-        CBoExportPripravna pripravna(m_info.GetFolder(),
-                                     QStringLiteral("EXPORT_EPO/") + QString::number(Rok()));
+        pripravna.emplace(m_info.GetFolder(),
+                          QStringLiteral("EXPORT_EPO/") + QString::number(Rok()));
         // A missing folder above the year's is made only on the clerk's yes; without it the
         // filings have nowhere to go.
-        if (const QString nad = QFileInfo(pripravna.Zaklad()).absolutePath();
+        if (const QString nad = QFileInfo(pripravna->Zaklad()).absolutePath();
             !QFileInfo(nad).isDir() &&
             !ZeptatJinakAno(platform::formatPrintf(platform::tr(kOtazkaAdresarNeexistuje),
                                                    {QDir::toNativeSeparators(nad)}))) {
@@ -201,15 +216,18 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         }
         if (m_prubeh)
             m_prubeh->SetRange(0, int(klice.size()));
+        vKlicich = true;
         for (const auto& k : klice) {
             const CDBSestavyDpzv::keyDpzvG klic = k.GetHodnota();
             const QString soubor = GetNazevSouboru(klic.fuorg_id, klic.vyuctgr);
             const CAoXMLNodePtr dokument = BuildPisemnost({}, klic);
             if (dokument && m_xml.GetSizeOfElement(dokument) > 0) {
-                m_cesta = pripravna.Cesta(soubor);
+                m_cesta = pripravna->Cesta(soubor);
                 if (m_cesta.isEmpty())
-                    throw std::runtime_error(pripravna.Chyba().toStdString());
+                    throw std::runtime_error(pripravna->Chyba().toStdString());
+                rozepsano = true;
                 m_xml.Save(m_cesta);
+                rozepsano = false;
             }
             if (m_prubeh)
                 m_prubeh->StepIt();
@@ -217,15 +235,17 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
         // The year's filings are one set, whichever statement wrote it: the earlier run's
         // files that this run does not write again (an office or group no longer in the
         // settlement) go, lest the clerk file them with the new ones.
-        if (!pripravna.NahraditSadu(
-                [this](const QString& cesta) { return SmiOdebratJenKeCteni(cesta); }))
-            throw std::runtime_error(pripravna.Chyba().toStdString());
-        m_cesta = pripravna.Zaklad();
+        vKlicich = false;
+        if (!pripravna->NahraditSadu(smi))
+            throw std::runtime_error(pripravna->Chyba().toStdString());
+        m_cesta = pripravna->Zaklad();
         return 1;
     } catch (const std::exception& e) {
         m_chyba = chyba + QLatin1Char('\n') + QString::fromStdString(e.what());
+        ponechatHotove();
     } catch (...) {
         m_chyba = chyba;
+        ponechatHotove();
     }
     return 0;
 }

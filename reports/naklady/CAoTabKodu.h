@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <array>
 #include <compare>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -42,15 +43,18 @@ private:
 };
 
 // Running numbers of identifiers met during a run: a new one gets the count, starting at 0.
-template <typename Klic> class CAoCislovaniT
+// Once `Strop` numbers are given a new identifier gets none (-1) and is not kept.
+template <typename Klic, qint32 Strop = std::numeric_limits<qint32>::max()> class CAoCislovaniT
 {
 public:
     qint32 Register(const Klic& klic)
     {
-        auto [it, novy] = m_cisla.try_emplace(klic, m_pocet);
-        if (novy)
-            ++m_pocet;
-        return it->second;
+        if (const auto it = m_cisla.find(klic); it != m_cisla.end())
+            return it->second;
+        if (m_pocet >= Strop)
+            return -1;
+        m_cisla.emplace(klic, m_pocet);
+        return m_pocet++;
     }
     void Reset()
     {
@@ -64,7 +68,9 @@ private:
     std::map<Klic, qint32> m_cisla;
     qint32 m_pocet = 0;
 };
-using CAoCislovani = CAoCislovaniT<qint32>;
+// The organisations of one family: their keys are the family's base + 100 x number + line, so
+// a hundred of them fill the family and a further one would take the keys of the next family.
+using CAoCislovani = CAoCislovaniT<qint32, 100>;
 using CAoCislovaniKlicu = CAoCislovaniT<keyNaklady>;
 
 // What every amount table of one financial-overview run shares.

@@ -20,12 +20,14 @@
 #include "ZapisXml.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "export/xml/CBoExportDpzVS2VetaOXML.h"
 #include "export/xml/CBoExportDpzVd2VetaOXML.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/PrivateFile.h"
+#include "platform/StringTable.h"
 #include "reports/CBoZdrojDpzvS2.h"
 #include "reports/CBoZdrojDpzvZ2.h"
 #include "reports/CZulpasExportXML.h"
@@ -39,6 +41,8 @@
 #include <QStringList>
 #include <array>
 #include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -389,6 +393,47 @@ TEST_F(CBoExportDpzVS2VetaOXMLTest, AFilingOfAnEarlierRunThatIsNotWrittenAgainGo
                           QStringLiteral("poznamky.XML"),      QStringLiteral("poznamky.txt")};
     ocekavane.sort();
     EXPECT_EQ(soubory(2010), ocekavane);
+}
+
+// A run that fails after the first office's filing: the filing done before the failure is
+// in the year's folder, the earlier run's filing of the office that the run did not reach
+// goes with the rest of the earlier set, and the clerk is told that the export failed and why.
+TEST_F(CBoExportDpzVS2VetaOXMLTest, AFailureKeepsTheFilingsDoneBeforeIt)
+{
+    ASSERT_EQ(exportovat().vysledek, 1);
+    const QString a = QDir(rokSlozka(2010)).filePath(nazev("DPSVD", "451", m_uradA, 'V'));
+    const QString b = QDir(rokSlozka(2010)).filePath(nazev("DPSVD", "452", m_uradB, 'P'));
+    ASSERT_TRUE(QFile::exists(b));
+    {
+        QFile f(a);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<x/>");
+    }
+    // The run's window: its step after the first office meets a failure.
+    class Selhani : public CDaoProgress
+    {
+    public:
+        void Create(int, const QString&) override {}
+        void SetMessage(const QString&) override {}
+        void SetRange(int, int) override {}
+        void StepIt() override { throw std::runtime_error("Čtení přerušeno"); }
+        void BeginWaitCursor() override {}
+        void EndWaitCursor() override {}
+    } prubeh;
+    m_sestavy.SetSlozkaTisku(m_slozka.path());
+    CBoExportZapisovaceZakladni zapisovace(m_slozka.path());
+    CBoExportTxtInfo info(kLstSrazkova, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
+    const std::unique_ptr<CBoExport> zapisovac =
+        zapisovace.Vytvor(CBoExportDruh::DpzVS2VetaOXML, kLstSrazkova,
+                          param(CBoZdrojDpzvS2::kKodData, 2010), m_sestavy, info);
+    ASSERT_TRUE(zapisovac);
+    EXPECT_EQ(zapisovac->ExportXml(false, &prubeh), 0);
+    EXPECT_TRUE(zapisovac->m_chyba.contains(platform::tr(7069)))
+        << zapisovac->m_chyba.toStdString();
+    EXPECT_TRUE(zapisovac->m_chyba.contains(QStringLiteral("Čtení přerušeno")))
+        << zapisovac->m_chyba.toStdString();
+    EXPECT_TRUE(obsahXml(a).startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"));
+    EXPECT_FALSE(QFile::exists(b));
 }
 
 // The statements' folder is missing in the folder the clerk chose: she is asked whether to

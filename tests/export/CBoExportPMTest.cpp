@@ -323,8 +323,9 @@ TEST_F(CBoExportPMTest, EachFieldCodeGivesItsValue)
     }
 }
 
-// On a full disk the medium says that the disk is full and names the folder the clerk chose,
-// not the system's words with the path of the file being staged; the counter stays for the
+// On a full disk the medium says that writing its file (PLAT01.TXT in the folder the clerk
+// chose) failed as the disk is full, not the system's words with the path of the file being
+// staged; the counter stays for the
 // medium that was not made, and nothing is left in the folder.
 TEST_F(CBoExportPMTest, AFullDiskIsNamedWithTheClerksFolder)
 {
@@ -337,7 +338,7 @@ TEST_F(CBoExportPMTest, AFullDiskIsNamedWithTheClerksFolder)
     if (!disk)
         GTEST_SKIP() << "no memory file system can be mounted here";
     EXPECT_EQ(pm->ExportTxt(false, nullptr), 0);
-    EXPECT_TRUE(NamesTheFullDisk(pm->m_chyba, m_slozka.path()));
+    EXPECT_TRUE(NamesTheFullDiskOfFile(pm->m_chyba, m_slozka.file(QStringLiteral("PLAT01.TXT"))));
     EXPECT_EQ(ulozene().soubor_next, 300);
     EXPECT_TRUE(soubory().isEmpty());
 }

@@ -262,8 +262,9 @@ TEST_F(CBoExportSMTest, EachFieldCodeGivesItsValue)
 
 } // namespace
 
-// On a full disk the export says that the disk is full and names the folder the clerk chose,
-// not the system's "No space left on device" with the path of the file being staged.
+// On a full disk the export says that writing its file (003PF.TXT in the folder the clerk
+// chose) failed as the disk is full, not the system's "No space left on device" with the path
+// of the file being staged.
 TEST_F(CBoExportSMTest, AFullDiskIsNamedWithTheClerksFolder)
 {
     CBoExportTxtInfo info = pmNastaveni();
@@ -272,7 +273,7 @@ TEST_F(CBoExportSMTest, AFullDiskIsNamedWithTheClerksFolder)
     if (!disk)
         GTEST_SKIP() << "no memory file system can be mounted here";
     EXPECT_EQ(sm->ExportTxt(false, nullptr), 0);
-    EXPECT_TRUE(NamesTheFullDisk(sm->m_chyba, m_slozka.path()));
+    EXPECT_TRUE(NamesTheFullDiskOfFile(sm->m_chyba, m_slozka.file(QStringLiteral("003PF.TXT"))));
     // The counter stays for the medium that was not made.
     EXPECT_EQ(ulozene().soubor_next, 3);
 }

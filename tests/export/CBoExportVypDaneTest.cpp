@@ -122,8 +122,9 @@ TEST_F(CBoExportVypDaneTest, AFolderThatCannotBeWrittenFailsTheExport)
         << zapisovac.m_chyba.toStdString();
 }
 
-// On a full disk the export says that the disk is full and names the folder the clerk chose,
-// not the system's "No space left on device" with the path of the file being staged.
+// On a full disk the export says that writing its file in the folder the clerk chose failed as
+// the disk is full, not the system's "No space left on device" with the path of the file
+// being staged.
 TEST_F(CBoExportVypDaneTest, AFullDiskIsNamedWithTheClerksFolder)
 {
     const QString slozka = m_slozka.file(QStringLiteral("disk"));
@@ -134,7 +135,9 @@ TEST_F(CBoExportVypDaneTest, AFullDiskIsNamedWithTheClerksFolder)
     CBoExportTxtInfo info(11, 0, 1, {}, [](CBoExportTxtInfo&) { return true; });
     CBoExportVypDane zapisovac(parametry(2006), m_sestavy, info, slozka);
     EXPECT_EQ(zapisovac.ExportTxt(false, nullptr), 0);
-    EXPECT_TRUE(NamesTheFullDisk(zapisovac.m_chyba, slozka));
+    EXPECT_TRUE(NamesTheFullDiskOfFile(
+        zapisovac.m_chyba,
+        QDir(slozka).filePath(QStringLiteral("VYPOCET_DANE-1_2006_12_2006-Praha.XLS"))));
     EXPECT_TRUE(
         QDir(slozka).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }

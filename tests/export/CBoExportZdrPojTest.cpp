@@ -186,8 +186,9 @@ TEST_F(CBoExportZdrPojTest, AnExportForOneEmployeeCoversHisInsurerAndFiguresOnly
               QByteArray("0012345603111200903000010000010001000000135208042009         \r\n"));
 }
 
-// On a full disk the export says that the disk is full and names the folder the clerk chose,
-// not the system's "No space left on device" with the path of the file being staged.
+// On a full disk the export says that writing its file (00001234.03 in the folder the clerk
+// chose) failed as the disk is full, not the system's "No space left on device" with the path
+// of the file being staged.
 TEST_F(CBoExportZdrPojTest, AFullDiskIsNamedWithTheClerksFolder)
 {
     radky();
@@ -195,5 +196,5 @@ TEST_F(CBoExportZdrPojTest, AFullDiskIsNamedWithTheClerksFolder)
     if (!disk)
         GTEST_SKIP() << "no memory file system can be mounted here";
     EXPECT_EQ(exportovat(), 0);
-    EXPECT_TRUE(NamesTheFullDisk(m_chyba, m_slozka.path()));
+    EXPECT_TRUE(NamesTheFullDiskOfFile(m_chyba, m_slozka.file(QStringLiteral("00001234.03"))));
 }

@@ -36,6 +36,7 @@
 #include <QDate>
 #include <QFile>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +146,8 @@ protected:
             n.konec = z.nemocDo;
             mes.AddNeprit(n);
         }
+        if (m_dalsiNeprit)
+            m_dalsiNeprit(mes);
         s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
         EXPECT_TRUE(s.SetZdravPoj(111, QString::fromUtf8(z.rodneCislo), false, false));
         s.m_mesic.InsertPolozka(celyPolozka(6101, 0));
@@ -223,6 +226,10 @@ protected:
                                             InitDatum(2010, 3, 20), InitDatum(2010, 3, 15)});
         return {novy, konecny};
     }
+
+    // Further absences of the next employee, typed into the relation month before it is
+    // computed.
+    std::function<void(CBoPomerMes&)> m_dalsiNeprit;
 
     std::vector<qint32> pracovniciDavky(qint32 davka)
     {
@@ -314,6 +321,39 @@ TEST_F(CBoZdrojRELDP09MesiceTest, MaternityAndBenefitsAfterAnEarlierEndAreExclud
     spustit({kLstEldp09});
     EXPECT_EQ(radky(matka), QStringList{QStringLiteral("t1 1.3.-31.3. d31 z0 v31")});
     EXPECT_EQ(radky(nemocny), QStringList{QStringLiteral("t1 1.3.-31.3. d31 z0 v31")});
+}
+
+// Two absences on one day: a benefit of the new kind (2300, not an excluded period in this
+// firm's catalogue) from Friday 12 to Monday 15 March, and a sickness (2400, an excluded
+// period) typed from that Monday with 0 hours on its first day, as for an illness that began
+// after the shift. The sickness is not a full absence on the 15th (its 0 hours against the
+// day's 8), yet it counts under the benefit flag that the earlier item of the day set.
+// Worked by hand (no shift calendar, so every day counts as a whole one for the benefit
+// classes): excluded = the 15th (2400 under the flag of 2300) + 16..31 March (2400 in full,
+// 16 days) = 17; 2300 itself adds nothing. The salary is paid for the 9 working days 1-11
+// March: 20 000 x 9 / 23 = 7 826.09 -> 7 826, the base, so the month is not marked and nothing
+// is subtracted: one line 1.3.-31.3., 31 days, 17 excluded.
+TEST_F(CBoZdrojRELDP09MesiceTest, ANotFullAbsenceCountsUnderTheFlagsOfTheDaysEarlierItems)
+{
+    CBoSlozkyStav& katalog = CBoCasovyStav::ProgramovyStav()->GetSlozkyStav();
+    CAoPopisSlozka popis;
+    katalog.FindPopis(2300, popis);
+    popis.infsumace &= ~quint32(0x4 | 0x20);
+    katalog.SetPopis(2300, popis);
+    const auto nepritomnost = [](CBoPomerMes& mes, quint16 kod, const COleDateTime& od,
+                                 qint16 minZac, const COleDateTime& do_) {
+        CBoMzdaS hodnoty;
+        hodnoty.cislo_obj = mes.GetNoveCisloObj(kod);
+        mes.PridejNepr(od, minZac, do_, -1, -1, 0, 0, 10000, hodnoty, 0, 0, 0, 0x0001, QString(), 0,
+                       kod, 0);
+    };
+    m_dalsiNeprit = [&](CBoPomerMes& mes) {
+        nepritomnost(mes, 2300, InitDatum(2010, 3, 12), -1, InitDatum(2010, 3, 15));
+        nepritomnost(mes, 2400, InitDatum(2010, 3, 15), 0, InitDatum(2010, 3, 31));
+    };
+    const qint32 id = zamestnanec({"Souběžný", "7001011234", InitDatum(2005, 1, 1)});
+    spustit({kLstEldp09});
+    EXPECT_EQ(radky(id), QStringList{QStringLiteral("t1 1.3.-31.3. d31 z7826 v17")});
 }
 
 TEST_F(CBoZdrojRELDP09MesiceTest, AForeignAddressAndStateOfBirthTakeTheStatesShortName)

@@ -264,33 +264,42 @@ TEST_F(CBoZdrojUzivSestavyTest, GroupRowsAndShowCondition)
                         }));
 }
 
-// A display condition that names no other column tests the column's own value: the second
+// A display condition tests the column it names; one that names none (0) is no condition and
+// the cells stand. A column the definition form adds names itself: there the second
 // relation's number is left out where it equals 2, the first relation's stands.
-TEST_F(CBoZdrojUzivSestavyTest, ShowConditionWithoutTestedColumnTestsItsOwnValue)
+TEST_F(CBoZdrojUzivSestavyTest, AShowConditionTestsTheColumnItNamesAndNoneWithoutOne)
 {
     using Z = CBoZdrojUzivSestavy;
-    auto z = zdroj({
-        sloupec(1, 12493, 1, Z::kTriditBit | Z::kSkupinaBit, QStringLiteral("Příjmení")),
-        sloupec(2, 12181, 2, Z::kTriditBit, QStringLiteral("Poměr")),
-        sloupec(3, 12303, 9, Z::kSoucetBit, QStringLiteral("Mzda"), 1000),
-        sloupec(4, 12181, 2, Z::kNezobrazovatBit, QStringLiteral("Poměr 2"), 0,
-                QStringLiteral("= 2")),
-    });
-    mesic(*z, QStringLiteral("Nováková"), {pomer(2, 10000), pomer(1, 20000)});
-    mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
-    z->FlushData();
-    z.reset();
-    EXPECT_EQ(radky(4), QStringList({
-                            QStringLiteral("1:0:Příjmení|Poměr|Mzda|Poměr 2"),
-                            QStringLiteral("2:1:Adamová|1|15 000|1"),
-                            QStringLiteral("3:2:Celkem za Adamová||15 000|"),
-                            QStringLiteral("4:4:|||"),
-                            QStringLiteral("5:1:Nováková|1|20 000|1"),
-                            QStringLiteral("6:1:Nováková|2|10 000|"),
-                            QStringLiteral("7:2:Celkem za Nováková||30 000|"),
-                            QStringLiteral("8:4:|||"),
-                            QStringLiteral("9:5:Celkem||45 000|"),
-                        }));
+    const struct
+    {
+        quint32 testovany;
+        const char* druhyPomer;
+    } pripady[] = {{0, "6:1:Nováková|2|10 000|2"}, {4, "6:1:Nováková|2|10 000|"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.testovany);
+        auto z = zdroj({
+            sloupec(1, 12493, 1, Z::kTriditBit | Z::kSkupinaBit, QStringLiteral("Příjmení")),
+            sloupec(2, 12181, 2, Z::kTriditBit, QStringLiteral("Poměr")),
+            sloupec(3, 12303, 9, Z::kSoucetBit, QStringLiteral("Mzda"), 1000),
+            sloupec(4, 12181, 2, Z::kNezobrazovatBit | (c.testovany << 20),
+                    QStringLiteral("Poměr 2"), 0, QStringLiteral("= 2")),
+        });
+        mesic(*z, QStringLiteral("Nováková"), {pomer(2, 10000), pomer(1, 20000)});
+        mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+        z->FlushData();
+        z.reset();
+        EXPECT_EQ(radky(4), QStringList({
+                                QStringLiteral("1:0:Příjmení|Poměr|Mzda|Poměr 2"),
+                                QStringLiteral("2:1:Adamová|1|15 000|1"),
+                                QStringLiteral("3:2:Celkem za Adamová||15 000|"),
+                                QStringLiteral("4:4:|||"),
+                                QStringLiteral("5:1:Nováková|1|20 000|1"),
+                                QString::fromUtf8(c.druhyPomer),
+                                QStringLiteral("7:2:Celkem za Nováková||30 000|"),
+                                QStringLiteral("8:4:|||"),
+                                QStringLiteral("9:5:Celkem||45 000|"),
+                            }));
+    }
 }
 
 // An SQL user report without columns takes them from the query's fields (text and whole

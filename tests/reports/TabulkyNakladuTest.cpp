@@ -5,6 +5,7 @@
 #include "reports/naklady/CAoPrehVyuctTabulky.h"
 #include "reports/naklady/CAoTabKodu.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +48,25 @@ std::map<keyNaklady, qint32> Casti(const CAoRozdeleni& r)
 }
 
 } // namespace
+
+// A run over 101 social-security offices (family base 10000): the offices 0 to 99 keep the
+// keys 10000 + 100 x number + line (the last, 99, up to 10000 + 9 900 + 99 = 19 999); the
+// 101st gets no number, so none of its lines takes 20000, the health insurers' first key.
+// A known office keeps its number after the family is full.
+TEST(TabKoduTest, AnOrganisationFamilyStopsAtItsHundredthOrganisation)
+{
+    CAoCislovani spravy;
+    for (qint32 i = 0; i < 100; ++i)
+        ASSERT_EQ(spravy.Register(5000 + i), i);
+    EXPECT_EQ(spravy.Register(5100), -1);
+    EXPECT_EQ(spravy.Register(5099), 99);
+    EXPECT_EQ(spravy.GetPocet(), 100);
+    EXPECT_EQ(spravy.GetCisla().count(5100), 0u);
+    qint32 nejvyssi = 0;
+    for (const auto& [urad, cislo] : spravy.GetCisla())
+        nejvyssi = std::max(nejvyssi, 10000 + 100 * cislo + 99);
+    EXPECT_EQ(nejvyssi, 19999);
+}
 
 TEST(TabKoduTest, ZeroAmountsAndExcludedKeysEnterOnlyWhereTheyAreKept)
 {

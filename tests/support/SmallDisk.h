@@ -3,6 +3,7 @@
 #include "platform/PrivateFolder.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <cerrno>
@@ -74,6 +75,20 @@ inline std::unique_ptr<SmallDisk> FullDisk(const QString& folder)
     if (!disk->IsValid() || !disk->LeaveFree(0))
         return nullptr;
     return disk;
+}
+
+// Whether a text writer's failure text says that the disk is full with the path of the file
+// as the clerk knows it (`file` in the folder she chose): "Chyba při zápisu do souboru <file>
+// (Disk je zaplněn).", neither the system's own words nor a path of the program's staging.
+inline ::testing::AssertionResult NamesTheFullDiskOfFile(const QString& text, const QString& file)
+{
+    const QString ocekavany = QStringLiteral("Chyba při zápisu do souboru ") +
+                              QDir::toNativeSeparators(file) +
+                              QStringLiteral(" (Disk je zaplněn).");
+    const bool ok = text.contains(ocekavany) && !text.contains(QLatin1String("/proc/self/fd")) &&
+                    !text.contains(QLatin1String(".zulpas-")) &&
+                    !text.contains(QLatin1String("No space left"));
+    return ok ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << text.toStdString();
 }
 
 // Whether a writer's failure text names the full disk with the folder the clerk chose

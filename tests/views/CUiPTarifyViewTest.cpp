@@ -103,16 +103,27 @@ TEST_F(TarifyOknoTest, ALinkPlantedUnderTheImportLogsNameIsRefused)
               QStringList());
 }
 
-TEST_F(TarifyOknoTest, AFileOfSkippedClassesSaysThatNothingWasTaken)
+// A file of skipped classes only (class 25) stores nothing, logs nothing and asks nothing.
+TEST_F(TarifyOknoTest, AFileOfSkippedClassesStoresNothingAndAsksNothing)
 {
     CUiPTarifyView seznam(&host, host, CBoFormKontext(casovyStav));
     Zobrazit(seznam, 44112);
     host.volba =
         IParamSeznamDokument::ImportVolba{Soubor("tarify.txt", {tarifVeta("0", "Třída 25", 10000)}),
                                           InitDatumNull(), InitDatumNull()};
-    Odpovedet(QMessageBox::Ok);
+    // Any message the import would show is kept and closed.
+    Obslouzit([&](QWidget* okno) {
+        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
+            zpravy << box->text();
+            box->reject();
+        }
+        return true;
+    });
     ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdImport));
-    EXPECT_EQ(zpravy, QStringList({"Ze souboru nebyl převzat žádný záznam."}));
+    EXPECT_EQ(zpravy, QStringList());
+    EXPECT_FALSE(QFile::exists(slozka.file("tarify.log")) &&
+                 !LogRadky(slozka.file("tarify.log")).isEmpty());
+    odpovedi.clear();
     EXPECT_TRUE(host.prepocty.empty());
     EXPECT_EQ(Pocet("TARIFNI_TRIDA_H"), 0);
 }

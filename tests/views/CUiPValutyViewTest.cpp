@@ -6,11 +6,13 @@
 #include "forms/CUiKValutaDlg.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "support/ModalAnswers.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -349,6 +351,49 @@ TEST_F(ValutyOknoTest, APastMonthAllowsOnlyTheFilesExportAndImport)
 
     ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdPritomnost));
     EXPECT_TRUE(seznam.GetZobrazeneObdobi() == kOknoBrezen);
+}
+
+// Each export shows its window over the firm ("Export dat do firmy" and the firm's name) with
+// its own first line, then names each record as it is written: when the closing message
+// comes, the window names the last one, the forint by abbreviation and name, Hungary by name
+// and capital.
+TEST_F(ValutyOknoTest, TheExportsShowTheirProgressNamingEachRecord)
+{
+    casovyStav.SetFirmaTexty(QStringLiteral("Strojírny Brno"), casovyStav.GetRejstrik(),
+                             casovyStav.GetCisloPrac());
+    CUiPValutyView seznam(&host, host, CBoFormKontext(casovyStav));
+    const auto okno = []() -> QString {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* text = qobject_cast<QLabel*>(GetDlgItem(w, CZulpasProgDlg::kIdcMessage));
+                text && w->isVisible())
+                return w->windowTitle() + u'|' + text->text();
+        return QString();
+    };
+    const struct
+    {
+        int view;
+        int prikaz;
+        const char* posledni;
+    } exporty[] = {
+        {CUiPValutyView::kViewValuty, CUiPValutyView::kCmdExportKurzu, "HUF (forint)"},
+        {CUiPValutyView::kViewZeme, CUiPValutyView::kCmdExportKoeficientu, "Maďarsko (Budapešť)"}};
+    for (const auto& [view, prikaz, posledni] : exporty) {
+        SCOPED_TRACE(prikaz);
+        Zobrazit(seznam, view);
+        QString priZprave;
+        Obslouzit([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box)
+                return false;
+            priZprave = okno();
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        });
+        ASSERT_TRUE(seznam.OnCommand(prikaz));
+        EXPECT_EQ(priZprave, QStringLiteral("Export dat do firmy Strojírny Brno|") +
+                                 QString::fromUtf8(posledni));
+        EXPECT_EQ(okno(), QString());
+    }
 }
 
 // The list's context menu, opened with the right mouse button: its file and period commands

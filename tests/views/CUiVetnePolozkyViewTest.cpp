@@ -226,10 +226,59 @@ TEST_F(VetnePolozkyTest, AnEditedItemMovesToItsNewNumber)
     EXPECT_EQ(Value("SELECT nadpis FROM DETAIL_MEDIA WHERE skupina = 2 AND poradi = 3").toString(),
               "Novy");
 
-    // Without the right to change, neither command is offered.
+    // Without the right to change, no item is inserted; the edit is offered to show one.
     host.pristup = 1;
-    EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdEdit), 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdEdit), 1);
     EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdVlozitPrvni), 0);
+}
+
+// A clerk without the right to change opens body item 1 (label 21): the form shows it with no
+// confirming button; what she types there, and the record button to the next item (22), keep
+// nothing, and leaving the list writes nothing.
+TEST_F(VetnePolozkyTest, WithoutTheRightToChangeTheFormShowsTheItemAndKeepsNothing)
+{
+    host.pristup = 1;
+    CUiVetnePolozkyView seznam(&host, host, kVetneMedium, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
+    Kliknout(seznam, 2);
+    ASSERT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdEdit), 1);
+    qint32 prvni = 0;
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKVetnapolozkaDlg*>(okno);
+        if (!dlg)
+            return false;
+        prvni = dlg->GetKontroler().m_navestiKod;
+        auto* ok = GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_TRUE(ok && !ok->isEnabled());
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dlg, CBoKVetnapolozkaWiz::kIdNadpis));
+        if (pole && pole->isEnabled() && !pole->isReadOnly())
+            vetnePsat(dlg, CBoKVetnapolozkaWiz::kIdNadpis, "Jiny");
+        auto* dalsi = qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdDalsi));
+        EXPECT_TRUE(dalsi && dalsi->isEnabled());
+        if (dalsi)
+            QTest::mouseClick(dalsi, Qt::LeftButton);
+        else
+            dlg->reject();
+        return true;
+    });
+    qint32 druha = 0;
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKVetnapolozkaDlg*>(okno);
+        if (!dlg)
+            return false;
+        druha = dlg->GetKontroler().m_navestiKod;
+        dlg->reject();
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_EQ(prvni, 21);
+    EXPECT_EQ(druha, 22);
+    ASSERT_FALSE(seznam.GetPolozky().Polozky(2).IsEmpty());
+    EXPECT_EQ(seznam.GetPolozky().Polozky(2)[0].m_sNadpis, "P21");
+    EXPECT_FALSE(seznam.GetPolozky().IsZmeneno());
+    EXPECT_TRUE(seznam.SaveChanges());
+    EXPECT_EQ(Value("SELECT nadpis FROM DETAIL_MEDIA WHERE skupina = 2 AND poradi = 1").toString(),
+              "P21");
 }
 
 // The form's "next" record button keeps the edit of body item 1 and opens the form for the

@@ -1,5 +1,6 @@
 #include "ParamFixture.h"
 #include "common/CAoObdobiInline.h"
+#include "db/CDaoProgress.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoZemePKInfo.h"
@@ -120,6 +121,41 @@ TEST_F(ValutyDbfImportTest, RatesComeFirstThenCoefficientsAndRelationsOfEveryNam
         EXPECT_DOUBLE_EQ(ZemeInfo(cislo).GetRelace(mesic), 0.06);
     }
     EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "mesic = " + QString::number(mesic)), 2);
+}
+
+// The import's window runs over the five listed elements and names each one as it is read:
+// a rate by its abbreviation twice, a coefficient or relation by the unit it refers to and its
+// (empty) abbreviation; an element taken steps the bar, the unit of no firm's record does not,
+// and the bar stands at the elements read after the coefficients and at the end.
+TEST_F(ValutyDbfImportTest, TheProgressWindowNamesEachElement)
+{
+    class Zaznam : public CDaoProgress
+    {
+    public:
+        void Create(int, const QString&) override {}
+        void SetMessage(const QString& text) override { kroky << text; }
+        void SetRange(int od, int po) override { kroky << QStringLiteral("%1-%2").arg(od).arg(po); }
+        void StepIt() override { kroky << QStringLiteral("krok"); }
+        void SetPos(int pos) override { kroky << QStringLiteral("na %1").arg(pos); }
+        void BeginWaitCursor() override {}
+        void EndWaitCursor() override {}
+        QStringList kroky;
+    } prubeh;
+    const QString cesta = Tabulka({
+        {"U-DE", "REL", 0, "", 0.06, "20090315"},
+        {"U-DE", "KOE", 0, "", 1.5, "20090315"},
+        {"", "AKR", 100, "JPY", 25.5, "20090315"},
+        {"", "AKR", 1, "EUR", 27.0, "20090315"},
+        {"U-XX", "KOE", 0, "", 9.0, "20090315"},
+    });
+    const auto vysledek =
+        CBoValutyDbfImport(data, CBoFormKontext(casovyStav))
+            .Import(ReadValutyXDbf(cesta), log, InitDatumNull(), InitDatumNull(), &prubeh);
+    EXPECT_EQ(vysledek.prevzato, 4);
+    EXPECT_EQ(prubeh.kroky,
+              QStringList({"0-5", "Importuje se - JPY (JPY)", "krok", "Importuje se - EUR (EUR)",
+                           "krok", "Importuje se - U-DE ()", "krok", "Importuje se - U-XX ()",
+                           "na 4", "Importuje se - U-DE ()", "krok", "na 5"}));
 }
 
 TEST_F(ValutyDbfImportTest, ACountryWithoutTheMonthsRelationRefusesTheCoefficient)
