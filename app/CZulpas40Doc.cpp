@@ -30,6 +30,7 @@
 #include "platform/StringTable.h"
 #include "ui/UiServices.h"
 #include "views/CUiPrumVydView.h"
+#include "views/CUiVPracovView.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -497,6 +498,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
                    ? 1
                    : 0;
     }
+    case CUiVPracovView::kCmdPrumernyVydelek:
+        // The employee list's average-earnings setting stands in the menu but is never enabled.
+        return 0;
     case 44019:
     case 44018:
         // The commands of a guided sequence are offered only while one runs.

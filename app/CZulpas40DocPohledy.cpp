@@ -1090,6 +1090,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                                  << prikaz(kPrikazPredvyber, "Před&výběr pracovníků...")
                                  << prikaz(44481, "Změna počítaného období")
                                  << prikaz(44487, "Nastavení - Nárok na &dovolenou")
+                                 // Shown beside the holiday setting, always greyed.
+                                 << prikaz(44488, "Nastavení - &Průměrný výdělek")
                                  << prikaz(44253, "&Sloupec výpisu")
                                  << prikaz(44533, "&Aktualizace sloupců výpisu");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
@@ -80,6 +81,15 @@ constexpr JinyStav kJinyStav[] = {
     {44482, 44482, "a report of the data-warehouse feed is chosen"},
     {44486, 44486, "a report that exports is chosen"},
 };
+
+// Entries whose description keeps them greyed in every state: the walk expects them greyed
+// everywhere and fails once one is offered.
+constexpr int kVzdySede[] = {44488};
+
+bool jeVzdySedy(int prikaz)
+{
+    return std::find(std::begin(kVzdySede), std::end(kVzdySede), prikaz) != std::end(kVzdySede);
+}
 
 bool jeVJinemStavu(int prikaz)
 {
@@ -200,8 +210,14 @@ TEST_F(DosazitelnostTest, EveryMenuEntryIsOfferedSomewhere)
     EXPECT_EQ(ukazano, pohledy().size());
     QStringList sede;
     QStringList dosazene;
+    QStringList vzdySedeNabidnute;
     for (QAction* a : akce) {
         const int prikaz = a->data().toInt();
+        if (jeVzdySedy(prikaz)) {
+            if (nabidnute.contains(prikaz))
+                vzdySedeNabidnute << QString::number(prikaz);
+            continue;
+        }
         if (jeVyjimka(prikaz)) {
             if (nabidnute.contains(prikaz))
                 dosazene << QString::number(prikaz);
@@ -214,6 +230,8 @@ TEST_F(DosazitelnostTest, EveryMenuEntryIsOfferedSomewhere)
     EXPECT_TRUE(sede.isEmpty()) << sede.join(u'\n').toStdString();
     EXPECT_TRUE(dosazene.isEmpty())
         << "no longer an exception: " << dosazene.join(u' ').toStdString();
+    EXPECT_TRUE(vzdySedeNabidnute.isEmpty())
+        << "offered though always greyed: " << vzdySedeNabidnute.join(u' ').toStdString();
 }
 
 // Every command a Part of the program's description offers from a menu, a bar, a key, a context
@@ -221,9 +239,8 @@ TEST_F(DosazitelnostTest, EveryMenuEntryIsOfferedSomewhere)
 // main menu, where `pohled` is 0). A command that nothing offers in the running program fails
 // the walk below, whatever entries exist. The entries a form or dialog offers inside itself (its
 // buttons' menus) have their window tests; left out here as well are the commands whose
-// descriptions let them do nothing or never be enabled ("Zobrazení historie" 44021, the undo
-// 57643, "Nastavení - Průměrný výdělek" 44488) and the framework's direct print 57608, which
-// only a command line asks for.
+// descriptions let them do nothing ("Zobrazení historie" 44021, the undo 57643) and the
+// framework's direct print 57608, which only a command line asks for.
 enum class Kde
 {
     Nabidka, // the main menu, a submenu included
@@ -414,6 +431,7 @@ constexpr PrikazCasti kPrikazyCasti[] = {
     {44485, 44485, "Platové náležitosti", Kde::Nabidka, 0},
     {44486, 44486, "Export do souboru X&LS", Kde::Nabidka, 0},
     {44487, 44487, "Nastavení - Nárok na &dovolenou", Kde::Nabidka, 0},
+    {44488, 44488, "Nastavení - &Průměrný výdělek", Kde::Nabidka, 0},
     {44489, 44489, "Zobrazí roční evidenční list", Kde::Nabidka, 0},
     {44503, 44503, "NV 565/2006 (§5 odst.2)", Kde::Nabidka, 0},
     {44504, 44504, "NV 564/2006 (§5 odst.3)", Kde::Nabidka, 0},
