@@ -19,7 +19,7 @@
 #include "export/dwh/CBoExportSestDWH.h"
 #include "export/word/DokumentyPracovnika.h"
 #include "forms/CAoImportLog.h"
-#include "payroll/base/Vypocet.h"
+#include "forms/SlozkaHelpId.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -776,24 +776,12 @@ void CZulpas40Doc::ClearEngineList2()
 
 int CZulpas40Doc::GetSlozkaHelpId(quint16 kod, int zpusobVypoctu)
 {
-    switch (zpusobVypoctu) {
-    case Vypocet::INT_DAV_MINZ:
-    case Vypocet::INT_DAV_MINNE:
-    case Vypocet::DANE_NEZDANIT:
-    case Vypocet::DANE_NEZDANIT_ROD:
-    case Vypocet::DANE_VYPOCET:
-    case Vypocet::DANE_NEPODEPSAL:
-    case Vypocet::DANE_SNIZENI:
-    case Vypocet::DANE_SNIZENI_ROD:
-        return kod + 151072;
-    default:
-        return zpusobVypoctu + 133072;
-    }
+    return ::GetSlozkaHelpId(kod, zpusobVypoctu);
 }
 
 int CZulpas40Doc::GetSlozkaHelpId(quint16 kod) const
 {
-    return GetSlozkaHelpId(kod, m_kontext.GetSlozkyStav().GetVypocet(kod));
+    return ::GetSlozkaHelpId(kod, m_kontext.GetSlozkyStav().GetVypocet(kod));
 }
 
 // ---- import keys ----

@@ -17,6 +17,7 @@
 #include "ui/CZulpasList.h"
 #include "ui/IPrikazyPohledu.h"
 #include "ui/PrikazVyzva.h"
+#include "ui/UiServices.h"
 #include "views/CUiCSSZPojView.h"
 #include "views/CUiEldpListekView.h"
 #include "views/CUiKUsestavaFrm.h"
@@ -34,6 +35,7 @@
 #include "views/CUiVSestavView.h"
 #include "views/CUiVyplListekFixView.h"
 #include "views/CUiVyplListekView.h"
+#include "views/KlavesyObrazovek.h"
 
 #include <QAction>
 #include <QApplication>
@@ -544,6 +546,16 @@ void CZulpas40Main::resizeEvent(QResizeEvent* event)
     rozmistitListy();
 }
 
+void CZulpas40Main::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const int pohled = m_doc ? m_doc->GetAppStavRef().GetActiveView() : 0;
+    ShowNapoveda(pohled ? pohled + kNapovedaObrazovky : kNapovedaHlavniOkno);
+}
+
 QAction* CZulpas40Main::FindAction(int prikaz) const
 {
     return m_akce.value(prikaz);
@@ -861,10 +873,16 @@ void CZulpas40Main::ShowView(int viewId)
     SetSecondPane(pane);
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(pane))
         formular->OnInitialUpdate();
-    // The record sheets page the sheets of the work view with their own.
-    for (QWidget* pohled : {novy, pane})
-        if (auto* listek = dynamic_cast<CUiEldpListekView*>(pohled))
+    // The record sheets page the sheets of the work view with their own; they and the pay
+    // slips open the help topic of the view on F1.
+    for (QWidget* pohled : {novy, pane}) {
+        if (auto* listek = dynamic_cast<CUiEldpListekView*>(pohled)) {
             listek->SetPracovniPohled([this] { return m_view.data(); });
+            listek->SetNapoveda(ShowNapoveda);
+        } else if (auto* vyplatni = dynamic_cast<CUiVyplListekView*>(pohled)) {
+            vyplatni->SetNapoveda(ShowNapoveda);
+        }
+    }
     m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
     buildViewToolBar(viewId);
     UpdateCommandStates();

@@ -66,6 +66,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void customEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // F1 that no control of the window took: the help topic of the shown view, the main
+    // window's own topic while none is shown.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The widget the splitter takes for the view: a form in a scrolled area, else the view.

@@ -9,6 +9,7 @@
 #include "forms/Nepr09Spolecne.h"
 #include "forms/NeprMapa.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/SlozkaHelpId.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
@@ -153,6 +154,7 @@ protected:
         tlacitka->addLayout(RadekOkStorno(this));
         hlavni->addLayout(tlacitka);
         SetNavigace(interval.m_neprit != nullptr);
+        PripojitNapovedu(this, [this] { return GetSlozkaHelpId(m_kod, this->Kontext()); });
         // The rows the dates open (the day times, the hours of the compensation) keep their room
         // while hidden: the fields below stay where the clerk saw them when he aims at one.
         DrzetMisto(m_pMrizka);

@@ -7,6 +7,7 @@
 #include "forms/MrizkaPoli.h"
 #include "forms/Nepr09Spolecne.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/SlozkaHelpId.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoPracMes.h"
@@ -310,6 +311,7 @@ CUiKNeprDlg::CUiKNeprDlg(CBoInterval& interval, const CBoFormKontext& kontext, Q
                s->standardIcon(QStyle::SP_ArrowRight)};
     VytvorPrvky();
     SetNavigace(interval.m_neprit != nullptr);
+    PripojitNapovedu(this, [this] { return GetSlozkaHelpId(m_kod, Kontext()); });
 }
 
 CUiKNeprDlg::~CUiKNeprDlg() = default;

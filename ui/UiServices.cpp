@@ -1,17 +1,23 @@
 #include "ui/UiServices.h"
 
+#include "common/AdresarProgramu.h"
 #include "common/Language.h"
 #include "common/Transliterace.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
+#include <QShortcut>
+#include <QUrl>
 #include <cmath>
 #include <system_error>
 
@@ -46,7 +52,34 @@ QFont templateFont(const QWidget* window)
     return window ? window->font() : QApplication::font();
 }
 
+// Opens one page of the help folder; false when the page is not there or does not open.
+bool otevritStranku(const QString& jmeno)
+{
+    const QString cesta = QDir(GetSouborProgramu(QStringLiteral("napoveda"))).filePath(jmeno);
+    return QFileInfo(cesta).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(cesta));
+}
+
+QString stranka(int kontextId)
+{
+    return QString::number(kontextId) + QStringLiteral(".html");
+}
+
 } // namespace
+
+bool ShowNapoveda(int kontextId)
+{
+    return otevritStranku(stranka(kontextId)) || otevritStranku(stranka(kNapovedaHlavniOkno)) ||
+           otevritStranku(QStringLiteral("index.html"));
+}
+
+QShortcut* PripojitNapovedu(QWidget* okno, std::function<int()> tema)
+{
+    auto* klavesa = new QShortcut(QKeySequence(Qt::Key_F1), okno);
+    klavesa->setContext(Qt::WindowShortcut);
+    QObject::connect(klavesa, &QShortcut::activated, okno,
+                     [tema = std::move(tema)] { ShowNapoveda(tema()); });
+    return klavesa;
+}
 
 int PumpMessages(QWidget* window)
 {

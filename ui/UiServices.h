@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QBrush;
 class QColor;
@@ -10,11 +11,23 @@ class QFont;
 class QObject;
 class QPainter;
 class QRect;
+class QShortcut;
 class QVariant;
 class QWidget;
 
 // The program's main window, or null when there is none: the owner of message boxes and dialogs.
 QWidget* GetAppMainWnd();
+
+// The help topic of the main window: where a topic without a page of its own falls back to.
+constexpr int kNapovedaHlavniOkno = 131173;
+// Opens the help page of the context id in the desktop's browser. The help is the folder
+// "napoveda" of the program directory with one page per topic, named by its id ("131173.html"),
+// and its default page "index.html". A topic without a page opens the main window's topic,
+// and without that the default page; false when none of the three opens.
+bool ShowNapoveda(int kontextId);
+// Gives the window (and the controls inside it) the F1 key of its context help: the key opens
+// the topic that `tema` names when it is pressed.
+QShortcut* PripojitNapovedu(QWidget* okno, std::function<int()> tema);
 
 // Runs every pending event while a long operation keeps the user-interface thread busy; any
 // handler of the program may run during the call. Nothing happens without a window. Returns 0.

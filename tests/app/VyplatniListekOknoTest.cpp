@@ -15,8 +15,11 @@
 #include "payroll/core/CBoPracMes.h"
 #include "platform/SettingsStore.h"
 #include "reports/CAoSestPrvek.h"
+#include "support/OtevreneOdkazy.h"
+#include "support/SlozkaNapovedy.h"
 #include "support/TempFolder.h"
 #include "ui/CZuPreviewView.h"
+#include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
 #include "views/CUiVyplListekView.h"
 
@@ -243,6 +246,43 @@ TEST_F(VyplatniListekTest, TheFontMenuStoresTheFaceOfTheSlip)
     EXPECT_TRUE(okno()->FindAction(kDejaVu2)->isChecked());
     EXPECT_FALSE(okno()->FindAction(CZulpasVyplListFont::kPrvniPrikaz)->isChecked());
     snimek(listek(), QStringLiteral("vyplatni-listek-arial"));
+}
+
+// F1 on the pay slip opens the help topic of its view, 44135 + 0x20000 = 175207; a topic
+// without a page falls back to the main window's topic 131173, and without that to the default
+// page. On the wage list, whose rows take no F1, the key reaches the main window, which opens
+// the topic of the list's view, 44140 + 0x20000 = 175212.
+TEST_F(VyplatniListekTest, F1OpensTheHelpTopicOfTheShownView)
+{
+    OtevreneOdkazy prohlizec;
+    const struct
+    {
+        QStringList stranky;
+        QString otevrena;
+    } pripady[] = {
+        {{"175207.html", "131173.html", "index.html"}, "175207.html"},
+        {{"175212.html", "131173.html", "index.html"}, "131173.html"},
+        {{"175212.html", "index.html"}, "index.html"},
+    };
+    QApplication::setActiveWindow(okno());
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.otevrena.toStdString());
+        ASSERT_NO_FATAL_FAILURE(ZapsatStrankyNapovedy(m_folder.path(), p.stranky));
+        prohlizec.odkazy.clear();
+        listek()->setFocus();
+        QTest::keyClick(listek(), Qt::Key_F1);
+        EXPECT_EQ(prohlizec.soubory(), QStringList{p.otevrena});
+    }
+
+    ASSERT_NO_FATAL_FAILURE(ZapsatStrankyNapovedy(
+        m_folder.path(), {"175207.html", "175212.html", "131173.html", "index.html"}));
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiSeznamyView::kMzdy));
+    auto* seznam = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    prohlizec.odkazy.clear();
+    seznam->setFocus();
+    QTest::keyClick(seznam, Qt::Key_F1);
+    EXPECT_EQ(prohlizec.soubory(), QStringList{"175212.html"});
 }
 
 } // namespace vyplatni_listek

@@ -14,10 +14,13 @@
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
 #include "platform/StringTable.h"
+#include "support/OtevreneOdkazy.h"
+#include "support/SlozkaNapovedy.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -304,6 +307,42 @@ TEST_F(CUiKNepr09DlgTest, TheOpenerChoosesTheDialogByTheMethod)
     EXPECT_NE(OtevriNepritomnost(s, kDovolena, 9, nullptr, false, nullptr, CBoFormKontext(*m_stav)),
               0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// F1 in an absence dialog, opened as the wage list opens it, shows the help topic of the
+// absence's calculation method: sickness of the 2009 rules, method 191, topic 191 + 133072 =
+// 133263; holiday of the older rules' dialog, method 64, topic 64 + 133072 = 133136. A topic
+// without a page falls back to the main window's topic 131173.
+TEST_F(CUiKNepr09DlgTest, F1InAnAbsenceDialogOpensTheHelpTopicOfItsMethod)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    const struct
+    {
+        quint16 kod;
+        QStringList stranky;
+        QString otevrena;
+    } pripady[] = {
+        {kNemoc, {"133263.html", "133136.html", "131173.html", "index.html"}, "133263.html"},
+        {kDovolena, {"133263.html", "133136.html", "131173.html", "index.html"}, "133136.html"},
+        {kNemoc, {"133136.html", "131173.html", "index.html"}, "131173.html"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.otevrena.toStdString());
+        SlozkaNapovedy slozka(p.stranky);
+        OtevreneOdkazy prohlizec;
+        QTimer::singleShot(50, [] {
+            auto* dlg = dynamic_cast<CUiXKontrolaDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            QWidget* pole = GetDlgItem(dlg, CUiKNeprNemoc09Dlg::kIdOd);
+            ASSERT_NE(pole, nullptr);
+            pole->setFocus();
+            QTest::keyClick(pole, Qt::Key_F1);
+            dlg->reject();
+        });
+        EXPECT_EQ(OtevriNepritomnost(s, p.kod, 1, nullptr, false, nullptr, CBoFormKontext(*m_stav)),
+                  CUiXKontrolaDlg::kIdCancel);
+        EXPECT_EQ(prohlizec.odkazy, QList<QUrl>{QUrl::fromLocalFile(slozka.cesta(p.otevrena))});
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "ui/UiServices.h"
 
+#include "support/OtevreneOdkazy.h"
+#include "support/SlozkaNapovedy.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,6 +13,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
@@ -157,4 +161,51 @@ TEST(UiServicesTest, MainWindowIsFoundAmongTopLevelWindows)
         EXPECT_EQ(GetAppMainWnd(), &main);
     }
     EXPECT_EQ(GetAppMainWnd(), nullptr);
+}
+
+// The topic's own page; without it the main window's topic 131173; without that the default
+// page; without any page nothing opens and the call fails.
+TEST(UiServicesTest, HelpOpensTheTopicsPageElseTheMainWindowsElseTheDefaultPage)
+{
+    const struct
+    {
+        QStringList stranky;
+        QString otevrena; // empty: none
+    } pripady[] = {
+        {{"152072.html", "131173.html", "index.html"}, "152072.html"},
+        {{"131173.html", "index.html"}, "131173.html"},
+        {{"index.html", "133072.html"}, "index.html"},
+        {{"152072.htm", "152072"}, ""},
+        {{}, ""},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.stranky.join(u',').toStdString());
+        SlozkaNapovedy slozka(p.stranky);
+        OtevreneOdkazy prohlizec;
+        EXPECT_EQ(ShowNapoveda(152072), !p.otevrena.isEmpty());
+        if (p.otevrena.isEmpty())
+            EXPECT_TRUE(prohlizec.odkazy.isEmpty());
+        else
+            EXPECT_EQ(prohlizec.odkazy, QList<QUrl>{QUrl::fromLocalFile(slozka.cesta(p.otevrena))});
+    }
+}
+
+// F1 anywhere in the window asks for the topic when pressed, so a topic that changed since the
+// window opened is the one shown.
+TEST(UiServicesTest, TheF1KeyOfAWindowOpensTheTopicItNamesWhenPressed)
+{
+    SlozkaNapovedy slozka({"200.html", "201.html"});
+    OtevreneOdkazy prohlizec;
+    QWidget okno;
+    auto* pole = new QLineEdit(&okno);
+    int tema = 200;
+    PripojitNapovedu(&okno, [&tema] { return tema; });
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::setActiveWindow(&okno);
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_F1);
+    tema = 201;
+    QTest::keyClick(pole, Qt::Key_F1);
+    EXPECT_EQ(prohlizec.soubory(), (QStringList{"200.html", "201.html"}));
 }
