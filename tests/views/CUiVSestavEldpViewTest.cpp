@@ -253,6 +253,45 @@ TEST_F(SestavEldpViewTest, ABatchIsFiledIntoXmlAsItsYearsLayoutDatedAsTheBatch)
     EXPECT_FALSE(jeho.contains(jmeno(1).section(u' ', 0, 1).toUtf8()));
 }
 
+// A batch exported into PDF from the batches' list holds the sheets of that batch, one page
+// per employee; from the employee's list, his sheet alone. The settings dialog's choice carries
+// no batch: the file is the batch's all the same, not a report without pages.
+TEST_F(SestavEldpViewTest, ABatchIsExportedIntoPdfWithItsSheets)
+{
+    CDaoVestavenaSestava davky;
+    davky.kod_data = 29;
+    davky.druh = 1;
+    davky.skupina = 3;
+    m_stav->AddTransRef();
+    m_data.RegisterSestava(1, {7}, CUiVSestavEldpView::kSestavaDavky, davky);
+    m_stav->CommitTrans();
+    m_view->OnUpdate();
+    const auto exportovat = [this]() -> QString {
+        m_okno.zpravy.clear();
+        m_okno.soubory.clear();
+        kliknout(m_druha);
+        EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportPdf), 1);
+        EXPECT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportPdf));
+        if (m_okno.soubory.size() != 1) {
+            ADD_FAILURE() << m_okno.zpravy.join(u'|').toStdString();
+            return {};
+        }
+        return m_okno.soubory.front();
+    };
+    const QString obe = exportovat();
+    ASSERT_EQ(dukaz::pocetStranPdf(obe), 2);
+    const QString strany = dukaz::textStrany(obe, 1) + dukaz::textStrany(obe, 2);
+    EXPECT_TRUE(strany.contains(dukaz::bez("Zaměstnanec 01"))) << strany.toStdString();
+    EXPECT_TRUE(strany.contains(dukaz::bez("Zaměstnanec 02"))) << strany.toStdString();
+
+    ukazat(CUiVSestavEldpView::kViewListky);
+    const QString jeho = exportovat();
+    ASSERT_EQ(dukaz::pocetStranPdf(jeho), 1);
+    const QString text = dukaz::textStrany(jeho, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("Zaměstnanec 02"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(dukaz::bez("Zaměstnanec 01"))) << text.toStdString();
+}
+
 TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsThem)
 {
     // The employee screen of employee 2; "Vytvoření" makes January and February 2010 (the
