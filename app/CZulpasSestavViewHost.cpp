@@ -296,6 +296,7 @@ template <class View> QWidget* vytvoritSestavView(const CBoFormKontext& kontext,
         if (!otevreno)
             stav.TakePendingObject();
     };
+    sluzby.obrazek = [doc](int bitmapa) { return doc->GetImageIndex(bitmapa); };
     seznam->SetSluzby(std::move(sluzby));
     return seznam;
 }

@@ -50,7 +50,10 @@ CBoExportSestPDF::CBoExportSestPDF(const CAoSestParam& param, CDBSestavy& data,
         m_info.m_adresar = exportAdresar;
     }
     m_info.DoExportDialog();
+    // The dialog's choice carries no filter, but the report of a stored batch comes with the
+    // batch's number in the same place: without it the batch's report would print no sheet.
     m_param.expInfo = m_info.m_expInfo;
+    m_param.expInfo.m_hodnota = param.expInfo.m_hodnota;
     const bool tiskarna = m_info.IsTiskarna();
     m_chyba = text(6133, nazev);
     m_titul = text(tiskarna ? 6134 : 6135, nazev);
@@ -206,9 +209,7 @@ int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVy
         return PrintPerPracovnik(*vystup);
     if (m_param.expInfo.m_flag3 && CanSplitPerSkupina(kod))
         return PrintPerSkupina(*vystup);
-    CAoSestParam param = m_param;
-    param.expInfo.m_hodnota = 0;
-    return PrintFile(*vystup, param, m_cesta, m_info.m_intervaly) ? 1 : 0;
+    return PrintFile(*vystup, m_param, m_cesta, m_info.m_intervaly) ? 1 : 0;
 }
 
 int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
@@ -238,8 +239,7 @@ int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
 
 int CBoExportSestPDF::PrintPerSkupina(CBoSestavyVystup& vystup)
 {
-    CAoSestParam param = m_param;
-    param.expInfo.m_hodnota = 0;
+    const CAoSestParam& param = m_param;
     const QStringList titulky = vystup.TitulkyStran(m_info.KodLst(), param);
     // The pages of each title in the order the titles first appear; a title met again after
     // another continues its own file instead of replacing it.

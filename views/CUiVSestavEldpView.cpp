@@ -179,6 +179,9 @@ quint16 CUiVSestavEldpView::KodPolozky(qint64 polozka) const
 std::optional<CAoSestParam> CUiVSestavEldpView::DefiniceExportu(int prikaz,
                                                                 const CAoSestParam& ulozena) const
 {
+    // The PDF file is the batch's sheets as printed, in the layout of the batch's year.
+    if (prikaz == kCmdExportPdf)
+        return definiceTisku();
     CAoSestParam param = ulozena;
     if (prikaz == kCmdExportXml && GetSluzby().data) {
         COleDateTime vydano;

@@ -42,7 +42,8 @@ protected:
     // Every row is a batch, which prints and exports as report 45.
     quint16 KodPolozky(qint64 polozka) const override;
     // Report 45 over the selected batch (and in view 44188 the open employee alone); the XML
-    // filing of a batch of 2009 and later in that year's layout, dated as the batch.
+    // filing of a batch of 2009 and later in that year's layout, dated as the batch; the PDF
+    // file the batch's sheets as printed.
     std::optional<CAoSestParam> DefiniceExportu(int prikaz,
                                                 const CAoSestParam& ulozena) const override;
 

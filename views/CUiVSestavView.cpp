@@ -43,6 +43,10 @@ constexpr int kSestavFormaty[CUiVSestavView::kSloupcu] = {kColFmtLeft,   kColFmt
                                                           kColFmtCenter, kColFmtRight,  kColFmtLeft,
                                                           kColFmtCenter};
 // The marks of the symbol-font columns: created automatically, hidden from the list.
+// The header bitmaps: the automatic mark's column, the hidden mark's with the hiding on and off.
+constexpr int kSestavObrazekAuto = 395;
+constexpr int kSestavObrazekSkryvani = 360;
+constexpr int kSestavObrazekBezSkryvani = 358;
 const QString kSestavZnakAuto = QString(QChar(0x25C6));
 const QString kSestavZnakSkryta = QString(QChar(0x2298));
 // The rights bit that limits the user to the user-defined and payment-media reports.
@@ -303,7 +307,19 @@ void CUiVSestavView::BuildColumns(int viewId)
     if (const quint8 skupina = SkupinaPohledu(viewId); skupina != 0)
         m_skupina = skupina;
     BuildPoradi();
-    InsertColumns(viewId, kSloupcu, kPrvniNadpis, kSestavSirky, kSestavFormaty);
+    const int obrazky[kSloupcu] = {
+        -1, obrazekZahlavi(kSestavObrazekAuto), -1, obrazekSkryvani(), -1, -1, -1};
+    InsertColumns(viewId, kSloupcu, kPrvniNadpis, kSestavSirky, kSestavFormaty, obrazky);
+}
+
+int CUiVSestavView::obrazekZahlavi(int bitmapa) const
+{
+    return m_sluzby.obrazek ? m_sluzby.obrazek(bitmapa) : -1;
+}
+
+int CUiVSestavView::obrazekSkryvani() const
+{
+    return obrazekZahlavi(IsSkryvani() ? kSestavObrazekSkryvani : kSestavObrazekBezSkryvani);
 }
 
 void CUiVSestavView::FillRows(int viewId)
@@ -315,6 +331,8 @@ void CUiVSestavView::FillRows(int viewId)
         m_skupina = skupina;
         BuildPoradi();
     }
+    // The hidden-mark column's header says whether the category hides the marked reports.
+    SetListColumnImage(this, 3, obrazekSkryvani());
     if (!Kontext().GetCasovyStav())
         return;
     CBoUzivatel& uzivatel = Kontext().GetUzivatel();

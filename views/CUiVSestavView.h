@@ -131,6 +131,8 @@ public:
         // Opens the user-report form: for a new definition under `kod`, or on the stored
         // definition `kod`; `skupina` is the definition's group.
         std::function<void(quint16 kod, quint8 skupina, bool novy)> formular;
+        // The index the document's image map gives a bitmap of the column headers.
+        std::function<int(int bitmapa)> obrazek;
     };
 
     explicit CUiVSestavView(CZulpasListHost* host, const CBoFormKontext& kontext,
@@ -219,6 +221,10 @@ protected:
 private:
     void BuildPoradi();
     bool IsSkryvani() const;
+    // The header image of a bitmap (-1 without the document's image map); of the hidden
+    // mark's column by the category's hiding.
+    int obrazekZahlavi(int bitmapa) const;
+    int obrazekSkryvani() const;
     // Whether the user may insert and remove definitions in this view now.
     bool IsZmenaDefinic() const;
     bool IsVlastniSeznam() const;

@@ -112,6 +112,34 @@ protected:
         QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, misto.center());
     }
 
+    // The record sheets of batches: report 45, as the program's built-in reports carry it.
+    void registrovatDavky()
+    {
+        CDaoVestavenaSestava davky;
+        davky.kod_data = 29;
+        davky.druh = 1;
+        davky.skupina = 3;
+        m_stav->AddTransRef();
+        m_data.RegisterSestava(1, {7}, CUiVSestavEldpView::kSestavaDavky, davky);
+        m_stav->CommitTrans();
+        m_view->OnUpdate();
+    }
+
+    // The second batch exported by the command; the one file the export said it made.
+    QString exportovatDavku(int prikaz)
+    {
+        m_okno.zpravy.clear();
+        m_okno.soubory.clear();
+        kliknout(m_druha);
+        EXPECT_EQ(m_view->GetCommandState(prikaz), 1);
+        EXPECT_TRUE(m_view->OnCommand(prikaz));
+        if (m_okno.soubory.size() != 1) {
+            ADD_FAILURE() << m_okno.zpravy.join(u'|').toStdString();
+            return {};
+        }
+        return m_okno.soubory.front();
+    }
+
     // Delete, answered with the button given.
     void smazat(QMessageBox::StandardButton odpoved)
     {
@@ -211,15 +239,7 @@ TEST_F(SestavEldpViewTest, TheEmployeesSheetsAreListedPrintedAndDeletedPerBatch)
 // the row up as a definition.
 TEST_F(SestavEldpViewTest, ABatchIsFiledIntoXmlAsItsYearsLayoutDatedAsTheBatch)
 {
-    // The record sheets of batches: report 45, as the program's built-in reports carry it.
-    CDaoVestavenaSestava davky;
-    davky.kod_data = 29;
-    davky.druh = 1;
-    davky.skupina = 3;
-    m_stav->AddTransRef();
-    m_data.RegisterSestava(1, {7}, CUiVSestavEldpView::kSestavaDavky, davky);
-    m_stav->CommitTrans();
-    m_view->OnUpdate();
+    registrovatDavky();
     m_sestavy.SetSlozkaTisku(m_slozka.path());
     const QString vydano =
         value(QStringLiteral("SELECT vydano_dat FROM UZIV_RELDP_DAVKA WHERE ddavka_reldp_id=%1")
@@ -228,16 +248,7 @@ TEST_F(SestavEldpViewTest, ABatchIsFiledIntoXmlAsItsYearsLayoutDatedAsTheBatch)
             .left(10);
     ASSERT_EQ(vydano.size(), 10);
     const auto exportovat = [this]() -> QByteArray {
-        m_okno.zpravy.clear();
-        m_okno.soubory.clear();
-        kliknout(m_druha);
-        EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportXml), 1);
-        EXPECT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportXml));
-        if (m_okno.soubory.size() != 1) {
-            ADD_FAILURE() << m_okno.zpravy.join(u'|').toStdString();
-            return {};
-        }
-        QFile soubor(m_okno.soubory.front());
+        QFile soubor(exportovatDavku(CUiVSestavView::kCmdExportXml));
         EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
         return soubor.readAll();
     };
@@ -251,6 +262,26 @@ TEST_F(SestavEldpViewTest, ABatchIsFiledIntoXmlAsItsYearsLayoutDatedAsTheBatch)
     const QByteArray jeho = exportovat();
     EXPECT_TRUE(jeho.contains(jmeno(2).section(u' ', 0, 1).toUtf8()));
     EXPECT_FALSE(jeho.contains(jmeno(1).section(u' ', 0, 1).toUtf8()));
+}
+
+// A batch exported into PDF from the batches' list holds the sheets of that batch, one page
+// per employee; from the employee's list, his sheet alone. The settings dialog's choice carries
+// no batch: the file is the batch's all the same, not a report without pages.
+TEST_F(SestavEldpViewTest, ABatchIsExportedIntoPdfWithItsSheets)
+{
+    registrovatDavky();
+    const QString obe = exportovatDavku(CUiVSestavView::kCmdExportPdf);
+    ASSERT_EQ(dukaz::pocetStranPdf(obe), 2);
+    const QString strany = dukaz::textStrany(obe, 1) + dukaz::textStrany(obe, 2);
+    EXPECT_TRUE(strany.contains(dukaz::bez("Zaměstnanec 01"))) << strany.toStdString();
+    EXPECT_TRUE(strany.contains(dukaz::bez("Zaměstnanec 02"))) << strany.toStdString();
+
+    ukazat(CUiVSestavEldpView::kViewListky);
+    const QString jeho = exportovatDavku(CUiVSestavView::kCmdExportPdf);
+    ASSERT_EQ(dukaz::pocetStranPdf(jeho), 1);
+    const QString text = dukaz::textStrany(jeho, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("Zaměstnanec 02"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(dukaz::bez("Zaměstnanec 01"))) << text.toStdString();
 }
 
 TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsThem)
