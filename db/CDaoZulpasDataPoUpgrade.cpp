@@ -33,6 +33,7 @@ void poUpgradePruchodPred(CDaoZulpasData& data, qint32 stara, qint32 verze, CDao
 {
     if (stara >= verze)
         return;
+    const PoUpgradeKurzor kurzor(sluzby);
     data.OpenTrace(poUpgradeTrace(stara, verze), true);
     sluzby.PruchodPracovniku(verze);
     data.CloseTrace();
@@ -180,6 +181,7 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore800Items(qint32 stara, qint32, CDaoP
     constexpr qint32 kVerze = 800;
     if (stara >= kVerze)
         return;
+    const PoUpgradeKurzor kurzor(sluzby);
     OpenTrace(poUpgradeTrace(stara, kVerze), true);
     // Written row by row through the mapper, as the deduction form writes them.
     CDaoSrazka srazky(nullptr);
