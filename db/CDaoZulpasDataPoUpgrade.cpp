@@ -127,7 +127,7 @@ int CDaoZulpasDataPrihlaseni::RunPostUpgrade(qint32 stara, qint32 nova, bool pre
         FixDataBefore600(a, b, sluzby);
         FixDataBefore700(a, b, sluzby);
         FixDataBefore702Items(a, b, sluzby);
-        FixDataBefore704CodeListTexts(a, b, firma);
+        FixDataBefore704CodeListTexts(a, b, firma, sluzby);
         FixDataBefore800Config(a, b, sluzby);
         FixDataBefore806Components(a, b, sluzby);
         FixDataBefore900Components(a, b, sluzby);

@@ -218,14 +218,15 @@ TEST_F(PoUpgradeTest, TheComponentUpdatesWriteUnderTheWaitCursor)
     }
 }
 
-// The deductions' reset of 8.00 and the three employee passes show the wait cursor for their
-// span, the passes under their own windows too; a stored version at or above an update's runs
-// nothing of it.
-TEST_F(PoUpgradeTest, TheEmployeePassesAndTheDeductionResetRunUnderTheWaitCursor)
+// The code lists' keys of 7.04, the deductions' reset of 8.00 and the three employee passes
+// show the wait cursor for their span, the passes under their own windows too; a stored
+// version at or above an update's runs nothing of it.
+TEST_F(PoUpgradeTest, TheCodeListKeysTheDeductionResetAndTheEmployeePassesRunUnderTheWaitCursor)
 {
     // (update, times the cursor is begun, passes run under it)
     for (const auto& [nazev, update, zapnuti, pruchodu] :
          std::vector<std::tuple<const char*, std::function<void()>, int, int>>{
+             {"704", [&] { data.FixDataBefore704CodeListTexts(702, 1000, 1, sluzby); }, 1, 0},
              {"800", [&] { data.FixDataBefore800Items(702, 1000, sluzby); }, 1, 0},
              {"806", [&] { data.FixDataBefore806Employees(805, 1000, sluzby); }, 1, 1},
              {"908", [&] { data.FixDataBefore908Employees(807, 1000, sluzby); }, 1, 1},
