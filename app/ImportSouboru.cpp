@@ -3,14 +3,22 @@
 #include "app/CZulpas40Doc.h"
 #include "forms/CUiArchivImportPsh.h"
 
-QString ZvolitSouborImportu(QWidget* parent)
+std::optional<IParamSeznamDokument::ImportVolba> ZvolitImport(QWidget* parent, int druh)
 {
     const CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
-    CUiArchivImportPsh sheet(CUiArchivImport2Ppg::kDruhText, false, 0, false, QString(), {},
+    CUiArchivImportPsh sheet(druh, false, 0, false, QString(), {},
                              doc ? doc->GetKontext() : CBoFormKontext(), parent);
-    sheet.GetImportPage()->SetProfil(CZulpas40Doc::GetProfileKey(),
-                                     doc && doc->IsRegistryWritable());
+    CUiArchivImport2Ppg* stranka = sheet.GetImportPage();
+    stranka->SetProfil(CZulpas40Doc::GetProfileKey(), doc && doc->IsRegistryWritable());
     if (sheet.exec() != CUiArchivImportPsh::kDokonceno)
-        return {};
-    return sheet.GetImportPage()->GetSoubor();
+        return std::nullopt;
+    return IParamSeznamDokument::ImportVolba{stranka->GetSoubor(), stranka->GetPlatiOd(),
+                                             stranka->GetPlatiDo()};
+}
+
+QString ZvolitSouborImportu(QWidget* parent)
+{
+    const std::optional<IParamSeznamDokument::ImportVolba> volba =
+        ZvolitImport(parent, CUiArchivImport2Ppg::kDruhText);
+    return volba ? volba->cesta : QString();
 }

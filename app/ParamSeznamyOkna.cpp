@@ -7,7 +7,6 @@
 #include "app/ImportSouboru.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPrepocet.h"
-#include "common/Datum.h"
 #include "ui/CZulpasListHost.h"
 #include "views/CUiFiltrPMediaView.h"
 #include "views/CUiFiltrSMediaView.h"
@@ -19,7 +18,6 @@
 #include "views/IParamSeznamDokument.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QObject>
 #include <QPointer>
 
@@ -92,20 +90,12 @@ public:
     {
         appStav().SetViewParam(groupId, param);
     }
-    std::optional<ImportVolba> VybratImport(QWidget* parent, const QString& filtr) override
+    std::optional<ImportVolba> VybratImportPruvodcem(QWidget* parent, int druh) override
     {
-        const QString cesta =
-            QFileDialog::getOpenFileName(parent, QString(), GetArchivSlozka(), filtr);
-        if (cesta.isEmpty())
+        std::optional<ImportVolba> volba = ZvolitImport(parent, druh);
+        if (volba && volba->cesta.isEmpty())
             return std::nullopt;
-        return ImportVolba{cesta, InitDatumNull(), InitDatumNull()};
-    }
-    std::optional<ImportVolba> VybratImportPruvodcem(QWidget* parent) override
-    {
-        const QString cesta = ZvolitSouborImportu(parent);
-        if (cesta.isEmpty())
-            return std::nullopt;
-        return ImportVolba{cesta, InitDatumNull(), InitDatumNull()};
+        return volba;
     }
     QString GetArchivSlozka() const override
     {

@@ -74,8 +74,8 @@ public:
     // tariff tables were written.
     virtual CDaoTarifStav& GetTarifStav() = 0;
     virtual void NacistTarify() = 0;
-    // The wait cursor of the program's window, shown while an update writes without a window
-    // of its own; the two calls nest.
+    // The wait cursor of the program's window, shown while an update writes (also under the
+    // window of an employee pass); the two calls nest.
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}
     // The open firm's name, and a progress window (not yet shown) for the tariff writers;
@@ -88,4 +88,20 @@ public:
                                  qint32& hodinova) const = 0;
     // The firm's wage-component catalogue as it was loaded when the firm was opened.
     virtual const CDaoSlozkyCil& GetKatalog() const = 0;
+};
+
+// The wait cursor for the span of an update.
+class PoUpgradeKurzor
+{
+public:
+    explicit PoUpgradeKurzor(CDaoPoUpgrade& sluzby) : m_sluzby(sluzby)
+    {
+        m_sluzby.BeginWaitCursor();
+    }
+    ~PoUpgradeKurzor() { m_sluzby.EndWaitCursor(); }
+    PoUpgradeKurzor(const PoUpgradeKurzor&) = delete;
+    PoUpgradeKurzor& operator=(const PoUpgradeKurzor&) = delete;
+
+private:
+    CDaoPoUpgrade& m_sluzby;
 };

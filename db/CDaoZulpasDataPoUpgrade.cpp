@@ -33,6 +33,7 @@ void poUpgradePruchodPred(CDaoZulpasData& data, qint32 stara, qint32 verze, CDao
 {
     if (stara >= verze)
         return;
+    const PoUpgradeKurzor kurzor(sluzby);
     data.OpenTrace(poUpgradeTrace(stara, verze), true);
     sluzby.PruchodPracovniku(verze);
     data.CloseTrace();
@@ -126,7 +127,7 @@ int CDaoZulpasDataPrihlaseni::RunPostUpgrade(qint32 stara, qint32 nova, bool pre
         FixDataBefore600(a, b, sluzby);
         FixDataBefore700(a, b, sluzby);
         FixDataBefore702Items(a, b, sluzby);
-        FixDataBefore704CodeListTexts(a, b, firma);
+        FixDataBefore704CodeListTexts(a, b, firma, sluzby);
         FixDataBefore800Config(a, b, sluzby);
         FixDataBefore806Components(a, b, sluzby);
         FixDataBefore900Components(a, b, sluzby);
@@ -180,6 +181,7 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore800Items(qint32 stara, qint32, CDaoP
     constexpr qint32 kVerze = 800;
     if (stara >= kVerze)
         return;
+    const PoUpgradeKurzor kurzor(sluzby);
     OpenTrace(poUpgradeTrace(stara, kVerze), true);
     // Written row by row through the mapper, as the deduction form writes them.
     CDaoSrazka srazky(nullptr);

@@ -287,22 +287,6 @@ constexpr PoUpgradeSlozka kSlozky600Naklady[] = {
     {6123, 0, 0, 0x80, 0, 0, "Čerpání nem.dávek z odvodu na soc.pojištění", "Čerpání nem.dávek"},
 };
 
-// The wait cursor for the span of an update that has no window of its own.
-class PoUpgradeKurzor
-{
-public:
-    explicit PoUpgradeKurzor(CDaoPoUpgrade& sluzby) : m_sluzby(sluzby)
-    {
-        m_sluzby.BeginWaitCursor();
-    }
-    ~PoUpgradeKurzor() { m_sluzby.EndWaitCursor(); }
-    PoUpgradeKurzor(const PoUpgradeKurzor&) = delete;
-    PoUpgradeKurzor& operator=(const PoUpgradeKurzor&) = delete;
-
-private:
-    CDaoPoUpgrade& m_sluzby;
-};
-
 constexpr quint8 kPoUpgradeCestina = 1;
 constexpr quint16 kPoUpgradePedagogNadRozsah = 1520;
 constexpr qint32 kPoUpgradePedagogNadRozsahSazba = 20000;

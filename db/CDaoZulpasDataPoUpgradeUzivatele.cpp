@@ -75,11 +75,13 @@ void CDaoZulpasDataPrihlaseni::FixDataBefore704Users(qint32 stara, qint32, qint3
     SaveUzivatelPrava(firma, uzivatel, funkce, omez, edit, cfgOmez, cfgEdit);
 }
 
-void CDaoZulpasDataPrihlaseni::FixDataBefore704CodeListTexts(qint32 stara, qint32, qint32 firma)
+void CDaoZulpasDataPrihlaseni::FixDataBefore704CodeListTexts(qint32 stara, qint32, qint32 firma,
+                                                             CDaoPoUpgrade& sluzby)
 {
     if (stara >= kPoUpgradeUzivatele)
         return;
     CDaoScopeGuard scope(GetTransScope());
+    const PoUpgradeKurzor kurzor(sluzby);
     CDaoUzivCiselnik table(nullptr);
     CDaoRowMapper(*this).Update(table, CDaoRowValues().Long("firma_id", firma),
                                 CDaoRowValues().Expression("czm_vkod", "[uzc_stat]"));

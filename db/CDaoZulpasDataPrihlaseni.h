@@ -115,9 +115,11 @@ public:
     void FixDataBefore800Items(qint32 stara, qint32 nova, CDaoPoUpgrade& sluzby);
     // Before 7.04 (the restriction mask before 7.00) the rights of each user of the firm: a
     // user of the whole firm or of chosen units loses the mask, a user of the whole firm the
-    // bit of chosen units; and the code lists' key column from their statistics texts.
+    // bit of chosen units; and the code lists' key column from their statistics texts, under
+    // the wait cursor.
     void FixDataBefore704Users(qint32 stara, qint32 nova, qint32 firma, qint32 uzivatel);
-    void FixDataBefore704CodeListTexts(qint32 stara, qint32 nova, qint32 firma);
+    void FixDataBefore704CodeListTexts(qint32 stara, qint32 nova, qint32 firma,
+                                       CDaoPoUpgrade& sluzby);
     // The firm's user code lists brought to the built-in items of the version in the name:
     // each update (when the stored version is below it) fills the two sets with the lists it
     // takes over and writes their differences to the firm's rows at once, so that the next

@@ -1,10 +1,13 @@
 #include "forms/CUiArchivImportPsh.h"
 
+#include "common/Datum.h"
+#include "common/ParseDDX.h"
 #include "forms/CUiImportSetupDlg.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "ui/DDXCisla.h"
 #include "ui/DlgItem.h"
 #include "ui/FilePickers.h"
 
@@ -16,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -128,7 +132,67 @@ CUiArchivImport2Ppg::CUiArchivImport2Ppg(int druh, const QString& archivSlozka, 
     }
     if (druh == kDruhDavka)
         pridatDavku(obsah);
+    if (druh == kDruhDbf || druh == kDruhKurzy)
+        pridatPlatnost(obsah);
     obsah->addStretch();
+}
+
+void CUiArchivImport2Ppg::pridatPlatnost(QVBoxLayout* obsah)
+{
+    auto* skupina = new QGroupBox(this);
+    SetDlgCtrlID(skupina, kIdPlatnost);
+    auto* mrizka = new QGridLayout(skupina);
+    const auto pole = [&](int radek, const QString& text, int idPopisu, int idPole) {
+        auto* popis = new QLabel(text, skupina);
+        SetDlgCtrlID(popis, idPopisu);
+        auto* edit = new QLineEdit(skupina);
+        SetDlgCtrlID(edit, idPole);
+        popis->setBuddy(edit);
+        mrizka->addWidget(popis, radek, 0);
+        mrizka->addWidget(edit, radek, 1);
+        return edit;
+    };
+    m_platiOd = pole(0, QStringLiteral("Platí od:"), kIdPlatiOdPopis, kIdPlatiOd);
+    m_platiDo = pole(1, QStringLiteral("Platí do:"), kIdPlatiDoPopis, kIdPlatiDo);
+    obsah->addWidget(skupina);
+}
+
+namespace {
+
+COleDateTime importDatum(const QLineEdit* edit)
+{
+    COleDateTime datum = InitDatumNull();
+    if (edit)
+        ParseDatum(edit->text(), datum, nullptr);
+    return datum;
+}
+
+} // namespace
+
+COleDateTime CUiArchivImport2Ppg::GetPlatiOd() const
+{
+    return importDatum(m_platiOd);
+}
+
+COleDateTime CUiArchivImport2Ppg::GetPlatiDo() const
+{
+    return importDatum(m_platiDo);
+}
+
+bool CUiArchivImport2Ppg::kontrolaPlatnosti()
+{
+    for (QLineEdit* edit : {m_platiOd, m_platiDo}) {
+        COleDateTime datum;
+        if (!edit || ParseDatum(edit->text(), datum, nullptr))
+            continue;
+        QMessageBox box(QMessageBox::Warning, wizard() ? wizard()->windowTitle() : QString(),
+                        platform::tr(kMsgDatum), QMessageBox::Ok, this);
+        box.exec();
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void CUiArchivImport2Ppg::pridatDavku(QVBoxLayout* obsah)
@@ -404,6 +468,8 @@ void CUiArchivImport2Ppg::SetProfil(const QString& klic, bool zapisovat,
 
 bool CUiArchivImport2Ppg::validatePage()
 {
+    if (!kontrolaPlatnosti())
+        return false;
     if ((pamatujeSoubor() || (m_utf8 && !m_profil.isEmpty())) && m_zapisovatProfil) {
         std::optional<platform::SettingsStore> uzivatel;
         platform::SettingsStore& profil = otevritProfil(uzivatel);

@@ -2,6 +2,7 @@
 
 #include "common/CAoImpDavka.h"
 #include "forms/CUiArchivVyplat1Ppg.h"
+#include "platform/COleDateTime.h"
 
 #include <QString>
 #include <QWizard>
@@ -45,6 +46,12 @@ public:
     static constexpr int kIdDavka = 2592;
     // "Parametry...": the clerk's import switches (the exchange file and the batch import).
     static constexpr int kIdParametry = 2588;
+    // The validity range of the records of the rate lists' imports, either date may be empty.
+    static constexpr int kIdPlatnost = 2509;
+    static constexpr int kIdPlatiOdPopis = 2512;
+    static constexpr int kIdPlatiDoPopis = 2523;
+    static constexpr int kIdPlatiOd = 8014;
+    static constexpr int kIdPlatiDo = 8015;
 
     // The import kinds of the callers.
     static constexpr int kDruhVymena = 0;
@@ -88,6 +95,10 @@ public:
     QString GetDruhySoubor() const;
     bool IsUtf8() const;
     const CAoImpDavka& GetDavka() const { return m_davka; }
+    // The validity range typed on the page of the DBF and rate-list imports (kinds 3 and 6);
+    // the empty date for a blank field and on the other kinds' pages.
+    COleDateTime GetPlatiOd() const;
+    COleDateTime GetPlatiDo() const;
     // Opens the batch list; the batch chosen, none when cancelled or nothing was chosen.
     using VyberDavky = std::function<std::optional<CAoImpDavka>()>;
     void SetVyberDavky(VyberDavky vyber) { m_vyberDavky = std::move(vyber); }
@@ -114,6 +125,9 @@ private:
     QString vybratVstup(const QString& soucasny);
     QCheckBox* volba(int volba) const;
     void pridatDavku(class QVBoxLayout* obsah);
+    void pridatPlatnost(class QVBoxLayout* obsah);
+    // False, the clerk told and the field in focus, when a typed date is no date.
+    bool kontrolaPlatnosti();
     // The salary file's row: shown for a SAP firm once the master or the salary file is named.
     void ukazatDruhySoubor();
     void nastavitParametry();
@@ -144,6 +158,8 @@ private:
     QCheckBox* m_utf8 = nullptr;
     QCheckBox* m_vymazatBox = nullptr;
     QLabel* m_davkaText = nullptr;
+    QLineEdit* m_platiOd = nullptr;
+    QLineEdit* m_platiDo = nullptr;
     VyberDavky m_vyberDavky;
     CAoImpDavka m_davka;
 };

@@ -1,6 +1,7 @@
 #include "views/CUiPTarifyView.h"
 
 #include "forms/CAoImportLog.h"
+#include "forms/CUiArchivImportPsh.h"
 #include "forms/ChybaDat.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrintfFormat.h"
@@ -119,7 +120,8 @@ bool CUiPTarifyView::OnListCommand(int commandId)
 void CUiPTarifyView::ImportTarify()
 {
     // The file is named in the import wizard.
-    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument(), true);
+    const std::unique_ptr<ParamImportSoubory> soubory =
+        OtevritImport(this, Dokument(), CUiArchivImport2Ppg::kDruhKurzy);
     if (!soubory)
         return;
     CBoTarifyImport::Vysledek vysledek;

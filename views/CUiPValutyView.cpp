@@ -4,6 +4,7 @@
 #include "common/CAoObdobiInline.h"
 #include "common/Lookups.h"
 #include "forms/CAoImportLog.h"
+#include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiKValutaDlg.h"
 #include "forms/CUiKZemeDlg.h"
 #include "forms/ChybaDat.h"
@@ -361,7 +362,8 @@ void CUiPValutyView::exportovat(bool kurzy)
 void CUiPValutyView::importovat(bool kurzy)
 {
     // The file is named in the import wizard.
-    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument(), true);
+    const std::unique_ptr<ParamImportSoubory> soubory =
+        OtevritImport(this, Dokument(), CUiArchivImport2Ppg::kDruhKurzy);
     if (!soubory)
         return;
     CBoKurzySoubory::Vysledek vysledek;
@@ -392,7 +394,7 @@ void CUiPValutyView::ImportDbf()
     if (!MaPravoZmen() || !IsBezMinulehoObdobi() || !IsAktualniZobrazeno())
         return;
     const std::optional<IParamSeznamDokument::ImportVolba> volba =
-        Dokument().VybratImport(this, QStringLiteral("*.dbf *.DBF"));
+        Dokument().VybratImportPruvodcem(this, CUiArchivImport2Ppg::kDruhDbf);
     if (!volba)
         return;
     CZulpasProgDlg prubeh(kValutyTitulImportu, Kontext().GetCasovyStav()->GetFirmaNazev(),

@@ -2,6 +2,7 @@
 
 #include "common/Lookups.h"
 #include "forms/CAoImportLog.h"
+#include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiKSRozpocetDlg.h"
 #include "forms/ChybaDat.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -318,7 +319,8 @@ void CUiSRozpocetView::onImport()
     if (Dokument().GetInsertAccess() != 0 || !MaPravoZmen() || Kontext().GetCasovyStav() == nullptr)
         return;
     // The file is named in the import wizard.
-    const std::unique_ptr<ParamImportSoubory> soubory = OtevritImport(this, Dokument(), true);
+    const std::unique_ptr<ParamImportSoubory> soubory =
+        OtevritImport(this, Dokument(), CUiArchivImport2Ppg::kDruhText);
     if (!soubory)
         return;
     // The rows as they are stored now, other users' since the list was read among them: the

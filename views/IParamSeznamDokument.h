@@ -38,11 +38,10 @@ public:
     virtual int GetKonfigPristup() const = 0;
     // The parameter the UI state keeps for a view group (a list's display mode).
     virtual void SetGroupParam(int groupId, qint16 param) = 0;
-    // The import file of an exchange file kind (by its file filter); none when cancelled.
-    virtual std::optional<ImportVolba> VybratImport(QWidget* parent, const QString& filtr) = 0;
-    // The import file of a text file named in the import wizard (without its archive page);
-    // none unless the clerk finished it.
-    virtual std::optional<ImportVolba> VybratImportPruvodcem(QWidget* parent) = 0;
+    // The import file named in the import wizard of kind `druh` (without its archive page): 5
+    // a text file, 6 a rate list's text file, 3 a DBF table, the last two with the validity
+    // range the clerk typed; none unless the clerk finished it.
+    virtual std::optional<ImportVolba> VybratImportPruvodcem(QWidget* parent, int druh) = 0;
     // The folder of the exchange files, ending with a separator; empty when not set.
     virtual QString GetArchivSlozka() const = 0;
     // Every employee of the firm computed again (flag as the document's recomputation takes).

@@ -14,11 +14,10 @@ ParamImportSoubory::ParamImportSoubory(IParamSeznamDokument::ImportVolba zvolena
 }
 
 std::unique_ptr<ParamImportSoubory> OtevritImport(QWidget* okno, IParamSeznamDokument& dokument,
-                                                  bool pruvodce)
+                                                  int druh)
 {
     std::optional<IParamSeznamDokument::ImportVolba> volba =
-        pruvodce ? dokument.VybratImportPruvodcem(okno)
-                 : dokument.VybratImport(okno, QStringLiteral("*.txt *.TXT"));
+        dokument.VybratImportPruvodcem(okno, druh);
     if (!volba)
         return nullptr;
     const QString cesta = volba->cesta;

@@ -24,8 +24,8 @@ struct ParamImportSoubory
     CAoImportLog zapis{&log};
 };
 
-// Lets the clerk choose a text file of the list (VybratImport, or with `pruvodce` the import
-// wizard) and opens it and its log; null when nothing was chosen or either cannot be opened,
-// which is said in `okno` with the path (16101, 16102).
+// Lets the clerk choose a text file of the list in the import wizard of kind `druh` and opens
+// it and its log; null when nothing was chosen or either cannot be opened, which is said in
+// `okno` with the path (16101, 16102).
 std::unique_ptr<ParamImportSoubory> OtevritImport(QWidget* okno, IParamSeznamDokument& dokument,
-                                                  bool pruvodce = false);
+                                                  int druh);

@@ -1,11 +1,13 @@
 #include "reports/stores/CDBSestavyUzivSest.h"
 
 #include "common/CAoUSestSloupec.h"
+#include "db/CDaoException.h"
 #include "db/CDaoHodnotaZapisu.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestUzivSest.h"
 #include "payroll/base/KlicePolozek.h"
 #include "reports/stores/CDBSestavy.h"
@@ -149,9 +151,16 @@ void CDBSestavyUzivSest::AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechat
     CDaoRadekZapisu hodnoty = tabulka.Hodnoty(m_uloziste.DruhDatabaze(), radek,
                                               {rozsah.GetFirmaId(), rozsah.GetUzivatelId(), 0});
     hodnoty.resize(VazbaUzivSest::kHlava + n);
-    CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
-    vlozeniUzivSest(n).ZapsatVeSirce(*m_uloziste.GetDatabase(), hodnoty);
-    scope.Commit();
+    try {
+        CDaoTransScopeGuard scope(m_uloziste.GetTransScope());
+        vlozeniUzivSest(n).ZapsatVeSirce(*m_uloziste.GetDatabase(), hodnoty);
+        scope.Commit();
+    } catch (const CDaoException& e) {
+        // The clerk sees why the report stops; the program goes on, the caller drops the
+        // report's rows.
+        ReportDaoError(e, __func__, __FILE__, __LINE__, QStringLiteral("ZdrojUzivSest_Add"));
+        throw;
+    }
 }
 
 void CDBSestavyUzivSest::AddUzivSestRadky(quint16 kodLst, qint32 pracovnik, const QString& jmeno,
@@ -252,7 +261,7 @@ void CDBSestavyUzivSest::RenumberUzivSest(
                 rs.GetFieldLong(QStringLiteral("cislo_radku"), cislo);
                 radky.emplace_back(cislo, sSkupinami || mensi ? ctiBunky(rs, n) : QStringList());
             },
-            false);
+            true);
     }
     if (mensi)
         std::stable_sort(radky.begin(), radky.end(),

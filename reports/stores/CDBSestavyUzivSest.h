@@ -47,10 +47,11 @@ public:
     // Writes the row: unless `ponechatCislo`, the grand total gets its placeholder number and
     // any other row the next number of its report (-1, -2, ...), written back into the row.
     // Cells are cut to 255 characters (251 and "..."), an empty cell is NULL. A failed write
-    // is passed on (CDaoException); the caller rolls the report back.
+    // is shown in the database-error dialog and passed on (CDaoException); the caller rolls
+    // the report back.
     void AddUzivSestRadek(CAoUzivSestRadek& radek, bool ponechatCislo = false);
     // One data row per entry of `radky`, in key order, each in its own transaction; a row that
-    // cannot be written is passed on as well.
+    // cannot be written is passed on as well, so that no report goes out without it.
     void AddUzivSestRadky(quint16 kodLst, qint32 pracovnik, const QString& jmeno,
                           const std::map<qint32, QStringList>& radky, bool ponechatCislo = false);
     void EndUzivSest();
@@ -66,6 +67,7 @@ public:
     // group column.
     // With `mensi` the rows read in that order are sorted again by their cells (stable), where
     // the database cannot order them as the report wants.
+    // A read the database refuses is shown with its statement and passed on.
     void
     RenumberUzivSest(quint16 kodLst, const QString& trideni, CAoUzivSestSkupiny* skupiny,
                      const std::vector<CAoUSestSloupec>& sloupce,

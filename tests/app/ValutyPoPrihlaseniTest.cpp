@@ -7,6 +7,7 @@
 #include "common/CAoObdobi.h"
 #include "forms/CBoKValutaWiz.h"
 #include "forms/CBoKZemeWiz.h"
+#include "forms/CUiArchivImportPsh.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "views/CUiPValutyView.h"
@@ -141,6 +142,80 @@ TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
               QStringList({QStringLiteral("@231|20100131||Koruna česká|1|CZK|1000000|"),
                            QStringLiteral("@231|20100131||euro|1|EUR|25500000|"),
                            QStringLiteral("@231|20100131||dolar|1|USD|18250000|")}));
+}
+
+// The clerk imports a rate file from the currency list's context menu: the import wizard asks
+// for the file and the validity range of its records. A January rate of the euro is passed
+// over while the range typed starts in February, and taken once the range is left blank: the
+// January rate becomes 26 crowns.
+TEST_F(ValutyPoPrihlaseniTest, TheRateImportTakesTheValidityRangeTypedInTheWizard)
+{
+    ASSERT_EQ(ulozitValutu(QStringLiteral("EUR"), QStringLiteral("euro"), 25.5), 2);
+    const QString cesta = m_folder.file(QStringLiteral("KV012010.TXT"));
+    {
+        QFile soubor(cesta);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write("@231|20100131||euro|1|EUR|26000000|\r\n");
+    }
+    // The clerk's hands also answer the context menu.
+    urednik::Ruce::Volby volby;
+    volby.popupy = true;
+    ASSERT_NO_FATAL_FAILURE(prihlasitZnovu(volby));
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), CUiPValutyView::kViewValuty));
+    // The import from the menu with the range typed; the euro's rate the list then shows.
+    const auto importovat = [&](const QString& od) {
+        auto* seznam = dynamic_cast<CUiPValutyView*>(okno()->GetViewWidget());
+        EXPECT_NE(seznam, nullptr);
+        if (!seznam)
+            return QString();
+        bool vybrano = false;
+        bool zadano = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (auto* menu = qobject_cast<QMenu*>(w)) {
+                if (vybrano)
+                    return false;
+                vybrano = true;
+                m_ruce->vybratVMenu(menu, QStringLiteral("Import kurzů valut"));
+                return true;
+            }
+            auto* sheet = dynamic_cast<CUiArchivImportPsh*>(w);
+            if (!sheet || !sheet->isVisible() || zadano)
+                return false;
+            zadano = true;
+            urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, cesta);
+            urednik::psat(sheet, CUiArchivImport2Ppg::kIdPlatiOd, od);
+            urednik::snimek(sheet, QStringLiteral("import-kurzu"));
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        const QPoint bod = seznam->viewport()->rect().center();
+        QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod,
+                                  seznam->viewport()->mapToGlobal(bod));
+        QApplication::sendEvent(seznam->viewport(), &udalost);
+        vyckat([&] { return zadano && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        if (QWidget* w = QApplication::activeModalWidget())
+            ADD_FAILURE() << "DEBUG modal " << w->metaObject()->className() << " "
+                          << w->windowTitle().toStdString();
+        EXPECT_TRUE(zadano);
+        seznam = dynamic_cast<CUiPValutyView*>(okno()->GetViewWidget());
+        QString kurz;
+        for (int i = 0; seznam && i < seznam->topLevelItemCount(); ++i)
+            if (seznam->topLevelItem(i)->text(0) == QStringLiteral("EUR"))
+                kurz = seznam->topLevelItem(i)->text(2);
+        return kurz;
+    };
+    // A record outside the range goes to the log only: nothing to say, nothing to recompute.
+    EXPECT_EQ(importovat(QStringLiteral("1.2.2010")), QStringLiteral("25,500000"));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // Taken: the clerk is asked only for the recomputation.
+    EXPECT_EQ(importovat(QString()), QStringLiteral("26,000000"));
+    ASSERT_EQ(m_ruce->zpravy.size(), 1) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(m_ruce->zpravy[0].startsWith(QStringLiteral("Pro uplatnění importem")))
+        << m_ruce->zpravy[0].toStdString();
 }
 
 // The entries of the country list's context menu put their prompts in the main window's status

@@ -226,6 +226,29 @@ TEST_F(PoUpgradeTest, TheComponentUpdatesWriteUnderTheWaitCursor)
     }
 }
 
+// The code lists' keys of 7.04, the deductions' reset of 8.00 and the three employee passes
+// show the wait cursor for their span, the passes under their own windows too; a stored
+// version at or above an update's runs nothing of it.
+TEST_F(PoUpgradeTest, TheCodeListKeysTheDeductionResetAndTheEmployeePassesRunUnderTheWaitCursor)
+{
+    // (update, times the cursor is begun, passes run under it)
+    for (const auto& [nazev, update, zapnuti, pruchodu] :
+         std::vector<std::tuple<const char*, std::function<void()>, int, int>>{
+             {"704", [&] { data.FixDataBefore704CodeListTexts(702, 1000, 1, sluzby); }, 1, 0},
+             {"800", [&] { data.FixDataBefore800Items(702, 1000, sluzby); }, 1, 0},
+             {"806", [&] { data.FixDataBefore806Employees(805, 1000, sluzby); }, 1, 1},
+             {"908", [&] { data.FixDataBefore908Employees(807, 1000, sluzby); }, 1, 1},
+             {"1000", [&] { data.FixDataBefore1000Employees(999, 1000, sluzby); }, 1, 1},
+             {"908 at 908", [&] { data.FixDataBefore908Employees(908, 1000, sluzby); }, 0, 0}}) {
+        SCOPED_TRACE(nazev);
+        sluzby.zapnutiKurzoru = sluzby.pruchodySKurzorem = 0;
+        update();
+        EXPECT_EQ(sluzby.zapnutiKurzoru, zapnuti);
+        EXPECT_EQ(sluzby.kurzor, 0);
+        EXPECT_EQ(sluzby.pruchodySKurzorem, pruchodu);
+    }
+}
+
 // A firm of 9.01 receives the tariff editions of April, June and July 2009 in turn. Its open
 // table of type 1 from 2008 ends on 31 March 2009; the April table of class 1 ends on 31 May
 // when the June edition takes over (6 550 in grade 1); July adds the increase levels 104 and

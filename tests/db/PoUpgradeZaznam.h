@@ -88,6 +88,8 @@ public:
     void PruchodPracovniku(qint32 verze) override
     {
         volani << QStringLiteral("pruchod %1").arg(verze);
+        if (kurzor > 0)
+            ++pruchodySKurzorem;
     }
     // Every built-in definition here: tax byte 0x40, information word 0x0100, summation 0x35,
     // category 2; the catalogue's accounts are the code times ten.
@@ -143,4 +145,6 @@ public:
     int zapnutiKurzoru = 0;
     mutable int vychoziSKurzorem = 0;
     mutable int vychoziBezKurzoru = 0;
+    // The employee passes that ran while the wait cursor was shown.
+    int pruchodySKurzorem = 0;
 };

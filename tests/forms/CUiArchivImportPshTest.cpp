@@ -473,3 +473,50 @@ TEST_F(ArchivImportTest, TheBatchPageOffersTheSalaryFileOnlyToASapFirm)
         EXPECT_EQ(jeden->isEnabled(), !sap);
     }
 }
+
+// The imports of the rate lists (kind 6) and of the DBF tables (kind 3) take the validity range
+// of the records from "Platí od:" and "Platí do:"; a blank field is no limit, a date that is
+// no date is said and keeps the page. The other imports have no range.
+TEST_F(ArchivImportTest, TheRateListImportsTakeTheValidityRangeTyped)
+{
+    for (const int druh : {S::kDruhText, S::kDruhVymena, S::kDruhObnova})
+        EXPECT_EQ(GetDlgItem(pruvodce(druh).get(), S::kIdPlatnost), nullptr) << druh;
+    EXPECT_NE(GetDlgItem(pruvodce(S::kDruhDbf).get(), S::kIdPlatiOd), nullptr);
+
+    const std::unique_ptr<P> pruvodceKurzu = pruvodce(S::kDruhKurzy);
+    P& sheet = *pruvodceKurzu;
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi
+        .then([&](QWidget*) {
+            EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&sheet, S::kIdPlatiOdPopis))->text(),
+                      QStringLiteral("Platí od:"));
+            EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&sheet, S::kIdPlatiDoPopis))->text(),
+                      QStringLiteral("Platí do:"));
+            auto* od = qobject_cast<QLineEdit*>(GetDlgItem(&sheet, S::kIdPlatiOd));
+            auto* po = qobject_cast<QLineEdit*>(GetDlgItem(&sheet, S::kIdPlatiDo));
+            ASSERT_TRUE(od && po && od->isVisible() && po->isVisible());
+            soubor(&sheet)->setFocus();
+            QTest::keyClicks(soubor(&sheet), QStringLiteral("/data/KV032010.TXT"));
+            QTest::keyClick(soubor(&sheet), Qt::Key_Tab);
+            QTest::keyClicks(od, QStringLiteral("32.13.2010"));
+            ASSERT_NO_FATAL_FAILURE(klik(sheet.button(QWizard::FinishButton)));
+            // Said, and the clerk is back in the field.
+            EXPECT_EQ(zprava, platform::tr(6990));
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(sheet.focusWidget(), od);
+            QTest::keyClicks(od, QStringLiteral("1.3.2010"));
+            ASSERT_NO_FATAL_FAILURE(klik(sheet.button(QWizard::FinishButton)));
+        })
+        .then(readMessage(zprava));
+    EXPECT_EQ(sheet.exec(), P::kDokonceno);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(sheet.GetImportPage()->GetSoubor(), QStringLiteral("/data/KV032010.TXT"));
+    const COleDateTime od = sheet.GetImportPage()->GetPlatiOd();
+    ASSERT_EQ(od.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(od.GetYear(), 2010);
+    EXPECT_EQ(od.GetMonth(), 3);
+    EXPECT_EQ(od.GetDay(), 1);
+    // The blank "Platí do:" sets no end.
+    EXPECT_NE(sheet.GetImportPage()->GetPlatiDo().GetStatus(), COleDateTime::valid);
+}

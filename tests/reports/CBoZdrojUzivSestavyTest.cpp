@@ -4,6 +4,7 @@
 
 #include "reports/CBoZdrojUzivSestavy.h"
 
+#include "../db/DaoTestSupport.h"
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "ExportZaznam.h"
 #include "UzivSestSloupec.h"
@@ -205,18 +206,25 @@ TEST_F(CBoZdrojUzivSestavyTest, UnfinishedRunLeavesNoRows)
     EXPECT_EQ(CDBSestavyUzivSest(m_sestavy).CountUzivSest(kSestava, -1, -1), 0);
 }
 
-// A row the database refuses fails the report: its rows are removed, the source takes no
-// further part (its data stay in creation), and nothing is thrown at the run.
+// A row the database refuses fails the report: the database-error dialog says why (once, the
+// program going on), its rows are removed, the source takes no further part (its data stay in
+// creation), and nothing is thrown at the run.
 TEST_F(CBoZdrojUzivSestavyTest, RefusedRowFailsTheReport)
 {
+    RecordingHandler dialog;
     sql("CREATE TRIGGER odmitnout BEFORE INSERT ON ZSEST_UZIV_SEST "
         "WHEN NEW.uplne_jmeno LIKE 'Chyb%' BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END");
     auto z = zdroj(sloupce());
     mesic(*z, QStringLiteral("Adamová"), {pomer(1, 15000)});
+    EXPECT_TRUE(dialog.errors.isEmpty());
     mesic(*z, QStringLiteral("Chybová"), {pomer(1, 15000)});
     EXPECT_TRUE(z->IsChyba());
     EXPECT_FALSE(z->IsActive());
     EXPECT_EQ(CDBSestavyUzivSest(m_sestavy).CountUzivSest(kSestava, -1, -1), 0);
+    ASSERT_EQ(dialog.errors.size(), 1);
+    EXPECT_EQ(dialog.errors[0].statement, QStringLiteral("ZdrojUzivSest_Add"));
+    EXPECT_TRUE(dialog.errors[0].errorText.contains(QStringLiteral("odmítnuto")));
+    EXPECT_EQ(dialog.programEnds, 0);
 }
 
 // The ordering text: numbers sort as numbers with their decimals, texts as texts, and rows of

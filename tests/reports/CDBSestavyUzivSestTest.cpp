@@ -3,9 +3,11 @@
 
 #include "reports/stores/CDBSestavyUzivSest.h"
 
+#include "../db/DaoTestSupport.h"
 #include "SestavyFirmyFixture.h"
 #include "bench/BenchSqlite.h"
 #include "common/CAoUSestSloupec.h"
+#include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasDataCasti.h"
@@ -146,6 +148,21 @@ TEST_F(UzivSestTest, NumberingInSortOrderWithGroups)
     EXPECT_EQ(cislo(1, {QStringLiteral("B"), QStringLiteral("1")}), 9);
     EXPECT_EQ(cislo(1, {QStringLiteral("B"), QStringLiteral("2")}), 12);
     EXPECT_EQ(cislo(0, {QStringLiteral("B")}), 14);
+}
+
+// A sort the database refuses: the dialog shows the statement, the rows keep their numbers of
+// writing and the failure reaches the caller, which drops the report.
+TEST_F(UzivSestTest, RefusedSortIsShownWithItsStatement)
+{
+    RecordingHandler dialog;
+    pridej(0, 0, {QStringLiteral("Jméno")});
+    pridej(1, 5, {QStringLiteral("Beneš")});
+    EXPECT_THROW(m_uziv.RenumberUzivSest(kSestava, QStringLiteral("t99"), nullptr, {sloupec(1)}),
+                 CDaoException);
+    ASSERT_EQ(dialog.errors.size(), 1);
+    EXPECT_TRUE(dialog.errors[0].statement.contains(QStringLiteral("t99")));
+    // In row order, the later written row (-2) first.
+    EXPECT_EQ(radky(), QStringList({QStringLiteral("-2:1:Beneš"), QStringLiteral("-1:0:Jméno")}));
 }
 
 // Cells: a long text keeps 251 characters and "...", an empty cell reads back empty; the

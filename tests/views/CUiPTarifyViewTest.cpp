@@ -1,6 +1,7 @@
 #include "views/CUiPTarifyView.h"
 
 #include "ParamOknoFixture.h"
+#include "forms/CUiArchivImportPsh.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
     Odpovedet(QMessageBox::Yes);
     ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdImport));
     EXPECT_EQ(host.pruvodcu, 1);
-    EXPECT_EQ(host.dialogu, 0);
+    EXPECT_EQ(host.druhyPruvodce, std::vector<int>{CUiArchivImport2Ppg::kDruhKurzy});
     ASSERT_EQ(zpravy.size(), 3);
     const QString problemy =
         "Během importu došlo k problémům!\n(viz " + slozka.file("tarify.log") + ")";

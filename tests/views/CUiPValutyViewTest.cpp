@@ -3,6 +3,7 @@
 #include "ParamOknoFixture.h"
 #include "common/CAoObdobiInline.h"
 #include "forms/CBoKZemeWiz.h"
+#include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiKValutaDlg.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "support/ModalAnswers.h"
@@ -480,9 +481,9 @@ TEST_F(ValutyOknoTest, AnImportAsksForTheRecomputationWhenARecordReachedItsForm)
     EXPECT_TRUE(zpravy[0].startsWith("Pro uplatnění importem provedených změn"));
     EXPECT_EQ(host.prepocty, std::vector<int>{0});
     EXPECT_EQ(seznam.topLevelItem(0)->text(2), "27,000000");
-    // Each file was named in the import wizard.
+    // Each file was named in the import wizard of the rate lists.
     EXPECT_EQ(host.pruvodcu, 3);
-    EXPECT_EQ(host.dialogu, 0);
+    EXPECT_EQ(host.druhyPruvodce, std::vector<int>(3, CUiArchivImport2Ppg::kDruhKurzy));
 }
 
 // A list window working in another period state than the program's imports into that state's

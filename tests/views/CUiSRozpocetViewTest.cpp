@@ -4,6 +4,7 @@
 #include "common/DatumInline.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "forms/CAoImportLog.h"
+#include "forms/CUiArchivImportPsh.h"
 #include "forms/CUiKSRozpocetDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
@@ -762,7 +763,7 @@ TEST_F(RozpocetOknoTest, ACleanImportShowsTheFilesYear)
     EXPECT_TRUE(zpravy.isEmpty());
     // The file was named in the import wizard, not in a plain file dialog.
     EXPECT_EQ(host.pruvodcu, 1);
-    EXPECT_EQ(host.dialogu, 0);
+    EXPECT_EQ(host.druhyPruvodce, std::vector<int>{CUiArchivImport2Ppg::kDruhText});
     EXPECT_EQ(seznam.GetRok(), 2011);
     ASSERT_EQ(seznam.topLevelItemCount(), 1);
     EXPECT_EQ(seznam.topLevelItem(0)->text(0), "Dílna");

@@ -58,14 +58,10 @@ public:
     int GetDeleteAccess() const override { return pristup; }
     int GetKonfigPristup() const override { return konfigPristup; }
     void SetGroupParam(int groupId, qint16 param) override { skupiny[groupId] = param; }
-    std::optional<ImportVolba> VybratImport(QWidget*, const QString&) override
-    {
-        ++dialogu;
-        return volba;
-    }
-    std::optional<ImportVolba> VybratImportPruvodcem(QWidget*) override
+    std::optional<ImportVolba> VybratImportPruvodcem(QWidget*, int druh) override
     {
         ++pruvodcu;
+        druhyPruvodce.push_back(druh);
         return volba;
     }
     QString GetArchivSlozka() const override { return archiv; }
@@ -84,9 +80,10 @@ public:
     int konfigPristup = 0;
     QHash<int, qint16> skupiny;
     std::optional<ImportVolba> volba;
-    // How often the file was asked for in the plain file dialog and in the import wizard.
-    int dialogu = 0;
+    // How often the file was asked for in the import wizard, and of which kinds the wizards
+    // were.
     int pruvodcu = 0;
+    std::vector<int> druhyPruvodce;
     QString archiv;
     int obnoveni = 0;
     int nacteniFirmy = 0;
