@@ -371,6 +371,7 @@ int CBoKXPomerWiz::Save(int)
     // The month is computed with the participation and the year's holiday figures: a change of
     // either computes the month again.
     bool prepocitat = false;
+    bool jednou = false;
     bool zmenaKonce = false;
     if (ulozeny == nullptr) {
         quint16 cislo = 0;
@@ -390,13 +391,22 @@ int CBoKXPomerWiz::Save(int)
         zmenaKonce = hodnoty.prackon.GetStatus() == COleDateTime::valid &&
                      (ulozeny->prackon.GetStatus() != COleDateTime::valid ||
                       ulozeny->prackon != hodnoty.prackon);
+        // Kept, the year's figures are put back after the change and the month is computed
+        // with them: when that is the current month, which the change computes, the change's
+        // own computation is only noted and the one with the kept figures covers it.
+        jednou = zachovat && stroj->GetPracMes() == &stroj->m_mesic;
+        const bool odlozeno = stroj->m_odlozitPrepocet;
+        stroj->SetOdlozenyPrepocet(odlozeno || jednou);
         // Finished: an end put into a closed month takes the items typed for the open month
         // away, and the month is computed again.
         vysledek = stroj->UpdatePomer(*ulozeny, hodnoty, dovolena, false, true);
+        stroj->SetOdlozenyPrepocet(odlozeno);
         if (vysledek == 0 && zachovat) {
             ulozeny->dovRoky[rok] = puvodni;
             // Computed again with the holiday figures of the year it keeps.
-            prepocitat = true;
+            if (jednou)
+                stroj->PrepocetDane();
+            prepocitat = !jednou;
         }
     }
     if (vysledek != 0)
@@ -418,6 +428,7 @@ int CBoKXPomerWiz::Save(int)
                                     m_cinnost, quint32(m_zakazka), nullptr, true, false);
         if (vysledek != 0)
             return vysledek;
+        prepocitat = prepocitat || jednou;
     }
     if (prepocitat)
         stroj->PrepocetDane();
