@@ -264,8 +264,9 @@ bool CKonverzeAccessDB::CheckDaoError(const CDaoException& e, int od, int na, bo
     default:
         break;
     }
-    // In a strict step only a lenient drop of what is not there goes on.
-    if (dal && m_prisne && !(tichy && kod == kNotFound))
+    // In a strict step only a lenient drop of what is not there goes on, and a read that found
+    // no row: it wrote nothing, so no group is left half done by going on after it.
+    if (dal && m_prisne && !(tichy && kod == kNotFound) && kod != CDaoException::kNoCurrentRecord)
         dal = false;
     if (dal && tichy)
         return true;
