@@ -341,6 +341,11 @@ void CKonverzeAccessDB::showPhase(const QString& text)
 
 bool CKonverzeAccessDB::runStep(Krok krok, int nova, qint32 priznak)
 {
+    // A link is one transaction with the version it reaches, and no 0 is stored before it: a
+    // link that fails or is cut off (a stop, the program killed) is taken back whole, so the
+    // data set holds the last finished version unchanged and the next login goes on from it.
+    // A 0 committed ahead would have the login refuse that whole data set as half converted
+    // and send the clerk to the archive for nothing.
     konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
     // What the schema layer tells of columns added holds within the step's own transaction.
     m_database.GetAddedColumns().clear();
