@@ -3,6 +3,7 @@
 #include "app/CAoZulRegData.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulKonverze.h"
+#include "app/CUiAppStav.h"
 #include "app/CZulpasDoc.h"
 #include "app/DataSetFolder.h"
 #include "common/CreateAdresar.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -107,6 +109,9 @@ bool CBoKRegdataWiz::Konvertovat900(CBoLoginZpravy& zpravy)
             zpravy.ShowMessage(kSadaDrzena, {m_nazev});
         return false;
     }
+    CUiAppStav& stav = GetAppStav();
+    stav.BeginWaitCursor();
+    const auto kurzor = qScopeGuard([&stav] { stav.EndWaitCursor(); });
     const bool hotovo = CBoZulKonverze::RebuildDatabase(*data, zpravy);
     zaklad.CloseDatabase();
     zaklad.Close();

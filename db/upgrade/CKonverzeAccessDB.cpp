@@ -264,8 +264,9 @@ bool CKonverzeAccessDB::CheckDaoError(const CDaoException& e, int od, int na, bo
     default:
         break;
     }
-    // In a strict step only a lenient drop of what is not there goes on.
-    if (dal && m_prisne && !(tichy && kod == kNotFound))
+    // In a strict step only a lenient drop of what is not there goes on, and a read that found
+    // no row: it wrote nothing, so no group is left half done by going on after it.
+    if (dal && m_prisne && !(tichy && kod == kNotFound) && kod != CDaoException::kNoCurrentRecord)
         dal = false;
     if (dal && tichy)
         return true;
@@ -340,6 +341,11 @@ void CKonverzeAccessDB::showPhase(const QString& text)
 
 bool CKonverzeAccessDB::runStep(Krok krok, int nova, qint32 priznak)
 {
+    // A link is one transaction with the version it reaches, and no 0 is stored before it: a
+    // link that fails or is cut off (a stop, the program killed) is taken back whole, so the
+    // data set holds the last finished version unchanged and the next login goes on from it.
+    // A 0 committed ahead would have the login refuse that whole data set as half converted
+    // and send the clerk to the archive for nothing.
     konvRun(m_database, QStringLiteral("BEGIN IMMEDIATE"));
     // What the schema layer tells of columns added holds within the step's own transaction.
     m_database.GetAddedColumns().clear();

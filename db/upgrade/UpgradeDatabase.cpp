@@ -228,6 +228,9 @@ bool UpgradeDatabase(CDaoODBCDatabase& database, int ulozenaVerze, int verzeProg
         return false;
     if (!upgradeCopy(database, ulozenaVerze, verzeProgramu, zpravy, archivovat))
         return false;
+    // No transaction is held around the chain and no version written after it: each link
+    // commits its work with the version it reached, the last one the program's, so a chain
+    // that stops keeps what its finished links did and takes back the failed link whole.
     CKonverzeAccessDB konverze(database, zpravy);
     try {
         konverze.Convert(ulozenaVerze, verzeProgramu, priznak);

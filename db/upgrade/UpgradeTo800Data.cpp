@@ -117,9 +117,18 @@ bool CKonverzeAccessDB::dataPhase800()
                       const QVariant rok = jedna(
                           QStringLiteral("SELECT pocitanyrok FROM STAV_KONFIG WHERE firma_id = ") +
                           FormatInt(firma));
-                      if (!rok.isValid())
-                          return false;
-                      if (maxRok < rok.toInt())
+                      // A firm without its settings has no computing year: that is told as
+                      // the row not found, and the firm still gets its statistics on the years
+                      // it has, as the firms after it do. Ending the walk there would lose
+                      // their statistics for good, the firm's columns being dropped later in
+                      // this step.
+                      if (!rok.isValid()) {
+                          if (!CheckDaoError(CDaoException(CDaoException::kNoCurrentRecord,
+                                                           QStringLiteral("Recordset"),
+                                                           QStringLiteral("No current record.")),
+                                             m_aktualni, m_cilova, false, true))
+                              throw SekceZastavena800{};
+                      } else if (maxRok < rok.toInt())
                           sql(QStringLiteral("INSERT INTO STAV_STAT (firma_id,rok,stat_nace,"
                                              "rozpoc_zam,rozpoc_plat,rozpoc_mimo) VALUES (") +
                               FormatInt(firma) + u',' + FormatInt(rok.toInt()) +

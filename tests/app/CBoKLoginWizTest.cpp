@@ -426,6 +426,7 @@ TEST_F(LoginWizTest, DatabaseVersionsTheProgramCannotUseAreRefusedWithTheirMessa
     };
     const Pripad pripady[] = {
         {400, CBoZulLogStat::kPrilisStara, {"4", "0"}, 0}, // below every upgrade
+        {0, CBoZulLogStat::kPrilisStara, {"0", "0"}, 0},   // an upgrade begun and not finished
         {705, CBoZulLogStat::kPrilisStara, {"7", "5"}, 0}, // a release no upgrade takes
         {1001, CBoZulLogStat::kNepouzivat, {}, 0},         // newer than the program
         {11000, CBoZulLogStat::kNepouzivat, {}, 0},        // used by a pre-release build

@@ -1091,7 +1091,7 @@ TEST_F(LoginDlgTest, StornoInTheUpgradeLeavesTheLastWholeVersionAndTheNextLoginG
                 polohy.append(bar->value());
     });
     sledovani.start(0);
-    const auto prihlasit = [&](std::optional<int> storno) {
+    const auto prihlasit = [&](std::optional<int> storno, int oznameni) {
         std::optional<StornoPrubehu> klik;
         if (storno)
             klik.emplace(*storno);
@@ -1106,7 +1106,9 @@ TEST_F(LoginDlgTest, StornoInTheUpgradeLeavesTheLastWholeVersionAndTheNextLoginG
             texty.append(qobject_cast<QMessageBox*>(w)->text());
             QTest::keyClick(w, Qt::Key_Return);
         };
-        odpovedi.then(ano).then(ok).then(ok);
+        odpovedi.then(ano);
+        for (int i = 0; i < oznameni; ++i)
+            odpovedi.then(ok);
         loginDlgPsat(&okno, CUiKLoginDlg::kIdJmeno, QStringLiteral("Účetní"));
         loginDlgPsat(&okno, CUiKLoginDlg::kIdHeslo, QStringLiteral("heslo"));
         QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&okno, CUiKLoginDlg::kIdOk)),
@@ -1119,7 +1121,7 @@ TEST_F(LoginDlgTest, StornoInTheUpgradeLeavesTheLastWholeVersionAndTheNextLoginG
         return texty;
     };
 
-    const QStringList zastaveni = prihlasit(7500);
+    const QStringList zastaveni = prihlasit(7500, 2);
     ASSERT_EQ(zastaveni.size(), 3);
     EXPECT_EQ(zastaveni[2],
               CUiLoginZpravy::FormatZprava(CBoZulLogStat::kKonverzeZastavena,
@@ -1138,12 +1140,14 @@ TEST_F(LoginDlgTest, StornoInTheUpgradeLeavesTheLastWholeVersionAndTheNextLoginG
     for (QWidget* t : QApplication::topLevelWidgets())
         EXPECT_FALSE(t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")));
 
-    // The next login: asked again, the copy told, then the clerk unknown to the data set of
-    // 5.00 is refused after the upgrade.
-    const QStringList dokonceni = prihlasit(std::nullopt);
-    ASSERT_EQ(dokonceni.size(), 3);
+    // The next login: asked again, the copy told, the firm without its settings row told by
+    // the step to 8.00, which goes on, then the clerk unknown to the data set of 5.00 is
+    // refused after the upgrade.
+    const QStringList dokonceni = prihlasit(std::nullopt, 3);
+    ASSERT_EQ(dokonceni.size(), 4);
     EXPECT_EQ(dokonceni[0], CUiLoginZpravy::FormatZprava(10108, {}));
-    EXPECT_EQ(dokonceni[2], CUiLoginZpravy::FormatZprava(CBoKLoginWiz::kSpatneHeslo, {}));
+    EXPECT_TRUE(dokonceni[2].contains(QStringLiteral("Chyba 3021"))) << dokonceni[2].toStdString();
+    EXPECT_EQ(dokonceni[3], CUiLoginZpravy::FormatZprava(CBoKLoginWiz::kSpatneHeslo, {}));
     EXPECT_EQ(SideConnection(path).value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(),
               1000);
     EXPECT_EQ(rozdilObsahu(loginDlgVypis(cely), loginDlgVypis(path)), QStringList{});

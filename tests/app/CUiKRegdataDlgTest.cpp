@@ -2,6 +2,7 @@
 
 #include "PrekryvOkna.h"
 #include "app/CAoZulRegData.h"
+#include "app/CUiAppStav.h"
 #include "app/CUiLoginZpravy.h"
 #include "app/CUiRegDataList.h"
 #include "app/CZulpasDoc.h"
@@ -33,6 +34,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -623,6 +625,12 @@ TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonWithoutAQuestionA
     snimek(&dlg, "zulpas-konvertovat-900.png");
 
     QString kopie, konec, titul, drzena;
+    // The cursor the clerk sees: every switch of the program's wait cursor, on and off.
+    QStringList kurzor;
+    GetAppStav().SetCursorHook([&kurzor](bool ceka) {
+        kurzor.append(ceka ? QStringLiteral("on") : QStringLiteral("off"));
+    });
+    const auto bezKurzoru = qScopeGuard([] { GetAppStav().SetCursorHook({}); });
     const auto odpovedet = [](QMessageBox::StandardButton b, QString* text) {
         return [b, text](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -658,11 +666,15 @@ TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonWithoutAQuestionA
         EXPECT_EQ(drzena, CUiLoginZpravy::FormatZprava(CBoKRegdataWiz::kSadaDrzena,
                                                        {QStringLiteral("STARA")}));
         EXPECT_TRUE(QDir(folder.file("data")).entryList({QStringLiteral("ZALOHAx*")}).isEmpty());
+        EXPECT_TRUE(kurzor.isEmpty());
         prvni.CloseDatabase();
         prvni.Close();
     }
     ModalAnswers odpovedi;
+    // The rebuild runs under the wait cursor, which goes once the run has ended.
+    int cekaPriKonci = 0;
     odpovedi.then(odpovedet(QMessageBox::Ok, &kopie)).then([&](QWidget* w) {
+        cekaPriKonci = GetAppStav().GetWaitCursorCount();
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->isVisible() && t->windowTitle().startsWith(QStringLiteral("Konverze")))
                 titul = t->windowTitle();
@@ -671,6 +683,9 @@ TEST_F(RegdataDlgTest, TheRebuildOfNineHundredRunsFromItsButtonWithoutAQuestionA
     });
     QTest::mouseClick(tlacitko, Qt::LeftButton);
     EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(cekaPriKonci, 1);
+    EXPECT_EQ(kurzor, (QStringList{QStringLiteral("on"), QStringLiteral("off")}));
+    EXPECT_EQ(GetAppStav().GetWaitCursorCount(), 0);
     const QString zaloha = folder.file("data/ZALOHAxstara_900x900_00.db");
     EXPECT_EQ(kopie, CUiLoginZpravy::FormatZprava(kKonverzeZaloha, {zaloha}));
     EXPECT_EQ(konec, QStringLiteral("Konverze dat ukončena!"));

@@ -556,7 +556,9 @@ TEST(KonverzeCelaTest, TheChainCopiesItsJournalIntoTheFileOnceAtItsEnd)
     sql(QStringLiteral("INSERT INTO UVAZEK (firma_id, pracovnik_id, cislo_pp, mesic, delkatur) "
                        "VALUES (1, 5, 1, 3, 8), (1, 5, 1, 3, 6)"));
     zaKroky(704, 1000, false);
-    EXPECT_EQ(zpravy.zpravy.size(), 1);
+    // Firm 1 has no settings row, which the step to 8.00 tells (3021) and goes on.
+    ASSERT_EQ(zpravy.zpravy.size(), 2);
+    EXPECT_TRUE(zpravy.zpravy.first().contains(QStringLiteral("|3021|")));
     EXPECT_EQ(verzeSouboru(), 910);
     EXPECT_EQ(celaDotaz(db, QStringLiteral("PRAGMA wal_autocheckpoint")),
               QStringList{QStringLiteral("1")});

@@ -213,6 +213,29 @@ TEST(KonverzeNa800Test, AFirmWithoutAStatisticalColumnFailsTheStepAndLeavesSeven
               QStringList{"4"});
 }
 
+// A firm registered without its settings row has no computing year: that is told once as the
+// row not found (3021), the step goes on and reaches 8.00, the firm keeps its statistics on
+// its quota year, and the firm after it is handled in full (its year 2007 and computing year
+// 2008, both with its own statistics).
+TEST(KonverzeNa800Test, AFirmWithoutItsSettingsIsToldAndTheFirmsAfterItKeepTheirStatistics)
+{
+    RecordingHandler handler;
+    Data704 data;
+    data.exec("INSERT INTO FIRMA (ffirma_id, stat_vlast, stat_okres) VALUES (2, 4, 3100), "
+              "(3, 5, 3200)");
+    data.exec("INSERT INTO STAV_KONFIG (firma_id, pocitanyrok, pocitanymes) VALUES (3, 2008, 2)");
+    data.exec("INSERT INTO STAV_ZPS (firma_id, rok, stan_pdoba, rozpoc_zam) VALUES (2, 2007, 0, "
+              "4), (3, 2007, 0, 6)");
+    ZpravyKonverze zpravy;
+    CKonverzeAccessDB konverze(data.database, zpravy);
+    EXPECT_TRUE(konverze.Convert(704, 800));
+    EXPECT_EQ(zpravy.kody, QStringList{"3021"});
+    EXPECT_EQ(data.verze(), 800);
+    EXPECT_EQ(data.rows("SELECT firma_id, rok, stat_vlast, stat_okres, rozpoc_zam FROM STAV_STAT "
+                        "WHERE firma_id > 1 ORDER BY firma_id, rok"),
+              (QStringList{"2 2007 4 3100 4", "3 2007 5 3200 6", "3 2008 5 3200 0"}));
+}
+
 // The overpayment items go to the tax items from each firm's computing month on: a firm that
 // computes March 2008 keeps its items of January 2008 among the wage items, one that still
 // computes 2007 moves every item of 2008.

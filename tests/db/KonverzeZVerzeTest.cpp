@@ -279,7 +279,8 @@ TEST(KonverzeZVerzeTest, ADataSetOfEachStartVersionReachesTenWithItsRowsMigrated
             CKonverzeAccessDB konverze(db, zpravy);
             EXPECT_TRUE(konverze.Convert(p.verze, 1000));
         }
-        EXPECT_EQ(zpravy.zpravy, QList<int>()) << zpravy.kody.join(u' ').toStdString();
+        // Firm 1 has no settings row: the way through 8.00 tells that its row is not found.
+        EXPECT_EQ(zpravy.kody, p.verze < 800 ? QStringList{QStringLiteral("3021")} : QStringList());
         EXPECT_EQ(KonverzeRadky(db, QStringLiteral("SELECT verze FROM STAV_DATABAZE")),
                   QStringList{QStringLiteral("1000")});
         for (const ZVerzeKontrola& k : p.kontroly)

@@ -187,7 +187,9 @@ ZabitiOcekavani zabitiOcekavani(const QString& zaklad, const QString& soubor)
     konverze.SetPoKroku(
         [&](int verze) { ocekavani.podleVerze.insert(QString::number(verze), zabitiVypis(db)); });
     EXPECT_TRUE(konverze.Convert(500, 1000));
-    EXPECT_EQ(zpravy.zpravy, QStringList());
+    // The firm has no settings row: the step to 8.00 tells that its row is not found.
+    EXPECT_EQ(zpravy.zpravy,
+              QStringList{QStringLiteral("15560 7.04|10.00|3021|No current record.")});
     // The run through the entry shows the copy's message besides.
     ocekavani.udalosti = zpravy.pocet + 1;
     ocekavani.kroky = QStringList{QString()} + zpravy.kroky;

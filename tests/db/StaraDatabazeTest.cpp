@@ -311,7 +311,8 @@ TEST_F(StaraDatabazeTest, AnOlderDatabaseOfEachVersionIsBroughtToTenByTheChain)
         ASSERT_TRUE(PrevzitStarouDatabazi(zdroj, cil(), 1000, zpravy, chyba))
             << chyba.toStdString();
         EXPECT_EQ(cizi.Zmenene(), QStringList());
-        EXPECT_EQ(zpravy.zpravy, QList<int>());
+        // Firm 1 has no settings row: the way through 8.00 tells it (the triage's message).
+        EXPECT_EQ(zpravy.zpravy, verze < 800 ? QList<int>{15560} : QList<int>());
         EXPECT_EQ(radky(QStringLiteral("SELECT verze FROM STAV_DATABAZE")), QStringList{"1000"});
         EXPECT_EQ(radky(QStringLiteral("SELECT ffirma_id, firnazev FROM FIRMA")),
                   QStringList{"1 Pila"});
