@@ -1,17 +1,14 @@
 // The employee pre-selection by surname on the firm "Pila" with Czech surnames: Bílý and
 // Černý of the firm's three, and Bílek entered through the personnel form as the fourth.
 
+#include "UrednikPredvyber.h"
 #include "UrednikTest.h"
-#include "app/CZulpas40Doc.h"
 #include "ui/DlgItem.h"
 #include "views/CUiPracFiltruj.h"
 #include "views/CUiPracPredvyber.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,20 +27,10 @@ protected:
     // sheet's surname field, OK pressed.
     void predvyber(const QString& prijmeni)
     {
-        bool hotovo = false;
-        m_ruce->odpoved = [&](QWidget* w) {
-            auto* sheet = qobject_cast<CUiPracPredvyber*>(w);
-            if (!sheet || hotovo)
-                return false;
-            hotovo = true;
+        urednik::predvyber(*m_ruce, okno(), [&](CUiPracPredvyber* sheet) {
             urednik::psat(sheet, CUiPracFiltruj::kIdJmeno, prijmeni);
-            m_ruce->stisknout(urednik::tlacitko(sheet, 1));
-            return true;
-        };
-        ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazPredvyber));
-        urednik::vyckat([&] { return hotovo && !QApplication::activeModalWidget(); });
-        m_ruce->odpoved = nullptr;
-        EXPECT_TRUE(hotovo);
+            return urednik::tlacitko(sheet, 1);
+        });
     }
 };
 
