@@ -93,7 +93,8 @@ int mistoVSeznamu(QStringView seznam, QStringView sloupec)
 }
 
 // Whether the text holds `slovo` (small letters and signs of ASCII) with its letters in either
-// case, as instr(lower(text), slovo) of SQL finds it: lower() changes the letters of ASCII alone.
+// case, as instr(lower(text), slovo) with SQLite's own lower() finds it: that changes the
+// letters of ASCII alone.
 bool obsahujeMalymi(std::string_view text, std::string_view slovo)
 {
     const auto shoda = [&](std::size_t od) {

@@ -281,15 +281,15 @@ void CDaoODBCDatabase::OpenConnection(const QString&, bool, bool readOnly, const
 void CDaoODBCDatabase::openConnection(QSqlDatabase& database, int kind)
 {
     // Every connection of the desktop kind runs with SQLite's defensive settings, so that no
-    // object stored in the data set calls what the program did not mean it to; the server
-    // kinds have no such settings.
-    if (!(kind == 1 ? OpenSqliteDefensive(database) : database.open())) {
+    // object stored in the data set calls what the program did not mean it to, and with the
+    // letter case of the program's own texts; the server kinds have no such settings.
+    if (!(kind == 1 ? OpenSqliteDataSet(database) : database.open())) {
         const CDaoException error =
             database.lastError().isValid()
                 ? CDaoException::fromSqlError(database.lastError(),
                                               kind == 1 ? kSqliteSource : kOdbcSource)
                 : CDaoException(3049, kSqliteSource,
-                                QStringLiteral("SQLite refused its defensive settings."));
+                                QStringLiteral("SQLite refused the connection's settings."));
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         m_connectionName.clear();

@@ -23,6 +23,18 @@ bool SetSqliteDefensive(sqlite3* connection);
 // (the driver's error then stays in lastError(), or is empty when a setting was refused).
 bool OpenSqliteDefensive(QSqlDatabase& connection);
 
+// SQLite's own upper() and lower() change the letters of ASCII alone; these replace them on the
+// connection by the case of every letter as the program's own texts change it (Čermák gives
+// ČERMÁK, as QString::toUpper does), so that a column compared by UPPER() with a value the
+// program upper-cased finds the clerk's Czech names. NULL stays NULL, and any other value is
+// changed as its text. False when SQLite refused them.
+bool SetSqliteUnicodeCase(sqlite3* connection);
+
+// Opens a data set's connection of Qt's SQLite driver: the defensive settings and the letter
+// case of the program's own texts are on before any statement runs. False as
+// OpenSqliteDefensive; a connection that refuses the case functions is closed again.
+bool OpenSqliteDataSet(QSqlDatabase& connection);
+
 // While it lives, statements of the program itself may write the connection's schema rows
 // (the defensive setting is lifted); the setting is as before when it goes.
 class SqliteZapisSchematu

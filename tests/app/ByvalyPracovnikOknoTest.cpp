@@ -2,6 +2,7 @@
 // from January 2010, Adam Absolon's relation ended on 31 January through the relation form,
 // January closed with the month-closing wizard; the firm then works in February.
 
+#include "UrednikPredvyber.h"
 #include "UzavreneMesiceFixture.h"
 #include "app/CZulpas40Doc.h"
 #include "ui/DlgItem.h"
@@ -51,24 +52,9 @@ protected:
         return radky;
     }
 
-    // "Předvýběr pracovníků..." picked from the Pracovník menu; `upravit` works on the sheet
-    // "Výběr pracovníků" as the clerk does and returns the button that ends it.
     void predvyber(const std::function<QAbstractButton*(CUiPracPredvyber*)>& upravit)
     {
-        bool hotovo = false;
-        m_ruce->odpoved = [&](QWidget* w) {
-            auto* sheet = qobject_cast<CUiPracPredvyber*>(w);
-            if (!sheet || hotovo)
-                return false;
-            hotovo = true;
-            EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Výběr pracovníků"));
-            m_ruce->stisknout(upravit(sheet));
-            return true;
-        };
-        ASSERT_NO_FATAL_FAILURE(zvolit(CZulpas40Doc::kPrikazPredvyber));
-        urednik::vyckat([&] { return hotovo && !QApplication::activeModalWidget(); });
-        m_ruce->odpoved = nullptr;
-        EXPECT_TRUE(hotovo);
+        urednik::predvyber(*m_ruce, okno(), upravit);
     }
 
     QStringList m_zpravy;

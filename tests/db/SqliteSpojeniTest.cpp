@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QString>
 #include <QUuid>
+#include <QVariant>
 #include <atomic>
 #include <latch>
 #include <sqlite3.h>
@@ -73,6 +75,46 @@ TEST(SqliteSpojeniTest, TheDataSetsConnectionRunsDefensively)
         EXPECT_TRUE(dotaz.exec(QStringLiteral("SELECT count(*) FROM FIRMA")));
     }
     QSqlDatabase::removeDatabase(jmeno);
+}
+
+// The data set's upper() and lower() change every letter as the program's own texts do, so
+// that UPPER(column) meets a value the program upper-cased; NULL stays NULL, a number is
+// changed as its text. The cases are Unicode's: ß has no capital letter of its own and gives SS.
+TEST(SqliteSpojeniTest, TheDataSetsLetterCaseIsThatOfTheProgramsTexts)
+{
+    TempFolder slozka;
+    const QString cesta = slozka.file(QStringLiteral("zulpas.db"));
+    CreateDataSetDatabase(cesta);
+    CDaoODBCDatabase db(nullptr);
+    db.Open(cesta, false, false);
+    const struct
+    {
+        QVariant hodnota;
+        QVariant velka;
+        QVariant mala;
+    } pripady[] = {
+        {QStringLiteral("Čermák"), QStringLiteral("ČERMÁK"), QStringLiteral("čermák")},
+        {QStringLiteral("čermák"), QStringLiteral("ČERMÁK"), QStringLiteral("čermák")},
+        {QStringLiteral("Šťastný"), QStringLiteral("ŠŤASTNÝ"), QStringLiteral("šťastný")},
+        {QStringLiteral("ŘEZNÍČEK Ůžasný"), QStringLiteral("ŘEZNÍČEK ŮŽASNÝ"),
+         QStringLiteral("řezníček ůžasný")},
+        {QStringLiteral("Straße"), QStringLiteral("STRASSE"), QStringLiteral("straße")},
+        {QStringLiteral(""), QStringLiteral(""), QStringLiteral("")},
+        {QVariant(), QVariant(), QVariant()},
+        {12, QStringLiteral("12"), QStringLiteral("12")},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.hodnota.toString().toStdString());
+        CDaoSqlText sql(QStringLiteral("SELECT upper(?), lower(?), upper(?) IS NULL"));
+        for (int i = 0; i < 3; ++i)
+            sql.bindValue(pripad.hodnota);
+        QSqlQuery dotaz = db.Run(sql);
+        ASSERT_TRUE(dotaz.next());
+        EXPECT_EQ(dotaz.value(0).toString(), pripad.velka.toString());
+        EXPECT_EQ(dotaz.value(1).toString(), pripad.mala.toString());
+        EXPECT_EQ(dotaz.value(2).toBool(), !pripad.hodnota.isValid());
+    }
+    db.Close();
 }
 
 // Two runs that open a data set set to be held alone at the same moment: one of them gets it
