@@ -452,12 +452,10 @@ public:
     // the archive's path in `cesta`; 0 for a kind this program does not archive, without a
     // connection or on a failure.
     // `rozdelit` splits a desktop archive larger than a diskette into volumes.
-    // A desktop archive stopped by a full disk gives the message of it in `duvod`. A desktop
-    // archive goes under a progress window whose Cancel stops it, leaving no archive (the
-    // message of it in `duvod`).
+    // A desktop archive stopped by a full disk says so itself. A desktop archive goes under a
+    // progress window whose Cancel stops it, leaving no archive.
     int ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka, QString& cesta,
-                       const QString& zaklad, quint16 rok, quint8 mesic, bool rozdelit = false,
-                       QString* duvod = nullptr);
+                       const QString& zaklad, quint16 rok, quint8 mesic, bool rozdelit = false);
     // "Export dat firmy..." (44288): the firm's master data written as an exchange file into
     // the data set's archive folder, named after the firm; the path said. 1 written, 0 not.
     static constexpr int kPrikazExportFirmy = 44288;

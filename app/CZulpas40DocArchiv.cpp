@@ -28,7 +28,6 @@ constexpr int kArchivaceOracle = 5999;
 constexpr int kArchivaceServer2 = 6001;
 constexpr int kArchivacePohledVyber = 44132;
 constexpr int kArchivaceTitul = 5023;
-constexpr int kArchivaceZrusena = 48290;
 constexpr int kObnovaTitul = 5387;
 constexpr int kObnovaZrusena = 48292;
 // Archiving is the administrator's: it closes the data set for everybody's work in this run.
@@ -40,7 +39,7 @@ constexpr qint64 kDisketaBajtu = 1457664;
 
 int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString& serverSlozka,
                                  QString& cesta, const QString& zaklad, quint16 rok, quint8 mesic,
-                                 bool rozdelit, QString* duvod)
+                                 bool rozdelit)
 {
     CAoObdobi obdobi(mesic, rok);
     if (!IsPlatneObdobi(obdobi)) {
@@ -57,9 +56,8 @@ int CZulpas40Doc::ArchiveDataSet(QWidget* hlavni, QString slozka, const QString&
     if (druh == 1) {
         CZulpasArchivPrubeh prubeh(NewProgress(), kArchivaceTitul);
         vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->ArchiveZip(
-            slozka, cesta, zaklad, obdobi, rozdelit ? kDisketaBajtu : 0, duvod, prubeh.Sledovani());
-        if (prubeh.Zruseno() && duvod)
-            *duvod = platform::tr(kArchivaceZrusena);
+            slozka, cesta, zaklad, obdobi, rozdelit ? kDisketaBajtu : 0, nullptr,
+            prubeh.Sledovani());
     } else if (druh == 10)
         vysledek = DataCast<CDaoZulpasDataPrihlaseni>(&data)->ArchiveServer(slozka, serverSlozka,
                                                                             cesta, zaklad, obdobi);
@@ -91,13 +89,16 @@ void zavritPracovnikaPredArchivaci(CBoMzdyStroj& mzdy, CUiAppStav& appStav)
     appStav.ShowViewWithoutSaving(kArchivacePohledVyber);
 }
 
-// The kinds whose archives are the database administrator's: said, and true.
-bool archivaceMimoProgram(qint32 druh, CBoLoginZpravy* zpravy)
+// The kinds whose archives are the database administrator's: said, and true. An archive asked
+// for counts as failed, said as such too.
+bool archivaceMimoProgram(qint32 druh, CBoLoginZpravy* zpravy, bool archivace = false)
 {
     if (druh != 6 && druh != 2)
         return false;
     if (zpravy)
         zpravy->ShowMessage(druh == 6 ? kArchivaceOracle : kArchivaceServer2);
+    if (zpravy && archivace)
+        zpravy->ShowMessage(kArchivaceNeuspech);
     return true;
 }
 
@@ -109,9 +110,8 @@ int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int kon
     QString cesta;
     const CAoObdobi obdobi = m_stav->GetAktualni();
     m_login->CloseForArchive();
-    QString duvod;
     const int vysledek = ArchiveDataSet(hlavni, slozka, m_regData->GetDatabaseBackup(), cesta,
-                                        QString(), obdobi.rok, obdobi.mesic, rozdelit, &duvod);
+                                        QString(), obdobi.rok, obdobi.mesic, rozdelit);
     m_stav->SetFirma(0, 0);
     m_login->Relogin(konec);
     if (m_pLoginZpravy) {
@@ -119,8 +119,6 @@ int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int kon
             m_pLoginZpravy->ShowInformation(
                 0, {platform::tr(kArchivaceHotovo)
                         .replace(QStringLiteral("%s"), QDir::toNativeSeparators(cesta))});
-        else if (!duvod.isEmpty())
-            m_pLoginZpravy->ShowMessage(0, {duvod});
         else
             m_pLoginZpravy->ShowMessage(kArchivaceNeuspech);
     }
@@ -164,8 +162,8 @@ int CZulpas40Doc::OnArchivace(QWidget* hlavni)
     if (!m_archivaceDialog || !m_login || !m_regData || !PripravitArchivaci(kPrikazArchivace))
         return 0;
     const std::optional<ArchivaceCil> cil = m_archivaceDialog(GetArchivSlozka());
-    if (!cil ||
-        archivaceMimoProgram(GetData<CDaoZulpasDataZaklad>().GetDatabaseKind(), m_pLoginZpravy))
+    if (!cil || archivaceMimoProgram(GetData<CDaoZulpasDataZaklad>().GetDatabaseKind(),
+                                     m_pLoginZpravy, true))
         return 0;
     const int vysledek = ArchivovatSadu(hlavni, cil->slozka, 1, cil->rozdelit);
     NacistVyber();

@@ -36,6 +36,9 @@
 
 namespace {
 
+const QString kArchivaceNeuspela =
+    QStringLiteral("Archivace byla neúspěšná,\nzáložní soubor nelze použít!");
+
 // The only entry of the zip archive written to `cil`; false when the archive holds another
 // number of entries or the entry cannot be read whole.
 bool archivPolozkaDoSouboru(const QString& archiv, const QString& cil)
@@ -466,6 +469,31 @@ TEST_F(ArchivaceOknoTest, ACancelledSheetArchivesNothingAndKeepsTheEmployeeOpen)
     EXPECT_TRUE(stroj().IsOtevren());
 }
 
+// A data set the database administrator archives: the archive command says whose it is, and
+// that no archive was made; the data set stays open on the firm with the employee in work.
+TEST_F(ArchivaceOknoTest, TheArchiveCommandOnAnAdministratorsDataSetSaysSoAndThatItFailed)
+{
+    const QString slozka = m_folder.file("archiv");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    doc().GetRegData()->SetDatabaseArchiv(slozka);
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    // The data set registered as the Oracle kind (the other kind the administrator archives
+    // reads this file through ODBC, which it is not).
+    doc().GetRegData()->SetDatabaseProvider(6);
+    archivovatDokoncenim();
+    vyckat([&] { return m_zpravy.size() == 2 && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(m_zpravy,
+              (QStringList{QStringLiteral("Pro archivaci/obnovení dat použijte <Oracle Enterprise "
+                                          "Manager>, popřípadě kontaktujte Vašeho databázového "
+                                          "administrátora."),
+                           kArchivaceNeuspela}));
+    EXPECT_TRUE(obsahSlozky(slozka).isEmpty()) << obsahSlozky(slozka).join(u'|').toStdString();
+    EXPECT_TRUE(stroj().IsOtevren());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
+    doc().GetRegData()->SetDatabaseProvider(1);
+}
+
 // The archive the clerk made is restored from the menu: the wage he typed afterwards is gone
 // and the data set holds again, row for row, what the archive command packed.
 TEST_F(ArchivaceOknoTest, TheClerkRestoresTheArchiveAndGetsTheArchivedDataBack)
@@ -637,8 +665,7 @@ TEST_F(ArchivaceOknoTest, TheArchivesWindowMovesToItsEndAndItsCancelLeavesNoArch
         SCOPED_TRACE(k);
         zrusitPo = k;
         archivovat();
-        EXPECT_EQ(m_zpravy,
-                  QStringList{QStringLiteral("Archivace byla zrušena, archiv nebyl vytvořen.")});
+        EXPECT_EQ(m_zpravy, QStringList{kArchivaceNeuspela});
         ASSERT_FALSE(prubeh.isEmpty());
         EXPECT_EQ(prubeh.first(), QStringLiteral("create 5023 "));
         EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 1000")));
