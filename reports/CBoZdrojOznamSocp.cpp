@@ -8,6 +8,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/DatumInline.h"
 #include "common/TextUtils.h"
+#include "db/CDaoDataCache.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -356,8 +357,11 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
                 o.pnu_cizpoj_psc = adresa.GetPsc().left(11);
             if (vzdy || v[28])
                 o.cit_cizpoj_obec = obec.left(48);
-            if (vzdy || v[29])
-                o.cnt_cizpoj_stat_kod = textStatu(it->stat_kod).left(2);
+            // The insurer's country: its organisation's address, else the organisation's,
+            // else the registration's own.
+            if ((vzdy || v[29]) && m_sestavy && m_sestavy->GetData())
+                o.cnt_cizpoj_stat_kod =
+                    it->FormatStatZkratka(CDaoDataCache(*m_sestavy->GetData())).left(2);
             if (vzdy || v[30])
                 o.id_cizpoj = it->cislo_poj.left(25);
         }

@@ -42,6 +42,8 @@ struct Nastupujici
     // The start of sickness insurance is entered (the start of work); false leaves it empty
     // and keeps the insurance dates as entered by hand, so that computing fills none.
     bool nemocZadana = true;
+    // The organisation of a foreign insurer the relation is registered with; 0 for none.
+    qint32 ciziPojistitel = 0;
 };
 
 class CBoZdrojOznamSocpTest : public OznamyCSSZFixture
@@ -72,6 +74,8 @@ protected:
         if (!z.nemocZadana)
             pomer.zapoc_trvale |= 0x0040;
         pomer.SetZdrPojZac(z.zacatek);
+        if (z.ciziPojistitel != 0)
+            registrovatPojistitele(pomer, z.ciziPojistitel);
         return ulozitPojistence(pomer, z.ossz, 2010);
     }
 
@@ -114,6 +118,23 @@ TEST_F(CBoZdrojOznamSocpTest, WithoutADialogStartNoticesAreMadeForRelationsBegun
     // Another relation's record is emptied before it is read.
     EXPECT_FALSE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(novy, 2, o));
     EXPECT_TRUE(o.sur_prijmeni.isEmpty());
+}
+
+// A foreign insurer entered as an organisation with its seat in Slovakia, the registration
+// itself naming no country: the start notice gives the insurer's country from the seat, "SK",
+// with the seat's address and the registration's insurance number.
+TEST_F(CBoZdrojOznamSocpTest, TheForeignInsurersCountryIsTheOneOfItsSeat)
+{
+    Nastupujici z{"Cizí", "8002021115", InitDatum(2010, 3, 16)};
+    z.ciziPojistitel = pojistovnaSeSidlemNaSlovensku();
+    const qint32 id = zamestnanec(z);
+    spustitOznameni(nullptr);
+    CAoOznamSocp o;
+    ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(id, 1, o));
+    EXPECT_EQ(o.cnt_cizpoj_stat_kod, QStringLiteral("SK"));
+    EXPECT_EQ(o.nam_cizpoj_nazev, QStringLiteral("Union poisťovňa"));
+    EXPECT_EQ(o.cit_cizpoj_obec, QStringLiteral("Bratislava"));
+    EXPECT_EQ(o.id_cizpoj, QStringLiteral("SK-77"));
 }
 
 TEST_F(CBoZdrojOznamSocpTest, WithoutAnOfficeInTheAssignmentTheFirmsOwnOfficeIsTaken)

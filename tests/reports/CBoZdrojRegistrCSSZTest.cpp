@@ -6,10 +6,7 @@
 
 #include "OznamyCSSZFixture.h"
 #include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
-#include "common/CAoUzivCiselnik.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "db/CDaoException.h"
@@ -77,14 +74,8 @@ protected:
         pomer.praczac = z.zacatek;
         pomer.SetNemPojZac(z.nemocZadana ? z.zacatek : InitDatumNull());
         pomer.SetZdrPojZac(z.zacatek);
-        if (z.ciziPojistitel != 0) {
-            // The registration keeps the country it is entered with (512, not given).
-            quint16 cislo = 0;
-            s.AddPojistitel(cislo, CAoAdresa::kStatNezadan, 0, z.ciziPojistitel,
-                            QStringLiteral("SK-77"), 0, 0, 0, 0, 0, 0, 0, 0, z.zacatek,
-                            InitDatumNull(), false);
-            pomer.cizi_pojist_id = cislo;
-        }
+        if (z.ciziPojistitel != 0)
+            registrovatPojistitele(pomer, z.ciziPojistitel);
         return ulozitPojistence(pomer, kRegistrOssz, obdobi.rok);
     }
 
@@ -275,21 +266,8 @@ TEST_F(CBoZdrojRegistrCSSZTest, ARefusedRowIsShownAndTheOtherRegistrationsAreWri
 // the seat's address.
 TEST_F(CBoZdrojRegistrCSSZTest, TheForeignInsurersCountryIsTheOneOfItsSeat)
 {
-    m_stav->AddTransRef();
-    m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"), QString(),
-                              0);
-    const CAoOrganizace pojistovna(0, 0, QString(), QStringLiteral("Union"),
-                                   QStringLiteral("Union poisťovňa"), QString(), QString(),
-                                   QString(), CAoAdresa::kStatNezadan);
-    const CAoAdresa sidlo(0, CAoUzivCiselnik::MakeKod(2, 5), QStringLiteral("Bratislava"),
-                          QString(), 12, 1, QStringLiteral("Karadžičova"), 0, QChar(),
-                          QStringLiteral("81109"), QString(), false, 1);
-    const qint32 org =
-        m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
-    m_stav->CommitTrans();
-    ASSERT_NE(org, 0);
     RegistrPojistenec z{"Cizí", "8002021115", InitDatum(2008, 6, 16)};
-    z.ciziPojistitel = org;
+    z.ciziPojistitel = pojistovnaSeSidlemNaSlovensku();
     const qint32 id = pojistenec(z);
     RegistrVolby volby;
     CAoVolbyRegistrCSSZ v;
