@@ -281,6 +281,26 @@ TEST_F(CBoZdrojRegistrCSSZTest, TheForeignInsurersCountryIsTheOneOfItsSeat)
     EXPECT_EQ(o.id_cizpoj, QStringLiteral("SK-77"));
 }
 
+// A firm whose own record names Slovakia, its seat's address naming no country: the country
+// that issued the employer's number is the organisation's, "SK", while the employer's address
+// gives the seat's, "CZ" (512, not entered, stands for the Czech Republic).
+TEST_F(CBoZdrojRegistrCSSZTest, TheCountryThatIssuedTheEmployersNumberIsTheOrganisations)
+{
+    firmaSeSidlem({}, statSlovensko());
+    const qint32 id = pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
+    RegistrVolby volby;
+    CAoVolbyRegistrCSSZ v;
+    v.polozky.fill(true);
+    volby.m_volby = v;
+    spustitRegistr(&volby);
+    CAoRegistrCSSZ o;
+    ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(id, 1, o));
+    EXPECT_EQ(o.id_zamestnavatele, QStringLiteral("123456"));
+    EXPECT_EQ(o.cni_stat_id_kod, QStringLiteral("SK"));
+    EXPECT_EQ(o.cnt_firma_stat_kod, QStringLiteral("CZ"));
+    EXPECT_EQ(o.cit_firma_obec, QStringLiteral("Brno"));
+}
+
 // The register was replaced by the notices in 2009: a run over March 2010 leaves the table
 // empty, even without the filter by action.
 TEST_F(CBoZdrojRegistrCSSZTest, AMonthFrom2009OnRegistersNobody)

@@ -74,19 +74,29 @@ protected:
         return id;
     }
 
-    // A foreign insurer entered as an organisation that names no country itself, with its seat
-    // in Bratislava, Slovakia ("SK", country item 5 of the user code list). Its id.
-    qint32 pojistovnaSeSidlemNaSlovensku()
+    // Slovakia entered as item 5 of the countries of the user code list, short name "SK". Its
+    // code.
+    quint16 statSlovensko()
     {
         m_stav->AddTransRef();
         m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"),
                                   QString(), 0);
+        m_stav->CommitTrans();
+        return CAoUzivCiselnik::MakeKod(2, 5);
+    }
+
+    // A foreign insurer entered as an organisation that names no country itself, with its seat
+    // in Bratislava, Slovakia ("SK"). Its id.
+    qint32 pojistovnaSeSidlemNaSlovensku()
+    {
+        const quint16 slovensko = statSlovensko();
+        m_stav->AddTransRef();
         const CAoOrganizace pojistovna(0, 0, QString(), QStringLiteral("Union"),
                                        QStringLiteral("Union poisťovňa"), QString(), QString(),
                                        QString(), CAoAdresa::kStatNezadan);
-        const CAoAdresa sidlo(0, CAoUzivCiselnik::MakeKod(2, 5), QStringLiteral("Bratislava"),
-                              QString(), 12, 1, QStringLiteral("Karadžičova"), 0, QChar(),
-                              QStringLiteral("81109"), QString(), false, 1);
+        const CAoAdresa sidlo(0, slovensko, QStringLiteral("Bratislava"), QString(), 12, 1,
+                              QStringLiteral("Karadžičova"), 0, QChar(), QStringLiteral("81109"),
+                              QString(), false, 1);
         const qint32 org =
             m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
         m_stav->CommitTrans();
