@@ -235,9 +235,10 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
     const auto& v = m_volby.polozky;
     const CAoPracovnik& pr = m_stroj->m_pracovnik;
     CAoOznamSocp o;
-    // The start of employment, else the start of work.
+    // The start the notice reports, in the month of the start of employment, else of work.
     const COleDateTime& nastup = r.nastzac;
-    o.job_fro = IsPlatne(nastup) && nastup.GetYear() > 1990 ? nastup : r.praczac;
+    o.job_fro = r.GetDatumNastupu(
+        GetMesic(IsPlatne(nastup) && nastup.GetYear() > 1990 ? nastup : r.praczac));
     vyplnitUrad(o, mesic);
     o.act_akce_kod = m_volby.akce == kAkceNastupSkonceni ? kAkceNastup : m_volby.akce;
     o.dat_datum_vyplneni = GetDen(COleDateTime::GetCurrentTime());
