@@ -79,6 +79,19 @@ protected:
         return ulozitPojistence(pomer, kRegistrOssz, obdobi.rok);
     }
 
+    // The registration of relation 1 of `pracovnik` from a run of June 2008 with every item.
+    CAoRegistrCSSZ registraceSeVsemiPolozkami(qint32 pracovnik)
+    {
+        RegistrVolby volby;
+        CAoVolbyRegistrCSSZ v;
+        v.polozky.fill(true);
+        volby.m_volby = v;
+        spustitRegistr(&volby);
+        CAoRegistrCSSZ o;
+        EXPECT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(pracovnik, 1, o));
+        return o;
+    }
+
     // A run of the register with the options of `volby` (null: the defaults).
     void spustitRegistr(IVolbyZdroju* volby, const CAoObdobi& obdobi = CAoObdobi(6, 2008))
     {
@@ -269,13 +282,7 @@ TEST_F(CBoZdrojRegistrCSSZTest, TheForeignInsurersCountryIsTheOneOfItsSeat)
     RegistrPojistenec z{"Cizí", "8002021115", InitDatum(2008, 6, 16)};
     z.ciziPojistitel = pojistovnaSeSidlemNaSlovensku();
     const qint32 id = pojistenec(z);
-    RegistrVolby volby;
-    CAoVolbyRegistrCSSZ v;
-    v.polozky.fill(true);
-    volby.m_volby = v;
-    spustitRegistr(&volby);
-    CAoRegistrCSSZ o;
-    ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(id, 1, o));
+    const CAoRegistrCSSZ o = registraceSeVsemiPolozkami(id);
     EXPECT_EQ(o.cnt_cizpoj_stat_kod, QStringLiteral("SK"));
     EXPECT_EQ(o.cit_cizpoj_obec, QStringLiteral("Bratislava"));
     EXPECT_EQ(o.id_cizpoj, QStringLiteral("SK-77"));
@@ -288,13 +295,7 @@ TEST_F(CBoZdrojRegistrCSSZTest, TheCountryThatIssuedTheEmployersNumberIsTheOrgan
 {
     firmaSeSidlem({}, statSlovensko());
     const qint32 id = pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
-    RegistrVolby volby;
-    CAoVolbyRegistrCSSZ v;
-    v.polozky.fill(true);
-    volby.m_volby = v;
-    spustitRegistr(&volby);
-    CAoRegistrCSSZ o;
-    ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(id, 1, o));
+    const CAoRegistrCSSZ o = registraceSeVsemiPolozkami(id);
     EXPECT_EQ(o.id_zamestnavatele, QStringLiteral("123456"));
     EXPECT_EQ(o.cni_stat_id_kod, QStringLiteral("SK"));
     EXPECT_EQ(o.cnt_firma_stat_kod, QStringLiteral("CZ"));
