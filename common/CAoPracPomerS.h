@@ -175,6 +175,12 @@ public:
     bool IsPriznak80() const;
     // Sickness insurance at home: 0x20 clear and not foreign social insurance.
     bool IsUcastNemDomaci() const;
+    // The start date a notice reports for the relation in the month: none unless its start of
+    // employment or of work falls in it; then the start of sickness insurance (of pension
+    // insurance when 0x20 keeps the relation out of sickness insurance) when it falls in the
+    // month and the work does not begin in a later one, else the start of employment, else the
+    // start of work, when it falls in the month.
+    COleDateTime GetDatumNastupu(const CAoObdobi& obdobi) const;
 
     quint16 cislo_pp = 0;
     quint16 priorit = 0;

@@ -1,5 +1,6 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "common/DatumInline.h"
 #include "common/DruhPomeru.h"
 
 namespace {
@@ -127,4 +128,24 @@ bool CAoPracPomerS::IsPriznak80() const
 bool CAoPracPomerS::IsUcastNemDomaci() const
 {
     return (zapoc_mesice & 0x0020) == 0 && !IsPriznak40();
+}
+
+COleDateTime CAoPracPomerS::GetDatumNastupu(const CAoObdobi& obdobi) const
+{
+    const auto klic = [](const COleDateTime& datum) {
+        return datum.GetStatus() == COleDateTime::valid ? datum.GetYear() * 12 + datum.GetMonth()
+                                                        : 0;
+    };
+    const int mesic = obdobi.rok * 12 + obdobi.mesic;
+    // The relation begins in the month when its employment or its work does.
+    if (klic(nastzac) != mesic && klic(praczac) != mesic)
+        return InitDatumNull();
+    const COleDateTime& pojisteni = (zapoc_mesice & 0x0020) != 0 ? duchzac : nempzac;
+    if (klic(pojisteni) == mesic && !(klic(praczac) > mesic))
+        return pojisteni;
+    if (klic(nastzac) == mesic)
+        return nastzac;
+    if (klic(praczac) == mesic)
+        return praczac;
+    return InitDatumNull();
 }

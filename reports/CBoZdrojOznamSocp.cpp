@@ -8,6 +8,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/DatumInline.h"
 #include "common/TextUtils.h"
+#include "db/CDaoDataCache.h"
 #include "db/CDaoZulpasDataFirma.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -234,9 +235,10 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
     const auto& v = m_volby.polozky;
     const CAoPracovnik& pr = m_stroj->m_pracovnik;
     CAoOznamSocp o;
-    // The start of employment, else the start of work.
+    // The start the notice reports, in the month of the start of employment, else of work.
     const COleDateTime& nastup = r.nastzac;
-    o.job_fro = IsPlatne(nastup) && nastup.GetYear() > 1990 ? nastup : r.praczac;
+    o.job_fro = r.GetDatumNastupu(
+        GetMesic(IsPlatne(nastup) && nastup.GetYear() > 1990 ? nastup : r.praczac));
     vyplnitUrad(o, mesic);
     o.act_akce_kod = m_volby.akce == kAkceNastupSkonceni ? kAkceNastup : m_volby.akce;
     o.dat_datum_vyplneni = GetDen(COleDateTime::GetCurrentTime());
@@ -356,8 +358,11 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
                 o.pnu_cizpoj_psc = adresa.GetPsc().left(11);
             if (vzdy || v[28])
                 o.cit_cizpoj_obec = obec.left(48);
-            if (vzdy || v[29])
-                o.cnt_cizpoj_stat_kod = textStatu(it->stat_kod).left(2);
+            // The insurer's country: its organisation's address, else the organisation's,
+            // else the registration's own.
+            if ((vzdy || v[29]) && m_sestavy && m_sestavy->GetData())
+                o.cnt_cizpoj_stat_kod =
+                    it->FormatStatZkratka(CDaoDataCache(*m_sestavy->GetData())).left(2);
             if (vzdy || v[30])
                 o.id_cizpoj = it->cislo_poj.left(25);
         }

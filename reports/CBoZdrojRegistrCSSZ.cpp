@@ -259,8 +259,10 @@ CAoRegistrCSSZ CBoZdrojRegistrCSSZ::vyplnit(const CAoPracPomerS& p, CBoPracMes& 
         if (f[15])
             o.id_zamestnavatele = zam->organizace.ico_kod.left(35);
         const Adresa a = PripravitAdresu(&zam->adresa, textStatu(zam->adresa.stat_kod));
+        // The number is issued by the organisation's own country, which may differ from the
+        // country of its seat's address.
         if (f[16] && !o.id_zamestnavatele.isEmpty())
-            o.cni_stat_id_kod = a.stat;
+            o.cni_stat_id_kod = textStatu(zam->organizace.stat_kod).left(2);
         QString nazev = zam->organizace.GetNazev();
         if (!zam->organizace.misto.isEmpty())
             nazev += QStringLiteral(", ") + zam->organizace.misto;

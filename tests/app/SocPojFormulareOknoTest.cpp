@@ -58,7 +58,9 @@ TEST_F(SocPojFormulareOknoTest, TheValuesOnlyOverviewPrintsTheFiguresWithoutTheF
 
 // The notice of start of employment: a page for each relation begun in January, in the order
 // of the names; the values-only variant prints the same values without the form. The start
-// date prints day and month blank-padded to two places; the birth number whole.
+// date prints day and month blank-padded to two places; the birth number whole. The start is
+// the start of sickness insurance: the work typed from Friday 1 January 2010, a holiday before
+// a weekend, is insured from the first working day, Monday 4 January, " 4. 1.2010".
 TEST_F(SocPojFormulareOknoTest, TheNoticeOfStartIsAPagePerRelationBegunInTheMonth)
 {
     const char* jmena[] = {"Absolon Adam", "Bily Bedrich", "Cerny Cyril"};
@@ -75,7 +77,7 @@ TEST_F(SocPojFormulareOknoTest, TheNoticeOfStartIsAPagePerRelationBegunInTheMont
             EXPECT_EQ(s.contains(QStringLiteral("Oznameni o nastupu")), formular) << text;
             EXPECT_TRUE(s.contains(QString::fromLatin1(jmena[i]))) << text;
             EXPECT_TRUE(s.contains(QString::fromLatin1(kOsoby[i].rodneCislo))) << text;
-            EXPECT_TRUE(s.contains(QStringLiteral("1. 1.2010"))) << text;
+            EXPECT_TRUE(s.contains(QStringLiteral(" 4. 1.2010"))) << text;
             EXPECT_TRUE(s.contains(QStringLiteral("Pila Brno s.r.o., Brno 12345678"))) << text;
         }
     }

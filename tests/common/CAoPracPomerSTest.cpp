@@ -94,6 +94,52 @@ TEST(CAoPracPomerSTest, PositionAgainstAMonthGoesByMonths)
     }
 }
 
+// The start a notice reports for March 2010, worked from the rule: nothing unless the
+// employment or the work begins in March; then the start of insurance (sickness, or pension for
+// a relation outside sickness insurance) when it is in March and the work does not begin later,
+// else the start of employment in March, else the start of work in March.
+TEST(CAoPracPomerSTest, TheStartANoticeReportsForAMonth)
+{
+    struct Pripad
+    {
+        const char* kdy;
+        COleDateTime nastup;
+        COleDateTime prace;
+        COleDateTime nemoc;
+        COleDateTime duchod;
+        bool bezNemocenskeho;
+        COleDateTime vysledek;
+    };
+    const COleDateTime nic = InitDatumNull();
+    const Pripad pripady[] = {
+        {"sickness insurance ahead of employment", InitDatum(2010, 3, 15), InitDatum(2010, 3, 16),
+         InitDatum(2010, 3, 16), nic, false, InitDatum(2010, 3, 16)},
+        {"outside sickness insurance: the pension insurance", nic, InitDatum(2010, 3, 16),
+         InitDatum(2010, 3, 16), InitDatum(2010, 3, 18), true, InitDatum(2010, 3, 18)},
+        {"insurance from another month: the employment", InitDatum(2010, 3, 15),
+         InitDatum(2010, 3, 16), InitDatum(2010, 4, 1), nic, false, InitDatum(2010, 3, 15)},
+        {"no employment date: the work", nic, InitDatum(2010, 3, 16), nic, nic, false,
+         InitDatum(2010, 3, 16)},
+        {"begun in February: nothing", nic, InitDatum(2010, 2, 1), InitDatum(2010, 3, 1), nic,
+         false, nic},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kdy);
+        CAoPracPomerS pomer(1);
+        pomer.nastzac = p.nastup;
+        pomer.praczac = p.prace;
+        pomer.SetNemPojZac(p.nemoc);
+        pomer.SetDuchPojZac(p.duchod);
+        if (p.bezNemocenskeho)
+            pomer.zapoc_mesice |= 0x0020;
+        const COleDateTime datum = pomer.GetDatumNastupu(CAoObdobi(3, 2010));
+        EXPECT_EQ(datum.GetStatus(), p.vysledek.GetStatus());
+        if (p.vysledek.GetStatus() == COleDateTime::valid) {
+            EXPECT_EQ(datum, p.vysledek);
+        }
+    }
+}
+
 TEST(CAoPracPomerSTest, PositionFollowsTheDatesSetBetweenTheQuestions)
 {
     const CAoObdobi brezen(3, 2009);

@@ -42,6 +42,10 @@ struct Nastupujici
     // The start of sickness insurance is entered (the start of work); false leaves it empty
     // and keeps the insurance dates as entered by hand, so that computing fills none.
     bool nemocZadana = true;
+    // The organisation of a foreign insurer the relation is registered with; 0 for none.
+    qint32 ciziPojistitel = 0;
+    // The start of employment; none when null.
+    COleDateTime nastup = InitDatumNull();
 };
 
 class CBoZdrojOznamSocpTest : public OznamyCSSZFixture
@@ -67,11 +71,14 @@ protected:
         s.m_pracovnik.duchod_kod = z.duchod;
         CAoPracPomerS pomer(1);
         pomer.praczac = z.zacatek;
+        pomer.nastzac = z.nastup;
         pomer.prackon = z.konec;
         pomer.SetNemPojZac(z.nemocZadana ? z.zacatek : InitDatumNull());
         if (!z.nemocZadana)
             pomer.zapoc_trvale |= 0x0040;
         pomer.SetZdrPojZac(z.zacatek);
+        if (z.ciziPojistitel != 0)
+            registrovatPojistitele(pomer, z.ciziPojistitel);
         return ulozitPojistence(pomer, z.ossz, 2010);
     }
 
@@ -114,6 +121,39 @@ TEST_F(CBoZdrojOznamSocpTest, WithoutADialogStartNoticesAreMadeForRelationsBegun
     // Another relation's record is emptied before it is read.
     EXPECT_FALSE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(novy, 2, o));
     EXPECT_TRUE(o.sur_prijmeni.isEmpty());
+}
+
+// The start a notice reports is the start of sickness insurance when it falls in the month of
+// the start of employment, ahead of the start of employment itself.
+TEST_F(CBoZdrojOznamSocpTest, TheStartNoticeReportsTheStartOfSicknessInsurance)
+{
+    // Employment from Monday 15 March, work and sickness insurance from Tuesday 16 March: the
+    // start period is March (the start of employment's month); the relation begins in it and
+    // its start of sickness insurance, 16 March, falls in it, so the notice reports the 16th.
+    Nastupujici z{"Nový", "9002021115", InitDatum(2010, 3, 16)};
+    z.nastup = InitDatum(2010, 3, 15);
+    const qint32 id = zamestnanec(z);
+    spustitOznameni(nullptr);
+    CAoOznamSocp o;
+    ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(id, 1, o));
+    EXPECT_EQ(o.job_fro, InitDatum(2010, 3, 16));
+}
+
+// A foreign insurer entered as an organisation with its seat in Slovakia, the registration
+// itself naming no country: the start notice gives the insurer's country from the seat, "SK",
+// with the seat's address and the registration's insurance number.
+TEST_F(CBoZdrojOznamSocpTest, TheForeignInsurersCountryIsTheOneOfItsSeat)
+{
+    Nastupujici z{"Cizí", "8002021115", InitDatum(2010, 3, 16)};
+    z.ciziPojistitel = pojistovnaSeSidlemNaSlovensku();
+    const qint32 id = zamestnanec(z);
+    spustitOznameni(nullptr);
+    CAoOznamSocp o;
+    ASSERT_TRUE(CDBSestavyOznamSocp(m_sestavy).LoadOznamSocp(id, 1, o));
+    EXPECT_EQ(o.cnt_cizpoj_stat_kod, QStringLiteral("SK"));
+    EXPECT_EQ(o.nam_cizpoj_nazev, QStringLiteral("Union poisťovňa"));
+    EXPECT_EQ(o.cit_cizpoj_obec, QStringLiteral("Bratislava"));
+    EXPECT_EQ(o.id_cizpoj, QStringLiteral("SK-77"));
 }
 
 TEST_F(CBoZdrojOznamSocpTest, WithoutAnOfficeInTheAssignmentTheFirmsOwnOfficeIsTaken)

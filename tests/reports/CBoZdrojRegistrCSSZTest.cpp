@@ -6,10 +6,7 @@
 
 #include "OznamyCSSZFixture.h"
 #include "common/CAoAdresa.h"
-#include "common/CAoBankSpojeni.h"
-#include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
-#include "common/CAoUzivCiselnik.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "db/CDaoException.h"
@@ -77,15 +74,22 @@ protected:
         pomer.praczac = z.zacatek;
         pomer.SetNemPojZac(z.nemocZadana ? z.zacatek : InitDatumNull());
         pomer.SetZdrPojZac(z.zacatek);
-        if (z.ciziPojistitel != 0) {
-            // The registration keeps the country it is entered with (512, not given).
-            quint16 cislo = 0;
-            s.AddPojistitel(cislo, CAoAdresa::kStatNezadan, 0, z.ciziPojistitel,
-                            QStringLiteral("SK-77"), 0, 0, 0, 0, 0, 0, 0, 0, z.zacatek,
-                            InitDatumNull(), false);
-            pomer.cizi_pojist_id = cislo;
-        }
+        if (z.ciziPojistitel != 0)
+            registrovatPojistitele(pomer, z.ciziPojistitel);
         return ulozitPojistence(pomer, kRegistrOssz, obdobi.rok);
+    }
+
+    // The registration of relation 1 of `pracovnik` from a run of June 2008 with every item.
+    CAoRegistrCSSZ registraceSeVsemiPolozkami(qint32 pracovnik)
+    {
+        RegistrVolby volby;
+        CAoVolbyRegistrCSSZ v;
+        v.polozky.fill(true);
+        volby.m_volby = v;
+        spustitRegistr(&volby);
+        CAoRegistrCSSZ o;
+        EXPECT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(pracovnik, 1, o));
+        return o;
     }
 
     // A run of the register with the options of `volby` (null: the defaults).
@@ -275,32 +279,27 @@ TEST_F(CBoZdrojRegistrCSSZTest, ARefusedRowIsShownAndTheOtherRegistrationsAreWri
 // the seat's address.
 TEST_F(CBoZdrojRegistrCSSZTest, TheForeignInsurersCountryIsTheOneOfItsSeat)
 {
-    m_stav->AddTransRef();
-    m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"), QString(),
-                              0);
-    const CAoOrganizace pojistovna(0, 0, QString(), QStringLiteral("Union"),
-                                   QStringLiteral("Union poisťovňa"), QString(), QString(),
-                                   QString(), CAoAdresa::kStatNezadan);
-    const CAoAdresa sidlo(0, CAoUzivCiselnik::MakeKod(2, 5), QStringLiteral("Bratislava"),
-                          QString(), 12, 1, QStringLiteral("Karadžičova"), 0, QChar(),
-                          QStringLiteral("81109"), QString(), false, 1);
-    const qint32 org =
-        m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
-    m_stav->CommitTrans();
-    ASSERT_NE(org, 0);
     RegistrPojistenec z{"Cizí", "8002021115", InitDatum(2008, 6, 16)};
-    z.ciziPojistitel = org;
+    z.ciziPojistitel = pojistovnaSeSidlemNaSlovensku();
     const qint32 id = pojistenec(z);
-    RegistrVolby volby;
-    CAoVolbyRegistrCSSZ v;
-    v.polozky.fill(true);
-    volby.m_volby = v;
-    spustitRegistr(&volby);
-    CAoRegistrCSSZ o;
-    ASSERT_TRUE(CDBSestavyRegistrCSSZ(m_sestavy).LoadRegistrCSSZ(id, 1, o));
+    const CAoRegistrCSSZ o = registraceSeVsemiPolozkami(id);
     EXPECT_EQ(o.cnt_cizpoj_stat_kod, QStringLiteral("SK"));
     EXPECT_EQ(o.cit_cizpoj_obec, QStringLiteral("Bratislava"));
     EXPECT_EQ(o.id_cizpoj, QStringLiteral("SK-77"));
+}
+
+// A firm whose own record names Slovakia, its seat's address naming no country: the country
+// that issued the employer's number is the organisation's, "SK", while the employer's address
+// gives the seat's, "CZ" (512, not entered, stands for the Czech Republic).
+TEST_F(CBoZdrojRegistrCSSZTest, TheCountryThatIssuedTheEmployersNumberIsTheOrganisations)
+{
+    firmaSeSidlem({}, statSlovensko());
+    const qint32 id = pojistenec({"Nový", "8002021115", InitDatum(2008, 6, 16)});
+    const CAoRegistrCSSZ o = registraceSeVsemiPolozkami(id);
+    EXPECT_EQ(o.id_zamestnavatele, QStringLiteral("123456"));
+    EXPECT_EQ(o.cni_stat_id_kod, QStringLiteral("SK"));
+    EXPECT_EQ(o.cnt_firma_stat_kod, QStringLiteral("CZ"));
+    EXPECT_EQ(o.cit_firma_obec, QStringLiteral("Brno"));
 }
 
 // The register was replaced by the notices in 2009: a run over March 2010 leaves the table

@@ -5,7 +5,12 @@
 // program, and a run of one such source.
 
 #include "VyplatniceFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CAoUzivCiselnik.h"
+#include "common/Datum.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/VolbyZdroju.h"
 
@@ -67,6 +72,48 @@ protected:
         s.ClosePracovnik();
         m_ids.insert(id);
         return id;
+    }
+
+    // Slovakia entered as item 5 of the countries of the user code list, short name "SK". Its
+    // code.
+    quint16 statSlovensko()
+    {
+        m_stav->AddTransRef();
+        m_data.InsertUzivCiselnik(1, 2, 5, QStringLiteral("Slovensko"), QStringLiteral("SK"),
+                                  QString(), 0);
+        m_stav->CommitTrans();
+        return CAoUzivCiselnik::MakeKod(2, 5);
+    }
+
+    // A foreign insurer entered as an organisation that names no country itself, with its seat
+    // in Bratislava, Slovakia ("SK"). Its id.
+    qint32 pojistovnaSeSidlemNaSlovensku()
+    {
+        const quint16 slovensko = statSlovensko();
+        m_stav->AddTransRef();
+        const CAoOrganizace pojistovna(0, 0, QString(), QStringLiteral("Union"),
+                                       QStringLiteral("Union poisťovňa"), QString(), QString(),
+                                       QString(), CAoAdresa::kStatNezadan);
+        const CAoAdresa sidlo(0, slovensko, QStringLiteral("Bratislava"), QString(), 12, 1,
+                              QStringLiteral("Karadžičova"), 0, QChar(), QStringLiteral("81109"),
+                              QString(), false, 1);
+        const qint32 org =
+            m_data.InsertOrganizace(1, true, false, pojistovna, 0, sidlo, CAoBankSpojeni());
+        m_stav->CommitTrans();
+        EXPECT_NE(org, 0);
+        return org;
+    }
+
+    // Registers the new employee of the engine with the insurer organisation `org` under the
+    // insurance number "SK-77" from the start of `pomer`, which the registration is given to.
+    // The registration keeps the country it is entered with (512, not given).
+    static void registrovatPojistitele(CAoPracPomerS& pomer, qint32 org)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+        quint16 cislo = 0;
+        s.AddPojistitel(cislo, CAoAdresa::kStatNezadan, 0, org, QStringLiteral("SK-77"), 0, 0, 0, 0,
+                        0, 0, 0, 0, pomer.praczac, InitDatumNull(), false);
+        pomer.cizi_pojist_id = cislo;
     }
 
     // The database refuses every row of `pracovnik` in `tabulka` from now on; the errors shown

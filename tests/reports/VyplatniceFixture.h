@@ -202,13 +202,13 @@ protected:
 
     // The firm's own organisation "Firma s.r.o." seated in Brno, Nádražní 12, entered and the
     // firm opened again, so that the reports name it; with the account of `spojeni` the firm
-    // pays from.
-    void firmaSeSidlem(const CAoBankSpojeni& spojeni = {})
+    // pays from, and the country `stat` that its own record names.
+    void firmaSeSidlem(const CAoBankSpojeni& spojeni = {}, quint16 stat = 0)
     {
         m_stav->AddTransRef();
         const CAoOrganizace firma(CAoOrganizace::kFirma, 0, QString(), QStringLiteral("Firma"),
                                   QStringLiteral("Firma s.r.o."), QStringLiteral("Brno"),
-                                  QStringLiteral("123456"), QString(), 0);
+                                  QStringLiteral("123456"), QString(), stat);
         CAoAdresa sidlo;
         sidlo.obec = QStringLiteral("Brno");
         sidlo.ulice = QStringLiteral("Nádražní");
