@@ -25,15 +25,19 @@ CUiUzivHesloDlg::CUiUzivHesloDlg(QWidget* parent) : QDialog(parent)
     m_pFormular = formular;
     m_pJmeno = new QLineEdit(this);
     m_pJmeno->setReadOnly(true);
+    m_pJmeno->setMaxLength(kMaxJmeno);
     m_pHeslo = new QLineEdit(this);
     m_pOvereni = new QLineEdit(this);
-    for (QLineEdit* edit : {m_pHeslo, m_pOvereni})
+    for (QLineEdit* edit : {m_pHeslo, m_pOvereni}) {
         edit->setEchoMode(QLineEdit::Password);
+        edit->setMaxLength(kMaxHeslo);
+    }
     SetDlgCtrlID(m_pJmeno, kIdJmeno);
     SetDlgCtrlID(m_pHeslo, kIdHeslo);
     SetDlgCtrlID(m_pOvereni, kIdOvereni);
     formular->addRow(QStringLiteral("Uživatelské jméno:"), m_pJmeno);
-    formular->addRow(QStringLiteral("&Nové heslo:"), m_pHeslo);
+    // Setting a password asks for "Heslo"; a change names it the new one beside the old.
+    formular->addRow(QStringLiteral("&Heslo:"), m_pHeslo);
     formular->addRow(QStringLiteral("&Ověření hesla:"), m_pOvereni);
     sloupec->addLayout(formular);
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -58,8 +62,11 @@ void CUiUzivHesloDlg::SetZmena(OvereniStarehoHesla overit)
     if (!m_pStare) {
         m_pStare = new QLineEdit(this);
         m_pStare->setEchoMode(QLineEdit::Password);
+        m_pStare->setMaxLength(kMaxHeslo);
         SetDlgCtrlID(m_pStare, kIdStareHeslo);
         m_pFormular->insertRow(1, QStringLiteral("&Staré heslo:"), m_pStare);
+        if (auto* popis = qobject_cast<QLabel*>(m_pFormular->labelForField(m_pHeslo)))
+            popis->setText(QStringLiteral("&Nové heslo:"));
         setTabOrder(m_pStare, m_pHeslo);
     }
     m_pStare->setFocus();

@@ -24,6 +24,8 @@ public:
     static constexpr int kIdHeslo = 2440;
     static constexpr int kIdOvereni = 2442;
     static constexpr int kIdStareHeslo = 2444;
+    static constexpr int kMaxJmeno = 20;
+    static constexpr int kMaxHeslo = 12;
     // The line that says why a new password is asked for (hidden when nothing is said).
     static constexpr int kIdDuvod = 2447;
     // "Nově zadané heslo neodpovídá zadanému heslu pro ověření!"

@@ -46,6 +46,9 @@ CZulpasDoc::CZulpasDoc(const QByteArray& cipherPassPhrase) : m_cipher(cipherPass
         RegisterImage(id);
     for (int id = 398; id <= 411; ++id)
         RegisterImage(id);
+    // The sections of a medium's record layout: body, closing and header record.
+    for (int id = 432; id <= 434; ++id)
+        RegisterImage(id);
 }
 
 CZulpasDoc::~CZulpasDoc() = default;

@@ -65,6 +65,12 @@ public:
             doc->OnCmdMsg(commandId);
     }
 
+    int GetImageIndex(int resourceId) const override
+    {
+        const CZulpas40Doc* doc = GetZulpasDoc();
+        return doc ? doc->GetImageIndex(resourceId) : -1;
+    }
+
     void UpdateAllViews() override
     {
         if (CZulpas40Doc* doc = GetZulpasDoc())

@@ -23,6 +23,8 @@ constexpr int kVetneFormaty[] = {kColFmtRight, kColFmtRight, kColFmtLeft,  kColF
                                  kColFmtLeft,  kColFmtRight, kColFmtRight, kColFmtCenter};
 constexpr int kVetnePlna = 16104;
 constexpr int kVetneObnovit = 6024;
+// The icons of the header, body and closing records.
+constexpr int kVetneIkony[] = {434, 432, 433};
 
 // The label's text of the catalogue; the code itself for a code the catalogue does not know.
 QString vetneNavesti(qint32 kod)
@@ -56,6 +58,7 @@ void CUiVetnePolozkyView::FillRows(int /*viewId*/)
     CTreeWidgetRows radky(this);
     int radek = 0;
     for (quint8 skupina = 1; skupina <= CBoVetnePolozky::kSkupin; ++skupina) {
+        const int ikona = Dokument().GetImageIndex(kVetneIkony[skupina - 1]);
         for (const CAoVetnaPolozka& p : m_polozky.Polozky(skupina)) {
             const QString bunky[] = {QString::number(skupina),
                                      QString::number(p.poradi),
@@ -65,7 +68,7 @@ void CUiVetnePolozkyView::FillRows(int /*viewId*/)
                                      QString::number(p.m_wSirka),
                                      QString::number(p.m_wSirkaOp),
                                      (p.m_wPriznaky & 1) ? QStringLiteral("CRLF") : QString()};
-            if (radky.SetItem(radek, 0, bunky[0], qint64(p.poradi) * 65536 + skupina) < 0)
+            if (radky.SetItem(radek, 0, bunky[0], qint64(p.poradi) * 65536 + skupina, ikona) < 0)
                 return;
             for (int sloupec = 1; sloupec < 8; ++sloupec)
                 radky.SetItem(radek, sloupec, bunky[sloupec]);
@@ -122,9 +125,8 @@ std::optional<int> CUiVetnePolozkyView::GetListCommandState(int commandId) const
     // New items are added to a chosen group (44421 to 44423).
     case kCmdInsert:
         return 0;
-    // Only the kinds that have a default layout offer it.
     case kCmdPrednastaveni:
-        return plny && (m_druhMedia == 1 || m_druhMedia == 2) ? 1 : 0;
+        return plny ? 1 : 0;
     default:
         break;
     }
@@ -226,7 +228,8 @@ void CUiVetnePolozkyView::upravit()
 
 void CUiVetnePolozkyView::prednastavit()
 {
-    if (Dokument().GetEditAccess() != 0 || (m_druhMedia != 1 && m_druhMedia != 2))
+    // A kind without a preset layout is emptied: the clerk then types the items himself.
+    if (Dokument().GetEditAccess() != 0)
         return;
     QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
                        platform::tr(kVetneObnovit), QMessageBox::Yes | QMessageBox::No, this);

@@ -51,4 +51,6 @@ public:
     virtual bool ComputePracovniciZmena(const CAoObdobi& od) = 0;
     // The firm's tables read again after data changed under them.
     virtual void ReloadFirma() = 0;
+    // The document's index of a list icon (its resource number).
+    virtual int GetImageIndex(int resourceId) const = 0;
 };

@@ -43,6 +43,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -395,9 +396,19 @@ TEST_F(LoginDlgTest, TheNewPasswordDialogSaysWhyAndTakesTheTypingInItsPasswordFi
         EXPECT_TRUE(duvod->text().contains(QStringLiteral("nové heslo")));
         auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(noveHeslo, CUiUzivHesloDlg::kIdHeslo));
         EXPECT_EQ(noveHeslo->focusWidget(), pole);
-        // What the clerk types lands in the password field.
-        QTest::keyClicks(noveHeslo->focusWidget(), QStringLiteral("nove"));
-        EXPECT_EQ(pole->text(), QStringLiteral("nove"));
+        // Setting a password (no old one asked) names the field plainly.
+        auto* formular = noveHeslo->findChild<QFormLayout*>();
+        ASSERT_NE(formular, nullptr);
+        auto* popis = qobject_cast<QLabel*>(formular->labelForField(pole));
+        ASSERT_NE(popis, nullptr);
+        EXPECT_EQ(popis->text().remove(QLatin1Char('&')), QStringLiteral("Heslo:"));
+        // What the clerk types lands in the password field, at most twelve characters of it.
+        QTest::keyClicks(noveHeslo->focusWidget(), QStringLiteral("nove12345678xyz"));
+        EXPECT_EQ(pole->text(), QStringLiteral("nove12345678"));
+        auto* overeni =
+            qobject_cast<QLineEdit*>(GetDlgItem(noveHeslo, CUiUzivHesloDlg::kIdOvereni));
+        ASSERT_NE(overeni, nullptr);
+        EXPECT_EQ(overeni->maxLength(), 12);
         noveHeslo->reject();
     });
     loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);

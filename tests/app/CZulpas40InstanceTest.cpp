@@ -73,6 +73,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -850,11 +851,18 @@ TEST_F(Zulpas40InstanceTest, TheLoggedInUserChangesHisPasswordAfterGivingTheOldO
     };
     QString zprava;
     QString titulek;
+    QString popisNoveho;
     {
         ModalAnswers odpovedi;
         odpovedi
             .then([&](QWidget* dialog) {
                 titulek = dialog->windowTitle();
+                auto* formular = dialog->findChild<QFormLayout*>();
+                ASSERT_NE(formular, nullptr);
+                auto* popis = qobject_cast<QLabel*>(
+                    formular->labelForField(GetDlgItem(dialog, CUiUzivHesloDlg::kIdHeslo)));
+                ASSERT_NE(popis, nullptr);
+                popisNoveho = popis->text().remove(QLatin1Char('&'));
                 vyplnit(dialog, QStringLiteral("spatne"), QStringLiteral("nove1"));
             })
             .then([&](QWidget* box) {
@@ -870,6 +878,7 @@ TEST_F(Zulpas40InstanceTest, TheLoggedInUserChangesHisPasswordAfterGivingTheOldO
         EXPECT_TRUE(odpovedi.allGiven());
     }
     EXPECT_EQ(titulek, QStringLiteral("Změna hesla"));
+    EXPECT_EQ(popisNoveho, QStringLiteral("Nové heslo:"));
     EXPECT_EQ(zprava, QStringLiteral("Chybně zadané staré heslo!"));
     EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("tajne"), ulozene()));
     {

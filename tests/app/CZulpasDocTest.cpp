@@ -341,8 +341,11 @@ TEST_F(CZulpasDocTest, ImageIndexesFollowTheRegistration)
     EXPECT_EQ(doc.GetImageIndex(375), 14);
     EXPECT_EQ(doc.GetImageIndex(398), 15);
     EXPECT_EQ(doc.GetImageIndex(411), 28);
+    // The record layout's sections: body 432, closing 433, header 434.
+    EXPECT_EQ(doc.GetImageIndex(432), 29);
+    EXPECT_EQ(doc.GetImageIndex(434), 31);
     EXPECT_EQ(doc.GetImageIndex(999), 0);
-    EXPECT_EQ(doc.RegisterImage(999), 29);
+    EXPECT_EQ(doc.RegisterImage(999), 32);
     EXPECT_EQ(doc.RegisterImage(363), 2);
 }
 

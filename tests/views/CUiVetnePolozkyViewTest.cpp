@@ -1,10 +1,13 @@
 #include "views/CUiVetnePolozkyView.h"
 
 #include "ParamOknoFixture.h"
+#include "common/CAoSberneMedium.h"
 #include "db/CDaoMediaStore.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
+#include "support/ModalAnswers.h"
 #include "ui/DlgItem.h"
+#include "ui/ListView.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -97,6 +100,11 @@ TEST_F(VetnePolozkyTest, DeletingItemTwoOfFourRenumbersTheRestAndIsWrittenWhenLe
     EXPECT_EQ(druha->text(1), "2");
     EXPECT_EQ(druha->text(2), "P22");
     EXPECT_EQ(druha->text(7), "CRLF");
+    // Each section's rows carry its own icon: header 434, body 432, closing 433.
+    for (const auto& [radek, ikona] : {std::pair{0, 434}, std::pair{3, 432}, std::pair{6, 433}})
+        EXPECT_EQ(seznam.topLevelItem(radek)->data(0, kListImageRole).toInt(),
+                  host.GetImageIndex(ikona))
+            << radek;
     EXPECT_EQ(seznam.topLevelItem(2)->text(7), "");
     Snimek(&seznam, "CUiVetnePolozkyView.png");
 
@@ -119,6 +127,47 @@ TEST_F(VetnePolozkyTest, DeletingItemTwoOfFourRenumbersTheRestAndIsWrittenWhenLe
     EXPECT_EQ(Pocet("DETAIL_MEDIA"), 7);
     EXPECT_TRUE(seznam.SaveChanges());
     EXPECT_EQ(Ulozene(), QStringList({"1.1:11", "1.2:12", "2.1:21", "2.2:23", "2.3:24", "3.1:31"}));
+}
+
+// A medium of a kind without a preset layout (an in-house bank) is offered the preset too:
+// answered No it keeps its items, answered Yes its sections are emptied, still unsaved.
+TEST_F(VetnePolozkyTest, ThePresetOfAKindWithoutPresetItemsEmptiesTheLayoutOnlyWhenAnsweredYes)
+{
+    qint32 banka = 0;
+    Ulozit([&] {
+        CAoSberneMedium m;
+        m.nazev = QStringLiteral("Interní banka");
+        m.info_medium = 4;
+        m.crc = -1;
+        banka = data.InsertSberneMedium(m);
+        CDaoMediaStore store(DataCelek(data));
+        for (const quint8 skupina : {1, 2})
+            CAoVetnaPolozka(0, banka, skupina, 1, 10 + skupina, 0, 10, 20, 1, {},
+                            QStringLiteral("B"), CAoVetnaPolozka::kSberneMedium)
+                .DbInsert(store);
+    });
+    ASSERT_NE(banka, 0);
+    const int ulozeno = Pocet("DETAIL_MEDIA");
+    CUiVetnePolozkyView seznam(&host, host, banka, CBoFormKontext(casovyStav));
+    Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
+    ASSERT_EQ(seznam.topLevelItemCount(), 2);
+    EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdPrednastaveni), 1);
+    for (const auto& [odpoved, radku] :
+         {std::pair{QMessageBox::No, 2}, std::pair{QMessageBox::Yes, 0}}) {
+        ModalAnswers odpovedi;
+        QString otazka;
+        odpovedi.then([&otazka, odpoved](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            otazka = box->text();
+            box->button(odpoved)->click();
+        });
+        host.ExecuteCommand(CUiVetnePolozkyView::kCmdPrednastaveni);
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_TRUE(otazka.startsWith(u"Chystáte se obnovit přednastavené hodnoty"));
+        EXPECT_EQ(seznam.topLevelItemCount(), radku) << odpoved;
+    }
+    EXPECT_EQ(Pocet("DETAIL_MEDIA"), ulozeno);
 }
 
 TEST_F(VetnePolozkyTest, APastedItemGoesToTheEndOfItsOwnSection)

@@ -39,6 +39,8 @@ public:
         return it == locators.constEnd() ? nullptr : &it.value();
     }
     int GetColumnWidth(int, int) const override { return -1; }
+    // Distinct indexes, so that a list shows which icon it asked for.
+    int GetImageIndex(int resourceId) const override { return resourceId - 400; }
     void ExecuteCommand(int commandId) override
     {
         if (seznam)
