@@ -150,6 +150,7 @@ void CUiPolFiltrView::FillRows(int)
 {
     const CBoSlozkyStav& slozky = Kontext().GetSlozkyStav();
     CTreeWidgetRows radky(this);
+    const int ikona = Dokument().GetImageIndex(kIkonaPolozky);
     int radek = 0;
     for (const auto& [typ, polozky] : m_filtry.pracovni) {
         for (const CAoFiltrPolozka& p : polozky) {
@@ -161,7 +162,7 @@ void CUiPolFiltrView::FillRows(int)
                 for (int i = 0; i < 3; ++i)
                     bunky[std::size_t(i)] = p.GetText(slozky, i + 1);
             }
-            if (radky.SetItem(radek, 0, bunky[0], polFiltrData(typ, p.poradi)) < 0)
+            if (radky.SetItem(radek, 0, bunky[0], polFiltrData(typ, p.poradi), ikona) < 0)
                 return;
             radky.SetItem(radek, 1, bunky[1]);
             radky.SetItem(radek, 2, bunky[2]);

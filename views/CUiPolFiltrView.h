@@ -26,6 +26,8 @@ public:
     static constexpr int kCmdNavrat = 44245;
     static constexpr int kTextSmazat = 10111;
     static constexpr int kPrvniNadpis = 5719;
+    // The image of every item row.
+    static constexpr int kIkonaPolozky = 12007;
 
     // The owner's code: of the label (44116) or of the report (44151).
     CUiPolFiltrView(CZulpasListHost* host, IParamSeznamDokument& dokument, int viewId,

@@ -18,6 +18,7 @@
 #include "support/ModalAnswers.h"
 #include "support/StavProgramu.h"
 #include "ui/DlgItem.h"
+#include "ui/ListView.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -319,6 +320,10 @@ TEST_F(PolFiltrTest, ItemsTypedIntoTheirFormsAreWrittenWhenTheListIsLeft)
     EXPECT_EQ(seznam.topLevelItem(2)->text(0), QStringLiteral("Uživatelské návěští"));
     EXPECT_EQ(seznam.topLevelItem(2)->text(1), QStringLiteral("Cizí C"));
     EXPECT_EQ(seznam.topLevelItem(2)->text(3), QStringLiteral("Ano"));
+    // Every row, of whichever type, shows the image the document keeps for item 12007 (the
+    // test document numbers the images from 400: 12007 - 400).
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(seznam.topLevelItem(i)->data(0, kListImageRole).toInt(), 11607) << i;
     Snimek(&seznam, QStringLiteral("CUiPolFiltrView.png"));
     // Nothing is written before the list is left.
     EXPECT_EQ(radky(), QString());
