@@ -71,6 +71,14 @@ public:
         return doc ? doc->GetImageIndex(resourceId) : -1;
     }
 
+    void ResetAcceptedWarnings() override
+    {
+        if (CZulpas40Doc* doc = GetZulpasDoc()) {
+            doc->ResetAcceptedWarnings();
+            doc->ResetAcceptedWarnings2();
+        }
+    }
+
     void UpdateAllViews() override
     {
         if (CZulpas40Doc* doc = GetZulpasDoc())

@@ -119,6 +119,8 @@ bool CUiPTarifyView::OnListCommand(int commandId)
 
 void CUiPTarifyView::ImportTarify()
 {
+    // Warnings the clerk accepted before are asked again by the recomputation the import offers.
+    Dokument().ResetAcceptedWarnings();
     // The file is named in the import wizard.
     const std::unique_ptr<ParamImportSoubory> soubory =
         OtevritImport(this, Dokument(), CUiArchivImport2Ppg::kDruhKurzy);
@@ -148,6 +150,7 @@ void CUiPTarifyView::ImportTarify()
                              TextVysledku(kTarifyProblemy, soubory->logCesta));
     soubory->log.Commit();
     Dokument().UpdateAllViews();
+    Dokument().ResetAcceptedWarnings();
     if (vysledek.chyba != 0) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kTarifyProblemy, soubory->logCesta));

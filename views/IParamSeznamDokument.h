@@ -53,4 +53,7 @@ public:
     virtual void ReloadFirma() = 0;
     // The document's index of a list icon (its resource number).
     virtual int GetImageIndex(int resourceId) const = 0;
+    // Empties both of the engine's lists of warnings the clerk has accepted, so that an import's
+    // recomputation asks them again.
+    virtual void ResetAcceptedWarnings() = 0;
 };

@@ -45,6 +45,9 @@ TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
     ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdImport));
     EXPECT_EQ(host.pruvodcu, 1);
     EXPECT_EQ(host.druhyPruvodce, std::vector<int>{CUiArchivImport2Ppg::kDruhKurzy});
+    // The engine's accepted warnings are emptied before the wizard and again at the end.
+    EXPECT_EQ(host.resetyPredPruvodcem, 1);
+    EXPECT_EQ(host.resetyVarovani, 2);
     ASSERT_EQ(zpravy.size(), 3);
     const QString problemy =
         "Během importu došlo k problémům!\n(viz " + slozka.file("tarify.log") + ")";

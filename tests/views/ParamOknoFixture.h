@@ -60,8 +60,10 @@ public:
     int GetDeleteAccess() const override { return pristup; }
     int GetKonfigPristup() const override { return konfigPristup; }
     void SetGroupParam(int groupId, qint16 param) override { skupiny[groupId] = param; }
+    void ResetAcceptedWarnings() override { ++resetyVarovani; }
     std::optional<ImportVolba> VybratImportPruvodcem(QWidget*, int druh) override
     {
+        resetyPredPruvodcem = resetyVarovani;
         ++pruvodcu;
         druhyPruvodce.push_back(druh);
         return volba;
@@ -85,6 +87,9 @@ public:
     // How often the file was asked for in the import wizard, and of which kinds the wizards
     // were.
     int pruvodcu = 0;
+    // How often the engine's accepted warnings were emptied, in all and before the last wizard.
+    int resetyVarovani = 0;
+    int resetyPredPruvodcem = 0;
     std::vector<int> druhyPruvodce;
     QString archiv;
     int obnoveni = 0;
