@@ -311,7 +311,7 @@ void CUiVPracovView::OnSloupce()
     // After either computation the list is shown under its second id, as after the columns'
     // refresh.
     if (konec != Konec::Ulozeno)
-        m_pDokument->ShowView(kViewUkonceni);
+        m_pDokument->ShowView(kViewSloupce);
     Obnovit();
 }
 
@@ -594,7 +594,7 @@ void CUiVPracovView::OnAktualizaceSloupcu()
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
     m_pDokument->EndWaitCursor();
-    m_pDokument->ShowView(kViewUkonceni);
+    m_pDokument->ShowView(kViewSloupce);
     Obnovit();
     if (zruseni.Zruseno())
         QMessageBox::information(this, QApplication::applicationName(),

@@ -543,7 +543,7 @@ TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
     // columns empty.
     ASSERT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdAktualizaceSloupcu), 1);
     host.ExecuteCommand(CUiVPracovView::kCmdAktualizaceSloupcu);
-    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewUkonceni);
+    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewSloupce);
     ASSERT_EQ(seznam->topLevelItemCount(), 2);
     for (int sloupec = 10; sloupec < 15; ++sloupec)
         EXPECT_EQ(bunka(*seznam, 0, sloupec), QString()) << sloupec;
@@ -553,7 +553,7 @@ TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
     seznam = otevrit();
     ASSERT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdAktualizaceSloupcu), 1);
     host.ExecuteCommand(CUiVPracovView::kCmdAktualizaceSloupcu);
-    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewUkonceni);
+    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewSloupce);
     ASSERT_EQ(seznam->topLevelItemCount(), 2);
     EXPECT_EQ(nadpis(*seznam, 10), QStringLiteral("Poměr"));
     for (int row = 0; row < 2; ++row) {
