@@ -45,6 +45,7 @@ class CBoZulUpgrade;
 class CAoPracPrepocet;
 class CAoSlozPrepocet;
 class CBoCasovyStav;
+class CBoSrazkaS;
 class CBoUzivUkazatele;
 class CDaoProgress;
 class CDaoZulpasData;
@@ -331,6 +332,10 @@ public:
     // kind 'P' with an extraordinary advance paid asks 10100 (`ask` answers Yes with true).
     int CheckDeleteSrazka(quint16 kod, quint32 flags, char druh, qint32 vyplaceno, bool mimoradna,
                           const std::function<bool(int)>& ask) const;
+    // The same for an item of the open employee's month: the regular advances (kinds 'R', not
+    // reduced, and 'S', reduced) are paid with the amount their pay-out placed in `hodnota`;
+    // the advances paid on their own date are kind 'P', the extraordinary advance among them.
+    int CheckDeleteSrazka(const CBoSrazkaS& srazka, const std::function<bool(int)>& ask) const;
     // The annual-settlement view: read-only unless the month is January to March of the year
     // after the settlement year, the employee has the year's income record, and either the
     // settlement is not made and no past period shown, or it was made in the month in use.
