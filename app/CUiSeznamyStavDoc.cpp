@@ -5,12 +5,14 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
 #include "app/CZulpasSeznamyVolby.h"
+#include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
 #include "common/DatumInline.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/NovaPolozka.h"
 #include "forms/SlozkyMenuOkno.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
 
 #include <QAbstractItemView>
@@ -21,6 +23,9 @@
 #include <QRect>
 
 namespace {
+
+// The advance cannot be deleted: it was paid out already.
+constexpr int kZalohaVyplacena = 15454;
 
 CBoMzdyStroj* seznamyStroj(const CBoFormKontext& kontext)
 {
@@ -179,7 +184,26 @@ int CUiSeznamyStavDoc::KontrolaZruseni(int viewId, const CAoSeznamyRadek& r)
 {
     if (viewId == CUiSeznamyView::kNahrady && JeKodSIntervaly(r.kod))
         return m_doc.CheckDeleteNeprit(r.kod, quint16(r.priznaky));
+    if (viewId == CUiSeznamyView::kSrazky && m_pPohled)
+        return KontrolaZruseniSrazky(*m_pPohled, r);
     return m_doc.CheckDeleteMzda(r.kod, quint16(r.priznaky));
+}
+
+int CUiSeznamyStavDoc::KontrolaZruseniSrazky(CUiSeznamyView& seznam, const CAoSeznamyRadek& r)
+{
+    CBoMzdyStroj* stroj = seznamyStroj(m_doc.GetKontext());
+    CBoPracMes* mesic = stroj ? stroj->GetPracMes(seznam.IsPane()) : nullptr;
+    const CBoSrazkaS* srazka =
+        mesic ? mesic->FindSrazkaPodleKodu(r.odkud, r.kod, r.cislo) : nullptr;
+    if (!srazka)
+        return m_doc.CheckDeleteMzda(r.kod, quint16(r.priznaky));
+    // The question about an extraordinary advance is asked in the list; a refusal of a paid
+    // advance is shown there, a refusal by the rights stays silent as for the other lists.
+    const int kod = m_doc.CheckDeleteSrazka(
+        *srazka, [&seznam](int otazka) { return seznam.ReportResult(otazka) == 0; });
+    if (kod == kZalohaVyplacena)
+        seznam.ReportResult(kod);
+    return kod;
 }
 
 void CUiSeznamyStavDoc::ResetAcceptedWarnings()

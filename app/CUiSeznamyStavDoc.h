@@ -57,6 +57,9 @@ public:
     int GetImageIndex(int resourceId) const override;
 
 private:
+    // The check of an advance or deduction of the list's month.
+    int KontrolaZruseniSrazky(CUiSeznamyView& seznam, const CAoSeznamyRadek& radek);
+
     CZulpas40Doc& m_doc;
     CUiSeznamyView* m_pPohled = nullptr;
     CUiPrumVydView* m_pPrumery = nullptr;

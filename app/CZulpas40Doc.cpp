@@ -877,7 +877,7 @@ bool CZulpas40Doc::NacistVyber(QString* chyba)
     try {
         DataCast<CDaoZulpasDataPracovnik>(m_data.get())
             ->LoadVyberPracovniky(m_vyber, m_kontext.GetFirmaId(), podminka, razeni,
-                                  m_filtr.m_prUkonceno != 0 || m_vyberSUkoncenymi, 0, 0);
+                                  m_filtr.m_prUkonceno != 0, 0, 0);
     } catch (const CDaoException& vyjimka) {
         // Shown by the data layer; the selection stays empty.
         m_vyber.Clear();
@@ -897,20 +897,12 @@ bool CZulpas40Doc::NacistVyber(QString* chyba)
     return true;
 }
 
-bool CZulpas40Doc::ZobrazitVyber(int prikaz, bool podleVolby)
+bool CZulpas40Doc::ZobrazitVyber(int prikaz)
 {
     if (!IsViewAvailable(prikaz))
         return false;
     m_appStav.SetViewMode(CUiAppStav::kModeBrowse);
-    if (!m_appStav.SwitchView(0, prikaz))
-        return false;
-    const bool sUkoncenymi = prikaz == 44182;
-    if (podleVolby && sUkoncenymi != m_vyberSUkoncenymi) {
-        m_vyberSUkoncenymi = sUkoncenymi;
-        NacistVyber();
-        UpdateAllViews();
-    }
-    return true;
+    return m_appStav.SwitchView(0, prikaz);
 }
 
 bool CZulpas40Doc::Predvyber(QString* chyba)

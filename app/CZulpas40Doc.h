@@ -45,6 +45,7 @@ class CBoZulUpgrade;
 class CAoPracPrepocet;
 class CAoSlozPrepocet;
 class CBoCasovyStav;
+class CBoSrazkaS;
 class CBoUzivUkazatele;
 class CDaoProgress;
 class CDaoZulpasData;
@@ -331,6 +332,10 @@ public:
     // kind 'P' with an extraordinary advance paid asks 10100 (`ask` answers Yes with true).
     int CheckDeleteSrazka(quint16 kod, quint32 flags, char druh, qint32 vyplaceno, bool mimoradna,
                           const std::function<bool(int)>& ask) const;
+    // The same for an item of the open employee's month: the regular advances (kinds 'R', not
+    // reduced, and 'S', reduced) are paid with the amount their pay-out placed in `hodnota`;
+    // the advances paid on their own date are kind 'P', the extraordinary advance among them.
+    int CheckDeleteSrazka(const CBoSrazkaS& srazka, const std::function<bool(int)>& ask) const;
     // The annual-settlement view: read-only unless the month is January to March of the year
     // after the settlement year, the employee has the year's income record, and either the
     // settlement is not made and no past period shown, or it was made in the month in use.
@@ -712,10 +717,9 @@ public:
     bool NacistVyber(QString* chyba = nullptr);
     // The employee pre-selection as text, in its form for 2009 and later with `po2008`.
     QString GetVyberFiltrText(bool po2008) const;
-    // The employee list picked by the clerk: the list of the leavers too (44182) or of the
-    // month (44132); the selection is made again when that changes what it holds. Without
-    // `podleVolby` (the list shown again after its columns were computed) the rows stay.
-    bool ZobrazitVyber(int prikaz, bool podleVolby = true);
+    // The employee list under either of its ids (44132, or 44182 where the commands of its
+    // columns show it), with the rows of the selection as they stand.
+    bool ZobrazitVyber(int prikaz);
     // The pre-selection dialog when its window exists (hook), then the selection rebuilt.
     void SetPredvyberDialog(std::function<bool(CAoPracVyberFiltr&)> dialog)
     {
@@ -970,9 +974,6 @@ private:
     bool m_registryWritable = false;
     char m_krok = 'e';
     CBoDatabaseCache m_vyber;
-    // The selection holds the relations ended before the month as well: the list was picked as
-    // "Výběr pracovníků - ukončení", where a leaver of an earlier month is found.
-    bool m_vyberSUkoncenymi = false;
     std::array<CAoColViewPrac, 5> m_sloupcePrac;
     CAoPracVyberFiltr m_filtr;
     CAoHromadneParam m_hromadne;

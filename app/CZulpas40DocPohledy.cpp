@@ -191,7 +191,9 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44089, kPohledySkupinaPomer, 0, "CUiKZapvydFrm", "Započitatelné výdělky", kMenuPracovnik},
     {44471, kPohledySkupinaPomer, 4582, "CUiVPraxeView", "Praxe", kMenuPracovnik},
     {44132, 0, 0, "CUiVPracovView", "Výběr pracovníků ke zpracování", kMenuPracovnik},
-    {44182, 0, 0, "CUiVPracovView", "Výběr pracovníků - ukončení", kMenuPracovnik},
+    // The same list under its second id, which the commands of the list's columns show; no menu
+    // offers it: ended relations are listed through the pre-selection's inactive relations.
+    {44182, 0, 0, "CUiVPracovView", "Výběr pracovníků ke zpracování", kMenuZadne},
     {44140, kPohledySkupinaPomer, 0, "CUiSeznamyView", "Mzdy", kMenuMesic},
     {44141, kPohledySkupinaPomer, 0, "CUiSeznamyView", "Náhrady a dávky", kMenuMesic},
     {44133, 0, 4564, "CUiSeznamyView", "Daň a pojištění", kMenuMesic},

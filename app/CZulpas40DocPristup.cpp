@@ -1,9 +1,13 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "common/CBoSrazkaS.h"
+#include "common/VypocetCisla.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataPrihlaseni.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoFormKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -514,6 +518,29 @@ int CZulpas40Doc::CheckDeleteSrazka(quint16 kod, quint32 flags, char druh, qint3
     if (druh == 'P' && mimoradna && !(ask && ask(10100)))
         return 10100;
     return 0;
+}
+
+int CZulpas40Doc::CheckDeleteSrazka(const CBoSrazkaS& srazka,
+                                    const std::function<bool(int)>& ask) const
+{
+    const quint8 vypocet = m_kontext.GetSlozkyStav().GetVypocet(srazka.kod);
+    char druh = 0;
+    switch (vypocet) {
+    case Vypocet::ZALOHY_PLUS:
+        druh = 'R';
+        break;
+    case Vypocet::ZALOHY_PLUS_KRAT:
+        druh = 'S';
+        break;
+    case Vypocet::ZALOHY_DATPLUS:
+    case Vypocet::ZALOHY_DATMINUS:
+        druh = 'P';
+        break;
+    default:
+        break;
+    }
+    return CheckDeleteSrazka(srazka.kod, quint16(srazka.informace), druh, srazka.hodnota,
+                             vypocet == Vypocet::ZALOHY_DATPLUS, ask);
 }
 
 int CZulpas40Doc::GetZuctovaniAccess(CBoMzdyStroj* stroj, quint16 rok) const

@@ -99,7 +99,7 @@ void CZulpasPracovViewHost::ShowView(int viewId)
     const bool seznam = viewId == 44132 || viewId == 44182;
     // The employee just opened stays only where a view of his is shown: one refused leaves
     // the list, which reads the firm's month.
-    if (!(seznam ? m_doc.ZobrazitVyber(viewId, false) : m_doc.OnCmdMsg(viewId)))
+    if (!(seznam ? m_doc.ZobrazitVyber(viewId) : m_doc.OnCmdMsg(viewId)))
         m_doc.PustitPracovnikaMimoPohled(m_doc.GetAppStavRef().GetActiveView());
 }
 

@@ -19,7 +19,6 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoStavMes.h"
 #include "payroll/jobs/CBoPraceVJedneTransakci.h"
-#include "payroll/jobs/CBoZruseniPrubehu.h"
 #include "platform/StringTable.h"
 #include "reports/CBoUzivNavesti.h"
 #include "ui/CZulpasProgDlg.h"
@@ -50,8 +49,6 @@ constexpr int kPracovOtazkaObdobi = 10302;
 constexpr int kPracovViceUzivatelu = 15501;
 constexpr int kPracovNeprovedeno = 15559;
 constexpr int kPracovPrepocetSloupcu = 6561;
-// The clerk stopped the refresh of the user columns.
-constexpr int kPracovSloupceZruseno = 48305;
 constexpr int kPracovPrepocetVsech = 5558;
 // The personal data form and the wage list, with the commands that show them.
 constexpr int kPracovPohledOsobni = 44082;
@@ -311,7 +308,7 @@ void CUiVPracovView::OnSloupce()
     // After either computation the list is shown under its second id, as after the columns'
     // refresh.
     if (konec != Konec::Ulozeno)
-        m_pDokument->ShowView(kViewUkonceni);
+        m_pDokument->ShowView(kViewSloupce);
     Obnovit();
 }
 
@@ -556,15 +553,12 @@ void CUiVPracovView::OnAktualizaceSloupcu()
         return;
     CBoDatabaseCache& vyber = m_pDokument->GetVyber();
     const std::vector<CAoIdPracPomerSort>& poradi = vyber.GetPoradi();
-    // Every listed employee is opened: Storno stops after the row at work, and the rows not
-    // reached keep what they showed.
-    CZulpasProgDlg progress(kPracovPrepocetSloupcu, QString(), this, true);
-    CBoZruseniPrubehu zruseni(progress);
+    // The refresh runs to its end: the window offers no cancellation.
+    CZulpasProgDlg progress(kPracovPrepocetSloupcu, QString(), this);
     progress.Create(this);
     progress.SetMessageId(kPracovPrepocetVsech);
     progress.SetStep(1);
     progress.SetRange(0, int(poradi.size()));
-    zruseni.SetKroku(int(poradi.size()));
     m_pDokument->BeginWaitCursor();
     CBoMzdyStroj& stroj = Kontext().GetMzdyStroj();
     bool otevren = false;
@@ -588,15 +582,10 @@ void CUiVPracovView::OnAktualizaceSloupcu()
                                                  zaznam.GetPomer(), m_pDokument->GetSloupec(i)));
         }
         progress.StepIt();
-        if (zruseni.PoKroku())
-            break;
     }
     if (stroj.IsOtevren())
         stroj.ClosePracovnik();
     m_pDokument->EndWaitCursor();
-    m_pDokument->ShowView(kViewUkonceni);
+    m_pDokument->ShowView(kViewSloupce);
     Obnovit();
-    if (zruseni.Zruseno())
-        QMessageBox::information(this, QApplication::applicationName(),
-                                 platform::tr(kPracovSloupceZruseno));
 }

@@ -24,7 +24,7 @@ class CUiVPracovView : public CZulpasList
     Q_OBJECT
 public:
     static constexpr int kView = 44132;
-    static constexpr int kViewUkonceni = 44182;
+    static constexpr int kViewSloupce = 44182;
     static constexpr int kSkupina = 44017;
     // Commands.
     static constexpr int kCmdNacist = 44248;

@@ -42,6 +42,12 @@ protected:
     QStringList seznam(int pohled = CUiVPracovView::kView)
     {
         urednik::zobrazit(okno(), pohled);
+        return radky();
+    }
+
+    // The same rows of the list the window shows now.
+    QStringList radky()
+    {
         auto* list = qobject_cast<CUiVPracovView*>(okno()->GetViewWidget());
         EXPECT_NE(list, nullptr);
         QStringList radky;
@@ -124,26 +130,28 @@ TEST_F(ByvalyPracovnikOknoTest, ThePreSelectionShowsTheLeaverInTheCurrentMonth)
     EXPECT_EQ(seznam(), unor);
 }
 
-// In February the clerk picks "Výběr pracovníků - ukončení" from the Pracovník menu: it lists
-// Absolon, who left on 31 January, beside the two who work on, with no pre-selection made;
-// "Výběr pracovníků ke zpracování" picked again lists the two of the month.
-TEST_F(ByvalyPracovnikOknoTest, TheLeaversListShowsTheLeaverOfAnEarlierMonth)
+// The list shown under its second id, after "Aktualizace sloupců výpisu" of the Pracovník menu,
+// is the list of February under the same name, with the same two rows: it brings back no
+// Absolon, who left on 31 January (he is found through the pre-selection, above), and no menu
+// offers that id or a list of leavers.
+TEST_F(ByvalyPracovnikOknoTest, TheListsSecondIdIsTheListOfTheMonth)
 {
     const QStringList unor = seznam();
     ASSERT_EQ(unor.size(), 2) << unor.join(u'\n').toStdString();
-    ASSERT_EQ(CBoCasovyStav::ProgramovyStav()->GetObdobi(), CAoObdobi(2, 2010));
+    EXPECT_EQ(okno()->FindAction(CUiVPracovView::kViewSloupce), nullptr);
+    QStringList ukonceni;
+    for (const QAction* a : okno()->findChildren<QAction*>())
+        if (a->text().contains(QStringLiteral("ukončení")))
+            ukonceni << a->text();
+    EXPECT_TRUE(ukonceni.isEmpty()) << ukonceni.join(u'|').toStdString();
 
-    QAction* ukonceni = okno()->FindAction(CUiVPracovView::kViewUkonceni);
-    ASSERT_NE(ukonceni, nullptr);
-    EXPECT_EQ(ukonceni->text().remove(u'&'), QStringLiteral("Výběr pracovníků - ukončení"));
-    const QStringList sBylymi = seznam(CUiVPracovView::kViewUkonceni);
-    ASSERT_EQ(sBylymi.size(), 3) << sBylymi.join(u'\n').toStdString();
-    EXPECT_TRUE(sBylymi.contains(QStringLiteral("Absolon Adam| 1. 1.2010|31. 1.2010")))
-        << sBylymi.join(u'\n').toStdString();
-    for (const QString& radek : unor)
-        EXPECT_TRUE(sBylymi.contains(radek)) << radek.toStdString();
-
-    EXPECT_EQ(seznam(), unor);
+    zvolit(CUiVPracovView::kCmdAktualizaceSloupcu);
+    vyckat([] { return GetAppStav().GetActiveView() == CUiVPracovView::kViewSloupce; });
+    ASSERT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kViewSloupce);
+    const CZulpas40Doc* doc = m_instance->GetDocument();
+    EXPECT_EQ(doc->GetViewTitle(CUiVPracovView::kViewSloupce),
+              QStringLiteral("Výběr pracovníků ke zpracování"));
+    EXPECT_EQ(radky(), unor);
 }
 
 } // namespace

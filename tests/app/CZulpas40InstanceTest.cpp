@@ -975,7 +975,7 @@ TEST_F(Zulpas40InstanceTest, TheUserColumnsAreRecomputedFromTheEmployeeMenu)
     aktualizace->trigger();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kViewUkonceni);
+    EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kViewSloupce);
 }
 
 TEST_F(Zulpas40InstanceTest, ThePreselectionRunsOnTheDataSetsSelectionView)

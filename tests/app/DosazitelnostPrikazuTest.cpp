@@ -349,7 +349,6 @@ constexpr PrikazCasti kPrikazyCasti[] = {
     {44175, 44175, "Země", Kde::Nabidka, 0},
     {44176, 44176, "Uživatelské číselníky", Kde::Nabidka, 0},
     {44177, 44177, "Podíl občanů OZP", Kde::Nabidka, 0},
-    {44182, 44182, "Výběr pracovníků - ukončení", Kde::Nabidka, 0},
     {44184, 44184, "Účetní médium", Kde::Nabidka, 0},
     {44185, 44185, "Sestavy - Crystal Reports", Kde::Nabidka, 0},
     {44186, 44186, "Nastavení pro ISP", Kde::Nabidka, 0},

@@ -513,17 +513,16 @@ TEST_F(MesicniZadaniTest, EveryAgendaListOpensFromItsMenuEntry)
         const char* trida;
     };
     static constexpr Polozka kSeznamy[] = {
-        {44132, "CUiVPracovView"},  {44182, "CUiVPracovView"},  {44140, "CUiSeznamyView"},
-        {44141, "CUiSeznamyView"},  {44133, "CUiSeznamyView"},  {44134, "CUiSeznamyView"},
-        {44510, "CUiSeznamyView"},  {44085, "CUiPrumVydView"},  {44183, "CUiVHlaseniZPView"},
-        {44128, "CUiPreplatView"},  {44476, "CUiVAnalyzView"},  {44467, "CUiSeznStavView"},
-        {44160, "CUiPopisSlView"},  {44161, "CUiPopisSlView"},  {44162, "CUiPopisSlView"},
-        {44165, "CUiPopisSlView"},  {44153, "CUiSeznKonfView"}, {44156, "CUiSeznKonfView"},
-        {44158, "CUiSeznKonfView"}, {44170, "CUiSeznKonfView"}, {44171, "CUiSeznKonfView"},
-        {44176, "CUiSeznKonfView"}, {44112, "CUiPTarifyView"},  {44127, "CUiPTarifyView"},
-        {44174, "CUiPValutyView"},  {44175, "CUiPValutyView"},  {44129, "CUiSRozpocetView"},
-        {44103, "CUiKonfigSlView"}, {44106, "CUiKonfigSlView"}, {44506, "CUiKon104SlView"},
-        {44509, "CUiKon104SlView"},
+        {44132, "CUiVPracovView"},  {44140, "CUiSeznamyView"},    {44141, "CUiSeznamyView"},
+        {44133, "CUiSeznamyView"},  {44134, "CUiSeznamyView"},    {44510, "CUiSeznamyView"},
+        {44085, "CUiPrumVydView"},  {44183, "CUiVHlaseniZPView"}, {44128, "CUiPreplatView"},
+        {44476, "CUiVAnalyzView"},  {44467, "CUiSeznStavView"},   {44160, "CUiPopisSlView"},
+        {44161, "CUiPopisSlView"},  {44162, "CUiPopisSlView"},    {44165, "CUiPopisSlView"},
+        {44153, "CUiSeznKonfView"}, {44156, "CUiSeznKonfView"},   {44158, "CUiSeznKonfView"},
+        {44170, "CUiSeznKonfView"}, {44171, "CUiSeznKonfView"},   {44176, "CUiSeznKonfView"},
+        {44112, "CUiPTarifyView"},  {44127, "CUiPTarifyView"},    {44174, "CUiPValutyView"},
+        {44175, "CUiPValutyView"},  {44129, "CUiSRozpocetView"},  {44103, "CUiKonfigSlView"},
+        {44106, "CUiKonfigSlView"}, {44506, "CUiKon104SlView"},   {44509, "CUiKon104SlView"},
     };
     okno()->resize(1280, 1000);
     okno()->activateWindow();

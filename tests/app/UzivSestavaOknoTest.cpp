@@ -249,7 +249,7 @@ TEST_F(UzivSestavaOknoTest, TheColumnDialogsButtonsComputeTheColumnsAndTheListed
     EXPECT_FALSE(stroj().IsOtevren());
     // The column stays as it was defined, and the list is shown again under its second id.
     EXPECT_EQ(GetZulpasDoc()->GetSloupcePrac()[0].GetHodnota(), 12493);
-    EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kViewUkonceni);
+    EXPECT_EQ(GetAppStav().GetActiveView(), CUiVPracovView::kViewSloupce);
 }
 
 // A user report through its whole life in the running program: created with a column and an

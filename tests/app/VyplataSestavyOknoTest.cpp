@@ -43,6 +43,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -774,6 +775,73 @@ const DokladMesice kDokladyBrezna[] = {
       "01.07.2008- 31.12.2009 vlastní org. 549 1 184 549 1 184", "CELKEM 549 1 184 549 1 184"},
      "Brezen 2010"},
 };
+
+// Advances deleted from Absolon's list of deductions with the Delete key, the list's own
+// question answered Yes. The extraordinary advance of 2 000 (code 4002, paid on 15 January)
+// asks whether it is to go though it was paid out: No keeps it, Yes deletes it. The regular
+// advance of 7 850 (code 4000) is refused once "Výplata zálohy..." has paid it, and stays; one
+// not paid out (100, code 4001) is deleted with the list's question alone.
+TEST_F(VyplataSestavyOknoTest, AnAdvancePaidOutIsDeletedOnlyAsItsPayOutAllows)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    ASSERT_NO_FATAL_FAILURE(vlozitZalohu(QStringLiteral("7850")));
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitZalohu(QStringLiteral("2000"), QStringLiteral("4002"), QStringLiteral("15.01.2010")));
+    const QString mimoradna = QStringLiteral("Mimořádná záloha již byla vyplacena nebo "
+                                             "odvedena/zaslána na účet/adresu, zrušení může "
+                                             "způsobit neúplnost údajů. Přejete si tuto položku "
+                                             "opravdu zrušit?");
+    const QString otazka = QStringLiteral("Opravdu si přejete záznam/položku smazat?");
+    // The row clicked and Delete pressed; the question about the extraordinary advance is
+    // answered `ano`, every other box with its Yes or OK. The texts of the boxes met.
+    const auto zrusit = [&](const QString& zacatek, bool ano) {
+        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+        EXPECT_NE(srazky, nullptr);
+        if (!srazky || !kliknoutRadek(srazky, zacatek)) {
+            ADD_FAILURE() << zacatek.toStdString() << "\n"
+                          << (srazky ? urednik::radky(srazky).join(u'\n').toStdString() : "");
+            return QStringList{};
+        }
+        m_ruce->zpravy.clear();
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* box = qobject_cast<QMessageBox*>(modalni);
+            if (!box || box->text() != mimoradna)
+                return false;
+            m_ruce->zpravy.append(box->text());
+            m_ruce->stisknout(box->button(ano ? QMessageBox::Yes : QMessageBox::No));
+            return true;
+        };
+        srazky->setFocus();
+        QTest::keyClick(srazky, Qt::Key_Delete);
+        vyckat([&] { return m_ruce->zpravy.size() > 1 && !QApplication::activeModalWidget(); });
+        UsaditUdalosti();
+        m_ruce->odpoved = nullptr;
+        return m_ruce->zpravy;
+    };
+    const auto zbyva = [&](const QString& zacatek) {
+        CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+        const QStringList radky = srazky ? urednik::radky(srazky) : QStringList{};
+        return std::any_of(radky.begin(), radky.end(),
+                           [&](const QString& r) { return r.trimmed().startsWith(zacatek); });
+    };
+
+    EXPECT_EQ(zrusit(QStringLiteral("Mimořádná záloha"), false), (QStringList{otazka, mimoradna}));
+    EXPECT_TRUE(zbyva(QStringLiteral("Mimořádná záloha")));
+    EXPECT_EQ(zrusit(QStringLiteral("Mimořádná záloha"), true), (QStringList{otazka, mimoradna}));
+    EXPECT_FALSE(zbyva(QStringLiteral("Mimořádná záloha")));
+    ASSERT_NO_FATAL_FAILURE(vlozitZalohu(QStringLiteral("100"), QStringLiteral("4001")));
+    ASSERT_TRUE(zbyva(QStringLiteral("Řádná záloha (krátit)")));
+    ASSERT_NO_FATAL_FAILURE(
+        smazat(ukazat(CUiSeznamyView::kSrazky), QStringLiteral("Řádná záloha (krátit)")));
+    EXPECT_FALSE(zbyva(QStringLiteral("Řádná záloha (krátit)")));
+
+    COleDateTime vyplaceno;
+    ASSERT_EQ(vyplatitZalohy(vyplaceno), 1);
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    EXPECT_EQ(zrusit(QStringLiteral("Řádná záloha"), true),
+              (QStringList{otazka, QStringLiteral("Nelze zrušit, záloha již byla vyplacena !")}));
+    EXPECT_TRUE(zbyva(QStringLiteral("Řádná záloha")));
+}
 
 TEST_F(VyplataFirmyOknoTest, TheMonthsDocumentsOfTheWholeFirm)
 {

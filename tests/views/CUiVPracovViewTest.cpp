@@ -543,7 +543,7 @@ TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
     // columns empty.
     ASSERT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdAktualizaceSloupcu), 1);
     host.ExecuteCommand(CUiVPracovView::kCmdAktualizaceSloupcu);
-    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewUkonceni);
+    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewSloupce);
     ASSERT_EQ(seznam->topLevelItemCount(), 2);
     for (int sloupec = 10; sloupec < 15; ++sloupec)
         EXPECT_EQ(bunka(*seznam, 0, sloupec), QString()) << sloupec;
@@ -553,7 +553,7 @@ TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
     seznam = otevrit();
     ASSERT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdAktualizaceSloupcu), 1);
     host.ExecuteCommand(CUiVPracovView::kCmdAktualizaceSloupcu);
-    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewUkonceni);
+    EXPECT_EQ(host.zobrazeny, CUiVPracovView::kViewSloupce);
     ASSERT_EQ(seznam->topLevelItemCount(), 2);
     EXPECT_EQ(nadpis(*seznam, 10), QStringLiteral("Poměr"));
     for (int row = 0; row < 2; ++row) {
@@ -568,41 +568,41 @@ TEST_F(PracovViewTest, UserColumnsShowTheVariablesOfEachRelation)
     host.seznam = nullptr;
 }
 
-// Storno in the refresh's window stops it after the row at work: the first relation shows its
-// values, the second keeps what it showed (nothing), and the clerk is told so.
-TEST_F(PracovViewTest, StornoStopsTheColumnsRefreshAfterTheRowAtWork)
+// The refresh's window offers no cancellation and the refresh runs through every row: both
+// relations show their values ("1" and "2", the relation numbers), and the clerk is told
+// nothing.
+TEST_F(PracovViewTest, TheColumnsRefreshOffersNoCancellationAndFillsEveryRow)
 {
     ulozitPracovnika(2);
     nacist();
     host.sloupce[0] = CAoColViewPrac(QStringLiteral("Poměr"), 12181, 2, 3, 0, 0, 0, 0);
     auto seznam = otevrit();
-    bool stisknuto = false;
-    QTimer stisk;
-    QObject::connect(&stisk, &QTimer::timeout, [&] {
+    bool okno = false;
+    bool storno = false;
+    QTimer pohled;
+    QObject::connect(&pohled, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* storno = qobject_cast<QPushButton*>(GetDlgItem(w, CZulpasProgDlg::kIdcCancel));
-            if (!storno || !w->isVisible() || !storno->isVisible())
+            // The progress window: the one with the progress bar.
+            if (!w->isVisible() || !GetDlgItem(w, CZulpasProgDlg::kIdcBar))
                 continue;
-            QTest::mouseClick(storno, Qt::LeftButton);
-            stisknuto = true;
-            stisk.stop();
-            return;
+            okno = true;
+            auto* tlacitko = qobject_cast<QPushButton*>(GetDlgItem(w, CZulpasProgDlg::kIdcCancel));
+            storno = storno || (tlacitko && tlacitko->isVisible());
         }
     });
-    stisk.start(0);
+    pohled.start(0);
     {
         VyberOdpovedi ok(QMessageBox::Ok);
         host.ExecuteCommand(CUiVPracovView::kCmdAktualizaceSloupcu);
-        EXPECT_EQ(ok.texty, QStringList{QStringLiteral(
-                                "Aktualizace sloupců byla zrušena, u pracovníků, na které "
-                                "nedošlo, zůstávají dřívější hodnoty.")});
+        EXPECT_TRUE(ok.texty.isEmpty()) << ok.texty.join(u'|').toStdString();
     }
-    stisk.stop();
-    EXPECT_TRUE(stisknuto);
+    pohled.stop();
+    EXPECT_TRUE(okno);
+    EXPECT_FALSE(storno);
     ASSERT_EQ(seznam->topLevelItemCount(), 2);
     EXPECT_EQ(bunka(*seznam, 0, 10), QStringLiteral("1"));
-    EXPECT_EQ(bunka(*seznam, 1, 10), QString());
-    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef().IsOtevren());
+    EXPECT_EQ(bunka(*seznam, 1, 10), QStringLiteral("2"));
+    EXPECT_FALSE(stroj().IsOtevren());
     host.seznam = nullptr;
 }
 
