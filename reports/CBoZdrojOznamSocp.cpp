@@ -215,11 +215,14 @@ void CBoZdrojOznamSocp::vyplnitUrad(CAoOznamSocp& o, const CBoPracMes& mesic)
 {
     const qint32 urad = oznamy_cssz::GetUradMesice(mesic, GetKontext().GetKonfig());
     oznamy_cssz::Urad u;
-    if (!oznamy_cssz::NajitUrad(m_sestavy, urad, u))
-        return; // no office: the notice names none rather than a made-up one
-    CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>();
-    o.ossznazev = u.nazev;
+    const bool nalezen = oznamy_cssz::NajitUrad(m_sestavy, urad, u);
+    // An office of no district entered, or none at all, is named by the district item not
+    // entered: its number and its short text.
+    o.ossznazev = u.okresId == oznamy_cssz::kOkresNezadan ? u.okresText : u.nazev;
     o.dep_okres_kod = u.okresKod;
+    if (!nalezen)
+        return;
+    CDaoZulpasDataFirma* data = m_sestavy->GetData<CDaoZulpasDataFirma>();
     // The variable symbol: the office's tax number, else that of its bank connection.
     QString symbol = data->GetOrganAdresa(urad).organizace.dic;
     if (symbol.isEmpty())
@@ -291,7 +294,7 @@ CAoOznamSocp CBoZdrojOznamSocp::vyplnit(const CAoPracPomerS& p, const CAoPracPom
         if (sPostou && (vzdy || v[prvni + 4]))
             cil.posta = a.posta;
         if (seStatem && (vzdy || v[prvni + 5]))
-            cil.stat = a.stat;
+            cil.stat = a.stat.left(2);
     };
     ulozit(o.tp, tp, 6, false, true, true);
     if (const CAoAdresa* druha = m_stroj->FindAdresaOsoby()) {

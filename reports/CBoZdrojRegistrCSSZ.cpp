@@ -33,8 +33,6 @@ constexpr quint8 kAkcePrihlaskaOdhlaska = 12;
 constexpr quint16 kPosledniRok = 2008;
 // Kind of relation (code table until 2008) without working time or income on the form.
 constexpr quint8 kDruhBezUvazku = 22;
-// The district code id an office is preset to.
-constexpr qint16 kOkresVychozi = 4608;
 
 using oznamy_cssz::GetDen;
 using oznamy_cssz::GetMesic;
@@ -134,7 +132,7 @@ void CBoZdrojRegistrCSSZ::vyplnitUrad(CAoRegistrCSSZ& o, const CBoPracMes& mesic
     o.urad = u.nazev;
     o.dep_okres_kod = u.okresKod;
     // An office of another district than the preset one is named by its district.
-    if (u.okresId != 0 && u.okresId != kOkresVychozi)
+    if (u.okresId != 0 && u.okresId != oznamy_cssz::kOkresNezadan)
         o.urad = u.okresText;
     if (const CAoBankSpojeni* spojeni = m_sestavy->FindBankSpojeni(urad))
         if (!spojeni->varsymb.isEmpty())

@@ -67,23 +67,23 @@ bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek)
 {
     vysledek = Urad();
     CDaoZulpasDataFirma* data = sestavy ? sestavy->GetData<CDaoZulpasDataFirma>() : nullptr;
-    if (!data || urad == 0)
+    if (!data)
         return false;
     CAoOrganizace organizace;
-    qint16 okres = 0;
-    if (data->LoadOrganizace(sestavy->GetFirmaId(), urad, &organizace, &okres) == 0)
-        return false;
-    vysledek.nazev = organizace.misto;
-    if (vysledek.nazev.isEmpty())
-        vysledek.nazev = data->LoadAdresaOrg(sestavy->GetFirmaId(), urad).FormatObec();
-    vysledek.okresId = okres;
+    const bool nalezen = urad != 0 && data->LoadOrganizace(sestavy->GetFirmaId(), urad, &organizace,
+                                                           &vysledek.okresId) != 0;
+    if (nalezen) {
+        vysledek.nazev = organizace.misto;
+        if (vysledek.nazev.isEmpty())
+            vysledek.nazev = data->LoadAdresaOrg(sestavy->GetFirmaId(), urad).FormatObec();
+    }
     vysledek.okresText =
-        data->GetUzivCiselnikZkratka(sestavy->GetFirmaId(), static_cast<quint16>(okres));
+        data->GetUzivCiselnikZkratka(sestavy->GetFirmaId(), static_cast<quint16>(vysledek.okresId));
     int cislic = 0;
     while (cislic < vysledek.okresText.size() && vysledek.okresText.at(cislic).isDigit())
         ++cislic;
     vysledek.okresKod = static_cast<qint16>(vysledek.okresText.left(cislic).toInt());
-    return true;
+    return nalezen;
 }
 
 QString GetMistoNarozeni(CDBSestavy* sestavy, const CAoPracovnik& pracovnik)

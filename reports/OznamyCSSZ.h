@@ -36,16 +36,20 @@ QString GetTextStatu(CDBSestavy* sestavy, quint16 kod);
 // the first two characters of the country's short text.
 QString GetTextObcanstvi(CDBSestavy* sestavy, qint16 kod);
 
+// The district code of an office whose district was never entered: item 0 of the districts.
+constexpr qint16 kOkresNezadan = 4608;
+
 // The office an employee month's assignment names: its place (else the municipality of its
 // address), the leading number of its district's short text and the district code's id.
 struct Urad
 {
     QString nazev;
     qint16 okresKod = 0;
-    qint16 okresId = 0;
+    qint16 okresId = kOkresNezadan;
     QString okresText;
 };
-// False without a data service, an office or its organisation.
+// False without a data service, an office or its organisation. Without the office's
+// organisation the district stays the one not entered, with its short text and number.
 bool NajitUrad(CDBSestavy* sestavy, qint32 urad, Urad& vysledek);
 // The social security office of the employee month: the one its assignment item 6101 names,
 // else the firm's own office of the firm configuration `konfig`; 0 for neither.

@@ -18,26 +18,6 @@ qint32 horni(qint32 pole)
     return pole >> 16;
 }
 
-bool isVybrana(const CBoMzdaS& polozka, quint16 kodOd, quint16 kodDo, quint8 rezimOdkud,
-               quint8 odkud, quint16 tridaOdkud, qint32 stred, qint32 cinnost, qint32 zakazka)
-{
-    if (polozka.GetKod() < kodOd || polozka.GetKod() > kodDo)
-        return false;
-    if (tridaOdkud == 2 && polozka.GetOdkud() != 0)
-        return false;
-    if (tridaOdkud == 4 && polozka.GetOdkud() == 0)
-        return false;
-    if (!MatchDruhFiltr(polozka.GetOdkud(), rezimOdkud, odkud))
-        return false;
-    if (stred != 0 && polozka.GetCisloStred() != stred)
-        return false;
-    if (cinnost != 0 && polozka.GetCisloCinnost() != cinnost)
-        return false;
-    if (zakazka != 0 && static_cast<qint32>(polozka.GetCisloZakazka()) != zakazka)
-        return false;
-    return true;
-}
-
 } // namespace
 
 qint32 SumaRocnichPocitadel(const CBoMzdaS& polozka, quint16 mesic)
@@ -59,65 +39,70 @@ qint32 SumaRocnichPocitadel(const CBoMzdaS& polozka, quint16 mesic)
     return mesic % 2 == 1 ? dolni(p) : horni(p);
 }
 
+bool IsSlozkaSumy(const CBoMzdaS& polozka, quint16 kodOd, quint16 kodDo, quint8 rezimOdkud,
+                  quint8 odkud, quint16 tridaOdkud, qint32 stred, qint32 cinnost, qint32 zakazka)
+{
+    if (polozka.GetKod() < kodOd || polozka.GetKod() > kodDo)
+        return false;
+    if (tridaOdkud == 2 && polozka.GetOdkud() != 0)
+        return false;
+    if (tridaOdkud == 4 && polozka.GetOdkud() == 0)
+        return false;
+    if (!MatchDruhFiltr(polozka.GetOdkud(), rezimOdkud, odkud))
+        return false;
+    if (stred != 0 && polozka.GetCisloStred() != stred)
+        return false;
+    if (cinnost != 0 && polozka.GetCisloCinnost() != cinnost)
+        return false;
+    if (zakazka != 0 && static_cast<qint32>(polozka.GetCisloZakazka()) != zakazka)
+        return false;
+    return true;
+}
+
+qint32 GetHodnotaSumy(const CAoObdobi& obdobi, quint8 druh, const CBoMzdaS& p, quint16 mesic)
+{
+    switch (static_cast<DruhSumy>(druh)) {
+    case DruhSumy::Sazba:
+        return p.GetSazba();
+    case DruhSumy::Hodnota:
+        return p.hodnota;
+    case DruhSumy::PocJed:
+        return p.GetPocJed();
+    case DruhSumy::PocJedDolni:
+        return dolni(p.GetPocJed());
+    case DruhSumy::PocJedHorni:
+        return horni(p.GetPocJed());
+    case DruhSumy::SazbaDolni:
+        return dolni(p.GetSazba());
+    case DruhSumy::SazbaHorni:
+        return horni(p.GetSazba());
+    case DruhSumy::PocDalDolni:
+        return dolni(p.GetPocDal());
+    case DruhSumy::PocDalHorni:
+        return horni(p.GetPocDal());
+    case DruhSumy::RocniPocitadla:
+        return p.GetCislo() == obdobi.GetRok() % 100 ? SumaRocnichPocitadel(p, mesic) : 0;
+    case DruhSumy::Cislo:
+        return p.GetCislo();
+    case DruhSumy::PocDal:
+        return p.GetPocDal();
+    case DruhSumy::CisloStred:
+        return p.GetCisloStred();
+    case DruhSumy::CisloZdroj:
+        return static_cast<qint32>(p.GetCisloZdroj());
+    case DruhSumy::CisloCinnost:
+        return p.GetCisloCinnost();
+    case DruhSumy::CisloZakazka:
+        return static_cast<qint32>(p.GetCisloZakazka());
+    }
+    return 0;
+}
+
 qint32 SumaSlozky(const CAoObdobi& obdobi, quint8 druh, const std::list<CBoMzdaS>& polozky,
                   quint16 kodOd, quint16 kodDo, quint8 rezimOdkud, quint8 odkud, quint16 mesic,
                   quint16 tridaOdkud, qint32 stred, qint32 cinnost, qint32 zakazka)
 {
-    qint32 suma = 0;
-    for (const CBoMzdaS& p : polozky) {
-        if (!isVybrana(p, kodOd, kodDo, rezimOdkud, odkud, tridaOdkud, stred, cinnost, zakazka))
-            continue;
-        switch (static_cast<DruhSumy>(druh)) {
-        case DruhSumy::Sazba:
-            suma += p.GetSazba();
-            break;
-        case DruhSumy::Hodnota:
-            suma += p.hodnota;
-            break;
-        case DruhSumy::PocJed:
-            suma += p.GetPocJed();
-            break;
-        case DruhSumy::PocJedDolni:
-            suma += dolni(p.GetPocJed());
-            break;
-        case DruhSumy::PocJedHorni:
-            suma += horni(p.GetPocJed());
-            break;
-        case DruhSumy::SazbaDolni:
-            suma += dolni(p.GetSazba());
-            break;
-        case DruhSumy::SazbaHorni:
-            suma += horni(p.GetSazba());
-            break;
-        case DruhSumy::PocDalDolni:
-            suma += dolni(p.GetPocDal());
-            break;
-        case DruhSumy::PocDalHorni:
-            suma += horni(p.GetPocDal());
-            break;
-        case DruhSumy::RocniPocitadla:
-            if (p.GetCislo() == obdobi.GetRok() % 100)
-                suma += SumaRocnichPocitadel(p, mesic);
-            break;
-        case DruhSumy::Cislo:
-            suma += p.GetCislo();
-            break;
-        case DruhSumy::PocDal:
-            suma += p.GetPocDal();
-            break;
-        case DruhSumy::CisloStred:
-            suma += p.GetCisloStred();
-            break;
-        case DruhSumy::CisloZdroj:
-            suma += static_cast<qint32>(p.GetCisloZdroj());
-            break;
-        case DruhSumy::CisloCinnost:
-            suma += p.GetCisloCinnost();
-            break;
-        case DruhSumy::CisloZakazka:
-            suma += static_cast<qint32>(p.GetCisloZakazka());
-            break;
-        }
-    }
-    return suma;
+    return SumaSlozky<const std::list<CBoMzdaS>&>(obdobi, druh, polozky, kodOd, kodDo, rezimOdkud,
+                                                  odkud, mesic, tridaOdkud, stred, cinnost,
+                                                  zakazka);
 }

@@ -9,9 +9,11 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/COleDateTimeInline.h"
+#include "reports/SumaSlozky.h"
 
 #include <QDate>
 #include <cmath>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -131,24 +133,20 @@ bool IsZvlastniUcastZdr(const CBoPomerMes& pomerMes)
 
 qint32 SumaDnuNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_)
 {
-    qint32 suma = 0;
-    for (const CBoNeprS& n : neprit) {
-        if (n.kod < od || n.kod > do_ || (n.informace & 0x04) != 0 || n.hodnota == 0 ||
-            n.pocdal <= 0xFFFF)
-            continue;
-        suma += static_cast<qint32>(static_cast<quint32>(n.pocdal) >> 16);
-    }
-    return suma;
+    // Only absences lacking flag 0x04, with an amount and a day count (above 65535).
+    auto sDny = neprit | std::views::filter([](const CBoNeprS& n) {
+                    return (n.informace & 0x04) == 0 && n.hodnota != 0 && n.pocdal > 0xFFFF;
+                });
+    return SumaSlozky(CAoObdobi(), static_cast<quint8>(DruhSumy::PocDalHorni), sDny, od, do_, 2, 0,
+                      0, 0, 0, 0, 0);
 }
 
 qint32 SumaCastekNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_,
                                bool jenVlastni)
 {
-    qint32 suma = 0;
-    for (const CBoNeprS& n : neprit)
-        if (n.kod >= od && n.kod <= do_ && (!jenVlastni || n.GetOdkud() == 0))
-            suma += n.hodnota;
-    return suma;
+    // The month's own items are those of origin 0.
+    return SumaSlozky(CAoObdobi(), static_cast<quint8>(DruhSumy::Hodnota), neprit, od, do_,
+                      jenVlastni ? 0 : 2, 0, 0, 0, 0, 0, 0);
 }
 
 qint32 SumaDavekMetod(const CBoPomerMes& mes, const CBoSlozkyStav& slozky)

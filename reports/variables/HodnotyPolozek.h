@@ -5,6 +5,7 @@
 // a value over an item list.
 
 #include "common/CBoMzdaS.h"
+#include "reports/SumaSlozky.h"
 
 #include <QtGlobal>
 
@@ -87,19 +88,17 @@ bool MatchFiltrRozsahu(const CBoMzdaS& polozka, const CAoFiltrRozsahu& filtr);
 using PredikatPolozky = bool (*)(const CBoSlozkyStav& slozky, const CBoMzdaS& polozka);
 
 // Sums one value over the items of a list (any list of month items) that pass the range and
-// its filters.
+// its filters: the value indexes are the value kinds of SumaSlozky, the correction selector its
+// origin class; an index outside the table adds nothing.
 template <class Seznam>
 qint32 SumPolozkyRozsah(const CAoObdobi& obdobi, int index, const Seznam& polozky,
                         const CAoFiltrRozsahu& filtr)
 {
-    qint32 suma = 0;
-    for (const CBoMzdaS& p : polozky) {
-        if (!MatchFiltrRozsahu(p, filtr))
-            continue;
-        suma += index == kIndexRok ? GetRokHodnotaObdobi(p, obdobi, filtr.mesic)
-                                   : GetHodnotaIndexu(p, index);
-    }
-    return suma;
+    if (index < 0 || index > 0xFF)
+        return 0;
+    return SumaSlozky(obdobi, static_cast<quint8>(index), polozky, filtr.od, filtr.do_, filtr.rezim,
+                      filtr.druh, filtr.mesic, filtr.oprava, filtr.stred, filtr.cinnost,
+                      static_cast<qint32>(filtr.zakazka));
 }
 
 // Sums one value over the items that the predicate accepts and that pass the correction

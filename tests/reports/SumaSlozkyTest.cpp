@@ -2,6 +2,8 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "reports/variables/HodnotaSlozkyPomeru.h"
 
 #include <gtest/gtest.h>
 #include <list>
@@ -107,6 +109,37 @@ TEST(SumaSlozkyTest, YearCountersOfThePeriodsYearOnly)
     }
     EXPECT_EQ(0, SumaSlozky(kSuma2009, 9, s, 1500, 1500, 2, 0, 13, 0, 0, 0, 0));
     EXPECT_EQ(-6, SumaSlozky(CAoObdobi(1, 2008), 9, s, 1500, 1500, 2, 0, 0, 0, 0, 0, 0));
+}
+
+// The overviews' benefit figures over a relation month's absence items (items derived from the
+// wage items), day counts in the high half of `pocdal`:
+//   2400 own, 1 000, 6 half days       days 6, amount 1 000
+//   2401 origin 2, 500, 4 (low half 3)  days 4, amount 500 (not the month's own)
+//   2402 own, 700, flag 0x04, 2         no days, amount 700
+//   2403 own, no amount, 8              no days, amount 0
+//   2404 own, 300, pocdal 0xFFFF        no days (none in the high half), amount 300
+//   2406 own, 900, 10                   outside 2400 to 2405
+// 2400-2405: days 6 + 4 = 10, amounts 1 000 + 500 + 700 + 300 = 2 500, own 2 000; 2406: 10 and
+// 900.
+TEST(SumaSlozkyTest, AbsenceDaysAndAmountsOfTheOverviews)
+{
+    const auto nepritomnost = [](quint8 odkud, quint16 kod, qint32 hodnota, qint32 pocdal,
+                                 quint16 informace = 0) {
+        CBoNeprS n(sumaPolozka(odkud, kod, 1, hodnota, 0, 0, pocdal));
+        n.informace = informace;
+        return n;
+    };
+    const std::list<CBoNeprS> neprit{
+        nepritomnost(0, 2400, 1000, 6 << 16),      nepritomnost(2, 2401, 500, (4 << 16) | 3),
+        nepritomnost(0, 2402, 700, 2 << 16, 0x04), nepritomnost(0, 2403, 0, 8 << 16),
+        nepritomnost(0, 2404, 300, 0xFFFF),        nepritomnost(0, 2406, 900, 10 << 16)};
+    EXPECT_EQ(10, SumaDnuNepritomnosti(neprit, 2400, 2405));
+    EXPECT_EQ(10, SumaDnuNepritomnosti(neprit, 2406, 2406));
+    EXPECT_EQ(2500, SumaCastekNepritomnosti(neprit, 2400, 2405, false));
+    EXPECT_EQ(2000, SumaCastekNepritomnosti(neprit, 2400, 2405, true));
+    EXPECT_EQ(900, SumaCastekNepritomnosti(neprit, 2406, 2406, false));
+    // The same items as a list of their own kind, summed by the one summation.
+    EXPECT_EQ(2500, SumaSlozky(kSuma2009, 1, neprit, 2400, 2405, 2, 0, 0, 0, 0, 0, 0));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "db/recordsets/CAoUzivSestRadek.h"
 #include "export/CBoExportZapisovaceZakladni.h"
 #include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoStavMes.h"
 #include "platform/StringTable.h"
 #include "reports/CBoExportTabulky.h"
 #include "reports/CBoZdrojUzivSestavy.h"
