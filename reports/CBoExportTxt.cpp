@@ -211,7 +211,7 @@ void CBoExportTxt::ReportFileError(bool otevreni, const QFileDevice& zarizeni)
         return;
     }
     m_chybaSouboru = platform::WriteFailureText(
-        zarizeni, cestaUrednika(), platform::tr(otevreni ? kNelzeOtevrit : kChybaZapisu));
+        zarizeni, m_cesta, platform::tr(otevreni ? kNelzeOtevrit : kChybaZapisu), cestaUrednika());
 }
 
 void CBoExportTxt::FormatFixedField(QString& text, int mode, int width)
