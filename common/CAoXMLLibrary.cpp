@@ -165,12 +165,12 @@ XmlNodeWriter& CAoXMLLibrary::WriteInside(const CAoXMLNodePtr& parent)
     return m_stream->WriteInside(parent);
 }
 
-void CAoXMLLibrary::WriteTo(const QString& path)
+void CAoXMLLibrary::WriteTo(const QString& path, const QString& shownPath)
 {
     if (!m_stream)
         throw CAoXMLError(CAoXMLError::kFail,
                           QStringLiteral("A document held as a tree is written when it is saved"));
-    m_stream->WriteTo(path);
+    m_stream->WriteTo(path, shownPath);
 }
 
 void CAoXMLLibrary::Discard()
@@ -180,7 +180,7 @@ void CAoXMLLibrary::Discard()
     m_stream.reset();
 }
 
-void CAoXMLLibrary::Save(const QString& path) const
+void CAoXMLLibrary::Save(const QString& path, const QString& shownPath) const
 {
     if (!m_document && !m_stream)
         throw CAoXMLError(CAoXMLError::kFail, QStringLiteral("No document to save"));
@@ -191,8 +191,9 @@ void CAoXMLLibrary::Save(const QString& path) const
     const QByteArray bytes = m_stream ? m_stream->Finish() : WriteXmlTree(*m_document);
     platform::PrivateFile file(path);
     if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit())
-        throw CAoXMLError(CAoXMLError::kWriteFault,
-                          platform::WriteFailureText(file, path, QStringLiteral("%s: %s")));
+        throw CAoXMLError(
+            CAoXMLError::kWriteFault,
+            platform::WriteFailureText(file, path, QStringLiteral("%s: %s"), shownPath));
 }
 
 QByteArray CAoXMLLibrary::Bytes() const

@@ -63,11 +63,13 @@ public:
     XmlNodeWriter& WriteInside(const CAoXMLNodePtr& parent);
     // A streamed document goes to a temporary file beside `path` while it is built (see
     // CAoXMLStream::WriteTo), so that the disk writes it meanwhile; Save(path) completes it and
-    // puts it under the name. CAoXMLError for a document held as a tree.
-    void WriteTo(const QString& path);
+    // puts it under the name. CAoXMLError for a document held as a tree. A failure other than a
+    // full disk names the file `shownPath` when given: where a staged file will stand.
+    void WriteTo(const QString& path, const QString& shownPath = {});
     // Writes the whole document in the encoding its declaration names (UTF-8 when none),
-    // replacing the file only once everything is written.
-    void Save(const QString& path) const;
+    // replacing the file only once everything is written; a failure named as for WriteTo (a
+    // streamed document by what WriteTo was given).
+    void Save(const QString& path, const QString& shownPath = {}) const;
     // The bytes Save would write, for a device that takes the document whole; CAoXMLError for a
     // streamed document that goes to its file.
     QByteArray Bytes() const;

@@ -30,14 +30,15 @@ CAoXMLStream::CAoXMLStream(const QString& declarationData)
 
 CAoXMLStream::~CAoXMLStream() = default;
 
-void CAoXMLStream::WriteTo(const QString& path)
+void CAoXMLStream::WriteTo(const QString& path, const QString& shownPath)
 {
     requireOpen();
     auto file = std::make_unique<platform::PrivateFile>(path);
+    m_shownPath = shownPath;
     if (!file->Open())
-        throw CAoXMLError(
-            CAoXMLError::kWriteFault,
-            platform::WriteFailureText(*file, file->GetPath(), QStringLiteral("%s: %s")));
+        throw CAoXMLError(CAoXMLError::kWriteFault,
+                          platform::WriteFailureText(*file, file->GetPath(),
+                                                     QStringLiteral("%s: %s"), m_shownPath));
     m_file = std::move(file);
     // A piece waits until it is a file piece long and a little more: room for it at once.
     m_writer.Reserve(kFilePiece + kFilePiece / 4);
@@ -51,9 +52,9 @@ void CAoXMLStream::WriteTo(const QString& path)
 
 void CAoXMLStream::writeFault() const
 {
-    throw CAoXMLError(
-        CAoXMLError::kWriteFault,
-        platform::WriteFailureText(*m_file, m_file->GetPath(), QStringLiteral("%s: %s")));
+    throw CAoXMLError(CAoXMLError::kWriteFault,
+                      platform::WriteFailureText(*m_file, m_file->GetPath(),
+                                                 QStringLiteral("%s: %s"), m_shownPath));
 }
 
 void CAoXMLStream::writePiece()

@@ -28,8 +28,10 @@ public:
 
     // From now on the document goes to a temporary file beside `path` as it grows, so that the
     // disk writes it while it is built; only SaveFile puts it under the name. Without SaveFile
-    // the temporary file goes with the stream. CAoXMLError when it cannot be made.
-    void WriteTo(const QString& path);
+    // the temporary file goes with the stream. CAoXMLError when it cannot be made. A failure
+    // other than a full disk names the file `shownPath` when given: where a file written into a
+    // staging folder will stand.
+    void WriteTo(const QString& path, const QString& shownPath = {});
     bool WritesFile() const { return m_file != nullptr; }
 
     // A new last element of `parent`, or without a parent the root element (once).
@@ -74,4 +76,5 @@ private:
     QByteArray m_bytes;
     std::vector<CAoXMLNodePtr> m_unused;
     std::unique_ptr<platform::PrivateFile> m_file;
+    QString m_shownPath;
 };

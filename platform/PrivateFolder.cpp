@@ -897,11 +897,14 @@ QString ClerkPath(const QString& path)
     return QDir(ClerkFolder(path)).filePath(QFileInfo(path).fileName());
 }
 
-QString WriteFailureText(const QFileDevice& file, const QString& path, const QString& message)
+QString WriteFailureText(const QFileDevice& file, const QString& path, const QString& message,
+                         const QString& shownPath)
 {
     if (IsDiskFullError(file))
         return DiskFullText(ClerkFolder(path));
-    return formatPrintf(message, {QDir::toNativeSeparators(ClerkPath(path)), file.errorString()});
+    return formatPrintf(
+        message, {QDir::toNativeSeparators(shownPath.isEmpty() ? ClerkPath(path) : shownPath),
+                  file.errorString()});
 }
 
 PrivateFolder::PrivateFolder(const QString& targetFolder)

@@ -135,7 +135,9 @@ QString ClerkPath(const QString& path);
 // write, flush or commit failed): the full disk with the folder the clerk chose when the disk
 // has no room left, else `message` with the path as the clerk knows it (ClerkPath) for its
 // first "%s" and the system's reason for its second. Every writer of the clerk's files says
-// its failure so, never with a staging path.
-QString WriteFailureText(const QFileDevice& file, const QString& path, const QString& message);
+// its failure so, never with a staging path. A file staged under a name of the stager's own is
+// named `shownPath`, where it will stand, when that is given.
+QString WriteFailureText(const QFileDevice& file, const QString& path, const QString& message,
+                         const QString& shownPath = {});
 
 } // namespace platform

@@ -908,6 +908,7 @@ QString CBoExport::PripravitSoubor(CBoExportPripravna& pripravna, const QString&
     const QString cesta = pripravna.Cesta(relativni);
     if (cesta.isEmpty())
         throw CBoExportChyba(pripravna.Chyba());
+    SetMistoUrednika(cesta, pripravna.CestaUrednika(cesta));
     return cesta;
 }
 

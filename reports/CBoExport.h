@@ -197,8 +197,9 @@ protected:
     // The path at which a file of a run of several files, `relativni` below the staging
     // folder's base, is written until the run moves its files in (PresunoutPripravene).
     // CBoExportChyba when a link stands under the file's name (the move would replace the link
-    // where the clerk meant the file it leads to) or the staging folder cannot be made.
-    static QString PripravitSoubor(CBoExportPripravna& pripravna, const QString& relativni);
+    // where the clerk meant the file it leads to) or the staging folder cannot be made. The
+    // messages of the output at that path name the file's place below the base.
+    QString PripravitSoubor(CBoExportPripravna& pripravna, const QString& relativni);
     // Moves every staged file onto its place; CBoExportChyba naming the first that cannot be.
     static void PresunoutPripravene(CBoExportPripravna& pripravna);
 

@@ -45,6 +45,14 @@ QString CBoExportPripravna::Cesta(const QString& relativni)
     return m_pripravna.FilePath(nazev);
 }
 
+QString CBoExportPripravna::CestaUrednika(const QString& pripravena) const
+{
+    for (const auto& [nazev, cil] : m_soubory)
+        if (m_pripravna.FilePath(nazev) == pripravena)
+            return cil;
+    return {};
+}
+
 void CBoExportPripravna::ZahoditPosledni()
 {
     if (!m_soubory.empty())

@@ -24,6 +24,9 @@ public:
     // The staged path of a file at `relativni` below the base folder; empty (with the reason
     // in `Chyba`) when the private folder cannot be made.
     QString Cesta(const QString& relativni);
+    // The place below the base folder of the file that Cesta staged at `pripravena`, as the
+    // clerk will find it once the files are put in; empty for a path it did not stage.
+    QString CestaUrednika(const QString& pripravena) const;
     // Leaves out the file that the last Cesta staged (one whose writing failed).
     void ZahoditPosledni();
     bool Presunout();

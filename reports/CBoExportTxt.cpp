@@ -24,23 +24,6 @@ constexpr int kNevejdeSe = 43001;
 // A file's bytes written since they last went to the disk, before they are sent there.
 constexpr qint64 kExportNaDisk = qint64(1) << 21;
 
-// The path of a written file as the clerk knows it: a file staged with the others of its run
-// bears its running number ("3-") before its name, which the clerk's file does not.
-QString cestaUrednika(const QString& cesta)
-{
-    const QString slozka = platform::ClerkFolder(cesta);
-    QString nazev = QFileInfo(cesta).fileName();
-    if (slozka != QFileInfo(cesta).absolutePath()) {
-        const qsizetype pomlcka = nazev.indexOf(u'-');
-        bool cislo = pomlcka > 0;
-        for (qsizetype i = 0; cislo && i < pomlcka; ++i)
-            cislo = nazev.at(i).isDigit();
-        if (cislo)
-            nazev = nazev.mid(pomlcka + 1);
-    }
-    return QDir::toNativeSeparators(QDir(slozka).filePath(nazev));
-}
-
 } // namespace
 
 CBoExportTxt::CBoExportTxt(CBoExportTxtInfo* info)
@@ -194,11 +177,18 @@ void CBoExportTxt::WritePrinterInit()
         m_port->write(bajty);
 }
 
+QString CBoExportTxt::cestaUrednika() const
+{
+    // A file staged in a private folder is named where it will stand.
+    if (!m_misto.second.isEmpty() && m_cesta == m_misto.first)
+        return m_misto.second;
+    return platform::ClerkPath(m_cesta);
+}
+
 void CBoExportTxt::ReportFileError(bool otevreni, const QString& pricina)
 {
-    // A file staged in a private folder is named as the clerk knows it.
     m_chybaSouboru = platform::formatPrintf(platform::tr(otevreni ? kNelzeOtevrit : kChybaZapisu),
-                                            {platform::ClerkPath(m_cesta), pricina});
+                                            {QDir::toNativeSeparators(cestaUrednika()), pricina});
 }
 
 void CBoExportTxt::ReportFileError(bool otevreni, const QFileDevice& zarizeni)
@@ -208,7 +198,7 @@ void CBoExportTxt::ReportFileError(bool otevreni, const QFileDevice& zarizeni)
         return;
     }
     // A full disk and a device that is not ready are named in words of the program's own.
-    const QString cesta = cestaUrednika(m_cesta);
+    const QString cesta = QDir::toNativeSeparators(cestaUrednika());
     if (platform::IsDiskFullError(zarizeni)) {
         m_chybaSouboru =
             platform::formatPrintf(platform::tr(kChybaZapisu), {cesta, platform::tr(kDiskZaplnen)});
@@ -221,7 +211,7 @@ void CBoExportTxt::ReportFileError(bool otevreni, const QFileDevice& zarizeni)
         return;
     }
     m_chybaSouboru = platform::WriteFailureText(
-        zarizeni, m_cesta, platform::tr(otevreni ? kNelzeOtevrit : kChybaZapisu));
+        zarizeni, m_cesta, platform::tr(otevreni ? kNelzeOtevrit : kChybaZapisu), cestaUrednika());
 }
 
 void CBoExportTxt::FormatFixedField(QString& text, int mode, int width)

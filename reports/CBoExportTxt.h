@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class CBoExportTxtInfo;
 class QFile;
@@ -85,6 +86,12 @@ public:
     // The same for the failure of the output device: a full disk said as such.
     void ReportFileError(bool otevreni, const QFileDevice& zarizeni);
     const QString& GetFileError() const { return m_chybaSouboru; }
+    // The file written at `pripravena` is staged (CBoExportPripravna) and will stand at
+    // `misto`: while the output path is `pripravena`, its messages name `misto`.
+    void SetMistoUrednika(const QString& pripravena, const QString& misto)
+    {
+        m_misto = {pripravena, misto};
+    }
 
     // The overwrite question for an existing file: true to replace it.
     void SetOverwriteQuestion(std::function<bool(const QString&)> otazka)
@@ -132,6 +139,8 @@ private:
     void PoslatBajty();
     // Writes the gathered bytes out; false (with the reason) when the output refused them.
     bool vyprazdnit();
+    // The output path as the clerk knows it, for the messages.
+    QString cestaUrednika() const;
 
     std::unique_ptr<platform::PrivateFile> m_soubor;
     std::unique_ptr<QFile> m_port;
@@ -141,4 +150,6 @@ private:
     qint64 m_odeslano = 0;
     QString m_chybaSouboru;
     std::function<bool(const QString&)> m_otazka;
+    // The staged path and the clerk's place of the file it stands for.
+    std::pair<QString, QString> m_misto;
 };

@@ -40,6 +40,16 @@ public:
     std::vector<CDaoFiltrNavestiPolozka> polozky;
 };
 
+// A note is one field of one line: its line breaks are dropped, the lines joined as they stand.
+// The separator and the backslash keep their escapes, so that the import reads the field whole
+// and as it was.
+QString PoznamkaVety(QString poznamka)
+{
+    poznamka.remove(u'\r');
+    poznamka.remove(u'\n');
+    return EscapeVetaPole(poznamka);
+}
+
 QString NazevNavesti(CDaoZulpasDataFirma& data, qint32 firma, qint16 kod)
 {
     QString nazev;
@@ -101,7 +111,7 @@ QString CBoNavestiExport::BuildText(std::set<qint16>* zapsane, CDaoProgress* pru
             text += QStringLiteral("@%1||%2|%3|\r\n")
                         .arg(kod >= CDaoZulpasDataFirma::kPrvniNavesti ? kVetaNavesti
                                                                        : kVetaNavestiDolni)
-                        .arg(EscapeVetaPole(navesti.nazev), EscapeVetaPole(navesti.poznamka));
+                        .arg(EscapeVetaPole(navesti.nazev), PoznamkaVety(navesti.poznamka));
             for (const CDaoFiltrNavestiPolozka& p : polozky)
                 text += FormatFiltrVeta(p);
         }

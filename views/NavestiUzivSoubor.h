@@ -44,7 +44,8 @@ public:
     // The nesting levels added (1 for a label that refers to none).
     int GetPocetUrovni() const { return int(m_urovne.size()); }
     // The records, each label once; a label already in `zapsane` is left out, and every label
-    // written is added to it. `prubeh`, when given, steps once after each level.
+    // written is added to it. A note's line breaks are dropped, its lines joined. `prubeh`, when
+    // given, steps once after each level.
     QString BuildText(std::set<qint16>* zapsane, CDaoProgress* prubeh = nullptr);
 
 private:
@@ -62,7 +63,7 @@ private:
     std::vector<qint16> m_cesta;
 };
 // The records of the labels and of those they refer to, each label once in the file, referred
-// labels before the labels that refer to them; texts escaped.
+// labels before the labels that refer to them; texts escaped, notes without their line breaks.
 // `poNavesti`, when given, is told after each label of `kody` is written.
 QString FormatNavestiExport(CDaoZulpasDataFirma& data, qint32 firma,
                             const std::vector<qint16>& kody,

@@ -226,7 +226,7 @@ int CBoExportDpzvXML::ExportXml(bool disketa, CDaoProgress* prubeh)
                 if (m_cesta.isEmpty())
                     throw std::runtime_error(pripravna->Chyba().toStdString());
                 rozepsano = true;
-                m_xml.Save(m_cesta);
+                m_xml.Save(m_cesta, pripravna->CestaUrednika(m_cesta));
                 rozepsano = false;
             }
             if (m_prubeh)

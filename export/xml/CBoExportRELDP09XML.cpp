@@ -188,7 +188,8 @@ XmlNodeWriter& CBoExportRELDP09XML::dalsiSoubor()
 {
     otevritSlozku();
     ++m_souboru;
-    m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")));
+    m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")),
+               cestaSouboru(m_souboru));
     return m_xml.WriteInside(AddRoot());
 }
 
@@ -219,7 +220,8 @@ void CBoExportRELDP09XML::SaveDocument()
         otevritSlozku();
     }
     ++m_souboru;
-    m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")));
+    m_xml.Save(m_slozka->FilePath(QString::number(m_souboru) + QStringLiteral(".XML")),
+               cestaSouboru(m_souboru));
     std::vector<std::pair<QString, QString>> soubory;
     std::vector<std::pair<QString, QString>> zaznamu;
     QStringList nazvy;

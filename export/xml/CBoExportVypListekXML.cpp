@@ -472,18 +472,18 @@ void CBoExportVypListekXML::AddPaycheckPracovnika(const CAoXMLNodePtr& root, qin
     KrokPrubehu();
 }
 
-CAoXMLNodePtr CBoExportVypListekXML::ZacitSoubor(const QString& cesta)
+CAoXMLNodePtr CBoExportVypListekXML::ZacitSoubor(const QString& cesta, const QString& misto)
 {
     const CAoXMLNodePtr root = AddRoot({});
-    m_xml.WriteTo(cesta);
+    m_xml.WriteTo(cesta, misto);
     return root;
 }
 
-void CBoExportVypListekXML::Ulozit(const QString& cesta)
+void CBoExportVypListekXML::Ulozit(const QString& cesta, const QString& misto)
 {
     if (!m_xml.GetRoot())
         return;
-    m_xml.Save(cesta);
+    m_xml.Save(cesta, misto);
 }
 
 int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnici)
@@ -511,8 +511,9 @@ int CBoExportVypListekXML::WritePerPracovnik(const std::map<qint32, QString>& pr
         const QString cesta = PripravitSoubor(
             pripravna,
             CleanExportFileName(nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona)));
-        AddPaycheckPracovnika(ZacitSoubor(cesta), id);
-        Ulozit(cesta);
+        const QString misto = pripravna.CestaUrednika(cesta);
+        AddPaycheckPracovnika(ZacitSoubor(cesta, misto), id);
+        Ulozit(cesta, misto);
     }
     PresunoutPripravene(pripravna);
     return 1;
@@ -541,10 +542,11 @@ int CBoExportVypListekXML::WritePerSkupina(const std::vector<qint32>& pracovnici
         QString soubor = nazevCastiVL(c.nazev + QLatin1Char('-') + skupina + c.pripona);
         soubor.remove(QLatin1Char('\n'));
         const QString cesta = PripravitSoubor(pripravna, CleanExportFileName(soubor));
-        const CAoXMLNodePtr root = ZacitSoubor(cesta);
+        const QString misto = pripravna.CestaUrednika(cesta);
+        const CAoXMLNodePtr root = ZacitSoubor(cesta, misto);
         for (const qint32 id : ids)
             AddPaycheckPracovnika(root, id);
-        Ulozit(cesta);
+        Ulozit(cesta, misto);
     }
     PresunoutPripravene(pripravna);
     return 1;

@@ -114,9 +114,10 @@ private:
     // The employees of the per-employee mode: name as the slip shows it, ".", id.
     std::map<qint32, QString> NacistPracovniky();
     // A new document with its root, written to the temporary file of `cesta` as it grows.
-    CAoXMLNodePtr ZacitSoubor(const QString& cesta);
+    // `misto`, for a staged file, names it in the messages where it will stand.
+    CAoXMLNodePtr ZacitSoubor(const QString& cesta, const QString& misto = {});
     // Saves the document begun by ZacitSoubor at `cesta`.
-    void Ulozit(const QString& cesta);
+    void Ulozit(const QString& cesta, const QString& misto = {});
 
     // The run's stored slip lines by employee, read once: a file per employee reads them each
     // with a text of its own, the other modes in one block with the print order.

@@ -29,8 +29,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/resource.h>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -638,6 +640,55 @@ TEST_F(CBoExportVypListekXMLTest, AFilePerGroupOfThePrintOrder)
                            QStringLiteral("<Paycheck pid=23 mes=Březen 2010>")}));
     EXPECT_EQ(vyplatnice(casti(QStringLiteral("LISTKYW-B.XML"))),
               QStringList{QStringLiteral("<Paycheck pid=22 mes=Březen 2010>")});
+}
+
+// A group's file that cannot be written (larger than this process may write a file, 16 KiB) is
+// named in the message where the clerk would look for it, LISTKYW-Výroba.XML in the folder she
+// chose, not by the name the run staged it under; nothing of the run is left there.
+TEST_F(CBoExportVypListekXMLTest, AGroupsFileThatCannotBeWrittenIsNamedWhereItWouldStand)
+{
+    firma();
+    CDBSestavyVyplListky(m_sestavy).OpenVyplListky(true);
+    for (qint32 p = 1; p <= 200; ++p) {
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(
+            p, 1, 0x01, QStringLiteral("Firma\nVýroba\n\n\nBřezen 2010"));
+        CDBSestavyVyplListky(m_sestavy).AddVyplListkyRow(p, 2, 0x02,
+                                                         QStringLiteral("Novák Jan\n%1").arg(p));
+    }
+    CDBSestavyVyplListky(m_sestavy).CloseVyplListky();
+
+    // The limit of the file size for the export alone; a write past it fails with EFBIG.
+    struct MezSouboru
+    {
+        MezSouboru()
+        {
+            getrlimit(RLIMIT_FSIZE, &puvodni);
+            signal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit mez = puvodni;
+            mez.rlim_cur = 16 * 1024;
+            nastavena = setrlimit(RLIMIT_FSIZE, &mez) == 0;
+        }
+        ~MezSouboru()
+        {
+            setrlimit(RLIMIT_FSIZE, &puvodni);
+            std::signal(SIGXFSZ, signal);
+        }
+        rlimit puvodni{};
+        void (*signal)(int) = nullptr;
+        bool nastavena = false;
+    };
+    ZapisXml z;
+    {
+        const MezSouboru mez;
+        ASSERT_TRUE(mez.nastavena);
+        z = exportovat(2);
+    }
+    EXPECT_EQ(z.vysledek, 0);
+    const QString cil = QDir(m_slozka.path()).filePath(QStringLiteral("LISTKYW-Výroba.XML"));
+    EXPECT_TRUE(z.chyba.contains(cil + QStringLiteral(": "))) << z.chyba.toStdString();
+    EXPECT_FALSE(z.chyba.contains(QStringLiteral("0-LISTKYW"))) << z.chyba.toStdString();
+    EXPECT_EQ(QDir(m_slozka.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList());
 }
 
 // Slips of one file whose employer lines name other departments, the first one again after

@@ -186,9 +186,10 @@ TEST_F(CBoExportZdrPojTest, AnExportForOneEmployeeCoversHisInsurerAndFiguresOnly
               QByteArray("0012345603111200903000010000010001000000135208042009         \r\n"));
 }
 
-// On a full disk the export says that writing its file (00001234.03 in the folder the clerk
-// chose) failed as the disk is full, not the system's "No space left on device" with the path
-// of the file being staged.
+// On a full disk the export says that writing its file failed as the disk is full, naming
+// the file where the clerk will look for it: 00001234.03 in the insurer's folder of the month's
+// folder below the one she chose, not the system's "No space left on device", the path of the
+// file being staged, or the file's name alone in the folder she chose.
 TEST_F(CBoExportZdrPojTest, AFullDiskIsNamedWithTheClerksFolder)
 {
     radky();
@@ -196,5 +197,6 @@ TEST_F(CBoExportZdrPojTest, AFullDiskIsNamedWithTheClerksFolder)
     if (!disk)
         GTEST_SKIP() << "no memory file system can be mounted here";
     EXPECT_EQ(exportovat(), 0);
-    EXPECT_TRUE(NamesTheFullDiskOfFile(m_chyba, m_slozka.file(QStringLiteral("00001234.03"))));
+    EXPECT_TRUE(NamesTheFullDiskOfFile(
+        m_chyba, QDir(mesic()).filePath(slozka("111", "VZP", "Praha", m_vzp) + "/00001234.03")));
 }

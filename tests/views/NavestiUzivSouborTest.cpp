@@ -2,9 +2,11 @@
 
 #include "KonfFixture.h"
 #include "db/CDaoFiltryNavestiCil.h"
+#include "forms/CUiKNavestiUzivFrm.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "support/ModalAnswers.h"
+#include "support/PsaniDoPole.h"
 #include "ui/CUiMsgFileDlg.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
@@ -112,10 +114,10 @@ TEST_F(NavestiSouborTest, LabelsAreWrittenOnceWithTheLabelsTheyReferTo)
     const QString text = FormatNavestiExport(data, kFirma, {a, b});
     const QStringList radky = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     // A after the label it names and the one that one names (deepest first), then B, whose
-    // referred label is already written; each label once. The separator in a name and the
-    // note's line break are escaped.
+    // referred label is already written; each label once. The separator in a name is escaped,
+    // the note's two lines are joined.
     const QStringList ocekavane = {"@290||Dolní||",
-                                   "@280||Společné|první\\r\\ndruhý|",
+                                   "@280||Společné|prvnídruhý|",
                                    "@282||1|3|0|0|0|150|0|Dolní|1000|1099|",
                                    "@280||A\\|B||",
                                    "@282||2|1|0|0|0|150|0|1100|1000|1099|",
@@ -174,33 +176,136 @@ TEST_F(NavestiSouborTest, AReferenceToAMissingLabelIsWrittenAsALabelWithoutAName
     EXPECT_EQ(radky, QStringList({"@280||||", "@280||A||", "@282||1|3|0|0|0|150|0||1000|1099|"}));
 }
 
-// A note whose line break stands before "|" (or at its end, or beside a backslash) reads back
-// as it was stored: exported and imported again over the label, it is the same, and exported
-// again its line is the one it was.
-TEST_F(NavestiSouborTest, ANoteWithALineBreakBeforeTheSeparatorReadsBackAsStored)
+// A note is written on its label's line without its line breaks, its lines joined as they
+// stand; a "|" or a backslash beside them keeps its escape, so that the label reads back whole
+// with the note as written, and the note stored from the file is written again the same.
+TEST_F(NavestiSouborTest, ANotesLineBreaksAreDroppedAndItsSeparatorsReadBack)
 {
-    for (const QString& poznamka :
-         {QStringLiteral("první\r\n|druhý"), QStringLiteral("první\n|druhý"),
-          QStringLiteral("první|\r\ndruhý"), QStringLiteral("\\\r\n|"), QStringLiteral("konec\r\n"),
-          QStringLiteral("\n začátek")}) {
-        SCOPED_TRACE(poznamka.toStdString());
-        const qint16 kod = navesti(QStringLiteral("N"), poznamka);
+    struct Pripad
+    {
+        QString ulozena;
+        QString radek;    // the label's line in the file, by hand
+        QString prectena; // the note read back
+        QString znovu;    // the line of the note stored from the file
+    };
+    const QString spojene = QStringLiteral("@280||N|první\\|druhý|");
+    const Pripad pripady[] = {
+        {QStringLiteral("první\r\n|druhý"), spojene, QStringLiteral("první|druhý"), spojene},
+        {QStringLiteral("první|\ndruhý"), spojene, QStringLiteral("první|druhý"), spojene},
+        // backslash, line break, separator: the backslash and the separator, each escaped.
+        {QStringLiteral("\\\r\n|"), QStringLiteral("@280||N|\\\\\\||"), QStringLiteral("\\|"),
+         QStringLiteral("@280||N|\\\\\\||")},
+        {QStringLiteral("konec\r\n"), QStringLiteral("@280||N|konec|"), QStringLiteral("konec"),
+         QStringLiteral("@280||N|konec|")},
+        // What a line break kept apart from the field's edge is trimmed when read, as every
+        // field is.
+        {QStringLiteral("\n začátek"), QStringLiteral("@280||N| začátek|"),
+         QStringLiteral("začátek"), QStringLiteral("@280||N|začátek|")},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.ulozena.toStdString());
+        const qint16 kod = navesti(QStringLiteral("N"), p.ulozena);
         const QString text = FormatNavestiExport(data, kFirma, {kod});
-        // One label, one line.
-        EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
+        EXPECT_EQ(text, p.radek + QStringLiteral("\r\n"));
         CBoNavestiUzivImport import(CBoFormKontext(casovyStav), [] { return true; });
         ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
         ASSERT_EQ(import.GetNavesti().size(), 1u);
-        EXPECT_EQ(import.GetNavesti()[0].poznamka, poznamka);
+        EXPECT_EQ(import.GetNavesti()[0].nazev, QStringLiteral("N"));
+        EXPECT_EQ(import.GetNavesti()[0].poznamka, p.prectena);
         Ulozit([&] { import.Ulozit(data, kFirma, true, [](const QString&) { return true;
         });
     });
     QString ulozena;
     data.ReadNavestiUziv(kFirma, kod, nullptr, &ulozena);
-    EXPECT_EQ(ulozena, poznamka);
-    EXPECT_EQ(FormatNavestiExport(data, kFirma, {kod}), text);
+    EXPECT_EQ(ulozena, p.prectena);
+    EXPECT_EQ(FormatNavestiExport(data, kFirma, {kod}), p.znovu + QStringLiteral("\r\n"));
     Ulozit([&] { data.DeleteNavestiUziv(kFirma, kod); });
 }
+}
+
+// A file of an earlier version of the program, which wrote a note's line breaks as "\r" and
+// "\n", still reads: the note keeps its lines, a name's escaped separator and backslash are
+// read as text.
+TEST_F(NavestiSouborTest, AnOlderFileWithEscapedLineBreaksStillReads)
+{
+    const QString text = QStringLiteral("@280||Mzdy\\|A\\\\B|první\\r\\ndruhá|\r\n"
+                                        "@282||1|1|0|0|0|5|0|1300|1|2|\r\n");
+    CBoNavestiUzivImport import(CBoFormKontext(casovyStav), [] { return true; });
+    ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
+    ASSERT_EQ(import.GetNavesti().size(), 1u);
+    EXPECT_EQ(import.GetNavesti()[0].nazev, QStringLiteral("Mzdy|A\\B"));
+    EXPECT_EQ(import.GetNavesti()[0].poznamka, QStringLiteral("první\r\ndruhá"));
+    Ulozit([&] { EXPECT_EQ(import.Ulozit(data, kFirma, false, {}), 1); });
+    EXPECT_EQ(ulozene(), QStringLiteral("Mzdy|A\\B(1:1300/1-2/5)"));
+}
+
+// The clerk types a label in its form: a name with a "|" and a backslash, a note over two lines.
+// The form's export writes it on one line, the note's lines joined, the "|" and the backslash
+// escaped; once she has changed the note and saved it, the form's import of that file finds the
+// label by its name and takes the file's note back into it.
+TEST_F(NavestiSouborTest, ALabelTypedInTheFormGoesToItsFileOnOneLineAndComesBack)
+{
+    const CBoFormKontext kontext(casovyStav);
+    CUiKNavestiUzivFrm view{kontext};
+    QString soubor;
+    view.SetSoubory(
+        [&](qint16 kod) {
+            soubor = ExportovatNavestiUziv(&view, kontext, slozka.path(), kod,
+                                           NavestiSouborJmeno::Nazev);
+        },
+        [&](qint16 kod) { return ImportovatNavestiFormulare(&view, kontext, soubor, kod); });
+    view.resize(640, 560);
+    view.OnInitialUpdate();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdNazev));
+    auto* poznamka =
+        qobject_cast<QPlainTextEdit*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdPoznamka));
+    ASSERT_TRUE(nazev && poznamka);
+    QTest::mouseClick(nazev, Qt::LeftButton);
+    PsatZnaky(nazev, QStringLiteral("Mzdy|A\\B"));
+    QTest::mouseClick(poznamka->viewport(), Qt::LeftButton);
+    PsatZnaky(poznamka, QStringLiteral("první"));
+    QTest::keyClick(poznamka, Qt::Key_Return);
+    PsatZnaky(poznamka, QStringLiteral("druhá"));
+
+    ModalAnswers vyvoz;
+    vyvoz.then([](QWidget* okno) {
+        auto* dialog = dynamic_cast<CUiMsgFileDlg*>(okno);
+        ASSERT_NE(dialog, nullptr);
+        dialog->accept();
+    });
+    QTest::mouseClick(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdExport), Qt::LeftButton);
+    EXPECT_TRUE(vyvoz.allGiven());
+    ASSERT_FALSE(soubor.isEmpty());
+    const qint16 kod = view.GetKontroler().GetKod();
+    ASSERT_NE(kod, 0);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // Windows-1250: í is 0xED, á is 0xE1.
+    EXPECT_EQ(f.readAll(), QByteArray("@280||Mzdy\\|A\\\\B|prvn\xED"
+                                      "druh\xE1|\r\n"));
+    f.close();
+
+    poznamka->selectAll();
+    QTest::keyClick(poznamka, Qt::Key_Delete);
+    PsatZnaky(poznamka, QStringLiteral("jiná"));
+    ASSERT_TRUE(view.ValidateAndSave());
+    ModalAnswers dovoz;
+    dovoz.then([](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdImport), Qt::LeftButton);
+    EXPECT_TRUE(dovoz.allGiven());
+    EXPECT_EQ(Pocet(QStringLiteral("NAVESTI_UZIV")), 1);
+    QString jmeno;
+    QString ulozena;
+    data.ReadNavestiUziv(kFirma, kod, &jmeno, &ulozena);
+    EXPECT_EQ(jmeno, QStringLiteral("Mzdy|A\\B"));
+    EXPECT_EQ(ulozena, QStringLiteral("prvnídruhá"));
+    EXPECT_EQ(poznamka->toPlainText(), QStringLiteral("prvnídruhá"));
 }
 
 TEST_F(NavestiSouborTest, AnExportedFileRecreatesTheLabelsWithTheirReferences)
