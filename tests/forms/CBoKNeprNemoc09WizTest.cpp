@@ -37,6 +37,14 @@ protected:
         wiz.AfterLoad();
     }
 
+    // The sickness's first and last day and its certificate typed in the form.
+    void zadej(const COleDateTime& od, const COleDateTime& doDne, qint32 doklad)
+    {
+        EXPECT_LT(wiz.ZmenDatumOd(od), 15000);
+        EXPECT_LT(wiz.ZmenDatumDo(doDne), 15000);
+        EXPECT_EQ(wiz.ZmenDoklad(doklad), 0);
+    }
+
     // The controller is made before the fixture opens its period state, and works in it.
     void SetUp() override
     {
@@ -131,9 +139,7 @@ TEST_F(CBoKNeprNemoc09WizTest, ASicknessIsEnteredAndTheMonthRecomputed)
     CBoMzdyStroj& s = mesic(3, 2009);
     otevri(s);
     EXPECT_EQ(wiz.m_ucastText, QStringLiteral("ANO, účast na nemocenském pojištění"));
-    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2009, 3, 23)), 15000);
-    EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2009, 4, 30)), 15000);
-    EXPECT_EQ(wiz.ZmenDoklad(1234567), 0);
+    zadej(InitDatum(2009, 3, 23), InitDatum(2009, 4, 30), 1234567);
     wiz.AfterLoad();
     EXPECT_EQ(wiz.m_kalendarniDny, 39); // 9 days of March, 30 of April
     EXPECT_DOUBLE_EQ(wiz.m_vydelekMesice, 120.0);
@@ -168,9 +174,7 @@ TEST_F(CBoKNeprNemoc09WizTest, ASicknessComesBeforeTheCompensationOfItsFirstDays
 {
     CBoMzdyStroj& s = mesic(2, 2010);
     otevri(s);
-    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2010, 2, 9)), 15000);
-    EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2010, 2, 22)), 15000);
-    EXPECT_EQ(wiz.ZmenDoklad(7654321), 0);
+    zadej(InitDatum(2010, 2, 9), InitDatum(2010, 2, 22), 7654321);
     wiz.AfterLoad();
     ASSERT_EQ(wiz.Validate(1), 0);
     ASSERT_EQ(wiz.Save(1), 0);
@@ -257,9 +261,7 @@ TEST_F(CBoKNeprNemoc09WizTest, TheChoicesOfASicknessAreKeptWithIt)
 {
     CBoMzdyStroj& s = mesic(3, 2009);
     otevri(s);
-    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2009, 3, 23)), 15000);
-    EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2009, 4, 30)), 15000);
-    EXPECT_EQ(wiz.ZmenDoklad(1234567), 0);
+    zadej(InitDatum(2009, 3, 23), InitDatum(2009, 4, 30), 1234567);
     EXPECT_LT(wiz.ZmenNeplatit(true), 15000);
     EXPECT_LT(wiz.ZmenHlaseni(true), 15000);
     ASSERT_EQ(wiz.Validate(1), 0);
