@@ -2,7 +2,9 @@
 
 #include "common/CAoPracPomerS.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 CBoPomerMes::CBoPomerMes(CAoPracPomerS* pomer)
 {
@@ -35,6 +37,22 @@ CBoMzdaS& CBoPomerMes::AddPolozka(const CBoMzdaS& polozka)
 CBoNeprS& CBoPomerMes::AddNeprit(const CBoNeprS& neprit)
 {
     return *InsertMzda(m_neprit, neprit);
+}
+
+std::vector<const CBoNeprS*> CBoPomerMes::GetNepritPodleData() const
+{
+    // Entered one by one rather than sorted: the date order puts a benefit before the first
+    // days' compensation of the same day whatever their last days, and is no strict order
+    // over three items, so only the place of each new item is defined.
+    std::vector<const CBoNeprS*> poradi;
+    poradi.reserve(m_neprit.size());
+    for (const CBoNeprS& neprit : m_neprit) {
+        const auto za = std::find_if(poradi.begin(), poradi.end(), [&neprit](const CBoNeprS* n) {
+            return n->IsAfterDatum(neprit);
+        });
+        poradi.insert(za, &neprit);
+    }
+    return poradi;
 }
 
 CAoPomerKalendarS& CBoPomerMes::AddUvazek(const CAoPomerKalendarS& kalendar)

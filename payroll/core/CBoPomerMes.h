@@ -86,6 +86,10 @@ public:
     // number). Returns the item in its list.
     CBoMzdaS& AddPolozka(const CBoMzdaS& polozka);
     CBoNeprS& AddNeprit(const CBoNeprS& neprit);
+    // The absence items in their date order (CBoNeprS::IsAfterDatum), each entered in list
+    // order before the first entered item that sorts after it; the walks over the month's days
+    // take the absences in this order.
+    std::vector<const CBoNeprS*> GetNepritPodleData() const;
     // Fills the calendar of the same origin and number, or adds it.
     CAoPomerKalendarS& AddUvazek(const CAoPomerKalendarS& kalendar);
 

@@ -456,10 +456,14 @@ void CBoMzdyStroj::ObnovZuctovaneZaklady()
             konec = aktualni;
         for (CAoObdobi r = p.GetNext(); !r.IsAfter(konec); r.Next()) {
             CBoPracMes l(r);
-            if (r == aktualni)
+            if (r == aktualni) {
+                // The current month as it computes now, after the earlier months' rewrites.
+                if (PrepocitatMesic(m_mesic) != 0)
+                    continue;
                 l = m_mesic;
-            else if (!LoadPracMes(l, r))
+            } else if (!LoadPracMes(l, r)) {
                 continue;
+            }
             CBoPracMes w = l;
             ZapoctiRozdily(n, w, false);
             n.NastavZuctZaklady(slozky, true);

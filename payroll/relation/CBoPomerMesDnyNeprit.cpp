@@ -197,14 +197,7 @@ quint16 dnyNepritPocet(const CBoPomerMes& mes, const CAoObdobi& obdobi, COleDate
     }
     // The absences by their dates (the list keeps them by code); the position only ever
     // moves forward.
-    std::vector<const CBoNeprS*> seznam;
-    for (const CBoNeprS& neprit : mes.m_neprit)
-        seznam.push_back(&neprit);
-    std::stable_sort(seznam.begin(), seznam.end(), [](const CBoNeprS* a, const CBoNeprS* b) {
-        if (!IsDatumEqual(a->zacatek, b->zacatek))
-            return IsDatumLessOd(a->zacatek, b->zacatek);
-        return IsDatumLessDo(a->konec, b->konec);
-    });
+    const std::vector<const CBoNeprS*> seznam = mes.GetNepritPodleData();
     std::size_t pozice = 0;
     quint16 pocet = 0;
     for (COleDateTime den = od; !(doDne < den); AddDny(den, 1)) {

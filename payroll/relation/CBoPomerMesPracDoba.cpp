@@ -214,28 +214,11 @@ bool pracDobaVyloucenaMinuty(const CBoMesicKontext* kontext, const CBoNeprS& n)
            v == Vypocet::INT_ZTR06_MINZ || v == Vypocet::INT_ZTR07_MINZK;
 }
 
-// The absences in the order of start date, end date and code.
-std::vector<const CBoNeprS*> pracDobaIndex(const CBoPomerMes& pm)
-{
-    std::vector<const CBoNeprS*> v;
-    v.reserve(pm.m_neprit.size());
-    for (const CBoNeprS& n : pm.m_neprit)
-        v.push_back(&n);
-    std::stable_sort(v.begin(), v.end(), [](const CBoNeprS* a, const CBoNeprS* b) {
-        if (a->zacatek != b->zacatek)
-            return a->zacatek < b->zacatek;
-        if (a->konec != b->konec)
-            return a->konec < b->konec;
-        return a->kod < b->kod;
-    });
-    return v;
-}
-
 // The own absences that begin and end within the month: the walk skips those begun earlier and
 // ends at the first that ends later.
 template <class F> void pracDobaOknoMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, F f)
 {
-    for (const CBoNeprS* n : pracDobaIndex(pm)) {
+    for (const CBoNeprS* n : pm.GetNepritPodleData()) {
         if (n->odkud != 0)
             continue;
         if (IsDatumBeforeObdobi(n->zacatek, obdobi))
@@ -1282,7 +1265,7 @@ void pracDobaPridejMinuty(const CBoPomerMes& pm, const CAoObdobi& obdobi, const 
     const COleDateTime zacatekM = pracDobaDen(obdobi, 1);
     const COleDateTime konecM =
         pracDobaDen(obdobi, GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok()));
-    for (const CBoNeprS* n : pracDobaIndex(pm)) {
+    for (const CBoNeprS* n : pm.GetNepritPodleData()) {
         if (!pracDobaPlatne(n->zacatek) || !pracDobaPlatne(n->konec) || konecM < n->zacatek ||
             n->konec < zacatekM)
             continue;
@@ -1359,7 +1342,7 @@ void CBoPomerMes::AddNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& f
     int prvni = 0, posledni = 0;
     pracDobaOkno(*this, obdobi, prvni, posledni);
     const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
-    for (const CBoNeprS* n : pracDobaIndex(*this)) {
+    for (const CBoNeprS* n : GetNepritPodleData()) {
         if (!pracDobaPlatne(n->zacatek) || !pracDobaPlatne(n->konec) ||
             !filtr.Propusti(*n, pracDobaVypocet(FindKontext(), n->kod),
                             pracDobaSumace(FindKontext(), n->kod)))

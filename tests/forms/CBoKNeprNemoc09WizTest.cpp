@@ -37,6 +37,14 @@ protected:
         wiz.AfterLoad();
     }
 
+    // The sickness's first and last day and its certificate typed in the form.
+    void zadej(const COleDateTime& od, const COleDateTime& doDne, qint32 doklad)
+    {
+        EXPECT_LT(wiz.ZmenDatumOd(od), 15000);
+        EXPECT_LT(wiz.ZmenDatumDo(doDne), 15000);
+        EXPECT_EQ(wiz.ZmenDoklad(doklad), 0);
+    }
+
     // The controller is made before the fixture opens its period state, and works in it.
     void SetUp() override
     {
@@ -131,9 +139,7 @@ TEST_F(CBoKNeprNemoc09WizTest, ASicknessIsEnteredAndTheMonthRecomputed)
     CBoMzdyStroj& s = mesic(3, 2009);
     otevri(s);
     EXPECT_EQ(wiz.m_ucastText, QStringLiteral("ANO, účast na nemocenském pojištění"));
-    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2009, 3, 23)), 15000);
-    EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2009, 4, 30)), 15000);
-    EXPECT_EQ(wiz.ZmenDoklad(1234567), 0);
+    zadej(InitDatum(2009, 3, 23), InitDatum(2009, 4, 30), 1234567);
     wiz.AfterLoad();
     EXPECT_EQ(wiz.m_kalendarniDny, 39); // 9 days of March, 30 of April
     EXPECT_DOUBLE_EQ(wiz.m_vydelekMesice, 120.0);
@@ -154,6 +160,57 @@ TEST_F(CBoKNeprNemoc09WizTest, ASicknessIsEnteredAndTheMonthRecomputed)
     EXPECT_EQ(placeno->sazba, 6000);
     EXPECT_EQ(placeno->hodnota, 2074);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13636);
+}
+
+// Sickness from Tuesday 9 to Monday 22 February 2010 typed in the form. The employer's
+// compensation splits it: the waiting days 9 to 11 February (2030/1) and the 4th to the 14th
+// day, 12 to 22 February (2030/2); the sickness itself (2300/1) runs 9 to 22 February. In date
+// order the sickness comes first, before the compensation of the same first day that ends
+// earlier. The walks over the days count the sickness alike: 14 calendar days, of them 10
+// working days (9-12, 15-19, 22) x 480 = 4 800 minutes; every one of the 14 days is whole.
+// The compensation: 7 working days (12, 15-19, 22) x 8 h = 56 h at 60 % of the base 108.00
+// (120 < 138.43, 90 %) = 64.80: 3 628.80, 3 629 Kč.
+TEST_F(CBoKNeprNemoc09WizTest, ASicknessComesBeforeTheCompensationOfItsFirstDays)
+{
+    CBoMzdyStroj& s = mesic(2, 2010);
+    otevri(s);
+    zadej(InitDatum(2010, 2, 9), InitDatum(2010, 2, 22), 7654321);
+    wiz.AfterLoad();
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+
+    const CBoPomerMes& pm = *s.m_mesic.FindPomer(1);
+    struct Poloha
+    {
+        quint16 kod;
+        quint8 cislo;
+        COleDateTime od, doDne;
+    };
+    const Poloha cekani{kNahradaPN, 1, InitDatum(2010, 2, 9), InitDatum(2010, 2, 11)};
+    const Poloha nemoc{kNemoc, 1, InitDatum(2010, 2, 9), InitDatum(2010, 2, 22)};
+    const Poloha placeno{kNahradaPN, 2, InitDatum(2010, 2, 12), InitDatum(2010, 2, 22)};
+    const std::vector<const CBoNeprS*> poradi = pm.GetNepritPodleData();
+    ASSERT_EQ(poradi.size(), 3u);
+    const Poloha ocekavane[] = {nemoc, cekani, placeno};
+    for (std::size_t i = 0; i < poradi.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(poradi[i]->kod, ocekavane[i].kod);
+        EXPECT_EQ(poradi[i]->cislo, ocekavane[i].cislo);
+        EXPECT_EQ(poradi[i]->zacatek, ocekavane[i].od);
+        EXPECT_EQ(poradi[i]->konec, ocekavane[i].doDne);
+    }
+
+    const CAoObdobi unor(2, 2010);
+    quint8 dny = 0, osetrovani = 0, materska = 0, rodicovska = 0;
+    pm.GetDnyDavek(unor, dny, osetrovani, materska, rodicovska);
+    EXPECT_EQ(dny, 14);
+    quint16 minuty = 0, m2 = 0, m3 = 0, m4 = 0;
+    pm.GetMinutyDavek(unor, minuty, m2, m3, m4);
+    EXPECT_EQ(minuty, 4800);
+    EXPECT_EQ(pm.PocetDnuNepritMesic(unor), 14);
+    const CBoNeprS* nahrada = nepr(s.m_mesic, kNahradaPN, 2);
+    ASSERT_NE(nahrada, nullptr);
+    EXPECT_EQ(nahrada->hodnota, 3629);
 }
 
 // An interval record that names no relation of the employee, or no component, leaves no
@@ -204,9 +261,7 @@ TEST_F(CBoKNeprNemoc09WizTest, TheChoicesOfASicknessAreKeptWithIt)
 {
     CBoMzdyStroj& s = mesic(3, 2009);
     otevri(s);
-    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2009, 3, 23)), 15000);
-    EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2009, 4, 30)), 15000);
-    EXPECT_EQ(wiz.ZmenDoklad(1234567), 0);
+    zadej(InitDatum(2009, 3, 23), InitDatum(2009, 4, 30), 1234567);
     EXPECT_LT(wiz.ZmenNeplatit(true), 15000);
     EXPECT_LT(wiz.ZmenHlaseni(true), 15000);
     ASSERT_EQ(wiz.Validate(1), 0);
