@@ -9,8 +9,10 @@
 #include "reports/CBoExportTxt.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoNumIntervals.h"
+#include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestavyVystup.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "reports/stores/SestavyDotaz.h"
 
 #include <QDir>
@@ -215,10 +217,17 @@ int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVy
 int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
 {
     const quint16 kod = m_info.KodLst();
-    const std::optional<SestavyDotaz> dotaz = GetSestavaDotaz(kod);
-    const std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici =
-        dotaz ? m_data.ListSestavaPracovnici(*dotaz)
-              : std::map<qint32, CDBSestavy::SestavaPracovnik>();
+    // A stored 2009 batch keeps its number where the other reports take the one employee: its
+    // employees are those of its sheets (in the employee's list, he alone), each printed as the
+    // batch's report of that employee.
+    const qint32 davka = DavkaReldp09(kod, m_param);
+    std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici;
+    if (davka != 0)
+        pracovnici = CDBSestavyReldp09(m_data).ListDavkaOsoby(
+            davka,
+            m_param.subjekt_id != 0 ? std::optional<qint32>(m_param.subjekt_id) : std::nullopt);
+    else if (const std::optional<SestavyDotaz> dotaz = GetSestavaDotaz(kod))
+        pracovnici = m_data.ListSestavaPracovnici(*dotaz);
     const QFileInfo zaklad(m_cesta);
     const QDir slozka = zaklad.dir();
     std::vector<Soubor> soubory;
@@ -228,7 +237,10 @@ int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
         s.cesta = slozka.filePath(
             NazevPracovnika(zaklad.fileName(), kod, pracovnik.klic, pracovnik.jmeno));
         s.param = m_param;
-        s.param.expInfo.m_hodnota = id;
+        if (davka != 0)
+            s.param.subjekt_id = id;
+        else
+            s.param.expInfo.m_hodnota = id;
         s.zprava = platform::formatPrintf(platform::tr(kPdfZpracovava),
                                           {qint64(id), pracovnik.klic, NazevSestavy()});
     }
