@@ -2,6 +2,7 @@
 
 #include "common/TextUtils.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoSqlText.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFolder.h"
 #include "platform/StringTable.h"
@@ -9,8 +10,10 @@
 #include "reports/CBoExportTxt.h"
 #include "reports/CBoExportTxtInfo.h"
 #include "reports/CBoNumIntervals.h"
+#include "reports/CBoSestRELDP09.h"
 #include "reports/CBoSestavyVystup.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/CDBSestavyReldp09.h"
 #include "reports/stores/SestavyDotaz.h"
 
 #include <QDir>
@@ -215,10 +218,28 @@ int CBoExportSestPDF::ExportPdf(bool disketa, CDaoProgress* prubeh, CBoSestavyVy
 int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
 {
     const quint16 kod = m_info.KodLst();
-    const std::optional<SestavyDotaz> dotaz = GetSestavaDotaz(kod);
-    const std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici =
-        dotaz ? m_data.ListSestavaPracovnici(*dotaz)
-              : std::map<qint32, CDBSestavy::SestavaPracovnik>();
+    // A stored batch of record sheets keeps its number where the other reports take the one
+    // employee: its employees are those of its sheets (in the employee's list, he alone), each
+    // printed as the batch's report of that employee.
+    const qint32 davka = DavkaReldp(kod, m_param);
+    const std::optional<qint32> jen =
+        m_param.subjekt_id != 0 ? std::optional<qint32>(m_param.subjekt_id) : std::nullopt;
+    std::map<qint32, CDBSestavy::SestavaPracovnik> pracovnici;
+    if (davka != 0 && m_param.kod_data == CBoSestRELDP09::kDruhPrace) {
+        pracovnici = CDBSestavyReldp09(m_data).ListDavkaOsoby(davka, jen);
+    } else if (std::optional<SestavyDotaz> dotaz = GetSestavaDotaz(kod)) {
+        // The older form's sheets of every batch lie in one table: the batch's rows alone.
+        if (davka != 0) {
+            CDaoSqlText podminka("davka_reldp_id=");
+            podminka.appendValue(qlonglong(davka));
+            if (jen) {
+                podminka += " AND pracovnik_id=";
+                podminka.appendValue(qlonglong(*jen));
+            }
+            dotaz->Kde(podminka);
+        }
+        pracovnici = m_data.ListSestavaPracovnici(*dotaz);
+    }
     const QFileInfo zaklad(m_cesta);
     const QDir slozka = zaklad.dir();
     std::vector<Soubor> soubory;
@@ -228,7 +249,10 @@ int CBoExportSestPDF::PrintPerPracovnik(CBoSestavyVystup& vystup)
         s.cesta = slozka.filePath(
             NazevPracovnika(zaklad.fileName(), kod, pracovnik.klic, pracovnik.jmeno));
         s.param = m_param;
-        s.param.expInfo.m_hodnota = id;
+        if (davka != 0)
+            s.param.subjekt_id = id;
+        else
+            s.param.expInfo.m_hodnota = id;
         s.zprava = platform::formatPrintf(platform::tr(kPdfZpracovava),
                                           {qint64(id), pracovnik.klic, NazevSestavy()});
     }

@@ -97,12 +97,8 @@ int CBoSestMzdList::PreparePages(int firstPage)
     m_pracovnikStran.clear();
     m_nacteny = -1;
     if (m_sestavy) {
-        // The employees with a personal block by name, then any other with rows by id.
-        CDBSestavyMzdList listy(*m_sestavy);
-        std::vector<qint32> poradi = listy.ListPracovnici();
-        for (const qint32 id : listy.ListMlPracovnici())
-            if (std::find(poradi.begin(), poradi.end(), id) == poradi.end())
-                poradi.push_back(id);
+        // The employees of the run are those with a personal block, by name.
+        std::vector<qint32> poradi = CDBSestavyMzdList(*m_sestavy).ListPracovnici();
         // A print for one employee (a file per employee) takes that employee's sheet alone.
         if (const qint32 jen = Param().expInfo.m_hodnota; jen != 0)
             std::erase_if(poradi, [jen](qint32 id) { return id != jen; });

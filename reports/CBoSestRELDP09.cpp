@@ -184,6 +184,13 @@ void CBoSestRELDP09::DrawPage(CAoTiskInfo& info)
     KreslitTiskStranu(info, [this](CAoSestStrana& strana) { BuildStrana(strana); });
 }
 
+qint32 DavkaReldp(quint16 kod, const CAoSestParam& param)
+{
+    const bool davka =
+        kod == CBoSestRELDP09::kDruhDavka || kod == CBoSestRELDP09::kDruhDavkaPredtisk;
+    return davka ? param.expInfo.m_hodnota : 0;
+}
+
 void RegisterSestavyReldp09(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
 {
     tovarna.Registrovat(QStringLiteral("CBoSestRELDP09"),

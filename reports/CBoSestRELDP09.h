@@ -85,3 +85,8 @@ qint32 UlozitDavkuPoTisku(const CZulpasSestavy& tisk, CDBSestavy& sestavy, int a
 
 // The printed 2009 record sheets over the report data service.
 void RegisterSestavyReldp09(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy);
+
+// The stored batch of record sheets that the parameters of a report print (kinds 45 and 46,
+// the batch in the export settings' value; of data code 84 the 2009 form, else the older one),
+// 0 for any other report.
+qint32 DavkaReldp(quint16 kod, const CAoSestParam& param);

@@ -92,6 +92,8 @@ public:
 protected:
     // The month the lines are added in; the run sets it from the period in use.
     CAoObdobi m_zpracovane;
+    // The employee whose lines are collected; the run sets it from the open employee.
+    qint32 m_pracovnikId = 0;
 
 private:
     void addRadkyPracovnika(const CBoPracMes& mesic);
@@ -117,7 +119,6 @@ private:
     std::map<QString, CAoMzdListNezdan> m_slevy;
     // The relations of the employee being collected, by number.
     std::map<qint32, CAoMlPomerRadek> m_pomery;
-    qint32 m_pracovnikId = 0;
     // The store of the run's rows, over the report data service the source was given.
     std::optional<CDBSestavyMzdList> m_uloziste;
 };

@@ -131,6 +131,9 @@ public:
     // keeps the previous row's). Ascending by id.
     struct SestavaPracovnik
     {
+        // The employee `id` with the key text made of the employee text.
+        static SestavaPracovnik Z(qint32 id, const QString& jmeno, const QString& utvar = {});
+
         QString klic;
         QString utvar;
         QString jmeno;

@@ -236,24 +236,3 @@ std::vector<CAoMlNepritRadek> CDBSestavyMzdList::ListMlNeprit(qint32 pracovnik)
                   radky, false);
     return radky;
 }
-
-std::vector<qint32> CDBSestavyMzdList::ListMlPracovnici()
-{
-    CDaoSqlText sql;
-    for (const char* tabulka : {VazbaMlMesice::kTabulka, VazbaMlPomery::kTabulka,
-                                VazbaMlNezdan::kTabulka, VazbaMlNeprit::kTabulka}) {
-        if (!sql.isEmpty())
-            sql += " UNION ";
-        sql += SestavyDotaz(tabulka).Sloupec("pracovnik_id").Kde(m_zaklad.Filtr()).Text();
-    }
-    sql += " ORDER BY pracovnik_id";
-    CDaoODBCRecordset rs(databaze());
-    rs.OpenSQL(sql);
-    std::vector<qint32> pracovnici;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        qint32 id = 0;
-        rs.GetFieldLong(QStringLiteral("pracovnik_id"), id);
-        pracovnici.push_back(id);
-    }
-    return pracovnici;
-}

@@ -69,9 +69,6 @@ public:
     std::vector<CAoMlNepritRadek> ListMlNeprit(qint32 pracovnik);
     // The employee's allowances of group 0, or with `dalsi` of the groups after it.
     qint32 CountMlNezdan(qint32 pracovnik, bool dalsi);
-    // The employees with rows in any of the sheet's month, relation, absence or allowance
-    // tables, by id.
-    std::vector<qint32> ListMlPracovnici();
 
 private:
     CDaoODBCDatabase* databaze() const { return m_zaklad.GetDatabase(); }

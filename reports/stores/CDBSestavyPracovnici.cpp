@@ -25,9 +25,15 @@ std::map<qint32, CDBSestavy::SestavaPracovnik> CDBSestavy::ListSestavaPracovnici
             rs.GetFieldString(QStringLiteral("uplne_jmeno"), jmeno);
         if (sUtvarem)
             rs.GetFieldString(QStringLiteral("nazev_utvaru"), utvar);
-        const QString klic =
-            GetSubString(jmeno, 0, QLatin1Char('\n')) + QLatin1Char('.') + QString::number(id);
-        pracovnici.try_emplace(id, SestavaPracovnik{klic, utvar, jmeno});
+        pracovnici.try_emplace(id, SestavaPracovnik::Z(id, jmeno, utvar));
     }
     return pracovnici;
+}
+
+CDBSestavy::SestavaPracovnik CDBSestavy::SestavaPracovnik::Z(qint32 id, const QString& jmeno,
+                                                             const QString& utvar)
+{
+    const QString klic =
+        GetSubString(jmeno, 0, QLatin1Char('\n')) + QLatin1Char('.') + QString::number(id);
+    return {klic, utvar, jmeno};
 }

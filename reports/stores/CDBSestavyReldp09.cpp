@@ -609,6 +609,25 @@ void CDBSestavyReldp09::ListDavkaStranky(qint32 davka, qint32 pracovnik, qint32 
         stranky);
 }
 
+std::map<qint32, CDBSestavy::SestavaPracovnik>
+CDBSestavyReldp09::ListDavkaOsoby(qint32 davka, std::optional<qint32> pracovnik)
+{
+    CDaoPracRELDP09DataPrac rs(m_rozsah->GetDatabase());
+    rs.m_strFilter = pracovnik
+                         ? rovnoReldp(m_rozsah->GetUzivFiltr(),
+                                      {{"davka_reldp_id", davka}, {"pracovnik_id", *pracovnik}})
+                         : rovnoReldp(m_rozsah->GetUzivFiltr(), {{"davka_reldp_id", davka}});
+    rs.Open();
+    std::map<qint32, CDBSestavy::SestavaPracovnik> osoby;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const QString text = rs.m_prijmeni + u'\n' + rs.m_jmeno + u'\n' + rs.m_titul + u'\n';
+        osoby.try_emplace(rs.m_pracovnik_id,
+                          CDBSestavy::SestavaPracovnik::Z(rs.m_pracovnik_id, text));
+    }
+    rs.Close();
+    return osoby;
+}
+
 void CDBSestavyReldp09::ListDavkaRadky(qint32 davka, qint32 pracovnik, qint32 sprava,
                                        qint32 stranka, std::vector<qint32>& radky)
 {

@@ -8,6 +8,7 @@
 // tables open while a run writes them: the source that writes keeps its store for the run.
 
 #include "db/recordsets/ZsestReldp09.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -18,7 +19,6 @@
 #include <vector>
 
 class CBoMzdyStroj;
-class CDBSestavy;
 class COleDateTime;
 template <class Vazba> class CDaoSestTabulka;
 
@@ -103,6 +103,11 @@ public:
     void ListDavkaPracovnici(qint32 davka, qint32 sprava, std::vector<qint32>& pracovnici);
     void ListDavkaStranky(qint32 davka, qint32 pracovnik, qint32 sprava,
                           std::vector<qint32>& stranky);
+    // The employees of the batch (only `pracovnik` when given), ascending, each once with the
+    // person of his sheet as the employee text: surname, first name and title each on a line,
+    // as the older form's sheets keep it. A failed read is passed on.
+    std::map<qint32, CDBSestavy::SestavaPracovnik>
+    ListDavkaOsoby(qint32 davka, std::optional<qint32> pracovnik = std::nullopt);
     void ListDavkaRadky(qint32 davka, qint32 pracovnik, qint32 sprava, qint32 stranka,
                         std::vector<qint32>& radky);
     void LoadReldp09Prac(qint32 davka, qint32 pracovnik, qint32 sprava, CAoReldp09Prac& osoba);

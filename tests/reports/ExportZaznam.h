@@ -82,11 +82,12 @@ public:
         tituly << titul;
         return std::make_unique<class Prubeh>(*this);
     }
-    // The pages typed into the settings dialog, when any.
+    // The pages typed into the settings dialog, when any, and the split chosen there.
     bool NastaveniExportu(CBoExportTxtInfo& info) override
     {
         if (!stranky.isEmpty())
             info.m_intervaly.Parse(stranky);
+        info.m_rozdeleni = rozdeleni;
         return true;
     }
     QString UlozenyCil(quint16) override { return {}; }
@@ -98,6 +99,8 @@ public:
     QList<bool> zrusitelne;
     CDaoProgress* prubeh = nullptr;
     QString stranky;
+    // 0 one file, 1 a file per employee, 2 a file per page title.
+    int rozdeleni = 0;
 };
 
 // A run through the settings dialog the window answers, and the message the clerk is shown.

@@ -37,12 +37,13 @@
 
 namespace {
 
-// The sheet's source fed by hand in a month of 2010.
+// The sheet's source fed by hand for an employee in a month of 2010.
 class MzdListTiskZdroj : public CBoZdrojMzdList
 {
 public:
     using CBoZdrojMzdList::CBoZdrojMzdList;
     void mesic(int m) { m_zpracovane = CAoObdobi(quint8(m), 2010); }
+    void pracovnik(qint32 id) { m_pracovnikId = id; }
 };
 
 class MzdListTiskTest : public VyplatniceFixture
@@ -97,6 +98,17 @@ protected:
         definice(46, 0);
         definice(18, CBoZdrojMzdList::kKod);
         spustit({46, 18});
+    }
+
+    // Černý (20 000) entered and his March computed, his sheet made by the program's run with
+    // his personal block; the source fed by hand then makes the rows of his sheet anew. His id.
+    qint32 zamestnanecBehu()
+    {
+        datumyVyplat();
+        const qint32 id = zamestnanec({"Černý", "Petr", "103", 20000, 0});
+        definice(18, CBoZdrojMzdList::kKod);
+        spustit({18});
+        return id;
     }
 
     int m_vytisknuto = 0;
@@ -188,6 +200,7 @@ TEST_F(MzdListTiskTest, EachEmployeesMonthTablesOnLandscapePagesOfTheirOwn)
 // line is captioned by its month.
 TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
 {
+    const qint32 cerny = zamestnanecBehu();
     CAoZdrojParam param;
     param.stav = m_stav.get();
     const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
@@ -197,6 +210,7 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
     {
         MzdListTiskZdroj zdroj(&m_sestavy, param);
         zdroj.mesic(3);
+        zdroj.pracovnik(cerny);
         zdroj.AddHodnota(0, kZaloha, 1234, 0);
         zdroj.AddHodnota(0, kZaloha, 300, 5);
         zdroj.AddHodnota(0, kZaloha, 200, 6);
@@ -225,6 +239,7 @@ TEST_F(MzdListTiskTest, CorrectionsOfEarlierMonthsFollowOneHeading)
 // hundredths) before the partial base 33,33 of the 15 % band.
 TEST_F(MzdListTiskTest, TheWithholdingTaxComesBeforeTheBandsOfTheAdvanceTax)
 {
+    const qint32 cerny = zamestnanecBehu();
     CAoZdrojParam param;
     param.stav = m_stav.get();
     const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
@@ -234,6 +249,7 @@ TEST_F(MzdListTiskTest, TheWithholdingTaxComesBeforeTheBandsOfTheAdvanceTax)
     {
         MzdListTiskZdroj zdroj(&m_sestavy, param);
         zdroj.mesic(3);
+        zdroj.pracovnik(cerny);
         zdroj.AddHodnota(65536 + 1500, 30017, 3333, 0);
         zdroj.AddHodnota(65536 + 10000, 30017, 4444, 0);
         zdroj.Finish();
@@ -256,6 +272,7 @@ TEST_F(MzdListTiskTest, TheWithholdingTaxComesBeforeTheBandsOfTheAdvanceTax)
 // caption and 45 lines and their total do not fit one); the option adds an empty fourth.
 TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
 {
+    const qint32 cerny = zamestnanecBehu();
     CAoZdrojParam param;
     param.stav = m_stav.get();
     const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
@@ -265,6 +282,7 @@ TEST_F(MzdListTiskTest, TheEvenPagesOptionAddsAnEmptyPage)
     {
         MzdListTiskZdroj zdroj(&m_sestavy, param);
         zdroj.mesic(3);
+        zdroj.pracovnik(cerny);
         zdroj.AddHodnota(0, kZaloha, 1234, 0);
         for (qint32 i = 0; i < 45; ++i)
             zdroj.AddHodnota(0, 5000 + i, 100 + i, 0);
@@ -319,6 +337,34 @@ TEST_F(MzdListTiskTest, TheInsurersRowNamesTheInsurerOrLeavesTheCellEmpty)
     EXPECT_FALSE(text.contains(QStringLiteral("987654"))) << text.toStdString();
 }
 
+// The sheet prints the employees of the run's personal blocks: rows of the sheet's tables of an
+// employee without a block (which no run leaves, the sheet's source always runs with the
+// blocks' one, but a block the database refused would) make no pages. Černý's three pages of
+// the run alone (the pages of the test of his line), without the stray relation.
+TEST_F(MzdListTiskTest, RowsOfAnEmployeeWithoutAPersonalBlockAreNotPrinted)
+{
+    datumyVyplat();
+    const qint32 cerny = zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    definice(18, CBoZdrojMzdList::kKod);
+    spustit({18});
+    CDBSestavyMzdList list(m_sestavy);
+    list.OpenMzdList(false);
+    CAoMlPomerRadek r;
+    r.pracovnik_id = cerny + 1000;
+    r.pomer_id = 1;
+    r.popis = QStringLiteral("Bez bloku");
+    list.AddMlPomeryRadek(r);
+    list.CloseMzdList();
+    TempFolder slozka;
+    const QString cesta = tisknout(slozka, false);
+    ASSERT_EQ(PdfPocetStran(cesta), 3);
+    for (int strana = 1; strana <= 3; ++strana) {
+        const QString text = PdfTextStrany(cesta, strana);
+        EXPECT_TRUE(text.contains(mlBezDiakritiky("103 Černý Petr"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Bez bloku"))) << text.toStdString();
+    }
+}
+
 // Without a run of the source there are no rows and the sheet has no pages.
 TEST_F(MzdListTiskTest, NoRowsNoPages)
 {
@@ -353,6 +399,7 @@ TEST_F(MzdListTiskTest, AbsencesFollowInTablesOfCompensationsAndBenefits)
     nemoc.pocjed = 3 << 16;
     nemoc.doklad_cislo = 123456;
     mesic.AddNeprit(nemoc);
+    const qint32 cerny = zamestnanecBehu();
     CAoZdrojParam param;
     param.stav = m_stav.get();
     const CBoMesicKontext kontextBehu = CBoMesicKontext::VUziti(*m_stav);
@@ -362,6 +409,7 @@ TEST_F(MzdListTiskTest, AbsencesFollowInTablesOfCompensationsAndBenefits)
     {
         MzdListTiskZdroj zdroj(&m_sestavy, param);
         zdroj.mesic(3);
+        zdroj.pracovnik(cerny);
         zdroj.AddNepritomnosti(CAoPracPomerS(1), &mesic);
         zdroj.Finish();
         zdroj.FlushData();
@@ -523,11 +571,12 @@ TEST_F(MzdListTiskTest, SevenRelationsContinueOnPortraitPagesUnderTheCaption)
 {
     CBoCasovyStav::ProgramovyStav()->GetTarifStav().AddText(
         qint16(MakeTridaId(10, 0)), QStringLiteral("10. platová třída"), QStringLiteral("stupeň "));
+    const qint32 cerny = zamestnanecBehu();
     CDBSestavyMzdList list(m_sestavy);
     list.OpenMzdList(true);
     for (quint8 i = 1; i <= 7; ++i) {
         CAoMlPomerRadek r;
-        r.pracovnik_id = 5;
+        r.pracovnik_id = cerny;
         r.pomer_id = i;
         r.popis = QStringLiteral("Poměr %1").arg(i);
         r.dov_cerpano = i == 3 ? 25 : 0;

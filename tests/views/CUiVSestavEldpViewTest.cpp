@@ -19,6 +19,7 @@
 #include "views/CUiEldpListekView.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPrinter>
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,8 +43,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DukazSestavyTest::SetUp());
-        // The yearly sheets report of the user, for the period in use.
+        // The yearly sheets report of the user, for the period in use, under its program name.
         CDaoVestavenaSestava sestava;
+        sestava.nazevId = 9510;
         sestava.kod_data = kEldpDefinice;
         sestava.druh = 1;
         sestava.skupina = 3;
@@ -282,6 +285,42 @@ TEST_F(SestavEldpViewTest, ABatchIsExportedIntoPdfWithItsSheets)
     const QString text = dukaz::textStrany(jeho, 1);
     EXPECT_TRUE(text.contains(dukaz::bez("Zaměstnanec 02"))) << text.toStdString();
     EXPECT_FALSE(text.contains(dukaz::bez("Zaměstnanec 01"))) << text.toStdString();
+}
+
+// A 2009 batch exported into PDF with a file per employee: one file for each employee of the
+// batch, named by the sheet's surname and the employee's number, holding his sheet alone; from
+// the employee's list, the one file of that employee.
+TEST_F(SestavEldpViewTest, ABatchIsExportedIntoAPdfFilePerEmployee)
+{
+    registrovatDavky();
+    m_okno.rozdeleni = 1;
+    const QDir slozka(exportovatDavku(CUiVSestavView::kCmdExportPdf));
+    const QStringList soubory = slozka.entryList({QStringLiteral("*.PDF")}, QDir::Files);
+    ASSERT_EQ(soubory.size(), 2) << soubory.join(u'|').toStdString();
+    for (int n = 1; n <= 2; ++n) {
+        const QString konec = QStringLiteral("-Zaměstnanec_%1.%2.PDF")
+                                  .arg(n, 2, 10, QLatin1Char('0'))
+                                  .arg(m_ids[n - 1]);
+        const auto soubor = std::find_if(soubory.begin(), soubory.end(),
+                                         [&](const QString& s) { return s.endsWith(konec); });
+        ASSERT_NE(soubor, soubory.end()) << konec.toStdString();
+        const QString cesta = slozka.filePath(*soubor);
+        ASSERT_EQ(dukaz::pocetStranPdf(cesta), 1) << soubor->toStdString();
+        const QString text = dukaz::textStrany(cesta, 1);
+        EXPECT_TRUE(text.contains(RemoveDiakritika(jmeno(n).section(u' ', 0, 1))))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(RemoveDiakritika(jmeno(3 - n).section(u' ', 0, 1))))
+            << text.toStdString();
+    }
+    for (const QString& s : soubory)
+        ASSERT_TRUE(QFile::remove(slozka.filePath(s)));
+
+    ukazat(CUiVSestavEldpView::kViewListky);
+    exportovatDavku(CUiVSestavView::kCmdExportPdf);
+    const QStringList jeho = slozka.entryList({QStringLiteral("*.PDF")}, QDir::Files);
+    ASSERT_EQ(jeho.size(), 1) << jeho.join(u'|').toStdString();
+    EXPECT_TRUE(jeho.front().endsWith(QStringLiteral("-Zaměstnanec_02.%1.PDF").arg(m_ids[1])))
+        << jeho.front().toStdString();
 }
 
 TEST_F(SestavEldpViewTest, TheSheetViewMakesTheOpenEmployeesSheetsAnewAndPrintsThem)

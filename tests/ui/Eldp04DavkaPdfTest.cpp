@@ -1,0 +1,113 @@
+// The record sheets of the form valid to 2008 of a firm whose February 2008 the program computed
+// (tests/reports/Eldp04Fixture.h), printed and kept as a batch, then exported from the batch
+// into PDF files, read back with pdftotext.
+
+#include "../reports/Eldp04Fixture.h"
+#include "../reports/PrvkyStrany.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "platform/StringTable.h"
+#include "reports/CBoExport.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/CBoSestEldp04.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CZulpasSestavy.h"
+#include "reports/stores/CDBSestavyEldp04.h"
+#include "reports/stores/CDBSestavyReldp09.h"
+#include "support/PdfText.h"
+#include "support/TempFolder.h"
+#include "ui/CUiSestavyVystup.h"
+
+#include <QDir>
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Eldp04DavkaPdfTest = Eldp04Fixture;
+
+CAoSestParam eldp04Davka(int druh)
+{
+    CAoSestParam p;
+    p.druh = static_cast<quint8>(druh);
+    p.kod_data = CBoZdrojELDP04::kKodData;
+    p.popis = platform::tr(5579);
+    return p;
+}
+
+// Celý's sheet and Konečný's, printed and kept as the batch, then a second batch of Celý's
+// sheet alone: exported per employee, the first batch gives one file each, named by the
+// surname and the employee's number and holding his sheet alone; the second, Celý's file.
+TEST_F(Eldp04DavkaPdfTest, ABatchOfTheOlderFormIsExportedIntoAPdfFilePerEmployee)
+{
+    const qint32 cely = zamestnanec({"Celý", "8001011234", InitDatum(2005, 1, 1)});
+    const qint32 konecny = zamestnanec({"Konečný", "7512310019", InitDatum(2005, 1, 1),
+                                        InitDatum(2008, 2, 15), InitDatum(2008, 2, 11)});
+    spustit();
+    CBoSestEldp04 tisk(CBoSestEldp04::kDruhPrace, &m_sestavy, eldp04Davka(38));
+    ASSERT_EQ(tisk.PreparePages(1), 2);
+    prvky::Nakreslit(tisk, 1);
+    prvky::Nakreslit(tisk, 2);
+    const qint32 davka = CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(
+        CDBSestavyReldp09::kDavkaTisk, tisk.GetVykresleneListy());
+    ASSERT_NE(davka, 0);
+    CBoSestEldp04 jenCely(CBoSestEldp04::kDruhPrace, &m_sestavy, eldp04Davka(38));
+    ASSERT_EQ(jenCely.PreparePages(1), 2);
+    prvky::Nakreslit(jenCely, 1);
+    const qint32 druha = CDBSestavyEldp04(m_sestavy).UlozitDavkuReldp04(
+        CDBSestavyReldp09::kDavkaTisk, jenCely.GetVykresleneListy());
+    ASSERT_GT(druha, davka);
+
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyEldp04(tovarna, &m_sestavy);
+    CZulpasSestavy sestavy(
+        [&](quint16 kod, const CAoSestParam& param) { return tovarna.CreateSestava(kod, param); });
+    CUiSestavyVystup vystup(sestavy);
+    const auto exportovat = [&](qint32 cislo, const TempFolder& slozka) {
+        CAoSestParam param = eldp04Davka(CBoSestEldp04::kDruhDavka);
+        param.expInfo.m_hodnota = cislo;
+        CBoExportTxtInfo info(CBoSestEldp04::kDruhDavka, 0, 1, {}, [](CBoExportTxtInfo& volby) {
+            volby.m_rozdeleni = 1;
+            return true;
+        });
+        CBoExportZapisovaceZakladni zapisovace(slozka.path());
+        const std::unique_ptr<CBoExport> zapis = zapisovace.Vytvor(
+            CBoExportDruh::SestPDF, CBoSestEldp04::kDruhDavka, param, m_sestavy, info);
+        EXPECT_NE(zapis, nullptr);
+        EXPECT_EQ(zapis ? zapis->ExportPdf(false, nullptr, &vystup) : 0, 1);
+        return QDir(slozka.path()).entryList(QDir::Files, QDir::Name);
+    };
+    TempFolder slozka;
+    const QStringList soubory = exportovat(davka, slozka);
+    ASSERT_EQ(soubory.size(), 2) << soubory.join(u' ').toStdString();
+    const struct
+    {
+        qint32 id;
+        const char* prijmeni;
+        const char* jiny;
+    } pripady[] = {{cely, "Celý", "Konečný"}, {konecny, "Konečný", "Celý"}};
+    for (const auto& p : pripady) {
+        const QString konec =
+            QStringLiteral("-%1.%2.PDF").arg(QString::fromUtf8(p.prijmeni)).arg(p.id);
+        SCOPED_TRACE(konec.toStdString());
+        const auto soubor = std::find_if(soubory.begin(), soubory.end(),
+                                         [&](const QString& s) { return s.endsWith(konec); });
+        ASSERT_NE(soubor, soubory.end()) << soubory.join(u' ').toStdString();
+        const QString cesta = slozka.file(*soubor);
+        ASSERT_EQ(PdfPocetStran(cesta), 1);
+        const QString text = PdfTextStrany(cesta, 1);
+        EXPECT_TRUE(text.contains(RemoveDiakritika(QString::fromUtf8(p.prijmeni))))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(RemoveDiakritika(QString::fromUtf8(p.jiny))))
+            << text.toStdString();
+    }
+
+    TempFolder druhaSlozka;
+    const QStringList jeho = exportovat(druha, druhaSlozka);
+    ASSERT_EQ(jeho.size(), 1) << jeho.join(u' ').toStdString();
+    EXPECT_TRUE(jeho.front().endsWith(QStringLiteral("-Celý.%1.PDF").arg(cely)))
+        << jeho.front().toStdString();
+}
+
+} // namespace
