@@ -522,7 +522,12 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 });
     okna.insert(QStringLiteral("CUiKSocpojFrm"),
                 [](const CBoFormKontext& kontext, QWidget* parent) {
-                    return new CUiKSocpojFrm(kontext, parent);
+                    auto* okno = new CUiKSocpojFrm(kontext, parent);
+                    okno->SetObrazky([](int resourceId) {
+                        const CZulpas40Doc* doc = GetZulpasDoc();
+                        return doc ? doc->GetImageIndex(resourceId) : -1;
+                    });
+                    return okno;
                 });
     okna.insert(QStringLiteral("CUiKZdravpojFrm"),
                 [](const CBoFormKontext& kontext, QWidget* parent) {
