@@ -390,6 +390,12 @@ int CBoKRodprisWiz::OnUplatnit(int smer, CAoKontrolaPrvek& hodnota, int typ,
     return 0;
 }
 
+const CAoRodinaS* CBoKRodprisWiz::Existujici(CBoMzdyStroj& stroj) const
+{
+    const auto pos = stroj.FindPolozkaId(m_nCislo);
+    return m_bRodina && pos != stroj.m_rodina.end() ? &*pos : nullptr;
+}
+
 void CBoKRodprisWiz::OdvoditZRodCisla()
 {
     if (!IsOsoba() || m_bBezRodCisla)
@@ -416,10 +422,8 @@ int CBoKRodprisWiz::KontrolaRodCisla()
     // A birth date not typed yet is asked for at the confirmation.
     if (m_datumNarozeni.GetStatus() != COleDateTime::null)
         udaje.datum_narozeni = m_datumNarozeni;
-    const auto pos = stroj->FindPolozkaId(m_nCislo);
-    const CAoRodinaS* existujici = m_bRodina && pos != stroj->m_rodina.end() ? &*pos : nullptr;
     stroj->GetVarovani().clear();
-    const int vysledek = stroj->ValidateReliefItem(existujici, false, udaje);
+    const int vysledek = stroj->ValidateReliefItem(Existujici(*stroj), false, udaje);
     // An error stands alone: the questions queued before it are not asked.
     if (vysledek > kRodprisMaxVarovani)
         stroj->GetVarovani().clear();
@@ -487,10 +491,8 @@ int CBoKRodprisWiz::Validate(int)
         udaje.datum_narozeni = m_datumNarozeni;
         udaje.nema_rodcis = quint8(m_bBezRodCisla != 0);
     }
-    const auto pos = stroj->FindPolozkaId(m_nCislo);
-    const CAoRodinaS* existujici = m_bRodina && pos != stroj->m_rodina.end() ? &*pos : nullptr;
     stroj->GetVarovani().clear();
-    const int vysledek = stroj->ValidateReliefItem(existujici, true, udaje);
+    const int vysledek = stroj->ValidateReliefItem(Existujici(*stroj), true, udaje);
     if (vysledek > kRodprisMaxVarovani)
         return vysledek;
     for (const qint32 kod : stroj->GetVarovani())

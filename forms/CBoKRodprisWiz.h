@@ -163,6 +163,8 @@ private:
                      int& posledni) const;
     // The record as the form's fields make it.
     CAoRodinaS Zaznam() const;
+    // The subject's family record in the engine; none for a new subject.
+    const CAoRodinaS* Existujici(CBoMzdyStroj& stroj) const;
     // The birth date and the sex that a birth number holds, unless the person has none.
     void OdvoditZRodCisla();
     // The engine's check of the birth number with the birth date and the no-number flag.

@@ -62,18 +62,27 @@ protected:
         ASSERT_TRUE(QDir().mkpath(slozka));
         EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
     }
-    // The declaration page of April 2010, signed all year: its first children's row opens the
-    // dialog of a new child, in which the clerk works; the dialog is then cancelled.
-    void novyDite(const std::function<void(CUiKRodprisDlg*)>& urednik)
+    // The declaration of 2010 signed from April on.
+    void podepsatRok()
     {
         stroj().AddDanRokVlastni(2010, true);
         ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
                                             SetMesicniPriznaky(0, 4, 12, 3), false, false),
                   0);
-        CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
+    }
+    static void ukazat(CUiKProhlaseniFrm& form)
+    {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         form.OnInitialUpdate();
+    }
+    // The declaration page of April 2010, signed all year: its first children's row opens the
+    // dialog of a new child, in which the clerk works; the dialog is then cancelled.
+    void novyDite(const std::function<void(CUiKRodprisDlg*)>& urednik)
+    {
+        ASSERT_NO_FATAL_FAILURE(podepsatRok());
+        CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
+        ASSERT_NO_FATAL_FAILURE(ukazat(form));
         bool otevreno = false;
         QTimer::singleShot(50, [&] {
             auto* dlg = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
@@ -215,14 +224,9 @@ TEST_F(RodprisDlgTest, OnlyAnUnclaimedChildCanBeRemoved)
 // April to December claimed, shown in the row; the next row then offers the next child.
 TEST_F(RodprisDlgTest, TheDeclarationPageAddsAChildWithItsEntry)
 {
-    stroj().AddDanRokVlastni(2010, true);
-    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
-                                        SetMesicniPriznaky(0, 4, 12, 3), false, false),
-              0);
+    ASSERT_NO_FATAL_FAILURE(podepsatRok());
     CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
     const int prvni = CUiKProhlaseniFrm::kIdTlacitka[0];
     const int druhy = CUiKProhlaseniFrm::kIdTlacitka[1];
     ASSERT_TRUE(povolene(&form, prvni));
@@ -258,16 +262,11 @@ TEST_F(RodprisDlgTest, TheDeclarationPageAddsAChildWithItsEntry)
 // claimed, instead of the row working on an entry it does not have.
 TEST_F(RodprisDlgTest, AChildWithoutAnEntryGetsOneThroughThePicker)
 {
-    stroj().AddDanRokVlastni(2010, true);
-    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
-                                        SetMesicniPriznaky(0, 4, 12, 3), false, false),
-              0);
+    ASSERT_NO_FATAL_FAILURE(podepsatRok());
     const quint16 cislo = dite(QStringLiteral("Jan"));
     stroj().FindPolozkaId(cislo)->rodcislo_ico = QStringLiteral("0506010010");
     CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
 
     bool vybrano = false;
     bool potvrzeno = false;
@@ -326,9 +325,7 @@ TEST_F(RodprisDlgTest, APastMonthClaimsTheChildForThatMonthOnly)
               0);
     casovyStav.SelectMinuleObdobi(CAoObdobi(3, 2010));
     CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
     auto* tlacitko =
         qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdTlacitka[0]));
     ASSERT_NE(tlacitko, nullptr);
