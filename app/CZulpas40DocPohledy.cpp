@@ -339,6 +339,14 @@ private:
     CZulpas40DocKonfigSl m_rozbaleni;
 };
 
+// The image index of an icon resource in the open document's image lists, for the rows of a
+// view's list (-1 without a document).
+int ObrazekDokumentu(int resourceId)
+{
+    const CZulpas40Doc* doc = GetZulpasDoc();
+    return doc ? doc->GetImageIndex(resourceId) : -1;
+}
+
 // The windows of the views that are built: class name and the window's constructor.
 QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
 {
@@ -523,15 +531,14 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiKSocpojFrm"),
                 [](const CBoFormKontext& kontext, QWidget* parent) {
                     auto* okno = new CUiKSocpojFrm(kontext, parent);
-                    okno->SetObrazky([](int resourceId) {
-                        const CZulpas40Doc* doc = GetZulpasDoc();
-                        return doc ? doc->GetImageIndex(resourceId) : -1;
-                    });
+                    okno->SetObrazky(ObrazekDokumentu);
                     return okno;
                 });
     okna.insert(QStringLiteral("CUiKZdravpojFrm"),
                 [](const CBoFormKontext& kontext, QWidget* parent) {
-                    return new CUiKZdravpojFrm(kontext, parent);
+                    auto* okno = new CUiKZdravpojFrm(kontext, parent);
+                    okno->SetObrazky(ObrazekDokumentu);
+                    return okno;
                 });
     okna.insert(QStringLiteral("CUiKPersonFrm"),
                 [](const CBoFormKontext& kontext, QWidget* parent) {
