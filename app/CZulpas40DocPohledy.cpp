@@ -341,6 +341,14 @@ private:
     CZulpas40DocKonfigSl m_rozbaleni;
 };
 
+// The image index of an icon resource in the open document's image lists, for the rows of a
+// view's list (-1 without a document).
+int ObrazekDokumentu(int resourceId)
+{
+    const CZulpas40Doc* doc = GetZulpasDoc();
+    return doc ? doc->GetImageIndex(resourceId) : -1;
+}
+
 // The windows of the views that are built: class name and the window's constructor.
 QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
 {
@@ -524,11 +532,15 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 });
     okna.insert(QStringLiteral("CUiKSocpojFrm"),
                 [](const CBoFormKontext& kontext, QWidget* parent) {
-                    return new CUiKSocpojFrm(kontext, parent);
+                    auto* okno = new CUiKSocpojFrm(kontext, parent);
+                    okno->SetObrazky(ObrazekDokumentu);
+                    return okno;
                 });
     okna.insert(QStringLiteral("CUiKZdravpojFrm"),
                 [](const CBoFormKontext& kontext, QWidget* parent) {
-                    return new CUiKZdravpojFrm(kontext, parent);
+                    auto* okno = new CUiKZdravpojFrm(kontext, parent);
+                    okno->SetObrazky(ObrazekDokumentu);
+                    return okno;
                 });
     okna.insert(QStringLiteral("CUiKPersonFrm"),
                 [](const CBoFormKontext& kontext, QWidget* parent) {

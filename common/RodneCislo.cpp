@@ -4,6 +4,7 @@
 #include "common/DatumInline.h"
 #include "common/StrToNumber.h"
 #include "common/TypedText.h"
+#include "platform/COleDateTimeInline.h"
 
 #include <algorithm>
 #include <utility>
@@ -116,4 +117,24 @@ QString GetRodneCisloText(QStringView rodneCislo, bool presne)
     QString text;
     FormatRodneCislo(text, rodneCislo);
     return text;
+}
+
+quint8 PohlaviZRodnehoCisla(QStringView rodneCislo)
+{
+    if (rodneCislo.size() < 6)
+        return 0;
+    bool ok = false;
+    const int mesic = rodneCislo.mid(2, 2).toInt(&ok);
+    if (!ok)
+        return 0;
+    return mesic > 50 ? 2 : 1;
+}
+
+QString ZacatekRodnehoCisla(const COleDateTime& narozeni, quint8 pohlavi)
+{
+    const int mesic = narozeni.GetMonth() + (pohlavi == 2 ? 50 : 0);
+    return QStringLiteral("%1%2%3")
+        .arg(narozeni.GetYear() % 100, 2, 10, QLatin1Char('0'))
+        .arg(mesic, 2, 10, QLatin1Char('0'))
+        .arg(narozeni.GetDay(), 2, 10, QLatin1Char('0'));
 }

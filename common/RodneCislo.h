@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 
 // Czech birth numbers: stored as 9 or 10 characters without "/" (yymmdd and three or four
 // more), shown with "/" after the sixth character when a birth date can be derived.
@@ -26,3 +27,11 @@ bool FormatRodneCislo(QString& text, QStringView rodneCislo);
 
 // The stored text unchanged when `presne` is set, else FormatRodneCislo.
 QString GetRodneCisloText(QStringView rodneCislo, bool presne);
+
+// The sex coded in a birth number: 2 (woman) when its month is raised by 50 (or 70), else 1;
+// 0 for a text of fewer than six characters or without a month.
+quint8 PohlaviZRodnehoCisla(QStringView rodneCislo);
+
+// The first six characters of a birth number for the birth date and the sex (2 woman): yymmdd,
+// a woman's month raised by 50.
+QString ZacatekRodnehoCisla(const COleDateTime& narozeni, quint8 pohlavi);

@@ -59,29 +59,6 @@ CBoMzdyStroj* pracovStroj(const CBoFormKontext& kontext)
     return stav ? &stav->GetMzdyStrojRef() : nullptr;
 }
 
-// Woman when the month of the number is above 50 (women's months are raised by 50, later
-// numbers by 70).
-quint8 pohlaviZRodnehoCisla(const QString& rodneCislo)
-{
-    if (rodneCislo.size() < 6)
-        return 0;
-    bool ok = false;
-    const int mesic = rodneCislo.mid(2, 2).toInt(&ok);
-    if (!ok)
-        return 0;
-    return mesic > 50 ? 2 : 1;
-}
-
-// The first six characters of a birth number: yymmdd, a woman's month raised by 50.
-QString zacatekRodnehoCisla(const COleDateTime& narozeni, quint8 pohlavi)
-{
-    const int mesic = narozeni.GetMonth() + (pohlavi == 2 ? 50 : 0);
-    return QStringLiteral("%1%2%3")
-        .arg(narozeni.GetYear() % 100, 2, 10, QLatin1Char('0'))
-        .arg(mesic, 2, 10, QLatin1Char('0'))
-        .arg(narozeni.GetDay(), 2, 10, QLatin1Char('0'));
-}
-
 bool platne(const COleDateTime& datum)
 {
     return datum.GetStatus() == COleDateTime::valid;
@@ -260,7 +237,7 @@ int CBoKPracovWiz::OnRodneCislo(int smer, CAoKontrolaPrvek& hodnota, int typ,
         if (platne(narozeni))
             m_datumNarozeni = narozeni;
         if (m_rodneCislo.size() > 5)
-            m_pohlavi = pohlaviZRodnehoCisla(m_rodneCislo);
+            m_pohlavi = PohlaviZRodnehoCisla(m_rodneCislo);
     }
     int vysledek = 0;
     if (CBoMzdyStroj* stroj = pracovStroj(GetKontext()); stroj && !m_rodneCislo.isEmpty()) {
@@ -293,10 +270,10 @@ int CBoKPracovWiz::OnNemaRodCis(int smer, CAoKontrolaPrvek& hodnota, int typ,
         if (platne(zCisla) && (!platne(m_datumNarozeni) || zCisla == m_datumNarozeni))
             m_datumNarozeni = zCisla;
         else if (platne(m_datumNarozeni) && m_pohlavi != 0)
-            m_rodneCislo = zacatekRodnehoCisla(m_datumNarozeni, m_pohlavi) + m_rodneCislo.mid(6);
+            m_rodneCislo = ZacatekRodnehoCisla(m_datumNarozeni, m_pohlavi) + m_rodneCislo.mid(6);
     } else if (m_rodneCislo.isEmpty()) {
         if (platne(m_datumNarozeni) && m_pohlavi != 0) {
-            m_rodneCislo = zacatekRodnehoCisla(m_datumNarozeni, m_pohlavi);
+            m_rodneCislo = ZacatekRodnehoCisla(m_datumNarozeni, m_pohlavi);
         } else {
             m_datumNarozeni = InitDatumNull();
             m_pohlavi = 0;
@@ -313,7 +290,7 @@ int CBoKPracovWiz::OnNarozeniPohlavi(int smer, CAoKontrolaPrvek& hodnota, int ty
         return 0;
     int vysledek = 0;
     if (m_rodneCislo.isEmpty() && m_pohlavi != 0 && platne(m_datumNarozeni)) {
-        m_rodneCislo = zacatekRodnehoCisla(m_datumNarozeni, m_pohlavi);
+        m_rodneCislo = ZacatekRodnehoCisla(m_datumNarozeni, m_pohlavi);
         if (CBoMzdyStroj* stroj = pracovStroj(GetKontext())) {
             const qint32 r =
                 stroj->CheckRodneCislo(m_rodneCislo, &m_datumNarozeni, m_nemaRodCis != 0, 0);
@@ -617,7 +594,7 @@ void CBoKPracovWiz::LoadFromVeta(const CAoVeta& veta, const CAoImportParam* para
         if (platne(narozeni))
             m_datumNarozeni = narozeni;
         if (m_rodneCislo.size() > 5)
-            m_pohlavi = pohlaviZRodnehoCisla(m_rodneCislo);
+            m_pohlavi = PohlaviZRodnehoCisla(m_rodneCislo);
     }
     GetVetaPoleText(m_rodnePrijmeni, veta, 4, param);
     QString nazev;

@@ -244,14 +244,7 @@ void CBoKRodprisWiz::AfterLoad()
         m_anZtppPred = m_anZtpp;
         m_nMaska = GetMaskaMesicu();
     }
-    if (IsOsoba() && !m_bBezRodCisla) {
-        // A birth number carries the birth date and, in its month, the sex.
-        const COleDateTime datum = DatumFromRodneCislo(m_strRodCislo);
-        if (rodprisPlatneDatum(datum))
-            m_datumNarozeni = datum;
-        if (m_strRodCislo.size() >= 4)
-            m_nPohlavi = m_strRodCislo.mid(2, 1).toInt() >= 5 ? kPohlaviZena : kPohlaviMuz;
-    }
+    OdvoditZRodCisla();
     if (IsPoMesicich())
         return;
     if (!m_bUplatnit)
@@ -397,6 +390,89 @@ int CBoKRodprisWiz::OnUplatnit(int smer, CAoKontrolaPrvek& hodnota, int typ,
     return 0;
 }
 
+const CAoRodinaS* CBoKRodprisWiz::Existujici(CBoMzdyStroj& stroj) const
+{
+    const auto pos = stroj.FindPolozkaId(m_nCislo);
+    return m_bRodina && pos != stroj.m_rodina.end() ? &*pos : nullptr;
+}
+
+void CBoKRodprisWiz::OdvoditZRodCisla()
+{
+    if (!IsOsoba() || m_bBezRodCisla)
+        return;
+    // A birth number carries the birth date and, in its month, the sex.
+    const COleDateTime datum = DatumFromRodneCislo(m_strRodCislo);
+    if (rodprisPlatneDatum(datum))
+        m_datumNarozeni = datum;
+    if (const quint8 pohlavi = PohlaviZRodnehoCisla(m_strRodCislo))
+        m_nPohlavi = pohlavi;
+}
+
+int CBoKRodprisWiz::KontrolaRodCisla()
+{
+    CBoMzdyStroj* stroj = Stroj();
+    if (!stroj || m_strRodCislo.isEmpty())
+        return 0;
+    // Only what belongs to the number: the names and the claim end are checked at the
+    // confirmation, so that they can still be typed after it.
+    CBoRodinaUdaje udaje;
+    udaje.rodcislo_ico = m_strRodCislo;
+    udaje.nema_rodcis = quint8(m_bBezRodCisla != 0);
+    udaje.pomer = GetDruhZaznamu();
+    // A birth date not typed yet is asked for at the confirmation.
+    if (m_datumNarozeni.GetStatus() != COleDateTime::null)
+        udaje.datum_narozeni = m_datumNarozeni;
+    stroj->GetVarovani().clear();
+    const int vysledek = stroj->ValidateReliefItem(Existujici(*stroj), false, udaje);
+    // An error stands alone: the questions queued before it are not asked.
+    if (vysledek > kRodprisMaxVarovani)
+        stroj->GetVarovani().clear();
+    return vysledek;
+}
+
+int CBoKRodprisWiz::OnRodneCislo(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                 const KontrolaPole& pole)
+{
+    // An unchanged number (the control reports the end of editing more than once) does nothing.
+    if (ExchangeValue(smer, hodnota, typ, pole) == 0)
+        return 0;
+    OdvoditZRodCisla();
+    return KontrolaRodCisla();
+}
+
+int CBoKRodprisWiz::OnBezRodCisla(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) == 0)
+        return 0;
+    if (!m_bBezRodCisla) {
+        // The date and the sex follow from the number again; a number that holds no date
+        // takes the date part of the date and the sex typed while there was none.
+        if (rodprisPlatneDatum(DatumFromRodneCislo(m_strRodCislo)))
+            OdvoditZRodCisla();
+        else if (rodprisPlatneDatum(m_datumNarozeni))
+            m_strRodCislo = ZacatekRodnehoCisla(m_datumNarozeni, m_nPohlavi) + m_strRodCislo.mid(6);
+    } else if (m_strRodCislo.isEmpty() && rodprisPlatneDatum(m_datumNarozeni)) {
+        m_strRodCislo = ZacatekRodnehoCisla(m_datumNarozeni, m_nPohlavi);
+    }
+    return 0;
+}
+
+int CBoKRodprisWiz::OnNarozeniPohlavi(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                      const KontrolaPole& pole)
+{
+    // A number that is only the date part of the date and sex before follows their change.
+    const QString zDatumu = rodprisPlatneDatum(m_datumNarozeni)
+                                ? ZacatekRodnehoCisla(m_datumNarozeni, m_nPohlavi)
+                                : QString();
+    if (ExchangeValue(smer, hodnota, typ, pole) == 0)
+        return 0;
+    if (rodprisPlatneDatum(m_datumNarozeni) &&
+        (m_strRodCislo.isEmpty() || m_strRodCislo == zDatumu))
+        m_strRodCislo = ZacatekRodnehoCisla(m_datumNarozeni, m_nPohlavi);
+    return KontrolaRodCisla();
+}
+
 int CBoKRodprisWiz::Validate(int)
 {
     if (IsReadOnly())
@@ -415,10 +491,8 @@ int CBoKRodprisWiz::Validate(int)
         udaje.datum_narozeni = m_datumNarozeni;
         udaje.nema_rodcis = quint8(m_bBezRodCisla != 0);
     }
-    const auto pos = stroj->FindPolozkaId(m_nCislo);
-    const CAoRodinaS* existujici = m_bRodina && pos != stroj->m_rodina.end() ? &*pos : nullptr;
     stroj->GetVarovani().clear();
-    const int vysledek = stroj->ValidateReliefItem(existujici, true, udaje);
+    const int vysledek = stroj->ValidateReliefItem(Existujici(*stroj), true, udaje);
     if (vysledek > kRodprisMaxVarovani)
         return vysledek;
     for (const qint32 kod : stroj->GetVarovani())

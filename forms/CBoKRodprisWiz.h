@@ -93,6 +93,16 @@ public:
     // The claim or the card of a child (8053, 8059): without a claim end, a known birth date
     // proposes the month in which the child turns 18.
     int OnUplatnit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The birth number of a person (8080): unless the person has none, the birth date and the
+    // sex follow from it. The number alone is checked as the engine checks a family record,
+    // so that the names can still be typed after it: the engine's error, or the number of
+    // questions it queued.
+    int OnRodneCislo(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // "Nemá rodné číslo" (8073): keeps the birth number, the birth date and the sex consistent.
+    int OnBezRodCisla(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The birth date and the sex of a person without a birth number (8074, 8076): a missing
+    // number takes the date part they give; then the number is checked as OnRodneCislo does.
+    int OnNarozeniPohlavi(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     static constexpr int kChybaKonecSnizit = 15500;
 
     int Validate(int mode) override;
@@ -153,6 +163,12 @@ private:
                      int& posledni) const;
     // The record as the form's fields make it.
     CAoRodinaS Zaznam() const;
+    // The subject's family record in the engine; none for a new subject.
+    const CAoRodinaS* Existujici(CBoMzdyStroj& stroj) const;
+    // The birth date and the sex that a birth number holds, unless the person has none.
+    void OdvoditZRodCisla();
+    // The engine's check of the birth number with the birth date and the no-number flag.
+    int KontrolaRodCisla();
 
     bool m_bRodina = false;
     qint32 m_nPlatnost = 0;

@@ -336,14 +336,7 @@ void CUiKRodprisDlg::RegisterControls()
         return;
     }
     if (rodprisDite(druh)) {
-        m_mapa.AddRule(kIdRodCislo, 22, &w.m_strRodCislo, nullptr, true, 0, 0, 11);
-        m_mapa.AddRule(kIdBezRodCisla, 80, &w.m_bBezRodCisla);
-        m_mapa.AddRule(kIdNarozen, 11, &w.m_datumNarozeni, nullptr, true, 0, 0, 10);
-        m_mapa.AddRule(kIdPohlavi, 55, &w.m_nPohlavi, nullptr, true);
-        m_mapa.AddRule(kIdPrijmeni, 21, &w.m_strPrijmeni, nullptr, true, 0, 0, 35);
-        m_mapa.AddRule(kIdJmeno, 21, &w.m_strJmeno, nullptr, true, 0, 0, 24);
-        m_mapa.AddRule(kIdTitulPred, 1, &w.m_strTitulPred, nullptr, false, 0, 0, 35);
-        m_mapa.AddRule(kIdTitulZa, 1, &w.m_strTitulZa, nullptr, false, 0, 0, 10);
+        RegisterOsoba();
         m_mapa.AddRule(kIdZtpp, 80, &w.m_bZtpp, &CBoKRodprisWiz::OnUplatnit, false, kStavDisabled);
         m_mapa.AddRule(kIdUplatnit, 80, &w.m_bUplatnit, &CBoKRodprisWiz::OnUplatnit);
         m_mapa.AddRule(kIdKonec, 15, &w.m_konec, &CBoKRodprisWiz::OnKonec, true, 0, 0, 7);
@@ -362,19 +355,29 @@ void CUiKRodprisDlg::RegisterControls()
         m_mapa.AddRule(kIdMesice, 85, {}, nullptr, false, kStavDisabled);
 }
 
+void CUiKRodprisDlg::RegisterOsoba()
+{
+    // The birth number's checks return only its own codes, so that the clerk can go on to the
+    // names before they are checked at the confirmation.
+    CBoKRodprisWiz& w = m_mapa.GetData();
+    m_mapa.AddRule(kIdRodCislo, 22, &w.m_strRodCislo, &CBoKRodprisWiz::OnRodneCislo, true, 0, 0,
+                   11);
+    m_mapa.AddRule(kIdBezRodCisla, 80, &w.m_bBezRodCisla, &CBoKRodprisWiz::OnBezRodCisla);
+    m_mapa.AddRule(kIdNarozen, 11, &w.m_datumNarozeni, &CBoKRodprisWiz::OnNarozeniPohlavi, true, 0,
+                   0, 10);
+    m_mapa.AddRule(kIdPohlavi, 55, &w.m_nPohlavi, &CBoKRodprisWiz::OnNarozeniPohlavi, true);
+    m_mapa.AddRule(kIdPrijmeni, 21, &w.m_strPrijmeni, nullptr, true, 0, 0, 35);
+    m_mapa.AddRule(kIdJmeno, 21, &w.m_strJmeno, nullptr, true, 0, 0, 24);
+    m_mapa.AddRule(kIdTitulPred, 1, &w.m_strTitulPred, nullptr, false, 0, 0, 35);
+    m_mapa.AddRule(kIdTitulZa, 1, &w.m_strTitulZa, nullptr, false, 0, 0, 10);
+}
+
 void CUiKRodprisDlg::RegisterJinyPlatce()
 {
     CBoKRodprisWiz& w = m_mapa.GetData();
     const quint8 druh = w.m_nDruh;
     if (rodprisOsoba(druh)) {
-        m_mapa.AddRule(kIdRodCislo, 22, &w.m_strRodCislo, nullptr, true, 0, 0, 11);
-        m_mapa.AddRule(kIdBezRodCisla, 80, &w.m_bBezRodCisla);
-        m_mapa.AddRule(kIdNarozen, 11, &w.m_datumNarozeni, nullptr, true, 0, 0, 10);
-        m_mapa.AddRule(kIdPohlavi, 55, &w.m_nPohlavi, nullptr, true);
-        m_mapa.AddRule(kIdPrijmeni, 21, &w.m_strPrijmeni, nullptr, true, 0, 0, 35);
-        m_mapa.AddRule(kIdJmeno, 21, &w.m_strJmeno, nullptr, true, 0, 0, 24);
-        m_mapa.AddRule(kIdTitulPred, 1, &w.m_strTitulPred, nullptr, false, 0, 0, 35);
-        m_mapa.AddRule(kIdTitulZa, 1, &w.m_strTitulZa, nullptr, false, 0, 0, 10);
+        RegisterOsoba();
         for (int i = 0; i < 12; ++i)
             m_mapa.AddRule(kIdPrvniZtpp + i, 80, &w.m_anZtpp[i], nullptr, false,
                            w.IsMesicPlatny(i) ? 0 : kStavDisabled);

@@ -109,6 +109,8 @@ private:
     // The subject's fields and, for the declaration, its claim end and months.
     void Vytvorit();
     void VytvoritMesice(QGridLayout* m, int& r);
+    // The rules of a person's data, alike in every variant that edits them.
+    void RegisterOsoba();
     void RegisterJinyPlatce();
     void RegisterMesic();
     void UpdatePoMesicich();

@@ -1,6 +1,7 @@
 #include "forms/CUiKSocpojFrm.h"
 
 #include "forms/CUiKOrgdataDlg.h"
+#include "forms/CUiOrganVyberDlg.h"
 #include "forms/FirmaData.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
@@ -112,10 +113,8 @@ void CUiKSocpojFrm::OnInitialUpdate()
 void CUiKSocpojFrm::NaplnitSeznam()
 {
     m_seznam->clear();
-    // The program's icon images are not part of the form: every row goes without one.
-    std::map<quint8, int> obrazky;
-    for (quint8 druh = 0; druh <= 12; ++druh)
-        obrazky[druh] = -1;
+    // Each row shows the icon of its organisation's kind.
+    const std::map<quint8, int> obrazky = CUiOrganVyberDlg::GetIkonyDruhu(m_obrazky);
     CTreeWidgetRows radky(m_seznam);
     FirmaData::NaplnitOrganizace(Kontext(), radky, obrazky, CBoKSocpojWiz::kDruhSprava);
 }

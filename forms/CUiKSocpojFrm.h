@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <functional>
+#include <utility>
 
 class CUiListCtrlEx;
 class QWidget;
@@ -35,6 +36,8 @@ public:
     CBoKSocpojWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiListCtrlEx* GetSeznam() const { return m_seznam; }
     void SetNovaSprava(NovaSprava nova) { m_novaSprava = std::move(nova); }
+    // The image index of an icon resource in the program's image lists, for the rows' icons.
+    void SetObrazky(std::function<int(int resourceId)> obrazky) { m_obrazky = std::move(obrazky); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
@@ -55,4 +58,5 @@ private:
     CUiListCtrlEx* m_seznam = nullptr;
     CBoKontrolaMapa<CBoKSocpojWiz> m_mapa;
     NovaSprava m_novaSprava;
+    std::function<int(int)> m_obrazky;
 };

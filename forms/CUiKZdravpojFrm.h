@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <functional>
+#include <utility>
 
 class CUiListCtrlEx;
 class QWidget;
@@ -37,6 +38,8 @@ public:
     CBoKZdravpojWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiListCtrlEx* GetSeznam() const { return m_seznam; }
     void SetNovaPojistovna(NovaPojistovna nova) { m_novaPojistovna = std::move(nova); }
+    // The image index of an icon resource in the program's image lists, for the rows' icons.
+    void SetObrazky(std::function<int(int resourceId)> obrazky) { m_obrazky = std::move(obrazky); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
@@ -59,4 +62,5 @@ private:
     CUiListCtrlEx* m_seznam = nullptr;
     CBoKontrolaMapa<CBoKZdravpojWiz> m_mapa;
     NovaPojistovna m_novaPojistovna;
+    std::function<int(int)> m_obrazky;
 };

@@ -112,6 +112,14 @@ int CUiOrganVyberDlg::GetIkonaDruhu(quint8 druh)
     return druh < std::size(kIkony) ? kIkony[druh] : kIkony[0];
 }
 
+std::map<quint8, int> CUiOrganVyberDlg::GetIkonyDruhu(const ObrazekZdroje& obrazky)
+{
+    std::map<quint8, int> ikony;
+    for (quint8 druh = 0; druh <= kPosledniDruhVyberu; ++druh)
+        ikony[druh] = obrazky ? obrazky(GetIkonaDruhu(druh)) : -1;
+    return ikony;
+}
+
 void CUiOrganVyberDlg::Vytvorit()
 {
     auto* sloupec = new QVBoxLayout(this);
@@ -192,9 +200,7 @@ void CUiOrganVyberDlg::NaplnitSeznam()
 {
     m_seznam->clear();
     // Each row shows its own kind's icon, so the table covers every kind whatever the picker's.
-    m_ikony.clear();
-    for (quint8 druh = 0; druh <= kPosledniDruhVyberu; ++druh)
-        m_ikony[druh] = m_obrazky ? m_obrazky(GetIkonaDruhu(druh)) : -1;
+    m_ikony = GetIkonyDruhu(m_obrazky);
     CTreeWidgetRows radky(m_seznam);
     m_pocet = FirmaData::NaplnitOrganizace(m_adresaWiz.GetKontext(), radky, m_ikony, m_druh);
 }

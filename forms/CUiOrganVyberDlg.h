@@ -62,6 +62,8 @@ public:
     // The icon resource of an organisation kind (the list of every kind's for kinds it does
     // not know).
     static int GetIkonaDruhu(quint8 druh);
+    // The image of every organisation kind's icon, by the kind (-1 each without images).
+    static std::map<quint8, int> GetIkonyDruhu(const ObrazekZdroje& obrazky);
 
     void OnVybrat();
     void OnNovy();

@@ -1,6 +1,7 @@
 #include "forms/CUiKRodprisDlg.h"
 
 #include "KlikRadku.h"
+#include "PomerOknoFixture.h"
 #include "ProhlaseniFixture.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoRodinaS.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +61,46 @@ protected:
         const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
         ASSERT_TRUE(QDir().mkpath(slozka));
         EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
+    }
+    // The declaration of 2010 signed from April on.
+    void podepsatRok()
+    {
+        stroj().AddDanRokVlastni(2010, true);
+        ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
+                                            SetMesicniPriznaky(0, 4, 12, 3), false, false),
+                  0);
+    }
+    static void ukazat(CUiKProhlaseniFrm& form)
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+    }
+    // The declaration page of April 2010, signed all year: its first children's row opens the
+    // dialog of a new child, in which the clerk works; the dialog is then cancelled.
+    void novyDite(const std::function<void(CUiKRodprisDlg*)>& urednik)
+    {
+        ASSERT_NO_FATAL_FAILURE(podepsatRok());
+        CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
+        ASSERT_NO_FATAL_FAILURE(ukazat(form));
+        bool otevreno = false;
+        QTimer::singleShot(50, [&] {
+            auto* dlg = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            otevreno = true;
+            urednik(dlg);
+            dlg->reject();
+        });
+        QTest::mouseClick(
+            qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdTlacitka[0])),
+            Qt::LeftButton);
+        ASSERT_TRUE(otevreno);
+    }
+    static bool zaskrtnuto(QWidget* dlg, int id)
+    {
+        auto* box = qobject_cast<QCheckBox*>(GetDlgItem(dlg, id));
+        return box && box->isChecked();
     }
 };
 
@@ -182,14 +224,9 @@ TEST_F(RodprisDlgTest, OnlyAnUnclaimedChildCanBeRemoved)
 // April to December claimed, shown in the row; the next row then offers the next child.
 TEST_F(RodprisDlgTest, TheDeclarationPageAddsAChildWithItsEntry)
 {
-    stroj().AddDanRokVlastni(2010, true);
-    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
-                                        SetMesicniPriznaky(0, 4, 12, 3), false, false),
-              0);
+    ASSERT_NO_FATAL_FAILURE(podepsatRok());
     CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
     const int prvni = CUiKProhlaseniFrm::kIdTlacitka[0];
     const int druhy = CUiKProhlaseniFrm::kIdTlacitka[1];
     ASSERT_TRUE(povolene(&form, prvni));
@@ -225,16 +262,11 @@ TEST_F(RodprisDlgTest, TheDeclarationPageAddsAChildWithItsEntry)
 // claimed, instead of the row working on an entry it does not have.
 TEST_F(RodprisDlgTest, AChildWithoutAnEntryGetsOneThroughThePicker)
 {
-    stroj().AddDanRokVlastni(2010, true);
-    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
-                                        SetMesicniPriznaky(0, 4, 12, 3), false, false),
-              0);
+    ASSERT_NO_FATAL_FAILURE(podepsatRok());
     const quint16 cislo = dite(QStringLiteral("Jan"));
     stroj().FindPolozkaId(cislo)->rodcislo_ico = QStringLiteral("0506010010");
     CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
 
     bool vybrano = false;
     bool potvrzeno = false;
@@ -293,9 +325,7 @@ TEST_F(RodprisDlgTest, APastMonthClaimsTheChildForThatMonthOnly)
               0);
     casovyStav.SelectMinuleObdobi(CAoObdobi(3, 2010));
     CUiKProhlaseniFrm form{CBoFormKontext(casovyStav)};
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.OnInitialUpdate();
+    ASSERT_NO_FATAL_FAILURE(ukazat(form));
     auto* tlacitko =
         qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdTlacitka[0]));
     ASSERT_NE(tlacitko, nullptr);
@@ -323,6 +353,101 @@ TEST_F(RodprisDlgTest, APastMonthClaimsTheChildForThatMonthOnly)
         rok2010()->FindPolozkaKod2(CBoKProhlaseniWiz::kKodDite, qint16(cislo));
     ASSERT_NE(polozka, nullptr);
     EXPECT_EQ(mesice(polozka->obdobi), (Mesice{0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+}
+
+// A new child's birth number is checked as the clerk leaves it with Tab, before the names
+// are typed: month 13 holds no date; 050601001 = 11 x 4600091 leaves 0, so the check digit
+// 1 is wrong and the clerk is asked; with 0 it is right, and no name missing is reported
+// there: the surname can still be typed after it. The birth date and the sex come from the
+// number.
+TEST_F(RodprisDlgTest, TheBirthNumberIsCheckedAtItsFieldAndTheNamesCanFollow)
+{
+    const struct
+    {
+        QString cislo;
+        QStringList zpravy;
+    } pripady[] = {
+        {QStringLiteral("0513010010"), {QStringLiteral("Chybné datum narození!")}},
+        {QStringLiteral("0506010011"),
+         {QStringLiteral("Pozor, chyba v rodném čísle, nesouhlasí kontrolní číslice! Přesto "
+                         "uložit?")}},
+        {QStringLiteral("0506010010"), {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cislo.toStdString());
+        QStringList zpravy;
+        COleDateTime narozeni;
+        ASSERT_NO_FATAL_FAILURE(novyDite([&](CUiKRodprisDlg* dlg) {
+            pomer_okno::Odpovedi odpovedi;
+            psat(dlg, CUiKRodprisDlg::kIdRodCislo, p.cislo);
+            zpravy = odpovedi.texty;
+            narozeni = dlg->GetKontroler().m_datumNarozeni;
+        }));
+        EXPECT_EQ(zpravy, p.zpravy);
+        if (p.zpravy.isEmpty()) {
+            EXPECT_EQ(narozeni, COleDateTime(2005, 6, 1, 0, 0, 0));
+        }
+    }
+}
+
+// "Nemá rodné číslo" ticked, the clerk types the birth date 1 June 2005 and picks "Žena": the
+// missing number takes her date part 055601 (month 06 + 50). Unticked, the number keeps it
+// and the date and sex stay hers; a number typed then gives the date and sex again.
+TEST_F(RodprisDlgTest, TheNoBirthNumberSwitchKeepsTheNumberDateAndSexTogether)
+{
+    ASSERT_NO_FATAL_FAILURE(novyDite([&](CUiKRodprisDlg* dlg) {
+        CBoKRodprisWiz& w = dlg->GetKontroler();
+        kliknout(dlg, CUiKRodprisDlg::kIdBezRodCisla);
+        ASSERT_TRUE(povolene(dlg, CUiKRodprisDlg::kIdNarozen));
+        ASSERT_TRUE(povolene(dlg, CUiKRodprisDlg::kIdPohlavi));
+        pomer_okno::Odpovedi odpovedi;
+        psat(dlg, CUiKRodprisDlg::kIdNarozen, QStringLiteral("01.06.2005"));
+        EXPECT_EQ(w.m_strRodCislo, QStringLiteral("050601"));
+        pomer_okno::Vybrat(dlg, CUiKRodprisDlg::kIdPohlavi, 1);
+        EXPECT_EQ(w.m_nPohlavi, CBoKRodprisWiz::kPohlaviZena);
+        EXPECT_EQ(w.m_strRodCislo, QStringLiteral("055601"));
+
+        kliknout(dlg, CUiKRodprisDlg::kIdBezRodCisla);
+        ASSERT_FALSE(zaskrtnuto(dlg, CUiKRodprisDlg::kIdBezRodCisla));
+        EXPECT_FALSE(povolene(dlg, CUiKRodprisDlg::kIdNarozen));
+        EXPECT_EQ(w.m_strRodCislo, QStringLiteral("055601"));
+        EXPECT_EQ(w.m_datumNarozeni, COleDateTime(2005, 6, 1, 0, 0, 0));
+        EXPECT_EQ(w.m_nPohlavi, CBoKRodprisWiz::kPohlaviZena);
+
+        // A boy's number of 3 March 2004: 040303001 = 11 x 3663909 + 2.
+        psat(dlg, CUiKRodprisDlg::kIdRodCislo, QStringLiteral("0403030012"));
+        EXPECT_EQ(w.m_datumNarozeni, COleDateTime(2004, 3, 3, 0, 0, 0));
+        EXPECT_EQ(w.m_nPohlavi, CBoKRodprisWiz::kPohlaviMuz);
+        EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'|').toStdString();
+    }));
+}
+
+// Without a birth number the birth date is checked at its own field: a child born on 1 June
+// 2010 is not born yet in April 2010, one born on 1 June 2005 is.
+TEST_F(RodprisDlgTest, ABirthDateAfterTheMonthIsRefusedAtItsField)
+{
+    const struct
+    {
+        QString datum;
+        QStringList zpravy;
+    } pripady[] = {
+        {QStringLiteral("01.06.2010"),
+         {QStringLiteral("Osoba se v počítaném období ještě nenarodila! Pozor rodná čísla s 4 "
+                         "cifernou koncovkou (za lomítkem) se občanům přidělují až od 1.1.1954. "
+                         "Před tímto datem se používala koncovka pouze s třemi ciframi.")}},
+        {QStringLiteral("01.06.2005"), {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.datum.toStdString());
+        QStringList zpravy;
+        ASSERT_NO_FATAL_FAILURE(novyDite([&](CUiKRodprisDlg* dlg) {
+            kliknout(dlg, CUiKRodprisDlg::kIdBezRodCisla);
+            pomer_okno::Odpovedi odpovedi;
+            psat(dlg, CUiKRodprisDlg::kIdNarozen, p.datum);
+            zpravy = odpovedi.texty;
+        }));
+        EXPECT_EQ(zpravy, p.zpravy);
+    }
 }
 
 } // namespace
