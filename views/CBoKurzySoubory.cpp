@@ -29,7 +29,7 @@
 namespace {
 
 // "Importuje se - %s (%s)": the currency's abbreviation and name, or the country and capital.
-constexpr int kTextImportuje = 5365;
+constexpr int kTextImportujeKurzy = 5365;
 
 qint32 datumSouboru(const CAoObdobi& obdobi)
 {
@@ -187,7 +187,7 @@ CBoKurzySoubory::Vysledek CBoKurzySoubory::Import(Druh druh, QIODevice& vstup, C
         // "Importuje se - EUR (Euro)", a country by its name and capital.
         if (prubeh)
             prubeh->SetMessage(platform::formatPrintf(
-                platform::tr(kTextImportuje),
+                platform::tr(kTextImportujeKurzy),
                 {druh == kKurzy ? pole.value(5) : pole.value(2), pole.value(3)}));
         const bool pocetOk = druh == kKurzy ? pole.size() == pocetPoli : pole.size() >= pocetPoli;
         if (!pocetOk) {

@@ -31,7 +31,7 @@ constexpr int kZpravaZadnaZP = 6122;
 constexpr int kZpravaZruseno = 48294;
 constexpr const char* kKodPojistovny228 = "228";
 // "The export folder ... does not exist, do you want to create it?"
-constexpr int kOtazkaAdresarNeexistuje = 10114;
+constexpr int kOtazkaSlozkaPrehleduChybi = 10114;
 
 int pracovisteFirmyZP228(CDBSestavy& data)
 {
@@ -203,7 +203,7 @@ void CBoExportZPPrehl228XML::UlozitDokument(const QString& adresar, const Pojist
         // The clerk hears that the folder above the month's is missing; the month's files are
         // made in it whatever the answer, since the insurers' files have no other place.
         if (const QString nad = QFileInfo(m_zaklad).absolutePath(); !QFileInfo(nad).isDir())
-            Zeptat(platform::formatPrintf(platform::tr(kOtazkaAdresarNeexistuje),
+            Zeptat(platform::formatPrintf(platform::tr(kOtazkaSlozkaPrehleduChybi),
                                           {QDir::toNativeSeparators(nad)}));
         m_slozka = std::make_unique<platform::PrivateFolder>(slozka);
         if (!QDir().mkpath(slozka))
