@@ -21,13 +21,3 @@ CUiArchivacePsh::CUiArchivacePsh(const QString& slozka, ArchivaceSady archivace,
     m_stranka = stranka.get();
     addPage(stranka.release());
 }
-
-QString CUiArchivacePsh::GetSlozka() const
-{
-    return m_stranka->GetSlozka();
-}
-
-bool CUiArchivacePsh::GetRozdelit() const
-{
-    return m_stranka->GetRozdelit();
-}

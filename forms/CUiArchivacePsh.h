@@ -19,8 +19,6 @@ public:
     CUiArchivacePsh(const QString& slozka, ArchivaceSady archivace, const CBoFormKontext& kontext,
                     QWidget* parent = nullptr);
 
-    QString GetSlozka() const;
-    bool GetRozdelit() const;
     CUiArchivVyplat1Ppg* GetArchivPage() const { return m_stranka; }
 
 private:

@@ -405,7 +405,7 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
         // confirmed by the hands).
         if (listu == 1) {
             EXPECT_EQ(
-                QDir(sheet->GetSlozka()).absolutePath(),
+                QDir(sheet->GetArchivPage()->GetSlozka()).absolutePath(),
                 QFileInfo(doc().GetData<CDaoZulpasDataZaklad>().GetSettings()->GetDatabaseName())
                     .absolutePath());
             auto* pole =
@@ -413,15 +413,16 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
             pole->setFocus();
             pole->selectAll();
             QTest::keyClick(pole, Qt::Key_Delete);
-            EXPECT_TRUE(sheet->GetSlozka().isEmpty());
+            EXPECT_TRUE(sheet->GetArchivPage()->GetSlozka().isEmpty());
             m_ruce->stisknout(sheet->button(QWizard::FinishButton));
             return true;
         }
-        if (sheet->GetSlozka().isEmpty()) {
+        if (sheet->GetArchivPage()->GetSlozka().isEmpty()) {
             m_ruce->stisknout(urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdProchazet));
             return true;
         }
-        EXPECT_EQ(QDir(sheet->GetSlozka()).absolutePath(), QDir(slozka).absolutePath());
+        EXPECT_EQ(QDir(sheet->GetArchivPage()->GetSlozka()).absolutePath(),
+                  QDir(slozka).absolutePath());
         urednik::snimek(sheet, QStringLiteral("archivace"));
         m_ruce->stisknout(sheet->button(QWizard::FinishButton));
         return true;
@@ -468,7 +469,7 @@ TEST_F(ArchivaceOknoTest, ACancelledSheetArchivesNothingAndOpensTheFirmAgainOnTh
         if (!sheet || !sheet->isVisible())
             return false;
         ++listu;
-        EXPECT_EQ(sheet->GetSlozka(), slozka);
+        EXPECT_EQ(sheet->GetArchivPage()->GetSlozka(), slozka);
         EXPECT_FALSE(doc().GetLogin()->IsPripojeno());
         EXPECT_FALSE(stroj().IsOtevren());
         m_ruce->stisknout(sheet->button(QWizard::CancelButton));
