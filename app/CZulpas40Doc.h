@@ -12,6 +12,7 @@
 #include "common/CBoDatabaseCache.h"
 #include "db/CDaoZulpasDataCasti.h"
 #include "db/CDaoZulpasDataVytvor.h"
+#include "forms/ArchivaceSady.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/IFirmaDokument.h"
 #include "payroll/core/CBoFormKontext.h"
@@ -427,9 +428,9 @@ public:
     }
 
     // ---- pay-out ----
-    // The archive step a sheet runs when the clerk leaves its archive page: the data set
-    // closed, archived into the folder and opened again; 1 archived, -1 not.
-    using ArchivaceKrok = std::function<int(const QString& slozka, bool rozdelit)>;
+    // What a sheet's archive page does with the data set: closes it while the page shows,
+    // archives it into the folder and opens it again when the clerk leaves the page.
+    using ArchivaceKrok = ArchivaceSady;
     // The pay-out sheet (0 advances, 1 settlement), which offers an archive into the folder
     // through the archive step first (no archive page without a step: the user may not
     // archive): the pay-out date, none when cancelled.
@@ -439,18 +440,13 @@ public:
     // The archive command "&Archivace...": the clerk's sheet gives the archive folder (it
     // starts at the data set's archive folder), none when cancelled.
     static constexpr int kPrikazArchivace = 44289;
-    // Where the archive command archives: the folder, and whether the archive is split over
-    // several media.
-    struct ArchivaceCil
-    {
-        QString slozka;
-        bool rozdelit = false;
-    };
-    using ArchivaceDialog = std::function<std::optional<ArchivaceCil>(const QString& slozka)>;
+    // The archive command's sheet, whose page archives through the archive step on Finish:
+    // 1 archived, -1 the archive failed, 0 cancelled.
+    using ArchivaceDialog = std::function<int(const QString& slozka, const ArchivaceKrok& krok)>;
     void SetArchivaceDialog(ArchivaceDialog dialog) { m_archivaceDialog = std::move(dialog); }
-    // Archives the data set after the clerk's confirmation: the open employee is stored and
-    // closed, the data set closed, archived into the folder and opened again; the result
-    // (5933 with the archive's path, 5934 on a failure) is said. 1 archived, 0 otherwise.
+    // Archives the data set after the clerk's confirmation: the open employee is stored, the
+    // sheet's page closes the data set, archives it into the folder and opens it again; the
+    // result (5933 with the archive's path, 5934 on a failure) is said. 1 archived, 0 otherwise.
     int OnArchivace(QWidget* hlavni);
     // Archives the closed data set into `slozka` under the period's next free name (today's
     // period when year and month give none) with the main window disabled meanwhile. 1 with
@@ -835,11 +831,10 @@ private:
     // right, a kind this program archives, the open employee stored and closed. False when the
     // command stops (said).
     bool PripravitArchivaci(int prikaz);
-    // Closes the data set, archives it into the folder, opens it again and says the result:
-    // 1 archived, -1 failed.
-    int ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec, bool rozdelit);
-    // The archive step a sheet's archive page runs: the data set archived into the folder, opened
-    // again, its selection and views read anew.
+    // The archive step a sheet's archive page runs: the data set closed (the open employee
+    // closed first), archived into the folder, opened again with the archive's result said and
+    // its selection and views read anew; a data set that cannot be opened again is said and
+    // the clerk logs in anew.
     ArchivaceKrok KrokArchivace(QWidget* hlavni);
     // The closed data set restored from the archive by its kind's way, the main window disabled
     // meanwhile; a failure said (its reason where there is one). The result of the restore.

@@ -17,11 +17,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
+#include <memory>
 
 namespace {
 
 constexpr int kArchivaceHotovo = 5933;
 constexpr int kArchivaceNeuspech = 5934;
+constexpr int kArchivaceNeotevreno = 49760;
 constexpr int kObnovaNeuspech = 15541;
 constexpr int kObnovaHotovo = 47933;
 constexpr int kArchivaceOracle = 5999;
@@ -89,50 +91,84 @@ void zavritPracovnikaPredArchivaci(CBoMzdyStroj& mzdy, CUiAppStav& appStav)
     appStav.ShowViewWithoutSaving(kArchivacePohledVyber);
 }
 
-// The kinds whose archives are the database administrator's: said, and true. An archive asked
-// for counts as failed, said as such too.
-bool archivaceMimoProgram(qint32 druh, CBoLoginZpravy* zpravy, bool archivace = false)
+// The kinds whose archives and restores are the database administrator's.
+bool archivujeSprava(qint32 druh)
 {
-    if (druh != 6 && druh != 2)
+    return druh == 6 || druh == 2;
+}
+
+// The kinds whose archives and restores are the database administrator's: said, and true.
+bool archivaceMimoProgram(qint32 druh, CBoLoginZpravy* zpravy)
+{
+    if (!archivujeSprava(druh))
         return false;
     if (zpravy)
         zpravy->ShowMessage(druh == 6 ? kArchivaceOracle : kArchivaceServer2);
-    if (zpravy && archivace)
-        zpravy->ShowMessage(kArchivaceNeuspech);
     return true;
 }
 
 } // namespace
 
-int CZulpas40Doc::ArchivovatSadu(QWidget* hlavni, const QString& slozka, int konec, bool rozdelit)
-{
-    zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
-    QString cesta;
-    const CAoObdobi obdobi = m_stav->GetAktualni();
-    m_login->CloseForArchive();
-    const int vysledek = ArchiveDataSet(hlavni, slozka, m_regData->GetDatabaseBackup(), cesta,
-                                        QString(), obdobi.rok, obdobi.mesic, rozdelit);
-    m_stav->SetFirma(0, 0);
-    m_login->Relogin(konec);
-    if (m_pLoginZpravy) {
-        if (vysledek == 1)
-            m_pLoginZpravy->ShowInformation(
-                0, {platform::tr(kArchivaceHotovo)
-                        .replace(QStringLiteral("%s"), QDir::toNativeSeparators(cesta))});
-        else
-            m_pLoginZpravy->ShowMessage(kArchivaceNeuspech);
-    }
-    return vysledek == 1 ? 1 : -1;
-}
-
 CZulpas40Doc::ArchivaceKrok CZulpas40Doc::KrokArchivace(QWidget* hlavni)
 {
-    return [this, hlavni](const QString& slozka, bool rozdelit) {
-        const int vysledek = ArchivovatSadu(hlavni, slozka, 0, rozdelit);
-        NacistVyber();
-        UpdateAllViews();
-        return vysledek;
+    // The archive made while the data set was closed, said once it is open again.
+    struct Archiv
+    {
+        bool zavreno = false;
+        int vysledek = 0;
+        QString cesta;
     };
+    auto archiv = std::make_shared<Archiv>();
+    ArchivaceKrok krok;
+    krok.zavrit = [this, archiv] {
+        *archiv = {};
+        // A data set its administrator archives stays open: nothing here archives it.
+        if (archivujeSprava(GetData<CDaoZulpasDataZaklad>().GetDatabaseKind()))
+            return;
+        zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
+        m_login->CloseForArchive();
+        archiv->zavreno = true;
+    };
+    krok.archivovat = [this, archiv, hlavni](const QString& slozka, bool rozdelit) {
+        archiv->cesta.clear();
+        if (archivaceMimoProgram(GetData<CDaoZulpasDataZaklad>().GetDatabaseKind(), m_pLoginZpravy))
+            archiv->vysledek = -1;
+        else {
+            const CAoObdobi obdobi = m_stav->GetAktualni();
+            archiv->vysledek =
+                ArchiveDataSet(hlavni, slozka, m_regData->GetDatabaseBackup(), archiv->cesta,
+                               QString(), obdobi.rok, obdobi.mesic, rozdelit) == 1
+                    ? 1
+                    : -1;
+        }
+        return archiv->vysledek;
+    };
+    krok.otevrit = [this, archiv](int konec) {
+        const bool zavreno = archiv->zavreno;
+        if (zavreno)
+            m_stav->SetFirma(0, 0);
+        const bool otevreno = !zavreno || m_login->Relogin(konec) == 1;
+        if (m_pLoginZpravy && archiv->vysledek == 1)
+            m_pLoginZpravy->ShowInformation(
+                0, {platform::tr(kArchivaceHotovo)
+                        .replace(QStringLiteral("%s"), QDir::toNativeSeparators(archiv->cesta))});
+        else if (m_pLoginZpravy && archiv->vysledek == -1)
+            m_pLoginZpravy->ShowMessage(kArchivaceNeuspech);
+        *archiv = {};
+        if (!zavreno)
+            return true;
+        if (otevreno)
+            NacistVyber();
+        UpdateAllViews();
+        // Nothing works on a closed data set: the clerk is told and logs in anew.
+        if (!otevreno) {
+            if (m_pLoginZpravy)
+                m_pLoginZpravy->ShowMessage(kArchivaceNeotevreno);
+            PrihlasitZnovu();
+        }
+        return otevreno;
+    };
+    return krok;
 }
 
 bool CZulpas40Doc::OtevritSaduZnovu()
@@ -161,14 +197,7 @@ int CZulpas40Doc::OnArchivace(QWidget* hlavni)
 {
     if (!m_archivaceDialog || !m_login || !m_regData || !PripravitArchivaci(kPrikazArchivace))
         return 0;
-    const std::optional<ArchivaceCil> cil = m_archivaceDialog(GetArchivSlozka());
-    if (!cil || archivaceMimoProgram(GetData<CDaoZulpasDataZaklad>().GetDatabaseKind(),
-                                     m_pLoginZpravy, true))
-        return 0;
-    const int vysledek = ArchivovatSadu(hlavni, cil->slozka, 1, cil->rozdelit);
-    NacistVyber();
-    UpdateAllViews();
-    return vysledek == 1 ? 1 : 0;
+    return m_archivaceDialog(GetArchivSlozka(), KrokArchivace(hlavni)) == 1 ? 1 : 0;
 }
 
 int CZulpas40Doc::OnObnova(QWidget* hlavni)

@@ -124,8 +124,18 @@ void CZulpas40Doc::PrihlasitZnovu()
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [] {
-            if (CZulpas40Doc* doc = CZulpas40Doc::GetDoc())
+            CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+            if (!doc)
+                return;
+            if (doc->m_kontext.GetFirmaId() != 0) {
                 doc->OnCmdMsg(kDocPrihlasit);
+                return;
+            }
+            // With no firm open (a data set that could not be opened again) the menu offers
+            // no command, and the login is the clerk's only way back to his firm.
+            if (const auto it = doc->m_handlers.constFind(kDocPrihlasit);
+                it != doc->m_handlers.constEnd())
+                (*it)();
         },
         Qt::QueuedConnection);
 }

@@ -22,6 +22,7 @@
 #include "ui/UiServices.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -69,24 +70,31 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
     QWidget* hlavni = GetAppMainWnd();
     const CAoObdobi vyplacene = m_stav->GetAktualni();
     int vysledek = 0;
-    // Closing the data set ends this run's holds in it: the archive step gives the exclusive
+    // Closing the data set ends this run's holds in it: the archive page gives the exclusive
     // one back first and takes it again once the firm is open, unless somebody came in
     // meanwhile.
     // The archive holds the whole data set: the sheet offers it only to who may archive, and
     // the step asks the right again where it runs.
-    const auto archivace = [this, archivovat = KrokArchivace(hlavni)](const QString& slozka,
-                                                                      bool rozdelit) {
-        if (!m_login || !m_regData || !OveritPrikaz(kPrikazArchivace))
-            return -1;
-        m_stav->UnlockFirmaExclusive();
-        const int archiv = archivovat(slozka, rozdelit);
-        if (m_login->IsPrihlasen() && m_kontext.GetFirmaId() != 0)
-            m_stav->LockFirmaExclusive();
-        return archiv;
-    };
-    const std::optional<COleDateTime> datum = m_vyplataDialog(
-        vyuctovani ? 1 : 0, GetArchivSlozka(),
-        IsPrikazPovolen(kPrikazArchivace) ? ArchivaceKrok(archivace) : ArchivaceKrok());
+    ArchivaceKrok archivace;
+    if (m_login && m_regData && IsPrikazPovolen(kPrikazArchivace)) {
+        archivace = KrokArchivace(hlavni);
+        archivace.zavrit = [this, zavrit = std::move(archivace.zavrit)] {
+            m_stav->UnlockFirmaExclusive();
+            zavrit();
+        };
+        archivace.archivovat = [this, archivovat = std::move(archivace.archivovat)](
+                                   const QString& slozka, bool rozdelit) {
+            return OveritPrikaz(kPrikazArchivace) ? archivovat(slozka, rozdelit) : -1;
+        };
+        archivace.otevrit = [this, otevrit = std::move(archivace.otevrit)](int konec) {
+            const bool otevreno = otevrit(konec);
+            if (otevreno && m_kontext.GetFirmaId() != 0)
+                m_stav->LockFirmaExclusive();
+            return otevreno;
+        };
+    }
+    const std::optional<COleDateTime> datum =
+        m_vyplataDialog(vyuctovani ? 1 : 0, GetArchivSlozka(), archivace);
     const bool drzi = m_stav->HasSemafor(CBoCasovyStav::kSemaforExkluzivni);
     if (!datum) {
         vysledek = kLoginZrusen;

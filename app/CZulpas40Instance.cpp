@@ -329,11 +329,9 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             return sheet.GetDatum();
         });
     m_doc->SetArchivaceDialog(
-        [this](const QString& slozka) -> std::optional<CZulpas40Doc::ArchivaceCil> {
-            CUiArchivacePsh sheet(slozka, m_doc->GetKontext(), m_main.get());
-            if (sheet.exec() != QDialog::Accepted)
-                return std::nullopt;
-            return CZulpas40Doc::ArchivaceCil{sheet.GetSlozka(), sheet.GetRozdelit()};
+        [this](const QString& slozka, const CZulpas40Doc::ArchivaceKrok& krok) {
+            CUiArchivacePsh sheet(slozka, krok, m_doc->GetKontext(), m_main.get());
+            return sheet.exec() == QDialog::Accepted ? sheet.GetArchivPage()->GetVysledek() : 0;
         });
     // The restore and the firm import run the import sheet, which offers an archive of the
     // current data first where there is an archive step (a data set without a firm has

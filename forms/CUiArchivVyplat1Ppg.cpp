@@ -134,10 +134,51 @@ bool CUiArchivVyplat1Ppg::GetRozdelit() const
 
 void CUiArchivVyplat1Ppg::initializePage()
 {
-    if (m_posledni)
-        if (QWizard* sheet = wizard())
-            sheet->setButtonText(QWizard::FinishButton, platform::tr(kArchivStrankaTlacitko));
+    QWizard* sheet = wizard();
+    if (m_posledni && sheet)
+        sheet->setButtonText(QWizard::FinishButton, platform::tr(kArchivStrankaTlacitko));
     zvolitCil();
+    if (sheet && !m_sledovano) {
+        m_sledovano = true;
+        // Back to the page closes the data set again; a page left otherwise than by its own
+        // buttons opens it again. The sheet's end (id -1) is the end's own below.
+        connect(sheet, &QWizard::currentIdChanged, this, [this, sheet](int id) {
+            if (id == -1 || m_odchazi)
+                return;
+            if (sheet->currentPage() == this)
+                zavritSadu();
+            else if (m_zavreno)
+                otevritSadu(0);
+        });
+        // Cancel, Esc or the window's close: the sheet ends with the data set open.
+        connect(sheet, &QDialog::finished, this, [this] {
+            if (m_zavreno && !m_odchazi)
+                otevritSadu(1);
+        });
+    }
+    zavritSadu();
+}
+
+void CUiArchivVyplat1Ppg::zavritSadu()
+{
+    if (m_zavreno || !m_archivace)
+        return;
+    m_zavreno = true;
+    m_archivace.zavrit();
+}
+
+bool CUiArchivVyplat1Ppg::otevritSadu(int konec)
+{
+    if (!m_zavreno)
+        return true;
+    m_zavreno = false;
+    return m_archivace.otevrit(konec);
+}
+
+void CUiArchivVyplat1Ppg::ukoncitBezSady()
+{
+    if (QWizard* sheet = wizard())
+        sheet->reject();
 }
 
 void CUiArchivVyplat1Ppg::zvolitCil()
@@ -162,19 +203,33 @@ void CUiArchivVyplat1Ppg::prochazet()
 
 bool CUiArchivVyplat1Ppg::validatePage()
 {
-    if (GetCil() == kCilZadny) {
-        m_vysledek = 0;
-        return true;
-    }
-    if (GetSlozka().isEmpty()) {
+    m_vysledek = 0;
+    if (GetCil() != kCilZadny && GetSlozka().isEmpty()) {
         QMessageBox box(QMessageBox::NoIcon, wizard() ? wizard()->windowTitle() : QString(),
                         platform::tr(kArchivStrankaBezSlozky), QMessageBox::Ok, this);
         box.exec();
         m_slozka->setFocus();
         return false;
     }
-    // On the last page the command that opened the sheet archives after Finish.
-    if (!m_posledni && m_archivace)
-        m_vysledek = m_archivace(GetSlozka(), GetRozdelit()) == 1 ? 1 : -1;
+    // A second press while the archive runs (its progress window lets events through) leaves
+    // the page once only.
+    if (m_odchazi)
+        return false;
+    m_odchazi = true;
+    if (GetCil() != kCilZadny && m_zavreno) {
+        QWizard* sheet = wizard();
+        if (sheet)
+            sheet->setEnabled(false);
+        m_vysledek = m_archivace.archivovat(GetSlozka(), GetRozdelit()) == 1 ? 1 : -1;
+        if (sheet)
+            sheet->setEnabled(true);
+    }
+    // Archived or not, the data set is opened again: the sheet goes on (or ends) on open data.
+    const bool otevreno = otevritSadu(m_posledni ? 1 : 0);
+    m_odchazi = false;
+    if (!otevreno) {
+        ukoncitBezSady();
+        return false;
+    }
     return true;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "forms/ArchivaceSady.h"
 #include "payroll/core/CBoFormKontext.h"
 
 #include <QString>
 #include <QWizardPage>
 #include <QtGlobal>
-#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -19,9 +19,9 @@ class QWizard;
 void NastavitPruvodce(QWizard& sheet);
 
 // The archive page of the wizards: where the current data are archived (a folder, a removable
-// medium's folder, or not at all) before the operation the sheet leads to. On the sheet's last
-// page the command that opened the sheet archives after Finish; on a page that others follow,
-// the page archives through its archive step when the clerk moves on.
+// medium's folder, or not at all) before the operation the sheet leads to. While the page shows,
+// the data set is closed; leaving it (Next, Finish, Cancel, also without an archive) archives
+// as chosen and opens the data set again, so that the pages after it work on open data.
 class CUiArchivVyplat1Ppg : public QWizardPage
 {
 public:
@@ -39,10 +39,8 @@ public:
     static constexpr int kCilDisketa = 1;
     static constexpr int kCilZadny = 2;
 
-    // The archive step of a page others follow: archives into the folder (closing and
-    // opening the data set again, the result said to the clerk), split into volumes of the
-    // medium when `rozdelit`, and gives 1, or -1 when the archive failed.
-    using Archivace = std::function<int(const QString& slozka, bool rozdelit)>;
+    // The data set's close, archive and reopen; a page without them archives nothing.
+    using Archivace = ArchivaceSady;
 
     // `textId` the explanation (with 5935, the archive command's, "Nearchivovat" is not
     // offered); `slozka` the data set's archive folder.
@@ -70,8 +68,17 @@ public:
 private:
     void zvolitCil();
     void prochazet();
+    // The data set closed while the page shows, once per showing.
+    void zavritSadu();
+    // Opened again once per way out of the page; false when it could not be.
+    bool otevritSadu(int konec);
+    // A sheet that cannot open the data set again goes on to nothing: it ends.
+    void ukoncitBezSady();
 
     bool m_posledni;
+    bool m_zavreno = false;
+    bool m_odchazi = false;
+    bool m_sledovano = false;
     Archivace m_archivace;
     CBoFormKontext m_kontext;
     int m_vysledek = 0;

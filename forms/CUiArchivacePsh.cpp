@@ -3,6 +3,7 @@
 #include "forms/CUiArchivVyplat1Ppg.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -10,22 +11,13 @@ constexpr int kArchivaceText = 5935;
 
 } // namespace
 
-CUiArchivacePsh::CUiArchivacePsh(const QString& slozka, const CBoFormKontext& kontext,
-                                 QWidget* parent)
+CUiArchivacePsh::CUiArchivacePsh(const QString& slozka, ArchivaceSady archivace,
+                                 const CBoFormKontext& kontext, QWidget* parent)
     : QWizard(parent), m_stranka(nullptr)
 {
     NastavitPruvodce(*this);
-    auto stranka = std::make_unique<CUiArchivVyplat1Ppg>(kArchivaceText, true, slozka, kontext);
+    auto stranka = std::make_unique<CUiArchivVyplat1Ppg>(kArchivaceText, true, slozka, kontext,
+                                                         std::move(archivace));
     m_stranka = stranka.get();
     addPage(stranka.release());
-}
-
-QString CUiArchivacePsh::GetSlozka() const
-{
-    return m_stranka->GetSlozka();
-}
-
-bool CUiArchivacePsh::GetRozdelit() const
-{
-    return m_stranka->GetRozdelit();
 }

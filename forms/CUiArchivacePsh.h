@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/ArchivaceSady.h"
+
 #include <QString>
 #include <QWizard>
 
@@ -7,17 +9,16 @@ class CBoFormKontext;
 class CUiArchivVyplat1Ppg;
 
 // The sheet of the archive command: the clerk confirms the archive of the current data into
-// the folder it names with "Archivovat"; the command reads the folder after Finish.
+// the folder it names with "Archivovat", which archives through `archivace`; the command reads
+// the page's result after Finish.
 class CUiArchivacePsh : public QWizard
 {
 public:
     static constexpr int kIdSlozka = 2004;
 
-    CUiArchivacePsh(const QString& slozka, const CBoFormKontext& kontext,
+    CUiArchivacePsh(const QString& slozka, ArchivaceSady archivace, const CBoFormKontext& kontext,
                     QWidget* parent = nullptr);
 
-    QString GetSlozka() const;
-    bool GetRozdelit() const;
     CUiArchivVyplat1Ppg* GetArchivPage() const { return m_stranka; }
 
 private:

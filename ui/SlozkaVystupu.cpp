@@ -1,6 +1,7 @@
 #include "ui/SlozkaVystupu.h"
 
 #include "common/RegistryValues.h"
+#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasDataZaklad.h"
 #include "platform/SettingsStore.h"
@@ -54,7 +55,11 @@ QString CSlozkaVystupu::SlozkaDataSetu(const CBoFormKontext& kontext)
     CDaoZulpasDataZaklad* data = kontext.GetData<CDaoZulpasDataZaklad>();
     if (!data)
         return {};
-    const QString soubor = data->GetDatabase().connection().databaseName();
+    // While an archive page shows, the data set is closed: its registered file tells the folder.
+    const CDaoDataSetSettings* nastaveni = data->GetSettings();
+    const QString soubor = data->GetConnection() ? data->GetDatabase().connection().databaseName()
+                           : nastaveni           ? nastaveni->GetDatabaseName()
+                                                 : QString();
     if (soubor.isEmpty())
         return {};
     return QFileInfo(soubor).absolutePath();

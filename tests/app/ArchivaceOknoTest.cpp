@@ -1,6 +1,7 @@
 #include "ObnovaZPrihlaseni.h"
 #include "UrednikTest.h"
 #include "app/CAoZulRegData.h"
+#include "app/CBoKLoginWiz.h"
 #include "app/CUiAppStav.h"
 #include "app/CUiKLoginDlg.h"
 #include "app/CZulpasCommandLineInfo.h"
@@ -111,6 +112,16 @@ bool archivovatNaStrance(urednik::Ruce& ruce, QWizard* sheet, CUiArchivVyplat1Pp
         ruce.stisknout(sheet->button(QWizard::NextButton));
     }
     return true;
+}
+
+// "Nearchivovat" chosen on the sheet's archive page and Next pressed, as a clerk who keeps no
+// archive there.
+void nearchivovat(urednik::Ruce& ruce, QWizard* sheet)
+{
+    QAbstractButton* nearchivovat = urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
+    if (!nearchivovat->isChecked())
+        QTest::mouseClick(nearchivovat, Qt::LeftButton, {}, QPoint(6, nearchivovat->height() / 2));
+    ruce.stisknout(sheet->button(QWizard::NextButton));
 }
 
 // The definitions of a database's objects (kind, name and statement), sorted; the engine's own
@@ -343,16 +354,15 @@ protected:
             if (!sheet || !sheet->isVisible() || obnoveno)
                 return false;
             if (sheet->currentPage() == sheet->GetArchivPage()) {
-                QAbstractButton* nearchivovat =
-                    urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdNearchivovat);
-                if (!nearchivovat->isChecked())
-                    QTest::mouseClick(nearchivovat, Qt::LeftButton, {},
-                                      QPoint(6, nearchivovat->height() / 2));
-                m_ruce->stisknout(sheet->button(QWizard::NextButton));
+                // The page shows on a closed data set, which its Next opens again.
+                EXPECT_FALSE(doc().GetLogin()->IsPripojeno());
+                nearchivovat(*m_ruce, sheet);
                 return true;
             }
             if (sheet->currentPage() != sheet->GetImportPage())
                 return false;
+            EXPECT_TRUE(doc().GetLogin()->IsPripojeno());
+            EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
             obnoveno = true;
             urednik::psat(sheet, CUiArchivImport2Ppg::kIdSoubor, archiv);
             m_ruce->stisknout(sheet->button(QWizard::FinishButton));
@@ -395,7 +405,7 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
         // confirmed by the hands).
         if (listu == 1) {
             EXPECT_EQ(
-                QDir(sheet->GetSlozka()).absolutePath(),
+                QDir(sheet->GetArchivPage()->GetSlozka()).absolutePath(),
                 QFileInfo(doc().GetData<CDaoZulpasDataZaklad>().GetSettings()->GetDatabaseName())
                     .absolutePath());
             auto* pole =
@@ -403,15 +413,16 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
             pole->setFocus();
             pole->selectAll();
             QTest::keyClick(pole, Qt::Key_Delete);
-            EXPECT_TRUE(sheet->GetSlozka().isEmpty());
+            EXPECT_TRUE(sheet->GetArchivPage()->GetSlozka().isEmpty());
             m_ruce->stisknout(sheet->button(QWizard::FinishButton));
             return true;
         }
-        if (sheet->GetSlozka().isEmpty()) {
+        if (sheet->GetArchivPage()->GetSlozka().isEmpty()) {
             m_ruce->stisknout(urednik::tlacitko(sheet, CUiArchivVyplat1Ppg::kIdProchazet));
             return true;
         }
-        EXPECT_EQ(QDir(sheet->GetSlozka()).absolutePath(), QDir(slozka).absolutePath());
+        EXPECT_EQ(QDir(sheet->GetArchivPage()->GetSlozka()).absolutePath(),
+                  QDir(slozka).absolutePath());
         urednik::snimek(sheet, QStringLiteral("archivace"));
         m_ruce->stisknout(sheet->button(QWizard::FinishButton));
         return true;
@@ -444,7 +455,9 @@ TEST_F(ArchivaceOknoTest, TheClerkArchivesTheDataSetFromTheMenuIntoTheFolderHeCo
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
 }
 
-TEST_F(ArchivaceOknoTest, ACancelledSheetArchivesNothingAndKeepsTheEmployeeOpen)
+// The sheet shows on a closed data set (the employee, stored, closed before it); its Cancel
+// archives nothing and opens the firm again on the clerk's list of employees.
+TEST_F(ArchivaceOknoTest, ACancelledSheetArchivesNothingAndOpensTheFirmAgainOnTheEmployeeList)
 {
     const QString slozka = m_folder.file("archiv");
     ASSERT_TRUE(QDir().mkpath(slozka));
@@ -456,7 +469,9 @@ TEST_F(ArchivaceOknoTest, ACancelledSheetArchivesNothingAndKeepsTheEmployeeOpen)
         if (!sheet || !sheet->isVisible())
             return false;
         ++listu;
-        EXPECT_EQ(sheet->GetSlozka(), slozka);
+        EXPECT_EQ(sheet->GetArchivPage()->GetSlozka(), slozka);
+        EXPECT_FALSE(doc().GetLogin()->IsPripojeno());
+        EXPECT_FALSE(stroj().IsOtevren());
         m_ruce->stisknout(sheet->button(QWizard::CancelButton));
         return true;
     };
@@ -466,7 +481,129 @@ TEST_F(ArchivaceOknoTest, ACancelledSheetArchivesNothingAndKeepsTheEmployeeOpen)
     EXPECT_EQ(listu, 1);
     EXPECT_TRUE(QDir(slozka).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
-    EXPECT_TRUE(stroj().IsOtevren());
+    EXPECT_TRUE(doc().GetLogin()->IsPripojeno());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44132);
+    EXPECT_EQ(doc().GetVyber().GetCount(), 3);
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+}
+
+// The pay-out sheet's archive page shows on a closed data set and every way on opens it again
+// with the firm the run's alone: "Nearchivovat" and Next reach the pay-out page on open data,
+// Back closes it again, and so twice over; Cancel on the page opens the firm again on the
+// clerk's list of employees, held by nobody.
+TEST_F(ArchivaceOknoTest, ThePayOutSheetsArchivePageClosesTheDataSetAndEveryWayOnOpensIt)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    QStringList videno;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
+        if (!sheet || !sheet->isVisible())
+            return false;
+        const bool naArchivu = sheet->currentPage() == sheet->GetArchivPage();
+        const QString stranka = naArchivu ? QStringLiteral("archiv") : QStringLiteral("vyplata");
+        if (!videno.isEmpty() && videno.last().startsWith(stranka))
+            return true; // the press queued on this page is still on its way
+        const bool otevreno = doc().GetLogin()->IsPripojeno();
+        const bool drzi =
+            CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni);
+        videno << stranka + (otevreno ? QStringLiteral(" otevreno") : QStringLiteral(" zavreno")) +
+                      (drzi ? QStringLiteral(" drzi") : QString());
+        if (!naArchivu)
+            m_ruce->stisknout(sheet->button(QWizard::BackButton));
+        else if (videno.size() == 5)
+            m_ruce->stisknout(sheet->button(QWizard::CancelButton));
+        else
+            nearchivovat(*m_ruce, sheet);
+        return true;
+    };
+    zvolit(44042);
+    vyckat([&] { return videno.size() == 5 && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_EQ(videno, (QStringList{
+                          QStringLiteral("archiv zavreno"), QStringLiteral("vyplata otevreno drzi"),
+                          QStringLiteral("archiv zavreno"), QStringLiteral("vyplata otevreno drzi"),
+                          QStringLiteral("archiv zavreno")}));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(doc().GetLogin()->IsPripojeno());
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
+    EXPECT_FALSE(CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_FALSE(stroj().IsOtevren());
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44132);
+    EXPECT_EQ(doc().GetVyber().GetCount(), 3);
+}
+
+// A data set that cannot be opened again when the clerk leaves the archive page (its file
+// spoilt meanwhile): the clerk is told, the sheet ends before its pay-out page, nothing is paid
+// out, and the login form asks him to log in anew, which, the file whole again, opens the firm.
+TEST_F(ArchivaceOknoTest, ADataSetThatCannotBeOpenedAgainEndsTheSheetAndTheClerkLogsInAnew)
+{
+    const QString databaze = doc().GetRegData()->GetDatabaseName();
+    const QString odlozena = m_folder.file("odlozena.db");
+    const CAoObdobi leden = CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi();
+    const QString neotevreno =
+        QStringLiteral("Data se nepodařilo znovu otevřít, přihlaste se prosím znovu.");
+    bool zkazeno = false;
+    bool prihlaseno = false;
+    // The file is whole again once the clerk has been told, before the login asks for it.
+    m_instance->SetMessageHook([&](const QString& text) {
+        m_zpravy.append(text);
+        if (text == neotevreno && QFile::exists(odlozena)) {
+            EXPECT_TRUE(QFile::remove(databaze));
+            EXPECT_TRUE(QFile::rename(odlozena, databaze));
+        }
+    });
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        if (auto* login = dynamic_cast<CUiKLoginDlg*>(modalni)) {
+            if (prihlaseno || !login->isVisible())
+                return true;
+            prihlaseno = true;
+            urednik::psat(login, CUiKLoginDlg::kIdJmeno, m_prihlaseny);
+            urednik::psat(login, CUiKLoginDlg::kIdHeslo, m_hesloPrihlaseneho);
+            m_ruce->stisknout(urednik::tlacitko(login, CUiKLoginDlg::kIdOk));
+            return true;
+        }
+        auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
+        if (!sheet || !sheet->isVisible())
+            return false;
+        if (sheet->currentPage() != sheet->GetArchivPage()) {
+            ADD_FAILURE() << "the pay-out page shown on a closed data set";
+            m_ruce->zamitnout(sheet);
+            return true;
+        }
+        if (!zkazeno) {
+            zkazeno = true;
+            EXPECT_FALSE(doc().GetLogin()->IsPripojeno());
+            EXPECT_TRUE(QFile::rename(databaze, odlozena));
+            QFile soubor(databaze);
+            EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+            soubor.write(QByteArray(8192, 'x'));
+            soubor.close();
+            nearchivovat(*m_ruce, sheet);
+        }
+        return true;
+    };
+    zvolit(44042);
+    vyckat(
+        [&] {
+            return prihlaseno && !QApplication::activeModalWidget() &&
+                   CBoCasovyStav::ProgramovyStav()->GetFirmaId() == m_firma;
+        },
+        20000);
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(prihlaseno);
+    EXPECT_TRUE(m_zpravy.contains(neotevreno)) << m_zpravy.join(u'|').toStdString();
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetFirmaId(), m_firma);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetAktualniObdobi(), leden);
+    EXPECT_EQ(CBoCasovyStav::ProgramovyStav()->GetStavMes().GetDatumVyuctRef(leden).GetStatus(),
+              COleDateTime::null);
+    QString chyba;
+    ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
+    EXPECT_EQ(doc().GetVyber().GetCount(), 3);
+    // The data layer reported the spoilt file as it found it.
+    ASSERT_FALSE(m_handler.errors.empty());
+    EXPECT_TRUE(m_handler.errors.front().errorText.contains(QStringLiteral("not a database")));
+    m_handler.errors.clear();
 }
 
 // A data set the database administrator archives: the archive command says whose it is, and

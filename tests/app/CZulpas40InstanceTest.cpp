@@ -1278,7 +1278,10 @@ TEST_F(Zulpas40InstanceTest, ThePayOutAfterTheSheetsArchiveNeedsTheFirmAloneAgai
             EXPECT_FALSE(slozka.isEmpty());
             if (archivovano.isEmpty())
                 jiny = std::make_unique<JinyProgram>(0);
-            archivovano.append(krok(archivy.path(), false));
+            // As the sheet's archive page: closed while shown, archived, opened on Next.
+            krok.zavrit();
+            archivovano.append(krok.archivovat(archivy.path(), false));
+            krok.otevrit(0);
             drzeno.append(
                 CBoCasovyStav::ProgramovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
             return COleDateTime(2009, 3, 25, 0, 0, 0);
@@ -1372,9 +1375,9 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
         ++listu;
         return std::optional<COleDateTime>(); // the clerk cancels the sheet
     });
-    doc->SetArchivaceDialog([&listu](const QString&) {
+    doc->SetArchivaceDialog([&listu](const QString&, const CZulpas40Doc::ArchivaceKrok&) {
         ++listu;
-        return std::optional<CZulpas40Doc::ArchivaceCil>();
+        return 0; // the clerk cancels the sheet
     });
     for (auto nastavit : {&CZulpas40Doc::SetObnovaDialog, &CZulpas40Doc::SetImportFirmyDialog})
         (doc->*nastavit)([&listu](const QString&, const CZulpas40Doc::ArchivaceKrok&) {

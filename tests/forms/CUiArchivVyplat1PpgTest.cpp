@@ -14,6 +14,7 @@
 #include <QWizard>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -38,20 +39,31 @@ private:
     QTimer m_casovac;
 };
 
-// A two-page sheet: the archive page, then a page the clerk moves on to.
+// A sheet with the archive page, then a page the clerk moves on to (none when the page is the
+// sheet's last). What the page does with the data set is kept in `sada`: "zavrit", "archiv
+// <folder>" and "otevrit <end flag>", in order.
 struct ArchivStrankaSheet
 {
-    explicit ArchivStrankaSheet(const QString& slozka)
+    explicit ArchivStrankaSheet(const QString& slozka, bool posledni = false)
     {
         NastavitPruvodce(sheet);
-        stranka = new CUiArchivVyplat1Ppg(5936, false, slozka, CBoFormKontext(),
-                                          [this](const QString& kam, bool rozdelit) {
-                                              archivy << kam;
-                                              rozdeleno << rozdelit;
-                                              return vysledek;
-                                          });
+        ArchivaceSady archivace;
+        archivace.zavrit = [this] { sada << QStringLiteral("zavrit"); };
+        archivace.archivovat = [this](const QString& kam, bool rozdelit) {
+            archivy << kam;
+            rozdeleno << rozdelit;
+            sada << QStringLiteral("archiv ") + kam;
+            return vysledek;
+        };
+        archivace.otevrit = [this](int konec) {
+            sada << QStringLiteral("otevrit %1").arg(konec);
+            return otevira;
+        };
+        stranka =
+            new CUiArchivVyplat1Ppg(5936, posledni, slozka, CBoFormKontext(), std::move(archivace));
         sheet.addPage(stranka);
-        sheet.addPage(new QWizardPage);
+        if (!posledni)
+            sheet.addPage(new QWizardPage);
         sheet.show();
         QApplication::setActiveWindow(&sheet);
     }
@@ -72,7 +84,9 @@ struct ArchivStrankaSheet
     CUiArchivVyplat1Ppg* stranka = nullptr;
     QStringList archivy;
     QList<bool> rozdeleno;
+    QStringList sada;
     int vysledek = 1;
+    bool otevira = true;
 };
 
 } // namespace
@@ -128,4 +142,67 @@ TEST(CUiArchivVyplat1PpgTest, TheDisketteDriveStartsOnTheMediumWithAnEmptyFolder
     EXPECT_EQ(s.stranka->GetCil(), CUiArchivVyplat1Ppg::kCilDisketa);
     EXPECT_EQ(s.stranka->GetSlozka(), QString());
     EXPECT_TRUE(GetDlgItem(&s.sheet, CUiArchivVyplat1Ppg::kIdRozdelit)->isVisible());
+}
+
+// The data set is closed once while the page shows and opened once on every way out of it:
+// Next (archived or not) and Back to the page again, then Cancel. An emptied folder keeps the
+// page and the data set closed.
+TEST(CUiArchivVyplat1PpgTest, ThePageClosesTheDataSetWhileItShowsAndEveryWayOutOpensItOnce)
+{
+    ArchivStrankaZpravy zpravy;
+    ArchivStrankaSheet s(QStringLiteral("/data/archiv"));
+    EXPECT_EQ(s.sada, QStringList{QStringLiteral("zavrit")});
+
+    s.slozka()->setFocus();
+    s.slozka()->selectAll();
+    QTest::keyClick(s.slozka(), Qt::Key_Delete);
+    QTest::mouseClick(s.sheet.button(QWizard::NextButton), Qt::LeftButton);
+    EXPECT_EQ(s.sheet.currentPage(), s.stranka);
+    EXPECT_EQ(s.sada, QStringList{QStringLiteral("zavrit")});
+
+    QTest::keyClicks(s.slozka(), QStringLiteral("/data/archiv"));
+    QTest::mouseClick(s.sheet.button(QWizard::NextButton), Qt::LeftButton);
+    EXPECT_NE(s.sheet.currentPage(), s.stranka);
+    QTest::mouseClick(s.sheet.button(QWizard::BackButton), Qt::LeftButton);
+    ASSERT_EQ(s.sheet.currentPage(), s.stranka);
+    ASSERT_NO_FATAL_FAILURE(s.klik(CUiArchivVyplat1Ppg::kIdNearchivovat));
+    QTest::mouseClick(s.sheet.button(QWizard::NextButton), Qt::LeftButton);
+    QTest::mouseClick(s.sheet.button(QWizard::BackButton), Qt::LeftButton);
+    QTest::mouseClick(s.sheet.button(QWizard::CancelButton), Qt::LeftButton);
+    EXPECT_FALSE(s.sheet.isVisible());
+    EXPECT_EQ(s.sheet.result(), QDialog::Rejected);
+    EXPECT_EQ(s.sada, (QStringList{QStringLiteral("zavrit"), QStringLiteral("archiv /data/archiv"),
+                                   QStringLiteral("otevrit 0"), QStringLiteral("zavrit"),
+                                   QStringLiteral("otevrit 0"), QStringLiteral("zavrit"),
+                                   QStringLiteral("otevrit 1")}));
+}
+
+// On the sheet's last page Finish archives and opens the data set as the sheet ends; a failed
+// archive is opened all the same.
+TEST(CUiArchivVyplat1PpgTest, FinishOnTheLastPageArchivesAndOpensTheDataSetAsTheSheetEnds)
+{
+    for (const int vysledek : {1, -1}) {
+        ArchivStrankaSheet s(QStringLiteral("/data/archiv"), true);
+        s.vysledek = vysledek;
+        EXPECT_EQ(s.sheet.button(QWizard::FinishButton)->text(), QStringLiteral("Archivovat"));
+        QTest::mouseClick(s.sheet.button(QWizard::FinishButton), Qt::LeftButton);
+        EXPECT_EQ(s.sheet.result(), QDialog::Accepted);
+        EXPECT_EQ(s.stranka->GetVysledek(), vysledek);
+        EXPECT_EQ(s.sada,
+                  (QStringList{QStringLiteral("zavrit"), QStringLiteral("archiv /data/archiv"),
+                               QStringLiteral("otevrit 1")}));
+    }
+}
+
+// A data set that cannot be opened again ends the sheet: its next page never works on closed
+// data, and the end does not try to open it a second time.
+TEST(CUiArchivVyplat1PpgTest, ADataSetThatCannotBeOpenedAgainEndsTheSheet)
+{
+    ArchivStrankaSheet s(QStringLiteral("/data/archiv"));
+    s.otevira = false;
+    ASSERT_NO_FATAL_FAILURE(s.klik(CUiArchivVyplat1Ppg::kIdNearchivovat));
+    QTest::mouseClick(s.sheet.button(QWizard::NextButton), Qt::LeftButton);
+    EXPECT_FALSE(s.sheet.isVisible());
+    EXPECT_EQ(s.sheet.result(), QDialog::Rejected);
+    EXPECT_EQ(s.sada, (QStringList{QStringLiteral("zavrit"), QStringLiteral("otevrit 0")}));
 }

@@ -101,10 +101,12 @@ protected:
     // archive: it must not be taken.
     static CUiArchivVyplat1Ppg::Archivace nikdyNearchivuje()
     {
-        return [](const QString&, bool) {
-            ADD_FAILURE() << "archived";
-            return -1;
-        };
+        return {[] {},
+                [](const QString&, bool) {
+                    ADD_FAILURE() << "archived";
+                    return -1;
+                },
+                [](int) { return true; }};
     }
 
     // The archive page passed without an archive, as the clerk passes it.
@@ -152,13 +154,14 @@ TEST_F(ArchivVyplatPshTest, TheArchivePageComesFirstForTheKindsThisProgramArchiv
                        "tak před náhodnou ztrátou důležitých dat.");
     for (const int druh : {0, 1}) {
         QStringList archivy;
-        CUiArchivVyplatPsh sheet(
-            druh, casovyStav, 1, true, QStringLiteral("/data/archiv"),
-            [&](const QString& slozka, bool) {
-                archivy << slozka;
-                return 1;
-            },
-            CBoFormKontext(casovyStav));
+        CUiArchivVyplatPsh sheet(druh, casovyStav, 1, true, QStringLiteral("/data/archiv"),
+                                 {[] {},
+                                  [&](const QString& slozka, bool) {
+                                      archivy << slozka;
+                                      return 1;
+                                  },
+                                  [](int) { return true; }},
+                                 CBoFormKontext(casovyStav));
         sheet.show();
         sheet.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));

@@ -116,8 +116,9 @@ TEST_F(SlozkyVystupuTest, TheConversionAndTheArchivePageKeepTheirOwnKindAndStart
     // The archive page shows the program's own folder dialog.
     QWizard sheet;
     NastavitPruvodce(sheet);
-    auto* stranka = new CUiArchivVyplat1Ppg(5936, false, QString(), CBoFormKontext(casovyStav),
-                                            [](const QString&, bool) { return 1; });
+    auto* stranka = new CUiArchivVyplat1Ppg(
+        5936, false, QString(), CBoFormKontext(casovyStav),
+        {[] {}, [](const QString&, bool) { return 1; }, [](int) { return true; }});
     sheet.addPage(stranka);
     sheet.addPage(new QWizardPage);
     sheet.show();
