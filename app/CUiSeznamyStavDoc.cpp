@@ -24,9 +24,6 @@
 
 namespace {
 
-// The advance cannot be deleted: it was paid out already.
-constexpr int kZalohaVyplacena = 15454;
-
 CBoMzdyStroj* seznamyStroj(const CBoFormKontext& kontext)
 {
     return kontext.GetCasovyStav() ? &kontext.GetMzdyStroj() : nullptr;
@@ -201,7 +198,7 @@ int CUiSeznamyStavDoc::KontrolaZruseniSrazky(CUiSeznamyView& seznam, const CAoSe
     // advance is shown there, a refusal by the rights stays silent as for the other lists.
     const int kod = m_doc.CheckDeleteSrazka(
         *srazka, [&seznam](int otazka) { return seznam.ReportResult(otazka) == 0; });
-    if (kod == kZalohaVyplacena)
+    if (kod == CZulpas40Doc::kZalohaVyplacena)
         seznam.ReportResult(kod);
     return kod;
 }

@@ -329,6 +329,8 @@ public:
     // are protected in the guarded views.
     int CheckDeleteMzda(quint16 kod, quint32 flags) const;
     int CheckDeleteNeprit(quint16 kod, quint32 flags) const;
+    // The refusal of an advance already paid out.
+    static constexpr int kZalohaVyplacena = 15454;
     // Advances and deductions: kinds 'R' and 'S' with a paid amount are refused (15454);
     // kind 'P' with an extraordinary advance paid asks 10100 (`ask` answers Yes with true).
     int CheckDeleteSrazka(quint16 kod, quint32 flags, char druh, qint32 vyplaceno, bool mimoradna,
@@ -861,6 +863,12 @@ private:
     // Closes the data set and opens it again at once, the open employee closed first; true
     // when the firm is open again.
     bool OtevritSaduZnovu();
+    // Closes the open employee, shows the selection list and closes the data set, for an
+    // archive or a restore.
+    void ZavritSadu();
+    // Opens the data set closed by ZavritSadu again (`konec` as Relogin takes it), reads the
+    // selection of the firm when it opened and refreshes the views; true when it opened.
+    bool OtevritSadu(int konec);
     void NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj);
     // Walks the firm's component definitions in code order under the progress window (its
     // range counts the codes `doRozsahu` takes) and applies `krok` to each, all in one

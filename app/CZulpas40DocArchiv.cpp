@@ -125,8 +125,7 @@ CZulpas40Doc::ArchivaceKrok CZulpas40Doc::KrokArchivace(QWidget* hlavni)
         // A data set its administrator archives stays open: nothing here archives it.
         if (archivujeSprava(GetData<CDaoZulpasDataZaklad>().GetDatabaseKind()))
             return;
-        zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
-        m_login->CloseForArchive();
+        ZavritSadu();
         archiv->zavreno = true;
     };
     krok.archivovat = [this, archiv, hlavni](const QString& slozka, bool rozdelit) {
@@ -145,9 +144,7 @@ CZulpas40Doc::ArchivaceKrok CZulpas40Doc::KrokArchivace(QWidget* hlavni)
     };
     krok.otevrit = [this, archiv](int konec) {
         const bool zavreno = archiv->zavreno;
-        if (zavreno)
-            m_stav->SetFirma(0, 0);
-        const bool otevreno = !zavreno || m_login->Relogin(konec) == 1;
+        const bool otevreno = !zavreno || OtevritSadu(konec);
         if (m_pLoginZpravy && archiv->vysledek == 1)
             m_pLoginZpravy->ShowInformation(
                 0, {platform::tr(kArchivaceHotovo)
@@ -155,11 +152,6 @@ CZulpas40Doc::ArchivaceKrok CZulpas40Doc::KrokArchivace(QWidget* hlavni)
         else if (m_pLoginZpravy && archiv->vysledek == -1)
             m_pLoginZpravy->ShowMessage(kArchivaceNeuspech);
         *archiv = {};
-        if (!zavreno)
-            return true;
-        if (otevreno)
-            NacistVyber();
-        UpdateAllViews();
         // Nothing works on a closed data set: the clerk is told and logs in anew.
         if (!otevreno) {
             if (m_pLoginZpravy)
@@ -171,17 +163,28 @@ CZulpas40Doc::ArchivaceKrok CZulpas40Doc::KrokArchivace(QWidget* hlavni)
     return krok;
 }
 
+void CZulpas40Doc::ZavritSadu()
+{
+    zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
+    m_login->CloseForArchive();
+}
+
+bool CZulpas40Doc::OtevritSadu(int konec)
+{
+    m_stav->SetFirma(0, 0);
+    const bool otevreno = m_login->Relogin(konec) == 1;
+    if (otevreno)
+        NacistVyber();
+    UpdateAllViews();
+    return otevreno;
+}
+
 bool CZulpas40Doc::OtevritSaduZnovu()
 {
     if (!m_login)
         return false;
-    zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
-    m_login->CloseForArchive();
-    m_stav->SetFirma(0, 0);
-    const bool otevreno = m_login->Relogin(1) == 1;
-    NacistVyber();
-    UpdateAllViews();
-    return otevreno;
+    ZavritSadu();
+    return OtevritSadu(1);
 }
 
 QString CZulpas40Doc::GetArchivSlozka()
@@ -216,14 +219,9 @@ int CZulpas40Doc::RestoreDataSet(QWidget* hlavni)
     if (!GetData<CDaoZulpasDataZaklad>().GetSettings() ||
         archivaceMimoProgram(GetData<CDaoZulpasDataZaklad>().GetDatabaseKind(), m_pLoginZpravy))
         return 0;
-    zavritPracovnikaPredArchivaci(m_stav->GetMzdyStrojRef(), m_appStav);
-    m_login->CloseForArchive();
+    ZavritSadu();
     const int vysledek = ObnovitZavrenouSadu(*archiv, hlavni);
-    m_stav->SetFirma(0, 0);
-    const bool otevreno = m_login->Relogin(1) == 1;
-    if (otevreno)
-        NacistVyber();
-    UpdateAllViews();
+    const bool otevreno = OtevritSadu(1);
     // The restore says it has finished, also where the clerk must log in anew.
     if (vysledek == 1)
         OznamitObnovu(*archiv);

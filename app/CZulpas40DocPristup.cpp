@@ -514,7 +514,7 @@ int CZulpas40Doc::CheckDeleteSrazka(quint16 kod, quint32 flags, char druh, qint3
     if (const int pristup = CheckDeleteMzda(kod, flags))
         return pristup;
     if ((druh == 'R' || druh == 'S') && vyplaceno != 0)
-        return 15454;
+        return kZalohaVyplacena;
     if (druh == 'P' && mimoradna && !(ask && ask(10100)))
         return 10100;
     return 0;

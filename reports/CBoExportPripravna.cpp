@@ -47,9 +47,12 @@ QString CBoExportPripravna::Cesta(const QString& relativni)
 
 QString CBoExportPripravna::CestaUrednika(const QString& pripravena) const
 {
-    for (const auto& [nazev, cil] : m_soubory)
-        if (m_pripravna.FilePath(nazev) == pripravena)
-            return cil;
+    // Each staged name is unique by its running number, and the file asked for is mostly the
+    // one staged last.
+    const QString nazev = QFileInfo(pripravena).fileName();
+    for (auto it = m_soubory.rbegin(); it != m_soubory.rend(); ++it)
+        if (it->first == nazev)
+            return it->second;
     return {};
 }
 

@@ -479,11 +479,11 @@ CAoXMLNodePtr CBoExportVypListekXML::ZacitSoubor(const QString& cesta, const QSt
     return root;
 }
 
-void CBoExportVypListekXML::Ulozit(const QString& cesta, const QString& misto)
+void CBoExportVypListekXML::Ulozit(const QString& cesta)
 {
     if (!m_xml.GetRoot())
         return;
-    m_xml.Save(cesta, misto);
+    m_xml.Save(cesta);
 }
 
 int CBoExportVypListekXML::WriteJedenSoubor(const std::vector<qint32>& pracovnici)
@@ -513,7 +513,7 @@ int CBoExportVypListekXML::WritePerPracovnik(const std::map<qint32, QString>& pr
             CleanExportFileName(nazevCastiVL(c.nazev + QLatin1Char('-') + nazev + c.pripona)));
         const QString misto = pripravna.CestaUrednika(cesta);
         AddPaycheckPracovnika(ZacitSoubor(cesta, misto), id);
-        Ulozit(cesta, misto);
+        Ulozit(cesta);
     }
     PresunoutPripravene(pripravna);
     return 1;
@@ -546,7 +546,7 @@ int CBoExportVypListekXML::WritePerSkupina(const std::vector<qint32>& pracovnici
         const CAoXMLNodePtr root = ZacitSoubor(cesta, misto);
         for (const qint32 id : ids)
             AddPaycheckPracovnika(root, id);
-        Ulozit(cesta, misto);
+        Ulozit(cesta);
     }
     PresunoutPripravene(pripravna);
     return 1;

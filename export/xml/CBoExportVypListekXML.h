@@ -117,7 +117,7 @@ private:
     // `misto`, for a staged file, names it in the messages where it will stand.
     CAoXMLNodePtr ZacitSoubor(const QString& cesta, const QString& misto = {});
     // Saves the document begun by ZacitSoubor at `cesta`.
-    void Ulozit(const QString& cesta, const QString& misto = {});
+    void Ulozit(const QString& cesta);
 
     // The run's stored slip lines by employee, read once: a file per employee reads them each
     // with a text of its own, the other modes in one block with the print order.

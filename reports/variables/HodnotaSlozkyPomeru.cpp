@@ -144,9 +144,9 @@ qint32 SumaDnuNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint
 qint32 SumaCastekNepritomnosti(const std::list<CBoNeprS>& neprit, quint16 od, quint16 do_,
                                bool jenVlastni)
 {
-    // The month's own items are those of origin 0.
-    return SumaSlozky(CAoObdobi(), static_cast<quint8>(DruhSumy::Hodnota), neprit, od, do_,
-                      jenVlastni ? 0 : 2, 0, 0, 0, 0, 0, 0);
+    // The month's own items are those of origin 0 (origin class 2).
+    return SumaSlozky(CAoObdobi(), static_cast<quint8>(DruhSumy::Hodnota), neprit, od, do_, 2, 0, 0,
+                      jenVlastni ? 2 : 0, 0, 0, 0);
 }
 
 qint32 SumaDavekMetod(const CBoPomerMes& mes, const CBoSlozkyStav& slozky)

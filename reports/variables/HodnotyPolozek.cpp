@@ -5,18 +5,6 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/rules/TridySlozek.h"
 
-#include <array>
-
-namespace {
-
-// A signed 16-bit half of a field: month m of a year total (odd months the low half).
-qint32 hodnotyPulka(qint32 v, int m)
-{
-    return qint16(m % 2 == 1 ? quint32(v) & 0xFFFF : quint32(v) >> 16);
-}
-
-} // namespace
-
 qint32 GetHodnotaIndexu(const CBoMzdaS& p, int index)
 {
     switch (index) {
@@ -57,17 +45,7 @@ qint32 GetHodnotaIndexu(const CBoMzdaS& p, int index)
 
 qint32 GetRokHodnota(const CBoMzdaS& p, int mesic)
 {
-    const std::array<qint32, 6> pole{p.sazba,       p.pocjed,        p.hodnota,
-                                     p.cislo_stred, p.cislo_cinnost, qint32(p.cislo_zakazka)};
-    const auto mesicni = [&pole](int m) { return hodnotyPulka(pole[size_t((m - 1) / 2)], m); };
-    if (mesic >= 1 && mesic <= 12)
-        return mesicni(mesic);
-    if (mesic != 0)
-        return 0;
-    qint32 suma = 0;
-    for (int m = 1; m <= 12; ++m)
-        suma += mesicni(m);
-    return suma;
+    return mesic < 0 ? 0 : SumaRocnichPocitadel(p, quint16(mesic));
 }
 
 qint32 GetRokHodnotaObdobi(const CBoMzdaS& p, const CAoObdobi& obdobi, quint8 mesic)
@@ -125,13 +103,6 @@ int GetVypocetPolozky(const CBoSlozkyStav& slozky, const CBoMzdaS& p)
 
 bool MatchFiltrRozsahu(const CBoMzdaS& p, const CAoFiltrRozsahu& f)
 {
-    if (p.kod < f.od || p.kod > f.do_)
-        return false;
-    if (!MatchOprava(p, f.oprava) || !MatchDruhFiltr(p.odkud, f.rezim, f.druh))
-        return false;
-    if (f.stred != 0 && f.stred != p.cislo_stred)
-        return false;
-    if (f.cinnost != 0 && f.cinnost != p.cislo_cinnost)
-        return false;
-    return f.zakazka == 0 || f.zakazka == p.cislo_zakazka;
+    return IsSlozkaSumy(p, f.od, f.do_, f.rezim, f.druh, f.oprava, f.stred, f.cinnost,
+                        static_cast<qint32>(f.zakazka));
 }
