@@ -1,0 +1,245 @@
+// An employee with more than one relation in a month, made as the clerk makes him: the
+// employee entered through "Nový pracovník", his further relation begun with "Nový poměr" on
+// his master record, each relation's pay typed into its own wage list; the month computed by
+// the program as the lists show it. Every figure is worked out by hand from the rules of 2010.
+
+#include "PrvniRokFixture.h"
+
+#include <QStringList>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace vice_pomeru {
+
+using namespace prvni_rok;
+
+class VicePomeruTest : public PrvniRokTest
+{
+protected:
+    // "Nový poměr" on the open employee's master record: the relation form filled (start,
+    // end when given, the kind and the insurance activity as their lists begin), its steps
+    // passed with "Pokračovat" and the last one storing the relation.
+    void novyPomer(const QString& zacatek, const QString& konec, const QString& druh,
+                   const QString& cinnost)
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(44082));
+        ASSERT_NO_FATAL_FAILURE(zvolit(44247));
+        vyckat([] { return GetAppStav().GetActiveView() == 44139; }, 2000);
+        auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(pomer, nullptr);
+        psat(pomer, CUiKXPomerFrm::kIdZacatek, zacatek);
+        if (!konec.isEmpty())
+            psat(pomer, CUiKXPomerFrm::kIdKonec, konec);
+        ASSERT_NO_FATAL_FAILURE(vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, druh));
+        ASSERT_NO_FATAL_FAILURE(vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, cinnost));
+        for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
+            ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+            EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        }
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+        vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
+        ASSERT_FALSE(GetAppStav().IsStepMode());
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The employee's row of relation `poradi` (1 the first) picked in the list of employees
+    // with the arrow keys and opened with Enter.
+    void otevritPomer(const QString& prijmeni, int poradi)
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+        auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(vyber, nullptr);
+        ASSERT_NO_FATAL_FAILURE(kliknoutRadek(vyber, prijmeni));
+        vyber->setFocus();
+        for (int i = 1; i < poradi; ++i)
+            QTest::keyClick(vyber, Qt::Key_Down);
+        QTest::keyClick(vyber, Qt::Key_Return);
+        const CBoMzdyStroj& stroj = CBoCasovyStav::ProgramovyStav()->GetMzdyStrojRef();
+        vyckat([&] { return stroj.IsOtevren() && stroj.m_pracovnik.prijmeni == prijmeni; });
+        ASSERT_TRUE(stroj.IsOtevren());
+        ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+        ASSERT_EQ(GetAppStav().GetViewParam(), poradi);
+    }
+
+    // The list of the view as the clerk reads it.
+    QStringList seznam(int pohled)
+    {
+        ukazat(pohled);
+        return radky(okno()->GetViewWidget());
+    }
+
+    // The employee's month as the open relation's lists show it, each cell compared with the
+    // figure worked out by hand: the taxable income and the tax base, the advance before the
+    // relief, the employee's social and health premiums summed over his relations, and the
+    // amount paid out.
+    struct Mesic
+    {
+        QString prijem, zaklad, zaloha, socialni, zdravotni, vyplata;
+    };
+
+    void porovnat(const Mesic& m)
+    {
+        const QStringList dane = seznam(44133);
+        const QStringList srazky = seznam(44134);
+        const struct
+        {
+            const QStringList* seznam;
+            QString radek;
+            int sloupec;
+            QString ocekavano;
+        } bunky[] = {
+            {&dane, QStringLiteral("Zdanitelný příjem"), 1, m.prijem},
+            {&dane, QStringLiteral("Zdanitelný příjem"), 2, m.zaklad},
+            {&dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
+             m.zaloha},
+            {&dane, QStringLiteral("Sociální pojištění"), 6, m.socialni},
+            {&dane, QStringLiteral("Zdravotní pojištění"), 6, m.zdravotni},
+            {&srazky, QStringLiteral("Částka k výplatě"), 2, m.vyplata},
+        };
+        for (const auto& b : bunky)
+            EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
+                << b.radek.toStdString() << "\n"
+                << b.seznam->join(u'\n').toStdString();
+    }
+
+    // The remainder of the holiday ("Zbývá z nároku") of each relation, as the pay slip shows
+    // them in the order of the relations.
+    QStringList zbyva()
+    {
+        QStringList vysledek;
+        for (const QString& r : urednik::radkyListku(okno())) {
+            const QStringList sloupce = r.split(u'|');
+            const qsizetype i = sloupce.indexOf(QStringLiteral("Zbývá z nároku"));
+            if (i >= 0)
+                vysledek << sloupce.value(i + 1);
+        }
+        return vysledek;
+    }
+};
+
+// Tomáš Marek, full time from 1 January 2010, his declaration signed.
+const Osoba kMarek{QStringLiteral("780512/0103"),
+                   QStringLiteral("1"),
+                   QStringLiteral("Marek"),
+                   QStringLiteral("Tomáš"),
+                   {},
+                   true,
+                   QString()};
+
+TEST_F(VicePomeruTest, AnAgreementBesideTheEmploymentIsTaxedWithItInOneAdvance)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("1.1.2010"), QStringLiteral("31.1.2010"),
+                                      QStringLiteral("dohoda o provedení práce"),
+                                      QStringLiteral("X - Dohoda o provedení práce")));
+    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Marek"), 2));
+    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
+        44140, QStringLiteral("1802"), CUiKMzdaDlg::kIdTrvale,
+        [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("6000")); }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // January 2010 by hand: 21 weekdays, 168 hours, 1 January a holiday paid to a monthly
+    // salary. The employment: 20 000; social 6.5 % = 1 300, health 13.5 % = 2 700, his third
+    // 900, the employer 1 800; the employer's social 25 % = 5 000. The agreement to complete a
+    // job takes part in no insurance in 2010, but his declaration, signed at this employer,
+    // covers all his income here (income tax act, sections 38h and 38k): one advance from 20 000 +
+    // 6 000 + 5 000 + 1 800 = 32 800, 15 % = 4 920, less the basic relief 2 070: 2 850. Net
+    // and cash 26 000 - 1 300 - 900 - 2 850 = 20 950.
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("26 000"), QStringLiteral("32 800"), QStringLiteral("4 920"),
+                  QStringLiteral("1 300"), QStringLiteral("900"), QStringLiteral("20 950")}));
+}
+
+// Lenka Nová, full time from 1 January 2010 to Friday 15 January, her declaration signed.
+const Osoba kNova{QStringLiteral("825821/0103"),
+                  QStringLiteral("2"),
+                  QStringLiteral("Nová"),
+                  QStringLiteral("Lenka"),
+                  {},
+                  true,
+                  QString(),
+                  QStringLiteral("1.1.2010"),
+                  QStringLiteral("pracovní poměr"),
+                  QStringLiteral("1 - jeden"),
+                  CUiKProhlaseniFrm::kIdZalohova,
+                  QStringLiteral("15.1.2010")};
+
+TEST_F(VicePomeruTest, AnEmploymentEndedOnTheFifteenthAndANewOneFromMonday18)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kNova, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
+    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("18.1.2010"), QString(),
+                                      QStringLiteral("pracovní poměr"),
+                                      QStringLiteral("1 - jeden")));
+    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Nová"), 2));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("24000")));
+
+    // January 2010 by hand: 21 weekdays, 168 hours. The first employment 1-15 January, 11
+    // weekdays (the holiday of 1 January among them, paid to a monthly salary), 88 hours:
+    // 20 000 x 88 / 168 = 10 476.19 -> 10 476. The second from Monday 18 January, 10
+    // weekdays, 80 hours: 24 000 x 80 / 168 = 11 428.57 -> 11 429. Each relation's premiums
+    // from its own base: social 6.5 % = 680.94 -> 681 and 742.89 -> 743, 1 424; health
+    // 13.5 % = 1 414.26 -> 1 415, her third 471.67 -> 472, and 1 542.92 -> 1 543, her third
+    // 514.33 -> 515, 987. One advance from the month's 21 905 + 25 % of it, 5 476.25 -> 5 477,
+    // + the employer's health part of it (2 957.18 -> 2 958 less its third 986) 1 972 =
+    // 29 354, in whole hundreds up 29 400, 15 % = 4 410, less 2 070: 2 340. Net and cash
+    // 21 905 - 1 424 - 987 - 2 340 = 17 154.
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("21 905"), QStringLiteral("29 354"), QStringLiteral("4 410"),
+                  QStringLiteral("1 424"), QStringLiteral("987"), QStringLiteral("17 154")}));
+    // The holiday of each relation (Labour Code 2010, sections 212 to 214): the first lasted
+    // under 60 days and had 10 days worked, under the 21 of a twelfth, so none; the second
+    // has its 11 whole months February to December, 20 x 11 / 12 = 18.33, to the half day
+    // 18.5.
+    EXPECT_EQ(zbyva(), (QStringList{QString(), QStringLiteral("18,5 dne")}));
+}
+
+// Eva Malá, at half of the firm's 40-hour week from 1 January 2010, her declaration signed.
+const Osoba kMala{QStringLiteral("855120/0108"),
+                  QStringLiteral("3"),
+                  QStringLiteral("Malá"),
+                  QStringLiteral("Eva"),
+                  {},
+                  true,
+                  QStringLiteral("50")};
+
+TEST_F(VicePomeruTest, TheMinimumHealthBaseIsReachedByTheSumOfHerRelations)
+{
+    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMala, false));
+    ASSERT_NO_FATAL_FAILURE(
+        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
+    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("1.1.2010"), QString(),
+                                      QStringLiteral("dohoda o pracovní činnosti"),
+                                      QStringLiteral("A - dohoda o pracovní činnosti")));
+    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Malá"), 2));
+    // The agreement's reward for January with the insurances ("Dohody (Kč, soc. zdrav. poj.)").
+    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
+        44140, QStringLiteral("1800"), CUiKMzdaDlg::kIdTrvale,
+        [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("2500")); }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+
+    // January 2010 by hand. The employment at half time: 12 000 x 50 % = 6 000; social 6.5 %
+    // = 390; health 13.5 % = 810, her third 270. The agreement to perform work, 2 500, reaches
+    // the decisive income of 2 000: social 162.50 -> 163; health 337.50 -> 338, her third
+    // 112.67 -> 113. The minimum health base of 2010, 8 000, is the employee's, not each
+    // relation's: 6 000 + 2 500 = 8 500 reach it, so no top-up (a top-up of the employment
+    // alone would be 2 000, 270 more for her). Social 390 + 163 = 553, health 270 + 113 = 383.
+    // The tax base: 8 500 + 25 % = 2 125 + the employer's health part (1 147.50 -> 1 148 less
+    // its third 383) 765 = 11 390, in whole hundreds up 11 400, 15 % = 1 710, which the
+    // basic relief of 2 070 takes away whole: no advance. Net and cash 8 500 - 553 - 383 =
+    // 7 564.
+    ASSERT_NO_FATAL_FAILURE(
+        porovnat({QStringLiteral("8 500"), QStringLiteral("11 390"), QStringLiteral("1 710"),
+                  QStringLiteral("553"), QStringLiteral("383"), QStringLiteral("7 564")}));
+    EXPECT_TRUE(seznam(44133).filter(QStringLiteral("Minimální vyměřovací základ")).isEmpty());
+}
+
+} // namespace vice_pomeru
