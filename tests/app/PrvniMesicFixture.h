@@ -518,13 +518,7 @@ protected:
         const QStringList dane = radky(okno()->GetViewWidget());
         ASSERT_NO_FATAL_FAILURE(ukazat(44134));
         const QStringList srazky = radky(okno()->GetViewWidget());
-        const struct
-        {
-            const QStringList* seznam;
-            QString radek;
-            int sloupec;
-            QString ocekavano;
-        } bunky[] = {
+        porovnatBunky({
             {&nahrady, QStringLiteral("Pracovní režim a úvazek"), 3, hodiny},
             {&mzdy, QStringLiteral("Základní plat"), 3, hodiny},
             {&mzdy, QStringLiteral("Základní plat"), 4, QStringLiteral("10 000")},
@@ -536,11 +530,7 @@ protected:
             {&srazky, QStringLiteral("Výživné"), 5, QStringLiteral("1 000")},
             {&srazky, QStringLiteral("Částka k výplatě"), 2, QStringLiteral("6 890")},
             {&srazky, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("5 890")},
-        };
-        for (const auto& b : bunky)
-            EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
-                << b.radek.toStdString() << "\n"
-                << b.seznam->join(u'\n').toStdString();
+        });
         EXPECT_TRUE(dane.filter(QStringLiteral("sleva"), Qt::CaseInsensitive).isEmpty());
     }
 

@@ -14,6 +14,7 @@
 #include <QTreeWidgetItem>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 // What a clerk does with the keyboard and mouse in a form, for the window tests that walk the
 // program as a clerk would.
@@ -96,6 +97,25 @@ inline QString bunka(const QStringList& seznam, const QString& nazev, int sloupe
             return sloupce.value(sloupec);
     }
     return QStringLiteral("?");
+}
+
+// A cell of a list the clerk reads, with the figure it must show: the list's rows, the row by
+// its first column, the column and the text.
+struct Bunka
+{
+    const QStringList* seznam;
+    QString radek;
+    int sloupec;
+    QString ocekavano;
+};
+
+// Each cell compared with its figure; a wrong one is reported with its whole list.
+inline void porovnatBunky(std::initializer_list<Bunka> bunky)
+{
+    for (const Bunka& b : bunky)
+        EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
+            << b.radek.toStdString() << "\n"
+            << b.seznam->join(u'\n').toStdString();
 }
 
 } // namespace urednik

@@ -62,6 +62,25 @@ protected:
         ASSERT_EQ(GetAppStav().GetViewParam(), poradi);
     }
 
+    // The new employee's employment with its monthly salary, then an agreement of the kind
+    // and activity given beside it, from 1 January (to `konec` when given), its reward of the
+    // month typed by its code into the agreement's wage list.
+    void zadatSDohodou(const Osoba& osoba, const QString& plat, const QString& konec,
+                       const QString& druh, const QString& cinnost, const QString& kod,
+                       const QString& odmena)
+    {
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        ASSERT_NO_FATAL_FAILURE(zadatPracovnika(osoba, false));
+        ASSERT_NO_FATAL_FAILURE(urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), plat));
+        ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("1.1.2010"), konec, druh, cinnost));
+        ASSERT_NO_FATAL_FAILURE(otevritPomer(osoba.prijmeni, 2));
+        ASSERT_NO_FATAL_FAILURE(
+            vlozitJednorazove<CUiKMzdaDlg>(44140, kod, CUiKMzdaDlg::kIdTrvale, [&](QWidget* w) {
+                psat(w, CUiKMzdaDlg::kIdCastka, odmena);
+            }));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     // The list of the view as the clerk reads it.
     QStringList seznam(int pohled)
     {
@@ -82,13 +101,7 @@ protected:
     {
         const QStringList dane = seznam(44133);
         const QStringList srazky = seznam(44134);
-        const struct
-        {
-            const QStringList* seznam;
-            QString radek;
-            int sloupec;
-            QString ocekavano;
-        } bunky[] = {
+        porovnatBunky({
             {&dane, QStringLiteral("Zdanitelný příjem"), 1, m.prijem},
             {&dane, QStringLiteral("Zdanitelný příjem"), 2, m.zaklad},
             {&dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
@@ -96,11 +109,7 @@ protected:
             {&dane, QStringLiteral("Sociální pojištění"), 6, m.socialni},
             {&dane, QStringLiteral("Zdravotní pojištění"), 6, m.zdravotni},
             {&srazky, QStringLiteral("Částka k výplatě"), 2, m.vyplata},
-        };
-        for (const auto& b : bunky)
-            EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
-                << b.radek.toStdString() << "\n"
-                << b.seznam->join(u'\n').toStdString();
+        });
     }
 
     // The remainder of the holiday ("Zbývá z nároku") of each relation, as the pay slip shows
@@ -129,18 +138,11 @@ const Osoba kMarek{QStringLiteral("780512/0103"),
 
 TEST_F(VicePomeruTest, AnAgreementBesideTheEmploymentIsTaxedWithItInOneAdvance)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMarek, false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("20000")));
-    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("1.1.2010"), QStringLiteral("31.1.2010"),
-                                      QStringLiteral("dohoda o provedení práce"),
-                                      QStringLiteral("X - Dohoda o provedení práce")));
-    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Marek"), 2));
-    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
-        44140, QStringLiteral("1802"), CUiKMzdaDlg::kIdTrvale,
-        [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("6000")); }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // His reward of 6 000 for the job, "Dohody (Kč)".
+    ASSERT_NO_FATAL_FAILURE(zadatSDohodou(
+        kMarek, QStringLiteral("20000"), QStringLiteral("31.1.2010"),
+        QStringLiteral("dohoda o provedení práce"), QStringLiteral("X - Dohoda o provedení práce"),
+        QStringLiteral("1802"), QStringLiteral("6000")));
 
     // January 2010 by hand: 21 weekdays, 168 hours, 1 January a holiday paid to a monthly
     // salary. The employment: 20 000; social 6.5 % = 1 300, health 13.5 % = 2 700, his third
@@ -212,19 +214,11 @@ const Osoba kMala{QStringLiteral("855120/0108"),
 
 TEST_F(VicePomeruTest, TheMinimumHealthBaseIsReachedByTheSumOfHerRelations)
 {
-    ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
-    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(kMala, false));
-    ASSERT_NO_FATAL_FAILURE(
-        urednik::vlozitMzdu(*m_ruce, okno(), QStringLiteral("1000"), QStringLiteral("12000")));
-    ASSERT_NO_FATAL_FAILURE(novyPomer(QStringLiteral("1.1.2010"), QString(),
-                                      QStringLiteral("dohoda o pracovní činnosti"),
-                                      QStringLiteral("A - dohoda o pracovní činnosti")));
-    ASSERT_NO_FATAL_FAILURE(otevritPomer(QStringLiteral("Malá"), 2));
     // The agreement's reward for January with the insurances ("Dohody (Kč, soc. zdrav. poj.)").
-    ASSERT_NO_FATAL_FAILURE(vlozitJednorazove<CUiKMzdaDlg>(
-        44140, QStringLiteral("1800"), CUiKMzdaDlg::kIdTrvale,
-        [&](QWidget* w) { psat(w, CUiKMzdaDlg::kIdCastka, QStringLiteral("2500")); }));
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(zadatSDohodou(kMala, QStringLiteral("12000"), QString(),
+                                          QStringLiteral("dohoda o pracovní činnosti"),
+                                          QStringLiteral("A - dohoda o pracovní činnosti"),
+                                          QStringLiteral("1800"), QStringLiteral("2500")));
 
     // January 2010 by hand. The employment at half time: 12 000 x 50 % = 6 000; social 6.5 %
     // = 390; health 13.5 % = 810, her third 270. The agreement to perform work, 2 500, reaches
